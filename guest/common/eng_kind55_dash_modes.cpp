@@ -8,6 +8,11 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+namespace eng {
+// The dash's cut to frame 10 (R3 = 10, R13 = 0), where a stage's copy is entered as well.
+constexpr uint32_t F_060A7682 = 0x060A7682u;
+}  // namespace eng
+
 namespace {
 
 const sh2_saves &S = eng::SAVES_0606DF66;  // R14, R13, PR
@@ -134,14 +139,16 @@ e600:
 // 0 each time); contact bit 0x08 in frame 9 cuts it to frame 10 at tick 0; the first tick of frame 10
 // brakes from 8.0 at -0.25. Then the slide step, and at the animation's end standing by a jump (the
 // fighter moved in that call too). Inner entries: 060A766C frame 9 on T; 060A767C the cut on R0 = the
-// contact byte; 060A769E the braking speed from R3; 060A76A4 the braking acceleration from R2; 060A76AC
-// the slide step (R4 = x); 060A76AE the same from R0 = 136; 060A76BC, the branch's slot alone, R4 + R5
-// and then the facing-set path; 060A76BE x = R4 - R5 (R0 = 124); 060A76C4 y on (R0 = 140).
-SH2_BODY(eng_060A7644, eng::F_060A7644, eng::F_060A766C, eng::F_060A767C, eng::F_060A769E, eng::F_060A76A4,
-         eng::F_060A76AC, eng::F_060A76AE, eng::F_060A76BC, eng::F_060A76BE, eng::F_060A76C4)
+// contact byte; 060A7682 the cut's stores (R3 = 10); 060A769E the braking speed from R3; 060A76A4 the braking
+// acceleration from R2; 060A76AC the slide step (R4 = x); 060A76AE the same from R0 = 136; 060A76BC, the
+// branch's slot alone, R4 + R5 and then the facing-set path; 060A76BE x = R4 - R5 (R0 = 124); 060A76C4 y on
+// (R0 = 140).
+SH2_BODY(eng_060A7644, eng::F_060A7644, eng::F_060A766C, eng::F_060A767C, eng::F_060A7682, eng::F_060A769E,
+         eng::F_060A76A4, eng::F_060A76AC, eng::F_060A76AE, eng::F_060A76BC, eng::F_060A76BE, eng::F_060A76C4)
 void eng_060A7644(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A766C) goto e66C;
     if (entry == eng::F_060A767C) goto e67C;
+    if (entry == eng::F_060A7682) goto e682;
     if (entry == eng::F_060A769E) goto e69E;
     if (entry == eng::F_060A76A4) goto e6A4;
     if (entry == eng::F_060A76AC) goto e6AC;
@@ -177,6 +184,7 @@ e66C:
 e67C:
     if ((c->r[0] & 0x08u) != 0) {
         c->r[3] = 10;
+    e682:
         c->r[0] = act::FRAME;
         wr8(c->r[14] + c->r[0], c->r[3]);
         c->r[0] = act::FRAME_TIMER;

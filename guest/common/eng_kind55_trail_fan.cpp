@@ -8,6 +8,12 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+namespace eng {
+// The trail-and-fall mode's +4 store (R3 = x, R0 = 124, MACL = side x width), where a stage's copy is
+// entered as well.
+constexpr uint32_t F_060A6ABE = 0x060A6ABEu;
+}  // namespace eng
+
 namespace {
 
 const sh2_saves &SP = eng::SAVES_0606E520;  // R14, R13, PR, MACL
@@ -103,12 +109,15 @@ speed:
 // (x - side x width x 2048) and 52.0 up (y - height x 0x3400), random speeds up to 1.0, the scale,
 // action 66, +54 = 0, colour 0x1840, the facing, +174 - 1; then the ground move. Inner entries (frame
 // pushed): 060A6AAA the sound's return; 060A6AAC the fill (R4 the request); 060A6AB8 from R2 = the side,
-// R3 = the width; 060A6AE8 from +16 (R0 = 132, R1 = 0x10000).
-SH2_BODY(eng_060A6A6A, eng::F_060A6A6A, eng::F_060A6AAA, eng::F_060A6AAC, eng::F_060A6AB8, eng::F_060A6AE8)
+// R3 = the width; 060A6ABE the +4 store (R3 = x, MACL the product); 060A6AE8 from +16 (R0 = 132, R1 =
+// 0x10000).
+SH2_BODY(eng_060A6A6A, eng::F_060A6A6A, eng::F_060A6AAA, eng::F_060A6AAC, eng::F_060A6AB8, eng::F_060A6ABE,
+         eng::F_060A6AE8)
 void eng_060A6A6A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A6AAA) goto eAAA;
     if (entry == eng::F_060A6AAC) goto eAAC;
     if (entry == eng::F_060A6AB8) goto eAB8;
+    if (entry == eng::F_060A6ABE) goto eABE;
     if (entry == eng::F_060A6AE8) goto eAE8;
     push_saves(c, ST);
     c->r[14] = c->r[4];
@@ -128,7 +137,10 @@ eAAC:
     c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_X);
 eAB8:
     k55_mul(c, c->r[2], c->r[3]);
-    wr32(c->r[4] + 4, rd32(c->r[14] + act::X) - (c->macl << 11));
+    c->r[0] = act::X;
+    c->r[3] = rd32(c->r[14] + c->r[0]);
+eABE:
+    wr32(c->r[4] + 4, c->r[3] - (c->macl << 11));
     k55_mul(c, (uint32_t)rds16(c->r[14] + act::SCALE_Y), 0x3400);
     wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
     wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));

@@ -53,6 +53,7 @@ constexpr uint32_t F_060A45C6 = 0x060A45C6u;  // fighter B: the command check, R
 constexpr uint32_t F_060A4860 = 0x060A4860u;  // fighter B: the limited command check, R0 = started
 constexpr uint32_t F_060A4918 = 0x060A4918u;  // fighter B: the check routine
 constexpr uint32_t F_060A4982 = 0x060A4982u;  // fighter B: the per-frame step
+constexpr uint32_t F_060A58C8 = 0x060A58C8u;  // the effect object's handler (R4 = the object)
 constexpr uint32_t F_060A5AB2 = 0x060A5AB2u;  // the effect object spawner (R4 = the spawn description)
 constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // the satellite's motion mode 0 set (the end of modes 4 and 5)
 

@@ -91,6 +91,20 @@ void step_effect(guest_fixture &f) {
     step_inner(f);
     f.c.t = 1;
 }
+// The dash at its cut's stores: R14 the actor, R3 = 10, R13 = 0.
+void dash_cut(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[3] = 10;
+    f.c.r[13] = 0;
+}
+// The level dash at the record's +4 store: R4 the spawn description, R3 the x, R0 = 124, MACL the product.
+void trail_store(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[3] = 0x01000000;
+    f.c.r[0] = 124;
+    f.c.macl = 0xFFFFFF00u;
+}
 void step_call(guest_fixture &f) {
     step_inner(f);
     f.c.r[3] = st271::F_060A3DD8;
@@ -116,6 +130,14 @@ const sh2_saves &HOOK = st271::SAVES_060A1338;
 const sh2_saves &START = eng::SAVES_0606BAF8;
 const sh2_saves &STEP = st271::SAVES_060A4982;
 const sh2_saves &FB = st271::SAVES_060A202C;
+
+// Fighter B's effect object with its owner, R4 = the object.
+void effect_object(guest_fixture &f) {
+    f.fill(CT_SAT, CT_SAT + 256, 0);
+    f.put32(CT_SAT + 8, CT_ACT);
+    f.fill(CT_ACT, CT_ACT + 128, 0);
+    f.c.r[4] = CT_SAT;
+}
 
 const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
@@ -261,6 +283,26 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = eng::SAVES_0606E520,
      .setup = fighter,
      .allow = {k0::F_0601B7A4, game::F_060783EC, game::F_0606AA00}},
+    {.addr = 0x060A2B8E,
+     .saves = eng::SAVES_060767C6,
+     .setup = fighter,
+     .allow = {k0::F_060082B4, game::F_060787A4, game::F_0606AD8C}},
+    {.addr = 0x060A2BE2,
+     .shape = C_MID,
+     .saves = eng::SAVES_060767C6,
+     .pre = 3,
+     .setup = trail_store,
+     .allow = {game::F_060787A4}},
+    {.addr = 0x060A3768,
+     .saves = eng::SAVES_0606DF66,
+     .setup = fighter,
+     .allow = {k0::F_0601BBBC, game::F_0606AA00}},
+    {.addr = 0x060A37A6,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606DF66,
+     .pre = 3,
+     .setup = dash_cut,
+     .allow = {k0::F_0601BBBC, game::F_0606AA00}},
     {.addr = 0x060A3954,
      .saves = eng::SAVES_0606E5E0,
      .setup = fighter,
@@ -297,6 +339,11 @@ const std::vector<sh2_contract> st271_rows = {
      .tail_to = game::F_06069540,
      .setup = fighter,
      .allow = {game::F_06069540}},
+    {.addr = 0x060A58C8,
+     .saves = eng::SAVES_0606E5E0,
+     .setup = effect_object,
+     .allow = {k0::F_06005C04, k0::F_0601B6A0, k0::F_0600F0A8, k0::F_060093FA, game::F_0606D66E,
+               game::F_0606D6DE, game::F_0606D2BC}},
     {.addr = 0x060A5AB2,
      .saves = st271::SAVES_060A5AB2,
      .setup = fighter,

@@ -1,6 +1,6 @@
 // Fighter B's code held from VS.BIN's types 55/57 under the module's map: the air, command and limited
 // command checks (which starter each case reaches, the facing it sets first, the completed flags it uses
-// up, its answer) and the glide.
+// up, its answer), the glide, the level dash and the dash.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -214,6 +214,125 @@ TEST(St271FighterBBurst, ParticlesAndLanding) {
             EXPECT_EQ(gt_hex(f.get32(B + act::HEIGHT)),
                       gt_hex(w.lands ? 0x00800000u : w.height + 0x00010000u));
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The dash held from VS.BIN's types 55/57: the speed by animation frame, the cut to frame 10 on contact
+// in frame 9, the braking and its stop below 1.0, the standing action after the last move.
+TEST(St271FighterBDash, SpeedByFrameCutAndStop) {
+    struct row {
+        const char *name;
+        uint8_t frame, contacts, facing, anim_end;
+        uint16_t ticks;
+        uint32_t vx, ax;  // before
+        uint32_t x_after, vx_after, ax_after;
+        uint8_t frame_after;
+        uint16_t ticks_after;
+    };
+    constexpr uint32_t X = 0x01000000u;
+    const row rows[] = {
+        {"frame 3: 4.0 whatever the speed", 3, 0, 0, 0, 2, 0x123456, 0x777, X + 0x40000, 0x40000, 0, 3, 2},
+        {"frame 8 ignores the contact", 8, 0x08, 0, 0, 1, 0, 0, X + 0x40000, 0x40000, 0, 8, 1},
+        {"frame 9: 16.0 facing 1", 9, 0x07, 1, 0, 3, 0, 0, X - 0x100000, 0x100000, 0, 9, 3},
+        {"frame 9 cut by contact", 9, 0x08, 0, 0, 3, 0, 0, X + 0x80000, 0x7C000, 0xFFFFC000u, 10, 0},
+        {"frame 10, first tick", 10, 0, 0, 0, 0, 0, 0, X + 0x80000, 0x7C000, 0xFFFFC000u, 10, 0},
+        {"braking keeps 1.0", 12, 0, 0, 0, 4, 0x14000, 0xFFFFC000u, X + 0x14000, 0x10000, 0xFFFFC000u, 12, 4},
+        {"braking stops below 1.0", 12, 0, 0, 0, 4, 0x10000, 0xFFFFC000u, X + 0x10000, 0, 0, 12, 4},
+        {"a negative speed never stops", 12, 0, 0, 0, 4, 0xFFFFC000u, 0, X - 0x4000, 0xFFFFC000u, 0, 12, 4},
+        {"the last call moves, then stands", 12, 0, 0, 1, 4, 0x20000, 0, X + 0x20000, 0x20000, 0, 12, 4},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        st271_runtime(f);
+        f.stub(game::F_0606AA00);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.fill(B, B + 448, 0);
+        f.put8(B + act::FRAME, w.frame);
+        f.put16(B + act::FRAME_TIMER, w.ticks);
+        f.put8(B + act::CONTACTS, w.contacts);
+        f.put8(B + act::FACING, w.facing);
+        f.put8(B + act::ANIM_END, w.anim_end);
+        f.put32(B + act::X, X);
+        f.put32(B + act::HEIGHT, 0x00500000);
+        f.put32(B + act::VHEIGHT, 0xFFFF0000u);
+        f.put32(B + act::VX, w.vx);
+        f.put32(B + act::AX, w.ax);
+        f.c.r[4] = B;
+        f.run(st271::F_060A3768);
+        EXPECT_EQ(gt_hex(f.get32(B + act::X)), gt_hex(w.x_after));
+        EXPECT_EQ(gt_hex(f.get32(B + act::HEIGHT)), gt_hex(0x004F0000u));
+        EXPECT_EQ(gt_hex(f.get32(B + act::VX)), gt_hex(w.vx_after));
+        EXPECT_EQ(gt_hex(f.get32(B + act::AX)), gt_hex(w.ax_after));
+        EXPECT_EQ(f.get8(B + act::FRAME), w.frame_after);
+        EXPECT_EQ(f.get16(B + act::FRAME_TIMER), w.ticks_after);
+        const auto stands = calls_to(f, game::F_0606AA00);
+        ASSERT_EQ(stands.size(), w.anim_end ? 1u : 0u);
+        if (w.anim_end) {
+            EXPECT_EQ(gt_hex(stands[0].r[4]), gt_hex(B));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The level dash held from VS.BIN's types 55/57: sound 54 and a drifting object 8.0 ahead and 52.0 up on
+// every tick, the move with the old speed, and at the animation's end the fall alone.
+TEST(St271FighterBLevelDash, ObjectMoveAndFall) {
+    struct row {
+        const char *name;
+        uint8_t facing, anim_end;
+        uint32_t obj_x, x_after;
+    };
+    constexpr uint32_t X = 0x01000000u;
+    const row rows[] = {
+        {"facing 0: ahead is +X", 0, 0, X + 0x80000, X + 0x30000},
+        {"facing 1: ahead is -X", 1, 0, X - 0x80000, X - 0x30000},
+        {"the animation's end: the fall alone", 0, 1, 0, X},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        st271_runtime(f);
+        for (uint32_t a : {k0::F_060082B4, game::F_060787A4, game::F_0606AD8C}) f.stub(a);
+        f.fill(B, B + 448, 0);
+        f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0);
+        f.put8(B + act::FACING, w.facing);
+        f.put8(B + act::ANIM_END, w.anim_end);
+        f.put16(B + act::SCALE, 0x100);
+        f.put16(B + act::SCALE_X, 0x100);
+        f.put16(B + act::SCALE_Y, 0x100);
+        f.put16(B + act::DEPTH_BIAS, 5);
+        f.put32(B + act::X, X);
+        f.put32(B + act::HEIGHT, 0x00800000);
+        f.put32(B + act::VX, 0x30000);
+        f.put32(B + act::AX, 0x8000);
+        f.c.r[4] = B;
+        f.run(0x060A2B8Eu);
+        const auto falls = calls_to(f, game::F_0606AD8C);
+        ASSERT_EQ(falls.size(), w.anim_end ? 1u : 0u);
+        EXPECT_EQ(calls_to(f, k0::F_060082B4).size(), w.anim_end ? 0u : 1u);
+        const auto spawns = calls_to(f, game::F_060787A4);
+        ASSERT_EQ(spawns.size(), w.anim_end ? 0u : 1u);
+        EXPECT_EQ(gt_hex(f.get32(B + act::X)), gt_hex(w.x_after));
+        if (w.anim_end) {
+            EXPECT_EQ(gt_hex(falls[0].r[4]), gt_hex(B));
+            EXPECT_EQ(gt_hex(f.get32(B + act::VX)), gt_hex(0x30000u));
+            continue;
+        }
+        EXPECT_EQ(gt_hex(spawns[0].r[4]), gt_hex(game::SPAWN_REQUEST));
+        EXPECT_EQ(gt_hex(f.get32(game::SPAWN_REQUEST + 4)), gt_hex(w.obj_x));
+        EXPECT_EQ(gt_hex(f.get32(game::SPAWN_REQUEST + 8)), gt_hex(0x00800000u - 0x340000u));
+        EXPECT_EQ(f.get16(game::SPAWN_REQUEST + 46), 4u);
+        EXPECT_EQ(f.get16(game::SPAWN_REQUEST + 50), 0x1840u);
+        EXPECT_EQ(f.get8(game::SPAWN_REQUEST + 52), 66u);
+        EXPECT_EQ(gt_hex(f.get32(B + act::VX)), gt_hex(0x38000u));
     }
 }
 
