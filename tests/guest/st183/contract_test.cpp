@@ -25,6 +25,14 @@ void actor(guest_fixture &f) {
     f.fill(ACTOR, ACTOR + 440, 0);
     f.c.r[4] = ACTOR;
 }
+// A control record naming the actor (the success roll, stubbed, fails).
+void control(guest_fixture &f) {
+    f.fill(REC, REC + 32, 0);
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put32(REC + ctl::ACTOR, ACTOR);
+    f.put32(REC + ctl::OPPONENT, ACTOR);
+    f.c.r[4] = REC;
+}
 // The slot step: slot 3's actor standing by command 4.
 void slot_stand(guest_fixture &f) {
     f.fill(REC, REC + 256, 0);
