@@ -14,6 +14,7 @@ namespace {
 constexpr uint32_t REC = 0x060C3000u, ACTOR = 0x060C1000u;
 
 // Frames the shared tails pop (a local below the saves stands as MACL, which nothing changes).
+constexpr sh2_saves POPS_R8_R14{14, 13, 12, 11, 10, 9, 8};
 constexpr sh2_saves POPS_R9_R14{14, 13, 12, 11, 10, 9};
 constexpr sh2_saves POPS_PR_R11_R14_LOCAL{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves POPS_R12_R14{14, 13, 12};
