@@ -94,6 +94,9 @@ TEST(St183CloseChoice, Rules) {
         f.c.r[4] = R;
         f.run(st183::F_060A0480);
         EXPECT_EQ(drawn, w.draws.size()) << "draws";
+        auto roll = calls_to(f, game::F_0606EF58);
+        ASSERT_EQ(roll.size(), 1u);
+        EXPECT_EQ(gt_hex(roll[0].r[4]), gt_hex(A));
         EXPECT_EQ(f.get16(A + act::HELD), w.held < 0 ? 0x7777u : (uint32_t)w.held);
         EXPECT_EQ(f.get16(A + act::PRESSED), w.pressed < 0 ? 0x7777u : (uint32_t)w.pressed);
         auto turn = calls_to(f, game::F_0606EEFE);
