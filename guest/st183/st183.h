@@ -102,6 +102,7 @@ constexpr uint32_t F_0609FB34 = 0x0609FB34u;  // kind C: attack-button check
 constexpr uint32_t F_0609FCC0 = 0x0609FCC0u;  // kind C: airborne attack check
 constexpr uint32_t F_0609FD32 = 0x0609FD32u;  // kind C: command-sequence check
 constexpr uint32_t F_0609FD98 = 0x0609FD98u;  // kind C: check dispatcher
+constexpr uint32_t F_060A0480 = 0x060A0480u;  // the programmed control task's close-range input choice
 constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
 constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609A0FE{14, SH2_PR};                        // every action setter
@@ -118,5 +119,6 @@ constexpr sh2_saves SAVES_0609E83C{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609EE26{14, 13, 12, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609FD32{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609FD98{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A0480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183

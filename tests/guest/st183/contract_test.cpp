@@ -14,6 +14,7 @@ namespace {
 constexpr uint32_t REC = 0x060C3000u, ACTOR = 0x060C1000u;
 
 // Frames the shared tails pop (a local below the saves stands as MACL, which nothing changes).
+constexpr sh2_saves POPS_R8_R14{14, 13, 12, 11, 10, 9, 8};
 constexpr sh2_saves POPS_R9_R14{14, 13, 12, 11, 10, 9};
 constexpr sh2_saves POPS_PR_R11_R14_LOCAL{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves POPS_R12_R14{14, 13, 12};
@@ -24,6 +25,14 @@ constexpr sh2_saves POPS_R14{14};
 void actor(guest_fixture &f) {
     f.fill(ACTOR, ACTOR + 440, 0);
     f.c.r[4] = ACTOR;
+}
+// A control record naming the actor (the success roll, stubbed, fails).
+void control(guest_fixture &f) {
+    f.fill(REC, REC + 32, 0);
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put32(REC + ctl::ACTOR, ACTOR);
+    f.put32(REC + ctl::OPPONENT, ACTOR);
+    f.c.r[4] = REC;
 }
 // The slot step: slot 3's actor standing by command 4.
 void slot_stand(guest_fixture &f) {
