@@ -85,7 +85,10 @@ constexpr uint32_t F_0609BE62 = 0x0609BE62u;  // the stationary kind's set-up
 constexpr uint32_t F_0609BE98 = 0x0609BE98u;  // the stationary kind's sub-step
 constexpr uint32_t F_0609C0BC = 0x0609C0BCu;  // the stationary kind's frame step
 constexpr uint32_t F_0609C11C = 0x0609C11Cu;  // a parameter-block setter
+constexpr uint32_t F_0609C156 = 0x0609C156u;  // the caster fighter's dash 23
+constexpr uint32_t F_0609C188 = 0x0609C188u;  // the caster fighter's hop back 24
 constexpr uint32_t F_0609C1C2 = 0x0609C1C2u;  // the caster fighter's action 184 (mode 2, on the floor)
+constexpr uint32_t F_0609C1F6 = 0x0609C1F6u;  // the caster fighter's action 161
 constexpr uint32_t F_0609C4F8 = 0x0609C4F8u;  // the caster fighter's motion mode 26, the transformation
 constexpr uint32_t F_0609C7F2 = 0x0609C7F2u;  // the caster fighter's motion mode 27, the leaping attack
 constexpr uint32_t F_0609C8F8 = 0x0609C8F8u;  // the caster fighter's motion mode 28, the hover
@@ -128,6 +131,8 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};          // the leaping fighter's command update
 constexpr sh2_saves SAVES_0609B0FA{14, 13, 12, 11, SH2_PR};  // the leaping fighter's command move check
+constexpr sh2_saves SAVES_0609DA0E{14, 13, 12, 11, SH2_PR};  // the caster's ground check (a word below)
+constexpr sh2_saves SAVES_0609DBB6{SH2_PR};                  // the caster's air check (a word below)
 constexpr sh2_saves SAVES_0609B320{14, SH2_PR};              // the fighters' hooks
 constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};      // the computer-control task
 constexpr sh2_saves SAVES_0609B480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the close-range decisions (a word)

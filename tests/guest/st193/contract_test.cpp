@@ -220,6 +220,14 @@ void commands_check_inside(guest_fixture &f) {
     act_record(f);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[4] = f.c.r[5] = f.c.r[6] = 0;
 }
+// The caster's ground check at its sideways end, its word below the saves: D = 0x80, nothing pressed.
+void caster_ground_inside(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x00800000u);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0x80, f.c.r[11] = 1;
+    f.c.r[4] = f.c.r[5] = 0, f.c.r[6] = 0x80;
+}
 // The run's tail inside its frame: R0 = 136, R3 = 8.0, R4 = 0.
 void run_tail(guest_fixture &f) {
     act_record(f);
@@ -652,6 +660,13 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609C11C, .setup = act_record},
     {.addr = 0x0609CAD4, .setup = rush},
     {.addr = 0x0609D852, .saves = GROUND},
+    {.addr = 0x0609DA0E, .saves = st193::SAVES_0609DA0E, .setup = act_record},
+    {.addr = 0x0609DAF0,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609DA0E,
+     .pre = 5,
+     .setup = caster_ground_inside},
+    {.addr = 0x0609DBB6, .saves = st193::SAVES_0609DBB6, .setup = act_record},
     {.addr = 0x0609C12A,
      .saves = st193::SAVES_0609B320,
      .setup = act_record,
