@@ -89,6 +89,15 @@ constexpr uint32_t F_0609C156 = 0x0609C156u;  // the caster fighter's dash 23
 constexpr uint32_t F_0609C188 = 0x0609C188u;  // the caster fighter's hop back 24
 constexpr uint32_t F_0609C1C2 = 0x0609C1C2u;  // the caster fighter's action 184 (mode 2, on the floor)
 constexpr uint32_t F_0609C1F6 = 0x0609C1F6u;  // the caster fighter's action 161
+constexpr uint32_t F_0609C278 = 0x0609C278u;  // the caster fighter's leaping attack 216
+constexpr uint32_t F_0609C2C2 = 0x0609C2C2u;  // the caster fighter's leaping attack 217
+constexpr uint32_t F_0609C30C = 0x0609C30Cu;  // the caster fighter's hover 218
+constexpr uint32_t F_0609C344 = 0x0609C344u;  // the caster fighter's hover 219
+constexpr uint32_t F_0609C37C = 0x0609C37Cu;  // the caster fighter's action 220
+constexpr uint32_t F_0609C3D8 = 0x0609C3D8u;  // the caster fighter's dash with a trail 221
+constexpr uint32_t F_0609C40E = 0x0609C40Eu;  // the caster fighter's rush 225
+constexpr uint32_t F_0609C450 = 0x0609C450u;  // the caster fighter's object cast 222
+constexpr uint32_t F_0609C48A = 0x0609C48Au;  // the caster fighter's charged ring burst 223
 constexpr uint32_t F_0609C4F8 = 0x0609C4F8u;  // the caster fighter's motion mode 26, the transformation
 constexpr uint32_t F_0609C7F2 = 0x0609C7F2u;  // the caster fighter's motion mode 27, the leaping attack
 constexpr uint32_t F_0609C8F8 = 0x0609C8F8u;  // the caster fighter's motion mode 28, the hover
@@ -133,8 +142,9 @@ constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};          // the leaping figh
 constexpr sh2_saves SAVES_0609B0FA{14, 13, 12, 11, SH2_PR};  // the leaping fighter's command move check
 constexpr sh2_saves SAVES_0609DA0E{14, 13, 12, 11, SH2_PR};  // the caster's ground check (a word below)
 constexpr sh2_saves SAVES_0609DBB6{SH2_PR};                  // the caster's air check (a word below)
-constexpr sh2_saves SAVES_0609B320{14, SH2_PR};              // the fighters' hooks
-constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};      // the computer-control task
+constexpr sh2_saves SAVES_0609DC3C{14, 13, 12, SH2_PR};  // the caster's command checks (3 or 1 words below)
+constexpr sh2_saves SAVES_0609B320{14, SH2_PR};          // the fighters' hooks
+constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};  // the computer-control task
 constexpr sh2_saves SAVES_0609B480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the close-range decisions (a word)
 constexpr sh2_saves SAVES_0609B874{14, SH2_PR};                        // the transform action's start
 constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the hook (three words below)

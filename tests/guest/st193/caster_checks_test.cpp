@@ -35,7 +35,7 @@ void run_check(const check_row &w, uint32_t entry) {
     for (uint32_t s : w.completed) f.put8(A + s, 1);
     f.put16(A + act::HELD, w.held);
     f.put16(A + act::PRESSED, w.pressed);
-    for (uint32_t t : w.to) f.stub(t, [](sh2_ctx &c) { c.r[0] = 0x55; });
+    for (uint32_t t : w.to) f.stub(t, [](sh2_ctx &c) { c.r[0] = 0x55, c.r[4] = 0xDEAD; });
     f.c.r[4] = A;
     f.run(entry);
     ASSERT_EQ(f.calls.size(), w.to.size());

@@ -228,6 +228,14 @@ void caster_ground_inside(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0x80, f.c.r[11] = 1;
     f.c.r[4] = f.c.r[5] = 0, f.c.r[6] = 0x80;
 }
+// The caster's full command check at its slot-15 test, three words below the saves: nothing completed.
+void caster_commands_inside(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 12;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 1;
+    f.c.r[0] = f.c.r[4] = f.c.r[5] = f.c.r[6] = f.c.r[7] = 0;
+    f.c.t = 0;
+}
 // The run's tail inside its frame: R0 = 136, R3 = 8.0, R4 = 0.
 void run_tail(guest_fixture &f) {
     act_record(f);
@@ -667,6 +675,13 @@ const std::vector<sh2_contract> st193_rows = {
      .pre = 5,
      .setup = caster_ground_inside},
     {.addr = 0x0609DBB6, .saves = st193::SAVES_0609DBB6, .setup = act_record},
+    {.addr = 0x0609DC3C, .saves = st193::SAVES_0609DC3C, .setup = act_record},
+    {.addr = 0x0609DD10,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609DC3C,
+     .pre = 4,
+     .setup = caster_commands_inside},
+    {.addr = 0x0609DE4E, .saves = st193::SAVES_0609DC3C, .setup = act_record},
     {.addr = 0x0609C12A,
      .saves = st193::SAVES_0609B320,
      .setup = act_record,
