@@ -1,6 +1,7 @@
-// The caster fighter's dash, hop back and ground attack check and its air check, R4 = the actor: at most
-// one action started from the recogniser's completed slots 2, 3 and 4 and the held and newly pressed pad
-// words; R0 = 1 when one started, else 0. The return points of the calls are chosen inside each routine.
+// The fighters' ground and air checks, R4 = the actor: the caster's and the flying fighter's dash or run,
+// hop back and ground attacks, and their air checks (the same steps); at most one action started from the
+// recogniser's completed slots 2, 3 and 4 and the held and newly pressed pad words; R0 = 1 when one
+// started, else 0. The return points of the calls are chosen inside each routine.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st193/st193.h"
@@ -104,8 +105,9 @@ leave:
     RTS(c);
 }
 
-// 0609DBB6: the air check (frame PR and a word holding the held pad word); R4 stays the actor.
-SH2_ENTRY void st193_0609DBB6(sh2_ctx *c) {
+// The air check's steps (frame PR and a word holding the held pad word; R4 stays the actor): guard 60,
+// else 178 from 0x01, else 177 (down held) or 176 from 0x04.
+static void air_check(sh2_ctx *c, uint32_t ret) {
     push_saves(c, st193::SAVES_0609DBB6);
     c->r[15] -= 4;
     wr16(c->r[15], rds16(c->r[4] + act::HELD));
@@ -121,10 +123,57 @@ SH2_ENTRY void st193_0609DBB6(sh2_ctx *c) {
     }
     c->r[0] = 0;
     if (to != 0) {
-        GCALL(c, to, 0x0609DC2Au);
+        GCALL(c, to, ret);
         c->r[0] = 1;
     }
     c->r[15] += 4;
     pop_saves(c, st193::SAVES_0609DBB6);
     RTS(c);
+}
+
+// 0609DBB6: the caster's air check.
+SH2_ENTRY void st193_0609DBB6(sh2_ctx *c) {
+    air_check(c, 0x0609DC2Au);
+}
+
+// 0609F6A4: the flying fighter's run, hop back and ground attack check (frame R14, R13, R12, PR): the run
+// from slots 2 and 3 (not while running), the hop back from slot 4 (not while hopping back), then by the
+// direction nibble taken at entry the ground attacks 163 or 160 (sideways) and 162 or 160 (none).
+SH2_ENTRY void st193_0609F6A4(sh2_ctx *c) {
+    push_saves(c, st193::SAVES_0609F6A4);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[12] = rds16(c->r[14] + act::HELD) & 0xF0u;
+    const uint32_t action = rd8(c->r[14] + act::ACTION);
+    uint32_t to = 0, slot = 0, ret = 0;
+    int facing = -1;
+    if (action != 23 && rd8(c->r[14] + DONE_2) == 1) {
+        to = st193::F_0609E7F2, slot = DONE_2, facing = 0, ret = 0x0609F6CEu;
+    } else if (action != 23 && rd8(c->r[14] + DONE_3) == 1) {
+        to = st193::F_0609E7F2, slot = DONE_3, facing = 1, ret = 0x0609F6E8u;
+    } else if (action != 24 && rd8(c->r[14] + DONE_4) == 1) {
+        to = st193::F_0609E8B4, slot = DONE_4, ret = 0x0609F700u;
+    } else {
+        const uint32_t p = (uint32_t)rds16(c->r[14] + act::PRESSED);
+        const uint32_t d = c->r[12];
+        if (d == 0x40u || d == 0x80u || d == 0) {
+            to = (p & 0x01u) ? (d ? game::F_0606AFA2 : game::F_0606AF70) : (p & 0x04u) ? game::F_0606AF0C : 0;
+        }
+        ret = 0x0609F76Cu;
+    }
+    c->r[0] = 0;
+    if (to != 0) {
+        if (facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)facing);
+        c->r[4] = c->r[14];
+        GCALL(c, to, ret);
+        if (slot != 0) wr8(c->r[14] + slot, c->r[13]);
+        c->r[0] = 1;
+    }
+    pop_saves(c, st193::SAVES_0609F6A4);
+    RTS(c);
+}
+
+// 0609F78C: the flying fighter's air check.
+SH2_ENTRY void st193_0609F78C(sh2_ctx *c) {
+    air_check(c, 0x0609F81Eu);
 }

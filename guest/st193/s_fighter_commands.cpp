@@ -1,4 +1,5 @@
-// The caster fighter's command move checks, R4 = the actor: the full check and its subset start at most
+// The fighters' command move checks, R4 = the actor: the caster's full check and its subset and the flying
+// fighter's take-off, ground-shot, rise and drop commands start at most
 // one move from the recogniser's completed slots and the changed pad word P (+422), write the facing of
 // a paired slot before the setter, clear the slot's completed flag after it and return R0 = 1; with
 // nothing to start R0 = 0 and nothing is written. R14 = the actor, R13 = 0, R12 = 1. The return points
@@ -138,5 +139,48 @@ SH2_ENTRY void st193_0609DE4E(sh2_ctx *c) {
     }
     c->r[15] += 4;
     pop_saves(c, st193::SAVES_0609DC3C);
+    RTS(c);
+}
+
+// 0609F834: the flying fighter's take-off and ground-shot commands (frame R14, R13, R12, PR and a word):
+// the rise from slot 8, then by P the ground shots 222 (0x01) and 223 (0x04) from slots 10 and 11.
+SH2_ENTRY void st193_0609F834(sh2_ctx *c) {
+    push_saves(c, st193::SAVES_0609F6A4);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[12] = 1;
+    const uint32_t p = rd16(c->r[14] + act::CHANGED);
+    const move rows[] = {{st193::F_0609E824, 8, -1},
+                         {st193::F_0609E9AC, 10, 0},
+                         {st193::F_0609E9AC, 11, 1},
+                         {st193::F_0609E9E2, 10, 0},
+                         {st193::F_0609E9E2, 11, 1}};
+    const uint32_t need[] = {0, 0x01u, 0x01u, 0x04u, 0x04u};
+    c->r[0] = 0;
+    for (int i = 0; i < 5; i++) {
+        if ((need[i] == 0 || (p & need[i])) && done(c, rows[i].slot)) {
+            if (!start(c, rows[i], 0x0609F852u + 0x18u * (uint32_t)i)) return;
+            break;
+        }
+    }
+    c->r[15] += 4;
+    pop_saves(c, st193::SAVES_0609F6A4);
+    RTS(c);
+}
+
+// 0609F8E8: the flying fighter's rise and drop commands (frame R14, PR): slot 8 the rise, slot 9 the drop.
+SH2_ENTRY void st193_0609F8E8(sh2_ctx *c) {
+    push_saves(c, st193::SAVES_0609F8E8);
+    c->r[14] = c->r[4];
+    const move rows[] = {{st193::F_0609E824, 8, -1}, {st193::F_0609E856, 9, -1}};
+    c->r[0] = 0;
+    for (int i = 0; i < 2; i++) {
+        if (done(c, rows[i].slot)) {
+            if (!start(c, rows[i], 0x0609F8FCu + 0x14u * (uint32_t)i)) return;
+            break;
+        }
+    }
+    pop_saves(c, st193::SAVES_0609F8E8);
     RTS(c);
 }

@@ -1,5 +1,6 @@
-// The caster fighter's command move checks: the move a completed slot and the changed pad word start,
-// the facing written, the slot cleared and R0, for the full check and its subset.
+// The fighters' command move checks: the move a completed slot and the changed pad word start,
+// the facing written, the slot cleared and R0, for the caster's full check and its subset
+// and the flying fighter's take-off and rise commands.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -98,6 +99,31 @@ TEST(St193CasterCommands, Subset) {
     };
     // clang-format on
     run_rows(rows, std::size(rows), st193::F_0609DE4E);
+}
+
+TEST(St193FlyerCommands, TakeOffAndShots) {
+    // clang-format off
+    const row rows[] = {
+        {"slot 8: the rise", {8, 10}, 0x01, st193::F_0609E824, 8, -1},
+        {"0x01, slots 10 and 11: 222 facing 0", {10, 11}, 0x05, st193::F_0609E9AC, 10, 0},
+        {"0x01, slot 11: 222 facing 1", {11}, 0x01, st193::F_0609E9AC, 11, 1},
+        {"0x04, slot 10: 223", {10}, 0x04, st193::F_0609E9E2, 10, 0},
+        {"0x04, slot 11: 223 facing 1", {11, 9}, 0x1004, st193::F_0609E9E2, 11, 1},
+        {"slots 10 and 11 without a button", {10, 11, 9}, 0x1000, 0, 0, -1},
+    };
+    // clang-format on
+    run_rows(rows, std::size(rows), st193::F_0609F834);
+}
+
+TEST(St193FlyerCommands, RiseAndDrop) {
+    // clang-format off
+    const row rows[] = {
+        {"slots 8 and 9: the rise", {8, 9}, 0, st193::F_0609E824, 8, -1},
+        {"slot 9: the drop", {9, 10}, 0x05, st193::F_0609E856, 9, -1},
+        {"neither", {10, 11, 1}, 0x05, 0, 0, -1},
+    };
+    // clang-format on
+    run_rows(rows, std::size(rows), st193::F_0609F8E8);
 }
 
 }  // namespace

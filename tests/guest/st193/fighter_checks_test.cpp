@@ -1,5 +1,6 @@
-// The caster fighter's ground check (dashes, hop back, ground attacks and action 161's attack box) and
-// its air check: the setter a completed slot or a pad word starts, the facing, the slots cleared and R0.
+// The caster fighter's ground check (dashes, hop back, ground attacks and action 161's attack box), the
+// flying fighter's (run, hop back, ground attacks) and both air checks: the setter a completed slot or a pad
+// word starts, the facing, the slots cleared and R0.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -101,7 +102,27 @@ TEST(St193CasterChecks, Air) {
         {"nothing pressed", 25, {S2}, 0x20, 0x08, {}, 0, -1},
     };
     // clang-format on
-    for (const check_row &w : rows) run_check(w, st193::F_0609DBB6);
+    for (uint32_t entry : {st193::F_0609DBB6, st193::F_0609F78C}) {
+        for (const check_row &w : rows) run_check(w, entry);
+    }
+}
+
+TEST(St193FlyerChecks, Ground) {
+    // clang-format off
+    const check_row rows[] = {
+        {"slots 2 and 3: the run facing 0", 16, {S2, S3}, 0x40, 0x01, {st193::F_0609E7F2}, S2, 0},
+        {"slot 3: the run facing 1", 16, {S3}, 0, 0, {st193::F_0609E7F2}, S3, 1},
+        {"running: run kept, hop back taken", 23, {S2, S4}, 0, 0, {st193::F_0609E8B4}, S4, -1},
+        {"hopping back: hop kept, the attack", 24, {S4}, 0x80, 0x04, {game::F_0606AF0C}, 0, -1},
+        {"sideways, 0x01: 163", 16, {}, 0x40, 0x05, {game::F_0606AFA2}, 0, -1},
+        {"none, 0x01: 162", 16, {}, 0x0F, 0x01, {game::F_0606AF70}, 0, -1},
+        {"none, 0x04: 160", 16, {}, 0, 0x04, {game::F_0606AF0C}, 0, -1},
+        {"down: nothing", 16, {}, 0x20, 0x05, {}, 0, -1},
+        {"diagonal: nothing", 16, {}, 0x90, 0x05, {}, 0, -1},
+        {"nothing pressed", 16, {}, 0x80, 0x02, {}, 0, -1},
+    };
+    // clang-format on
+    for (const check_row &w : rows) run_check(w, st193::F_0609F6A4);
 }
 
 }  // namespace
