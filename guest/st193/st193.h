@@ -85,7 +85,19 @@ constexpr uint32_t F_0609BE62 = 0x0609BE62u;  // the stationary kind's set-up
 constexpr uint32_t F_0609BE98 = 0x0609BE98u;  // the stationary kind's sub-step
 constexpr uint32_t F_0609C0BC = 0x0609C0BCu;  // the stationary kind's frame step
 constexpr uint32_t F_0609C11C = 0x0609C11Cu;  // a parameter-block setter
+constexpr uint32_t F_0609C156 = 0x0609C156u;  // the caster fighter's dash 23
+constexpr uint32_t F_0609C188 = 0x0609C188u;  // the caster fighter's hop back 24
 constexpr uint32_t F_0609C1C2 = 0x0609C1C2u;  // the caster fighter's action 184 (mode 2, on the floor)
+constexpr uint32_t F_0609C1F6 = 0x0609C1F6u;  // the caster fighter's action 161
+constexpr uint32_t F_0609C278 = 0x0609C278u;  // the caster fighter's leaping attack 216
+constexpr uint32_t F_0609C2C2 = 0x0609C2C2u;  // the caster fighter's leaping attack 217
+constexpr uint32_t F_0609C30C = 0x0609C30Cu;  // the caster fighter's hover 218
+constexpr uint32_t F_0609C344 = 0x0609C344u;  // the caster fighter's hover 219
+constexpr uint32_t F_0609C37C = 0x0609C37Cu;  // the caster fighter's action 220
+constexpr uint32_t F_0609C3D8 = 0x0609C3D8u;  // the caster fighter's dash with a trail 221
+constexpr uint32_t F_0609C40E = 0x0609C40Eu;  // the caster fighter's rush 225
+constexpr uint32_t F_0609C450 = 0x0609C450u;  // the caster fighter's object cast 222
+constexpr uint32_t F_0609C48A = 0x0609C48Au;  // the caster fighter's charged ring burst 223
 constexpr uint32_t F_0609C4F8 = 0x0609C4F8u;  // the caster fighter's motion mode 26, the transformation
 constexpr uint32_t F_0609C7F2 = 0x0609C7F2u;  // the caster fighter's motion mode 27, the leaping attack
 constexpr uint32_t F_0609C8F8 = 0x0609C8F8u;  // the caster fighter's motion mode 28, the hover
@@ -105,7 +117,13 @@ constexpr uint32_t F_0609E070 = 0x0609E070u;  // the caster fighter's reaction s
 constexpr uint32_t F_0609E1FC =
     0x0609E1FCu;  // the caster fighter's close-range decisions of control record R4
 constexpr uint32_t F_0609E7E4 = 0x0609E7E4u;  // a parameter-block setter
+constexpr uint32_t F_0609E7F2 = 0x0609E7F2u;  // the flying fighter's run 23
+constexpr uint32_t F_0609E824 = 0x0609E824u;  // the flying fighter's rise
+constexpr uint32_t F_0609E856 = 0x0609E856u;  // the flying fighter's drop 221
+constexpr uint32_t F_0609E8B4 = 0x0609E8B4u;  // the flying fighter's hop back 24
 constexpr uint32_t F_0609E8EE = 0x0609E8EEu;  // the flying fighter's crouch walk 49
+constexpr uint32_t F_0609E9AC = 0x0609E9ACu;  // the flying fighter's ground shot 222
+constexpr uint32_t F_0609E9E2 = 0x0609E9E2u;  // the flying fighter's ground shot 223
 constexpr uint32_t F_0609EAD8 = 0x0609EAD8u;  // the flying fighter's motion mode 26, the rise
 constexpr uint32_t F_0609EB00 = 0x0609EB00u;  // the flying fighter's motion mode 27, the drop
 constexpr uint32_t F_0609EB22 = 0x0609EB22u;  // the flying fighter's motion mode 29, the single shot
@@ -128,8 +146,14 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};          // the leaping fighter's command update
 constexpr sh2_saves SAVES_0609B0FA{14, 13, 12, 11, SH2_PR};  // the leaping fighter's command move check
-constexpr sh2_saves SAVES_0609B320{14, SH2_PR};              // the fighters' hooks
-constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};      // the computer-control task
+constexpr sh2_saves SAVES_0609DA0E{14, 13, 12, 11, SH2_PR};  // the caster's ground check (a word below)
+constexpr sh2_saves SAVES_0609DBB6{SH2_PR};                  // the caster's air check (a word below)
+constexpr sh2_saves SAVES_0609DC3C{14, 13, 12, SH2_PR};  // the caster's command checks (3 or 1 words below)
+constexpr sh2_saves SAVES_0609F6A4{14, 13, 12,
+                                   SH2_PR};      // the flyer's ground check and commands (0 or 1 word)
+constexpr sh2_saves SAVES_0609F8E8{14, SH2_PR};  // the flyer's rise and drop commands
+constexpr sh2_saves SAVES_0609B320{14, SH2_PR};  // the fighters' hooks
+constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};                // the computer-control task
 constexpr sh2_saves SAVES_0609B480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the close-range decisions (a word)
 constexpr sh2_saves SAVES_0609B874{14, SH2_PR};                        // the transform action's start
 constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the hook (three words below)

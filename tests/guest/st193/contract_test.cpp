@@ -220,6 +220,22 @@ void commands_check_inside(guest_fixture &f) {
     act_record(f);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[4] = f.c.r[5] = f.c.r[6] = 0;
 }
+// The caster's ground check at its sideways end, its word below the saves: D = 0x80, nothing pressed.
+void caster_ground_inside(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x00800000u);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0x80, f.c.r[11] = 1;
+    f.c.r[4] = f.c.r[5] = 0, f.c.r[6] = 0x80;
+}
+// The caster's full command check at its slot-15 test, three words below the saves: nothing completed.
+void caster_commands_inside(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 12;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 1;
+    f.c.r[0] = f.c.r[4] = f.c.r[5] = f.c.r[6] = f.c.r[7] = 0;
+    f.c.t = 0;
+}
 // The run's tail inside its frame: R0 = 136, R3 = 8.0, R4 = 0.
 void run_tail(guest_fixture &f) {
     act_record(f);
@@ -654,6 +670,20 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609C8F8, .setup = act_record, .allow = {game::F_0606AD8C, game::F_0606ACC0}},
     {.addr = 0x0609CAD4, .setup = rush},
     {.addr = 0x0609D852, .saves = GROUND},
+    {.addr = 0x0609DA0E, .saves = st193::SAVES_0609DA0E, .setup = act_record},
+    {.addr = 0x0609DAF0,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609DA0E,
+     .pre = 5,
+     .setup = caster_ground_inside},
+    {.addr = 0x0609DBB6, .saves = st193::SAVES_0609DBB6, .setup = act_record},
+    {.addr = 0x0609DC3C, .saves = st193::SAVES_0609DC3C, .setup = act_record},
+    {.addr = 0x0609DD10,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609DC3C,
+     .pre = 4,
+     .setup = caster_commands_inside},
+    {.addr = 0x0609DE4E, .saves = st193::SAVES_0609DC3C, .setup = act_record},
     {.addr = 0x0609C12A,
      .saves = st193::SAVES_0609B320,
      .setup = act_record,
@@ -803,6 +833,10 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609F4BE, .saves = GROUND, .setup = act_record},
     {.addr = 0x0609F5FC, .shape = C_MID, .saves = GROUND, .pre = 1, .setup = flyer_ground_inside},
     {.addr = 0x0609F65A, .shape = C_MID, .saves = GROUND, .pre = 1, .setup = flyer_ground_inside},
+    {.addr = 0x0609F6A4, .saves = st193::SAVES_0609F6A4, .setup = act_record},
+    {.addr = 0x0609F78C, .saves = st193::SAVES_0609DBB6, .setup = act_record},
+    {.addr = 0x0609F834, .saves = st193::SAVES_0609F6A4, .setup = act_record},
+    {.addr = 0x0609F8E8, .saves = st193::SAVES_0609F8E8, .setup = act_record},
     {.addr = 0x0609F944, .saves = st193::SAVES_0609B320, .setup = act_record},
     {.addr = 0x0609F9AA, .saves = st193::SAVES_0609B320, .setup = act_record, .allow = {game::F_0606943C}},
     {.addr = 0x0609FA32,
