@@ -26,8 +26,7 @@ static void stream_start(sh2_ctx *c) {
 // its slot, runs here in place while PR is the loop head: R6 and R7 stay in locals over such runs,
 // and R0 and R1, which the next dispatch sets before anything reads them, reach the context only when
 // another handler is called. Which counts have their own handler in their slot is looked up when the
-// loop starts and again after a call that changed the slot tables. Runs that leave the high bank go
-// through the handler itself.
+// loop starts and again after a call that changed the slot tables.
 static uint32_t own_literal_handlers() {
     uint32_t own = 0;  // bit n: count n
     for (uint32_t n = 1; n <= 16; ++n)
@@ -44,17 +43,10 @@ static void dispatch(sh2_ctx *c) {
         r6 += 1;
         const uint32_t w = rd32(r8 + (code << 2));
         if (code - 1u < 16u && (in_place >> code & 1u) && w == lz_literal_addr[code]) {
-            const uint32_t o6 = r6 & 0xFFFFFu, o7 = r7 & 0xFFFFFu;
-            if (sh2_is_hi(r6) & sh2_is_hi(r7) & ((o6 > o7 ? o6 : o7) + code <= 0x100000u)) {
-                // The run, then its rts to the loop head. Runs that overlap go byte by byte.
-                if (o7 - o6 + code - 1 >= 2 * code - 1)
-                    lz_copy_short(sh2_hi_ptr(r7), sh2_hi_ptr(r6), code);
-                else
-                    lz_copy_bytes(r6, r7, code);
-                r6 += code;
-                r7 += code;
-                continue;
-            }
+            lz_copy_bytes(r6, r7, code);  // the handler's own copy, then its rts to the loop head
+            r6 += code;
+            r7 += code;
+            continue;
         }
         c->r[0] = code << 2;
         c->r[1] = r7;

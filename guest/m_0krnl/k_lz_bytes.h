@@ -14,30 +14,6 @@ static inline bool lz_in_hi(uint32_t a, uint32_t n) {
     return sh2_is_hi(a) && (a & 0xFFFFFu) + n <= 0x100000u;
 }
 
-// n >= 1 bytes from src to dst; returns the last byte read, sign-extended.
-__attribute__((always_inline)) static inline uint32_t lz_copy_bytes(uint32_t src, uint32_t dst, uint32_t n) {
-    uint32_t v = 0;
-    if (lz_in_hi(src, n) && lz_in_hi(dst, n)) {
-        const uint8_t *s = sh2_hi_ptr(src);
-        uint8_t *d = sh2_hi_ptr(dst);
-        if (d >= s + n || d + n <= s) {  // apart: no byte read was stored by this run
-            memcpy(d, s, n);
-            return sx8(s[n - 1]);
-        }
-        for (uint32_t k = 0; k < n; ++k) {
-            const uint8_t b = s[k];
-            d[k] = b;
-            v = b;
-        }
-        return sx8(v);
-    }
-    for (uint32_t k = 0; k < n; ++k) {
-        v = rds8(src + k);
-        wr8(dst + k, v);
-    }
-    return v;
-}
-
 // 1 to 16 bytes between two runs of host bytes that do not overlap, loaded before any is stored (two
 // overlapping words of the largest size that fits).
 __attribute__((always_inline)) static inline void lz_copy_short(uint8_t *d, const uint8_t *s, uint32_t n) {
@@ -59,6 +35,33 @@ __attribute__((always_inline)) static inline void lz_copy_short(uint8_t *d, cons
         d[n / 2] = b;
         d[n - 1] = e;
     }
+}
+
+// n >= 1 bytes from src to dst; returns the last byte read, sign-extended.
+__attribute__((always_inline)) static inline uint32_t lz_copy_bytes(uint32_t src, uint32_t dst, uint32_t n) {
+    uint32_t v = 0;
+    if (lz_in_hi(src, n) && lz_in_hi(dst, n)) {
+        const uint8_t *s = sh2_hi_ptr(src);
+        uint8_t *d = sh2_hi_ptr(dst);
+        if (d >= s + n || d + n <= s) {  // apart: no byte read was stored by this run
+            if (n <= 16)
+                lz_copy_short(d, s, n);
+            else
+                memcpy(d, s, n);
+            return sx8(s[n - 1]);
+        }
+        for (uint32_t k = 0; k < n; ++k) {
+            const uint8_t b = s[k];
+            d[k] = b;
+            v = b;
+        }
+        return sx8(v);
+    }
+    for (uint32_t k = 0; k < n; ++k) {
+        v = rds8(src + k);
+        wr8(dst + k, v);
+    }
+    return v;
 }
 
 // The low byte of v at dst + k for k < n.
