@@ -362,6 +362,27 @@ constexpr uint32_t F_06077FFC = 0x06077FFCu;     // GAME.BIN: spawn an effect ob
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609941C{10, 9, 8, SH2_PR, SH2_MACL};  // popped before the removal's last jump
 }  // namespace stg242
+// ST043.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
+// (guest/common/stage_st043_actor_run.cpp): the GAME.BIN services it calls, the kind tables' addresses
+// and the frame it pops.
+namespace stg43 {
+constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record (scratch)
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;     // GAME.BIN: read the pad of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;     // GAME.BIN: decay the carried speeds of actor R4
+constexpr uint32_t F_0606D044 = 0x0606D044u;     // GAME.BIN: keep actor R4 inside the horizontal bounds
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;     // GAME.BIN: advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;     // GAME.BIN: load the current frame of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;     // GAME.BIN: boxes of the animation frame into the box lists
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // GAME.BIN: spawn an effect object from spawn request R4
+constexpr uint32_t SETUP_BASE = 0x060982E4u;     // a set-up case = this + its displacement
+constexpr uint32_t SETUP_CASES = 0x060982F4u;    // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060988B0u;       // a per-frame case = this + its displacement
+constexpr uint32_t PRE_CASES = 0x060988B4u;      // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098E30u;      // a motion case = this + its displacement
+constexpr uint32_t STEP_CASES = 0x06098E40u;     // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr sh2_saves SAVES_060981F4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+}  // namespace stg43
 namespace stg {
 // The pieces of ST051.BIN's dash-charge control routine that other stages hold at the same addresses
 // (guest/common/stage_st051.cpp), and the frame they pop.
