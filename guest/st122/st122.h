@@ -12,6 +12,51 @@ namespace st122 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060AA70Cu;
 
+// Data of the image the entry hands on (the native code never reads it).
+constexpr uint32_t EMPTY_STEP =
+    0x060A6A94u;  // interpreted code past the translated entries; the kind cases call it
+constexpr uint32_t BG_NAME = 0x060A6D40u;      // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x060A6D49u;  // NUL-terminated name of the screen set-up record
+constexpr uint32_t SPRITE_NAME = 0x060A6D55u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A9C78u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A9D58u;      // u16 x 256: colour entries 0x700-0x7FF
+constexpr uint32_t SPRITE_DATA = 0x060A9F58u;  // table kept by the sprite-character loader
+constexpr uint32_t SUBTASKS = 0x060AA428u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060AA4ECu;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t THIRD_IMAGE = 0x25E70000u;  // where the background's third image part goes
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
+
+// The actor routine: its kind tables (s16 displacements read at run time) and the scene director.
+constexpr uint32_t F_060981F4 = 0x060981F4u;  // the actor routine, R4 = the actor
+constexpr sh2_saves SAVES_060981F4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr uint32_t SETUP_CASES = 0x060982F4u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x060982E4u;
+constexpr uint32_t PRE_CASES = 0x060988B4u;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x060988B0u;
+constexpr uint32_t STEP_CASES = 0x06098E40u;  // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098E30u;
+constexpr uint32_t F_060994F0 = 0x060994F0u;  // the scene director, the stage's frame hook
+
+// The kinds' parameter-block routines the set-up calls (R4 = the actor).
+constexpr uint32_t F_0609DE24 = 0x0609DE24u;  // kind A's block
+constexpr uint32_t F_0609F524 = 0x0609F524u;  // kind B's block
+constexpr uint32_t F_060A3FD8 = 0x060A3FD8u;  // the blocks 0609420C and 060941CC
+constexpr uint32_t F_060A3FE6 = 0x060A3FE6u;
+constexpr uint32_t F_060A432C = 0x060A432Cu;  // the block 0609418C
+constexpr uint32_t F_060A45E2 = 0x060A45E2u;  // the block 0609424C, the starting point kept
+constexpr uint32_t F_060A489C = 0x060A489Cu;  // kind D's block
+constexpr uint32_t F_060A5A64 = 0x060A5A64u;  // the stage fighter's block
+
+// Kind routines the reaction and motion cases call (R4 = the actor) that are not named below.
+constexpr uint32_t F_060A2D6E = 0x060A2D6Eu;  // kind B: the command step
+constexpr uint32_t F_060A334A = 0x060A334Au;  // kind B: the motion step
+constexpr uint32_t F_060A34EE = 0x060A34EEu;  // kind B: the reaction step
+constexpr uint32_t F_060A4310 = 0x060A4310u;  // the motion of the kind of case 1040
+constexpr uint32_t F_060A4328 = 0x060A4328u;  // the reaction of the kind of case 1010
+constexpr uint32_t F_060A4618 = 0x060A4618u;  // the motion of the kind of case 1050
+constexpr uint32_t F_060A483C = 0x060A483Cu;  // the reaction of the kind of case 1020
+
 // Kind A: its action starters (R4 = the actor; each saves R14 and PR).
 constexpr uint32_t F_0609DE32 = 0x0609DE32u;  // action 23, the dash (6.0)
 constexpr uint32_t F_0609DE64 = 0x0609DE64u;  // action 24, the back jump
