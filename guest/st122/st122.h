@@ -36,7 +36,11 @@ constexpr uint32_t PRE_CASES = 0x060988B4u;  // s16 x 84: per-frame case of each
 constexpr uint32_t PRE_BASE = 0x060988B0u;
 constexpr uint32_t STEP_CASES = 0x06098E40u;  // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr uint32_t STEP_BASE = 0x06098E30u;
-constexpr uint32_t F_060994F0 = 0x060994F0u;  // the scene director, the stage's frame hook
+constexpr uint32_t F_060994F0 = 0x060994F0u;           // the scene director, the stage's frame hook
+constexpr sh2_saves SAVES_060994F0{10, 9, 8, SH2_PR};  // then 156 bytes of locals
+constexpr uint32_t F_06099B48 = 0x06099B48u;           // event block 8, R0 = slot 7's step result, R1 = R15
+constexpr uint32_t F_0609AE40 = 0x0609AE40u;           // the blocks of the other event modes (R2 = this)
+constexpr uint32_t F_0609C3FC = 0x0609C3FCu;  // the actor command step: R4 = slot, R5 = record, R6 = role
 
 // The kinds' parameter-block routines the set-up calls (R4 = the actor).
 constexpr uint32_t F_0609DE24 = 0x0609DE24u;  // kind A's block

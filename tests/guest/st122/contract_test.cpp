@@ -196,6 +196,7 @@ const uint32_t SETTER_CALLS[] = {game::F_0606C62E, game::F_0606C5F0, game::F_060
 // clang-format off
 const std::vector<sh2_contract> st122_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_director.inc"
 #include "contract_rows_kind_a.inc"
 #include "contract_rows_kind_b.inc"
 #include "contract_rows_same_code.inc"

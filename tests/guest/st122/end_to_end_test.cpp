@@ -1,6 +1,7 @@
 // The stage end to end on the stage rig: GAME.BIN's table, a synthetic ST122.BIN written at 0x06098000
 // and activated by its hash; the stage entry (loaders stubbed) stores the hooks and jumps to GAME.BIN's
-// system-task set-up; two actors run on the actor hook from their set-up through running frames (a held
+// system-task set-up; the scene director runs under GAME.BIN's system task and starts event mode 1; two
+// actors run on the actor hook from their set-up through running frames (a held
 // frame among them) to their release.
 #include <gtest/gtest.h>
 
@@ -36,6 +37,32 @@ TEST(St122EndToEnd, EntryHooksThenActorsFromSetUpToRelease) {
     EXPECT_EQ(gt_hex(r.hooks_at_setup.actor), "060981F4") << "at the task set-up";
     EXPECT_EQ(gt_hex(r.hooks_at_setup.frame), "060994F0") << "at the task set-up";
     EXPECT_EQ(r.setup_calls.size(), 1u);
+
+    // GAME.BIN's system task: its first frame sets itself up and calls the scene director, which finds
+    // the stage cleared past the second wave (GAME.BIN's slot count, record reset and framing run as
+    // built) and starts event mode 1, then hands the frame to the other event modes' blocks. Those are
+    // not translated yet: a stand-in pops the director's frame as their epilogue does.
+    f.stub_ret(k0::F_060094F4, 0);
+    f.stub_ret(k0::F_06009478, 0);
+    f.fill(STAGE_TASK, STAGE_TASK + 240, 0);
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.put8(k0::STORY_WAVES, 3);
+    uint32_t handed = 0;
+    f.stub(st122::F_0609AE40, [&](sh2_ctx &c) {
+        handed = c.r[2];
+        c.r[15] += 156;
+        c.pr = f.get32(c.r[15]);
+        c.r[8] = f.get32(c.r[15] + 4), c.r[9] = f.get32(c.r[15] + 8), c.r[10] = f.get32(c.r[15] + 12);
+        c.r[15] += 16;
+        c.next = c.pr;
+    });
+    r.system_frame();
+    EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "event mode 1 starts";
+    EXPECT_EQ(f.get8(STAGE_TASK + 10), 1u) << "the director waits for event mode 8";
+    EXPECT_EQ(gt_hex(handed), "0609AE40");
+    f.put8(k0::STORY_EVENT, 0);
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor hook: kind 3 (a GAME kind's set-up,
     // the common motion) in slot 1, kind 5 (kind A: its own block set-up runs natively, its frame
