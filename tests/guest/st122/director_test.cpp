@@ -21,12 +21,16 @@ struct director_rig {
     uint32_t busy = 0, checks = 0;  // R0 of 0606352A and of 06062568
     std::vector<call_rec> blocks;   // the hand-over to the event blocks, with its registers
     director_rig() {
+        // The services leave their argument registers spent, as the guest's may.
         for (uint32_t a :
              {game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_0606C5F0, game::F_06061C5E})
-            f.stub(a);
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xBAD; });
         f.stub(game::F_0606352A, [this](sh2_ctx &c) { c.r[0] = busy; });
         f.stub(game::F_06062568, [this](sh2_ctx &c) { c.r[0] = checks; });
-        f.stub(st122::F_0609C3FC, [](sh2_ctx &c) { c.r[0] = 0x100 * c.r[4] + c.r[6]; });
+        f.stub(st122::F_0609C3FC, [](sh2_ctx &c) {
+            c.r[0] = 0x100 * c.r[4] + c.r[6];
+            c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xBAD;  // the step leaves its argument registers spent
+        });
         // The event blocks end in the routine's epilogue: the frame dropped, R8 to R10 and PR popped.
         for (uint32_t a : {st122::F_06099B48, st122::F_0609AE40})
             f.stub(a, [this, a](sh2_ctx &c) {
@@ -124,8 +128,14 @@ TEST(St122Director, EventModeEightKeepsTheListAndTheWidth) {
     r.f.put32(REC + 36, 0x01020300);
     r.f.put32(REC + 40, 0x04050000);
     r.f.put32(REC + 76, 0x00200000);
-    r.f.stub(game::F_060621BC, [&](sh2_ctx &c) { r.f.fill(c.r[4] + 36, c.r[4] + 80, 0); });
-    r.f.stub(game::F_0606261A, [&](sh2_ctx &c) { r.f.put32(c.r[4] + 76, 0x00990000); });
+    r.f.stub(game::F_060621BC, [&](sh2_ctx &c) {
+        r.f.fill(c.r[4] + 36, c.r[4] + 80, 0);
+        c.r[4] = 0xBAD;
+    });
+    r.f.stub(game::F_0606261A, [&](sh2_ctx &c) {
+        r.f.put32(c.r[4] + 76, 0x00990000);
+        c.r[4] = 0xBAD;
+    });
     uint32_t width_at_window = 0;
     r.f.stub(game::F_060626F0, [&](sh2_ctx &c) { width_at_window = r.f.get32(c.r[4] + 76); });
     r.run();
@@ -264,6 +274,7 @@ TEST(St122Director, InnerEntries) {
         r.f.put32(r.f.c.r[15] + 148, P);
         r.f.c.t = w.t;
         r.f.c.r[0] = w.entry == 0x06099670 ? 252 : 148;
+        r.f.c.r[4] = 0;  // the record is read from the frame
         r.f.c.r[1] = 0x0190, r.f.c.r[2] = P,
         r.f.c.r[3] = w.entry == 0x06099866 ? (k0::STORY_ACTORS + 32) : k0::STORY_EVENT;
         r.f.run_raw(w.entry);
@@ -271,6 +282,9 @@ TEST(St122Director, InnerEntries) {
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), w.event_after);
         EXPECT_EQ(r.state(), w.state_after);
         EXPECT_EQ(r.f.get8(P + act::ACTION), w.down ? 105u : 0x22u);
+        if (w.entry == 0x0609956C) {
+            EXPECT_EQ(gt_hex(r.f.get32(REC + 76)), "11111111") << "the kept width, from the record";
+        }
         if (w.entry == 0x06099670) {
             EXPECT_EQ(r.f.get16(P + act::STUN), 0x190u) << "R1 stored";
             EXPECT_EQ(r.f.get16(P + act::COLOUR), 0x2222u) << "the earlier copies are behind the entry";
