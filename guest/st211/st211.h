@@ -11,4 +11,23 @@ namespace st211 {
 // Module image: the file's 32,564 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609FF34u;
+
+// The stage entry's data.
+constexpr uint32_t EMPTY_STEP = 0x0609F328u;   // interpreted kind routine, the script task's command list
+constexpr uint32_t BG_NAME = 0x0609F4B4u;      // file name: background image container
+constexpr uint32_t SCREEN_NAME = 0x0609F4BDu;  // file name: screen layout record (loaded to SCREEN)
+constexpr uint32_t SPRITE_NAME = 0x0609F4C9u;  // file name: sprite characters
+constexpr uint32_t MESSAGES = 0x0609F4F4u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609F4FCu;      // 256 colours of the sprite characters
+constexpr uint32_t SPRITE_DATA = 0x0609F6FCu;  // sprite table of the sprite characters
+constexpr uint32_t SUBTASKS = 0x0609FB48u;     // the stage's sub-task handler table
+constexpr uint32_t PLACEMENT = 0x0609FC44u;    // record handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
+constexpr uint32_t BG_PART3 = 0x25E68000u;     // where the background's third image part goes
+
+constexpr uint32_t F_060981B8 = 0x060981B8u;  // the actor routine
+constexpr uint32_t F_060994B4 = 0x060994B4u;  // the per-frame stage routine
+
+// Frames.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and the load address below them
 }  // namespace st211
