@@ -26,8 +26,21 @@ constexpr uint32_t PLACEMENT = 0x0609C9E4u;    // 32-byte block handed to GAME.B
 constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
 constexpr uint32_t BG_PART3 = 0x25E68000u;     // where the background's third image part goes
 
+// The actor routine's three kind tables: s16 displacements from their bases, read at run time.
+constexpr uint32_t SETUP_CASES = 0x06098204u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x060981F4u;
+constexpr uint32_t PRE_CASES = 0x060987C4u;  // s16 x 84: reaction and recogniser case, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x060987C0u;
+constexpr uint32_t STEP_CASES = 0x06098D50u;  // s16 x 84: check and motion case, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098D40u;
+
 constexpr uint32_t F_06098104 = 0x06098104u;  // the actor routine
 constexpr uint32_t F_06099400 = 0x06099400u;  // the per-frame stage routine
+constexpr uint32_t F_06099ED8 = 0x06099ED8u;  // set-up of the kind of parameter block 0x0609370C
+constexpr uint32_t F_0609AA5C = 0x0609AA5Cu;  // the own kind's command recognisers
+constexpr uint32_t F_0609AFDC = 0x0609AFDCu;  // the own kind's check step
+constexpr uint32_t F_0609B036 = 0x0609B036u;  // the own kind's motion step
+constexpr uint32_t F_0609B0A0 = 0x0609B0A0u;  // the own kind's reaction step
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // and the load address below them

@@ -16,11 +16,50 @@ namespace {
 
 constexpr uint32_t CT_ACTOR = 0x060C1000u;
 
-// Inside the actor routine: R14 the actor, R13 0, R12 -1, R11 256.
+// Inside the actor routine: its registers (R14 the actor, R13 0, R12 -1, R11 1, R10 the sub-steps, R9
+// 32, R8 the input-hold byte) over an actor of kind 84 (the common motion step) on screen; R2 and R3 the
+// interpreted routine for the entries that call through them.
 void act_inside(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
     f.put16(CT_ACTOR + act::STATE, 2);
-    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 256;
+    f.put8(CT_ACTOR + act::KIND, 84);
+    f.put8(CT_ACTOR + act::PAD, 0xFF);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 1, f.c.r[10] = 0;
+    f.c.r[9] = 32, f.c.r[8] = k0::STORY_EVENT;
+    f.c.r[2] = st201::EMPTY_STEP, f.c.r[3] = st201::EMPTY_STEP;
+}
+// The exhaustion effect's entry: R3 = the sound routine.
+void act_exhausted(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[3] = k0::F_060082B4;
+}
+// The accumulator's store: R0 = 184, R3 its value; the edge test: R0 = the screen X.
+void act_store(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[0] = act::SUBSTEP, f.c.r[3] = 0;
+}
+void act_edges(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[0] = 100;
+    f.put16(CT_ACTOR + act::SCREEN_Y, 100);
+}
+// The actor routine from its head, R4 = a running actor of kind 84 off the point counter's steps.
+void act_running(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.put8(CT_ACTOR + act::KIND, 84);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.put8(CT_ACTOR + act::PAD, 0xFF);
+    f.put16(CT_ACTOR + act::TICKS, 1);
+    f.c.r[4] = CT_ACTOR;
+}
+// A record for the entries that take the actor in R4.
+void act_record(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[4] = CT_ACTOR;
 }
 // The removal of slot 3; the last draw with R0 = the pattern, R3 = the kernel's drawer, R4 = the actor.
 void act_leaving(guest_fixture &f) {
@@ -33,6 +72,9 @@ void act_draw(guest_fixture &f) {
     f.c.r[0] = 0, f.c.r[3] = k0::F_0600F0A8, f.c.r[4] = CT_ACTOR;
 }
 
+#define LOOP_CALLS                                                                                           \
+    game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
+        game::F_0606D2BC, k0::F_0600F0A8
 constexpr sh2_saves FRAME = st201::SAVES_06098104;
 
 const std::vector<sh2_contract> st201_rows = {
@@ -40,12 +82,114 @@ const std::vector<sh2_contract> st201_rows = {
      .saves = st201::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
                game::F_060620D0, k0::F_06008714, game::F_06061778}},
+    {.addr = 0x06098104,
+     .saves = FRAME,
+     .setup = act_running,
+     .allow = {k0::F_0601B6A0, k0::F_0601B7A4, game::F_0606D044, LOOP_CALLS}},
     {.addr = 0x06098582,
      .shape = C_MID,
      .saves = FRAME,
      .pre = 9,
      .setup = act_inside,
      .allow = {game::F_0606F0E8}},
+    {.addr = 0x060985E4,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x0609864E,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_exhausted,
+     .allow = {k0::F_060082B4, game::F_06077FFC, game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x060988FC,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x0609895A,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06098E24,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06098E5E,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st201::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06098E92,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06098FA8,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st201::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06098FE0,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st201::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06099018,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st201::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06099074,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st201::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x060990AA,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x060990EC,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06099126,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st201::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x0609926A,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x060992EC, .shape = C_MID, .saves = FRAME, .pre = 9, .setup = act_store, .allow = {LOOP_CALLS}},
+    {.addr = 0x06099336,
+     .shape = C_TAIL,
+     .saves = FRAME,
+     .pre = 9,
+     .tail_to = k0::F_0600F0A8,
+     .setup = act_edges,
+     .allow = {k0::F_0600F0A8}},
     {.addr = 0x0609936C, .shape = C_MID, .saves = FRAME, .pre = 9, .setup = act_inside},
     {.addr = 0x0609939C,
      .shape = C_MID,
@@ -60,6 +204,7 @@ const std::vector<sh2_contract> st201_rows = {
      .setup = act_draw,
      .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x060993D6, .shape = C_MID, .saves = FRAME, .pre = 9, .setup = act_inside},
+    {.addr = 0x06099ED8, .setup = act_record},
 };
 
 TEST(St201Contract, EveryEntry) {
