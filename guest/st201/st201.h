@@ -34,8 +34,13 @@ constexpr uint32_t PRE_BASE = 0x060987C0u;
 constexpr uint32_t STEP_CASES = 0x06098D50u;  // s16 x 84: check and motion case, from STEP_BASE
 constexpr uint32_t STEP_BASE = 0x06098D40u;
 
+// The per-frame routine's phase table: s16 x 14 displacements from PHASE_BASE, read at run time.
+constexpr uint32_t PHASES = 0x0609951Cu;
+constexpr uint32_t PHASE_BASE = 0x060994D6u;
+
 constexpr uint32_t F_06098104 = 0x06098104u;  // the actor routine
 constexpr uint32_t F_06099400 = 0x06099400u;  // the per-frame stage routine
+constexpr uint32_t F_06099840 = 0x06099840u;  // one command step of actor R4 (record R5, channel R6)
 constexpr uint32_t F_06099ED8 = 0x06099ED8u;  // set-up of the kind of parameter block 0x0609370C
 constexpr uint32_t F_0609AA5C = 0x0609AA5Cu;  // the own kind's command recognisers
 constexpr uint32_t F_0609AFDC = 0x0609AFDCu;  // the own kind's check step
@@ -45,4 +50,5 @@ constexpr uint32_t F_0609B0A0 = 0x0609B0A0u;  // the own kind's reaction step
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // and the load address below them
 constexpr sh2_saves SAVES_06098104{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_06099400{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the per-frame routine
 }  // namespace st201

@@ -56,6 +56,40 @@ void act_running(guest_fixture &f) {
     f.put16(CT_ACTOR + act::TICKS, 1);
     f.c.r[4] = CT_ACTOR;
 }
+// The per-frame routine's record: set up, the actors held, the script finished; inside, its registers
+// (R14 the record, R11 the camera, R10 1, R3 the third fixed slot's word; after the actor steps R4 the
+// ramp's count 0, R13 the register copies, R12 the queuer, R6 4, R8 0) at a phase.
+constexpr uint32_t CT_REC = 0x060C3000u;
+void scene_record(guest_fixture &f) {
+    f.fill(CT_REC, CT_REC + 200, 0);
+    f.put8(CT_REC + 10, 1);
+    f.put8(CT_REC + 11, 14);
+    f.put8(k0::STORY_EVENT, 1);
+    f.c.r[4] = CT_REC;
+}
+void scene_inside(guest_fixture &f) {
+    scene_record(f);
+    f.c.r[14] = CT_REC, f.c.r[11] = game::CAMERA, f.c.r[10] = 1, f.c.r[3] = game::FIXED_SLOTS + 4;
+    f.c.r[0] = 418;
+}
+void scene_phases(guest_fixture &f) {
+    scene_inside(f);
+    f.c.r[4] = 0, f.c.r[13] = k0::ZFX2_SHADOW, f.c.r[12] = game::F_06064B84, f.c.r[6] = 4, f.c.r[8] = 0;
+    f.c.r[9] = game::F_06064C34, f.c.r[5] = 0, f.c.t = 1;
+}
+void scene_tail0(guest_fixture &f) {
+    scene_phases(f);
+    f.c.r[0] = 0x100, f.c.r[1] = 0x1234, f.c.r[2] = 0xFF00;
+}
+void scene_tail1(guest_fixture &f) {
+    scene_phases(f);
+    f.c.r[4] = CT_REC, f.c.r[0] = 7, f.c.r[3] = 320;
+}
+void scene_tail13(guest_fixture &f) {
+    scene_phases(f);
+    f.c.r[4] = CT_REC, f.c.r[0] = 10, f.c.r[5] = k0::COLOURS, f.c.r[6] = 0x800, f.c.r[7] = 0x5210;
+}
+
 // A record for the entries that take the actor in R4.
 void act_record(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
@@ -76,6 +110,7 @@ void act_draw(guest_fixture &f) {
     game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
         game::F_0606D2BC, k0::F_0600F0A8
 constexpr sh2_saves FRAME = st201::SAVES_06098104;
+constexpr sh2_saves SCENE = st201::SAVES_06099400;
 
 const std::vector<sh2_contract> st201_rows = {
     {.addr = 0x06098000,
@@ -204,6 +239,29 @@ const std::vector<sh2_contract> st201_rows = {
      .setup = act_draw,
      .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x060993D6, .shape = C_MID, .saves = FRAME, .pre = 9, .setup = act_inside},
+    {.addr = 0x06099400, .saves = SCENE, .setup = scene_record, .allow = {st201::F_06099840}},
+    {.addr = 0x0609944C,
+     .shape = C_MID,
+     .saves = SCENE,
+     .pre = 8,
+     .setup = scene_inside,
+     .allow = {st201::F_06099840}},
+    {.addr = 0x06099482,
+     .shape = C_MID,
+     .saves = SCENE,
+     .pre = 8,
+     .setup = scene_inside,
+     .allow = {st201::F_06099840}},
+    {.addr = 0x0609948E,
+     .shape = C_MID,
+     .saves = SCENE,
+     .pre = 8,
+     .setup = scene_inside,
+     .allow = {st201::F_06099840}},
+    {.addr = 0x060994C4, .shape = C_MID, .saves = SCENE, .pre = 8, .setup = scene_phases},
+    {.addr = 0x0609956C, .shape = C_MID, .saves = SCENE, .pre = 8, .setup = scene_tail0},
+    {.addr = 0x06099594, .shape = C_MID, .saves = SCENE, .pre = 8, .setup = scene_tail1},
+    {.addr = 0x060997F2, .shape = C_MID, .saves = SCENE, .pre = 8, .setup = scene_tail13},
     {.addr = 0x06099ED8, .setup = act_record},
 };
 
