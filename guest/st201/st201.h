@@ -38,6 +38,10 @@ constexpr uint32_t STEP_BASE = 0x06098D40u;
 constexpr uint32_t PHASES = 0x0609951Cu;
 constexpr uint32_t PHASE_BASE = 0x060994D6u;
 
+// The command runner's command table: s16 x 17 displacements from COMMAND_BASE (command c at c - 2).
+constexpr uint32_t COMMAND_CASES = 0x060998D8u;
+constexpr uint32_t COMMAND_BASE = 0x060998D4u;
+
 constexpr uint32_t F_06098104 = 0x06098104u;  // the actor routine
 constexpr uint32_t F_06099400 = 0x06099400u;  // the per-frame stage routine
 constexpr uint32_t F_06099840 = 0x06099840u;  // one command step of actor R4 (record R5, channel R6)
@@ -51,4 +55,5 @@ constexpr uint32_t F_0609B0A0 = 0x0609B0A0u;  // the own kind's reaction step
 constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // and the load address below them
 constexpr sh2_saves SAVES_06098104{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099400{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the per-frame routine
+constexpr sh2_saves SAVES_06099840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the command runner, 20 bytes below
 }  // namespace st201

@@ -90,6 +90,29 @@ void scene_tail13(guest_fixture &f) {
     f.c.r[4] = CT_REC, f.c.r[0] = 10, f.c.r[5] = k0::COLOURS, f.c.r[6] = 0x800, f.c.r[7] = 0x5210;
 }
 
+// The command runner over slot 3's actor (no command); inside, its registers (R14 the actor, R13 the
+// record, R12 3, R10 12, R11 1, R9 0, R8 the action-field reset) and its 20 bytes, the channel at the
+// top; R3 the record for command 11's tail, R11 a new object for command 12's.
+constexpr uint32_t CT_NEW = 0x060C5000u;
+void runner_record(guest_fixture &f) {
+    scene_record(f);
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put32(k0::STORY_ACTORS + 12, CT_ACTOR);
+    f.c.r[4] = 3, f.c.r[5] = CT_REC, f.c.r[6] = 0;
+}
+void runner_inside(guest_fixture &f) {
+    runner_record(f);
+    f.c.r[15] -= 20;
+    for (uint32_t k = 0; k < 5; ++k) f.put32(f.c.r[15] + 4 * k, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_REC, f.c.r[12] = 3, f.c.r[10] = 12, f.c.r[11] = 1, f.c.r[9] = 0;
+    f.c.r[8] = game::F_0606C5F0, f.c.r[3] = CT_REC;
+}
+void runner_spawned(guest_fixture &f) {
+    runner_inside(f);
+    f.fill(CT_NEW, CT_NEW + 200, 0);
+    f.c.r[11] = CT_NEW, f.c.r[0] = 132, f.c.r[3] = 0x1450;
+}
+
 // A record for the entries that take the actor in R4.
 void act_record(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
@@ -239,29 +262,46 @@ const std::vector<sh2_contract> st201_rows = {
      .setup = act_draw,
      .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x060993D6, .shape = C_MID, .saves = FRAME, .pre = 9, .setup = act_inside},
-    {.addr = 0x06099400, .saves = SCENE, .setup = scene_record, .allow = {st201::F_06099840}},
-    {.addr = 0x0609944C,
-     .shape = C_MID,
-     .saves = SCENE,
-     .pre = 8,
-     .setup = scene_inside,
-     .allow = {st201::F_06099840}},
-    {.addr = 0x06099482,
-     .shape = C_MID,
-     .saves = SCENE,
-     .pre = 8,
-     .setup = scene_inside,
-     .allow = {st201::F_06099840}},
-    {.addr = 0x0609948E,
-     .shape = C_MID,
-     .saves = SCENE,
-     .pre = 8,
-     .setup = scene_inside,
-     .allow = {st201::F_06099840}},
+    {
+        .addr = 0x06099400,
+        .saves = SCENE,
+        .setup = scene_record,
+    },
+    {
+        .addr = 0x0609944C,
+        .shape = C_MID,
+        .saves = SCENE,
+        .pre = 8,
+        .setup = scene_inside,
+    },
+    {
+        .addr = 0x06099482,
+        .shape = C_MID,
+        .saves = SCENE,
+        .pre = 8,
+        .setup = scene_inside,
+    },
+    {
+        .addr = 0x0609948E,
+        .shape = C_MID,
+        .saves = SCENE,
+        .pre = 8,
+        .setup = scene_inside,
+    },
     {.addr = 0x060994C4, .shape = C_MID, .saves = SCENE, .pre = 8, .setup = scene_phases},
     {.addr = 0x0609956C, .shape = C_MID, .saves = SCENE, .pre = 8, .setup = scene_tail0},
     {.addr = 0x06099594, .shape = C_MID, .saves = SCENE, .pre = 8, .setup = scene_tail1},
     {.addr = 0x060997F2, .shape = C_MID, .saves = SCENE, .pre = 8, .setup = scene_tail13},
+    {.addr = 0x06099840, .saves = SCENE, .setup = runner_record},
+    {.addr = 0x0609996C,
+     .shape = C_MID,
+     .saves = SCENE,
+     .pre = 8,
+     .setup = runner_inside,
+     .allow = {game::F_0606285C}},
+    {.addr = 0x06099A48, .shape = C_MID, .saves = SCENE, .pre = 8, .setup = runner_inside},
+    {.addr = 0x06099B48, .shape = C_MID, .saves = SCENE, .pre = 8, .setup = runner_inside},
+    {.addr = 0x06099BCA, .shape = C_MID, .saves = SCENE, .pre = 8, .setup = runner_spawned},
     {.addr = 0x06099ED8, .setup = act_record},
 };
 
