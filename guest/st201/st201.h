@@ -55,5 +55,6 @@ constexpr uint32_t F_0609B0A0 = 0x0609B0A0u;  // the own kind's reaction step
 constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // and the load address below them
 constexpr sh2_saves SAVES_06098104{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099400{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the per-frame routine
+constexpr sh2_saves SAVES_06099EE6{14, SH2_PR};                                  // the action setters
 constexpr sh2_saves SAVES_06099840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the command runner, 20 bytes below
 }  // namespace st201
