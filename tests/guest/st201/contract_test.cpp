@@ -118,6 +118,11 @@ void act_record(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
     f.c.r[4] = CT_ACTOR;
 }
+// The movement request's end under its caller's frame (R14 pushed): no direction held in action 0.
+void walk_end(guest_fixture &f) {
+    act_record(f);
+    f.c.r[14] = 0, f.c.r[5] = 0, f.c.r[6] = 0, f.c.t = 1;
+}
 // The removal of slot 3; the last draw with R0 = the pattern, R3 = the kernel's drawer, R4 = the actor.
 void act_leaving(guest_fixture &f) {
     act_inside(f);
@@ -134,6 +139,7 @@ void act_draw(guest_fixture &f) {
         game::F_0606D2BC, k0::F_0600F0A8
 constexpr sh2_saves FRAME = st201::SAVES_06098104;
 constexpr sh2_saves SCENE = st201::SAVES_06099400;
+constexpr sh2_saves WALK_FRAME{14};  // the movement request's frame its end pops
 
 const std::vector<sh2_contract> st201_rows = {
     {.addr = 0x06098000,
@@ -347,6 +353,10 @@ const std::vector<sh2_contract> st201_rows = {
      .saves = st201::SAVES_06099EE6,
      .setup = act_record,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609A1E0, .setup = act_record},
+    {.addr = 0x0609A2F8, .setup = act_record},
+    {.addr = 0x0609AC00, .shape = C_MID, .saves = WALK_FRAME, .pre = 1, .setup = walk_end},
+    {.addr = 0x0609AFCE},
 };
 
 TEST(St201Contract, EveryEntry) {
