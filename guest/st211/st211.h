@@ -25,9 +25,12 @@ constexpr uint32_t PLACEMENT = 0x0609FC44u;    // record handed to GAME.BIN's sy
 constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
 constexpr uint32_t BG_PART3 = 0x25E68000u;     // where the background's third image part goes
 
+constexpr uint32_t LIGHT_COLOURS = 0x0609FC04u;  // u32 x 16: channel k's colours at k and k + 8
+
 constexpr uint32_t F_060981B8 = 0x060981B8u;  // the actor routine
 constexpr uint32_t F_060994B4 = 0x060994B4u;  // the per-frame stage routine
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and the load address below them
+constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};         // and the record below them
 }  // namespace st211

@@ -13,11 +13,54 @@
 
 namespace {
 
+// The per-frame routine's record (its end check barred); inside, the channel registers, the frame's
+// record word at the top (R2 the state byte, R1 the wave threshold).
+constexpr uint32_t CT_REC = 0x060C3000u;
+void lights_record(guest_fixture &f) {
+    f.fill(CT_REC, CT_REC + 64, 0);
+    f.put8(CT_REC + 10, 1);
+    f.put8(k0::STORY_END, 0);
+    f.c.r[4] = CT_REC;
+}
+void lights_inside(guest_fixture &f) {
+    lights_record(f);
+    f.push_arg(CT_REC);
+    f.c.r[2] = k0::STORY_END, f.c.r[1] = 3;
+    f.c.r[4] = k0::COLOURS_BASE, f.c.r[5] = k0::COLOURS, f.c.r[6] = st211::LIGHT_COLOURS, f.c.r[7] = 0;
+    f.c.r[13] = 0xFFFA, f.c.r[14] = k0::STORY_FRAMES;
+}
+constexpr sh2_saves LIGHTS = st211::SAVES_060994B4;
+
 const std::vector<sh2_contract> st211_rows = {
     {.addr = 0x06098000,
      .saves = st211::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
                game::F_060620D0, k0::F_06008714, game::F_06061778}},
+    {.addr = 0x060994B4, .saves = LIGHTS, .setup = lights_record, .allow = {k0::F_0601B7A4}},
+    {.addr = 0x060994C4,
+     .shape = C_MID,
+     .saves = LIGHTS,
+     .pre = 5,
+     .setup = lights_inside,
+     .allow = {k0::F_0601B7A4}},
+    {.addr = 0x0609956C,
+     .shape = C_MID,
+     .saves = LIGHTS,
+     .pre = 5,
+     .setup = lights_inside,
+     .allow = {k0::F_0601B7A4}},
+    {.addr = 0x06099594,
+     .shape = C_MID,
+     .saves = LIGHTS,
+     .pre = 5,
+     .setup = lights_inside,
+     .allow = {k0::F_0601B7A4}},
+    {.addr = 0x06099670,
+     .shape = C_MID,
+     .saves = LIGHTS,
+     .pre = 5,
+     .setup = lights_inside,
+     .allow = {game::F_0606352A}},
 };
 
 TEST(St211Contract, EveryEntry) {
