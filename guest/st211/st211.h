@@ -33,4 +33,5 @@ constexpr uint32_t F_060994B4 = 0x060994B4u;  // the per-frame stage routine
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and the load address below them
 constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};         // and the record below them
+constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                     // the action setters
 }  // namespace st211

@@ -31,6 +31,17 @@ void lights_inside(guest_fixture &f) {
 }
 constexpr sh2_saves LIGHTS = st211::SAVES_060994B4;
 
+// An actor record in R4; inside a setter's frame R14 = the actor, R0 = the field, R2 its value.
+constexpr uint32_t CT_ACTOR = 0x060C1000u;
+void actor_record(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[4] = CT_ACTOR;
+}
+void actor_inside(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = 136, f.c.r[2] = 0;
+}
+
 const std::vector<sh2_contract> st211_rows = {
     {.addr = 0x06098000,
      .saves = st211::SAVES_06098000,
@@ -61,6 +72,51 @@ const std::vector<sh2_contract> st211_rows = {
      .pre = 5,
      .setup = lights_inside,
      .allow = {game::F_0606352A}},
+    {.addr = 0x0609AC0E,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609AC40,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609AC66, .shape = C_MID, .saves = st211::SAVES_0609AC0E, .pre = 2, .setup = actor_inside},
+    {.addr = 0x0609AC6E,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609ACA2,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609ACDA,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609AD0C,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609AD6C,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609ADA4,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609ADDC,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609AE14,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609AE4C,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
 };
 
 TEST(St211Contract, EveryEntry) {
