@@ -46,7 +46,16 @@ constexpr uint32_t F_06098104 = 0x06098104u;  // the actor routine
 constexpr uint32_t F_06099400 = 0x06099400u;  // the per-frame stage routine
 constexpr uint32_t F_06099840 = 0x06099840u;  // one command step of actor R4 (record R5, channel R6)
 constexpr uint32_t F_06099ED8 = 0x06099ED8u;  // set-up of the kind of parameter block 0x0609370C
+constexpr uint32_t F_06099F9A = 0x06099F9Au;  // the own kind's landing (action 184 on the floor)
+constexpr uint32_t F_0609A1E0 = 0x0609A1E0u;  // the own kind's motion mode 26
+constexpr uint32_t F_0609A2F8 = 0x0609A2F8u;  // the own kind's motion mode 27
+constexpr uint32_t F_0609A35C = 0x0609A35Cu;  // the own kind's motion mode 28, the twin shot
+constexpr uint32_t F_0609A5E4 = 0x0609A5E4u;  // the own kind's motion mode 29, the charge
 constexpr uint32_t F_0609AA5C = 0x0609AA5Cu;  // the own kind's command recognisers
+constexpr uint32_t F_0609AAAA = 0x0609AAAAu;  // the own kind's movement request
+constexpr uint32_t F_0609AC5A = 0x0609AC5Au;  // the own kind's command moves
+constexpr uint32_t F_0609ADD0 = 0x0609ADD0u;  // the own kind's attack request
+constexpr uint32_t F_0609AE7A = 0x0609AE7Au;  // the own kind's special request
 constexpr uint32_t F_0609AFDC = 0x0609AFDCu;  // the own kind's check step
 constexpr uint32_t F_0609B036 = 0x0609B036u;  // the own kind's motion step
 constexpr uint32_t F_0609B0A0 = 0x0609B0A0u;  // the own kind's reaction step
@@ -56,5 +65,7 @@ constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // and the load address below t
 constexpr sh2_saves SAVES_06098104{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099400{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the per-frame routine
 constexpr sh2_saves SAVES_06099EE6{14, SH2_PR};                                  // the action setters
+constexpr sh2_saves SAVES_0609AA5C{14, 13, SH2_PR};                    // the own kind's command recognisers
+constexpr sh2_saves SAVES_0609AFDC{14, SH2_PR};                        // the own kind's other steps
 constexpr sh2_saves SAVES_06099840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the command runner, 20 bytes below
 }  // namespace st201

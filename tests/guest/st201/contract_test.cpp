@@ -118,6 +118,11 @@ void act_record(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
     f.c.r[4] = CT_ACTOR;
 }
+// Inside the own kind's motion routine: R14 the actor, R0 = 263.
+void act_mode(guest_fixture &f) {
+    act_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::MOTION;
+}
 // The movement request's end under its caller's frame (R14 pushed): no direction held in action 0.
 void walk_end(guest_fixture &f) {
     act_record(f);
@@ -357,6 +362,30 @@ const std::vector<sh2_contract> st201_rows = {
     {.addr = 0x0609A2F8, .setup = act_record},
     {.addr = 0x0609AC00, .shape = C_MID, .saves = WALK_FRAME, .pre = 1, .setup = walk_end},
     {.addr = 0x0609AFCE},
+    {.addr = 0x0609AA5C,
+     .saves = st201::SAVES_0609AA5C,
+     .setup = act_record,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609AFDC, .saves = st201::SAVES_0609AFDC, .setup = act_record},
+    {.addr = 0x0609B036, .saves = st201::SAVES_0609AFDC, .setup = act_record, .allow = {game::F_0606943C}},
+    {.addr = 0x0609B03E,
+     .shape = C_MID,
+     .saves = st201::SAVES_0609AFDC,
+     .pre = 2,
+     .setup = act_mode,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x0609B0A0,
+     .shape = C_TAIL,
+     .saves = st201::SAVES_0609AFDC,
+     .tail_to = game::F_06069540,
+     .setup = act_record,
+     .allow = {game::F_06069540}},
+    {.addr = 0x0609B0E4,
+     .shape = C_TAIL,
+     .saves = st201::SAVES_0609AFDC,
+     .pre = 2,
+     .tail_to = st201::F_06099F9A,
+     .setup = act_mode},
 };
 
 TEST(St201Contract, EveryEntry) {
