@@ -30,6 +30,8 @@ void lights_inside(guest_fixture &f) {
     f.c.r[13] = 0xFFFA, f.c.r[14] = k0::STORY_FRAMES;
 }
 constexpr sh2_saves LIGHTS = st211::SAVES_060994B4;
+// The frames the shared exits pop.
+constexpr sh2_saves EXIT_3{14, 13, SH2_PR}, EXIT_R14{14}, EXIT_PR{SH2_PR};
 
 // An actor record in R4; inside a setter's frame R14 = the actor, R0 = the field, R2 its value.
 constexpr uint32_t CT_ACTOR = 0x060C1000u;
@@ -117,6 +119,9 @@ const std::vector<sh2_contract> st211_rows = {
      .saves = st211::SAVES_0609AC0E,
      .setup = actor_record,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B48E, .shape = C_MID, .saves = EXIT_3, .pre = 3},
+    {.addr = 0x0609B7B2, .shape = C_MID, .saves = EXIT_R14, .pre = 1},
+    {.addr = 0x0609B7E2, .shape = C_MID, .saves = EXIT_PR, .pre = 1},
 };
 
 TEST(St211Contract, EveryEntry) {
