@@ -46,7 +46,8 @@ TEST(St201KindSteps, ReactionStep) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f{&st201_module};
-        for (uint32_t a : {COUNTER, LAND, DEFAULT}) f.stub(a);
+        f.stub(COUNTER, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });  // R4 is the callee's to change
+        for (uint32_t a : {LAND, DEFAULT}) f.stub(a);
         f.fill(A, A + 440, 0);
         f.put8(A + act::ACTION, w.action);
         f.put32(A + act::AX, w.ax);

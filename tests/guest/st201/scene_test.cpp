@@ -127,12 +127,14 @@ TEST(St201Scene, PhasesStepByTheirWaitsAndCounters) {
         {.name = "1 at 1: the bursts", .phase = 1, .count = 1, .next = 2, .count_to = 320, .services = {}, .commands = "07070700"},
         {.name = "2 above 128: the window only", .phase = 2, .count = 200, .next = 2, .count_to = 199, .services = {}},
         {.name = "2 at 1: the restore commands, then phase 4", .phase = 2, .count = 1, .next = 4, .count_to = 64, .services = {}, .commands = "09090900"},
+        {.name = "3 counts down", .phase = 3, .count = 5, .next = 3, .count_to = 4, .services = {}},
         {.name = "3: message 1", .phase = 3, .count = 1, .next = 3, .count_to = 0, .services = {{Q, 1}}},
         {.name = "4 waits for an empty queue", .phase = 4, .count = 7, .head = 0x10000 | 5, .next = 4, .count_to = 7, .services = {}},
         {.name = "4: the actor of kind 10 in slot 7", .phase = 4, .count = 7, .head = 0x10000, .next = 5, .count_to = 64,
          .services = {{game::F_060620F6, 10}}, .commands = "FF0000000000000B"},
         {.name = "5 waits for actor 7's command 15", .phase = 5, .count = 1, .step7 = 14, .next = 5, .count_to = 1, .services = {}},
         {.name = "5: message 2", .phase = 5, .count = 1, .step7 = 15, .next = 6, .count_to = 0, .services = {{Q, 2}}},
+        {.name = "6 waits for an empty queue", .phase = 6, .count = 9, .head = 0x10002, .next = 6, .count_to = 9, .services = {}},
         {.name = "6: message 15 as the current one", .phase = 6, .count = 9, .next = 7, .count_to = 9, .services = {{game::F_06064BD6, 15}}},
         {.name = "7 waits while the message is up", .phase = 7, .count = 9, .shown = 1, .next = 7, .count_to = 9, .services = {}},
         {.name = "7, answer 0x33: commands 8 to actors 2 and 1", .phase = 7, .count = 9, .answer = 0x33, .next = 11, .count_to = 9,
@@ -140,6 +142,7 @@ TEST(St201Scene, PhasesStepByTheirWaitsAndCounters) {
         {.name = "7, answer 0x35: message 4", .phase = 7, .count = 9, .answer = 0x35, .next = 11, .count_to = 9, .services = {{Q, 4}}},
         {.name = "7, answer 0x37: message 5 and the branch", .phase = 7, .count = 9, .answer = 0x37, .next = 8, .count_to = 9, .services = {{Q, 5}}},
         {.name = "7, another answer: on to 11", .phase = 7, .count = 9, .answer = 0x36, .next = 11, .count_to = 9, .services = {}},
+        {.name = "8 waits for an empty queue", .phase = 8, .count = 9, .head = 1, .next = 8, .count_to = 9, .services = {}},
         {.name = "8: actor 7's command 16", .phase = 8, .count = 9, .next = 9, .count_to = 64, .services = {}, .commands = "FF00000000000010"},
         {.name = "9 waits for actor 7's action 16", .phase = 9, .count = 1, .action7 = 15, .next = 9, .count_to = 1, .services = {}},
         {.name = "9: actor 7's command 4", .phase = 9, .count = 1, .action7 = 16, .next = 10, .count_to = 128, .services = {},
@@ -169,7 +172,7 @@ TEST(St201Scene, PhasesStepByTheirWaitsAndCounters) {
         s.f.put32(game::CAMERA + cam::EDGE_R, 0x00400000);
         s.f.fill(k0::COLOURS, k0::COLOURS + 0x1000, 0x11);
         s.f.put16(k0::ZFX2_SHADOW + 0x100, 0x1234);
-        s.f.put16(k0::ZFX2_SHADOW + 0xEC, 0xFFFF);
+        s.f.put16(k0::ZFX2_SHADOW + 0xEC, w.phase == 0 ? 0x1334 : 0x1234);
         s.run();
         EXPECT_EQ(s.f.get8(REC + 11), w.next);
         EXPECT_EQ((int32_t)s.f.get32(REC + 52), w.count_to);
@@ -185,8 +188,13 @@ TEST(St201Scene, PhasesStepByTheirWaitsAndCounters) {
         case 0:
             if (w.next == 1) {
                 EXPECT_EQ(gt_hex(s.f.get16(k0::ZFX2_SHADOW + 0x100)), "0000121F") << "ratio 31";
-                EXPECT_EQ(gt_hex(s.f.get16(k0::ZFX2_SHADOW + 0xEC)), "0000FEFF") << "the layer bit off";
+                EXPECT_EQ(gt_hex(s.f.get16(k0::ZFX2_SHADOW + 0xEC)), "00001234") << "the layer bit off";
             }
+            break;
+        case 3:
+        case 5:
+            EXPECT_EQ(gt_hex(s.f.get16(k0::ZFX2_SHADOW + 0xEC)), w.services.empty() ? "00001234" : "00001334")
+                << "the layer bit on with the message";
             break;
         case 1:
             for (uint32_t k = 0; k < 3; ++k) EXPECT_EQ(s.f.get32(REC + 80 + 4 * k), 320u);
