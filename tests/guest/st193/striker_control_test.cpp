@@ -77,7 +77,16 @@ TEST(St193StrikerControl, States) {
         EXPECT_EQ(got, w.calls);
         EXPECT_EQ(f.get16(CTL + ctl::STATE), w.state_after);
         EXPECT_EQ(f.get16(A + act::HELD), w.pads_cleared ? 0u : 0x1111u);
+        if (w.state <= 1 && (w.state_after == 16 || w.state_after == 17)) {
+            EXPECT_EQ(f.get16(CTL + ctl::RETARGET), 0u) << "the countdown cleared at the start";
+        }
+        for (uint32_t c : got) {
+            if (c == NEAR) {
+                EXPECT_EQ(gt_hex(f.get32(CTL + ctl::OPPONENT)), gt_hex(w.nearest));
+            }
+        }
         if (w.state == 1 && w.state_after == 17) {
+            EXPECT_EQ(f.get8(A + 272), 0u);
             EXPECT_EQ(f.get8(A + act::ACTION), 0x34u);
             EXPECT_EQ(f.get8(A + act::MOTION), 0x1Cu);
             EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), "FF800000");
@@ -159,6 +168,8 @@ TEST(St193StrikerControl, AttackDecision) {
         {"grounded, close, even: toward O with 1", 100, 120, 120, 40, 120, 120, 0, 1, {2}, 0x40, 1, 0, 0, true},
         {"grounded, 112 away, odd: slot 10 and 4", 0, 120, 120, 112, 120, 120, 0, 1, {1, 0}, 0, 0, 4, 10, false},
         {"O in the air above, close: up-toward with 1", 0, 120, 120, 16, 40, 120, 0, 1, {1, 5}, 0xA0, 1, 0, 0, true},
+        {"O in the air higher, close: 4", 0, 120, 120, 16, 10, 120, 0, 1, {}, 0, 4, 0, 0, true},
+        {"grounded, very far, even: on to the air rules", 0, 120, 120, 300, 120, 120, 0, 1, {1, 2, 0}, 0, 0, 0, 0, false},
         {"A above O, close: up with 1", 0, 40, 120, 16, 100, 120, 0, 1, {}, 0x20, 1, 0, 0, true},
         {"both in the air, O above, close: 1", 0, 80, 120, 16, 20, 120, 0, 1, {}, 0, 1, 0, 0, true},
         {"both in the air, O above, apart: 4", 0, 80, 120, 64, 20, 120, 0, 1, {}, 0, 4, 0, 0, true},
@@ -175,6 +186,7 @@ TEST(St193StrikerControl, EngageDecision) {
         {"far in depth: the bits, no button", 0, 120, 120, 300, 20, 120, 0x200000, 1, {}, 0x880, 0, 0, 0, false},
         {"close: slot 2 on a 0 draw", 0, 120, 120, 32, 120, 120, 0, 1, {0}, 0x50, 0, 1, 2, false},
         {"close, draws fail: the press of 4", 0, 120, 120, 32, 120, 120, 0, 1, {1, 1}, 0, 4, 0, 0, true},
+        {"mid: slot 2 with 4 on the second draw", 0, 120, 120, 144, 120, 120, 0, 1, {0}, 0x10, 0, 4, 2, false},
         {"mid: the press of 1", 0, 120, 120, 120, 120, 120, 0, 1, {1, 1}, 0, 1, 0, 0, true},
         {"far: the bits only", 0, 120, 120, 400, 120, 120, 0, 1, {}, 0x90, 0, 0, 0, false},
     };
