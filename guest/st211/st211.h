@@ -29,9 +29,11 @@ constexpr uint32_t LIGHT_COLOURS = 0x0609FC04u;  // u32 x 16: channel k's colour
 
 constexpr uint32_t F_060981B8 = 0x060981B8u;  // the actor routine
 constexpr uint32_t F_060994B4 = 0x060994B4u;  // the per-frame stage routine
+constexpr uint32_t F_0609AC6E = 0x0609AC6Eu;  // the first stage character's landing (action 184)
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and the load address below them
 constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};         // and the record below them
 constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                     // the action setters
+constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};                 // the first character's recognisers
 }  // namespace st211

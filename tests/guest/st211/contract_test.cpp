@@ -39,6 +39,14 @@ void actor_record(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
     f.c.r[4] = CT_ACTOR;
 }
+void recognisers_inside(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::F_0606925C, f.c.r[6] = 12;
+}
+void reaction_inside(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = 0;
+}
 void actor_inside(guest_fixture &f) {
     actor_record(f);
     f.c.r[14] = CT_ACTOR, f.c.r[0] = 136, f.c.r[2] = 0;
@@ -119,9 +127,32 @@ const std::vector<sh2_contract> st211_rows = {
      .saves = st211::SAVES_0609AC0E,
      .setup = actor_record,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B450,
+     .saves = st211::SAVES_0609B450,
+     .setup = actor_record,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609B480,
+     .shape = C_MID,
+     .saves = st211::SAVES_0609B450,
+     .pre = 3,
+     .setup = recognisers_inside,
+     .allow = {game::F_0606925C}},
     {.addr = 0x0609B48E, .shape = C_MID, .saves = EXIT_3, .pre = 3},
     {.addr = 0x0609B7B2, .shape = C_MID, .saves = EXIT_R14, .pre = 1},
     {.addr = 0x0609B7E2, .shape = C_MID, .saves = EXIT_PR, .pre = 1},
+    {.addr = 0x0609BAB8,
+     .shape = C_TAIL,
+     .saves = st211::SAVES_0609AC0E,
+     .tail_to = game::F_06069540,
+     .setup = actor_record,
+     .allow = {game::F_06069540}},
+    {.addr = 0x0609BADC,
+     .shape = C_TAIL,
+     .saves = st211::SAVES_0609AC0E,
+     .pre = 2,
+     .tail_to = game::F_06069540,
+     .setup = reaction_inside,
+     .allow = {game::F_06069540}},
 };
 
 TEST(St211Contract, EveryEntry) {
