@@ -65,7 +65,9 @@ constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // and the load address below t
 constexpr sh2_saves SAVES_06098104{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099400{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the per-frame routine
 constexpr sh2_saves SAVES_06099EE6{14, SH2_PR};                                  // the action setters
-constexpr sh2_saves SAVES_0609AA5C{14, 13, SH2_PR};                    // the own kind's command recognisers
-constexpr sh2_saves SAVES_0609AFDC{14, SH2_PR};                        // the own kind's other steps
+constexpr sh2_saves SAVES_0609AA5C{14, 13, SH2_PR};  // the own kind's command recognisers
+constexpr sh2_saves SAVES_0609AFDC{14, SH2_PR};      // the own kind's other steps
+constexpr sh2_saves SAVES_0609AAAA{14};              // the own kind's movement request
+constexpr sh2_saves SAVES_0609ADD0{SH2_PR};          // the own kind's attack request (a word below)
 constexpr sh2_saves SAVES_06099840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the command runner, 20 bytes below
 }  // namespace st201
