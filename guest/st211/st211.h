@@ -30,10 +30,15 @@ constexpr uint32_t LIGHT_COLOURS = 0x0609FC04u;  // u32 x 16: channel k's colour
 constexpr uint32_t F_060981B8 = 0x060981B8u;  // the actor routine
 constexpr uint32_t F_060994B4 = 0x060994B4u;  // the per-frame stage routine
 constexpr uint32_t F_0609AC6E = 0x0609AC6Eu;  // the first stage character's landing (action 184)
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // a control task's ending (T = state 48), frame popped
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // a control task's state = R0, frame popped
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // a control task's target pick through R2, then its step
+constexpr uint32_t F_0609BC14 = 0x0609BC14u;  // the stage's further control step of record R4
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and the load address below them
 constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};         // and the record below them
 constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                     // the action setters
 constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};                 // the first character's recognisers
+constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};             // the first character's control task
 }  // namespace st211

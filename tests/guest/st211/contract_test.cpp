@@ -47,6 +47,19 @@ void reaction_inside(guest_fixture &f) {
     actor_record(f);
     f.c.r[14] = CT_ACTOR, f.c.r[0] = 0;
 }
+// The control task over an actor that has not started (state 0: it waits); inside, its registers.
+void control_waiting(guest_fixture &f) {
+    actor_record(f);
+    f.fill(CT_REC, CT_REC + 36, 0);
+    f.put32(CT_REC + 8, CT_ACTOR);
+    f.put16(CT_ACTOR + 0, 4);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CT_REC;
+}
+void control_inside(guest_fixture &f) {
+    control_waiting(f);
+    f.c.r[14] = CT_REC, f.c.r[13] = CT_ACTOR, f.c.r[4] = 48, f.c.r[0] = 0;
+}
 void actor_inside(guest_fixture &f) {
     actor_record(f);
     f.c.r[14] = CT_ACTOR, f.c.r[0] = 136, f.c.r[2] = 0;
@@ -153,6 +166,8 @@ const std::vector<sh2_contract> st211_rows = {
      .tail_to = game::F_06069540,
      .setup = reaction_inside,
      .allow = {game::F_06069540}},
+    {.addr = 0x0609BB0A, .saves = st211::SAVES_0609BB0A, .setup = control_waiting},
+    {.addr = 0x0609BB1C, .shape = C_MID, .saves = st211::SAVES_0609BB0A, .pre = 4, .setup = control_inside},
 };
 
 TEST(St211Contract, EveryEntry) {
