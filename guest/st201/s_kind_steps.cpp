@@ -92,7 +92,7 @@ SH2_ENTRY void st201_0609AFDC(sh2_ctx *c) {
         if ((c->r[0] & 0xFFu) != 0) return steps_done(c);
     }
     if (rd8(c->r[14] + act::CHECKS) & 2) {
-        GCALL_ARGS(c, st201::F_0609AC5A, 0x0609B014u, c->r[14]);
+        GCALL_ARGS(c, st201::F_0609AC5A, 0x0609B01Au, c->r[14]);
         if ((c->r[0] & 0xFFu) != 0) return steps_done(c);
     }
     if (rd8(c->r[14] + act::CHECKS) & 8) GCALL_ARGS(c, st201::F_0609ADD0, 0x0609B028u, c->r[14]);

@@ -46,7 +46,17 @@ constexpr uint32_t F_06098104 = 0x06098104u;  // the actor routine
 constexpr uint32_t F_06099400 = 0x06099400u;  // the per-frame stage routine
 constexpr uint32_t F_06099840 = 0x06099840u;  // one command step of actor R4 (record R5, channel R6)
 constexpr uint32_t F_06099ED8 = 0x06099ED8u;  // set-up of the kind of parameter block 0x0609370C
+constexpr uint32_t F_06099EE6 = 0x06099EE6u;  // action setter: the dash, action 23
+constexpr uint32_t F_06099F18 = 0x06099F18u;  // action setter: the hop, action 24
+constexpr uint32_t F_06099F52 = 0x06099F52u;  // action setter: the close attack, action 161
 constexpr uint32_t F_06099F9A = 0x06099F9Au;  // the own kind's landing (action 184 on the floor)
+constexpr uint32_t F_06099FCE = 0x06099FCEu;  // action setter: the first leap, action 216
+constexpr uint32_t F_0609A060 = 0x0609A060u;  // action setter: the second leap, action 217
+constexpr uint32_t F_0609A0AA = 0x0609A0AAu;  // action setter: the first lunge, action 218
+constexpr uint32_t F_0609A0DE = 0x0609A0DEu;  // action setter: the second lunge, action 219
+constexpr uint32_t F_0609A112 = 0x0609A112u;  // action setter: the slow twin shot, action 222
+constexpr uint32_t F_0609A140 = 0x0609A140u;  // action setter: the fast twin shot, action 222
+constexpr uint32_t F_0609A1A4 = 0x0609A1A4u;  // action setter: the charge, action 221 (64 gauge points)
 constexpr uint32_t F_0609A1E0 = 0x0609A1E0u;  // the own kind's motion mode 26
 constexpr uint32_t F_0609A2F8 = 0x0609A2F8u;  // the own kind's motion mode 27
 constexpr uint32_t F_0609A35C = 0x0609A35Cu;  // the own kind's motion mode 28, the twin shot
@@ -65,9 +75,11 @@ constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // and the load address below t
 constexpr sh2_saves SAVES_06098104{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099400{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the per-frame routine
 constexpr sh2_saves SAVES_06099EE6{14, SH2_PR};                                  // the action setters
-constexpr sh2_saves SAVES_0609AA5C{14, 13, SH2_PR};  // the own kind's command recognisers
-constexpr sh2_saves SAVES_0609AFDC{14, SH2_PR};      // the own kind's other steps
-constexpr sh2_saves SAVES_0609AAAA{14};              // the own kind's movement request
-constexpr sh2_saves SAVES_0609ADD0{SH2_PR};          // the own kind's attack request (a word below)
+constexpr sh2_saves SAVES_0609AA5C{14, 13, SH2_PR};          // the own kind's command recognisers
+constexpr sh2_saves SAVES_0609AFDC{14, SH2_PR};              // the own kind's other steps
+constexpr sh2_saves SAVES_0609AAAA{14};                      // the own kind's movement request
+constexpr sh2_saves SAVES_0609ADD0{SH2_PR};                  // the own kind's attack request (a word below)
+constexpr sh2_saves SAVES_0609AC5A{14, 13, 12};              // the command moves' head (R11 and PR below it)
+constexpr sh2_saves SAVES_0609AE7A{14, 13, 12, 11, SH2_PR};  // command moves and specials (a word below)
 constexpr sh2_saves SAVES_06099840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the command runner, 20 bytes below
 }  // namespace st201

@@ -123,6 +123,18 @@ void act_mode(guest_fixture &f) {
     act_record(f);
     f.c.r[14] = CT_ACTOR, f.c.r[0] = act::MOTION;
 }
+// Inside the command moves: R14 the actor, R13 0, R0 = 418 (the body), or the box tail's registers
+// over the reserved word (R11 1).
+void moves_body(guest_fixture &f) {
+    act_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[0] = act::HELD;
+}
+void moves_box(guest_fixture &f) {
+    moves_body(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[11] = 1, f.c.r[4] = game::BOX_REQUEST, f.c.r[5] = 8, f.c.r[0] = 32, f.c.r[3] = game::F_0606E0E0;
+}
 // The movement request's end under its caller's frame (R14 pushed): no direction held in action 0.
 void walk_end(guest_fixture &f) {
     act_record(f);
@@ -362,7 +374,16 @@ const std::vector<sh2_contract> st201_rows = {
     {.addr = 0x0609A2F8, .setup = act_record},
     {.addr = 0x0609AAAA, .saves = st201::SAVES_0609AAAA, .setup = act_record},
     {.addr = 0x0609AC00, .shape = C_MID, .saves = WALK_FRAME, .pre = 1, .setup = walk_end},
+    {.addr = 0x0609AC5A, .saves = st201::SAVES_0609AE7A, .setup = act_record},
+    {.addr = 0x0609AC66, .shape = C_CHAIN, .saves = st201::SAVES_0609AE7A, .pre = 3, .setup = moves_body},
+    {.addr = 0x0609AD60,
+     .shape = C_MID,
+     .saves = st201::SAVES_0609AE7A,
+     .pre = 5,
+     .setup = moves_box,
+     .allow = {game::F_0606E0E0}},
     {.addr = 0x0609ADD0, .saves = st201::SAVES_0609ADD0, .setup = act_record},
+    {.addr = 0x0609AE7A, .saves = st201::SAVES_0609AE7A, .setup = act_record},
     {.addr = 0x0609AFCE},
     {.addr = 0x0609AA5C,
      .saves = st201::SAVES_0609AA5C,
