@@ -140,6 +140,8 @@ constexpr uint32_t F_0609F8E8 = 0x0609F8E8u;  // the flying fighter's rise and d
 constexpr uint32_t F_0609F944 = 0x0609F944u;  // the flying fighter's check step
 constexpr uint32_t F_0609F9AA = 0x0609F9AAu;  // the flying fighter's motion step
 constexpr uint32_t F_0609FA32 = 0x0609FA32u;  // the flying fighter's reaction step
+constexpr uint32_t F_0609FC10 = 0x0609FC10u;  // the striking fighter's attack decision, R4 = its control
+constexpr uint32_t F_0609FF0E = 0x0609FF0Eu;  // the striking fighter's engage decision, R4 = its control
 
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry (R4 pushed below them)
@@ -156,6 +158,8 @@ constexpr sh2_saves SAVES_0609B320{14, SH2_PR};  // the fighters' hooks
 constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};                // the computer-control task
 constexpr sh2_saves SAVES_0609B480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the close-range decisions (a word)
 constexpr sh2_saves SAVES_0609B874{14, SH2_PR};                        // the transform action's start
+constexpr sh2_saves SAVES_0609FA42{14, 13, 12, 11, SH2_PR};            // the striking fighter's task
+constexpr sh2_saves SAVES_0609FC10{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions (two words below)
 constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the hook (three words below)
 constexpr sh2_saves SAVES_06099A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the slot step (20 bytes below)
 }  // namespace st193

@@ -253,6 +253,20 @@ void close_miss(guest_fixture &f) {
     f.put32(CT_REC + ctl::OPPONENT, CT_OPP);
     f.c.r[4] = CT_REC;
 }
+// The striking fighter's task over a running actor in state 16 with its countdown running; inside, its
+// registers (R14 the record, R13 the actor, R12 0, R11 16), T clear for the state 0 part.
+void striker_task(guest_fixture &f) {
+    close_miss(f);
+    f.put16(CT_REC + ctl::STATE, 16);
+    f.put16(CT_REC + ctl::RETARGET, 5);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.put16(CT_ACTOR + act::RUN, 4);
+    f.put8(k0::STORY_EVENT, 0);
+}
+void striker_inside(guest_fixture &f) {
+    striker_task(f);
+    f.c.r[14] = CT_REC, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[11] = 16, f.c.t = 0;
+}
 void close_inside(guest_fixture &f) {
     close_miss(f);
     f.c.r[15] -= 4;
@@ -844,6 +858,30 @@ const std::vector<sh2_contract> st193_rows = {
      .tail_to = game::F_06069540,
      .setup = act_record,
      .allow = {game::F_06069540}},
+    {.addr = 0x0609FA42,
+     .saves = st193::SAVES_0609FA42,
+     .setup = striker_task,
+     .allow = {game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x0609FAB8,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609FA42,
+     .pre = 5,
+     .setup = striker_inside,
+     .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609FAF8,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609FA42,
+     .pre = 5,
+     .setup = striker_inside,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FC10,
+     .saves = st193::SAVES_0609FC10,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FF0E,
+     .saves = st193::SAVES_0609FC10,
+     .setup = close_miss,
+     .allow = {k0::F_0601B6A0, game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
 };
 
 TEST(St193Contract, EveryTableEntry) {

@@ -1,0 +1,189 @@
+// The register contract of every entry of ST211.BIN's function table, aliases included, its bindings
+// and its descriptor.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st211/module.h"
+#include "guest/st211/st211.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+// The per-frame routine's record (its end check barred); inside, the channel registers, the frame's
+// record word at the top (R2 the state byte, R1 the wave threshold).
+constexpr uint32_t CT_REC = 0x060C3000u;
+void lights_record(guest_fixture &f) {
+    f.fill(CT_REC, CT_REC + 64, 0);
+    f.put8(CT_REC + 10, 1);
+    f.put8(k0::STORY_END, 0);
+    f.c.r[4] = CT_REC;
+}
+void lights_inside(guest_fixture &f) {
+    lights_record(f);
+    f.push_arg(CT_REC);
+    f.c.r[2] = k0::STORY_END, f.c.r[1] = 3;
+    f.c.r[4] = k0::COLOURS_BASE, f.c.r[5] = k0::COLOURS, f.c.r[6] = st211::LIGHT_COLOURS, f.c.r[7] = 0;
+    f.c.r[13] = 0xFFFA, f.c.r[14] = k0::STORY_FRAMES;
+}
+constexpr sh2_saves LIGHTS = st211::SAVES_060994B4;
+// The frames the shared exits pop.
+constexpr sh2_saves EXIT_3{14, 13, SH2_PR}, EXIT_R14{14}, EXIT_PR{SH2_PR};
+
+// An actor record in R4; inside a setter's frame R14 = the actor, R0 = the field, R2 its value.
+constexpr uint32_t CT_ACTOR = 0x060C1000u;
+void actor_record(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[4] = CT_ACTOR;
+}
+void recognisers_inside(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::F_0606925C, f.c.r[6] = 12;
+}
+void reaction_inside(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = 0;
+}
+// The control task over an actor that has not started (state 0: it waits); inside, its registers.
+void control_waiting(guest_fixture &f) {
+    actor_record(f);
+    f.fill(CT_REC, CT_REC + 36, 0);
+    f.put32(CT_REC + 8, CT_ACTOR);
+    f.put16(CT_ACTOR + 0, 4);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CT_REC;
+}
+void control_inside(guest_fixture &f) {
+    control_waiting(f);
+    f.c.r[14] = CT_REC, f.c.r[13] = CT_ACTOR, f.c.r[4] = 48, f.c.r[0] = 0;
+}
+void actor_inside(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = 136, f.c.r[2] = 0;
+}
+
+const std::vector<sh2_contract> st211_rows = {
+    {.addr = 0x06098000,
+     .saves = st211::SAVES_06098000,
+     .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
+               game::F_060620D0, k0::F_06008714, game::F_06061778}},
+    {.addr = 0x060994B4, .saves = LIGHTS, .setup = lights_record, .allow = {k0::F_0601B7A4}},
+    {.addr = 0x060994C4,
+     .shape = C_MID,
+     .saves = LIGHTS,
+     .pre = 5,
+     .setup = lights_inside,
+     .allow = {k0::F_0601B7A4}},
+    {.addr = 0x0609956C,
+     .shape = C_MID,
+     .saves = LIGHTS,
+     .pre = 5,
+     .setup = lights_inside,
+     .allow = {k0::F_0601B7A4}},
+    {.addr = 0x06099594,
+     .shape = C_MID,
+     .saves = LIGHTS,
+     .pre = 5,
+     .setup = lights_inside,
+     .allow = {k0::F_0601B7A4}},
+    {.addr = 0x06099670,
+     .shape = C_MID,
+     .saves = LIGHTS,
+     .pre = 5,
+     .setup = lights_inside,
+     .allow = {game::F_0606352A}},
+    {.addr = 0x0609AC0E,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609AC40,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609AC66, .shape = C_MID, .saves = st211::SAVES_0609AC0E, .pre = 2, .setup = actor_inside},
+    {.addr = 0x0609AC6E,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609ACA2,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609ACDA,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609AD0C,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609AD6C,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609ADA4,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609ADDC,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609AE14,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609AE4C,
+     .saves = st211::SAVES_0609AC0E,
+     .setup = actor_record,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B450,
+     .saves = st211::SAVES_0609B450,
+     .setup = actor_record,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609B480,
+     .shape = C_MID,
+     .saves = st211::SAVES_0609B450,
+     .pre = 3,
+     .setup = recognisers_inside,
+     .allow = {game::F_0606925C}},
+    {.addr = 0x0609B48E, .shape = C_MID, .saves = EXIT_3, .pre = 3},
+    {.addr = 0x0609B7B2, .shape = C_MID, .saves = EXIT_R14, .pre = 1},
+    {.addr = 0x0609B7E2, .shape = C_MID, .saves = EXIT_PR, .pre = 1},
+    {.addr = 0x0609BAB8,
+     .shape = C_TAIL,
+     .saves = st211::SAVES_0609AC0E,
+     .tail_to = game::F_06069540,
+     .setup = actor_record,
+     .allow = {game::F_06069540}},
+    {.addr = 0x0609BADC,
+     .shape = C_TAIL,
+     .saves = st211::SAVES_0609AC0E,
+     .pre = 2,
+     .tail_to = game::F_06069540,
+     .setup = reaction_inside,
+     .allow = {game::F_06069540}},
+    {.addr = 0x0609BB0A, .saves = st211::SAVES_0609BB0A, .setup = control_waiting},
+    {.addr = 0x0609BB1C, .shape = C_MID, .saves = st211::SAVES_0609BB0A, .pre = 4, .setup = control_inside},
+};
+
+TEST(St211Contract, EveryEntry) {
+    contract_check(&st211_module, st211_rows.data(), st211_rows.size(), st211_func_count);
+}
+
+TEST(St211Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st211_bindings}).empty());
+}
+
+// The descriptor: the file's name, load address and size.
+TEST(St211Contract, Descriptor) {
+    EXPECT_STREQ(st211_module.name, "ST211.BIN");
+    EXPECT_EQ(gt_hex(st211_module.addr), "06098000");
+    EXPECT_EQ(st211_module.size, 32564u);
+    EXPECT_EQ(st211_module.table, st211_funcs);
+}
+
+}  // namespace
