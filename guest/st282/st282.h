@@ -11,4 +11,46 @@ namespace st282 {
 // Module image: the file's 21,668 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609D4A4u;
+
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_BASE = 0x06098284u;
+constexpr uint32_t SETUP_CASES = 0x06098294u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x06098850u;
+constexpr uint32_t PRE_CASES = 0x06098854u;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DD0u;
+constexpr uint32_t STEP_CASES = 0x06098DE0u;  // s16 x 84: sub-step case of each kind, from STEP_BASE
+
+// Data of the image.
+constexpr uint32_t EMPTY = 0x0609C404u;        // interpreted routine past the translated code (R4 = actor)
+constexpr uint32_t BG_NAME = 0x0609C410u;      // NUL-terminated name of the background file
+constexpr uint32_t SCREEN_NAME = 0x0609C419u;  // NUL-terminated name of the layout file loaded to 0x060F0000
+constexpr uint32_t SPRITE_NAME = 0x0609C425u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x0609CD5Cu;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609CD9Cu;      // u16 x 256: colour entries 0x700-0x7FF
+constexpr uint32_t SPRITE_DATA = 0x0609CF9Cu;  // the block GAME.BIN keeps with the sprite characters
+constexpr uint32_t SUBTASKS = 0x0609D3C0u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x0609D484u;    // block handed to GAME.BIN's system tasks
+
+// Addresses outside the image the entry names.
+constexpr uint32_t BG_PART3 = 0x25E68000u;    // VRAM of the background's third image part
+constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
+
+// Code addresses called or handed on.
+constexpr uint32_t F_06098194 = 0x06098194u;             // the actor routine
+constexpr uint32_t F_06099490 = 0x06099490u;             // the per-frame stage routine
+constexpr uint32_t F_0609AFC4 = 0x0609AFC4u;             // the fighting kind's command recognisers
+constexpr uint32_t F_0609B544 = 0x0609B544u;             // the fighting kind's check routine
+constexpr uint32_t F_0609B59E = 0x0609B59Eu;             // the fighting kind's motion routine
+constexpr uint32_t F_0609B608 = 0x0609B608u;             // the fighting kind's reaction step
+constexpr uint32_t F_0609A440 = 0x0609A440u;             // a kind's parameter routine
+constexpr uint32_t F_0609BB40 = 0x0609BB40u;             // a kind's parameter routine
+constexpr uint32_t F_0609BB4E = 0x0609BB4Eu;             // a kind's parameter routine
+constexpr uint32_t F_0609BE78 = 0x0609BE78u;             // the transforming kind's sub-step
+constexpr uint32_t F_0609BE90 = 0x0609BE90u;             // a routine that returns at once
+constexpr uint32_t F_0609BE94 = 0x0609BE94u;             // a kind's parameter routine
+constexpr uint32_t F_0609C14A = 0x0609C14Au;             // the anchored kind's parameter routine
+constexpr uint32_t F_0609C180 = 0x0609C180u;             // the anchored kind's sub-step
+constexpr uint32_t F_0609C3A4 = 0x0609C3A4u;             // the anchored kind's per-frame step
+constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};  // then the caller's R4
+constexpr sh2_saves SAVES_06098194{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 }  // namespace st282

@@ -1,0 +1,192 @@
+// The register contract of every entry of ST282.BIN's function table, and its bindings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/eng.h"
+#include "harness/guest_contract.h"
+#include "st282_rig.h"
+
+namespace {
+
+constexpr uint32_t ACTOR = 0x060C1000u, PARAMS = 0x060C2000u;
+
+// An actor of kind 84 (no set-up or per-frame case, the common motion step) in state `state`: one
+// sub-step, its boxes and its drawing.
+void actor(guest_fixture &f, uint16_t state) {
+    st282_runtime(f);
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put16(ACTOR + act::STATE, state);
+    f.put8(ACTOR + act::KIND, 84);
+    f.put8(ACTOR + act::PAD, 0xFF);
+    f.put32(ACTOR + act::PARAMS, PARAMS);
+    f.put8(k0::STORY_PARTY + 0, 0x80);
+    f.put16(st282::SETUP_CASES + 2 * 84, 878);
+}
+void actor_running(guest_fixture &f) {
+    actor(f, 1);
+    f.c.r[4] = ACTOR;
+}
+// Inside the routine: its registers (R14 the actor, R13 0, R12 -1, R11 1, R10 steps, R9 32, R8 the
+// event-mode byte), the interpreted routine in R3.
+void actor_inside(guest_fixture &f) {
+    actor(f, 1);
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = 0;
+    f.c.r[12] = 0xFFFFFFFFu;
+    f.c.r[11] = 1;
+    f.c.r[10] = 0;
+    f.c.r[9] = 32;
+    f.c.r[8] = k0::STORY_EVENT;
+    f.c.r[3] = st282::EMPTY;
+    f.c.r[7] = ACTOR;
+}
+// At the update: R4 the held byte's address, R11 0x100.
+void actor_update(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[4] = k0::STORY_PAUSE;
+    f.c.r[11] = 0x100;
+}
+void actor_setting_up(guest_fixture &f) {
+    actor_inside(f);
+    f.put16(ACTOR + act::STATE, 0);
+    f.c.r[0] = act::STATUS_OBJ;
+    f.c.r[4] = game::RES_DIR;
+    f.c.r[11] = 0x100;
+}
+void actor_kind_in_r0(guest_fixture &f) {
+    actor_setting_up(f);
+    f.c.r[0] = 84;
+}
+void actor_mirror(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = act::FRAME_X;
+    f.c.r[2] = 0;
+}
+void actor_display(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = act::COLOUR;
+    f.c.r[4] = ACTOR;
+    f.c.r[5] = ACTOR + act::POS;
+    f.c.r[6] = ACTOR + act::ANIM;
+}
+void actor_removing(guest_fixture &f) {
+    actor_inside(f);
+    f.put16(ACTOR + act::STATE, 3);
+}
+void actor_dispatch(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = 84;
+}
+// The drawer's jump with R10 to R14 on the stack (R8, R9 the caller's again).
+void to_drawer(guest_fixture &f) {
+    actor(f, 1);
+    f.c.r[3] = k0::F_0600F0A8;
+    f.c.r[4] = ACTOR + act::DRAW;
+}
+
+constexpr sh2_saves SAVES = st282::SAVES_06098194;
+#define LOOP                                                                                                 \
+    game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
+        game::F_0606D2BC, k0::F_0600F0A8
+#define INSIDE(a, ...)                                                                                       \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = SAVES, .pre = 9, .setup = actor_inside, .allow = { __VA_ARGS__ } \
+    }
+
+const std::vector<sh2_contract> st282_rows = {
+    {.addr = 0x06098000,
+     .saves = st282::SAVES_06098000,
+     .setup = st282_runtime,
+     .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06062D58, game::F_06060DFE,
+               game::F_06063B00, game::F_060620D0, k0::F_06008714, k0::F_0601B944, game::F_06061778}},
+    {.addr = 0x06098194,
+     .saves = SAVES,
+     .setup = actor_running,
+     .allow = {k0::F_0601B6A0, k0::F_0601B7A4, game::F_0606D044, LOOP}},
+    {.addr = 0x0609820C,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_setting_up,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098276,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_kind_in_r0,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098524,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_setting_up,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x0609864E,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_update,
+     .allow = {k0::F_0601B7A4, game::F_0606D044, LOOP}},
+    INSIDE(0x060988FC, game::F_06080808, game::F_060801E8, LOOP),
+    INSIDE(0x0609895A, st282::EMPTY, LOOP),
+    {.addr = 0x06098DB8, .shape = C_MID, .saves = SAVES, .pre = 9, .setup = actor_dispatch, .allow = {LOOP}},
+    INSIDE(0x06098E92, LOOP),
+    INSIDE(0x06098F14, LOOP),
+    INSIDE(0x06098F5E, st282::EMPTY, LOOP),
+    INSIDE(0x06099018, st282::EMPTY, LOOP),
+    INSIDE(0x06099074, st282::EMPTY, LOOP),
+    INSIDE(0x060990AA, LOOP),
+    INSIDE(0x060990EC, LOOP),
+    INSIDE(0x06099126, st282::EMPTY, LOOP),
+    INSIDE(0x06099190, st282::EMPTY, LOOP),
+    INSIDE(0x06099194, st282::EMPTY, LOOP),
+    INSIDE(0x060991CA, LOOP),
+    {.addr = 0x06099336, .shape = C_MID, .saves = SAVES, .pre = 9, .setup = actor_mirror, .allow = {LOOP}},
+    INSIDE(0x06099380, game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8),
+    {.addr = 0x060993B8,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_display,
+     .allow = {game::F_0606D2BC, k0::F_0600F0A8}},
+    {.addr = 0x060993F0,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_060927E8,
+     .pre = 5,
+     .tail_to = k0::F_0600F0A8,
+     .setup = to_drawer,
+     .allow = {k0::F_0600F0A8}},
+    INSIDE(0x060993FC),
+    {.addr = 0x0609942C,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_removing,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
+    {.addr = 0x0609944C,
+     .shape = C_TAIL,
+     .saves = SAVES,
+     .pre = 9,
+     .tail_to = k0::F_060093FA,
+     .setup = actor_inside,
+     .allow = {k0::F_060093FA}},
+    {.addr = 0x06099466, .shape = C_MID, .saves = eng::SAVES_0606A50A, .pre = 9},
+};
+
+TEST(St282Contract, EveryTableEntry) {
+    contract_check(&st282_module, st282_rows.data(), st282_rows.size(), st282_func_count);
+}
+
+// Every module's bindings together: the held bodies' entries land where each map puts them, and each map
+// binds every entry another module binds or lists it absent.
+TEST(St282Contract, Bindings) {
+    std::vector<const sh2_binding *> all;
+    for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) all.push_back(*b);
+    const std::vector<std::string> faults = binding_faults(all);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0]);
+}
+
+}  // namespace
