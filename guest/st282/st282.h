@@ -31,26 +31,34 @@ constexpr uint32_t SPRITE_DATA = 0x0609CF9Cu;  // the block GAME.BIN keeps with 
 constexpr uint32_t SUBTASKS = 0x0609D3C0u;     // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x0609D484u;    // block handed to GAME.BIN's system tasks
 
+// The script's command table (s16 offsets from its base, read from the image on every call).
+constexpr uint32_t COMMAND_BASE = 0x06099C00u;
+constexpr uint32_t COMMANDS = 0x06099C04u;  // s16 x 21: the script's commands 2 to 22
+
 // Addresses outside the image the entry names.
 constexpr uint32_t BG_PART3 = 0x25E68000u;    // VRAM of the background's third image part
 constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
 
 // Code addresses called or handed on.
-constexpr uint32_t F_06098194 = 0x06098194u;             // the actor routine
-constexpr uint32_t F_06099490 = 0x06099490u;             // the per-frame stage routine
-constexpr uint32_t F_0609AFC4 = 0x0609AFC4u;             // the fighting kind's command recognisers
-constexpr uint32_t F_0609B544 = 0x0609B544u;             // the fighting kind's check routine
-constexpr uint32_t F_0609B59E = 0x0609B59Eu;             // the fighting kind's motion routine
-constexpr uint32_t F_0609B608 = 0x0609B608u;             // the fighting kind's reaction step
-constexpr uint32_t F_0609A440 = 0x0609A440u;             // a kind's parameter routine
-constexpr uint32_t F_0609BB40 = 0x0609BB40u;             // a kind's parameter routine
-constexpr uint32_t F_0609BB4E = 0x0609BB4Eu;             // a kind's parameter routine
-constexpr uint32_t F_0609BE78 = 0x0609BE78u;             // the transforming kind's sub-step
-constexpr uint32_t F_0609BE90 = 0x0609BE90u;             // a routine that returns at once
-constexpr uint32_t F_0609BE94 = 0x0609BE94u;             // a kind's parameter routine
-constexpr uint32_t F_0609C14A = 0x0609C14Au;             // the anchored kind's parameter routine
-constexpr uint32_t F_0609C180 = 0x0609C180u;             // the anchored kind's sub-step
-constexpr uint32_t F_0609C3A4 = 0x0609C3A4u;             // the anchored kind's per-frame step
+constexpr uint32_t F_06098194 = 0x06098194u;  // the actor routine
+constexpr uint32_t F_06099490 = 0x06099490u;  // the per-frame stage routine
+constexpr uint32_t F_0609996C = 0x0609996Cu;  // the opening scene's step (R0 = its state)
+constexpr uint32_t F_06099B9C = 0x06099B9Cu;  // one script step of slot R4 (R5 = event record, R6 = index)
+constexpr uint32_t F_0609AFC4 = 0x0609AFC4u;  // the fighting kind's command recognisers
+constexpr uint32_t F_0609B544 = 0x0609B544u;  // the fighting kind's check routine
+constexpr uint32_t F_0609B59E = 0x0609B59Eu;  // the fighting kind's motion routine
+constexpr uint32_t F_0609B608 = 0x0609B608u;  // the fighting kind's reaction step
+constexpr uint32_t F_0609A440 = 0x0609A440u;  // a kind's parameter routine
+constexpr uint32_t F_0609BB40 = 0x0609BB40u;  // a kind's parameter routine
+constexpr uint32_t F_0609BB4E = 0x0609BB4Eu;  // a kind's parameter routine
+constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the transforming kind's sub-step
+constexpr uint32_t F_0609BE90 = 0x0609BE90u;  // a routine that returns at once
+constexpr uint32_t F_0609BE94 = 0x0609BE94u;  // a kind's parameter routine
+constexpr uint32_t F_0609C14A = 0x0609C14Au;  // the anchored kind's parameter routine
+constexpr uint32_t F_0609C180 = 0x0609C180u;  // the anchored kind's sub-step
+constexpr uint32_t F_0609C3A4 = 0x0609C3A4u;  // the anchored kind's per-frame step
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};  // then the caller's R4
 constexpr sh2_saves SAVES_06098194{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06099490{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
+constexpr sh2_saves SAVES_06099B9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
 }  // namespace st282

@@ -87,6 +87,68 @@ void to_drawer(guest_fixture &f) {
     f.c.r[4] = ACTOR + act::DRAW;
 }
 
+// The per-frame stage routine: an event record in play (phase 1, scene mode 0), no display-effect task
+// running, no actors.
+constexpr uint32_t RECORD = 0x060C3000u, RAMPS = 0x060C3800u;
+void event_record(guest_fixture &f) {
+    st282_runtime(f);
+    f.fill(RECORD, RECORD + 128, 0);
+    f.fill(RAMPS, RAMPS + 16, 0);
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.put32(game::DISPLAY_EFFECT_PTR, RAMPS);
+    f.put8(RECORD + 10, 1);
+    f.put8(RECORD + 11, 11);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = RECORD;
+}
+// Inside it: its registers, the scene mode `mode`.
+void event_inside(guest_fixture &f, uint8_t mode) {
+    event_record(f);
+    f.put8(k0::STORY_EVENT, mode);
+    f.c.r[14] = RECORD;
+    f.c.r[13] = 0;
+    f.c.r[12] = game::CAMERA;
+    f.c.r[11] = 1;
+    f.c.r[10] = k0::STORY_ACTORS;
+    f.c.r[9] = game::SPAWN;
+    f.c.r[8] = 2;
+}
+void event_playing(guest_fixture &f) {
+    event_inside(f, 0);
+}
+void event_closing(guest_fixture &f) {
+    event_inside(f, 2);
+}
+void closing_8(guest_fixture &f) {
+    event_inside(f, 2);
+    f.c.r[2] = k0::ZFX2_OFFSET_ENABLE;
+}
+void opening_at(guest_fixture &f) {
+    event_inside(f, 1);
+    f.c.r[0] = 7;
+    f.c.r[3] = 0x01900000u;
+    f.c.t = 0;
+}
+// The script step: slot 0 empty; inside, slot 0's command byte read at the exit.
+void script_empty(guest_fixture &f) {
+    event_record(f);
+    f.c.r[4] = 0;
+    f.c.r[5] = RECORD;
+    f.c.r[6] = 0;
+}
+void script_inside(guest_fixture &f) {
+    event_record(f);
+    f.c.r[13] = RECORD;
+    f.c.r[12] = 0;
+    f.c.r[9] = 0;
+    f.c.t = 1;
+}
+constexpr sh2_saves EVENT_FRAME{14, 13, 12, 11, 10, 9, 8, SH2_PR, 0, 1};  // two local words lowest
+#define EVENT_MID(a, set, ...)                                                                               \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = EVENT_FRAME, .pre = 10, .setup = set, .allow = { __VA_ARGS__ }   \
+    }
+
 constexpr sh2_saves SAVES = st282::SAVES_06098194;
 #define LOOP                                                                                                 \
     game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
@@ -174,6 +236,17 @@ const std::vector<sh2_contract> st282_rows = {
      .setup = actor_inside,
      .allow = {k0::F_060093FA}},
     {.addr = 0x06099466, .shape = C_MID, .saves = eng::SAVES_0606A50A, .pre = 9},
+    {.addr = 0x06099490, .saves = st282::SAVES_06099490, .setup = event_record, .allow = {game::F_06062568}},
+    EVENT_MID(0x060994C4, event_playing, game::F_060621BC, game::F_0606261A, game::F_060626F0),
+    EVENT_MID(0x0609956C, event_closing, 0),
+    EVENT_MID(0x06099594, event_closing, 0),
+    EVENT_MID(0x060997F2, closing_8, game::F_06063760, game::F_06063796, game::F_060635E0, game::F_06062452),
+    EVENT_MID(0x0609996C, opening_at, 0),
+    EVENT_MID(0x06099A48, opening_at, 0),
+    EVENT_MID(0x06099AF0, opening_at, 0),
+    EVENT_MID(0x06099B48, opening_at, 0),
+    {.addr = 0x06099B9C, .saves = st282::SAVES_06099B9C, .setup = script_empty},
+    EVENT_MID(0x06099EC8, script_inside, 0),
 };
 
 TEST(St282Contract, EveryTableEntry) {
