@@ -36,6 +36,13 @@ TEST(St282EndToEnd, DescriptorEntryHooksAndActors) {
         r.image16(st282::PRE_CASES + 2 * k.k, (uint16_t)k.pre);
         r.image16(st282::STEP_CASES + 2 * k.k, (uint16_t)k.step);
     }
+    // The script's command table: the handlers of commands 2 to 22 from the table's base.
+    const uint32_t handlers[] = {0x06099C2E, 0x06099C48, 0x06099C7A, 0x06099C98, 0x06099CBE, 0x06099D6A,
+                                 0x06099DE8, 0x06099E40, 0x06099E88, 0x06099F6C, 0x06099FD2, 0x0609A04A,
+                                 0x0609A0B0, 0x0609A104, 0x0609A13C, 0x0609A1FC, 0x0609A24C, 0x0609A2B2,
+                                 0x0609A334, 0x0609A3CE, 0x0609A3D4};
+    for (uint32_t i = 0; i < 21; ++i)
+        r.image16(st282::COMMANDS + 2 * i, (uint16_t)(handlers[i] - st282::COMMAND_BASE));
     r.load();
     st282_runtime(f);
     r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00, game::F_060620D0,
@@ -67,6 +74,29 @@ TEST(St282EndToEnd, DescriptorEntryHooksAndActors) {
     EXPECT_EQ(r.count(game::F_0606943C), 15u) << "the GAME kind's common motion every sub-step";
 
     r.expect_removal(9, {1});
+
+    // Frames of GAME.BIN's system task over the frame hook: the first sets the stage up and starts the
+    // opening (the opponent's spawn in slot 7), the next ones step the scripts natively and wait for the
+    // first character to come near the centre.
+    f.stub(game::F_060620F6);
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.fill(STAGE_TASK, STAGE_TASK + 128, 0);
+    f.put32(game::DISPLAY_EFFECT_PTR, 0x060C7800);
+    f.fill(0x060C7800, 0x060C7810, 0);
+    for (uint32_t n = 0; n < 5; ++n) f.put32(game::FIXED_SLOTS + 4 * n, 2 + n);
+    f.calls.clear();
+    r.system_frame();
+    EXPECT_EQ(f.get8(STAGE_TASK + 10), 1u) << "set up";
+    EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "the opening";
+    EXPECT_EQ(f.get8(STAGE_TASK + 11), 1u) << "its state 0 in the same frame";
+    ASSERT_EQ(r.count(game::F_060620F6), 1u);
+    EXPECT_EQ(f.get8(STAGE_TASK + 12 + 1), 6u) << "slot 1's placement commanded";
+    r.system_frame();
+    EXPECT_EQ(f.get8(STAGE_TASK + 12 + 1), 8u) << "placed by its script step, then walking";
+    EXPECT_EQ(gt_hex(f.get32(a3 + act::X)), "00300000");
+    for (int i = 0; i < 2; ++i) r.system_frame();
+    EXPECT_EQ(f.get8(a3 + act::ACTION), 2u) << "walking";
+    EXPECT_EQ(f.get8(STAGE_TASK + 11), 1u) << "no first character in slot 0";
     EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 
