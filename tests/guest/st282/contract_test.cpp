@@ -149,6 +149,19 @@ constexpr sh2_saves EVENT_FRAME{14, 13, 12, 11, 10, 9, 8, SH2_PR, 0, 1};  // two
         .addr = a, .shape = C_MID, .saves = EVENT_FRAME, .pre = 10, .setup = set, .allow = { __VA_ARGS__ }   \
     }
 
+// A kind's routine on the actor (R4), and the shared tails' jump targets.
+void kind_actor(guest_fixture &f) {
+    actor(f, 1);
+    f.c.r[4] = ACTOR;
+}
+void via_r3(guest_fixture &f) {
+    f.c.r[3] = game::F_0606AA36;
+}
+void via_r2(guest_fixture &f) {
+    f.c.r[2] = game::F_0606AA36;
+}
+constexpr sh2_saves R14_ONLY{14};
+
 constexpr sh2_saves SAVES = st282::SAVES_06098194;
 #define LOOP                                                                                                 \
     game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
@@ -247,6 +260,29 @@ const std::vector<sh2_contract> st282_rows = {
     EVENT_MID(0x06099B48, opening_at, 0),
     {.addr = 0x06099B9C, .saves = st282::SAVES_06099B9C, .setup = script_empty},
     EVENT_MID(0x06099EC8, script_inside, 0),
+    {.addr = 0x0609A440, .setup = kind_actor},
+    {.addr = 0x0609A860, .setup = kind_actor, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609B0E4,
+     .shape = C_TAIL,
+     .saves = R14_ONLY,
+     .pre = 1,
+     .tail_to = game::F_0606AA36,
+     .setup = via_r3,
+     .allow = {game::F_0606AA36}},
+    {.addr = 0x0609B536},
+    {.addr = 0x0609B744,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0609C27E,
+     .pre = 2,
+     .tail_to = game::F_0606AA36,
+     .setup = via_r2,
+     .allow = {game::F_0606AA36}},
+    {.addr = 0x0609BB40, .setup = kind_actor},
+    {.addr = 0x0609BB4E, .setup = kind_actor},
+    {.addr = 0x0609BE6A, .setup = kind_actor},
+    {.addr = 0x0609BE90},
+    {.addr = 0x0609BE94, .setup = kind_actor},
+    {.addr = 0x0609C14A, .setup = kind_actor},
 };
 
 TEST(St282Contract, EveryTableEntry) {
