@@ -44,11 +44,19 @@ constexpr uint32_t F_06098194 = 0x06098194u;  // the actor routine
 constexpr uint32_t F_06099490 = 0x06099490u;  // the per-frame stage routine
 constexpr uint32_t F_0609996C = 0x0609996Cu;  // the opening scene's step (R0 = its state)
 constexpr uint32_t F_06099B9C = 0x06099B9Cu;  // one script step of slot R4 (R5 = event record, R6 = index)
+constexpr uint32_t F_0609A440 = 0x0609A440u;  // a kind's parameter routine
+constexpr uint32_t F_0609A748 = 0x0609A748u;  // the fighting kind's motion mode 26 (the hop)
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // the fighting kind's motion mode 27 (the slide)
+constexpr uint32_t F_0609A8C4 = 0x0609A8C4u;  // the fighting kind's motion mode 28 (the throw)
+constexpr uint32_t F_0609AB4C = 0x0609AB4Cu;  // the fighting kind's motion mode 29 (the charged shot)
 constexpr uint32_t F_0609AFC4 = 0x0609AFC4u;  // the fighting kind's command recognisers
+constexpr uint32_t F_0609B012 = 0x0609B012u;  // the fighting kind's ground input
+constexpr uint32_t F_0609B1C2 = 0x0609B1C2u;  // the fighting kind's dash and jumping-attack input
+constexpr uint32_t F_0609B338 = 0x0609B338u;  // the fighting kind's air-attack input
+constexpr uint32_t F_0609B3E2 = 0x0609B3E2u;  // the fighting kind's special commands
 constexpr uint32_t F_0609B544 = 0x0609B544u;  // the fighting kind's check routine
 constexpr uint32_t F_0609B59E = 0x0609B59Eu;  // the fighting kind's motion routine
 constexpr uint32_t F_0609B608 = 0x0609B608u;  // the fighting kind's reaction step
-constexpr uint32_t F_0609A440 = 0x0609A440u;  // a kind's parameter routine
 constexpr uint32_t F_0609BB40 = 0x0609BB40u;  // a kind's parameter routine
 constexpr uint32_t F_0609BB4E = 0x0609BB4Eu;  // a kind's parameter routine
 constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the transforming kind's sub-step
@@ -61,4 +69,5 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};  // then the caller's R4
 constexpr sh2_saves SAVES_06098194{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099490{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
 constexpr sh2_saves SAVES_06099B9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
+constexpr sh2_saves SAVES_0609B544{14, SH2_PR};                        // also the motion routine's
 }  // namespace st282

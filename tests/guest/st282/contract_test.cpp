@@ -154,6 +154,10 @@ void kind_actor(guest_fixture &f) {
     actor(f, 1);
     f.c.r[4] = ACTOR;
 }
+void kind_inside(guest_fixture &f) {
+    actor(f, 1);
+    f.c.r[14] = ACTOR;
+}
 void via_r3(guest_fixture &f) {
     f.c.r[3] = game::F_0606AA36;
 }
@@ -161,6 +165,11 @@ void via_r2(guest_fixture &f) {
     f.c.r[2] = game::F_0606AA36;
 }
 constexpr sh2_saves R14_ONLY{14};
+constexpr sh2_saves R8_TO_R14_AND_A_WORD{14, 13, 12, 11, 10, 9, 8, SH2_PR, 0};
+void guard_rule(guest_fixture &f) {
+    kind_actor(f);
+    f.c.r[7] = 0;
+}
 
 constexpr sh2_saves SAVES = st282::SAVES_06098194;
 #define LOOP                                                                                                 \
@@ -261,7 +270,15 @@ const std::vector<sh2_contract> st282_rows = {
     {.addr = 0x06099B9C, .saves = st282::SAVES_06099B9C, .setup = script_empty},
     EVENT_MID(0x06099EC8, script_inside, 0),
     {.addr = 0x0609A440, .setup = kind_actor},
+    {.addr = 0x0609A748, .setup = kind_actor, .allow = {game::F_0607862C, game::F_0606AA00}},
     {.addr = 0x0609A860, .setup = kind_actor, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609B03E,
+     .shape = C_TAIL,
+     .saves = R14_ONLY,
+     .pre = 1,
+     .tail_to = game::F_0606ADC4,
+     .setup = guard_rule,
+     .allow = {game::F_0606ADC4}},
     {.addr = 0x0609B0E4,
      .shape = C_TAIL,
      .saves = R14_ONLY,
@@ -270,6 +287,10 @@ const std::vector<sh2_contract> st282_rows = {
      .setup = via_r3,
      .allow = {game::F_0606AA36}},
     {.addr = 0x0609B536},
+    {.addr = 0x0609B544, .saves = st282::SAVES_0609B544, .setup = kind_actor},
+    {.addr = 0x0609B552, .shape = C_MID, .saves = st282::SAVES_0609B544, .pre = 2, .setup = kind_inside},
+    {.addr = 0x0609B59E, .saves = st282::SAVES_0609B544, .setup = kind_actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609B5C0, .shape = C_MID, .saves = st282::SAVES_0609B544, .pre = 2, .setup = kind_inside},
     {.addr = 0x0609B744,
      .shape = C_TAIL,
      .saves = eng::SAVES_0609C27E,
@@ -277,6 +298,7 @@ const std::vector<sh2_contract> st282_rows = {
      .tail_to = game::F_0606AA36,
      .setup = via_r2,
      .allow = {game::F_0606AA36}},
+    {.addr = 0x0609B884, .shape = C_MID, .saves = R8_TO_R14_AND_A_WORD, .pre = 9},
     {.addr = 0x0609BB40, .setup = kind_actor},
     {.addr = 0x0609BB4E, .setup = kind_actor},
     {.addr = 0x0609BE6A, .setup = kind_actor},
