@@ -6,6 +6,7 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/eng.h"
+#include "guest/common/stage_setter.h"
 #include "harness/guest_contract.h"
 #include "st282_rig.h"
 
@@ -171,6 +172,18 @@ void guard_rule(guest_fixture &f) {
     f.c.r[7] = 0;
 }
 
+// The setters: the facing routine as the tail of some returns to the caller like the others.
+#define SETTER(a)                                                                                            \
+    {                                                                                                        \
+        .addr = a, .saves = STAGE_SETTER_SAVES, .setup = kind_actor, .allow = {                              \
+            game::F_0606C62E,                                                                                \
+            game::F_0606C5F0,                                                                                \
+            game::F_0606C612,                                                                                \
+            game::F_0606C66E,                                                                                \
+            game::F_0606D428                                                                                 \
+        }                                                                                                    \
+    }
+
 constexpr sh2_saves SAVES = st282::SAVES_06098194;
 #define LOOP                                                                                                 \
     game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
@@ -270,6 +283,23 @@ const std::vector<sh2_contract> st282_rows = {
     {.addr = 0x06099B9C, .saves = st282::SAVES_06099B9C, .setup = script_empty},
     EVENT_MID(0x06099EC8, script_inside, 0),
     {.addr = 0x0609A440, .setup = kind_actor},
+    SETTER(0x0609A44E),
+    SETTER(0x0609A480),
+    {.addr = 0x0609A488,
+     .shape = C_MID,
+     .saves = STAGE_SETTER_SAVES,
+     .pre = 2,
+     .setup = kind_inside,
+     .allow = {game::F_0606C612}},
+    SETTER(0x0609A4BA),
+    SETTER(0x0609A502),
+    SETTER(0x0609A536),
+    SETTER(0x0609A5C8),
+    SETTER(0x0609A612),
+    SETTER(0x0609A646),
+    SETTER(0x0609A67A),
+    SETTER(0x0609A6A8),
+    SETTER(0x0609A70C),
     {.addr = 0x0609A748, .setup = kind_actor, .allow = {game::F_0607862C, game::F_0606AA00}},
     {.addr = 0x0609A860, .setup = kind_actor, .allow = {game::F_0606AA36}},
     {.addr = 0x0609B03E,
