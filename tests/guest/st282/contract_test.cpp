@@ -167,6 +167,18 @@ void via_r2(guest_fixture &f) {
 }
 constexpr sh2_saves R14_ONLY{14};
 constexpr sh2_saves R8_TO_R14_AND_A_WORD{14, 13, 12, 11, 10, 9, 8, SH2_PR, 0};
+// Past going low: standing (R14 = action 16, R5 = the held word 0, R6 = facing 0, R7 = 0).
+void ground_rise(guest_fixture &f) {
+    kind_actor(f);
+    f.c.r[14] = 16;
+    f.c.r[5] = 0;
+    f.c.r[6] = 0;
+    f.c.r[7] = 0;
+}
+#define GROUND_SETTERS                                                                                       \
+    game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4, game::F_0606AB4E,                \
+        game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,            \
+        game::F_0606AA00
 void guard_rule(guest_fixture &f) {
     kind_actor(f);
     f.c.r[7] = 0;
@@ -302,6 +314,7 @@ const std::vector<sh2_contract> st282_rows = {
     SETTER(0x0609A70C),
     {.addr = 0x0609A748, .setup = kind_actor, .allow = {game::F_0607862C, game::F_0606AA00}},
     {.addr = 0x0609A860, .setup = kind_actor, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609B012, .setup = kind_actor, .allow = {GROUND_SETTERS}},
     {.addr = 0x0609B03E,
      .shape = C_TAIL,
      .saves = R14_ONLY,
@@ -317,6 +330,12 @@ const std::vector<sh2_contract> st282_rows = {
      .setup = via_r3,
      .allow = {game::F_0606AA36}},
     {.addr = 0x0609B536},
+    {.addr = 0x0609B138,
+     .shape = C_MID,
+     .saves = R14_ONLY,
+     .pre = 1,
+     .setup = ground_rise,
+     .allow = {GROUND_SETTERS}},
     {.addr = 0x0609B544, .saves = st282::SAVES_0609B544, .setup = kind_actor},
     {.addr = 0x0609B552, .shape = C_MID, .saves = st282::SAVES_0609B544, .pre = 2, .setup = kind_inside},
     {.addr = 0x0609B59E, .saves = st282::SAVES_0609B544, .setup = kind_actor, .allow = {game::F_0606943C}},
