@@ -45,6 +45,7 @@ constexpr uint32_t F_06099490 = 0x06099490u;  // the per-frame stage routine
 constexpr uint32_t F_0609996C = 0x0609996Cu;  // the opening scene's step (R0 = its state)
 constexpr uint32_t F_06099B9C = 0x06099B9Cu;  // one script step of slot R4 (R5 = event record, R6 = index)
 constexpr uint32_t F_0609A440 = 0x0609A440u;  // a kind's parameter routine
+constexpr uint32_t F_0609A502 = 0x0609A502u;  // the fighting kind's action-184 setter
 constexpr uint32_t F_0609A748 = 0x0609A748u;  // the fighting kind's motion mode 26 (the hop)
 constexpr uint32_t F_0609A860 = 0x0609A860u;  // the fighting kind's motion mode 27 (the slide)
 constexpr uint32_t F_0609A8C4 = 0x0609A8C4u;  // the fighting kind's motion mode 28 (the throw)
@@ -69,5 +70,6 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};  // then the caller's R4
 constexpr sh2_saves SAVES_06098194{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099490{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
 constexpr sh2_saves SAVES_06099B9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
-constexpr sh2_saves SAVES_0609B544{14, SH2_PR};                        // also the motion routine's
+constexpr sh2_saves SAVES_0609AFC4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B544{14, SH2_PR};  // also the motion routine's and the reaction step's
 }  // namespace st282

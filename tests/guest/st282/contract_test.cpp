@@ -179,6 +179,14 @@ void ground_rise(guest_fixture &f) {
     game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4, game::F_0606AB4E,                \
         game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,            \
         game::F_0606AA00
+void recognisers_inside(guest_fixture &f) {
+    kind_inside(f);
+    f.c.r[13] = game::F_0606925C;
+}
+void pending_inside(guest_fixture &f) {
+    kind_inside(f);
+    f.c.r[0] = act::REACTION;
+}
 void guard_rule(guest_fixture &f) {
     kind_actor(f);
     f.c.r[7] = 0;
@@ -314,6 +322,16 @@ const std::vector<sh2_contract> st282_rows = {
     SETTER(0x0609A70C),
     {.addr = 0x0609A748, .setup = kind_actor, .allow = {game::F_0607862C, game::F_0606AA00}},
     {.addr = 0x0609A860, .setup = kind_actor, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609AFC4,
+     .saves = st282::SAVES_0609AFC4,
+     .setup = kind_actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609AFD8,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609AFC4,
+     .pre = 3,
+     .setup = recognisers_inside,
+     .allow = {game::F_0606925C}},
     {.addr = 0x0609B012, .setup = kind_actor, .allow = {GROUND_SETTERS}},
     {.addr = 0x0609B03E,
      .shape = C_TAIL,
@@ -340,6 +358,19 @@ const std::vector<sh2_contract> st282_rows = {
     {.addr = 0x0609B552, .shape = C_MID, .saves = st282::SAVES_0609B544, .pre = 2, .setup = kind_inside},
     {.addr = 0x0609B59E, .saves = st282::SAVES_0609B544, .setup = kind_actor, .allow = {game::F_0606943C}},
     {.addr = 0x0609B5C0, .shape = C_MID, .saves = st282::SAVES_0609B544, .pre = 2, .setup = kind_inside},
+    {.addr = 0x0609B608,
+     .shape = C_TAIL,
+     .saves = st282::SAVES_0609B544,
+     .tail_to = game::F_06069540,
+     .setup = kind_actor,
+     .allow = {game::F_0606B144, game::F_06069540}},
+    {.addr = 0x0609B63A,
+     .shape = C_TAIL,
+     .saves = st282::SAVES_0609B544,
+     .pre = 2,
+     .tail_to = game::F_06069540,
+     .setup = pending_inside,
+     .allow = {game::F_06069540}},
     {.addr = 0x0609B744,
      .shape = C_TAIL,
      .saves = eng::SAVES_0609C27E,
