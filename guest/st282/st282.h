@@ -45,6 +45,9 @@ constexpr uint32_t F_06099490 = 0x06099490u;  // the per-frame stage routine
 constexpr uint32_t F_0609996C = 0x0609996Cu;  // the opening scene's step (R0 = its state)
 constexpr uint32_t F_06099B9C = 0x06099B9Cu;  // one script step of slot R4 (R5 = event record, R6 = index)
 constexpr uint32_t F_0609A440 = 0x0609A440u;  // a kind's parameter routine
+constexpr uint32_t F_0609A44E = 0x0609A44Eu;  // the fighting kind's dash setter (action 23)
+constexpr uint32_t F_0609A480 = 0x0609A480u;  // the fighting kind's back-hop setter (action 24)
+constexpr uint32_t F_0609A4BA = 0x0609A4BAu;  // the fighting kind's jumping-attack setter (action 161)
 constexpr uint32_t F_0609A502 = 0x0609A502u;  // the fighting kind's action-184 setter
 constexpr uint32_t F_0609A748 = 0x0609A748u;  // the fighting kind's motion mode 26 (the hop)
 constexpr uint32_t F_0609A860 = 0x0609A860u;  // the fighting kind's motion mode 27 (the slide)

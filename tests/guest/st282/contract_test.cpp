@@ -166,6 +166,8 @@ void via_r2(guest_fixture &f) {
     f.c.r[2] = game::F_0606AA36;
 }
 constexpr sh2_saves R14_ONLY{14};
+constexpr sh2_saves SAVES_DASH{14, 13, 12, 11, SH2_PR};  // then a word of scratch
+constexpr sh2_saves SAVES_AIR{SH2_PR};                   // then a word of scratch
 constexpr sh2_saves R8_TO_R14_AND_A_WORD{14, 13, 12, 11, 10, 9, 8, SH2_PR, 0};
 // Past going low: standing (R14 = action 16, R5 = the held word 0, R6 = facing 0, R7 = 0).
 void ground_rise(guest_fixture &f) {
@@ -354,6 +356,8 @@ const std::vector<sh2_contract> st282_rows = {
      .pre = 1,
      .setup = ground_rise,
      .allow = {GROUND_SETTERS}},
+    {.addr = 0x0609B1C2, .saves = SAVES_DASH, .setup = kind_actor},
+    {.addr = 0x0609B338, .saves = SAVES_AIR, .setup = kind_actor},
     {.addr = 0x0609B544, .saves = st282::SAVES_0609B544, .setup = kind_actor},
     {.addr = 0x0609B552, .shape = C_MID, .saves = st282::SAVES_0609B544, .pre = 2, .setup = kind_inside},
     {.addr = 0x0609B59E, .saves = st282::SAVES_0609B544, .setup = kind_actor, .allow = {game::F_0606943C}},
