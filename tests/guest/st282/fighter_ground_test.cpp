@@ -75,4 +75,34 @@ TEST(St282FighterGround, TheActionByHeldWordActionStanceAndFacing) {
     }
 }
 
+// Entered past going low (R14 = the action, R5 = the held word, R6 = the facing, R7 = the crouch bit, the
+// caller's R14 pushed): the stance read from the record.
+TEST(St282FighterGround, FromPastGoingLow) {
+    struct row {
+        const char *name;
+        uint32_t action, held;
+        int8_t stance;
+        uint32_t setter;
+    } rows[] = {{"low: rising", 20, 0, 1, game::F_0606AA84},
+                {"standing, toward the facing: walking", 16, 0x80, 0, game::F_0606AB1C},
+                {"walking, no direction: stopping", 22, 0, 0, game::F_0606AA00}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st282_module};
+        f.fill(A, A + 440, 0);
+        for (uint32_t s : {game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00}) f.stub(s);
+        f.put8(A + act::CROUCH, (uint8_t)w.stance);
+        f.push_arg(0x0600E000);
+        f.c.r[4] = A;
+        f.c.r[14] = w.action;
+        f.c.r[5] = w.held;
+        f.c.r[6] = 0;
+        f.c.r[7] = w.held & 0x20;
+        f.run_raw(0x0609B138);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.setter));
+        EXPECT_EQ(gt_hex(f.calls[0].r[14]), "0600E000");
+    }
+}
+
 }  // namespace
