@@ -30,7 +30,6 @@ SH2_ENTRY void st282_0609B1C2(sh2_ctx *c) {
     uint32_t setter = 0, d = 0, n = 0;
     push_saves(c, SAVES_DASH);
     c->r[15] -= 4;
-    c->r[14] = a;
     c->r[13] = rd8(a + act::ACTION);
     if (c->r[13] != 23 && c->r[13] != 24) {
         for (uint32_t k : {DONE_2, DONE_3}) {

@@ -70,7 +70,8 @@ TEST(St282FighterReactions, BreakOutThenThePendingReaction) {
         SCOPED_TRACE(w.name);
         guest_fixture f{&st282_module};
         f.fill(A, A + 440, 0);
-        for (uint32_t s : {game::F_0606B144, game::F_06069540, st282::F_0609A502}) f.stub(s);
+        for (uint32_t s : {game::F_06069540, st282::F_0609A502}) f.stub(s);
+        f.stub(game::F_0606B144, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });  // R4 is the setter's to change
         f.put8(A + act::ACTION, w.action);
         f.put32(A + act::AX, (uint32_t)w.ax);
         f.put16(A + act::PRESSED, w.pressed);
@@ -81,7 +82,7 @@ TEST(St282FighterReactions, BreakOutThenThePendingReaction) {
         std::vector<uint32_t> got;
         for (const call_rec &c : f.calls) {
             got.push_back(c.addr);
-            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << "R4 = the actor again for the tail";
         }
         std::vector<uint32_t> want;
         if (w.breaks) want.push_back(game::F_0606B144);
