@@ -228,7 +228,6 @@ constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;  // action setter: guard (40)
 constexpr uint32_t F_0606AE20 = 0x0606AE20u;  // action setter: guard with jump bit (42)
 constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;  // action setter: guard in stance (44)
 constexpr uint32_t F_0606C078 = 0x0606C078u;  // prepare actor R4 for a change of kind
-constexpr uint32_t F_0606C15E = 0x0606C15Eu;  // action setter: action 107 (R4 = the actor)
 constexpr uint32_t F_0606C25C = 0x0606C25Cu;  // action setter: depth-plane change
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
