@@ -50,7 +50,15 @@ constexpr uint32_t F_0609A440 = 0x0609A440u;  // a kind's parameter routine
 constexpr uint32_t F_0609A44E = 0x0609A44Eu;  // the fighting kind's dash setter (action 23)
 constexpr uint32_t F_0609A480 = 0x0609A480u;  // the fighting kind's back-hop setter (action 24)
 constexpr uint32_t F_0609A4BA = 0x0609A4BAu;  // the fighting kind's jumping-attack setter (action 161)
-constexpr uint32_t F_0609A502 = 0x0609A502u;  // the fighting kind's action-184 setter
+constexpr uint32_t F_0609A502 = 0x0609A502u;
+constexpr uint32_t F_0609A536 = 0x0609A536u;  // the fighting kind's low-hop setter (action 216)
+constexpr uint32_t F_0609A5C8 = 0x0609A5C8u;  // the fighting kind's high-hop setter (action 217)
+constexpr uint32_t F_0609A612 = 0x0609A612u;  // the fighting kind's slide setter (action 218)
+constexpr uint32_t F_0609A646 = 0x0609A646u;  // the fighting kind's slide setter (action 219)
+constexpr uint32_t F_0609A67A = 0x0609A67Au;  // the fighting kind's slow-throw setter (action 222)
+constexpr uint32_t F_0609A6A8 = 0x0609A6A8u;  // the fighting kind's fast-throw setter (action 222)
+constexpr uint32_t F_0609A70C = 0x0609A70Cu;  // the fighting kind's charged-shot setter (action 221)  // the
+                                              // fighting kind's action-184 setter
 constexpr uint32_t F_0609A748 = 0x0609A748u;  // the fighting kind's motion mode 26 (the hop)
 constexpr uint32_t F_0609A860 = 0x0609A860u;  // the fighting kind's motion mode 27 (the slide)
 constexpr uint32_t F_0609A8C4 = 0x0609A8C4u;  // the fighting kind's motion mode 28 (the throw)
@@ -76,5 +84,6 @@ constexpr sh2_saves SAVES_06098194{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099490{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
 constexpr sh2_saves SAVES_06099B9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
 constexpr sh2_saves SAVES_0609AFC4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B3E2{14, 13, 12, 11, SH2_PR};  // then a word of scratch
 constexpr sh2_saves SAVES_0609B544{14, SH2_PR};  // also the motion routine's and the reaction step's
 }  // namespace st282

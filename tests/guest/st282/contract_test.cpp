@@ -189,6 +189,15 @@ void pending_inside(guest_fixture &f) {
     kind_inside(f);
     f.c.r[0] = act::REACTION;
 }
+// Inside the special commands: nothing changed, no flag set (R3 = the actor + 288).
+constexpr sh2_saves SPECIALS_FRAME{14, 13, 12, 11, SH2_PR, 0};
+void specials_inside(guest_fixture &f) {
+    kind_inside(f);
+    f.c.r[13] = 0;
+    f.c.r[12] = 1;
+    f.c.r[4] = f.c.r[5] = f.c.r[6] = f.c.r[7] = f.c.r[11] = 0;
+    f.c.r[3] = ACTOR + 288;
+}
 void guard_rule(guest_fixture &f) {
     kind_actor(f);
     f.c.r[7] = 0;
@@ -358,6 +367,16 @@ const std::vector<sh2_contract> st282_rows = {
      .allow = {GROUND_SETTERS}},
     {.addr = 0x0609B1C2, .saves = SAVES_DASH, .setup = kind_actor},
     {.addr = 0x0609B338, .saves = SAVES_AIR, .setup = kind_actor},
+    {.addr = 0x0609B3E2, .saves = st282::SAVES_0609B3E2, .setup = kind_actor},
+    {.addr = 0x0609B480,
+     .shape = C_MID,
+     .saves = SPECIALS_FRAME,
+     .pre = 6,
+     .setup = specials_inside,
+     .allow = {0}},
+    {.addr = 0x0609B4C0, .shape = C_MID, .saves = SPECIALS_FRAME, .pre = 6, .setup = specials_inside},
+    {.addr = 0x0609B4F2, .shape = C_MID, .saves = SPECIALS_FRAME, .pre = 6, .setup = specials_inside},
+    {.addr = 0x0609B526, .shape = C_MID, .saves = SPECIALS_FRAME, .pre = 6},
     {.addr = 0x0609B544, .saves = st282::SAVES_0609B544, .setup = kind_actor},
     {.addr = 0x0609B552, .shape = C_MID, .saves = st282::SAVES_0609B544, .pre = 2, .setup = kind_inside},
     {.addr = 0x0609B59E, .saves = st282::SAVES_0609B544, .setup = kind_actor, .allow = {game::F_0606943C}},
