@@ -71,6 +71,9 @@ TEST(St282FighterSpecials, TheActionBySequenceAndButton) {
         EXPECT_EQ(r.called(), w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
         EXPECT_EQ(r.f.c.r[0], w.r0);
         EXPECT_EQ((int8_t)r.f.get8(A + act::FACING), w.facing);
+        if (w.facing == 1) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[3]), gt_hex(A + 288)) << "R3 as slot 15's test takes it";
+        }
         for (uint32_t k : {D1, D8, D10, D14, D15}) {
             const bool left = std::find(w.left.begin(), w.left.end(), k) != w.left.end();
             EXPECT_EQ(r.f.get8(A + k), left ? 1u : 0u) << k;
