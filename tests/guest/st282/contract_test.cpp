@@ -166,6 +166,7 @@ void via_r2(guest_fixture &f) {
     f.c.r[2] = game::F_0606AA36;
 }
 constexpr sh2_saves R14_ONLY{14};
+constexpr sh2_saves THROW_SAVES{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_DASH{14, 13, 12, 11, SH2_PR};  // then a word of scratch
 constexpr sh2_saves SAVES_AIR{SH2_PR};                   // then a word of scratch
 constexpr sh2_saves R8_TO_R14_AND_A_WORD{14, 13, 12, 11, 10, 9, 8, SH2_PR, 0};
@@ -343,6 +344,7 @@ const std::vector<sh2_contract> st282_rows = {
      .pre = 3,
      .setup = recognisers_inside,
      .allow = {game::F_0606925C}},
+    {.addr = 0x0609A8C4, .saves = THROW_SAVES, .setup = kind_actor, .allow = {game::F_0606AA00}},
     {.addr = 0x0609B012, .setup = kind_actor, .allow = {GROUND_SETTERS}},
     {.addr = 0x0609B03E,
      .shape = C_TAIL,
