@@ -13,6 +13,7 @@ void st242_060A1248(sh2_ctx *c);
 void vs_0606BCC8(sh2_ctx *c);
 void vs_0609EAF2(sh2_ctx *c);
 void vs_0609EB54(sh2_ctx *c);
+void vs_060C7E82(sh2_ctx *c);
 
 // 06099BFC: the shapeshifter's set-up (parameter block 0609400C, scale 1.0).
 SH2_SAME(0x06099BFC, st242_060A1248)
@@ -37,3 +38,8 @@ SH2_SAME(0x0609D1A0, st071_0609CD68)
 SH2_SAME(0x0609DE6E, m_0krnl_06016810)
 // 0609E400: the flyer's set-up (parameter block 06093C0C, scale 1.0).
 SH2_SAME(0x0609E400, st031_0609959C)
+// 0609FDDE, 0609FDF0: R0 = 0, return (the kernel's code).
+SH2_SAME(0x0609FDDE, m_0krnl_06016810)
+// 0609FDE2: the changed word's bit 0x1000 tested without effect, R0 = 0.
+SH2_SAME(0x0609FDE2, vs_060C7E82)
+SH2_SAME(0x0609FDF0, m_0krnl_06016810)
