@@ -3,6 +3,10 @@
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
+void vs_0609A86A(sh2_ctx *c);
+void st043_060A1BC4(sh2_ctx *c);
+void st041_0609B704(sh2_ctx *c);
+void st011_0609BC5C(sh2_ctx *c);
 void st012_06099FD0(sh2_ctx *c);
 void st031_0609959C(sh2_ctx *c);
 void st041_0609AD0C(sh2_ctx *c);
@@ -13,6 +17,7 @@ void st242_060A1248(sh2_ctx *c);
 void vs_0606BCC8(sh2_ctx *c);
 void vs_0609EAF2(sh2_ctx *c);
 void vs_0609EB54(sh2_ctx *c);
+void vs_060C7E82(sh2_ctx *c);
 
 // 06099BFC: the shapeshifter's set-up (parameter block 0609400C, scale 1.0).
 SH2_SAME(0x06099BFC, st242_060A1248)
@@ -37,3 +42,19 @@ SH2_SAME(0x0609D1A0, st071_0609CD68)
 SH2_SAME(0x0609DE6E, m_0krnl_06016810)
 // 0609E400: the flyer's set-up (parameter block 06093C0C, scale 1.0).
 SH2_SAME(0x0609E400, st031_0609959C)
+// 0609FDDE, 0609FDF0: R0 = 0, return (the kernel's code).
+SH2_SAME(0x0609FDDE, m_0krnl_06016810)
+// 0609FDE2: the changed word's bit 0x1000 tested without effect, R0 = 0.
+SH2_SAME(0x0609FDE2, vs_060C7E82)
+SH2_SAME(0x0609FDF0, m_0krnl_06016810)
+// 060A10EE: R14 popped, then GAME.BIN's action-44 starter by a tail jump.
+SH2_SAME(0x060A10EE, st041_0609B0E4)
+// 060A1464: PR popped, R0 = 1, return.
+SH2_SAME(0x060A1464, vs_0609A86A)
+// 060A172C: R14 popped, then GAME.BIN's reactions by a tail jump.
+SH2_SAME(0x060A172C, st041_0609B704)
+// 060A1830: a word popped into R14, then R14, R13, R12 and PR popped, return.
+SH2_SAME(0x060A1830, st043_060A1BC4)
+// 060A1974: the held word of actor R14 = 0x0090 when R2 < R3 (signed), else 0x0050; two words, PR and
+// R8 to R14 popped, return.
+SH2_SAME(0x060A1974, st011_0609BC5C)

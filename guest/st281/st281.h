@@ -95,6 +95,7 @@ constexpr uint32_t F_0609DE72 = 0x0609DE72u;  // the shooter's reaction step
 constexpr uint32_t F_0609DEDE = 0x0609DEDEu;  // the shooter's motion step
 constexpr uint32_t F_0609DF3C = 0x0609DF3Cu;  // the shooter's pending-reaction step
 constexpr uint32_t F_0609E400 = 0x0609E400u;  // the flyer's set-up
+constexpr uint32_t F_0609E49E = 0x0609E49Eu;  // the flyer's take-off setter (action 52)
 constexpr uint32_t F_0609FB64 = 0x0609FB64u;  // the flyer's command recognisers
 constexpr uint32_t F_0609FDF4 = 0x0609FDF4u;  // the flyer's reaction step
 constexpr uint32_t F_0609FE68 = 0x0609FE68u;  // the flyer's motion step
@@ -115,6 +116,7 @@ constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // its ground-move 
 constexpr sh2_saves SAVES_0609B50C{14, 13, 12, SH2_PR};      // the shapeshifter's control task
 constexpr sh2_saves SAVES_0609B38E{14, SH2_PR};              // the shapeshifter's step dispatchers
 constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};              // the shooter's action-184 setter
+constexpr sh2_saves SAVES_0609F628{14, 13, 12, 11, SH2_PR, SH2_MACL};     // the flyer's mode 40 (then a word)
 constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
 }  // namespace st281

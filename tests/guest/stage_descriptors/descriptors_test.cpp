@@ -37,7 +37,6 @@ const registered kStages[] = {
     {&st212_module, "ST212.BIN", st212::IMAGE_END, 36032, st212_funcs, &st212_func_count, st212_bindings},
     {&st221_module, "ST221.BIN", st221::IMAGE_END, 32004, st221_funcs, &st221_func_count, st221_bindings},
     {&st232_module, "ST232.BIN", st232::IMAGE_END, 20164, st232_funcs, &st232_func_count, st232_bindings},
-    {&st282_module, "ST282.BIN", st282::IMAGE_END, 21668, st282_funcs, &st282_func_count, st282_bindings},
 };
 
 TEST(StageDescriptors, NameLoadAddressSizeAndTable) {

@@ -1,0 +1,428 @@
+// The register contract of every entry of ST282.BIN's function table, and its bindings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/eng.h"
+#include "guest/common/stage_setter.h"
+#include "harness/guest_contract.h"
+#include "st282_rig.h"
+
+namespace {
+
+constexpr uint32_t ACTOR = 0x060C1000u, PARAMS = 0x060C2000u;
+
+// An actor of kind 84 (no set-up or per-frame case, the common motion step) in state `state`: one
+// sub-step, its boxes and its drawing.
+void actor(guest_fixture &f, uint16_t state) {
+    st282_runtime(f);
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put16(ACTOR + act::STATE, state);
+    f.put8(ACTOR + act::KIND, 84);
+    f.put8(ACTOR + act::PAD, 0xFF);
+    f.put32(ACTOR + act::PARAMS, PARAMS);
+    f.put8(k0::STORY_PARTY + 0, 0x80);
+    f.put16(st282::SETUP_CASES + 2 * 84, 878);
+}
+void actor_running(guest_fixture &f) {
+    actor(f, 1);
+    f.c.r[4] = ACTOR;
+}
+// Inside the routine: its registers (R14 the actor, R13 0, R12 -1, R11 1, R10 steps, R9 32, R8 the
+// event-mode byte), the interpreted routine in R3.
+void actor_inside(guest_fixture &f) {
+    actor(f, 1);
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = 0;
+    f.c.r[12] = 0xFFFFFFFFu;
+    f.c.r[11] = 1;
+    f.c.r[10] = 0;
+    f.c.r[9] = 32;
+    f.c.r[8] = k0::STORY_EVENT;
+    f.c.r[3] = st282::EMPTY;
+    f.c.r[7] = ACTOR;
+}
+// At the update: R4 the held byte's address, R11 0x100.
+void actor_update(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[4] = k0::STORY_PAUSE;
+    f.c.r[11] = 0x100;
+}
+void actor_setting_up(guest_fixture &f) {
+    actor_inside(f);
+    f.put16(ACTOR + act::STATE, 0);
+    f.c.r[0] = act::STATUS_OBJ;
+    f.c.r[4] = game::RES_DIR;
+    f.c.r[11] = 0x100;
+}
+void actor_kind_in_r0(guest_fixture &f) {
+    actor_setting_up(f);
+    f.c.r[0] = 84;
+}
+void actor_mirror(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = act::FRAME_X;
+    f.c.r[2] = 0;
+}
+void actor_display(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = act::COLOUR;
+    f.c.r[4] = ACTOR;
+    f.c.r[5] = ACTOR + act::POS;
+    f.c.r[6] = ACTOR + act::ANIM;
+}
+void actor_removing(guest_fixture &f) {
+    actor_inside(f);
+    f.put16(ACTOR + act::STATE, 3);
+}
+void actor_dispatch(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = 84;
+}
+// The drawer's jump with R10 to R14 on the stack (R8, R9 the caller's again).
+void to_drawer(guest_fixture &f) {
+    actor(f, 1);
+    f.c.r[3] = k0::F_0600F0A8;
+    f.c.r[4] = ACTOR + act::DRAW;
+}
+
+// The per-frame stage routine: an event record in play (phase 1, scene mode 0), no display-effect task
+// running, no actors.
+constexpr uint32_t RECORD = 0x060C3000u, RAMPS = 0x060C3800u;
+void event_record(guest_fixture &f) {
+    st282_runtime(f);
+    f.fill(RECORD, RECORD + 128, 0);
+    f.fill(RAMPS, RAMPS + 16, 0);
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.put32(game::DISPLAY_EFFECT_PTR, RAMPS);
+    f.put8(RECORD + 10, 1);
+    f.put8(RECORD + 11, 11);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = RECORD;
+}
+// Inside it: its registers, the scene mode `mode`.
+void event_inside(guest_fixture &f, uint8_t mode) {
+    event_record(f);
+    f.put8(k0::STORY_EVENT, mode);
+    f.c.r[14] = RECORD;
+    f.c.r[13] = 0;
+    f.c.r[12] = game::CAMERA;
+    f.c.r[11] = 1;
+    f.c.r[10] = k0::STORY_ACTORS;
+    f.c.r[9] = game::SPAWN;
+    f.c.r[8] = 2;
+}
+void event_playing(guest_fixture &f) {
+    event_inside(f, 0);
+}
+void event_closing(guest_fixture &f) {
+    event_inside(f, 2);
+}
+void closing_8(guest_fixture &f) {
+    event_inside(f, 2);
+    f.c.r[2] = k0::ZFX2_OFFSET_ENABLE;
+}
+void opening_at(guest_fixture &f) {
+    event_inside(f, 1);
+    f.c.r[0] = 7;
+    f.c.r[3] = 0x01900000u;
+    f.c.t = 0;
+}
+// The script step: slot 0 empty; inside, slot 0's command byte read at the exit.
+void script_empty(guest_fixture &f) {
+    event_record(f);
+    f.c.r[4] = 0;
+    f.c.r[5] = RECORD;
+    f.c.r[6] = 0;
+}
+void script_inside(guest_fixture &f) {
+    event_record(f);
+    f.c.r[13] = RECORD;
+    f.c.r[12] = 0;
+    f.c.r[9] = 0;
+    f.c.t = 1;
+}
+constexpr sh2_saves EVENT_FRAME{14, 13, 12, 11, 10, 9, 8, SH2_PR, 0, 1};  // two local words lowest
+#define EVENT_MID(a, set, ...)                                                                               \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = EVENT_FRAME, .pre = 10, .setup = set, .allow = { __VA_ARGS__ }   \
+    }
+
+// A kind's routine on the actor (R4), and the shared tails' jump targets.
+void kind_actor(guest_fixture &f) {
+    actor(f, 1);
+    f.c.r[4] = ACTOR;
+}
+void kind_inside(guest_fixture &f) {
+    actor(f, 1);
+    f.c.r[14] = ACTOR;
+}
+void via_r3(guest_fixture &f) {
+    f.c.r[3] = game::F_0606AA36;
+}
+void via_r2(guest_fixture &f) {
+    f.c.r[2] = game::F_0606AA36;
+}
+constexpr sh2_saves R14_ONLY{14};
+constexpr sh2_saves THROW_SAVES{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_DASH{14, 13, 12, 11, SH2_PR};  // then a word of scratch
+constexpr sh2_saves SAVES_AIR{SH2_PR};                   // then a word of scratch
+constexpr sh2_saves R8_TO_R14_AND_A_WORD{14, 13, 12, 11, 10, 9, 8, SH2_PR, 0};
+// Past going low: standing (R14 = action 16, R5 = the held word 0, R6 = facing 0, R7 = 0).
+void ground_rise(guest_fixture &f) {
+    kind_actor(f);
+    f.c.r[14] = 16;
+    f.c.r[5] = 0;
+    f.c.r[6] = 0;
+    f.c.r[7] = 0;
+}
+#define GROUND_SETTERS                                                                                       \
+    game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4, game::F_0606AB4E,                \
+        game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,            \
+        game::F_0606AA00
+void recognisers_inside(guest_fixture &f) {
+    kind_inside(f);
+    f.c.r[13] = game::F_0606925C;
+}
+void pending_inside(guest_fixture &f) {
+    kind_inside(f);
+    f.c.r[0] = act::REACTION;
+}
+// Inside the special commands: nothing changed, no flag set (R3 = the actor + 288).
+constexpr sh2_saves SPECIALS_FRAME{14, 13, 12, 11, SH2_PR, 0};
+void specials_inside(guest_fixture &f) {
+    kind_inside(f);
+    f.c.r[13] = 0;
+    f.c.r[12] = 1;
+    f.c.r[4] = f.c.r[5] = f.c.r[6] = f.c.r[7] = f.c.r[11] = 0;
+    f.c.r[3] = ACTOR + 288;
+}
+void guard_rule(guest_fixture &f) {
+    kind_actor(f);
+    f.c.r[7] = 0;
+}
+
+// The setters: the facing routine as the tail of some returns to the caller like the others.
+#define SETTER(a)                                                                                            \
+    {                                                                                                        \
+        .addr = a, .saves = STAGE_SETTER_SAVES, .setup = kind_actor, .allow = {                              \
+            game::F_0606C62E,                                                                                \
+            game::F_0606C5F0,                                                                                \
+            game::F_0606C612,                                                                                \
+            game::F_0606C66E,                                                                                \
+            game::F_0606D428                                                                                 \
+        }                                                                                                    \
+    }
+
+constexpr sh2_saves SAVES = st282::SAVES_06098194;
+#define LOOP                                                                                                 \
+    game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
+        game::F_0606D2BC, k0::F_0600F0A8
+#define INSIDE(a, ...)                                                                                       \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = SAVES, .pre = 9, .setup = actor_inside, .allow = { __VA_ARGS__ } \
+    }
+
+const std::vector<sh2_contract> st282_rows = {
+    {.addr = 0x06098000,
+     .saves = st282::SAVES_06098000,
+     .setup = st282_runtime,
+     .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06062D58, game::F_06060DFE,
+               game::F_06063B00, game::F_060620D0, k0::F_06008714, k0::F_0601B944, game::F_06061778}},
+    {.addr = 0x06098194,
+     .saves = SAVES,
+     .setup = actor_running,
+     .allow = {k0::F_0601B6A0, k0::F_0601B7A4, game::F_0606D044, LOOP}},
+    {.addr = 0x0609820C,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_setting_up,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098276,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_kind_in_r0,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098524,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_setting_up,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x0609864E,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_update,
+     .allow = {k0::F_0601B7A4, game::F_0606D044, LOOP}},
+    INSIDE(0x060988FC, game::F_06080808, game::F_060801E8, LOOP),
+    INSIDE(0x0609895A, st282::EMPTY, LOOP),
+    {.addr = 0x06098DB8, .shape = C_MID, .saves = SAVES, .pre = 9, .setup = actor_dispatch, .allow = {LOOP}},
+    INSIDE(0x06098E92, LOOP),
+    INSIDE(0x06098F14, LOOP),
+    INSIDE(0x06098F5E, st282::EMPTY, LOOP),
+    INSIDE(0x06099018, st282::EMPTY, LOOP),
+    INSIDE(0x06099074, st282::EMPTY, LOOP),
+    INSIDE(0x060990AA, LOOP),
+    INSIDE(0x060990EC, LOOP),
+    INSIDE(0x06099126, st282::EMPTY, LOOP),
+    INSIDE(0x06099190, st282::EMPTY, LOOP),
+    INSIDE(0x06099194, st282::EMPTY, LOOP),
+    INSIDE(0x060991CA, LOOP),
+    {.addr = 0x06099336, .shape = C_MID, .saves = SAVES, .pre = 9, .setup = actor_mirror, .allow = {LOOP}},
+    INSIDE(0x06099380, game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8),
+    {.addr = 0x060993B8,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_display,
+     .allow = {game::F_0606D2BC, k0::F_0600F0A8}},
+    {.addr = 0x060993F0,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_060927E8,
+     .pre = 5,
+     .tail_to = k0::F_0600F0A8,
+     .setup = to_drawer,
+     .allow = {k0::F_0600F0A8}},
+    INSIDE(0x060993FC),
+    {.addr = 0x0609942C,
+     .shape = C_MID,
+     .saves = SAVES,
+     .pre = 9,
+     .setup = actor_removing,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
+    {.addr = 0x0609944C,
+     .shape = C_TAIL,
+     .saves = SAVES,
+     .pre = 9,
+     .tail_to = k0::F_060093FA,
+     .setup = actor_inside,
+     .allow = {k0::F_060093FA}},
+    {.addr = 0x06099466, .shape = C_MID, .saves = eng::SAVES_0606A50A, .pre = 9},
+    {.addr = 0x06099490, .saves = st282::SAVES_06099490, .setup = event_record, .allow = {game::F_06062568}},
+    EVENT_MID(0x060994C4, event_playing, game::F_060621BC, game::F_0606261A, game::F_060626F0),
+    EVENT_MID(0x0609956C, event_closing, 0),
+    EVENT_MID(0x06099594, event_closing, 0),
+    EVENT_MID(0x060997F2, closing_8, game::F_06063760, game::F_06063796, game::F_060635E0, game::F_06062452),
+    EVENT_MID(0x0609996C, opening_at, 0),
+    EVENT_MID(0x06099A48, opening_at, 0),
+    EVENT_MID(0x06099AF0, opening_at, 0),
+    EVENT_MID(0x06099B48, opening_at, 0),
+    {.addr = 0x06099B9C, .saves = st282::SAVES_06099B9C, .setup = script_empty},
+    EVENT_MID(0x06099EC8, script_inside, 0),
+    {.addr = 0x0609A440, .setup = kind_actor},
+    SETTER(0x0609A44E),
+    SETTER(0x0609A480),
+    {.addr = 0x0609A488,
+     .shape = C_MID,
+     .saves = STAGE_SETTER_SAVES,
+     .pre = 2,
+     .setup = kind_inside,
+     .allow = {game::F_0606C612}},
+    SETTER(0x0609A4BA),
+    SETTER(0x0609A502),
+    SETTER(0x0609A536),
+    SETTER(0x0609A5C8),
+    SETTER(0x0609A612),
+    SETTER(0x0609A646),
+    SETTER(0x0609A67A),
+    SETTER(0x0609A6A8),
+    SETTER(0x0609A70C),
+    {.addr = 0x0609A748, .setup = kind_actor, .allow = {game::F_0607862C, game::F_0606AA00}},
+    {.addr = 0x0609A860, .setup = kind_actor, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609AFC4,
+     .saves = st282::SAVES_0609AFC4,
+     .setup = kind_actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609AFD8,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609AFC4,
+     .pre = 3,
+     .setup = recognisers_inside,
+     .allow = {game::F_0606925C}},
+    {.addr = 0x0609A8C4, .saves = THROW_SAVES, .setup = kind_actor, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609B012, .setup = kind_actor, .allow = {GROUND_SETTERS}},
+    {.addr = 0x0609B03E,
+     .shape = C_TAIL,
+     .saves = R14_ONLY,
+     .pre = 1,
+     .tail_to = game::F_0606ADC4,
+     .setup = guard_rule,
+     .allow = {game::F_0606ADC4}},
+    {.addr = 0x0609B0E4,
+     .shape = C_TAIL,
+     .saves = R14_ONLY,
+     .pre = 1,
+     .tail_to = game::F_0606AA36,
+     .setup = via_r3,
+     .allow = {game::F_0606AA36}},
+    {.addr = 0x0609B536},
+    {.addr = 0x0609B138,
+     .shape = C_MID,
+     .saves = R14_ONLY,
+     .pre = 1,
+     .setup = ground_rise,
+     .allow = {GROUND_SETTERS}},
+    {.addr = 0x0609B1C2, .saves = SAVES_DASH, .setup = kind_actor},
+    {.addr = 0x0609B338, .saves = SAVES_AIR, .setup = kind_actor},
+    {.addr = 0x0609B3E2, .saves = st282::SAVES_0609B3E2, .setup = kind_actor},
+    {.addr = 0x0609B480,
+     .shape = C_MID,
+     .saves = SPECIALS_FRAME,
+     .pre = 6,
+     .setup = specials_inside,
+     .allow = {0}},
+    {.addr = 0x0609B4C0, .shape = C_MID, .saves = SPECIALS_FRAME, .pre = 6, .setup = specials_inside},
+    {.addr = 0x0609B4F2, .shape = C_MID, .saves = SPECIALS_FRAME, .pre = 6, .setup = specials_inside},
+    {.addr = 0x0609B526, .shape = C_MID, .saves = SPECIALS_FRAME, .pre = 6},
+    {.addr = 0x0609B544, .saves = st282::SAVES_0609B544, .setup = kind_actor},
+    {.addr = 0x0609B552, .shape = C_MID, .saves = st282::SAVES_0609B544, .pre = 2, .setup = kind_inside},
+    {.addr = 0x0609B59E, .saves = st282::SAVES_0609B544, .setup = kind_actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609B5C0, .shape = C_MID, .saves = st282::SAVES_0609B544, .pre = 2, .setup = kind_inside},
+    {.addr = 0x0609B608,
+     .shape = C_TAIL,
+     .saves = st282::SAVES_0609B544,
+     .tail_to = game::F_06069540,
+     .setup = kind_actor,
+     .allow = {game::F_0606B144, game::F_06069540}},
+    {.addr = 0x0609B63A,
+     .shape = C_TAIL,
+     .saves = st282::SAVES_0609B544,
+     .pre = 2,
+     .tail_to = game::F_06069540,
+     .setup = pending_inside,
+     .allow = {game::F_06069540}},
+    {.addr = 0x0609B744,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0609C27E,
+     .pre = 2,
+     .tail_to = game::F_0606AA36,
+     .setup = via_r2,
+     .allow = {game::F_0606AA36}},
+    {.addr = 0x0609B884, .shape = C_MID, .saves = R8_TO_R14_AND_A_WORD, .pre = 9},
+    {.addr = 0x0609BB40, .setup = kind_actor},
+    {.addr = 0x0609BB4E, .setup = kind_actor},
+    {.addr = 0x0609BE6A, .setup = kind_actor},
+    {.addr = 0x0609BE90},
+    {.addr = 0x0609BE94, .setup = kind_actor},
+    {.addr = 0x0609C14A, .setup = kind_actor},
+};
+
+TEST(St282Contract, EveryTableEntry) {
+    contract_check(&st282_module, st282_rows.data(), st282_rows.size(), st282_func_count);
+}
+
+// Every module's bindings together: the held bodies' entries land where each map puts them, and each map
+// binds every entry another module binds or lists it absent.
+TEST(St282Contract, Bindings) {
+    std::vector<const sh2_binding *> all;
+    for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) all.push_back(*b);
+    const std::vector<std::string> faults = binding_faults(all);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0]);
+}
+
+}  // namespace
