@@ -47,7 +47,217 @@ void jump_target(guest_fixture &f) {
     f.c.r[2] = game::F_0606ADC4;
 }
 
+// Inside the actor routine: its registers (R14 the actor, R13 0, R12 -1, R11 1, R10 the sub-steps, R9
+// 32, R8 the event byte) over a running actor of kind 84 (the common motion step) on screen; R2 and R3
+// the interpreted routine for the entries that call through them; R0 = 273 for the merge.
+void act_inside(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.put8(CT_ACTOR + act::KIND, 84);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 1, f.c.r[10] = 0;
+    f.c.r[9] = 32, f.c.r[8] = k0::STORY_EVENT;
+    f.c.r[2] = st153::EMPTY, f.c.r[3] = st153::EMPTY;
+    f.c.r[0] = act::CHECKS;
+}
+// Sub-step case 944's second call, which goes on at the routine's own entry past it.
+void act_handed_on(guest_fixture &f) {
+    act_inside(f);
+    contract_live(0x06099194);
+}
+// The frame counter with R0 = 236, R2 = 1023, R3 = the new count.
+void act_counter(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[0] = act::TICKS, f.c.r[2] = 1023, f.c.r[3] = 5;
+}
+// The display step: R0 = 108, R4 = the actor.
+void act_draw(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[0] = 108, f.c.r[4] = CT_ACTOR;
+}
+// The removal: slot 3's entries; its second half with R0 = 0.
+void act_leaving(guest_fixture &f) {
+    act_inside(f);
+    f.put16(CT_ACTOR + act::STATE, 3);
+    f.put8(CT_ACTOR + act::SLOT, 3);
+    f.c.r[0] = 0;
+}
+// The actor routine from its head, R4 = a running actor of kind 84 off the point pair's steps.
+void act_running(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.put8(CT_ACTOR + act::KIND, 84);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.put8(CT_ACTOR + act::PAD, 0xFF);
+    f.put16(CT_ACTOR + act::TICKS, 1);
+    f.c.r[4] = CT_ACTOR;
+}
+// The set-up entries over a new actor of kind 84 (its set-up offset the attributes tail), slot 0 marking
+// no player; R0 = the kind for the dispatch, 258 for the defaults.
+void act_set_up_inside(guest_fixture &f) {
+    act_inside(f);
+    f.put16(CT_ACTOR + act::STATE, 0);
+    f.put32(CT_ACTOR + act::PARAMS, CT_ACTOR + 0x200);
+    f.put8(k0::STORY_PARTY + 0, 0x80);
+    f.put16(st153::SETUP_CASES + 2 * 84, 878);
+    f.c.r[11] = 0x100;
+    f.c.r[0] = 84;
+}
+void act_defaults(guest_fixture &f) {
+    act_set_up_inside(f);
+    f.c.r[0] = act::SLOT, f.c.r[2] = 0;
+}
+// The running frame from the second scale's store (R4 = the freeze byte, R11 = 0x100).
+void act_running_inside(guest_fixture &f) {
+    act_inside(f);
+    f.put8(CT_ACTOR + act::PAD, 0xFF);
+    f.put16(CT_ACTOR + act::TICKS, 1);
+    f.c.r[4] = k0::STORY_PAUSE;
+    f.c.r[11] = 0x100;
+}
+
+#define LOOP_CALLS                                                                                           \
+    game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
+        game::F_0606D2BC, k0::F_0600F0A8
+constexpr sh2_saves FRAME = st153::SAVES_0609819C;
+
 const sh2_contract st153_rows[] = {
+    {.addr = 0x06098000,
+     .saves = st153::SAVES_06098000,
+     .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
+               game::F_060620D0, k0::F_06008714, game::F_06061778}},
+    {.addr = 0x0609819C,
+     .saves = FRAME,
+     .setup = act_running,
+     .allow = {k0::F_0601B6A0, k0::F_0601B7A4, game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x0609820C,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_defaults,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098276,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_set_up_inside,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098524,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_set_up_inside,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098582,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_set_up_inside,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x0609864E,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_running_inside,
+     .allow = {k0::F_0601B7A4, game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x0609895A,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06098DB8,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06098E92,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, game::F_0608077A, LOOP_CALLS}},
+    {.addr = 0x06098F14,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06098F5E,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099018,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099074,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x060990AA,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x060990EC,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099126,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099190,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_handed_on,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099194,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x060991CA,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099336,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06099380,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_counter,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x060993B8,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_draw,
+     .allow = {game::F_0606D2BC, k0::F_0600F0A8}},
     {.addr = 0x060993F0,
      .shape = C_TAIL,
      .saves = st153::SAVES_060993F0,
@@ -55,6 +265,19 @@ const sh2_contract st153_rows[] = {
      .tail_to = k0::F_0600F0A8,
      .setup = display_object,
      .allow = {k0::F_0600F0A8}},
+    {.addr = 0x06099404, .shape = C_MID, .saves = FRAME, .pre = 9, .setup = act_inside},
+    {.addr = 0x06099434,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_leaving,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
+    {.addr = 0x0609944C,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_leaving,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x0609946E, .shape = C_MID, .saves = st153::SAVES_0609946E, .pre = 9},
     {.addr = 0x0609A69C, .setup = actor},
     {.addr = 0x0609A6AA,
