@@ -63,6 +63,7 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};              
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_060993F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the actor routine's, past MACL
 constexpr sh2_saves SAVES_0609946E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine's
+constexpr sh2_saves SAVES_06099F38{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the slot step
 constexpr sh2_saves SAVES_0609A6AA{14, SH2_PR};  // the beam fighter's action starters'
 constexpr sh2_saves SAVES_0609B26E{14};          // the movement decision's
 constexpr sh2_saves SAVES_0609B854{14};          // the last word

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr uint32_t CT_ACTOR = 0x060C1000u;
+constexpr uint32_t CT_RECORD = 0x060C3000u;
 
 // R4 = a cleared actor.
 void actor(guest_fixture &f) {
@@ -116,6 +117,22 @@ void act_running_inside(guest_fixture &f) {
     f.put16(CT_ACTOR + act::TICKS, 1);
     f.c.r[4] = k0::STORY_PAUSE;
     f.c.r[11] = 0x100;
+}
+
+// The slot step: R4 = slot 3, R5 = a record whose command for it is 0, R6 = character 255; an actor in
+// the slot.
+void slot_step(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.fill(CT_RECORD, CT_RECORD + 200, 0);
+    f.put32(k0::STORY_ACTORS + 12, CT_ACTOR);
+    f.c.r[4] = 3, f.c.r[5] = CT_RECORD, f.c.r[6] = 255;
+}
+// Command 19 struck, inside the step: its registers (R8 = 0, R10 = 1, R11 = the slot, R13 = the record,
+// R14 = the actor).
+void slot_struck(guest_fixture &f) {
+    slot_step(f);
+    f.c.r[15] -= 24;
+    f.c.r[8] = 0, f.c.r[10] = 1, f.c.r[11] = 3, f.c.r[13] = CT_RECORD, f.c.r[14] = CT_ACTOR;
 }
 
 #define LOOP_CALLS                                                                                           \
@@ -279,6 +296,13 @@ const sh2_contract st153_rows[] = {
      .setup = act_leaving,
      .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x0609946E, .shape = C_MID, .saves = st153::SAVES_0609946E, .pre = 9},
+    {.addr = 0x06099F38, .saves = st153::SAVES_06099F38, .setup = slot_step},
+    {.addr = 0x0609A488,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099F38,
+     .pre = 8,
+     .setup = slot_struck,
+     .allow = {game::F_0606C5F0}},
     {.addr = 0x0609A69C, .setup = actor},
     {.addr = 0x0609A6AA,
      .saves = st153::SAVES_0609A6AA,
