@@ -75,12 +75,13 @@ void set_command(const sh2_ctx *c, uint32_t v) {
 }
 
 // Queues the line of the character number (first for character 1, up to character 5; others none), the
-// call returning at ret.
-void queue_line(sh2_ctx *c, uint32_t first, uint32_t ret) {
+// call returning at ret. False when the callee did not come back (the routine returns at once).
+bool queue_line(sh2_ctx *c, uint32_t first, uint32_t ret) {
     const uint32_t k = rd32(c->r[15] + L_CHAR);
-    if (k < 1 || k > 5) return;
+    if (k < 1 || k > 5) return true;
     c->r[4] = first + k - 1;
-    GCALL(c, c->r[12], ret);
+    GCALL_BOOL(c, c->r[12], ret);
+    return true;
 }
 
 // The jump places of command 7 by slot: X from the anchor, depth.
@@ -258,19 +259,19 @@ c9:
     wr8(c->r[4], c->r[10]);
     GCALL(c, game::F_06064C34, 0x0609A1E6u);
     if (c->r[0] != 0) goto ret;
-    queue_line(c, 4, 0x0609A20Au);
+    if (!queue_line(c, 4, 0x0609A20Au)) return;
     goto ret;
 c10:
     wr8(c->r[4], c->r[10]);
     GCALL(c, game::F_06064C34, 0x0609A22Au);
     if (c->r[0] != 0) goto ret;
-    queue_line(c, 10, 0x0609A24Eu);
+    if (!queue_line(c, 10, 0x0609A24Eu)) return;
     goto ret;
 c11:
     wr8(c->r[4], c->r[10]);
     GCALL(c, game::F_06064C34, 0x0609A26Eu);
     if (c->r[0] != 0) goto ret;
-    queue_line(c, 17, 0x0609A292u);
+    if (!queue_line(c, 17, 0x0609A292u)) return;
     c->r[4] = 22;
     GCALL(c, c->r[12], 0x0609A29Cu);
     goto ret;
@@ -278,7 +279,7 @@ c12:
     wr8(c->r[4], c->r[10]);
     GCALL(c, game::F_06064C34, 0x0609A2B2u);
     if (c->r[0] != 0) goto ret;
-    queue_line(c, 23, 0x0609A2D6u);
+    if (!queue_line(c, 23, 0x0609A2D6u)) return;
     c->r[4] = 28;
     GCALL(c, c->r[12], 0x0609A2E0u);
     goto ret;
@@ -338,7 +339,7 @@ c17:
     wr8(c->r[4], c->r[5] != 0 ? 3 : c->r[10]);
     GCALL(c, game::F_06064C34, 0x0609A424u);
     if (c->r[0] != 0) goto ret;
-    queue_line(c, 32, 0x0609A44Au);
+    if (!queue_line(c, 32, 0x0609A44Au)) return;
     wr32(c->r[13] + TARGET_X, rd32(c->r[14] + act::X));
     goto ret;
 

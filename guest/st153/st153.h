@@ -34,6 +34,7 @@ constexpr uint32_t DIM = 0xFFA0u;              // the display-effect task's colo
 
 constexpr uint32_t F_0609819C = 0x0609819Cu;  // the actor routine
 constexpr uint32_t F_06099498 = 0x06099498u;  // the stage's frame hook
+constexpr uint32_t F_06099F38 = 0x06099F38u;  // the events' slot step
 constexpr uint32_t F_0609A69C = 0x0609A69Cu;  // the beam fighter: parameter block
 constexpr uint32_t F_0609B220 = 0x0609B220u;  // the beam fighter: command recognisers
 constexpr uint32_t F_0609B7A0 = 0x0609B7A0u;  // the beam fighter: check step
@@ -63,6 +64,7 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};              
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_060993F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the actor routine's, past MACL
 constexpr sh2_saves SAVES_0609946E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine's
+constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the stage hook
 constexpr sh2_saves SAVES_06099F38{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the slot step
 constexpr sh2_saves SAVES_0609A6AA{14, SH2_PR};  // the beam fighter's action starters'
 constexpr sh2_saves SAVES_0609B26E{14};          // the movement decision's

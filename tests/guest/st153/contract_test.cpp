@@ -135,6 +135,47 @@ void slot_struck(guest_fixture &f) {
     f.c.r[8] = 0, f.c.r[10] = 1, f.c.r[11] = 3, f.c.r[13] = CT_RECORD, f.c.r[14] = CT_ACTOR;
 }
 
+// The stage hook: R4 = a record past its checks (phase 2) outside an event.
+void hook_record(guest_fixture &f) {
+    f.fill(CT_RECORD, CT_RECORD + 200, 0);
+    f.put8(CT_RECORD + 10, 2);
+    f.put8(CT_RECORD + 11, 28);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CT_RECORD;
+}
+// Inside the hook: its three longwords and registers (R14 the record, R13 the queue's head reader, R12
+// 1, R11 the queuer, R10 the zfx2 copies, R8 0), in the closing sequence at its last state, a ramp over
+// (R4 = 0) and the state's registers for its entries.
+void hook_inside(guest_fixture &f) {
+    hook_record(f);
+    f.put8(CT_RECORD + 11, 6);
+    f.put8(k0::STORY_EVENT, 2);
+    f.c.r[15] -= 12;
+    f.c.r[14] = CT_RECORD, f.c.r[13] = game::F_06064C34, f.c.r[12] = 1, f.c.r[11] = game::F_06064B84;
+    f.c.r[10] = k0::ZFX2_SHADOW, f.c.r[8] = 0;
+    f.c.r[0] = 6, f.c.r[4] = 0, f.c.r[6] = 4, f.c.r[1] = k0::COLOUR_OFFSET_BASE, f.c.r[3] = game::F_06063760;
+    f.c.r[9] = game::F_06063796, f.c.r[5] = 0;
+}
+// Inside the scene: its step 28 (done) unless the entry is a step's own, with the scene's registers.
+void scene_inside(guest_fixture &f) {
+    hook_inside(f);
+    f.put8(CT_RECORD + 11, 28);
+    f.put8(k0::STORY_EVENT, 1);
+    f.c.r[4] = 0, f.c.r[5] = k0::STORY_ACTORS, f.c.r[6] = 0x28, f.c.r[9] = game::SPAWN;
+    f.c.r[0] = 0x10000, f.c.r[2] = 5, f.c.r[3] = 0x00600000, f.c.r[1] = 64, f.c.t = false;
+}
+// Step 9's tail: R0 = 18, R1 = 64, R3 = 96.0, R4 = the command bytes.
+void scene_s9(guest_fixture &f) {
+    scene_inside(f);
+    f.c.r[0] = 18, f.c.r[4] = CT_RECORD + 12;
+}
+// Step 16's tail: R0 = 86, R3 = 0x1000, R4 = the second opponent, R5 = 15.
+void scene_s16(guest_fixture &f) {
+    scene_inside(f);
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[0] = 86, f.c.r[3] = 0x1000, f.c.r[4] = CT_ACTOR, f.c.r[5] = 15;
+}
+
 #define LOOP_CALLS                                                                                           \
     game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
         game::F_0606D2BC, k0::F_0600F0A8
@@ -296,6 +337,92 @@ const sh2_contract st153_rows[] = {
      .setup = act_leaving,
      .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x0609946E, .shape = C_MID, .saves = st153::SAVES_0609946E, .pre = 9},
+    {.addr = 0x06099498, .saves = st153::SAVES_06099498, .setup = hook_record},
+    {.addr = 0x060994C4,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = scene_inside,
+     .allow = {game::F_06062452, game::F_060621BC, game::F_0606261A, game::F_060626F0}},
+    {.addr = 0x060994FE,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = hook_inside,
+     .allow = {game::F_060624B0}},
+    {
+        .addr = 0x0609956C,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = hook_inside,
+    },
+    {
+        .addr = 0x06099594,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = hook_inside,
+    },
+    {.addr = 0x06099670,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = hook_inside,
+     .allow = {game::F_06063760, game::F_06063796}},
+    {
+        .addr = 0x06099770,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = scene_inside,
+    },
+    {
+        .addr = 0x06099866,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = scene_inside,
+    },
+    {.addr = 0x0609996C,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = scene_inside,
+     .allow = {game::F_06064B84}},
+    {
+        .addr = 0x06099A48,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = scene_s9,
+    },
+    {
+        .addr = 0x06099AF0,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = scene_inside,
+    },
+    {
+        .addr = 0x06099B48,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = scene_inside,
+    },
+    {.addr = 0x06099BCA,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = scene_s16,
+     .allow = {k0::F_06008714}},
+    {.addr = 0x06099EC8,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = scene_inside,
+     .allow = {game::F_06064B84}},
     {.addr = 0x06099F38, .saves = st153::SAVES_06099F38, .setup = slot_step},
     {.addr = 0x0609A488,
      .shape = C_MID,
