@@ -6,6 +6,7 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st153/module.h"
@@ -487,6 +488,16 @@ const sh2_contract st153_rows[] = {
     {.addr = 0x0609B26E, .saves = st153::SAVES_0609B26E, .setup = actor},
     {.addr = 0x0609B63A},
     {.addr = 0x0609B792},
+    {.addr = 0x0609B7A0, .saves = stg32a::SAVES_0609D114, .setup = actor},
+    {.addr = 0x0609B7B2, .shape = C_MID, .saves = stg32a::SAVES_0609D114, .pre = 2, .setup = actor_inside},
+    {.addr = 0x0609B7E2, .shape = C_MID, .saves = stg32a::SAVES_0609D114, .pre = 2, .setup = actor_inside},
+    {.addr = 0x0609B7FA, .saves = stg32a::SAVES_0609D114, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609B80E,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609D114,
+     .pre = 2,
+     .setup = actor_inside,
+     .allow = {game::F_0606943C}},
     {.addr = 0x0609B854, .shape = C_MID, .saves = st153::SAVES_0609B854, .pre = 1},
     {.addr = 0x0609BD9C, .setup = actor},
     {.addr = 0x0609BDB4, .setup = scale_store},

@@ -1,0 +1,68 @@
+// ST032.BIN's first character's check and motion steps, written once against its addresses for the
+// stages that hold them (ST153.BIN 0x1974 lower): the input checks the check byte selects, in the order
+// 0x01, 0x04, 0x02, 0x08 (a check that started an action stops the ones after it), and the motion by
+// the character's own modes 26 to 29 or the common step, with the checks run again when asked.
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "runtime/sh2_unit.h"
+
+// 0609D114: the check step, R4 = the actor. 0609D126: past its reaction test (R14 = the actor, R0 = the
+// check byte). 0609D156: past the attack step's call (T = it started nothing).
+SH2_BODY(stg_0609D114, stg32a::F_0609D114, stg32a::F_0609D126, stg32a::F_0609D156)
+void stg_0609D114(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg32a::F_0609D126) goto checks;
+    if (entry == stg32a::F_0609D156) goto after_attack;
+    push_saves(c, stg32a::SAVES_0609D114);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + act::REACTION) != 0) goto leave;
+    c->r[0] = rd8(c->r[14] + act::CHECKS);
+checks:
+    if (c->r[0] & 0x01u) GCALL_ARGS(c, img(m, stg32a::F_0609CBE2), img(m, 0x0609D12Cu), c->r[14]);
+    if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
+        GCALL_ARGS(c, img(m, stg32a::F_0609CFB2), img(m, 0x0609D13Au), c->r[14]);
+        if ((c->r[0] & 0xFFu) != 0) goto leave;
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
+        GCALL_ARGS(c, img(m, stg32a::F_0609CD92), img(m, 0x0609D14Cu), c->r[14]);
+        c->t = (c->r[0] & 0xFFu) == 0;
+    after_attack:
+        if (!c->t) goto leave;
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x08u)
+        GCALL_ARGS(c, img(m, stg32a::F_0609CF08), img(m, 0x0609D160u), c->r[14]);
+leave:
+    pop_saves(c, stg32a::SAVES_0609D114);
+    RTS(c);
+}
+
+// 0609D16E: the motion step, R4 = the actor. 0609D182: past the tests of modes 26 and 27 (R14 = the
+// actor, R0 = the mode).
+SH2_BODY(stg_0609D16E, stg32a::F_0609D16E, stg32a::F_0609D182)
+void stg_0609D16E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg32a::F_0609D182) goto other_modes;
+    push_saves(c, stg32a::SAVES_0609D114);
+    c->r[14] = c->r[4];
+    c->r[0] = rd8(c->r[14] + act::MOTION);
+    if (c->r[0] == 26) {
+        GCALL_ARGS(c, img(m, stg32a::F_0609C318), img(m, 0x0609D19Au), c->r[14]);
+        goto rerun;
+    }
+    if (c->r[0] == 27) {
+        GCALL_ARGS(c, img(m, stg32a::F_0609C430), img(m, 0x0609D1A2u), c->r[14]);
+        goto rerun;
+    }
+other_modes:
+    if (c->r[0] == 28)
+        GCALL_ARGS(c, img(m, stg32a::F_0609C494), img(m, 0x0609D1AAu), c->r[14]);
+    else if (c->r[0] == 29)
+        GCALL_ARGS(c, img(m, stg32a::F_0609C71C), img(m, 0x0609D1B2u), c->r[14]);
+    else
+        GCALL_ARGS(c, stg::F_0606943C, img(m, 0x0609D1BAu), c->r[14]);
+rerun:
+    if (rds8(c->r[14] + act::RERUN) == 1) {
+        GCALL_ARGS(c, img(m, stg32a::F_0609D114), img(m, 0x0609D1C8u), c->r[14]);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, stg32a::SAVES_0609D114);
+    RTS(c);
+}

@@ -1,0 +1,94 @@
+// The check and motion steps of ST032.BIN's first character, as every stage that holds them runs them
+// (guest/common/stage_held_st032_fighter_steps.cpp): the checks in their order and their stops, the
+// reaction that stops them all, the motion by mode and the re-run. Each holder runs them at its shift.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "harness/guest_fixture.h"
+#include "stage/held_at.h"
+
+namespace st032_fighter_steps_cases {
+
+constexpr uint32_t A = 0x060C1000u;
+
+inline std::vector<uint32_t> order(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : f.calls) v.push_back(c.addr);
+    return v;
+}
+
+inline void check_and_motion_steps(const stage_held_at &H) {
+    const uint32_t BASIC = H.at(0x0609CBE2), CMD = H.at(0x0609CFB2), ATTACK = H.at(0x0609CD92),
+                   KEEP = H.at(0x0609CF08), CHECK = H.at(0x0609D114), MOTION = H.at(0x0609D16E);
+    struct row {
+        const char *name;
+        uint8_t checks, reaction;
+        uint32_t cmd_result, attack_result;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"all four in their order", 0x0F, 0, 0, 0, {BASIC, CMD, ATTACK, KEEP}},
+        {"a command stops the rest", 0x0F, 0, 0x101, 0, {BASIC, CMD}},
+        {"only the low byte counts", 0x0F, 0, 0x100, 0, {BASIC, CMD, ATTACK, KEEP}},
+        {"an attack stops the speed step", 0x0A, 0, 0, 1, {ATTACK}},
+        {"the speed step alone", 0x08, 0, 0, 0, {KEEP}},
+        {"a pending reaction stops everything", 0x0F, 3, 0, 0, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(H.m);
+        f.stub(BASIC, [](sh2_ctx &c) { c.r[0] = 1; });
+        f.stub_ret(CMD, w.cmd_result);
+        f.stub_ret(ATTACK, w.attack_result);
+        f.stub(KEEP);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CHECKS, w.checks);
+        f.put8(A + act::REACTION, w.reaction);
+        f.c.r[4] = A;
+        f.run(CHECK);
+        EXPECT_EQ(order(f), w.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+    }
+    // A check that clears the byte stops the tests after it.
+    guest_fixture g(H.m);
+    g.fill(A, A + 440, 0);
+    g.put8(A + act::CHECKS, 0x0F);
+    g.stub(BASIC, [&](sh2_ctx &) { g.put8(A + act::CHECKS, 0x08); });
+    g.stub(KEEP);
+    g.c.r[4] = A;
+    g.run(CHECK);
+    EXPECT_EQ(order(g), (std::vector<uint32_t>{BASIC, KEEP}));
+
+    struct mrow {
+        uint8_t mode;
+        int8_t rerun;
+        uint32_t call;
+        bool checks;
+    };
+    const mrow mrows[] = {{26, 0, H.at(0x0609C318), false}, {27, 0, H.at(0x0609C430), false},
+                          {28, 1, H.at(0x0609C494), true},  {29, 2, H.at(0x0609C71C), false},
+                          {5, 1, game::F_0606943C, true},   {30, 0, game::F_0606943C, false},
+                          {26, -1, H.at(0x0609C318), false}};
+    for (const mrow &w : mrows) {
+        SCOPED_TRACE(w.mode);
+        guest_fixture f(H.m);
+        for (uint32_t a : {H.at(0x0609C318), H.at(0x0609C430), H.at(0x0609C494), H.at(0x0609C71C),
+                           game::F_0606943C, CHECK})
+            f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::MOTION, w.mode);
+        f.put8(A + act::RERUN, (uint8_t)w.rerun);
+        f.c.r[4] = A;
+        f.run(MOTION);
+        std::vector<uint32_t> want{w.call};
+        if (w.checks) want.push_back(CHECK);
+        EXPECT_EQ(order(f), want);
+        EXPECT_EQ(f.get8(A + act::RERUN), w.rerun == 1 ? 0u : (uint8_t)w.rerun);
+    }
+}
+
+}  // namespace st032_fighter_steps_cases
