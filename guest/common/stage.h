@@ -1732,6 +1732,7 @@ constexpr uint32_t F_0609C318 = 0x0609C318u;  // motion mode 26
 constexpr uint32_t F_0609C430 = 0x0609C430u;  // motion mode 27
 constexpr uint32_t F_0609C494 = 0x0609C494u;  // motion mode 28
 constexpr uint32_t F_0609C71C = 0x0609C71Cu;  // motion mode 29
+constexpr uint32_t F_0609CB94 = 0x0609CB94u;  // the recogniser update
 constexpr uint32_t F_0609CBE2 = 0x0609CBE2u;  // the basic input step
 constexpr uint32_t F_0609CD92 = 0x0609CD92u;  // the attack step; R0 = 1 when it started one
 constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // the speed-keeping step
@@ -1742,7 +1743,8 @@ constexpr uint32_t F_0609D156 = 0x0609D156u;  // the check step past the attack 
 constexpr uint32_t F_0609D16E = 0x0609D16Eu;  // the motion step
 constexpr uint32_t F_0609D182 = 0x0609D182u;  // the motion step past modes 26 and 27
 constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
-constexpr sh2_saves SAVES_0609D114{14, SH2_PR};  // the check and motion steps
+constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};  // the recogniser update
+constexpr sh2_saves SAVES_0609D114{14, SH2_PR};      // the check and motion steps
 }  // namespace stg32a
 namespace stg32c {
 // ST032.BIN's third kind's input and per-frame routines, which other stages hold at a shift

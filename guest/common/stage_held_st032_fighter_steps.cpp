@@ -1,10 +1,37 @@
-// ST032.BIN's first character's check and motion steps, written once against its addresses for the
-// stages that hold them (ST153.BIN 0x1974 lower): the input checks the check byte selects, in the order
-// 0x01, 0x04, 0x02, 0x08 (a check that started an action stops the ones after it), and the motion by
-// the character's own modes 26 to 29 or the common step, with the checks run again when asked.
+// ST032.BIN's first character's recogniser update, check and motion steps, written once against its
+// addresses for the stages that hold them (ST153.BIN 0x1974 lower): GAME.BIN's standard recognisers and
+// the character's seven slots; the input checks the check byte selects, in the order 0x01, 0x04, 0x02,
+// 0x08 (a check that started an action stops the ones after it); and the motion by the character's own
+// modes 26 to 29 or the common step, with the checks run again when asked.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
+
+namespace {
+
+// The character's own recogniser slots and their command tables (GAME.BIN data), in update order, with
+// the return points of their calls.
+struct slot_table {
+    uint32_t slot, table, ret;
+};
+constexpr slot_table OWN_SLOTS[] = {{8, 0x06092C50u, 0x0609CBAEu},  {10, 0x06092CECu, 0x0609CBB8u},
+                                    {11, 0x06092CFEu, 0x0609CBC2u}, {12, 0x06092D52u, 0x0609CBCCu},
+                                    {13, 0x06092D82u, 0x0609CBD6u}, {14, 0x06092E96u, 0x0609CBE0u},
+                                    {15, 0x06092EAEu, 0x0609CBE6u}};
+
+}  // namespace
+
+// 0609CB94: the recogniser update, R4 = the actor.
+SH2_BODY(stg_0609CB94, stg32a::F_0609CB94)
+void stg_0609CB94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg32a::SAVES_0609CB94);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, stg::F_0606CE6E, img(m, 0x0609CB9Eu), c->r[14]);
+    for (const slot_table &t : OWN_SLOTS)
+        GCALL_ARGS(c, stg::F_0606925C, img(m, t.ret), c->r[14], t.table, t.slot);
+    pop_saves(c, stg32a::SAVES_0609CB94);
+    RTS(c);
+}
 
 // 0609D114: the check step, R4 = the actor. 0609D126: past its reaction test (R14 = the actor, R0 = the
 // check byte). 0609D156: past the attack step's call (T = it started nothing).

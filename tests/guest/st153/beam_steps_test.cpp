@@ -1,5 +1,5 @@
-// The beam fighter's decision dispatch and motion step, ST032.BIN's first character's 0x1974 lower: the
-// shared cases at this stage's shift, then the entries inside the two routines.
+// The beam fighter's recogniser step, decision dispatch and motion step, ST032.BIN's first character's 0x1974
+// lower: the shared cases at this stage's shift, then the entries inside the two routines.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,6 +14,10 @@ namespace {
 
 using st032_fighter_steps_cases::A;
 using st032_fighter_steps_cases::order;
+
+TEST(St153BeamSteps, Recognisers) {
+    st032_fighter_steps_cases::recognisers_in_their_order({&st153_module, 0u - 0x1974u});
+}
 
 TEST(St153BeamSteps, DispatchAndMotionStep) {
     st032_fighter_steps_cases::check_and_motion_steps({&st153_module, 0u - 0x1974u});

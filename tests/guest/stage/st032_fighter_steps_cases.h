@@ -1,6 +1,7 @@
-// The check and motion steps of ST032.BIN's first character, as every stage that holds them runs them
-// (guest/common/stage_held_st032_fighter_steps.cpp): the checks in their order and their stops, the
-// reaction that stops them all, the motion by mode and the re-run. Each holder runs them at its shift.
+// The recogniser update, check and motion steps of ST032.BIN's first character, as every stage that holds
+// them runs them (guest/common/stage_held_st032_fighter_steps.cpp): the checks in their order and their
+// stops, the reaction that stops them all, the motion by mode and the re-run. Each holder runs them at its
+// shift.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,6 +20,32 @@ inline std::vector<uint32_t> order(const guest_fixture &f) {
     std::vector<uint32_t> v;
     for (const call_rec &c : f.calls) v.push_back(c.addr);
     return v;
+}
+
+// GAME.BIN's standard recognisers, then the seven own slots with their tables, each call returning
+// inside the routine at the holder's shift.
+inline void recognisers_in_their_order(const stage_held_at &H) {
+    guest_fixture f(H.m);
+    f.stub(game::F_0606CE6E);
+    f.stub(game::F_0606925C);
+    f.fill(A, A + 440, 0);
+    f.c.r[4] = A;
+    f.run(H.at(0x0609CB94));
+    ASSERT_EQ(f.calls.size(), 8u);
+    EXPECT_EQ(f.calls[0].addr, game::F_0606CE6E);
+    EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(H.at(0x0609CB9E)));
+    const uint32_t want[7][3] = {{8, 0x06092C50, 0x0609CBAE},  {10, 0x06092CEC, 0x0609CBB8},
+                                 {11, 0x06092CFE, 0x0609CBC2}, {12, 0x06092D52, 0x0609CBCC},
+                                 {13, 0x06092D82, 0x0609CBD6}, {14, 0x06092E96, 0x0609CBE0},
+                                 {15, 0x06092EAE, 0x0609CBE6}};
+    for (int i = 0; i < 7; ++i) {
+        const call_rec &c = f.calls[1 + i];
+        EXPECT_EQ(c.addr, game::F_0606925C);
+        EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(c.r[5]), gt_hex(want[i][1]));
+        EXPECT_EQ(c.r[6], want[i][0]);
+        EXPECT_EQ(gt_hex(c.pr), gt_hex(H.at(want[i][2])));
+    }
 }
 
 inline void check_and_motion_steps(const stage_held_at &H) {
