@@ -1,8 +1,8 @@
-// ST032.BIN's first character's recogniser update, check and motion steps, written once against its
-// addresses for the stages that hold them (ST153.BIN 0x1974 lower): GAME.BIN's standard recognisers and
-// the character's seven slots; the input checks the check byte selects, in the order 0x01, 0x04, 0x02,
-// 0x08 (a check that started an action stops the ones after it); and the motion by the character's own
-// modes 26 to 29 or the common step, with the checks run again when asked.
+// ST032.BIN's first character's recogniser update, speed-keeping step, check and motion steps, written once
+// against its addresses for the stages that hold them (ST153.BIN 0x1974 lower): GAME.BIN's standard
+// recognisers and the character's seven slots; the input checks the check byte selects, in the order 0x01,
+// 0x04, 0x02, 0x08 (a check that started an action stops the ones after it); and the motion by the
+// character's own modes 26 to 29 or the common step, with the checks run again when asked.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
@@ -30,6 +30,44 @@ void stg_0609CB94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     for (const slot_table &t : OWN_SLOTS)
         GCALL_ARGS(c, stg::F_0606925C, img(m, t.ret), c->r[14], t.table, t.slot);
     pop_saves(c, stg32a::SAVES_0609CB94);
+    RTS(c);
+}
+
+// 0609CF08: the speed-keeping step (the ground attacks and the guard), R4 = the actor, the held word
+// kept in a local: the guard while 0x0002 is held, else button A's attack, else button B's by 0x0020
+// held; R0 = 1 when one started. 0609CF34: the button tests past the guard's (R0 = the held word, R5 =
+// the pressed word, R6 = 4, R7 = the pressed word's A bit).
+SH2_BODY(stg_0609CF08, stg32a::F_0609CF08, stg32a::F_0609CF34)
+void stg_0609CF08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg32a::F_0609CF34) goto buttons;
+    push_saves(c, stg32a::SAVES_0609CF08);
+    c->r[15] -= 4;
+    wr32(c->r[15], rd16(c->r[4] + act::HELD));
+    if (rd32(c->r[15]) & 0x0002u) {
+        GCALL(c, stg::F_0606AED8, img(m, 0x0609CF1Au));
+        goto started;
+    }
+    c->r[0] = rd32(c->r[15]);
+    c->r[5] = rd16(c->r[4] + act::PRESSED);
+    c->r[6] = 4;
+    c->r[7] = c->r[5] & 0x0001u;
+buttons:
+    if (c->r[7] != 0) {
+        GCALL(c, stg::F_0606B100, img(m, 0x0609CF2Au));
+    } else if (c->r[5] & c->r[6]) {
+        if (c->r[0] & 0x0020u)
+            GCALL(c, stg::F_0606B0DE, img(m, 0x0609CF40u));
+        else
+            GCALL(c, stg::F_0606B0BC, img(m, 0x0609CF4Au));
+    } else {
+        c->r[0] = 0;
+        goto leave;
+    }
+started:
+    c->r[0] = 1;
+leave:
+    c->r[15] += 4;
+    pop_saves(c, stg32a::SAVES_0609CF08);
     RTS(c);
 }
 

@@ -270,30 +270,6 @@ leave:
 }
 
 // The speed-keeping step: [R15] a copy of the held word.
-void keep_speed_step(sh2_ctx *c) {
-    push_saves(c, st032::SAVES_0609CF08);
-    c->r[15] -= 4;
-    wr32(c->r[15], rd16(c->r[4] + act::HELD));
-    if (rd32(c->r[15]) & 0x0002u) {
-        GCALL(c, game::F_0606AED8, 0x0609CF1Au);
-    } else if (rd16(c->r[4] + act::PRESSED) & 0x0001u) {
-        GCALL(c, game::F_0606B100, 0x0609CF2Au);
-    } else if (rd16(c->r[4] + act::PRESSED) & 0x0004u) {
-        if (rd32(c->r[15]) & 0x0020u)
-            GCALL(c, game::F_0606B0DE, 0x0609CF40u);
-        else
-            GCALL(c, game::F_0606B0BC, 0x0609CF4Au);
-    } else {
-        c->r[0] = 0;
-        goto leave;
-    }
-    c->r[0] = 1;
-leave:
-    c->r[15] += 4;
-    pop_saves(c, st032::SAVES_0609CF08);
-    RTS(c);
-}
-
 }  // namespace
 
 // 0609CBE2: the basic input step, R4 = the actor.
@@ -315,10 +291,6 @@ SH2_ENTRY void st032_0609CDD6(sh2_ctx *c) {
 // 0609CE74: the attack step for a lone horizontal direction, R4 = pressed & 4.
 SH2_ENTRY void st032_0609CE74(sh2_ctx *c) {
     attack_step(c, A_LONE_DIRECTION);
-}
-// 0609CF08: the speed-keeping step, R4 = the actor; R0 = 1 when it started an action.
-SH2_ENTRY void st032_0609CF08(sh2_ctx *c) {
-    keep_speed_step(c);
 }
 // 0609CFB2: the command step, R4 = the actor; R0 = 1 when it consumed a command.
 SH2_ENTRY void st032_0609CFB2(sh2_ctx *c) {

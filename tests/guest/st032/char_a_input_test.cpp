@@ -191,24 +191,9 @@ TEST(St032CharAInput, AttackStep) {
     }
 }
 
+// The speed-keeping step, held in guest/common: the shared cases at ST032.BIN's own addresses.
 TEST(St032CharAInput, SpeedKeepingStep) {
-    struct row {
-        uint16_t held, pressed;
-        uint32_t result, call;
-    };
-    const row rows[] = {{0x0002, 0x0005, 1, game::F_0606AED8},
-                        {0x0000, 0x0005, 1, game::F_0606B100},
-                        {0x0020, 0x0004, 1, game::F_0606B0DE},
-                        {0x0010, 0x0004, 1, game::F_0606B0BC},
-                        {0x00F0, 0x0000, 0, 0}};
-    for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.call));
-        input_rig r({game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC});
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put16(A + act::PRESSED, w.pressed);
-        EXPECT_EQ(r.run(0x0609CF08) & 0xFF, w.result);
-        EXPECT_EQ(r.order(), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
-    }
+    st032_fighter_steps_cases::speed_keeping_step({&st032_module, 0});
 }
 
 }  // namespace

@@ -19,6 +19,33 @@ TEST(St153BeamSteps, Recognisers) {
     st032_fighter_steps_cases::recognisers_in_their_order({&st153_module, 0u - 0x1974u});
 }
 
+TEST(St153BeamSteps, GroundAttackAndGuard) {
+    st032_fighter_steps_cases::speed_keeping_step({&st153_module, 0u - 0x1974u});
+    // Entered at the button tests with the registers: R7 (A) before R5 & R6 (B), then R0's 0x0020.
+    struct row {
+        uint32_t r0, r5, r7, call;
+    };
+    const row rows[] = {{0, 4, 1, game::F_0606B100},
+                        {0x20, 4, 0, game::F_0606B0DE},
+                        {0, 4, 0, game::F_0606B0BC},
+                        {0x20, 1, 0, 0}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.call));
+        guest_fixture f(&st153_module);
+        for (uint32_t a : {game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}) f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.push_arg(0xA5A50001u);
+        f.push_arg(0x12345678u);
+        const uint32_t sp = f.c.r[15];
+        f.c.r[4] = A, f.c.r[0] = w.r0, f.c.r[5] = w.r5, f.c.r[6] = 4, f.c.r[7] = w.r7;
+        f.run_raw(0x0609B5C0);
+        EXPECT_EQ(order(f), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.c.r[0], w.call ? 1u : 0u);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 8));
+    }
+}
+
 TEST(St153BeamSteps, DispatchAndMotionStep) {
     st032_fighter_steps_cases::check_and_motion_steps({&st153_module, 0u - 0x1974u});
 }

@@ -44,6 +44,12 @@ void last_stores(guest_fixture &f) {
     actor_inside(f);
     f.c.r[0] = act::AX;
 }
+// The ground attacks' button tests: the held word's copy below the frame, no button.
+void button_tests(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.c.r[0] = 0, f.c.r[5] = 0, f.c.r[6] = 4, f.c.r[7] = 0;
+}
 // The jump through R2.
 void jump_target(guest_fixture &f) {
     f.c.r[2] = game::F_0606ADC4;
@@ -490,6 +496,16 @@ const sh2_contract st153_rows[] = {
      .setup = actor,
      .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609B26E, .saves = st153::SAVES_0609B26E, .setup = actor},
+    {.addr = 0x0609B594,
+     .saves = stg32a::SAVES_0609CF08,
+     .setup = actor,
+     .allow = {game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}},
+    {.addr = 0x0609B5C0,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609CF08,
+     .pre = 1,
+     .setup = button_tests,
+     .allow = {game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}},
     {.addr = 0x0609B63A},
     {.addr = 0x0609B792},
     {.addr = 0x0609B7A0, .saves = stg32a::SAVES_0609D114, .setup = actor},

@@ -48,6 +48,35 @@ inline void recognisers_in_their_order(const stage_held_at &H) {
     }
 }
 
+// The guard while 0x0002 is held, else button A's attack, else button B's by 0x0020 held; R0 = 1 when
+// one started, 0 (and no call) without a button.
+inline void speed_keeping_step(const stage_held_at &H) {
+    struct row {
+        uint16_t held, pressed;
+        uint32_t result, call, ret;
+    };
+    const row rows[] = {{0x0002, 0x0005, 1, game::F_0606AED8, 0x0609CF1A},
+                        {0x0000, 0x0005, 1, game::F_0606B100, 0x0609CF2A},
+                        {0x0020, 0x0004, 1, game::F_0606B0DE, 0x0609CF40},
+                        {0x0010, 0x0004, 1, game::F_0606B0BC, 0x0609CF4A},
+                        {0x00F0, 0x0002, 0, 0, 0}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.call));
+        guest_fixture f(H.m);
+        for (uint32_t a : {game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}) f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.c.r[4] = A;
+        f.run(H.at(0x0609CF08));
+        EXPECT_EQ(f.c.r[0] & 0xFF, w.result);
+        EXPECT_EQ(order(f), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
+        if (w.call) {
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(H.at(w.ret)));
+        }
+    }
+}
+
 inline void check_and_motion_steps(const stage_held_at &H) {
     const uint32_t BASIC = H.at(0x0609CBE2), CMD = H.at(0x0609CFB2), ATTACK = H.at(0x0609CD92),
                    KEEP = H.at(0x0609CF08), CHECK = H.at(0x0609D114), MOTION = H.at(0x0609D16E);
