@@ -7,6 +7,7 @@
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st153/module.h"
@@ -520,11 +521,22 @@ const sh2_contract st153_rows[] = {
      .allow = {game::F_0606943C}},
     {.addr = 0x0609B854, .shape = C_MID, .saves = st153::SAVES_0609B854, .pre = 1},
     {.addr = 0x0609BD9C, .setup = actor},
+    {.addr = 0x0609BDAA, .shape = C_TAIL, .tail_to = 0x0609BDB4, .setup = actor},
     {.addr = 0x0609BDB4, .setup = scale_store},
+    {.addr = 0x0609BDB8,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609C0C6, .setup = actor},
     {.addr = 0x0609C0EC},
     {.addr = 0x0609C0F0, .setup = actor},
+    {.addr = 0x0609C0FE,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609C3A6, .setup = actor},
+    {.addr = 0x0609C600, .setup = actor},
+    {.addr = 0x0609C624, .setup = actor},
     {.addr = 0x0609CDD6, .shape = C_MID, .saves = st153::SAVES_0609CDD6, .pre = 2},
     {.addr = 0x0609D8A0, .shape = C_MID, .saves = st153::SAVES_0609D8A0, .pre = 2, .setup = actor_inside},
     {.addr = 0x0609D8AE,
