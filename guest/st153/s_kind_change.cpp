@@ -1,8 +1,9 @@
-// The kind-change kind's parameter setter and the two action starters of the kind-change and the
-// destruction sequences, and the destructible kind's reaction step: its points held full, its side
-// kept, its place kept while it stands, and its destruction once a blow finds it used up.
+// The kind-change kind's parameter setter, its motion step and the two action starters of the kind-change and
+// the destruction sequences, and the destructible kind's reaction step: its points held full, its side kept,
+// its place kept while it stands, and its destruction once a blow finds it used up.
 #include "guest/common/records.h"
 #include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
 #include "guest/st153/st153.h"
 #include "runtime/sh2_unit.h"
 
@@ -25,6 +26,13 @@ SH2_ENTRY void st153_0609BDAA(sh2_ctx *c) {
     c->r[0] = act::SCALE;
     c->r[2] = 0x0100;
     GJUMP(c, st153::F_0609BDB4);
+}
+// 0609C0D4: the kind-change kind's motion step, R4 = the actor, no frame: mode 26 in the kind-change
+// sequence, every other mode in GAME.BIN's common step.
+SH2_ENTRY void st153_0609C0D4(sh2_ctx *c) {
+    c->r[0] = rd8(c->r[4] + act::MOTION);
+    if (c->r[0] == 26) GJUMP(c, st153::F_0609BDE4);
+    GJUMP(c, game::F_0606943C);
 }
 // 0609BDB8: action 68 in motion mode 26, the kind-change sequence.
 SH2_ENTRY void st153_0609BDB8(sh2_ctx *c) {

@@ -44,6 +44,7 @@ constexpr uint32_t F_0609B864 = 0x0609B864u;  // the beam fighter: reaction step
 constexpr uint32_t F_0609BD9C = 0x0609BD9Cu;  // parameter block of a plain kind
 constexpr uint32_t F_0609BDAA = 0x0609BDAAu;  // the kind-change kind: parameter block
 constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the halfword store at R4 + R0
+constexpr uint32_t F_0609BDE4 = 0x0609BDE4u;  // the kind-change sequence (motion mode 26)
 constexpr uint32_t F_0609C0D4 = 0x0609C0D4u;  // the kind-change kind: motion step
 constexpr uint32_t F_0609C0EC = 0x0609C0ECu;  // an empty per-frame step
 constexpr uint32_t F_0609C0F0 = 0x0609C0F0u;  // parameter block of the case past the tail

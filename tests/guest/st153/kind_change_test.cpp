@@ -45,6 +45,24 @@ TEST(St153KindChange, SetterAndStarters) {
     }
 }
 
+// The motion step: mode 26 in the sequence, 25 and 27 in GAME.BIN's common step, R4 the actor.
+TEST(St153KindChange, MotionStep) {
+    for (uint8_t mode : {25, 26, 27}) {
+        SCOPED_TRACE(mode);
+        guest_fixture f(&st153_module);
+        f.stub(0x0609BDE4);
+        f.stub(game::F_0606943C);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::MOTION, mode);
+        f.c.r[4] = A;
+        f.run(0x0609C0D4);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(mode == 26 ? 0x0609BDE4u : game::F_0606943C));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail call";
+    }
+}
+
 TEST(St153KindChange, DestructibleReactionStep) {
     struct row {
         const char *name;
