@@ -88,7 +88,7 @@ TEST(St153KindChange, DestructibleReactionStep) {
         f.put8(A + act::SIDE, 3);
         f.put32(A + act::X, 0x10), f.put32(A + act::HEIGHT, 0x20);
         f.put32(A + 216, 0x111), f.put32(A + 224, 0x222);
-        f.c.r[4] = A, f.c.r[0] = act::X;
+        f.c.r[4] = A, f.c.r[0] = w.entry == 0x0609C624 ? act::X : 0x40;  // R0 is the second entry's
         f.run(w.entry);
         EXPECT_EQ(f.get32(A + act::X), w.kept_x ? 0x111u : 0x10u);
         EXPECT_EQ(f.get32(A + act::HEIGHT), w.kept_height ? 0x222u : 0x20u);
