@@ -1749,7 +1749,25 @@ constexpr uint32_t F_0609C24A = 0x0609C24Au;  // action 222 at 3.0
 constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // action 222 at 3.0 past its first push
 constexpr uint32_t F_0609C278 = 0x0609C278u;  // action 222 at 6.0
 constexpr uint32_t F_0609C2DC = 0x0609C2DCu;  // action 221 when 64 points can be spent
+constexpr uint32_t F_0609C318 = 0x0609C318u;  // motion mode 26
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // motion mode 27
+constexpr uint32_t F_0609C494 = 0x0609C494u;  // motion mode 28
+constexpr uint32_t F_0609C71C = 0x0609C71Cu;  // motion mode 29
+constexpr uint32_t F_0609CB94 = 0x0609CB94u;  // the recogniser update
+constexpr uint32_t F_0609CBE2 = 0x0609CBE2u;  // the basic input step
+constexpr uint32_t F_0609CD92 = 0x0609CD92u;  // the attack step; R0 = 1 when it started one
+constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // the speed-keeping step
+constexpr uint32_t F_0609CF34 = 0x0609CF34u;  // the speed-keeping step's button tests
+constexpr uint32_t F_0609CFB2 = 0x0609CFB2u;  // the command step; R0 = 1 when it started one
+constexpr uint32_t F_0609D114 = 0x0609D114u;  // the check step (stage_held_st032_fighter_steps.cpp)
+constexpr uint32_t F_0609D126 = 0x0609D126u;  // the check step past its reaction test
+constexpr uint32_t F_0609D156 = 0x0609D156u;  // the check step past the attack step's call
+constexpr uint32_t F_0609D16E = 0x0609D16Eu;  // the motion step
+constexpr uint32_t F_0609D182 = 0x0609D182u;  // the motion step past modes 26 and 27
 constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
+constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};  // the recogniser update
+constexpr sh2_saves SAVES_0609CF08{SH2_PR};          // the speed-keeping step, then a word
+constexpr sh2_saves SAVES_0609D114{14, SH2_PR};      // the check and motion steps
 }  // namespace stg32a
 namespace stg32c {
 // ST032.BIN's third kind's input and per-frame routines, which other stages hold at a shift

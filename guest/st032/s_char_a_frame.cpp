@@ -1,6 +1,6 @@
-// Character A's per-frame routines for the stage's actor routine: the parameter set-up, the action step
-// (the action-192 rule, then the pending reaction), the check step (the input checks its check byte
-// selects) and the motion step (its own modes 26 to 29, the common step for the rest, the re-run).
+// Character A's per-frame routines for the stage's actor routine: the parameter set-up and the action
+// step (the action-192 rule, then the pending reaction). Its check and motion steps are held bodies
+// (guest/common/stage_held_st032_fighter_steps.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -30,43 +30,6 @@ range:
     GJUMP(c, c->r[0] == 184 ? st032::F_0609C0D2 : game::F_06069540);
 }
 
-void check_step(sh2_ctx *c) {
-    push_saves(c, st032::SAVES_0609D114);
-    c->r[14] = c->r[4];
-    if (rds8(c->r[14] + act::REACTION) != 0) goto leave;
-    if (rd8(c->r[14] + act::CHECKS) & 0x01u) GCALL_ARGS(c, st032::F_0609CBE2, 0x0609D12Cu, c->r[14]);
-    if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
-        GCALL_ARGS(c, st032::F_0609CFB2, 0x0609D13Au, c->r[14]);
-        if ((c->r[0] & 0xFFu) != 0) goto leave;
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
-        GCALL_ARGS(c, st032::F_0609CD92, 0x0609D14Cu, c->r[14]);
-        if ((c->r[0] & 0xFFu) != 0) goto leave;
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x08u) GCALL_ARGS(c, st032::F_0609CF08, 0x0609D160u, c->r[14]);
-leave:
-    pop_saves(c, st032::SAVES_0609D114);
-    RTS(c);
-}
-
-void motion_step(sh2_ctx *c) {
-    push_saves(c, st032::SAVES_0609D16E);
-    c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: GCALL_ARGS(c, st032::F_0609C318, 0x0609D19Au, c->r[14]); break;
-    case 27: GCALL_ARGS(c, st032::F_0609C430, 0x0609D1A2u, c->r[14]); break;
-    case 28: GCALL_ARGS(c, st032::F_0609C494, 0x0609D1AAu, c->r[14]); break;
-    case 29: GCALL_ARGS(c, st032::F_0609C71C, 0x0609D1B2u, c->r[14]); break;
-    default: GCALL_ARGS(c, game::F_0606943C, 0x0609D1BAu, c->r[14]); break;
-    }
-    if (rds8(c->r[14] + act::RERUN) == 1) {
-        GCALL_ARGS(c, st032::F_0609D114, 0x0609D1C8u, c->r[14]);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, st032::SAVES_0609D16E);
-    RTS(c);
-}
-
 }  // namespace
 
 // 0609D710: character A's parameter set-up: the parameter block, then the scale through 0609D718.
@@ -83,12 +46,4 @@ SH2_ENTRY void st032_0609D1D8(sh2_ctx *c) {
 // 0609D1E8: the action step at its range test, R4 = the action, T = action >= 96.
 SH2_ENTRY void st032_0609D1E8(sh2_ctx *c) {
     action_step(c, true);
-}
-// 0609D114: the check step, R4 = the actor.
-SH2_ENTRY void st032_0609D114(sh2_ctx *c) {
-    check_step(c);
-}
-// 0609D16E: the motion step, R4 = the actor.
-SH2_ENTRY void st032_0609D16E(sh2_ctx *c) {
-    motion_step(c);
 }

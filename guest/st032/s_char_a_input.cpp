@@ -16,24 +16,6 @@ namespace {
 constexpr uint32_t FLAG_1 = 294, FLAG_2 = 298, FLAG_3 = 302, FLAG_4 = 306, FLAG_8 = 322, FLAG_10 = 330,
                    FLAG_14 = 346, FLAG_15 = 350;  // completed flags of the recogniser slots
 
-// Character A's own recogniser slots and their command tables, in update order.
-struct slot_table {
-    uint32_t slot, table, ret;
-};
-constexpr slot_table OWN_SLOTS[] = {{8, 0x06092C50u, 0x0609CBAEu},  {10, 0x06092CECu, 0x0609CBB8u},
-                                    {11, 0x06092CFEu, 0x0609CBC2u}, {12, 0x06092D52u, 0x0609CBCCu},
-                                    {13, 0x06092D82u, 0x0609CBD6u}, {14, 0x06092E96u, 0x0609CBE0u},
-                                    {15, 0x06092EAEu, 0x0609CBE6u}};
-
-void recognisers(sh2_ctx *c) {
-    push_saves(c, st032::SAVES_0609CB94);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606CE6E, 0x0609CB9Eu, c->r[14]);
-    for (const slot_table &s : OWN_SLOTS) GCALL_ARGS(c, game::F_0606925C, s.ret, c->r[14], s.table, s.slot);
-    pop_saves(c, st032::SAVES_0609CB94);
-    RTS(c);
-}
-
 // The command step. R14 = the actor, R13 = the buttons changed this frame, R12 and R11 the flags of
 // slots 14 and 15 once read; [R15] the address of the flag under test.
 void command_step(sh2_ctx *c) {
@@ -288,36 +270,8 @@ leave:
 }
 
 // The speed-keeping step: [R15] a copy of the held word.
-void keep_speed_step(sh2_ctx *c) {
-    push_saves(c, st032::SAVES_0609CF08);
-    c->r[15] -= 4;
-    wr32(c->r[15], rd16(c->r[4] + act::HELD));
-    if (rd32(c->r[15]) & 0x0002u) {
-        GCALL(c, game::F_0606AED8, 0x0609CF1Au);
-    } else if (rd16(c->r[4] + act::PRESSED) & 0x0001u) {
-        GCALL(c, game::F_0606B100, 0x0609CF2Au);
-    } else if (rd16(c->r[4] + act::PRESSED) & 0x0004u) {
-        if (rd32(c->r[15]) & 0x0020u)
-            GCALL(c, game::F_0606B0DE, 0x0609CF40u);
-        else
-            GCALL(c, game::F_0606B0BC, 0x0609CF4Au);
-    } else {
-        c->r[0] = 0;
-        goto leave;
-    }
-    c->r[0] = 1;
-leave:
-    c->r[15] += 4;
-    pop_saves(c, st032::SAVES_0609CF08);
-    RTS(c);
-}
-
 }  // namespace
 
-// 0609CB94: the recogniser update, R4 = the actor.
-SH2_ENTRY void st032_0609CB94(sh2_ctx *c) {
-    recognisers(c);
-}
 // 0609CBE2: the basic input step, R4 = the actor.
 SH2_ENTRY void st032_0609CBE2(sh2_ctx *c) {
     basic_step(c, false);
@@ -337,10 +291,6 @@ SH2_ENTRY void st032_0609CDD6(sh2_ctx *c) {
 // 0609CE74: the attack step for a lone horizontal direction, R4 = pressed & 4.
 SH2_ENTRY void st032_0609CE74(sh2_ctx *c) {
     attack_step(c, A_LONE_DIRECTION);
-}
-// 0609CF08: the speed-keeping step, R4 = the actor; R0 = 1 when it started an action.
-SH2_ENTRY void st032_0609CF08(sh2_ctx *c) {
-    keep_speed_step(c);
 }
 // 0609CFB2: the command step, R4 = the actor; R0 = 1 when it consumed a command.
 SH2_ENTRY void st032_0609CFB2(sh2_ctx *c) {

@@ -10,6 +10,7 @@
 #include "guest/st032/module.h"
 #include "guest/st032/st032.h"
 #include "harness/guest_fixture.h"
+#include "stage/st032_fighter_steps_cases.h"
 
 namespace {
 
@@ -63,71 +64,9 @@ TEST(St032CharAFrame, SetUpAndActionStep) {
     }
 }
 
+// The check and motion steps, held in guest/common: the shared cases at ST032.BIN's own addresses.
 TEST(St032CharAFrame, CheckAndMotionSteps) {
-    const uint32_t BASIC = st032::F_0609CBE2, CMD = st032::F_0609CFB2, ATTACK = st032::F_0609CD92,
-                   KEEP = st032::F_0609CF08;
-    struct row {
-        const char *name;
-        uint8_t checks, reaction;
-        uint32_t cmd_result, attack_result;
-        std::vector<uint32_t> calls;
-    };
-    const row rows[] = {
-        {"all four in their order", 0x0F, 0, 0, 0, {BASIC, CMD, ATTACK, KEEP}},
-        {"a command stops the rest", 0x0F, 0, 0x101, 0, {BASIC, CMD}},
-        {"only the low byte counts", 0x0F, 0, 0x100, 0, {BASIC, CMD, ATTACK, KEEP}},
-        {"an attack stops the speed step", 0x0A, 0, 0, 1, {ATTACK}},
-        {"a pending reaction stops everything", 0x0F, 3, 0, 0, {}},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st032_module);
-        f.stub(BASIC, [](sh2_ctx &c) { c.r[0] = 1; });
-        f.stub_ret(CMD, w.cmd_result);
-        f.stub_ret(ATTACK, w.attack_result);
-        f.stub(KEEP);
-        f.fill(A, A + 440, 0);
-        f.put8(A + act::CHECKS, w.checks);
-        f.put8(A + act::REACTION, w.reaction);
-        f.c.r[4] = A;
-        f.run(0x0609D114);
-        EXPECT_EQ(order(f), w.calls);
-    }
-    // A check that clears the byte stops the tests after it.
-    guest_fixture g(&st032_module);
-    g.fill(A, A + 440, 0);
-    g.put8(A + act::CHECKS, 0x0F);
-    g.stub(BASIC, [&](sh2_ctx &) { g.put8(A + act::CHECKS, 0x08); });
-    g.stub(KEEP);
-    g.c.r[4] = A;
-    g.run(0x0609D114);
-    EXPECT_EQ(order(g), (std::vector<uint32_t>{BASIC, KEEP}));
-
-    struct mrow {
-        uint8_t mode;
-        int8_t rerun;
-        uint32_t call;
-        bool checks;
-    };
-    const mrow mrows[] = {{26, 0, st032::F_0609C318, false}, {27, 0, st032::F_0609C430, false},
-                          {28, 1, st032::F_0609C494, true},  {29, 2, st032::F_0609C71C, false},
-                          {5, 1, game::F_0606943C, true},    {30, 0, game::F_0606943C, false}};
-    for (const mrow &w : mrows) {
-        SCOPED_TRACE(w.mode);
-        guest_fixture f(&st032_module);
-        for (uint32_t a : {st032::F_0609C318, st032::F_0609C430, st032::F_0609C494, st032::F_0609C71C,
-                           game::F_0606943C, st032::F_0609D114})
-            f.stub(a);
-        f.fill(A, A + 440, 0);
-        f.put8(A + act::MOTION, w.mode);
-        f.put8(A + act::RERUN, (uint8_t)w.rerun);
-        f.c.r[4] = A;
-        f.run(0x0609D16E);
-        std::vector<uint32_t> want{w.call};
-        if (w.checks) want.push_back(st032::F_0609D114);
-        EXPECT_EQ(order(f), want);
-        EXPECT_EQ(f.get8(A + act::RERUN), w.rerun == 1 ? 0u : (uint8_t)w.rerun);
-    }
+    st032_fighter_steps_cases::check_and_motion_steps({&st032_module, 0});
 }
 
 struct control_rig {

@@ -9,6 +9,7 @@
 #include "guest/st032/module.h"
 #include "guest/st032/st032.h"
 #include "harness/guest_fixture.h"
+#include "stage/st032_fighter_steps_cases.h"
 
 namespace {
 
@@ -33,20 +34,9 @@ struct input_rig {
     }
 };
 
+// The recogniser update, held in guest/common: the shared cases at ST032.BIN's own addresses.
 TEST(St032CharAInput, RecognisersInTheirOrder) {
-    input_rig r({game::F_0606CE6E, game::F_0606925C});
-    r.run(0x0609CB94);
-    ASSERT_EQ(r.f.calls.size(), 8u);
-    EXPECT_EQ(r.f.calls[0].addr, game::F_0606CE6E);
-    const uint32_t want[7][2] = {{8, 0x06092C50},  {10, 0x06092CEC}, {11, 0x06092CFE}, {12, 0x06092D52},
-                                 {13, 0x06092D82}, {14, 0x06092E96}, {15, 0x06092EAE}};
-    for (int i = 0; i < 7; ++i) {
-        const call_rec &c = r.f.calls[1 + i];
-        EXPECT_EQ(c.addr, game::F_0606925C);
-        EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(c.r[5]), gt_hex(want[i][1]));
-        EXPECT_EQ(c.r[6], want[i][0]);
-    }
+    st032_fighter_steps_cases::recognisers_in_their_order({&st032_module, 0});
 }
 
 TEST(St032CharAInput, CommandStep) {
@@ -201,24 +191,9 @@ TEST(St032CharAInput, AttackStep) {
     }
 }
 
+// The speed-keeping step, held in guest/common: the shared cases at ST032.BIN's own addresses.
 TEST(St032CharAInput, SpeedKeepingStep) {
-    struct row {
-        uint16_t held, pressed;
-        uint32_t result, call;
-    };
-    const row rows[] = {{0x0002, 0x0005, 1, game::F_0606AED8},
-                        {0x0000, 0x0005, 1, game::F_0606B100},
-                        {0x0020, 0x0004, 1, game::F_0606B0DE},
-                        {0x0010, 0x0004, 1, game::F_0606B0BC},
-                        {0x00F0, 0x0000, 0, 0}};
-    for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.call));
-        input_rig r({game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC});
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put16(A + act::PRESSED, w.pressed);
-        EXPECT_EQ(r.run(0x0609CF08) & 0xFF, w.result);
-        EXPECT_EQ(r.order(), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
-    }
+    st032_fighter_steps_cases::speed_keeping_step({&st032_module, 0});
 }
 
 }  // namespace

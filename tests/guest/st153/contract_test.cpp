@@ -6,6 +6,8 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st153/module.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr uint32_t CT_ACTOR = 0x060C1000u;
+constexpr uint32_t CT_RECORD = 0x060C3000u;
 
 // R4 = a cleared actor.
 void actor(guest_fixture &f) {
@@ -42,12 +45,285 @@ void last_stores(guest_fixture &f) {
     actor_inside(f);
     f.c.r[0] = act::AX;
 }
+// The ground attacks' button tests: the held word's copy below the frame, no button.
+void button_tests(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.c.r[0] = 0, f.c.r[5] = 0, f.c.r[6] = 4, f.c.r[7] = 0;
+}
 // The jump through R2.
 void jump_target(guest_fixture &f) {
     f.c.r[2] = game::F_0606ADC4;
 }
 
+// Inside the actor routine: its registers (R14 the actor, R13 0, R12 -1, R11 1, R10 the sub-steps, R9
+// 32, R8 the event byte) over a running actor of kind 84 (the common motion step) on screen; R2 and R3
+// the interpreted routine for the entries that call through them; R0 = 273 for the merge.
+void act_inside(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.put8(CT_ACTOR + act::KIND, 84);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 1, f.c.r[10] = 0;
+    f.c.r[9] = 32, f.c.r[8] = k0::STORY_EVENT;
+    f.c.r[2] = st153::EMPTY, f.c.r[3] = st153::EMPTY;
+    f.c.r[0] = act::CHECKS;
+}
+// Sub-step case 944's second call, which goes on at the routine's own entry past it.
+void act_handed_on(guest_fixture &f) {
+    act_inside(f);
+    contract_live(0x06099194);
+}
+// The frame counter with R0 = 236, R2 = 1023, R3 = the new count.
+void act_counter(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[0] = act::TICKS, f.c.r[2] = 1023, f.c.r[3] = 5;
+}
+// The display step: R0 = 108, R4 = the actor.
+void act_draw(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[0] = 108, f.c.r[4] = CT_ACTOR;
+}
+// The removal: slot 3's entries; its second half with R0 = 0.
+void act_leaving(guest_fixture &f) {
+    act_inside(f);
+    f.put16(CT_ACTOR + act::STATE, 3);
+    f.put8(CT_ACTOR + act::SLOT, 3);
+    f.c.r[0] = 0;
+}
+// The actor routine from its head, R4 = a running actor of kind 84 off the point pair's steps.
+void act_running(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.put8(CT_ACTOR + act::KIND, 84);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.put8(CT_ACTOR + act::PAD, 0xFF);
+    f.put16(CT_ACTOR + act::TICKS, 1);
+    f.c.r[4] = CT_ACTOR;
+}
+// The set-up entries over a new actor of kind 84 (its set-up offset the attributes tail), slot 0 marking
+// no player; R0 = the kind for the dispatch, 258 for the defaults.
+void act_set_up_inside(guest_fixture &f) {
+    act_inside(f);
+    f.put16(CT_ACTOR + act::STATE, 0);
+    f.put32(CT_ACTOR + act::PARAMS, CT_ACTOR + 0x200);
+    f.put8(k0::STORY_PARTY + 0, 0x80);
+    f.put16(st153::SETUP_CASES + 2 * 84, 878);
+    f.c.r[11] = 0x100;
+    f.c.r[0] = 84;
+}
+void act_defaults(guest_fixture &f) {
+    act_set_up_inside(f);
+    f.c.r[0] = act::SLOT, f.c.r[2] = 0;
+}
+// The running frame from the second scale's store (R4 = the freeze byte, R11 = 0x100).
+void act_running_inside(guest_fixture &f) {
+    act_inside(f);
+    f.put8(CT_ACTOR + act::PAD, 0xFF);
+    f.put16(CT_ACTOR + act::TICKS, 1);
+    f.c.r[4] = k0::STORY_PAUSE;
+    f.c.r[11] = 0x100;
+}
+
+// The slot step: R4 = slot 3, R5 = a record whose command for it is 0, R6 = character 255; an actor in
+// the slot.
+void slot_step(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.fill(CT_RECORD, CT_RECORD + 200, 0);
+    f.put32(k0::STORY_ACTORS + 12, CT_ACTOR);
+    f.c.r[4] = 3, f.c.r[5] = CT_RECORD, f.c.r[6] = 255;
+}
+// Command 19 struck, inside the step: its registers (R8 = 0, R10 = 1, R11 = the slot, R13 = the record,
+// R14 = the actor).
+void slot_struck(guest_fixture &f) {
+    slot_step(f);
+    f.c.r[15] -= 24;
+    f.c.r[8] = 0, f.c.r[10] = 1, f.c.r[11] = 3, f.c.r[13] = CT_RECORD, f.c.r[14] = CT_ACTOR;
+}
+
+// The stage hook: R4 = a record past its checks (phase 2) outside an event.
+void hook_record(guest_fixture &f) {
+    f.fill(CT_RECORD, CT_RECORD + 200, 0);
+    f.put8(CT_RECORD + 10, 2);
+    f.put8(CT_RECORD + 11, 28);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CT_RECORD;
+}
+// Inside the hook: its three longwords and registers (R14 the record, R13 the queue's head reader, R12
+// 1, R11 the queuer, R10 the zfx2 copies, R8 0), in the closing sequence at its last state, a ramp over
+// (R4 = 0) and the state's registers for its entries.
+void hook_inside(guest_fixture &f) {
+    hook_record(f);
+    f.put8(CT_RECORD + 11, 6);
+    f.put8(k0::STORY_EVENT, 2);
+    f.c.r[15] -= 12;
+    f.c.r[14] = CT_RECORD, f.c.r[13] = game::F_06064C34, f.c.r[12] = 1, f.c.r[11] = game::F_06064B84;
+    f.c.r[10] = k0::ZFX2_SHADOW, f.c.r[8] = 0;
+    f.c.r[0] = 6, f.c.r[4] = 0, f.c.r[6] = 4, f.c.r[1] = k0::COLOUR_OFFSET_BASE, f.c.r[3] = game::F_06063760;
+    f.c.r[9] = game::F_06063796, f.c.r[5] = 0;
+}
+// Inside the scene: its step 28 (done) unless the entry is a step's own, with the scene's registers.
+void scene_inside(guest_fixture &f) {
+    hook_inside(f);
+    f.put8(CT_RECORD + 11, 28);
+    f.put8(k0::STORY_EVENT, 1);
+    f.c.r[4] = 0, f.c.r[5] = k0::STORY_ACTORS, f.c.r[6] = 0x28, f.c.r[9] = game::SPAWN;
+    f.c.r[0] = 0x10000, f.c.r[2] = 5, f.c.r[3] = 0x00600000, f.c.r[1] = 64, f.c.t = false;
+}
+// Step 9's tail: R0 = 18, R1 = 64, R3 = 96.0, R4 = the command bytes.
+void scene_s9(guest_fixture &f) {
+    scene_inside(f);
+    f.c.r[0] = 18, f.c.r[4] = CT_RECORD + 12;
+}
+// Step 16's tail: R0 = 86, R3 = 0x1000, R4 = the second opponent, R5 = 15.
+void scene_s16(guest_fixture &f) {
+    scene_inside(f);
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[0] = 86, f.c.r[3] = 0x1000, f.c.r[4] = CT_ACTOR, f.c.r[5] = 15;
+}
+
+#define LOOP_CALLS                                                                                           \
+    game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
+        game::F_0606D2BC, k0::F_0600F0A8
+constexpr sh2_saves FRAME = st153::SAVES_0609819C;
+
 const sh2_contract st153_rows[] = {
+    {.addr = 0x06098000,
+     .saves = st153::SAVES_06098000,
+     .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
+               game::F_060620D0, k0::F_06008714, game::F_06061778}},
+    {.addr = 0x0609819C,
+     .saves = FRAME,
+     .setup = act_running,
+     .allow = {k0::F_0601B6A0, k0::F_0601B7A4, game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x0609820C,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_defaults,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098276,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_set_up_inside,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098524,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_set_up_inside,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098582,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_set_up_inside,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x0609864E,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_running_inside,
+     .allow = {k0::F_0601B7A4, game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x0609895A,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06098DB8,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06098E92,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, game::F_0608077A, LOOP_CALLS}},
+    {.addr = 0x06098F14,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06098F5E,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099018,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099074,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x060990AA,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x060990EC,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099126,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099190,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_handed_on,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099194,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x060991CA,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {st153::EMPTY, LOOP_CALLS}},
+    {.addr = 0x06099336,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06099380,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_counter,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x060993B8,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_draw,
+     .allow = {game::F_0606D2BC, k0::F_0600F0A8}},
     {.addr = 0x060993F0,
      .shape = C_TAIL,
      .saves = st153::SAVES_060993F0,
@@ -55,7 +331,113 @@ const sh2_contract st153_rows[] = {
      .tail_to = k0::F_0600F0A8,
      .setup = display_object,
      .allow = {k0::F_0600F0A8}},
+    {.addr = 0x06099404, .shape = C_MID, .saves = FRAME, .pre = 9, .setup = act_inside},
+    {.addr = 0x06099434,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_leaving,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
+    {.addr = 0x0609944C,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_leaving,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x0609946E, .shape = C_MID, .saves = st153::SAVES_0609946E, .pre = 9},
+    {.addr = 0x06099498, .saves = st153::SAVES_06099498, .setup = hook_record},
+    {.addr = 0x060994C4,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = scene_inside,
+     .allow = {game::F_06062452, game::F_060621BC, game::F_0606261A, game::F_060626F0}},
+    {.addr = 0x060994FE,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = hook_inside,
+     .allow = {game::F_060624B0}},
+    {
+        .addr = 0x0609956C,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = hook_inside,
+    },
+    {
+        .addr = 0x06099594,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = hook_inside,
+    },
+    {.addr = 0x06099670,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = hook_inside,
+     .allow = {game::F_06063760, game::F_06063796}},
+    {
+        .addr = 0x06099770,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = scene_inside,
+    },
+    {
+        .addr = 0x06099866,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = scene_inside,
+    },
+    {.addr = 0x0609996C,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = scene_inside,
+     .allow = {game::F_06064B84}},
+    {
+        .addr = 0x06099A48,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = scene_s9,
+    },
+    {
+        .addr = 0x06099AF0,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = scene_inside,
+    },
+    {
+        .addr = 0x06099B48,
+        .shape = C_MID,
+        .saves = st153::SAVES_06099498,
+        .pre = 8,
+        .setup = scene_inside,
+    },
+    {.addr = 0x06099BCA,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = scene_s16,
+     .allow = {k0::F_06008714}},
+    {.addr = 0x06099EC8,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099498,
+     .pre = 8,
+     .setup = scene_inside,
+     .allow = {game::F_06064B84}},
+    {.addr = 0x06099F38, .saves = st153::SAVES_06099F38, .setup = slot_step},
+    {.addr = 0x0609A488,
+     .shape = C_MID,
+     .saves = st153::SAVES_06099F38,
+     .pre = 8,
+     .setup = slot_struck,
+     .allow = {game::F_0606C5F0}},
     {.addr = 0x0609A69C, .setup = actor},
     {.addr = 0x0609A6AA,
      .saves = st153::SAVES_0609A6AA,
@@ -110,16 +492,56 @@ const sh2_contract st153_rows[] = {
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609A9A4, .setup = actor},
     {.addr = 0x0609AABC, .setup = actor},
+    {.addr = 0x0609B220,
+     .saves = stg32a::SAVES_0609CB94,
+     .setup = actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609B26E, .saves = st153::SAVES_0609B26E, .setup = actor},
+    {.addr = 0x0609B594,
+     .saves = stg32a::SAVES_0609CF08,
+     .setup = actor,
+     .allow = {game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}},
+    {.addr = 0x0609B5C0,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609CF08,
+     .pre = 1,
+     .setup = button_tests,
+     .allow = {game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}},
     {.addr = 0x0609B63A},
     {.addr = 0x0609B792},
+    {.addr = 0x0609B7A0, .saves = stg32a::SAVES_0609D114, .setup = actor},
+    {.addr = 0x0609B7B2, .shape = C_MID, .saves = stg32a::SAVES_0609D114, .pre = 2, .setup = actor_inside},
+    {.addr = 0x0609B7E2, .shape = C_MID, .saves = stg32a::SAVES_0609D114, .pre = 2, .setup = actor_inside},
+    {.addr = 0x0609B7FA, .saves = stg32a::SAVES_0609D114, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609B80E,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609D114,
+     .pre = 2,
+     .setup = actor_inside,
+     .allow = {game::F_0606943C}},
     {.addr = 0x0609B854, .shape = C_MID, .saves = st153::SAVES_0609B854, .pre = 1},
     {.addr = 0x0609BD9C, .setup = actor},
+    {.addr = 0x0609BDAA, .shape = C_TAIL, .tail_to = 0x0609BDB4, .setup = actor},
     {.addr = 0x0609BDB4, .setup = scale_store},
+    {.addr = 0x0609BDB8,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609C0C6, .setup = actor},
+    {.addr = 0x0609C0D4,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606943C,
+     .setup = actor,
+     .allow = {game::F_0606943C}},
     {.addr = 0x0609C0EC},
     {.addr = 0x0609C0F0, .setup = actor},
+    {.addr = 0x0609C0FE,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609C3A6, .setup = actor},
+    {.addr = 0x0609C600, .setup = actor},
+    {.addr = 0x0609C624, .setup = actor},
     {.addr = 0x0609CDD6, .shape = C_MID, .saves = st153::SAVES_0609CDD6, .pre = 2},
     {.addr = 0x0609D8A0, .shape = C_MID, .saves = st153::SAVES_0609D8A0, .pre = 2, .setup = actor_inside},
     {.addr = 0x0609D8AE,

@@ -1,0 +1,463 @@
+// The stage's actor routine, the handler of every actor: the state dispatch (set-up, running, ending,
+// removal), the set-up defaults and the set-up by kind from the set-up table with its attributes tail,
+// the running frame's upkeep (the scales, the point pair and its effect, the bounds, the hit shake, the
+// pad) and the kind's reaction step and command recognisers from the per-frame table; then the sub-step
+// loop: the pace by the speed stat (one sub-step a frame during an event), per sub-step the animation
+// timer, the carried speeds' decay, the check flags and the kind's check and motion steps from the
+// sub-step table, then the frame loaded, mirrored by the facing and its displacement applied; at the
+// loop's end the collision boxes, the sprite's flip word, the sprite placed and drawn inside the screen
+// widened by the wide margin; and the state tails.
+//
+// Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100 until the hit shake
+// (1 from there on), R10 = the sub-steps of this call, R9 = 32, R8 = the event byte's address; the frame
+// R14 to R8, PR and MACL. A case's calls go through R3 and then R2 and return 6 and 12 bytes past its
+// start; the return points of the upkeep's calls are chosen inside the routine.
+#include "guest/common/records.h"
+#include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st153/st153.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+// 06099190: a sub-step case's second call, to R2, then 06099194, the join.
+SH2_SAME(0x06099190, st092_06099190)
+void st011_0609944C(sh2_ctx *c);
+void vs_0606A50A(sh2_ctx *c);
+void st092_06099190(sh2_ctx *c);
+
+namespace {
+
+constexpr uint32_t EMPTY = st153::EMPTY;
+constexpr uint32_t FREEZE = k0::STORY_PAUSE;
+constexpr uint32_t EVENT = k0::STORY_EVENT;
+constexpr uint32_t SETUP_KINDS = 85, CASE_KINDS = 84;
+constexpr int16_t SETUP_TAIL = 878;    // the set-up case that is the attributes tail
+constexpr int16_t PRE_NONE = 1026;     // the per-frame case that is the loop's start
+constexpr int16_t STEP_COMMON = 1316;  // the sub-step case of kinds 84 and up
+constexpr int16_t STEP_944 = 944;      // the sub-step case whose second call is a row of its own
+
+using kind_case = stage_kind_case;
+
+// Set-up cases: GAME.BIN's kinds and the parameter blocks of the stage's kinds.
+const kind_case SETUP_CASES[] = {
+    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st153::F_0609A69C, 0},
+    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {366, st153::F_0609DFCC, 0},
+    {396, st153::F_0609C660, 0}, {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},
+    {668, game::F_0608403C, 0},  {738, st153::F_0609BD9C, 0}, {748, st153::F_0609BDAA, 0},
+    {758, st153::F_0609C3A6, 0}, {872, st153::F_0609C0F0, 0},
+};
+const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346,
+                               356, 376, 386, 406, 508, 518, 528, 538, 548, 558, 568, 578,
+                               598, 608, 618, 628, 638, 648, 678, 688, 698, 708, 718, 728};
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
+
+// Per-frame cases: each kind's reaction step, then its command recognisers.
+const kind_case PRE_CASES[] = {
+    {172, game::F_06080808, game::F_060801E8},
+    {220, game::F_06083898, game::F_06082E24},
+    {336, st153::F_0609B864, st153::F_0609B220},
+    {384, game::F_060892C0, game::F_0608883C},
+    {400, game::F_0608A1B6, game::F_06089D50},
+    {568, st153::F_0609E824, st153::F_0609E314},
+    {610, st153::F_0609D8AE, st153::F_0609D304},
+    {770, game::F_0608D0C0, game::F_0608C618},
+    {882, game::F_0609095C, game::F_0608FF78},
+    {898, game::F_0608562A, game::F_06084D88},
+    {1010, st153::F_0609C0EC, 0},
+    {1020, st153::F_0609C600, 0},
+};
+const int16_t PRE_ONCE[] = {268, 278, 584};
+const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 552,
+                             594, 626, 642, 658, 674, 690, 706, 722, 738, 754, 786,
+                             802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
+
+// Sub-step cases: each kind's check step, then its motion step.
+const kind_case STEP_CASES[] = {
+    {184, game::F_06080720, game::F_0608077A},
+    {232, game::F_06083760, game::F_060837CA},
+    {360, st153::F_0609B7A0, st153::F_0609B7FA},
+    {408, game::F_0608911C, game::F_06089186},
+    {544, game::F_0608A0FE, game::F_0608A170},
+    {592, st153::F_0609E70C, st153::F_0609E7BC},
+    {640, st153::F_0609D7C0, st153::F_0609D826},
+    {800, game::F_0608CF10, game::F_0608CF8C},
+    {912, game::F_0609075A, game::F_06090812},
+    {928, game::F_0608552C, game::F_06085592},
+    {1040, st153::F_0609C0D4, 0},
+    {1050, st153::F_0609C3DC, 0},
+    {STEP_COMMON, game::F_0606943C, 0},
+};
+const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 392,  560,
+                              576, 608, 624, 656, 672, 688, 704, 720, 736, 752, 768,  784,
+                              816, 832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
+constexpr stage_case_table STEP = {STEP_CASES, sizeof STEP_CASES / sizeof *STEP_CASES, nullptr, 0,
+                                   STEP_TWICE, sizeof STEP_TWICE / sizeof *STEP_TWICE, EMPTY};
+
+uint32_t case_at(uint32_t base, int16_t d) {
+    return base + (uint32_t)(int32_t)d;
+}
+
+enum entry_point : uint32_t {
+    E_START = 0x0609819Cu,
+    E_DEFAULTS = 0x0609820Cu,
+    E_SETUP = 0x06098276u,
+    E_SETUP_658 = 0x06098524u,
+    E_SETUP_758 = 0x06098582u,
+    E_SCALE_Y = 0x0609864Eu,
+    E_PRE_252 = 0x0609895Au,
+    E_MERGE = 0x06098DB8u,
+    E_STEP_184 = 0x06098E92u,
+    E_STEP_312 = 0x06098F14u,
+    E_STEP_376 = 0x06098F5Eu,
+    E_STEP_576 = 0x06099018u,
+    E_JOIN = 0x06099074u,
+    E_STEP_720 = 0x060990AAu,
+    E_STEP_784 = 0x060990ECu,
+    E_STEP_832 = 0x06099126u,
+    E_JOIN_944 = 0x06099194u,
+    E_STEP_1008 = 0x060991CAu,
+    E_MIRROR = 0x06099336u,
+    E_COUNTER = 0x06099380u,
+    E_DRAW = 0x060993B8u,
+    E_NEXT_STATE = 0x06099404u,
+    E_REMOVAL = 0x06099434u,
+    E_RELEASE = 0x0609944Cu,
+};
+
+}  // namespace
+
+// 0609819C: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the task state. 0609820C: the set-up defaults, R0 = 258, R2 = the slot.
+// 06098276: the set-up by kind, R0 = the kind. 06098524: the return of set-up case 658's call: the
+// attributes tail. 06098582: set-up case 758 from its start. 0609864E: the move of R11 into R0 before
+// the second scale's store, then the running frame on. 0609895A: per-frame case 252's second call, then
+// the loop. 06098DB8: the check flags' merge, R0 = 273, R2 | R3 stored, then the sub-step case.
+// 06098E92: sub-step case 184's first call, to R3, then its second. 06098F14: case 312's first call's
+// delay slot (R4 = the actor), then its second call. 06098F5E: case 376's last instruction, then case
+// 392 whole. 06099018: case 576 whole. 06099074: the sub-step join. 060990AA: case 720's first call, to
+// R3, then its second. 060990EC: case 784's first call's delay slot, then its second. 06099126: case
+// 832's last instruction, then case 848 whole. 06099194: the join past case 944. 060991CA: case 1008's
+// first call, to R3, then its second. 06099336: the mirror (T clear: mirrored) and the displacement.
+// 06099380: the frame counter stored (R0 = 236, R3 & R2), then the loop head. 060993B8: the display
+// step, R0 = 108, R4 = the actor. 06099404: the next task state. 06099434: the removal. 0609944C: its
+// second half, R0 = 0 stored as the sprite's frame.
+SH2_INNER(st153_actor, 0x0609819Cu, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu,
+          0x0609895Au, 0x06098DB8u, 0x06098E92u, 0x06098F14u, 0x06098F5Eu, 0x06099018u, 0x06099074u,
+          0x060990AAu, 0x060990ECu, 0x06099126u, 0x06099194u, 0x060991CAu, 0x06099336u, 0x06099380u,
+          0x060993B8u, 0x06099404u, 0x06099434u, 0x0609944Cu)
+void st153_actor(sh2_ctx *c, uint32_t e) {
+    kind_case k{};
+    int16_t d = 0;
+    int32_t x = 0, y = 0, w = 0;
+    switch (e) {
+    case E_START: break;
+    case E_DEFAULTS: goto defaults;
+    case E_SETUP: goto setup_dispatch;
+    case E_SETUP_658: goto setup_tail;
+    case E_SETUP_758: d = 758; goto setup_case;
+    case E_SCALE_Y: c->r[0] = c->r[11]; goto scale_y_store;
+    case E_PRE_252:
+        c->r[3] = EMPTY;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st153::PRE_BASE, 252) + 12);
+        goto loop_start;
+    case E_MERGE: goto merge;
+    case E_STEP_184:
+        d = 184, stage_table_case(STEP, d, &k);
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st153::STEP_BASE, d) + 6);
+        goto step_second_call;
+    case E_STEP_312: d = 312, k = {d, EMPTY, EMPTY}, c->r[4] = c->r[14]; goto step_second_call;
+    case E_STEP_376: d = 392, k = {d, EMPTY, EMPTY}; goto step_first_call;
+    case E_STEP_576: d = 576, k = {d, EMPTY, EMPTY}; goto step_first_call;
+    case E_JOIN: goto step_join;
+    case E_STEP_720:
+        d = 720, k = {d, EMPTY, EMPTY};
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st153::STEP_BASE, d) + 6);
+        goto step_second_call;
+    case E_STEP_784: d = 784, k = {d, EMPTY, EMPTY}, c->r[4] = c->r[14]; goto step_second_call;
+    case E_STEP_832: d = 848, k = {d, EMPTY, EMPTY}; goto step_first_call;
+    case E_JOIN_944: goto step_join;
+    case E_STEP_1008:
+        d = 1008, k = {d, EMPTY, EMPTY};
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st153::STEP_BASE, d) + 6);
+        goto step_second_call;
+    case E_MIRROR: goto mirror;
+    case E_COUNTER: goto counter;
+    case E_DRAW: goto draw;
+    case E_NEXT_STATE: goto next_state;
+    case E_REMOVAL: goto removal;
+    case E_RELEASE: goto release;
+    }
+    push_saves(c, st153::SAVES_0609819C);
+    c->r[14] = c->r[4];
+    c->r[12] = 0xFFFFFFFFu;
+    c->r[4] = FREEZE;
+    c->r[11] = 0x100;
+    c->r[13] = 0;
+    c->r[0] = rd16(c->r[14] + act::STATE);
+    switch (c->r[0]) {
+    case 0: break;
+    case 1: goto running;
+    case 2: goto next_state;
+    case 3: goto removal;
+    default: goto exit;
+    }
+
+    // State 0: the set-up, tried again next frame while the actors are frozen.
+    if (rds8(c->r[4]) != 0) goto exit;
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, k0::F_06005C04, 0x060981F8u);
+    c->r[0] = act::SLOT;
+    c->r[2] = (uint32_t)(int32_t)rds8(c->r[14] + c->r[0]);
+
+    // The kind-independent defaults and the kind's directory entry.
+defaults:
+    wr8(c->r[14] + act::BIT, c->r[2]);
+    wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
+    wr16(c->r[14] + act::STRETCH_X, c->r[11]);
+    wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
+    wr16(c->r[14] + act::SUBSTEP, c->r[13]);
+    wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
+    wr8(c->r[14] + act::FRAME_LEN, 8);
+    wr8(c->r[14] + act::FRAME, c->r[13]);
+    c->r[4] = game::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
+    wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4]));
+    wr16(c->r[14] + act::PATTERN, c->r[13]);
+    wr32(c->r[14] + act::ANIM, rd32(c->r[4] + 4));
+    wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 8));
+    c->r[0] = rd8(c->r[14] + act::KIND);
+
+    // The set-up by kind (85 and up: no case), then the attributes tail.
+setup_dispatch:
+    if (c->r[0] >= SETUP_KINDS) goto setup_tail;
+    c->r[0] = rds16(st153::SETUP_CASES + 2 * c->r[0]);
+    d = (int16_t)c->r[0];
+    if (d == SETUP_TAIL) goto setup_tail;
+setup_case:
+    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st153::SETUP_BASE, d));
+    c->r[3] = k.first;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], case_at(st153::SETUP_BASE, d) + 6);
+
+    // The attributes tail: the response word, then the attributes from the parameter block (a status
+    // byte below zero) or from the slot's character record; the slot byte is read signed.
+setup_tail:
+    c->r[3] = rd32(c->r[14] + act::PARAMS);
+    wr16(c->r[14] + act::RESPONSE, rd32(c->r[3] + 60));
+    c->r[3] = (uint32_t)(int32_t)rds8(c->r[14] + act::SLOT);
+    c->r[2] = (uint32_t)(int32_t)rds8(k0::STORY_PARTY + c->r[3]);
+    c->r[4] = c->r[14];
+    if ((int32_t)c->r[2] < 0)
+        GCALL(c, game::F_0606F474, 0x06098618u);
+    else
+        GCALL(c, game::F_0606F0E8, 0x06098622u);
+    goto next_state;
+
+    // State 1: the two scales, each the kind's base size times the overall scale over 256.
+running:
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_X) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x06098636u);
+    wr16(c->r[14] + act::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_Y) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x06098650u);
+scale_y_store:
+    wr16(c->r[14] + act::SCALE_Y, c->r[0]);
+    if (rds8(c->r[4]) != 0) goto flip_word;
+
+    // The point pair: recovery every 16 counts, or below zero the effect every 24.
+    c->r[1] = (uint32_t)(int32_t)rds16(c->r[14] + act::TICKS);
+    if ((int32_t)rds16(c->r[14] + act::STUN) >= 0) {
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B7A4, 0x06098664u);
+        if (c->r[0] == 0) stage_gauge_regen(c);
+    } else {
+        c->r[0] = 24;
+        GCALL(c, k0::F_0601B7A4, 0x0609868Cu);
+        if (c->r[0] == 0) {
+            c->r[4] = 41;
+            GCALL(c, k0::F_060082B4, 0x06098696u);
+            c->r[4] = game::SPAWN_REQUEST;
+            stage_gauge_request(c->r[4], c->r[14]);
+            GCALL(c, game::F_06077FFC, 0x06098740u);
+        }
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606D044, 0x06098756u);
+
+    // The hit shake, one side per frame.
+    c->r[11] = 1;
+    stage_hold_shake(c);
+
+    // The pad, unless an event runs or the actor has none.
+    c->r[8] = EVENT;
+    if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606CEA6, 0x060987A2u);
+    } else {
+        wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
+    }
+
+    // The kind's reaction step and command recognisers.
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    if (c->r[0] >= CASE_KINDS) goto loop_start;
+    c->r[0] = rds16(st153::PRE_CASES + 2 * c->r[0]);
+    d = (int16_t)c->r[0];
+    if (d == PRE_NONE) goto loop_start;
+    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st153::PRE_BASE, d));
+    c->r[3] = k.first;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], case_at(st153::PRE_BASE, d) + 6);
+    if (k.second != 0) {
+        c->r[3] = k.second;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st153::PRE_BASE, d) + 12);
+    }
+
+    // The sub-step loop's start: no sub-step yet this call.
+loop_start:
+    c->r[10] = c->r[13];
+    c->r[9] = 32;
+
+    // The loop head: the rate by the speed stat, 32 during an event.
+budget:
+    if (rds8(c->r[8]) != 0)
+        c->r[3] = c->r[9];
+    else
+        c->r[3] = (rd8(c->r[14] + act::SPEED) >> 1) + 30;
+    c->r[2] = (uint32_t)(int32_t)rds16(c->r[14] + act::SUBSTEP);
+    if ((int32_t)c->r[2] >= (int32_t)c->r[3]) {
+        wr16(c->r[14] + act::SUBSTEP, c->r[2] - c->r[3]);
+        c->r[4] = c->r[14];
+        c->r[5] = c->r[14] + act::POS;
+        c->r[6] = c->r[14] + act::ANIM;
+        c->r[7] = c->r[14] + act::BOXES;
+        GCALL(c, game::F_0606D782, 0x06099398u);
+        goto flip_word;
+    }
+    wr16(c->r[14] + act::SUBSTEP, c->r[2] + 32);
+    c->r[10] += 1;
+    if (rd16(c->r[14] + act::PAUSE) != 0) goto load;
+    c->r[4] = c->r[14] + act::ANIM;
+    GCALL(c, game::F_0606D66E, 0x06098DA2u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606CF74, 0x06098DA8u);
+    if (rd16(c->r[14] + act::INPUT_DELAY) != 0) goto step_dispatch;
+    c->r[0] = act::FRAME_CHECK;
+    c->r[3] = (uint32_t)(int32_t)rds8(c->r[14] + c->r[0]);
+    c->r[0] = act::CHECKS;
+    c->r[2] = (uint32_t)(int32_t)rds8(c->r[14] + c->r[0]);
+merge:
+    c->r[3] |= c->r[2];
+    wr8(c->r[14] + c->r[0], c->r[3]);
+
+    // The kind's check and motion steps from the sub-step table; kinds 84 and up take the common step.
+step_dispatch:
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    if (c->r[0] >= CASE_KINDS)
+        d = STEP_COMMON;
+    else
+        d = (int16_t)rds16(st153::STEP_CASES + 2 * c->r[0]);
+    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st153::STEP_BASE, d));
+step_first_call:
+    c->r[3] = k.first;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], case_at(st153::STEP_BASE, d) + 6);
+    if (k.second == 0) goto step_join;
+    c->r[2] = k.second;
+    if (d == STEP_944) {
+        st092_06099190(c);
+        return;
+    }
+step_second_call:
+    c->r[2] = k.second;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], case_at(st153::STEP_BASE, d) + 12);
+
+    // The join: the check flags live for one sub-step.
+step_join:
+    c->r[0] = act::CHECKS;
+    wr8(c->r[14] + c->r[0], c->r[13]);
+
+    // The frame loaded; a flagged frame's first tick marks the contact word; the facing decides the
+    // mirror.
+load:
+    c->r[4] = c->r[14] + act::ANIM;
+    GCALL(c, game::F_0606D6DE, 0x0609930Eu);
+    if (rds8(c->r[14] + act::FRAME_HIT) != 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0 &&
+        rd16(c->r[14] + act::PAUSE) == 0)
+        wr32(c->r[14] + act::CONTACT, c->r[12]);
+    c->r[0] = act::FACING;
+    c->t = ((uint32_t)rds8(c->r[14] + c->r[0]) & c->r[11]) == 0;
+
+    // The mirror and the displacement on the frame's first tick, the reaction cleared.
+mirror:
+    if (!c->t) stage_frame_mirror(c->r[14]);
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
+        stage_frame_displace(c->r[14]);
+    wr8(c->r[14] + act::REACTION, c->r[13]);
+    c->r[0] = act::TICKS;
+    c->r[2] = 1023;
+    c->r[3] = rd16(c->r[14] + c->r[0]) + 1;
+counter:
+    c->r[3] &= c->r[2];
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    goto budget;
+
+    // The sprite's flip word from the facing and the frame's flip bits, then the display step.
+flip_word:
+    c->r[3] = (uint32_t)(int32_t)rds8(c->r[14] + act::FACING);
+    wr16(c->r[14] + act::FLIP, ((c->r[3] ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu) << 4);
+    c->r[0] = act::BOX_PAT;
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[14] + act::POS;
+    c->r[6] = c->r[14] + act::ANIM;
+
+    // The display step: the sprite's frame and draw word, the placement, drawn only inside the screen
+    // widened by the margin on every side but the bottom.
+draw:
+    wr16(c->r[14] + act::PATTERN, rd8(c->r[4] + c->r[0]));
+    wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, game::F_0606D2BC, 0x060993CCu);
+    x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
+    y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
+    w = sh2_wide_x;
+    if (x <= -64 - w || x >= 384 + w || y <= -64 - w || y >= 480) goto exit;
+    c->macl = pop(c);
+    c->r[4] = c->r[14] + act::DRAW;
+    st011_0609944C(c);
+    return;
+
+next_state:
+    c->r[0] = (rd16(c->r[14] + act::STATE) + 1) & 0xFFFFu;
+    wr16(c->r[14] + act::STATE, c->r[0]);
+    goto exit;
+
+    // State 3: the slot's three table entries cleared, the sprite handed over with frame 0, the records
+    // freed.
+removal:
+    c->r[4] = 4 * rd8(c->r[14] + act::SLOT);
+    wr32(k0::STORY_PANEL_TABLE + c->r[4], c->r[13]);
+    wr32(k0::STORY_ACTORS + c->r[4], c->r[13]);
+    wr32(k0::STORY_SUBTASKS + c->r[4], c->r[13]);
+    c->r[0] = c->r[13];
+release:
+    wr16(c->r[14] + act::PATTERN, c->r[0]);
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, k0::F_0600F0A8, 0x06099456u);
+    c->r[4] = c->r[14];
+    pop_saves(c, st153::SAVES_0609819C);
+    GJUMP(c, k0::F_060093FA);
+
+exit:
+    vs_0606A50A(c);
+}

@@ -1,0 +1,96 @@
+// The beam fighter's recogniser step, decision dispatch and motion step, ST032.BIN's first character's 0x1974
+// lower: the shared cases at this stage's shift, then the entries inside the two routines.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st153/module.h"
+#include "harness/guest_fixture.h"
+#include "stage/st032_fighter_steps_cases.h"
+
+namespace {
+
+using st032_fighter_steps_cases::A;
+using st032_fighter_steps_cases::order;
+
+TEST(St153BeamSteps, Recognisers) {
+    st032_fighter_steps_cases::recognisers_in_their_order({&st153_module, 0u - 0x1974u});
+}
+
+TEST(St153BeamSteps, GroundAttackAndGuard) {
+    st032_fighter_steps_cases::speed_keeping_step({&st153_module, 0u - 0x1974u});
+    // Entered at the button tests with the registers: R7 (A) before R5 & R6 (B), then R0's 0x0020.
+    struct row {
+        uint32_t r0, r5, r7, call;
+    };
+    const row rows[] = {{0, 4, 1, game::F_0606B100},
+                        {0x20, 4, 0, game::F_0606B0DE},
+                        {0, 4, 0, game::F_0606B0BC},
+                        {0x20, 1, 0, 0}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.call));
+        guest_fixture f(&st153_module);
+        for (uint32_t a : {game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}) f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.push_arg(0xA5A50001u);
+        f.push_arg(0x12345678u);
+        const uint32_t sp = f.c.r[15];
+        f.c.r[4] = A, f.c.r[0] = w.r0, f.c.r[5] = w.r5, f.c.r[6] = 4, f.c.r[7] = w.r7;
+        f.run_raw(0x0609B5C0);
+        EXPECT_EQ(order(f), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.c.r[0], w.call ? 1u : 0u);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 8));
+    }
+}
+
+TEST(St153BeamSteps, DispatchAndMotionStep) {
+    st032_fighter_steps_cases::check_and_motion_steps({&st153_module, 0u - 0x1974u});
+}
+
+// Entered inside its frame (R14 and PR pushed): the dispatch past its reaction test by R0, past the
+// dash decision's call by T, and the motion step past modes 26 and 27 by R0.
+TEST(St153BeamSteps, EntriesInsideTheRoutines) {
+    const uint32_t MOVE = 0x0609B26E, SPECIAL = 0x0609B63E, DASH = 0x0609B41E, GROUND = 0x0609B594;
+    struct row {
+        const char *name;
+        uint32_t entry, r0;
+        bool t;
+        uint8_t checks, mode;
+        std::vector<uint32_t> calls;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"the checks by R0, not the byte", 0x0609B7B2, 0x01, false, 0x0E, 0, {MOVE, SPECIAL, DASH, GROUND}},
+        {"R0 without bit 0x01", 0x0609B7B2, 0x00, false, 0x08, 0, {GROUND}},
+        {"past the dash decision: it started one", 0x0609B7E2, 0, false, 0x08, 0, {}},
+        {"past the dash decision: nothing started", 0x0609B7E2, 0, true, 0x08, 0, {GROUND}},
+        {"past the dash decision, no bit 0x08", 0x0609B7E2, 0, true, 0x00, 0, {}},
+        {"mode 28 by R0", 0x0609B80E, 28, false, 0, 26, {0x0609AB20}},
+        {"mode 29", 0x0609B80E, 29, false, 0, 0, {0x0609ADA8}},
+        {"mode 26 in R0 goes to the common step", 0x0609B80E, 26, false, 0, 0, {game::F_0606943C}},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st153_module);
+        for (uint32_t a : {MOVE, SPECIAL, DASH, GROUND, 0x0609AB20u, 0x0609ADA8u, game::F_0606943C})
+            f.stub_ret(a, 0);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CHECKS, w.checks);
+        f.put8(A + act::MOTION, w.mode);
+        f.push_arg(0xA5A50000u);
+        f.push_arg(0xA5A50001u);
+        const uint32_t sp = f.c.r[15];
+        f.c.r[14] = A, f.c.r[0] = w.r0, f.c.t = w.t;
+        f.run_raw(w.entry);
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A50000");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 8));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The recogniser update, check and motion steps of ST032.BIN's first character, as every stage that holds
+// them runs them (guest/common/stage_held_st032_fighter_steps.cpp): the checks in their order and their
+// stops, the reaction that stops them all, the motion by mode and the re-run. Each holder runs them at its
+// shift.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "harness/guest_fixture.h"
+#include "stage/held_at.h"
+
+namespace st032_fighter_steps_cases {
+
+constexpr uint32_t A = 0x060C1000u;
+
+inline std::vector<uint32_t> order(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : f.calls) v.push_back(c.addr);
+    return v;
+}
+
+// GAME.BIN's standard recognisers, then the seven own slots with their tables, each call returning
+// inside the routine at the holder's shift.
+inline void recognisers_in_their_order(const stage_held_at &H) {
+    guest_fixture f(H.m);
+    f.stub(game::F_0606CE6E);
+    f.stub(game::F_0606925C);
+    f.fill(A, A + 440, 0);
+    f.c.r[4] = A;
+    f.run(H.at(0x0609CB94));
+    ASSERT_EQ(f.calls.size(), 8u);
+    EXPECT_EQ(f.calls[0].addr, game::F_0606CE6E);
+    EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(H.at(0x0609CB9E)));
+    const uint32_t want[7][3] = {{8, 0x06092C50, 0x0609CBAE},  {10, 0x06092CEC, 0x0609CBB8},
+                                 {11, 0x06092CFE, 0x0609CBC2}, {12, 0x06092D52, 0x0609CBCC},
+                                 {13, 0x06092D82, 0x0609CBD6}, {14, 0x06092E96, 0x0609CBE0},
+                                 {15, 0x06092EAE, 0x0609CBE6}};
+    for (int i = 0; i < 7; ++i) {
+        const call_rec &c = f.calls[1 + i];
+        EXPECT_EQ(c.addr, game::F_0606925C);
+        EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(c.r[5]), gt_hex(want[i][1]));
+        EXPECT_EQ(c.r[6], want[i][0]);
+        EXPECT_EQ(gt_hex(c.pr), gt_hex(H.at(want[i][2])));
+    }
+}
+
+// The guard while 0x0002 is held, else button A's attack, else button B's by 0x0020 held; R0 = 1 when
+// one started, 0 (and no call) without a button.
+inline void speed_keeping_step(const stage_held_at &H) {
+    struct row {
+        uint16_t held, pressed;
+        uint32_t result, call, ret;
+    };
+    const row rows[] = {{0x0002, 0x0005, 1, game::F_0606AED8, 0x0609CF1A},
+                        {0x0000, 0x0005, 1, game::F_0606B100, 0x0609CF2A},
+                        {0x0020, 0x0004, 1, game::F_0606B0DE, 0x0609CF40},
+                        {0x0010, 0x0004, 1, game::F_0606B0BC, 0x0609CF4A},
+                        {0x00F0, 0x0002, 0, 0, 0}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.call));
+        guest_fixture f(H.m);
+        for (uint32_t a : {game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}) f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.c.r[4] = A;
+        f.run(H.at(0x0609CF08));
+        EXPECT_EQ(f.c.r[0] & 0xFF, w.result);
+        EXPECT_EQ(order(f), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
+        if (w.call) {
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(H.at(w.ret)));
+        }
+    }
+}
+
+inline void check_and_motion_steps(const stage_held_at &H) {
+    const uint32_t BASIC = H.at(0x0609CBE2), CMD = H.at(0x0609CFB2), ATTACK = H.at(0x0609CD92),
+                   KEEP = H.at(0x0609CF08), CHECK = H.at(0x0609D114), MOTION = H.at(0x0609D16E);
+    struct row {
+        const char *name;
+        uint8_t checks, reaction;
+        uint32_t cmd_result, attack_result;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"all four in their order", 0x0F, 0, 0, 0, {BASIC, CMD, ATTACK, KEEP}},
+        {"a command stops the rest", 0x0F, 0, 0x101, 0, {BASIC, CMD}},
+        {"only the low byte counts", 0x0F, 0, 0x100, 0, {BASIC, CMD, ATTACK, KEEP}},
+        {"an attack stops the speed step", 0x0A, 0, 0, 1, {ATTACK}},
+        {"the speed step alone", 0x08, 0, 0, 0, {KEEP}},
+        {"a pending reaction stops everything", 0x0F, 3, 0, 0, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(H.m);
+        f.stub(BASIC, [](sh2_ctx &c) { c.r[0] = 1; });
+        f.stub_ret(CMD, w.cmd_result);
+        f.stub_ret(ATTACK, w.attack_result);
+        f.stub(KEEP);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CHECKS, w.checks);
+        f.put8(A + act::REACTION, w.reaction);
+        f.c.r[4] = A;
+        f.run(CHECK);
+        EXPECT_EQ(order(f), w.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+    }
+    // A check that clears the byte stops the tests after it.
+    guest_fixture g(H.m);
+    g.fill(A, A + 440, 0);
+    g.put8(A + act::CHECKS, 0x0F);
+    g.stub(BASIC, [&](sh2_ctx &) { g.put8(A + act::CHECKS, 0x08); });
+    g.stub(KEEP);
+    g.c.r[4] = A;
+    g.run(CHECK);
+    EXPECT_EQ(order(g), (std::vector<uint32_t>{BASIC, KEEP}));
+
+    struct mrow {
+        uint8_t mode;
+        int8_t rerun;
+        uint32_t call;
+        bool checks;
+    };
+    const mrow mrows[] = {{26, 0, H.at(0x0609C318), false}, {27, 0, H.at(0x0609C430), false},
+                          {28, 1, H.at(0x0609C494), true},  {29, 2, H.at(0x0609C71C), false},
+                          {5, 1, game::F_0606943C, true},   {30, 0, game::F_0606943C, false},
+                          {26, -1, H.at(0x0609C318), false}};
+    for (const mrow &w : mrows) {
+        SCOPED_TRACE(w.mode);
+        guest_fixture f(H.m);
+        for (uint32_t a : {H.at(0x0609C318), H.at(0x0609C430), H.at(0x0609C494), H.at(0x0609C71C),
+                           game::F_0606943C, CHECK})
+            f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::MOTION, w.mode);
+        f.put8(A + act::RERUN, (uint8_t)w.rerun);
+        f.c.r[4] = A;
+        f.run(MOTION);
+        std::vector<uint32_t> want{w.call};
+        if (w.checks) want.push_back(CHECK);
+        EXPECT_EQ(order(f), want);
+        EXPECT_EQ(f.get8(A + act::RERUN), w.rerun == 1 ? 0u : (uint8_t)w.rerun);
+    }
+}
+
+}  // namespace st032_fighter_steps_cases
