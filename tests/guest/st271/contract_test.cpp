@@ -139,7 +139,10 @@ void effect_object(guest_fixture &f) {
     f.c.r[4] = CT_SAT;
 }
 
+#include "contract_setup_actor.inc"
+
 const std::vector<sh2_contract> st271_rows = {
+#include "contract_rows_actor.inc"
     {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC14, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC46, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
