@@ -112,7 +112,8 @@ void step_call(guest_fixture &f) {
 
 // The shared tails' frames as their callers leave them.
 constexpr sh2_saves TAIL_R14{14}, TAIL_R14_R13{14, 13}, TAIL_CHECK{14, 13, 12, SH2_PR},
-    TAIL_FULL{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+    TAIL_FULL{14, 13, 12, 11, 10, 9, 8, SH2_PR}, TAIL_R14_PR{14, SH2_PR}, TAIL_R14_R11{14, 13, 12, 11},
+    TAIL_R14_R12{14, 13, 12}, TAIL_PR{SH2_PR};
 // A local longword (or two) below the frame.
 void one_local(guest_fixture &f) {
     f.c.r[15] -= 4;
@@ -143,6 +144,7 @@ void effect_object(guest_fixture &f) {
 
 const std::vector<sh2_contract> st271_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_kinds_same.inc"
     {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC14, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC46, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
