@@ -6,6 +6,7 @@
 
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/module.h"
@@ -145,6 +146,7 @@ void effect_object(guest_fixture &f) {
 const std::vector<sh2_contract> st271_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_kinds_same.inc"
+#include "contract_rows_kind37cc.inc"
     {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC14, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC46, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
