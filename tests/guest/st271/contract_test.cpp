@@ -147,6 +147,7 @@ const std::vector<sh2_contract> st271_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_kinds_same.inc"
 #include "contract_rows_kind37cc.inc"
+#include "contract_rows_kind3f4c.inc"
     {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC14, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC46, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
