@@ -17,7 +17,9 @@ void st021_060A220C(sh2_ctx *c);
 void st031_0609959C(sh2_ctx *c);
 void st031_0609BB5A(sh2_ctx *c);
 void st043_0609A960(sh2_ctx *c);
+void st161_0609BBBA(sh2_ctx *c);
 void st232_0609B866(sh2_ctx *c);
+void st241_06099EC8(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
 void vs_0609A4E8(sh2_ctx *c);
 void vs_0609A572(sh2_ctx *c);
@@ -37,6 +39,7 @@ SH2_SAME(0x060A1FFC, st043_0609A960)  // kind 3CCC, by the type
 
 // Kind 358C's motion modes 26, 27 and 29 (X moved on chosen animation frames, then standing or action
 // 18 at the animation's end) and its ends.
+SH2_SAME(0x06099770, st241_06099EC8)  // a setter's speed stores, PR and R14 popped
 SH2_SAME(0x06099988, st011_0609AF40)
 SH2_SAME(0x060999FC, st021_0609F184)
 SH2_SAME(0x06099A94, st011_0609B04C)
@@ -61,6 +64,7 @@ SH2_SAME(0x0609DAAE, st021_0609E954)
 // Kind 3BCC's ends and its standard ground movement.
 SH2_SAME(0x0609EF50, demo_0606285C)     // R12 to R14 popped, return
 SH2_SAME(0x0609EF7A, st012_0609A81E)    // the standard ground movement from the held pad word
+SH2_SAME(0x0609F224, st161_0609BBBA)    // R0 = 0, the local dropped, PR, R12-R14 popped
 SH2_SAME(0x0609F282, vs_060A5098)       // R0 = 1, the local dropped, PR popped
 SH2_SAME(0x0609F334, m_0krnl_06016810)  // R0 = 0, return
 SH2_SAME(0x0609F392, vs_06092A9C)       // R14 popped, return

@@ -124,6 +124,13 @@ void halfword_store(guest_fixture &f) {
     f.c.r[15] -= 8;
     f.c.r[0] = 24;
 }
+// A setter's speed stores: R14 the actor, R0 = 136, R3 and R4 the values.
+void speed_stores(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = 136;
+    f.c.r[3] = 0x00040000;
+    f.c.r[4] = 0;
+}
 void jump_r3(guest_fixture &f) {
     f.c.r[3] = k0::F_060093FA;
 }
