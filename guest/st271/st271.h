@@ -43,6 +43,7 @@ constexpr uint32_t F_06099EE4 = 0x06099EE4u;  // kind 358C: the check routine
 constexpr uint32_t F_06099FB0 = 0x06099FB0u;  // kind 358C: the motion routine
 constexpr uint32_t F_0609A00E = 0x0609A00Eu;  // kind 358C: the reaction step
 constexpr uint32_t F_0609A904 = 0x0609A904u;  // kind 3F4C: the set-up
+constexpr uint32_t F_0609A976 = 0x0609A976u;  // kind 3F4C: action 184
 constexpr uint32_t F_0609B104 = 0x0609B104u;  // kind 3F4C: the command recognisers
 constexpr uint32_t F_0609B6E0 = 0x0609B6E0u;  // kind 3F4C: the check routine
 constexpr uint32_t F_0609B74E = 0x0609B74Eu;  // kind 3F4C: the motion routine
@@ -110,6 +111,7 @@ constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // the satellite's motion mode 0 s
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06098210{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609950C{14, 13, 12, 11, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609B7AC{14, SH2_PR};  // kind 3F4C's reaction step
 constexpr sh2_saves SAVES_060A1338{14, SH2_PR};  // every fighter A hook; 060A16CC is entered with R14 pushed
 constexpr sh2_saves SAVES_060A202C{14, SH2_PR};  // every fighter B starter
 constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
