@@ -148,6 +148,17 @@ void effect_object(guest_fixture &f) {
     f.c.r[4] = CT_SAT;
 }
 
+// A control record engaged on a live fighter, R4 = the record.
+void control_engaged(guest_fixture &f) {
+    f.fill(CT_SAT, CT_SAT + 128, 0);
+    f.fill(CT_ACT, CT_ACT + 448, 0);
+    f.put16(CT_SAT + 2, 0x10);
+    f.put32(CT_SAT + 8, CT_ACT);
+    f.put16(CT_ACT + act::RUN, 4);
+    f.put16(CT_ACT + act::STATE, 1);
+    f.c.r[4] = CT_SAT;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st271_rows = {
