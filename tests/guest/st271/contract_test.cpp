@@ -159,6 +159,26 @@ void control_engaged(guest_fixture &f) {
     f.c.r[4] = CT_SAT;
 }
 
+// Kind 37CC's computer control: a record whose actor is running, its decision against an opponent
+// whose roll fails, and the decision's slot-8 case with its locals pushed.
+void cd_control(guest_fixture &f) {
+    f.put32(GT_SCRATCH + 8, GT_SCRATCH + 0x200);
+    f.put16(GT_SCRATCH + 0x200, 4);
+    f.put16(GT_SCRATCH + 0x202, 1);
+}
+void cd_decide(guest_fixture &f) {
+    f.put32(GT_SCRATCH + 8, GT_SCRATCH + 0x200);
+    f.put32(GT_SCRATCH + 16, GT_SCRATCH + 0x400);
+}
+void cd_slot_8(guest_fixture &f) {
+    f.push_arg(0x80);
+    f.push_arg(0xA0);
+    f.c.r[14] = GT_SCRATCH + 0x200;
+    f.c.r[13] = GT_SCRATCH + 0x400;
+    f.c.r[10] = 1;
+    f.c.r[11] = game::F_0606EEFE;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st271_rows = {
