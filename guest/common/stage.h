@@ -1316,8 +1316,8 @@ constexpr sh2_saves SAVES_060A47B8{14, 13, SH2_PR};
 }  // namespace stg
 namespace stg21d {
 // ST021.BIN's fighter kind D, which other stages hold at a shift (ST152.BIN's character C, 0x68D8 lower;
-// guest/common/stage_held_st021_fighter_d*.cpp): the GAME.BIN services and data it uses, the kind's
-// entries (the model's addresses) and its frames.
+// guest/common/stage_held_st021_fighter_d*.cpp, its computer control too): the GAME.BIN services and data it
+// uses, the kind's entries (the model's addresses) and its frames.
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN: request of the effect emitter
 constexpr uint32_t F_0606925C = 0x0606925Cu;      // GAME.BIN: command recogniser: actor R4, table R5, slot R6
 constexpr uint32_t F_0606943C = 0x0606943Cu;      // GAME.BIN: the motion step of every actor (modes below 26)
@@ -1334,6 +1334,11 @@ constexpr uint32_t F_0606B058 = 0x0606B058u;      // GAME.BIN: action setter: ac
 constexpr uint32_t F_0606C528 = 0x0606C528u;      // GAME.BIN: action setter: action 5 (motion mode 24)
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;      // GAME.BIN: reset the action fields of actor R4
 constexpr uint32_t F_0606C612 = 0x0606C612u;      // GAME.BIN: clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;      // GAME.BIN: computer input toward the target of record R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;      // GAME.BIN: the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;      // GAME.BIN: a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;      // GAME.BIN: turn actor R4 toward R5 (the pad words)
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;      // GAME.BIN: the success roll of actor R4
 constexpr uint32_t F_0606CCFC = 0x0606CCFCu;      // GAME.BIN: record clearers of the object blocks
 constexpr uint32_t F_0606CD04 = 0x0606CD04u;      // GAME.BIN:
 constexpr uint32_t F_0606CD3A = 0x0606CD3Au;      // GAME.BIN:
@@ -1415,6 +1420,10 @@ constexpr uint32_t F_060A3BB6 = 0x060A3BB6u;     // fighter D: flag check of bit
 constexpr uint32_t F_060A3C60 = 0x060A3C60u;     // check routine of a kind
 constexpr uint32_t F_060A3CB8 = 0x060A3CB8u;     // motion step of a kind
 constexpr uint32_t F_060A3CDC = 0x060A3CDCu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3D82 = 0x060A3D82u;     // fighter D: the computer control task
+constexpr uint32_t F_060A3E82 = 0x060A3E82u;     //   its decision, control record R4
+constexpr uint32_t F_060A3F08 = 0x060A3F08u;     //   the decision's general cases
+constexpr uint32_t F_060A3FD4 = 0x060A3FD4u;     //   the decision's slot-8 case
 constexpr sh2_saves SAVES_060A221A{14, SH2_PR};  // every fighter D setter, dispatcher, motion step
 constexpr sh2_saves SAVES_060A24DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 or 12 bytes of locals
 constexpr sh2_saves SAVES_060A2506{14, 13, 12, 11};                    // popped before a jump through R2
@@ -1427,6 +1436,8 @@ constexpr sh2_saves SAVES_060A371C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A38D6{14};
 constexpr sh2_saves SAVES_060A3A2A{14, 13, 12, 11, SH2_PR};  // then 8 bytes: the held word, its directions
 constexpr sh2_saves SAVES_060A3BB6{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A3D82{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A3E82{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
 }  // namespace stg21d
 namespace stg71c {
 // ST071.BIN's kind C fighter, which other stages hold at a shift (ST152.BIN's character B, 0x2694 lower;
@@ -1808,8 +1819,14 @@ namespace stg12 {
 // The fighter kind of ST012.BIN (parameter block 06093F4C) that other stages hold at a shift (ST012.BIN's
 // addresses; ST131.BIN's kind B holds them 0x1794 higher): its command recognisers, check and motion
 // dispatchers, dash/attack, air and special checks and its motion modes 27 to 29
-// (stage_held_st012_fighter.cpp), and the kind's routines they reach.
+// (stage_held_st012_fighter.cpp), its control task (stage_held_st012_control.cpp), and the kind's
+// routines they reach.
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // GAME.BIN: command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // GAME.BIN: computer input toward the target of record R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // GAME.BIN: the computer guard reaction, record R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // GAME.BIN: the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // GAME.BIN: a random opponent of actor R4, or 0
 constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the common motion step of actor R4
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing (16)
 constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // GAME.BIN: action setter: action 60
@@ -1860,6 +1877,8 @@ constexpr uint32_t F_0609AC66 = 0x0609AC66u;     //   its tests (R7, R0 = the co
 constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   the return tail of slot 15
 constexpr uint32_t F_0609ADAC = 0x0609ADACu;     // the check dispatcher
 constexpr uint32_t F_0609AE1A = 0x0609AE1Au;     // the motion dispatcher
+constexpr uint32_t F_0609AECA = 0x0609AECAu;     // the control task (stage_held_st012_control.cpp)
+constexpr uint32_t F_0609AFF4 = 0x0609AFF4u;     //   its move choice, control record R4
 constexpr sh2_saves SAVES_0609A314{14, SH2_PR};  // the rushes
 constexpr sh2_saves SAVES_0609A4E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
 constexpr sh2_saves SAVES_0609A7D0{14, 13, SH2_PR};
@@ -1867,6 +1886,7 @@ constexpr sh2_saves SAVES_0609A9DE{14, 13, 12, 11, SH2_PR};  // and one stack wo
 constexpr sh2_saves SAVES_0609AB76{SH2_PR};                  // and one stack word
 constexpr sh2_saves SAVES_0609ABFC{14, 13, 12, SH2_PR};      // and four stack longs
 constexpr sh2_saves SAVES_0609ADAC{14, SH2_PR};              // also the motion dispatcher
+constexpr sh2_saves SAVES_0609AECA{14, 13, 12, SH2_PR};
 }  // namespace stg12
 namespace stg {
 constexpr uint32_t PARAMS_0609400C =

@@ -1,7 +1,6 @@
-// The fighting control of the second area: a stage sub-task that plays its actor through the actor's
-// pad words (GAME.BIN's movement input, this area's move choice, GAME.BIN's guard reaction), and the
-// move choice itself: by the distances to the nearest opponent, the gauge and random rolls, pad input
-// or a completed command slot.
+// The fighting control's move choice (the control task is a shared body, stage_held_st012_control.cpp):
+// by the distances to the nearest opponent, the gauge and random rolls, pad input or a completed command
+// slot.
 #include <iterator>
 
 #include "guest/common/idioms.h"
@@ -10,68 +9,6 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
 #include "runtime/sh2_unit.h"
-
-namespace {
-
-// Control task states.
-constexpr uint32_t WAITING = 0, ENGAGED = 0x10, ENDING = 0x30, FREEING = 0x31;
-constexpr uint32_t RETARGET_MASK = 0x4FF;  // the retarget timer: 0-255 or 1024-1279 frames
-
-}  // namespace
-
-// 0609AECA: the control task, R4 = its control_record; R14 = the record, R13 = the actor.
-SH2_ENTRY void st012_0609AECA(sh2_ctx *c) {
-    push_saves(c, st012::SAVES_0609AECA);
-    c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-    if (rd16(c->r[14] + tsk::STATE) < ENDING &&
-        ((int32_t)rds16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + tsk::STATE, ENDING);
-    } else {
-        if (rd8(k0::STORY_EVENT) != 0) goto done;
-        wr16(c->r[13] + act::HELD, 0);
-        wr16(c->r[13] + act::PRESSED, 0);
-        wr16(c->r[13] + act::CHANGED, 0);
-    }
-    switch (rd16(c->r[14] + tsk::STATE)) {
-    case WAITING:
-        if (rd16(c->r[13] + act::STATE) == 0) goto done;
-        wr16(c->r[14] + 24, 0);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x0609AF2Au, c->r[13]);
-        wr8(c->r[13] + act::ACTION, 0x10);
-        wr8(c->r[13] + act::MOTION, 2);
-        wr32(c->r[13] + act::VX, 0);
-        wr32(c->r[13] + act::VHEIGHT, 0);
-        wr16(c->r[14] + tsk::STATE, ENGAGED);
-        goto done;
-    case ENGAGED:
-        if ((int32_t)rds16(c->r[14] + 24) > 0) {
-            wr16(c->r[14] + 24, rd16(c->r[14] + 24) - 1);
-        } else {
-            GCALL_ARGS(c, game::F_0606ECF2, 0x0609AF5Cu, c->r[13]);
-            wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, 0x0609AF66u);
-            wr16(c->r[14] + 24, c->r[0] & RETARGET_MASK);
-        }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x0609AF7Au, c->r[14]);
-        GCALL_ARGS(c, game::F_0606EA28, 0x0609AF84u, c->r[13]);
-        wr32(c->r[14] + 16, c->r[0]);
-        if (c->r[0] == 0) goto done;
-        GCALL_ARGS(c, st012::F_0609AFF4, 0x0609AF94u, c->r[14]);
-        c->r[4] = c->r[14];
-        pop_saves(c, st012::SAVES_0609AECA);
-        GJUMP(c, game::F_0606CBF8);
-    case ENDING: wr16(c->r[14] + tsk::STATE, FREEING); [[fallthrough]];
-    case FREEING:
-        c->r[4] = c->r[14];
-        pop_saves(c, st012::SAVES_0609AECA);
-        GJUMP(c, k0::F_060093FA);
-    default: break;
-    }
-done:
-    pop_saves(c, st012::SAVES_0609AECA);
-    RTS(c);
-}
 
 namespace {
 

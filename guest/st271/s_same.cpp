@@ -1,15 +1,75 @@
-// The fighters' shared tails and leaves that are other modules' code at this stage's addresses
-// (position-free: they reach no address of this image).
+// The kinds' set-ups, motion modes, shared tails and leaves that are other modules' code at this stage's
+// addresses (position-free: they reach no address of this image).
 #include "runtime/sh2_unit.h"
 
+void demo_0606285C(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
+void st011_0609ACF4(sh2_ctx *c);
+void st011_0609AF40(sh2_ctx *c);
+void st011_0609B04C(sh2_ctx *c);
+void st012_06099FD0(sh2_ctx *c);
+void st012_0609A81E(sh2_ctx *c);
 void st012_0609B552(sh2_ctx *c);
+void st013_0609C14C(sh2_ctx *c);
+void st021_0609E954(sh2_ctx *c);
+void st021_0609F184(sh2_ctx *c);
+void st021_060A220C(sh2_ctx *c);
+void st031_0609959C(sh2_ctx *c);
+void st031_0609BB5A(sh2_ctx *c);
+void st043_0609A960(sh2_ctx *c);
+void st161_0609BBBA(sh2_ctx *c);
 void st232_0609B866(sh2_ctx *c);
+void st241_06099EC8(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
 void vs_0609A4E8(sh2_ctx *c);
 void vs_0609A572(sh2_ctx *c);
+void vs_060A1724(sh2_ctx *c);
+void vs_060A3678(sh2_ctx *c);
+void vs_060A5098(sh2_ctx *c);
+void vs_060A509E(sh2_ctx *c);
 void vs_060C7E82(sh2_ctx *c);
 
+// The kinds' set-ups: the parameter block and the scale.
+SH2_SAME(0x0609973C, st011_0609ACF4)  // kind 358C
+SH2_SAME(0x0609A904, st012_06099FD0)  // kind 3F4C
+SH2_SAME(0x0609BF48, st021_060A220C)  // kind 37CC
+SH2_SAME(0x0609DEC8, st013_0609C14C)  // kind 3BCC
+SH2_SAME(0x0609FBD4, st031_0609959C)  // kind 3C0C
+SH2_SAME(0x060A1FFC, st043_0609A960)  // kind 3CCC, by the type
+
+// Kind 358C's motion modes 26, 27 and 29 (X moved on chosen animation frames, then standing or action
+// 18 at the animation's end) and its ends.
+SH2_SAME(0x06099770, st241_06099EC8)  // a setter's speed stores, PR and R14 popped
+SH2_SAME(0x06099988, st011_0609AF40)
+SH2_SAME(0x060999FC, st021_0609F184)
+SH2_SAME(0x06099A94, st011_0609B04C)
+SH2_SAME(0x06099AF0, vs_0609A572)       // R14 popped, on to the routine at R3
+SH2_SAME(0x06099BCA, st031_0609BB5A)    // R14 popped, on to action 19
+SH2_SAME(0x06099EC4, m_0krnl_06016810)  // R0 = 0, return
+
+// Kind 3F4C's ends and its standard ground movement.
+SH2_SAME(0x0609AC66, vs_060A1724)       // the byte R2 at R14 + R0, PR and R14 popped
+SH2_SAME(0x0609B0E4, vs_060A3678)       // R11 to R14 popped, on to the routine at R3
+SH2_SAME(0x0609B152, st012_0609A81E)    // the standard ground movement from the held pad word
+SH2_SAME(0x0609B4C0, vs_060A5098)       // R0 = 1, the local dropped, PR popped
+SH2_SAME(0x0609B526, vs_060A509E)       // R0 = 0, the local dropped, PR popped
+SH2_SAME(0x0609B6DC, m_0krnl_06016810)  // R0 = 0, return
+SH2_SAME(0x0609B8FE, vs_06092A9C)       // R14 popped, return
+
+// Kind 37CC's ends and its reaction step (the pending reaction to GAME.BIN's handler).
+SH2_SAME(0x0609D8EE, m_0krnl_06016810)  // R0 = 0, return
+SH2_SAME(0x0609D974, m_0krnl_06016810)  // R0 = 0, return
+SH2_SAME(0x0609DAAE, st021_0609E954)
+
+// Kind 3BCC's ends and its standard ground movement.
+SH2_SAME(0x0609EF50, demo_0606285C)     // R12 to R14 popped, return
+SH2_SAME(0x0609EF7A, st012_0609A81E)    // the standard ground movement from the held pad word
+SH2_SAME(0x0609F224, st161_0609BBBA)    // R0 = 0, the local dropped, PR, R12-R14 popped
+SH2_SAME(0x0609F282, vs_060A5098)       // R0 = 1, the local dropped, PR popped
+SH2_SAME(0x0609F334, m_0krnl_06016810)  // R0 = 0, return
+SH2_SAME(0x0609F392, vs_06092A9C)       // R14 popped, return
+
+// Fighter A's and fighter B's ends.
 SH2_SAME(0x060A1570, st232_0609B866)    // a check's result 1: R0 = 1, the local dropped, PR, R12-R14 popped
 SH2_SAME(0x060A15B2, m_0krnl_06016810)  // R0 = 0, return
 SH2_SAME(0x060A15B6, vs_060C7E82)       // the changed pad bit 0x1000 tested, R0 = 0

@@ -12,6 +12,53 @@ namespace st271 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A80FCu;
 
+// The stage entry's data.
+constexpr uint32_t SPRITE_NAME = 0x060A7691u;     // the sprite-character file's name
+constexpr uint32_t SPRITE_DATA = 0x060A78C4u;     // GAME.BIN's data word for the sprite characters
+constexpr uint32_t SPRITE_COLOURS = 0x060A76C4u;  // 256 colours of the sprite characters
+constexpr uint32_t BG_NAME = 0x060A767Cu;         // the background container's name
+constexpr uint32_t SCREEN_NAME = 0x060A7685u;     // the name of the file loaded to 0x060F0000
+constexpr uint32_t SCREEN_DATA = 0x060F0000u;     // where that file lies
+constexpr uint32_t SCRIPT = 0x060A7490u;  // the stage script; named by the kind tables for kinds without code
+constexpr uint32_t EMPTY = SCRIPT;        // the routine the kind tables call for kinds without code
+constexpr uint32_t SCRIPT_DATA = 0x060A7E0Cu;  // data of GAME.BIN's script-side task
+constexpr uint32_t MESSAGES = 0x060A76BCu;     // the stage's message table
+constexpr uint32_t SUBTASKS = 0x060A7D10u;     // the sub-task handlers, a word per sub-task number
+constexpr uint32_t FLICKER = 0x060A7DCCu;      // the flicker colours: words 0-6 and 8-14
+
+// The actor routine's kind tables: s16 offsets from their case bases, by the type byte.
+constexpr uint32_t SETUP_BASE = 0x06098300u;
+constexpr uint32_t SETUP_CASES = 0x06098310u;  // 85 entries
+constexpr uint32_t PRE_BASE = 0x060988CCu;
+constexpr uint32_t PRE_CASES = 0x060988D0u;  // 84 entries
+constexpr uint32_t STEP_BASE = 0x06098E4Cu;
+constexpr uint32_t STEP_CASES = 0x06098E5Cu;  // 84 entries
+
+constexpr uint32_t F_06098210 = 0x06098210u;  // the actor routine
+constexpr uint32_t F_0609944C = 0x0609944Cu;  // the actor routine: the screen test and the draw
+constexpr uint32_t F_0609950C = 0x0609950Cu;  // the stage's frame hook
+constexpr uint32_t F_0609973C = 0x0609973Cu;  // kind 358C: the set-up
+constexpr uint32_t F_06099AD2 = 0x06099AD2u;  // kind 358C: the command recognisers
+constexpr uint32_t F_06099EE4 = 0x06099EE4u;  // kind 358C: the check routine
+constexpr uint32_t F_06099FB0 = 0x06099FB0u;  // kind 358C: the motion routine
+constexpr uint32_t F_0609A00E = 0x0609A00Eu;  // kind 358C: the reaction step
+constexpr uint32_t F_0609A904 = 0x0609A904u;  // kind 3F4C: the set-up
+constexpr uint32_t F_0609A976 = 0x0609A976u;  // kind 3F4C: action 184
+constexpr uint32_t F_0609B104 = 0x0609B104u;  // kind 3F4C: the command recognisers
+constexpr uint32_t F_0609B6E0 = 0x0609B6E0u;  // kind 3F4C: the check routine
+constexpr uint32_t F_0609B74E = 0x0609B74Eu;  // kind 3F4C: the motion routine
+constexpr uint32_t F_0609B7AC = 0x0609B7ACu;  // kind 3F4C: the reaction step
+constexpr uint32_t F_0609BF48 = 0x0609BF48u;  // kind 37CC: the set-up
+constexpr uint32_t F_0609D5F0 = 0x0609D5F0u;  // kind 37CC: the command recognisers
+constexpr uint32_t F_0609D99C = 0x0609D99Cu;  // kind 37CC: the check routine
+constexpr uint32_t F_0609D9F4 = 0x0609D9F4u;  // kind 37CC: the motion routine
+constexpr uint32_t F_0609DAAE = 0x0609DAAEu;  // kind 37CC: the reaction step
+constexpr uint32_t F_0609DEC8 = 0x0609DEC8u;  // kind 3BCC: the set-up
+constexpr uint32_t F_0609EF58 = 0x0609EF58u;  // kind 3BCC: the command recognisers
+constexpr uint32_t F_0609F338 = 0x0609F338u;  // kind 3BCC: the check routine
+constexpr uint32_t F_0609F3B0 = 0x0609F3B0u;  // kind 3BCC: the motion routine
+constexpr uint32_t F_0609F412 = 0x0609F412u;  // kind 3BCC: the reaction step
+constexpr uint32_t F_0609FBD4 = 0x0609FBD4u;  // fighter A (kind 3C0C): the set-up
 constexpr uint32_t F_0609FC46 = 0x0609FC46u;  // fighter A: action 192, motion mode 28
 constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;  // fighter A: motion mode 17
 constexpr uint32_t F_060A01CC = 0x060A01CCu;  // fighter A: motion mode 28
@@ -27,6 +74,7 @@ constexpr uint32_t F_060A15C8 = 0x060A15C8u;  // fighter A: the check routine
 constexpr uint32_t F_060A1616 = 0x060A1616u;  // the check routines' shared tail (R0 = the flags)
 constexpr uint32_t F_060A163C = 0x060A163Cu;  // fighter A: the motion step
 constexpr uint32_t F_060A16C6 = 0x060A16C6u;  // fighter A: the reaction step
+constexpr uint32_t F_060A1FFC = 0x060A1FFCu;  // fighter B (kind 3CCC): the set-up
 constexpr uint32_t F_060A20C2 = 0x060A20C2u;  // fighter B: action 184 on the floor
 constexpr uint32_t F_060A24E2 = 0x060A24E2u;  // fighter B: motion routine, effect shower and removal
 constexpr uint32_t F_060A27E4 = 0x060A27E4u;  // fighter B: motion routine, jump arc
@@ -46,6 +94,7 @@ constexpr uint32_t F_060A3954 = 0x060A3954u;  // fighter B: motion routine, part
 constexpr uint32_t F_060A3AA4 = 0x060A3AA4u;  // fighter B: motion routine, steerable flight
 constexpr uint32_t F_060A3C32 = 0x060A3C32u;  // fighter B: motion routine, strike object
 constexpr uint32_t F_060A3DD8 = 0x060A3DD8u;  // fighter B: motion routine, rising column
+constexpr uint32_t F_060A4160 = 0x060A4160u;  // fighter B: the command recognisers
 constexpr uint32_t F_060A41AE = 0x060A41AEu;  // fighter B: the movement check
 constexpr uint32_t F_060A4360 = 0x060A4360u;  // fighter B: the attack check, R0 = started
 constexpr uint32_t F_060A44E6 = 0x060A44E6u;  // fighter B: the air check
@@ -53,11 +102,16 @@ constexpr uint32_t F_060A45C6 = 0x060A45C6u;  // fighter B: the command check, R
 constexpr uint32_t F_060A4860 = 0x060A4860u;  // fighter B: the limited command check, R0 = started
 constexpr uint32_t F_060A4918 = 0x060A4918u;  // fighter B: the check routine
 constexpr uint32_t F_060A4982 = 0x060A4982u;  // fighter B: the per-frame step
+constexpr uint32_t F_060A52CC = 0x060A52CCu;  // fighter B: the reaction step
 constexpr uint32_t F_060A58C8 = 0x060A58C8u;  // the effect object's handler (R4 = the object)
 constexpr uint32_t F_060A5AB2 = 0x060A5AB2u;  // the effect object spawner (R4 = the spawn description)
 constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // the satellite's motion mode 0 set (the end of modes 4 and 5)
 
 // Frames.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06098210{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609950C{14, 13, 12, 11, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609B7AC{14, SH2_PR};  // kind 3F4C's reaction step
 constexpr sh2_saves SAVES_060A1338{14, SH2_PR};  // every fighter A hook; 060A16CC is entered with R14 pushed
 constexpr sh2_saves SAVES_060A202C{14, SH2_PR};  // every fighter B starter
 constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};

@@ -6,6 +6,7 @@
 
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/module.h"
@@ -112,7 +113,8 @@ void step_call(guest_fixture &f) {
 
 // The shared tails' frames as their callers leave them.
 constexpr sh2_saves TAIL_R14{14}, TAIL_R14_R13{14, 13}, TAIL_CHECK{14, 13, 12, SH2_PR},
-    TAIL_FULL{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+    TAIL_FULL{14, 13, 12, 11, 10, 9, 8, SH2_PR}, TAIL_R14_PR{14, SH2_PR}, TAIL_R14_R11{14, 13, 12, 11},
+    TAIL_R14_R12{14, 13, 12}, TAIL_PR{SH2_PR};
 // A local longword (or two) below the frame.
 void one_local(guest_fixture &f) {
     f.c.r[15] -= 4;
@@ -121,6 +123,13 @@ void halfword_store(guest_fixture &f) {
     fighter_in(f);
     f.c.r[15] -= 8;
     f.c.r[0] = 24;
+}
+// A setter's speed stores: R14 the actor, R0 = 136, R3 and R4 the values.
+void speed_stores(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = 136;
+    f.c.r[3] = 0x00040000;
+    f.c.r[4] = 0;
 }
 void jump_r3(guest_fixture &f) {
     f.c.r[3] = k0::F_060093FA;
@@ -139,7 +148,44 @@ void effect_object(guest_fixture &f) {
     f.c.r[4] = CT_SAT;
 }
 
+// A control record engaged on a live fighter, R4 = the record.
+void control_engaged(guest_fixture &f) {
+    f.fill(CT_SAT, CT_SAT + 128, 0);
+    f.fill(CT_ACT, CT_ACT + 448, 0);
+    f.put16(CT_SAT + 2, 0x10);
+    f.put32(CT_SAT + 8, CT_ACT);
+    f.put16(CT_ACT + act::RUN, 4);
+    f.put16(CT_ACT + act::STATE, 1);
+    f.c.r[4] = CT_SAT;
+}
+
+// Kind 37CC's computer control: a record whose actor is running, its decision against an opponent
+// whose roll fails, and the decision's slot-8 case with its locals pushed.
+void cd_control(guest_fixture &f) {
+    f.put32(GT_SCRATCH + 8, GT_SCRATCH + 0x200);
+    f.put16(GT_SCRATCH + 0x200, 4);
+    f.put16(GT_SCRATCH + 0x202, 1);
+}
+void cd_decide(guest_fixture &f) {
+    f.put32(GT_SCRATCH + 8, GT_SCRATCH + 0x200);
+    f.put32(GT_SCRATCH + 16, GT_SCRATCH + 0x400);
+}
+void cd_slot_8(guest_fixture &f) {
+    f.push_arg(0x80);
+    f.push_arg(0xA0);
+    f.c.r[14] = GT_SCRATCH + 0x200;
+    f.c.r[13] = GT_SCRATCH + 0x400;
+    f.c.r[10] = 1;
+    f.c.r[11] = game::F_0606EEFE;
+}
+
+#include "contract_setup_actor.inc"
+
 const std::vector<sh2_contract> st271_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_kinds_same.inc"
+#include "contract_rows_kind37cc.inc"
+#include "contract_rows_kind3f4c.inc"
     {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC14, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC46, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},

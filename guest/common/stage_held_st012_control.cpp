@@ -1,0 +1,76 @@
+// The control task of ST012.BIN's fighter kind (parameter block 06093F4C), written once against ST012.BIN's
+// addresses for the stages that hold the kind at a shift: a stage sub-task that plays its actor through
+// the actor's pad words (GAME.BIN's movement input, the kind's move choice, GAME.BIN's guard reaction) and
+// frees itself when the actor goes away.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// Control task states.
+constexpr uint32_t WAITING = 0, ENGAGED = 0x10, ENDING = 0x30, FREEING = 0x31;
+constexpr uint32_t RETARGET_MASK = 0x4FF;  // the retarget timer: 0-255 or 1024-1279 frames
+const sh2_saves &S = stg12::SAVES_0609AECA;
+
+}  // namespace
+
+// R4 = the control record; R14 = the record, R13 = the actor.
+SH2_BODY(stg_0609AECA, stg12::F_0609AECA)
+void stg_0609AECA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    if (rd16(c->r[14] + tsk::STATE) < ENDING &&
+        ((int32_t)rds16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + tsk::STATE, ENDING);
+    } else {
+        if (rd8(k0::STORY_EVENT) != 0) goto done;
+        wr16(c->r[13] + act::HELD, 0);
+        wr16(c->r[13] + act::PRESSED, 0);
+        wr16(c->r[13] + act::CHANGED, 0);
+    }
+    switch (rd16(c->r[14] + tsk::STATE)) {
+    case WAITING:
+        if (rd16(c->r[13] + act::STATE) == 0) goto done;
+        wr16(c->r[14] + ctl::RETARGET, 0);
+        GCALL_ARGS(c, stg12::F_0606C5F0, img(m, 0x0609AF2Au), c->r[13]);
+        wr8(c->r[13] + act::ACTION, 0x10);
+        wr8(c->r[13] + act::MOTION, 2);
+        wr32(c->r[13] + act::VX, 0);
+        wr32(c->r[13] + act::VHEIGHT, 0);
+        wr16(c->r[14] + tsk::STATE, ENGAGED);
+        goto done;
+    case ENGAGED:
+        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
+            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1);
+        } else {
+            GCALL_ARGS(c, stg12::F_0606ECF2, img(m, 0x0609AF5Cu), c->r[13]);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
+            GRANDOM(c, img(m, 0x0609AF66u));
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & RETARGET_MASK);
+        }
+        if (rd32(c->r[14] + ctl::TARGET) != 0)
+            GCALL_ARGS(c, stg12::F_0606C70E, img(m, 0x0609AF7Au), c->r[14]);
+        GCALL_ARGS(c, stg12::F_0606EA28, img(m, 0x0609AF84u), c->r[13]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] == 0) goto done;
+        GCALL_ARGS(c, img(m, stg12::F_0609AFF4), img(m, 0x0609AF94u), c->r[14]);
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, stg12::F_0606CBF8);
+        return;
+    case ENDING: wr16(c->r[14] + tsk::STATE, FREEING); [[fallthrough]];
+    case FREEING:
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, k0::F_060093FA);
+        return;
+    default: break;
+    }
+done:
+    pop_saves(c, S);
+    RTS(c);
+}
