@@ -14,7 +14,9 @@ struct temp_dir {
     std::string path;
     // prefix names the folder under /tmp, so a folder left by a crashed run shows which test made it.
     explicit temp_dir(const char *prefix = "bv_test") {
-        std::string tmpl = std::string("/tmp/") + prefix + "_XXXXXX";
+        std::string tmpl = "/tmp/";
+        tmpl += prefix;
+        tmpl += "_XXXXXX";
         path = mkdtemp(tmpl.data());
     }
     ~temp_dir() { bv_fs_remove_tree(path.c_str()); }

@@ -48,9 +48,10 @@ inline const std::string &clip() {
         y4m += std::string(W * H / 2, (char)128);
     }
     write_all(d + "/in.y4m", y4m);
-    std::string cmd = std::string(BV_AOMENC) + " --ivf --limit=" + std::to_string(FRAMES) +
-                      " --cpu-used=8 --end-usage=q --cq-level=4 --lag-in-frames=0 --threads=2 -q -o '" + d +
-                      "/out.ivf' '" + d + "/in.y4m' 2>/dev/null";
+    std::string cmd = BV_AOMENC " --ivf --limit=";
+    cmd += std::to_string(FRAMES);
+    cmd += " --cpu-used=8 --end-usage=q --cq-level=4 --lag-in-frames=0 --threads=2 -q -o '" + d;
+    cmd += "/out.ivf' '" + d + "/in.y4m' 2>/dev/null";
     EXPECT_EQ(system(cmd.c_str()), 0) << "aomenc (aom-tools) must be installed: " << cmd;
     bytes = read_all(d + "/out.ivf");
     std::string tmp = out + "." + std::to_string(getpid());

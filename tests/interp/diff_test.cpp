@@ -82,9 +82,9 @@ TEST(Differential, ProgramsAgreeThreeWays) {
         std::vector<uint32_t> host, qemu, interp;
         ASSERT_TRUE(run_words("'" + dir + "/" + name + ".host'", host))
             << "host build of " << name << " failed";
-        ASSERT_TRUE(
-            run_words(std::string("'") + SH2PROG_QEMU_PATH + "' '" + dir + "/" + name + ".qemu.elf'", qemu))
-            << "qemu run of " << name << " failed";
+        std::string qemu_cmd = "'" SH2PROG_QEMU_PATH "' '";
+        qemu_cmd += dir + "/" + name + ".qemu.elf'";
+        ASSERT_TRUE(run_words(qemu_cmd, qemu)) << "qemu run of " << name << " failed";
         ASSERT_FALSE(host.empty());
         // Where the host and qemu disagree, the compiler (not the interpreter) is at fault.
         ASSERT_EQ(hex(host), hex(qemu)) << name << ": host and qemu disagree, the program is no reference";

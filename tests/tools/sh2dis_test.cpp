@@ -71,7 +71,7 @@ std::string run_out(const std::string &cmd, int *status) {
 TEST(Sh2Dis, ProgramListsAPartWithPoolValuesAndDocumentsItsOptions) {
     std::string dir = tmp_dir("sh2dis");
     write_bytes(dir + "/pool.bin", pool_image());
-    const std::string dis = std::string("'") + SH2DIS + "' ";
+    const std::string dis = "'" SH2DIS "' ";
     int status = -1;
     EXPECT_EQ(run_out(dis + "--from 06004008 --count 2 '" + dir + "/pool.bin' 06004000", &status),
               "06004008  A002  bra 0x06004010\n"

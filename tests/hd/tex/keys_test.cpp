@@ -19,7 +19,7 @@ std::vector<uint8_t> from_hex(const std::string &h) {
 }
 
 std::vector<std::string> python_cases() {
-    std::string cmd = std::string("python3 ") + BV_TEX_TEST_DIR + "/fold_hash.py";
+    const std::string cmd = "python3 " BV_TEX_TEST_DIR "/fold_hash.py";
     FILE *p = popen(cmd.c_str(), "r");
     std::vector<std::string> lines;
     if (!p) return lines;
