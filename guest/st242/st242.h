@@ -23,11 +23,11 @@ constexpr uint32_t SPRITE_DATA = 0x060A3E04u;  // block GAME.BIN keeps with the 
 constexpr uint32_t SUBTASKS = 0x060A4274u;     // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A4374u;    // block handed to GAME.BIN's system tasks
 
-// Addresses outside the image the entry names.
-constexpr uint32_t LOW_RESOURCE = 0x002CC000u;  // low work RAM: where resource 51 goes
-constexpr uint32_t CAMERA_418 = 0x0609789Eu;    // u16 camera_record +418
-constexpr uint32_t SCREEN = 0x060F0000u;        // the screen record's load address
-constexpr uint32_t BG_PART3 = 0x25E68000u;      // VRAM of the background's third image part
+// Addresses outside the image.
+constexpr uint32_t LOW_RESOURCE = 0x002CC000u;     // low work RAM: where resource 51 goes
+constexpr uint32_t CAMERA_418 = 0x0609789Eu;       // u16 camera_record +418
+constexpr uint32_t SCREEN = 0x060F0000u;           // the screen record's load address
+constexpr uint32_t BG_PART3 = 0x25E68000u;         // VRAM of the background's third image part
 
 // Code addresses called or handed on.
 constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
@@ -50,4 +50,5 @@ constexpr uint32_t F_060A2B04 = 0x060A2B04u;  // a kind's reaction step
 
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry (R4 pushed below them)
+constexpr sh2_saves SAVES_060A1256{14, SH2_PR};                     // the fighter's action setters
 }  // namespace st242
