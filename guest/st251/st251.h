@@ -30,6 +30,8 @@ constexpr uint32_t SUBTASKS = 0x060A0BB0u;     // u32 per sub-task number: its h
 constexpr uint32_t PLACEMENT = 0x060A0C6Cu;    // block handed to GAME.BIN's system tasks
 
 // Addresses outside the image.
+constexpr uint32_t COMMANDS_8 = 0x06092E1Eu;     // GAME.BIN data: the stage kind's command table of slot 8
+constexpr uint32_t COMMANDS_9 = 0x06092E42u;     // ... of slot 9
 constexpr uint32_t SCREEN = 0x060F0000u;         // the screen record's load address
 constexpr uint32_t BG_PART3 = 0x25E48000u;       // VRAM of the background's third image part
 constexpr uint32_t EFFECT_LOOK = 0x06095694u;    // GAME.BIN data: u32 x 3, the effect objects' pattern,
@@ -42,7 +44,21 @@ constexpr uint32_t F_0609864E = 0x0609864Eu;  // the actor routine: the main sta
 constexpr uint32_t F_060993B8 = 0x060993B8u;  // the actor routine's drawing tail
 constexpr uint32_t F_060994AC = 0x060994ACu;  // the per-frame stage routine
 constexpr uint32_t F_060995C0 = 0x060995C0u;  // a kind's set-up (parameter block and scale)
+constexpr uint32_t F_06099604 = 0x06099604u;  // the stage's setter: action 24, the hop back
+constexpr uint32_t F_0609963E = 0x0609963Eu;  // the stage's setter: action 32, the idle move
+constexpr uint32_t F_06099670 = 0x06099670u;  // the stage's setter: action 168
+constexpr uint32_t F_060996A8 = 0x060996A8u;  // the stage's setter: action 171
+constexpr uint32_t F_0609971C = 0x0609971Cu;  // the stage's setter: action 169
+constexpr uint32_t F_0609975A = 0x0609975Au;  // the stage's setter: action 216
+constexpr uint32_t F_06099790 = 0x06099790u;  // the stage kind: motion mode 26
+constexpr uint32_t F_060997CE = 0x060997CEu;  // the stage kind: motion mode 27
+constexpr uint32_t F_06099804 = 0x06099804u;  // the stage kind: motion mode 28
+constexpr uint32_t F_06099898 = 0x06099898u;  // the stage kind: motion mode 29
 constexpr uint32_t F_060998D6 = 0x060998D6u;  // the stage kind's command update
+constexpr uint32_t F_060998F8 = 0x060998F8u;  // the stage kind: the movement rules
+constexpr uint32_t F_06099A70 = 0x06099A70u;  // the stage kind: the ground attacks
+constexpr uint32_t F_06099B68 = 0x06099B68u;  // the stage kind: the air attacks
+constexpr uint32_t F_06099BDA = 0x06099BDAu;  // the stage kind: the command moves
 constexpr uint32_t F_06099C40 = 0x06099C40u;  // the stage kind's check dispatcher
 constexpr uint32_t F_06099CC8 = 0x06099CC8u;  // the stage kind's motion step
 constexpr uint32_t F_06099D36 = 0x06099D36u;  // the stage kind's reaction step
@@ -105,6 +121,7 @@ constexpr uint32_t F_060A0104 = 0x060A0104u;  // kind B: the end of its effect o
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_060995CE{14, SH2_PR};                        // the stage's action setters
+constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
 constexpr sh2_saves SAVES_060981B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the attack check (a halfword reserved below)
 constexpr sh2_saves SAVES_0609D4A6{SH2_PR};              // the guard check (the held word reserved below)
