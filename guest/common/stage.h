@@ -594,6 +594,7 @@ constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};      // its last part
 namespace stg {
 // ST153.BIN's character set-up that other stages hold with the same code (stage_st153.cpp).
 constexpr uint32_t PARAMS_060939CC = 0x060939CCu;  // GAME.BIN data: that kind's parameter block
+constexpr uint32_t F_0609B866 = 0x0609B866u;       // the routine its head at 0609B864 runs on into
 }  // namespace stg
 // ST03VS.BIN's actor routine, which other stages run at the same addresses with their own kind tables
 // (stage_st03vs_actor_run.cpp): the GAME.BIN services and data it uses, the kind tables' addresses and

@@ -30,13 +30,15 @@ constexpr uint32_t SUBTASKS = 0x060A0BB0u;     // u32 per sub-task number: its h
 constexpr uint32_t PLACEMENT = 0x060A0C6Cu;    // block handed to GAME.BIN's system tasks
 
 // Addresses outside the image.
-constexpr uint32_t COMMANDS_8 = 0x06092E1Eu;     // GAME.BIN data: the stage kind's command table of slot 8
-constexpr uint32_t COMMANDS_9 = 0x06092E42u;     // ... of slot 9
-constexpr uint32_t SCREEN = 0x060F0000u;         // the screen record's load address
-constexpr uint32_t BG_PART3 = 0x25E48000u;       // VRAM of the background's third image part
-constexpr uint32_t EFFECT_LOOK = 0x06095694u;    // GAME.BIN data: u32 x 3, the effect objects' pattern,
-                                                 // animation and box tables
-constexpr uint32_t EFFECT_LOOK_B = 0x060956B4u;  // GAME.BIN data: kind B's effect objects' three tables
+constexpr uint32_t COMMANDS_CHAR_9 = 0x06092CECu;  // GAME.BIN data: the character's command table of slot 9
+constexpr uint32_t COMMANDS_CHAR_8 = 0x06092D9Au;  // ... of slot 8
+constexpr uint32_t COMMANDS_8 = 0x06092E1Eu;       // GAME.BIN data: the stage kind's command table of slot 8
+constexpr uint32_t COMMANDS_9 = 0x06092E42u;       // ... of slot 9
+constexpr uint32_t SCREEN = 0x060F0000u;           // the screen record's load address
+constexpr uint32_t BG_PART3 = 0x25E48000u;         // VRAM of the background's third image part
+constexpr uint32_t EFFECT_LOOK = 0x06095694u;      // GAME.BIN data: u32 x 3, the effect objects' pattern,
+                                                   // animation and box tables
+constexpr uint32_t EFFECT_LOOK_B = 0x060956B4u;    // GAME.BIN data: kind B's effect objects' three tables
 
 // Code addresses called or handed on.
 constexpr uint32_t F_060981B0 = 0x060981B0u;  // the actor routine
@@ -63,6 +65,7 @@ constexpr uint32_t F_06099C40 = 0x06099C40u;  // the stage kind's check dispatch
 constexpr uint32_t F_06099CC8 = 0x06099CC8u;  // the stage kind's motion step
 constexpr uint32_t F_06099D36 = 0x06099D36u;  // the stage kind's reaction step
 constexpr uint32_t F_0609A1BC = 0x0609A1BCu;  // a kind's set-up (parameter block and scale)
+constexpr uint32_t F_0609A226 = 0x0609A226u;  // the stage's setter: action 50, the depth move
 constexpr uint32_t F_0609A48C = 0x0609A48Cu;  // the character: motion mode 26
 constexpr uint32_t F_0609A622 = 0x0609A622u;  // the character: motion mode 27
 constexpr uint32_t F_0609A7E4 = 0x0609A7E4u;  // the character: motion mode 16
