@@ -66,6 +66,14 @@ constexpr uint32_t F_06099CC8 = 0x06099CC8u;  // the stage kind's motion step
 constexpr uint32_t F_06099D36 = 0x06099D36u;  // the stage kind's reaction step
 constexpr uint32_t F_0609A1BC = 0x0609A1BCu;  // a kind's set-up (parameter block and scale)
 constexpr uint32_t F_0609A226 = 0x0609A226u;  // the stage's setter: action 50, the depth move
+constexpr uint32_t F_0609A1CA = 0x0609A1CAu;  // the stage's setter: action 23, mode 26
+constexpr uint32_t F_0609A1F8 = 0x0609A1F8u;  // the stage's setter: action 24, mode 26
+constexpr uint32_t F_0609A2F8 = 0x0609A2F8u;  // the stage's setter: action 216, mode 28
+constexpr uint32_t F_0609A364 = 0x0609A364u;  // the stage's setter: action 168, mode 31
+constexpr uint32_t F_0609A38C = 0x0609A38Cu;  // the stage's setter: action 218, mode 32, 16 points
+constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;  // the stage's setter: action 217, variant 0, 32 points
+constexpr uint32_t F_0609A3FC = 0x0609A3FCu;  // the stage's setter: action 217, variant 1, 32 points
+constexpr uint32_t F_0609A450 = 0x0609A450u;  // the stage's setter: action 217, variant 2, 32 points
 constexpr uint32_t F_0609A48C = 0x0609A48Cu;  // the character: motion mode 26
 constexpr uint32_t F_0609A622 = 0x0609A622u;  // the character: motion mode 27
 constexpr uint32_t F_0609A7E4 = 0x0609A7E4u;  // the character: motion mode 16
@@ -137,6 +145,8 @@ constexpr uint32_t F_060A0104 = 0x060A0104u;  // kind B: the end of its effect o
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_060995CE{14, SH2_PR};                        // the stage's action setters
 constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
+constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
+constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)
 constexpr sh2_saves SAVES_060981B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the attack check (a halfword reserved below)
 constexpr sh2_saves SAVES_0609D4A6{SH2_PR};              // the guard check (the held word reserved below)
