@@ -137,7 +137,8 @@ TEST(St242FighterFrame, ReactionStep) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f{&st242_module};
-        for (uint32_t a : {game::F_0606B144, game::F_06069540, st242::F_060A1318}) f.stub(a);
+        for (uint32_t a : {game::F_06069540, st242::F_060A1318}) f.stub(a);
+        f.stub(game::F_0606B144, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });  // R4 is the callee's
         f.fill(A, A + 440, 0);
         f.put8(A + act::ACTION, w.action);
         f.put32(A + act::AX, w.ax);
