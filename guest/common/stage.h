@@ -615,7 +615,25 @@ constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};      // its last part
 namespace stg {
 // ST153.BIN's character set-up that other stages hold with the same code (stage_st153.cpp).
 constexpr uint32_t PARAMS_060939CC = 0x060939CCu;  // GAME.BIN data: that kind's parameter block
+constexpr uint32_t F_0609B866 = 0x0609B866u;       // the routine its head at 0609B864 runs on into
 }  // namespace stg
+// ST042.BIN's actor frame step, which other stages run at the same addresses with their own kind tables
+// (stage_st042_frame.cpp): the kind tables' addresses, the drawing tail and the GAME.BIN services it uses.
+namespace stg42 {
+constexpr uint32_t PRE_BASE = 0x0609886Cu;       // base of the input-step cases
+constexpr uint32_t PRE_CASES = 0x06098870u;      // s16 x 84: the kinds' input-step displacements
+constexpr uint32_t STEP_BASE = 0x06098DECu;      // base of the motion-step cases
+constexpr uint32_t STEP_CASES = 0x06098DFCu;     // s16 x 84: the kinds' motion-step displacements
+constexpr uint32_t F_060993B8 = 0x060993B8u;     // the actor routine's drawing tail
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;     // GAME.BIN: the pad of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;     // GAME.BIN: the speed decay of actor R4
+constexpr uint32_t F_0606D044 = 0x0606D044u;     // GAME.BIN: the horizontal bounds of actor R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;     // GAME.BIN: the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;     // GAME.BIN: the frame load of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;     // GAME.BIN: the frame's collision boxes
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // GAME.BIN: an effect object from request R4
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN data: the effect request
+}  // namespace stg42
 // ST03VS.BIN's actor routine, which other stages run at the same addresses with their own kind tables
 // (stage_st03vs_actor_run.cpp): the GAME.BIN services and data it uses, the kind tables' addresses and
 // the routine's frame.

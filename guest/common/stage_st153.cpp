@@ -19,3 +19,9 @@ void st153_0609C97C(sh2_ctx *c) {
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) GJUMP(c, stg::F_0606ACC0);
     RTS(c);
 }
+
+// 0609B864: a routine's head: R14 pushed, then the routine at 0609B866 of the holder.
+void st153_0609B864(sh2_ctx *c) {
+    push(c, c->r[14]);
+    GJUMP(c, stg::F_0609B866);
+}

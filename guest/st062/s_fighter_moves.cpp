@@ -13,6 +13,9 @@ void st011_0609B04C(sh2_ctx *c);
 SH2_SAME(0x0609B22C, st011_0609ACF4)  // the kind's set-up (parameter block 0x0609358C, scale 1.0)
 SH2_SAME(0x0609B584, st011_0609B04C)
 
+void st062_0609B552(sh2_ctx *c);
+SH2_SAME(0x0609B552, st062_0609B552)
+
 namespace {
 
 // X along the facing by the speed: any facing but 0 moves toward smaller X.
@@ -59,13 +62,13 @@ void mode_27(sh2_ctx *c, uint32_t entry) {
 
 // Mode 28: the crouch flag 0 up to frame 3, then 1, and past frame 3 the speed runs on by the
 // acceleration while positive (else 0); X moves every frame; action 18 once the animation ends.
-// 0609B526: R0 = 272, R5 = the crouch flag to store; 0609B552: R0 = 136, R5 = the speed to store.
-SH2_INNER(st062_mode_28, st062::F_0609B522, st062::F_0609B526, st062::F_0609B552)
+// 0609B526: R0 = 272, R5 = the crouch flag to store. The speed's store and the rest (0609B552) are a
+// plain body other stages hold too (guest/common/stage_st062.cpp).
+SH2_INNER(st062_mode_28, st062::F_0609B522, st062::F_0609B526)
 void st062_mode_28(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
     switch (entry) {
     case st062::F_0609B526: goto crouch;
-    case st062::F_0609B552: goto speed;
     default: break;
     }
     c->r[0] = act::CROUCH;
@@ -80,8 +83,8 @@ crouch:
     }
     c->r[0] = act::VX;
     c->r[5] = 0;
-speed:
-    wr32(a + c->r[0], c->r[5]);
+    st062_0609B552(c);
+    return;
 move:
     x_move(a, rd32(a + act::X));
     end_test(c, game::F_0606AA36);

@@ -23,7 +23,13 @@ constexpr uint32_t SPRITE_DATA = 0x060A3E04u;  // block GAME.BIN keeps with the 
 constexpr uint32_t SUBTASKS = 0x060A4274u;     // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A4374u;    // block handed to GAME.BIN's system tasks
 
-// Addresses outside the image the entry names.
+// Addresses outside the image.
+constexpr uint32_t COMMANDS_8 = 0x06092C50u;    // GAME.BIN data: the fighter's command table of slot 8
+constexpr uint32_t COMMANDS_10 = 0x06092CECu;   // ... of slot 10
+constexpr uint32_t COMMANDS_11 = 0x06092CFEu;   // ... of slot 11
+constexpr uint32_t COMMANDS_12 = 0x06092D9Au;   // ... of slot 12
+constexpr uint32_t COMMANDS_14 = 0x06092E96u;   // ... of slot 14
+constexpr uint32_t COMMANDS_15 = 0x06092EAEu;   // ... of slot 15
 constexpr uint32_t LOW_RESOURCE = 0x002CC000u;  // low work RAM: where resource 51 goes
 constexpr uint32_t CAMERA_418 = 0x0609789Eu;    // u16 camera_record +418
 constexpr uint32_t SCREEN = 0x060F0000u;        // the screen record's load address
@@ -43,11 +49,41 @@ constexpr uint32_t F_060A06E0 = 0x060A06E0u;  // a kind's check dispatcher
 constexpr uint32_t F_060A074A = 0x060A074Au;  // a kind's motion step
 constexpr uint32_t F_060A09B4 = 0x060A09B4u;  // a kind's reaction step
 constexpr uint32_t F_060A1248 = 0x060A1248u;  // a kind's set-up routine
+constexpr uint32_t F_060A1282 = 0x060A1282u;  // the fighter: action 23, 6.0
+constexpr uint32_t F_060A12B4 = 0x060A12B4u;  // the fighter: action 52, mode 27
+constexpr uint32_t F_060A12E6 = 0x060A12E6u;  // the fighter: action 24, -6.0
+constexpr uint32_t F_060A1318 = 0x060A1318u;  // the fighter: reaction 184 (action 184, mode 2)
+constexpr uint32_t F_060A134C = 0x060A134Cu;  // the fighter: action 161, mode 28
+constexpr uint32_t F_060A13A4 = 0x060A13A4u;  // the fighter: action 216, the rise
+constexpr uint32_t F_060A13E8 = 0x060A13E8u;  // the fighter: action 217, the high rise
+constexpr uint32_t F_060A142C = 0x060A142Cu;  // the fighter: action 218, the dash
+constexpr uint32_t F_060A1464 = 0x060A1464u;  // the fighter: action 219, the long dash
+constexpr uint32_t F_060A149C = 0x060A149Cu;  // the fighter: action 220, the circling move
+constexpr uint32_t F_060A1542 = 0x060A1542u;  // the fighter: action 221, mode 32
+constexpr uint32_t F_060A1574 = 0x060A1574u;  // the fighter: action 224, the jump
+constexpr uint32_t F_060A1614 = 0x060A1614u;  // the fighter: motion mode 26
+constexpr uint32_t F_060A190E = 0x060A190Eu;  // the fighter: motion mode 27
+constexpr uint32_t F_060A196E = 0x060A196Eu;  // the fighter: motion mode 28
+constexpr uint32_t F_060A1C74 = 0x060A1C74u;  // the fighter: motion mode 29
+constexpr uint32_t F_060A1F7C = 0x060A1F7Cu;  // the fighter: motion mode 30
+constexpr uint32_t F_060A202E = 0x060A202Eu;  // the fighter: motion mode 31
+constexpr uint32_t F_060A2112 = 0x060A2112u;  // the fighter: motion mode 32
+constexpr uint32_t F_060A2178 = 0x060A2178u;  // the fighter: motion mode 33
+constexpr uint32_t F_060A220C = 0x060A220Cu;  // the fighter: motion mode 34
 constexpr uint32_t F_060A22CA = 0x060A22CAu;  // a kind's command update
+constexpr uint32_t F_060A2310 = 0x060A2310u;  // the fighter: the movement check
+constexpr uint32_t F_060A24BE = 0x060A24BEu;  // the fighter: the attack check
+constexpr uint32_t F_060A2660 = 0x060A2660u;  // the fighter: command check B
+constexpr uint32_t F_060A271A = 0x060A271Au;  // the fighter: command check A
+constexpr uint32_t F_060A28B6 = 0x060A28B6u;  // the fighter: command check C
 constexpr uint32_t F_060A29DA = 0x060A29DAu;  // a kind's check dispatcher
 constexpr uint32_t F_060A2A50 = 0x060A2A50u;  // a kind's motion step
 constexpr uint32_t F_060A2B04 = 0x060A2B04u;  // a kind's reaction step
 
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry (R4 pushed below them)
+constexpr sh2_saves SAVES_060A1256{14, SH2_PR};              // the fighter's action setters, checks and steps
+constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};          // the fighter's command recognisers
+constexpr sh2_saves SAVES_060A24BE{14, 13, 12, 11, SH2_PR};  // the fighter's attack check (a local below)
+constexpr sh2_saves SAVES_060A2660{14, 13, 12, SH2_PR};      // its command checks (A: 3 locals, C: 1)
 }  // namespace st242

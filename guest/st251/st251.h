@@ -12,12 +12,85 @@ namespace st251 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A170Cu;
 
+// Data of the image.
+constexpr uint32_t SETUP_BASE = 0x060982A0u;   // base of the set-up cases
+constexpr uint32_t SETUP_CASES = 0x060982B0u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x0609886Cu;     // base of the input-step cases
+constexpr uint32_t PRE_CASES = 0x06098870u;    // s16 x 84: the kinds' input-step displacements
+constexpr uint32_t STEP_BASE = 0x06098DECu;    // base of the motion-step cases
+constexpr uint32_t STEP_CASES = 0x06098DFCu;   // s16 x 84: the kinds' motion-step displacements
+constexpr uint32_t EMPTY = 0x060A0270u;    // interpreted routine (R4 = the actor); also a list of longwords
+constexpr uint32_t BG_NAME = 0x060A045Cu;  // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x060A0465u;  // NUL-terminated name of the file loaded to SCREEN
+constexpr uint32_t SPRITE_NAME = 0x060A0471u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A049Cu;     // the stage data GAME.BIN keeps
+constexpr uint32_t COLOURS = 0x060A04A4u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A06A4u;  // block GAME.BIN keeps with the sprite characters
+constexpr uint32_t SUBTASKS = 0x060A0BB0u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A0C6Cu;    // block handed to GAME.BIN's system tasks
+
 // Addresses outside the image.
-constexpr uint32_t EFFECT_LOOK = 0x06095694u;    // GAME.BIN data: u32 x 3, the effect objects' pattern,
-                                                 // animation and box tables
-constexpr uint32_t EFFECT_LOOK_B = 0x060956B4u;  // GAME.BIN data: kind B's effect objects' three tables
+constexpr uint32_t COMMANDS_CHAR_9 = 0x06092CECu;  // GAME.BIN data: the character's command table of slot 9
+constexpr uint32_t COMMANDS_CHAR_8 = 0x06092D9Au;  // ... of slot 8
+constexpr uint32_t COMMANDS_8 = 0x06092E1Eu;       // GAME.BIN data: the stage kind's command table of slot 8
+constexpr uint32_t COMMANDS_9 = 0x06092E42u;       // ... of slot 9
+constexpr uint32_t SCREEN = 0x060F0000u;           // the screen record's load address
+constexpr uint32_t BG_PART3 = 0x25E48000u;         // VRAM of the background's third image part
+constexpr uint32_t EFFECT_LOOK = 0x06095694u;      // GAME.BIN data: u32 x 3, the effect objects' pattern,
+                                                   // animation and box tables
+constexpr uint32_t EFFECT_LOOK_B = 0x060956B4u;    // GAME.BIN data: kind B's effect objects' three tables
 
 // Code addresses called or handed on.
+constexpr uint32_t F_060981B0 = 0x060981B0u;  // the actor routine
+constexpr uint32_t F_0609864E = 0x0609864Eu;  // the actor routine: the main state from the X scale on
+constexpr uint32_t F_060993B8 = 0x060993B8u;  // the actor routine's drawing tail
+constexpr uint32_t F_060994AC = 0x060994ACu;  // the per-frame stage routine
+constexpr uint32_t F_060995C0 = 0x060995C0u;  // a kind's set-up (parameter block and scale)
+constexpr uint32_t F_06099604 = 0x06099604u;  // the stage's setter: action 24, the hop back
+constexpr uint32_t F_0609963E = 0x0609963Eu;  // the stage's setter: action 32, the idle move
+constexpr uint32_t F_06099670 = 0x06099670u;  // the stage's setter: action 168
+constexpr uint32_t F_060996A8 = 0x060996A8u;  // the stage's setter: action 171
+constexpr uint32_t F_0609971C = 0x0609971Cu;  // the stage's setter: action 169
+constexpr uint32_t F_0609975A = 0x0609975Au;  // the stage's setter: action 216
+constexpr uint32_t F_06099790 = 0x06099790u;  // the stage kind: motion mode 26
+constexpr uint32_t F_060997CE = 0x060997CEu;  // the stage kind: motion mode 27
+constexpr uint32_t F_06099804 = 0x06099804u;  // the stage kind: motion mode 28
+constexpr uint32_t F_06099898 = 0x06099898u;  // the stage kind: motion mode 29
+constexpr uint32_t F_060998D6 = 0x060998D6u;  // the stage kind's command update
+constexpr uint32_t F_060998F8 = 0x060998F8u;  // the stage kind: the movement rules
+constexpr uint32_t F_06099A70 = 0x06099A70u;  // the stage kind: the ground attacks
+constexpr uint32_t F_06099B68 = 0x06099B68u;  // the stage kind: the air attacks
+constexpr uint32_t F_06099BDA = 0x06099BDAu;  // the stage kind: the command moves
+constexpr uint32_t F_06099C40 = 0x06099C40u;  // the stage kind's check dispatcher
+constexpr uint32_t F_06099CC8 = 0x06099CC8u;  // the stage kind's motion step
+constexpr uint32_t F_06099D36 = 0x06099D36u;  // the stage kind's reaction step
+constexpr uint32_t F_0609A1BC = 0x0609A1BCu;  // a kind's set-up (parameter block and scale)
+constexpr uint32_t F_0609A226 = 0x0609A226u;  // the stage's setter: action 50, the depth move
+constexpr uint32_t F_0609A1CA = 0x0609A1CAu;  // the stage's setter: action 23, mode 26
+constexpr uint32_t F_0609A1F8 = 0x0609A1F8u;  // the stage's setter: action 24, mode 26
+constexpr uint32_t F_0609A2F8 = 0x0609A2F8u;  // the stage's setter: action 216, mode 28
+constexpr uint32_t F_0609A364 = 0x0609A364u;  // the stage's setter: action 168, mode 31
+constexpr uint32_t F_0609A38C = 0x0609A38Cu;  // the stage's setter: action 218, mode 32, 16 points
+constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;  // the stage's setter: action 217, variant 0, 32 points
+constexpr uint32_t F_0609A3FC = 0x0609A3FCu;  // the stage's setter: action 217, variant 1, 32 points
+constexpr uint32_t F_0609A450 = 0x0609A450u;  // the stage's setter: action 217, variant 2, 32 points
+constexpr uint32_t F_0609A48C = 0x0609A48Cu;  // the character: motion mode 26
+constexpr uint32_t F_0609A622 = 0x0609A622u;  // the character: motion mode 27
+constexpr uint32_t F_0609A7E4 = 0x0609A7E4u;  // the character: motion mode 16
+constexpr uint32_t F_0609AA72 = 0x0609AA72u;  // the character: motion mode 28
+constexpr uint32_t F_0609AD06 = 0x0609AD06u;  // the character: motion mode 29
+constexpr uint32_t F_0609AFDC = 0x0609AFDCu;  // the character: motion mode 30
+constexpr uint32_t F_0609B2FC = 0x0609B2FCu;  // the character: motion mode 31
+constexpr uint32_t F_0609B482 = 0x0609B482u;  // the character: motion mode 32
+constexpr uint32_t F_0609B6CC = 0x0609B6CCu;  // the character: motion mode 33
+constexpr uint32_t F_0609B864 = 0x0609B864u;  // the character's command update
+constexpr uint32_t F_0609B886 = 0x0609B886u;  // the character: the ground controls
+constexpr uint32_t F_0609B9DA = 0x0609B9DAu;  // the character: the special-move triggers of group A
+constexpr uint32_t F_0609BB66 = 0x0609BB66u;  // the character: the special-move triggers of group B
+constexpr uint32_t F_0609BC10 = 0x0609BC10u;  // the character's check dispatcher
+constexpr uint32_t F_0609BC68 = 0x0609BC68u;  // the character's motion step
+constexpr uint32_t F_0609BD22 = 0x0609BD22u;  // the character's reaction step
+constexpr uint32_t F_0609C13C = 0x0609C13Cu;  // a kind's set-up (parameter block and scale 1.5)
 constexpr uint32_t F_0609C14A = 0x0609C14Au;  // kind A: action 184 (the reaction's setter)
 constexpr uint32_t F_0609C17E = 0x0609C17Eu;  // kind A: action 161, motion mode 26
 constexpr uint32_t F_0609C1B0 = 0x0609C1B0u;  // kind A: action 176, motion mode 27
@@ -26,14 +99,18 @@ constexpr uint32_t F_0609C214 = 0x0609C214u;  // kind A: motion mode 17
 constexpr uint32_t F_0609C530 = 0x0609C530u;  // kind A: motion mode 26
 constexpr uint32_t F_0609CABE = 0x0609CABEu;  // kind A: motion mode 27
 constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // kind A: motion mode 28
+constexpr uint32_t F_0609D1CC = 0x0609D1CCu;  // kind A: the command update
 constexpr uint32_t F_0609D1EE = 0x0609D1EEu;  // kind A: the check of flag 0x01
 constexpr uint32_t F_0609D38A = 0x0609D38Au;  // kind A: the check of flag 0x02 (attacks)
 constexpr uint32_t F_0609D4A6 = 0x0609D4A6u;  // kind A: the check of flag 0x08 (guard, 178, 176)
 constexpr uint32_t F_0609D552 = 0x0609D552u;  // kind A: the check of flag 0x04 (the paid action)
 constexpr uint32_t F_0609D5AC = 0x0609D5ACu;  // kind A: the check runner
+constexpr uint32_t F_0609D624 = 0x0609D624u;  // kind A: the motion dispatcher
+constexpr uint32_t F_0609D686 = 0x0609D686u;  // kind A: the reaction step
 constexpr uint32_t F_0609D70C = 0x0609D70Cu;  // kind A: the computer-control task
 constexpr uint32_t F_0609D8DC = 0x0609D8DCu;  // kind A: the computer's attack choice
 constexpr uint32_t F_0609DB78 = 0x0609DB78u;  // kind A: the effect object's handler
+constexpr uint32_t F_0609DE48 = 0x0609DE48u;  // a kind's set-up (parameter block and scale)
 constexpr uint32_t F_0609DE56 = 0x0609DE56u;  // kind B: action 23 (8.0 toward +X)
 constexpr uint32_t F_0609DE88 = 0x0609DE88u;  // kind B: action 24 (8.0 toward -X)
 constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // kind B: the action-24 setter's last stores (R3, R4)
@@ -53,15 +130,24 @@ constexpr uint32_t F_0609E8F0 = 0x0609E8F0u;  // kind B: motion mode 32
 constexpr uint32_t F_0609EC02 = 0x0609EC02u;  // kind B: motion mode 34
 constexpr uint32_t F_0609ED70 = 0x0609ED70u;  // kind B: motion mode 35
 constexpr uint32_t F_0609F070 = 0x0609F070u;  // kind B: motion mode 40
+constexpr uint32_t F_0609F5AC = 0x0609F5ACu;  // kind B: the command update
 constexpr uint32_t F_0609F5CE = 0x0609F5CEu;  // kind B: check 1 (depth, flight, turns, walks)
 constexpr uint32_t F_0609F6DC = 0x0609F6DCu;  // kind B: check 2 (commands and buttons)
 constexpr uint32_t F_0609F83C = 0x0609F83Cu;  // kind B: the check runner
+constexpr uint32_t F_0609F8B0 = 0x0609F8B0u;  // kind B: the motion step
+constexpr uint32_t F_0609F93A = 0x0609F93Au;  // kind B: the reaction step
 constexpr uint32_t F_0609FBEE = 0x0609FBEEu;  // kind B: the computer's ground attack choice
 constexpr uint32_t F_0609FD6A = 0x0609FD6Au;  // kind B: the computer's air steering and attacks
 constexpr uint32_t F_0609FF80 = 0x0609FF80u;  // kind B: the effect object's handler
 constexpr uint32_t F_060A0104 = 0x060A0104u;  // kind B: the end of its effect object's screen test
 
 // Saves lists.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the entry (R4 pushed below them)
+constexpr sh2_saves SAVES_060995CE{14, SH2_PR};                        // the stage's action setters
+constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
+constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
+constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)
+constexpr sh2_saves SAVES_060981B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the attack check (a halfword reserved below)
 constexpr sh2_saves SAVES_0609D4A6{SH2_PR};              // the guard check (the held word reserved below)
 constexpr sh2_saves SAVES_0609D552{14, 13, SH2_PR};      // the paid action's check

@@ -176,7 +176,12 @@ void walk_b_inside(guest_fixture &f) {
     f.c.r[5] = 0x80, f.c.r[6] = 0, f.c.r[14] = 16;
 }
 
+#include "contract_setup_actor.inc"
+
 const std::vector<sh2_contract> st251_rows = {
+// clang-format off
+#include "contract_rows_actor.inc"
+    // clang-format on
     // Kind A's checks and frame routines.
     {.addr = 0x0609D2FA,
      .shape = C_TAIL,

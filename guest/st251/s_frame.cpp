@@ -1,0 +1,116 @@
+// The actor routine's main state (the scales, the gauge, the bounds, the shake, the pad, the kind's input
+// step, the sub-step loop and the boxes, then the drawing tail): ST042.BIN's code at the same addresses,
+// written once in guest/common/stage_st042_frame.cpp and run here with this stage's kind tables, one entry a
+// line.
+#include "guest/common/records.h"
+#include "guest/common/stage_actor.h"
+#include "guest/common/stage_st042_frame.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st251/st251.h"
+#include "runtime/sh2_unit.h"
+
+// 06099126 holds a copy of 06098F5E's code.
+SH2_SAME(0x06099126, st251_06098F5E)
+
+namespace {
+
+constexpr uint32_t EMPTY = st251::EMPTY;
+constexpr int16_t STEP_COMMON = 1316;  // the motion case of kinds 84 and up
+
+using kind_case = stage_kind_case;
+
+const kind_case PRE_CASES[] = {
+    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
+    {368, st251::F_0609BD22, st251::F_0609B864}, {384, game::F_060892C0, game::F_0608883C},
+    {400, game::F_0608A1B6, game::F_06089D50},   {552, st251::F_06099D36, st251::F_060998D6},
+    {722, st251::F_0609D686, st251::F_0609D1CC}, {738, st251::F_0609F93A, st251::F_0609F5AC},
+    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
+    {898, game::F_0608562A, game::F_06084D88},
+};
+const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
+const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 536, 568, 594, 610, 626, 642, 658,
+                             674, 690, 706, 754, 786, 802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
+
+const kind_case STEP_CASES[] = {
+    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
+    {392, st251::F_0609BC10, st251::F_0609BC68}, {408, game::F_0608911C, game::F_06089186},
+    {544, game::F_0608A0FE, game::F_0608A170},   {576, st251::F_06099C40, st251::F_06099CC8},
+    {752, st251::F_0609D5AC, st251::F_0609D624}, {768, st251::F_0609F83C, st251::F_0609F8B0},
+    {800, game::F_0608CF10, game::F_0608CF8C},   {912, game::F_0609075A, game::F_06090812},
+    {928, game::F_0608552C, game::F_06085592},   {STEP_COMMON, game::F_0606943C, 0},
+};
+const int16_t STEP_ONCE[] = {1040, 1050};
+const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360,  376, 560,
+                              592, 608, 624, 640, 656, 672, 688, 704, 720, 736,  784, 816,
+                              832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
+
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
+constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+constexpr stage_st042_frame_tables TABLES{PRE, STEP, 0x060993ACu};
+
+}  // namespace
+
+// 0609864E: the actor routine's main state from the X scale (R0 at R14 + R1) on.
+// 0609895A: the row-4 kind's input step from its first call (to R3), then the sub-step loop.
+// 06098DB8: a sub-step from the call to R2 (the speed decay) on.
+// 06098F14: a motion case calling the interpreted routine twice, then the end of the sub-step.
+// 06098F5E: R4 = the actor (a second call's delay slot), then the end of the sub-step.
+// 06099018: the end of the motion step: the check flags cleared, the frame reloaded.
+// 06099074: a motion case's second call, to R3; then the end of the sub-step.
+// 060990AA: the last (empty) instruction of a motion case, then the case after it (the interpreted
+// routine twice).
+// 060990EC: a motion case calling the interpreted routine twice.
+// 06099190: a motion case from its first call's delay slot: R4 = the actor, its second routine, the call.
+// 06099194: a motion case's second call, to R3; then the end of the sub-step.
+// 060991CA: the last (empty) instruction of a motion case, then the case after it.
+// 060991FC: a motion case calling the interpreted routine once.
+// 06099336: the contact word when T (the frame timer is 0) and no hit-stop, then the rest of the
+// sub-step.
+// 06099380: the height by R3 (R0 = its offset), then the end of the sub-step and the loop.
+SH2_ENTRY void st251_0609864E(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x0609864Eu);
+}
+SH2_ENTRY void st251_0609895A(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x0609895Au);
+}
+SH2_ENTRY void st251_06098DB8(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x06098DB8u);
+}
+SH2_ENTRY void st251_06098F14(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x06098F14u);
+}
+SH2_ENTRY void st251_06098F5E(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x06098F5Eu);
+}
+SH2_ENTRY void st251_06099018(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x06099018u);
+}
+SH2_ENTRY void st251_06099074(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x06099074u);
+}
+SH2_ENTRY void st251_060990AA(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x060990AAu);
+}
+SH2_ENTRY void st251_060990EC(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x060990ECu);
+}
+SH2_ENTRY void st251_06099190(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x06099190u);
+}
+SH2_ENTRY void st251_06099194(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x06099194u);
+}
+SH2_ENTRY void st251_060991CA(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x060991CAu);
+}
+SH2_ENTRY void st251_060991FC(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x060991FCu);
+}
+SH2_ENTRY void st251_06099336(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x06099336u);
+}
+SH2_ENTRY void st251_06099380(sh2_ctx *c) {
+    stage_st042_frame_run(c, TABLES, 0x06099380u);
+}
