@@ -11,8 +11,6 @@
 
 #include "guest/bv_modules.h"
 #include "guest/st141/module.h"
-#include "guest/st181/module.h"
-#include "guest/st182/module.h"
 #include "guest/st201/module.h"
 #include "guest/st211/module.h"
 #include "guest/st212/module.h"
@@ -34,8 +32,6 @@ struct registered {
 };
 
 const registered kStages[] = {
-    {&st181_module, "ST181.BIN", st181::IMAGE_END, 23552, st181_funcs, &st181_func_count, st181_bindings},
-    {&st182_module, "ST182.BIN", st182::IMAGE_END, 32004, st182_funcs, &st182_func_count, st182_bindings},
     {&st201_module, "ST201.BIN", st201::IMAGE_END, 18948, st201_funcs, &st201_func_count, st201_bindings},
     {&st211_module, "ST211.BIN", st211::IMAGE_END, 32564, st211_funcs, &st211_func_count, st211_bindings},
     {&st212_module, "ST212.BIN", st212::IMAGE_END, 36032, st212_funcs, &st212_func_count, st212_bindings},
