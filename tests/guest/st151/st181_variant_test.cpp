@@ -6,6 +6,7 @@
 
 #include "guest/st151/st151.h"
 #include "st151_rig.h"
+#include "stage/stage_rig.h"
 
 namespace {
 
@@ -89,6 +90,49 @@ TEST(St181Clear, CountEntryUnderTheFrame) {
         EXPECT_EQ(f.get8(k0::STORY_END), 0xFFu);
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(f.entry.r[15] + 8)) << "both words popped";
     }
+}
+
+// Both files on the rig, told apart by their bytes alone: ST181.BIN's load activates its table, whose
+// frame hook under GAME.BIN's system task ends the stage with code 2; ST151.BIN's bytes loaded over it
+// activate ST151.BIN's table again, and the same hook ends with code 1.
+TEST(St181EndToEnd, TheLoadedBytesChooseTheTable) {
+    stage_rig r(st181_module);
+    guest_fixture &f = r.f;
+    r.image8(0x0609D200u, 0x81);  // the one byte the two synthetic files differ in
+    sh2_module st151 = st151_module;
+    std::vector<uint8_t> img151(st151.size, 0);
+    stage_rig::hash_of(st151, img151);
+    r.load({&st151});
+    ASSERT_FALSE(sh2_overlay_is_active(&st151)) << "same address, size and rows: the hash decides";
+
+    r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00, game::F_060620D0,
+               k0::F_06008714},
+              {{game::F_06060DFE, 0x1000}});
+    r.run_entry();
+    r.expect_hooks({.frame = 0x06099470, .subtasks = 0x0609D9C4, .actor = 0x06098174});
+
+    auto clear_frame = [&] {
+        f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+        f.fill(STAGE_TASK, STAGE_TASK + 240, 0);
+        f.put8(k0::STORY_EVENT, 0);
+        f.put8(k0::STORY_PAUSE, 0);
+        f.put8(k0::STORY_END, 0);
+        f.put8(k0::STORY_WAVES, 3);
+        f.put8(k0::DIFFICULTY, 0);
+        f.put8(FLAG, 0x5A);
+        f.put32(game::STAGE_FRAME_HOOK, st151::F_06099470);
+        r.system_frame();
+        EXPECT_EQ(f.get8(k0::STORY_END), 0xFFu);
+        EXPECT_EQ(f.get8(FLAG), 0x5Au) << "difficulty 0";
+        return f.get8(STAGE_TASK + 10);
+    };
+    EXPECT_EQ(clear_frame(), 2u);
+    f.put_bytes(0x06098000u, img151);
+    sh2_overlay_loaded("ST151.BIN", 0x06098000u, st151.size);
+    ASSERT_TRUE(sh2_overlay_is_active(&st151));
+    EXPECT_FALSE(sh2_overlay_is_active(&r.desc));
+    EXPECT_EQ(clear_frame(), 1u);
+    EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 
 }  // namespace

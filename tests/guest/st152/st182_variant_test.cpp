@@ -6,6 +6,7 @@
 
 #include "guest/st152/st152.h"
 #include "st152_rig.h"
+#include "stage/stage_rig.h"
 
 namespace {
 
@@ -98,6 +99,48 @@ TEST(St182Entry, TheModelsSequenceOverItsOwnData) {
     EXPECT_EQ(gt_hex(f.get32(game::STAGE_SUBTASK_TABLE)), "0609F7D8");
     EXPECT_EQ(gt_hex(f.get32(game::STAGE_ACTOR_ROUTINE)), "060981AC");
     EXPECT_EQ(gt_hex(f.get16(0x06095BA0u)), "00001234") << "not written by this entry";
+}
+
+// ST182.BIN's bytes loaded over an active ST152.BIN switch the tables: the entry stores ST182.BIN's
+// hooks, and its frame hook under GAME.BIN's system task waits for the fourth wave.
+TEST(St182EndToEnd, LoadedOverTheModelThenTheHookAtTheFourthWave) {
+    stage_rig r(st152_module);
+    guest_fixture &f = r.f;
+    sh2_module st182 = st182_module;
+    std::vector<uint8_t> img182(st182.size, 0);
+    img182[st182.size - 1] = 0x82;
+    stage_rig::hash_of(st182, img182);
+    r.load({&st182});
+    ASSERT_FALSE(sh2_overlay_is_active(&st182));
+    f.put_bytes(0x06098000u, img182);
+    sh2_overlay_loaded("ST182.BIN", 0x06098000u, st182.size);
+    ASSERT_TRUE(sh2_overlay_is_active(&st182));
+    EXPECT_FALSE(sh2_overlay_is_active(&r.desc)) << "the model's table left";
+
+    r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00, game::F_060620D0,
+               k0::F_06008714},
+              {{game::F_06060DFE, 0x1000}});
+    r.run_entry();
+    r.expect_hooks({.frame = 0x060994A8, .subtasks = 0x0609F7D8, .actor = 0x060981AC});
+    r.expect_setup_jump(0x0609EEF8u, 0x0609F894u, 0x0609F178u);
+
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.fill(STAGE_TASK, STAGE_TASK + 240, 0);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.put8(k0::STORY_END, 0);
+    f.put8(k0::DIFFICULTY, 2);
+    f.put8(k0::STORY_WAVES, 3);
+    f.put32(game::STAGE_FRAME_HOOK, 0x060994A8u);
+    r.system_frame();
+    EXPECT_EQ(f.get8(STAGE_TASK + 10), 0u) << "the third wave is not enough here";
+    f.put8(k0::STORY_WAVES, 4);
+    r.system_frame();
+    EXPECT_EQ(f.get8(STAGE_TASK + 10), 1u);
+    EXPECT_EQ(f.get8(k0::STORY_END), 0xFFu);
+    EXPECT_EQ(f.get8(k0::STORY_MARK_E9), 1u);
+    EXPECT_EQ(f.get8(k0::STORY_MARK_800), 1u);
+    EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 
 }  // namespace
