@@ -3,7 +3,8 @@
 // low-posture flag and the move's first speeds; one ends by taking the facing from the held pad, two
 // first spend points and change nothing when the actor has too few. Frame: R14, then PR; R14 = the
 // actor. The rows are the shared setter rules (guest/common/stage_fighter_setter.h) at this stage's
-// addresses; the kind's set-up, the setters' shared tail and its steered flight are other modules' code.
+// addresses; the kind's set-up, the setters' shared tail and its steered flight are other modules' code,
+// and its dash (motion mode 30) the afterimage trail written once for the stages that hold it.
 #include "guest/common/records.h"
 #include "guest/common/stage_fighter_setter.h"
 #include "runtime/sh2_unit.h"
@@ -94,4 +95,12 @@ SH2_ENTRY void st171_0609F744(sh2_ctx *c) {
 }
 SH2_ENTRY void st171_0609F77E(sh2_ctx *c) {
     set(c, K223);
+}
+
+void stage_fighter_trail(sh2_ctx *c, uint32_t at, bool last_fields);
+
+// 0609FCC8: motion mode 30, the dash with an afterimage every third frame (the rules written once for
+// the stages that hold them, guest/common/stage_fighter_trail.cpp).
+SH2_ENTRY void st171_0609FCC8(sh2_ctx *c) {
+    stage_fighter_trail(c, 0x0609FCC8u, false);
 }
