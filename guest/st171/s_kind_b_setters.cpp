@@ -7,6 +7,7 @@
 // and its dash (motion mode 30) the afterimage trail written once for the stages that hold it.
 #include "guest/common/records.h"
 #include "guest/common/stage_fighter_setter.h"
+#include "guest/common/stage_st183.h"
 #include "runtime/sh2_unit.h"
 
 void vs_06092A9C(sh2_ctx *c);
@@ -103,4 +104,16 @@ void stage_fighter_trail(sh2_ctx *c, uint32_t at, bool last_fields);
 // the stages that hold them, guest/common/stage_fighter_trail.cpp).
 SH2_ENTRY void st171_0609FCC8(sh2_ctx *c) {
     stage_fighter_trail(c, 0x0609FCC8u, false);
+}
+
+// 0609FAE6: motion mode 27, the leap with its landing dust (ST183.BIN's arc from animation frame 5 on).
+SH2_SAME(0x0609FAE6, st183_0609C78A)
+// 0609FAF8: the leap past its frame test (T = the frame is past 4): the flight step, the landing, the
+// end test.
+SH2_ENTRY void st171_0609FAF8(sh2_ctx *c) {
+    stage_st183_arc_from(c, 5, ARC_TESTED);
+}
+// 0609FB2A: the rising step's move for facing 0 (R0 = the X speed's offset, R6 = X), then the same.
+SH2_ENTRY void st171_0609FB2A(sh2_ctx *c) {
+    stage_st183_arc_from(c, 5, ARC_X_FACING0);
 }

@@ -29,6 +29,11 @@ void kind_b_actor(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
     f.c.r[4] = CT_ACTOR;
 }
+void kind_b_leap_facing0(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[0] = act::VX;
+    f.c.r[6] = 0x00100000u;
+}
 void kind_b_setter_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.c.r[14] = CT_ACTOR;
