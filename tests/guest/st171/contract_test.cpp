@@ -24,9 +24,14 @@ namespace {
 // Kind B's rows: a zeroed actor; inside a setter, its frame in place and R14 = the actor.
 constexpr sh2_saves SETTER_SAVES{14, SH2_PR};
 constexpr sh2_saves KIND_B_POPS_R14{14};
+constexpr sh2_saves KIND_B_POPS_R13_R14{14, 13};
 #define KIND_B_SETTER_CALLS game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606D428
 void kind_b_actor(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[4] = CT_ACTOR;
+}
+void kind_b_tail_to_r2(guest_fixture &f) {
+    f.c.r[2] = 0x06071000u;
     f.c.r[4] = CT_ACTOR;
 }
 void kind_b_leap_facing0(guest_fixture &f) {
