@@ -66,6 +66,10 @@ TEST(St171KindBMoves, LeapAndItsInnerEntries) {
         f.put8(A + act::ANIM_END, w.end);
         f.put8(A + act::FRAME_LEN, w.len);
         f.put8(A + act::FACING, w.facing);
+        f.put32(A + act::DEPTH, 0x00300000);
+        f.put16(A + act::SCALE, 0x0120);
+        f.put16(A + act::DEPTH_BIAS, 7);
+        f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0xEE);
         f.c.r[4] = A;
         f.c.t = w.t;
         f.c.r[0] = act::VX;
@@ -83,7 +87,15 @@ TEST(St171KindBMoves, LeapAndItsInnerEntries) {
         if (w.jump == game::F_0607862C) {
             EXPECT_EQ(f.get8(A + act::FRAME), w.frame + 1u);
             EXPECT_EQ(f.get8(A + act::PHASE), 1u);
-            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(game::SPAWN_REQUEST));
+            const uint32_t q = game::SPAWN_REQUEST;
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(q));
+            EXPECT_EQ(gt_hex(f.get32(q + 4)), gt_hex((uint32_t)w.x));
+            EXPECT_EQ(gt_hex(f.get32(q + 8)), "00500000") << "the height on the floor";
+            EXPECT_EQ(gt_hex(f.get32(q + 12)), "00300000");
+            EXPECT_EQ(f.get16(q + 42), 0x0120u);
+            EXPECT_EQ(f.get8(q + 55), w.facing);
+            EXPECT_EQ(f.get16(q + 46), 7u);
+            EXPECT_EQ(f.get16(q + 16), 0xEEEEu) << "the rest as the last user left it";
         }
     }
 }
