@@ -47,8 +47,6 @@
 #include "guest/st161/module.h"
 #include "guest/st162/module.h"
 #include "guest/st171/module.h"
-#include "guest/st181/module.h"
-#include "guest/st182/module.h"
 #include "guest/st183/module.h"
 #include "guest/st193/module.h"
 #include "guest/st201/module.h"

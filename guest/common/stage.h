@@ -1916,3 +1916,9 @@ namespace stg {
 // ST171.BIN's set-up of a kind, which other stages hold at other addresses.
 constexpr uint32_t PARAMS_0609408C = 0x0609408Cu;  // GAME.BIN data: that kind's parameter block
 }  // namespace stg
+namespace stg {
+// The afterimage trail of a fighter kind that two stages hold at their own addresses
+// (stage_fighter_trail.cpp).
+constexpr uint32_t F_0601B7A4 = 0x0601B7A4u;  // the kernel's signed remainder R1 % R0
+constexpr uint32_t F_060782CC = 0x060782CCu;  // GAME.BIN: a 320-byte object from the description R4
+}  // namespace stg

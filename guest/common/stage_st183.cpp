@@ -24,14 +24,19 @@ void stage_st183_landing(sh2_ctx *c) {
     GJUMP(c, stg::F_0607862C);
 }
 
-void stage_st183_arc(sh2_ctx *c, uint32_t first) {
+void stage_st183_arc_from(sh2_ctx *c, uint32_t first, stage_arc_entry e) {
     const uint32_t a = c->r[4];
-    if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) >= first) {
-        c->r[5] = 0;
+    if (e == ARC_X_FACING0) {
+        wr32(a + act::X, c->r[6] + rd32(a + c->r[0]));
+        goto fall;
+    }
+    if (e == ARC_TESTED ? c->t : rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) >= first) {
         if ((int32_t)rd32(a + act::VHEIGHT) >= 0)
             wr32(a + act::AHEIGHT, 0x3000u);
         else
             stage_arc_rise(a);
+    fall:
+        c->r[5] = 0;
         wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
         wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
         if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) &&
@@ -44,6 +49,10 @@ void stage_st183_arc(sh2_ctx *c, uint32_t first) {
     }
     if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
     RTS(c);
+}
+
+void stage_st183_arc(sh2_ctx *c, uint32_t first) {
+    stage_st183_arc_from(c, first, ARC_START);
 }
 
 void st183_0609C78A(sh2_ctx *c) {

@@ -10,6 +10,10 @@
 // (R0 = 128, R1 = the floor, R5 = 0) with its dust by a tail jump; else standing once the animation
 // ends. Only as the last statement of an entry.
 void stage_st183_arc(sh2_ctx *c, uint32_t first);
+// The arc from inside, for a stage that has entries there: past the frame test (T = the frame reached
+// `first`), or past the rise's speed step on the facing-0 path (R0 = the X speed's offset, R6 = X).
+enum stage_arc_entry { ARC_START, ARC_TESTED, ARC_X_FACING0 };
+void stage_st183_arc_from(sh2_ctx *c, uint32_t first, stage_arc_entry e);
 // The landing with R0 = the height's offset, R1 = the floor, R5 = 0: the height on the floor, the held
 // frame moved on, the landing counted, the dust's request filled, its spawner by a tail jump.
 void stage_st183_landing(sh2_ctx *c);

@@ -6,3 +6,5 @@
 #include "funcs.inc"
 
 const sh2_module st151_module = {"ST151.BIN", st151::IMAGE, st151::IMAGE_END - st151::IMAGE, 0, st151_funcs};
+// ST181.BIN: the same size and addresses, its own name and hash, the table this folder generates for it.
+const sh2_module st181_module = {"ST181.BIN", st151::IMAGE, st151::IMAGE_END - st151::IMAGE, 0, st181_funcs};

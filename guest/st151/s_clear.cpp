@@ -35,6 +35,8 @@ progress:
     c->t = (int32_t)r[3] >= (int32_t)r[1];
     if (!c->t) goto out;
     r[3] = game::F_0606352A;
+    // On through the slot of the count (ST181.BIN, which runs this code, has a count of its own there).
+    GJUMP(c, st151::F_0609948E);
 count:
     r[4] = 8;
     r[5] = 31;

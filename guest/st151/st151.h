@@ -32,6 +32,7 @@ constexpr uint32_t MAP_FILE = 0x060F0000u;     // where the screen record is loa
 constexpr uint32_t THIRD_IMAGE = 0x25E50000u;  // zfx2 VRAM address of the background's third image part
 constexpr uint32_t F_06098174 = 0x06098174u;   // the actor routine
 constexpr uint32_t F_06099470 = 0x06099470u;   // the frame hook: the stage-clear check
+constexpr uint32_t F_0609948E = 0x0609948Eu;   // the hook's count of the actors in slots 8 to 31, by R3
 constexpr uint32_t F_060994D0 = 0x060994D0u;   // set-up: parameter block 06093F4C, scale 1.0
 constexpr uint32_t F_06099CD0 = 0x06099CD0u;   // character 1: the command recognisers
 constexpr uint32_t F_0609A2AC = 0x0609A2ACu;   // character 1: the checks

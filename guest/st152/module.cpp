@@ -6,3 +6,7 @@
 #include "funcs.inc"
 
 const sh2_module st152_module = {"ST152.BIN", st152::IMAGE, st152::IMAGE_END - st152::IMAGE, 0, st152_funcs};
+// ST182.BIN: the same entry addresses, 156 bytes longer, its own name and hash, the table this folder
+// generates for it.
+const sh2_module st182_module = {"ST182.BIN", st152::IMAGE, st152::IMAGE_END - st152::IMAGE + 0x9C, 0,
+                                 st182_funcs};

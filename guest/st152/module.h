@@ -7,3 +7,9 @@ extern const sh2_module st152_module;
 extern const sh2_func_entry st152_funcs[];  // ascending, ended by an all-zero row
 extern const int st152_func_count;
 extern const sh2_binding st152_bindings[];  // ended by an all-zero row
+
+// ST182.BIN: this stage's code at the same addresses but for two routines, 156 bytes longer.
+extern const sh2_module st182_module;
+extern const sh2_func_entry st182_funcs[];  // ascending, ended by an all-zero row
+extern const int st182_func_count;
+extern const sh2_binding st182_bindings[];  // the model's

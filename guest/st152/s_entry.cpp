@@ -18,15 +18,16 @@ constexpr uint32_t RET_COLOURS[] = {0x060980A2u, 0x060980D2u, 0x06098102u, 0x060
 
 }  // namespace
 
-// 06098000: R4 = where the resources go, R5 = the colour base. R14 holds the base through the colour
-// steps, R9 the colour-number setter, R12 the colour loader, R13 the resource directory, R10 and R11 the
-// two palettes' colour offsets. Ends in GAME.BIN's system-task creator, which returns to the caller.
-SH2_ENTRY void st152_06098000(sh2_ctx *c) {
+// The entry with every address of the overlay's own data `shift` bytes higher (ST182.BIN's data lies 156
+// bytes above this stage's; the address past the code handed to the system tasks stays).
+void st152_stage_entry(sh2_ctx *c, uint32_t shift) {
     push_saves(c, st152::SAVES_06098000);
     push(c, c->r[4]);
     c->r[14] = c->r[5];
-    GCALL_ARGS(c, game::F_060609EE, 0x0609801Au, st152::SPRITE_NAME, st152::SPRITE_DATA, st152::COLOURS);
-    GCALL_ARGS(c, game::F_06060A58, 0x06098026u, st152::BG_NAME, st152::MAP_NAME, st152::THIRD_IMAGE);
+    GCALL_ARGS(c, game::F_060609EE, 0x0609801Au, st152::SPRITE_NAME + shift, st152::SPRITE_DATA + shift,
+               st152::COLOURS + shift);
+    GCALL_ARGS(c, game::F_06060A58, 0x06098026u, st152::BG_NAME + shift, st152::MAP_NAME + shift,
+               st152::THIRD_IMAGE);
     GCALL_ARGS(c, game::F_06060EA2, 0x06098034u, st152::MAP_FILE, 320u, 100u, 8u);
     c->r[13] = game::F_06060DFE;
     GCALL_ARGS(c, c->r[13], 0x0609803Eu, rd32(c->r[15]), 15u);
@@ -53,14 +54,21 @@ SH2_ENTRY void st152_06098000(sh2_ctx *c) {
 
     wr32(game::STAGE_FRAME_HOOK, st152::F_060994A8);
     c->r[0] = game::STAGE_SUBTASK_TABLE;
-    wr32(c->r[0], st152::SUBTASKS);
+    wr32(c->r[0], st152::SUBTASKS + shift);
     c->r[2] = game::STAGE_ACTOR_ROUTINE;
     wr32(c->r[2], st152::F_060981AC);
     c->r[15] += 4;
     pop_saves(c, st152::SAVES_06098000);
     c->r[4] = st152::AREA_LIST;
-    c->r[5] = st152::PLACEMENT;
-    c->r[6] = st152::MESSAGES;
+    c->r[5] = st152::PLACEMENT + shift;
+    c->r[6] = st152::MESSAGES + shift;
     c->r[3] = game::F_06061778;
     GJUMP(c, c->r[3]);
+}
+
+// 06098000: R4 = where the resources go, R5 = the colour base. R14 holds the base through the colour
+// steps, R9 the colour-number setter, R12 the colour loader, R13 the resource directory, R10 and R11 the
+// two palettes' colour offsets. Ends in GAME.BIN's system-task creator, which returns to the caller.
+SH2_ENTRY void st152_06098000(sh2_ctx *c) {
+    st152_stage_entry(c, 0);
 }

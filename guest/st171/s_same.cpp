@@ -1,14 +1,27 @@
 // Routines of this stage that are other modules' code, reaching no address of this image: the set-ups
-// of kinds whose parameter blocks lie in GAME.BIN, and an empty routine.
+// of kinds whose parameter blocks lie in GAME.BIN, an empty routine, the results 0 and 1, a motion
+// routine and a register-restoring tail.
 #include "runtime/sh2_unit.h"
+
+void vs_0609C27E(sh2_ctx *c);
 
 // 0609A098: parameter block 06093A4C, scale 1.0.
 SH2_SAME(0x0609A098, st043_0609FDF4)
+// 0609A65A: kind A's motion routine of call stub 0: standing at the animation's end, else its effect.
+SH2_SAME(0x0609A65A, st043_060A03B6)
+// 0609DD10: R0 = 1, return (the end of the air-attack check's second move).
+SH2_SAME(0x0609DD10, m_0krnl_06016652)
+// 0609DE2E: R0 = 0, return (no caller in the code).
+SH2_SAME(0x0609DE2E, m_0krnl_06016810)
 // 0609EB4C, 0609EB5A, 0609EEA0: parameter blocks 0609420C, 060941CC and 0609418C, scale 1.0.
 SH2_SAME(0x0609EB4C, st032_060A460C)
 SH2_SAME(0x0609EB5A, st032_060A461A)
+// 0609EE76: parameter block 0609418C, scale 1.0 (no caller in the code).
+SH2_SAME(0x0609EE76, st032_060A4936)
 // 0609EE9C: returns at once.
 SH2_SAME(0x0609EE9C, m_0krnl_0600440E)
 SH2_SAME(0x0609EEA0, st032_060A4960)
 // 0609F156: parameter block 0609424C, scale 1.0, and the present position kept as the home position.
 SH2_SAME(0x0609F156, st032_060A4C16)
+// 0609FE90: pops R13 and R14, on to the routine in R2.
+SH2_SAME(0x0609FE90, vs_0609C27E)

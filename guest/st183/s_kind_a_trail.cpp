@@ -1,57 +1,15 @@
 // Fighter kind A's motion mode 30, the afterimage trail: every third frame an afterimage object of the
 // actor's picture where it stands, then the straight move by its velocities; at the animation's end
-// falling above the floor, else standing.
-#include "guest/common/idioms.h"
-#include "guest/common/records.h"
-#include "guest/game/game.h"
-#include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st183/st183.h"
+// falling above the floor, else standing. The rules are written once for the stages that hold them
+// (guest/common/stage_fighter_trail.cpp), run here at this stage's address.
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
+
+void stage_fighter_trail(sh2_ctx *c, uint32_t at, bool last_fields);
 
 // 0609C96C: motion mode 30 of actor R4 (R14 the actor). 0609C9FE: the afterimage's last fields, its
 // spawn and the move (the frame pushed, R4 = the description record, R1 = the facing sign-extended).
 SH2_INNER(st183_trail, 0x0609C96Cu, 0x0609C9FEu)
 void st183_trail(sh2_ctx *c, uint32_t e) {
-    constexpr uint32_t Q = game::SPAWN_REQUEST;
-    if (e == 0x0609C9FEu) goto last_fields;
-    push_saves(c, st183::SAVES_0609B1F4);
-    c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
-        const uint32_t to = (int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR)
-                                ? game::F_0606AD8C
-                                : game::F_0606AA00;
-        pop_saves(c, st183::SAVES_0609B1F4);
-        GJUMP(c, to);
-    }
-    GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + act::MODE_TIMER), 3u, 0x0609C9A4u);
-    if (c->r[0] == 0) {
-        wr32(Q + 4, rd32(c->r[14] + act::X));
-        wr32(Q + 8, rd32(c->r[14] + act::HEIGHT));
-        wr32(Q + 12, rd32(c->r[14] + act::DEPTH));
-        for (uint32_t o = 36; o >= 16; o -= 4) wr32(Q + o, 0);
-        wr16(Q + 42, rd16(c->r[14] + act::SCALE));
-        wr16(Q + 48, 8);
-        wr8(Q + 52, rd8(c->r[14] + act::ACTION));
-        wr8(Q + 53, rd8(c->r[14] + act::FRAME));
-        wr8(Q + 54, 59);
-        wr16(Q + 50, rd16(c->r[14] + act::COLOUR) | 0x1800u);
-        c->r[4] = Q;
-        c->r[1] = (uint32_t)(int32_t)rds8(c->r[14] + act::FACING);
-    last_fields:
-        wr8(c->r[4] + 55, c->r[1]);
-        wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
-        wr32(c->r[4] + 0, c->r[14]);
-        GCALL(c, game::F_060782CC, 0x0609CA12u);
-    }
-    {
-        const uint32_t a = c->r[14];
-        wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1u);
-        const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
-        wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    }
-    pop_saves(c, st183::SAVES_0609B1F4);
-    RTS(c);
+    stage_fighter_trail(c, 0x0609C96Cu, e == 0x0609C9FEu);
 }

@@ -4,6 +4,7 @@
 // some end by taking the facing from the held pad, some first spend points and change nothing when the
 // actor has too few. Frame: R14, then PR; R14 = the actor.
 #include "guest/common/records.h"
+#include "guest/common/stage_fighter_setter.h"
 #include "guest/game/game.h"
 #include "guest/st183/st183.h"
 #include "runtime/sh2_inner.h"
@@ -11,92 +12,7 @@
 
 namespace {
 
-constexpr uint32_t NONE = 0xEEEEEEEEu;  // a field the setter does not write
-
-enum before : uint8_t { PLAIN, CARRY, CLEAR_CARRY, ZERO_CARRY, SPEND };
-
-// One setter: its start and what runs before the reset, then its stores in order after the action,
-// the motion mode and the low-posture flag.
-struct setter {
-    uint32_t at;
-    before pre;
-    uint32_t spend;  // SPEND: the points
-    uint8_t action, mode, low;
-    uint32_t height_floor;  // non-zero: +128 = the floor (before +272)
-    uint32_t timer;         // u16 +180
-    uint32_t vx, ax, vh, ah, power;
-    bool carry_last;  // +212 = 0 as the last store
-    bool air;         // +278 = 0
-    bool face;        // the end: game_0606C66E
-};
-
-// Return points: the calls' returns follow 10, 16 and 22 bytes past the start (the reset's two calls
-// 16 bytes further on past a spending call, and 4 bytes further past a first store of +212).
-uint32_t ret_of(const setter &k, int call) {
-    if (k.pre == SPEND) return k.at + 0x0Cu + 0x0Cu * (uint32_t)call - (call == 2 ? 6u : 0u);
-    return k.at + (k.pre == CLEAR_CARRY || k.pre == ZERO_CARRY ? 0x0Eu : 0x0Au) + 6u * (uint32_t)call;
-}
-
-void stores(sh2_ctx *c, const setter &k) {
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, k.action);
-    wr8(a + act::MOTION, k.mode);
-    if (k.height_floor) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    if (k.power != NONE && k.mode == 29) wr32(a + act::MOTION_WORD, k.power);
-    wr8(a + act::CROUCH, k.low);
-    if (k.timer != NONE) wr16(a + act::MODE_TIMER, k.timer);
-    if (k.vx != NONE) wr32(a + act::VX, k.vx);
-    if (k.ax != NONE) wr32(a + act::AX, k.ax);
-    if (k.vh != NONE) wr32(a + act::VHEIGHT, k.vh);
-    if (k.ah != NONE) wr32(a + act::AHEIGHT, k.ah);
-    if (k.power != NONE && k.mode != 29) wr32(a + act::MOTION_WORD, k.power);
-    if (k.air) wr8(a + act::AIR_JUMPS, 0);
-    if (k.carry_last) wr32(a + act::CARRY, 0);
-}
-
-// The setter from its start (`spent`: from past the spending call, R0 its result's low byte). Only as
-// the last statement of an entry.
-void set(sh2_ctx *c, const setter &k, bool spent = false) {
-    int n = 0;
-    if (spent) goto spent_test;
-    if (k.pre == CLEAR_CARRY) {
-        c->r[3] = 0;
-        c->r[0] = act::CARRY;
-    }
-    push_saves(c, st183::SAVES_0609A0FE);
-    c->r[14] = c->r[4];
-    if (k.pre == CLEAR_CARRY) wr32(c->r[14] + c->r[0], c->r[3]);
-    if (k.pre == ZERO_CARRY) wr32(c->r[14] + act::CARRY, 0);
-    if (k.pre == CARRY) GCALL_ARGS(c, game::F_0606C62E, ret_of(k, n++), c->r[14]);
-    if (k.pre == SPEND) {
-        GCALL_ARGS(c, game::F_0606D428, ret_of(k, n++), c->r[14], k.spend);
-        c->r[0] &= 0xFFu;
-    spent_test:
-        n = 1;
-        if (c->r[0] != 0) goto out;
-    }
-    GCALL_ARGS(c, game::F_0606C5F0, ret_of(k, n++), c->r[14]);
-    GCALL_ARGS(c, game::F_0606C612, ret_of(k, n), c->r[14]);
-    stores(c, k);
-    // The registers the stores leave where an inner entry takes them.
-    if (k.at == 0x0609C210u) c->r[0] = act::VHEIGHT, c->r[3] = k.vh;
-    if (k.at == 0x0609C3A6u) c->r[0] = act::MOTION, c->r[3] = 0;
-    if (k.at == 0x0609F634u) c->r[0] = act::VX, c->r[2] = k.vx;
-    if (k.face) {
-        c->r[4] = c->r[14];
-        pop_saves(c, st183::SAVES_0609A0FE);
-        GJUMP(c, game::F_0606C66E);
-    }
-out:
-    pop_saves(c, st183::SAVES_0609A0FE);
-    RTS(c);
-}
-
-// The end of a setter past some of its stores (the frame in place, R14 = the actor).
-void tail(sh2_ctx *c) {
-    pop_saves(c, st183::SAVES_0609A0FE);
-    RTS(c);
-}
+using namespace fset;
 
 constexpr uint32_t N = NONE;
 // clang-format off
@@ -117,13 +33,13 @@ constexpr setter A64  {0x0609C0C2, PLAIN, 0, 64, 26, 0, 0, N, N, N, N, N, N, tru
 constexpr setter A23  {0x0609C0EE, PLAIN, 0, 23, 19, 0, 0, N, 0x00050000u, N, N, N, N, true, false, false};
 constexpr setter A24  {0x0609C120, PLAIN, 0, 24, 21, 24, 0, N, 0xFFFB0000u, N, 0xFFFD0000u, 0x00004000u, N, false, false, false};
 constexpr setter A161 {0x0609C18E, CARRY, 0, 161, 21, 0, 0, N, 0x00028000u, N, 0xFFFE0000u, 0x00001400u, N, false, true, true};
-constexpr setter A216 {0x0609C210, CARRY, 0, 216, 27, 0, 0, 0, 0x00050000u, 0xFFFFC000u, 0xFFFA0000u, 0x00004000u, N, false, false, false};
+constexpr setter A216 {0x0609C210, CARRY, 0, 216, 27, 0, 0, 0, 0x00050000u, 0xFFFFC000u, 0xFFFA0000u, 0x00004000u, N, false, false, false, 3, act::VHEIGHT, 0xFFFA0000u};
 constexpr setter A217 {0x0609C25A, CARRY, 0, 217, 27, 0, 0, 0, 0x00080000u, 0xFFFFC000u, 0xFFF60000u, 0x00003800u, N, false, false, false};
 constexpr setter A218 {0x0609C2A4, PLAIN, 0, 218, 28, 0, 0, N, 0x00080000u, N, N, N, 10, true, false, false};
 constexpr setter A219 {0x0609C2DC, PLAIN, 0, 219, 28, 0, 0, N, 0x00080000u, N, N, N, 18, true, false, false};
 constexpr setter A220 {0x0609C314, PLAIN, 0, 220, 2, 0, 0, N, N, N, N, N, N, true, false, false};
 constexpr setter A221 {0x0609C370, PLAIN, 0, 221, 30, 0, 0, 0, 0x00080000u, N, N, N, N, true, false, false};
-constexpr setter A225 {0x0609C3A6, CLEAR_CARRY, 0, 225, 31, 0, 0, N, 0x00010000u, N, 0xFFFA0000u, 0x00004000u, N, false, false, false};
+constexpr setter A225 {0x0609C3A6, CLEAR_CARRY, 0, 225, 31, 0, 0, N, 0x00010000u, N, 0xFFFA0000u, 0x00004000u, N, false, false, false, 3, act::MOTION, 0};
 constexpr setter A222 {0x0609C3E8, SPEND, 32, 222, 32, 0, 0, N, N, N, N, N, N, true, false, false};
 constexpr setter A223 {0x0609C422, SPEND, 64, 223, 33, 0, 0, N, N, N, N, N, 0x00900000u, true, false, false};
 // Fighter kind D.
@@ -132,7 +48,7 @@ constexpr setter D24  {0x0609E7B6, PLAIN, 0, 24, 19, 0, 0, N, 0xFFFB0000u, N, N,
 constexpr setter D163 {0x0609E7E8, CARRY, 0, 163, 27, 0, 0, N, N, N, N, N, N, false, false, true};
 // Fighter kind C.
 constexpr setter C23  {0x0609F5FE, PLAIN, 0, 23, 19, 0, 0, N, 0x00040000u, N, 0, N, N, true, false, false};
-constexpr setter C24  {0x0609F634, PLAIN, 0, 24, 21, 0, 0, N, 0xFFFC0000u, N, 0xFFFD0000u, 0x00004000u, N, false, false, false};
+constexpr setter C24  {0x0609F634, PLAIN, 0, 24, 21, 0, 0, N, 0xFFFC0000u, N, 0xFFFD0000u, 0x00004000u, N, false, false, false, 2, act::VX, 0xFFFC0000u};
 constexpr setter C32  {0x0609F66E, PLAIN, 0, 32, 26, 0, 0, N, 0x00028000u, N, N, N, N, true, false, false};
 constexpr setter C11  {0x0609F6A0, PLAIN, 0, 11, 2, 0, 0, N, N, N, N, N, N, true, false, false};
 constexpr setter C64  {0x0609F6CC, PLAIN, 0, 64, 2, 0, 0, N, N, N, N, N, N, true, false, false};

@@ -12,6 +12,26 @@ namespace st183 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A1DB8u;
 
+// The stage entry and the actor routine.
+constexpr uint32_t EMPTY_STEP = 0x060A07B8u;   // interpreted routine past the translated code (the area list)
+constexpr uint32_t BG_NAME = 0x060A07C4u;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x060A07CDu;     // NUL-terminated name of the screen set-up file
+constexpr uint32_t SPRITE_NAME = 0x060A07D9u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A129Cu;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A12C4u;      // u16 x 256: colour entries 0x700-0x7FF
+constexpr uint32_t SPRITE_DATA = 0x060A14C4u;  // the table the sprite loader keeps
+constexpr uint32_t SUBTASKS = 0x060A19B4u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A1A78u;    // stage record handed to GAME.BIN's system tasks
+constexpr uint32_t MAP_FILE = 0x060F0000u;     // where the screen set-up file is loaded
+constexpr uint32_t THIRD_IMAGE = 0x25E50000u;  // zfx2 VRAM address of the background's third image part
+constexpr uint32_t F_060981E8 = 0x060981E8u;   // the actor routine: R4 = the actor
+constexpr uint32_t SETUP_BASE = 0x060982D8u;   // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x060982E8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060988A4u;     // a reaction case = this + its offset
+constexpr uint32_t PRE_CASES = 0x060988A8u;    // s16 x 84: reaction case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098E24u;    // a motion case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098E34u;   // s16 x 84: motion case of each kind, from STEP_BASE
+
 // The scene.
 constexpr uint32_t SCRIPT_BASE = 0x060995CCu;      // a script state's code = this + its offset
 constexpr uint32_t SCRIPT_STEPS = 0x0609960Cu;     // s16 x 18: the script states' offsets from SCRIPT_BASE
@@ -20,6 +40,7 @@ constexpr uint32_t SLOT_CASES = 0x060999D8u;       // s16 x 18: the offsets of s
 constexpr uint32_t PARAMS_0609418C = 0x0609418Cu;  // GAME.BIN data: a parameter block
 constexpr uint32_t F_060994E4 = 0x060994E4u;       // the stage director (the frame hook): R4 = the record
 constexpr uint32_t F_06099946 = 0x06099946u;       // slot command step: R4 = slot, R5 = record; R0 = command
+constexpr uint32_t F_0609A0F0 = 0x0609A0F0u;       // a set-up: parameter block 0609370C
 constexpr uint32_t F_0609A0FE = 0x0609A0FEu;       // kind B: action 23, the step
 constexpr uint32_t F_0609A130 = 0x0609A130u;       // kind B: action 24, the step back
 constexpr uint32_t F_0609A16A = 0x0609A16Au;       // kind B: action 161, the swing
@@ -36,6 +57,7 @@ constexpr uint32_t F_0609A510 = 0x0609A510u;       // kind B: motion mode 27, th
 constexpr uint32_t F_0609A574 = 0x0609A574u;       // kind B: motion mode 28, the double throw
 constexpr uint32_t F_0609A7FC = 0x0609A7FCu;       // kind B: motion mode 29, charge and release
 constexpr uint32_t F_0609AC66 = 0x0609AC66u;       // R9 to R14 popped, return
+constexpr uint32_t F_0609AC74 = 0x0609AC74u;       // kind B: command recognisers
 constexpr uint32_t F_0609ACC2 = 0x0609ACC2u;       // kind B: movement check
 constexpr uint32_t F_0609AE72 = 0x0609AE72u;       // kind B: attack-button check
 constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;       // the checks' end with nothing served: R0 = 0
@@ -43,7 +65,18 @@ constexpr uint32_t F_0609AFE8 = 0x0609AFE8u;       // kind B: airborne attack ch
 constexpr uint32_t F_0609B092 = 0x0609B092u;       // kind B: command-sequence check
 constexpr uint32_t F_0609B138 = 0x0609B138u;       // the checks' end with a request served: R0 = 1
 constexpr uint32_t F_0609B1F4 = 0x0609B1F4u;       // kind B: check dispatcher
+constexpr uint32_t F_0609B24E = 0x0609B24Eu;       // kind B: motion step
+constexpr uint32_t F_0609B2B8 = 0x0609B2B8u;       // kind B: reaction step
+constexpr uint32_t F_0609B7F0 = 0x0609B7F0u;       // a set-up: parameter block 0609420C
+constexpr uint32_t F_0609B7FE = 0x0609B7FEu;       // a set-up: parameter block 060941CC
 constexpr uint32_t F_0609B80C = 0x0609B80Cu;       // action 68 in motion mode 26 for actor R4
+constexpr uint32_t F_0609BB28 = 0x0609BB28u;       // the transforming kind: motion step
+constexpr uint32_t F_0609BB40 = 0x0609BB40u;       // returns at once
+constexpr uint32_t F_0609BB44 = 0x0609BB44u;       // a set-up: parameter block 0609418C
+constexpr uint32_t F_0609BDFA = 0x0609BDFAu;       // the anchored kind's set-up
+constexpr uint32_t F_0609BE30 = 0x0609BE30u;       // the anchored kind: per-sub-step routine
+constexpr uint32_t F_0609C054 = 0x0609C054u;       // the anchored kind: once a frame
+constexpr uint32_t F_0609C0B4 = 0x0609C0B4u;       // a set-up: parameter block 0609408C
 constexpr uint32_t F_0609C0EE = 0x0609C0EEu;       // kind A: action 23, the step
 constexpr uint32_t F_0609C120 = 0x0609C120u;       // kind A: action 24, the step back
 constexpr uint32_t F_0609C15A = 0x0609C15Au;       // action 184 (mode 2) on the floor
@@ -64,6 +97,7 @@ constexpr uint32_t F_0609C96C = 0x0609C96Cu;       // kind A: motion mode 30, th
 constexpr uint32_t F_0609CA6C = 0x0609CA6Cu;       // kind A: motion mode 31
 constexpr uint32_t F_0609CAEE = 0x0609CAEEu;       // kind A: motion mode 32, the spawns at frames 1 and 4
 constexpr uint32_t F_0609CDEC = 0x0609CDECu;       // kind A: motion mode 33, the charge
+constexpr uint32_t F_0609D784 = 0x0609D784u;       // kind A: command recognisers
 constexpr uint32_t F_0609D7EA = 0x0609D7EAu;       // kind A: movement check
 constexpr uint32_t F_0609D9A6 = 0x0609D9A6u;       // kind A: attack-button check
 constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // kind A: the attack check's down rules, R0 = the directions
@@ -71,10 +105,14 @@ constexpr uint32_t F_0609DB4E = 0x0609DB4Eu;  // kind A: airborne attack check
 constexpr uint32_t F_0609DBD4 = 0x0609DBD4u;  // kind A: command-sequence check
 constexpr uint32_t F_0609DDE6 = 0x0609DDE6u;  // kind A: second command-sequence check
 constexpr uint32_t F_0609DEFC = 0x0609DEFCu;  // kind A: check dispatcher
+constexpr uint32_t F_0609DF62 = 0x0609DF62u;  // kind A: motion step
+constexpr uint32_t F_0609E008 = 0x0609E008u;  // kind A: reaction step
+constexpr uint32_t F_0609E77C = 0x0609E77Cu;  // kind D's set-up
 constexpr uint32_t F_0609E7B6 = 0x0609E7B6u;  // kind D: action 24, the step back
 constexpr uint32_t F_0609E7E8 = 0x0609E7E8u;  // kind D: action 163
 constexpr uint32_t F_0609E83C = 0x0609E83Cu;  // kind D: motion mode 26
 constexpr uint32_t F_0609EB06 = 0x0609EB06u;  // kind D: motion mode 27
+constexpr uint32_t F_0609ECE4 = 0x0609ECE4u;  // kind D: command recognisers
 constexpr uint32_t F_0609ED2A = 0x0609ED2Au;  // kind D: movement check
 constexpr uint32_t F_0609EE26 = 0x0609EE26u;  // kind D: attack-button check
 constexpr uint32_t F_0609EF12 = 0x0609EF12u;  // kind D: actions 177 and 178
@@ -82,6 +120,9 @@ constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // PR popped, R0 = 1, return
 constexpr uint32_t F_0609EF84 = 0x0609EF84u;  // kind D: action 46
 constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // PR and R14 popped, return
 constexpr uint32_t F_0609EFDC = 0x0609EFDCu;  // kind D: check dispatcher
+constexpr uint32_t F_0609F03A = 0x0609F03Au;  // kind D: motion step
+constexpr uint32_t F_0609F080 = 0x0609F080u;  // kind D: reaction step
+constexpr uint32_t F_0609F5F0 = 0x0609F5F0u;  // a set-up: parameter block 0609358C
 constexpr uint32_t F_0609F5FE = 0x0609F5FEu;  // kind C: action 23, the step
 constexpr uint32_t F_0609F634 = 0x0609F634u;  // kind C: action 24, the step back
 constexpr uint32_t F_0609F66E = 0x0609F66Eu;  // kind C: action 32 (idle)
@@ -96,13 +137,19 @@ constexpr uint32_t F_0609F83C = 0x0609F83Cu;  // kind C: motion mode 26
 constexpr uint32_t F_0609F8B0 = 0x0609F8B0u;  // kind C: motion mode 27
 constexpr uint32_t F_0609F8E6 = 0x0609F8E6u;  // kind C: motion mode 28
 constexpr uint32_t F_0609F948 = 0x0609F948u;  // kind C: motion mode 29
+constexpr uint32_t F_0609F986 = 0x0609F986u;  // kind C: command recognisers
 constexpr uint32_t F_0609F9A8 = 0x0609F9A8u;  // kind C: movement check
 constexpr uint32_t F_0609FB2A = 0x0609FB2Au;  // kind C's movement check's stop: R14 popped, standing
 constexpr uint32_t F_0609FB34 = 0x0609FB34u;  // kind C: attack-button check
 constexpr uint32_t F_0609FCC0 = 0x0609FCC0u;  // kind C: airborne attack check
 constexpr uint32_t F_0609FD32 = 0x0609FD32u;  // kind C: command-sequence check
 constexpr uint32_t F_0609FD98 = 0x0609FD98u;  // kind C: check dispatcher
+constexpr uint32_t F_0609FE64 = 0x0609FE64u;  // kind C: motion step
+constexpr uint32_t F_0609FEC2 = 0x0609FEC2u;  // kind C: reaction step
 constexpr uint32_t F_060A0480 = 0x060A0480u;  // the programmed control task's close-range input choice
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};               // then the incoming R4
+constexpr sh2_saves SAVES_060981E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_0609944C{14};  // the actor routine's draw exit: its last word
 constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
 constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609A0FE{14, SH2_PR};                        // every action setter

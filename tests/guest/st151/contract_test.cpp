@@ -326,4 +326,22 @@ TEST(St151Contract, Descriptor) {
     EXPECT_EQ(listed, 1);
 }
 
+// ST181.BIN, the variant this folder declares: the same entry addresses, so the same contract rows over
+// its table; its own name and size, registered once with its bindings.
+TEST(St181Variant, ContractAndDescriptor) {
+    contract_check(&st181_module, st151_rows.data(), st151_rows.size(), st181_func_count);
+    EXPECT_EQ(st181_func_count, st151_func_count);
+    EXPECT_STREQ(st181_module.name, "ST181.BIN");
+    EXPECT_EQ(gt_hex(st181_module.addr), "06098000");
+    EXPECT_EQ(st181_module.size, 23552u);
+    EXPECT_EQ(gt_hex(st151::IMAGE_END), gt_hex(st181_module.addr + st181_module.size));
+    EXPECT_EQ(st181_module.hash, 0u);
+    EXPECT_EQ(st181_module.table, st181_funcs);
+    int listed = 0, bound = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st181_module;
+    for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) bound += *b == st181_bindings;
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(bound, 1);
+}
+
 }  // namespace

@@ -59,4 +59,22 @@ TEST(St152Contract, Descriptor) {
     EXPECT_EQ(listed, 1);
 }
 
+// ST182.BIN, the variant this folder declares: the same entry addresses, so the same contract rows over
+// its table; its own name and size, registered once with its bindings.
+TEST(St182Variant, ContractAndDescriptor) {
+    contract_check(&st182_module, st152_rows.data(), st152_rows.size(), st182_func_count);
+    EXPECT_EQ(st182_func_count, st152_func_count);
+    EXPECT_STREQ(st182_module.name, "ST182.BIN");
+    EXPECT_EQ(gt_hex(st182_module.addr), "06098000");
+    EXPECT_EQ(st182_module.size, 32004u);
+    EXPECT_EQ(gt_hex(st152::IMAGE_END + 0x9C), gt_hex(st182_module.addr + st182_module.size));
+    EXPECT_EQ(st182_module.hash, 0u);
+    EXPECT_EQ(st182_module.table, st182_funcs);
+    int listed = 0, bound = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st182_module;
+    for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) bound += *b == st182_bindings;
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(bound, 1);
+}
+
 }  // namespace

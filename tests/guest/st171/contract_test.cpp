@@ -21,8 +21,35 @@ namespace {
 
 #include "contract_setup_actor.inc"
 
+// Kind B's rows: a zeroed actor; inside a setter, its frame in place and R14 = the actor.
+constexpr sh2_saves SETTER_SAVES{14, SH2_PR};
+constexpr sh2_saves KIND_B_POPS_R14{14};
+constexpr sh2_saves KIND_B_POPS_R13_R14{14, 13};
+#define KIND_B_SETTER_CALLS game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606D428
+void kind_b_actor(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[4] = CT_ACTOR;
+}
+void kind_b_tail_to_r2(guest_fixture &f) {
+    f.c.r[2] = 0x06071000u;
+    f.c.r[4] = CT_ACTOR;
+}
+void kind_b_leap_facing0(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[0] = act::VX;
+    f.c.r[6] = 0x00100000u;
+}
+void kind_b_setter_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR;
+    f.c.r[0] = act::CROUCH;
+    f.c.r[3] = 0x00080000u;
+    f.c.r[4] = 0;
+}
+
 const std::vector<sh2_contract> st171_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_kind_b.inc"
 };
 
 TEST(St171Contract, EveryTableEntry) {

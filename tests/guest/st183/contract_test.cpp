@@ -12,6 +12,7 @@
 namespace {
 
 constexpr uint32_t REC = 0x060C3000u, ACTOR = 0x060C1000u;
+constexpr uint32_t CT_ACTOR = ACTOR;
 
 // Frames the shared tails pop (a local below the saves stands as MACL, which nothing changes).
 constexpr sh2_saves POPS_R8_R14{14, 13, 12, 11, 10, 9, 8};
@@ -21,6 +22,7 @@ constexpr sh2_saves POPS_R12_R14{14, 13, 12};
 constexpr sh2_saves POPS_PR{SH2_PR};
 constexpr sh2_saves POPS_PR_R14{14, SH2_PR};
 constexpr sh2_saves POPS_R14{14};
+constexpr sh2_saves POPS_R11_R14{14, 13, 12, 11};
 
 void actor(guest_fixture &f) {
     f.fill(ACTOR, ACTOR + 440, 0);
@@ -214,7 +216,10 @@ void form_roll(guest_fixture &f) {
     f.c.r[0] = 1;
 }
 
+#include "contract_setup_actor.inc"
+
 const std::vector<sh2_contract> st183_rows = {
+#include "contract_rows_actor.inc"
 #include "contract_rows.inc"
 };
 

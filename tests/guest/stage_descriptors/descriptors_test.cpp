@@ -11,8 +11,6 @@
 
 #include "guest/bv_modules.h"
 #include "guest/st141/module.h"
-#include "guest/st181/module.h"
-#include "guest/st182/module.h"
 #include "guest/st212/module.h"
 #include "guest/st221/module.h"
 #include "guest/st232/module.h"
@@ -32,8 +30,6 @@ struct registered {
 };
 
 const registered kStages[] = {
-    {&st181_module, "ST181.BIN", st181::IMAGE_END, 23552, st181_funcs, &st181_func_count, st181_bindings},
-    {&st182_module, "ST182.BIN", st182::IMAGE_END, 32004, st182_funcs, &st182_func_count, st182_bindings},
     {&st212_module, "ST212.BIN", st212::IMAGE_END, 36032, st212_funcs, &st212_func_count, st212_bindings},
     {&st221_module, "ST221.BIN", st221::IMAGE_END, 32004, st221_funcs, &st221_func_count, st221_bindings},
     {&st232_module, "ST232.BIN", st232::IMAGE_END, 20164, st232_funcs, &st232_func_count, st232_bindings},
