@@ -257,6 +257,31 @@ constexpr uint32_t F_0609947E = 0x0609947Eu;     // the routine's epilogue
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
 }  // namespace stg61
+namespace stg101 {
+// ST101.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
+// (guest/common/stage_st101_actor.cpp): the GAME.BIN services it calls, the kind tables' addresses and
+// the frames it pushes.
+constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record (scratch)
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;     // read the pad of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;     // decay the carried speeds of actor R4
+constexpr uint32_t F_0606D044 = 0x0606D044u;     // keep actor R4 inside the horizontal bounds
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;     // screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;     // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;     // load the current frame of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;     // boxes of the animation frame into the box lists
+constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;     // stats of actor R4 from its player's character record
+constexpr uint32_t F_0606F474 = 0x0606F474u;     // stats of actor R4 from its parameter block
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // spawn an effect object from spawn request R4
+constexpr uint32_t SETUP_BASE = 0x06098328u;     // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x06098338u;    // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060988F4u;       // a per-frame case = this + its offset
+constexpr uint32_t PRE_CASES = 0x060988F8u;      // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098E74u;      // a motion case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098E84u;     // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr sh2_saves SAVES_06098238{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // past MACL
+}  // namespace stg101
 namespace stg13 {
 // ST013.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
 // (guest/common/stage_st013_actor.cpp): the GAME.BIN services it calls, the kind tables' addresses and
