@@ -25,11 +25,19 @@ constexpr uint32_t TASK_DATA = 0x060A2104u;    // handed to GAME.BIN's system ta
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
 constexpr uint32_t BG_VRAM = 0x25E70000u;      // where the background's third image part goes
 
+// The event routine's closing sequence and the scripted step: their case tables (s16 offsets) and the
+// bases the offsets count from.
+constexpr uint32_t CLOSING_BASE = 0x06099788u;
+constexpr uint32_t CLOSING_CASES = 0x060997B0u;  // s16 x 16: the closing sequence's case by sub-state
+constexpr uint32_t SCRIPT_BASE = 0x06099BBEu;
+constexpr uint32_t SCRIPT_CASES = 0x06099BC8u;  // s16 x 10: the scripted step's case by script state - 2
+
 // The music: CD-DA track 9 from 980 sectors in, mode 15, muted until the event routine raises it.
 constexpr uint32_t MUSIC_TRACK = 9, MUSIC_MODE = 15, MUSIC_SECTORS = 0x3D4;
 
 constexpr uint32_t F_06098238 = 0x06098238u;  // the actor routine
 constexpr uint32_t F_06099534 = 0x06099534u;  // the stage's event routine
+constexpr uint32_t F_06099B26 = 0x06099B26u;  // the scripted step of one event actor
 constexpr uint32_t F_06099F8C = 0x06099F8Cu;  // set-up case 226: parameters 0609358C
 constexpr uint32_t F_0609A322 = 0x0609A322u;  // twin fighter A: command recogniser update
 constexpr uint32_t F_0609A734 = 0x0609A734u;  // twin fighter A: checks
@@ -76,5 +84,7 @@ constexpr uint32_t F_060A0A6C = 0x060A0A6Cu;  // stage kind of case 736: checks
 constexpr uint32_t F_060A0AA2 = 0x060A0AA2u;  // stage kind of case 736: motion step
 constexpr uint32_t F_060A0AE8 = 0x060A0AE8u;  // stage kind of case 706: reaction step
 
-constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then the load buffer's word
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};     // then the load buffer's word
+constexpr sh2_saves SAVES_06099534{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the step result's word
+constexpr sh2_saves SAVES_06099B26{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the index and word address
 }  // namespace st141
