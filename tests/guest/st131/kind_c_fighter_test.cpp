@@ -252,3 +252,40 @@ TEST(St131KindCFighter, ChecksByFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+// Motion mode 34: the companion (GAME.BIN's handler 0607E040) set up on frame 1's first tick and held
+// 28.0 ahead and 98.0 up through frame 1; the end of the animation stands the fighter.
+TEST(St131KindCFighter, Mode34Companion) {
+    constexpr uint32_t C = 0x060C2000u;
+    kc_rig r;
+    r.f.stub_ret(k0::F_060094F4, 3);
+    r.f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+        EXPECT_EQ(gt_hex(c.r[7]), "0607E040");
+        c.r[0] = C;
+    });
+    for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                       game::F_0606CDB8, game::F_0606F434})
+        r.f.stub(a);
+    r.f.fill(C, C + 320, 0);
+    r.f.put8(A + act::FRAME, 1);
+    r.f.put16(A + act::FRAME_TIMER, 0);
+    r.f.put16(A + act::SCALE, 0x0200);
+    r.f.put16(A + act::SCALE_X, 0x100);
+    r.f.put16(A + act::SCALE_Y, 0x100);
+    r.run(0x0609DB62);
+    EXPECT_EQ(gt_hex(r.f.get32(A + 12)), gt_hex(C));
+    EXPECT_EQ(r.f.get16(C + act::COLOUR), 0x1870u);
+    EXPECT_EQ(r.f.get16(C + act::SCALE), 0x80u);
+    EXPECT_EQ(r.f.get16(C + 176), 0x1A0u);
+    EXPECT_EQ(gt_hex(r.f.get32(C + act::X)), "004C0000") << "28.0 ahead";
+    EXPECT_EQ(gt_hex(r.f.get32(C + act::HEIGHT)), "FF9E0000") << "98.0 up";
+
+    kc_rig e;
+    e.f.put8(A + act::ANIM_END, 1);
+    e.run(0x0609DB62);
+    EXPECT_EQ(e.order(), std::vector<uint32_t>{game::F_0606AA00});
+}
+
+}  // namespace
