@@ -281,6 +281,29 @@ constexpr uint32_t STEP_BASE = 0x06098E74u;      // a motion case = this + its o
 constexpr uint32_t STEP_CASES = 0x06098E84u;     // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr sh2_saves SAVES_06098238{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // past MACL
+// Fighter kind A's frame hooks (stage_held_st101_kind_a_hooks.cpp) and the kind's routines they reach.
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the motion step of every actor
+constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN: the pending-reaction dispatcher of actor R4
+constexpr uint32_t F_0606B144 = 0x0606B144u;  // GAME.BIN: action 192 of actor R4
+constexpr uint32_t F_060996CA = 0x060996CAu;  // fighter kind A: idle action 32
+constexpr uint32_t F_060996FC = 0x060996FCu;  // fighter kind A: idle action 11
+constexpr uint32_t F_06099728 = 0x06099728u;  // fighter kind A: idle action 64
+constexpr uint32_t F_06099754 = 0x06099754u;  // fighter kind A: action 184, its own reaction
+constexpr uint32_t F_06099898 = 0x06099898u;  // fighter kind A: motion mode 26
+constexpr uint32_t F_0609990C = 0x0609990Cu;  // fighter kind A: motion mode 27
+constexpr uint32_t F_06099942 = 0x06099942u;  // fighter kind A: motion mode 28
+constexpr uint32_t F_060999A4 = 0x060999A4u;  // fighter kind A: motion mode 29
+constexpr uint32_t F_06099A04 = 0x06099A04u;  // fighter kind A: movement check
+constexpr uint32_t F_06099B90 = 0x06099B90u;  // fighter kind A: ground moves; R0 = 1 when started
+constexpr uint32_t F_06099D1C = 0x06099D1Cu;  // fighter kind A: air attacks; R0 = 1 when started
+constexpr uint32_t F_06099D8E = 0x06099D8Eu;  // fighter kind A: the dash command; R0 = 1 when started
+constexpr uint32_t F_06099DF4 = 0x06099DF4u;  // fighter kind A: check step
+constexpr uint32_t F_06099EC0 = 0x06099EC0u;  // fighter kind A: motion step
+constexpr uint32_t F_06099EC8 = 0x06099EC8u;  // fighter kind A: motion step from the mode's read
+constexpr uint32_t F_06099F1E = 0x06099F1Eu;  // fighter kind A: reaction step
+constexpr uint32_t F_06099F20 = 0x06099F20u;  // fighter kind A: reaction step past the push of R14
+constexpr sh2_saves SAVES_06099DF4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06099EC0{14, SH2_PR};  // also the reaction step
 }  // namespace stg101
 namespace stg13 {
 // ST013.BIN's actor routine, which other stages hold at the same addresses with their own kind tables

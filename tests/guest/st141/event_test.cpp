@@ -203,6 +203,10 @@ TEST(St141Event, ClosingHandlers) {
         {"72 waits for the actors", 0, 0, 0, 1, 1, 0, 0, 0,
          [](event_rig &r) { EXPECT_EQ(r.count(game::F_060620F6), 0u); }},
         {"260 waits for the camera", 1, 0, 0, 0, 1, 0, 0, 1, nullptr},
+        {"260 the camera arrived", 1, 0, 0, 0, 1, 0, 0, 2,
+         [&](event_rig &r) {
+             states(r, {0, 1, 2}, 7);
+         }},
         {"290 queues message 1", 2, 0, 0, 0, 1, 0, 0, 3, [&](event_rig &r) { message_n(r, 1); }},
         {"290 waits for the actors", 2, 0, 0, 1, 1, 0, 0, 2, nullptr},
         {"314 makes message 9 current", 3, 0, 0, 0, 1, 0, 0, 4,
@@ -278,7 +282,7 @@ TEST(St141Event, ClosingHandlers) {
         r.f.put8(k0::STORY_END, 0);
         r.f.put32(COUNTER, (uint32_t)w.counter);
         r.f.put32(CENTRE, 0x01000000);
-        r.f.put32(CAMERA_X, w.sub == 1 ? 0x00F00000 : 0x01000000);
+        r.f.put32(CAMERA_X, w.sub == 1 && w.sub_after == 1 ? 0x00F00000 : 0x01000000);
         r.f.fill(k0::COLOURS, k0::COLOURS + 4096, 0);
         r.run();
         EXPECT_EQ(r.f.get8(SUB), w.sub_after);
