@@ -44,9 +44,21 @@ constexpr uint32_t F_0609A734 = 0x0609A734u;  // twin fighter A: checks
 constexpr uint32_t F_0609A800 = 0x0609A800u;  // twin fighter A: motion step
 constexpr uint32_t F_0609A85E = 0x0609A85Eu;  // twin fighter A: reaction step
 constexpr uint32_t F_0609B154 = 0x0609B154u;  // set-up case 366: parameters 0609394C
+constexpr uint32_t F_0609B1D2 = 0x0609B1D2u;  // twin fighter B: idle action 32
+constexpr uint32_t F_0609B204 = 0x0609B204u;  // twin fighter B: action 184, its own reaction
+constexpr uint32_t F_0609B354 = 0x0609B354u;  // twin fighter B: motion mode 26
+constexpr uint32_t F_0609B392 = 0x0609B392u;  // twin fighter B: motion mode 27
+constexpr uint32_t F_0609B3FC = 0x0609B3FCu;  // twin fighter B: motion mode 28
+constexpr uint32_t F_0609B45E = 0x0609B45Eu;  // twin fighter B: motion mode 29
 constexpr uint32_t F_0609B49C = 0x0609B49Cu;  // twin fighter B: command recogniser update
+constexpr uint32_t F_0609B4BE = 0x0609B4BEu;  // twin fighter B: ground-move chooser
+constexpr uint32_t F_0609B654 = 0x0609B654u;  // twin fighter B: attack chooser; R0 = 1 when started
+constexpr uint32_t F_0609B7D8 = 0x0609B7D8u;  // twin fighter B: momentum attack chooser
+constexpr uint32_t F_0609B84A = 0x0609B84Au;  // twin fighter B: special-command chooser; R0 = 1 when started
 constexpr uint32_t F_0609B894 = 0x0609B894u;  // twin fighter B: checks
 constexpr uint32_t F_0609B944 = 0x0609B944u;  // twin fighter B: motion step
+constexpr uint32_t F_0609B998 =
+    0x0609B998u;  // twin fighter B: the motion step's tail, the re-run flag from R3
 constexpr uint32_t F_0609B9AC = 0x0609B9ACu;  // twin fighter B: reaction step with break-out input
 constexpr uint32_t F_0609C184 = 0x0609C184u;  // set-up case 648: parameters 06093F4C
 constexpr uint32_t F_0609C984 = 0x0609C984u;  // strike fighter: command recogniser update

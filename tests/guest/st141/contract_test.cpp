@@ -18,7 +18,7 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_event.inc"
-#include "contract_setup_twin_a.inc"
+#include "contract_setup_twins.inc"
 
 constexpr uint32_t ACTOR = 0x060C1000u, TASK = 0x060C1800u;
 
@@ -41,7 +41,7 @@ void control_inside(guest_fixture &f) {
 const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
-#include "contract_rows_twin_a.inc"
+#include "contract_rows_twins.inc"
     // The set-ups.
     {.addr = 0x0609EA28, .setup = roamer},
     {.addr = 0x0609F148, .setup = roamer},
