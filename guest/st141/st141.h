@@ -99,6 +99,10 @@ constexpr uint32_t F_060A0AE8 = 0x060A0AE8u;  // stage kind of case 706: reactio
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};     // then the load buffer's word
 constexpr sh2_saves SAVES_06099534{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the step result's word
 constexpr sh2_saves SAVES_06099B26{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the index and word address
+constexpr sh2_saves SAVES_06099F9A{14, SH2_PR};  // every starter of twin fighter A, and its recognisers
+constexpr sh2_saves SAVES_0609A4D0{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609A65C{SH2_PR};  // and one stack word, the held word
+constexpr sh2_saves SAVES_0609A6CE{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A734{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A800{14, SH2_PR};  // also the reaction step
 }  // namespace st141
