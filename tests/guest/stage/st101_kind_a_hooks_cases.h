@@ -12,7 +12,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
 
-namespace kind_a_hooks_cases {
+namespace st101_kind_a_hooks_cases {
 
 constexpr uint32_t A = 0x060C1000u, OTHER = 0x060C1400u;
 // The model's addresses: the hooks, the idle actions, the choosers, the modes and the own reaction.
@@ -141,15 +141,15 @@ inline void reaction_step(const sh2_module *m, uint32_t s) {
     }
 }
 
-}  // namespace kind_a_hooks_cases
+}  // namespace st101_kind_a_hooks_cases
 
-#define KIND_A_HOOKS_TESTS(suite, module, shift)                                                             \
+#define ST101_KIND_A_HOOKS_TESTS(suite, module, shift)                                                       \
     TEST(suite, CheckStep) {                                                                                 \
-        kind_a_hooks_cases::check_step(module, shift);                                                       \
+        st101_kind_a_hooks_cases::check_step(module, shift);                                                 \
     }                                                                                                        \
     TEST(suite, MotionStep) {                                                                                \
-        kind_a_hooks_cases::motion_step(module, shift);                                                      \
+        st101_kind_a_hooks_cases::motion_step(module, shift);                                                \
     }                                                                                                        \
     TEST(suite, ReactionStep) {                                                                              \
-        kind_a_hooks_cases::reaction_step(module, shift);                                                    \
+        st101_kind_a_hooks_cases::reaction_step(module, shift);                                              \
     }
