@@ -257,6 +257,102 @@ constexpr uint32_t F_0609947E = 0x0609947Eu;     // the routine's epilogue
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
 }  // namespace stg61
+namespace stg101 {
+// ST101.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
+// (guest/common/stage_st101_actor.cpp): the GAME.BIN services it calls, the kind tables' addresses and
+// the frames it pushes.
+constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record (scratch)
+constexpr uint32_t F_0606925C = 0x0606925Cu;     // GAME.BIN: command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the motion step of every actor
+constexpr uint32_t F_06069540 = 0x06069540u;     // GAME.BIN: the pending-reaction dispatcher of actor R4
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;     // GAME.BIN: action setter: standing
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;     // GAME.BIN: action setter: action 18
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;     // GAME.BIN: action setter: stance down (20)
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;     // GAME.BIN: action setter: stance up (21)
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;     // GAME.BIN: action setter: turn
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;     // GAME.BIN: action setter: walk (22)
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;     // GAME.BIN: action setter: jump (25)
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;     // GAME.BIN: action setter: guard (40)
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;     // GAME.BIN: action setter: guard with jump bit (42)
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;     // GAME.BIN: action setter: guard in stance (44)
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;     // GAME.BIN: action setter: action 160
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;     // GAME.BIN: action setter: action 161
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;     // GAME.BIN: action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;     // GAME.BIN: action setter: action 163
+constexpr uint32_t F_0606B058 = 0x0606B058u;     // GAME.BIN: action setter: action 170
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;     // GAME.BIN: action setter: action 176, the velocities kept
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;     // GAME.BIN: action setter: action 177, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;     // GAME.BIN: action setter: action 178, the velocities kept
+constexpr uint32_t F_0606B122 = 0x0606B122u;     // GAME.BIN: action setter: action 179, the velocities kept
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // GAME.BIN: action 192 of actor R4
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;     // GAME.BIN: action setter: depth-plane change
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;     // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;     // GAME.BIN: clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;     // GAME.BIN: carry the X speed of actor R4 into +212
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;     // GAME.BIN: facing of actor R4 from its held direction bits
+constexpr uint32_t F_0606CE6E =
+    0x0606CE6Eu;  // GAME.BIN: the standard command recognisers of actor R4 (slots 1-4, 6)
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;   // read the pad of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;   // decay the carried speeds of actor R4
+constexpr uint32_t F_0606D044 = 0x0606D044u;   // keep actor R4 inside the horizontal bounds
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;   // screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;   // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;   // load the current frame of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;   // boxes of the animation frame into the box lists
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;   // GAME.BIN: a collision box of actor R4 from the box block R5
+constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;   // stats of actor R4 from its player's character record
+constexpr uint32_t F_0606F474 = 0x0606F474u;   // stats of actor R4 from its parameter block
+constexpr uint32_t F_06077FFC = 0x06077FFCu;   // spawn an effect object from spawn request R4
+constexpr uint32_t F_0609965A = 0x0609965Au;   // fighter kind A: action 23, the run
+constexpr uint32_t F_06099670 = 0x06099670u;   // fighter kind A: the run's stores after the resets
+constexpr uint32_t F_06099690 = 0x06099690u;   // fighter kind A: action 24, the hop back
+constexpr uint32_t F_060996CA = 0x060996CAu;   // fighter kind A: idle action 32
+constexpr uint32_t F_060996FC = 0x060996FCu;   // fighter kind A: idle action 11
+constexpr uint32_t F_06099728 = 0x06099728u;   // fighter kind A: idle action 64
+constexpr uint32_t F_06099754 = 0x06099754u;   // fighter kind A: action 184, its own reaction
+constexpr uint32_t F_06099770 = 0x06099770u;   // fighter kind A: action 184's stores after the action's
+constexpr uint32_t F_060997B4 = 0x060997B4u;   // fighter kind A: action 168
+constexpr uint32_t F_060997EC = 0x060997ECu;   // fighter kind A: action 171
+constexpr uint32_t F_060997F2 = 0x060997F2u;   // fighter kind A: action 171 at its call of R3
+constexpr uint32_t F_06099824 = 0x06099824u;   // fighter kind A: action 169
+constexpr uint32_t F_06099862 = 0x06099862u;   // fighter kind A: action 216, the dash command's move
+constexpr uint32_t F_06099866 = 0x06099866u;   // fighter kind A: the dash's first store
+constexpr uint32_t F_06099898 = 0x06099898u;   // fighter kind A: motion mode 26
+constexpr uint32_t F_0609990C = 0x0609990Cu;   // fighter kind A: motion mode 27
+constexpr uint32_t F_06099942 = 0x06099942u;   // fighter kind A: motion mode 28
+constexpr uint32_t F_0609996C = 0x0609996Cu;   // fighter kind A: motion mode 28's speed store
+constexpr uint32_t F_060999A4 = 0x060999A4u;   // fighter kind A: motion mode 29
+constexpr uint32_t F_060999E2 = 0x060999E2u;   // fighter kind A: command recognisers
+constexpr uint32_t F_06099A04 = 0x06099A04u;   // fighter kind A: movement check
+constexpr uint32_t F_06099A48 = 0x06099A48u;   // fighter kind A: the movement check from the attack rule
+constexpr uint32_t F_06099AF0 = 0x06099AF0u;   // fighter kind A: the lowered turn's tail (R14 popped)
+constexpr uint32_t F_06099B48 = 0x06099B48u;   // fighter kind A: the movement check's walk rule
+constexpr uint32_t F_06099B90 = 0x06099B90u;   // fighter kind A: ground moves; R0 = 1 when started
+constexpr uint32_t F_06099BCA = 0x06099BCAu;   // fighter kind A: the ground moves from the slot 3 test
+constexpr uint32_t F_06099D1C = 0x06099D1Cu;   // fighter kind A: air attacks; R0 = 1 when started
+constexpr uint32_t F_06099D8E = 0x06099D8Eu;   // fighter kind A: the dash command; R0 = 1 when started
+constexpr uint32_t F_06099DF4 = 0x06099DF4u;   // fighter kind A: check step
+constexpr uint32_t F_06099EC0 = 0x06099EC0u;   // fighter kind A: motion step
+constexpr uint32_t F_06099EC8 = 0x06099EC8u;   // fighter kind A: motion step from the mode's read
+constexpr uint32_t F_06099F1E = 0x06099F1Eu;   // fighter kind A: reaction step
+constexpr uint32_t F_06099F20 = 0x06099F20u;   // fighter kind A: reaction step past the push of R14
+constexpr uint32_t SETUP_BASE = 0x06098328u;   // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x06098338u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060988F4u;     // a per-frame case = this + its offset
+constexpr uint32_t PRE_CASES = 0x060988F8u;    // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098E74u;    // a motion case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098E84u;   // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr sh2_saves SAVES_06098238{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // past MACL
+constexpr sh2_saves SAVES_0609965A{14, SH2_PR};  // every starter of the kind's own actions
+constexpr sh2_saves SAVES_060999E2{14, SH2_PR};
+constexpr sh2_saves SAVES_06099B90{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06099D1C{SH2_PR};  // and one stack word, the held word
+constexpr sh2_saves SAVES_06099D8E{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06099DF4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06099EC0{14, SH2_PR};  // also the reaction step
+}  // namespace stg101
 namespace stg13 {
 // ST013.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
 // (guest/common/stage_st013_actor.cpp): the GAME.BIN services it calls, the kind tables' addresses and

@@ -104,6 +104,9 @@ constexpr sh2_saves SAVES_0609BF64{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609C172{14, 13, 12, 11, SH2_PR};  // then a local word
 constexpr sh2_saves SAVES_0609C30A{SH2_PR};                  // then a local word
 constexpr sh2_saves SAVES_0609C390{14, 13, 12, SH2_PR};      // then four local words
+constexpr sh2_saves SAVES_0609DB62{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609E63C{14, 13, 12, SH2_PR};  // then the held directions' word
+constexpr sh2_saves SAVES_0609E79C{14, SH2_PR};
 
 // The kinds' per-frame and sub-step routines the kind tables call.
 constexpr uint32_t F_0609ABE8 = 0x0609ABE8u;  // kind A: command recognisers
@@ -115,6 +118,8 @@ constexpr uint32_t F_0609C540 = 0x0609C540u;  // kind B: the checks by +273
 constexpr uint32_t F_0609C5AE = 0x0609C5AEu;  // kind B: the motion router
 constexpr uint32_t F_0609C60C = 0x0609C60Cu;  // kind B: the reaction step
 constexpr uint32_t F_0609E50C = 0x0609E50Cu;  // the third kind: command recognisers
+constexpr uint32_t F_0609E52E = 0x0609E52Eu;  // the third kind: the movement check
+constexpr uint32_t F_0609E63C = 0x0609E63Cu;  // the third kind: the attack check, R0 = 1 when it started one
 constexpr uint32_t F_0609E79C = 0x0609E79Cu;  // the third kind: the checks by +273
 constexpr uint32_t F_0609E810 = 0x0609E810u;  // the third kind: the motion router
 constexpr uint32_t F_0609E89A = 0x0609E89Au;  // the third kind: the reaction step

@@ -25,3 +25,12 @@ SH2_SAME(0x0609F210, st071_060A04BC)
 SH2_SAME(0x060A0114, st071_060A13C0)
 // The fifth kind's control state 1 once its actor stands: the walk flag, the side by the camera's X.
 SH2_SAME(0x060A0C7E, st071_060A180A)
+
+// Twin fighter A's set-up and motion modes 26 to 29 (its mode 28 past the speed store's head), the same
+// code as other stages' routines reaching no address of this image, and its empty check.
+SH2_SAME(0x06099F8C, st011_0609ACF4)    // the set-up: parameters 0609358C, scale 1.0
+SH2_SAME(0x0609A1D8, st011_0609AF40)    // motion mode 26
+SH2_SAME(0x0609A24C, st021_0609F184)    // motion mode 27
+SH2_SAME(0x0609A282, st021_0609F1BA)    // motion mode 28
+SH2_SAME(0x0609A2E4, st011_0609B04C)    // motion mode 29
+SH2_SAME(0x0609A714, m_0krnl_06016810)  // R0 = 0

@@ -17,12 +17,14 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_event.inc"
+#include "contract_setup_kind_c.inc"
 
 const std::vector<sh2_contract> st131_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_kind_a.inc"
 #include "contract_rows_kind_b.inc"
+#include "contract_rows_kind_c.inc"
 };
 
 TEST(St131Contract, EveryTableEntry) {

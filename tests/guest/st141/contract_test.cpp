@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
+#include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -14,6 +15,10 @@
 #include "harness/guest_fixture.h"
 
 namespace {
+
+#include "contract_setup_actor.inc"
+#include "contract_setup_event.inc"
+#include "contract_setup_twins.inc"
 
 constexpr uint32_t ACTOR = 0x060C1000u, TASK = 0x060C1800u;
 
@@ -34,6 +39,9 @@ void control_inside(guest_fixture &f) {
 }
 
 const std::vector<sh2_contract> st141_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_event.inc"
+#include "contract_rows_twins.inc"
     // The set-ups.
     {.addr = 0x0609EA28, .setup = roamer},
     {.addr = 0x0609F148, .setup = roamer},

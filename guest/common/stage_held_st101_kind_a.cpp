@@ -1,0 +1,452 @@
+// Fighter kind A of ST101.BIN, written once against ST101.BIN's addresses for the stages that hold it at a
+// shift (ST141.BIN's twin fighter A, 0x940 higher): its action starters, motion mode 28's speed store,
+// command recognisers, movement check, ground moves, air attacks and dash command. Its set-up, motion
+// modes 26, 27 and 29, the lowered turn's tail and the empty check are other stages' code (plain bodies
+// each holder aliases); its frame hooks are stage_held_st101_kind_a_hooks.cpp.
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_control.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t OTHER_STAT = 254;  // s16 of the actor +204 points to, lowered by the reaction step
+constexpr uint32_t SLOT8_TABLE = 0x06092E1Eu;  // GAME.BIN data: the command table of slot 8
+constexpr uint32_t SLOT9_TABLE = 0x06092E42u;  // and of slot 9
+// Completed flags of the command recogniser slots (+288 + 4n + 2).
+constexpr uint32_t SLOT2_DONE = 298, SLOT3_DONE = 302, SLOT4_DONE = 306, SLOT8_DONE = 322, SLOT9_DONE = 326;
+constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's attack box template, read from +4 by the box service
+
+// The two resets every starter makes, from the record R14 (R4 set before each call).
+#define RESETS(c, ret1, ret2)                                                                                \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL(c, stg101::F_0606C5F0, ret1);                                                                  \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL(c, stg101::F_0606C612, ret2);                                                                  \
+    } while (0)
+
+// The idle actions and reaction 184: the resets, then the action, the motion mode, (for reaction 184 the
+// height on the floor,) the posture 0, the X speed where one is given, and the carried speed 0.
+struct idle_action {
+    uint32_t entry;
+    uint8_t action, motion;
+    bool sets_speed;
+    uint32_t speed;
+};
+constexpr idle_action IDLE_32{0x060996CAu, 32, 26, true, 0x28000u};
+constexpr idle_action IDLE_11{0x060996FCu, 11, 2, false, 0};
+constexpr idle_action IDLE_64{0x06099728u, 64, 2, false, 0};
+
+void idle(sh2_ctx *c, const sh2_reloc *m, const idle_action &k) {
+    push_saves(c, stg101::SAVES_0609965A);
+    c->r[14] = c->r[4];
+    RESETS(c, img(m, k.entry + 0x0Au), img(m, k.entry + 0x12u));
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, k.action);
+    wr8(a + act::MOTION, k.motion);
+    wr8(a + act::CROUCH, 0);
+    if (k.sets_speed) wr32(a + act::VX, k.speed);
+    wr32(a + act::CARRY, 0);
+    pop_saves(c, stg101::SAVES_0609965A);
+    RTS(c);
+}
+
+// The attacks that face by the held direction: the carried speed first, the resets, the action, the
+// motion mode, the posture, the X speed (and the X acceleration), then GAME.BIN's facing service.
+struct facing_move {
+    uint32_t entry;
+    uint8_t action, motion, stance;
+    uint32_t speed;
+    uint32_t ax;  // 0: not written
+};
+constexpr facing_move MOVE_168{0x060997B4u, 168, 27, 1, 0x38000u, 0};
+constexpr facing_move MOVE_171{0x060997ECu, 171, 27, 1, 0x30000u, 0};
+constexpr facing_move MOVE_169{0x06099824u, 169, 28, 0, 0x40000u, 0xFFFFC000u};
+
+// From `first`: true at the head (the saves and the carry's call), false at the call of R3 on R4.
+void facing(sh2_ctx *c, const sh2_reloc *m, const facing_move &k, bool head) {
+    if (head) {
+        push_saves(c, stg101::SAVES_0609965A);
+        c->r[3] = stg101::F_0606C62E;
+    }
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], img(m, k.entry + 0x0Au));
+    RESETS(c, img(m, k.entry + 0x12u), img(m, k.entry + 0x1Au));
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, k.action);
+    wr8(a + act::MOTION, k.motion);
+    wr8(a + act::CROUCH, k.stance);
+    wr32(a + act::VX, k.speed);
+    if (k.ax) wr32(a + act::AX, k.ax);
+    c->r[4] = a;
+    pop_saves(c, stg101::SAVES_0609965A);
+    GJUMP(c, stg101::F_0606C66E);
+}
+
+// X along the facing: + the X speed when the facing is 0, - for any other facing value.
+void x_step(uint32_t a) {
+    const uint32_t v = rd32(a + act::VX);
+    const uint32_t x = rd32(a + act::X);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
+}
+
+}  // namespace
+
+// 0609965A: action 23, the run (mode 19, 4.0 along the facing the caller set); 06099670: its stores
+// after the resets, R3 = the action, R2 = the motion mode, R0 = 86.
+SH2_BODY(stg_0609965A, stg101::F_0609965A, stg101::F_06099670)
+void stg_0609965A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg101::F_06099670) goto stores;
+    push_saves(c, stg101::SAVES_0609965A);
+    c->r[14] = c->r[4];
+    RESETS(c, img(m, 0x06099664u), img(m, 0x0609966Cu));
+    c->r[0] = act::ACTION;
+    c->r[3] = 23;
+    c->r[2] = 19;
+stores:
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    wr8(c->r[14] + act::MOTION, c->r[2]);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::VX, 0x40000u);
+    wr32(c->r[14] + act::VHEIGHT, 0);
+    wr32(c->r[14] + act::CARRY, 0);
+    pop_saves(c, stg101::SAVES_0609965A);
+    RTS(c);
+}
+
+// 06099690: action 24, the hop back (mode 21, -4.0 along the facing, rising at 3.0 and slowing by 0.25).
+SH2_BODY(stg_06099690, stg101::F_06099690)
+void stg_06099690(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg101::SAVES_0609965A);
+    c->r[14] = c->r[4];
+    RESETS(c, img(m, 0x0609969Au), img(m, 0x060996A2u));
+    wr8(c->r[14] + act::ACTION, 24);
+    wr8(c->r[14] + act::MOTION, 21);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::VX, 0xFFFC0000u);
+    wr32(c->r[14] + act::VHEIGHT, 0xFFFD0000u);
+    wr32(c->r[14] + act::AHEIGHT, 0x4000u);
+    pop_saves(c, stg101::SAVES_0609965A);
+    RTS(c);
+}
+
+SH2_BODY(stg_060996CA, stg101::F_060996CA)
+void stg_060996CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    idle(c, m, IDLE_32);
+}
+SH2_BODY(stg_060996FC, stg101::F_060996FC)
+void stg_060996FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    idle(c, m, IDLE_11);
+}
+SH2_BODY(stg_06099728, stg101::F_06099728)
+void stg_06099728(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    idle(c, m, IDLE_64);
+}
+
+// 06099754: action 184, the kind's own reaction (mode 2, on the floor); 06099770: its stores after the
+// action's, R2 = the motion mode, R4 = 0 (the posture and the carried speed), R0 = 263.
+SH2_BODY(stg_06099754, stg101::F_06099754, stg101::F_06099770)
+void stg_06099754(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg101::F_06099770) goto stores;
+    push_saves(c, stg101::SAVES_0609965A);
+    c->r[14] = c->r[4];
+    RESETS(c, img(m, 0x0609975Eu), img(m, 0x06099766u));
+    wr8(c->r[14] + act::ACTION, 184);
+    c->r[0] = act::MOTION;
+    c->r[2] = 2;
+    c->r[4] = 0;
+stores:
+    wr8(c->r[14] + c->r[0], c->r[2]);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    wr8(c->r[14] + act::CROUCH, c->r[4]);
+    wr32(c->r[14] + act::CARRY, c->r[4]);
+    pop_saves(c, stg101::SAVES_0609965A);
+    RTS(c);
+}
+
+SH2_BODY(stg_060997B4, stg101::F_060997B4)
+void stg_060997B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    facing(c, m, MOVE_168, true);
+}
+// 060997EC: action 171; 060997F2: its call of R3 (the carried speed's service), the saves pushed.
+SH2_BODY(stg_060997EC, stg101::F_060997EC, stg101::F_060997F2)
+void stg_060997EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    facing(c, m, MOVE_171, entry != stg101::F_060997F2);
+}
+SH2_BODY(stg_06099824, stg101::F_06099824)
+void stg_06099824(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    facing(c, m, MOVE_169, true);
+}
+
+// 06099862: action 216, the dash command's move (mode 29, 8.0 along the facing the caller set), the
+// carried speed cleared before the resets; 06099866: that store, R3 = 0, R0 = 212, the saves pushed.
+SH2_BODY(stg_06099862, stg101::F_06099862, stg101::F_06099866)
+void stg_06099862(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg101::F_06099866) goto store;
+    push_saves(c, stg101::SAVES_0609965A);
+    c->r[14] = c->r[4];
+    c->r[3] = 0;
+    c->r[0] = act::CARRY;
+store:
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    RESETS(c, img(m, 0x06099872u), img(m, 0x0609987Au));
+    wr8(c->r[14] + act::ACTION, 216);
+    wr8(c->r[14] + act::MOTION, 29);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::VX, 0x80000u);
+    pop_saves(c, stg101::SAVES_0609965A);
+    RTS(c);
+}
+
+// 0609996C: motion mode 28's speed store (its head is other code, above), R2 = the new speed, R0 = 136,
+// R4 = the actor: then the move along the facing and the end test.
+SH2_BODY(stg_0609996C, stg101::F_0609996C)
+void stg_0609996C(sh2_ctx *c, const sh2_reloc *, uint32_t) {
+    const uint32_t a = c->r[4];
+    wr32(a + c->r[0], c->r[2]);
+    x_step(a);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg101::F_0606AA36);
+    RTS(c);
+}
+
+// 060999E2: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 from their tables.
+SH2_BODY(stg_060999E2, stg101::F_060999E2)
+void stg_060999E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg101::SAVES_060999E2);
+    c->r[14] = c->r[4];
+    GCALL(c, stg101::F_0606CE6E, img(m, img(m, 0x060999ECu)));
+    GCALL_ARGS(c, stg101::F_0606925C, img(m, 0x060999F6u), c->r[14], SLOT8_TABLE, 8);
+    c->r[4] = c->r[14];
+    c->r[5] = SLOT9_TABLE;
+    c->r[6] = 9;
+    pop_saves(c, stg101::SAVES_060999E2);
+    GJUMP(c, stg101::F_0606925C);
+}
+
+namespace {
+
+// Pad bits of the held word.
+constexpr uint32_t DEPTH_BITS = 0xA800u;  // the depth-plane bits
+constexpr uint32_t ATTACK = 0x0002u;
+constexpr uint32_t JUMP = 0x0010u;
+constexpr uint32_t LOWER = 0x0020u;
+constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
+constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
+constexpr uint32_t DIRS = 0x00F0u;
+
+}  // namespace
+
+// 06099A04: the movement check, R4 = the actor throughout, R14 pushed: from the held word it starts at
+// most one action by a tail jump into its starter (which returns to the check step). 06099A48: from the
+// attack rule on, R5 = the held word, R7 = its jump bit, R2 = 2, R14 = 32 (ANDed with the held word).
+// 06099B48: the walk rule, T = (the action is 16), R6 = the action, R7 = the facing, R5 = the held word.
+SH2_BODY(stg_06099A04, stg101::F_06099A04, stg101::F_06099A48, stg101::F_06099B48)
+void stg_06099A04(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const uint32_t a = c->r[4];
+    uint32_t starter = 0;
+    if (entry == stg101::F_06099A48) goto attack;
+    if (entry == stg101::F_06099B48) goto walk;
+    push(c, c->r[14]);
+    c->r[5] = rd16(a + act::HELD);
+    if ((c->r[5] & DEPTH_BITS) != 0) {
+        starter = stg101::F_0606C25C;
+        goto start;
+    }
+    c->r[7] = c->r[5] & JUMP;
+    c->r[2] = ATTACK;
+    c->r[14] = LOWER;
+attack:
+    c->r[14] &= c->r[5];
+    if ((c->r[5] & c->r[2]) != 0) {
+        starter = c->r[7] != 0 ? stg101::F_0606AE20 : c->r[14] != 0 ? stg101::F_0606AE7C : stg101::F_0606ADC4;
+        goto start;
+    }
+    c->r[6] = rd8(a + act::ACTION);
+    if (c->r[6] != 25 && (c->r[5] & JUMP) != 0) {
+        starter = stg101::F_0606AB4E;
+        goto start;
+    }
+    c->r[7] = rd8(a + act::FACING);
+    // The turn in the normal posture, not during the turn itself.
+    if (c->r[6] != 17 && rd8(a + act::CROUCH) == 0) {
+        if (c->r[7] == 1 && (c->r[5] & DIR_0) != 0) {
+            wr8(a + act::FACING, 0);
+            starter = stg101::F_0606AAAC;
+            goto start;
+        }
+        if (c->r[7] == 0 && (c->r[5] & DIR_1) != 0) {
+            wr8(a + act::FACING, 1);
+            starter = stg101::F_0606AAAC;
+            goto start;
+        }
+    }
+    if (c->r[6] != 17 && c->r[6] == 19) goto lower;
+    // The turn in the lowered posture, through the shared tail that pops R14.
+    if (rd8(a + act::CROUCH) == 1) {
+        if (c->r[7] == 1 && (c->r[5] & DIR_0) != 0) {
+            wr8(a + act::FACING, 0);
+            GJUMP(c, img(m, stg101::F_06099AF0));
+        }
+        if (c->r[7] == 0 && (c->r[5] & DIR_1) != 0) {
+            wr8(a + act::FACING, 1);
+            GJUMP(c, img(m, stg101::F_06099AF0));
+        }
+    }
+    if (c->r[6] == 20) goto rise;
+lower:
+    if (rd8(a + act::CROUCH) == 0 && c->r[14] != 0) {
+        starter = stg101::F_0606AA5C;
+        goto start;
+    }
+    if (c->r[6] == 21) goto walk_test;
+rise:
+    if (rd8(a + act::CROUCH) == 1 && c->r[14] == 0) {
+        starter = stg101::F_0606AA84;
+        goto start;
+    }
+walk_test:
+    c->t = c->r[6] == 16;
+walk:
+    if (c->t && rd8(a + act::CROUCH) == 0) {
+        if ((c->r[7] == 1 && (c->r[5] & DIRS) == DIR_1) || (c->r[7] == 0 && (c->r[5] & DIRS) == DIR_0)) {
+            starter = stg101::F_0606AB1C;
+            goto start;
+        }
+    }
+    if (c->r[6] == 22 && (c->r[5] & DIRS) == 0) {
+        starter = stg101::F_0606AA00;
+        goto start;
+    }
+    c->r[14] = pop(c);
+    RTS(c);
+    return;
+start:
+    c->r[14] = pop(c);
+    GJUMP(c, starter);
+}
+
+// 06099B90: the ground moves: the run of slot 2 (facing 0) or slot 3 (facing 1), the hop back of slot 4,
+// else an attack by the held direction and the pressed buttons; R0 = 1 when an action started.
+// 06099BCA: from the slot 3 test, R14 = the actor, R11 = 1, R13 = 0, R4 = the action, R6 = the held
+// direction group, R7 = the held word.
+SH2_BODY(stg_06099B90, stg101::F_06099B90, stg101::F_06099BCA)
+void stg_06099B90(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = stg101::SAVES_06099B90;
+    uint32_t fn = 0, p = 0, d = 0;
+    bool box = false;
+    if (entry == stg101::F_06099BCA) goto slot3;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[11] = 1;
+    c->r[7] = (uint32_t)(int32_t)rds16(c->r[14] + act::HELD);
+    c->r[6] = c->r[7] & 0xF0u;
+    c->r[4] = rd8(c->r[14] + act::ACTION);
+    if (c->r[4] == 23) goto slot4;
+    if (rd8(c->r[14] + SLOT2_DONE) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[13]);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, stg101::F_0609965A), img(m, img(m, 0x06099BB6u)));
+        wr8(c->r[14] + SLOT2_DONE, c->r[13]);
+        goto started;
+    }
+slot3:
+    if (rd8(c->r[14] + SLOT3_DONE) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[11]);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, stg101::F_0609965A), img(m, img(m, 0x06099BDCu)));
+        wr8(c->r[14] + SLOT3_DONE, c->r[13]);
+        goto started;
+    }
+    if (c->r[4] == 24) goto attacks;
+slot4:
+    if (rd8(c->r[14] + SLOT4_DONE) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, stg101::F_06099690), img(m, img(m, 0x06099BF4u)));
+        wr8(c->r[14] + SLOT4_DONE, c->r[13]);
+        goto started;
+    }
+attacks:
+    d = c->r[6];
+    p = rd16(c->r[14] + act::PRESSED);
+    if (d == 0) {
+        fn = (p & 0x01u) ? stg101::F_0606AF70 : (p & 0x04u) ? stg101::F_0606AF0C : 0;
+    } else if (d == 0x80 || d == 0x40) {
+        fn = (p & 0x01u) ? stg101::F_0606AFA2 : (p & 0x04u) ? stg101::F_0606AF3E : 0;
+        box = fn == stg101::F_0606AF3E;
+    } else if (d == 0x20) {
+        fn = (p & 0x01u) ? stg101::F_0606B058 : (p & 0x04u) ? img(m, stg101::F_060997B4) : 0;
+    }
+    if (fn == 0 && (c->r[7] & 0x20u) != 0)
+        fn = (p & 0x01u) ? img(m, stg101::F_060997EC) : (p & 0x04u) ? img(m, stg101::F_06099824) : 0;
+    if (fn == 0) {
+        c->r[0] = 0;
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[14];
+    if (!box) {
+        GCALL(c, fn, img(m, img(m, 0x06099CC6u)));
+        goto started;
+    }
+    GCALL(c, stg101::F_0606AF3E, img(m, img(m, 0x06099CD2u)));
+    stage_box_template(BOX, STAGE_BOX_161);
+    c->r[4] = c->r[14];
+    c->r[5] = BOX;
+    GCALL(c, stg101::F_0606E0E0, img(m, img(m, 0x06099D0Au)));
+started:
+    c->r[0] = c->r[11];
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 06099D1C: the air attacks: by the held lower bit and the pressed buttons; R0 = 1 when one started.
+// The held word is kept in a stack word.
+SH2_BODY(stg_06099D1C, stg101::F_06099D1C)
+void stg_06099D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg101::SAVES_06099D1C);
+    c->r[15] -= 4;
+    wr32(c->r[15], (uint32_t)(int32_t)rds16(c->r[4] + act::HELD));
+    const uint32_t p = rd16(c->r[4] + act::PRESSED);
+    uint32_t fn;
+    if ((rd32(c->r[15]) & 0x20u) != 0)
+        fn = (p & 0x01u) ? stg101::F_0606B122 : (p & 0x04u) ? stg101::F_0606B0DE : 0;
+    else
+        fn = (p & 0x01u) ? stg101::F_0606B100 : (p & 0x04u) ? stg101::F_0606B0BC : 0;
+    c->r[0] = 0;
+    if (fn != 0) {
+        GCALL(c, fn, img(m, img(m, 0x06099D70u)));
+        c->r[0] = 1;
+    }
+    c->r[15] += 4;
+    pop_saves(c, stg101::SAVES_06099D1C);
+    RTS(c);
+}
+
+// 06099D8E: the dash command: action 216 toward facing 0 (slot 8) or 1 (slot 9); R0 = 1 when started.
+SH2_BODY(stg_06099D8E, stg101::F_06099D8E)
+void stg_06099D8E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = stg101::SAVES_06099D8E;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    if (rd8(c->r[14] + SLOT8_DONE) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[13]);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, stg101::F_06099862), img(m, img(m, 0x06099DA6u)));
+        wr8(c->r[14] + SLOT8_DONE, c->r[13]);
+        c->r[0] = 1;
+    } else if (rd8(c->r[14] + SLOT9_DONE) == 1) {
+        wr8(c->r[14] + act::FACING, 1);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, stg101::F_06099862), img(m, img(m, 0x06099DBEu)));
+        wr8(c->r[14] + SLOT9_DONE, c->r[13]);
+        c->r[0] = 1;
+    } else {
+        c->r[0] = 0;
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
