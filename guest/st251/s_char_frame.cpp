@@ -30,14 +30,11 @@ SH2_ENTRY void st251_0609BD24(sh2_ctx *c) {
 
 // 0609BC10: the control checks of actor R4: none while a reaction is pending; the ground controls,
 // then groups B and A, each ending the checks with a non-zero byte; bits 3 and 4 run nothing.
-// 0609BC2C: past the ground controls (R0 = 273); 0609BC5C: the bit-3 test (R0 = the check flags).
-SH2_INNER(st251_char_checks, 0x0609BC10u, 0x0609BC2Cu, 0x0609BC5Cu)
+// 0609BC2C: past the ground controls (R0 = 273). The bit-3 test at its end (0609BC5C, R0 = the check
+// flags) is a routine another stage runs at its own address: st251_0609BC5C (guest/common/stage_st251.cpp).
+SH2_INNER(st251_char_checks, 0x0609BC10u, 0x0609BC2Cu)
 void st251_char_checks(sh2_ctx *c, uint32_t e) {
-    switch (e) {
-    case 0x0609BC2Cu: goto group_b;
-    case 0x0609BC5Cu: goto bit_3;
-    default: break;
-    }
+    if (e == 0x0609BC2Cu) goto group_b;
     push_saves(c, st251::SAVES_060995CE);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) {
@@ -72,10 +69,10 @@ group_b:
         }
     }
     c->r[0] = rds8(c->r[14] + act::CHECKS);
-bit_3:
     if (c->r[0] & 0x08u) c->r[4] = c->r[14];
     leave(c);
 }
+SH2_SAME(0x0609BC5C, st251_0609BC5C)
 
 // 0609BC68: the motion step of actor R4: the stage's modes 16 and 26 to 33, any other GAME.BIN's common
 // step; then the checks again when the re-check flag is 1 (and the flag cleared).
