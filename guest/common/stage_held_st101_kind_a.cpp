@@ -215,7 +215,7 @@ SH2_BODY(stg_060999E2, stg101::F_060999E2)
 void stg_060999E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, stg101::SAVES_060999E2);
     c->r[14] = c->r[4];
-    GCALL(c, stg101::F_0606CE6E, img(m, img(m, 0x060999ECu)));
+    GCALL(c, stg101::F_0606CE6E, img(m, 0x060999ECu));
     GCALL_ARGS(c, stg101::F_0606925C, img(m, 0x060999F6u), c->r[14], SLOT8_TABLE, 8);
     c->r[4] = c->r[14];
     c->r[5] = SLOT9_TABLE;
@@ -347,7 +347,7 @@ void stg_06099B90(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (rd8(c->r[14] + SLOT2_DONE) == 1) {
         wr8(c->r[14] + act::FACING, c->r[13]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg101::F_0609965A), img(m, img(m, 0x06099BB6u)));
+        GCALL(c, img(m, stg101::F_0609965A), img(m, 0x06099BB6u));
         wr8(c->r[14] + SLOT2_DONE, c->r[13]);
         goto started;
     }
@@ -355,7 +355,7 @@ slot3:
     if (rd8(c->r[14] + SLOT3_DONE) == 1) {
         wr8(c->r[14] + act::FACING, c->r[11]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg101::F_0609965A), img(m, img(m, 0x06099BDCu)));
+        GCALL(c, img(m, stg101::F_0609965A), img(m, 0x06099BDCu));
         wr8(c->r[14] + SLOT3_DONE, c->r[13]);
         goto started;
     }
@@ -363,7 +363,7 @@ slot3:
 slot4:
     if (rd8(c->r[14] + SLOT4_DONE) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg101::F_06099690), img(m, img(m, 0x06099BF4u)));
+        GCALL(c, img(m, stg101::F_06099690), img(m, 0x06099BF4u));
         wr8(c->r[14] + SLOT4_DONE, c->r[13]);
         goto started;
     }
@@ -388,14 +388,14 @@ attacks:
     }
     c->r[4] = c->r[14];
     if (!box) {
-        GCALL(c, fn, img(m, img(m, 0x06099CC6u)));
+        GCALL(c, fn, img(m, 0x06099CC6u));
         goto started;
     }
-    GCALL(c, stg101::F_0606AF3E, img(m, img(m, 0x06099CD2u)));
+    GCALL(c, stg101::F_0606AF3E, img(m, 0x06099CD2u));
     stage_box_template(BOX, STAGE_BOX_161);
     c->r[4] = c->r[14];
     c->r[5] = BOX;
-    GCALL(c, stg101::F_0606E0E0, img(m, img(m, 0x06099D0Au)));
+    GCALL(c, stg101::F_0606E0E0, img(m, 0x06099D0Au));
 started:
     c->r[0] = c->r[11];
     pop_saves(c, S);
@@ -417,7 +417,7 @@ void stg_06099D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         fn = (p & 0x01u) ? stg101::F_0606B100 : (p & 0x04u) ? stg101::F_0606B0BC : 0;
     c->r[0] = 0;
     if (fn != 0) {
-        GCALL(c, fn, img(m, img(m, 0x06099D70u)));
+        GCALL(c, fn, img(m, 0x06099D70u));
         c->r[0] = 1;
     }
     c->r[15] += 4;
@@ -435,13 +435,13 @@ void stg_06099D8E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (rd8(c->r[14] + SLOT8_DONE) == 1) {
         wr8(c->r[14] + act::FACING, c->r[13]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg101::F_06099862), img(m, img(m, 0x06099DA6u)));
+        GCALL(c, img(m, stg101::F_06099862), img(m, 0x06099DA6u));
         wr8(c->r[14] + SLOT8_DONE, c->r[13]);
         c->r[0] = 1;
     } else if (rd8(c->r[14] + SLOT9_DONE) == 1) {
         wr8(c->r[14] + act::FACING, 1);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg101::F_06099862), img(m, img(m, 0x06099DBEu)));
+        GCALL(c, img(m, stg101::F_06099862), img(m, 0x06099DBEu));
         wr8(c->r[14] + SLOT9_DONE, c->r[13]);
         c->r[0] = 1;
     } else {
