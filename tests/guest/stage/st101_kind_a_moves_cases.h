@@ -150,6 +150,17 @@ inline void choosers(const sh2_module *m, uint32_t s) {
             EXPECT_EQ(r.f.get8(A + w.slot), 0u) << "the completed slot is cleared";
         }
     }
+    // Button 4 held forward starts the attack, then registers its box for the actor; both calls
+    // return inside the kind's own (shifted) code.
+    rig r(m, s);
+    r.f.put16(A + act::HELD, 0x80);
+    r.f.put16(A + act::PRESSED, 4);
+    r.f.stub(game::F_0606AF3E, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });  // R4 is the callee's to change
+    EXPECT_EQ(r.run(0x06099B90), 1u);
+    ASSERT_EQ(r.order(), (std::vector<uint32_t>{game::F_0606AF3E, game::F_0606E0E0}));
+    EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(0x06099CD2u + s));
+    EXPECT_EQ(gt_hex(r.f.calls[1].pr), gt_hex(0x06099D0Au + s));
+    EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(A)) << "the box is the actor's";
 }
 
 }  // namespace st101_kind_a_moves_cases
