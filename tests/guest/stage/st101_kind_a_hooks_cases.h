@@ -26,9 +26,18 @@ struct rig {
     uint32_t s;
     uint32_t stop = 0;  // the choosers' R0
     rig(const sh2_module *m, uint32_t shift) : f(m), s(shift) {
+        // The kind's routines take the actor in R4 and may change it.
         for (uint32_t a : {IDLE_32, IDLE_11, IDLE_64, OWN_184, MOVES, MODE26, MODE27, MODE28, MODE29})
-            f.stub(a + s);
-        for (uint32_t a : {GROUND, AIR, DASH}) f.stub(a + s, [this](sh2_ctx &c) { c.r[0] = stop; });
+            f.stub(a + s, [](sh2_ctx &c) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+                c.r[4] = 0xDEAD0004;
+            });
+        for (uint32_t a : {GROUND, AIR, DASH})
+            f.stub(a + s, [this](sh2_ctx &c) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+                c.r[4] = 0xDEAD0004;
+                c.r[0] = stop;
+            });
         for (uint32_t a : {game::F_0606943C, game::F_06069540, game::F_0606B144}) f.stub(a);
         f.fill(A, A + 440, 0);
         f.fill(OTHER, OTHER + 440, 0);
