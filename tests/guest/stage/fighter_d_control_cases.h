@@ -201,7 +201,8 @@ inline void ControlTask(const stage_held_at &k) {
         g.f.run(k.at(TASK));
         EXPECT_EQ(g.called(), r.calls);
         EXPECT_EQ(g.f.get16(C + 2), r.state_after);
-        EXPECT_EQ(g.f.get16(A + 418), r.cleared ? 0u : 0xEEEEu);
+        for (uint32_t pad : {418u, 420u, 422u})  // held, newly pressed, changed
+            EXPECT_EQ(g.f.get16(A + pad), r.cleared ? 0u : 0xEEEEu) << "+" << pad;
         if (r.calls.size() == 4) {
             EXPECT_EQ(g.f.get32(C + 12), 0u);
             EXPECT_EQ(g.f.get16(C + 24), 0x0434u);
