@@ -65,6 +65,7 @@ constexpr sh2_saves SAVES_060981E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609990E{14, SH2_PR};  // the fighter kind's setters
 constexpr sh2_saves SAVES_06099CF4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A282{14, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_060994DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a local word
-constexpr sh2_saves SAVES_06099748{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a local word
+constexpr sh2_saves SAVES_0609A38C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
+constexpr sh2_saves SAVES_060994DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then a local word
+constexpr sh2_saves SAVES_06099748{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then a local word
 }  // namespace st121
