@@ -118,9 +118,22 @@ constexpr uint32_t F_060A4584 = 0x060A4584u;
 constexpr uint32_t F_060A45E6 = 0x060A45E6u;
 constexpr uint32_t F_060A478A = 0x060A478Au;
 constexpr uint32_t F_060A5274 = 0x060A5274u;  // a kind's set-up
+constexpr uint32_t F_060A52EE = 0x060A52EEu;  // kind B: reaction 184 (put on the floor, action 184)
+constexpr uint32_t F_060A5560 = 0x060A5560u;  // kind B: motion modes 26 to 30 and 34
+constexpr uint32_t F_060A5596 = 0x060A5596u;
+constexpr uint32_t F_060A55FC = 0x060A55FCu;
+constexpr uint32_t F_060A562A = 0x060A562Au;
+constexpr uint32_t F_060A583C = 0x060A583Cu;
+constexpr uint32_t F_060A5924 = 0x060A5924u;
 constexpr uint32_t F_060A5A7C = 0x060A5A7Cu;  // kind steps: command recognisers, check, motion, reaction
+constexpr uint32_t F_060A5AAA = 0x060A5AAAu;  // kind B's checks: movement, ground attack, air attack,
+constexpr uint32_t F_060A5C62 = 0x060A5C62u;  //   special move, air special
+constexpr uint32_t F_060A5DF4 = 0x060A5DF4u;
+constexpr uint32_t F_060A5E7A = 0x060A5E7Au;
+constexpr uint32_t F_060A5FC6 = 0x060A5FC6u;
 constexpr uint32_t F_060A6020 = 0x060A6020u;
 constexpr uint32_t F_060A6094 = 0x060A6094u;
+constexpr uint32_t F_060A6104 = 0x060A6104u;  // pops PR and R14, returns
 constexpr uint32_t F_060A610A = 0x060A610Au;
 constexpr uint32_t F_060A6884 = 0x060A6884u;  // a kind's set-up
 constexpr uint32_t F_060A6BCC = 0x060A6BCCu;  // kind steps: command recognisers, check, motion, reaction
@@ -147,4 +160,6 @@ constexpr sh2_saves SAVES_0609FA18{14, 13, 12, SH2_PR};                // the co
 constexpr sh2_saves SAVES_0609FB24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its input step, then a word
 constexpr sh2_saves SAVES_0609FF18{14, SH2_PR};                        // the two kinds' starters
 constexpr sh2_saves SAVES_0609FF44{14, 13, 12, 11, 10, 9, SH2_PR};     // the change of form
+constexpr sh2_saves SAVES_060A5A7C{14, 13, SH2_PR};                    // kind B's command recognisers
+constexpr sh2_saves SAVES_060A6020{14, SH2_PR};  // kind B's check runner, motion and action steps
 }  // namespace st112

@@ -568,6 +568,30 @@ void setter_inside(guest_fixture &f) {
 
 constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612;
 
+// Kind B: every check bit set, no check acting; inside the runner R0 = 273 and T = 1; the motion step
+// in mode 35 (GAME.BIN's), inside it R0 = the mode; the action step at action 192's call (R3 = its setter).
+void kind_b_checks(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::CHECKS, 0x1F);
+}
+void kind_b_checks_mid(guest_fixture &f) {
+    kind_b_checks(f);
+    f.c.r[14] = ACTOR, f.c.r[0] = act::CHECKS, f.c.t = 1;
+}
+void kind_b_motion(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::MOTION, 35);
+    f.put8(ACTOR + act::RERUN, 1);
+}
+void kind_b_motion_mid(guest_fixture &f) {
+    kind_b_motion(f);
+    f.c.r[14] = ACTOR, f.c.r[0] = 35;
+}
+void kind_b_press(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606B144;
+}
+
 #define SLOT_MID(a, s, ...)                                                                                  \
     {                                                                                                        \
         .addr = a, .shape = C_MID, .saves = st112::SAVES_0609CA50, .pre = 2, .setup = s, .allow = {          \
@@ -782,6 +806,7 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {game::F_0606943C}},
     {.addr = 0x060A0760, .setup = actor},
 #include "contract_rows_third_kind.inc"
+#include "contract_rows_kind_b.inc"
     {.addr = 0x060A0DCC, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
     {.addr = 0x060A0DFE,
      .saves = eng::SAVES_0606E520,
