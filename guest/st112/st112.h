@@ -118,7 +118,18 @@ constexpr uint32_t F_060A4584 = 0x060A4584u;
 constexpr uint32_t F_060A45E6 = 0x060A45E6u;
 constexpr uint32_t F_060A478A = 0x060A478Au;
 constexpr uint32_t F_060A5274 = 0x060A5274u;  // a kind's set-up
-constexpr uint32_t F_060A52EE = 0x060A52EEu;  // kind B: reaction 184 (put on the floor, action 184)
+constexpr uint32_t F_060A5282 = 0x060A5282u;  // kind B's setters: the dash, the back hop, reaction 184,
+constexpr uint32_t F_060A52B4 = 0x060A52B4u;  //   the direction attacks, the rising attacks, the slide,
+constexpr uint32_t F_060A52EE = 0x060A52EEu;  //   action 219 for 32 points, the dives, action 222 for 64
+constexpr uint32_t F_060A5322 = 0x060A5322u;
+constexpr uint32_t F_060A5354 = 0x060A5354u;
+constexpr uint32_t F_060A538C = 0x060A538Cu;
+constexpr uint32_t F_060A53F4 = 0x060A53F4u;
+constexpr uint32_t F_060A5422 = 0x060A5422u;
+constexpr uint32_t F_060A544E = 0x060A544Eu;
+constexpr uint32_t F_060A548C = 0x060A548Cu;
+constexpr uint32_t F_060A54C2 = 0x060A54C2u;
+constexpr uint32_t F_060A54FA = 0x060A54FAu;
 constexpr uint32_t F_060A5560 = 0x060A5560u;  // kind B: motion modes 26 to 30 and 34
 constexpr uint32_t F_060A5596 = 0x060A5596u;
 constexpr uint32_t F_060A55FC = 0x060A55FCu;
@@ -161,5 +172,9 @@ constexpr sh2_saves SAVES_0609FB24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its in
 constexpr sh2_saves SAVES_0609FF18{14, SH2_PR};                        // the two kinds' starters
 constexpr sh2_saves SAVES_0609FF44{14, 13, 12, 11, 10, 9, SH2_PR};     // the change of form
 constexpr sh2_saves SAVES_060A5A7C{14, 13, SH2_PR};                    // kind B's command recognisers
-constexpr sh2_saves SAVES_060A6020{14, SH2_PR};  // kind B's check runner, motion and action steps
+constexpr sh2_saves SAVES_060A5AAA{14};                                // kind B's movement check
+constexpr sh2_saves SAVES_060A5C62{14, 13, 12, 11, SH2_PR};            // its ground attack check, then a word
+constexpr sh2_saves SAVES_060A5DF4{SH2_PR};                            // its air attack check, then a word
+constexpr sh2_saves SAVES_060A5E7A{14, 13, 12, SH2_PR};  // its special-move check, then 12 bytes
+constexpr sh2_saves SAVES_060A6020{14, SH2_PR};          // kind B's check runner, motion and action steps
 }  // namespace st112

@@ -588,6 +588,32 @@ void kind_b_motion_mid(guest_fixture &f) {
     kind_b_motion(f);
     f.c.r[14] = ACTOR, f.c.r[0] = 35;
 }
+// The movement check's second half (standing, nothing held: it returns); the ground and air attack
+// checks with button 0x0001; the special checks with slot 8 completed and button 0x0001 changed.
+void kind_b_move_mid(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::ACTION, 16);
+    f.c.r[4] = ACTOR, f.c.r[14] = f.c.r[0] = 16, f.c.r[5] = 0, f.c.r[6] = 0, f.c.r[7] = 0;
+}
+void kind_b_ground(guest_fixture &f) {
+    actor(f);
+    f.put16(ACTOR + act::PRESSED, 1);
+}
+void kind_b_special(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + 322, 1);
+    f.put16(ACTOR + act::CHANGED, 1);
+}
+void kind_b_special_mid(guest_fixture &f) {
+    kind_b_special(f);
+    f.c.r[15] -= 12;
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[3] = ACTOR + 288, f.c.r[5] = 1;
+    f.c.r[4] = 0, f.c.r[6] = 0, f.c.r[7] = 1;
+}
+void kind_b_air_mid(guest_fixture &f) {
+    kind_b_special(f);
+    f.c.r[14] = ACTOR, f.c.r[3] = 1, f.c.r[5] = 1;
+}
 void kind_b_press(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606B144;
