@@ -176,5 +176,8 @@ constexpr sh2_saves SAVES_060A5AAA{14};                                // kind B
 constexpr sh2_saves SAVES_060A5C62{14, 13, 12, 11, SH2_PR};            // its ground attack check, then a word
 constexpr sh2_saves SAVES_060A5DF4{SH2_PR};                            // its air attack check, then a word
 constexpr sh2_saves SAVES_060A5E7A{14, 13, 12, SH2_PR};  // its special-move check, then 12 bytes
-constexpr sh2_saves SAVES_060A6020{14, SH2_PR};          // kind B's check runner, motion and action steps
+constexpr sh2_saves SAVES_060A562A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // its mode 29, then a word
+constexpr sh2_saves SAVES_060A583C{14, 13, SH2_PR};                        // its mode 30
+constexpr sh2_saves SAVES_060A5924{14, 13, SH2_PR, SH2_MACL};              // its mode 34
+constexpr sh2_saves SAVES_060A6020{14, SH2_PR};  // kind B's check runner, motion and action steps
 }  // namespace st112

@@ -614,6 +614,15 @@ void kind_b_air_mid(guest_fixture &f) {
     kind_b_special(f);
     f.c.r[14] = ACTOR, f.c.r[3] = 1, f.c.r[5] = 1;
 }
+void kind_b_shake(guest_fixture &f) {
+    actor(f);
+    f.c.r[3] = game::F_0606F06C, f.c.r[4] = game::SHAKE, f.c.r[6] = 64;
+}
+void kind_b_debris_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.c.r[13] = ACTOR, f.c.r[5] = ACTOR + 0x200, f.c.r[3] = game::F_0606F434;
+}
 void kind_b_press(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606B144;
