@@ -146,6 +146,8 @@ constexpr uint32_t F_060A6020 = 0x060A6020u;
 constexpr uint32_t F_060A6094 = 0x060A6094u;
 constexpr uint32_t F_060A6104 = 0x060A6104u;  // pops PR and R14, returns
 constexpr uint32_t F_060A610A = 0x060A610Au;
+constexpr uint32_t F_060A6174 = 0x060A6174u;  // the stage character's computer-control task of record R4
+constexpr uint32_t F_060A6288 = 0x060A6288u;  // its input rules against the nearest opponent
 constexpr uint32_t F_060A6884 = 0x060A6884u;  // a kind's set-up
 constexpr uint32_t F_060A6BCC = 0x060A6BCCu;  // kind steps: command recognisers, check, motion, reaction
 constexpr uint32_t F_060A6FC4 = 0x060A6FC4u;
@@ -179,5 +181,7 @@ constexpr sh2_saves SAVES_060A5E7A{14, 13, 12, SH2_PR};  // its special-move che
 constexpr sh2_saves SAVES_060A562A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // its mode 29, then a word
 constexpr sh2_saves SAVES_060A583C{14, 13, SH2_PR};                        // its mode 30
 constexpr sh2_saves SAVES_060A5924{14, 13, SH2_PR, SH2_MACL};              // its mode 34
-constexpr sh2_saves SAVES_060A6020{14, SH2_PR};  // kind B's check runner, motion and action steps
+constexpr sh2_saves SAVES_060A6174{14, 13, 12, SH2_PR};  // the stage character's control task
+constexpr sh2_saves SAVES_060A6174_FIRST{14};            //   (R14 first, the rest at 060A6178)
+constexpr sh2_saves SAVES_060A6020{14, SH2_PR};          // kind B's check runner, motion and action steps
 }  // namespace st112

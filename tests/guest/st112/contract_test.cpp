@@ -623,6 +623,28 @@ void kind_b_debris_mid(guest_fixture &f) {
     f.c.r[15] -= 4;
     f.c.r[13] = ACTOR, f.c.r[5] = ACTOR + 0x200, f.c.r[3] = game::F_0606F434;
 }
+// The stage character's control task: running, its counter on, no nearest opponent (the frame ends).
+constexpr uint32_t CHAR_CONTROL = 0x060C7000u;
+void char_control(guest_fixture &f) {
+    actor(f);
+    f.put16(ACTOR + tsk::RUN, 4);
+    f.put16(ACTOR + tsk::STATE, 1);
+    f.fill(CHAR_CONTROL, CHAR_CONTROL + 36, 0);
+    f.put16(CHAR_CONTROL + ctl::STATE, 16);
+    f.put32(CHAR_CONTROL + ctl::ACTOR, ACTOR);
+    f.put16(CHAR_CONTROL + ctl::RETARGET, 3);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CHAR_CONTROL;
+}
+void char_control_body(guest_fixture &f) {
+    char_control(f);
+    f.c.r[14] = CHAR_CONTROL;
+}
+void char_control_inside(guest_fixture &f) {
+    char_control(f);
+    f.c.r[14] = CHAR_CONTROL, f.c.r[13] = ACTOR, f.c.r[12] = 0, f.c.r[0] = 16, f.c.r[4] = 16, f.c.t = 1;
+    f.c.r[3] = game::F_0606C70E;
+}
 void kind_b_press(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606B144;
