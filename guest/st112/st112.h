@@ -149,7 +149,17 @@ constexpr uint32_t F_060A610A = 0x060A610Au;
 constexpr uint32_t F_060A6174 = 0x060A6174u;  // the stage character's computer-control task of record R4
 constexpr uint32_t F_060A6288 = 0x060A6288u;  // its input rules against the nearest opponent
 constexpr uint32_t F_060A6884 = 0x060A6884u;  // a kind's set-up
+constexpr uint32_t F_060A6902 = 0x060A6902u;  // kind C: action 32, reaction 184,
+constexpr uint32_t F_060A6934 = 0x060A6934u;
+constexpr uint32_t F_060A6A84 = 0x060A6A84u;  //   motion modes 26 to 29
+constexpr uint32_t F_060A6AC2 = 0x060A6AC2u;
+constexpr uint32_t F_060A6B2C = 0x060A6B2Cu;
+constexpr uint32_t F_060A6B8E = 0x060A6B8Eu;
 constexpr uint32_t F_060A6BCC = 0x060A6BCCu;  // kind steps: command recognisers, check, motion, reaction
+constexpr uint32_t F_060A6BEE = 0x060A6BEEu;  // kind C's checks: movement, ground attack and dash, air
+constexpr uint32_t F_060A6D84 = 0x060A6D84u;  //   attack, special move
+constexpr uint32_t F_060A6F08 = 0x060A6F08u;
+constexpr uint32_t F_060A6F7A = 0x060A6F7Au;
 constexpr uint32_t F_060A6FC4 = 0x060A6FC4u;
 constexpr uint32_t F_060A7074 = 0x060A7074u;
 constexpr uint32_t F_060A70DC = 0x060A70DCu;
@@ -183,5 +193,6 @@ constexpr sh2_saves SAVES_060A583C{14, 13, SH2_PR};                        // it
 constexpr sh2_saves SAVES_060A5924{14, 13, SH2_PR, SH2_MACL};              // its mode 34
 constexpr sh2_saves SAVES_060A6174{14, 13, 12, SH2_PR};  // the stage character's control task
 constexpr sh2_saves SAVES_060A6174_FIRST{14};            //   (R14 first, the rest at 060A6178)
+constexpr sh2_saves SAVES_060A6FC4{14, SH2_PR};          // kind C's action step, recognisers, checks, motion
 constexpr sh2_saves SAVES_060A6020{14, SH2_PR};          // kind B's check runner, motion and action steps
 }  // namespace st112

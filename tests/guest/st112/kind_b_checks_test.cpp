@@ -129,6 +129,9 @@ TEST(St112KindBChecks, GroundAttacks) {
         for (const call_rec &r : s.f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
         EXPECT_EQ(s.f.c.r[0], w.r0);
         EXPECT_EQ(s.f.get8(A + act::FACING), w.facing < 0 ? 0x7Fu : (uint32_t)w.facing);
+        if (w.s4 && w.action != 24 && (w.action == 23 || !w.s2)) {
+            EXPECT_EQ(s.f.get8(A + SLOT_4), 0u) << "slot 4 used up";
+        }
         if (w.s2 && w.action != 23) {
             EXPECT_EQ(s.f.get8(A + SLOT_2), 0u);
             EXPECT_EQ(s.f.get8(A + SLOT_3), w.s3) << "slot 3 waits";

@@ -301,6 +301,10 @@ TEST(St112KindBModes, Launch) {
             continue;
         }
         EXPECT_EQ(gt_hex(s.f.calls[1].r[7]), gt_hex(game::F_0607C074));
+        EXPECT_EQ(s.calls(),
+                  (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
+                                         game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8}));
+        EXPECT_EQ(gt_hex(s.f.calls[6].r[4]), gt_hex(T + 196)) << "the blocks cleared";
         EXPECT_EQ(gt_hex(s.f.get32(T + act::X)), gt_hex(w.facing ? X0 - 0x240000 : X0 + 0x240000));
         EXPECT_EQ(gt_hex(s.f.get32(T + act::HEIGHT)), gt_hex(H0 - 0x240000));
         EXPECT_EQ(gt_hex(s.f.get32(T + act::DEPTH)), gt_hex(Z0));

@@ -1,0 +1,149 @@
+// Kind C's per-frame and per-sub-step routines: the action step's action 192 and reaction dispatch, the
+// command recognisers' slots, the check runner's taunt draw, order and stops, the motion step's modes and
+// re-run byte.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st112/module.h"
+#include "guest/st112/st112.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1004u;
+
+std::vector<uint32_t> addrs(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &r : f.calls) v.push_back(r.addr);
+    return v;
+}
+
+TEST(St112KindC, ActionStepAndRecognisers) {
+    struct row {
+        const char *name;
+        uint8_t action, reaction;
+        uint32_t ax;
+        uint16_t pressed;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"action 192, then the kind's reaction 184",
+         97,
+         184,
+         0xFFFF0000u,
+         4,
+         {game::F_0606B144, st112::F_060A6934}},
+        {"action 99: GAME.BIN's reactions only", 99, 0, 0xFFFF0000u, 4, {game::F_06069540}},
+        {"no acceleration: none", 96, 0, 0, 4, {game::F_06069540}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::REACTION, w.reaction);
+        f.put32(A + act::AX, w.ax);
+        f.put16(A + act::PRESSED, w.pressed);
+        for (uint32_t a : {game::F_0606B144, st112::F_060A6934, game::F_06069540}) f.stub(a);
+        f.c.r[4] = A;
+        f.run_raw(st112::F_060A70DC);
+        EXPECT_EQ(addrs(f), w.calls);
+        EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail call";
+        EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(A));
+    }
+    guest_fixture f{&st112_module};
+    f.fill(A, A + 440, 0);
+    f.stub(game::F_0606CE6E);
+    f.stub(game::F_0606925C);
+    f.c.r[4] = A;
+    f.run(st112::F_060A6BCC);
+    ASSERT_EQ(addrs(f), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
+    EXPECT_EQ(gt_hex(f.calls[1].r[5]), "06092E1E");
+    EXPECT_EQ(f.calls[1].r[6], 8u);
+    EXPECT_EQ(gt_hex(f.calls[2].r[5]), "06092E42");
+    EXPECT_EQ(f.calls[2].r[6], 9u);
+    EXPECT_EQ(gt_hex(f.calls[2].pr), gt_hex(SH2_SENTINEL_PR)) << "slot 9 by a tail call";
+}
+
+TEST(St112KindC, CheckRunner) {
+    constexpr uint32_t MOVE = st112::F_060A6BEE, SPECIAL = st112::F_060A6F7A, GROUND = st112::F_060A6D84,
+                       AIR = st112::F_060A6F08, TAUNT = st112::F_060A6902, RND = k0::F_06012336;
+    struct row {
+        const char *name;
+        uint8_t action, checks, reaction, event;
+        uint32_t random, acts;
+        uint32_t entry;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"every bit, none acting", 16, 0x1F, 0, 0, 0, 0, 0, {MOVE, SPECIAL, GROUND, AIR}},
+        {"a pending reaction: none", 22, 0x1F, 3, 0, 0, 0, 0, {}},
+        {"walking: a draw, no taunt", 22, 0x01, 0, 0, 0x801, 0, 0, {RND, MOVE}},
+        {"running: the taunt on 0 in the low 11 bits", 23, 0x1F, 0, 0, 0xF800, 0, 0, {RND, TAUNT}},
+        {"during a story event: no draw", 22, 0x01, 0, 1, 0, 0, 0, {MOVE}},
+        {"the special move acts", 16, 0x0F, 0, 0, 0, SPECIAL, 0, {MOVE, SPECIAL}},
+        {"the ground check acts", 16, 0x0A, 0, 0, 0, GROUND, 0, {GROUND}},
+        {"bit 4 selects nothing", 16, 0x10, 0, 0, 0, 0, 0, {}},
+        {"entered past the movement check", 22, 0x0F, 0, 0, 0, 0, 0x060A7034u, {SPECIAL, GROUND, AIR}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::CHECKS, w.checks);
+        f.put8(A + act::REACTION, w.reaction);
+        f.put8(k0::STORY_EVENT, w.event);
+        f.random_script({w.random});
+        for (uint32_t to : {MOVE, SPECIAL, GROUND, AIR, TAUNT})
+            f.stub(to, [&, to](sh2_ctx &c) { c.r[0] = to == w.acts ? 0x301u : 0x300u; });
+        if (w.entry) {
+            for (uint32_t v : {0x0A00000Eu, 0x06001230u}) f.push_arg(v);
+            f.c.r[14] = A;
+            EXPECT_EQ(gt_hex(f.run_raw(w.entry)), "06001230");
+        } else {
+            f.c.r[4] = A;
+            f.run_raw(st112::F_060A6FC4);
+        }
+        EXPECT_EQ(addrs(f), w.calls);
+        if (!w.calls.empty() && w.calls.back() == TAUNT) {
+            EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail call";
+        }
+        if (!w.calls.empty() && w.calls[0] == MOVE) {
+            EXPECT_EQ(gt_hex(f.calls[0].pr), "060A7034") << "the movement check returns to the tests";
+        }
+    }
+}
+
+TEST(St112KindC, MotionStep) {
+    struct row {
+        uint8_t mode;
+        int8_t rerun;
+        std::vector<uint32_t> calls;
+        int8_t rerun_after;
+    } rows[] = {
+        {26, 0, {st112::F_060A6A84}, 0},
+        {27, 0, {st112::F_060A6AC2}, 0},
+        {28, 1, {st112::F_060A6B2C, st112::F_060A6FC4}, 0},
+        {29, 0, {st112::F_060A6B8E}, 0},
+        {30, 2, {game::F_0606943C}, 2},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.mode);
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::MOTION, w.mode);
+        f.put8(A + act::RERUN, (uint8_t)w.rerun);
+        for (uint32_t to : {st112::F_060A6A84, st112::F_060A6AC2, st112::F_060A6B2C, st112::F_060A6B8E,
+                            game::F_0606943C, st112::F_060A6FC4})
+            f.stub(to);
+        f.c.r[4] = A;
+        f.run(st112::F_060A7074);
+        EXPECT_EQ(addrs(f), w.calls);
+        EXPECT_EQ((int8_t)f.get8(A + act::RERUN), w.rerun_after);
+    }
+}
+
+}  // namespace
