@@ -26,9 +26,8 @@ struct control_world {
         f.put16(A + tsk::RUN, (uint16_t)run);
         f.put16(A + tsk::STATE, actor_state);
         f.put8(k0::STORY_EVENT, 0);
-        for (uint32_t a :
-             {game::F_0606C5F0, game::F_0606C70E, st112::F_060A6288, game::F_0606CBF8, k0::F_060093FA})
-            f.stub(a);
+        for (uint32_t a : {game::F_0606C5F0, game::F_0606C70E, game::F_0606CBF8, k0::F_060093FA}) f.stub(a);
+        f.stub(st112::F_060A6288, [](sh2_ctx &c) { c.r[4] = 0x5A5A5A5Au; });  // R4 is the rules' scratch
         f.stub_ret(game::F_0606ECF2, TGT);
         f.stub_ret(game::F_0606EA28, O);
     }

@@ -90,6 +90,7 @@ TEST(St121FighterBeam, ParticleAndGlowFields) {
     guest_fixture f{&st121_module};
     kernel(f);
     actor(f, 4, 0);
+    f.put16(A + act::SCALE_Y, 0x200);  // the hand by the height scale, the particles' aim by the depth scale
     uint32_t got[10] = {};
     f.stub(game::F_06077FFC, [&](sh2_ctx &c) {
         for (uint32_t i = 0; i < 10; ++i) got[i] = f.get32(c.r[4] + 4 * i);
@@ -103,7 +104,7 @@ TEST(St121FighterBeam, ParticleAndGlowFields) {
     f.stub(game::F_060780CA, [&](sh2_ctx &c) {
         EXPECT_EQ(gt_hex(c.r[4]), gt_hex(D));
         EXPECT_EQ(gt_hex(f.get32(D + 4)), gt_hex(X0 + 0x200000u));
-        EXPECT_EQ(gt_hex(f.get32(D + 8)), gt_hex(H0 - 0x300000u));
+        EXPECT_EQ(gt_hex(f.get32(D + 8)), gt_hex(H0 - 0x600000u));
         EXPECT_EQ(gt_hex(f.get32(D + 12)), gt_hex(Z0));
         EXPECT_EQ(f.get16(D + 42), 0x80u);
         EXPECT_EQ(f.get8(D + 52), 11u);
@@ -175,6 +176,8 @@ TEST(St121FighterBeam, BeamFrame) {
          X0 - 0x400000},
         {"later, the point clamped to the right edge", 3, 0x800000, 0, 20, true, 1, X0, 0, 0x01100000,
          0x300000, 0, 19, 5, true, 0x01000000},
+        {"later, facing left, the point clamped to the left edge", 3, 0x800000, 1, 20, true, 1, X0, 0x00F80000,
+         0x02000000, 0x300000, 0, 19, 5, true, 0x01080000},
         {"at the screen edge: no point", 3, 0x800000, 0, 20, true, 1, X0, X0, 0x02000000, 0, 0, 19, 5, false,
          0},
         {"a full point list takes no more", 3, 0x800000, 0, 20, true, 1, X0, 0, 0x02000000, 0, 32, 19, 5,
@@ -194,7 +197,7 @@ TEST(St121FighterBeam, BeamFrame) {
         f.put32(A + act::AX, w.reach);
         f.put32(A + act::AHEIGHT, 0x10000);
         f.put32(A + act::X, w.x);
-        f.fill(B, B + 320, 0);
+        f.fill(B, B + 320, 0x5A);
         f.put16(B + tsk::STATE, w.beam_state);
         if (w.timer != 0 && w.have_beam) f.put32(A + 12, B);
         f.stub_ret(k0::F_06009478, w.timer == 0 && w.have_beam ? B : 0);
@@ -240,6 +243,7 @@ TEST(St121FighterBeam, BeamFrame) {
         }
         if (allocating && w.have_beam) {
             EXPECT_EQ(f.get16(B + act::COLOUR), 0x1840u);
+            EXPECT_EQ(f.get8(B + act::FACING), w.facing);
             EXPECT_EQ(f.get16(B + act::DEPTH_BIAS), 10u);
             EXPECT_EQ(f.get16(B + act::SCALE), (uint32_t)((int32_t)w.size / 0x100 / 0x100) & 0xFFFFu);
             EXPECT_EQ(f.get16(B + act::MODE_TIMER), 0x100u);
