@@ -193,6 +193,7 @@ constexpr sh2_saves SAVES_060A583C{14, 13, SH2_PR};                        // it
 constexpr sh2_saves SAVES_060A5924{14, 13, SH2_PR, SH2_MACL};              // its mode 34
 constexpr sh2_saves SAVES_060A6174{14, 13, 12, SH2_PR};  // the stage character's control task
 constexpr sh2_saves SAVES_060A6174_FIRST{14};            //   (R14 first, the rest at 060A6178)
+constexpr sh2_saves SAVES_060A6BEE{14};                  // kind C's movement check
 constexpr sh2_saves SAVES_060A6FC4{14, SH2_PR};          // kind C's action step, recognisers, checks, motion
 constexpr sh2_saves SAVES_060A6020{14, SH2_PR};          // kind B's check runner, motion and action steps
 }  // namespace st112

@@ -645,6 +645,10 @@ void char_control_inside(guest_fixture &f) {
     f.c.r[14] = CHAR_CONTROL, f.c.r[13] = ACTOR, f.c.r[12] = 0, f.c.r[0] = 16, f.c.r[4] = 16, f.c.t = 1;
     f.c.r[3] = game::F_0606C70E;
 }
+void kind_c_walk_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[5] = 0x0080, f.c.r[6] = 16;
+}
 void kind_b_press(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606B144;

@@ -147,3 +147,75 @@ TEST(St112KindC, MotionStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(St112KindC, MovementCheck) {
+    struct row {
+        const char *name;
+        uint8_t action;
+        int8_t stance, facing;
+        uint16_t held;
+        uint32_t to;
+        int8_t facing_after;
+    } rows[] = {
+        {"a depth button wins", 16, 0, 0, 0xA802, game::F_0606C25C, 0},
+        {"guard with up and down: 42", 16, 0, 0, 0x0032, game::F_0606AE20, 0},
+        {"guard with down: 44", 16, 0, 0, 0x0022, game::F_0606AE7C, 0},
+        {"guard: 40", 16, 0, 0, 0x0002, game::F_0606ADC4, 0},
+        {"up: the jump", 20, 1, 0, 0x0010, game::F_0606AB4E, 0},
+        {"up while jumping: none", 25, 0, 0, 0x0010, 0, 0},
+        {"backward upright: the turn, facing first", 16, 0, 0, 0x0040, game::F_0606AAAC, 1},
+        {"turning already: none", 17, 0, 1, 0x0080, 0, 1},
+        {"low, backward and down: the low turn", 20, 1, 1, 0x00A0, game::F_0606AAF4, 0},
+        {"down upright: going down", 16, 0, 0, 0x0020, game::F_0606AA5C, 0},
+        {"low, down released: rising", 20, 1, 0, 0, game::F_0606AA84, 0},
+        {"rising already: none", 21, 1, 0, 0, 0, 0},
+        {"forward alone from standing: the walk", 16, 0, 1, 0x0040, game::F_0606AB1C, 1},
+        {"from action 1: no walk", 1, 0, 0, 0x0080, 0, 0},
+        {"a facing of 2: no walk", 16, 0, 2, 0x0080, 0, 2},
+        {"walking, nothing held: stand", 22, 0, 2, 0, game::F_0606AA00, 2},
+        {"a stance of 2: none", 16, 2, 0, 0x0060, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::CROUCH, (uint8_t)w.stance);
+        f.put8(A + act::FACING, (uint8_t)w.facing);
+        f.put16(A + act::HELD, w.held);
+        for (uint32_t a : {game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4,
+                           game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
+                           game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00})
+            f.stub(a);
+        f.c.r[4] = A;
+        f.run(st112::F_060A6BEE);
+        EXPECT_EQ(addrs(f), w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
+        if (w.to) {
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail call";
+        }
+        EXPECT_EQ((int8_t)f.get8(A + act::FACING), w.facing_after);
+    }
+    // 060A6D60: the walking decision for facing 1 (R5 = held, R6 = the action, R14 pushed).
+    for (uint16_t held : {0x0040, 0x0000, 0x0080}) {
+        SCOPED_TRACE(held);
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 1);
+        f.stub(game::F_0606AB1C);
+        f.stub(game::F_0606AA00);
+        const uint32_t top = f.c.r[15];
+        f.push_arg(0x0A00000Eu);
+        f.c.r[4] = A, f.c.r[5] = held, f.c.r[6] = held ? 16 : 22;
+        f.run_raw(0x060A6D60u);
+        const std::vector<uint32_t> want = held == 0x0040 ? std::vector<uint32_t>{game::F_0606AB1C}
+                                           : held == 0    ? std::vector<uint32_t>{game::F_0606AA00}
+                                                          : std::vector<uint32_t>{};
+        EXPECT_EQ(addrs(f), want);
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0A00000E");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top));
+    }
+}
+
+}  // namespace
