@@ -151,6 +151,7 @@ constexpr uint32_t F_060A6288 = 0x060A6288u;  // its input rules against the nea
 constexpr uint32_t F_060A6884 = 0x060A6884u;  // a kind's set-up
 constexpr uint32_t F_060A6902 = 0x060A6902u;  // kind C: action 32, reaction 184,
 constexpr uint32_t F_060A6934 = 0x060A6934u;
+constexpr uint32_t F_060A6A4E = 0x060A6A4Eu;  //   the lunge (action 216),
 constexpr uint32_t F_060A6A84 = 0x060A6A84u;  //   motion modes 26 to 29
 constexpr uint32_t F_060A6AC2 = 0x060A6AC2u;
 constexpr uint32_t F_060A6B2C = 0x060A6B2Cu;
@@ -194,6 +195,8 @@ constexpr sh2_saves SAVES_060A5924{14, 13, SH2_PR, SH2_MACL};              // it
 constexpr sh2_saves SAVES_060A6174{14, 13, 12, SH2_PR};  // the stage character's control task
 constexpr sh2_saves SAVES_060A6174_FIRST{14};            //   (R14 first, the rest at 060A6178)
 constexpr sh2_saves SAVES_060A6BEE{14};                  // kind C's movement check
+constexpr sh2_saves SAVES_060A6F08{SH2_PR};              // its air attack check, then a word
+constexpr sh2_saves SAVES_060A6F7A{14, 13, SH2_PR};      // its special-move check
 constexpr sh2_saves SAVES_060A6FC4{14, SH2_PR};          // kind C's action step, recognisers, checks, motion
 constexpr sh2_saves SAVES_060A6020{14, SH2_PR};          // kind B's check runner, motion and action steps
 }  // namespace st112

@@ -649,6 +649,12 @@ void kind_c_walk_mid(guest_fixture &f) {
     actor(f);
     f.c.r[5] = 0x0080, f.c.r[6] = 16;
 }
+void kind_c_air_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x20);
+    f.c.r[6] = 4;
+}
 void kind_b_press(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606B144;

@@ -219,3 +219,68 @@ TEST(St112KindC, MovementCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(St112KindC, AirAndSpecialChecks) {
+    struct row {
+        uint16_t held, pressed;
+        uint32_t to, ret;
+    } rows[] = {
+        {0x0020, 0x0005, game::F_0606B122, 0x060A6F32}, {0x0020, 0x0004, game::F_0606B0DE, 0},
+        {0x00A0, 0x0001, game::F_0606B122, 0x060A6F32}, {0x0080, 0x0005, game::F_0606B100, 0},
+        {0x0000, 0x0004, game::F_0606B0BC, 0},          {0x0020, 0x0000, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.held) + " " + gt_hex(w.pressed));
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        for (uint32_t a : {game::F_0606B122, game::F_0606B0DE, game::F_0606B100, game::F_0606B0BC}) f.stub(a);
+        f.c.r[4] = A;
+        f.run(st112::F_060A6F08);
+        EXPECT_EQ(addrs(f), w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.c.r[0], w.to ? 1u : 0u);
+        if (w.ret) {
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(w.ret)) << "action 179 returns to the shared exit";
+        }
+    }
+    // 060A6F38: the low path's 0x04 test (R6), inside the frame (PR, then the held word).
+    for (uint32_t r6 : {4u, 0u}) {
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.stub(game::F_0606B0DE);
+        const uint32_t top = f.c.r[15];
+        f.push_arg(0x06001230u);
+        f.push_arg(0x20u);
+        f.c.r[4] = A, f.c.r[6] = r6;
+        EXPECT_EQ(gt_hex(f.run_raw(0x060A6F38u)), "06001230");
+        EXPECT_EQ(addrs(f), r6 ? std::vector<uint32_t>{game::F_0606B0DE} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.c.r[0], r6 ? 1u : 0u);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top));
+    }
+    struct special {
+        uint8_t s8, s9;
+        bool lunges;
+        uint8_t facing, s8_after, s9_after;
+    } specials[] = {{1, 1, true, 0, 0, 1}, {0, 1, true, 1, 0, 0}, {2, 0, false, 7, 2, 0}};
+    for (const special &w : specials) {
+        SCOPED_TRACE(int(w.s8) * 10 + w.s9);
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 7);
+        f.put8(A + 322, w.s8);
+        f.put8(A + 326, w.s9);
+        f.stub(st112::F_060A6A4E);
+        f.c.r[4] = A;
+        f.run(st112::F_060A6F7A);
+        EXPECT_EQ(addrs(f), w.lunges ? std::vector<uint32_t>{st112::F_060A6A4E} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.c.r[0], w.lunges ? 1u : 0u);
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing);
+        EXPECT_EQ(f.get8(A + 322), w.s8_after);
+        EXPECT_EQ(f.get8(A + 326), w.s9_after);
+    }
+}
+
+}  // namespace
