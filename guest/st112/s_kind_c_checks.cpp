@@ -133,3 +133,101 @@ SH2_ENTRY void st112_060A6F7A(sh2_ctx *c) {
     pop_saves(c, st112::SAVES_060A6F7A);
     RTS(c);
 }
+
+namespace {
+
+void leave_ground(sh2_ctx *c, uint32_t r0) {
+    c->r[0] = r0;
+    pop_saves(c, st112::SAVES_060A6D84);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060A6D84: kind C's ground attack and dash check of actor R4 (R14 = the actor, R13 = 0, R11 = 1, R7 =
+// the held word, R6 = its directions): the dash and back-hop commands, then the attacks by direction and
+// button; R0 = 1 when one started. 060A6DF2 enters at the attacks without a horizontal direction (R6 = the
+// directions), 060A6E42 at those with one (R12 = the directions, R5 = pressed & 0x01, R4 = pressed & 0x04,
+// R7 = the held word).
+SH2_INNER(st112_kind_c_ground, st112::F_060A6D84, 0x060A6DF2u, 0x060A6E42u)
+void st112_kind_c_ground(sh2_ctx *c, uint32_t entry) {
+    constexpr uint32_t SLOT_2 = act::COMMANDS + 10, SLOT_3 = act::COMMANDS + 14, SLOT_4 = act::COMMANDS + 18;
+    uint32_t to = 0, ret = 0;
+    if (entry == 0x060A6DF2u) goto no_direction;
+    if (entry == 0x060A6E42u) goto with_direction;
+    push_saves(c, st112::SAVES_060A6D84);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[11] = 1;
+    c->r[7] = (uint32_t)rds16(c->r[14] + act::HELD);
+    c->r[6] = c->r[7] & 0xF0u;
+    if (rd8(c->r[14] + act::ACTION) != 23) {
+        for (uint32_t k = 0; k < 2; ++k) {
+            const uint32_t slot = k ? SLOT_3 : SLOT_2;
+            if (rds8(c->r[14] + slot) != 1) continue;
+            wr8(c->r[14] + act::FACING, k);
+            GCALL_ARGS(c, st112::F_060A6892, k ? 0x060A6DCAu : 0x060A6DAEu, c->r[14]);
+            wr8(c->r[14] + slot, c->r[13]);
+            return leave_ground(c, c->r[11]);
+        }
+        if (rd8(c->r[14] + act::ACTION) == 24) goto no_direction;
+    }
+    if (rds8(c->r[14] + SLOT_4) == 1) {
+        GCALL_ARGS(c, st112::F_060A68C8, 0x060A6DE6u, c->r[14]);
+        wr8(c->r[14] + SLOT_4, c->r[13]);
+        return leave_ground(c, c->r[11]);
+    }
+no_direction:
+    c->r[12] = c->r[6];
+    c->r[5] = rd16(c->r[14] + act::PRESSED) & 0x01u;
+    c->r[4] = rd16(c->r[14] + act::PRESSED) & 0x04u;
+    if (c->r[12] == 0) {
+        if (c->r[5])
+            to = game::F_0606AF70, ret = 0x060A6E0Cu;
+        else if (c->r[4])
+            to = game::F_0606AF0C, ret = 0x060A6E1Cu;
+        if (to) goto call;
+        return leave_ground(c, c->r[13]);
+    }
+with_direction:
+    if (c->r[12] == 0x80u || c->r[12] == 0x40u) {
+        if (c->r[5]) {
+            to = game::F_0606AFA2, ret = 0x060A6E5Au;
+            goto call;
+        }
+        if (c->r[4]) {
+            GCALL_ARGS(c, game::F_0606AF3E, 0x060A6E6Au, c->r[14]);
+            const uint32_t b = game::BOX_REQUEST;
+            wr8(b + 4, 184);
+            wr8(b + 5, 26);
+            wr16(b + 6, 8);
+            wr16(b + 8, 0xFFE2u);
+            wr16(b + 10, 0);
+            wr16(b + 12, 32);
+            wr16(b + 14, 4);
+            wr16(b + 16, 8);
+            wr16(b + 18, 0);
+            wr16(b + 20, 0);
+            wr16(b + 22, 0);
+            GCALL_ARGS(c, game::F_0606E0E0, 0x060A6EA2u, c->r[14], b);
+            return leave_ground(c, c->r[11]);
+        }
+    } else if (c->r[12] == 0x20u) {
+        if (c->r[5])
+            to = game::F_0606B058, ret = 0x060A6EB6u;
+        else if (c->r[4])
+            to = st112::F_060A6968, ret = 0x060A6EC6u;
+        if (to) goto call;
+    }
+    if (c->r[7] & 0x20u) {
+        if (c->r[5])
+            to = st112::F_060A69D8, ret = 0x060A6EDAu;
+        else if (c->r[4])
+            to = st112::F_060A6A10, ret = 0x060A6EEAu;
+        if (to) goto call;
+    }
+    return leave_ground(c, c->r[13]);
+call:
+    GCALL_ARGS(c, to, ret, c->r[14]);
+    leave_ground(c, c->r[11]);
+}

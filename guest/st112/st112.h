@@ -149,9 +149,14 @@ constexpr uint32_t F_060A610A = 0x060A610Au;
 constexpr uint32_t F_060A6174 = 0x060A6174u;  // the stage character's computer-control task of record R4
 constexpr uint32_t F_060A6288 = 0x060A6288u;  // its input rules against the nearest opponent
 constexpr uint32_t F_060A6884 = 0x060A6884u;  // a kind's set-up
-constexpr uint32_t F_060A6902 = 0x060A6902u;  // kind C: action 32, reaction 184,
+constexpr uint32_t F_060A6892 = 0x060A6892u;  // kind C: the run, the back hop, action 32, reaction 184,
+constexpr uint32_t F_060A68C8 = 0x060A68C8u;
+constexpr uint32_t F_060A6902 = 0x060A6902u;
 constexpr uint32_t F_060A6934 = 0x060A6934u;
-constexpr uint32_t F_060A6A4E = 0x060A6A4Eu;  //   the lunge (action 216),
+constexpr uint32_t F_060A6968 = 0x060A6968u;  //   actions 168, 171 and 169, the lunge (action 216),
+constexpr uint32_t F_060A69D8 = 0x060A69D8u;
+constexpr uint32_t F_060A6A10 = 0x060A6A10u;
+constexpr uint32_t F_060A6A4E = 0x060A6A4Eu;
 constexpr uint32_t F_060A6A84 = 0x060A6A84u;  //   motion modes 26 to 29
 constexpr uint32_t F_060A6AC2 = 0x060A6AC2u;
 constexpr uint32_t F_060A6B2C = 0x060A6B2Cu;
@@ -192,11 +197,12 @@ constexpr sh2_saves SAVES_060A5E7A{14, 13, 12, SH2_PR};  // its special-move che
 constexpr sh2_saves SAVES_060A562A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // its mode 29, then a word
 constexpr sh2_saves SAVES_060A583C{14, 13, SH2_PR};                        // its mode 30
 constexpr sh2_saves SAVES_060A5924{14, 13, SH2_PR, SH2_MACL};              // its mode 34
-constexpr sh2_saves SAVES_060A6174{14, 13, 12, SH2_PR};  // the stage character's control task
-constexpr sh2_saves SAVES_060A6174_FIRST{14};            //   (R14 first, the rest at 060A6178)
-constexpr sh2_saves SAVES_060A6BEE{14};                  // kind C's movement check
-constexpr sh2_saves SAVES_060A6F08{SH2_PR};              // its air attack check, then a word
-constexpr sh2_saves SAVES_060A6F7A{14, 13, SH2_PR};      // its special-move check
-constexpr sh2_saves SAVES_060A6FC4{14, SH2_PR};          // kind C's action step, recognisers, checks, motion
-constexpr sh2_saves SAVES_060A6020{14, SH2_PR};          // kind B's check runner, motion and action steps
+constexpr sh2_saves SAVES_060A6174{14, 13, 12, SH2_PR};      // the stage character's control task
+constexpr sh2_saves SAVES_060A6174_FIRST{14};                //   (R14 first, the rest at 060A6178)
+constexpr sh2_saves SAVES_060A6BEE{14};                      // kind C's movement check
+constexpr sh2_saves SAVES_060A6D84{14, 13, 12, 11, SH2_PR};  // its ground attack and dash check
+constexpr sh2_saves SAVES_060A6F08{SH2_PR};                  // its air attack check, then a word
+constexpr sh2_saves SAVES_060A6F7A{14, 13, SH2_PR};          // its special-move check
+constexpr sh2_saves SAVES_060A6FC4{14, SH2_PR};  // kind C's action step, recognisers, checks, motion
+constexpr sh2_saves SAVES_060A6020{14, SH2_PR};  // kind B's check runner, motion and action steps
 }  // namespace st112

@@ -655,6 +655,11 @@ void kind_c_air_mid(guest_fixture &f) {
     f.put32(f.c.r[15], 0x20);
     f.c.r[6] = 4;
 }
+void kind_c_ground_mid(guest_fixture &f) {
+    kind_b_ground(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[7] = 0, f.c.r[6] = 0, f.c.r[12] = 0, f.c.r[5] = 1;
+    f.c.r[4] = 0;
+}
 void kind_b_press(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606B144;

@@ -284,3 +284,99 @@ TEST(St112KindC, AirAndSpecialChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(St112KindC, GroundAttackAndDashCheck) {
+    constexpr uint32_t RUN = st112::F_060A6892, HOP = st112::F_060A68C8;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, s2, s3, s4;
+        uint16_t held, pressed;
+        std::vector<uint32_t> calls;
+        int facing;
+    } rows[] = {
+        {"slot 2 before slot 3", 0, 16, 1, 1, 0, 0, 0, {RUN}, 0},
+        {"slot 3", 0, 16, 0, 1, 1, 0, 0, {RUN}, 1},
+        {"running: no dash, the back hop", 0, 23, 1, 0, 1, 0, 0, {HOP}, -1},
+        {"back-hopping: straight to the attacks", 0, 24, 0, 0, 1, 0, 1, {game::F_0606AF70}, -1},
+        {"no direction, 0x04: 160", 0, 16, 0, 0, 0, 0, 4, {game::F_0606AF0C}, -1},
+        {"forward, 0x01 first: 163", 0, 16, 0, 0, 0, 0x0080, 5, {game::F_0606AFA2}, -1},
+        {"forward, 0x04: 161 and its box",
+         0,
+         16,
+         0,
+         0,
+         0,
+         0x0040,
+         4,
+         {game::F_0606AF3E, game::F_0606E0E0},
+         -1},
+        {"low, 0x04: 168", 0, 16, 0, 0, 0, 0x0020, 4, {st112::F_060A6968}, -1},
+        {"forward and low, 0x01: 171", 0, 16, 0, 0, 0, 0x00A0, 1, {st112::F_060A69D8}, -1},
+        {"forward and low, 0x04: 169", 0, 16, 0, 0, 0, 0x0060, 4, {st112::F_060A6A10}, -1},
+        {"forward and high: none", 0, 16, 0, 0, 0, 0x0090, 5, {}, -1},
+        {"entered at the attacks without a direction",
+         0x060A6DF2u,
+         16,
+         1,
+         0,
+         0,
+         0,
+         1,
+         {game::F_0606AF70},
+         -1},
+        {"entered at the attacks with one", 0x060A6E42u, 16, 0, 0, 0, 0x0020, 1, {game::F_0606B058}, -1},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + 298, w.s2);
+        f.put8(A + 302, w.s3);
+        f.put8(A + 306, w.s4);
+        f.put8(A + act::FACING, 7);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
+        for (uint32_t a :
+             {RUN, HOP, game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606AF3E,
+              game::F_0606E0E0, game::F_0606B058, st112::F_060A6968, st112::F_060A69D8, st112::F_060A6A10})
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0x5A5A5A5Au; });
+        if (w.entry) {
+            for (uint32_t v : {0x0A00000Eu, 0x0A00000Du, 0x0A00000Cu, 0x0A00000Bu, 0x06001230u})
+                f.push_arg(v);
+            f.c.r[14] = A, f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[7] = w.held, f.c.r[6] = w.held & 0xF0u;
+            f.c.r[12] = w.held & 0xF0u, f.c.r[5] = w.pressed & 1u, f.c.r[4] = w.pressed & 4u;
+            EXPECT_EQ(gt_hex(f.run_raw(w.entry)), "06001230");
+            EXPECT_EQ(gt_hex(f.c.r[11]), "0A00000B");
+        } else {
+            f.c.r[4] = A;
+            f.run(st112::F_060A6D84);
+        }
+        EXPECT_EQ(addrs(f), w.calls);
+        EXPECT_EQ(f.c.r[0], w.calls.empty() ? 0u : 1u);
+        for (const call_rec &r : f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing < 0 ? 7u : (uint32_t)w.facing);
+        if (w.calls == std::vector<uint32_t>{RUN}) {
+            EXPECT_EQ(f.get8(A + (w.facing ? 302 : 298)), 0u);
+            EXPECT_EQ(f.get8(A + 302), w.s3 && !w.facing ? 1u : 0u) << "slot 3 waits";
+        }
+        if (w.calls == std::vector<uint32_t>{HOP}) {
+            EXPECT_EQ(f.get8(A + 306), 0u);
+            EXPECT_EQ(f.get8(A + 298), 1u) << "no dash while running";
+        }
+        if (w.calls.size() == 2) {
+            const uint32_t b = game::BOX_REQUEST;
+            EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(b));
+            EXPECT_EQ(f.get8(b + 4), 184u);
+            EXPECT_EQ(f.get8(b + 5), 26u);
+            const uint16_t want[] = {8, 0xFFE2, 0, 32, 4, 8, 0, 0, 0};
+            for (uint32_t k = 0; k < 9; ++k) EXPECT_EQ(f.get16(b + 6 + 2 * k), want[k]) << "+" << 6 + 2 * k;
+        }
+    }
+}
+
+}  // namespace
