@@ -160,6 +160,7 @@ constexpr uint32_t F_060A6A4E = 0x060A6A4Eu;
 constexpr uint32_t F_060A6A84 = 0x060A6A84u;  //   motion modes 26 to 29
 constexpr uint32_t F_060A6AC2 = 0x060A6AC2u;
 constexpr uint32_t F_060A6B2C = 0x060A6B2Cu;
+constexpr uint32_t F_060A6B60 = 0x060A6B60u;  //   (mode 28's move and end test)
 constexpr uint32_t F_060A6B8E = 0x060A6B8Eu;
 constexpr uint32_t F_060A6BCC = 0x060A6BCCu;  // kind steps: command recognisers, check, motion, reaction
 constexpr uint32_t F_060A6BEE = 0x060A6BEEu;  // kind C's checks: movement, ground attack and dash, air

@@ -660,6 +660,10 @@ void kind_c_ground_mid(guest_fixture &f) {
     f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[7] = 0, f.c.r[6] = 0, f.c.r[12] = 0, f.c.r[5] = 1;
     f.c.r[4] = 0;
 }
+void kind_c_setter_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[3] = 27, f.c.r[0] = act::ACTION;
+}
 void kind_b_press(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606B144;

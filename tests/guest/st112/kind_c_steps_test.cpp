@@ -380,3 +380,103 @@ TEST(St112KindC, GroundAttackAndDashCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(St112KindC, SettersAndModes) {
+    constexpr uint32_t C62E = game::F_0606C62E, C5F0 = game::F_0606C5F0, C612 = game::F_0606C612,
+                       FACE = game::F_0606C66E;
+    struct row {
+        uint32_t entry;
+        std::vector<uint32_t> calls;
+        uint8_t action, motion, stance;
+        uint32_t vx, vh, ax, ah, carry, height;
+    } rows[] = {
+        {0x060A6892, {C5F0, C612}, 23, 19, 0, 0x40000, 0, 0, 0, 0, 0x400000},
+        {0x060A68C8, {C5F0, C612}, 24, 21, 0, 0xFFFC0000, 0xFFFD0000, 0, 0x4000, 0x1234, 0x400000},
+        {0x060A6902, {C5F0, C612}, 32, 26, 0, 0x28000, 0, 0, 0, 0, 0x400000},
+        {0x060A6934, {C5F0, C612}, 184, 2, 0, 0, 0, 0, 0, 0, 0xA00000},
+        {0x060A6968, {C62E, C5F0, C612, FACE}, 168, 27, 1, 0x38000, 0, 0, 0, 0x1234, 0x400000},
+        {0x060A69D8, {C62E, C5F0, C612, FACE}, 171, 27, 1, 0x30000, 0, 0, 0, 0x1234, 0x400000},
+        {0x060A6A10, {C62E, C5F0, C612, FACE}, 169, 28, 0, 0x40000, 0, 0xFFFFC000, 0, 0x1234, 0x400000},
+        {0x060A6A4E, {C5F0, C612}, 216, 29, 0, 0x80000, 0, 0, 0, 0, 0x400000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CROUCH, 1);
+        f.put32(A + act::CARRY, 0x1234);
+        f.put32(A + act::FLOOR, 0xA00000);
+        f.put32(A + act::HEIGHT, 0x400000);
+        f.stub(C612, [&f](sh2_ctx &c) { f.fill(c.r[4] + 136, c.r[4] + 160, 0); });
+        for (uint32_t a : {C62E, C5F0, FACE}) f.stub(a);
+        f.fill(A + 136, A + 160, 0x55);
+        f.c.r[4] = A;
+        f.run(w.entry);
+        EXPECT_EQ(addrs(f), w.calls);
+        EXPECT_EQ(f.get8(A + act::ACTION), w.action);
+        EXPECT_EQ(f.get8(A + act::MOTION), w.motion);
+        EXPECT_EQ(f.get8(A + act::CROUCH), w.stance);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
+        EXPECT_EQ(gt_hex(f.get32(A + act::AX)), gt_hex(w.ax));
+        EXPECT_EQ(gt_hex(f.get32(A + act::AHEIGHT)), gt_hex(w.ah));
+        EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), gt_hex(w.carry));
+        EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(w.height));
+    }
+    // The two inner entries: past the action store of 168 (R3 = 27), from the lunge's action store.
+    for (uint32_t entry : {0x060A6988u, 0x060A6A6Au}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.stub(FACE);
+        const uint32_t top = f.c.r[15];
+        f.push_arg(0x0A00000Eu);
+        f.push_arg(0x06001230u);
+        f.c.r[14] = A, f.c.r[3] = entry == 0x060A6988u ? 27 : 216, f.c.r[0] = 86;
+        f.run_raw(entry);
+        EXPECT_EQ(f.get8(A + act::MOTION), entry == 0x060A6988u ? 27u : 29u);
+        EXPECT_EQ(f.get8(A + act::ACTION), entry == 0x060A6988u ? 0u : 216u);
+        EXPECT_EQ(f.get8(A + act::CROUCH), entry == 0x060A6988u ? 1u : 0u);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), entry == 0x060A6988u ? "00038000" : "00080000");
+        EXPECT_EQ(addrs(f), entry == 0x060A6988u ? std::vector<uint32_t>{FACE} : std::vector<uint32_t>{});
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0A00000E");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top));
+    }
+    // Mode 26 moves on frames 4 to 7 and stands at the end; mode 28 slows from frame 4 on.
+    struct mode_row {
+        uint32_t entry;
+        uint8_t frame, end;
+        uint32_t vx, vx_after, x_after;
+        uint8_t stance;
+        uint32_t to;
+    } modes[] = {
+        {0x060A6A84, 4, 0, 0x28000, 0x28000, 0x01028000, 0, 0},
+        {0x060A6A84, 8, 1, 0x28000, 0x28000, 0x01000000, 0, game::F_0606AA00},
+        {0x060A6B2C, 3, 0, 0x40000, 0x40000, 0x01040000, 0, 0},
+        {0x060A6B2C, 4, 0, 0x40000, 0x3C000, 0x0103C000, 1, 0},
+        {0x060A6B2C, 5, 0, 0x02000, 0xFFFFE000, 0x00FFE000, 1, 0},
+        {0x060A6B2C, 6, 1, 0xFFFFE000, 0, 0x01000000, 1, game::F_0606AA36},
+    };
+    for (const mode_row &w : modes) {
+        SCOPED_TRACE(gt_hex(w.entry) + " frame " + std::to_string(w.frame));
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FRAME, w.frame);
+        f.put8(A + act::ANIM_END, w.end);
+        f.put32(A + act::X, 0x01000000);
+        f.put32(A + act::VX, w.vx);
+        f.put32(A + act::AX, 0xFFFFC000u);
+        f.stub(game::F_0606AA00);
+        f.stub(game::F_0606AA36);
+        f.c.r[4] = A;
+        f.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx_after));
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.x_after));
+        EXPECT_EQ(f.get8(A + act::CROUCH), w.stance);
+        EXPECT_EQ(addrs(f), w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
+    }
+}
+
+}  // namespace
