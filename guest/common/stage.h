@@ -1316,8 +1316,12 @@ constexpr uint32_t F_060A2562 =
     0x060A2562u;  // case 256: the step-3 test (R13 the actor, the driver's frame and registers)
 constexpr uint32_t F_060A25B6 =
     0x060A25B6u;  // Inside the ring loop (the driver's frame and registers, R14 the request).
+constexpr uint32_t F_060A25F4 =
+    0x060A25F4u;  // the ring's first copy from its height base (R1, R4 the cosine, R5 = +168)
 constexpr uint32_t F_060A260A = 0x060A260Au;  // case 256: the ring's first copy at its height store (R0 = 3 x
                                               // the quotient, R1 = 156, R2 = the centre height)
+constexpr uint32_t F_060A2614 =
+    0x060A2614u;  // the ring's first copy at its height store (R1 = 156, R2 the height)
 constexpr uint32_t F_060A275C =
     0x060A275Cu;  // case 256: the ring's second iteration after its cosine (R0 = the cosine)
 constexpr uint32_t F_060A2798 =
@@ -1326,12 +1330,16 @@ constexpr uint32_t F_060A27B0 =
     0x060A27B0u;  // the second copy after the height division (R0 = the quotient, R2 = the centre height).
 constexpr uint32_t F_060A27B6 =
     0x060A27B6u;  // case 256: the ring's second copy at its height store (as 060A260A)
+constexpr uint32_t F_060A2834 =
+    0x060A2834u;  // the ring's second copy at its scatter X (R0 the offset, R2 = -0x200000, R3 = 124)
 constexpr uint32_t F_060A293A = 0x060A293Au;  // case 256: the ring's third copy inside its height (R0 = 168,
                                               // R3 = R5 = +168, R4 = the cosine)
 constexpr uint32_t F_060A298E =
     0x060A298Eu;  // the third copy after the size divisions (R0 = the size word, R1 = 42, R3 = 0x1840, R4 =
+constexpr uint32_t F_060A29CC = 0x060A29CCu;  // the ring's third copy after the scatter's +28 and +32
 constexpr uint32_t F_060A2A36 =
     0x060A2A36u;  // the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2AFA = 0x060A2AFAu;  // the ring's fourth copy from its height base (as 060A25F4)
 constexpr uint32_t F_060A2B14 = 0x060A2B14u;  // case 256: the ring's fourth copy at its height store (R0 = 48
                                               // x the quotient, R1 = 156, R2 = the centre height)
 constexpr uint32_t F_060A2B88 = 0x060A2B88u;  // found: R4 &= R0, the X from R0).
@@ -1339,6 +1347,7 @@ constexpr uint32_t F_060A2B8E =
     0x060A2B8Eu;  // case 256: the fourth copy's scatter X from R0 (the offset), R2 = -0x200000, R3 = 124
 constexpr uint32_t F_060A2BE2 =
     0x060A2BE2u;  // the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2C0C = 0x060A2C0Cu;  // the ring loop's test after its fourth copy
 constexpr uint32_t F_060A2C9C =
     0x060A2C9Cu;  // case 256: the further copy from its height on (R4 = the cosine, the X stored)
 constexpr uint32_t F_060A2CF0 =
@@ -1347,6 +1356,8 @@ constexpr uint32_t F_060A2D66 =
     0x060A2D66u;  // the further copy's scatter height (R1 = the height, R3 = +164 * 0x3000).
 constexpr uint32_t F_060A2EA8 =
     0x060A2EA8u;  // case 256: the launch's first body at its record count (R4 = 320)
+constexpr uint32_t F_060A2ED2 =
+    0x060A2ED2u;  // the launch's first body after its second block service (R14 the child)
 constexpr uint32_t F_060A2EEC =
     0x060A2EECu;  // case 256: the first body from the child's type byte on (R2 = 1, R14 the cleared child)
 constexpr uint32_t F_060A2F40 =
@@ -1366,6 +1377,8 @@ constexpr uint32_t F_060A3280 =
 constexpr uint32_t F_060A32D4 =
     0x060A32D4u;  // body C's owner and stat copy (R3 = the stat copy, R5 = the child).
 constexpr uint32_t F_060A3318 = 0x060A3318u;  // body D without a child: the counter and the angle.
+constexpr uint32_t F_060A333C =
+    0x060A333Cu;  // body D before its last block service (R4 = 196, R14 the child)
 constexpr uint32_t F_060A33CE = 0x060A33CEu;  // body D from the load of +168 (R0 = 168).
 constexpr uint32_t F_060A34D8 =
     0x060A34D8u;  // case 256: body E at its last two block services (R4 = R14 = the child)

@@ -70,6 +70,9 @@ enum ring_step {
     G_STORE48,   // the same with R0 = 48 x the quotient
     G_X_STORED,  // from the height on, the X stored (R4 = the cosine)
     G_DX_VALUE,  // the scatter's X from R0 (the offset), R2 = -0x200000 and R3 = 124
+    G_BASE,      // the height from its base in R1 (R4 = the cosine, R5 = +168)
+    G_STORED,    // the height store of R2 (R1 = 156)
+    G_SPARK36,   // the scatter after the request's +28 and +32 were copied
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -90,6 +93,8 @@ enum launch_step {
     N_HEIGHT_STORE,  // the height store (R0 = 2 x the quotient, R3 = the quotient, R2 = the centre height)
     N_ZEROS,         // from the speeds on (+128 and +132 stored)
     N_CLEARED3,      // the last two block services (R4 = R14 = the child)
+    N_CLEARED2,      // the last three block services (R14 the child)
+    N_CLEARED4,      // the last block service (R4 = 196, R14 the child)
 };
 
 void ring_return(sh2_ctx *c, const sh2_reloc *) {
@@ -119,6 +124,8 @@ void launch_loop(sh2_ctx *c, const sh2_reloc *m, int k, launch_step from) {
         goto height_stored;
     case N_ZEROS: goto zeros;
     case N_CLEARED3: goto cleared3;
+    case N_CLEARED2: goto cleared2;
+    case N_CLEARED4: c->r[4] += c->r[14]; goto cleared4;
     }
 top:
     if (local16(c, L_COUNT) >= 2) {
@@ -147,10 +154,13 @@ count:
     if (c->r[14] == 0) goto next;
     GCALL_ARGS(c, stg::F_0606CCFC, img(m, LAUNCH[k].b0), c->r[14]);
     GCALL_ARGS(c, stg::F_0606CD04, img(m, LAUNCH[k].b1), c->r[14] + 76);
+cleared2:
     GCALL_ARGS(c, stg::F_0606CD3A, img(m, LAUNCH[k].b2), c->r[14] + 100);
 cleared3:
     GCALL_ARGS(c, stg::F_0606CD5C, img(m, LAUNCH[k].b3), c->r[14] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, LAUNCH[k].b4), c->r[14] + 196);
+    c->r[4] = c->r[14] + 196;
+cleared4:
+    GCALL(c, stg::F_0606CDB8, img(m, LAUNCH[k].b4));
     c->r[2] = 1;
 typed:
     o = c->r[14];
@@ -286,6 +296,9 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_STORE48: wr32(DESC + 8, c->r[2] - (c->r[0] << 3)); goto height_stored;
     case G_X_STORED: goto x_stored;
     case G_DX_VALUE: wr32(DESC + 4, rd32(c->r[13] + c->r[3]) + c->r[0] + c->r[2]); goto dx_stored;
+    case G_BASE: c->r[2] = c->r[1]; goto base;
+    case G_STORED: wr32(DESC + 8, c->r[2]); goto height_stored;
+    case G_SPARK36: goto spark36;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -313,7 +326,9 @@ height:
     // R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s.
     c->r[3] <<= 2;
     c->r[2] = rd32(c->r[13] + c->r[0] - 40) - c->r[3];
-    c->r[1] = (uint32_t)(int32_t)(int16_t)c->r[4] * c->r[5];
+base:
+    // R2 = the centre height, R4 = the cosine, R5 = +168.
+    c->r[1] = (uint32_t)(int32_t)(int16_t)c->r[4] * (uint32_t)(int32_t)(int16_t)c->r[5];
     c->r[0] = c->r[11];
     GCALL(c, k0::F_0601B6A0, img(m, RING[k].div_h));
     c->r[3] = c->r[0];
@@ -350,6 +365,7 @@ scatter:
     if (c->r[0] != 0) goto next;
     wr32(DESC + 28, rd32(DESC + 4));
     wr32(DESC + 32, rd32(DESC + 8));
+spark36:
     wr32(DESC + 36, rd32(DESC + 12));
     GRANDOM(c, img(m, RING[k].rand1));
     c->r[4] = 0x3FFFFF;
@@ -470,11 +486,21 @@ SH2_BODY(stg_060A25B6, stg::F_060A25B6)
 void stg_060A25B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_X);
 }
+// 060A25F4: the first copy's height from its base (R1 = the centre height, R4 = the cosine, R5 = +168).
+SH2_BODY(stg_060A25F4, stg::F_060A25F4)
+void stg_060A25F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_BASE);
+}
 // 060A260A: the ring's first copy at its height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre
 // height).
 SH2_BODY(stg_060A260A, stg::F_060A260A)
 void stg_060A260A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_STORE3);
+}
+// 060A2614: the first copy's height store (R1 = 156, R2 = the height).
+SH2_BODY(stg_060A2614, stg::F_060A2614)
+void stg_060A2614(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_STORED);
 }
 // 060A265E: the first copy after the ring object's spawn.
 SH2_BODY(stg_060A265E, stg::F_060A265E)
@@ -501,6 +527,11 @@ SH2_BODY(stg_060A27B6, stg::F_060A27B6)
 void stg_060A27B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_STORE3);
 }
+// 060A2834: the second copy's scatter X from R0 (the offset), R2 = -0x200000, R3 = 124.
+SH2_BODY(stg_060A2834, stg::F_060A2834)
+void stg_060A2834(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_DX_VALUE);
+}
 // 060A293A: the ring's third copy inside its height (R0 = 168, R3 = R5 = +168, R4 = the cosine).
 SH2_BODY(stg_060A293A, stg::F_060A293A)
 void stg_060A293A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -512,10 +543,20 @@ SH2_BODY(stg_060A298E, stg::F_060A298E)
 void stg_060A298E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 2, G_SIZE);
 }
+// 060A29CC: the third copy's scatter after the request's +28 and +32 were copied.
+SH2_BODY(stg_060A29CC, stg::F_060A29CC)
+void stg_060A29CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 2, G_SPARK36);
+}
 // 060A2A36: the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
 SH2_BODY(stg_060A2A36, stg::F_060A2A36)
 void stg_060A2A36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 2, G_LAST);
+}
+// 060A2AFA: the fourth copy's height from its base (as 060A25F4).
+SH2_BODY(stg_060A2AFA, stg::F_060A2AFA)
+void stg_060A2AFA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_BASE);
 }
 // 060A2B14: the ring's fourth copy at its height store (R0 = 48 x the quotient, R1 = 156, R2 = the centre
 // height).
@@ -538,6 +579,11 @@ SH2_BODY(stg_060A2BE2, stg::F_060A2BE2)
 void stg_060A2BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_LAST);
 }
+// 060A2C0C: the loop's test after the fourth copy, where the driver enters the loop.
+SH2_BODY(stg_060A2C0C, stg::F_060A2C0C)
+void stg_060A2C0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_TOP);
+}
 // 060A2C9C: the further copy from its height on (R4 = the cosine, the X stored).
 SH2_BODY(stg_060A2C9C, stg::F_060A2C9C)
 void stg_060A2C9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -558,6 +604,11 @@ void stg_060A2D66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A2EA8, stg::F_060A2EA8)
 void stg_060A2EA8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_COUNT);
+}
+// 060A2ED2: the launch's first body after its second block service (R14 the child).
+SH2_BODY(stg_060A2ED2, stg::F_060A2ED2)
+void stg_060A2ED2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_CLEARED2);
 }
 // 060A2EEC: the first body from the child's type byte on (R2 = 1, R14 the cleared child).
 SH2_BODY(stg_060A2EEC, stg::F_060A2EEC)
@@ -608,6 +659,11 @@ void stg_060A32D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A3318, stg::F_060A3318)
 void stg_060A3318(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_NEXT);
+}
+// 060A333C: body D before its last block service (R4 = 196, R14 the child).
+SH2_BODY(stg_060A333C, stg::F_060A333C)
+void stg_060A333C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_CLEARED4);
 }
 // 060A33CE: body D from the load of +168 (R0 = 168).
 SH2_BODY(stg_060A33CE, stg::F_060A33CE)
