@@ -1289,6 +1289,7 @@ constexpr uint32_t F_060A1DB2 =
     0x060A1DB2u;  // case 226 past its pushes and R10 = 256: the locals and the rest
 constexpr uint32_t F_060A1DBE =
     0x060A1DBEu;  // from its size base (R0 = the end flag, R10 = 256, R11 = the stat byte).
+constexpr uint32_t F_060A1E1E = 0x060A1E1Eu;  // the spiral burst from its frame test (R3 the frame, R12 = 0)
 constexpr uint32_t F_060A1E26 =
     0x060A1E26u;  // case 226 at its trail's block (R10 = 256, R11 the size, R12 = 0), R9 first
 constexpr uint32_t F_060A1E3A = 0x060A1E3Au;  // its trail effect's request (R0 = 124, R4 = the request).
@@ -1296,20 +1297,27 @@ constexpr uint32_t F_060A1E7A =
     0x060A1E7Au;  // the request's facing (R1) and drawing order, the spawn, then the burst.
 constexpr uint32_t F_060A1F34 =
     0x060A1F34u;  // case 226 past its child's type byte (R3 = 10, R5 = 32, R9 = R11 the size)
+constexpr uint32_t F_060A1FEC =
+    0x060A1FECu;  // the spiral burst's child from its depth (R2, MACL, R3 = K16 << 8, R5 = 32)
 constexpr uint32_t F_060A2066 = 0x060A2066u;  // motion routine (case 236)
 constexpr uint32_t F_060A20DA =
     0x060A20DAu;  // case 236 at its companion's allocation (R2 the routine, R5, R6, R7, R12 = 176)
+constexpr uint32_t F_060A20E4 =
+    0x060A20E4u;  // the anchored spray past its companion's allocation (R14 the companion)
 constexpr uint32_t F_060A217C =
     0x060A217Cu;  // the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
 constexpr uint32_t F_060A218A =
     0x060A218Au;  // case 236 past its spray child's allocation (R14 the child, R11 the size)
 constexpr uint32_t F_060A21DE = 0x060A21DEu;  // the spray child from its height (R0 = 124, R4 = 0, R5 = 256).
+constexpr uint32_t F_060A21F6 = 0x060A21F6u;  // the anchored spray's first division's delay slot (R0 = R5)
 constexpr uint32_t F_060A22D4 = 0x060A22D4u;  // motion routine (case 246)
 constexpr uint32_t F_060A2360 = 0x060A2360u;  // from the angle (R0 = 84, R3 = 0x3FF).
 constexpr uint32_t F_060A236C = 0x060A236Cu;  // case 246 at its sine call (R2 the sine, R14 the angle)
 constexpr uint32_t F_060A2384 = 0x060A2384u;  // case 246 at its allocation (R0 the record count, R5 = 528)
 constexpr uint32_t F_060A23C0 =
     0x060A23C0u;  // the child's fields (R2 = 1, R11 = 256, R12 = K, R14 the child).
+constexpr uint32_t F_060A23C4 =
+    0x060A23C4u;  // the radial burst's child from its type byte (R0 = 186, R2 = 1, R3 = 17)
 constexpr uint32_t F_060A2500 = 0x060A2500u;  // motion routine (case 256)
 constexpr uint32_t F_060A2506 = 0x060A2506u;  // the same with R14, R13 and R12 pushed.
 constexpr uint32_t F_060A2562 =
