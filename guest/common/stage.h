@@ -1212,6 +1212,7 @@ constexpr uint32_t F_060A1796 =
     0x060A1796u;  // after the part block's service: R4 = 196, the last block service on.
 constexpr uint32_t F_060A1798 =
     0x060A1798u;  // the last block service through R3 on the block R4 (196) past R14 on
+constexpr uint32_t F_060A17D4 = 0x060A17D4u;  // mode 40's child with its X stored (R0 = 124, R4 = 64)
 constexpr uint32_t F_060A17DC = 0x060A17DCu;  // the object's height from R3 (the height scale << 10) on
 constexpr uint32_t F_060A17EC = 0x060A17ECu;  // the child's height on (R12 = 0).
 constexpr uint32_t F_060A17FC = 0x060A17FCu;  // the child's height speed from the cosine under the frame on.

@@ -1,5 +1,6 @@
-// Kind B's spray moves (modes 44 to 46) entered inside their routines: each entry goes on from the
-// registers it is handed (nothing before its point runs again) and removes the routine's frame.
+// Kind B's shot moves entered inside their routines (the scattered shots from the air, mode 40, and the
+// sprays, modes 44 to 46): each entry goes on from the registers it is handed (nothing before its point
+// runs again) and removes the routine's frame.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -43,6 +44,7 @@ void run_row(const row &w) {
     guest_fixture f(&st162_module);
     f.fill(A, A + 440, 0);
     f.fill(P, P + 320, 0x66);
+    f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0x77);
     f.put32(A + act::X, 0x01000000u);
     f.put32(A + act::DEPTH, 0x00300000u);
     f.put8(A + act::FACING, 1);
@@ -77,10 +79,28 @@ void run_row(const row &w) {
     for (const field &d : w.after) EXPECT_EQ(gt_hex(get(f, d)), gt_hex(d.value)) << gt_hex(d.addr);
 }
 
-TEST(St162KindBSprayInner, EntriesInsideTheSprays) {
+TEST(St162KindBShotInner, EntriesInsideTheShotMoves) {
     const uint32_t CHILD[] = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
                               game::F_0606CDB8};
     const row rows[] = {
+        {"0609CCB0 mode 40's shot from its height on: the stats, the sound and the flash",
+         0x0609CCB0u,
+         7,
+         {{0, 124}, {4, 64}, {12, 0x5A5A}},
+         0,
+         {{A + act::HEIGHT, 4, 0x00800000u}, {A + act::SCALE_Y, 2, 0x0100}, {A + act::SCALE, 2, 0x0120}},
+         {STATS, SOUND, game::F_06077FFC},
+         {{P + 128, 4, 0x00800000u - (0x0100u << 12)},
+          {P + 132, 4, 0x00300000u},
+          {P + 136, 4, 0x40u * 32u},
+          {P + 140, 4, 0u - 0x80u * 32u},
+          {P + 144, 4, 0},
+          {P + 148, 4, 0},
+          {P + 164, 2, 0x0120},
+          {P + 182, 2, 64},
+          {P + 8, 4, A},
+          {P + 124, 4, 0x66666666u},
+          {game::SPAWN_REQUEST + 32, 4, 0}}},
         {"0609D2FA the frame test from R3 (frame 0 in R3, 2 in memory): the trail, then the burst's tests",
          0x0609D2FAu,
          10,
