@@ -1413,7 +1413,11 @@ constexpr uint32_t F_060A3E4C = 0x060A3E4Cu;  // the states, the frame pushed (R
 constexpr uint32_t F_060A3EB6 = 0x060A3EB6u;  // the free of state 49 (R0 = the state), else the return
 constexpr uint32_t F_060A3F08 =
     0x060A3F08u;  // state 16 past the retarget (R14 = the record, R13 = the actor, T = 1 when there is no
-constexpr uint32_t F_060A3FB2 = 0x060A3FB2u;     // the control task's engagement chooser
+constexpr uint32_t F_060A3FB2 = 0x060A3FB2u;  // the control task's engagement chooser
+constexpr uint32_t F_060A4120 =
+    0x060A4120u;  // the engagement chooser's 0x90/0x50 press (R13 the opponent, R14 the actor)
+constexpr uint32_t F_060A417E =
+    0x060A417Eu;  // the engagement chooser's slot-8 move from its third pad word (R0 = 322)
 constexpr uint32_t F_060A43D8 = 0x060A43D8u;     // the control task's close-combat step
 constexpr uint32_t F_060A45B2 = 0x060A45B2u;     // the charge effect's handler
 constexpr uint32_t F_060A461C = 0x060A461Cu;     // its state 0 (R1 = the update-hold byte, the frame pushed)
@@ -1445,7 +1449,7 @@ constexpr sh2_saves SAVES_060A383A{14, 13, 12, 11, 10, SH2_PR};  // the command 
 constexpr sh2_saves SAVES_060A3A08{14, SH2_PR};                  // the button check, dispatcher, steps
 constexpr sh2_saves SAVES_060A3A7A{14, 13, 12, SH2_PR};          // the sequence check
 constexpr sh2_saves SAVES_060A3E36{14, 13, 12, 11, SH2_PR};
-constexpr sh2_saves SAVES_060A3FB2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060A3FB2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes of locals
 constexpr sh2_saves SAVES_060A43D8{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060A45B2{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A47B8{14, 13, SH2_PR};
