@@ -1351,9 +1351,12 @@ constexpr uint32_t F_060A2A36 =
 constexpr uint32_t F_060A2AFA = 0x060A2AFAu;  // the ring's fourth copy from its height base (as 060A25F4)
 constexpr uint32_t F_060A2B14 = 0x060A2B14u;  // case 256: the ring's fourth copy at its height store (R0 = 48
                                               // x the quotient, R1 = 156, R2 = the centre height)
+constexpr uint32_t F_060A2B76 =
+    0x060A2B76u;  // the ring's fourth copy's scatter from its copy of the ring point
 constexpr uint32_t F_060A2B88 = 0x060A2B88u;  // found: R4 &= R0, the X from R0).
 constexpr uint32_t F_060A2B8E =
     0x060A2B8Eu;  // case 256: the fourth copy's scatter X from R0 (the offset), R2 = -0x200000, R3 = 124
+constexpr uint32_t F_060A2BC4 = 0x060A2BC4u;  // the ring's fourth copy's scatter from its depth on
 constexpr uint32_t F_060A2BE2 =
     0x060A2BE2u;  // the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
 constexpr uint32_t F_060A2C0C = 0x060A2C0Cu;  // the ring loop's test after its fourth copy
@@ -1361,8 +1364,12 @@ constexpr uint32_t F_060A2C9C =
     0x060A2C9Cu;  // case 256: the further copy from its height on (R4 = the cosine, the X stored)
 constexpr uint32_t F_060A2CF0 =
     0x060A2CF0u;  // the further copy after the size divisions (R0 = the size word).
+constexpr uint32_t F_060A2D20 = 0x060A2D20u;  // the ring's further copy's scatter test
 constexpr uint32_t F_060A2D66 =
     0x060A2D66u;  // the further copy's scatter height (R1 = the height, R3 = +164 * 0x3000).
+constexpr uint32_t F_060A2E40 = 0x060A2E40u;  // the ring phase's release test
+constexpr uint32_t F_060A2E50 = 0x060A2E50u;  // the ring phase's release
+constexpr uint32_t F_060A2E5E = 0x060A2E5Eu;  // the ring move's launch test after the ring phase
 constexpr uint32_t F_060A2EA8 =
     0x060A2EA8u;  // case 256: the launch's first body at its record count (R4 = 320)
 constexpr uint32_t F_060A2ED2 =

@@ -73,6 +73,8 @@ enum ring_step {
     G_BASE,      // the height from its base in R1 (R4 = the cosine, R5 = +168)
     G_STORED,    // the height store of R2 (R1 = 156)
     G_SPARK36,   // the scatter after the request's +28 and +32 were copied
+    G_COPY,      // the scatter from its copy of the ring point on (its test passed)
+    G_REST,      // the scatter from its depth on (its height stored)
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -260,14 +262,21 @@ void ring_step3(sh2_ctx *c, const sh2_reloc *m) {
 
 // ---- The ring phase's end, the launch test and the return ----
 
-void ring_tail(sh2_ctx *c, const sh2_reloc *m) {
+// Where the ring phase's end is entered: after the loop; at its release test; at the release.
+enum tail_from { T_SOUND, T_TEST, T_RELEASE };
+
+void ring_tail(sh2_ctx *c, const sh2_reloc *m, tail_from from = T_SOUND) {
     uint32_t a = c->r[13];
+    if (from == T_TEST) goto test;
+    if (from == T_RELEASE) goto release;
     if (rds16(a + act::FRAME_TIMER) == 1) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A2E3Au), 46);
     GCALL_ARGS(c, stg::F_0606D428, img(m, 0x060A2E46u), c->r[13], 1);
     a = c->r[13];
     wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + rd32(c->r[15] + L_STEP));
+test:
     if (((int32_t)rds16(a + act::FRAME_TIMER) > 1 && (rd16(a + act::PRESSED) & 0x1005) != 0) ||
         (int32_t)rds16(a + act::GAUGE) < 0) {
+    release:
         wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
         wr16(a + act::FRAME_TIMER, 0xFFFF);
         ring_return(c, m);
@@ -299,6 +308,8 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_BASE: c->r[2] = c->r[1]; goto base;
     case G_STORED: wr32(DESC + 8, c->r[2]); goto height_stored;
     case G_SPARK36: goto spark36;
+    case G_COPY: goto copy;
+    case G_REST: goto rest;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -363,6 +374,7 @@ size:
 scatter:
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 8, img(m, RING[k].rem));
     if (c->r[0] != 0) goto next;
+copy:
     wr32(DESC + 28, rd32(DESC + 4));
     wr32(DESC + 32, rd32(DESC + 8));
 spark36:
@@ -388,6 +400,7 @@ dh:
     GCALL(c, k0::F_0601BBBC, img(m, RING[k].abs2));
     c->r[1] = pop(c);
     wr32(DESC + 8, c->r[1] + c->r[0] - 0x200000u);
+rest:
     wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
     for (uint32_t off : {24u, 20u, 16u}) wr32(DESC + off, 0);
     wr16(DESC + 42, c->r[10]);
@@ -564,6 +577,11 @@ SH2_BODY(stg_060A2B14, stg::F_060A2B14)
 void stg_060A2B14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_STORE48);
 }
+// 060A2B76: the fourth copy's scatter from its copy of the ring point on.
+SH2_BODY(stg_060A2B76, stg::F_060A2B76)
+void stg_060A2B76(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_COPY);
+}
 // 060A2B88: the fourth copy's delay slot of the absolute value (R0, R4 as found: R4 &= R0, the X from R0).
 SH2_BODY(stg_060A2B88, stg::F_060A2B88)
 void stg_060A2B88(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -573,6 +591,11 @@ void stg_060A2B88(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A2B8E, stg::F_060A2B8E)
 void stg_060A2B8E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_DX_VALUE);
+}
+// 060A2BC4: the fourth copy's scatter from its depth on (its height stored).
+SH2_BODY(stg_060A2BC4, stg::F_060A2BC4)
+void stg_060A2BC4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_REST);
 }
 // 060A2BE2: the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
 SH2_BODY(stg_060A2BE2, stg::F_060A2BE2)
@@ -594,12 +617,32 @@ SH2_BODY(stg_060A2CF0, stg::F_060A2CF0)
 void stg_060A2CF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_SIZE);
 }
+// 060A2D20: the further copy's scatter test.
+SH2_BODY(stg_060A2D20, stg::F_060A2D20)
+void stg_060A2D20(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 4, G_SCATTER);
+}
 // 060A2D66: the further copy's scatter height (R1 = the height, R3 = +164 * 0x3000).
 SH2_BODY(stg_060A2D66, stg::F_060A2D66)
 void stg_060A2D66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_DH);
 }
 // Inside the launch (the driver's frame and registers, R14 the child).
+// 060A2E40: the ring phase's release test.
+SH2_BODY(stg_060A2E40, stg::F_060A2E40)
+void stg_060A2E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_tail(c, m, T_TEST);
+}
+// 060A2E50: the ring phase's release: the next frame, the timer at -1, the return.
+SH2_BODY(stg_060A2E50, stg::F_060A2E50)
+void stg_060A2E50(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_tail(c, m, T_RELEASE);
+}
+// 060A2E5E: the launch test (frame 3, timer 0) after the ring phase.
+SH2_BODY(stg_060A2E5E, stg::F_060A2E5E)
+void stg_060A2E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_step3(c, m);
+}
 // 060A2EA8: the launch's first body at its record count (R4 = 320).
 SH2_BODY(stg_060A2EA8, stg::F_060A2EA8)
 void stg_060A2EA8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
