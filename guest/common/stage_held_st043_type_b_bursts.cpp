@@ -333,12 +333,13 @@ done:
 
 // ---- The radial burst (R13 the actor, R14 the child; R11 = 256, R12 = K) ----
 
-enum radial_from { R_START, R_ANGLE, R_SINE, R_ALLOC, R_FIELDS, R_TYPE };
+enum radial_from { R_START, R_TIMER, R_ANGLE, R_SINE, R_ALLOC, R_FIELDS, R_TYPE };
 
 void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     uint32_t a, o;
     switch (from) {
     case R_START: break;
+    case R_TIMER: goto timer;
     case R_ANGLE: goto angle;
     case R_SINE: goto sine;
     case R_ALLOC: goto alloc;
@@ -360,6 +361,8 @@ void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A232Eu), 35);
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x060A2338u));
     if (c->r[0] != 0) goto done;
+timer:
+    // The angle from the timer, on an even tick.
     c->r[0] = act::FRAME_TIMER;
     c->r[3] = 0x3FF;
 angle:
@@ -708,6 +711,11 @@ void stg_060A21F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A22D4, stg::F_060A22D4)
 void stg_060A22D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_START);
+}
+// 060A235A: the angle from the timer on (the even tick's branch).
+SH2_BODY(stg_060A235A, stg::F_060A235A)
+void stg_060A235A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_TIMER);
 }
 // 060A2360: from the angle (R0 = 84, R3 = 0x3FF).
 SH2_BODY(stg_060A2360, stg::F_060A2360)

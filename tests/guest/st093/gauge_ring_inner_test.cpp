@@ -90,3 +90,27 @@ TEST(St093GaugeRingInner, ChargeAndItsEnd) {
 }
 
 }  // namespace
+
+// The rotating spray from its angle (the even tick's branch): the angle from the timer, the sine and
+// cosine, the allocation; no sound and no remainder again.
+TEST(St093GaugeSprayInner, FromTheAngle) {
+    for (const uint16_t timer : {2, 30, 33}) {
+        SCOPED_TRACE(timer);
+        guest_fixture f(&st093_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FRAME, 2);
+        f.put16(A + act::FRAME_TIMER, timer);
+        for (uint32_t fn : {k0::F_06009764, k0::F_06009772, k0::F_060094F4}) f.stub(fn);
+        f.stub_ret(k0::F_06009478, 0);
+        for (uint32_t k = 0; k < 8; ++k) f.push_arg(0x06001000u + k);
+        const uint32_t sp = f.c.r[15] + 32;
+        f.c.r[11] = 256, f.c.r[12] = 256, f.c.r[13] = A;
+        EXPECT_EQ(gt_hex(f.run_raw(0x060A0D06u)), "06001004");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        std::vector<uint32_t> callees;
+        for (const call_rec &c : f.calls) callees.push_back(c.addr);
+        EXPECT_EQ(callees,
+                  (std::vector<uint32_t>{k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478}));
+        EXPECT_EQ(f.calls.at(0).r[4], (uint32_t)(timer * 32u) & 0x3FFu);
+    }
+}
