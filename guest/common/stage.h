@@ -1212,6 +1212,7 @@ constexpr uint32_t F_060A1796 =
     0x060A1796u;  // after the part block's service: R4 = 196, the last block service on.
 constexpr uint32_t F_060A1798 =
     0x060A1798u;  // the last block service through R3 on the block R4 (196) past R14 on
+constexpr uint32_t F_060A17D4 = 0x060A17D4u;  // mode 40's child with its X stored (R0 = 124, R4 = 64)
 constexpr uint32_t F_060A17DC = 0x060A17DCu;  // the object's height from R3 (the height scale << 10) on
 constexpr uint32_t F_060A17EC = 0x060A17ECu;  // the child's height on (R12 = 0).
 constexpr uint32_t F_060A17FC = 0x060A17FCu;  // the child's height speed from the cosine under the frame on.
@@ -1289,6 +1290,7 @@ constexpr uint32_t F_060A1DB2 =
     0x060A1DB2u;  // case 226 past its pushes and R10 = 256: the locals and the rest
 constexpr uint32_t F_060A1DBE =
     0x060A1DBEu;  // from its size base (R0 = the end flag, R10 = 256, R11 = the stat byte).
+constexpr uint32_t F_060A1E1E = 0x060A1E1Eu;  // the spiral burst from its frame test (R3 the frame, R12 = 0)
 constexpr uint32_t F_060A1E26 =
     0x060A1E26u;  // case 226 at its trail's block (R10 = 256, R11 the size, R12 = 0), R9 first
 constexpr uint32_t F_060A1E3A = 0x060A1E3Au;  // its trail effect's request (R0 = 124, R4 = the request).
@@ -1296,28 +1298,40 @@ constexpr uint32_t F_060A1E7A =
     0x060A1E7Au;  // the request's facing (R1) and drawing order, the spawn, then the burst.
 constexpr uint32_t F_060A1F34 =
     0x060A1F34u;  // case 226 past its child's type byte (R3 = 10, R5 = 32, R9 = R11 the size)
+constexpr uint32_t F_060A1FEC =
+    0x060A1FECu;  // the spiral burst's child from its depth (R2, MACL, R3 = K16 << 8, R5 = 32)
 constexpr uint32_t F_060A2066 = 0x060A2066u;  // motion routine (case 236)
 constexpr uint32_t F_060A20DA =
     0x060A20DAu;  // case 236 at its companion's allocation (R2 the routine, R5, R6, R7, R12 = 176)
+constexpr uint32_t F_060A20E4 =
+    0x060A20E4u;  // the anchored spray past its companion's allocation (R14 the companion)
 constexpr uint32_t F_060A217C =
     0x060A217Cu;  // the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
 constexpr uint32_t F_060A218A =
     0x060A218Au;  // case 236 past its spray child's allocation (R14 the child, R11 the size)
 constexpr uint32_t F_060A21DE = 0x060A21DEu;  // the spray child from its height (R0 = 124, R4 = 0, R5 = 256).
+constexpr uint32_t F_060A21F6 = 0x060A21F6u;  // the anchored spray's first division's delay slot (R0 = R5)
 constexpr uint32_t F_060A22D4 = 0x060A22D4u;  // motion routine (case 246)
+constexpr uint32_t F_060A235A = 0x060A235Au;  // the radial burst from the angle's timer on
 constexpr uint32_t F_060A2360 = 0x060A2360u;  // from the angle (R0 = 84, R3 = 0x3FF).
 constexpr uint32_t F_060A236C = 0x060A236Cu;  // case 246 at its sine call (R2 the sine, R14 the angle)
 constexpr uint32_t F_060A2384 = 0x060A2384u;  // case 246 at its allocation (R0 the record count, R5 = 528)
 constexpr uint32_t F_060A23C0 =
     0x060A23C0u;  // the child's fields (R2 = 1, R11 = 256, R12 = K, R14 the child).
+constexpr uint32_t F_060A23C4 =
+    0x060A23C4u;  // the radial burst's child from its type byte (R0 = 186, R2 = 1, R3 = 17)
 constexpr uint32_t F_060A2500 = 0x060A2500u;  // motion routine (case 256)
 constexpr uint32_t F_060A2506 = 0x060A2506u;  // the same with R14, R13 and R12 pushed.
 constexpr uint32_t F_060A2562 =
     0x060A2562u;  // case 256: the step-3 test (R13 the actor, the driver's frame and registers)
 constexpr uint32_t F_060A25B6 =
     0x060A25B6u;  // Inside the ring loop (the driver's frame and registers, R14 the request).
+constexpr uint32_t F_060A25F4 =
+    0x060A25F4u;  // the ring's first copy from its height base (R1, R4 the cosine, R5 = +168)
 constexpr uint32_t F_060A260A = 0x060A260Au;  // case 256: the ring's first copy at its height store (R0 = 3 x
                                               // the quotient, R1 = 156, R2 = the centre height)
+constexpr uint32_t F_060A2614 =
+    0x060A2614u;  // the ring's first copy at its height store (R1 = 156, R2 the height)
 constexpr uint32_t F_060A275C =
     0x060A275Cu;  // case 256: the ring's second iteration after its cosine (R0 = the cosine)
 constexpr uint32_t F_060A2798 =
@@ -1326,27 +1340,41 @@ constexpr uint32_t F_060A27B0 =
     0x060A27B0u;  // the second copy after the height division (R0 = the quotient, R2 = the centre height).
 constexpr uint32_t F_060A27B6 =
     0x060A27B6u;  // case 256: the ring's second copy at its height store (as 060A260A)
+constexpr uint32_t F_060A2834 =
+    0x060A2834u;  // the ring's second copy at its scatter X (R0 the offset, R2 = -0x200000, R3 = 124)
 constexpr uint32_t F_060A293A = 0x060A293Au;  // case 256: the ring's third copy inside its height (R0 = 168,
                                               // R3 = R5 = +168, R4 = the cosine)
 constexpr uint32_t F_060A298E =
     0x060A298Eu;  // the third copy after the size divisions (R0 = the size word, R1 = 42, R3 = 0x1840, R4 =
+constexpr uint32_t F_060A29CC = 0x060A29CCu;  // the ring's third copy after the scatter's +28 and +32
 constexpr uint32_t F_060A2A36 =
     0x060A2A36u;  // the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2AFA = 0x060A2AFAu;  // the ring's fourth copy from its height base (as 060A25F4)
 constexpr uint32_t F_060A2B14 = 0x060A2B14u;  // case 256: the ring's fourth copy at its height store (R0 = 48
                                               // x the quotient, R1 = 156, R2 = the centre height)
+constexpr uint32_t F_060A2B76 =
+    0x060A2B76u;  // the ring's fourth copy's scatter from its copy of the ring point
 constexpr uint32_t F_060A2B88 = 0x060A2B88u;  // found: R4 &= R0, the X from R0).
 constexpr uint32_t F_060A2B8E =
     0x060A2B8Eu;  // case 256: the fourth copy's scatter X from R0 (the offset), R2 = -0x200000, R3 = 124
+constexpr uint32_t F_060A2BC4 = 0x060A2BC4u;  // the ring's fourth copy's scatter from its depth on
 constexpr uint32_t F_060A2BE2 =
     0x060A2BE2u;  // the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2C0C = 0x060A2C0Cu;  // the ring loop's test after its fourth copy
 constexpr uint32_t F_060A2C9C =
     0x060A2C9Cu;  // case 256: the further copy from its height on (R4 = the cosine, the X stored)
 constexpr uint32_t F_060A2CF0 =
     0x060A2CF0u;  // the further copy after the size divisions (R0 = the size word).
+constexpr uint32_t F_060A2D20 = 0x060A2D20u;  // the ring's further copy's scatter test
 constexpr uint32_t F_060A2D66 =
     0x060A2D66u;  // the further copy's scatter height (R1 = the height, R3 = +164 * 0x3000).
+constexpr uint32_t F_060A2E40 = 0x060A2E40u;  // the ring phase's release test
+constexpr uint32_t F_060A2E50 = 0x060A2E50u;  // the ring phase's release
+constexpr uint32_t F_060A2E5E = 0x060A2E5Eu;  // the ring move's launch test after the ring phase
 constexpr uint32_t F_060A2EA8 =
     0x060A2EA8u;  // case 256: the launch's first body at its record count (R4 = 320)
+constexpr uint32_t F_060A2ED2 =
+    0x060A2ED2u;  // the launch's first body after its second block service (R14 the child)
 constexpr uint32_t F_060A2EEC =
     0x060A2EECu;  // case 256: the first body from the child's type byte on (R2 = 1, R14 the cleared child)
 constexpr uint32_t F_060A2F40 =
@@ -1366,6 +1394,8 @@ constexpr uint32_t F_060A3280 =
 constexpr uint32_t F_060A32D4 =
     0x060A32D4u;  // body C's owner and stat copy (R3 = the stat copy, R5 = the child).
 constexpr uint32_t F_060A3318 = 0x060A3318u;  // body D without a child: the counter and the angle.
+constexpr uint32_t F_060A333C =
+    0x060A333Cu;  // body D before its last block service (R4 = 196, R14 the child)
 constexpr uint32_t F_060A33CE = 0x060A33CEu;  // body D from the load of +168 (R0 = 168).
 constexpr uint32_t F_060A34D8 =
     0x060A34D8u;  // case 256: body E at its last two block services (R4 = R14 = the child)
@@ -1391,7 +1421,11 @@ constexpr uint32_t F_060A3E4C = 0x060A3E4Cu;  // the states, the frame pushed (R
 constexpr uint32_t F_060A3EB6 = 0x060A3EB6u;  // the free of state 49 (R0 = the state), else the return
 constexpr uint32_t F_060A3F08 =
     0x060A3F08u;  // state 16 past the retarget (R14 = the record, R13 = the actor, T = 1 when there is no
-constexpr uint32_t F_060A3FB2 = 0x060A3FB2u;     // the control task's engagement chooser
+constexpr uint32_t F_060A3FB2 = 0x060A3FB2u;  // the control task's engagement chooser
+constexpr uint32_t F_060A4120 =
+    0x060A4120u;  // the engagement chooser's 0x90/0x50 press (R13 the opponent, R14 the actor)
+constexpr uint32_t F_060A417E =
+    0x060A417Eu;  // the engagement chooser's slot-8 move from its third pad word (R0 = 322)
 constexpr uint32_t F_060A43D8 = 0x060A43D8u;     // the control task's close-combat step
 constexpr uint32_t F_060A45B2 = 0x060A45B2u;     // the charge effect's handler
 constexpr uint32_t F_060A461C = 0x060A461Cu;     // its state 0 (R1 = the update-hold byte, the frame pushed)
@@ -1423,7 +1457,7 @@ constexpr sh2_saves SAVES_060A383A{14, 13, 12, 11, 10, SH2_PR};  // the command 
 constexpr sh2_saves SAVES_060A3A08{14, SH2_PR};                  // the button check, dispatcher, steps
 constexpr sh2_saves SAVES_060A3A7A{14, 13, 12, SH2_PR};          // the sequence check
 constexpr sh2_saves SAVES_060A3E36{14, 13, 12, 11, SH2_PR};
-constexpr sh2_saves SAVES_060A3FB2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060A3FB2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes of locals
 constexpr sh2_saves SAVES_060A43D8{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060A45B2{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A47B8{14, 13, SH2_PR};

@@ -56,6 +56,7 @@ enum from {
     STAND_ALLOCATED,  // 060A176C: R0 the object or 0
     STAND_CLEARED4,   // 060A1796: after the part block's service, R4 = 196
     STAND_CLEAR5,     // 060A1798: R3 the last block service, R4 = 196
+    STAND_XED,        // 060A17D4: R0 = 124, R4 = 64, the child's X stored
     STAND_ABOVE,      // 060A17DC: R0 = 168, R3 = the height scale << 10, R4 = 64
     STAND_HEIGHT,     // 060A17EC: from the child's height on
     STAND_VH,         // 060A17FC: from its height speed on
@@ -122,6 +123,11 @@ void body(sh2_ctx *c, const sh2_reloc *m, from e) {
     case STAND_ALLOCATED: c->r[14] = c->r[0]; goto allocated;
     case STAND_CLEARED4: goto cleared4;
     case STAND_CLEAR5: goto clear5;
+    case STAND_XED:
+        c->r[12] = 0;
+        c->r[0] = act::SCALE_Y;
+        c->r[3] = (uint32_t)rds16(c->r[13] + c->r[0]) << 10;
+        [[fallthrough]];
     case STAND_ABOVE: wr32(c->r[14] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT) - (c->r[3] << 2)); goto depth;
     case STAND_HEIGHT: goto height;
     case STAND_VH: goto vh;
@@ -464,6 +470,11 @@ void stg_060A1796(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1798, stg::F_060A1798)
 void stg_060A1798(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_CLEAR5);
+}
+// 060A17D4: the child's X stored (R0 = 124, R4 = 64): R12 = 0, then its height on.
+SH2_BODY(stg_060A17D4, stg::F_060A17D4)
+void stg_060A17D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_XED);
 }
 // 060A17DC: the object's height from R3 (the height scale << 10) on.
 SH2_BODY(stg_060A17DC, stg::F_060A17DC)

@@ -190,7 +190,18 @@ done:
 
 // ---- The spiral burst (R13 the actor, R14 the child; R9 = K16, R10 = 256, R11 = K, R12 = 0) ----
 
-enum spiral_from { P_START, P_REST, P_LOCALS, P_SIZE, P_TRAIL_BLOCK, P_TRAIL, P_SPAWN, P_TYPED };
+enum spiral_from {
+    P_START,
+    P_REST,
+    P_LOCALS,
+    P_SIZE,
+    P_FRAME,
+    P_TRAIL_BLOCK,
+    P_TRAIL,
+    P_SPAWN,
+    P_TYPED,
+    P_DEPTH
+};
 
 void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     uint32_t a, o, s;
@@ -199,10 +210,12 @@ void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     case P_REST: goto rest;
     case P_LOCALS: goto locals;
     case P_SIZE: goto size;
+    case P_FRAME: goto frame;
     case P_TRAIL_BLOCK: goto trail_block;
     case P_TRAIL: goto trail;
     case P_SPAWN: goto spawn;
     case P_TYPED: goto typed;
+    case P_DEPTH: goto depth;
     }
     push(c, c->r[14]);
     push(c, c->r[13]);
@@ -224,7 +237,10 @@ size:
         GJUMP(c, stg::F_0606AA00);
     }
     c->r[12] = 0;
-    if (rd8(c->r[13] + act::FRAME) >= 3) goto burst;
+    c->r[3] = (uint32_t)rds8(c->r[13] + act::FRAME);
+frame:
+    // R3 = the animation frame (a signed byte), R12 = 0: the trail in frames 0 to 2 (unsigned).
+    if (c->r[3] >= 3u) goto burst;
 trail_block:
     // R10 = 256, R11 = the size, R12 = 0 and the locals: the trail's block, R9 first.
     c->r[9] = (uint32_t)(int32_t)(int16_t)c->r[11];
@@ -276,7 +292,6 @@ typed:
     a = c->r[13];
     o = c->r[14];
     wr8(o + obj::ANIMATION, c->r[3]);
-    wr16(o + obj::LIFE, c->r[5]);
     wr8(o + obj::STEP, 35);
     wr16(o + obj::COLOUR, 0x1880);
     GDIVIDE(c, (uint32_t)rds16(c->r[13] + act::SCALE_X) * (uint32_t)rds16(c->r[15] + 0), c->r[10],
@@ -285,17 +300,24 @@ typed:
     wr32(c->r[14] + obj::HEIGHT, rd32(a + act::HEIGHT));
     GDIVIDE(c, (uint32_t)rds16(c->r[13] + act::SCALE_Y) * (uint32_t)rds16(c->r[15] + 4), c->r[10],
             img(m, 0x060A1F6Cu));
+    c->r[4] = (uint32_t)(((int32_t)c->r[9] / 32) * 4);
+    c->macl = c->r[4] * c->r[0];
+    c->r[2] = c->r[13] + act::DEPTH;
+    c->r[3] = c->r[9] << 8;
+depth:
+    // R2 = the actor's depth field, MACL = the depth offset, R3 = K16 << 8, R5 = the life (32), R12 = 0.
     a = c->r[13];
     o = c->r[14];
-    wr32(o + obj::DEPTH, rd32(a + act::DEPTH) - (uint32_t)(((int32_t)c->r[9] / 32) * 4) * c->r[0]);
+    wr32(o + obj::DEPTH, rd32(c->r[2]) - c->macl);
     wr32(o + obj::VX, c->r[12]);
-    wr32(o + obj::VHEIGHT, 0u - (c->r[9] << 10));
+    wr32(o + obj::VHEIGHT, 0u - (c->r[3] << 2));
     wr32(o + obj::VDEPTH, c->r[12]);
     for (uint32_t off : {156u, 152u, 148u}) wr32(o + off, c->r[12]);
     wr8(o + obj::FACING, rd8(a + act::FACING));
     wr16(o + obj::HEADING, c->r[12]);
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
     wr16(o + obj::SCALE, c->r[11]);
+    wr16(o + obj::LIFE, c->r[5]);
     wr8(o + obj::BIT, rd8(a + act::BIT) - 4);
     wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     c->r[4] = a;
@@ -311,16 +333,18 @@ done:
 
 // ---- The radial burst (R13 the actor, R14 the child; R11 = 256, R12 = K) ----
 
-enum radial_from { R_START, R_ANGLE, R_SINE, R_ALLOC, R_FIELDS };
+enum radial_from { R_START, R_TIMER, R_ANGLE, R_SINE, R_ALLOC, R_FIELDS, R_TYPE };
 
 void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     uint32_t a, o;
     switch (from) {
     case R_START: break;
+    case R_TIMER: goto timer;
     case R_ANGLE: goto angle;
     case R_SINE: goto sine;
     case R_ALLOC: goto alloc;
     case R_FIELDS: goto fields;
+    case R_TYPE: goto type;
     }
     push_saves(c, stg::SAVES_060A22D4);
     c->r[15] -= 8;
@@ -337,6 +361,8 @@ void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A232Eu), 35);
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x060A2338u));
     if (c->r[0] != 0) goto done;
+timer:
+    // The angle from the timer, on an even tick.
     c->r[0] = act::FRAME_TIMER;
     c->r[3] = 0x3FF;
 angle:
@@ -366,10 +392,14 @@ alloc:
     c->r[2] = 1;
 fields:
     // R2 = 1, R11 = 256, R12 = K.
+    c->r[0] = obj::KIND;
+    c->r[3] = 17;
+type:
+    // R0 = 186, R2 = 1, R3 = 17: the type byte and the action.
     a = c->r[13];
     o = c->r[14];
-    wr8(o + obj::KIND, c->r[2]);
-    wr8(o + obj::ANIMATION, 17);
+    wr8(o + c->r[0], c->r[2]);
+    wr8(o + obj::ANIMATION, c->r[3]);
     wr8(o + obj::STEP, 22);
     wr16(o + obj::COLOUR, 0x1850);
     c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
@@ -406,16 +436,18 @@ done:
 
 // ---- The anchored spray (R11 = K, R12 = 0xB0, R13 the actor, R14 the child) ----
 
-enum spray_from { A_START, A_COMPANION, A_ALLOC, A_SPRAY, A_FIELDS };
+enum spray_from { A_START, A_COMPANION, A_MADE, A_ALLOC, A_SPRAY, A_FIELDS, A_SLOT };
 
 void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     uint32_t a, o;
     switch (from) {
     case A_START: break;
     case A_COMPANION: goto companion;
+    case A_MADE: goto made;
     case A_ALLOC: goto alloc;
     case A_SPRAY: goto spray;
     case A_FIELDS: goto fields;
+    case A_SLOT: c->r[0] = c->r[5]; goto divided;  // the division's delay slot: the call not made
     }
     push_saves(c, stg::SAVES_060A2066);
     c->r[15] -= 8;
@@ -441,6 +473,8 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
         GCALL(c, c->r[2], img(m, 0x060A20DEu));
         if (c->r[0] != 0) {
             c->r[14] = c->r[0];
+        made:
+            // R14 the companion.
             CHILD_BLOCKS(c, img(m, 0x060A20C2u), img(m, 0x060A20CAu), img(m, 0x060A20D2u),
                          img(m, 0x060A20DAu), img(m, 0x060A20E2u));
             a = c->r[13];
@@ -493,7 +527,9 @@ fields:
     // R0 = 124, R4 = 0 (the height), R5 = 256 (the divisor).
     wr32(c->r[14] + c->r[0] + 4, c->r[4]);
     wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + act::DEPTH));
-    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 4) * 32u, c->r[5], img(m, 0x060A21F0u));
+    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 4) * 32u, c->r[5], img(m, 0x060A21F8u));
+divided:
+    // R0 = the quotient, R11 = K, R14 the spray child.
     wr32(c->r[14] + obj::VX, (uint32_t)(int32_t)(int16_t)c->r[11] * c->r[0]);
     wr32(c->r[14] + obj::VHEIGHT, 0);
     GDIVIDE(c, (uint32_t)rds16(c->r[15] + 0) * 32u, 0x100, img(m, 0x060A2204u));
@@ -605,6 +641,11 @@ SH2_BODY(stg_060A1DBE, stg::F_060A1DBE)
 void stg_060A1DBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_SIZE);
 }
+// 060A1E1E: from its frame test (R3 = the frame, R12 = 0).
+SH2_BODY(stg_060A1E1E, stg::F_060A1E1E)
+void stg_060A1E1E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_FRAME);
+}
 // 060A1E26: the spiral burst at its trail's block (R10 = 256, R11 the size, R12 = 0), R9 first.
 SH2_BODY(stg_060A1E26, stg::F_060A1E26)
 void stg_060A1E26(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -625,6 +666,12 @@ SH2_BODY(stg_060A1F34, stg::F_060A1F34)
 void stg_060A1F34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_TYPED);
 }
+// 060A1FEC: the child's depth and the rest (R2 = the actor's depth field, MACL the offset, R3 = K16 << 8, R5
+// = 32).
+SH2_BODY(stg_060A1FEC, stg::F_060A1FEC)
+void stg_060A1FEC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_DEPTH);
+}
 // 060A2066: the anchored spray, once per frame (R4 = the actor).
 SH2_BODY(stg_060A2066, stg::F_060A2066)
 void stg_060A2066(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -634,6 +681,11 @@ void stg_060A2066(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A20DA, stg::F_060A20DA)
 void stg_060A20DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_COMPANION);
+}
+// 060A20E4: the anchored spray past its companion's allocation (R14 the companion).
+SH2_BODY(stg_060A20E4, stg::F_060A20E4)
+void stg_060A20E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_MADE);
 }
 // 060A217C: the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
 SH2_BODY(stg_060A217C, stg::F_060A217C)
@@ -650,10 +702,20 @@ SH2_BODY(stg_060A21DE, stg::F_060A21DE)
 void stg_060A21DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_FIELDS);
 }
+// 060A21F6: the delay slot of the spray child's first division (R0 = R5, the call not made).
+SH2_BODY(stg_060A21F6, stg::F_060A21F6)
+void stg_060A21F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_SLOT);
+}
 // 060A22D4: the radial burst, once per frame (R4 = the actor).
 SH2_BODY(stg_060A22D4, stg::F_060A22D4)
 void stg_060A22D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_START);
+}
+// 060A235A: the angle from the timer on (the even tick's branch).
+SH2_BODY(stg_060A235A, stg::F_060A235A)
+void stg_060A235A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_TIMER);
 }
 // 060A2360: from the angle (R0 = 84, R3 = 0x3FF).
 SH2_BODY(stg_060A2360, stg::F_060A2360)
@@ -674,4 +736,9 @@ void stg_060A2384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A23C0, stg::F_060A23C0)
 void stg_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_FIELDS);
+}
+// 060A23C4: the child's type byte and action (R0 = 186, R2 = 1, R3 = 17, R14 the child).
+SH2_BODY(stg_060A23C4, stg::F_060A23C4)
+void stg_060A23C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_TYPE);
 }

@@ -211,38 +211,43 @@ void close_step(sh2_ctx *c, const sh2_reloc *m) {
     close_end(c, m);
 }
 
-// ---- The engagement chooser. Frame R14 to R8, PR; R14 = the record, R13 = the actor, R12 = the
-// opponent, R11/R10/R9 = |dX|/|dH|/|dZ|, R8 = the pad bit toward the opponent.
+// ---- The engagement chooser. Frame R14 to R8, PR and 12 bytes of locals (|dH|, the pad bit T toward
+// the opponent, T | 0x20); R14 = the actor, R13 = the opponent, R12 = |dX|, R6 = |dZ|, R10 = 4, and past
+// the far-away rule R8 = 0x800000, R9 = 1, R11 = GAME.BIN's turn toward the opponent.
+
+constexpr uint32_t C_DH = 0, C_T = 4, C_T2 = 8, C_BYTES = 12;
 
 void choose_end(sh2_ctx *c, const sh2_reloc *) {
+    c->r[15] += C_BYTES;
     pop_saves(c, SE);
     RTS(c);
 }
 
-// The turn toward the opponent (GAME.BIN's), then the return.
+// The turn toward the opponent (R11), then the return.
 #define CHOOSE_TURN(c, ret)                                                                                  \
     do {                                                                                                     \
-        (c)->r[4] = (c)->r[13];                                                                              \
-        (c)->r[5] = (c)->r[12];                                                                              \
-        GCALL((c), stg::F_0606EEFE, (ret));                                                                  \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        (c)->r[5] = (c)->r[13];                                                                              \
+        GCALL((c), (c)->r[11], (ret));                                                                       \
         choose_end(c, m);                                                                                    \
         return;                                                                                              \
     } while (0)
 
 // Byte `p` of the actor when it lies at smaller X than the opponent, else byte `q`.
 void mark(sh2_ctx *c, const sh2_reloc *, uint32_t p, uint32_t q) {
-    const bool left = (int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[12] + act::X);
-    wr8(c->r[13] + (left ? p : q), 1);
+    const bool left = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X);
+    wr8(c->r[14] + (left ? p : q), 1);
 }
 
 void pads(sh2_ctx *c, const sh2_reloc *, uint32_t held, uint32_t pressed) {
-    wr16(c->r[13] + act::HELD, held);
-    wr16(c->r[13] + act::PRESSED, pressed);
+    wr16(c->r[14] + act::HELD, held);
+    wr16(c->r[14] + act::PRESSED, pressed);
 }
 
 // The height situations: a line taken writes both pad words and turns; none, the plain return.
 void heights(sh2_ctx *c, const sh2_reloc *m) {
-    const uint32_t a = c->r[13], o = c->r[12], dx = c->r[11], dh = c->r[10], t = c->r[8];
+    const uint32_t a = c->r[14], o = c->r[13], dx = c->r[12], dh = rd32(c->r[15] + C_DH),
+                   t = rd32(c->r[15] + C_T);
     const int32_t ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
     bool taken = false;
     if (on_floor(a) && in_air(o)) {
@@ -270,75 +275,90 @@ void heights(sh2_ctx *c, const sh2_reloc *m) {
     CHOOSE_TURN(c, img(m, 0x060A43C8u));
 }
 
-void choose(sh2_ctx *c, const sh2_reloc *m) {
+// Where the chooser is entered: its head; its 0x90/0x50 press (R13 the opponent, R14 the actor); the
+// slot-8 move's third pad word (R0 = 322, R10 = 4, R11 the turn).
+enum choose_from { CH_HEAD, CH_PRESS, CH_SLOT8 };
+
+void choose(sh2_ctx *c, const sh2_reloc *m, choose_from from) {
+    uint32_t a, o;
+    if (from == CH_PRESS) goto press;
+    if (from == CH_SLOT8) goto slot8;
     push_saves(c, SE);
-    c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-    c->r[12] = rd32(c->r[14] + ctl::OPPONENT);
-    c->r[4] = c->r[13];
+    c->r[15] -= C_BYTES;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[4] = c->r[14];
     GCALL(c, stg::F_0606EF58, img(m, 0x060A3FC6u));
     if ((c->r[0] & 0xFFu) == 0) return choose_end(c, m);
-    GDISTANCES(c, img(m, 0x060A3FDAu), img(m, 0x060A3FEAu), img(m, 0x060A3FFAu));
-    c->r[8] = (int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[12] + act::X) ? 0x0080u : 0x0040u;
-    const uint32_t a = c->r[13], o = c->r[12];
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x060A3FDAu));
+    c->r[12] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x060A3FEAu));
+    wr32(c->r[15] + C_DH, c->r[0]);
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x060A3FFAu));
+    c->r[6] = c->r[0];
+    a = c->r[14];
+    o = c->r[13];
+    wr32(c->r[15] + C_T, (int32_t)rd32(a + act::X) < (int32_t)rd32(o + act::X) ? 0x0080u : 0x0040u);
+    wr32(c->r[15] + C_T2, rd32(c->r[15] + C_T) | 0x0020u);
+    c->r[10] = 4;
     // Far away with gauge to fill: the charge button held.
-    if (gt(c->r[11], 0x00C00000u) && on_floor(a) &&
+    if (gt(c->r[12], 0x00C00000u) && on_floor(a) &&
         (int32_t)rds16(a + act::GAUGE) < (int32_t)rds16(a + act::GAUGE_MAX)) {
-        wr16(a + act::HELD, 0x0004);
+        wr16(a + act::HELD, c->r[10]);
         return choose_end(c, m);
     }
+    c->r[8] = 0x00800000;
+    c->r[9] = 1;
+    c->r[11] = stg::F_0606EEFE;
     // Depth apart: the moves of slots 10/11 near, 12/13 farther.
-    if (gt(c->r[9], 0x00100000u)) {
+    if (gt(c->r[6], 0x00100000u)) {
         if (!on_floor(a)) return choose_end(c, m);
-        if (lt(c->r[11], 0x00800000u)) {
+        if (lt(c->r[12], c->r[8])) {
             GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A4042u), img(m, 0x060A404Au));
             if (c->r[0] == 0) {
                 mark(c, m, SLOT10, SLOT11);
-                wr16(c->r[13] + act::CHANGED, 0x1000);
+                wr16(c->r[14] + act::CHANGED, 0x1000);
                 CHOOSE_TURN(c, img(m, 0x060A4070u));
             }
         }
-        if (!lt(c->r[11], 0x01000000u)) return choose_end(c, m);
+        if (!lt(c->r[12], 0x01000000u)) return choose_end(c, m);
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A4082u), img(m, 0x060A408Au));
         if (c->r[0] != 0) return choose_end(c, m);
         mark(c, m, SLOT12, SLOT13);
-        wr16(c->r[13] + act::CHANGED, 0x1000);
+        wr16(c->r[14] + act::CHANGED, 0x1000);
         CHOOSE_TURN(c, img(m, 0x060A40B0u));
     }
     if (!(on_floor(a) && on_floor(o))) return heights(c, m);
-    if (gt(c->r[11], 0x00800000u)) {
-        if (lt(c->r[11], 0x01000000u)) {
+    if (gt(c->r[12], c->r[8])) {
+        if (lt(c->r[12], 0x01000000u)) {
             GRANDOM(c, img(m, 0x060A40DAu));
-            if ((c->r[0] & 0x0Fu) == 0) {
-                wr16(c->r[13] + act::HELD, c->r[8] | 0x0010u);
-                return choose_end(c, m);
-            }
+            if ((c->r[0] & 0x0Fu) == 0) goto press;
         }
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A40FEu), img(m, 0x060A4106u));
         if (c->r[0] == 0) {
-            wr8(c->r[13] + SLOT8, 1);
-            wr16(c->r[13] + act::CHANGED, 0x0004);
-            CHOOSE_TURN(c, img(m, 0x060A411Cu));
+            c->r[0] = SLOT8;
+            wr8(c->r[14] + c->r[0], c->r[9]);
+            goto slot8;
         }
     }
-    if (lt(c->r[11], 0x00400000u)) {
+    if (lt(c->r[12], 0x00400000u)) {
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A412Eu), img(m, 0x060A4136u));
         if (c->r[0] == 0) {
-            wr8(c->r[13] + SLOT14, 1);
-            wr16(c->r[13] + act::CHANGED, 0x1000);
+            wr8(c->r[14] + SLOT14, 1);
+            wr16(c->r[14] + act::CHANGED, 0x1000);
             CHOOSE_TURN(c, img(m, 0x060A414Cu));
         }
     }
-    if (lt(c->r[11], 0x00800000u)) {
+    if (lt(c->r[12], c->r[8])) {
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A415Eu), img(m, 0x060A4166u));
         if (c->r[0] == 0) {
-            wr8(c->r[13] + SLOT9, 1);
+            wr8(c->r[14] + SLOT9, 1);
             CHOOSE_TURN(c, img(m, 0x060A4176u));
         }
     }
     GRANDOM(c, img(m, 0x060A4180u));
     {
-        const uint32_t dx = c->r[11], t = c->r[8];
+        const uint32_t dx = c->r[12], t = rd32(c->r[15] + C_T);
         const bool odd = (c->r[0] & 1u) != 0;
         if (lt(dx, 0x00200000u))
             pads(c, m, t, 0x0004);
@@ -349,11 +369,20 @@ void choose(sh2_ctx *c, const sh2_reloc *m) {
         else if (dx < 0x01000000u)
             pads(c, m, odd ? 0 : t, 0x0001);
         else if (dx < 0x02000000u)
-            pads(c, m, odd ? t : (t | 0x0020u), 0x0004);
+            pads(c, m, odd ? t : rd32(c->r[15] + C_T2), 0x0004);
         else
             return heights(c, m);
     }
     CHOOSE_TURN(c, img(m, 0x060A4228u));
+press:
+    // The held word toward the opponent with 0x10, no turn.
+    wr16(c->r[14] + act::HELD,
+         (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x0090u : 0x0050u);
+    return choose_end(c, m);
+slot8:
+    // The slot-8 move's third pad word (+422 = R10 = 4), then the turn.
+    wr16(c->r[14] + c->r[0] + 100, c->r[10]);
+    CHOOSE_TURN(c, img(m, 0x060A4188u));
 }
 
 }  // namespace
@@ -403,7 +432,17 @@ void stg_060A3F08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060A3FB2: the engagement chooser of control record R4 (its +16 the nearest opponent).
 SH2_BODY(stg_060A3FB2, stg::F_060A3FB2)
 void stg_060A3FB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    choose(c, m);
+    choose(c, m, CH_HEAD);
+}
+// 060A4120: the chooser's 0x90/0x50 press (its frame, R13 the opponent, R14 the actor).
+SH2_BODY(stg_060A4120, stg::F_060A4120)
+void stg_060A4120(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    choose(c, m, CH_PRESS);
+}
+// 060A417E: the chooser's slot-8 move from its third pad word (R0 = 322, R10 = 4, R11 the turn).
+SH2_BODY(stg_060A417E, stg::F_060A417E)
+void stg_060A417E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    choose(c, m, CH_SLOT8);
 }
 // 060A43D8: the close-combat step of control record R4 (its +16 the nearest opponent).
 SH2_BODY(stg_060A43D8, stg::F_060A43D8)

@@ -70,6 +70,11 @@ enum ring_step {
     G_STORE48,   // the same with R0 = 48 x the quotient
     G_X_STORED,  // from the height on, the X stored (R4 = the cosine)
     G_DX_VALUE,  // the scatter's X from R0 (the offset), R2 = -0x200000 and R3 = 124
+    G_BASE,      // the height from its base in R1 (R4 = the cosine, R5 = +168)
+    G_STORED,    // the height store of R2 (R1 = 156)
+    G_SPARK36,   // the scatter after the request's +28 and +32 were copied
+    G_COPY,      // the scatter from its copy of the ring point on (its test passed)
+    G_REST,      // the scatter from its depth on (its height stored)
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -90,6 +95,8 @@ enum launch_step {
     N_HEIGHT_STORE,  // the height store (R0 = 2 x the quotient, R3 = the quotient, R2 = the centre height)
     N_ZEROS,         // from the speeds on (+128 and +132 stored)
     N_CLEARED3,      // the last two block services (R4 = R14 = the child)
+    N_CLEARED2,      // the last three block services (R14 the child)
+    N_CLEARED4,      // the last block service (R4 = 196, R14 the child)
 };
 
 void ring_return(sh2_ctx *c, const sh2_reloc *) {
@@ -119,6 +126,8 @@ void launch_loop(sh2_ctx *c, const sh2_reloc *m, int k, launch_step from) {
         goto height_stored;
     case N_ZEROS: goto zeros;
     case N_CLEARED3: goto cleared3;
+    case N_CLEARED2: goto cleared2;
+    case N_CLEARED4: c->r[4] += c->r[14]; goto cleared4;
     }
 top:
     if (local16(c, L_COUNT) >= 2) {
@@ -147,10 +156,13 @@ count:
     if (c->r[14] == 0) goto next;
     GCALL_ARGS(c, stg::F_0606CCFC, img(m, LAUNCH[k].b0), c->r[14]);
     GCALL_ARGS(c, stg::F_0606CD04, img(m, LAUNCH[k].b1), c->r[14] + 76);
+cleared2:
     GCALL_ARGS(c, stg::F_0606CD3A, img(m, LAUNCH[k].b2), c->r[14] + 100);
 cleared3:
     GCALL_ARGS(c, stg::F_0606CD5C, img(m, LAUNCH[k].b3), c->r[14] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, LAUNCH[k].b4), c->r[14] + 196);
+    c->r[4] = c->r[14] + 196;
+cleared4:
+    GCALL(c, stg::F_0606CDB8, img(m, LAUNCH[k].b4));
     c->r[2] = 1;
 typed:
     o = c->r[14];
@@ -250,14 +262,21 @@ void ring_step3(sh2_ctx *c, const sh2_reloc *m) {
 
 // ---- The ring phase's end, the launch test and the return ----
 
-void ring_tail(sh2_ctx *c, const sh2_reloc *m) {
+// Where the ring phase's end is entered: after the loop; at its release test; at the release.
+enum tail_from { T_SOUND, T_TEST, T_RELEASE };
+
+void ring_tail(sh2_ctx *c, const sh2_reloc *m, tail_from from = T_SOUND) {
     uint32_t a = c->r[13];
+    if (from == T_TEST) goto test;
+    if (from == T_RELEASE) goto release;
     if (rds16(a + act::FRAME_TIMER) == 1) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A2E3Au), 46);
     GCALL_ARGS(c, stg::F_0606D428, img(m, 0x060A2E46u), c->r[13], 1);
     a = c->r[13];
     wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + rd32(c->r[15] + L_STEP));
+test:
     if (((int32_t)rds16(a + act::FRAME_TIMER) > 1 && (rd16(a + act::PRESSED) & 0x1005) != 0) ||
         (int32_t)rds16(a + act::GAUGE) < 0) {
+    release:
         wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
         wr16(a + act::FRAME_TIMER, 0xFFFF);
         ring_return(c, m);
@@ -286,6 +305,11 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_STORE48: wr32(DESC + 8, c->r[2] - (c->r[0] << 3)); goto height_stored;
     case G_X_STORED: goto x_stored;
     case G_DX_VALUE: wr32(DESC + 4, rd32(c->r[13] + c->r[3]) + c->r[0] + c->r[2]); goto dx_stored;
+    case G_BASE: c->r[2] = c->r[1]; goto base;
+    case G_STORED: wr32(DESC + 8, c->r[2]); goto height_stored;
+    case G_SPARK36: goto spark36;
+    case G_COPY: goto copy;
+    case G_REST: goto rest;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -313,7 +337,9 @@ height:
     // R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s.
     c->r[3] <<= 2;
     c->r[2] = rd32(c->r[13] + c->r[0] - 40) - c->r[3];
-    c->r[1] = (uint32_t)(int32_t)(int16_t)c->r[4] * c->r[5];
+base:
+    // R2 = the centre height, R4 = the cosine, R5 = +168.
+    c->r[1] = (uint32_t)(int32_t)(int16_t)c->r[4] * (uint32_t)(int32_t)(int16_t)c->r[5];
     c->r[0] = c->r[11];
     GCALL(c, k0::F_0601B6A0, img(m, RING[k].div_h));
     c->r[3] = c->r[0];
@@ -348,8 +374,10 @@ size:
 scatter:
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 8, img(m, RING[k].rem));
     if (c->r[0] != 0) goto next;
+copy:
     wr32(DESC + 28, rd32(DESC + 4));
     wr32(DESC + 32, rd32(DESC + 8));
+spark36:
     wr32(DESC + 36, rd32(DESC + 12));
     GRANDOM(c, img(m, RING[k].rand1));
     c->r[4] = 0x3FFFFF;
@@ -372,6 +400,7 @@ dh:
     GCALL(c, k0::F_0601BBBC, img(m, RING[k].abs2));
     c->r[1] = pop(c);
     wr32(DESC + 8, c->r[1] + c->r[0] - 0x200000u);
+rest:
     wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
     for (uint32_t off : {24u, 20u, 16u}) wr32(DESC + off, 0);
     wr16(DESC + 42, c->r[10]);
@@ -470,11 +499,21 @@ SH2_BODY(stg_060A25B6, stg::F_060A25B6)
 void stg_060A25B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_X);
 }
+// 060A25F4: the first copy's height from its base (R1 = the centre height, R4 = the cosine, R5 = +168).
+SH2_BODY(stg_060A25F4, stg::F_060A25F4)
+void stg_060A25F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_BASE);
+}
 // 060A260A: the ring's first copy at its height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre
 // height).
 SH2_BODY(stg_060A260A, stg::F_060A260A)
 void stg_060A260A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_STORE3);
+}
+// 060A2614: the first copy's height store (R1 = 156, R2 = the height).
+SH2_BODY(stg_060A2614, stg::F_060A2614)
+void stg_060A2614(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_STORED);
 }
 // 060A265E: the first copy after the ring object's spawn.
 SH2_BODY(stg_060A265E, stg::F_060A265E)
@@ -501,6 +540,11 @@ SH2_BODY(stg_060A27B6, stg::F_060A27B6)
 void stg_060A27B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_STORE3);
 }
+// 060A2834: the second copy's scatter X from R0 (the offset), R2 = -0x200000, R3 = 124.
+SH2_BODY(stg_060A2834, stg::F_060A2834)
+void stg_060A2834(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_DX_VALUE);
+}
 // 060A293A: the ring's third copy inside its height (R0 = 168, R3 = R5 = +168, R4 = the cosine).
 SH2_BODY(stg_060A293A, stg::F_060A293A)
 void stg_060A293A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -512,16 +556,31 @@ SH2_BODY(stg_060A298E, stg::F_060A298E)
 void stg_060A298E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 2, G_SIZE);
 }
+// 060A29CC: the third copy's scatter after the request's +28 and +32 were copied.
+SH2_BODY(stg_060A29CC, stg::F_060A29CC)
+void stg_060A29CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 2, G_SPARK36);
+}
 // 060A2A36: the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
 SH2_BODY(stg_060A2A36, stg::F_060A2A36)
 void stg_060A2A36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 2, G_LAST);
+}
+// 060A2AFA: the fourth copy's height from its base (as 060A25F4).
+SH2_BODY(stg_060A2AFA, stg::F_060A2AFA)
+void stg_060A2AFA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_BASE);
 }
 // 060A2B14: the ring's fourth copy at its height store (R0 = 48 x the quotient, R1 = 156, R2 = the centre
 // height).
 SH2_BODY(stg_060A2B14, stg::F_060A2B14)
 void stg_060A2B14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_STORE48);
+}
+// 060A2B76: the fourth copy's scatter from its copy of the ring point on.
+SH2_BODY(stg_060A2B76, stg::F_060A2B76)
+void stg_060A2B76(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_COPY);
 }
 // 060A2B88: the fourth copy's delay slot of the absolute value (R0, R4 as found: R4 &= R0, the X from R0).
 SH2_BODY(stg_060A2B88, stg::F_060A2B88)
@@ -533,10 +592,20 @@ SH2_BODY(stg_060A2B8E, stg::F_060A2B8E)
 void stg_060A2B8E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_DX_VALUE);
 }
+// 060A2BC4: the fourth copy's scatter from its depth on (its height stored).
+SH2_BODY(stg_060A2BC4, stg::F_060A2BC4)
+void stg_060A2BC4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_REST);
+}
 // 060A2BE2: the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
 SH2_BODY(stg_060A2BE2, stg::F_060A2BE2)
 void stg_060A2BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_LAST);
+}
+// 060A2C0C: the loop's test after the fourth copy, where the driver enters the loop.
+SH2_BODY(stg_060A2C0C, stg::F_060A2C0C)
+void stg_060A2C0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_TOP);
 }
 // 060A2C9C: the further copy from its height on (R4 = the cosine, the X stored).
 SH2_BODY(stg_060A2C9C, stg::F_060A2C9C)
@@ -548,16 +617,41 @@ SH2_BODY(stg_060A2CF0, stg::F_060A2CF0)
 void stg_060A2CF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_SIZE);
 }
+// 060A2D20: the further copy's scatter test.
+SH2_BODY(stg_060A2D20, stg::F_060A2D20)
+void stg_060A2D20(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 4, G_SCATTER);
+}
 // 060A2D66: the further copy's scatter height (R1 = the height, R3 = +164 * 0x3000).
 SH2_BODY(stg_060A2D66, stg::F_060A2D66)
 void stg_060A2D66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_DH);
 }
 // Inside the launch (the driver's frame and registers, R14 the child).
+// 060A2E40: the ring phase's release test.
+SH2_BODY(stg_060A2E40, stg::F_060A2E40)
+void stg_060A2E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_tail(c, m, T_TEST);
+}
+// 060A2E50: the ring phase's release: the next frame, the timer at -1, the return.
+SH2_BODY(stg_060A2E50, stg::F_060A2E50)
+void stg_060A2E50(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_tail(c, m, T_RELEASE);
+}
+// 060A2E5E: the launch test (frame 3, timer 0) after the ring phase.
+SH2_BODY(stg_060A2E5E, stg::F_060A2E5E)
+void stg_060A2E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_step3(c, m);
+}
 // 060A2EA8: the launch's first body at its record count (R4 = 320).
 SH2_BODY(stg_060A2EA8, stg::F_060A2EA8)
 void stg_060A2EA8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_COUNT);
+}
+// 060A2ED2: the launch's first body after its second block service (R14 the child).
+SH2_BODY(stg_060A2ED2, stg::F_060A2ED2)
+void stg_060A2ED2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_CLEARED2);
 }
 // 060A2EEC: the first body from the child's type byte on (R2 = 1, R14 the cleared child).
 SH2_BODY(stg_060A2EEC, stg::F_060A2EEC)
@@ -608,6 +702,11 @@ void stg_060A32D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A3318, stg::F_060A3318)
 void stg_060A3318(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_NEXT);
+}
+// 060A333C: body D before its last block service (R4 = 196, R14 the child).
+SH2_BODY(stg_060A333C, stg::F_060A333C)
+void stg_060A333C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_CLEARED4);
 }
 // 060A33CE: body D from the load of +168 (R0 = 168).
 SH2_BODY(stg_060A33CE, stg::F_060A33CE)

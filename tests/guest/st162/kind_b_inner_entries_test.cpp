@@ -361,3 +361,39 @@ TEST(St162KindBInnerEntries, FlightRamp) {
 }
 
 }  // namespace
+
+// The computer decisions inside their frame (the three locals, PR, R8 to R14): the 0x90/0x50 press
+// toward the opponent without a turn, and the slot-8 move's third pad word from R0 and R10, then the
+// turn through R11.
+TEST(St162KindBInnerEntries, DecisionsInside) {
+    constexpr uint32_t O = 0x060C1400u;
+    const std::vector<int> frame = {-1, -1, -1, SH2_PR, 8, 9, 10, 11, 12, 13, 14};
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "0609F5FC, the opponent at larger X" : "0609F5FC, the opponent at smaller X");
+        guest_fixture f(&st162_module);
+        f.fill(A, A + 440, 0);
+        f.fill(O, O + 440, 0);
+        f.put32(A + act::X, 0x00400000u);
+        f.put32(O + act::X, left ? 0x00A00000u : 0x00100000u);
+        f.put16(A + act::PRESSED, 0x0777);
+        f.c.r[13] = O, f.c.r[14] = A;
+        run_in_frame(f, 0x0609F5FCu, frame, 3);
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), left ? "00000090" : "00000050");
+        EXPECT_EQ(f.get16(A + act::PRESSED), 0x0777u);
+        EXPECT_TRUE(f.calls.empty());
+    }
+    {
+        SCOPED_TRACE("0609F65A: +422 = R10, the slot byte not written again, the turn");
+        guest_fixture f(&st162_module);
+        f.fill(A, A + 440, 0);
+        f.fill(O, O + 440, 0);
+        f.stub(game::F_0606EEFE);
+        f.c.r[0] = 322, f.c.r[10] = 4, f.c.r[11] = game::F_0606EEFE, f.c.r[13] = O, f.c.r[14] = A;
+        run_in_frame(f, 0x0609F65Au, frame, 3);
+        EXPECT_EQ(f.get16(A + act::CHANGED), 4u);
+        EXPECT_EQ(f.get8(A + 322), 0u);
+        ASSERT_EQ(addrs(f), (std::vector<uint32_t>{game::F_0606EEFE}));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(O));
+    }
+}
