@@ -36,6 +36,31 @@ void satellite_in(guest_fixture &f) {
     f.c.r[2] = 5;
 }
 
+// A running satellite off screen with an owner and no motion mode, R4 = the satellite.
+void satellite_running(guest_fixture &f) {
+    satellite(f);
+    f.fill(CT_ACT, CT_ACT + 448, 0);
+    f.put16(CT_SAT + act::STATE, 1);
+    f.put32(CT_SAT + 8, CT_ACT);
+    f.put16(CT_SAT + act::SCREEN_X, 1000);
+    f.put8(CT_SAT + act::MOTION, 6);  // no motion mode's routine
+}
+// The same inside the handler's frame (the saves and its word pushed) at the frame tail's clearing
+// of the reaction byte: R0 = 275, R2 = 0x7FFF, R6 = R7 = the satellite.
+void satellite_tail(guest_fixture &f) {
+    satellite_running(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[0] = act::REACTION;
+    f.c.r[2] = 0x7FFF;
+    f.c.r[6] = f.c.r[7] = CT_SAT;
+}
+// The homing attack's shared exit: R1 = the mode 0 set, R4 = the satellite.
+void homing_exit(guest_fixture &f) {
+    satellite(f);
+    f.c.r[1] = st271::F_060A5B9E;
+}
+
 // A fighter A actor of zeros, R4 = the actor.
 void fighter(guest_fixture &f) {
     f.fill(CT_ACT, CT_ACT + 448, 0);
@@ -408,6 +433,16 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = satellite,
      .allow = {game::F_0606C612, game::F_0606B4B4, k0::F_0601B6A0}},
     {.addr = 0x060A5DE8, .shape = C_MID, .saves = eng::SAVES_060A9BA2, .pre = 4, .setup = satellite_in},
+    {.addr = 0x060A6AE0,
+     .saves = st271::SAVES_060A6AE0,
+     .setup = satellite,
+     .allow = {game::F_0606EA28, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6DF2,
+     .shape = C_TAIL,
+     .saves = st271::SAVES_060A6DF2,
+     .pre = 4,
+     .tail_to = st271::F_060A5B9E,
+     .setup = homing_exit},
     {.addr = 0x060A6E40, .saves = st271::SAVES_060A6E40, .setup = satellite, .allow = {k0::F_0601BBBC}},
     {.addr = 0x060A6E42,
      .shape = C_MID,
@@ -415,6 +450,17 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 1,
      .setup = satellite,
      .allow = {k0::F_0601BBBC}},
+    {.addr = 0x060A6EBC,
+     .saves = st271::SAVES_060A6EBC,
+     .setup = satellite_running,
+     .allow = {k0::F_0601B6A0, k0::F_0601B7A4, k0::F_06012336, k0::F_0601BBBC, game::F_06077FFC,
+               game::F_0606D66E, game::F_0606D6DE, game::F_0606D782, game::F_0606D2BC}},
+    {.addr = 0x060A73A4,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A6EBC,
+     .pre = 8,
+     .setup = satellite_tail,
+     .allow = {game::F_0606D782, game::F_0606D2BC}},
 };
 
 TEST(St271Contract, EveryTableEntry) {
