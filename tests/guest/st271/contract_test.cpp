@@ -55,6 +55,37 @@ void satellite_tail(guest_fixture &f) {
     f.c.r[2] = 0x7FFF;
     f.c.r[6] = f.c.r[7] = CT_SAT;
 }
+// Mode 0 without its attack roll (the event byte set), R4 = the satellite.
+void satellite_follow(guest_fixture &f) {
+    satellite_running(f);
+    f.put32(CT_ACT + act::PARAMS, CT_ACT);
+    f.put8(k0::STORY_EVENT, 1);
+}
+// The same inside mode 0's frame (R14, R13, R12, PR pushed, then three words) at the X axis's steering:
+// R14 the satellite, R13 the owner, R0 = 124, the goal X and depth in R3 and R7, the limits in R5, R6.
+void satellite_follow_in(guest_fixture &f) {
+    satellite_follow(f);
+    f.c.r[15] -= 12;
+    for (uint32_t k = 0; k < 12; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[14] = CT_SAT;
+    f.c.r[13] = CT_ACT;
+    f.c.r[0] = act::X;
+    f.c.r[3] = 0;
+    f.c.r[4] = 0;
+    f.c.r[5] = 0x00020000;
+    f.c.r[6] = 0xFFFE0000u;
+    f.c.r[7] = 0;
+    f.c.r[12] = 0x2000;
+    f.c.t = 0;
+}
+// Mode 0's attack 4 with its frame popped down to R12: the caller's R14, R13 and R12 on the stack (the
+// row's frame is then the mode 4 set's, which pushes the R14 just popped), other values in R12 and R13,
+// R4 = the satellite.
+void satellite_attack_4(guest_fixture &f) {
+    satellite(f);
+    for (int r : {14, 13, 12}) f.push_arg(f.c.r[r]);
+    f.c.r[13] = f.c.r[12] = 0x0BAD0000u;
+}
 // The homing attack's shared exit: R1 = the mode 0 set, R4 = the satellite.
 void homing_exit(guest_fixture &f) {
     satellite(f);
@@ -433,6 +464,39 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = satellite,
      .allow = {game::F_0606C612, game::F_0606B4B4, k0::F_0601B6A0}},
     {.addr = 0x060A5DE8, .shape = C_MID, .saves = eng::SAVES_060A9BA2, .pre = 4, .setup = satellite_in},
+    {.addr = 0x060A5E18,
+     .saves = st271::SAVES_060A5E18,
+     .setup = satellite_follow,
+     .allow = {k0::F_0601BBBC, k0::F_060115A6}},
+    {.addr = 0x060A5ED8,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5E18,
+     .pre = 4,
+     .setup = satellite_follow_in},
+    {.addr = 0x060A5F08,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5E18,
+     .pre = 4,
+     .setup = satellite_follow_in},
+    {.addr = 0x060A5F6C,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5E18,
+     .pre = 4,
+     .setup = satellite_follow_in},
+    {.addr = 0x060A5F9E,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5E18,
+     .pre = 4,
+     .setup = satellite_follow_in},
+    {.addr = 0x060A5FBA,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5E18,
+     .pre = 4,
+     .setup = satellite_follow_in},
+    {.addr = 0x060A5FD2,
+     .saves = st271::SAVES_060A5C90,
+     .setup = satellite_attack_4,
+     .allow = {game::F_0606C612}},
     {.addr = 0x060A6AE0,
      .saves = st271::SAVES_060A6AE0,
      .setup = satellite,

@@ -134,6 +134,7 @@ TEST(St271SatelliteHoming, AimAndSteering) {
         {"distance 64.0: the aim 8.0 higher; just below it", 0, 0, 0x00E7FFFF, 0x0027FFFF, 0xFFFF8000,
          0x00008000, 0xFFFF8000},
         {"distance 64.0: at the aim", 0, 0, 0x00E80000, 0x00280000, 0xFFFF8000, 0xFFFF8000, 0xFFFF8000},
+        {"far in X: the aim higher", 0x01000000, 0, 0x00D00000, 0, 0xFFFF8000, 0xFFFF8000, 0xFFFF8000},
         {"8.0 toward the aim stays", 0xFF000000, 0x00080000, 0x00E80000, 0x00280000, 0x00080000, 0xFFFF8000,
          0xFFFF8000},
         {"just under 8.0 passes it", 0xFF000000, 0x0007F000, 0x00E80000, 0x00280000, 0x00087000, 0xFFFF8000,
