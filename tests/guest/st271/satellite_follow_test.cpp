@@ -32,6 +32,7 @@ struct follow_rig {
         f.put32(OWNER + act::HEIGHT, 0x01000000);
         f.put16(OWNER + act::GAUGE, 5);
         f.put8(k0::STORY_EVENT, 1);  // no roll unless a row wants one
+        f.put8(S + act::CROUCH, 1);
     }
     size_t count(uint32_t a) const { return calls_to(f, a).size(); }
     // The mode 4 set's stores.
@@ -121,7 +122,16 @@ TEST(St271SatelliteFollow, GoalAndSteering) {
         EXPECT_EQ(gt_hex(r.f.get32(S + act::VX)), gt_hex(w.vx_after));
         EXPECT_EQ(gt_hex(r.f.get32(S + act::VHEIGHT)), gt_hex(w.vh_after));
         EXPECT_EQ(gt_hex(r.f.get32(S + act::VDEPTH)), gt_hex(w.vd_after));
+        EXPECT_EQ(r.count(k0::F_0601BBBC), 5u) << "three differences and two lengths";
     }
+    // The height and depth move by their speeds too.
+    follow_rig r;
+    r.f.put32(S + act::VHEIGHT, 0x00020000);
+    r.f.put32(S + act::VDEPTH, 0x00030000);
+    r.f.c.r[4] = S;
+    r.f.run(st271::F_060A5E18);
+    EXPECT_EQ(gt_hex(r.f.get32(S + act::HEIGHT)), "00020000");
+    EXPECT_EQ(gt_hex(r.f.get32(S + act::DEPTH)), "00030000");
 }
 
 // The entries inside the routine, each with the frame (R14, R13, R12, PR, three words) on the stack

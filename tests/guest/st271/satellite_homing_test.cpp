@@ -32,6 +32,7 @@ struct homing_rig {
         f.put32(OPP_PARAMS + 28, 0x00200000);
         f.put32(OPP + act::HEIGHT, 0x01000000);
         f.put16(OWNER + act::GAUGE, 5);
+        f.fill(BOX, BOX + 18, 0xFF);
     }
     void run() {
         f.c.r[4] = S;
@@ -79,6 +80,8 @@ TEST(St271SatelliteHoming, PhasesByCounter) {
         r.f.put32(S + act::X, 0x00100000);
         r.f.put32(S + act::VX, 0x00010000);
         r.f.put32(S + act::DEPTH, 0x00300000);
+        r.f.put32(S + act::VHEIGHT, 0x00020000);
+        r.f.put32(S + act::VDEPTH, 0x00030000);
         r.run();
         EXPECT_EQ(r.f.get8(S + act::FACING), 0u);
         EXPECT_EQ(r.count(game::F_0606EA28), 1u);
@@ -87,6 +90,9 @@ TEST(St271SatelliteHoming, PhasesByCounter) {
         EXPECT_EQ((int16_t)r.f.get16(OWNER + act::GAUGE), w.gauge_after);
         const bool moved = w.opponent && w.phase == 1;
         EXPECT_EQ(gt_hex(r.f.get32(S + act::X)), moved ? "00110000" : "00100000");
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::HEIGHT)), moved ? "00020000" : "00000000");
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::DEPTH)), moved ? "00330000" : "00300000");
+        EXPECT_EQ(r.count(k0::F_0601BBBC), moved ? 5u : 0u) << "three differences and two lengths";
         const auto trails = calls_to(r.f, game::F_060780CA);
         ASSERT_EQ(trails.size(), w.trails);
         if (w.trails) {
@@ -110,6 +116,9 @@ TEST(St271SatelliteHoming, PhasesByCounter) {
             EXPECT_EQ(r.f.get16(S + act::ATK_STUN), 4u);
             EXPECT_EQ(r.f.get8(S + act::ATK_KNOCK), 16u);
             EXPECT_EQ(r.f.get8(S + act::ATK_PAUSE), 8u);
+            EXPECT_EQ(r.f.get8(S + act::ATK_CLASS), 1u);
+            EXPECT_EQ(r.f.get8(BOX + 4), 0u);
+            for (uint32_t o : {6u, 8u, 10u}) EXPECT_EQ(r.f.get16(BOX + o), 0u) << o;
             EXPECT_EQ(r.f.get16(BOX + 12), 8u);
             EXPECT_EQ(r.f.get16(BOX + 16), 8u);
         }

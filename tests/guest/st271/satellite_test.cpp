@@ -75,6 +75,7 @@ TEST(St271Satellite, StatesAndFrames) {
              r.f.put32(PARAMS + 60, 0xAAAA5555);
              r.f.put32(S + act::FLOOR, 7);
              r.f.put8(S + act::NUDGE_X + 1, 4);
+             r.f.put16(S + act::STRETCH_Y, 0x55);
          },
          1,
          [](sat_rig &r) {
@@ -87,6 +88,7 @@ TEST(St271Satellite, StatesAndFrames) {
              EXPECT_EQ(r.f.get16(S + 18), 1u);
              EXPECT_EQ(r.f.get8(S + act::FRAME_LEN), 8u);
              EXPECT_EQ(r.f.get8(S + act::NUDGE_X + 1), 0u);
+             EXPECT_EQ(r.f.get16(S + act::STRETCH_Y), 256u);
              EXPECT_EQ(r.f.get16(S + act::GAUGE_MAX), 9999u);
              EXPECT_EQ(r.f.get16(S + act::RESPONSE), 0x5555u);
              EXPECT_EQ(r.f.get32(S + act::FLOOR), 0u);
@@ -170,6 +172,7 @@ TEST(St271Satellite, StatesAndFrames) {
              r.f.put16(S + act::SCALE, 0x0180);
              r.f.put32(S + act::X, 0x00120000);
              r.f.put16(S + act::DEPTH_BIAS, 9);
+             r.f.put8(S + act::FACING, 1);
              r.f.put8(Q + 52, 0x77);
          },
          2,
@@ -179,6 +182,7 @@ TEST(St271Satellite, StatesAndFrames) {
              EXPECT_EQ(r.f.get16(Q + 50), 0x1840u);
              EXPECT_EQ(r.f.get16(Q + 42), 0x0300u);
              EXPECT_EQ(r.f.get16(Q + 46), 9u);
+             EXPECT_EQ(r.f.get8(Q + 55), 1u);
              EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), "00120000");
              EXPECT_EQ(r.f.get8(Q + 52), 0x77u) << "not written";
              EXPECT_EQ(r.count(k0::F_0600F0A8), 0u);
@@ -229,6 +233,9 @@ TEST(St271Satellite, StatesAndFrames) {
              EXPECT_EQ(gt_hex(r.f.get32(S + act::HEIGHT)), "FFFF0000");
              EXPECT_EQ(r.f.get16(S + act::TICKS), 0u);
              EXPECT_EQ(r.f.get16(S + act::FLIP), 0x10u);
+             const auto frames = calls_to(r.f, game::F_0606D6DE);
+             ASSERT_EQ(frames.size(), 1u);
+             EXPECT_EQ(frames[0].r[4], S + act::ANIM);
          }},
         {"off screen left", 1, [](sat_rig &r) { r.sx = -128; }, 1, drawn(false)},
         {"inside", 1,
@@ -236,7 +243,13 @@ TEST(St271Satellite, StatesAndFrames) {
              r.sx = -127;
              r.sy = 479;
          },
-         1, drawn(true)},
+         1,
+         [](sat_rig &r) {
+             const auto v = calls_to(r.f, k0::F_0600F0A8);
+             ASSERT_EQ(v.size(), 1u);
+             EXPECT_EQ(v[0].r[4], S + act::DRAW);
+             EXPECT_EQ(gt_hex(v[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail call";
+         }},
         {"x at 448", 1, [](sat_rig &r) { r.sx = 448; }, 1, drawn(false)},
         {"y at -64", 1, [](sat_rig &r) { r.sy = -64; }, 1, drawn(false)},
         {"y at 480", 1, [](sat_rig &r) { r.sy = 480; }, 1, drawn(false)},
