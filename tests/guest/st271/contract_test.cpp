@@ -86,6 +86,34 @@ void satellite_attack_4(guest_fixture &f) {
     for (int r : {14, 13, 12}) f.push_arg(f.c.r[r]);
     f.c.r[13] = f.c.r[12] = 0x0BAD0000u;
 }
+// Mode 3 attacking, R4 = the satellite.
+void satellite_ground(guest_fixture &f) {
+    satellite_running(f);
+    f.put8(CT_SAT + act::PHASE, 1);
+    f.put16(CT_SAT + act::MODE_TIMER, 3);
+}
+// The same after the first pushes: R14 the satellite, R0 = 187.
+void satellite_ground_pushed(guest_fixture &f) {
+    satellite_ground(f);
+    f.c.r[14] = CT_SAT;
+    f.c.r[0] = act::FACING;
+}
+// The same inside the whole frame (three words): at the trail's last fields (R0 = 52, R3 = 11, R4 = the
+// request) and at the count's test (R2 = 64, R3 = the count).
+void satellite_ground_in(guest_fixture &f) {
+    satellite_ground(f);
+    f.c.r[15] -= 12;
+    for (uint32_t k = 0; k < 12; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[14] = CT_SAT;
+    f.c.r[0] = 52;
+    f.c.r[3] = 11;
+    f.c.r[4] = game::SPAWN_REQUEST;
+}
+void satellite_ground_count(guest_fixture &f) {
+    satellite_ground_in(f);
+    f.c.r[2] = 64;
+    f.c.r[3] = 3;
+}
 // The homing attack's shared exit: R1 = the mode 0 set, R4 = the satellite.
 void homing_exit(guest_fixture &f) {
     satellite(f);
@@ -497,6 +525,27 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A5C90,
      .setup = satellite_attack_4,
      .allow = {game::F_0606C612}},
+    {.addr = 0x060A678C,
+     .saves = st271::SAVES_060A678C,
+     .setup = satellite_ground,
+     .allow = {game::F_0606EA28, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6796,
+     .shape = C_CHAIN,
+     .saves = st271::SAVES_060A678C,
+     .pre = 3,
+     .setup = satellite_ground_pushed,
+     .allow = {game::F_0606EA28, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6988,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A678C,
+     .pre = 6,
+     .setup = satellite_ground_in,
+     .allow = {game::F_060780CA}},
+    {.addr = 0x060A6A6A,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A678C,
+     .pre = 6,
+     .setup = satellite_ground_count},
     {.addr = 0x060A6AE0,
      .saves = st271::SAVES_060A6AE0,
      .setup = satellite,
