@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st271/satellite_steer.h"
 #include "guest/st271/st271.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -18,10 +19,10 @@ namespace {
 
 constexpr uint32_t LOCALS = 12;
 constexpr uint32_t Q = game::SPAWN_REQUEST;
-constexpr uint32_t LIMIT = 0x00020000u;  // 2.0
-constexpr uint32_t NEAR = 0x00100000u;   // 16.0
-constexpr uint32_t RATE_DEPTH = 156;     // s32 the depth's steering rate
-constexpr uint32_t PUSHED = 3;           // R14, R13 and R12 pushed before 060A6796
+constexpr int32_t LIMIT = 0x00020000;   // 2.0
+constexpr uint32_t NEAR = 0x00100000u;  // 16.0
+constexpr uint32_t RATE_DEPTH = 156;    // s32 the depth's steering rate
+constexpr uint32_t PUSHED = 3;          // R14, R13 and R12 pushed before 060A6796
 
 enum entry_point : uint32_t {
     E_HEAD = 0x060A678Cu,
@@ -29,16 +30,6 @@ enum entry_point : uint32_t {
     E_TRAIL_END = 0x060A6988u,
     E_COUNT = 0x060A6A6Au,
 };
-
-// The speed at `v` steered toward `goal` from the position `p` by the rate at `r`.
-void steer(uint32_t v, uint32_t r, uint32_t p, uint32_t goal) {
-    const int32_t sp = (int32_t)rd32(v);
-    if ((int32_t)p < (int32_t)goal) {
-        if (sp < (int32_t)LIMIT) wr32(v, rd32(v) + rd32(r));
-    } else if (sp > -(int32_t)LIMIT) {
-        wr32(v, rd32(v) - rd32(r));
-    }
-}
 
 }  // namespace
 
@@ -90,9 +81,9 @@ pushed:
     wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
     wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
     wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
-    steer(s + act::VX, s + act::AX, rd32(s + act::X), rd32(c->r[15]));
-    steer(s + act::VHEIGHT, s + act::AHEIGHT, rd32(s + act::HEIGHT), rd32(c->r[15] + 4));
-    steer(s + act::VDEPTH, s + RATE_DEPTH, rd32(s + act::DEPTH), rd32(t + act::DEPTH));
+    st271_steer(s + act::VX, s + act::AX, rd32(s + act::X), rd32(c->r[15]), LIMIT);
+    st271_steer(s + act::VHEIGHT, s + act::AHEIGHT, rd32(s + act::HEIGHT), rd32(c->r[15] + 4), LIMIT);
+    st271_steer(s + act::VDEPTH, s + RATE_DEPTH, rd32(s + act::DEPTH), rd32(t + act::DEPTH), LIMIT);
 
     // Within 16.0 in X and depth: the attack from the next frame on.
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x060A6928u);

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st271/satellite_steer.h"
 #include "guest/st271/st271.h"
 #include "runtime/sh2_unit.h"
 
@@ -20,16 +21,6 @@ constexpr uint32_t BOX = game::SINGLE_BOX;
 constexpr int32_t LIMIT = 0x00080000;   // 8.0
 constexpr uint32_t RATE_DEPTH = 156;    // s32 the depth's steering rate
 constexpr sh2_saves OUTER{10, SH2_PR};  // popped before the shared exit
-
-// The speed at `v` steered toward `aim` from the position `p` by the rate at `r`.
-void steer(uint32_t v, uint32_t r, uint32_t p, uint32_t aim) {
-    const int32_t sp = (int32_t)rd32(v);
-    if ((int32_t)p < (int32_t)aim) {
-        if (sp < LIMIT) wr32(v, rd32(v) + rd32(r));
-    } else if (sp > -LIMIT) {
-        wr32(v, rd32(v) - rd32(r));
-    }
-}
 
 // The trail's request from the satellite at `s`.
 void trail_request(uint32_t s) {
@@ -110,9 +101,9 @@ homing:
     wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
     wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
     wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
-    steer(s + act::VX, s + act::AX, rd32(s + act::X), rd32(c->r[15]));
-    steer(s + act::VHEIGHT, s + act::AHEIGHT, rd32(s + act::HEIGHT), rd32(c->r[15] + 4));
-    steer(s + act::VDEPTH, s + RATE_DEPTH, rd32(s + act::DEPTH), rd32(t + act::DEPTH));
+    st271_steer(s + act::VX, s + act::AX, rd32(s + act::X), rd32(c->r[15]), LIMIT);
+    st271_steer(s + act::VHEIGHT, s + act::AHEIGHT, rd32(s + act::HEIGHT), rd32(c->r[15] + 4), LIMIT);
+    st271_steer(s + act::VDEPTH, s + RATE_DEPTH, rd32(s + act::DEPTH), rd32(t + act::DEPTH), LIMIT);
 
     // The trail, the hit renewal, the hit and its box in both lists, the owner's gauge, the counter.
     GREMAINDER(c, rds16(c->r[14] + act::MODE_TIMER), 2u, 0x060A6D3Eu);

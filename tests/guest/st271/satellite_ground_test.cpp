@@ -134,6 +134,8 @@ TEST(St271SatelliteGround, AttackByCount) {
         r.f.put32(S + act::X, 0x00120000);
         r.f.put32(S + act::VX, 0x1000);
         r.f.put32(S + act::DEPTH, 0x00340000);
+        r.f.put32(S + act::HEIGHT, 0x00560000);
+        r.f.put8(Q + 54, 0xFF);
         r.f.put16(S + act::COLOUR, 0x1234);
         r.f.put8(S + 259, 7);
         r.f.put8(S + act::SAVED_SIDE, 2);
@@ -150,10 +152,12 @@ TEST(St271SatelliteGround, AttackByCount) {
         if (w.trails) {
             EXPECT_EQ(trails[0].r[4], Q);
             EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), "00120000");
+            EXPECT_EQ(gt_hex(r.f.get32(Q + 8)), "00560000");
             EXPECT_EQ(gt_hex(r.f.get32(Q + 12)), "00340000");
             EXPECT_EQ(r.f.get16(Q + 42), 0x7Fu);
             EXPECT_EQ(r.f.get16(Q + 46), 5u);
             EXPECT_EQ(r.f.get16(Q + 50), 0x1870u);
+            EXPECT_EQ(r.f.get8(Q + 54), 0u);
             EXPECT_EQ(r.f.get8(Q + 52), 11u);
             EXPECT_EQ(r.f.get8(Q + 55), 0u);
         }
