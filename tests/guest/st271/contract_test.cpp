@@ -86,6 +86,60 @@ void satellite_attack_4(guest_fixture &f) {
     for (int r : {14, 13, 12}) f.push_arg(f.c.r[r]);
     f.c.r[13] = f.c.r[12] = 0x0BAD0000u;
 }
+// Mode 2 attacking at count 3, its opponent the zeroed record at CT_ACT, R4 = the satellite.
+void satellite_carry(guest_fixture &f) {
+    satellite_running(f);
+    f.put32(CT_ACT + act::PARAMS, CT_ACT);
+    f.put8(CT_SAT + act::PHASE, 1);
+    f.put16(CT_SAT + act::MODE_TIMER, 3);
+    f.stub(game::F_0606EA28, [](sh2_ctx &x) { x.r[0] = CT_ACT; });
+}
+void satellite_carry_pushed(guest_fixture &f) {
+    satellite_carry(f);
+    f.c.r[14] = CT_SAT;
+}
+constexpr uint32_t CT_OBJ = 0x060C4000u;
+// The same inside the whole frame (three words), R14 the satellite, R13 the opponent, and the registers
+// the inner entries name: R2 (the goal X) and R4 = 0; R6 = -2.0 and R10 = 0 for the depth's steering; R0
+// and R3 for the object's stores, R4 for the trail.
+void satellite_carry_in(guest_fixture &f) {
+    satellite_carry(f);
+    f.fill(CT_OBJ, CT_OBJ + 320, 0);
+    f.c.r[15] -= 12;
+    for (uint32_t k = 0; k < 12; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[14] = CT_SAT;
+    f.c.r[13] = CT_ACT;
+    f.c.r[2] = 0;
+    f.c.r[4] = 0;
+    f.c.r[6] = 0xFFFE0000u;
+    f.c.r[10] = 0;
+}
+void satellite_carry_trail(guest_fixture &f) {
+    satellite_carry_in(f);
+    f.c.r[4] = game::SPAWN_REQUEST;
+}
+void satellite_carry_none(guest_fixture &f) {
+    satellite_carry_in(f);
+    f.put16(CT_SAT + act::MODE_TIMER, 32);
+    f.c.r[0] = 0;
+}
+void satellite_carry_side(guest_fixture &f) {
+    satellite_carry_in(f);
+    f.c.r[0] = act::SAVED_SIDE;
+    f.c.r[3] = 0;
+    f.c.r[13] = CT_OBJ;
+}
+void satellite_carry_depth(guest_fixture &f) {
+    satellite_carry_in(f);
+    f.c.r[0] = act::DEPTH;
+    f.c.r[3] = 0;
+    f.c.r[4] = CT_OBJ;
+}
+void satellite_carry_count(guest_fixture &f) {
+    satellite_carry_in(f);
+    f.c.r[0] = act::MODE_TIMER;
+    f.c.r[2] = 96;
+}
 // Mode 3 attacking, R4 = the satellite.
 void satellite_ground(guest_fixture &f) {
     satellite_running(f);
@@ -525,6 +579,60 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A5C90,
      .setup = satellite_attack_4,
      .allow = {game::F_0606C612}},
+    {.addr = 0x060A640E,
+     .saves = st271::SAVES_060A640E,
+     .setup = satellite_carry,
+     .allow = {k0::F_0601BBBC, k0::F_060115A6, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6414,
+     .shape = C_CHAIN,
+     .saves = st271::SAVES_060A640E,
+     .pre = 2,
+     .setup = satellite_carry_pushed,
+     .allow = {k0::F_0601BBBC, k0::F_060115A6, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A64AA,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_in,
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A658C,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_in,
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A65F6,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_trail,
+     .allow = {game::F_060780CA}},
+    {.addr = 0x060A6662,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_none},
+    {.addr = 0x060A66C0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_side,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x060A66C8,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_in},
+    {.addr = 0x060A66F8,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_depth},
+    {.addr = 0x060A675C,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_count},
     {.addr = 0x060A678C,
      .saves = st271::SAVES_060A678C,
      .setup = satellite_ground,
