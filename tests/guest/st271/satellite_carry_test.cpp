@@ -44,6 +44,9 @@ struct carry_rig {
         f.put32(OPP_PARAMS + 28, 0x00200000);
         f.put32(OPP + act::HEIGHT, 0x01000000);
         f.put16(OWNER + act::GAUGE, 5);
+        f.put8(S + act::SAVED_SIDE, 2);
+        f.put8(S + 259, 7);
+        f.put8(Q + 54, 0xFF);
     }
     size_t count(uint32_t a) const { return calls_to(f, a).size(); }
     void expect_end(bool yes) {
@@ -129,6 +132,7 @@ TEST(St271SatelliteCarry, ApproachAndAttack) {
             EXPECT_EQ(r.f.get16(Q + 50), 0x1850u);
             EXPECT_EQ(r.f.get8(Q + 52), 11u);
             EXPECT_EQ(r.f.get8(Q + 55), 0u);
+            EXPECT_EQ(r.f.get8(Q + 54), 0u);
         }
         EXPECT_EQ(r.count(k0::F_06009478), w.t == 32 && w.phase == 1 ? 1u : 0u);
         EXPECT_EQ(r.count(game::F_0606CDB8), w.made ? 1u : 0u);
@@ -140,6 +144,8 @@ TEST(St271SatelliteCarry, ApproachAndAttack) {
             EXPECT_EQ(r.f.get16(N + 176), 512u);
             EXPECT_EQ(r.f.get8(N + act::FACING), 0u);
             EXPECT_EQ(gt_hex(r.f.get32(N + 8)), gt_hex(S));
+            EXPECT_EQ(r.f.get8(N + act::SAVED_SIDE), 2u);
+            EXPECT_EQ(r.f.get8(N + 259), 7u);
             const auto stats = calls_to(r.f, game::F_0606F434);
             ASSERT_EQ(stats.size(), 1u);
             EXPECT_EQ(stats[0].r[4], S);
@@ -164,15 +170,20 @@ TEST(St271SatelliteCarry, ApproachAndAttack) {
 TEST(St271SatelliteCarry, GoalAndSteering) {
     struct row {
         const char *name;
-        uint32_t x, vx, h, d;
+        uint32_t x, vx, h, d, vd;
         uint32_t vx_after, vh_after, vd_after;
     } rows[] = {
-        {"just below the goal", 0, 0, 0x007FFFF8, 0, 0xFFFFE000, 0x00002000, 0xFFFFE000},
-        {"at the goal", 0, 0, 0x00800000, 0, 0xFFFFE000, 0xFFFFE000, 0xFFFFE000},
-        {"2.0 toward the goal stays", 0xFF000000, 0x00020000, 0x00800000, 0, 0x00020000, 0xFFFFE000,
+        {"just below the goal", 0, 0, 0x007FFFF8, 0, 0, 0xFFFFE000, 0x00002000, 0xFFFFE000},
+        {"the depth's distance counts", 0, 0, 0x007FFFF8, 0x800, 0, 0xFFFFE000, 0xFFFFE000, 0xFFFFE000},
+        {"at the goal", 0, 0, 0x00800000, 0, 0, 0xFFFFE000, 0xFFFFE000, 0xFFFFE000},
+        {"2.0 toward the goal stays", 0xFF000000, 0x00020000, 0x00800000, 0, 0, 0x00020000, 0xFFFFE000,
          0xFFFFE000},
-        {"-2.0 away stays", 0x01000000, 0xFFFE0000, 0x00800000, 0, 0xFFFE0000, 0xFFFFE000, 0xFFFFE000},
-        {"depth below its goal", 0, 0, 0x00800000, 0xFFF00000, 0xFFFFE000, 0xFFFFE000, 0x00002000},
+        {"-2.0 away stays", 0x01000000, 0xFFFE0000, 0x00800000, 0, 0, 0xFFFE0000, 0xFFFFE000, 0xFFFFE000},
+        {"depth below its goal", 0, 0, 0x00800000, 0xFFF00000, 0, 0xFFFFE000, 0xFFFFE000, 0x00002000},
+        {"depth 2.0 toward its goal stays", 0, 0, 0x00800000, 0xFF000000, 0x00020000, 0xFFFFE000, 0xFFFFE000,
+         0x00020000},
+        {"depth just under 2.0 passes it", 0, 0, 0x00800000, 0xFF000000, 0x0001F000, 0xFFFFE000, 0xFFFFE000,
+         0x00021000},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -182,7 +193,10 @@ TEST(St271SatelliteCarry, GoalAndSteering) {
         r.f.put32(S + act::VX, w.vx);
         r.f.put32(S + act::HEIGHT, w.h);
         r.f.put32(S + act::DEPTH, w.d);
+        r.f.put32(S + act::VDEPTH, w.vd);
         r.run();
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::DEPTH)), gt_hex(w.d + w.vd)) << "moved by the old speed";
+        EXPECT_EQ(r.count(k0::F_0601BBBC), 5u) << "three differences and two lengths";
         EXPECT_EQ(gt_hex(r.f.get32(S + act::VX)), gt_hex(w.vx_after));
         EXPECT_EQ(gt_hex(r.f.get32(S + act::VHEIGHT)), gt_hex(w.vh_after));
         EXPECT_EQ(gt_hex(r.f.get32(S + act::VDEPTH)), gt_hex(w.vd_after));
