@@ -133,6 +133,7 @@ constexpr sh2_saves SAVES_060A5AB2{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A5C90{14, SH2_PR};                  // the satellite's mode 4 set
 constexpr sh2_saves SAVES_060A5E18{14, 13, 12, SH2_PR};          // then three words
 constexpr sh2_saves SAVES_060A5FD2{14, 13, 12};                  // what mode 0's attack 4 pops
+constexpr sh2_saves SAVES_060A5FE6{14, 13, 12, 11, 10, SH2_PR};  // then three words
 constexpr sh2_saves SAVES_060A640E{14, 13, 12, 11, 10, SH2_PR};  // then three words
 constexpr sh2_saves SAVES_060A678C{14, 13, 12, 11, 10, SH2_PR};  // then three words
 constexpr sh2_saves SAVES_060A6AE0{14, 13, 12, 11, 10, SH2_PR};  // then three words

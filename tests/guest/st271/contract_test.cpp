@@ -140,6 +140,21 @@ void satellite_carry_count(guest_fixture &f) {
     f.c.r[0] = act::MODE_TIMER;
     f.c.r[2] = 96;
 }
+// Mode 1 attacking at count 3 inside its whole frame (three words): R14 the satellite, R13 the opponent
+// (CT_ACT) or the shot (CT_OBJ), and the registers its inner entries name.
+void satellite_chase_in(guest_fixture &f, uint32_t r13) {
+    satellite_carry(f);
+    f.fill(CT_OBJ, CT_OBJ + 320, 0);
+    f.c.r[15] -= 12;
+    for (uint32_t k = 0; k < 12; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[14] = CT_SAT;
+    f.c.r[13] = r13;
+    f.c.r[11] = 0;
+    f.c.r[1] = 0;
+    f.c.r[4] = 0xFFFE0000u;
+    f.c.r[5] = 0x00020000;
+    f.c.r[6] = f.c.r[7] = f.c.r[10] = 0;
+}
 // Mode 3 attacking, R4 = the satellite.
 void satellite_ground(guest_fixture &f) {
     satellite_running(f);
@@ -579,6 +594,176 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A5C90,
      .setup = satellite_attack_4,
      .allow = {game::F_0606C612}},
+    {.addr = 0x060A5FE6,
+     .saves = st271::SAVES_060A5FE6,
+     .setup = satellite_carry,
+     .allow = {k0::F_0601BBBC, k0::F_060115A6, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A60A0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[4] = 0;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A60D2,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[0] = act::VDEPTH;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6104,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             (void)f;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6136,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[0] = act::DEPTH;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6178,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[0] = act::X;
+         },
+     .allow = {k0::F_0601BBBC, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A61C0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[0] = 1;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A61E0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[0] = act::SCALE;
+             f.c.r[4] = game::SPAWN_REQUEST;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A621E,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[3] = 0;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6258,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[13] = 0;
+         },
+     .allow = {k0::F_06009772, k0::F_060094F4, k0::F_06009478, k0::F_060082B4, game::F_0606CCFC,
+               game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_0601B6A0,
+               game::F_0606F434}},
+    {.addr = 0x060A62B0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[0] = act::KIND;
+             f.c.r[3] = 10;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A62F0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[4] = 256;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A6352,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[4] = 256;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A6376,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[1] = act::VHEIGHT;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A6384,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[0] = act::AHEIGHT;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A63AA,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[4] = 256;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A63BE,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[0] = 259;
+             f.c.r[3] = game::F_0606F434;
+             f.c.r[5] = CT_OBJ;
+         },
+     .allow = {game::F_0606F434}},
     {.addr = 0x060A640E,
      .saves = st271::SAVES_060A640E,
      .setup = satellite_carry,
