@@ -159,6 +159,42 @@ TEST(St271SatelliteChase, ApproachAndAttack) {
     }
 }
 
+// The opponent at X 0, height 1.0 (0x01000000), depth 0, half its height 0x100000: the goal height is
+// 0x00F00000 less an eighth of the distance (the lengths add here: |dx| + |dh| + |dd|).
+TEST(St271SatelliteChase, GoalAndSteering) {
+    struct row {
+        const char *name;
+        uint32_t x, h, d, vd;  // before the move (X speed 0x1000, height speed 0)
+        uint32_t vx_after, vh_after, vd_after;
+    } rows[] = {
+        {"distance 128.0: just below the goal", 0, 0x00DFFFFF, 0x005FFFFF, 0, 0xFFFFF000, 0x00002000,
+         0xFFFFE000},
+        {"distance 128.0: at the goal", 0, 0x00E00000, 0x00600000, 0, 0xFFFFF000, 0xFFFFE000, 0xFFFFE000},
+        {"the X distance counts", 0x01000000, 0x00DFFFFF, 0x005FFFFF, 0, 0xFFFFF000, 0xFFFFE000, 0xFFFFE000},
+        {"the depth's distance counts", 0, 0x00DFFFFF, 0x00600008, 0, 0xFFFFF000, 0xFFFFE000, 0xFFFFE000},
+        {"depth 2.0 toward its goal stays", 0, 0x00E00000, 0xFF000000, 0x00020000, 0xFFFFF000, 0xFFFFE000,
+         0x00020000},
+        {"depth just under 2.0 passes it", 0, 0x00E00000, 0xFF000000, 0x0001F000, 0xFFFFF000, 0xFFFFE000,
+         0x00021000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        chase_rig r;
+        r.f.put8(S + act::PHASE, 2);
+        r.f.put32(S + act::X, w.x);
+        r.f.put32(S + act::HEIGHT, w.h);
+        r.f.put32(S + act::DEPTH, w.d);
+        r.f.put32(S + act::VDEPTH, w.vd);
+        r.f.c.r[4] = S;
+        r.f.run(st271::F_060A5FE6);
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::DEPTH)), gt_hex(w.d + w.vd)) << "moved by the old speed";
+        EXPECT_EQ(r.count(k0::F_0601BBBC), 5u) << "three differences and two lengths";
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::VX)), gt_hex(w.vx_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::VHEIGHT)), gt_hex(w.vh_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::VDEPTH)), gt_hex(w.vd_after));
+    }
+}
+
 // The entries inside the routine, inside the whole frame (R14 to R10, PR, three words) with the
 // registers they name, in the attack (count 5) unless said.
 TEST(St271SatelliteChase, InnerEntries) {
