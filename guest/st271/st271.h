@@ -106,6 +106,18 @@ constexpr uint32_t F_060A52CC = 0x060A52CCu;  // fighter B: the reaction step
 constexpr uint32_t F_060A58C8 = 0x060A58C8u;  // the effect object's handler (R4 = the object)
 constexpr uint32_t F_060A5AB2 = 0x060A5AB2u;  // the effect object spawner (R4 = the spawn description)
 constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // the satellite's motion mode 0 set (the end of modes 4 and 5)
+constexpr uint32_t F_060A5BCE = 0x060A5BCEu;  // the satellite's motion mode 1 set
+constexpr uint32_t F_060A5C04 = 0x060A5C04u;  // the satellite's motion mode 2 set
+constexpr uint32_t F_060A5C3A = 0x060A5C3Au;  // the satellite's motion mode 3 set
+constexpr uint32_t F_060A5CC6 = 0x060A5CC6u;  // the satellite's reaction to an even pending reaction
+constexpr uint32_t F_060A5D5C = 0x060A5D5Cu;  // the satellite's reaction to an odd pending reaction
+constexpr uint32_t F_060A5E18 = 0x060A5E18u;  // the satellite's motion mode 0, near its owner
+constexpr uint32_t F_060A5FE6 = 0x060A5FE6u;  // the satellite's motion mode 1
+constexpr uint32_t F_060A640E = 0x060A640Eu;  // the satellite's motion mode 2
+constexpr uint32_t F_060A678C = 0x060A678Cu;  // the satellite's motion mode 3
+constexpr uint32_t F_060A6AE0 = 0x060A6AE0u;  // the satellite's motion mode 4, the homing attack
+constexpr uint32_t F_060A6E40 = 0x060A6E40u;  // the satellite's motion mode 5, the free fall
+constexpr uint32_t F_060A6EBC = 0x060A6EBCu;  // the satellites' task handler
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
@@ -118,5 +130,14 @@ constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A4918{14, SH2_PR};                                  // also the reaction step's
 constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
 constexpr sh2_saves SAVES_060A5AB2{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_060A6E40{14, SH2_PR};  // 060A6E42 is entered with R14 pushed
+constexpr sh2_saves SAVES_060A5C90{14, SH2_PR};                  // the satellite's mode 4 set
+constexpr sh2_saves SAVES_060A5E18{14, 13, 12, SH2_PR};          // then three words
+constexpr sh2_saves SAVES_060A5FD2{14, 13, 12};                  // what mode 0's attack 4 pops
+constexpr sh2_saves SAVES_060A5FE6{14, 13, 12, 11, 10, SH2_PR};  // then three words
+constexpr sh2_saves SAVES_060A640E{14, 13, 12, 11, 10, SH2_PR};  // then three words
+constexpr sh2_saves SAVES_060A678C{14, 13, 12, 11, 10, SH2_PR};  // then three words
+constexpr sh2_saves SAVES_060A6AE0{14, 13, 12, 11, 10, SH2_PR};  // then three words
+constexpr sh2_saves SAVES_060A6DF2{14, 13, 12, 11};              // what the homing attack's exit pops
+constexpr sh2_saves SAVES_060A6E40{14, SH2_PR};                  // 060A6E42 is entered with R14 pushed
+constexpr sh2_saves SAVES_060A6EBC{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then a word
 }  // namespace st271

@@ -10,6 +10,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_actor.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st272/st272.h"
@@ -235,14 +236,8 @@ tail:
     s = c->r[14];
     if (rd8(s + act::FRAME_HIT) != 0 && rd16(s + act::FRAME_TIMER) == 0 && rd16(s + act::PAUSE) == 0)
         wr32(s + act::CONTACT, 0xFFFFFFFFu);
-    if (rd8(s + act::FACING) & 1u) {
-        wr16(s + act::FRAME_X, 0u - rd16(s + act::FRAME_X));
-        wr8(s + act::FRAME_DX, 0u - rd8(s + act::FRAME_DX));
-    }
-    if (rd16(s + act::FRAME_TIMER) == 0 && rd16(s + act::PAUSE) == 0) {
-        wr32(s + act::X, rd32(s + act::X) + (rds8(s + act::FRAME_DX) << 16));
-        wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + (rds8(s + act::FRAME_DY) << 16));
-    }
+    if (rd8(s + act::FACING) & 1u) stage_frame_mirror(s);
+    if (rd16(s + act::FRAME_TIMER) == 0 && rd16(s + act::PAUSE) == 0) stage_frame_displace(s);
     wr8(s + act::REACTION, 0);
     wr16(s + act::TICKS, (rd16(s + act::TICKS) + 1) & 0x7FFFu);
     GCALL_ARGS(c, game::F_0606D782, 0x0609F410u, s, s + act::POS, s + act::ANIM, s + act::BOXES);

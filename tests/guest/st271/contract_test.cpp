@@ -36,6 +36,159 @@ void satellite_in(guest_fixture &f) {
     f.c.r[2] = 5;
 }
 
+// A running satellite off screen with an owner and no motion mode, R4 = the satellite.
+void satellite_running(guest_fixture &f) {
+    satellite(f);
+    f.fill(CT_ACT, CT_ACT + 448, 0);
+    f.put16(CT_SAT + act::STATE, 1);
+    f.put32(CT_SAT + 8, CT_ACT);
+    f.put16(CT_SAT + act::SCREEN_X, 1000);
+    f.put8(CT_SAT + act::MOTION, 6);  // no motion mode's routine
+}
+// The same inside the handler's frame (the saves and its word pushed) at the frame tail's clearing
+// of the reaction byte: R0 = 275, R2 = 0x7FFF, R6 = R7 = the satellite.
+void satellite_tail(guest_fixture &f) {
+    satellite_running(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[0] = act::REACTION;
+    f.c.r[2] = 0x7FFF;
+    f.c.r[6] = f.c.r[7] = CT_SAT;
+}
+// Mode 0 without its attack roll (the event byte set), R4 = the satellite.
+void satellite_follow(guest_fixture &f) {
+    satellite_running(f);
+    f.put32(CT_ACT + act::PARAMS, CT_ACT);
+    f.put8(k0::STORY_EVENT, 1);
+}
+// The same inside mode 0's frame (R14, R13, R12, PR pushed, then three words) at the X axis's steering:
+// R14 the satellite, R13 the owner, R0 = 124, the goal X and depth in R3 and R7, the limits in R5, R6.
+void satellite_follow_in(guest_fixture &f) {
+    satellite_follow(f);
+    f.c.r[15] -= 12;
+    for (uint32_t k = 0; k < 12; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[14] = CT_SAT;
+    f.c.r[13] = CT_ACT;
+    f.c.r[0] = act::X;
+    f.c.r[3] = 0;
+    f.c.r[4] = 0;
+    f.c.r[5] = 0x00020000;
+    f.c.r[6] = 0xFFFE0000u;
+    f.c.r[7] = 0;
+    f.c.r[12] = 0x2000;
+    f.c.t = 0;
+}
+// Mode 0's attack 4 with its frame popped down to R12: the caller's R14, R13 and R12 on the stack (the
+// row's frame is then the mode 4 set's, which pushes the R14 just popped), other values in R12 and R13,
+// R4 = the satellite.
+void satellite_attack_4(guest_fixture &f) {
+    satellite(f);
+    for (int r : {14, 13, 12}) f.push_arg(f.c.r[r]);
+    f.c.r[13] = f.c.r[12] = 0x0BAD0000u;
+}
+// Mode 2 attacking at count 3, its opponent the zeroed record at CT_ACT, R4 = the satellite.
+void satellite_carry(guest_fixture &f) {
+    satellite_running(f);
+    f.put32(CT_ACT + act::PARAMS, CT_ACT);
+    f.put8(CT_SAT + act::PHASE, 1);
+    f.put16(CT_SAT + act::MODE_TIMER, 3);
+    f.stub(game::F_0606EA28, [](sh2_ctx &x) { x.r[0] = CT_ACT; });
+}
+void satellite_carry_pushed(guest_fixture &f) {
+    satellite_carry(f);
+    f.c.r[14] = CT_SAT;
+}
+constexpr uint32_t CT_OBJ = 0x060C4000u;
+// The same inside the whole frame (three words), R14 the satellite, R13 the opponent, and the registers
+// the inner entries name: R2 (the goal X) and R4 = 0; R6 = -2.0 and R10 = 0 for the depth's steering; R0
+// and R3 for the object's stores, R4 for the trail.
+void satellite_carry_in(guest_fixture &f) {
+    satellite_carry(f);
+    f.fill(CT_OBJ, CT_OBJ + 320, 0);
+    f.c.r[15] -= 12;
+    for (uint32_t k = 0; k < 12; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[14] = CT_SAT;
+    f.c.r[13] = CT_ACT;
+    f.c.r[2] = 0;
+    f.c.r[4] = 0;
+    f.c.r[6] = 0xFFFE0000u;
+    f.c.r[10] = 0;
+}
+void satellite_carry_trail(guest_fixture &f) {
+    satellite_carry_in(f);
+    f.c.r[4] = game::SPAWN_REQUEST;
+}
+void satellite_carry_none(guest_fixture &f) {
+    satellite_carry_in(f);
+    f.put16(CT_SAT + act::MODE_TIMER, 32);
+    f.c.r[0] = 0;
+}
+void satellite_carry_side(guest_fixture &f) {
+    satellite_carry_in(f);
+    f.c.r[0] = act::SAVED_SIDE;
+    f.c.r[3] = 0;
+    f.c.r[13] = CT_OBJ;
+}
+void satellite_carry_depth(guest_fixture &f) {
+    satellite_carry_in(f);
+    f.c.r[0] = act::DEPTH;
+    f.c.r[3] = 0;
+    f.c.r[4] = CT_OBJ;
+}
+void satellite_carry_count(guest_fixture &f) {
+    satellite_carry_in(f);
+    f.c.r[0] = act::MODE_TIMER;
+    f.c.r[2] = 96;
+}
+// Mode 1 attacking at count 3 inside its whole frame (three words): R14 the satellite, R13 the opponent
+// (CT_ACT) or the shot (CT_OBJ), and the registers its inner entries name.
+void satellite_chase_in(guest_fixture &f, uint32_t r13) {
+    satellite_carry(f);
+    f.fill(CT_OBJ, CT_OBJ + 320, 0);
+    f.c.r[15] -= 12;
+    for (uint32_t k = 0; k < 12; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[14] = CT_SAT;
+    f.c.r[13] = r13;
+    f.c.r[11] = 0;
+    f.c.r[1] = 0;
+    f.c.r[4] = 0xFFFE0000u;
+    f.c.r[5] = 0x00020000;
+    f.c.r[6] = f.c.r[7] = f.c.r[10] = 0;
+}
+// Mode 3 attacking, R4 = the satellite.
+void satellite_ground(guest_fixture &f) {
+    satellite_running(f);
+    f.put8(CT_SAT + act::PHASE, 1);
+    f.put16(CT_SAT + act::MODE_TIMER, 3);
+}
+// The same after the first pushes: R14 the satellite, R0 = 187.
+void satellite_ground_pushed(guest_fixture &f) {
+    satellite_ground(f);
+    f.c.r[14] = CT_SAT;
+    f.c.r[0] = act::FACING;
+}
+// The same inside the whole frame (three words): at the trail's last fields (R0 = 52, R3 = 11, R4 = the
+// request) and at the count's test (R2 = 64, R3 = the count).
+void satellite_ground_in(guest_fixture &f) {
+    satellite_ground(f);
+    f.c.r[15] -= 12;
+    for (uint32_t k = 0; k < 12; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[14] = CT_SAT;
+    f.c.r[0] = 52;
+    f.c.r[3] = 11;
+    f.c.r[4] = game::SPAWN_REQUEST;
+}
+void satellite_ground_count(guest_fixture &f) {
+    satellite_ground_in(f);
+    f.c.r[2] = 64;
+    f.c.r[3] = 3;
+}
+// The homing attack's shared exit: R1 = the mode 0 set, R4 = the satellite.
+void homing_exit(guest_fixture &f) {
+    satellite(f);
+    f.c.r[1] = st271::F_060A5B9E;
+}
+
 // A fighter A actor of zeros, R4 = the actor.
 void fighter(guest_fixture &f) {
     f.fill(CT_ACT, CT_ACT + 448, 0);
@@ -408,6 +561,294 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = satellite,
      .allow = {game::F_0606C612, game::F_0606B4B4, k0::F_0601B6A0}},
     {.addr = 0x060A5DE8, .shape = C_MID, .saves = eng::SAVES_060A9BA2, .pre = 4, .setup = satellite_in},
+    {.addr = 0x060A5E18,
+     .saves = st271::SAVES_060A5E18,
+     .setup = satellite_follow,
+     .allow = {k0::F_0601BBBC, k0::F_060115A6}},
+    {.addr = 0x060A5ED8,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5E18,
+     .pre = 4,
+     .setup = satellite_follow_in},
+    {.addr = 0x060A5F08,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5E18,
+     .pre = 4,
+     .setup = satellite_follow_in},
+    {.addr = 0x060A5F6C,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5E18,
+     .pre = 4,
+     .setup = satellite_follow_in},
+    {.addr = 0x060A5F9E,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5E18,
+     .pre = 4,
+     .setup = satellite_follow_in},
+    {.addr = 0x060A5FBA,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5E18,
+     .pre = 4,
+     .setup = satellite_follow_in},
+    {.addr = 0x060A5FD2,
+     .saves = st271::SAVES_060A5C90,
+     .setup = satellite_attack_4,
+     .allow = {game::F_0606C612}},
+    {.addr = 0x060A5FE6,
+     .saves = st271::SAVES_060A5FE6,
+     .setup = satellite_carry,
+     .allow = {k0::F_0601BBBC, k0::F_060115A6, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A60A0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[4] = 0;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A60D2,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[0] = act::VDEPTH;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6104,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             (void)f;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6136,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[0] = act::DEPTH;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6178,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[0] = act::X;
+         },
+     .allow = {k0::F_0601BBBC, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A61C0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[0] = 1;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A61E0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[0] = act::SCALE;
+             f.c.r[4] = game::SPAWN_REQUEST;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A621E,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[3] = 0;
+         },
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6258,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_ACT);
+             f.c.r[13] = 0;
+         },
+     .allow = {k0::F_06009772, k0::F_060094F4, k0::F_06009478, k0::F_060082B4, game::F_0606CCFC,
+               game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_0601B6A0,
+               game::F_0606F434}},
+    {.addr = 0x060A62B0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[0] = act::KIND;
+             f.c.r[3] = 10;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A62F0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[4] = 256;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A6352,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[4] = 256;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A6376,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[1] = act::VHEIGHT;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A6384,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[0] = act::AHEIGHT;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A63AA,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[4] = 256;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A63BE,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[0] = 259;
+             f.c.r[3] = game::F_0606F434;
+             f.c.r[5] = CT_OBJ;
+         },
+     .allow = {game::F_0606F434}},
+    {.addr = 0x060A640E,
+     .saves = st271::SAVES_060A640E,
+     .setup = satellite_carry,
+     .allow = {k0::F_0601BBBC, k0::F_060115A6, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6414,
+     .shape = C_CHAIN,
+     .saves = st271::SAVES_060A640E,
+     .pre = 2,
+     .setup = satellite_carry_pushed,
+     .allow = {k0::F_0601BBBC, k0::F_060115A6, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A64AA,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_in,
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A658C,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_in,
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A65F6,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_trail,
+     .allow = {game::F_060780CA}},
+    {.addr = 0x060A6662,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_none},
+    {.addr = 0x060A66C0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_side,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x060A66C8,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_in},
+    {.addr = 0x060A66F8,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_depth},
+    {.addr = 0x060A675C,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_count},
+    {.addr = 0x060A678C,
+     .saves = st271::SAVES_060A678C,
+     .setup = satellite_ground,
+     .allow = {game::F_0606EA28, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6796,
+     .shape = C_CHAIN,
+     .saves = st271::SAVES_060A678C,
+     .pre = 3,
+     .setup = satellite_ground_pushed,
+     .allow = {game::F_0606EA28, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6988,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A678C,
+     .pre = 6,
+     .setup = satellite_ground_in,
+     .allow = {game::F_060780CA}},
+    {.addr = 0x060A6A6A,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A678C,
+     .pre = 6,
+     .setup = satellite_ground_count},
+    {.addr = 0x060A6AE0,
+     .saves = st271::SAVES_060A6AE0,
+     .setup = satellite,
+     .allow = {game::F_0606EA28, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6DF2,
+     .shape = C_TAIL,
+     .saves = st271::SAVES_060A6DF2,
+     .pre = 4,
+     .tail_to = st271::F_060A5B9E,
+     .setup = homing_exit},
     {.addr = 0x060A6E40, .saves = st271::SAVES_060A6E40, .setup = satellite, .allow = {k0::F_0601BBBC}},
     {.addr = 0x060A6E42,
      .shape = C_MID,
@@ -415,6 +856,17 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 1,
      .setup = satellite,
      .allow = {k0::F_0601BBBC}},
+    {.addr = 0x060A6EBC,
+     .saves = st271::SAVES_060A6EBC,
+     .setup = satellite_running,
+     .allow = {k0::F_0601B6A0, k0::F_0601B7A4, k0::F_06012336, k0::F_0601BBBC, game::F_06077FFC,
+               game::F_0606D66E, game::F_0606D6DE, game::F_0606D782, game::F_0606D2BC}},
+    {.addr = 0x060A73A4,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A6EBC,
+     .pre = 8,
+     .setup = satellite_tail,
+     .allow = {game::F_0606D782, game::F_0606D2BC}},
 };
 
 TEST(St271Contract, EveryTableEntry) {
