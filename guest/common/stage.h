@@ -181,6 +181,10 @@ namespace stg {
 constexpr sh2_saves SAVES_0609B0E4{14};  // the check's frame it pops
 }  // namespace stg
 namespace stg {
+// The walk-or-stop tail of ST081.BIN's movement check (0609BC5C), which another stage holds.
+constexpr sh2_saves SAVES_0609BC5C{14};  // the check's frame it pops
+}  // namespace stg
+namespace stg {
 // GAME.BIN's knock-backs that ST031.BIN's flying kind starts from its reaction step (0609CAE0).
 constexpr uint32_t F_0606B5B4 = 0x0606B5B4u;  // knock-back from the hit strength: action 100, mode 9
 constexpr uint32_t F_0606B69C = 0x0606B69Cu;  // knock-back from the hit strength: action 100, mode 9

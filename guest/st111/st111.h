@@ -53,11 +53,40 @@ constexpr sh2_saves SAVES_06098134{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 // The first kind's starters and steps push R14 and PR; its gauge move and its action 185 starter.
 constexpr uint32_t F_0609A65A = 0x0609A65Au;
 constexpr uint32_t F_0609A68C = 0x0609A68Cu;
+constexpr uint32_t F_0609A6C6 = 0x0609A6C6u;
 constexpr uint32_t F_0609A6FA = 0x0609A6FAu;
+constexpr uint32_t F_0609A72E = 0x0609A72Eu;
+constexpr uint32_t F_0609A756 = 0x0609A756u;
+constexpr uint32_t F_0609A7A8 = 0x0609A7A8u;
+constexpr uint32_t F_0609A7E2 = 0x0609A7E2u;
+constexpr uint32_t F_0609A81C = 0x0609A81Cu;
+constexpr uint32_t F_0609A84A = 0x0609A84Au;
+constexpr uint32_t F_0609A87C = 0x0609A87Cu;
 constexpr uint32_t F_0609A8AE = 0x0609A8AEu;
 constexpr uint32_t F_0609A91C = 0x0609A91Cu;
 constexpr uint32_t F_0609A974 = 0x0609A974u;
+constexpr uint32_t F_0609A9AA = 0x0609A9AAu;  // motion mode 39
+constexpr uint32_t F_0609A9F4 = 0x0609A9F4u;  // motion mode 40
+constexpr uint32_t F_0609AA40 = 0x0609AA40u;  // motion mode 26 (GAME.BIN's jump and landing, interpreted)
+constexpr uint32_t F_0609AB2A = 0x0609AB2Au;  // motion mode 27, the dash
+constexpr uint32_t F_0609AC7C = 0x0609AC7Cu;  // motion mode 29, the dive
+constexpr uint32_t F_0609AD58 = 0x0609AD58u;  // motion mode 30, the swoop
+constexpr uint32_t F_0609B09C = 0x0609B09Cu;  // motion mode 33, the projectile fan
 constexpr sh2_saves SAVES_0609A65A{14, SH2_PR};
+
+// The first kind's checks, each R4 = the actor: ground movement, ground attacks, air attacks, command
+// moves, air command moves. The ground movement pushes R14 only.
+constexpr uint32_t F_0609B3DE = 0x0609B3DEu;
+constexpr uint32_t F_0609B58C = 0x0609B58Cu;
+constexpr uint32_t F_0609B6FE = 0x0609B6FEu;
+constexpr uint32_t F_0609B7AE = 0x0609B7AEu;
+constexpr uint32_t F_0609B93A = 0x0609B93Au;
+constexpr sh2_saves SAVES_0609B3DE{14};
+
+// The first kind's input selection, motion dispatcher and action step push R14 and PR.
+constexpr sh2_saves SAVES_0609B9C6{14, SH2_PR};
+constexpr sh2_saves SAVES_0609BA2C{14, SH2_PR};
+constexpr sh2_saves SAVES_0609BAC6{14, SH2_PR};
 
 // The first kind's button-sequence update pushes R14, R13 and PR.
 constexpr sh2_saves SAVES_0609B398{14, 13, SH2_PR};

@@ -212,6 +212,46 @@ void command_exit(guest_fixture &f) {
     for (int k = 0; k < 3; ++k) f.push_arg(0);
 }
 
+// The command moves inside: the frame, three locals, R12 = 1, R13 = 0 and no flag completed.
+void moves_in(guest_fixture &f) {
+    kind_a(f);
+    command_exit(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 1, f.c.r[13] = 0, f.c.r[0] = 0, f.c.r[2] = 162, f.c.r[3] = 0;
+    f.c.r[5] = 0, f.c.r[7] = 0, f.c.t = 1;
+}
+void moves_changed(guest_fixture &f) {
+    moves_in(f);
+    f.c.r[0] = act::CHANGED, f.c.r[3] = act::COMMANDS;
+}
+void moves_b1(guest_fixture &f) {
+    moves_in(f);
+    f.c.r[6] = 1;
+}
+void moves_b4(guest_fixture &f) {
+    moves_in(f);
+    f.c.r[6] = 4;
+}
+#define MOVES_MID(a, s) CHECK_MID(a, s, 4, st111::SAVES_0609B7AE)
+
+// The ground movement inside: nothing held, action 0, facing 0, upright.
+void movement_in(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[5] = 0, f.c.r[6] = 0, f.c.r[7] = 0, f.c.r[14] = 0, f.c.r[0] = 0, f.c.t = 0;
+}
+void movement_skip(guest_fixture &f) {
+    movement_in(f);
+    f.c.t = 1;
+}
+// The selection, motion dispatcher and action step inside: the actor in R14.
+void in_r14(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = 0;
+}
+void step_in(guest_fixture &f) {
+    in_r14(f);
+    f.c.r[4] = 0, f.c.t = 1;
+}
+
 // The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
 void fan_in(guest_fixture &f) {
     kind_a(f);
@@ -271,6 +311,47 @@ const std::vector<sh2_contract> st111_rows = {
     CHECK_MID(0x0609B63A, ground_in, 5, st111::SAVES_0609B58C),
     CHECK_MID(0x0609B6A8, ground_in, 5, st111::SAVES_0609B58C),
     CHECK_MID(0x0609B8CA, command_exit, 4, st111::SAVES_0609B7AE),
+    {.addr = 0x0609B3DE, .saves = st111::SAVES_0609B3DE, .setup = kind_a},
+    CHECK_MID(0x0609B4C0, movement_in, 1, st111::SAVES_0609B3DE),
+    CHECK_MID(0x0609B4F2, movement_skip, 1, st111::SAVES_0609B3DE),
+    CHECK_MID(0x0609B526, movement_in, 1, st111::SAVES_0609B3DE),
+    CHECK_MID(0x0609B552, movement_in, 1, st111::SAVES_0609B3DE),
+    {.addr = 0x0609B7AE, .saves = st111::SAVES_0609B7AE, .setup = kind_a},
+    {.addr = 0x0609B7B2, .shape = C_CHAIN, .saves = st111::SAVES_0609B7AE, .pre = 2, .setup = kind_a},
+    MOVES_MID(0x0609B7E2, moves_in),
+    MOVES_MID(0x0609B80E, moves_changed),
+    MOVES_MID(0x0609B854, moves_b1),
+    MOVES_MID(0x0609B858, moves_b1),
+    MOVES_MID(0x0609B866, moves_in),
+    MOVES_MID(0x0609B8B6, moves_b4),
+    MOVES_MID(0x0609B8E8, moves_b4),
+    MOVES_MID(0x0609B8FE, moves_in),
+    MOVES_MID(0x0609B91A, moves_in),
+    MOVES_MID(0x0609B92A, moves_in),
+    {.addr = 0x0609B9C6, .saves = st111::SAVES_0609B9C6, .setup = kind_a},
+    CHECK_MID(0x0609B9DC, in_r14, 2, st111::SAVES_0609B9C6),
+    CHECK_MID(0x0609BA12, in_r14, 2, st111::SAVES_0609B9C6),
+    {.addr = 0x0609BA2C, .saves = st111::SAVES_0609BA2C, .setup = kind_a, .allow = {game::F_0606943C}},
+    CHECK_MID(0x0609BA80, in_r14, 2, st111::SAVES_0609BA2C),
+    {.addr = 0x0609BAC6,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609BAC6,
+     .tail_to = game::F_06069540,
+     .setup = kind_a,
+     .allow = {game::F_06069540}},
+    {.addr = 0x0609BADC,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609BAC6,
+     .pre = 2,
+     .tail_to = game::F_06069540,
+     .setup = step_in,
+     .allow = {game::F_06069540}},
+    {.addr = 0x0609BB1C,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609BAC6,
+     .pre = 2,
+     .tail_to = st111::F_0609A6C6,
+     .setup = step_in},
     {.addr = 0x0609B6FE, .saves = st111::SAVES_0609B6FE, .setup = kind_a},
     CHECK_MID(0x0609B704, air_held, 1, st111::SAVES_0609B6FE),
     CHECK_MID(0x0609B744, air_in, 1, st111::SAVES_0609B6FE),
