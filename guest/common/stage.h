@@ -671,9 +671,10 @@ constexpr sh2_saves SAVES_0609BA70{14};  // ST031.BIN's first kind's movement ch
 }  // namespace stg
 namespace stg {
 // ST061.BIN's routines that other stages hold with the same code (guest/common/stage_st061.cpp).
-constexpr uint32_t PARAMS_060938CC = 0x060938CCu;        // GAME.BIN data: a kind's parameter block
-constexpr sh2_saves SAVES_0609D528{14};                  // the kinds' move checks: R14 only
-constexpr sh2_saves SAVES_0609D91E{14, 13, 12, SH2_PR};  // the command checks, then 16 bytes
+constexpr uint32_t PARAMS_060938CC = 0x060938CCu;  // GAME.BIN data: a kind's parameter block
+constexpr sh2_saves SAVES_0609BC1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack input, then two words
+constexpr sh2_saves SAVES_0609D528{14};                                // the kinds' move checks: R14 only
+constexpr sh2_saves SAVES_0609D91E{14, 13, 12, SH2_PR};                // the command checks, then 16 bytes
 constexpr sh2_saves SAVES_0609DEBC{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // the computer decision, then two words
 }  // namespace stg

@@ -83,6 +83,13 @@ constexpr uint32_t F_0609B7AE = 0x0609B7AEu;
 constexpr uint32_t F_0609B93A = 0x0609B93Au;
 constexpr sh2_saves SAVES_0609B3DE{14};
 
+// The first kind's computer-control tasks push R14, R13, R12 and PR.
+constexpr sh2_saves SAVES_0609A4B8{14, 13, 12, SH2_PR};
+
+// The first kind's computer attack choice pushes R14 to R8 and PR, then two words of locals.
+constexpr uint32_t F_0609BC78 = 0x0609BC78u;
+constexpr sh2_saves SAVES_0609BC78{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
 // The first kind's input selection, motion dispatcher and action step push R14 and PR.
 constexpr sh2_saves SAVES_0609B9C6{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BA2C{14, SH2_PR};

@@ -252,6 +252,78 @@ void step_in(guest_fixture &f) {
     f.c.r[4] = 0, f.c.t = 1;
 }
 
+// The attack choice: a control record (no opponent near: far in depth); inside, the near choices'
+// registers with both actors at one place and the two locals below the frame.
+constexpr uint32_t CT_CONTROL = 0x060C3800u, CT_OPPONENT = 0x060C3400u;
+void choice(guest_fixture &f) {
+    kind_a(f);
+    f.fill(CT_OPPONENT, CT_OPPONENT + 440, 0);
+    f.fill(CT_CONTROL, CT_CONTROL + 36, 0);
+    f.put32(CT_CONTROL + 8, CT_ACTOR);
+    f.put32(CT_CONTROL + 16, CT_OPPONENT);
+    f.c.r[4] = CT_CONTROL;
+}
+void choice_in(guest_fixture &f) {
+    choice(f);
+    f.push_arg(0x80), f.push_arg(0xA0);
+    f.c.r[14] = CT_ACTOR, f.c.r[11] = CT_OPPONENT, f.c.r[12] = 0x900000, f.c.r[9] = 0, f.c.r[8] = 0x800000;
+    f.c.r[13] = 1, f.c.r[10] = game::F_0606EEFE, f.c.r[3] = game::F_0606EF58, f.c.r[0] = 0;
+}
+void choice_r0(guest_fixture &f, uint32_t r0) {
+    choice_in(f);
+    f.c.r[0] = r0;
+}
+void choice_gauge(guest_fixture &f) {
+    choice_r0(f, act::GAUGE);
+}
+void choice_near(guest_fixture &f) {
+    choice_r0(f, act::FLOOR);
+}
+void choice_x(guest_fixture &f) {
+    choice_r0(f, act::X);
+}
+void choice_flag(guest_fixture &f) {
+    choice_r0(f, 330);
+}
+#define CHOICE_CALLEES game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE
+#define CHOICE_MID(a, s)                                                                                     \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_0609BC78, .pre = 8, .setup = s, .allow = {          \
+            CHOICE_CALLEES                                                                                   \
+        }                                                                                                    \
+    }
+
+// The control tasks: a finished first form; the second in a state that does nothing.
+void control(guest_fixture &f, uint16_t state) {
+    choice(f);
+    f.put16(CT_ACTOR, 4);
+    f.put16(CT_CONTROL + 2, state);
+}
+void control_done(guest_fixture &f) {
+    control(f, 3);
+}
+void control_idle(guest_fixture &f) {
+    control(f, 7);
+}
+void control_in(guest_fixture &f) {
+    control_idle(f);
+    f.c.r[14] = CT_CONTROL, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[4] = 48, f.c.t = 0;
+    f.c.r[0] = 16, f.c.r[2] = game::F_0606CBF8;
+}
+// The pursuit from 0609BBE6 with R0 = 0: the countdown running, no target, no opponent found.
+void control_pursuit(guest_fixture &f) {
+    control_in(f);
+    f.put16(CT_CONTROL + 24, 1);
+    f.c.r[0] = 0;
+}
+void control_tail(guest_fixture &f) {
+    control_idle(f);
+    f.c.r[4] = CT_CONTROL, f.c.r[2] = game::F_0606CBF8;
+}
+#define CONTROL_CALLEES                                                                                      \
+    k0::F_060093FA, k0::F_06012336, game::F_0606ECF2, game::F_0606EA28, game::F_0606C70E, game::F_0606CBF8,  \
+        game::F_0606C5F0
+
 // The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
 void fan_in(guest_fixture &f) {
     kind_a(f);
@@ -352,6 +424,37 @@ const std::vector<sh2_contract> st111_rows = {
      .pre = 2,
      .tail_to = st111::F_0609A6C6,
      .setup = step_in},
+    {.addr = 0x0609BC78, .saves = st111::SAVES_0609BC78, .setup = choice, .allow = {CHOICE_CALLEES}},
+    CHOICE_MID(0x0609BC8E, choice_in),
+    CHOICE_MID(0x0609BCC0, choice_in),
+    CHOICE_MID(0x0609BCF2, choice_in),
+    CHOICE_MID(0x0609BD24, choice_gauge),
+    CHOICE_MID(0x0609BDB4, choice_near),
+    CHOICE_MID(0x0609BDEA, choice_x),
+    CHOICE_MID(0x0609BFF4, choice_gauge),
+    CHOICE_MID(0x0609C058, choice_flag),
+    {.addr = 0x0609A4B8, .saves = st111::SAVES_0609A4B8, .setup = control_done, .allow = {CONTROL_CALLEES}},
+    {.addr = 0x0609BB64, .saves = st111::SAVES_0609A4B8, .setup = control_idle, .allow = {CONTROL_CALLEES}},
+    {.addr = 0x0609BB8A,
+     .shape = C_MID,
+     .saves = st111::SAVES_0609A4B8,
+     .pre = 4,
+     .setup = control_in,
+     .allow = {CONTROL_CALLEES}},
+    {.addr = 0x0609BBBA, .shape = C_MID, .saves = st111::SAVES_0609A4B8, .pre = 4, .setup = control_in},
+    {.addr = 0x0609BBE6,
+     .shape = C_MID,
+     .saves = st111::SAVES_0609A4B8,
+     .pre = 4,
+     .setup = control_pursuit,
+     .allow = {CONTROL_CALLEES}},
+    {.addr = 0x0609BC2C,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0609C27E,
+     .pre = 2,
+     .tail_to = game::F_0606CBF8,
+     .setup = control_tail,
+     .allow = {game::F_0606CBF8}},
     {.addr = 0x0609B6FE, .saves = st111::SAVES_0609B6FE, .setup = kind_a},
     CHECK_MID(0x0609B704, air_held, 1, st111::SAVES_0609B6FE),
     CHECK_MID(0x0609B744, air_in, 1, st111::SAVES_0609B6FE),
