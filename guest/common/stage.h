@@ -1558,6 +1558,33 @@ constexpr sh2_saves SAVES_060A3BB6{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A3D82{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A3E82{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
 }  // namespace stg21d
+namespace stg71b {
+// ST071.BIN's kind B's action starters, which another stage holds at a shift (ST111.BIN's second kind,
+// 0x70C higher; guest/common/stage_held_st071_kind_b_starters.cpp): the entries (the model's
+// addresses), the motion mode the last one runs on into, and the frames.
+constexpr uint32_t F_0609BBAE = 0x0609BBAEu;     // action 23, the run
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;     // the run past its reset
+constexpr uint32_t F_0609BBE4 = 0x0609BBE4u;     // action 24, the back hop
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;     // the back hop, R14 pushed
+constexpr uint32_t F_0609BC1E = 0x0609BC1Eu;     // action 32
+constexpr uint32_t F_0609BC50 = 0x0609BC50u;     // action 11
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;     // action 11 past its reset
+constexpr uint32_t F_0609BC7C = 0x0609BC7Cu;     // action 64, the walk-in
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;     // the starters' common tail (R3 = the action)
+constexpr uint32_t F_0609BCA8 = 0x0609BCA8u;     // action 184 onto the floor
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;     // action 184's stores past the action byte
+constexpr uint32_t F_0609BD08 = 0x0609BD08u;     // action 168, the low attack
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;     // action 168's stores
+constexpr uint32_t F_0609BD40 = 0x0609BD40u;     // action 171, the low attack
+constexpr uint32_t F_0609BD78 = 0x0609BD78u;     // action 169, the slide
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;     // the slide past its pushes
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;     // the slide's last pop, then action 216
+constexpr uint32_t F_0609BDB6 = 0x0609BDB6u;     // action 216, the special
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;     // the special's last pop, then motion mode 26
+constexpr uint32_t F_0609BDEC = 0x0609BDECu;     // motion mode 26
+constexpr sh2_saves SAVES_0609BBAE{14, SH2_PR};  // every starter
+constexpr sh2_saves SAVES_0609BDB4{14};          // the last pop before the fall into the next routine
+}  // namespace stg71b
 namespace stg71c {
 // ST071.BIN's kind C fighter, which other stages hold at a shift (ST152.BIN's character B, 0x2694 lower;
 // guest/common/stage_held_st071_kind_c_*.cpp): the GAME.BIN and kernel services it calls, the kind's

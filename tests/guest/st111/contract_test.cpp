@@ -324,6 +324,19 @@ void control_tail(guest_fixture &f) {
     k0::F_060093FA, k0::F_06012336, game::F_0606ECF2, game::F_0606EA28, game::F_0606C70E, game::F_0606CBF8,  \
         game::F_0606C5F0
 
+// The second kind's starters on a plain actor (the facing's tail call returns as the starter would);
+// inside, their tails' registers.
+#define KIND_B_CALLEES game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E
+#define KIND_B(a)      KIND_A(a, KIND_B_CALLEES)
+void kind_b_floor(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[2] = 2;
+}
+void kind_b_low(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ACTION, f.c.r[2] = 168, f.c.r[3] = 27;
+}
+
 // The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
 void fan_in(guest_fixture &f) {
     kind_a(f);
@@ -455,6 +468,24 @@ const std::vector<sh2_contract> st111_rows = {
      .tail_to = game::F_0606CBF8,
      .setup = control_tail,
      .allow = {game::F_0606CBF8}},
+    KIND_B(0x0609C2BA),
+    KIND_B(0x0609C2F0),
+    KIND_B(0x0609C32A),
+    KIND_B(0x0609C35C),
+    KIND_B(0x0609C388),
+    KIND_B(0x0609C3B4),
+    {.addr = 0x0609C3CC, .shape = C_MID, .saves = st111::SAVES_0609A65A, .pre = 2, .setup = kind_b_floor},
+    KIND_B(0x0609C414),
+    {.addr = 0x0609C430,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609A65A,
+     .pre = 2,
+     .tail_to = game::F_0606C66E,
+     .setup = kind_b_low,
+     .allow = {game::F_0606C66E}},
+    KIND_B(0x0609C44C),
+    KIND_B(0x0609C484),
+    KIND_B(0x0609C4C2),
     {.addr = 0x0609B6FE, .saves = st111::SAVES_0609B6FE, .setup = kind_a},
     CHECK_MID(0x0609B704, air_held, 1, st111::SAVES_0609B6FE),
     CHECK_MID(0x0609B744, air_in, 1, st111::SAVES_0609B6FE),
