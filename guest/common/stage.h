@@ -1559,9 +1559,9 @@ constexpr sh2_saves SAVES_060A3D82{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A3E82{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
 }  // namespace stg21d
 namespace stg71b {
-// ST071.BIN's kind B's action starters, which another stage holds at a shift (ST111.BIN's second kind,
-// 0x70C higher; guest/common/stage_held_st071_kind_b_starters.cpp): the entries (the model's
-// addresses), the motion mode the last one runs on into, and the frames.
+// ST071.BIN's kind B's action starters, reaction step and motion step, which another stage holds at a
+// shift (ST111.BIN's second kind, 0x70C higher; guest/common/stage_held_st071_kind_b_*.cpp): the
+// entries (the model's addresses), the kind's routines they reach, GAME.BIN's services and the frames.
 constexpr uint32_t F_0609BBAE = 0x0609BBAEu;     // action 23, the run
 constexpr uint32_t F_0609BBBA = 0x0609BBBAu;     // the run past its reset
 constexpr uint32_t F_0609BBE4 = 0x0609BBE4u;     // action 24, the back hop
@@ -1582,7 +1582,16 @@ constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;     // the slide's last pop, then a
 constexpr uint32_t F_0609BDB6 = 0x0609BDB6u;     // action 216, the special
 constexpr uint32_t F_0609BDEA = 0x0609BDEAu;     // the special's last pop, then motion mode 26
 constexpr uint32_t F_0609BDEC = 0x0609BDECu;     // motion mode 26
-constexpr sh2_saves SAVES_0609BBAE{14, SH2_PR};  // every starter
+constexpr uint32_t F_0609BE60 = 0x0609BE60u;     // motion mode 27
+constexpr uint32_t F_0609BE96 = 0x0609BE96u;     // motion mode 28
+constexpr uint32_t F_0609BEF8 = 0x0609BEF8u;     // motion mode 29
+constexpr uint32_t F_0609C348 = 0x0609C348u;     // the input checks
+constexpr uint32_t F_0609C414 = 0x0609C414u;     // the motion step
+constexpr uint32_t F_0609C430 = 0x0609C430u;     // the motion step's call of GAME.BIN's common step
+constexpr uint32_t F_0609C472 = 0x0609C472u;     // the reaction step
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // GAME.BIN: action 192 of actor R4
+constexpr sh2_saves SAVES_0609BBAE{14, SH2_PR};  // every starter, the reaction and motion steps
 constexpr sh2_saves SAVES_0609BDB4{14};          // the last pop before the fall into the next routine
 }  // namespace stg71b
 namespace stg71c {

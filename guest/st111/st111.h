@@ -86,6 +86,26 @@ constexpr sh2_saves SAVES_0609B3DE{14};
 // The first kind's computer-control tasks push R14, R13, R12 and PR.
 constexpr sh2_saves SAVES_0609A4B8{14, 13, 12, SH2_PR};
 
+// The second kind's starters and checks, each R4 = the actor. The input selection and the charge
+// command push R14, R13 and PR; the ground attacks R14 to R11 and PR; the air attacks PR, then a word.
+constexpr uint32_t F_0609C2BA = 0x0609C2BAu;  // action 23, the run
+constexpr uint32_t F_0609C2F0 = 0x0609C2F0u;  // action 24, the back hop
+constexpr uint32_t F_0609C32A = 0x0609C32Au;  // action 32, an idle
+constexpr uint32_t F_0609C35C = 0x0609C35Cu;  // action 11, an idle
+constexpr uint32_t F_0609C388 = 0x0609C388u;  // action 64, an idle
+constexpr uint32_t F_0609C414 = 0x0609C414u;  // action 168, the crouching attack
+constexpr uint32_t F_0609C44C = 0x0609C44Cu;  // action 171, the crouching attack
+constexpr uint32_t F_0609C484 = 0x0609C484u;  // action 169, the sliding attack
+constexpr uint32_t F_0609C4C2 = 0x0609C4C2u;  // action 216, the charge
+constexpr uint32_t F_0609C664 = 0x0609C664u;  // the ground movement
+constexpr uint32_t F_0609C7F0 = 0x0609C7F0u;  // the ground attacks and run commands
+constexpr uint32_t F_0609C97C = 0x0609C97Cu;  // the air attacks
+constexpr uint32_t F_0609C9EE = 0x0609C9EEu;  // the charge command
+constexpr sh2_saves SAVES_0609CA54{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609C7F0{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609C97C{SH2_PR};
+constexpr sh2_saves SAVES_0609C9EE{14, 13, SH2_PR};
+
 // The first kind's computer attack choice pushes R14 to R8 and PR, then two words of locals.
 constexpr uint32_t F_0609BC78 = 0x0609BC78u;
 constexpr sh2_saves SAVES_0609BC78{14, 13, 12, 11, 10, 9, 8, SH2_PR};

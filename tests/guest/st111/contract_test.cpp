@@ -337,6 +337,10 @@ void kind_b_low(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ACTION, f.c.r[2] = 168, f.c.r[3] = 27;
 }
 
+void kind_b_charge(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR;
+}
 // The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
 void fan_in(guest_fixture &f) {
     kind_a(f);
@@ -486,6 +490,32 @@ const std::vector<sh2_contract> st111_rows = {
     KIND_B(0x0609C44C),
     KIND_B(0x0609C484),
     KIND_B(0x0609C4C2),
+    {.addr = 0x0609C4F8, .saves = {}, .setup = kind_a, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609C56C, .saves = {}, .setup = kind_a, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609C5A2, .saves = {}, .setup = kind_a, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609C604, .saves = {}, .setup = kind_a, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609C624, .saves = {}, .setup = kind_a, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609C642,
+     .saves = st111::SAVES_0609A65A,
+     .setup = kind_a,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609C664, .saves = st111::SAVES_0609B3DE, .setup = kind_a},
+    {.addr = 0x0609C7F0, .saves = st111::SAVES_0609C7F0, .setup = kind_a},
+    {.addr = 0x0609C97C, .saves = st111::SAVES_0609C97C, .setup = kind_a},
+    {.addr = 0x0609C9EE, .saves = st111::SAVES_0609C9EE, .setup = kind_a},
+    {.addr = 0x0609C9FE, .shape = C_MID, .saves = st111::SAVES_0609C9EE, .pre = 3, .setup = kind_b_charge},
+    {.addr = 0x0609CA34},
+    {.addr = 0x0609CA54,
+     .saves = st111::SAVES_0609CA54,
+     .setup = kind_a,
+     .allow = {k0::F_06012336, k0::F_0601B86C}},
+    {.addr = 0x0609CB20, .saves = st111::SAVES_0609A65A, .setup = kind_a, .allow = {game::F_0606943C}},
+    {.addr = 0x0609CB7E,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609A65A,
+     .tail_to = game::F_06069540,
+     .setup = kind_a,
+     .allow = {game::F_06069540, game::F_0606B144}},
     {.addr = 0x0609B6FE, .saves = st111::SAVES_0609B6FE, .setup = kind_a},
     CHECK_MID(0x0609B704, air_held, 1, st111::SAVES_0609B6FE),
     CHECK_MID(0x0609B744, air_in, 1, st111::SAVES_0609B6FE),
