@@ -106,6 +106,12 @@ constexpr sh2_saves SAVES_0609C7F0{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0609C97C{SH2_PR};
 constexpr sh2_saves SAVES_0609C9EE{14, 13, SH2_PR};
 
+// The second kind's computer attack choice and control task push R14 to R8 and PR; the choice then
+// two words of locals.
+constexpr uint32_t F_0609D13C = 0x0609D13Cu;
+constexpr sh2_saves SAVES_0609D13C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609CC1E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
 // The first kind's computer attack choice pushes R14 to R8 and PR, then two words of locals.
 constexpr uint32_t F_0609BC78 = 0x0609BC78u;
 constexpr sh2_saves SAVES_0609BC78{14, 13, 12, 11, 10, 9, 8, SH2_PR};

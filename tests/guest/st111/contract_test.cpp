@@ -341,6 +341,37 @@ void kind_b_charge(guest_fixture &f) {
     kind_a(f);
     f.c.r[14] = CT_ACTOR;
 }
+// The second kind's control task in a state with nothing to do; inside, its registers (T set: the
+// dormant actor stays).
+void b_task(guest_fixture &f) {
+    control(f, 20);
+}
+void b_task_in(guest_fixture &f) {
+    control(f, 20);
+    f.c.r[13] = CT_CONTROL, f.c.r[14] = CT_ACTOR, f.c.r[0] = act::X, f.c.r[3] = 0xFF800000u, f.c.r[8] = 48;
+    f.c.r[9] = game::F_0606EA28, f.c.r[10] = k0::STORY_ACTORS, f.c.r[11] = 1, f.c.r[12] = 0, f.c.t = 0;
+}
+void b_task_depth(guest_fixture &f) {
+    b_task_in(f);
+    f.put8(CT_ACTOR + act::ACTION, 64);
+    f.c.r[10] = CT_OPPONENT, f.c.t = 1;
+}
+#define B_TASK_CALLEES                                                                                       \
+    CONTROL_CALLEES, game::F_0606C8B4, k0::F_0601BBBC, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,     \
+        game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606C612
+#define CHOICE_B_MID(a)                                                                                      \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_0609D13C, .pre = 8, .setup = choice_b_in,           \
+        .allow = {                                                                                           \
+            CHOICE_CALLEES                                                                                   \
+        }                                                                                                    \
+    }
+void choice_b_in(guest_fixture &f) {
+    choice_in(f);
+    f.c.r[13] = CT_OPPONENT, f.c.r[10] = 0, f.c.r[9] = 4, f.c.r[8] = 1, f.c.r[11] = game::F_0606EEFE;
+    f.c.r[1] = k0::F_06012336, f.c.t = 0;
+}
+
 // The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
 void fan_in(guest_fixture &f) {
     kind_a(f);
@@ -509,6 +540,24 @@ const std::vector<sh2_contract> st111_rows = {
      .saves = st111::SAVES_0609CA54,
      .setup = kind_a,
      .allow = {k0::F_06012336, k0::F_0601B86C}},
+    {.addr = 0x0609CC1E, .saves = st111::SAVES_0609CC1E, .setup = b_task, .allow = {B_TASK_CALLEES}},
+    {.addr = 0x0609CCB0, .shape = C_MID, .saves = st111::SAVES_0609CC1E, .pre = 8, .setup = b_task_in},
+    {.addr = 0x0609CDD6,
+     .shape = C_MID,
+     .saves = st111::SAVES_0609CC1E,
+     .pre = 8,
+     .setup = b_task_in,
+     .allow = {B_TASK_CALLEES}},
+    {.addr = 0x0609CE74,
+     .shape = C_MID,
+     .saves = st111::SAVES_0609CC1E,
+     .pre = 8,
+     .setup = b_task_depth,
+     .allow = {B_TASK_CALLEES}},
+    {.addr = 0x0609D13C, .saves = st111::SAVES_0609D13C, .setup = choice, .allow = {CHOICE_CALLEES}},
+    CHOICE_B_MID(0x0609D1E8),
+    CHOICE_B_MID(0x0609D24C),
+    CHOICE_B_MID(0x0609D2FA),
     {.addr = 0x0609CB20, .saves = st111::SAVES_0609A65A, .setup = kind_a, .allow = {game::F_0606943C}},
     {.addr = 0x0609CB7E,
      .shape = C_TAIL,
