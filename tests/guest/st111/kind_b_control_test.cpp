@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -209,6 +210,7 @@ TEST(St111KindBControl, Task) {
         {"start waits for the actor", {.state = 0, .actor_state = 0}, {}, 0, 16},
         {"start", {.state = 0, .action = 9}, {RESET, CLEAR}, 16, 16},
         {"go dormant", {.state = 1}, {RESET, CLEAR}, 18, 64},
+        {"fight, state 16", {.state = 16}, {PICK, STEER, NEAREST, CHOICE, GUARD}, 16, 16},
         {"fight, state 17 steers by the second form", {.state = 17}, {PICK, STEER2, NEAREST, CHOICE, GUARD}, 17, 16},
         {"fight, counting down, no opponent", {.state = 16, .countdown = 3, .nearest = 0}, {NEAREST}, 16, 16},
         {"19 below half flees", {.state = 19, .points = 49, .max = 101}, {}, 32, 16},
@@ -238,7 +240,14 @@ TEST(St111KindBControl, Task) {
         EXPECT_EQ(f.get8(A + 86), w.action);
         const bool ending = w.w.state < 48 && (w.w.actor_state >= 2 || w.w.run == 0);
         const bool cleared = w.w.event == 0 && !ending;
-        EXPECT_EQ(f.get16(A + 418), cleared ? 0u : U);
+        for (uint32_t pad : {418u, 420u}) EXPECT_EQ(f.get16(A + pad), cleared ? 0u : U) << "+" << pad;
+        for (const call_rec &k : f.calls) {
+            const bool on_record =
+                k.addr == STEER || k.addr == STEER2 || k.addr == CHOICE || k.addr == GUARD || k.addr == FREE;
+            if (on_record) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(R)) << gt_hex(k.addr);
+            }
+        }
     }
 }
 
@@ -264,6 +273,15 @@ TEST(St111KindBControl, TaskFields) {
         EXPECT_EQ(f.get32(MARK + 136) | f.get32(MARK + 156), 0u);
         EXPECT_EQ(f.get16(MARK + 164), 0x100u);
         EXPECT_EQ(f.get16(MARK + 174), 4u);
+        const std::vector<std::pair<uint32_t, uint32_t>> clears = {{game::F_0606CCFC, MARK},
+                                                                   {game::F_0606CD04, MARK + 76},
+                                                                   {game::F_0606CD3A, MARK + 100},
+                                                                   {game::F_0606CD5C, MARK + 120}};
+        for (const auto &[fn, at] : clears)
+            for (const call_rec &k : f.calls)
+                if (k.addr == fn) {
+                    EXPECT_EQ(gt_hex(k.r[4]), gt_hex(at)) << gt_hex(fn);
+                }
         for (const call_rec &k : f.calls)
             if (k.addr == ALLOC) {
                 EXPECT_EQ(k.r[4], 176u);
@@ -274,10 +292,12 @@ TEST(St111KindBControl, TaskFields) {
     }
     {
         guest_fixture f{&st111_module};
-        task(f, {.state = 32, .action = 65, .x = 520, .ox = 500});
+        task(f, {.state = 32, .x = 520, .ox = 500});
         f.c.r[4] = R;
         f.run(0x0609CC1E);
         EXPECT_EQ(f.get8(A + 187), 0u) << "turned away from the opponent";
+        EXPECT_EQ(f.get8(A + 280), 1u);
+        EXPECT_EQ(gt_hex(f.get32(A + 136)), "00030000");
     }
     {
         guest_fixture f{&st111_module};
