@@ -69,6 +69,7 @@ TEST(St111KindAInput, GroundMovement) {
         guest_fixture f{&st111_module};
         actor(f, w.action, w.facing, w.posture, w.held);
         f.c.r[4] = A;
+        f.c.t = 1;  // what the caller leaves in T counts for nothing
         const uint32_t r14 = f.c.r[14];
         f.run_raw(0x0609B3DE);
         ASSERT_EQ(f.calls.size(), w.call != 0 ? 1u : 0u);
@@ -150,7 +151,8 @@ TEST(St111KindAInput, Selection) {
         f.fill(A, A + 440, 0);
         f.put8(A + 275, w.reaction);
         f.put8(A + 273, w.checks);
-        for (uint32_t a : {MOVE, COMMANDS, AIR_COMMANDS, ATTACKS, AIR_ATTACKS}) f.stub_ret(a, w.result);
+        for (uint32_t a : {MOVE, COMMANDS, AIR_COMMANDS, ATTACKS, AIR_ATTACKS})
+            f.stub(a, [r0 = w.result](sh2_ctx &k) { k.r[0] = r0, k.r[4] = 0; });  // R4 is the callee's
         if (w.entry == 0x0609B9C6) {
             f.c.r[4] = A;
             f.run(w.entry);
