@@ -181,6 +181,10 @@ namespace stg {
 constexpr sh2_saves SAVES_0609B0E4{14};  // the check's frame it pops
 }  // namespace stg
 namespace stg {
+// The walk-or-stop tail of ST081.BIN's movement check (0609BC5C), which another stage holds.
+constexpr sh2_saves SAVES_0609BC5C{14};  // the check's frame it pops
+}  // namespace stg
+namespace stg {
 // GAME.BIN's knock-backs that ST031.BIN's flying kind starts from its reaction step (0609CAE0).
 constexpr uint32_t F_0606B5B4 = 0x0606B5B4u;  // knock-back from the hit strength: action 100, mode 9
 constexpr uint32_t F_0606B69C = 0x0606B69Cu;  // knock-back from the hit strength: action 100, mode 9
@@ -667,9 +671,10 @@ constexpr sh2_saves SAVES_0609BA70{14};  // ST031.BIN's first kind's movement ch
 }  // namespace stg
 namespace stg {
 // ST061.BIN's routines that other stages hold with the same code (guest/common/stage_st061.cpp).
-constexpr uint32_t PARAMS_060938CC = 0x060938CCu;        // GAME.BIN data: a kind's parameter block
-constexpr sh2_saves SAVES_0609D528{14};                  // the kinds' move checks: R14 only
-constexpr sh2_saves SAVES_0609D91E{14, 13, 12, SH2_PR};  // the command checks, then 16 bytes
+constexpr uint32_t PARAMS_060938CC = 0x060938CCu;  // GAME.BIN data: a kind's parameter block
+constexpr sh2_saves SAVES_0609BC1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack input, then two words
+constexpr sh2_saves SAVES_0609D528{14};                                // the kinds' move checks: R14 only
+constexpr sh2_saves SAVES_0609D91E{14, 13, 12, SH2_PR};                // the command checks, then 16 bytes
 constexpr sh2_saves SAVES_0609DEBC{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // the computer decision, then two words
 }  // namespace stg
@@ -1587,6 +1592,42 @@ constexpr sh2_saves SAVES_060A3BB6{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A3D82{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A3E82{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
 }  // namespace stg21d
+namespace stg71b {
+// ST071.BIN's kind B's action starters, reaction step and motion step, which another stage holds at a
+// shift (ST111.BIN's second kind, 0x70C higher; guest/common/stage_held_st071_kind_b_*.cpp): the
+// entries (the model's addresses), the kind's routines they reach, GAME.BIN's services and the frames.
+constexpr uint32_t F_0609BBAE = 0x0609BBAEu;     // action 23, the run
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;     // the run past its reset
+constexpr uint32_t F_0609BBE4 = 0x0609BBE4u;     // action 24, the back hop
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;     // the back hop, R14 pushed
+constexpr uint32_t F_0609BC1E = 0x0609BC1Eu;     // action 32
+constexpr uint32_t F_0609BC50 = 0x0609BC50u;     // action 11
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;     // action 11 past its reset
+constexpr uint32_t F_0609BC7C = 0x0609BC7Cu;     // action 64, the walk-in
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;     // the starters' common tail (R3 = the action)
+constexpr uint32_t F_0609BCA8 = 0x0609BCA8u;     // action 184 onto the floor
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;     // action 184's stores past the action byte
+constexpr uint32_t F_0609BD08 = 0x0609BD08u;     // action 168, the low attack
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;     // action 168's stores
+constexpr uint32_t F_0609BD40 = 0x0609BD40u;     // action 171, the low attack
+constexpr uint32_t F_0609BD78 = 0x0609BD78u;     // action 169, the slide
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;     // the slide past its pushes
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;     // the slide's last pop, then action 216
+constexpr uint32_t F_0609BDB6 = 0x0609BDB6u;     // action 216, the special
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;     // the special's last pop, then motion mode 26
+constexpr uint32_t F_0609BDEC = 0x0609BDECu;     // motion mode 26
+constexpr uint32_t F_0609BE60 = 0x0609BE60u;     // motion mode 27
+constexpr uint32_t F_0609BE96 = 0x0609BE96u;     // motion mode 28
+constexpr uint32_t F_0609BEF8 = 0x0609BEF8u;     // motion mode 29
+constexpr uint32_t F_0609C348 = 0x0609C348u;     // the input checks
+constexpr uint32_t F_0609C414 = 0x0609C414u;     // the motion step
+constexpr uint32_t F_0609C430 = 0x0609C430u;     // the motion step's call of GAME.BIN's common step
+constexpr uint32_t F_0609C472 = 0x0609C472u;     // the reaction step
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // GAME.BIN: action 192 of actor R4
+constexpr sh2_saves SAVES_0609BBAE{14, SH2_PR};  // every starter, the reaction and motion steps
+constexpr sh2_saves SAVES_0609BDB4{14};          // the last pop before the fall into the next routine
+}  // namespace stg71b
 namespace stg71c {
 // ST071.BIN's kind C fighter, which other stages hold at a shift (ST152.BIN's character B, 0x2694 lower;
 // guest/common/stage_held_st071_kind_c_*.cpp): the GAME.BIN and kernel services it calls, the kind's

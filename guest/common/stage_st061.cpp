@@ -43,6 +43,15 @@ void st061_0609820C(sh2_ctx *c) {
     GJUMP(c, c->r[1]);
 }
 
+// 0609BCF2: the jump toward X = R3 in an attack input's frame (two words below R14 to R8 and PR): the
+// held word of actor R14 = 0x90 when its X (+124) is below R3, else 0x50; the frame popped.
+void st061_0609BCF2(sh2_ctx *c) {
+    wr16(c->r[14] + act::HELD, (int32_t)rd32(c->r[14] + act::X) < (int32_t)c->r[3] ? 0x90u : 0x50u);
+    c->r[15] += 8;
+    pop_saves(c, stg::SAVES_0609BC1C);
+    RTS(c);
+}
+
 // 0609BF54: a kind's set-up of actor R4: its parameter block and the scale 1.0.
 void st061_0609BF54(sh2_ctx *c) {
     wr32(c->r[4] + act::PARAMS, stg::PARAMS_060938CC);

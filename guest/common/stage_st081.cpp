@@ -16,3 +16,19 @@ void st081_0609F392(sh2_ctx *c) {
     }
     RTS(c);
 }
+
+// 0609BC5C: the end of a movement check (R14 pushed; R14 = the action byte, R5 = the held word): the walk
+// when T = 1, else the stand from action 22 with no direction held, else nothing; R14 popped first.
+void st081_0609BC5C(sh2_ctx *c) {
+    uint32_t to = 0;
+    if (c->t)
+        to = stg::F_0606AB1C;
+    else if (c->r[14] == 22 && (c->r[5] & 0x00F0u) == 0)
+        to = stg::F_0606AA00;
+    pop_saves(c, stg::SAVES_0609BC5C);
+    if (to == 0) {
+        RTS(c);
+        return;
+    }
+    GJUMP(c, to);
+}

@@ -12,6 +12,8 @@
 #include "guest/st061/st061.h"
 #include "runtime/sh2_unit.h"
 
+void st061_0609BCF2(sh2_ctx *c);
+
 namespace {
 
 const sh2_saves &S = st061::SAVES_0609BC1C;
@@ -110,8 +112,7 @@ void even_chain(sh2_ctx *c, uint32_t row, bool drawn) {
 
 // The dash toward the opponent (R0 = 124, R3 = the opponent's X): the held word only.
 void dash(sh2_ctx *c) {
-    wr16(c->r[14] + act::HELD, (int32_t)rd32(c->r[14] + act::X) < (int32_t)c->r[3] ? 0x90u : 0x50u);
-    leave(c);
+    st061_0609BCF2(c);
 }
 
 // The choice (T = the actor on its floor, R8 = 1).
@@ -205,9 +206,7 @@ SH2_ENTRY void st061_0609BC5C(sh2_ctx *c) {
 SH2_ENTRY void st061_0609BCC0(sh2_ctx *c) {
     choice(c);
 }
-SH2_ENTRY void st061_0609BCF2(sh2_ctx *c) {
-    dash(c);
-}
+SH2_SAME(0x0609BCF2, st061_0609BCF2)
 // 0609BD24: the turn toward the opponent and the exit.
 SH2_ENTRY void st061_0609BD24(sh2_ctx *c) {
     GCALL_ARGS(c, c->r[11], 0x0609BD2Cu, c->r[14], c->r[13]);

@@ -1,5 +1,6 @@
-// Kind B's hooks in the actor routine: the reaction step and the command recognisers once a frame, the
-// input checks and the motion step once a sub-step. Its motion modes 27 and 28 are another stage's code.
+// Kind B's hooks in the actor routine: the command recognisers once a frame, the input checks once a
+// sub-step (its reaction and motion steps are held bodies of guest/common). Its motion modes 27 and 28
+// are another stage's code.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -12,34 +13,6 @@ void st021_0609F1BA(sh2_ctx *c);
 
 SH2_SAME(0x0609BE60, st021_0609F184)
 SH2_SAME(0x0609BE96, st021_0609F1BA)
-
-// 0609C472: the reaction step: the hitter's score lowered by 4 while a reaction is pending in actions
-// 64 to 66, the quick recovery from actions 96 to 98, then reaction 184 (the kind's own) or GAME.BIN's
-// reaction service as a tail call.
-SH2_ENTRY void st071_0609C472(sh2_ctx *c) {
-    push_saves(c, st071::SAVES_0609BF36);
-    c->r[14] = c->r[4];
-    {
-        const uint32_t a = c->r[14];
-        const uint32_t n = rd8(a + act::ACTION);
-        if (rd8(a + act::REACTION) != 0 && n >= 64 && n <= 66) {
-            const uint32_t h = rd32(a + act::HITTER);
-            if (h != 0) wr16(h + act::SCORE, rd16(h + act::SCORE) - 4u);
-        }
-    }
-    {
-        const uint32_t a = c->r[14];
-        const uint32_t n = rd8(a + act::ACTION);
-        if (n > 95 && n < 99 && (int32_t)rd32(a + act::AX) < 0 && (rd16(a + act::PRESSED) & 0x0004u)) {
-            c->r[4] = a;
-            GCALL(c, game::F_0606B144, 0x0609C4B6u);
-        }
-    }
-    c->r[0] = rd8(c->r[14] + act::REACTION);
-    c->r[4] = c->r[14];
-    pop_saves(c, st071::SAVES_0609BF36);
-    GJUMP(c, c->r[0] == 184 ? st071::F_0609BCA8 : game::F_06069540);
-}
 
 // 0609BF36: the command recognisers: GAME.BIN's standard slots, then slots 8 and 9.
 SH2_ENTRY void st071_0609BF36(sh2_ctx *c) {
@@ -111,47 +84,4 @@ SH2_ENTRY void st071_0609C348(sh2_ctx *c) {
 // 0609C3CC: the checks past the special-command chooser, R0 = its result.
 SH2_ENTRY void st071_0609C3CC(sh2_ctx *c) {
     checks_tail(c, true);
-}
-
-namespace {
-
-// The motion step's re-run test and epilogue (R14 = the actor).
-void motion_tail(sh2_ctx *c) {
-    if (rd8(c->r[14] + act::RERUN) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, st071::F_0609C348, 0x0609C44Cu);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, st071::SAVES_0609BF36);
-    RTS(c);
-}
-
-}  // namespace
-
-// 0609C414: the motion step: the kind's modes 26 to 29, GAME.BIN's common step for the others; then
-// the input checks again when the re-run flag is 1.
-SH2_ENTRY void st071_0609C414(sh2_ctx *c) {
-    push_saves(c, st071::SAVES_0609BF36);
-    c->r[14] = c->r[4];
-    c->r[0] = rd8(c->r[14] + act::MOTION);
-    c->r[3] = c->r[0] == 26   ? st071::F_0609BDEC
-              : c->r[0] == 27 ? st071::F_0609BE60
-              : c->r[0] == 28 ? st071::F_0609BE96
-              : c->r[0] == 29 ? st071::F_0609BEF8
-                              : 0u;
-    if (c->r[3] == 0) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606943C, 0x0609C43Cu);
-        motion_tail(c);
-        return;
-    }
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], 0x0609C43Cu);
-    motion_tail(c);
-}
-// 0609C430: the motion step's call of GAME.BIN's common step (the frame pushed, R14 = the actor).
-SH2_ENTRY void st071_0609C430(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606943C, 0x0609C43Cu);
-    motion_tail(c);
 }

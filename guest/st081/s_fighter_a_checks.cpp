@@ -7,6 +7,7 @@
 #include "runtime/sh2_unit.h"
 
 void st071_0609B0E4(sh2_ctx *c);
+void st081_0609BC5C(sh2_ctx *c);
 
 SH2_SAME(0x0609BB8A, st071_0609B0E4)  // the standing turn: facing [R4 + R0] = R3, R14 popped, the turn
 
@@ -22,7 +23,7 @@ constexpr uint32_t UP = 0x0010u, DOWN = 0x0020u, DIR_1 = 0x0040u, DIR_0 = 0x0080
 // ---- The movement check. Frame R14; R4 = the actor, R5 = the held word, R6 = the facing (signed),
 // R7 = 0, R14 = the action. Each step that starts an action pops R14 and jumps to its starter.
 
-enum move_step { M_START, M_CROUCHED, M_ACTION_20, M_STAND_UP, M_WALK };
+enum move_step { M_START, M_CROUCHED, M_ACTION_20, M_STAND_UP };
 
 void move_to(sh2_ctx *c, uint32_t starter) {
     pop_saves(c, st081::SAVES_0609BAEA);
@@ -40,7 +41,6 @@ void movement(sh2_ctx *c, move_step e) {
     case M_CROUCHED: goto crouched;
     case M_ACTION_20: goto action_20;
     case M_STAND_UP: goto stand_up;
-    case M_WALK: goto walk;
     }
     push_saves(c, st081::SAVES_0609BAEA);
     c->r[5] = rd16(a + act::HELD);
@@ -93,11 +93,8 @@ stand_up:
         }
         c->t = walk_ok ? 1u : 0u;
     }
-walk:
     // T = 1: the walk applies (a held direction toward the facing from action 16 or 1, upright).
-    if (c->t) return move_to(c, game::F_0606AB1C);
-    if (c->r[14] == 22 && (c->r[5] & DIRS) == 0) return move_to(c, game::F_0606AA00);
-    move_none(c);
+    st081_0609BC5C(c);
 }
 
 // ---- The ground-attack check. Frame R14, PR and a local word (the held direction bits); R14 = the
@@ -257,9 +254,7 @@ SH2_ENTRY void st081_0609BC2C(sh2_ctx *c) {
 }
 // 0609BC5C: the walk by T (1: a held direction toward the facing from action 16 or 1, upright), else the
 // stop from action 22 (the registers as above).
-SH2_ENTRY void st081_0609BC5C(sh2_ctx *c) {
-    movement(c, M_WALK);
-}
+SH2_SAME(0x0609BC5C, st081_0609BC5C)
 
 // 0609BC7A: the ground-attack check of actor R4: the back hop of slot 4 outside action 24, then the
 // attacks by the held direction bits and the new presses 0x0001 and 0x0004.

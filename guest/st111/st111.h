@@ -53,11 +53,73 @@ constexpr sh2_saves SAVES_06098134{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 // The first kind's starters and steps push R14 and PR; its gauge move and its action 185 starter.
 constexpr uint32_t F_0609A65A = 0x0609A65Au;
 constexpr uint32_t F_0609A68C = 0x0609A68Cu;
+constexpr uint32_t F_0609A6C6 = 0x0609A6C6u;
 constexpr uint32_t F_0609A6FA = 0x0609A6FAu;
+constexpr uint32_t F_0609A72E = 0x0609A72Eu;
+constexpr uint32_t F_0609A756 = 0x0609A756u;
+constexpr uint32_t F_0609A7A8 = 0x0609A7A8u;
+constexpr uint32_t F_0609A7E2 = 0x0609A7E2u;
+constexpr uint32_t F_0609A81C = 0x0609A81Cu;
+constexpr uint32_t F_0609A84A = 0x0609A84Au;
+constexpr uint32_t F_0609A87C = 0x0609A87Cu;
 constexpr uint32_t F_0609A8AE = 0x0609A8AEu;
 constexpr uint32_t F_0609A91C = 0x0609A91Cu;
 constexpr uint32_t F_0609A974 = 0x0609A974u;
+constexpr uint32_t F_0609A9AA = 0x0609A9AAu;  // motion mode 39
+constexpr uint32_t F_0609A9F4 = 0x0609A9F4u;  // motion mode 40
+constexpr uint32_t F_0609AA40 = 0x0609AA40u;  // motion mode 26 (GAME.BIN's jump and landing, interpreted)
+constexpr uint32_t F_0609AB2A = 0x0609AB2Au;  // motion mode 27, the dash
+constexpr uint32_t F_0609AC7C = 0x0609AC7Cu;  // motion mode 29, the dive
+constexpr uint32_t F_0609AD58 = 0x0609AD58u;  // motion mode 30, the swoop
+constexpr uint32_t F_0609B09C = 0x0609B09Cu;  // motion mode 33, the projectile fan
 constexpr sh2_saves SAVES_0609A65A{14, SH2_PR};
+
+// The first kind's checks, each R4 = the actor: ground movement, ground attacks, air attacks, command
+// moves, air command moves. The ground movement pushes R14 only.
+constexpr uint32_t F_0609B3DE = 0x0609B3DEu;
+constexpr uint32_t F_0609B58C = 0x0609B58Cu;
+constexpr uint32_t F_0609B6FE = 0x0609B6FEu;
+constexpr uint32_t F_0609B7AE = 0x0609B7AEu;
+constexpr uint32_t F_0609B93A = 0x0609B93Au;
+constexpr sh2_saves SAVES_0609B3DE{14};
+
+// The first kind's computer-control tasks push R14, R13, R12 and PR.
+constexpr sh2_saves SAVES_0609A4B8{14, 13, 12, SH2_PR};
+
+// The second kind's starters and checks, each R4 = the actor. The input selection and the charge
+// command push R14, R13 and PR; the ground attacks R14 to R11 and PR; the air attacks PR, then a word.
+constexpr uint32_t F_0609C2BA = 0x0609C2BAu;  // action 23, the run
+constexpr uint32_t F_0609C2F0 = 0x0609C2F0u;  // action 24, the back hop
+constexpr uint32_t F_0609C32A = 0x0609C32Au;  // action 32, an idle
+constexpr uint32_t F_0609C35C = 0x0609C35Cu;  // action 11, an idle
+constexpr uint32_t F_0609C388 = 0x0609C388u;  // action 64, an idle
+constexpr uint32_t F_0609C414 = 0x0609C414u;  // action 168, the crouching attack
+constexpr uint32_t F_0609C44C = 0x0609C44Cu;  // action 171, the crouching attack
+constexpr uint32_t F_0609C484 = 0x0609C484u;  // action 169, the sliding attack
+constexpr uint32_t F_0609C4C2 = 0x0609C4C2u;  // action 216, the charge
+constexpr uint32_t F_0609C664 = 0x0609C664u;  // the ground movement
+constexpr uint32_t F_0609C7F0 = 0x0609C7F0u;  // the ground attacks and run commands
+constexpr uint32_t F_0609C97C = 0x0609C97Cu;  // the air attacks
+constexpr uint32_t F_0609C9EE = 0x0609C9EEu;  // the charge command
+constexpr sh2_saves SAVES_0609CA54{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609C7F0{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609C97C{SH2_PR};
+constexpr sh2_saves SAVES_0609C9EE{14, 13, SH2_PR};
+
+// The second kind's computer attack choice and control task push R14 to R8 and PR; the choice then
+// two words of locals.
+constexpr uint32_t F_0609D13C = 0x0609D13Cu;
+constexpr sh2_saves SAVES_0609D13C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609CC1E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
+// The first kind's computer attack choice pushes R14 to R8 and PR, then two words of locals.
+constexpr uint32_t F_0609BC78 = 0x0609BC78u;
+constexpr sh2_saves SAVES_0609BC78{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
+// The first kind's input selection, motion dispatcher and action step push R14 and PR.
+constexpr sh2_saves SAVES_0609B9C6{14, SH2_PR};
+constexpr sh2_saves SAVES_0609BA2C{14, SH2_PR};
+constexpr sh2_saves SAVES_0609BAC6{14, SH2_PR};
 
 // The first kind's button-sequence update pushes R14, R13 and PR.
 constexpr sh2_saves SAVES_0609B398{14, 13, SH2_PR};

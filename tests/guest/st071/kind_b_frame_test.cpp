@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kinds_bc_rig.h"
+#include "stage/kind_b_frame_cases.h"
 
 namespace {
 
@@ -151,6 +152,16 @@ TEST(St071KindB, ModeTwentySevenIsTheSharedRoutine) {
     g.run(0x0609BE60);
     EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), gt_hex(0x004F0000));
     EXPECT_EQ(bc_names(g.called()), bc_names({game::F_0606AA36}));
+}
+
+}  // namespace
+
+namespace {
+
+// The shared case table of the reaction and motion steps, here at the model's own addresses.
+TEST(St071KindB, FrameCasesInPlace) {
+    kind_b_frame_cases::reaction_step(&st071_module, 0);
+    kind_b_frame_cases::motion_step(&st071_module, 0);
 }
 
 }  // namespace

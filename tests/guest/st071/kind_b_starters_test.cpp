@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kinds_bc_rig.h"
+#include "stage/kind_b_starter_cases.h"
 
 namespace {
 
@@ -143,6 +144,16 @@ TEST(St071KindB, SpecialEndRunsModeTwentySix) {
     EXPECT_EQ(bc_names(g.called()), bc_names({st071::F_0609BDEC}));
     EXPECT_EQ(gt_hex(g.f.calls[0].r[14]), gt_hex(0x11111111));
     EXPECT_EQ(g.f.calls[0].r[15], sp + 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The shared case table of the starters, here at the model's own addresses.
+TEST(St071KindB, StarterCasesInPlace) {
+    kind_b_starter_cases::heads(&st071_module, 0);
+    kind_b_starter_cases::tails(&st071_module, 0);
 }
 
 }  // namespace

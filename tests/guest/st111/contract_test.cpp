@@ -212,6 +212,166 @@ void command_exit(guest_fixture &f) {
     for (int k = 0; k < 3; ++k) f.push_arg(0);
 }
 
+// The command moves inside: the frame, three locals, R12 = 1, R13 = 0 and no flag completed.
+void moves_in(guest_fixture &f) {
+    kind_a(f);
+    command_exit(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 1, f.c.r[13] = 0, f.c.r[0] = 0, f.c.r[2] = 162, f.c.r[3] = 0;
+    f.c.r[5] = 0, f.c.r[7] = 0, f.c.t = 1;
+}
+void moves_changed(guest_fixture &f) {
+    moves_in(f);
+    f.c.r[0] = act::CHANGED, f.c.r[3] = act::COMMANDS;
+}
+void moves_b1(guest_fixture &f) {
+    moves_in(f);
+    f.c.r[6] = 1;
+}
+void moves_b4(guest_fixture &f) {
+    moves_in(f);
+    f.c.r[6] = 4;
+}
+#define MOVES_MID(a, s) CHECK_MID(a, s, 4, st111::SAVES_0609B7AE)
+
+// The ground movement inside: nothing held, action 0, facing 0, upright.
+void movement_in(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[5] = 0, f.c.r[6] = 0, f.c.r[7] = 0, f.c.r[14] = 0, f.c.r[0] = 0, f.c.t = 0;
+}
+void movement_skip(guest_fixture &f) {
+    movement_in(f);
+    f.c.t = 1;
+}
+// The selection, motion dispatcher and action step inside: the actor in R14.
+void in_r14(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = 0;
+}
+void step_in(guest_fixture &f) {
+    in_r14(f);
+    f.c.r[4] = 0, f.c.t = 1;
+}
+
+// The attack choice: a control record (no opponent near: far in depth); inside, the near choices'
+// registers with both actors at one place and the two locals below the frame.
+constexpr uint32_t CT_CONTROL = 0x060C3800u, CT_OPPONENT = 0x060C3400u;
+void choice(guest_fixture &f) {
+    kind_a(f);
+    f.fill(CT_OPPONENT, CT_OPPONENT + 440, 0);
+    f.fill(CT_CONTROL, CT_CONTROL + 36, 0);
+    f.put32(CT_CONTROL + 8, CT_ACTOR);
+    f.put32(CT_CONTROL + 16, CT_OPPONENT);
+    f.c.r[4] = CT_CONTROL;
+}
+void choice_in(guest_fixture &f) {
+    choice(f);
+    f.push_arg(0x80), f.push_arg(0xA0);
+    f.c.r[14] = CT_ACTOR, f.c.r[11] = CT_OPPONENT, f.c.r[12] = 0x900000, f.c.r[9] = 0, f.c.r[8] = 0x800000;
+    f.c.r[13] = 1, f.c.r[10] = game::F_0606EEFE, f.c.r[3] = game::F_0606EF58, f.c.r[0] = 0;
+}
+void choice_r0(guest_fixture &f, uint32_t r0) {
+    choice_in(f);
+    f.c.r[0] = r0;
+}
+void choice_gauge(guest_fixture &f) {
+    choice_r0(f, act::GAUGE);
+}
+void choice_near(guest_fixture &f) {
+    choice_r0(f, act::FLOOR);
+}
+void choice_x(guest_fixture &f) {
+    choice_r0(f, act::X);
+}
+void choice_flag(guest_fixture &f) {
+    choice_r0(f, 330);
+}
+#define CHOICE_CALLEES game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE
+#define CHOICE_MID(a, s)                                                                                     \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_0609BC78, .pre = 8, .setup = s, .allow = {          \
+            CHOICE_CALLEES                                                                                   \
+        }                                                                                                    \
+    }
+
+// The control tasks: a finished first form; the second in a state that does nothing.
+void control(guest_fixture &f, uint16_t state) {
+    choice(f);
+    f.put16(CT_ACTOR, 4);
+    f.put16(CT_CONTROL + 2, state);
+}
+void control_done(guest_fixture &f) {
+    control(f, 3);
+}
+void control_idle(guest_fixture &f) {
+    control(f, 7);
+}
+void control_in(guest_fixture &f) {
+    control_idle(f);
+    f.c.r[14] = CT_CONTROL, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[4] = 48, f.c.t = 0;
+    f.c.r[0] = 16, f.c.r[2] = game::F_0606CBF8;
+}
+// The pursuit from 0609BBE6 with R0 = 0: the countdown running, no target, no opponent found.
+void control_pursuit(guest_fixture &f) {
+    control_in(f);
+    f.put16(CT_CONTROL + 24, 1);
+    f.c.r[0] = 0;
+}
+void control_tail(guest_fixture &f) {
+    control_idle(f);
+    f.c.r[4] = CT_CONTROL, f.c.r[2] = game::F_0606CBF8;
+}
+#define CONTROL_CALLEES                                                                                      \
+    k0::F_060093FA, k0::F_06012336, game::F_0606ECF2, game::F_0606EA28, game::F_0606C70E, game::F_0606CBF8,  \
+        game::F_0606C5F0
+
+// The second kind's starters on a plain actor (the facing's tail call returns as the starter would);
+// inside, their tails' registers.
+#define KIND_B_CALLEES game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E
+#define KIND_B(a)      KIND_A(a, KIND_B_CALLEES)
+void kind_b_floor(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[2] = 2;
+}
+void kind_b_low(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ACTION, f.c.r[2] = 168, f.c.r[3] = 27;
+}
+
+void kind_b_charge(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR;
+}
+// The second kind's control task in a state with nothing to do; inside, its registers (T set: the
+// dormant actor stays).
+void b_task(guest_fixture &f) {
+    control(f, 20);
+}
+void b_task_in(guest_fixture &f) {
+    control(f, 20);
+    f.c.r[13] = CT_CONTROL, f.c.r[14] = CT_ACTOR, f.c.r[0] = act::X, f.c.r[3] = 0xFF800000u, f.c.r[8] = 48;
+    f.c.r[9] = game::F_0606EA28, f.c.r[10] = k0::STORY_ACTORS, f.c.r[11] = 1, f.c.r[12] = 0, f.c.t = 0;
+}
+void b_task_depth(guest_fixture &f) {
+    b_task_in(f);
+    f.put8(CT_ACTOR + act::ACTION, 64);
+    f.c.r[10] = CT_OPPONENT, f.c.t = 1;
+}
+#define B_TASK_CALLEES                                                                                       \
+    CONTROL_CALLEES, game::F_0606C8B4, k0::F_0601BBBC, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,     \
+        game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606C612
+#define CHOICE_B_MID(a)                                                                                      \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_0609D13C, .pre = 8, .setup = choice_b_in,           \
+        .allow = {                                                                                           \
+            CHOICE_CALLEES                                                                                   \
+        }                                                                                                    \
+    }
+void choice_b_in(guest_fixture &f) {
+    choice_in(f);
+    f.c.r[13] = CT_OPPONENT, f.c.r[10] = 0, f.c.r[9] = 4, f.c.r[8] = 1, f.c.r[11] = game::F_0606EEFE;
+    f.c.r[1] = k0::F_06012336, f.c.t = 0;
+}
+
 // The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
 void fan_in(guest_fixture &f) {
     kind_a(f);
@@ -271,6 +431,140 @@ const std::vector<sh2_contract> st111_rows = {
     CHECK_MID(0x0609B63A, ground_in, 5, st111::SAVES_0609B58C),
     CHECK_MID(0x0609B6A8, ground_in, 5, st111::SAVES_0609B58C),
     CHECK_MID(0x0609B8CA, command_exit, 4, st111::SAVES_0609B7AE),
+    {.addr = 0x0609B3DE, .saves = st111::SAVES_0609B3DE, .setup = kind_a},
+    CHECK_MID(0x0609B4C0, movement_in, 1, st111::SAVES_0609B3DE),
+    CHECK_MID(0x0609B4F2, movement_skip, 1, st111::SAVES_0609B3DE),
+    CHECK_MID(0x0609B526, movement_in, 1, st111::SAVES_0609B3DE),
+    CHECK_MID(0x0609B552, movement_in, 1, st111::SAVES_0609B3DE),
+    {.addr = 0x0609B7AE, .saves = st111::SAVES_0609B7AE, .setup = kind_a},
+    {.addr = 0x0609B7B2, .shape = C_CHAIN, .saves = st111::SAVES_0609B7AE, .pre = 2, .setup = kind_a},
+    MOVES_MID(0x0609B7E2, moves_in),
+    MOVES_MID(0x0609B80E, moves_changed),
+    MOVES_MID(0x0609B854, moves_b1),
+    MOVES_MID(0x0609B858, moves_b1),
+    MOVES_MID(0x0609B866, moves_in),
+    MOVES_MID(0x0609B8B6, moves_b4),
+    MOVES_MID(0x0609B8E8, moves_b4),
+    MOVES_MID(0x0609B8FE, moves_in),
+    MOVES_MID(0x0609B91A, moves_in),
+    MOVES_MID(0x0609B92A, moves_in),
+    {.addr = 0x0609B9C6, .saves = st111::SAVES_0609B9C6, .setup = kind_a},
+    CHECK_MID(0x0609B9DC, in_r14, 2, st111::SAVES_0609B9C6),
+    CHECK_MID(0x0609BA12, in_r14, 2, st111::SAVES_0609B9C6),
+    {.addr = 0x0609BA2C, .saves = st111::SAVES_0609BA2C, .setup = kind_a, .allow = {game::F_0606943C}},
+    CHECK_MID(0x0609BA80, in_r14, 2, st111::SAVES_0609BA2C),
+    {.addr = 0x0609BAC6,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609BAC6,
+     .tail_to = game::F_06069540,
+     .setup = kind_a,
+     .allow = {game::F_06069540}},
+    {.addr = 0x0609BADC,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609BAC6,
+     .pre = 2,
+     .tail_to = game::F_06069540,
+     .setup = step_in,
+     .allow = {game::F_06069540}},
+    {.addr = 0x0609BB1C,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609BAC6,
+     .pre = 2,
+     .tail_to = st111::F_0609A6C6,
+     .setup = step_in},
+    {.addr = 0x0609BC78, .saves = st111::SAVES_0609BC78, .setup = choice, .allow = {CHOICE_CALLEES}},
+    CHOICE_MID(0x0609BC8E, choice_in),
+    CHOICE_MID(0x0609BCC0, choice_in),
+    CHOICE_MID(0x0609BCF2, choice_in),
+    CHOICE_MID(0x0609BD24, choice_gauge),
+    CHOICE_MID(0x0609BDB4, choice_near),
+    CHOICE_MID(0x0609BDEA, choice_x),
+    CHOICE_MID(0x0609BFF4, choice_gauge),
+    CHOICE_MID(0x0609C058, choice_flag),
+    {.addr = 0x0609A4B8, .saves = st111::SAVES_0609A4B8, .setup = control_done, .allow = {CONTROL_CALLEES}},
+    {.addr = 0x0609BB64, .saves = st111::SAVES_0609A4B8, .setup = control_idle, .allow = {CONTROL_CALLEES}},
+    {.addr = 0x0609BB8A,
+     .shape = C_MID,
+     .saves = st111::SAVES_0609A4B8,
+     .pre = 4,
+     .setup = control_in,
+     .allow = {CONTROL_CALLEES}},
+    {.addr = 0x0609BBBA, .shape = C_MID, .saves = st111::SAVES_0609A4B8, .pre = 4, .setup = control_in},
+    {.addr = 0x0609BBE6,
+     .shape = C_MID,
+     .saves = st111::SAVES_0609A4B8,
+     .pre = 4,
+     .setup = control_pursuit,
+     .allow = {CONTROL_CALLEES}},
+    {.addr = 0x0609BC2C,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0609C27E,
+     .pre = 2,
+     .tail_to = game::F_0606CBF8,
+     .setup = control_tail,
+     .allow = {game::F_0606CBF8}},
+    KIND_B(0x0609C2BA),
+    KIND_B(0x0609C2F0),
+    KIND_B(0x0609C32A),
+    KIND_B(0x0609C35C),
+    KIND_B(0x0609C388),
+    KIND_B(0x0609C3B4),
+    {.addr = 0x0609C3CC, .shape = C_MID, .saves = st111::SAVES_0609A65A, .pre = 2, .setup = kind_b_floor},
+    KIND_B(0x0609C414),
+    {.addr = 0x0609C430,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609A65A,
+     .pre = 2,
+     .tail_to = game::F_0606C66E,
+     .setup = kind_b_low,
+     .allow = {game::F_0606C66E}},
+    KIND_B(0x0609C44C),
+    KIND_B(0x0609C484),
+    KIND_B(0x0609C4C2),
+    {.addr = 0x0609C4F8, .saves = {}, .setup = kind_a, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609C56C, .saves = {}, .setup = kind_a, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609C5A2, .saves = {}, .setup = kind_a, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609C604, .saves = {}, .setup = kind_a, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609C624, .saves = {}, .setup = kind_a, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609C642,
+     .saves = st111::SAVES_0609A65A,
+     .setup = kind_a,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609C664, .saves = st111::SAVES_0609B3DE, .setup = kind_a},
+    {.addr = 0x0609C7F0, .saves = st111::SAVES_0609C7F0, .setup = kind_a},
+    {.addr = 0x0609C97C, .saves = st111::SAVES_0609C97C, .setup = kind_a},
+    {.addr = 0x0609C9EE, .saves = st111::SAVES_0609C9EE, .setup = kind_a},
+    {.addr = 0x0609C9FE, .shape = C_MID, .saves = st111::SAVES_0609C9EE, .pre = 3, .setup = kind_b_charge},
+    {.addr = 0x0609CA34},
+    {.addr = 0x0609CA54,
+     .saves = st111::SAVES_0609CA54,
+     .setup = kind_a,
+     .allow = {k0::F_06012336, k0::F_0601B86C}},
+    {.addr = 0x0609CC1E, .saves = st111::SAVES_0609CC1E, .setup = b_task, .allow = {B_TASK_CALLEES}},
+    {.addr = 0x0609CCB0, .shape = C_MID, .saves = st111::SAVES_0609CC1E, .pre = 8, .setup = b_task_in},
+    {.addr = 0x0609CDD6,
+     .shape = C_MID,
+     .saves = st111::SAVES_0609CC1E,
+     .pre = 8,
+     .setup = b_task_in,
+     .allow = {B_TASK_CALLEES}},
+    {.addr = 0x0609CE74,
+     .shape = C_MID,
+     .saves = st111::SAVES_0609CC1E,
+     .pre = 8,
+     .setup = b_task_depth,
+     .allow = {B_TASK_CALLEES}},
+    {.addr = 0x0609D13C, .saves = st111::SAVES_0609D13C, .setup = choice, .allow = {CHOICE_CALLEES}},
+    CHOICE_B_MID(0x0609D1E8),
+    CHOICE_B_MID(0x0609D24C),
+    CHOICE_B_MID(0x0609D2FA),
+    {.addr = 0x0609CB20, .saves = st111::SAVES_0609A65A, .setup = kind_a, .allow = {game::F_0606943C}},
+    {.addr = 0x0609CB7E,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609A65A,
+     .tail_to = game::F_06069540,
+     .setup = kind_a,
+     .allow = {game::F_06069540, game::F_0606B144}},
     {.addr = 0x0609B6FE, .saves = st111::SAVES_0609B6FE, .setup = kind_a},
     CHECK_MID(0x0609B704, air_held, 1, st111::SAVES_0609B6FE),
     CHECK_MID(0x0609B744, air_in, 1, st111::SAVES_0609B6FE),
