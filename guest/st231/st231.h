@@ -94,8 +94,11 @@ constexpr uint32_t F_0609B46A = 0x0609B46Au;  // character C: the descent 221
 constexpr uint32_t F_0609B49C = 0x0609B49Cu;  // character C: the flight 52
 constexpr uint32_t F_0609B4C8 = 0x0609B4C8u;  // character C: the back step 24
 constexpr uint32_t F_0609B502 = 0x0609B502u;  // character C: the crouch 49
+constexpr uint32_t F_0609B590 = 0x0609B590u;  // character C: the sweep 217
 constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // character C: the shot 222
 constexpr uint32_t F_0609B5F6 = 0x0609B5F6u;  // character C: the shot 223
+constexpr uint32_t F_0609B62C = 0x0609B62Cu;  // character C: the swoop 224 on the first button
+constexpr uint32_t F_0609B674 = 0x0609B674u;  // character C: the swoop 224 on the second button
 constexpr uint32_t F_0609B6EC = 0x0609B6ECu;  // character C: motion mode 26, the rise
 constexpr uint32_t F_0609B714 = 0x0609B714u;  // character C: motion mode 27, a straight descent
 constexpr uint32_t F_0609B736 = 0x0609B736u;  // character C: motion mode 29, the random-angle shot
@@ -112,6 +115,9 @@ constexpr uint32_t F_0609C4FC = 0x0609C4FCu;  // character C: the slot 8/9 speci
 constexpr uint32_t F_0609C558 = 0x0609C558u;  // character C: checks
 constexpr uint32_t F_0609C5BE = 0x0609C5BEu;  // character C: motion
 constexpr uint32_t F_0609C646 = 0x0609C646u;  // character C: reaction step
+constexpr uint32_t F_0609C656 = 0x0609C656u;  // character C: computer control (a control record's handler)
+constexpr uint32_t F_0609C824 = 0x0609C824u;  // character C: the computer's tactic on foot
+constexpr uint32_t F_0609CB22 = 0x0609CB22u;  // character C: the computer's tactic in flight
 constexpr uint32_t F_0609CD64 = 0x0609CD64u;  // character D: set-up (parameter block, scale 1.5)
 constexpr uint32_t F_0609D5B4 = 0x0609D5B4u;  // character D: command recognisers
 constexpr uint32_t F_0609DAE8 = 0x0609DAE8u;  // character D: checks
@@ -136,6 +142,9 @@ constexpr sh2_saves SAVES_0609ABE0{14, 13, 12, 11, 10, 9, SH2_PR};     // charac
 constexpr sh2_saves SAVES_0609ADBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, then a word
 constexpr sh2_saves SAVES_0609C0D2{14};                                // character C's movement input
 constexpr sh2_saves SAVES_0609C2B8{14, 13, 12, SH2_PR};                // character C's ground inputs
+constexpr sh2_saves SAVES_0609BD80{14, 13, 12, SH2_PR};                // character C's flight, then a word
+constexpr sh2_saves SAVES_0609C656{14, 13, 12, 11, SH2_PR};            // character C's computer control
+constexpr sh2_saves SAVES_0609C824{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its tactics (then 2 words on foot)
 constexpr sh2_saves SAVES_0609B736{14, 13, 12, SH2_PR, SH2_MACL};      // character C's random-angle shot
 constexpr sh2_saves SAVES_0609B958{14, 13, SH2_PR, SH2_MACL};          // character C's sweeping shot step
 constexpr sh2_saves SAVES_0609BB74{14, 13, SH2_PR, SH2_MACL};          // character C's straight shot step
