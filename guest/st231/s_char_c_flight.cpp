@@ -159,7 +159,6 @@ strike:
     pop_saves(c, st231::SAVES_0609BD80);
     push_saves(c, STRIKE_FRAME);
     c->r[14] = c->r[4];
-    c->r[4] = c->r[14];
     GCALL(c, game::F_0606C5F0, 0x0609B56Au);
     c->r[4] = c->r[14];
     GCALL(c, game::F_0606C612, 0x0609B572u);

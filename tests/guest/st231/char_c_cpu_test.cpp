@@ -153,6 +153,11 @@ void run_tactic(uint32_t entry, const tactic_row &w, int16_t gauge = 0, int16_t 
     EXPECT_EQ(gt_hex(t.f.get16(S + act::CHANGED)), gt_hex(w.changed == N ? before : w.changed));
     for (uint32_t flag : {298u, 302u, 322u, 330u, 334u})
         EXPECT_EQ(t.f.get8(S + flag), flag == w.flag ? 1u : 0u) << flag;
+    for (const call_rec &r : t.f.calls) {
+        if (r.addr == game::F_0606EF58) {
+            EXPECT_EQ(gt_hex(r.r[4]), gt_hex(S)) << "the roll takes the actor";
+        }
+    }
     const std::vector<uint32_t> c = t.called();
     const bool turned = !c.empty() && c.back() == game::F_0606EEFE;
     EXPECT_EQ(turned, w.turn);
@@ -214,6 +219,18 @@ TEST(St231CharCCpu, FlightTactic) {
     };
     // clang-format on
     for (const tactic_row &w : rows) run_tactic(E, w, 10, 40);
+    // A failed roll: the steering stands, no draw and no attack.
+    {
+        cpu_fixture t;
+        t.f.stub_ret(game::F_0606EF58, 0x100);
+        t.f.put32(REC + 16, O);
+        t.f.put32(O + act::X, 0x100000);
+        t.f.put16(S + act::GAUGE, 1), t.f.put16(S + act::GAUGE_MAX, 4);
+        t.f.run(E);
+        EXPECT_EQ(t.f.get16(S + act::HELD), 0x0050u);
+        EXPECT_EQ(t.f.get16(S + act::PRESSED), 0u);
+        EXPECT_EQ(t.f.draws(), 0);
+    }
     // A low gauge: down alone, no roll and no draw.
     cpu_fixture t;
     t.f.put32(REC + 16, O);
