@@ -11,4 +11,20 @@ namespace st232 {
 // Module image: the file's 20,164 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609CEC4u;
+
+// The stage entry and its data (the data area follows the code; its contents come from the disc).
+constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // then the load address R4
+constexpr uint32_t SCREEN = 0x060F0000u;         // where the second stage file is loaded
+constexpr uint32_t EMPTY_STEP = 0x0609C158u;     // interpreted; the list the first system task keeps
+constexpr uint32_t BG_NAME = 0x0609C164u;        // name of the background file
+constexpr uint32_t MAP_NAME = 0x0609C16Du;       // name of the second stage file
+constexpr uint32_t CHARS_NAME = 0x0609C179u;     // name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x0609C720u;       // the stage's message table
+constexpr uint32_t CHARS_COLOURS = 0x0609C734u;  // the sprite-character file's 256 colours
+constexpr uint32_t CHARS_WORD = 0x0609C934u;     // the value handed with the sprite-character file
+constexpr uint32_t SUBTASKS = 0x0609CDA4u;       // the stage's sub-task handler table
+constexpr uint32_t PLACEMENT = 0x0609CEA4u;      // the value handed to GAME.BIN's placement task
+
+constexpr uint32_t F_06098108 = 0x06098108u;  // the actor routine, R4 = the actor
+constexpr uint32_t F_06099404 = 0x06099404u;  // the stage's frame hook, R4 = the system task record
 }  // namespace st232

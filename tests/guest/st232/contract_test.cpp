@@ -1,0 +1,43 @@
+// The register contract of every entry of ST232.BIN's function table, and its bindings; the descriptor.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st232/module.h"
+#include "guest/st232/st232.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+const std::vector<sh2_contract> st232_rows = {
+    {.addr = 0x06098000,
+     .saves = st232::SAVES_06098000,
+     .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
+               game::F_060620D0, k0::F_06008714, game::F_06061778}},  // ends in the system tasks' creator
+};
+
+TEST(St232Contract, EveryTableEntry) {
+    contract_check(&st232_module, st232_rows.data(), st232_rows.size(), st232_func_count);
+}
+
+TEST(St232Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st232_bindings}).empty());
+}
+
+// The descriptor: the file's name, load address, size and table, registered once for activation.
+TEST(St232Contract, Descriptor) {
+    EXPECT_STREQ(st232_module.name, "ST232.BIN");
+    EXPECT_EQ(gt_hex(st232_module.addr), "06098000");
+    EXPECT_EQ(st232_module.size, 20164u);
+    EXPECT_EQ(st232::IMAGE_END - st232::IMAGE, 0x4EC4u);
+    EXPECT_EQ(st232_module.hash, 0u) << "taken from the disc-facts table or the checked disc by the wiring";
+    EXPECT_EQ(st232_module.table, st232_funcs);
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st232_module;
+    EXPECT_EQ(listed, 1);
+}
+
+}  // namespace
