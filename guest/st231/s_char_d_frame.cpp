@@ -2,6 +2,7 @@
 // own slots 8 to 13), its check sequence (movement, command moves, attacks, air attacks) and its motion
 // dispatch with the screen shakes of its two heavy attacks.
 #include "guest/common/records.h"
+#include "guest/common/stage_kind_a_reaction.h"
 #include "guest/game/game.h"
 #include "guest/st231/st231.h"
 #include "runtime/sh2_inner.h"
@@ -29,16 +30,7 @@ enum check_entry : uint32_t {
 SH2_ENTRY void st231_0609DC1C(sh2_ctx *c) {
     push_saves(c, st231::SAVES_0609962A);
     c->r[14] = c->r[4];
-    const uint32_t action = rd8(c->r[14] + act::ACTION);
-    if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-        (rd16(c->r[14] + act::PRESSED) & 0x0004u)) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606B144, 0x0609DC50u);
-    }
-    c->r[4] = c->r[14];
-    const bool own = rd8(c->r[14] + act::REACTION) == 184;
-    pop_saves(c, st231::SAVES_0609962A);
-    GJUMP(c, own ? st231::F_0609CDD2 : game::F_06069540);
+    stage_kind_a_reaction(c, st231::SAVES_0609962A, 0x0609DC50u, st231::F_0609CDD2, false);
 }
 
 // 0609D5B4: the command recognisers of actor R4 (R14, R13 and PR pushed, R14 = the actor): GAME.BIN's
