@@ -119,7 +119,17 @@ constexpr uint32_t F_0609C656 = 0x0609C656u;  // character C: computer control (
 constexpr uint32_t F_0609C824 = 0x0609C824u;  // character C: the computer's tactic on foot
 constexpr uint32_t F_0609CB22 = 0x0609CB22u;  // character C: the computer's tactic in flight
 constexpr uint32_t F_0609CD64 = 0x0609CD64u;  // character D: set-up (parameter block, scale 1.5)
+constexpr uint32_t F_0609CD72 = 0x0609CD72u;  // character D: the run 23
+constexpr uint32_t F_0609CDA4 = 0x0609CDA4u;  // character D: the back run 24
 constexpr uint32_t F_0609CDD2 = 0x0609CDD2u;  // character D: own reaction 184
+constexpr uint32_t F_0609CE06 = 0x0609CE06u;  // character D: the lunge 168
+constexpr uint32_t F_0609CE3E = 0x0609CE3Eu;  // character D: the rise 217
+constexpr uint32_t F_0609CE70 = 0x0609CE70u;  // character D: the rise 216
+constexpr uint32_t F_0609CED0 = 0x0609CED0u;  // character D: the dash 219
+constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // character D: the dash 218
+constexpr uint32_t F_0609CF40 = 0x0609CF40u;  // character D: the dash 221
+constexpr uint32_t F_0609CF78 = 0x0609CF78u;  // character D: the dash 220
+constexpr uint32_t F_0609CFB0 = 0x0609CFB0u;  // character D: the paid move 222
 constexpr uint32_t F_0609CFEA = 0x0609CFEAu;  // character D: motion mode 26
 constexpr uint32_t F_0609D0CC = 0x0609D0CCu;  // character D: motion mode 27
 constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  // character D: motion mode 28
@@ -150,6 +160,7 @@ constexpr sh2_saves SAVES_0609A850{14, 13, 12, 11, 9, SH2_PR};         // its co
 constexpr sh2_saves SAVES_0609B94C{14, 13};                            // popped by character C's shared end
 constexpr sh2_saves SAVES_0609ABE0{14, 13, 12, 11, 10, 9, SH2_PR};     // character B's computer control
 constexpr sh2_saves SAVES_0609ADBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, then a word
+constexpr sh2_saves SAVES_0609D7A8{14, 13, 12, 11, SH2_PR};            // character D's attacks, then a word
 constexpr sh2_saves SAVES_0609C0D2{14};                                // character C's movement input
 constexpr sh2_saves SAVES_0609C2B8{14, 13, 12, SH2_PR};                // character C's ground inputs
 constexpr sh2_saves SAVES_0609BD80{14, 13, 12, SH2_PR};                // character C's flight, then a word
