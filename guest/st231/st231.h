@@ -143,6 +143,8 @@ constexpr uint32_t F_0609D9B0 = 0x0609D9B0u;  // character D: command-move check
 constexpr uint32_t F_0609DAE8 = 0x0609DAE8u;  // character D: checks
 constexpr uint32_t F_0609DB4C = 0x0609DB4Cu;  // character D: motion
 constexpr uint32_t F_0609DC1C = 0x0609DC1Cu;  // character D: reaction step
+constexpr uint32_t F_0609DC6E = 0x0609DC6Eu;  // character D: computer control (a control record's handler)
+constexpr uint32_t F_0609DD78 = 0x0609DD78u;  // character D: the computer's attack decision
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // then R4, the stack-top slot
 constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
