@@ -25,6 +25,8 @@ constexpr uint32_t CHARS_WORD = 0x0609C934u;     // the value handed with the sp
 constexpr uint32_t SUBTASKS = 0x0609CDA4u;       // the stage's sub-task handler table
 constexpr uint32_t PLACEMENT = 0x0609CEA4u;      // the value handed to GAME.BIN's placement task
 
-constexpr uint32_t F_06098108 = 0x06098108u;  // the actor routine, R4 = the actor
-constexpr uint32_t F_06099404 = 0x06099404u;  // the stage's frame hook, R4 = the system task record
+constexpr uint32_t F_06098108 = 0x06098108u;     // the actor routine, R4 = the actor
+constexpr uint32_t F_06099404 = 0x06099404u;     // the stage's frame hook, R4 = the system task record
+constexpr uint32_t F_06099B36 = 0x06099B36u;     // the stage character: its own reaction 184
+constexpr sh2_saves SAVES_0609B9E4{14, SH2_PR};  // the stage character's reaction step
 }  // namespace st232

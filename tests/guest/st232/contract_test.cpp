@@ -9,14 +9,41 @@
 #include "guest/st232/module.h"
 #include "guest/st232/st232.h"
 #include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
 
 namespace {
+
+constexpr uint32_t ACTOR = 0x060C9000u;
+
+// A zeroed actor in R4 (nothing pending, nothing pressed).
+void actor(guest_fixture &f) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.c.r[4] = ACTOR;
+}
+// Inside a routine: R14 = the actor.
+void actor_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+}
 
 const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x06098000,
      .saves = st232::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
                game::F_060620D0, k0::F_06008714, game::F_06061778}},  // ends in the system tasks' creator
+    {.addr = 0x0609B9E4,
+     .shape = C_TAIL,
+     .saves = st232::SAVES_0609B9E4,
+     .tail_to = game::F_06069540,
+     .setup = actor,
+     .allow = {game::F_0606B144, game::F_06069540}},
+    {.addr = 0x0609BA12,
+     .shape = C_TAIL,
+     .saves = st232::SAVES_0609B9E4,
+     .pre = 2,
+     .tail_to = game::F_06069540,
+     .setup = actor_inside,
+     .allow = {game::F_06069540}},
 };
 
 TEST(St232Contract, EveryTableEntry) {
