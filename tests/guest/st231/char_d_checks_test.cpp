@@ -189,6 +189,11 @@ TEST(St231CharDChecks, GroundAttacks) {
         EXPECT_EQ(gt_hex(t.target()), gt_hex(w.to));
         EXPECT_EQ(t.f.c.r[0], w.to == NONE ? 0u : 1u);
         EXPECT_EQ(t.f.get8(A + act::FACING), w.facing);
+        // The flag a run used is cleared, the others kept.
+        const bool run = w.to == st231::F_0609CD72, back = w.to == st231::F_0609CDA4;
+        EXPECT_EQ(t.f.get8(A + 298), run && w.s2 ? 0u : w.s2);
+        EXPECT_EQ(t.f.get8(A + 302), run && !w.s2 ? 0u : w.s3);
+        EXPECT_EQ(t.f.get8(A + 306), back ? 0u : w.s4);
         const bool boxed = w.to == game::F_0606E0E0;
         if (boxed) {
             ASSERT_EQ(t.f.calls.size(), 2u);

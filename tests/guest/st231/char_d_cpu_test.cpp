@@ -68,7 +68,7 @@ TEST(St231CharDCpu, States) {
         SCOPED_TRACE(w.name);
         cpu_fixture t;
         t.f.random_script({0x7654});
-        t.f.stub(DEC);
+        t.f.stub(DEC, [](sh2_ctx &c) { c.r[4] = 0; });  // the guard takes the record afresh
         t.f.stub_ret(NEAR, w.nearest);
         t.f.put16(REC + 2, w.state);
         t.f.put16(REC + 24, (uint16_t)w.timer);

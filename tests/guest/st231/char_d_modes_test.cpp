@@ -90,15 +90,24 @@ TEST(St231CharDModes, Dashes) {
         EXPECT_EQ(gt_hex(t.f.get32(A + act::X)), gt_hex(0x01000000u + (uint32_t)w.dx));
         EXPECT_EQ(t.f.get32(A + 148), w.frame == 0 && w.entry == 0x0609D31A ? w.counter : w.counter + 1);
     }
-    // The ends: 26 to action 18, 29 to action 16, by a jump.
-    for (const auto &[entry, to] :
-         {std::pair{0x0609CFEAu, game::F_0606AA36}, std::pair{0x0609D31Au, game::F_0606AA00}}) {
+    // The ends of every mode, by a jump with the actor in R4 and the caller's registers back.
+    const std::pair<uint32_t, uint32_t> ends[] = {{0x0609CFEAu, game::F_0606AA36},
+                                                  {0x0609D0CCu, game::F_0606AA36},
+                                                  {0x0609D1E8u, game::F_0606AA00},
+                                                  {0x0609D31Au, game::F_0606AA00},
+                                                  {0x0609D430u, game::F_0606AA00}};
+    for (const auto &[entry, to] : ends) {
+        SCOPED_TRACE(gt_hex(entry));
         mode_fixture t;
         t.f.put8(A + act::ANIM_END, 1);
+        t.f.put8(A + act::FRAME, 4);
         t.f.run(entry);
         ASSERT_EQ(t.f.calls.size(), 1u);
         EXPECT_EQ(gt_hex(t.f.calls[0].addr), gt_hex(to));
+        EXPECT_EQ(gt_hex(t.f.calls[0].r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(t.f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
+        for (int n = 8; n <= 15; ++n)
+            EXPECT_EQ(gt_hex(t.f.calls[0].r[n]), gt_hex(t.f.entry.r[n])) << "R" << n;
     }
     // The finishing entry of mode 26 with T clear: the move only.
     mode_fixture t;

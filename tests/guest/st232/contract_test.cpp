@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st232/module.h"
@@ -25,12 +26,54 @@ void actor_inside(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR;
 }
+// At a setter's stores: R14 = the actor, R0 = the action's offset.
+void actor_at_action(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = act::ACTION;
+}
+// At a setter's last stores: R14 = the actor, R0 = the X speed's offset.
+void actor_at_speed(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = act::VX;
+}
+constexpr sh2_saves SETTER{14, SH2_PR};
 
 const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x06098000,
      .saves = st232::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
                game::F_060620D0, k0::F_06008714, game::F_06061778}},  // ends in the system tasks' creator
+    {.addr = 0x06099A9E, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099ACA, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099AF0, .shape = C_MID, .saves = SETTER, .pre = 2, .setup = actor_at_speed},
+    {.addr = 0x06099AFC, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099B36, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099B48, .shape = C_MID, .saves = SETTER, .pre = 2, .setup = actor_at_action},
+    {.addr = 0x06099B6A,
+     .saves = SETTER,
+     .setup = actor,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x06099BEC,
+     .saves = SETTER,
+     .setup = actor,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099C36,
+     .saves = SETTER,
+     .setup = actor,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099C80, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099CB8, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099CF0, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099D4C, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099D82, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099DC4,
+     .saves = SETTER,
+     .setup = actor,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099DFE,
+     .saves = SETTER,
+     .setup = actor,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609B9E4,
      .shape = C_TAIL,
      .saves = st232::SAVES_0609B9E4,
