@@ -28,5 +28,18 @@ constexpr uint32_t PLACEMENT = 0x0609CEA4u;      // the value handed to GAME.BIN
 constexpr uint32_t F_06098108 = 0x06098108u;     // the actor routine, R4 = the actor
 constexpr uint32_t F_06099404 = 0x06099404u;     // the stage's frame hook, R4 = the system task record
 constexpr uint32_t F_06099B36 = 0x06099B36u;     // the stage character: its own reaction 184
+constexpr uint32_t F_06099E6C = 0x06099E6Cu;     // the stage character: motion mode 26
+constexpr uint32_t F_0609A166 = 0x0609A166u;     // the stage character: motion mode 27
+constexpr uint32_t F_0609A26C = 0x0609A26Cu;     // the stage character: motion mode 28
+constexpr uint32_t F_0609A348 = 0x0609A348u;     // the stage character: motion mode 30
+constexpr uint32_t F_0609A448 = 0x0609A448u;     // the stage character: motion mode 31
+constexpr uint32_t F_0609A4CA = 0x0609A4CAu;     // the stage character: motion mode 32
+constexpr uint32_t F_0609A7C8 = 0x0609A7C8u;     // the stage character: motion mode 33
+constexpr uint32_t F_0609B1C6 = 0x0609B1C6u;     // the stage character: movement check
+constexpr uint32_t F_0609B382 = 0x0609B382u;     // the stage character: ground attack check
+constexpr uint32_t F_0609B52A = 0x0609B52Au;     // the stage character: air attack check
+constexpr uint32_t F_0609B5B0 = 0x0609B5B0u;     // the stage character: command checks
+constexpr uint32_t F_0609B7C2 = 0x0609B7C2u;     // the stage character: the second command set
+constexpr uint32_t F_0609B8D8 = 0x0609B8D8u;     // the stage character: check sequence
 constexpr sh2_saves SAVES_0609B9E4{14, SH2_PR};  // the stage character's reaction step
 }  // namespace st232

@@ -37,6 +37,13 @@ void actor_at_speed(guest_fixture &f) {
     f.c.r[0] = act::VX;
 }
 constexpr sh2_saves SETTER{14, SH2_PR};
+constexpr sh2_saves RECOGNISER{14, 13, SH2_PR};
+// At the motion dispatch: R14 = the actor, R0 = a mode of GAME.BIN's, T clear.
+void actor_at_mode(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = 2;
+    f.c.t = 0;
+}
 
 const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x06098000,
@@ -74,6 +81,15 @@ const std::vector<sh2_contract> st232_rows = {
      .saves = SETTER,
      .setup = actor,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B160, .saves = RECOGNISER, .setup = actor, .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609B8D8, .saves = SETTER, .setup = actor},
+    {.addr = 0x0609B93E, .saves = SETTER, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609B94C,
+     .shape = C_MID,
+     .saves = SETTER,
+     .pre = 2,
+     .setup = actor_at_mode,
+     .allow = {game::F_0606943C}},
     {.addr = 0x0609B9E4,
      .shape = C_TAIL,
      .saves = st232::SAVES_0609B9E4,
