@@ -28,6 +28,9 @@ constexpr uint32_t PLACEMENT = 0x0609CEA4u;      // the value handed to GAME.BIN
 constexpr uint32_t F_06098108 = 0x06098108u;     // the actor routine, R4 = the actor
 constexpr uint32_t F_06099404 = 0x06099404u;     // the stage's frame hook, R4 = the system task record
 constexpr uint32_t F_06099B36 = 0x06099B36u;     // the stage character: its own reaction 184
+constexpr uint32_t F_06099ACA = 0x06099ACAu;     // the stage character: the run 23
+constexpr uint32_t F_06099AFC = 0x06099AFCu;     // the stage character: the back run 24
+constexpr uint32_t F_06099B6A = 0x06099B6Au;     // the stage character: action 161
 constexpr uint32_t F_06099E6C = 0x06099E6Cu;     // the stage character: motion mode 26
 constexpr uint32_t F_0609A166 = 0x0609A166u;     // the stage character: motion mode 27
 constexpr uint32_t F_0609A26C = 0x0609A26Cu;     // the stage character: motion mode 28

@@ -38,6 +38,39 @@ void actor_at_speed(guest_fixture &f) {
 }
 constexpr sh2_saves SETTER{14, SH2_PR};
 constexpr sh2_saves RECOGNISER{14, 13, SH2_PR};
+constexpr sh2_saves GROUND{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves AIR{SH2_PR};
+// Inside the ground attacks: the directions word, R14 = the actor, R13 = 0, R11 = 1.
+void ground_inside(guest_fixture &f) {
+    actor_inside(f);
+    f.push_arg(0);
+    f.c.r[13] = 0;
+    f.c.r[11] = 1;
+}
+// At the hit box's fill: R4 = the block, R3 = the box routine, R5 = 8, R0 = 16.
+void at_box(guest_fixture &f) {
+    ground_inside(f);
+    f.c.r[4] = game::BOX_REQUEST;
+    f.c.r[3] = game::F_0606E0E0;
+    f.c.r[5] = 8;
+    f.c.r[0] = 16;
+}
+// Down held without a button: T set, the pressed bits 0.
+void at_down(guest_fixture &f) {
+    ground_inside(f);
+    f.c.r[4] = f.c.r[5] = 0;
+    f.c.r[6] = 0x20;
+    f.c.t = 1;
+}
+// At the air tests: the held word pushed and in R0, nothing pressed.
+void at_air_tests(guest_fixture &f) {
+    actor(f);
+    f.push_arg(0);
+    f.c.r[0] = 0;
+    f.c.r[5] = 0;
+    f.c.r[6] = 4;
+    f.c.r[7] = 1;
+}
 // At the motion dispatch: R14 = the actor, R0 = a mode of GAME.BIN's, T clear.
 void actor_at_mode(guest_fixture &f) {
     actor_inside(f);
@@ -82,6 +115,22 @@ const std::vector<sh2_contract> st232_rows = {
      .setup = actor,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609B160, .saves = RECOGNISER, .setup = actor, .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609B382, .saves = GROUND, .setup = actor},
+    {.addr = 0x0609B480,
+     .shape = C_MID,
+     .saves = GROUND,
+     .pre = 5,
+     .setup = at_box,
+     .allow = {game::F_0606E0E0}},
+    {.addr = 0x0609B48E,
+     .shape = C_MID,
+     .saves = GROUND,
+     .pre = 5,
+     .setup = at_box,
+     .allow = {game::F_0606E0E0}},
+    {.addr = 0x0609B4C0, .shape = C_MID, .saves = GROUND, .pre = 5, .setup = at_down},
+    {.addr = 0x0609B52A, .saves = AIR, .setup = actor},
+    {.addr = 0x0609B552, .shape = C_MID, .saves = AIR, .pre = 1, .setup = at_air_tests},
     {.addr = 0x0609B8D8, .saves = SETTER, .setup = actor},
     {.addr = 0x0609B93E, .saves = SETTER, .setup = actor, .allow = {game::F_0606943C}},
     {.addr = 0x0609B94C,
