@@ -40,6 +40,22 @@ constexpr sh2_saves SETTER{14, SH2_PR};
 constexpr sh2_saves RECOGNISER{14, 13, SH2_PR};
 constexpr sh2_saves GROUND{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves AIR{SH2_PR};
+constexpr sh2_saves CMD{14, 13, 12, SH2_PR};
+// Inside a command check: its locals (12 or 4 bytes), R14 = the actor, R13 = 0, R12 = 1, no flag, no
+// button.
+void cmd_inside(guest_fixture &f, int words) {
+    actor_inside(f);
+    for (int k = 0; k < words; ++k) f.push_arg(0);
+    f.c.r[13] = 0;
+    f.c.r[12] = 1;
+    f.c.r[0] = f.c.r[3] = f.c.r[4] = f.c.r[5] = f.c.r[6] = 0;
+}
+void cmd_inside_12(guest_fixture &f) {
+    cmd_inside(f, 3);
+}
+void cmd_inside_4(guest_fixture &f) {
+    cmd_inside(f, 1);
+}
 // Inside the ground attacks: the directions word, R14 = the actor, R13 = 0, R11 = 1.
 void ground_inside(guest_fixture &f) {
     actor_inside(f);
@@ -131,6 +147,17 @@ const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x0609B4C0, .shape = C_MID, .saves = GROUND, .pre = 5, .setup = at_down},
     {.addr = 0x0609B52A, .saves = AIR, .setup = actor},
     {.addr = 0x0609B552, .shape = C_MID, .saves = AIR, .pre = 1, .setup = at_air_tests},
+    {.addr = 0x0609B5B0, .saves = CMD, .setup = actor},
+    {.addr = 0x0609B5C0, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
+    {.addr = 0x0609B744, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
+    {.addr = 0x0609B782, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
+    {.addr = 0x0609B7C2, .saves = CMD, .setup = actor},
+    {.addr = 0x0609B7E2, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
+    {.addr = 0x0609B858, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
+    {.addr = 0x0609B866, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
+    {.addr = 0x0609B884, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
+    {.addr = 0x0609B898, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
+    {.addr = 0x0609B8B6, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
     {.addr = 0x0609B8D8, .saves = SETTER, .setup = actor},
     {.addr = 0x0609B93E, .saves = SETTER, .setup = actor, .allow = {game::F_0606943C}},
     {.addr = 0x0609B94C,
