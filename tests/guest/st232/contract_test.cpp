@@ -41,6 +41,14 @@ constexpr sh2_saves RECOGNISER{14, 13, SH2_PR};
 constexpr sh2_saves GROUND{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves AIR{SH2_PR};
 constexpr sh2_saves CMD{14, 13, 12, SH2_PR};
+constexpr sh2_saves MOVE{14};
+constexpr sh2_saves ACTOR_FRAME{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+// Inside a control task: R14 = its record, R4 = a state.
+void record_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[4] = 16;
+}
 // Inside a command check: its locals (12 or 4 bytes), R14 = the actor, R13 = 0, R12 = 1, no flag, no
 // button.
 void cmd_inside(guest_fixture &f, int words) {
@@ -99,6 +107,8 @@ const std::vector<sh2_contract> st232_rows = {
      .saves = st232::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
                game::F_060620D0, k0::F_06008714, game::F_06061778}},  // ends in the system tasks' creator
+    {.addr = 0x060993DA, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = actor},
+    {.addr = 0x06099A90, .setup = actor},
     {.addr = 0x06099A9E, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x06099ACA, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x06099AF0, .shape = C_MID, .saves = SETTER, .pre = 2, .setup = actor_at_speed},
@@ -130,6 +140,8 @@ const std::vector<sh2_contract> st232_rows = {
      .saves = SETTER,
      .setup = actor,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609A166, .setup = actor},
+    {.addr = 0x0609A26C, .setup = actor},
     {.addr = 0x0609B160, .saves = RECOGNISER, .setup = actor, .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609B382, .saves = GROUND, .setup = actor},
     {.addr = 0x0609B480,
@@ -166,6 +178,17 @@ const std::vector<sh2_contract> st232_rows = {
      .pre = 2,
      .setup = actor_at_mode,
      .allow = {game::F_0606943C}},
+    {.addr = 0x0609B1C6, .saves = MOVE, .setup = actor},
+    {.addr = 0x0609B526, .shape = C_MID, .saves = MOVE, .pre = 1, .setup = actor},
+    {.addr = 0x0609B6A8, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
+    {.addr = 0x0609BADC, .shape = C_MID, .saves = CMD, .pre = 4, .setup = record_inside},
+    {.addr = 0x0609BB1C,
+     .shape = C_TAIL,
+     .saves = CMD,
+     .pre = 4,
+     .tail_to = game::F_0606CBF8,
+     .setup = record_inside,
+     .allow = {game::F_0606CBF8}},
     {.addr = 0x0609B9E4,
      .shape = C_TAIL,
      .saves = st232::SAVES_0609B9E4,
