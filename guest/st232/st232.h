@@ -53,5 +53,6 @@ constexpr uint32_t F_0609B52A = 0x0609B52Au;     // the stage character: air att
 constexpr uint32_t F_0609B5B0 = 0x0609B5B0u;     // the stage character: command checks
 constexpr uint32_t F_0609B7C2 = 0x0609B7C2u;     // the stage character: the second command set
 constexpr uint32_t F_0609B8D8 = 0x0609B8D8u;     // the stage character: check sequence
+constexpr uint32_t F_0609BB70 = 0x0609BB70u;     // the stage character: the computer's attack decision
 constexpr sh2_saves SAVES_0609B9E4{14, SH2_PR};  // the stage character's reaction step
 }  // namespace st232

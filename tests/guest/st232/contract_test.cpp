@@ -43,6 +43,23 @@ constexpr sh2_saves AIR{SH2_PR};
 constexpr sh2_saves CMD{14, 13, 12, SH2_PR};
 constexpr sh2_saves MOVE{14};
 constexpr sh2_saves ACTOR_FRAME{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr uint32_t RECORD = 0x060CA000u;
+// A control record in state 0 for a set-up actor.
+void control(guest_fixture &f) {
+    actor(f);
+    f.fill(RECORD, RECORD + 36, 0);
+    f.put32(RECORD + 8, ACTOR);
+    f.put16(ACTOR + 2, 1);
+    f.put16(ACTOR + 0, 4);
+    f.c.r[4] = RECORD;
+}
+// The push chain past its first push: R14 = the record, R4 = 48, the record idle (state 17).
+void control_chain(guest_fixture &f) {
+    control(f);
+    f.put16(RECORD + 2, 17);
+    f.c.r[14] = RECORD;
+    f.c.r[4] = 48;
+}
 // Inside a control task: R14 = its record, R4 = a state.
 void record_inside(guest_fixture &f) {
     actor(f);
@@ -181,6 +198,10 @@ const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x0609B1C6, .saves = MOVE, .setup = actor},
     {.addr = 0x0609B526, .shape = C_MID, .saves = MOVE, .pre = 1, .setup = actor},
     {.addr = 0x0609B6A8, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
+    {.addr = 0x0609BA38, .saves = CMD, .setup = control, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609BA3C, .shape = C_CHAIN, .saves = CMD, .pre = 1, .setup = control_chain},
+    {.addr = 0x0609BA40, .shape = C_CHAIN, .saves = CMD, .pre = 2, .setup = control_chain},
+    {.addr = 0x0609BA42, .shape = C_CHAIN, .saves = CMD, .pre = 3, .setup = control_chain},
     {.addr = 0x0609BADC, .shape = C_MID, .saves = CMD, .pre = 4, .setup = record_inside},
     {.addr = 0x0609BB1C,
      .shape = C_TAIL,
