@@ -60,6 +60,56 @@ void control_chain(guest_fixture &f) {
     f.c.r[14] = RECORD;
     f.c.r[4] = 48;
 }
+constexpr sh2_saves DECIDE{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+// The attack decision's push chain past its first pushes: R4 = the control record.
+void decide_chain(guest_fixture &f) {
+    control(f);
+}
+// Inside the attack decision: the direction word, R14 = the actor, R12 = the opponent (a zeroed record),
+// R11 = dx beyond every band, R8 = 0, R13 = 1, R9 = 0x800000, R10 = the turn, T clear.
+void decide_inside(guest_fixture &f) {
+    control(f);
+    f.fill(ACTOR + 440, ACTOR + 880, 0);
+    f.push_arg(0x80);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = ACTOR + 440;
+    f.c.r[11] = 0x03000000;
+    f.c.r[8] = 0;
+    f.c.r[13] = 1;
+    f.c.r[9] = 0x00800000;
+    f.c.r[10] = game::F_0606EEFE;
+    f.c.r[0] = f.c.r[3] = f.c.r[4] = 0;
+    f.c.t = 0;
+}
+// At the roll's test with a failed roll.
+void decide_roll(guest_fixture &f) {
+    decide_inside(f);
+    f.c.r[0] = 0;
+}
+// At the far-depth test with dz beyond 16.0 and dx beyond 256.0.
+void decide_far(guest_fixture &f) {
+    decide_inside(f);
+    f.c.r[0] = 0x00200000;
+}
+// At draw A's mask: a missed draw.
+void decide_draw_a(guest_fixture &f) {
+    decide_inside(f);
+    f.c.r[0] = 1;
+    f.c.r[3] = k0::F_0601BBBC;
+    f.c.r[4] = 15;
+}
+// At the opponent's floor test: a floor that differs from the opponent's height.
+void decide_opp_floor(guest_fixture &f) {
+    decide_inside(f);
+    f.c.r[0] = act::FLOOR;
+    f.c.r[3] = 1;
+}
+// At a store into the held word: R0 = its offset, R3 = 0x50.
+void decide_store(guest_fixture &f) {
+    decide_inside(f);
+    f.c.r[0] = act::HELD;
+    f.c.r[3] = 0x50;
+}
 // Inside a control task: R14 = its record, R4 = a state.
 void record_inside(guest_fixture &f) {
     actor(f);
@@ -202,6 +252,118 @@ const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x0609BA3C, .shape = C_CHAIN, .saves = CMD, .pre = 1, .setup = control_chain},
     {.addr = 0x0609BA40, .shape = C_CHAIN, .saves = CMD, .pre = 2, .setup = control_chain},
     {.addr = 0x0609BA42, .shape = C_CHAIN, .saves = CMD, .pre = 3, .setup = control_chain},
+    {.addr = 0x0609BB70,
+     .saves = DECIDE,
+     .setup = control,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB72,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 1,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB74,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 2,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB76,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 3,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB78,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 4,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB7A,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 5,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB7C,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 6,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB7E,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 7,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB8A,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_roll,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BBBA,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_far,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BBE6,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_draw_a,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BC2C,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_opp_floor,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BC5C,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_store,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BCC0,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BCF2,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_store,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BD24,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BDB4,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BDEA,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BFF4,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x0609BADC, .shape = C_MID, .saves = CMD, .pre = 4, .setup = record_inside},
     {.addr = 0x0609BB1C,
      .shape = C_TAIL,
