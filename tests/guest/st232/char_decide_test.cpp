@@ -70,6 +70,9 @@ TEST(St232CharDecide, ByTheRules) {
         {"higher, 0x700000, L hits: slot 14, 1", 0, 0, 0, -0x200000, 0, 0x700000, 0, 0, 0, {0}, N, N, 1, 346, false},
         {"higher, dx 0x800000 exactly: no draw", 0, 0, 0, -0x200000, 0, 0x800000, 0, 0, 0, {}, N, N, N, 0, false},
         {"higher, far in both, M hits: slot 14, 4", 0, 0, 0, -0x900000, 0, 0x900000, 0, 0, 0, {0}, N, N, 4, 346, false},
+        {"higher, far in both, M misses: nothing", 0, 0, 0, -0x900000, 0, 0x900000, 0, 0, 0, {1}, N, N, N, 0, false},
+        {"lower in the air, far in both, O hits: slot 14, 4", 0, 0, 0, -0x100000, 0, 0x900000, -0xB00000, 0, 0, {0}, N, N, 4, 346, false},
+        {"lower in the air, far in both, O misses: nothing", 0, 0, 0, -0x100000, 0, 0x900000, -0xB00000, 0, 0, {1}, N, N, N, 0, false},
         {"lower in the air, close: press 0, 1", 0, 0, 0, -0x100000, 0, 0x200000, -0x500000, 0, 0, {}, 0, 1, N, 0, true},
         {"lower in the air, 0x700000, N hits: slot 15", 1, 0, 0, -0x100000, 0, 0x700000, -0x800000, 0, 0, {0}, N, N, 1, 350, false},
     };
