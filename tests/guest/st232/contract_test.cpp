@@ -37,6 +37,12 @@ void actor_at_speed(guest_fixture &f) {
     f.c.r[0] = act::VX;
 }
 constexpr sh2_saves SETTER{14, SH2_PR};
+// At the hop's height step: R4 = the actor, R0 = the height speed's offset, R3 = 0.
+void actor_height_step(guest_fixture &f) {
+    actor(f);
+    f.c.r[0] = act::VHEIGHT;
+    f.c.r[3] = 0;
+}
 constexpr sh2_saves RECOGNISER{14, 13, SH2_PR};
 constexpr sh2_saves GROUND{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves AIR{SH2_PR};
@@ -209,6 +215,9 @@ const std::vector<sh2_contract> st232_rows = {
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609A166, .setup = actor},
     {.addr = 0x0609A26C, .setup = actor},
+    {.addr = 0x0609A348, .saves = SETTER, .setup = actor, .allow = {k0::F_0601B7A4, game::F_060782CC}},
+    {.addr = 0x0609A448, .setup = actor},
+    {.addr = 0x0609A488, .setup = actor_height_step},
     {.addr = 0x0609B160, .saves = RECOGNISER, .setup = actor, .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609B382, .saves = GROUND, .setup = actor},
     {.addr = 0x0609B480,
