@@ -218,6 +218,7 @@ const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x0609A348, .saves = SETTER, .setup = actor, .allow = {k0::F_0601B7A4, game::F_060782CC}},
     {.addr = 0x0609A448, .setup = actor},
     {.addr = 0x0609A488, .setup = actor_height_step},
+    {.addr = 0x0609A4CA, .saves = ACTOR_FRAME, .setup = actor},
     {.addr = 0x0609B160, .saves = RECOGNISER, .setup = actor, .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609B382, .saves = GROUND, .setup = actor},
     {.addr = 0x0609B480,
