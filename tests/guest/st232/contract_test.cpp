@@ -37,6 +37,15 @@ void actor_at_speed(guest_fixture &f) {
     f.c.r[0] = act::VX;
 }
 constexpr sh2_saves SETTER{14, SH2_PR};
+constexpr sh2_saves CHANGE{14, 13, 12, 11, 10, 9, SH2_PR};
+// Inside the change of type: R14 = the actor with a linked part, R12 = 0.
+void actor_linked(guest_fixture &f) {
+    actor(f);
+    f.fill(ACTOR + 440, ACTOR + 880, 0);
+    f.put32(ACTOR + 432, ACTOR + 440);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = 0;
+}
 // At the hop's height step: R4 = the actor, R0 = the height speed's offset, R3 = 0.
 void actor_height_step(guest_fixture &f) {
     actor(f);
@@ -213,6 +222,13 @@ const std::vector<sh2_contract> st232_rows = {
      .saves = SETTER,
      .setup = actor,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099E6C, .saves = CHANGE, .setup = actor, .allow = {k0::F_06012336, k0::F_0601BBBC}},
+    {.addr = 0x06099EC8,
+     .shape = C_MID,
+     .saves = CHANGE,
+     .pre = 7,
+     .setup = actor_linked,
+     .allow = {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609A166, .setup = actor},
     {.addr = 0x0609A26C, .setup = actor},
     {.addr = 0x0609A348, .saves = SETTER, .setup = actor, .allow = {k0::F_0601B7A4, game::F_060782CC}},
