@@ -125,6 +125,29 @@ void decide_store(guest_fixture &f) {
     f.c.r[0] = act::HELD;
     f.c.r[3] = 0x50;
 }
+// An event command for an empty actor slot: slot 30 of a zeroed table entry.
+void event_slot_empty(guest_fixture &f) {
+    actor(f);
+    f.put32(k0::STORY_ACTORS + 4 * 30, 0);
+    f.c.r[4] = 30;
+    f.c.r[5] = RECORD;
+    f.c.r[6] = 1;
+}
+// Inside an event command: slot 1's command byte 0, R14 = the actor, R13 = the record, T set.
+void event_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(RECORD, RECORD + 200, 0);
+    f.push_arg(4);
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = f.c.r[2] = f.c.r[5] = RECORD;
+    f.c.r[12] = 1;
+    f.c.r[11] = 1;
+    f.c.r[10] = 0;
+    f.c.r[9] = 1;
+    f.c.r[8] = game::F_0606C5F0;
+    f.c.r[4] = 0;
+    f.c.t = 1;
+}
 // Inside a control task: R14 = its record, R4 = a state.
 void record_inside(guest_fixture &f) {
     actor(f);
@@ -191,6 +214,15 @@ const std::vector<sh2_contract> st232_rows = {
                game::F_060620D0, k0::F_06008714, game::F_06061778}},  // ends in the system tasks' creator
     {.addr = 0x060993DA, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = actor},
     {.addr = 0x06099A90, .setup = actor},
+    {.addr = 0x0609982A, .saves = DECIDE, .setup = event_slot_empty},
+    {.addr = 0x06099866, .shape = C_MID, .saves = DECIDE, .pre = 8, .setup = event_inside},
+    {.addr = 0x0609996C, .shape = C_MID, .saves = DECIDE, .pre = 8, .setup = event_inside},
+    {.addr = 0x06099A48,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = event_inside,
+     .allow = {game::F_0606C5F0, game::F_060627F0}},
     {.addr = 0x06099A9E, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x06099ACA, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x06099AF0, .shape = C_MID, .saves = SETTER, .pre = 2, .setup = actor_at_speed},
