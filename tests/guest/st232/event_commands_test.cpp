@@ -93,6 +93,9 @@ TEST(St232EventCommands, ByCommand) {
             EXPECT_EQ(gt_hex(t.f.get32(A + act::X)),
                       gt_hex(ANCHOR - (w.slot == 0 ? 0x02000000u : 0x01C00000u)));
         }
+        if (w.command == 5) {
+            EXPECT_EQ(t.f.get32(B + act::X), 0u) << "only role 3 moves the slot-6 actor";
+        }
         if (w.command == 5 && w.slot == 7) {
             EXPECT_EQ(gt_hex(t.f.get32(A + act::X)), gt_hex(ANCHOR + 0x00600000u));
             EXPECT_EQ(t.f.get8(A + act::FACING), 1u);
