@@ -4,6 +4,7 @@
 // its own actions 23, 24 and 184. The set-up, the recogniser hook and the shared exits are plain bodies
 // of other modules, entered through the rows below.
 #include "guest/common/records.h"
+#include "guest/common/stage_kind_a_reaction.h"
 #include "guest/game/game.h"
 #include "guest/st231/st231.h"
 #include "runtime/sh2_inner.h"
@@ -378,16 +379,7 @@ yes:
 SH2_ENTRY void st231_06099A8E(sh2_ctx *c) {
     push_saves(c, st231::SAVES_0609962A);
     c->r[14] = c->r[4];
-    const uint32_t action = rd8(c->r[14] + act::ACTION);
-    if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-        (rd16(c->r[14] + act::PRESSED) & 0x0004u)) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606B144, 0x06099AC2u);
-    }
-    c->r[4] = c->r[14];
-    const bool own = rd8(c->r[14] + act::REACTION) == 184;
-    pop_saves(c, st231::SAVES_0609962A);
-    GJUMP(c, own ? st231::F_0609962A : game::F_06069540);
+    stage_kind_a_reaction(c, st231::SAVES_0609962A, 0x06099AC2u, st231::F_0609962A, false);
 }
 
 // 06099AE0: own action 23 of actor R4: the action fields reset, then the run's settings (R0 = 86, R2 = 23,

@@ -2,6 +2,7 @@
 // the ground attacks and the air attacks as the check flags allow, the motion step by the motion mode,
 // and the reaction step.
 #include "guest/common/records.h"
+#include "guest/common/stage_kind_a_reaction.h"
 #include "guest/game/game.h"
 #include "guest/st231/st231.h"
 #include "runtime/sh2_inner.h"
@@ -290,14 +291,5 @@ SH2_ENTRY void st231_0609AAFC(sh2_ctx *c) {
 SH2_ENTRY void st231_0609AB8E(sh2_ctx *c) {
     push_saves(c, st231::SAVES_0609A664);
     c->r[14] = c->r[4];
-    const uint32_t action = rd8(c->r[14] + act::ACTION);
-    if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-        (rd16(c->r[14] + act::PRESSED) & 0x04u)) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606B144, 0x0609ABBAu);
-    }
-    c->r[4] = c->r[14];
-    const bool own = rd8(c->r[14] + act::REACTION) == 184;
-    pop_saves(c, st231::SAVES_0609A664);
-    GJUMP(c, own ? st231::F_06099F24 : game::F_06069540);
+    stage_kind_a_reaction(c, st231::SAVES_0609A664, 0x0609ABBAu, st231::F_06099F24, false);
 }

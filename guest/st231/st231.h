@@ -94,8 +94,11 @@ constexpr uint32_t F_0609B46A = 0x0609B46Au;  // character C: the descent 221
 constexpr uint32_t F_0609B49C = 0x0609B49Cu;  // character C: the flight 52
 constexpr uint32_t F_0609B4C8 = 0x0609B4C8u;  // character C: the back step 24
 constexpr uint32_t F_0609B502 = 0x0609B502u;  // character C: the crouch 49
+constexpr uint32_t F_0609B590 = 0x0609B590u;  // character C: the sweep 217
 constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // character C: the shot 222
 constexpr uint32_t F_0609B5F6 = 0x0609B5F6u;  // character C: the shot 223
+constexpr uint32_t F_0609B62C = 0x0609B62Cu;  // character C: the swoop 224 on the first button
+constexpr uint32_t F_0609B674 = 0x0609B674u;  // character C: the swoop 224 on the second button
 constexpr uint32_t F_0609B6EC = 0x0609B6ECu;  // character C: motion mode 26, the rise
 constexpr uint32_t F_0609B714 = 0x0609B714u;  // character C: motion mode 27, a straight descent
 constexpr uint32_t F_0609B736 = 0x0609B736u;  // character C: motion mode 29, the random-angle shot
@@ -112,11 +115,36 @@ constexpr uint32_t F_0609C4FC = 0x0609C4FCu;  // character C: the slot 8/9 speci
 constexpr uint32_t F_0609C558 = 0x0609C558u;  // character C: checks
 constexpr uint32_t F_0609C5BE = 0x0609C5BEu;  // character C: motion
 constexpr uint32_t F_0609C646 = 0x0609C646u;  // character C: reaction step
+constexpr uint32_t F_0609C656 = 0x0609C656u;  // character C: computer control (a control record's handler)
+constexpr uint32_t F_0609C824 = 0x0609C824u;  // character C: the computer's tactic on foot
+constexpr uint32_t F_0609CB22 = 0x0609CB22u;  // character C: the computer's tactic in flight
 constexpr uint32_t F_0609CD64 = 0x0609CD64u;  // character D: set-up (parameter block, scale 1.5)
+constexpr uint32_t F_0609CD72 = 0x0609CD72u;  // character D: the run 23
+constexpr uint32_t F_0609CDA4 = 0x0609CDA4u;  // character D: the back run 24
+constexpr uint32_t F_0609CDD2 = 0x0609CDD2u;  // character D: own reaction 184
+constexpr uint32_t F_0609CE06 = 0x0609CE06u;  // character D: the lunge 168
+constexpr uint32_t F_0609CE3E = 0x0609CE3Eu;  // character D: the rise 217
+constexpr uint32_t F_0609CE70 = 0x0609CE70u;  // character D: the rise 216
+constexpr uint32_t F_0609CED0 = 0x0609CED0u;  // character D: the dash 219
+constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // character D: the dash 218
+constexpr uint32_t F_0609CF40 = 0x0609CF40u;  // character D: the dash 221
+constexpr uint32_t F_0609CF78 = 0x0609CF78u;  // character D: the dash 220
+constexpr uint32_t F_0609CFB0 = 0x0609CFB0u;  // character D: the paid move 222
+constexpr uint32_t F_0609CFEA = 0x0609CFEAu;  // character D: motion mode 26
+constexpr uint32_t F_0609D0CC = 0x0609D0CCu;  // character D: motion mode 27
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  // character D: motion mode 28
+constexpr uint32_t F_0609D31A = 0x0609D31Au;  // character D: motion mode 29
+constexpr uint32_t F_0609D430 = 0x0609D430u;  // character D: motion mode 30
 constexpr uint32_t F_0609D5B4 = 0x0609D5B4u;  // character D: command recognisers
+constexpr uint32_t F_0609D5FA = 0x0609D5FAu;  // character D: movement check
+constexpr uint32_t F_0609D7A8 = 0x0609D7A8u;  // character D: attack check
+constexpr uint32_t F_0609D91A = 0x0609D91Au;  // character D: air attack check
+constexpr uint32_t F_0609D9B0 = 0x0609D9B0u;  // character D: command-move check
 constexpr uint32_t F_0609DAE8 = 0x0609DAE8u;  // character D: checks
 constexpr uint32_t F_0609DB4C = 0x0609DB4Cu;  // character D: motion
 constexpr uint32_t F_0609DC1C = 0x0609DC1Cu;  // character D: reaction step
+constexpr uint32_t F_0609DC6E = 0x0609DC6Eu;  // character D: computer control (a control record's handler)
+constexpr uint32_t F_0609DD78 = 0x0609DD78u;  // character D: the computer's attack decision
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // then R4, the stack-top slot
 constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
@@ -134,8 +162,12 @@ constexpr sh2_saves SAVES_0609A850{14, 13, 12, 11, 9, SH2_PR};         // its co
 constexpr sh2_saves SAVES_0609B94C{14, 13};                            // popped by character C's shared end
 constexpr sh2_saves SAVES_0609ABE0{14, 13, 12, 11, 10, 9, SH2_PR};     // character B's computer control
 constexpr sh2_saves SAVES_0609ADBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, then a word
+constexpr sh2_saves SAVES_0609D7A8{14, 13, 12, 11, SH2_PR};            // character D's attacks, then a word
 constexpr sh2_saves SAVES_0609C0D2{14};                                // character C's movement input
 constexpr sh2_saves SAVES_0609C2B8{14, 13, 12, SH2_PR};                // character C's ground inputs
+constexpr sh2_saves SAVES_0609BD80{14, 13, 12, SH2_PR};                // character C's flight, then a word
+constexpr sh2_saves SAVES_0609C656{14, 13, 12, 11, SH2_PR};            // character C's computer control
+constexpr sh2_saves SAVES_0609C824{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its tactics (then 2 words on foot)
 constexpr sh2_saves SAVES_0609B736{14, 13, 12, SH2_PR, SH2_MACL};      // character C's random-angle shot
 constexpr sh2_saves SAVES_0609B958{14, 13, SH2_PR, SH2_MACL};          // character C's sweeping shot step
 constexpr sh2_saves SAVES_0609BB74{14, 13, SH2_PR, SH2_MACL};          // character C's straight shot step

@@ -25,6 +25,7 @@ const std::vector<sh2_contract> st231_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_char_a.inc"
 #include "contract_rows_char_b.inc"
+#include "contract_rows_char_d.inc"
 #include "contract_rows_hook.inc"
 };
 

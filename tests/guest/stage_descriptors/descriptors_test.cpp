@@ -13,7 +13,6 @@
 #include "guest/st141/module.h"
 #include "guest/st212/module.h"
 #include "guest/st221/module.h"
-#include "guest/st232/module.h"
 #include "guest/st282/module.h"
 #include "harness/guest_contract.h"
 
@@ -32,7 +31,6 @@ struct registered {
 const registered kStages[] = {
     {&st212_module, "ST212.BIN", st212::IMAGE_END, 36032, st212_funcs, &st212_func_count, st212_bindings},
     {&st221_module, "ST221.BIN", st221::IMAGE_END, 32004, st221_funcs, &st221_func_count, st221_bindings},
-    {&st232_module, "ST232.BIN", st232::IMAGE_END, 20164, st232_funcs, &st232_func_count, st232_bindings},
 };
 
 TEST(StageDescriptors, NameLoadAddressSizeAndTable) {

@@ -1,0 +1,172 @@
+// Character C's flight, motion mode 28: the pad steers the X, height and depth speeds by 0.25 a sub-step
+// up to 4.0 each way, an axis without keys slows down to rest, the actor moves inside the height and depth
+// limits and lands on its floor; else its pose follows the speeds and the changed and pressed buttons
+// start the swoops, the strike 216 or the sweep 217.
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st231/st231.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+void vs_0609B4B8(sh2_ctx *c);
+
+namespace {
+
+constexpr uint32_t LIMIT = 0x00040000u;                            // 4.0, the speed limit each way
+constexpr uint32_t TOP = 0xFE800000u;                              // -384.0, the highest position
+constexpr uint32_t NEAR_END = 0xFF000000u, FAR_END = 0x04000000u;  // the depth range -256.0 to 1024.0
+constexpr uint32_t POSE = 0x00020000u;                             // 2.0, the speed of a leaning pose
+constexpr uint32_t SLOT2 = 298, SLOT3 = 302;                       // completed flags of the runs
+constexpr sh2_saves STRIKE_FRAME{14, SH2_PR};
+
+enum flight_entry : uint32_t {
+    F_START = 0x0609BD80u,
+    F_LEFT = 0x0609BDB4u,
+    F_HEIGHT = 0x0609BDEAu,
+    F_COMMANDS = 0x0609BFF4u,
+    F_STRIKE = 0x0609C058u,
+};
+
+int32_t s32(uint32_t a) {
+    return (int32_t)rd32(a);
+}
+uint32_t held(const sh2_ctx *c) {
+    return rd16(c->r[14] + act::HELD);
+}
+// An axis without keys: toward rest by 0.25 (R5 = -0.25, R4 = 0.25), rest once the integer part is 0.
+void slow_down(const sh2_ctx *c, uint32_t field) {
+    const uint32_t a = c->r[14] + field;
+    uint32_t v = rd32(a) + (s32(a) > 0 ? c->r[5] : c->r[4]);
+    if ((v & 0xFFFF0000u) == 0) v = 0;
+    wr32(a, v);
+}
+// The key pair of an axis: `less` lowers the speed while above -4.0, `more` raises it while below 4.0.
+void keys(const sh2_ctx *c, uint32_t field, uint32_t less, uint32_t more) {
+    const uint32_t a = c->r[14] + field;
+    if ((held(c) & less) && s32(a) > (int32_t)(0u - LIMIT)) wr32(a, rd32(a) + c->r[5]);
+    if ((held(c) & more) && s32(a) < (int32_t)LIMIT) wr32(a, rd32(a) + c->r[4]);
+}
+
+}  // namespace
+
+// 0609BD80: the flight of actor R4 (R14, R13, R12 and PR pushed, then a word; R14 = the actor, R6 = 0x20,
+// R5 = -0.25, R12 = 1, R13 = 0, R4 = 0.25 past the first key). An event holds down alone.
+// 0609BDB4: the speed change of the key toward smaller X (R0 = the X speed's offset), facing 1.
+// 0609BDEA: the height keys, T = the up key not held.
+// 0609BFF4: the commands: R4 = the changed word, R5 and R6 = the completed flags of slots 2 and 3.
+// 0609C058: the strike 216 with the frame's word released (R4 = the actor): the frame popped, then the
+// strike's own frame (R14 and PR), the resets, action 216 in mode 29, and its return to the caller.
+SH2_INNER(st231_char_c_flight, 0x0609BD80u, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u)
+void st231_char_c_flight(sh2_ctx *c, uint32_t e) {
+    uint32_t to = 0;
+    switch (e) {
+    case F_LEFT: goto left;
+    case F_HEIGHT: goto height;
+    case F_COMMANDS: goto commands;
+    case F_STRIKE: goto strike;
+    default: break;
+    }
+    push_saves(c, st231::SAVES_0609BD80);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[6] = 0x0020u;
+    c->r[5] = 0xFFFFC000u;
+    c->r[12] = 1;
+    c->r[13] = 0;
+    if (rd8(k0::STORY_EVENT) != 0) wr16(c->r[14] + act::HELD, c->r[6]);
+    if ((held(c) & 0x0040u) && s32(c->r[14] + act::VX) > (int32_t)(0u - LIMIT)) {
+        c->r[0] = act::VX;
+    left:
+        wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) + c->r[5]);
+        wr8(c->r[14] + act::FACING, c->r[12]);
+    }
+    c->r[4] = 0x4000u;
+    if ((held(c) & 0x0080u) && s32(c->r[14] + act::VX) < (int32_t)LIMIT) {
+        wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + c->r[4]);
+        wr8(c->r[14] + act::FACING, c->r[13]);
+    }
+    c->t = (held(c) & 0x0010u) == 0;
+height:
+    if (!c->t && s32(c->r[14] + act::VHEIGHT) > (int32_t)(0u - LIMIT))
+        wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + c->r[5]);
+    if ((held(c) & 0x0020u) && s32(c->r[14] + act::VHEIGHT) < (int32_t)LIMIT)
+        wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + c->r[4]);
+    keys(c, act::VDEPTH, 0x8000u, 0x0800u);
+    if ((held(c) & 0x00C0u) == 0) slow_down(c, act::VX);
+    if ((held(c) & 0x0030u) == 0) slow_down(c, act::VHEIGHT);
+    if ((held(c) & 0x8800u) == 0) slow_down(c, act::VDEPTH);
+    {
+        const uint32_t a = c->r[14];
+        wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        wr32(a + act::DEPTH, rd32(a + act::DEPTH) + rd32(a + act::VDEPTH));
+        if (s32(a + act::HEIGHT) < (int32_t)TOP) wr32(a + act::HEIGHT, TOP);
+        if (s32(a + act::DEPTH) < (int32_t)NEAR_END) wr32(a + act::DEPTH, NEAR_END);
+        if (s32(a + act::DEPTH) > (int32_t)FAR_END) wr32(a + act::DEPTH, FAR_END);
+        if (s32(a + act::HEIGHT) >= s32(a + act::FLOOR)) {
+            to = game::F_0606ACC0;
+            goto jump;
+        }
+    }
+    GCALL_ARGS(c, k0::F_0601BBBC, 0x0609BFB6u, rd32(c->r[14] + act::VX));
+    if ((int32_t)c->r[0] >= (int32_t)POSE) {
+        wr8(c->r[14] + act::ACTION, 53);
+    } else {
+        wr8(c->r[14] + act::ACTION, 52);
+        if (s32(c->r[14] + act::VDEPTH) > (int32_t)POSE) wr8(c->r[14] + act::ACTION, 54);
+        if (s32(c->r[14] + act::VDEPTH) < (int32_t)(0u - POSE)) wr8(c->r[14] + act::ACTION, 55);
+    }
+    c->r[4] = (uint32_t)rds16(c->r[14] + act::CHANGED);
+    c->r[5] = (uint32_t)rds8(c->r[14] + SLOT2);
+    c->r[6] = (uint32_t)rds8(c->r[14] + SLOT3);
+commands:
+    for (uint32_t k = 0; k < 2; ++k) {
+        if (!(c->r[4] & (k == 0 ? 0x0001u : 0x0004u))) continue;
+        if (c->r[5] == c->r[12] || c->r[6] == c->r[12]) {
+            const bool first = c->r[5] == c->r[12];
+            wr8(c->r[14] + act::FACING, first ? c->r[13] : c->r[12]);
+            c->r[4] = c->r[14];
+            GCALL(c, k == 0 ? st231::F_0609B62C : st231::F_0609B674, 0x0609C008u + 0x12u * (2 * k + !first));
+            wr8(c->r[14] + (first ? SLOT2 : SLOT3), c->r[13]);
+            goto leave;
+        }
+        break;
+    }
+    {
+        const uint32_t pressed = rd16(c->r[14] + act::PRESSED);
+        if (pressed & 0x0001u) {
+            c->r[4] = c->r[14];
+            c->r[15] += 4;
+            goto strike;
+        }
+        if (pressed & 0x0004u) {
+            to = st231::F_0609B590;
+            goto jump;
+        }
+    }
+leave:
+    c->r[15] += 4;
+    pop_saves(c, st231::SAVES_0609BD80);
+    RTS(c);
+    return;
+jump:
+    c->r[4] = c->r[14];
+    c->r[15] += 4;
+    pop_saves(c, st231::SAVES_0609BD80);
+    GJUMP(c, to);
+strike:
+    pop_saves(c, st231::SAVES_0609BD80);
+    push_saves(c, STRIKE_FRAME);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C5F0, 0x0609B56Au);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x0609B572u);
+    wr8(c->r[14] + act::ACTION, 216);
+    wr8(c->r[14] + act::MOTION, 29);
+    wr16(c->r[14] + act::MODE_TIMER, 0);
+    wr8(c->r[14] + act::CROUCH, 0);
+    c->r[0] = act::CARRY;
+    c->r[4] = 0;
+    vs_0609B4B8(c);
+}

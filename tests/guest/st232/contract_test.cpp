@@ -1,0 +1,469 @@
+// The register contract of every entry of ST232.BIN's function table, and its bindings; the descriptor.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st232/module.h"
+#include "guest/st232/st232.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t ACTOR = 0x060C9000u;
+
+// A zeroed actor in R4 (nothing pending, nothing pressed).
+void actor(guest_fixture &f) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.c.r[4] = ACTOR;
+}
+// Inside a routine: R14 = the actor.
+void actor_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+}
+// At a setter's stores: R14 = the actor, R0 = the action's offset.
+void actor_at_action(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = act::ACTION;
+}
+// At a setter's last stores: R14 = the actor, R0 = the X speed's offset.
+void actor_at_speed(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = act::VX;
+}
+constexpr sh2_saves SETTER{14, SH2_PR};
+constexpr sh2_saves CHANGE{14, 13, 12, 11, 10, 9, SH2_PR};
+// Inside the change of type: R14 = the actor with a linked part, R12 = 0.
+void actor_linked(guest_fixture &f) {
+    actor(f);
+    f.fill(ACTOR + 440, ACTOR + 880, 0);
+    f.put32(ACTOR + 432, ACTOR + 440);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = 0;
+}
+// At the hop's height step: R4 = the actor, R0 = the height speed's offset, R3 = 0.
+void actor_height_step(guest_fixture &f) {
+    actor(f);
+    f.c.r[0] = act::VHEIGHT;
+    f.c.r[3] = 0;
+}
+constexpr sh2_saves RECOGNISER{14, 13, SH2_PR};
+constexpr sh2_saves GROUND{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves AIR{SH2_PR};
+constexpr sh2_saves CMD{14, 13, 12, SH2_PR};
+constexpr sh2_saves MOVE{14};
+constexpr sh2_saves ACTOR_FRAME{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr uint32_t RECORD = 0x060CA000u;
+// A control record in state 0 for a set-up actor.
+void control(guest_fixture &f) {
+    actor(f);
+    f.fill(RECORD, RECORD + 36, 0);
+    f.put32(RECORD + 8, ACTOR);
+    f.put16(ACTOR + 2, 1);
+    f.put16(ACTOR + 0, 4);
+    f.c.r[4] = RECORD;
+}
+// The push chain past its first push: R14 = the record, R4 = 48, the record idle (state 17).
+void control_chain(guest_fixture &f) {
+    control(f);
+    f.put16(RECORD + 2, 17);
+    f.c.r[14] = RECORD;
+    f.c.r[4] = 48;
+}
+constexpr sh2_saves DECIDE{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+// The attack decision's push chain past its first pushes: R4 = the control record.
+void decide_chain(guest_fixture &f) {
+    control(f);
+}
+// Inside the attack decision: the direction word, R14 = the actor, R12 = the opponent (a zeroed record),
+// R11 = dx beyond every band, R8 = 0, R13 = 1, R9 = 0x800000, R10 = the turn, T clear.
+void decide_inside(guest_fixture &f) {
+    control(f);
+    f.fill(ACTOR + 440, ACTOR + 880, 0);
+    f.push_arg(0x80);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = ACTOR + 440;
+    f.c.r[11] = 0x03000000;
+    f.c.r[8] = 0;
+    f.c.r[13] = 1;
+    f.c.r[9] = 0x00800000;
+    f.c.r[10] = game::F_0606EEFE;
+    f.c.r[0] = f.c.r[3] = f.c.r[4] = 0;
+    f.c.t = 0;
+}
+// At the roll's test with a failed roll.
+void decide_roll(guest_fixture &f) {
+    decide_inside(f);
+    f.c.r[0] = 0;
+}
+// At the far-depth test with dz beyond 16.0 and dx beyond 256.0.
+void decide_far(guest_fixture &f) {
+    decide_inside(f);
+    f.c.r[0] = 0x00200000;
+}
+// At draw A's mask: a missed draw.
+void decide_draw_a(guest_fixture &f) {
+    decide_inside(f);
+    f.c.r[0] = 1;
+    f.c.r[3] = k0::F_0601BBBC;
+    f.c.r[4] = 15;
+}
+// At the opponent's floor test: a floor that differs from the opponent's height.
+void decide_opp_floor(guest_fixture &f) {
+    decide_inside(f);
+    f.c.r[0] = act::FLOOR;
+    f.c.r[3] = 1;
+}
+// At a store into the held word: R0 = its offset, R3 = 0x50.
+void decide_store(guest_fixture &f) {
+    decide_inside(f);
+    f.c.r[0] = act::HELD;
+    f.c.r[3] = 0x50;
+}
+// An event command for an empty actor slot: slot 30 of a zeroed table entry.
+void event_slot_empty(guest_fixture &f) {
+    actor(f);
+    f.put32(k0::STORY_ACTORS + 4 * 30, 0);
+    f.c.r[4] = 30;
+    f.c.r[5] = RECORD;
+    f.c.r[6] = 1;
+}
+// Inside an event command: slot 1's command byte 0, R14 = the actor, R13 = the record, T set.
+void event_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(RECORD, RECORD + 200, 0);
+    f.push_arg(4);
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = f.c.r[2] = f.c.r[5] = RECORD;
+    f.c.r[12] = 1;
+    f.c.r[11] = 1;
+    f.c.r[10] = 0;
+    f.c.r[9] = 1;
+    f.c.r[8] = game::F_0606C5F0;
+    f.c.r[4] = 0;
+    f.c.t = 1;
+}
+// Inside a control task: R14 = its record, R4 = a state.
+void record_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[4] = 16;
+}
+// Inside a command check: its locals (12 or 4 bytes), R14 = the actor, R13 = 0, R12 = 1, no flag, no
+// button.
+void cmd_inside(guest_fixture &f, int words) {
+    actor_inside(f);
+    for (int k = 0; k < words; ++k) f.push_arg(0);
+    f.c.r[13] = 0;
+    f.c.r[12] = 1;
+    f.c.r[0] = f.c.r[3] = f.c.r[4] = f.c.r[5] = f.c.r[6] = 0;
+}
+void cmd_inside_12(guest_fixture &f) {
+    cmd_inside(f, 3);
+}
+void cmd_inside_4(guest_fixture &f) {
+    cmd_inside(f, 1);
+}
+// Inside the ground attacks: the directions word, R14 = the actor, R13 = 0, R11 = 1.
+void ground_inside(guest_fixture &f) {
+    actor_inside(f);
+    f.push_arg(0);
+    f.c.r[13] = 0;
+    f.c.r[11] = 1;
+}
+// At the hit box's fill: R4 = the block, R3 = the box routine, R5 = 8, R0 = 16.
+void at_box(guest_fixture &f) {
+    ground_inside(f);
+    f.c.r[4] = game::BOX_REQUEST;
+    f.c.r[3] = game::F_0606E0E0;
+    f.c.r[5] = 8;
+    f.c.r[0] = 16;
+}
+// Down held without a button: T set, the pressed bits 0.
+void at_down(guest_fixture &f) {
+    ground_inside(f);
+    f.c.r[4] = f.c.r[5] = 0;
+    f.c.r[6] = 0x20;
+    f.c.t = 1;
+}
+// At the air tests: the held word pushed and in R0, nothing pressed.
+void at_air_tests(guest_fixture &f) {
+    actor(f);
+    f.push_arg(0);
+    f.c.r[0] = 0;
+    f.c.r[5] = 0;
+    f.c.r[6] = 4;
+    f.c.r[7] = 1;
+}
+// At the motion dispatch: R14 = the actor, R0 = a mode of GAME.BIN's, T clear.
+void actor_at_mode(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[0] = 2;
+    f.c.t = 0;
+}
+
+const std::vector<sh2_contract> st232_rows = {
+    {.addr = 0x06098000,
+     .saves = st232::SAVES_06098000,
+     .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
+               game::F_060620D0, k0::F_06008714, game::F_06061778}},  // ends in the system tasks' creator
+    {.addr = 0x060993DA, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = actor},
+    {.addr = 0x06099A90, .setup = actor},
+    {.addr = 0x0609982A, .saves = DECIDE, .setup = event_slot_empty},
+    {.addr = 0x06099866, .shape = C_MID, .saves = DECIDE, .pre = 8, .setup = event_inside},
+    {.addr = 0x0609996C, .shape = C_MID, .saves = DECIDE, .pre = 8, .setup = event_inside},
+    {.addr = 0x06099A48,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = event_inside,
+     .allow = {game::F_0606C5F0, game::F_060627F0}},
+    {.addr = 0x06099A9E, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099ACA, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099AF0, .shape = C_MID, .saves = SETTER, .pre = 2, .setup = actor_at_speed},
+    {.addr = 0x06099AFC, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099B36, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099B48, .shape = C_MID, .saves = SETTER, .pre = 2, .setup = actor_at_action},
+    {.addr = 0x06099B6A,
+     .saves = SETTER,
+     .setup = actor,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x06099BEC,
+     .saves = SETTER,
+     .setup = actor,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099C36,
+     .saves = SETTER,
+     .setup = actor,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099C80, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099CB8, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099CF0, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099D4C, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099D82, .saves = SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099DC4,
+     .saves = SETTER,
+     .setup = actor,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099DFE,
+     .saves = SETTER,
+     .setup = actor,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x06099E6C, .saves = CHANGE, .setup = actor, .allow = {k0::F_06012336, k0::F_0601BBBC}},
+    {.addr = 0x06099EC8,
+     .shape = C_MID,
+     .saves = CHANGE,
+     .pre = 7,
+     .setup = actor_linked,
+     .allow = {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609A166, .setup = actor},
+    {.addr = 0x0609A26C, .setup = actor},
+    {.addr = 0x0609A348, .saves = SETTER, .setup = actor, .allow = {k0::F_0601B7A4, game::F_060782CC}},
+    {.addr = 0x0609A448, .setup = actor},
+    {.addr = 0x0609A488, .setup = actor_height_step},
+    {.addr = 0x0609A4CA, .saves = ACTOR_FRAME, .setup = actor},
+    {.addr = 0x0609B160, .saves = RECOGNISER, .setup = actor, .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609B382, .saves = GROUND, .setup = actor},
+    {.addr = 0x0609B480,
+     .shape = C_MID,
+     .saves = GROUND,
+     .pre = 5,
+     .setup = at_box,
+     .allow = {game::F_0606E0E0}},
+    {.addr = 0x0609B48E,
+     .shape = C_MID,
+     .saves = GROUND,
+     .pre = 5,
+     .setup = at_box,
+     .allow = {game::F_0606E0E0}},
+    {.addr = 0x0609B4C0, .shape = C_MID, .saves = GROUND, .pre = 5, .setup = at_down},
+    {.addr = 0x0609B52A, .saves = AIR, .setup = actor},
+    {.addr = 0x0609B552, .shape = C_MID, .saves = AIR, .pre = 1, .setup = at_air_tests},
+    {.addr = 0x0609B5B0, .saves = CMD, .setup = actor},
+    {.addr = 0x0609B5C0, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
+    {.addr = 0x0609B744, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
+    {.addr = 0x0609B782, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
+    {.addr = 0x0609B7C2, .saves = CMD, .setup = actor},
+    {.addr = 0x0609B7E2, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
+    {.addr = 0x0609B858, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
+    {.addr = 0x0609B866, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
+    {.addr = 0x0609B884, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
+    {.addr = 0x0609B898, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
+    {.addr = 0x0609B8B6, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_4},
+    {.addr = 0x0609B8D8, .saves = SETTER, .setup = actor},
+    {.addr = 0x0609B93E, .saves = SETTER, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609B94C,
+     .shape = C_MID,
+     .saves = SETTER,
+     .pre = 2,
+     .setup = actor_at_mode,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x0609B1C6, .saves = MOVE, .setup = actor},
+    {.addr = 0x0609B526, .shape = C_MID, .saves = MOVE, .pre = 1, .setup = actor},
+    {.addr = 0x0609B6A8, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
+    {.addr = 0x0609BA38, .saves = CMD, .setup = control, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609BA3C, .shape = C_CHAIN, .saves = CMD, .pre = 1, .setup = control_chain},
+    {.addr = 0x0609BA40, .shape = C_CHAIN, .saves = CMD, .pre = 2, .setup = control_chain},
+    {.addr = 0x0609BA42, .shape = C_CHAIN, .saves = CMD, .pre = 3, .setup = control_chain},
+    {.addr = 0x0609BB70,
+     .saves = DECIDE,
+     .setup = control,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB72,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 1,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB74,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 2,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB76,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 3,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB78,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 4,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB7A,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 5,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB7C,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 6,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB7E,
+     .shape = C_CHAIN,
+     .saves = DECIDE,
+     .pre = 7,
+     .setup = decide_chain,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BB8A,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_roll,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BBBA,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_far,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BBE6,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_draw_a,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BC2C,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_opp_floor,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BC5C,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_store,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BCC0,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BCF2,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_store,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BD24,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BDB4,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BDEA,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BFF4,
+     .shape = C_MID,
+     .saves = DECIDE,
+     .pre = 8,
+     .setup = decide_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BADC, .shape = C_MID, .saves = CMD, .pre = 4, .setup = record_inside},
+    {.addr = 0x0609BB1C,
+     .shape = C_TAIL,
+     .saves = CMD,
+     .pre = 4,
+     .tail_to = game::F_0606CBF8,
+     .setup = record_inside,
+     .allow = {game::F_0606CBF8}},
+    {.addr = 0x0609B9E4,
+     .shape = C_TAIL,
+     .saves = st232::SAVES_0609B9E4,
+     .tail_to = game::F_06069540,
+     .setup = actor,
+     .allow = {game::F_0606B144, game::F_06069540}},
+    {.addr = 0x0609BA12,
+     .shape = C_TAIL,
+     .saves = st232::SAVES_0609B9E4,
+     .pre = 2,
+     .tail_to = game::F_06069540,
+     .setup = actor_inside,
+     .allow = {game::F_06069540}},
+};
+
+TEST(St232Contract, EveryTableEntry) {
+    contract_check(&st232_module, st232_rows.data(), st232_rows.size(), st232_func_count);
+}
+
+TEST(St232Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st232_bindings}).empty());
+}
+
+// The descriptor: the file's name, load address, size and table, registered once for activation.
+TEST(St232Contract, Descriptor) {
+    EXPECT_STREQ(st232_module.name, "ST232.BIN");
+    EXPECT_EQ(gt_hex(st232_module.addr), "06098000");
+    EXPECT_EQ(st232_module.size, 20164u);
+    EXPECT_EQ(st232::IMAGE_END - st232::IMAGE, 0x4EC4u);
+    EXPECT_EQ(st232_module.hash, 0u) << "taken from the disc-facts table or the checked disc by the wiring";
+    EXPECT_EQ(st232_module.table, st232_funcs);
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st232_module;
+    EXPECT_EQ(listed, 1);
+}
+
+}  // namespace
