@@ -26,7 +26,6 @@ enum subset_entry : uint32_t {
     S_START = 0x0609B7C2u,
     S_SLOT10_END = 0x0609B7E2u,
     S_SLOT14_ON_1 = 0x0609B858u,
-    S_YES = 0x0609B866u,
     S_ON_4 = 0x0609B884u,
     S_SLOT14_END = 0x0609B898u,
 };
@@ -140,17 +139,15 @@ act_on:
 // slots 10 and 11, then by the changed button 0x0001 or 0x0004 slots 14 and 15.
 // 0609B7E2: slot 10's end: its flag cleared, R0 = 1.
 // 0609B858: slot 14's action on 0x0001: facing 0, action 218, its flag cleared, R0 = 1.
-// 0609B866: R0 = 1.
+// (0609B866, the result 1 with its word dropped, is the shared tail st232_0609B866.)
 // 0609B884: the 0x0004 tests: R3 = 4, R4 = the changed word, R5 and R6 = the flags of slots 14 and 15.
 // 0609B898: slot 14's end on 0x0004: its flag cleared, R0 = 1.
-SH2_INNER(st232_char_command_subset, 0x0609B7C2u, 0x0609B7E2u, 0x0609B858u, 0x0609B866u, 0x0609B884u,
-          0x0609B898u)
+SH2_INNER(st232_char_command_subset, 0x0609B7C2u, 0x0609B7E2u, 0x0609B858u, 0x0609B884u, 0x0609B898u)
 void st232_char_command_subset(sh2_ctx *c, uint32_t e) {
     uint32_t changed = 0;
     switch (e) {
     case S_SLOT10_END: goto slot10_end;
     case S_SLOT14_ON_1: goto slot14_on_1;
-    case S_YES: goto yes;
     case S_ON_4: goto on_4;
     case S_SLOT14_END: goto slot14_end;
     default: break;
