@@ -32,6 +32,10 @@ SH2_SAME(0x0609C3A6, st032_060A4C16)
 // 0609BDB4, 0609DFD6: stores the halfword R2 at R4 + R0.
 SH2_SAME(0x0609BDB4, tvs_0609FE9A)
 SH2_SAME(0x0609DFD6, tvs_0609FE9A)
+// 0609C660: the flyer's set-up: its parameter block and scale 1.0.
+SH2_SAME(0x0609C660, st153_0609C660)
+// 0609C97C: motion mode 27, the straight descent to the landing.
+SH2_SAME(0x0609C97C, st153_0609C97C)
 // 0609CDD6: pops R13 and R14 and returns.
 SH2_SAME(0x0609CDD6, vs_0609A4E8)
 // 0609D8A0: clears the re-run flag, pops PR and R14 and returns.

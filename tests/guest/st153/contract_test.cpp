@@ -542,6 +542,8 @@ const sh2_contract st153_rows[] = {
     {.addr = 0x0609C3A6, .setup = actor},
     {.addr = 0x0609C600, .setup = actor},
     {.addr = 0x0609C624, .setup = actor},
+    {.addr = 0x0609C660, .setup = actor},
+    {.addr = 0x0609C97C, .shape = C_TAIL, .tail_to = game::F_0606ACC0, .setup = actor},
     {.addr = 0x0609CDD6, .shape = C_MID, .saves = st153::SAVES_0609CDD6, .pre = 2},
     {.addr = 0x0609D8A0, .shape = C_MID, .saves = st153::SAVES_0609D8A0, .pre = 2, .setup = actor_inside},
     {.addr = 0x0609D8AE,

@@ -24,6 +24,7 @@ TEST(St153SharedRows, ParameterBlocksAndScale) {
         {"0609C0C6", 0x0609C0C6, 0x0609418C, false},
         {"0609C0F0", 0x0609C0F0, 0x0609418C, false},
         {"0609C3A6 (keeps its place too)", 0x0609C3A6, 0x0609424C, true},
+        {"0609C660 (the flyer)", 0x0609C660, 0x060939CC, false},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -81,6 +82,34 @@ TEST(St153SharedRows, Exits) {
         ASSERT_EQ(f.calls.size(), 1u);
         EXPECT_EQ(f.calls[0].r[0], 7u) << "the reaction byte in R0";
         EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(ACTOR));
+    }
+}
+
+// The flyer's descent: the height moves by its speed; on or below the floor (signed) the landing.
+TEST(St153SharedRows, Descent) {
+    struct row {
+        const char *name;
+        uint32_t height, speed, floor;
+        bool lands;
+    };
+    const row rows[] = {
+        {"above the floor", 0xFFF00000u, 0x00010000u, 0x00000000u, false},
+        {"reaches the floor", 0xFFFF0000u, 0x00010000u, 0x00000000u, true},
+        {"below a raised floor", 0xFFE00000u, 0x00000000u, 0xFFD00000u, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st153_module};
+        f.fill(ACTOR, ACTOR + 440, 0);
+        f.put32(ACTOR + act::HEIGHT, w.height);
+        f.put32(ACTOR + act::VHEIGHT, w.speed);
+        f.put32(ACTOR + act::FLOOR, w.floor);
+        f.stub(game::F_0606ACC0);
+        f.c.r[4] = ACTOR;
+        f.run(0x0609C97C);
+        EXPECT_EQ(gt_hex(f.get32(ACTOR + act::HEIGHT)), gt_hex(w.height + w.speed));
+        ASSERT_EQ(f.calls.size(), w.lands ? 1u : 0u);
+        if (w.lands) EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(ACTOR));
     }
 }
 
