@@ -55,8 +55,10 @@ the image (--image) or the variables (--vars); a held body without SH2_BODY, hel
 entry left; an absent entry the body does not have; a canonical entry in no image range of the map
 (state a range with delta 0 where an entry keeps its address); an odd entry or delta; a bound
 address that is already a row; and a hand row (an SH2_ENTRY routine, or a helper of its file that it
-runs) that names a body the module holds: the rows into a held body are the generated ones, each at
-the address one of the body's entries maps to, so none runs the body from another entry.
+runs) that names a body the module holds while its canonical address lies inside that routine (from the
+body's head to the next held body's head), or that runs a shared function taking an entry (eng_, stg_,
+stage_ names) from another entry than the one its own address maps to: the rows into a held body are
+the generated ones, each at the address one of the body's entries maps to, so none runs a step twice.
 
 The map check reads hex literals, F_XXXXXXXX constants and named data constants: the hex constexpr
 values of the namespaces of the headers among the sources and of --consts headers (`eng::CAMERA`), and
