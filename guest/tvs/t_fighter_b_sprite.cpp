@@ -5,9 +5,9 @@
 
 // Fighter B's effect sprite task's handler: VS.BIN's one-shot animation object 0x3D8 higher, run under the
 // map with its screen test widened at the top as at the sides (y > -64 - w), which VS.BIN's copy does not do;
-// so TVS.BIN enters the shared routine with that choice instead of holding the body. R14, R13, R12, PR and
-// MACL pushed). 060A9D2C is the visible case's tail: PR and R12 to R14 popped (MACL already), on to the draw
-// routine in R3. TVS.BIN's listed entries between the bodies' points have no row: they run interpreted.
+// so TVS.BIN enters the shared routine with that choice instead of holding the body. 060A9D2C is the visible
+// case's tail: PR and R12 to R14 popped (MACL already), on to the draw routine in R3. TVS.BIN's listed
+// entries between the bodies' points have no row: they run interpreted.
 void eng_oneshot_handler(sh2_ctx *, const sh2_reloc *, uint32_t, bool);
 
 namespace {

@@ -1,6 +1,7 @@
-// 060A1086 and 060A10AC are return points of the mode calls: the re-run test of +274 and the return. 060A10D8
-// is the last step: PR and R14 popped, back to the caller. TVS.BIN's listed entries between the bodies'
-// points have no row: they run interpreted.
+// Fighter kind 060A1056's action runner (VS.BIN's motion step of type 9FAB8, 0x3D8 higher, held in
+// bodies.inc). 060A10D8 is the last step: PR and R14 popped, back to the caller. TVS.BIN's listed entries
+// between the body's points (060A1086 and 060A10AC, return points of the mode calls, among them) have no
+// row: they run interpreted.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"

@@ -12,8 +12,7 @@ SH2_ENTRY void tvs_060A59A4(sh2_ctx *c) {
     GJUMP(c, c->r[3]);
 }
 
-// Fighter A's computer attack choice: VS.BIN's attack chooser 0x3D8 lower, held in bodies.inc. R14 the
-// fighter, R13 the opponent, R12 = |dx|, R8 = 128.0, R9 = 1, R10 = 4, R11 the turn toward the opponent).
+// Fighter A's computer attack choice: VS.BIN's attack chooser 0x3D8 lower, held in bodies.inc.
 // 060A5DDC is the end's last piece: R14 popped, back to PR. TVS.BIN's listed entries between the bodies'
 // points have no row: they run interpreted.
 

@@ -1,6 +1,6 @@
 // Fighter kind D8FF8's motion mode 33 (action 223), the charge and the ring of sixteen: VS.BIN's routine
-// 0x3D8 lower, held in bodies.inc. R14 the fighter, R11 the object or the request, R8-R10, R12 and R13 as the
-// step holds them). TVS.BIN's listed entries between the bodies' points have no row: they run interpreted.
+// 0x3D8 lower, held in bodies.inc. TVS.BIN's listed entries between the bodies' points have no row: they run
+// interpreted.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"

@@ -1,9 +1,6 @@
 // Fighter kind D9038's motion mode 17, the action-114 sequence: VS.BIN's kind 9B480 bolt routine 0x3D8 lower,
-// held in bodies.inc. R8, PR, MACL and the local word; R14 the fighter, R12 = 1, R11 = 0, R9 the random
-// routine, R10 the absolute value, R8 and R13 the step's service and request). 0609BDFA and 0609BDFC lie in
-// the prologue's pushes (seven and eight saves made): they push the rest, make the local and go on at the end
-// test. 0609C3C4 is the epilogue's pops and the return. TVS.BIN's listed entries between the bodies' points
-// have no row: they run interpreted.
+// held in bodies.inc. 0609C3C4 is the epilogue's pops and the return. TVS.BIN's listed entries between the
+// bodies' points have no row: they run interpreted.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"

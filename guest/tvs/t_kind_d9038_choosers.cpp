@@ -6,11 +6,9 @@
 #include "runtime/sh2_unit.h"
 
 // Fighter kind D9038's command routine, movement chooser and ground attack chooser: VS.BIN's kind 9B480
-// routines 0x3D8 lower, held in bodies.inc. R11, PR and the local word of the held direction, R14 the
-// fighter, R13 = 0, R11 = 1). The movement chooser's entries inside its first test find R14 pushed and run
-// that test again. 0609EC44 is the command routine's last delay slot (R4 = R14, then the pops and the
-// return), 0609EF94 the ground attack chooser's common exit with R0 as found. TVS.BIN's listed entries
-// between the bodies' points have no row: they run interpreted.
+// routines 0x3D8 lower, held in bodies.inc. 0609EC44 is the command routine's last delay slot (R4 = R14, then
+// the pops and the return), 0609EF94 the ground attack chooser's common exit with R0 as found. TVS.BIN's
+// listed entries between the bodies' points have no row: they run interpreted.
 
 namespace {
 

@@ -1,6 +1,5 @@
 // Fighter kind D9038's motion mode 28 (action 160), the projectile fan: VS.BIN's shot fan routine 0x3D8
-// lower, held in bodies.inc. R13 the fighter, R14 the effect request, R11 = 0, R8 = 528, R9 = 16, R10 = 256,
-// R12 the spark spawner, the angle or the new projectile). 0609CDCA and 0609CDD0 are the epilogue's last
+// lower, held in bodies.inc. 0609CDCA and 0609CDD0 are the epilogue's last
 // pops: R10 to R14, and R13 and R14, then the return. TVS.BIN's listed entries between the bodies' points
 // have no row: they run interpreted.
 #include "guest/common/eng.h"

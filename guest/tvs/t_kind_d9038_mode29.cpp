@@ -1,6 +1,5 @@
 // Fighter kind D9038's motion mode 29 (action 161), the energy orb: VS.BIN's held charge routine 0x3D8 lower,
-// held in bodies.inc. R14 the fighter, R11 = 256, R13 the effect request, the line drawer or the orb object,
-// R12 the line request, R4 the held orb). 0609D080 is the epilogue's last pops: R12, R13 and R14, then the
+// held in bodies.inc. 0609D080 is the epilogue's last pops: R12, R13 and R14, then the
 // return. TVS.BIN's listed entries between the bodies' points have no row: they run interpreted.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"

@@ -1,8 +1,7 @@
 // Fighter kind D9038's motion mode 30 (action 162), the twin flash: VS.BIN's paired bursts routine 0x3D8
-// lower, held in bodies.inc. R13 the fighter, R14 the effect request, R12 = 0). 0609D0A6 is the end path's
-// exit: the frame popped, on to standing with R4 the fighter; 0609D1EC lies in frame 5's first flash and
-// ends, as that step does, in the type-1 spawner. TVS.BIN's listed entries between the bodies' points have no
-// row: they run interpreted.
+// lower, held in bodies.inc. 0609D0A6 is the end path's
+// exit: the frame popped, on to standing with R4 the fighter. TVS.BIN's listed entries between the bodies'
+// points have no row: they run interpreted.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"

@@ -1,5 +1,5 @@
 // Fighter kind D9038's motion mode 35 (action 222), the charged shot: VS.BIN's charged throw routine 0x3D8
-// lower, held in bodies.inc. R14 the fighter, R13 the line request and then the shot, R12 = 0). 0609DB18 and
+// lower, held in bodies.inc. 0609DB18 and
 // 0609DE86 are the shared tail that pops R14 and jumps to the address in R2; 0609DE94 the one that pops R14
 // and returns. TVS.BIN's listed entries between the bodies' points have no row: they run interpreted.
 #include "guest/common/eng.h"

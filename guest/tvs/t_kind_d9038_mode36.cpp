@@ -1,5 +1,5 @@
 // Fighter kind D9038's motion mode 36 (action 223), the swinging shot stream: VS.BIN's swinging shot burst
-// routine 0x3D8 lower, held in bodies.inc. R13 the fighter, R14 the angle and then the shot). TVS.BIN's
+// routine 0x3D8 lower, held in bodies.inc. TVS.BIN's
 // listed entries between the bodies' points have no row: they run interpreted.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"

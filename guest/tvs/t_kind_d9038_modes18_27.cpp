@@ -1,9 +1,7 @@
 // Fighter kind D9038's motion modes 18 and 27, the depth jump and the gauge charge: VS.BIN's kind 9B480 depth
-// snap and charge stance 0x3D8 lower, held in bodies.inc. R8, PR and MACL pushed, R14 the fighter, and in the
-// spark's steps R13 the effect request, R12 the absolute value, R11 = 192.0, R10 the random routine, R9 =
-// -96.0). 0609C432 and 0609C436 lie in mode 27's pushes (one and three saves made): they push the rest and go
-// on. (0609C618, the exit's last pops, is the shared leaf row that pops R10 to R14 and returns.). TVS.BIN's
-// listed entries between the bodies' points have no row: they run interpreted.
+// snap and charge stance 0x3D8 lower, held in bodies.inc. 0609C618, the exit's last pops, is the shared leaf
+// row that pops R10 to R14 and returns. TVS.BIN's listed entries between the bodies' points have no row: they
+// run interpreted.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"

@@ -1,7 +1,5 @@
 // Fighter kind D9038's reaction step, input routine and action runner: VS.BIN's kind 9B480 routines 0x3D8
-// lower, held in bodies.inc. The call stubs' second ways in are the same code as the stub they repeat:
-// 0609F4EA goes on at the re-run step 0609F598, 0609F4FC sets R4 = R14 first; 0609F486 and 0609F590 run on
-// into the shared motion step's call 0609F592. 0609F5AC is the last pops after PR, 0609F5B2 the shared tail
+// lower, held in bodies.inc. 0609F5AC is the last pops after PR, 0609F5B2 the shared tail
 // that pops R13 and R14 and returns. TVS.BIN's listed entries between the bodies' points have no row: they
 // run interpreted.
 #include "guest/common/eng.h"
