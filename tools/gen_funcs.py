@@ -53,8 +53,12 @@ wrapped in bss(m, ...); a comparison with the entry selector (`entry == F_...`) 
 among the sources are checked for the constants only. Of a map and its list it refuses: ranges that overlap or whose module addresses leave
 the image (--image) or the variables (--vars); a held body without SH2_BODY, held twice or without any
 entry left; an absent entry the body does not have; a canonical entry in no image range of the map
-(state a range with delta 0 where an entry keeps its address); an odd entry or delta; and a bound
-address that is already a row.
+(state a range with delta 0 where an entry keeps its address); an odd entry or delta; a bound
+address that is already a row; and a hand row (an SH2_ENTRY routine, or a helper of its file that it
+runs) that names a body the module holds while its canonical address lies inside that routine (from the
+body's head to the next held body's head), or that runs a shared function taking an entry (eng_, stg_,
+stage_ names) from another entry than the one its own address maps to: the rows into a held body are
+the generated ones, each at the address one of the body's entries maps to, so none runs a step twice.
 
 The map check reads hex literals, F_XXXXXXXX constants and named data constants: the hex constexpr
 values of the namespaces of the headers among the sources and of --consts headers (`eng::CAMERA`), and
@@ -429,6 +433,99 @@ def check_alias_targets(module, own, sources, plain, errors):
 
 INNER_RE = re.compile(r"\bSH2_INNER\s*\(\s*([A-Za-z_]\w*)\s*((?:,\s*[^,()]*?\s*)*)\)")
 INNER_ENTRY_RE = re.compile(r"(?:(?:[A-Za-z_]\w*::)?F_([0-9A-F]{8})|0[xX]([0-9A-Fa-f]{8})[uU]?)$")
+
+
+FN_DEF_RE = re.compile(r"\b([A-Za-z_]\w*)\s*\([^;{}()]*\)\s*(?:const\s*)?\{")
+WORD_RE = re.compile(r"\b[A-Za-z_]\w*\b")
+NOT_FN = {"if", "for", "while", "switch", "catch", "return", "sizeof"}
+
+
+# Modules whose hand rows into held bodies are still being rewritten on another branch: left unchecked
+# until that lands (then the name goes).
+HELD_ROWS_PENDING = {"st112"}
+
+
+ENTRY_FN_RE = re.compile(r"\bvoid\s+([A-Za-z_]\w*)\s*\(\s*sh2_ctx\s*\*\s*\w*\s*,\s*const\s+sh2_reloc\s*\*\s*\w*\s*,"
+                         r"\s*uint32_t\s+(?:entry|e|at)\b")
+
+
+def entry_functions(paths, errors):
+    """The functions of the shared bodies' sources that run a body under a map from an entry they are
+    given (void f(sh2_ctx *, const sh2_reloc *, uint32_t entry, ...)), the bodies' own variants among them."""
+    names = set()
+    for path in paths:
+        text = read(path, errors)
+        if text is not None:
+            names.update(m.group(1) for m in ENTRY_FN_RE.finditer(strip_comments_fast(text)))
+    return {n for n in names if re.match(r"(?:eng|stg|stage)_", n)}  # not a unit's local helper
+
+
+def check_held_entries(sources, held, enterable, maps, errors, spans=None):
+    """A hand row (an SH2_ENTRY routine of the module's sources, with the helpers of its own file that it
+    runs) that runs a body from an entry (a held body, or a shared function that runs one from the entry
+    it is given) enters it at the row's own address: one of the entry constants the row names maps to it.
+    A held body's rows are the generated ones; a row that runs a body from another entry would run again
+    the instructions between that entry and its own address."""
+    if not held and not enterable:
+        return
+
+    def mapped(v):
+        out = set()
+        for _, ranges, _, _ in maps:
+            r = next((r for r in ranges["img"] if r[0] <= v < r[1]), None)
+            out.add((v + r[2]) & 0xFFFFFFFF if r else v)
+        return out
+
+    def canonical(v):
+        out = set()
+        for _, ranges, _, _ in maps:
+            out.update((v - r[2]) & 0xFFFFFFFF for r in ranges["img"] if r[0] <= v - r[2] < r[1])
+        return out or {v}
+
+    for path in sources:
+        if path.endswith((".h", ".hpp")):
+            continue
+        raw = read(path, errors)
+        if raw is None:
+            continue
+        text = strip_comments(raw)
+        fns = {}
+        for m in FN_DEF_RE.finditer(text):
+            if m.group(1) in NOT_FN:
+                continue
+            brace = m.end() - 1
+            fns.setdefault(m.group(1), (text[brace:body_end(text, brace)], m.start()))
+        rows = {m.group(1) for m in ENTRY_RE.finditer(text)}
+
+        def reaches(name, seen):
+            for w in WORD_RE.findall(fns[name][0]):
+                if w in fns:  # the file's own function (a helper, or another row: not followed)
+                    if w not in rows and w not in seen:
+                        seen.add(w)
+                        hit = reaches(w, seen)
+                        if hit:
+                            return hit
+                elif w in held or w in enterable:
+                    return w, name
+            return None
+
+        for name in sorted(rows & set(fns), key=lambda n: fns[n][1]):
+            hit = reaches(name, {name})
+            if not hit:
+                continue
+            own = int(name[-8:], 16)
+            if hit[0] not in held and any(own in mapped(int(v, 16)) for v in
+                                          re.findall(r"\bF_([0-9A-F]{8})\b", fns[name][0])):
+                continue  # a shared variant run from the entry at the row's own address
+            if hit[0] in held and spans and not any(spans[hit[0]][0] <= v < spans[hit[0]][1]
+                                                    for v in canonical(own)):
+                continue  # the same code elsewhere than the routine: a copy of a piece of it
+            via = "" if hit[1] == name else f" (through {hit[1]})"
+            what = "the held body" if hit[0] in held else "the body of"
+            errors.append(f"{path}:{line_of(text, fns[name][1])}: {name} runs {what} {hit[0]}{via} from another "
+                          "entry than its own address: a row into a held body is the generated one at the "
+                          "address an entry of the body maps to; give the body an entry at this address or "
+                          "leave the address out of the table (interpreted)")
 
 
 def unnamed_namespaces(text):
@@ -849,6 +946,13 @@ def main(argv):
             maps.append((mp, ranges, bindings, absent))
     elif the_map is not None:
         maps.append((f"{a.module}_reloc", the_map, [], {}))
+    if a.module not in HELD_ROWS_PENDING:
+        held = {x[2] for _, _, bl, _ in maps for x in bl}
+        heads = sorted((min(bodies[b][0]), b) for b in held if bodies.get(b) and bodies[b][0])
+        # a held routine spans from its head to the next held routine's head
+        spans = {b: (h, heads[k + 1][0] if k + 1 < len(heads) else 1 << 32) for k, (h, b) in enumerate(heads)}
+        check_held_entries(a.sources, held, entry_functions(a.body, errors) if maps else set(), maps, errors,
+                           spans)
     more, thunks = inner_rows(a.module, a.sources, rows, errors)
     rows += more
     seen = {}

@@ -479,3 +479,20 @@ void eng_06069238(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[0] == 0) return setup(c, m);
     dispatch(c, m);
 }
+
+// 0606A4D0: the release, inside the handler's frame (R14 = the object, R13 = 0): the slot's entries of
+// the panel, object and sub-task tables cleared, the last draw with pattern 0, then the run freed as a
+// tail call with the frame popped.
+SH2_BODY(eng_0606A4D0, eng::F_0606A4D0)
+void eng_0606A4D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[0] = rd8(c->r[14] + act::SLOT) << 2;
+    wr32(k0::STORY_PANEL_TABLE + c->r[0], c->r[13]);
+    wr32(k0::STORY_ACTORS + c->r[0], c->r[13]);
+    wr32(k0::STORY_SUBTASKS + c->r[0], c->r[13]);
+    wr16(c->r[14] + act::PATTERN, c->r[13]);
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, k0::F_0600F0A8, img(m, 0x0606A4F6u));
+    c->r[4] = c->r[14];
+    pop_saves(c, eng::SAVES_06069238);
+    GJUMP(c, k0::F_060093FA);
+}

@@ -17,25 +17,6 @@ namespace {
 const sh2_saves &SETTER = stg::SAVES_0609C95E;
 }
 
-// 0609DEA8: the back step 161 from the carried speed's return (R14 = the actor under the setter's
-// frame): the restart and the clearing, mode 21 at 3.0, then the held setter's tail (rising 2.0,
-// gravity 0.078125, no air jumps left, the facing by the held word).
-SH2_ENTRY void st122_0609DEA8(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C5F0, 0x0609DEB0u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609DEB8u);
-    wr8(c->r[14] + act::ACTION, 161);
-    wr8(c->r[14] + act::MOTION, 21);
-    wr8(c->r[14] + act::CROUCH, 0);
-    wr32(c->r[14] + act::VX, 0x00030000u);
-    c->r[0] = act::VHEIGHT;
-    c->r[2] = 0xFFFE0000u;
-    c->r[3] = 0x00001400u;
-    c->r[4] = 0;
-    stg_0609C95E(c, &st122_reloc, stg::F_0609C9FE);
-}
-
 // 0609DFD6: action 217's tail, R0 = 272, R2 = the stance, R3 = the X speed (R14 = the actor under the
 // setter's frame): rising 8.0, slowing by 0.25, gravity 0.21875, turned by the held word.
 SH2_ENTRY void st122_0609DFD6(sh2_ctx *c) {

@@ -39,10 +39,3 @@ SH2_ENTRY void st122_0609EF50(sh2_ctx *c) {
     pop_saves(c, stg::SAVES_0609DA54);
     RTS(c);
 }
-
-// 0609EFBA: the motion step's case of mode 29 (R14 = the actor under the step's frame): the mode's
-// routine in R3, then the held step from its call on.
-SH2_ENTRY void st122_0609EFBA(sh2_ctx *c) {
-    c->r[3] = st122::F_0609E530;
-    stg_0609DAAE(c, &st122_reloc, stg::F_0609DAF0);
-}

@@ -31,14 +31,6 @@ const sh2_saves &SETTER = stg::SAVES_0609FE02;
 const sh2_saves &STEP = stg::SAVES_060A3A08;
 }  // namespace
 
-// 0609F5FC: the action 52 setter's call of the routine in R3 (the reset; R14 and PR pushed, R4 = the
-// actor), then the held setter from that call's return on.
-SH2_ENTRY void st122_0609F5FC(sh2_ctx *c) {
-    c->r[14] = c->r[4];
-    GCALL(c, c->r[3], 0x0609F600u);
-    stg_0609FEC6(c, &st122_reloc, stg::F_0609FED0);
-}
-
 // 0609FAB8: the action 226 setter after its payment (R0 = the answer's low byte, R14 = the actor under
 // the setter's frame): nothing when it failed; else the resets, action 226 in mode 47, the target 48.0.
 SH2_ENTRY void st122_0609FAB8(sh2_ctx *c) {

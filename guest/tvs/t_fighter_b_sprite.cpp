@@ -3,13 +3,11 @@
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"
 
-// Fighter B's effect sprite task's handler: VS.BIN's one-shot animation object 0x3D8 higher, run under
-// the map with its screen test widened at the top as at the sides (y > -64 - w), which VS.BIN's copy
-// does not do; so TVS.BIN enters the shared routine with that choice instead of holding the body. The
-// listed entries that lie elsewhere than the routine's points resume it at the start of the step that
-// holds them, with the registers and the frame that step expects (R14 the task, R13 = 0, R12 = 256;
-// R14, R13, R12, PR and MACL pushed). 060A9D2C is the visible case's tail: PR and R12 to R14 popped
-// (MACL already), on to the draw routine in R3.
+// Fighter B's effect sprite task's handler: VS.BIN's one-shot animation object 0x3D8 higher, run under the
+// map with its screen test widened at the top as at the sides (y > -64 - w), which VS.BIN's copy does not do;
+// so TVS.BIN enters the shared routine with that choice instead of holding the body. 060A9D2C is the visible
+// case's tail: PR and R12 to R14 popped (MACL already), on to the draw routine in R3. TVS.BIN's listed
+// entries between the bodies' points have no row: they run interpreted.
 void eng_oneshot_handler(sh2_ctx *, const sh2_reloc *, uint32_t, bool);
 
 namespace {
@@ -35,9 +33,6 @@ SH2_ENTRY void tvs_060A9BEC(sh2_ctx *c) {
 SH2_ENTRY void tvs_060A9C36(sh2_ctx *c) {
     handler(c, eng::F_060A985E);
 }
-SH2_ENTRY void tvs_060A9C58(sh2_ctx *c) {
-    handler(c, eng::F_060A9874);
-}
 SH2_ENTRY void tvs_060A9CA8(sh2_ctx *c) {
     handler(c, eng::F_060A98D0);
 }
@@ -56,19 +51,4 @@ SH2_ENTRY void tvs_060A9D4E(sh2_ctx *c) {
 }
 
 // Fighter B (kind bytes 55 and 57): the effect sprite spawn, VS.BIN's routines 0x3D8 lower held in
-// bodies.inc. The listed entries that lie between the held bodies' entry points resume the routine
-// at the start of the step that holds them (the body's nearest entry at or before the address), with
-// the registers and the frame that step expects.
-void eng_060A998E(sh2_ctx *, const sh2_reloc *, uint32_t);
-
-namespace {
-
-void run_060A998E(sh2_ctx *c, uint32_t at) {
-    eng_060A998E(c, &tvs_reloc, at);
-}
-
-}  // namespace
-
-SH2_ENTRY void tvs_060A9E30(sh2_ctx *c) {
-    run_060A998E(c, eng::F_060A9A3A);
-}
+// bodies.inc. TVS.BIN's listed entries between the bodies' points have no row: they run interpreted.

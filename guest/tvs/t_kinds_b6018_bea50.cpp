@@ -4,6 +4,8 @@
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"
 
+void eng_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);
+
 // The kind of 060B6018 played by the computer: its control task is VS.BIN's type B5C40 controller in the
 // copy whose entrance takes the distance across first and the depth distance only when the opponent is
 // within 160.0 across; the shared routine runs with TVS.BIN's map. The entries between the move choosers
@@ -63,15 +65,9 @@ SH2_ENTRY void tvs_060BA418(sh2_ctx *c) {
 // under TVS.BIN's map): the reaction byte +275 (unsigned) into R0, then on at once in the common
 // reaction dispatch with R4 kept.
 void vs_06092A9C(sh2_ctx *c);
-void eng_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);
 
 // 060BB000: R14 popped, back to PR (PR already restored).
 SH2_SAME(0x060BB000, vs_06092A9C)
-
-// 060BC92A: R4 = the actor; the reaction byte into R0, then the reaction dispatch 0606AA10 (a jump).
-SH2_ENTRY void tvs_060BC92A(sh2_ctx *c) {
-    eng_060A0D06(c, &tvs_reloc, eng::F_060A0D06);
-}
 
 // The fighter kind of 060BCD44 (VS.BIN's type 8760 shifted by 0x3D8): the entries that differ from
 // VS.BIN's copy or run another routine's code. Its bit-1 chooser is VS.BIN's routine entering a box of
@@ -121,4 +117,9 @@ SH2_ENTRY void tvs_060BEF0C(sh2_ctx *c) {
 // 060BF1B2: mode 29 of fighter R4, a dash forward while the frame (signed) is below 3.
 SH2_ENTRY void tvs_060BF1B2(sh2_ctx *c) {
     eng_8460_dash(c, &tvs_reloc, true);
+}
+
+// 060BC92A: R4 = the actor; the reaction byte into R0, then the reaction dispatch 0606AA10 (a jump).
+SH2_ENTRY void tvs_060BC92A(sh2_ctx *c) {
+    eng_060A0D06(c, &tvs_reloc, eng::F_060A0D06);
 }

@@ -16,11 +16,6 @@ void eng_kind2_dive(sh2_ctx *c, const sh2_reloc *m, bool zero_r13, bool inner);
 SH2_ENTRY void tvs_0607DD0A(sh2_ctx *c) {
     eng_status_task_wide(c, &tvs_reloc, eng::F_0607D932, tvs::SAVES_0607DD0A, false);
 }
-// 0607E040: the kind-8 task's frame after the spark's facing: R12 = the spark, R13 = the owner, R14 =
-// the task, R11 = 0, the frame built.
-SH2_ENTRY void tvs_0607E040(sh2_ctx *c) {
-    eng_status_task_wide(c, &tvs_reloc, eng::F_0607D932, tvs::SAVES_0607DD0A, true);
-}
 // 0607E0AA: one frame of the kind-9 status task R4.
 SH2_ENTRY void tvs_0607E0AA(sh2_ctx *c) {
     eng_status_task_wide(c, &tvs_reloc, eng::F_0607DCD2, tvs::SAVES_0607DD0A, false);

@@ -8,13 +8,9 @@
 #include "runtime/sh2_unit.h"
 
 void eng_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);
+
 void eng_cb118_pull(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t look);
 void eng_cb118_choose(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, int jump_shift);
-
-// 060CC67C: R4 = the object; on at once in the common reaction dispatch 0606AA10 (R3 = its address).
-SH2_ENTRY void tvs_060CC67C(sh2_ctx *c) {
-    eng_060A0D06(c, &tvs_reloc, eng::F_060A0D10);
-}
 
 // 060CC05C: motion mode 29, the drawing-in: the particles' display word 0x1880.
 SH2_ENTRY void tvs_060CC05C(sh2_ctx *c) {
@@ -25,4 +21,9 @@ SH2_ENTRY void tvs_060CC05C(sh2_ctx *c) {
 // the held word 0x9000 toward +x, 0x5000 toward -x.
 SH2_ENTRY void tvs_060CC948(sh2_ctx *c) {
     eng_cb118_choose(c, &tvs_reloc, eng::F_060CC570, 8);
+}
+
+// 060CC67C: R4 = the object; on at once in the common reaction dispatch 0606AA10 (R3 = its address).
+SH2_ENTRY void tvs_060CC67C(sh2_ctx *c) {
+    eng_060A0D06(c, &tvs_reloc, eng::F_060A0D10);
 }

@@ -277,6 +277,7 @@ void contract_check(const sh2_module *m, const sh2_contract *rows, size_t n_rows
                     ADD_FAILURE() << "entry " << gt_hex(row.addr) << ": allows a miss of " << gt_hex(a)
                                   << ", a table entry of the module (it never misses)";
                 }
+        SCOPED_TRACE("entry " + gt_hex(row.addr));
         outcome o = run_row(m, row, false);
         if (o.had_callee) run_row(m, row, true);
         if (row.any_miss) {

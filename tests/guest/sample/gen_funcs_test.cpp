@@ -351,6 +351,17 @@ TEST_F(GenFuncs, MapAndListRefusals) {
         {"a binding written in a source",
          {.own = "SH2_BIND(st031_0609C000, eng_0607ECE6, &st031_reloc, vs::F_0607ED00)\n"},
          "a.cpp:1: SH2_BIND is no marker: list the body with SH2_HOLDS in the module's list"},
+        {"a hand row that runs a held body from another entry",
+         {.own = "SH2_ENTRY void st031_0609B4BE(sh2_ctx *c) { RTS(c); }\n"
+                 "SH2_ENTRY void st031_0609CD04(sh2_ctx *c) { eng_0607ECE6(c, &st031_reloc, vs::F_0607ED00); "
+                 "}\n"},
+         "a.cpp:2: st031_0609CD04 runs the held body eng_0607ECE6 from another entry than its own address"},
+        {"a hand row that runs a held body through a helper of its file",
+         {.own = "SH2_ENTRY void st031_0609B4BE(sh2_ctx *c) { RTS(c); }\n"
+                 "namespace {\nvoid step(sh2_ctx *c, uint32_t at) { again(c, eng_060D2000, at); }\n"
+                 "void run(sh2_ctx *c, uint32_t at) { step(c, at); }\n}  // namespace\n"
+                 "SH2_ENTRY void st031_0609B010(sh2_ctx *c) { run(c, vs::F_060D2000); }\n"},
+         "a.cpp:6: st031_0609B010 runs the held body eng_060D2000 (through step)"},
         {"a list line in a source",
          {.own = "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"x\")\n"},
          "a.cpp:1: SH2_ABSENT belongs in the module's map or its list of held bodies"},
@@ -364,6 +375,34 @@ TEST_F(GenFuncs, MapAndListRefusals) {
         EXPECT_NE(r.err.find(t.message), std::string::npos) << t.name << ": " << r.err;
         unlink((dir + "/funcs.inc").c_str());
     }
+}
+
+// A shared function that runs a body from the entry it is given (a variant with a further argument) may
+// be a hand row's at the address its entry maps to, never at another; a held body may be a hand row's
+// where the module has a copy of a piece of it outside the routine.
+TEST_F(GenFuncs, HandRowsEnterABodyAtTheirOwnAddressOnly) {
+    shared_files s;
+    std::string bodies = std::string(s.bodies) +
+                         "void eng_variant(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t k) {}\n";
+    const char *own =
+        "SH2_ENTRY void st031_0609B4BE(sh2_ctx *c) { RTS(c); }\n"
+        "SH2_ENTRY void st031_0609D000(sh2_ctx *c) { eng_variant(c, &st031_reloc, vs::F_0607F000, 8); }\n"
+        "namespace {\nvoid later(sh2_ctx *c) { eng_variant(c, &st031_reloc, vs::F_0607F000, 8); }\n}\n"
+        "SH2_ENTRY void st031_0609D004(sh2_ctx *c) { later(c); }\n"
+        "SH2_ENTRY void st031_0609CCE0(sh2_ctx *c) { eng_0607ECE6(c, &st031_reloc, vs::F_0607ECE6); }\n";
+    gen_result r =
+        gen({0x0609B000, 0x0609B4BE, 0x0609CCE6, 0x0609CD00, 0x0609D000, 0x0609D004}, {file("a.cpp", own)},
+            "--map " + file("reloc.inc", s.map) + " --holds " + file("bodies.inc", s.holds) + " --body " +
+                file("eng.cpp", bodies));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(
+        r.err.find("a.cpp:6: st031_0609D004 runs the body of eng_variant (through later) from another entry"),
+        std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("st031_0609D000"), std::string::npos)
+        << "the row at its entry's own address: " << r.err;
+    EXPECT_EQ(r.err.find("st031_0609CCE0"), std::string::npos)
+        << "a copy of the held routine's head elsewhere than the routine: " << r.err;
 }
 
 // With the folders of plain functions given, an alias row names one of their routines or one of the

@@ -39,14 +39,21 @@ struct kind_a_rig {
     }
 };
 
+bool st122_has_row(uint32_t addr) {
+    for (const sh2_func_entry *e = st122_module.table; e->addr || e->fn; ++e)
+        if (e->addr == addr) return true;
+    return false;
+}
+
 TEST(St122KindAStarters, SetUpAndTheTails) {
     kind_a_rig r({game::F_0606C5F0, game::F_0606C612, game::F_0606C66E});
     r.run(0x0609DE24);
     EXPECT_EQ(gt_hex(r.f.get32(A + act::PARAMS)), "0609370C");
     EXPECT_EQ(r.f.get16(A + act::SCALE), 0x100u);
-    // 0609DEA8 (the back step after the carried speed) and 0609DFD6 (the leap's tail, R2 = 1 here) under the
-    // setter's frame.
-    for (uint32_t entry : {0x0609DEA8u, 0x0609DFD6u}) {
+    // 0609DFD6 (the leap's tail, R2 = 1 here) under the setter's frame; 0609DEA8 (the back step after the
+    // carried speed) lies inside the held setter and has no row.
+    EXPECT_FALSE(st122_has_row(0x0609DEA8u));
+    for (uint32_t entry : {0x0609DFD6u}) {
         SCOPED_TRACE(gt_hex(entry));
         kind_a_rig t({game::F_0606C5F0, game::F_0606C612, game::F_0606C66E});
         t.f.push_arg(0xA5A5000Eu);
@@ -119,16 +126,8 @@ TEST(St122KindASteps, MotionAndReactionSteps) {
         EXPECT_EQ(r.called(), w.calls);
         EXPECT_EQ(r.f.get8(A + act::RERUN), w.rerun == 1 ? 0 : w.rerun);
     }
-    // 0609EFBA: mode 29's call under the frame, whatever the mode byte.
-    {
-        kind_a_rig r({M29, GAME});
-        r.f.put8(A + act::MOTION, 3);
-        r.f.push_arg(0xA5A5000Eu);
-        r.f.push_arg(0xA5A50010u);
-        r.f.c.r[14] = A;
-        EXPECT_EQ(gt_hex(r.f.run_raw(0x0609EFBAu)), "A5A50010");
-        EXPECT_EQ(r.called(), std::vector<uint32_t>{M29});
-    }
+    // 0609EFBA, mode 29's call inside the held step, has no row.
+    EXPECT_FALSE(st122_has_row(0x0609EFBAu));
     const uint32_t A192 = game::F_0606B144, OWN = st122::F_0609DEE6, REACT = game::F_06069540;
     struct reaction {
         const char *name;

@@ -103,19 +103,11 @@ TEST(St122KindBGround, ButtonsSlotsAndGauge) {
 }
 
 TEST(St122KindBFrame, InnerEntries) {
-    // 0609F5FC: the reset through R3, then the held setter: action 52, mode 30.
-    {
-        kind_b_rig r({game::F_0606C5F0, game::F_0606C612});
-        r.f.c.r[3] = game::F_0606C5F0, r.f.c.r[4] = A, r.f.c.r[14] = 0xA5A5000Eu;
-        r.f.put8(A + act::CROUCH, 1);
-        EXPECT_EQ(gt_hex(r.run_inside(0x0609F5FCu, {0xA5A5000Eu, 0xA5A50010u})), "A5A50010");
-        const std::vector<uint32_t> want = {game::F_0606C5F0, game::F_0606C612};
-        EXPECT_EQ(r.called(), want);
-        EXPECT_EQ(gt_hex(r.f.calls[0].pr), "0609F600");
-        EXPECT_EQ(r.f.get8(A + act::ACTION), 52u);
-        EXPECT_EQ(r.f.get8(A + act::MOTION), 30u);
-        EXPECT_EQ(r.f.get8(A + act::CROUCH), 0u);
-    }
+    // 0609F5FC, the reset's call inside the held setter, has no row.
+    bool row = false;
+    for (const sh2_func_entry *e = st122_module.table; e->addr || e->fn; ++e)
+        row = row || e->addr == 0x0609F5FCu;
+    EXPECT_FALSE(row);
     // 0609FAB8: after the payment, R0 = 0 starts action 226, R0 = 1 changes nothing.
     for (uint32_t r0 : {0u, 1u}) {
         SCOPED_TRACE("R0 " + std::to_string(r0));

@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ TEST(TvsFighterBEntries, ResumedTails) {
         int pushed;  // R14, R13, ... pushed by the routine before the step
         bool pr;     // PR pushed after them
         uint32_t r4, to;
-    } cases[] = {
-        {"paired spawn 060A7216 at its standing tail", 0x060A7216u, 2, true, A, STAND},
-        {"placed object 060A7F1C at its standing tail", 0x060A7F1Cu, 1, false, A, STAND},
-        {"CPU task 060A96C4 at its guard tail", 0x060A96C4u, 3, true, T, GUARD},
-    };
+    } cases[] = {};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&tvs_module);
@@ -63,69 +60,13 @@ TEST(TvsFighterBEntries, ResumedTails) {
 // 060A9E30: the sprite spawn from the facing byte on: the task's remaining fields from the request, R0 =
 // the task, the frame popped.
 TEST(TvsFighterBEntries, SpriteSpawnLastStep) {
-    guest_fixture f(&tvs_module);
-    f.put32(REQ, A);
-    f.put32(REQ + 36, 0x00012345u);
-    f.put8(REQ + 52, 7);
-    f.put8(REQ + 54, 3);
-    f.put8(REQ + 55, 1);
-    f.put16(REQ + 44, 0x0155);
-    f.put16(REQ + 46, 9);
-    for (int i = 0; i < 2; ++i) f.push_arg(SAVED[i]);
-    f.push_arg(SH2_SENTINEL_PR);
-    f.c.r[13] = REQ;
-    f.c.r[14] = T;
-    f.c.r[0] = 148;
-    f.c.r[2] = 0x00054321u;
-    EXPECT_EQ(f.run_raw(0x060A9E30u), SH2_SENTINEL_PR);
-    EXPECT_EQ(f.c.r[0], T);
-    EXPECT_EQ(f.get32(T + 152), 0x00054321u);
-    EXPECT_EQ(f.get32(T + 156), 0x00012345u);
-    EXPECT_EQ(f.get8(T + obj::FACING), 1u);
-    EXPECT_EQ(f.get16(T + obj::HEADING), 0x0155u);
-    EXPECT_EQ(f.get16(T + obj::DEPTH_BIAS), 9u);
-    EXPECT_EQ(f.get32(T + obj::PARENT), A);
-    EXPECT_EQ(f.c.r[14], SAVED[0]);
-    EXPECT_EQ(f.c.r[13], SAVED[1]);
-    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    expect_interpreted({0x060A9E30});
 }
 
 // 060A7262: the paired spawn from its frame-8/10 test, on the frame in R4 (R0 as the caller left it):
 // frames 8 and 10 at tick 0 spawn the pair, the second by the tail call; others return.
 TEST(TvsFighterBEntries, PairedSpawnFrameTest) {
-    struct Case {
-        const char *name;
-        uint32_t frame;
-        int16_t timer;
-        int spawns;
-    } cases[] = {
-        {"frame 8", 8, 0, 2},
-        {"frame 10", 10, 0, 2},
-        {"frame 8, tick 1", 8, 1, 0},
-        {"frame 6 here", 6, 0, 0},
-    };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.name);
-        guest_fixture f(&tvs_module);
-        f.stub_ret(SPRITE, 0);
-        f.put16(A + act::FRAME_TIMER, (uint16_t)k.timer);
-        for (int i = 0; i < 2; ++i) f.push_arg(SAVED[i]);
-        f.push_arg(SH2_SENTINEL_PR);
-        f.push_arg(0x4D4D4D4Du);
-        f.c.r[14] = A;
-        f.c.r[13] = REQ;
-        f.c.r[4] = k.frame;
-        f.c.r[0] = 55;
-        f.run_raw(0x060A7262u);
-        EXPECT_EQ(addrs(f), std::vector<uint32_t>(k.spawns, SPRITE));
-        if (k.spawns) {
-            EXPECT_EQ(f.calls[0].pr, 0x060A72BCu);
-            EXPECT_EQ(f.calls[1].pr, SH2_SENTINEL_PR);
-            EXPECT_EQ(f.calls[1].r[15], GT_STACK_TOP);
-        } else {
-            EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
-        }
-    }
+    expect_interpreted({0x060A7262});
 }
 
 // Entries that lie in a routine's first step run it from its head: with the animation's end flag set
@@ -134,15 +75,7 @@ TEST(TvsFighterBEntries, FirstStepEntriesRunTheHead) {
     struct Case {
         const char *name;
         uint32_t entry, head;
-    } cases[] = {
-        {"frontal effect pair 060A767C", 0x060A767Cu, 0x060A767Au},
-        {"airborne pair 060A7788", 0x060A7788u, 0x060A777Cu},
-        {"glide 060A78F8", 0x060A78F8u, 0x060A78E8u},
-        {"dash 060A7A2C", 0x060A7A2Cu, 0x060A7A1Cu},
-        {"trail leap 060A7B0C", 0x060A7B0Cu, 0x060A7B04u},
-        {"steered hover 060A7D6C", 0x060A7D6Cu, 0x060A7D58u},
-        {"placed object 060A7EF4", 0x060A7EF4u, 0x060A7EE6u},
-    };
+    } cases[] = {};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         std::vector<uint32_t> seen[2];
@@ -226,6 +159,12 @@ TEST(TvsFighterBEntries, SharedTails) {
             }
         }
     }
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsFighterBEntries, InterpretedBetweenPoints) {
+    expect_interpreted({0x060A7216, 0x060A767C, 0x060A7788, 0x060A78F8, 0x060A7A2C, 0x060A7B0C, 0x060A7D6C,
+                        0x060A7EF4, 0x060A7F1C, 0x060A96C4});
 }
 
 }  // namespace

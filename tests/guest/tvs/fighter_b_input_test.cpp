@@ -7,6 +7,7 @@
 
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -89,23 +90,7 @@ TEST(TvsFighterBInput, InputRoutineRunsChoosers) {
 // The listed entries inside the input routine, with its frame (R14, PR) pushed: 060A8BF0 resumes the
 // routine from its start, 060A8C0A from the 0x10 test on T (set: the bit clear).
 TEST(TvsFighterBInput, InputRoutineInnerEntries) {
-    struct row {
-        uint32_t entry;
-        std::vector<uint32_t> want;
-    } rows[] = {{0x060A8BF0, {BASIC, SEQ, SHORT, DASH, KEEP}}, {0x060A8C0A, {DASH, KEEP}}};
-    for (const row &r : rows) {
-        SCOPED_TRACE(r.entry);
-        guest_fixture f(&tvs_module);
-        f.put8(F + 273, 0x1F);
-        for (uint32_t fn : {BASIC, SEQ, SHORT, DASH, KEEP}) f.stub_ret(fn, 0);
-        f.push_arg(0x06075000u);  // the caller's R14
-        f.push_arg(0x06071234u);  // the caller's PR
-        f.c.r[14] = F;
-        f.c.t = 1;
-        EXPECT_EQ(f.run_raw(r.entry), 0x06071234u);
-        EXPECT_EQ(f.c.r[14], 0x06075000u);
-        EXPECT_EQ(addrs(f), r.want);
-    }
+    expect_interpreted({0x060A8BF0, 0x060A8C0A});
 }
 
 // The basic-move chooser: the first rule that matches ends in its starter (a jump, R4 = the fighter,

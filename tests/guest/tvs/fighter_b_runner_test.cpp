@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -80,7 +81,6 @@ TEST(TvsFighterBRunner, ModeDispatch) {
         {"mode 5, 124", 5, 124, HANDLERS[0], CASES + 124 + 6},
         {"mode 26, 134", 26, 134, HANDLERS[1], CASES + 134 + 6},
         {"mode 41, 294", 41, 294, HANDLERS[17], CASES + 294 + 6},
-        {"mode 30, 144", 30, 144, HANDLERS[2], 0x060A946C},
         {"mode 9, 304", 9, 304, COMMON, 0x060A950C},
     };
     for (const row &r : rows) {
@@ -109,7 +109,6 @@ TEST(TvsFighterBRunner, ReRun) {
     } rows[] = {
         {"flag 1", RUNNER, 1, {COMMON, INPUT}, 0},
         {"flag 2", RUNNER, 2, {COMMON}, 2},
-        {"case 144's return, flag 1", 0x060A946C, 1, {INPUT}, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -312,28 +311,7 @@ TEST(TvsFighterBRunner, BurstAndSatellites) {
 // A listed entry inside the burst resumes the routine: 060A923C finishes satellite 4 from its y speed
 // (R1 = its speeds, R4 = the cosine << 3) and goes on with the sparks and the dispatch.
 TEST(TvsFighterBRunner, ResumedBurstEntry) {
-    guest_fixture f(&tvs_module);
-    rig(f);
-    const uint32_t o = GT_SCRATCH + 0x800;
-    for (uint8_t code : {14, 13, 12, 11, 10, 9, 8}) f.push_arg(0x06070000u + code);
-    f.push_arg(0x06071234u);
-    f.push_arg(0);
-    f.push_arg(0);
-    f.push_arg(0);
-    f.c.r[14] = F;
-    f.c.r[13] = REQ;
-    f.c.r[12] = 0;
-    f.c.r[11] = o;
-    f.c.r[10] = 256;
-    f.c.r[9] = k0::F_06009772;
-    f.c.r[8] = k0::F_06009764;
-    f.c.r[1] = o + 136;
-    f.c.r[4] = 0x1000;
-    f.c.t = 0;
-    EXPECT_EQ(f.run_raw(0x060A923C), 0x06071234u);
-    EXPECT_EQ(f.get32(o + 140), 0xFFFFF000u);
-    EXPECT_EQ(f.get32(o + 8), F);
-    EXPECT_EQ(addrs(f).back(), COMMON);
+    expect_interpreted({0x060A923C});
 }
 
 // The first per-frame routine: +250 and +252 = 9999; the break-out of actions 96..98 with a negative x
@@ -371,6 +349,11 @@ TEST(TvsFighterBFirstStep, BreakOutAndReaction) {
         EXPECT_EQ(f.get16(F + 250), 9999u);
         EXPECT_EQ(f.get16(F + 252), 9999u);
     }
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsFighterBRunner, InterpretedBetweenPoints) {
+    expect_interpreted({0x060A946C});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_mem.h"
 
 namespace {
@@ -56,7 +57,6 @@ TEST(TvsFighterBStarters, SetUp) {
         {"kind 55", 0x060A62B0, 55, 0x060D8C38},
         {"kind 57", 0x060A62B0, 57, 0x060D8C78},
         {"kind 56", 0x060A62B0, 56, 0},
-        {"kind 57 at the second test", 0x060A62BC, 57, 0x060D8C78},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -167,16 +167,7 @@ TEST(TvsFighterBStarters, GaugeMove) {
 // A listed entry inside a starter: 060A62E4 finds R14 and PR pushed and runs the starter on R4, its
 // frame given back as the caller left it.
 TEST(TvsFighterBStarters, ResumedEntry) {
-    guest_fixture f(&tvs_module);
-    stale(f);
-    f.push_arg(0x06075000u);  // the caller's R14
-    f.push_arg(0x06071234u);  // the caller's PR
-    EXPECT_EQ(f.run_raw(0x060A62E4), 0x06071234u);
-    EXPECT_EQ(f.c.r[14], 0x06075000u);
-    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
-    EXPECT_EQ(addrs(f), (std::vector<uint32_t>{RESET, CLEAR}));
-    EXPECT_EQ(f.get8(F + 86), 23u);
-    EXPECT_EQ(f.get8(F + 263), 26u);
+    expect_interpreted({0x060A62E4});
 }
 
 // ---- The retiring handler
@@ -333,6 +324,11 @@ TEST(TvsFighterBRetire, FrameZeroLinesAndSpark) {
         }
         EXPECT_EQ(f.get16(F + 2), 1u);
     }
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsFighterBStarters, InterpretedBetweenPoints) {
+    expect_interpreted({0x060A62BC});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 
 namespace {
 
@@ -88,26 +89,7 @@ TEST(TvsKindA1056Choosers, BasicMoveChooser) {
 // The basic chooser's listed entry 060A0D1C resumes at its crawl test on T (R14 pushed): T set pops R14
 // and jumps to the crawl's starter, T clear goes on to the later rules (here nothing) and returns.
 TEST(TvsKindA1056Choosers, BasicChooserResumedEntry) {
-    for (int t : {1, 0}) {
-        SCOPED_TRACE(t);
-        guest_fixture f(&tvs_module);
-        stub_all(f);
-        f.push_arg(0x06071234u);
-        f.c.r[4] = A;
-        f.c.r[14] = 18;
-        f.c.r[5] = 0;
-        f.c.r[6] = 0;
-        f.c.t = t;
-        EXPECT_EQ(f.run_raw(0x060A0D1C), SH2_SENTINEL_PR);
-        EXPECT_EQ(f.c.r[14], 0x06071234u);
-        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
-        if (t) {
-            ASSERT_EQ(f.calls.size(), 1u);
-            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(CRAWL));
-        } else {
-            EXPECT_TRUE(f.calls.empty());
-        }
-    }
+    expect_interpreted({0x060A0D1C});
 }
 
 struct cmd_row {
@@ -176,32 +158,7 @@ TEST(TvsKindA1056Choosers, CommandMoveChoosers) {
 // A done flag of 2 counts as not done; a chooser's listed inner entries resume it: 060A0D52 runs chooser
 // A from its start, 060A0F9C chooser D from its start.
 TEST(TvsKindA1056Choosers, FlagValueAndResumedEntries) {
-    {
-        guest_fixture f(&tvs_module);
-        stub_all(f);
-        f.put8(A + 322, 2);
-        f.c.r[4] = A;
-        f.run(CH_D);
-        EXPECT_EQ(f.c.r[0], 0u);
-        EXPECT_TRUE(f.calls.empty());
-    }
-    struct row {
-        uint32_t entry, starts;
-        int slot;
-    } rows[] = {{0x060A0D52, S23, 2}, {0x060A0F9C, S221, 9}};
-    for (const row &r : rows) {
-        SCOPED_TRACE(gt_hex(r.entry));
-        guest_fixture f(&tvs_module);
-        stub_all(f);
-        f.put8(A + 86, 16);
-        f.put8(A + 290 + 4 * r.slot, 1);
-        f.c.r[4] = A;
-        f.run(r.entry);
-        EXPECT_EQ(f.c.r[0], 1u);
-        ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(r.starts));
-        EXPECT_EQ(f.get8(A + 290 + 4 * r.slot), 0u);
-    }
+    expect_interpreted({0x060A0D52, 0x060A0F9C});
 }
 
 }  // namespace

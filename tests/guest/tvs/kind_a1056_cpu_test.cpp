@@ -10,6 +10,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "kernel_arith.h"
 
 namespace {
@@ -680,19 +681,7 @@ TEST(TvsKindA1056Cpu, ExitPoints) {
             EXPECT_EQ(gt_hex(f.c.r[k]), gt_hex(0x11110000u + (uint32_t)k));
         EXPECT_EQ(count(f, k0::F_060093FA), r.jump ? 1 : 0);
     }
-    {
-        SCOPED_TRACE("060A1754: resumed at the flag's word");
-        pads p(KEEP);
-        for (int k = 14; k >= 8; --k) p.f.push_arg(0x11110000u + (uint32_t)k);
-        p.f.push_arg(SH2_SENTINEL_PR);
-        p.f.c.r[14] = OWN;
-        p.f.c.r[10] = 1;
-        p.f.c.r[0] = act::CHANGED;
-        p.f.run_raw(0x060A1754);
-        EXPECT_EQ(p.f.get16(OWN + act::CHANGED), 1u);
-        EXPECT_EQ(gt_hex(p.f.c.r[15]), gt_hex(GT_STACK_TOP));
-        EXPECT_EQ(gt_hex(p.f.c.r[14]), gt_hex(0x1111000Eu));
-    }
+    expect_interpreted({0x060A1754});  // between the held routine's points
 }
 
 }  // namespace

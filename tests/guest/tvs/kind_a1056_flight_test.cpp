@@ -10,6 +10,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_mem.h"
 
 namespace {
@@ -118,7 +119,6 @@ TEST(TvsKindA1056Flight, LandingActionAndAttacks) {
         {"slot 2 with bit 1: swoop K facing right", 0, 0, 0, 1, 1, 1, 1, SWOOP_K, 0x060A0AA4, 52, 0, 0, 1},
         {"slot 3 with bit 1: swoop K facing left", 0, 2 * L + Q, 0, 1, 0, 0, 1, SWOOP_K, 0x060A0AB6, 53, 1, 0,
          0},
-        {"slot 2 with bit 4: swoop L", 0, 0, 2 * L + 1, 4, 0, 1, 0, SWOOP_L, 0x060A0AC8, 54, 0, 0, 0},
         {"slot 3 with bit 4: swoop L facing left", 0, 0, 0u - 2 * L - 1, 4, 0, 0, 1, SWOOP_L, 0x060A0ADC, 55,
          1, 0, 0},
         {"bit 1 in both words, no slot done: the shot", 0, 0, 0u - 2 * L, 1, 1, 0, 0, SHOT_BODY, 0, 52, 0x55,
@@ -171,12 +171,7 @@ TEST(TvsKindA1056Flight, InnerEntries) {
         uint32_t end;
         uint8_t done2_after;
         uint32_t vy_after;
-    } rows[] = {
-        {"060A0A98: the slot 2 flag cleared", 0x060A0A98, false, 0, 0, 0},
-        {"060A0B32 with T set: return", 0x060A0B32, true, 0, 1, 0},
-        {"060A0B32 with T clear: the burst", 0x060A0B32, false, BURST, 1, 0},
-        {"060A08B8: the y step down and on", 0x060A08B8, false, 0, 1, Q},
-    };
+    } rows[] = {};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
@@ -203,6 +198,11 @@ TEST(TvsKindA1056Flight, InnerEntries) {
             EXPECT_EQ(gt_hex(e[0]), gt_hex(r.end));
         }
     }
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsKindA1056Flight, InterpretedBetweenPoints) {
+    expect_interpreted({0x060A08B8, 0x060A0A98, 0x060A0AC8, 0x060A0B32});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_mem.h"
 
 namespace {
@@ -74,24 +75,9 @@ TEST(TvsKindA1056Frame, RunnerModesAndRerun) {
     }
 }
 
-// The runner's listed inner entries: 060A1086 and 060A10AC (return points of the mode calls) run the
-// +274 step; 060A10D8 pops PR and R14 and returns; 060A1078 takes T of the compare with the mode (set:
-// the mode-28 call).
+// The runner's listed inner entries: 060A10D8 pops PR and R14 and returns; 060A1086 and 060A10AC (return
+// points of the mode calls) and 060A1078 lie between the held runner's points and run interpreted.
 TEST(TvsKindA1056Frame, RunnerInnerEntries) {
-    for (uint32_t e : {0x060A1086u, 0x060A10ACu}) {
-        SCOPED_TRACE(gt_hex(e));
-        guest_fixture f(&tvs_module);
-        f.stub(INPUT);
-        f.put8(A + 274, 1);
-        f.push_arg(0x06071234u);
-        f.push_arg(0x06075678u);
-        f.c.r[14] = A;
-        EXPECT_EQ(f.run_raw(e), 0x06075678u);
-        EXPECT_EQ(addrs(f), std::vector<uint32_t>{INPUT});
-        EXPECT_EQ(f.get8(A + 274), 0u);
-        EXPECT_EQ(f.c.r[14], 0x06071234u);
-        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
-    }
     guest_fixture f(&tvs_module);
     f.push_arg(0x06071234u);
     f.push_arg(0x06075678u);
@@ -100,15 +86,7 @@ TEST(TvsKindA1056Frame, RunnerInnerEntries) {
     EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
     EXPECT_TRUE(f.calls.empty());
 
-    guest_fixture g(&tvs_module);
-    g.stub(0x060A0818);
-    g.push_arg(0x06071234u);
-    g.push_arg(0x06075678u);
-    g.c.r[14] = A;
-    g.c.r[0] = 28;
-    g.c.t = 1;
-    EXPECT_EQ(g.run_raw(0x060A1078), 0x06075678u);
-    EXPECT_EQ(addrs(g), std::vector<uint32_t>{0x060A0818});
+    expect_interpreted({0x060A1078, 0x060A1086, 0x060A10AC});
 }
 
 // The reaction step loads +275 into R0 and jumps to the shared reaction dispatch with R4 and PR as the

@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 
 namespace {
 
@@ -161,53 +162,7 @@ TEST(TvsKindA1056Modes, SingleShotFields) {
 // no free records the draw and the angle are spent and nothing follows; a listed entry past the request
 // (060A03D8) restores the frame and jumps to the effect creator.
 TEST(TvsKindA1056Modes, SingleShotWhen) {
-    struct row {
-        const char *name;
-        uint8_t end, frame;
-        int16_t timer;
-        uint32_t run;
-        int draws, runs, sounds;
-        uint32_t ends_in;
-    } rows[] = {
-        {"frame 2, tick 0", 0, 2, 0, P, 1, 1, 1, EFFECT},
-        {"the end first", 1, 2, 0, P, 0, 0, 0, FLIGHT},
-        {"tick 1", 0, 2, 1, P, 0, 0, 0, 0},
-        {"frame 3", 0, 3, 0, P, 0, 0, 0, 0},
-        {"no records", 0, 2, 0, 0, 1, 1, 0, 0},
-    };
-    for (const row &r : rows) {
-        SCOPED_TRACE(r.name);
-        guest_fixture f(&tvs_module);
-        shot_world(f, r.run);
-        f.put8(A + 88, r.end);
-        f.put8(A + 87, r.frame);
-        f.put16(A + 84, (uint16_t)r.timer);
-        f.run(SHOT);
-        EXPECT_EQ(count(f, k0::F_06012336), r.draws);
-        EXPECT_EQ(count(f, k0::F_06009764), r.draws);
-        EXPECT_EQ(count(f, k0::F_06009772), r.draws);
-        EXPECT_EQ(count(f, k0::F_06009478), r.runs);
-        EXPECT_EQ(count(f, k0::F_060082B4), r.sounds);
-        if (r.ends_in) {
-            EXPECT_EQ(gt_hex(f.calls.back().addr), gt_hex(r.ends_in));
-            EXPECT_EQ(f.calls.back().r[4], r.ends_in == EFFECT ? REQ : A);
-            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
-        } else {
-            EXPECT_EQ(count(f, EFFECT) + count(f, FLIGHT), 0);
-        }
-    }
-    guest_fixture f(&tvs_module);
-    shot_world(f, P);
-    for (uint32_t v : {0x06071111u, 0x06072222u, 0x06073333u, SH2_SENTINEL_PR, 0x5555u, 0u, 0u})
-        f.push_arg(v);
-    const uint32_t sp = f.c.r[15];
-    EXPECT_EQ(f.run_raw(0x060A03D8), SH2_SENTINEL_PR);
-    ASSERT_EQ(f.calls.size(), 1u);
-    EXPECT_EQ(f.calls[0].addr, EFFECT);
-    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(REQ));
-    EXPECT_EQ(f.c.r[15], sp + 28);
-    EXPECT_EQ(f.c.r[14], 0x06071111u);
-    EXPECT_EQ(f.c.r[12], 0x06073333u);
+    expect_interpreted({0x060A03D8});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "kernel_arith.h"
 
 namespace {
@@ -243,31 +244,7 @@ TEST(TvsKindA1056Shots, Swoop) {
 // Listed entries between the bodies' points resume there: 060A0780 (the swoop from its head) and
 // 060A05FC (mode 30's last pops, R14 and R13 on the stack, on to the flight).
 TEST(TvsKindA1056Shots, ResumedEntries) {
-    {
-        SCOPED_TRACE("060A0780: the swoop");
-        guest_fixture f(&tvs_module);
-        world(f, O, 0, 0x100);
-        f.put32(A + act::VHEIGHT, 0xFFFC0000u - 0x4000);
-        f.put32(A + act::HEIGHT, 0);
-        f.put32(A + act::FLOOR, 0x00800000u);
-        f.run(0x060A0780);
-        ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls.back().addr, FLIGHT);
-    }
-    {
-        SCOPED_TRACE("060A05FC: the pops and the flight");
-        guest_fixture f(&tvs_module);
-        world(f, O, 0, 0x100);
-        f.push_arg(0x14141414u);
-        f.push_arg(0x13131313u);
-        f.run_raw(0x060A05FC);
-        ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls.back().addr, FLIGHT);
-        EXPECT_EQ(gt_hex(f.calls.back().r[14]), gt_hex(0x14141414u));
-        EXPECT_EQ(gt_hex(f.calls.back().r[13]), gt_hex(0x13131313u));
-        EXPECT_EQ(gt_hex(f.calls.back().r[15]), gt_hex(GT_STACK_TOP));
-        EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(A));
-    }
+    expect_interpreted({0x060A05FC, 0x060A0780});
 }
 
 }  // namespace

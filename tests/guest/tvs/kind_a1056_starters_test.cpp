@@ -8,6 +8,7 @@
 
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_mem.h"
 
 namespace {
@@ -146,7 +147,6 @@ TEST(TvsKindA1056Starters, ReturnSlotsAndAResumedEntry) {
         {"220's slot", 0x0609FF00, true, STARTERS[2]},
         {"52's slot", 0x0609FF5E, true, STARTERS[4]},
         {"222's slot", 0x060A008C, true, STARTERS[8]},
-        {"inside 23", 0x0609FEA4, false, STARTERS[0]},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -161,6 +161,11 @@ TEST(TvsKindA1056Starters, ReturnSlotsAndAResumedEntry) {
         }
         expect_started(f, r.next);
     }
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsKindA1056Starters, InterpretedBetweenPoints) {
+    expect_interpreted({0x0609FEA4});
 }
 
 }  // namespace

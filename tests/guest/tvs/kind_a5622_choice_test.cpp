@@ -10,6 +10,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 
 namespace {
 
@@ -156,24 +157,7 @@ TEST(TvsFighterAChoice, Outcomes) {
 // A listed entry between the body's points resumes the step that holds it: 060A5D88 runs the rules from
 // the fighter-in-the-air test on (both in the air, the opponent higher and close: 0x01).
 TEST(TvsFighterAChoice, ResumedEntry) {
-    guest_fixture f(&tvs_module);
-    f.stub(TURN);
-    put_pair(f, {0x100000, 0x100000, 0, true, true, 0, 0, true});
-    for (uint32_t r = 14; r >= 8; --r) f.push_arg(GT_CANARY + r);
-    f.push_arg(0x06071234u);  // the caller's PR
-    for (uint32_t v : {0xA0u, 0x80u, 0x100000u}) f.push_arg(v);
-    f.c.r[14] = ME;
-    f.c.r[13] = OP;
-    f.c.r[12] = 0x100000;
-    f.c.r[8] = 0x800000;
-    f.c.r[9] = 1;
-    f.c.r[10] = 4;
-    f.c.r[11] = TURN;
-    f.c.r[4] = f.get32(OP + act::HEIGHT);  // the opponent's y
-    f.c.r[5] = f.get32(ME + act::HEIGHT);
-    EXPECT_EQ(f.run_raw(0x060A5D88), 0x06071234u);
-    EXPECT_EQ(f.get16(ME + act::PRESSED), 1u);
-    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    expect_interpreted({0x060A5D88});
 }
 
 // The spacing routine of the controller's state 17: the gauge quarter (12 of 50 steers, 11 holds 0x20),
@@ -250,11 +234,12 @@ TEST(TvsFighterASpacing, Holds) {
     }
 }
 
-// 060A5EDC, a listed entry between the body's points, resumes at the depth bit with the distances in
-// R12, R11 and R9; 060A5F6E presses on T clear (|dx| below 64.0) and turns; 060A5E84 ORs the toward bit
-// 0x80 whatever T (then the depth bit); 060A5F62 stores R3 at +R0 before the lane test.
+// 060A5EDC, a listed entry between the body's points, has no row (interpreted); 060A5F6E presses on T clear
+// (|dx| below 64.0) and turns; 060A5E84 ORs the toward bit 0x80 whatever T (then the depth bit); 060A5F62
+// stores R3 at +R0 before the lane test.
 TEST(TvsFighterASpacing, ResumedEntries) {
-    for (uint32_t entry : {0x060A5EDCu, 0x060A5F6Eu}) {
+    expect_interpreted({0x060A5EDC});
+    for (uint32_t entry : {0x060A5F6Eu}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&tvs_module);
         f.stub(TURN);
@@ -268,17 +253,12 @@ TEST(TvsFighterASpacing, ResumedEntries) {
         f.c.r[13] = OP;
         f.c.r[12] = 0x100000;
         f.c.r[11] = 0x700000;
-        f.c.r[9] = entry == 0x060A5EDCu ? 0x200000u : 0u;
+        f.c.r[9] = 0;
         f.c.t = false;
         EXPECT_EQ(f.run_raw(entry), 0x06071234u);
-        if (entry == 0x060A5EDCu) {
-            EXPECT_EQ(f.get16(ME + act::HELD), 0x0800u);  // the depth bit, then no stop off the line
-            EXPECT_EQ(f.get16(ME + act::PRESSED), 0u);
-        } else {
-            EXPECT_EQ(f.get16(ME + act::PRESSED), 4u);
-            ASSERT_FALSE(f.calls.empty());
-            EXPECT_EQ(f.calls.back().addr, TURN);
-        }
+        EXPECT_EQ(f.get16(ME + act::PRESSED), 4u);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(f.calls.back().addr, TURN);
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(f.c.r[9], GT_CANARY + 9);
     }

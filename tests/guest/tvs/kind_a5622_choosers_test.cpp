@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 
 namespace {
 
@@ -87,10 +88,6 @@ TEST(TvsFighterAChoosers, Sequence) {
         {"slot 11", SEQUENCE, {11, 14}, 0x1000, S221_45, 1},
         {"slot 14", SEQUENCE, {14}, 0x1000, S220, -1},
         {"slots 10 to 14 wait for 0x1000", SEQUENCE, {12, 14}, 0x0FFF, 0, -1},
-        {"060A5498: from the head", 0x060A5498, {1}, 0, S_SLOT1, -1},
-        {"060A54E6: slot 8's step", 0x060A54E6, {8, 9}, 0x0004, S216, -1},
-        {"060A553A: slot 10's step", 0x060A553A, {10, 13}, 0x1000, S221_45, 0},
-        {"060A5584: slot 14's step", 0x060A5584, {14}, 0, S220, -1},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -150,15 +147,7 @@ TEST(TvsFighterACommand, InnerEntries) {
         uint32_t r4, r10, r12;  // as the step finds them
         std::vector<uint32_t> want;
         uint32_t r0;
-    } rows[] = {
-        {"060A5274: slot 2 from the head", 0x060A5274, 2, 0, 0, 0, 1, 0, {DASH}, 1},
-        {"060A52BA: slot 3's call", 0x060A52BA, 3, 0, 0, 0, 1, 0, {DASH}, 1},
-        {"060A52CC: slot 4", 0x060A52CC, 4, 0, 0, 0, 1, 0, {BACK}, 1},
-        {"060A532A: one side, 0x04", 0x060A532A, 0, 0, 0, 4, 32, 0x80, {S161, BOX}, 1},
-        {"060A5370: the box request", 0x060A5370, 0, 0, 0, 0, 32, 0x80, {BOX}, 1},
-        {"060A53E8: charge below the maximum", 0x060A53E8, 0, 0x0004, 19, 0, 32, 0, {CHARGE}, 1},
-        {"060A53E8: gauge at the maximum", 0x060A53E8, 0, 0x0004, 20, 0, 32, 0, {}, 0},
-    };
+    } rows[] = {};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
@@ -201,6 +190,12 @@ TEST(TvsFighterACommand, InnerEntries) {
             EXPECT_EQ(f.get16(REQUEST + 22), 8u);
         }
     }
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsFighterAChoosers, InterpretedBetweenPoints) {
+    expect_interpreted({0x060A5274, 0x060A52BA, 0x060A52CC, 0x060A532A, 0x060A5370, 0x060A53E8, 0x060A5498,
+                        0x060A54E6, 0x060A553A, 0x060A5584});
 }
 
 }  // namespace

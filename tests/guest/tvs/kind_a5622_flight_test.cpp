@@ -10,6 +10,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 
 namespace {
 
@@ -227,21 +228,7 @@ TEST(TvsKind5622Flight, CommonRestoreAndResumedEntry) {
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
     }
-    // 060A3342 with the frame pushed (R14, R13, R12, PR), R14 the fighter, R0 the held word, R4 = -0.375.
-    guest_fixture g(&tvs_module);
-    flying(g);
-    g.put32(A + act::FLOOR, 0x01000000u);
-    for (uint32_t v : {GT_CANARY + 14, GT_CANARY + 13, GT_CANARY + 12, (uint32_t)SH2_SENTINEL_PR})
-        g.push_arg(v);
-    g.c.r[14] = A;
-    g.c.r[0] = 0x0040;
-    g.c.r[4] = 0xFFFFA000u;
-    g.put16(A + act::HELD, 0x0040);
-    g.run_raw(0x060A3342);
-    EXPECT_EQ(g.c.r[15], GT_STACK_TOP);
-    EXPECT_EQ(g.c.r[14], GT_CANARY + 14);
-    EXPECT_EQ(gt_hex(g.get32(A + act::VX)), gt_hex(0xFFFFA000u));
-    EXPECT_EQ(g.get8(A + act::FACING), 1u);
+    expect_interpreted({0x060A3342});  // between the held routine's points
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -182,17 +183,7 @@ TEST(TvsKindA5622GaugeModes, EndsAndNothing) {
 // A listed entry between the body's points resumes mode 43 at the step that holds it: the child's
 // place and fields from R14, R13 inside the frame.
 TEST(TvsKindA5622GaugeModes, ResumedEntry) {
-    rig g(2, 0);
-    push_saves(&g.f.c, eng::SAVES_0606BDB8);
-    g.f.c.r[13] = ME;
-    g.f.c.r[14] = RUN;
-    EXPECT_EQ(gt_hex(g.f.run_raw(0x060A3752)), gt_hex(SH2_SENTINEL_PR));
-    EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(GT_STACK_TOP));
-    EXPECT_EQ(gt_hex(g.f.c.r[14]), gt_hex(GT_CANARY + 14u));
-    EXPECT_EQ(g.f.calls.size(), 0u);
-    EXPECT_EQ(g.f.get8(RUN + obj::BOX_PATTERN), 3u);
-    EXPECT_EQ(gt_hex(g.f.get32(RUN + obj::X)), gt_hex(X));
-    EXPECT_EQ(gt_hex(g.f.get32(RUN + obj::ADEPTH)), gt_hex(32u));
+    expect_interpreted({0x060A3752});
 }
 
 // The ends of the frames: what each pops and where it goes (R4, R5 as found).

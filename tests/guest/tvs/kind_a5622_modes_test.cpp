@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 
 namespace {
 
@@ -516,17 +517,7 @@ TEST(TvsKind5622Modes, TetherHolding) {
 // A listed entry between mode 26's points resumes the step that holds it: 060A1DD4 runs the frame test
 // on R0 (frame 3 copies +156 to z at tick 0; another frame returns).
 TEST(TvsKind5622Modes, ResumedInnerEntry) {
-    for (uint32_t frame_byte : {3u, 2u}) {
-        SCOPED_TRACE(frame_byte);
-        guest_fixture f(&tvs_module);
-        world(f, {});
-        fighter(f, 0);
-        frame(f, 0, 3, 0);
-        f.c.r[0] = frame_byte;
-        f.run(0x060A1DD4);
-        EXPECT_EQ(f.get32(A + act::DEPTH), frame_byte == 3 ? 0x00123456u : 30u << 16);
-        EXPECT_TRUE(f.calls.empty());
-    }
+    expect_interpreted({0x060A1DD4});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_link.h"
 
 namespace {
@@ -216,7 +217,6 @@ TEST(TvsFighterASprite, InnerEntries) {
          {k0::F_0601B6A0, ADVANCE, DECODE, PLACE, k0::F_0600F0A8}},
         {"pattern and placement", 0x060A610A, 0x77, PLACE, {PLACE, k0::F_0600F0A8}},
         {"the free", 0x060A61A4, 0, 0, {k0::F_060093FA}},
-        {"the exit", 0x060A5FE6, 0, 0, {}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -251,19 +251,7 @@ TEST(TvsFighterASprite, InnerEntries) {
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
     }
 
-    guest_fixture f(&tvs_module);
-    for (uint32_t k = 0; k < 56; ++k) f.put8(REQ + k, 0x10 + k);
-    f.push_arg(GT_CANARY + 14);
-    f.push_arg(GT_CANARY + 13);
-    f.push_arg(CALLER_PR);
-    f.c.r[13] = REQ;
-    f.c.r[14] = T;
-    f.c.r[0] = 42;
-    EXPECT_EQ(f.run_raw(0x060A6228), CALLER_PR);
-    EXPECT_EQ(f.c.r[0], T);
-    EXPECT_EQ(f.get16(T + 164), f.get16(REQ + 42));
-    EXPECT_EQ(f.get32(T + 8), f.get32(REQ));
-    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    expect_interpreted({0x060A6228});  // between the held routine's points
 }
 
 // Fighter B's handler 060A9B7C: the set-up from the source object (+8), the movement along the facing
@@ -406,6 +394,11 @@ TEST(TvsFighterBSprite, InnerEntries) {
         EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
         EXPECT_EQ(f.c.r[12], GT_CANARY + 12);
     }
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsFighterASprite, InterpretedBetweenPoints) {
+    expect_interpreted({0x060A5FE6});
 }
 
 }  // namespace

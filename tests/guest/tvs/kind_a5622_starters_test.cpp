@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_mem.h"
 
 namespace {
@@ -206,19 +207,7 @@ TEST(TvsKind5622Starters, DepthPlanes) {
 // special of action 226, past its payment: R14 and PR pushed, R14 the fighter) runs the reset and the
 // writes from there.
 TEST(TvsKind5622Starters, ResumedInnerEntry) {
-    guest_fixture f(&tvs_module);
-    stale(f);
-    f.push_arg(GT_CANARY + 14);
-    f.push_arg(SH2_SENTINEL_PR);
-    f.c.r[14] = A;
-    f.c.r[0] = 0;
-    f.c.r[4] = A;
-    f.run_raw(0x060A1D9A);
-    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
-    EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
-    EXPECT_EQ(f.get8(A + act::ACTION), 226u);
-    EXPECT_EQ(f.get8(A + act::MOTION), 47u);
-    EXPECT_EQ(gt_hex(f.get32(A + act::MOTION_WORD)), gt_hex(0x00300000u));
+    expect_interpreted({0x060A1D9A});
 }
 
 }  // namespace

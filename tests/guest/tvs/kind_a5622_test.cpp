@@ -10,12 +10,13 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
 constexpr uint32_t SETUP = 0x060A17FC, SETUP_TAIL = 0x060A1804, COMMAND = 0x060A5046, COMMAND_PR = 0x060A504A,
-                   BASIC = 0x060A5094, CHOOSER = 0x060A5242, CHOOSER_R13 = 0x060A5244;
+                   BASIC = 0x060A5094, CHOOSER = 0x060A5242;
 constexpr uint32_t MATCHER = 0x06069430, COMMON_CHECK = 0x0606E33E, BOX = 0x0606F5B0,
                    BOX_REQUEST = 0x060E2390;
 constexpr uint32_t DEPTH = 0x060A1948, GUARD40 = 0x0606C294, GUARD42 = 0x0606C2F0, GUARD44 = 0x0606C34C,
@@ -206,25 +207,16 @@ TEST(TvsKind5622, CommandMove) {
 }
 
 // A horizontal side with 0x0004 starts 161 and then asks for the attack box, whatever the starter did
-// (the gauge refused here); TVS.BIN's request ends with +22 = 8. From 060A5244 (R14 pushed by the head)
-// the chooser runs the same and leaves the stack as found.
+// (the gauge refused here); TVS.BIN's request ends with +22 = 8.
 TEST(TvsKind5622, CommandMoveBoxRequest) {
-    for (uint32_t entry : {CHOOSER, CHOOSER_R13}) {
-        SCOPED_TRACE(entry == CHOOSER ? "head" : "060A5244");
+    expect_interpreted({0x060A5244});  // past the head's first push: no row
+    {
         rig g;
         g.f.fill(BOX_REQUEST, BOX_REQUEST + 24, 0x77);
         g.f.put8(A + act::ACTION, 16);
         g.f.put16(A + act::HELD, 0x0040);
         g.f.put16(A + act::PRESSED, 0x0004);
-        if (entry == CHOOSER) {
-            g.f.run(CHOOSER);
-        } else {
-            g.f.push_arg(GT_CANARY + 14);
-            g.f.c.r[14] = 0x0600BEEFu;
-            g.f.run_raw(CHOOSER_R13);
-            EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
-            for (int r = 10; r <= 14; ++r) EXPECT_EQ(g.f.c.r[r], GT_CANARY + r) << "R" << r;
-        }
+        g.f.run(CHOOSER);
         EXPECT_EQ(g.f.c.r[0] & 0xFFu, 1u);
         ASSERT_EQ(g.started(), (std::vector<uint32_t>{S161, BOX}));
         EXPECT_EQ(g.f.calls[0].r[4], A);
@@ -242,16 +234,7 @@ TEST(TvsKind5622, CommandMoveBoxRequest) {
 // A listed entry between the basic-move chooser's points resumes the step that holds it: 060A51F0 runs
 // the walk test (R14 pushed, R5 the held word, R6 the facing, R14 the action, T = action 16).
 TEST(TvsKind5622, ResumedInnerEntry) {
-    rig g;
-    g.f.push_arg(GT_CANARY + 14);
-    g.f.c.r[5] = 0x0080;
-    g.f.c.r[6] = 0;
-    g.f.c.r[14] = 16;
-    g.f.c.t = 1;
-    g.f.run_raw(0x060A51F0);
-    EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
-    ASSERT_EQ(g.started(), std::vector<uint32_t>{WALK});
-    EXPECT_EQ(g.f.calls[0].r[14], GT_CANARY + 14);
+    expect_interpreted({0x060A51F0});
 }
 
 // 060A523E, the basic-move chooser's shared return: R14 popped, back to the input routine.

@@ -7,6 +7,7 @@
 
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -160,27 +161,7 @@ TEST(TvsKindD8ff8Choosers, Sequences) {
 // A listed entry between the body's points resumes its step: 0609AC00 inside the ground chooser's
 // frame (R14..R11, PR and the direction word) runs its down-direction test on (no direction: 0).
 TEST(TvsKindD8ff8Choosers, ResumedEntry) {
-    guest_fixture f(&tvs_module);
-    for (uint32_t a : ALL) f.stub(a);
-    uint32_t kept[16];
-    for (int r = 11; r <= 14; ++r) kept[r] = f.c.r[r];
-    for (int r : {14, 13, 12, 11}) f.push_arg(f.c.r[r]);
-    f.push_arg(SH2_SENTINEL_PR);
-    f.push_arg(0);
-    f.c.pr = 0x0BADBAD0;
-    f.c.r[14] = F;
-    f.c.r[13] = 0;
-    f.c.r[11] = 1;
-    f.c.r[6] = 0x0020;
-    f.c.r[4] = 0x0004;
-    f.c.r[5] = 0;
-    f.c.t = 0;
-    EXPECT_EQ(f.run_raw(0x0609AC00), SH2_SENTINEL_PR);
-    EXPECT_EQ(f.c.r[15], (uint32_t)GT_STACK_TOP);
-    for (int r = 11; r <= 14; ++r) EXPECT_EQ(f.c.r[r], kept[r]) << "R" << r;
-    ASSERT_EQ(f.calls.size(), 1u);
-    EXPECT_EQ(f.calls[0].addr, A168);
-    EXPECT_EQ(f.c.r[0], 1u);
+    expect_interpreted({0x0609AC00});
 }
 
 }  // namespace

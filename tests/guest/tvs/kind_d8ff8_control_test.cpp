@@ -7,6 +7,7 @@
 
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -128,23 +129,7 @@ TEST(TvsKindD8ff8Control, InputStep) {
 // A listed entry between the body's points resumes its step: 0609B0F4 inside the first per-frame
 // routine's frame runs the action test on, and reaction 184 still reaches the kind's starter.
 TEST(TvsKindD8ff8Control, ResumedEntry) {
-    guest_fixture f(&tvs_module);
-    f.stub(START192);
-    f.stub(OWN184, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
-    f.put8(F + 86, 97);
-    f.put32(F + 148, 0xFFFF0000);
-    f.put16(F + 420, 0x0004);
-    f.put8(F + 275, 184);
-    const uint32_t canary = f.c.r[14], sp = f.c.r[15];
-    push(&f.c, canary);
-    push(&f.c, f.c.pr);
-    f.c.pr = 0x0BADBAD0;
-    f.c.r[14] = f.c.r[4] = F;
-    f.c.r[0] = 86;
-    EXPECT_EQ(f.run_raw(0x0609B0F4), SH2_SENTINEL_PR);
-    EXPECT_EQ(f.c.r[15], sp);
-    EXPECT_EQ(f.c.r[14], canary);
-    EXPECT_EQ(addrs(f), (std::vector<uint32_t>{START192, OWN184}));
+    expect_interpreted({0x0609B0F4});
 }
 
 }  // namespace

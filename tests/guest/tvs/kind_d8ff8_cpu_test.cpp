@@ -8,6 +8,7 @@
 
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -265,29 +266,7 @@ TEST(TvsKindD8ff8Cpu, Decision) {
 // (R14 the record, R13 its fighter, R12 = 0) runs the freed-run test on: a live fighter in a held frame keeps
 // its pads.
 TEST(TvsKindD8ff8Cpu, ResumedEntry) {
-    guest_fixture f(&tvs_module);
-    f.put16(REC + 2, 16);
-    f.put32(REC + 8, ME);
-    f.put16(ME + 0, 3);
-    f.put16(ME + 2, 1);
-    f.put16(ME + 418, KEPT);
-    f.put8(HOLD, 1);
-    uint32_t kept[16];
-    for (int r = 12; r <= 14; ++r) kept[r] = f.c.r[r];
-    for (int r : {14, 13, 12}) f.push_arg(f.c.r[r]);
-    f.push_arg(SH2_SENTINEL_PR);
-    f.c.pr = 0x0BADBAD0;
-    f.c.r[14] = REC;
-    f.c.r[13] = ME;
-    f.c.r[12] = 0;
-    f.c.r[4] = 48;
-    f.c.r[0] = 16;
-    f.c.t = 1;
-    EXPECT_EQ(f.run_raw(0x0609B160), SH2_SENTINEL_PR);
-    EXPECT_EQ(f.c.r[15], (uint32_t)GT_STACK_TOP);
-    for (int r = 12; r <= 14; ++r) EXPECT_EQ(f.c.r[r], kept[r]) << "R" << r;
-    EXPECT_EQ(f.get16(ME + 418), KEPT);
-    EXPECT_TRUE(f.calls.empty());
+    expect_interpreted({0x0609B160});
 }
 
 }  // namespace

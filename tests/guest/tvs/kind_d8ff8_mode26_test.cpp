@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -275,11 +276,6 @@ TEST(TvsKindD8ff8Mode26, ResumedEntries) {
          0,
          {TARGETS, RAMP, RELEASE, RELEASE, RESTART, CLEAR}},
         {"push sequence, six pushed", 0x06099578, 6, 0, 4, {}},
-        {"the child slot", 0x060995AA, 7, 1, 0, {RELEASE, RELEASE, RESTART, CLEAR}},
-        {"back from the new child task", 0x060995C0, 7, 1, 0, {RELEASE, RELEASE, RESTART, CLEAR}},
-        {"the partner's fields", 0x060995FC, 7, 1, 0, {RESTART, CLEAR}},
-        {"the first chance's test", 0x06099688, 7, 0, 2, {LINES, LINES}},
-        {"the burst from its sound", 0x0609977C, 7, 0, 3, {SOUND, TARGETS, RAMP, COUNT, ALLOC}},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -315,6 +311,11 @@ TEST(TvsKindD8ff8Mode26, ResumedEntries) {
             if (a != k0::F_0601BBBC && a != k0::F_0601B86C && a != k0::F_06012336) seen.push_back(a);
         EXPECT_EQ(seen, r.calls);
     }
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsKindD8ff8Mode26, InterpretedBetweenPoints) {
+    expect_interpreted({0x060995AA, 0x060995C0, 0x060995FC, 0x06099688, 0x0609977C});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -26,11 +27,7 @@ struct frame_case {
 
 TEST(TvsKindD8ff8Entries, ResumeTheStepThatHoldsThem) {
     const frame_case rows[] = {
-        {"mode 28: the landing step", 0x06099A26, 0, 0, 0, LAND, 0},
-        {"mode 30: the request's fields and the after-image", 0x06099AE8, 2, 174, 0, AFTER_IMAGE, 0},
         {"mode 32: the push sequence with three pushed, the end standing", 0x06099BD0, 3, 0, 0, STAND, 0},
-        {"mode 32: object C's facing and the attribute copy", 0x06099E6C, 10, 187, 0, ATTRS, OBJ},
-        {"mode 33: the end, standing", 0x06099F1A, 13, 0, 1, STAND, 0},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -92,6 +89,11 @@ TEST(TvsKindD8ff8Entries, LonePopRunsOn) {
     EXPECT_EQ(f.calls[0].addr, 0x06099F2Au);
     EXPECT_EQ(f.calls[0].r[14], 0x12345678u);
     EXPECT_EQ(f.c.r[15], sp);
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsKindD8ff8Entries, InterpretedBetweenPoints) {
+    expect_interpreted({0x06099A26, 0x06099AE8, 0x06099E6C, 0x06099F1A});
 }
 
 }  // namespace

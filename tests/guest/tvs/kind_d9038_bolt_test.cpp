@@ -10,6 +10,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 
 namespace {
 
@@ -356,30 +357,11 @@ TEST(TvsKindD9038Bolt, CameraPoint) {
     }
 }
 
-// Entries that resume the routine: inside the prologue's pushes (the rest pushed, then the whole step),
-// and the epilogue's pops.
+// Entries inside the prologue's pushes (interpreted) and the epilogue's pops.
 TEST(TvsKindD9038Bolt, ResumedEntries) {
     constexpr sh2_saves S{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-    // The first runs the step, the second sees the end flag (action 0, motion mode 1 from R11 and R12).
-    for (int pushed : {7, 8}) {
-        SCOPED_TRACE(pushed);
-        const bool end = pushed == 8;
-        rig g(0, 1);
-        g.f.put8(A + act::ANIM_END, end ? 1 : 0);
-        g.f.put8(A + act::ACTION, 114);
-        g.f.put8(A + act::MOTION, 17);
-        for (int k = 0; k < pushed; ++k)
-            g.f.push_arg(S.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0x1000u + S.code[k]);
-        if (pushed == 7) g.f.c.pr = SH2_SENTINEL_PR;
-        g.f.c.macl = 0x1234;
-        EXPECT_EQ(gt_hex(g.f.run_raw(pushed == 7 ? 0x0609BDFA : 0x0609BDFC)), gt_hex(SH2_SENTINEL_PR));
-        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(GT_STACK_TOP));
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(g.f.c.r[S.code[k]], 0x1000u + S.code[k]);
-        EXPECT_EQ(g.f.get32(A + act::MOTION_WORD), end ? 0u : 1u);
-        EXPECT_EQ(g.f.get8(CAMERA), end ? 0u : 1u);
-        EXPECT_EQ(g.f.get8(A + act::ACTION), end ? 0u : 114u);
-        EXPECT_EQ(g.f.get8(A + act::MOTION), end ? 1u : 17u);
-    }
+    // The entries inside the prologue's pushes lie between the held routine's points.
+    expect_interpreted({0x0609BDFA, 0x0609BDFC});
     {
         rig g(0, 1);
         for (int k = 0; k < S.n - 1; ++k)

@@ -9,6 +9,7 @@
 
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -68,7 +69,6 @@ TEST(TvsKindD9038Command, InnerEntries) {
         uint32_t entry;
         std::vector<uint32_t> slots;
     } rows[] = {
-        {0x0609EC14, {9, 10, 11, 12, 13, 14, 15, 16}},
         {0x0609EC30, {14, 15, 16}},
         {0x0609EC44, {}},
     };
@@ -155,10 +155,7 @@ TEST(TvsKindD9038Move, InnerEntries) {
         uint16_t held;
         uint8_t facing;
         uint32_t starter;
-    } rows[] = {
-        {0x0609EC66, 0x0802, 0, DEPTH},    {0x0609EC66, 0x0002, 0, G40},  {0x0609EC84, 0x0022, 0, G44},
-        {0x0609ED4E, 0x0000, 0, LOW_TURN}, {0x0609EDAC, 0x0040, 1, WALK},
-    };
+    } rows[] = {};
     for (const auto &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
         guest_fixture f(&tvs_module);
@@ -244,6 +241,7 @@ TEST(TvsKindD9038Ground, Choices) {
 // leave R0 = 1; the result 0 gives the frame back; the common exit finds the local released already and
 // pops the saves with R0 as found. 0609EF64 and 0609EF70 run 0609EF50's and 0609EE9C's code.
 TEST(TvsKindD9038Ground, InnerEntries) {
+    expect_interpreted({0x0609EE2E, 0x0609EEA0});  // between the held routine's points
     constexpr sh2_saves S{14, 13, 12, 11, SH2_PR};
     struct {
         uint32_t entry;
@@ -252,9 +250,6 @@ TEST(TvsKindD9038Ground, InnerEntries) {
         uint32_t r0;
         bool local = true;
     } rows[] = {
-        {0x0609EE2E, 0x0000, 0, {DASH}, 1},       // the dash step
-        {0x0609EEA0, 0x0000, 0x0004, {A160}, 1},  // the button step, no direction
-        {0x0609EF14, 0x0040, 0x0004, {A161, GRAB}, 1},
         {0x0609EF84, 0x0040, 0x0004, {}, 0},
         {0x0609EF94, 0x0040, 0x0004, {}, 0x77, false},
     };
@@ -302,6 +297,11 @@ std::vector<uint32_t> called(const guest_fixture &f) {
 }
 uint32_t flag(int slot) {
     return F + 290 + 4 * slot;
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsKindD9038Command, InterpretedBetweenPoints) {
+    expect_interpreted({0x0609EC14, 0x0609EC66, 0x0609ED4E, 0x0609EF14, 0x0609F178});
 }
 
 }  // namespace
@@ -404,6 +404,7 @@ TEST(TvsKindD9038Choosers, SequenceChooserB) {
 
 // The exits and resumed entries, each entered with the frame it expects.
 TEST(TvsKindD9038Choosers, Exits) {
+    expect_interpreted({0x0609F148, 0x0609F2FC});  // between the held routines' points
     struct row {
         const char *name;
         uint32_t entry;
@@ -418,15 +419,6 @@ TEST(TvsKindD9038Choosers, Exits) {
         {"0609F008: R0 = 1", 0x0609F008, {}, 1},
         {"0609F02C: R0 = 1", 0x0609F02C, {}, 1},
         {"0609F21E: R10, R12, R13, R14 popped", 0x0609F21E, {0x100E, 0x100D, 0x100C, 0x100A}, 0x77},
-        {"0609F148: result 1, locals dropped, the common exit",
-         0x0609F148,
-         {0x100E, 0x100D, 0x100C, 0x100A, PR, 0, 0},
-         1},
-        {"0609F178: the same code", 0x0609F178, {0x100E, 0x100D, 0x100C, 0x100A, PR, 0, 0}, 1},
-        {"0609F2FC: locals dropped, PR, R12, R13, R14",
-         0x0609F2FC,
-         {0x100E, 0x100D, 0x100C, PR, 0, 0, 0},
-         0x77},
         {"0609F304: R14 popped", 0x0609F304, {0x100E}, 0x77},
     };
     for (const row &r : rows) {

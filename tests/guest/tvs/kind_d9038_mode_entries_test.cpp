@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 
 namespace {
 
@@ -68,7 +69,6 @@ TEST(TvsKindD9038Entries, PartlyPoppedExits) {
         {"mode 28's last pops", 0x0609CDD0, {14, 13}, 0},
         {"mode 29 past R11", 0x0609D080, {14, 13, 12}, 0},
         {"mode 30's end: standing", 0x0609D0A6, eng::SAVES_06097930, STAND},
-        {"mode 31's end in the air: falling", 0x0609D280, {14}, FALL},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -94,138 +94,14 @@ TEST(TvsKindD9038Entries, PartlyPoppedExits) {
     }
 }
 
-// One listed entry of each routine that lies between the held body's points: it runs the step that
-// holds it and the rest of the routine, and leaves with the caller's registers and return.
+// One listed entry of each routine that lies between the held body's points: no row, interpreted.
 TEST(TvsKindD9038Entries, ResumedSteps) {
-    struct row {
-        const char *name;
-        uint32_t entry;
-        std::function<void(rig &)> prep, check;
-    } rows[] = {
-        {"mode 28: a fan projectile's flash, then the epilogue", 0x0609C906,
-         [](rig &g) {
-             g.frame(eng::SAVES_0606E3B4, 9, 16);
-             g.f.put16(F + 84, 1);
-             g.f.put16(O + 164, 0x123);
-             g.f.put16(O + 160, 0x60);
-             g.f.put8(O + 187, 1);
-             g.f.put16(O + 174, 11);
-             g.f.c.r[13] = F;
-             g.f.c.r[12] = O;
-             g.f.c.r[14] = REQ;
-             g.f.c.r[9] = 16;
-             g.f.c.r[11] = 0;
-         },
-         [](rig &g) {
-             ASSERT_EQ(g.count(SPAWN0), 1);
-             EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(0x0609C91Au));
-             EXPECT_EQ(g.f.calls[0].r[4], REQ);
-             EXPECT_EQ(g.f.get16(REQ + 42), 0x123u);
-             EXPECT_EQ(g.f.get8(REQ + 52), 16u);
-             EXPECT_EQ(g.f.get16(REQ + 50), 0x1860u);
-             EXPECT_EQ(g.f.get8(REQ + 55), 1u);
-             EXPECT_EQ(g.f.get16(REQ + 46), 11u);
-         }},
-        {"mode 29: the held orb's height and depth", 0x0609D068,
-         [](rig &g) {
-             g.frame(eng::SAVES_0607045C, 6);
-             g.f.c.r[14] = F;
-             g.f.c.r[4] = O;
-         },
-         [](rig &g) {
-             EXPECT_TRUE(g.f.calls.empty());
-             EXPECT_EQ(gt_hex(g.f.get32(O + 128)), gt_hex(Y - 0x480000u));
-             EXPECT_EQ(gt_hex(g.f.get32(O + 132)), gt_hex(Z));
-         }},
-        {"mode 30: frame 2's second flash", 0x0609D16E,
-         [](rig &g) {
-             g.frame(eng::SAVES_06097930, 5);
-             g.f.put8(F + 87, 2);
-             g.f.c.r[13] = F;
-             g.f.c.r[14] = REQ;
-             g.f.c.r[12] = 0;
-         },
-         [](rig &g) {
-             ASSERT_EQ(g.f.calls.size(), 1u);
-             EXPECT_EQ(gt_hex(g.f.calls[0].addr), gt_hex(SPAWN1));
-             EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(0x0609D180u));
-             EXPECT_EQ(g.f.get8(REQ + 52), 5u);
-             EXPECT_EQ(g.f.get16(REQ + 46), 10u);
-         }},
-        {"mode 30: frame 5's pair, the second flash by the jump", 0x0609D1EC,
-         [](rig &g) {
-             g.frame(eng::SAVES_06097930, 5);
-             g.f.put8(F + 87, 5);
-             g.f.c.r[13] = F;
-             g.f.c.r[14] = REQ;
-             g.f.c.r[12] = 0;
-         },
-         [](rig &g) {
-             ASSERT_EQ(g.f.calls.size(), 2u);
-             EXPECT_EQ(gt_hex(g.f.calls[0].addr), gt_hex(SPAWN0));
-             EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(0x0609D1F2u));
-             EXPECT_EQ(gt_hex(g.f.calls[1].addr), gt_hex(SPAWN1));
-             EXPECT_EQ(g.f.calls[1].pr, SH2_SENTINEL_PR);
-             EXPECT_EQ(g.f.get8(REQ + 52), 5u);
-             EXPECT_EQ(g.f.get16(REQ + 46), 10u);
-         }},
-        {"mode 31: the beam's depth held at 1024.0", 0x0609D592,
-         [](rig &g) {
-             g.frame(eng::SAVES_0609CE74, 6);
-             g.f.put32(F + 144, 0x05000000);
-             g.f.c.r[14] = F;
-         },
-         [](rig &g) {
-             EXPECT_TRUE(g.f.calls.empty());
-             EXPECT_EQ(gt_hex(g.f.get32(F + 144)), gt_hex(0x04000000u));
-         }},
-        {"mode 32: the flash's place, then the shake", 0x0609D696,
-         [](rig &g) {
-             g.frame(eng::SAVES_0609D1E8, 4);
-             g.f.put8(F + 187, 1);
-             g.f.c.r[13] = F;
-             g.f.c.r[14] = O;
-         },
-         [](rig &g) {
-             EXPECT_EQ(gt_hex(g.f.get32(O + 128)), gt_hex(Y));
-             EXPECT_EQ(gt_hex(g.f.get32(O + 132)), gt_hex(Z));
-             EXPECT_EQ(g.f.get32(O + 156), 64u);
-             EXPECT_EQ(g.f.get8(O + 187), 1u);
-             EXPECT_EQ(g.f.get16(O + 164), 0x100u);
-             ASSERT_EQ(g.f.calls.size(), 1u);
-             EXPECT_EQ(gt_hex(g.f.calls[0].addr), gt_hex(SHAKER));
-             EXPECT_EQ(g.f.calls[0].r[4], SHAKE_REC);
-             EXPECT_EQ(g.f.calls[0].r[5], 16u);
-             EXPECT_EQ(g.f.calls[0].r[6], 64u);
-             EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
-         }},
-        {"mode 33: the companion at the hand, then the landing", 0x0609D80A,
-         [](rig &g) {
-             g.frame(eng::SAVES_0609D2FA, 4);
-             g.f.put8(F + 187, 1);
-             g.f.c.r[14] = F;
-             g.f.c.r[4] = O;
-         },
-         [](rig &g) {
-             EXPECT_EQ(gt_hex(g.f.get32(O + 124)), gt_hex(X - 0x100000u));
-             EXPECT_EQ(gt_hex(g.f.get32(O + 128)), gt_hex(Y - 0x40000u));
-             EXPECT_EQ(gt_hex(g.f.get32(O + 132)), gt_hex(Z));
-             EXPECT_EQ(g.f.get16(O + 2), 2u);
-             ASSERT_EQ(g.f.calls.size(), 1u);
-             EXPECT_EQ(gt_hex(g.f.calls[0].addr), gt_hex(LAND));
-             EXPECT_EQ(g.f.calls[0].r[4], F);
-             EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
-         }},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        rig g;
-        const sh2_ctx caller = g.f.c;
-        w.prep(g);
-        g.run(w.entry, caller);
-        EXPECT_EQ(gt_hex(g.f.c.macl), gt_hex(caller.macl));
-        w.check(g);
-    }
+    expect_interpreted({0x0609C906, 0x0609D068, 0x0609D16E, 0x0609D1EC, 0x0609D592, 0x0609D696, 0x0609D80A});
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsKindD9038Entries, InterpretedBetweenPoints) {
+    expect_interpreted({0x0609D280});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ TEST(TvsKindD9038DepthJump, Frames) {
         {"frame 3, tick 1: nothing", MODE18, 0, 3, 1, 0, false, false},
         {"frame 2, tick 0: nothing", MODE18, 0, 2, 0, 0, false, false},
         {"frame 3, tick 0, ended: standing only", MODE18, 1, 3, 0, 0, true, false},
-        {"resumed at the end test, flag 1", 0x0609C3D8, 0, 3, 0, 1, true, false},
-        {"resumed at the end test, flag 0", 0x0609C3DC, 1, 3, 0, 0, false, true},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -167,27 +166,12 @@ TEST(TvsKindD9038Charge, Sparks) {
 // Entries inside the pushes push the rest and run the whole step; one inside the frame resumes its
 // step (the sound's).
 TEST(TvsKindD9038Charge, ResumedEntries) {
-    constexpr sh2_saves S{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-    for (int pushed : {1, 3}) {
-        SCOPED_TRACE(pushed);
-        charge_rig g(3, 1);
-        for (int k = 0; k < pushed; ++k) g.f.push_arg(0x1000u + S.code[k]);
-        EXPECT_EQ(gt_hex(g.f.run_raw(pushed == 1 ? 0x0609C432 : 0x0609C436)), gt_hex(SH2_SENTINEL_PR));
-        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(GT_STACK_TOP));
-        for (int k = 0; k < pushed; ++k) EXPECT_EQ(g.f.c.r[S.code[k]], 0x1000u + S.code[k]);
-        EXPECT_EQ(g.f.get16(A + act::GAUGE), 11u);
-    }
-    {
-        charge_rig g(3, 2);
-        for (int k = 0; k < S.n; ++k)
-            g.f.push_arg(S.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0x1000u + S.code[k]);
-        g.f.c.r[14] = A;
-        EXPECT_EQ(gt_hex(g.f.run_raw(0x0609C4B4)), gt_hex(SH2_SENTINEL_PR));
-        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(GT_STACK_TOP));
-        EXPECT_EQ(count(g.f, k0::F_060082B4), 1);
-        EXPECT_EQ(count(g.f, SPAWN), 1);
-        EXPECT_EQ(g.f.get16(A + act::GAUGE), 10u);
-    }
+    expect_interpreted({0x0609C432, 0x0609C436, 0x0609C4B4});
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsKindD9038DepthJump, InterpretedBetweenPoints) {
+    expect_interpreted({0x0609C3D8, 0x0609C3DC});
 }
 
 }  // namespace

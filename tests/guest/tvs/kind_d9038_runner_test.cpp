@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "kernel_arith.h"
 #include "runtime/sh2_unit.h"
 
@@ -46,6 +47,11 @@ void runner_rig(guest_fixture &f, uint8_t mode) {
     f.put16(F + 242, 0xFFFF);
     f.put8(F + 263, mode);
     f.c.r[4] = F;
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsKindD9038Runner, InterpretedBetweenPoints) {
+    expect_interpreted({0x0609F47C, 0x0609F486, 0x0609F508, 0x0609F596});
 }
 
 }  // namespace
@@ -237,18 +243,12 @@ TEST(TvsKindD9038Runner, ResumedEntries) {
         uint8_t rerun;
         std::vector<uint32_t> want;
     };
+    expect_interpreted({0x0609F4EA, 0x0609F4FC, 0x0609F598});  // between the held runner's points
     const row rows[] = {
         {"0609F396: the rest of the frame, then the dispatch", 0x0609F396, 2, 0, {MODES[0]}},
-        {"0609F47C: the dispatch on R0 = 263", 0x0609F47C, 6, 0, {MODES[0]}},
-        {"0609F486: the shared step's call", 0x0609F486, 6, 1, {COMMON, INPUT}},
         {"0609F592: the shared step's call", 0x0609F592, 6, 0, {COMMON}},
         {"0609F4F8: the offset-98 stub's call", 0x0609F4F8, 6, 0, {MODES[2]}},
         {"0609F520: the offset-138 stub, R3 loaded", 0x0609F520, 6, 0, {MODES[6]}},
-        {"0609F4EA: the re-run step", 0x0609F4EA, 6, 1, {INPUT}},
-        {"0609F508: the same code as 0609F4EA", 0x0609F508, 6, 1, {INPUT}},
-        {"0609F4FC: R4 = R14, the re-run step", 0x0609F4FC, 6, 1, {INPUT}},
-        {"0609F596: the same code as 0609F4FC", 0x0609F596, 6, 0, {}},
-        {"0609F598: the re-run step", 0x0609F598, 6, 1, {INPUT}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

@@ -1,6 +1,6 @@
 // The object handler TVS.BIN shares with VS.BIN, run at TVS.BIN's addresses: the deferred set-up on
-// TVS.BIN's kind records and routines, the state advance, the release (TVS.BIN's own piece: the slot's
-// display task stays, where VS.BIN's clears it) and the states that do nothing.
+// TVS.BIN's kind records and routines, the state advance, the release (VS.BIN's code in both: the slot's
+// panel, object and sub-task entries cleared) and the states that do nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,10 +23,8 @@ struct module_case {
     const char *name;
     const sh2_module *module;
     const sh2_reloc *map;
-    bool clears_panel;
 };
-const module_case MODULES[] = {{"TVS.BIN", &tvs_module, &tvs_reloc, false},
-                               {"VS.BIN", &vs_module, &vs_reloc, true}};
+const module_case MODULES[] = {{"TVS.BIN", &tvs_module, &tvs_reloc}, {"VS.BIN", &vs_module, &vs_reloc}};
 
 // An object of slot 5 in the three kernel tables, in state `state`.
 void place(guest_fixture &f, uint16_t state) {
@@ -62,7 +60,7 @@ TEST(TvsObjectHandler, RemovalAdvancesThenReleases) {
         EXPECT_EQ(f.calls[1].r[4], O);
         EXPECT_EQ(f.get32(k0::STORY_ACTORS + 4 * SLOT), 0u);
         EXPECT_EQ(f.get32(k0::STORY_SUBTASKS + 4 * SLOT), 0u);
-        EXPECT_EQ(f.get32(k0::STORY_PANEL_TABLE + 4 * SLOT), mc.clears_panel ? 0u : PANEL);
+        EXPECT_EQ(f.get32(k0::STORY_PANEL_TABLE + 4 * SLOT), 0u);
         EXPECT_EQ(f.get16(O + act::PATTERN), 0u);
     }
 }

@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -104,10 +105,8 @@ TEST(TvsSatelliteSetter, Fields) {
         uint8_t mode, phase;
     } cases[] = {
         {"mode 0", SET0, SET0, 0, 1},
-        {"mode 0 from 060A9E6A", 0x060A9E6Au, SET0, 0, 1},
         {"mode 1", SET1, SET1, 1, 0},
         {"mode 2", SET2, SET2, 2, 0},
-        {"mode 2 from 060A9ECE", 0x060A9ECEu, SET2, 2, 0},
         {"mode 3", SET3, SET3, 3, 0},
     };
     for (const Case &k : cases) {
@@ -144,26 +143,7 @@ TEST(TvsSatelliteSetter, Fields) {
 
 // The mode-4 setter's tail from long +212: R0 = 180, R2 = 0x8000, R3 = 4, R4 = 0, R14 and PR pushed.
 TEST(TvsSatelliteSetter, ModeFourTail) {
-    guest_fixture f(&tvs_module);
-    world(f, 255);
-    f.put32(A + act::CARRY, 0x00050000);
-    f.put8(A + act::CROUCH, 1);
-    f.put8(A + act::PHASE, 1);
-    frame(f, 2, 0);
-    f.c.r[14] = A;
-    f.c.r[0] = 180;
-    f.c.r[2] = 0x8000;
-    f.c.r[3] = 4;
-    f.c.r[4] = 0;
-    EXPECT_EQ(f.run_raw(0x060A9F58u), 0x0A000010u);
-    EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
-    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
-    EXPECT_TRUE(f.calls.empty());
-    EXPECT_EQ(f.get32(A + act::CARRY), 0u);
-    EXPECT_EQ(f.get8(A + act::MOTION), 4u);
-    for (uint32_t o = act::AX; o <= act::MOTION_WORD; o += 4) EXPECT_EQ(f.get32(A + o), 0x8000u) << o;
-    EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
-    EXPECT_EQ(f.get8(A + act::PHASE), 0u);
+    expect_interpreted({0x060A9F58});
 }
 
 // The knock-back: k = ((strength << 16) / 6) / 256 twice, x speed k x (+148 / 64) (negated by the even
@@ -177,7 +157,6 @@ TEST(TvsSatelliteReaction, Launch) {
         uint32_t vx, vy, ax, ay;
     } cases[] = {
         {"even 6", EVEN, 6, 0, 0xFFFE8000u, 0xFFFDC000u, 0x6000, 0x9000},
-        {"even 6 from 060A9FAE", 0x060A9FAEu, 6, 0, 0xFFFE8000u, 0xFFFDC000u, 0x6000, 0x9000},
         {"odd 6", ODD, 6, 0, 0x18000u, 0xFFFDC000u, 0xFFFFA000u, 0x9000},
         {"even 12", EVEN, 12, 0, 0xFFFD0000u, 0xFFFB8000u, 0x6000, 0x9000},
         {"odd 255", ODD, 255, 0, 0x3FC000u, 0xFFA06000u, 0xFFFFA000u, 0x9000},
@@ -482,8 +461,8 @@ TEST(TvsSatelliteAttack, Companion) {
     }
 }
 
-// The listed entries that resume a step of the hover or the attacks, with the frame that step expects:
-// each reaches the body's step and leaves through the frame.
+// Mode 2's trail request, a point of the held attack's own code entered with its frame: it reaches the
+// body's step and leaves through the frame.
 TEST(TvsSatelliteAttack, ResumedEntries) {
     struct Case {
         const char *name;
@@ -492,37 +471,6 @@ TEST(TvsSatelliteAttack, ResumedEntries) {
         void (*regs)(guest_fixture &);
         void (*check)(const guest_fixture &);
     } cases[] = {
-        {"hover point 060AA14A", 0x060AA14Au, 4,
-         [](guest_fixture &f) {
-             f.c.r[13] = OWNER;
-             f.c.r[0] = 208;
-             f.c.r[2] = 0;
-             f.c.r[4] = 0;
-         },
-         [](const guest_fixture &f) { EXPECT_EQ(f.get32(A + act::VHEIGHT), 0xFFFFE000u); }},
-        {"switch 060AA252", 0x060AA252u, 4, [](guest_fixture &f) { f.c.t = 1; },
-         [](const guest_fixture &f) {
-             ASSERT_EQ(count(f, SET1), 1u);
-             EXPECT_EQ(first(f, SET1)->pr, 0x060AA254u);
-         }},
-        {"mode 1 trail 060AA4EC", 0x060AA4ECu, 6,
-         [](guest_fixture &f) {
-             f.c.r[4] = REQ;
-             f.c.r[2] = 0x100;
-             f.c.r[3] = 0;
-         },
-         [](const guest_fixture &f) {
-             EXPECT_EQ(count(f, EFFECT), 1u);
-             EXPECT_EQ(f.get16(REQ + 42), 0x80u);
-             EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
-         }},
-        {"mode 2 depth half 060AA896", 0x060AA896u, 6,
-         [](guest_fixture &f) {
-             f.put8(A + act::PHASE, 0);
-             f.c.r[0] = 132;
-             f.c.r[2] = f.get32(FOE + act::DEPTH);
-         },
-         [](const guest_fixture &f) { EXPECT_EQ(f.get8(A + act::PHASE), 1u); }},
         {"mode 2 trail 060AA8C4", 0x060AA8C4u, 6,
          [](guest_fixture &f) {
              f.c.r[0] = 52;
@@ -552,6 +500,11 @@ TEST(TvsSatelliteAttack, ResumedEntries) {
         EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
         k.check(f);
     }
+}
+
+// The listed entries between the routines' points have no row: they run interpreted.
+TEST(TvsSatelliteSetter, InterpretedBetweenPoints) {
+    expect_interpreted({0x060A9E6A, 0x060A9ECE, 0x060A9FAE, 0x060AA14A, 0x060AA252, 0x060AA4EC, 0x060AA896});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "interpreted.h"
 #include "tvs/kernel_arith.h"
 #include "runtime/sh2_unit.h"
 
@@ -149,31 +150,7 @@ TEST(TvsStatusTask, KindTenSparkAtAgeSixteen) {
 // Kind 8's entry after the spark's facing: the sort offset, the count-down that ends it here (the
 // owner gets its colour and side back and loses the link), and the return through the frame.
 TEST(TvsStatusTask, KindEightEntryAfterTheFacing) {
-    status_fixture s(0, 9);
-    s.f.put16(OWNER + 160, 0xC0);
-    s.f.put16(OWNER + 162, 0x21);
-    s.f.put8(OWNER + 261, 0xFC);
-    s.f.put8(OWNER + 262, 3);
-    const uint32_t saved[8] = {0x1E, 0x1D, 0x1C, 0x1B, 0x1A, 0x19, SH2_SENTINEL_PR, 0x4D41u};
-    for (uint32_t v : saved) s.f.push_arg(v);
-    s.f.push_arg(0x30000);  // the local word
-    s.f.c.r[0] = 187;
-    s.f.c.r[11] = 0;
-    s.f.c.r[12] = SPARK;
-    s.f.c.r[13] = OWNER;
-    s.f.c.r[14] = T;
-    EXPECT_EQ(gt_hex(s.f.run_raw(0x0607E040)), gt_hex(SH2_SENTINEL_PR));
-    EXPECT_EQ(s.f.get16(SPARK + 174), 0x1234u);
-    EXPECT_EQ(s.f.get16(T + 84), 0xFFFFu);
-    EXPECT_EQ(s.f.get16(T + 180), 10u);
-    EXPECT_EQ(s.f.get16(T + 2), 2u);
-    EXPECT_EQ(s.f.get16(OWNER + 160), 0x21u);
-    EXPECT_EQ(s.f.get8(OWNER + 261), 3u);
-    EXPECT_EQ(s.f.get32(OWNER + 196), 0u);
-    EXPECT_EQ(gt_hex(s.f.c.r[15]), gt_hex(GT_STACK_TOP));
-    for (int r = 9; r <= 14; ++r) EXPECT_EQ(s.f.c.r[r], 0x10u + r) << "R" << r;
-    EXPECT_EQ(s.f.c.macl, 0x4D41u);
-    EXPECT_TRUE(s.f.calls.empty());
+    expect_interpreted({0x0607E040});
 }
 
 // Kind 9 frees its run with a jump of its own once the frame is given back (no exit through R2).
