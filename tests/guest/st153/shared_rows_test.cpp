@@ -109,7 +109,9 @@ TEST(St153SharedRows, Descent) {
         f.run(0x0609C97C);
         EXPECT_EQ(gt_hex(f.get32(ACTOR + act::HEIGHT)), gt_hex(w.height + w.speed));
         ASSERT_EQ(f.calls.size(), w.lands ? 1u : 0u);
-        if (w.lands) EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(ACTOR));
+        if (w.lands) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(ACTOR));
+        }
     }
 }
 
