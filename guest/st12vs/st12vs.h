@@ -121,7 +121,14 @@ constexpr uint32_t CMD_SLOT11_B = 0x06092EAEu;  // GAME.BIN data: kind B's comma
 constexpr sh2_saves SAVES_0609F078{14};
 constexpr sh2_saves SAVES_0609F1EE{14, 13, 12, 11, SH2_PR};
 constexpr uint32_t F_0609F282 = 0x0609F282u;  // kind B's button table (the movement requests' rest)
-constexpr uint32_t F_0609E9CA = 0x0609E9CAu;  // kind B's motion mode 26
+constexpr uint32_t F_0609F334 = 0x0609F334u;  // kind B's air check (held: ST071.BIN's kind C, 0x1A5C higher)
+constexpr uint32_t F_0609F392 = 0x0609F392u;  // kind B's special-move executor
+constexpr sh2_saves SAVES_0609F392{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609F5B2 = 0x0609F5B2u;  // kind B's computer-control task, R4 = its record
+constexpr sh2_saves SAVES_0609F5B2{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609F6DC = 0x0609F6DCu;                           // its input step
+constexpr sh2_saves SAVES_0609F6DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a local word
+constexpr uint32_t F_0609E9CA = 0x0609E9CAu;                           // kind B's motion mode 26
 constexpr sh2_saves SAVES_0609E9CA{14, 13, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609EB48 = 0x0609EB48u;  // kind B's motion mode 27
 constexpr sh2_saves SAVES_0609EB48{14, SH2_PR};
