@@ -1,7 +1,8 @@
-// ST042.BIN's beam kind's action starters, written once against ST042.BIN's addresses for the stages that
-// hold the kind at a shift (ST12VS.BIN's kind B, 0x33C8 higher): reaction 184 back on the floor, the wave
-// 161, the leap 176 keeping the speeds and the beam 216 paid with 64 gauge points (nothing changes when
-// the points are short). Each saves R14 and PR and sets R14 = the actor.
+// ST042.BIN's beam kind's action starters and frame hooks, written once against ST042.BIN's addresses for the
+// stages that hold the kind at a shift (ST12VS.BIN's kind B, 0x33C8 higher): reaction 184 back on the floor,
+// the wave 161, the leap 176 keeping the speeds and the beam 216 paid with 64 gauge points (nothing changes
+// when the points are short); its command recognisers, its motion step and its reaction step. Each saves R14
+// and PR and sets R14 = the actor.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
@@ -85,4 +86,62 @@ void stg_0609C6F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     pop_saves(c, S);
     RTS(c);
+}
+
+// 0609D6EC: command recognisers: the standard slots, then slots 16 and 17 from GAME.BIN's tables.
+SH2_BODY(stg_0609D6EC, stg42b::F_0609D6EC)
+void stg_0609D6EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    GCALL(c, stg42b::F_0606CE6E, img(m, 0x0609D6F6u));
+    GCALL_ARGS(c, stg42b::F_0606925C, img(m, 0x0609D700u), c->r[14], stg42b::SLOT16, 16u);
+    c->r[4] = c->r[14];
+    c->r[5] = stg42b::SLOT17;
+    c->r[6] = 17;
+    pop_saves(c, S);
+    GJUMP(c, stg42b::F_0606925C);
+}
+
+// 0609DB44: motion step: the kind's modes 17 and 26 to 28, GAME.BIN's common step for the others;
+// then the input step again when the re-run flag is 1.
+SH2_BODY(stg_0609DB44, stg42b::F_0609DB44)
+void stg_0609DB44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = rd8(c->r[14] + act::MOTION);
+    c->r[3] = c->r[0] == 17   ? img(m, stg42b::F_0609C734)
+              : c->r[0] == 26 ? img(m, stg42b::F_0609CA50)
+              : c->r[0] == 27 ? img(m, stg42b::F_0609CFDE)
+              : c->r[0] == 28 ? img(m, stg42b::F_0609D0E8)
+                              : stg42b::F_0606943C;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], img(m, 0x0609DB7Cu));
+    if (rd8(c->r[14] + act::RERUN) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, stg42b::F_0609DACC), img(m, 0x0609DB8Au));
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+// 0609DBA6: reaction step: the stun pair held at 9999, the escape from actions 96 to 98 (action 192
+// on button 0x04 while the X acceleration is negative), then reaction 184 of the kind's own or
+// GAME.BIN's reaction dispatcher.
+SH2_BODY(stg_0609DBA6, stg42b::F_0609DBA6)
+void stg_0609DBA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    const uint32_t a = c->r[14];
+    wr16(a + act::STUN_MAX, 9999);
+    wr16(a + act::STUN, 9999);
+    const uint32_t action = rd8(a + act::ACTION);
+    if (action >= 96 && action <= 98 && (int32_t)rd32(a + act::AX) < 0 && (rd16(a + act::PRESSED) & 0x04u)) {
+        c->r[4] = c->r[14];
+        GCALL(c, stg42b::F_0606B144, img(m, 0x0609DBDAu));
+    }
+    c->r[4] = c->r[14];
+    c->r[0] = rd8(c->r[14] + act::REACTION);
+    pop_saves(c, S);
+    if (c->r[0] == 184) GJUMP(c, img(m, stg42b::F_0609C66A));
+    GJUMP(c, stg42b::F_06069540);
 }

@@ -1,8 +1,8 @@
-// Kind E's command recognisers, input checks and their dispatcher by the check flags: the movement check
+// Kind E's input checks and their dispatcher by the check flags: the movement check
 // (depth change, guards, jump, turns, posture, walk and stop), the attack check by the held directions
 // and the pressed buttons, the bit-3 check and the special-move executor of slots 16 and 17. Its action
-// starters are held from ST042.BIN's beam kind (bodies.inc); 0609FAB8 pops the caller's R14 into the
-// beam starter.
+// starters, recognisers, motion and reaction steps are held from ST042.BIN's beam kind (bodies_beam.inc);
+// 0609FAB8 pops the caller's R14 into the beam starter.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st12vs/st12vs.h"
@@ -14,7 +14,6 @@ void st12vs_0609FABA(sh2_ctx *c);  // action 216, the held body's entry
 namespace {
 
 constexpr uint32_t DONE16 = 354, DONE17 = 358;
-constexpr uint32_t CMD16 = 0x06092F4Au, CMD17 = 0x06092F68u;  // GAME.BIN data: slots 16 and 17's tables
 
 // The movement check's end in the starter `to` (R14 popped, R4 = the actor).
 void move_to(sh2_ctx *c, uint32_t to) {
@@ -28,19 +27,6 @@ void move_to(sh2_ctx *c, uint32_t to) {
 SH2_ENTRY void st12vs_0609FAB8(sh2_ctx *c) {
     c->r[14] = pop(c);
     st12vs_0609FABA(c);
-}
-
-// 060A0AB4: GAME.BIN's standard recognisers, then slot 16 and, by a tail jump, slot 17.
-SH2_ENTRY void st12vs_060A0AB4(sh2_ctx *c) {
-    push_saves(c, st12vs::SAVES_060A0AB4);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x060A0ABEu);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A0ACAu, c->r[14], CMD16, 16u);
-    c->r[4] = c->r[14];
-    c->r[5] = CMD17;
-    c->r[6] = 17;
-    pop_saves(c, st12vs::SAVES_060A0AB4);
-    GJUMP(c, game::F_0606925C);
 }
 
 // 060A0AD6: the movement check, R4 = the actor (R5 = the held word, R6 = the facing, R7 = its 0x0020 bit,

@@ -1,6 +1,6 @@
-// Fighter kind E: its starters (held from ST042.BIN's beam kind, 0x33C8 higher: the shared cases of
-// stage/beam_starters_cases.h), its recognisers, movement check, attack check, bit-3 check, special-move
-// executor and their dispatcher.
+// Fighter kind E: its starters, recognisers, motion and reaction steps (held from ST042.BIN's beam kind,
+// 0x33C8 higher: the shared cases of stage/beam_kind_cases.h), its recognisers, movement check, attack check,
+// bit-3 check, special-move executor and their dispatcher.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,12 +8,12 @@
 #include "guest/st12vs/module.h"
 #include "guest/st12vs/st12vs.h"
 #include "runtime_stubs.h"
-#include "stage/beam_starters_cases.h"
+#include "stage/beam_kind_cases.h"
 
 namespace {
 
 const stage_held_at ST12VS_E{&st12vs_module, 0x33C8u};
-STAGE_BEAM_STARTERS_TESTS(St12vsKindEHeld, ST12VS_E)
+STAGE_BEAM_KIND_TESTS(St12vsKindEHeld, ST12VS_E)
 
 constexpr uint32_t A = 0x060C1000u;
 
