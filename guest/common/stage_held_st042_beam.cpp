@@ -1,8 +1,8 @@
 // ST042.BIN's beam kind's action starters and frame hooks, written once against ST042.BIN's addresses for the
 // stages that hold the kind at a shift (ST12VS.BIN's kind B, 0x33C8 higher): reaction 184 back on the floor,
 // the wave 161, the leap 176 keeping the speeds and the beam 216 paid with 64 gauge points (nothing changes
-// when the points are short); its command recognisers, its motion step and its reaction step. Each saves R14
-// and PR and sets R14 = the actor.
+// when the points are short); its command recognisers, its second attack input, its motion step and its
+// reaction step. Each saves R14 and PR and sets R14 = the actor.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
@@ -144,4 +144,35 @@ void stg_0609DBA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, S);
     if (c->r[0] == 184) GJUMP(c, img(m, stg42b::F_0609C66A));
     GJUMP(c, stg42b::F_06069540);
+}
+
+namespace {
+
+void second_end(sh2_ctx *c, uint32_t r) {
+    c->r[0] = r;
+    c->r[15] += 4;
+    pop_saves(c, stg42b::SAVES_0609D9C6);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609D9C6: second attack input: held 0x0002: action 60; else newly pressed 0x0001: action 178;
+// else newly pressed 0x0004: the leap 176. R0 = 1 when one started.
+SH2_BODY(stg_0609D9C6, stg42b::F_0609D9C6)
+void stg_0609D9C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg42b::SAVES_0609D9C6);
+    c->r[15] -= 4;
+    const uint32_t h = rd16(c->r[4] + act::HELD), n = rd16(c->r[4] + act::PRESSED);
+    wr16(c->r[15], h);
+    if (h & 0x0002u) {
+        GCALL(c, stg42b::F_0606AED8, img(m, 0x0609D9DEu));
+    } else if (n & 0x0001u) {
+        GCALL(c, stg42b::F_0606B100, img(m, 0x0609D9F0u));
+    } else if (n & 0x0004u) {
+        GCALL(c, img(m, stg42b::F_0609C6D0), img(m, 0x0609DA02u));
+    } else {
+        return second_end(c, 0);
+    }
+    second_end(c, 1);
 }

@@ -1,8 +1,8 @@
-// Kind E's input checks and their dispatcher by the check flags: the movement check
-// (depth change, guards, jump, turns, posture, walk and stop), the attack check by the held directions
-// and the pressed buttons, the bit-3 check and the special-move executor of slots 16 and 17. Its action
-// starters, recognisers, motion and reaction steps are held from ST042.BIN's beam kind (bodies_beam.inc);
-// 0609FAB8 pops the caller's R14 into the beam starter.
+// Kind E's movement check (depth change, guards, jump, turns, posture, walk and stop), its attack check by
+// the held directions and the pressed buttons, its special-move executor of slots 16 and 17 and the
+// dispatcher of its input checks by the check flags. Its action starters, recognisers, bit-3 check,
+// motion and reaction steps are held from ST042.BIN's beam kind (bodies_beam.inc); 0609FAB8 pops the
+// caller's R14 into the beam starter.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st12vs/st12vs.h"
@@ -164,36 +164,6 @@ box:
     wr16(c->r[4] + 22, c->r[6]);
     GCALL_ARGS(c, c->r[3], 0x060A0D5Eu, c->r[14], game::BOX_REQUEST);
     attack_end(c, 1);
-}
-
-namespace {
-
-void bit3_end(sh2_ctx *c, uint32_t r0) {
-    c->r[0] = r0;
-    c->r[15] += 4;
-    pop_saves(c, st12vs::SAVES_060A0D8E);
-    RTS(c);
-}
-
-}  // namespace
-
-// 060A0D8E: the bit-3 check, R4 = the actor: the guard 60 while 0x0002 is held, else a press of 0x0001
-// (178) or 0x0004 (the leap 176).
-SH2_ENTRY void st12vs_060A0D8E(sh2_ctx *c) {
-    push_saves(c, st12vs::SAVES_060A0D8E);
-    c->r[15] -= 4;
-    wr16(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t n = rd16(c->r[4] + act::PRESSED);
-    if (rd16(c->r[15]) & 0x0002u) {
-        GCALL(c, game::F_0606AED8, 0x060A0DA6u);
-    } else if (n & 0x0001u) {
-        GCALL(c, game::F_0606B100, 0x060A0DB8u);
-    } else if (n & 0x0004u) {
-        GCALL(c, st12vs::F_0609FA98, 0x060A0DCAu);
-    } else {
-        return bit3_end(c, 0);
-    }
-    bit3_end(c, 1);
 }
 
 namespace {
