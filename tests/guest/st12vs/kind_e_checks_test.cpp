@@ -215,3 +215,22 @@ TEST(St12vsKindE, RecognisersAndDispatcher) {
 }
 
 }  // namespace
+
+namespace {
+
+// 0609FAB8: the caller's R14 popped, then action 216 from the head of its starter (64 points paid).
+TEST(St12vsKindE, BeamAfterThePop) {
+    kind_e_rig r({game::F_0606C5F0, game::F_0606C612});
+    r.f.stub_ret(game::F_0606D428, 0);
+    const uint32_t sp = r.f.c.r[15];
+    r.f.push_arg(0x1414AAAAu);
+    r.f.c.r[4] = A;
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609FAB8u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(r.f.c.r[14]), "1414AAAA");
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(r.f.get8(A + act::ACTION), 216u);
+    EXPECT_EQ(r.f.get8(A + act::MOTION), 28u);
+    EXPECT_EQ(st12vs_calls_to(r.f, game::F_0606D428).at(0).r[5], 64u);
+}
+
+}  // namespace
