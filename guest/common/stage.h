@@ -735,6 +735,40 @@ constexpr uint32_t F_0606D782 = 0x0606D782u;     // GAME.BIN: the frame's collis
 constexpr uint32_t F_06077FFC = 0x06077FFCu;     // GAME.BIN: an effect object from request R4
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN data: the effect request
 }  // namespace stg42
+namespace stg42b {
+// ST042.BIN's beam kind's action starters and frame hooks, which other stages hold at a shift (ST12VS.BIN's
+// kind E, 0x33C8 higher; guest/common/stage_held_st042_beam.cpp): the GAME.BIN services and data they use,
+// their entries and the kind's routines they call (the model's addresses) and their frame.
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // GAME.BIN: command recogniser, slot R6 on table R5
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN: the reaction service of actor R4
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // GAME.BIN: action setter, the air guard (60)
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // GAME.BIN: action setter, action 178
+constexpr uint32_t F_0606B144 = 0x0606B144u;  // GAME.BIN: action setter, the quick recovery (192)
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // GAME.BIN: clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;  // GAME.BIN: carry the X speed of actor R4 into +212
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;  // GAME.BIN: facing of actor R4 from its held direction bits
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // GAME.BIN: the standard command recognisers of actor R4
+constexpr uint32_t F_0606D428 = 0x0606D428u;  // GAME.BIN: spend R5 points of actor R4 (R0 low byte 0: spent)
+constexpr uint32_t SLOT16 = 0x06092F4Au;      // GAME.BIN data: the command table of slot 16
+constexpr uint32_t SLOT17 = 0x06092F68u;      // GAME.BIN data: the command table of slot 17
+constexpr uint32_t F_0609C66A = 0x0609C66Au;  // reaction 184, back on the floor
+constexpr uint32_t F_0609C69E = 0x0609C69Eu;  // action 161, motion mode 26
+constexpr uint32_t F_0609C6D0 = 0x0609C6D0u;  // action 176, motion mode 27
+constexpr uint32_t F_0609C6F2 = 0x0609C6F2u;  // action 216, motion mode 28, 64 points
+constexpr uint32_t F_0609C734 = 0x0609C734u;  // motion mode 17
+constexpr uint32_t F_0609CA50 = 0x0609CA50u;  // motion mode 26
+constexpr uint32_t F_0609CFDE = 0x0609CFDEu;  // motion mode 27
+constexpr uint32_t F_0609D0E8 = 0x0609D0E8u;  // motion mode 28
+constexpr uint32_t F_0609D6EC = 0x0609D6ECu;  // the command recognisers
+constexpr uint32_t F_0609D9C6 = 0x0609D9C6u;  // the second attack input (the bit-3 check)
+constexpr uint32_t F_0609DACC = 0x0609DACCu;  // the input checks by the check flags
+constexpr uint32_t F_0609DB44 = 0x0609DB44u;  // the motion step
+constexpr uint32_t F_0609DBA6 = 0x0609DBA6u;  // the reaction step
+constexpr sh2_saves SAVES_0609C66A{14, SH2_PR};  // every starter's and hook's frame
+constexpr sh2_saves SAVES_0609D9C6{SH2_PR};      // the second attack input, then the held word's halfword
+}  // namespace stg42b
 // ST03VS.BIN's actor routine, which other stages run at the same addresses with their own kind tables
 // (stage_st03vs_actor_run.cpp): the GAME.BIN services and data it uses, the kind tables' addresses and
 // the routine's frame.

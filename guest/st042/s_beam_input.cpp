@@ -135,35 +135,7 @@ SH2_ENTRY void st042_0609D8AA(sh2_ctx *c) {
     attack_end(c, 0);
 }
 
-namespace {
-
-void second_end(sh2_ctx *c, uint32_t r) {
-    c->r[0] = r;
-    c->r[15] += 4;
-    pop_saves(c, st042::SAVES_0609D9C6);
-    RTS(c);
-}
-
-}  // namespace
-
-// 0609D9C6: second attack input: held 0x0002: action 60; else newly pressed 0x0001: action 178;
-// else newly pressed 0x0004: the leap 176. R0 = 1 when one started.
-SH2_ENTRY void st042_0609D9C6(sh2_ctx *c) {
-    push_saves(c, st042::SAVES_0609D9C6);
-    c->r[15] -= 4;
-    const uint32_t h = rd16(c->r[4] + act::HELD), n = rd16(c->r[4] + act::PRESSED);
-    wr16(c->r[15], h);
-    if (h & 0x0002u) {
-        GCALL(c, game::F_0606AED8, 0x0609D9DEu);
-    } else if (n & 0x0001u) {
-        GCALL(c, game::F_0606B100, 0x0609D9F0u);
-    } else if (n & 0x0004u) {
-        GCALL(c, st042::F_0609C6D0, 0x0609DA02u);
-    } else {
-        return second_end(c, 0);
-    }
-    second_end(c, 1);
-}
+// 0609D9C6: the second attack input (held, guest/common/stage_held_st042_beam.cpp).
 
 namespace {
 

@@ -121,7 +121,14 @@ constexpr uint32_t CMD_SLOT11_B = 0x06092EAEu;  // GAME.BIN data: kind B's comma
 constexpr sh2_saves SAVES_0609F078{14};
 constexpr sh2_saves SAVES_0609F1EE{14, 13, 12, 11, SH2_PR};
 constexpr uint32_t F_0609F282 = 0x0609F282u;  // kind B's button table (the movement requests' rest)
-constexpr uint32_t F_0609E9CA = 0x0609E9CAu;  // kind B's motion mode 26
+constexpr uint32_t F_0609F334 = 0x0609F334u;  // kind B's air check (held: ST071.BIN's kind C, 0x1A5C higher)
+constexpr uint32_t F_0609F392 = 0x0609F392u;  // kind B's special-move executor
+constexpr sh2_saves SAVES_0609F392{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609F5B2 = 0x0609F5B2u;  // kind B's computer-control task, R4 = its record
+constexpr sh2_saves SAVES_0609F5B2{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609F6DC = 0x0609F6DCu;                           // its input step
+constexpr sh2_saves SAVES_0609F6DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a local word
+constexpr uint32_t F_0609E9CA = 0x0609E9CAu;                           // kind B's motion mode 26
 constexpr sh2_saves SAVES_0609E9CA{14, 13, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609EB48 = 0x0609EB48u;  // kind B's motion mode 27
 constexpr sh2_saves SAVES_0609EB48{14, SH2_PR};
@@ -194,23 +201,36 @@ constexpr sh2_saves SAVES_0609C04A{14, SH2_PR};
 constexpr sh2_saves SAVES_0609C0A8{14, SH2_PR};
 
 // The fighter kinds' routines the kind tables call (R4 = the actor).
-constexpr uint32_t F_0609A3CE = 0x0609A3CEu;  // kind D: command recognisers
-constexpr uint32_t F_0609A7E0 = 0x0609A7E0u;  // kind D: check-flag step
-constexpr uint32_t F_0609A8AC = 0x0609A8ACu;  // kind D: motion step
-constexpr uint32_t F_0609A90A = 0x0609A90Au;  // kind D: reaction step
-constexpr uint32_t F_0609BA00 = 0x0609BA00u;  // kind C: command recognisers
-constexpr uint32_t F_0609BFDC = 0x0609BFDCu;  // kind C: check-flag step
-constexpr uint32_t F_0609C04A = 0x0609C04Au;  // kind C: motion step
-constexpr uint32_t F_0609C0A8 = 0x0609C0A8u;  // kind C: reaction step
-constexpr uint32_t F_0609DEEC = 0x0609DEECu;  // kind A: command recognisers
-constexpr uint32_t F_0609E298 = 0x0609E298u;  // kind A: check-flag step
-constexpr uint32_t F_0609E2F0 = 0x0609E2F0u;  // kind A: motion step
-constexpr uint32_t F_0609E3AA = 0x0609E3AAu;  // kind A: reaction step
-constexpr uint32_t F_0609EFEE = 0x0609EFEEu;  // kind B: command recognisers
-constexpr uint32_t F_0609F496 = 0x0609F496u;  // kind B: check-flag step
-constexpr uint32_t F_0609F502 = 0x0609F502u;  // kind B: motion step
-constexpr uint32_t F_0609F560 = 0x0609F560u;  // kind B: reaction step
-constexpr uint32_t F_060A0AB4 = 0x060A0AB4u;  // kind E: command recognisers
+constexpr uint32_t F_0609A3CE = 0x0609A3CEu;     // kind D: command recognisers
+constexpr uint32_t F_0609A7E0 = 0x0609A7E0u;     // kind D: check-flag step
+constexpr uint32_t F_0609A8AC = 0x0609A8ACu;     // kind D: motion step
+constexpr uint32_t F_0609A90A = 0x0609A90Au;     // kind D: reaction step
+constexpr uint32_t F_0609BA00 = 0x0609BA00u;     // kind C: command recognisers
+constexpr uint32_t F_0609BFDC = 0x0609BFDCu;     // kind C: check-flag step
+constexpr uint32_t F_0609C04A = 0x0609C04Au;     // kind C: motion step
+constexpr uint32_t F_0609C0A8 = 0x0609C0A8u;     // kind C: reaction step
+constexpr uint32_t F_0609DEEC = 0x0609DEECu;     // kind A: command recognisers
+constexpr uint32_t F_0609E298 = 0x0609E298u;     // kind A: check-flag step
+constexpr uint32_t F_0609E2F0 = 0x0609E2F0u;     // kind A: motion step
+constexpr uint32_t F_0609E3AA = 0x0609E3AAu;     // kind A: reaction step
+constexpr uint32_t F_0609EFEE = 0x0609EFEEu;     // kind B: command recognisers
+constexpr uint32_t F_0609F496 = 0x0609F496u;     // kind B: check-flag step
+constexpr uint32_t F_0609F502 = 0x0609F502u;     // kind B: motion step
+constexpr uint32_t F_0609F560 = 0x0609F560u;     // kind B: reaction step
+constexpr uint32_t F_060A0AB4 = 0x060A0AB4u;     // kind E: command recognisers
+constexpr sh2_saves SAVES_060A0AB4{14, SH2_PR};  // kind E: the recognisers, the input checks
+constexpr uint32_t F_0609FA66 = 0x0609FA66u;     // kind E: action 161 (held starter)
+constexpr uint32_t F_0609FA98 = 0x0609FA98u;     // kind E: action 176 (held starter)
+constexpr uint32_t F_0609FABA = 0x0609FABAu;     // kind E: action 216, 64 points (held starter)
+constexpr uint32_t F_060A0AD6 = 0x060A0AD6u;     // kind E: the movement check
+constexpr sh2_saves SAVES_060A0AD6{14};
+constexpr uint32_t F_060A0B34 = 0x060A0B34u;  // the guard tail: R14 popped, action 44 by R7, else 40
+constexpr uint32_t F_060A0C72 = 0x060A0C72u;  // kind E: the attack check
+constexpr sh2_saves SAVES_060A0C72{14, 13, 12, SH2_PR};  // then the held directions' halfword
+constexpr uint32_t F_060A0D8E = 0x060A0D8Eu;             // kind E: the bit-3 check
+constexpr sh2_saves SAVES_060A0D8E{SH2_PR};              // then the held word's halfword
+constexpr uint32_t F_060A0E3A = 0x060A0E3Au;             // kind E: the special-move executor
+constexpr sh2_saves SAVES_060A0E3A{14, 13, SH2_PR};
 constexpr uint32_t F_060A0E94 = 0x060A0E94u;  // kind E: check-flag step
 constexpr uint32_t F_060A0F0C = 0x060A0F0Cu;  // kind E: motion step
 constexpr uint32_t F_060A0F6E = 0x060A0F6Eu;  // kind E: reaction step

@@ -1,11 +1,11 @@
-// Kind A's computer control: the task (its start, the random target and the nearest opponent, GAME.BIN's
-// input step, the kind's own, the guard reaction, its end) and the kind's input step, a table of pad
-// words and command completions by the distances to the nearest opponent. One guest routine with several
-// entries for the input step: one body, entered at a label.
+// The computer-control task of kinds A and B (its start, the random target and the nearest opponent,
+// GAME.BIN's input step, the kind's own, the guard reaction, its end) and kind A's input step, a table
+// of pad words and command completions by the distances to the nearest opponent. One guest routine with
+// several entries for the input step: one body, entered at a label.
 //
-// Registers through the input step: R14 = the actor, R13 = the opponent, R12 = |dx|, R8 = |dy|, R9 = 4,
-// R10 = GAME.BIN's turn toward the opponent, R11 = 1; the direction word in the stack word below the
-// saves.
+// Registers through kind A's input step: R14 = the actor, R13 = the opponent, R12 = |dx|, R8 = |dy|,
+// R9 = 4, R10 = GAME.BIN's turn toward the opponent, R11 = 1; the direction word in the stack word
+// below the saves.
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
@@ -44,9 +44,15 @@ enum entry_point : uint32_t {
 
 }  // namespace
 
-// 0609B280: the task, R4 = its record: the end once the actor has ended, nothing during an event, else
-// the pad words cleared and the state's step.
-SH2_ENTRY void st131_0609B280(sh2_ctx *c) {
+namespace {
+
+// The computer-control task of both kinds, R4 = its record: the end once the actor has ended, nothing
+// during an event, else the pad words cleared and the state's step; in state 16 the kind's input step
+// `step`, its calls returning at `ret` and the calls after it (the kinds' tasks differ only there).
+struct task_returns {
+    uint32_t reset, target, random, game_step, nearest, step;
+};
+void control_task(sh2_ctx *c, uint32_t step, const task_returns &ret) {
     push_saves(c, st131::SAVES_0609B280);
     c->r[14] = c->r[4];
     const uint32_t t = c->r[14];
@@ -64,7 +70,7 @@ SH2_ENTRY void st131_0609B280(sh2_ctx *c) {
     case 0:
         if (rd16(a + tsk::STATE) == 0) break;
         wr16(t + ctl::RETARGET, 0);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x0609B2C2u, a);
+        GCALL_ARGS(c, game::F_0606C5F0, ret.reset, a);
         wr8(a + act::ACTION, 16);
         wr8(a + act::MOTION, 2);
         wr32(a + act::VX, 0);
@@ -75,16 +81,16 @@ SH2_ENTRY void st131_0609B280(sh2_ctx *c) {
         if ((int32_t)rds16(t + ctl::RETARGET) > 0) {
             wr16(t + ctl::RETARGET, rd16(t + ctl::RETARGET) - 1);
         } else {
-            GCALL_ARGS(c, game::F_0606ECF2, 0x0609B2F0u, a);
+            GCALL_ARGS(c, game::F_0606ECF2, ret.target, a);
             wr32(t + ctl::TARGET, c->r[0]);
-            GCALL(c, k0::F_06012336, 0x0609B2F8u);
+            GCALL(c, k0::F_06012336, ret.random);
             wr16(t + ctl::RETARGET, c->r[0] & 0x4FFu);
         }
-        if (rd32(t + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x0609B30Cu, t);
-        GCALL_ARGS(c, game::F_0606EA28, 0x0609B314u, a);
+        if (rd32(t + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, ret.game_step, t);
+        GCALL_ARGS(c, game::F_0606EA28, ret.nearest, a);
         wr32(t + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) break;
-        GCALL_ARGS(c, st131::F_0609B38C, 0x0609B322u, t);
+        GCALL_ARGS(c, step, ret.step, t);
         c->r[4] = t;
         pop_saves(c, st131::SAVES_0609B280);
         GJUMP(c, game::F_0606CBF8);
@@ -98,6 +104,20 @@ SH2_ENTRY void st131_0609B280(sh2_ctx *c) {
 done:
     pop_saves(c, st131::SAVES_0609B280);
     RTS(c);
+}
+
+}  // namespace
+
+// 0609B280: kind A's task, its input step 0609B38C.
+SH2_ENTRY void st131_0609B280(sh2_ctx *c) {
+    control_task(c, st131::F_0609B38C,
+                 {0x0609B2C2u, 0x0609B2F0u, 0x0609B2F8u, 0x0609B30Cu, 0x0609B314u, 0x0609B322u});
+}
+
+// 0609C65E: kind B's task, its input step 0609C788 (guest/st131/s_kind_b_control.cpp).
+SH2_ENTRY void st131_0609C65E(sh2_ctx *c) {
+    control_task(c, st131::F_0609C788,
+                 {0x0609C6A0u, 0x0609C6CEu, 0x0609C6D6u, 0x0609C6EAu, 0x0609C6F2u, 0x0609C700u});
 }
 
 // 0609B38C: the input step, R4 = the task record: the success roll, the depth test, then the ground,

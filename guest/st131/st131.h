@@ -91,6 +91,10 @@ constexpr uint32_t F_0609B280 = 0x0609B280u;  // kind A's computer-control task,
 constexpr sh2_saves SAVES_0609B280{14, 13, 12, SH2_PR};
 constexpr uint32_t F_0609B38C = 0x0609B38Cu;                           // its input step
 constexpr sh2_saves SAVES_0609B38C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
+constexpr uint32_t F_0609C65E = 0x0609C65Eu;  // kind B's computer-control task, the same frame
+constexpr uint32_t F_0609C788 = 0x0609C788u;  // its input step, SAVES_0609B38C then two direction words
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the input step's end with a command (R0 = its byte)
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the input step's close rolls, R4 = 15, R0 = a draw
 
 // Kind B: its action setters (R4 = the actor; saves R14 and PR) and its reaction step.
 constexpr sh2_saves SAVES_0609B772{14, SH2_PR};  // every setter's frame

@@ -19,6 +19,7 @@ namespace {
 #include "contract_setup_effect.inc"
 #include "contract_setup_frame.inc"
 #include "contract_setup_kind_a.inc"
+#include "contract_setup_kind_b.inc"
 
 const std::vector<sh2_contract> st12vs_rows = {
 #include "contract_rows_actor.inc"
