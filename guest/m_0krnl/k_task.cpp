@@ -15,35 +15,46 @@ SH2_ENTRY void m_0krnl_06009478(sh2_ctx *c) {
     // used one (a nonzero header) sending the next candidate past its whole run; true when a run of
     // `want` free records starts at `start`. Every record read lies below R5; when those all sit in
     // the high bank the headers come from its host bytes.
-    auto search = [&](auto header) {
+    // `ones(i, last)`: how many records from i on, none past `last`, hold a header of 1, each a used
+    // run of one record that refuses the candidate it starts and sends the search to the next record
+    // (a table of one-record tasks is the search's longest walk). The high bank counts them in a loop
+    // of its own; over the bus it gives 0, so that every read is the guest's own, once and in order.
+    auto search = [&](auto header, auto ones) {
         if (start >= end || start + want > end) return false;  // nothing fits below R5
+        const uint32_t last = end - want;                      // the last candidate that fits
         for (uint32_t i = start; i != start + want;) {         // i: the record read next
+            if (i == start) {
+                if (const uint32_t n = ones(i, last)) {
+                    r1 = i + n - 1;
+                    r2 = 1;
+                    start = i += n;
+                    if (start > last) return false;
+                }
+            }
             r1 = i;
             r2 = header(i);
             if (r2 == 0) {
                 ++i;
                 continue;
             }
-            // A used run of one record (the usual case) takes a branch of its own whose next
-            // candidate does not wait for the header's load, so the host runs on to the next header
-            // while this one is on its way; the empty asm keeps the compiler from folding the two
-            // arms back into one add that waits.
-            if (r2 == 1) {
-                start = i + 1;
-            } else {
-                asm volatile("" : "+r"(r2));
-                start = i + r2;
-            }
-            if (start + want > end) return false;  // want >= 1 here, so this covers start >= end
+            start = i + r2;  // past the used run
+            if (start > last) return false;
             i = start;
         }
         return true;
     };
     const bool fits = (k0::TASKS & 0xFFFFFu) + end * k0::TASK_SIZE <= 0x100000u
-                          ? search([heads = sh2_hi_ptr(k0::TASKS), end](uint32_t i) {
-                                return sh2_be16(heads + i * k0::TASK_SIZE);
-                            })
-                          : search([](uint32_t i) { return rd16(k0::TASKS + i * k0::TASK_SIZE); });
+                          ? search([heads = sh2_hi_ptr(k0::TASKS)](
+                                       uint32_t i) { return sh2_be16(heads + i * k0::TASK_SIZE); },
+                                   [heads = sh2_hi_ptr(k0::TASKS)](uint32_t i, uint32_t last) {
+                                       uint32_t j = i;
+                                       for (const uint8_t *p = heads + i * k0::TASK_SIZE;
+                                            j <= last && sh2_be16(p) == 1; p += k0::TASK_SIZE)
+                                           ++j;
+                                       return j - i;
+                                   })
+                          : search([](uint32_t i) { return rd16(k0::TASKS + i * k0::TASK_SIZE); },
+                                   [](uint32_t, uint32_t) { return 0u; });
     const uint32_t run = k0::TASKS + start * k0::TASK_SIZE;  // the last candidate
     uint32_t found = 0;
     if (fits) {

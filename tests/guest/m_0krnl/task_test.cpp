@@ -34,6 +34,7 @@ const alloc_case alloc_cases[] = {
     {"R4 > R5 gives 0", {}, 30, 20, 1, -1},
     {"indices and count are 16-bit", {}, 0x10000 + 176, 0x10000 + 528, 0x10000 + 2, 176},
     {"a full range gives 0", {{0, 32}}, 0, 32, 1, -1, 0, 32},
+    {"runs of one record stepped over", {{0, 1}, {1, 1}, {2, 1}, {4, 1}, {5, 1}}, 0, 640, 2, 6},
     {"runs of one record refused at R5", {{0, 1}, {1, 1}, {2, 1}}, 0, 4, 2, -1, 2, 3},
     // An R5 past the high bank's last record: the headers are read over the bus.
     {"an end beyond the bank", {{0, 2}, {3, 1}}, 0, 0x4000, 2, 4},
