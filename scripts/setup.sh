@@ -50,6 +50,8 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev
   # the layout check of the sources
   clang-format
+  # host instruction counts beside the benchmarks' times (tests/bench/instruction_counts.py)
+  valgrind
 )
 
 case "${1:-run}" in

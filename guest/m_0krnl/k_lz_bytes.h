@@ -79,3 +79,7 @@ __attribute__((always_inline)) static inline void lz_store_bytes(uint32_t dst, u
 // the slot are still these.
 extern const uint32_t lz_literal_addr[17];
 extern const sh2_fn lz_literal_fn[17];
+// And its back-reference handlers of counts 2 to 16 (indices 0 and 1 unused), which the loop runs in
+// place the same way when the distance is at least the count; their addresses rise with the count.
+extern const uint32_t lz_backref_addr[17];
+extern const sh2_fn lz_backref_fn[17];

@@ -149,3 +149,13 @@ SH2_ENTRY void m_0krnl_0600B852(sh2_ctx *c) {
 SH2_ENTRY void m_0krnl_0600B85C(sh2_ctx *c) {
     backref_nested(c, k0::F_0600B70C, 0x0600B862u);
 }
+
+const uint32_t lz_backref_addr[17] = {0,           0,           0x0600B4A4u, 0x0600B4B6u, 0x0600B4CCu,
+                                      0x0600B4E6u, 0x0600B504u, 0x0600B526u, 0x0600B54Cu, 0x0600B576u,
+                                      0x0600B5A4u, 0x0600B5D6u, 0x0600B60Cu, 0x0600B646u, 0x0600B684u,
+                                      0x0600B6C6u, 0x0600B70Cu};
+const sh2_fn lz_backref_fn[17] = {nullptr,          nullptr,          m_0krnl_0600B4A4, m_0krnl_0600B4B6,
+                                  m_0krnl_0600B4CC, m_0krnl_0600B4E6, m_0krnl_0600B504, m_0krnl_0600B526,
+                                  m_0krnl_0600B54C, m_0krnl_0600B576, m_0krnl_0600B5A4, m_0krnl_0600B5D6,
+                                  m_0krnl_0600B60C, m_0krnl_0600B646, m_0krnl_0600B684, m_0krnl_0600B6C6,
+                                  m_0krnl_0600B70C};

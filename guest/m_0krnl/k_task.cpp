@@ -10,38 +10,59 @@ SH2_ENTRY void m_0krnl_06009478(sh2_ctx *c) {
     // The search keeps its registers in locals (no call or store inside it can see them); R9 to R12
     // and R14 come back from the frame, so only R0, R1, R2 (the last record read) and R4 are left.
     const uint32_t end = c->r[5] & 0xFFFFu, want = c->r[6] & 0xFFFFu;
-    uint32_t start = c->r[4] & 0xFFFFu, r1 = c->r[1], r2 = c->r[2], run = 0, found = 0;
-    // The search, given how a record's header is read. Every record read lies below R5; when those
-    // all sit in the high bank the headers come from its host bytes.
-    auto search = [&](auto header) {
-        for (;;) {
-            run = k0::TASKS + start * k0::TASK_SIZE;        // start of the run being examined
-            if (start >= end || start + want > end) break;  // nothing fits below R5
-            uint32_t seen = 0;                              // free records seen
-            for (; seen < want; ++seen) {
-                r1 = start + seen;
-                r2 = header(r1);
-                if (r2 != 0) break;
+    uint32_t start = c->r[4] & 0xFFFFu, r1 = c->r[1], r2 = c->r[2];
+    // The search, given how a record's header is read: the records of each candidate run in turn, a
+    // used one (a nonzero header) sending the next candidate past its whole run; true when a run of
+    // `want` free records starts at `start`. Every record read lies below R5; when those all sit in
+    // the high bank the headers come from its host bytes.
+    // `ones(i, last)`: how many records from i on, none past `last`, hold a header of 1, each a used
+    // run of one record that refuses the candidate it starts and sends the search to the next record
+    // (a table of one-record tasks is the search's longest walk). The high bank counts them in a loop
+    // of its own; over the bus it gives 0, so that every read is the guest's own, once and in order.
+    auto search = [&](auto header, auto ones) {
+        if (start >= end || start + want > end) return false;  // nothing fits below R5
+        const uint32_t last = end - want;                      // the last candidate that fits
+        for (uint32_t i = start; i != start + want;) {         // i: the record read next
+            if (i == start) {
+                if (const uint32_t n = ones(i, last)) {
+                    r1 = i + n - 1;
+                    r2 = 1;
+                    start = i += n;
+                    if (start > last) return false;
+                }
             }
-            if (seen == want) {
-                wr16(run, want);
-                wr16(run + 2, 0);
-                wr32(run + 4, c->r[7]);
-                found = run;
-                break;
+            r1 = i;
+            r2 = header(i);
+            if (r2 == 0) {
+                ++i;
+                continue;
             }
-            start = r1 + r2;  // jump over the used run that blocked this start
+            start = i + r2;  // past the used run
+            if (start > last) return false;
+            i = start;
         }
+        return true;
     };
-    if ((k0::TASKS & 0xFFFFFu) + end * k0::TASK_SIZE <= 0x100000u)
-        search([heads = sh2_hi_ptr(k0::TASKS), end](uint32_t i) {
-            // Records a few ahead are fetched early: the search reads one header per 128-byte record,
-            // each address known only from the header before it.
-            if (i + 8 < end) __builtin_prefetch(heads + (i + 8) * k0::TASK_SIZE);
-            return sh2_be16(heads + i * k0::TASK_SIZE);
-        });
-    else
-        search([](uint32_t i) { return rd16(k0::TASKS + i * k0::TASK_SIZE); });
+    const bool fits = (k0::TASKS & 0xFFFFFu) + end * k0::TASK_SIZE <= 0x100000u
+                          ? search([heads = sh2_hi_ptr(k0::TASKS)](
+                                       uint32_t i) { return sh2_be16(heads + i * k0::TASK_SIZE); },
+                                   [heads = sh2_hi_ptr(k0::TASKS)](uint32_t i, uint32_t last) {
+                                       uint32_t j = i;
+                                       for (const uint8_t *p = heads + i * k0::TASK_SIZE;
+                                            j <= last && sh2_be16(p) == 1; p += k0::TASK_SIZE)
+                                           ++j;
+                                       return j - i;
+                                   })
+                          : search([](uint32_t i) { return rd16(k0::TASKS + i * k0::TASK_SIZE); },
+                                   [](uint32_t, uint32_t) { return 0u; });
+    const uint32_t run = k0::TASKS + start * k0::TASK_SIZE;  // the last candidate
+    uint32_t found = 0;
+    if (fits) {
+        wr16(run, want);
+        wr16(run + 2, 0);
+        wr32(run + 4, c->r[7]);
+        found = run;
+    }
     c->r[0] = found;
     c->r[1] = r1;
     c->r[2] = r2;

@@ -2,6 +2,11 @@
 // and against a plain C++ reference (host types, host memory, no guest state) that does the same work:
 // the task allocator over a full 640-record table and the LZ stream decoder on two 64 KiB streams,
 // one of literal runs and one of literal runs each followed by a back-reference.
+//
+// Host instructions per run, which the load on the machine does not move: tests/bench/instruction_counts.py
+// per-call sh2_run_guest (the translated and the interpreted rows) or "(anonymous namespace)::ref_alloc"
+// and "(anonymous namespace)::ref_lz" (the references), with --benchmark_filter and a short
+// --benchmark_min_time.
 #include <benchmark/benchmark.h>
 #include <stdio.h>
 #include <string.h>
@@ -31,8 +36,9 @@ void put32(uint32_t a, uint32_t v) {
 }
 
 // The allocator's search as plain C++: first fit over the run-length headers, a used record sending
-// the search past its whole run; returns the index found or -1 and writes the first header.
-int ref_alloc(uint16_t *heads, uint32_t first, uint32_t end, uint32_t want) {
+// the search past its whole run; returns the index found or -1 and writes the first header. Kept out
+// of line, as the references are, so that instruction counts can name it (instruction_counts.py).
+[[gnu::noinline]] int ref_alloc(uint16_t *heads, uint32_t first, uint32_t end, uint32_t want) {
     uint32_t start = first;
     while (start < end && start + want <= end) {
         uint32_t seen = 0;
@@ -49,7 +55,7 @@ int ref_alloc(uint16_t *heads, uint32_t first, uint32_t end, uint32_t want) {
 // The LZ stream format as plain C++, for the codes the two benchmark streams use (the kernel's
 // code table decides which code is which handler): 0 ends the stream, 1 to 16 copy that many
 // literals, 0x40 + n (n = 2 to 16) copies n bytes from a distance byte back. Returns the bytes written.
-size_t ref_lz(const uint8_t *src, uint8_t *dst) {
+[[gnu::noinline]] size_t ref_lz(const uint8_t *src, uint8_t *dst) {
     uint8_t *const d0 = dst;
     for (;;) {
         const uint8_t code = *src++;

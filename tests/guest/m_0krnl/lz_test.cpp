@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -317,6 +319,110 @@ TEST(LzShell, LiteralRunsOfTheKernelsOwnHandlers) {
         // The recorder copies nothing: the next code is the run's first byte, 0, which ends the stream.
         EXPECT_EQ(gt_hex(f.c.r[6]), gt_hex(SRC + 3));
         EXPECT_EQ(gt_hex(f.c.r[7]), gt_hex(DST));
+    }
+}
+
+// The kernel's back-reference handlers of counts 2 to 16 (index 0 and 1 unused).
+const uint32_t kBackref[17] = {0,          0,          0x0600B4A4, 0x0600B4B6, 0x0600B4CC, 0x0600B4E6,
+                               0x0600B504, 0x0600B526, 0x0600B54C, 0x0600B576, 0x0600B5A4, 0x0600B5D6,
+                               0x0600B60C, 0x0600B646, 0x0600B684, 0x0600B6C6, 0x0600B70C};
+
+// Each own literal and back-reference handler called through a function of another address, so the
+// decoder no longer finds its own handlers in their slots and calls each one: the result the
+// decoder's own runs must reproduce.
+constexpr size_t kOwnHandlers = 31;  // literal counts 1-16, back-reference counts 2-16
+uint32_t own_handler_addr(size_t i) {
+    return i < 16 ? kLiteral[i + 1] : kBackref[i - 14];
+}
+std::array<sh2_fn, kOwnHandlers> own_handler_fns;
+template <size_t I> void called_handler(sh2_ctx *c) {
+    own_handler_fns[I](c);
+}
+template <size_t... I> constexpr std::array<sh2_fn, kOwnHandlers> called_handlers(std::index_sequence<I...>) {
+    return {called_handler<I>...};
+}
+
+TEST(LzShell, RunsInPlaceMatchTheHandlersCalled) {
+    constexpr uint32_t END = 0x06100000u, LOW_TABLE = 0x00240000u;
+    struct place {
+        const char *name;
+        uint32_t src, dst, table;
+    };
+    const place places[] = {
+        {"apart", SRC, DST, k0::LZ_STREAM_TABLE},
+        {"output through the cache-through mirror", SRC, DST | 0x20000000u, k0::LZ_STREAM_TABLE},
+        {"output at the start of the bank: distances reach below it", SRC, 0x06000008u, k0::LZ_STREAM_TABLE},
+        {"output running past the end of the bank", SRC, END - 150, k0::LZ_STREAM_TABLE},
+        {"stream running past the end of the bank", END - 220, DST, k0::LZ_STREAM_TABLE},
+        {"output over the stream ahead", SRC, SRC + 9, k0::LZ_STREAM_TABLE},
+        {"output just behind the stream", SRC + 5, SRC, k0::LZ_STREAM_TABLE},
+        {"both in the low bank", 0x00260000u, 0x00250000u, k0::LZ_STREAM_TABLE},
+        {"the table in the low bank, another at its offset in the high bank", SRC, DST, LOW_TABLE},
+    };
+    std::mt19937 rng(4242);
+    for (const place &p : places) {
+        for (int round = 0; round < 12; ++round) {
+            SCOPED_TRACE(std::string(p.name) + ", round " + std::to_string(round));
+            // Literal runs (code n) and back-references (code 0x20 + n, a distance byte of 0 to 39),
+            // then the end code; every other code ends the stream too.
+            std::vector<uint8_t> s;
+            for (int op = 0, ops = 1 + (int)(rng() % 60); op < ops; ++op) {
+                if (rng() % 2) {
+                    const uint8_t n = (uint8_t)(1 + rng() % 16);
+                    s.push_back(n);
+                    for (uint8_t k = 0; k < n; ++k) s.push_back((uint8_t)rng());
+                } else {
+                    s.push_back((uint8_t)(0x22 + rng() % 15));
+                    s.push_back((uint8_t)(rng() % 40));
+                }
+            }
+            s.push_back(0);
+            struct result {
+                sh2_ctx c;
+                ram_snapshot ram;
+                uint64_t reads, writes;
+            };
+            auto decode = [&](bool called) {
+                guest_fixture f(&m_0krnl_module);
+                if (called) {
+                    for (size_t i = 0; i < kOwnHandlers; ++i)
+                        own_handler_fns[i] = sh2_slot_fn(own_handler_addr(i));
+                    const auto fns = called_handlers(std::make_index_sequence<kOwnHandlers>());
+                    for (size_t i = 0; i < kOwnHandlers; ++i) sh2_override(own_handler_addr(i), fns[i]);
+                }
+                for (int code = -128; code < 128; ++code) {
+                    uint32_t word = k0::F_0600AC10, decoy = k0::F_0600AC10;
+                    if (code >= 1 && code <= 16) word = kLiteral[code];
+                    if (code >= 0x22 && code <= 0x30) word = kBackref[code - 0x20];
+                    if (code >= 2 && code <= 16) decoy = kBackref[code];
+                    if (code >= 0x22 && code <= 0x30) decoy = kLiteral[code - 0x20];
+                    f.put32(word_of(p.table, code), word);
+                    if (p.table == LOW_TABLE) f.put32(word_of(0x06000000u | LOW_TABLE, code), decoy);
+                }
+                f.fill(p.dst & 0xDFFFFFFFu, std::min(END, (p.dst & 0xDFFFFFFFu) + 1200), 0x5A);
+                stream(f, p.src, s);
+                // The decoder frame, then the loop head entered with the table centre to test.
+                for (int r = 8; r <= 13; ++r) f.push_arg(GT_CANARY + r);
+                f.push_arg(0x06071000);
+                f.entry.r[15] = f.c.r[15];
+                f.c.r[6] = p.src;
+                f.c.r[7] = p.dst;
+                f.c.r[8] = p.table;
+                f.c.pr = k0::F_0600AC54;
+                const uint64_t reads = sh2_unmapped_reads, writes = sh2_unmapped_writes;
+                EXPECT_EQ(f.run_raw(0x0600AC54), 0x06071000u);
+                return result{f.c, f.snap(), sh2_unmapped_reads - reads, sh2_unmapped_writes - writes};
+            };
+            const result in_place = decode(false), called = decode(true);
+            for (int r = 0; r < 16; ++r)
+                EXPECT_EQ(gt_hex(in_place.c.r[r]), gt_hex(called.c.r[r])) << "R" << r;
+            EXPECT_EQ(in_place.c.pr, called.c.pr);
+            EXPECT_EQ(in_place.c.t, called.c.t);
+            EXPECT_TRUE(in_place.ram.hi == called.ram.hi) << "high work RAM differs";
+            EXPECT_TRUE(in_place.ram.lo == called.ram.lo) << "low work RAM differs";
+            EXPECT_EQ(in_place.reads, called.reads);
+            EXPECT_EQ(in_place.writes, called.writes);
+        }
     }
 }
 

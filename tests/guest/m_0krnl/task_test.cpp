@@ -20,6 +20,8 @@ struct alloc_case {
     std::vector<used_run> used;
     uint32_t r4, r5, r6;
     int want;  // record index, or -1 for R0 = 0
+    // When refused after reading: the last record read (R1, R2 its header) and the refused start (R4).
+    int last = -1, refused = -1;
 };
 
 const alloc_case alloc_cases[] = {
@@ -27,11 +29,16 @@ const alloc_case alloc_cases[] = {
     {"a used run is jumped over by its length", {{5, 4}}, 5, 640, 2, 9},
     {"a free gap too small is passed", {{10, 1}, {13, 2}}, 8, 640, 3, 15},
     {"run ending at R5 - 1 is taken (R5 is exclusive)", {{176, 350}}, 176, 528, 2, 526},
-    {"run crossing R5 is refused (R5 is exclusive)", {{176, 350}}, 176, 528, 3, -1},
+    {"run crossing R5 is refused (R5 is exclusive)", {{176, 350}}, 176, 528, 3, -1, 176, 526},
     {"R4 = R5 gives 0", {}, 20, 20, 1, -1},
     {"R4 > R5 gives 0", {}, 30, 20, 1, -1},
     {"indices and count are 16-bit", {}, 0x10000 + 176, 0x10000 + 528, 0x10000 + 2, 176},
-    {"a full range gives 0", {{0, 32}}, 0, 32, 1, -1},
+    {"a full range gives 0", {{0, 32}}, 0, 32, 1, -1, 0, 32},
+    {"runs of one record stepped over", {{0, 1}, {1, 1}, {2, 1}, {4, 1}, {5, 1}}, 0, 640, 2, 6},
+    {"runs of one record refused at R5", {{0, 1}, {1, 1}, {2, 1}}, 0, 4, 2, -1, 2, 3},
+    // An R5 past the high bank's last record: the headers are read over the bus.
+    {"an end beyond the bank", {{0, 2}, {3, 1}}, 0, 0x4000, 2, 4},
+    {"an end beyond the bank, refused", {{0, 2}}, 0, 0x3000, 0x3000, -1, 0, 2},
     {"the last records of the table", {{0, 637}}, 0, 640, 3, 637},
 };
 
@@ -62,6 +69,11 @@ TEST_P(Alloc, Case) {
             EXPECT_EQ(gt_hex(f.c.r[1]), gt_hex(0x11111111u));
             EXPECT_EQ(gt_hex(f.c.r[2]), gt_hex(0x22222222u));
             EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(rec(t.r4 & 0xFFFF)));
+        }
+        if (t.refused >= 0) {
+            EXPECT_EQ(f.c.r[1], (uint32_t)t.last);
+            EXPECT_EQ(f.c.r[2], f.get16(rec((uint32_t)t.last)));
+            EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(rec((uint32_t)t.refused)));
         }
         f.expect_ram_only({});
         return;
