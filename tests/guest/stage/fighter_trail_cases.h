@@ -36,6 +36,8 @@ struct trail_rig {
         f.put32(A + act::FLOOR, 0x00500000);
         f.put32(A + act::VX, 0x00020000);
         f.put32(A + act::VHEIGHT, 0x00010000);
+        f.put32(A + act::DEPTH, 0x00030000);
+        f.put16(A + act::SCALE, 0x0180);
         f.put16(A + act::COLOUR, 0x0123);
         f.put16(A + act::DEPTH_BIAS, 10);
         f.put8(A + act::ACTION, 221);
@@ -89,9 +91,12 @@ inline void fighter_trail_cases(const sh2_module *m, uint32_t at) {
         EXPECT_EQ(gt_hex(r.f.calls[1].pr), gt_hex(at + 0xA6));
         EXPECT_EQ(gt_hex(r.f.get32(Q + 0)), gt_hex(A));
         EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), "01000000") << "where it stood";
+        EXPECT_EQ(gt_hex(r.f.get32(Q + 8)), "00400000") << "its height before the move";
+        EXPECT_EQ(gt_hex(r.f.get32(Q + 12)), "00030000");
         EXPECT_EQ(r.f.get32(Q + 16), 0u);
         EXPECT_EQ(r.f.get32(Q + 36), 0u);
         EXPECT_EQ(r.f.get16(Q + 40), 0xEEEEu);
+        EXPECT_EQ(r.f.get16(Q + 42), 0x0180u) << "the actor's scale";
         EXPECT_EQ(r.f.get16(Q + 46), 9u);
         EXPECT_EQ(r.f.get16(Q + 48), 8u);
         EXPECT_EQ(r.f.get16(Q + 50), 0x1923u);
