@@ -62,7 +62,8 @@ inline void Starters(const stage_held_at &k) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         beam_starter_run r(k);
-        for (uint32_t a : {C5, C6, C2, F}) r.f.stub(a);
+        // The resets may leave anything in R4: every call still gets the actor.
+        for (uint32_t a : {C5, C6, C2, F}) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD0000u; });
         r.f.stub_ret(P, w.spend);
         r.f.put8(B + act::ACTION, 9);
         r.f.put8(B + act::MOTION, 9);
@@ -120,7 +121,7 @@ inline void ReactionStep(const stage_held_at &k) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         beam_starter_run r(k);
-        for (uint32_t a : {E, D, C5, C6}) r.f.stub(a);
+        for (uint32_t a : {E, D, C5, C6}) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD0000u; });
         r.f.put8(B + act::ACTION, w.action);
         r.f.put32(B + act::AX, w.ax);
         r.f.put16(B + act::PRESSED, w.pressed);
