@@ -62,6 +62,10 @@ struct App {
     bool pack_installed_now = false;
     std::mutex manifest_mutex;
     int32_t pack_state = 0;
+    // Each ask for pack.json is numbered; the pack page moves the wizard's choice to Not now once per
+    // failed ask (pack_failure_seen is the last one it saw fail).
+    uint32_t pack_asks = 0;
+    uint32_t pack_failure_seen = 0;
     int32_t game_state = 0;
     BvPackManifest pack_manifest{};
     BvGameManifest game_manifest{};

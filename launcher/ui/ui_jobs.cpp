@@ -59,6 +59,7 @@ void FetchManifests(bool with_game) {
     App *app = A;
     if (app->pack_state != MF_ASKING) {
         app->pack_state = MF_ASKING;
+        app->pack_asks++;
         if (app->pack_thread.joinable()) app->pack_thread.join();
         app->pack_thread = std::thread([app]() {
             BvPackManifest *m = new BvPackManifest();

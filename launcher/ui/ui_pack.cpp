@@ -62,10 +62,12 @@ void PagePack(void) {
     bool present = A->pack_installed_now || (wizard && HasPack(A->install_dir));
     // Without the server nothing can be downloaded: the wizard's choice moves to Not now once (the
     // player may choose Download again and Retry).
-    static int seen_state = -1;
-    if (wizard && !present && S == MF_FAILED && seen_state != MF_FAILED && A->pack_choice == 0)
-        A->pack_choice = 2;
-    seen_state = S;
+    // A failure is counted by its ask, not by seeing the page's state change: an ask that fails before
+    // the page's next frame is still seen once.
+    if (S == MF_FAILED && A->pack_failure_seen != A->pack_asks) {
+        A->pack_failure_seen = A->pack_asks;
+        if (wizard && !present && A->pack_choice == 0) A->pack_choice = 2;
+    }
     bool can_install = !running && !present && A->pack_choice == 0 && S == MF_RECEIVED;
     if (running) {
         Progress();

@@ -708,6 +708,8 @@ TEST(LauncherWindow, PackPageInTheWizard) {
             ReadVersionJson(inst, &A->installed);
             A->pack_choice = r.not_now ? 2 : 0;
             FetchManifests(false);
+            // The ask fails before the page's first frame (the failure must still move the choice).
+            if (A->pack_thread.joinable()) A->pack_thread.join();
             GoPage(PAGE_PACK);
         });
         wait_until(s, "settled", [] {
