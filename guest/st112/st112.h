@@ -198,12 +198,14 @@ constexpr sh2_saves SAVES_060A5E7A{14, 13, 12, SH2_PR};  // its special-move che
 constexpr sh2_saves SAVES_060A562A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // its mode 29, then a word
 constexpr sh2_saves SAVES_060A583C{14, 13, SH2_PR};                        // its mode 30
 constexpr sh2_saves SAVES_060A5924{14, 13, SH2_PR, SH2_MACL};              // its mode 34
-constexpr sh2_saves SAVES_060A6174{14, 13, 12, SH2_PR};      // the stage character's control task
-constexpr sh2_saves SAVES_060A6174_FIRST{14};                //   (R14 first, the rest at 060A6178)
-constexpr sh2_saves SAVES_060A6BEE{14};                      // kind C's movement check
-constexpr sh2_saves SAVES_060A6D84{14, 13, 12, 11, SH2_PR};  // its ground attack and dash check
-constexpr sh2_saves SAVES_060A6F08{SH2_PR};                  // its air attack check, then a word
-constexpr sh2_saves SAVES_060A6F7A{14, 13, SH2_PR};          // its special-move check
+constexpr sh2_saves SAVES_060A6174{14, 13, 12, SH2_PR};                // the stage character's control task
+constexpr sh2_saves SAVES_060A6174_FIRST{14};                          //   (R14 first, the rest at 060A6178)
+constexpr sh2_saves SAVES_060A6288{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its input rules, then two words
+constexpr sh2_saves SAVES_060A6288_FIRST{14};                          //   (R14 first, the rest at 060A628A)
+constexpr sh2_saves SAVES_060A6BEE{14};                                // kind C's movement check
+constexpr sh2_saves SAVES_060A6D84{14, 13, 12, 11, SH2_PR};            // its ground attack and dash check
+constexpr sh2_saves SAVES_060A6F08{SH2_PR};                            // its air attack check, then a word
+constexpr sh2_saves SAVES_060A6F7A{14, 13, SH2_PR};                    // its special-move check
 constexpr sh2_saves SAVES_060A6FC4{14, SH2_PR};  // kind C's action step, recognisers, checks, motion
 constexpr sh2_saves SAVES_060A6020{14, SH2_PR};  // kind B's check runner, motion and action steps
 }  // namespace st112

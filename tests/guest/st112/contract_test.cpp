@@ -152,6 +152,26 @@ void input_exit(guest_fixture &f) {
     f.push_arg(0);
     f.push_arg(0);
 }
+// The input rules: the control record's actor and nearest opponent apart on X only; inside, the rules'
+// registers (the distances, 0x800000, 1, the facing check) and the two words below the frame.
+constexpr uint32_t RIVAL = 0x060C2004u;
+void rules_record(guest_fixture &f) {
+    actor(f);
+    f.fill(RIVAL, RIVAL + 440, 0);
+    f.fill(RECORD, RECORD + 36, 0);
+    f.put32(RECORD + ctl::ACTOR, ACTOR);
+    f.put32(RECORD + ctl::OPPONENT, RIVAL);
+    f.put32(RIVAL + act::X, 0x00200000u);
+    f.c.r[4] = RECORD;
+}
+void rules_inside(guest_fixture &f) {
+    rules_record(f);
+    f.push_arg(0xA0);
+    f.push_arg(0x80);
+    f.c.r[14] = ACTOR, f.c.r[12] = RIVAL, f.c.r[11] = 0x200000, f.c.r[9] = 0, f.c.r[8] = 0x800000;
+    f.c.r[13] = 1, f.c.r[10] = game::F_0606EEFE, f.c.r[0] = act::X, f.c.r[1] = 0x500000;
+    f.c.r[2] = 1, f.c.r[3] = 0xA0;
+}
 void x_move(guest_fixture &f) {
     actor(f);
     f.c.r[0] = act::X;
