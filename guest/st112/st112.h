@@ -170,6 +170,8 @@ constexpr uint32_t F_060A6F7A = 0x060A6F7Au;
 constexpr uint32_t F_060A6FC4 = 0x060A6FC4u;
 constexpr uint32_t F_060A7074 = 0x060A7074u;
 constexpr uint32_t F_060A70DC = 0x060A70DCu;
+constexpr uint32_t F_060A712E = 0x060A712Eu;  // the stage's control sub-task of record R4
+constexpr uint32_t F_060A75D4 = 0x060A75D4u;  // its attack chooser
 
 // The stage entry pushes R14 to R9 and PR; the actor routine R14 to R8, PR and MACL.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
@@ -207,5 +209,7 @@ constexpr sh2_saves SAVES_060A6D84{14, 13, 12, 11, SH2_PR};            // its gr
 constexpr sh2_saves SAVES_060A6F08{SH2_PR};                            // its air attack check, then a word
 constexpr sh2_saves SAVES_060A6F7A{14, 13, SH2_PR};                    // its special-move check
 constexpr sh2_saves SAVES_060A6FC4{14, SH2_PR};  // kind C's action step, recognisers, checks, motion
+constexpr sh2_saves SAVES_060A712E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control sub-task
+constexpr sh2_saves SAVES_060A75D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack chooser, then two words
 constexpr sh2_saves SAVES_060A6020{14, SH2_PR};  // kind B's check runner, motion and action steps
 }  // namespace st112

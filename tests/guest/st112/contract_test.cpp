@@ -538,7 +538,7 @@ void kind_b_debris_mid(guest_fixture &f) {
     f.c.r[13] = ACTOR, f.c.r[5] = ACTOR + 0x200, f.c.r[3] = game::F_0606F434;
 }
 // The stage character's control task: running, its counter on, no nearest opponent (the frame ends).
-constexpr uint32_t CHAR_CONTROL = 0x060C7000u;
+constexpr uint32_t CHAR_CONTROL = 0x060C7000u, SUBTASK_MARK = 0x060C8000u;
 void char_control(guest_fixture &f) {
     actor(f);
     f.put16(ACTOR + tsk::RUN, 4);
@@ -549,6 +549,32 @@ void char_control(guest_fixture &f) {
     f.put16(CHAR_CONTROL + ctl::RETARGET, 3);
     f.put8(k0::STORY_EVENT, 0);
     f.c.r[4] = CHAR_CONTROL;
+}
+// The control sub-task in its fight (no target, no opponent: the search only); inside it, its registers
+// (R13 = the record, R14 = the actor, 48, 0, 1 and GAME.BIN's two services), the mark in R13 where it
+// is set up.
+void subtask_inside(guest_fixture &f) {
+    char_control(f);
+    f.c.r[13] = CHAR_CONTROL, f.c.r[14] = ACTOR, f.c.r[9] = 48, f.c.r[12] = 0, f.c.r[11] = 1;
+    f.c.r[8] = game::F_0606C612, f.c.r[10] = game::F_0606EA28;
+    f.c.r[0] = 0x1234, f.c.r[2] = 0x4FF, f.c.r[1] = 0, f.c.r[4] = 0;
+}
+void subtask_entrance(guest_fixture &f) {
+    subtask_inside(f);
+    f.put16(CHAR_CONTROL + ctl::STATE, 18);
+}
+void subtask_mark(guest_fixture &f) {
+    subtask_inside(f);
+    f.fill(SUBTASK_MARK, SUBTASK_MARK + 212, 0);
+    f.c.r[13] = SUBTASK_MARK, f.c.r[0] = 164;
+}
+// The attack chooser inside: the routine's registers and its two words below the frame.
+void chooser_inside(guest_fixture &f) {
+    rules_record(f);
+    f.push_arg(0xA0);
+    f.push_arg(0x80);
+    f.c.r[14] = ACTOR, f.c.r[13] = RIVAL, f.c.r[12] = 0x200000, f.c.r[10] = 0, f.c.r[8] = 1, f.c.r[9] = 4;
+    f.c.r[11] = game::F_0606EEFE;
 }
 void char_control_body(guest_fixture &f) {
     char_control(f);
