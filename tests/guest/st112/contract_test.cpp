@@ -145,6 +145,11 @@ void one_local(guest_fixture &f) {
     actor(f);
     f.push_arg(0);
 }
+// An effect object in a state its handler does not run.
+void effect_other_state(guest_fixture &f) {
+    actor(f);
+    f.put16(ACTOR + obj::STATE, 7);
+}
 // The computer player's exits: R14 the actor, R13 = 1, R3 the changed word, two locals.
 void input_exit(guest_fixture &f) {
     actor(f);

@@ -194,6 +194,13 @@ TEST(St112ControlSubtask, States) {
          {NEAREST, ABS},
          18,
          nullptr},
+        {"the entrance, no opponent: waits",
+         18,
+         1,
+         [](subtask_world &w) { w.nearest = 0; },
+         {NEAREST},
+         18,
+         nullptr},
         {"the entrance, the opponent near on X but not in depth: waits",
          18,
          1,
@@ -209,6 +216,7 @@ TEST(St112ControlSubtask, States) {
          1,
          [](subtask_world &w) {
              w.f.put8(A + act::ACTION, 64);
+             w.f.put8(A + act::CPU_PHASE, 1);
              w.f.put32(A + act::HEIGHT, 0x01000000u);
              w.f.put32(A + act::DEPTH, 0x00200000u);
              w.f.put32(O + act::DEPTH, 0x00100001u);
