@@ -10,6 +10,7 @@
 // and the mark in R13, the flight the opponent in R13).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st112/st112.h"
@@ -27,9 +28,6 @@ constexpr uint32_t MARK_SIZE = 212;           // the mark's record bytes
 void leave(sh2_ctx *c) {
     pop_saves(c, st112::SAVES_060A712E);
     RTS(c);
-}
-bool signed_less(uint32_t a, uint32_t b) {
-    return (int32_t)a < (int32_t)b;
 }
 
 }  // namespace
@@ -133,16 +131,16 @@ fight:
     return;
 
 entrance:
-    if (signed_less(rd32(c->r[14] + act::X), rd32(LEFT_EDGE) - OFF_SCREEN)) goto end;
+    if (stage_below(rd32(c->r[14] + act::X), rd32(LEFT_EDGE) - OFF_SCREEN)) goto end;
 entrance_search:
     GCALL_ARGS(c, c->r[10], 0x060A730Eu, c->r[14]);
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave(c);
     c->r[10] = c->r[0];
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[10] + act::X), 0x060A7322u);
-    if (signed_less(c->r[0], 0xA00000)) {
+    if (stage_below(c->r[0], 0xA00000)) {
         GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[10] + act::DEPTH), 0x060A7332u);
-        if (signed_less(c->r[0], 0x300000)) goto react;
+        if (stage_below(c->r[0], 0x300000)) goto react;
     }
     if (rd8(c->r[14] + act::ACTION) == 64) return leave(c);
 react:
@@ -196,15 +194,15 @@ flee:
     c->r[1] = rd32(LEFT_EDGE);
     c->r[2] = 0xFF000000u;
 flee_left:
-    if (signed_less(c->r[4], c->r[1] + c->r[2])) goto end;
+    if (stage_below(c->r[4], c->r[1] + c->r[2])) goto end;
     GCALL_ARGS(c, c->r[10], 0x060A7528u, c->r[14]);
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0 || rd8(c->r[14] + act::ACTION) != 65) return leave(c);
     c->r[13] = c->r[0];
     GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x060A7542u);
-    if (!signed_less(c->r[0], 0x300000)) return leave(c);
+    if (!stage_below(c->r[0], 0x300000)) return leave(c);
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x060A7552u);
-    if (!signed_less(c->r[0], 0x800000)) return leave(c);
+    if (!stage_below(c->r[0], 0x800000)) return leave(c);
     wr8(c->r[14] + act::FACING,
         (int32_t)rd32(c->r[14] + act::X) > (int32_t)rd32(c->r[13] + act::X) ? c->r[12] : c->r[11]);
     return leave(c);
@@ -226,12 +224,6 @@ void chooser_leave(sh2_ctx *c) {
     c->r[15] += 8;
     pop_saves(c, st112::SAVES_060A75D4);
     RTS(c);
-}
-bool stands(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool in_air(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 // The forward direction toward the opponent R13, as the routine keeps it in its first stack word.
 uint32_t forward(sh2_ctx *c) {
@@ -280,7 +272,7 @@ void st112_control_attack(sh2_ctx *c, uint32_t entry) {
     c->r[11] = game::F_0606EEFE;
     wr32(c->r[15], forward(c));
     wr32(c->r[15] + 4, forward(c) | 0x20u);
-    if (stands(c->r[14]) && stands(c->r[13])) {
+    if (stage_on_floor(c->r[14]) && stage_on_floor(c->r[13])) {
         if ((int32_t)c->r[12] > 0x800000 && (int32_t)c->r[12] < 0xA00000) {
             GRANDOM(c, 0x060A7642u);
             if ((c->r[0] & 0xFu) == 0) {
@@ -308,7 +300,7 @@ void st112_control_attack(sh2_ctx *c, uint32_t entry) {
     }
 general : {
     const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
-    if (stands(c->r[14]) && in_air(c->r[13])) {
+    if (stage_on_floor(c->r[14]) && stage_in_air(c->r[13])) {
         if (dx < 0x200000 && dy < 0x600000) PRESS(c, forward(c) | 0x20u, c->r[8]);
         if (dx < 0x400000 && dy < 0x800000) PRESS(c, 0u, c->r[9]);
         if (dx < 0x600000 && dy > 0x600000) PRESS(c, 0x20u, c->r[9]);
@@ -317,7 +309,7 @@ general : {
         if (dx < 0x300000 && dy < 0x500000) PRESS(c, 0x20u, c->r[8]);
         if (dx < 0x600000 && dy < 0x600000) PRESS(c, 0x20u, c->r[9]);
     }
-    if (in_air(c->r[14]) && in_air(c->r[13]) &&
+    if (stage_in_air(c->r[14]) && stage_in_air(c->r[13]) &&
         (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
         if (dx < 0x300000 && dy < 0x500000) PRESS(c, 0u, c->r[8]);
         if (dx < 0x600000 && dy < 0x600000) PRESS(c, 0u, c->r[9]);

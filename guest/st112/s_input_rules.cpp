@@ -11,6 +11,7 @@
 // R11 = |dx|, R9 = |dy|, R8 = 0x800000, R13 = 1, and in the near lane R10 = GAME.BIN's facing check.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st112/st112.h"
@@ -34,15 +35,6 @@ void flag(sh2_ctx *c, uint32_t k) {
 }
 int32_t points(sh2_ctx *c) {
     return (int32_t)rds16(c->r[14] + act::GAUGE);
-}
-bool grounded(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool airborne(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
-bool below(uint32_t v, uint32_t bound) {
-    return (int32_t)v < (int32_t)bound;
 }
 void pads(sh2_ctx *c, uint32_t held, uint32_t pressed) {
     wr16(c->r[14] + act::HELD, held);
@@ -138,7 +130,7 @@ f1_drawn:
         return st05vs_0609BFF4(c);
     }
 f2:
-    if (!below(c->r[11], 0x1000000)) return leave(c);
+    if (!stage_below(c->r[11], 0x1000000)) return leave(c);
 f2_points:
     if (points(c) <= 128) return leave(c);
     GRANDOM_MASK_ABS(c, 0xFu, 0x060A632Au, 0x060A6332u);
@@ -161,8 +153,8 @@ near_up:
     wr32(c->r[15] + 4, c->r[3]);
     c->r[10] = game::F_0606EEFE;
 ground:
-    if (!grounded(c->r[14])) goto air;
-    if ((int32_t)c->r[11] > (int32_t)c->r[8] && below(c->r[11], 0xA00000)) {
+    if (!stage_on_floor(c->r[14])) goto air;
+    if ((int32_t)c->r[11] > (int32_t)c->r[8] && stage_below(c->r[11], 0xA00000)) {
         GRANDOM(c, 0x060A63D8u);
         if ((c->r[0] & 0xFu) == 0) {
             const bool toward_larger = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[12] + act::X);
@@ -174,23 +166,23 @@ ground:
     if ((c->r[0] & c->r[13]) == 0) goto list_b;
 
     // List A.
-    if (below(c->r[11], 0x380000)) {
+    if (stage_below(c->r[11], 0x380000)) {
         c->r[2] = 4;
         goto toward_press;
     }
-    if (below(c->r[11], 0x400000)) {
+    if (stage_below(c->r[11], 0x400000)) {
         pads(c, 0, 1);
         goto face;
     }
-    if (below(c->r[11], 0x500000)) {
+    if (stage_below(c->r[11], 0x500000)) {
         c->r[2] = 1;
         goto toward_press;
     }
-    if (below(c->r[11], 0x600000)) {
+    if (stage_below(c->r[11], 0x600000)) {
         c->r[2] = 4;
         goto toward_press;
     }
-    if (below(c->r[11], c->r[8])) {
+    if (stage_below(c->r[11], c->r[8])) {
         pads(c, 0, 4);
         goto face;
     }
@@ -201,7 +193,7 @@ toward_press:
 face:
     FACE(c, 0x060A644Cu);
 a6:
-    if (!below(c->r[11], 0x1800000)) goto a7;
+    if (!stage_below(c->r[11], 0x1800000)) goto a7;
     GRANDOM_MASK_ABS(c, 0xFu, 0x060A649Eu, 0x060A64A6u);
     c->t = c->r[0] == 0;
 a6_drawn:
@@ -211,7 +203,7 @@ a6_drawn:
         return st05vs_0609BFF4(c);
     }
 a7:
-    if (!below(c->r[11], 0x2000000) || points(c) <= 64) goto air;
+    if (!stage_below(c->r[11], 0x2000000) || points(c) <= 64) goto air;
 a7_draw:
     GRANDOM_MASK_ABS(c, 0xFu, 0x060A64E2u, 0x060A64EAu);
     if (c->r[0] != 0) goto air;
@@ -220,14 +212,14 @@ a7_draw:
     return st05vs_0609BFF4(c);
 
 list_b:
-    if (below(c->r[11], 0x380000)) {
+    if (stage_below(c->r[11], 0x380000)) {
         flag_by_facing(c, 20);
         c->r[3] = 4;
         return st05vs_0609BFF4(c);
     }
-    if (below(c->r[11], 0x400000)) {
+    if (stage_below(c->r[11], 0x400000)) {
         c->r[2] = 1;
-    } else if (below(c->r[11], 0x600000)) {
+    } else if (stage_below(c->r[11], 0x600000)) {
         c->r[2] = 4;
     } else {
         goto b4;
@@ -238,7 +230,7 @@ b_press:
     wr16(c->r[14] + act::PRESSED, c->r[2]);
     FACE(c, 0x060A655Cu);
 b4:
-    if (!below(c->r[11], c->r[8])) goto b5;
+    if (!stage_below(c->r[11], c->r[8])) goto b5;
     GRANDOM_MASK_ABS(c, 0xFu, 0x060A6598u, 0x060A65A0u);
     if (c->r[0] == 0) {
         flag(c, 10);
@@ -252,7 +244,7 @@ b4_pads:
     pads(c, c->r[2], c->r[3]);
     FACE(c, 0x060A65C4u);
 b5:
-    if (below(c->r[11], 0x1000000)) {
+    if (stage_below(c->r[11], 0x1000000)) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A65D8u, 0x060A65E0u);
         if (c->r[0] == 0) {
             flag_by_facing(c, 14);
@@ -270,7 +262,7 @@ b6:
             FACE(c, 0x060A661Eu);
         }
     }
-    if (!below(c->r[11], 0x2000000)) goto air;
+    if (!stage_below(c->r[11], 0x2000000)) goto air;
     c->t = points(c) > 64;
 b7_draw:
     if (c->t) {
@@ -284,8 +276,8 @@ b7_draw:
 
     // The air section: the actor standing against an opponent in the air, then by who is higher.
 air:
-    if (!grounded(c->r[14]) || !airborne(c->r[12])) goto split;
-    if (below(c->r[11], 0x200000) && points(c) > 64) {
+    if (!stage_on_floor(c->r[14]) || !stage_in_air(c->r[12])) goto split;
+    if (stage_below(c->r[11], 0x200000) && points(c) > 64) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A66A4u, 0x060A66ACu);
         if (c->r[0] == 0) {
             flag(c, 10);
@@ -294,16 +286,16 @@ air:
         }
     }
 s2:
-    if (below(c->r[11], 0x400000)) {
+    if (stage_below(c->r[11], 0x400000)) {
         c->r[1] = 0x600000;
     s2_dy:
-        if (below(c->r[9], c->r[1])) {
+        if (stage_below(c->r[9], c->r[1])) {
             flag(c, 8);
             wr16(c->r[14] + act::CHANGED, 1);
             FACE(c, 0x060A66D8u);
         }
     }
-    if (below(c->r[11], c->r[8]) && below(c->r[9], c->r[8])) {
+    if (stage_below(c->r[11], c->r[8]) && stage_below(c->r[9], c->r[8])) {
         flag(c, 10);
         wr16(c->r[14] + act::CHANGED, 4);
         FACE(c, 0x060A66ECu);
@@ -311,7 +303,7 @@ s2:
 split:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[12] + act::HEIGHT)) goto under;
 above:
-    if (below(c->r[11], 0x300000) && below(c->r[9], 0x500000)) {
+    if (stage_below(c->r[11], 0x300000) && stage_below(c->r[9], 0x500000)) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A670Cu, 0x060A6714u);
         if (c->r[0] == 0) {
             flag(c, 12);
@@ -319,19 +311,19 @@ above:
             return leave(c);
         }
     }
-    if (below(c->r[11], 0x300000)) {
+    if (stage_below(c->r[11], 0x300000)) {
         c->r[1] = 0x500000;
     u2_dy:
-        if (below(c->r[9], c->r[1])) {
+        if (stage_below(c->r[9], c->r[1])) {
             pads(c, 0x20, 1);
             FACE(c, 0x060A673Au);
         }
     }
-    if (below(c->r[11], 0x600000) && below(c->r[9], 0x600000)) {
+    if (stage_below(c->r[11], 0x600000) && stage_below(c->r[9], 0x600000)) {
         pads(c, 0x20, 4);
         FACE(c, 0x060A6760u);
     }
-    if (below(c->r[11], c->r[8]) && below(c->r[9], c->r[8])) {
+    if (stage_below(c->r[11], c->r[8]) && stage_below(c->r[9], c->r[8])) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A678Eu, 0x060A6796u);
     u4_drawn:
         c->r[4] &= c->r[0];
@@ -352,9 +344,9 @@ above:
     return leave(c);
 
 under:
-    if (!airborne(c->r[14]) || !airborne(c->r[12])) return leave(c);
+    if (!stage_in_air(c->r[14]) || !stage_in_air(c->r[12])) return leave(c);
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) <= (int32_t)rd32(c->r[12] + act::HEIGHT)) return leave(c);
-    if (below(c->r[11], 0x300000) && below(c->r[9], 0x500000)) {
+    if (stage_below(c->r[11], 0x300000) && stage_below(c->r[9], 0x500000)) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A67F4u, 0x060A67FCu);
         if (c->r[0] == 0) {
             flag(c, 12);
@@ -364,7 +356,7 @@ under:
         pads(c, 0, 1);
         FACE(c, 0x060A681Au);
     }
-    if (below(c->r[11], 0x600000) && below(c->r[9], 0x600000)) {
+    if (stage_below(c->r[11], 0x600000) && stage_below(c->r[9], 0x600000)) {
         pads(c, 0, 4);
         FACE(c, 0x060A6834u);
     }
