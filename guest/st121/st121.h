@@ -49,6 +49,8 @@ constexpr uint32_t F_0609B9A2 = 0x0609B9A2u;  // second kind: command recogniser
 constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // second kind: check routine
 constexpr uint32_t F_0609BE80 = 0x0609BE80u;  // second kind: motion routine
 constexpr uint32_t F_0609BEDE = 0x0609BEDEu;  // second kind: reaction step
+constexpr uint32_t F_0609BF7E = 0x0609BF7Eu;  // the dasher's computer-control task of record R4
+constexpr uint32_t F_0609C49C = 0x0609C49Cu;  // its attack decision
 constexpr uint32_t F_0609C7D4 = 0x0609C7D4u;  // set-up case 648: block and scale
 constexpr uint32_t F_0609CFD4 = 0x0609CFD4u;  // third kind: command recognisers
 constexpr uint32_t F_0609D5B0 = 0x0609D5B0u;  // third kind: check routine
@@ -68,4 +70,6 @@ constexpr sh2_saves SAVES_0609A282{14, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A38C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
 constexpr sh2_saves SAVES_060994DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then a local word
 constexpr sh2_saves SAVES_06099748{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then a local word
+constexpr sh2_saves SAVES_0609BF7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the dasher's control task
+constexpr sh2_saves SAVES_0609C49C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
 }  // namespace st121
