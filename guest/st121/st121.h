@@ -43,6 +43,8 @@ constexpr uint32_t F_0609A990 = 0x0609A990u;  // fighter kind: command recognise
 constexpr uint32_t F_0609AD70 = 0x0609AD70u;  // fighter kind: check routine
 constexpr uint32_t F_0609ADE8 = 0x0609ADE8u;  // fighter kind: motion routine
 constexpr uint32_t F_0609AE4A = 0x0609AE4Au;  // fighter kind: reaction step
+constexpr uint32_t F_0609AED0 = 0x0609AED0u;  // the beamer's computer-control task of record R4
+constexpr uint32_t F_0609B0A0 = 0x0609B0A0u;  // its attack decision
 constexpr uint32_t F_0609B51C = 0x0609B51Cu;  // the sprite effect from the spawn description R4; R0 = it or 0
 constexpr uint32_t F_0609B60C = 0x0609B60Cu;  // set-up case 226: block and scale
 constexpr uint32_t F_0609B9A2 = 0x0609B9A2u;  // second kind: command recognisers
@@ -70,6 +72,9 @@ constexpr sh2_saves SAVES_0609A282{14, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A38C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
 constexpr sh2_saves SAVES_060994DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then a local word
 constexpr sh2_saves SAVES_06099748{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then a local word
-constexpr sh2_saves SAVES_0609BF7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the dasher's control task
+constexpr sh2_saves SAVES_0609AED0{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the beamer's control task
+constexpr sh2_saves SAVES_0609B0A0{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // its attack decision, then three words
+constexpr sh2_saves SAVES_0609BF7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the dasher's control task
 constexpr sh2_saves SAVES_0609C49C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
 }  // namespace st121
