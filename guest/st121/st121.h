@@ -58,6 +58,8 @@ constexpr uint32_t F_0609CFD4 = 0x0609CFD4u;  // third kind: command recognisers
 constexpr uint32_t F_0609D5B0 = 0x0609D5B0u;  // third kind: check routine
 constexpr uint32_t F_0609D61E = 0x0609D61Eu;  // third kind: motion routine
 constexpr uint32_t F_0609D67C = 0x0609D67Cu;  // third kind: reaction step
+constexpr uint32_t F_0609D6CE = 0x0609D6CEu;  // the glider's computer-control task of record R4
+constexpr uint32_t F_0609D7F8 = 0x0609D7F8u;  // its attack decision
 constexpr uint32_t F_0609DE18 = 0x0609DE18u;  // set-up case 316: block and scale
 constexpr uint32_t F_0609F4C0 = 0x0609F4C0u;  // fourth kind: command recognisers
 constexpr uint32_t F_0609F86C = 0x0609F86Cu;  // fourth kind: check routine
@@ -75,6 +77,8 @@ constexpr sh2_saves SAVES_06099748{14, 13, 12, 11, 10, 9, 8, SH2_PR};           
 constexpr sh2_saves SAVES_0609AED0{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the beamer's control task
 constexpr sh2_saves SAVES_0609B0A0{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // its attack decision, then three words
+constexpr sh2_saves SAVES_0609D6CE{14, 13, 12, SH2_PR};  // the glider's control task
+constexpr sh2_saves SAVES_0609D6CE_FIRST{14, 13};        //   (R14 and R13 first, the rest at 0609D6D2)
 constexpr sh2_saves SAVES_0609BF7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the dasher's control task
 constexpr sh2_saves SAVES_0609C49C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
 }  // namespace st121
