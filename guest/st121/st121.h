@@ -65,6 +65,8 @@ constexpr uint32_t F_0609F4C0 = 0x0609F4C0u;  // fourth kind: command recogniser
 constexpr uint32_t F_0609F86C = 0x0609F86Cu;  // fourth kind: check routine
 constexpr uint32_t F_0609F8C4 = 0x0609F8C4u;  // fourth kind: motion routine
 constexpr uint32_t F_0609F97E = 0x0609F97Eu;  // fourth kind: reaction step
+constexpr uint32_t F_0609F98E = 0x0609F98Eu;  // the conjurer's computer-control task of record R4
+constexpr uint32_t F_0609FA8E = 0x0609FA8Eu;  // its attack decision
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the load address R4
 constexpr sh2_saves SAVES_060981E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
@@ -79,6 +81,8 @@ constexpr sh2_saves SAVES_0609B0A0{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // its attack decision, then three words
 constexpr sh2_saves SAVES_0609D6CE{14, 13, 12, SH2_PR};  // the glider's control task
 constexpr sh2_saves SAVES_0609D6CE_FIRST{14, 13};        //   (R14 and R13 first, the rest at 0609D6D2)
+constexpr sh2_saves SAVES_0609F98E{14, 13, SH2_PR};      // the conjurer's control task
+constexpr sh2_saves SAVES_0609FA8E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
 constexpr sh2_saves SAVES_0609BF7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the dasher's control task
 constexpr sh2_saves SAVES_0609C49C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
 }  // namespace st121

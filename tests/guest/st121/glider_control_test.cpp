@@ -101,7 +101,7 @@ TEST(St121GliderControl, Frames) {
         {"the timer counting, no target",
          16,
          1,
-         [](glider_world &w) { w.f.put16(R + ctl::RETARGET, 1); },
+         [](glider_world &w) { w.f.put16(R + ctl::RETARGET, 2); },
          {NEAREST, DECIDE, GUARD},
          16,
          true},
@@ -130,6 +130,9 @@ TEST(St121GliderControl, Frames) {
             const bool on_glider =
                 k.addr == NEAREST || k.addr == game::F_0606ECF2 || k.addr == game::F_0606C5F0;
             EXPECT_EQ(gt_hex(k.r[4]), gt_hex(on_glider ? A : R));
+        }
+        if (r.calls == std::vector<uint32_t>{NEAREST, DECIDE, GUARD}) {
+            EXPECT_EQ(w.f.get16(R + ctl::RETARGET), 1u) << "counted down";
         }
         if (r.calls.size() > 1 && r.calls[1] == RND) {
             EXPECT_EQ(w.f.get16(R + ctl::RETARGET), 0x1734u & 0x4FFu);
