@@ -223,6 +223,7 @@ TEST(St121ConjurerControl, AttackDecision) {
          true},
         {"standing, the opponent high", 0, G, 0x500000, 0x900000, 0, 1, {}, 0x20, 4, KEEP, 0, true},
         {"higher: low, button 1", 0, 0xC00000, 0x200000, G, 0, 1, {}, 0x20, 1, KEEP, 0, true},
+        {"higher: low, button 4", 0, 0xB00000, 0x500000, G, 0, 1, {}, 0x20, 4, KEEP, 0, true},
         {"both in the air, the opponent higher: button 4",
          0,
          0xE00000,
