@@ -440,11 +440,6 @@ WORD_RE = re.compile(r"\b[A-Za-z_]\w*\b")
 NOT_FN = {"if", "for", "while", "switch", "catch", "return", "sizeof"}
 
 
-# Modules whose hand rows into held bodies are still being rewritten on another branch: left unchecked
-# until that lands (then the name goes).
-HELD_ROWS_PENDING = {"st112"}
-
-
 ENTRY_FN_RE = re.compile(r"\bvoid\s+([A-Za-z_]\w*)\s*\(\s*sh2_ctx\s*\*\s*\w*\s*,\s*const\s+sh2_reloc\s*\*\s*\w*\s*,"
                          r"\s*uint32_t\s+(?:entry|e|at)\b")
 
@@ -946,13 +941,11 @@ def main(argv):
             maps.append((mp, ranges, bindings, absent))
     elif the_map is not None:
         maps.append((f"{a.module}_reloc", the_map, [], {}))
-    if a.module not in HELD_ROWS_PENDING:
-        held = {x[2] for _, _, bl, _ in maps for x in bl}
-        heads = sorted((min(bodies[b][0]), b) for b in held if bodies.get(b) and bodies[b][0])
-        # a held routine spans from its head to the next held routine's head
-        spans = {b: (h, heads[k + 1][0] if k + 1 < len(heads) else 1 << 32) for k, (h, b) in enumerate(heads)}
-        check_held_entries(a.sources, held, entry_functions(a.body, errors) if maps else set(), maps, errors,
-                           spans)
+    held = {x[2] for _, _, bl, _ in maps for x in bl}
+    heads = sorted((min(bodies[b][0]), b) for b in held if bodies.get(b) and bodies[b][0])
+    # a held routine spans from its head to the next held routine's head
+    spans = {b: (h, heads[k + 1][0] if k + 1 < len(heads) else 1 << 32) for k, (h, b) in enumerate(heads)}
+    check_held_entries(a.sources, held, entry_functions(a.body, errors) if maps else set(), maps, errors, spans)
     more, thunks = inner_rows(a.module, a.sources, rows, errors)
     rows += more
     seen = {}

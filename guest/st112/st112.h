@@ -170,6 +170,8 @@ constexpr uint32_t F_060A6F7A = 0x060A6F7Au;
 constexpr uint32_t F_060A6FC4 = 0x060A6FC4u;
 constexpr uint32_t F_060A7074 = 0x060A7074u;
 constexpr uint32_t F_060A70DC = 0x060A70DCu;
+constexpr uint32_t F_060A712E = 0x060A712Eu;  // the stage's control sub-task of record R4
+constexpr uint32_t F_060A75D4 = 0x060A75D4u;  // its attack chooser
 
 // The stage entry pushes R14 to R9 and PR; the actor routine R14 to R8, PR and MACL.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
@@ -198,12 +200,16 @@ constexpr sh2_saves SAVES_060A5E7A{14, 13, 12, SH2_PR};  // its special-move che
 constexpr sh2_saves SAVES_060A562A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // its mode 29, then a word
 constexpr sh2_saves SAVES_060A583C{14, 13, SH2_PR};                        // its mode 30
 constexpr sh2_saves SAVES_060A5924{14, 13, SH2_PR, SH2_MACL};              // its mode 34
-constexpr sh2_saves SAVES_060A6174{14, 13, 12, SH2_PR};      // the stage character's control task
-constexpr sh2_saves SAVES_060A6174_FIRST{14};                //   (R14 first, the rest at 060A6178)
-constexpr sh2_saves SAVES_060A6BEE{14};                      // kind C's movement check
-constexpr sh2_saves SAVES_060A6D84{14, 13, 12, 11, SH2_PR};  // its ground attack and dash check
-constexpr sh2_saves SAVES_060A6F08{SH2_PR};                  // its air attack check, then a word
-constexpr sh2_saves SAVES_060A6F7A{14, 13, SH2_PR};          // its special-move check
+constexpr sh2_saves SAVES_060A6174{14, 13, 12, SH2_PR};                // the stage character's control task
+constexpr sh2_saves SAVES_060A6174_FIRST{14};                          //   (R14 first, the rest at 060A6178)
+constexpr sh2_saves SAVES_060A6288{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its input rules, then two words
+constexpr sh2_saves SAVES_060A6288_FIRST{14};                          //   (R14 first, the rest at 060A628A)
+constexpr sh2_saves SAVES_060A6BEE{14};                                // kind C's movement check
+constexpr sh2_saves SAVES_060A6D84{14, 13, 12, 11, SH2_PR};            // its ground attack and dash check
+constexpr sh2_saves SAVES_060A6F08{SH2_PR};                            // its air attack check, then a word
+constexpr sh2_saves SAVES_060A6F7A{14, 13, SH2_PR};                    // its special-move check
 constexpr sh2_saves SAVES_060A6FC4{14, SH2_PR};  // kind C's action step, recognisers, checks, motion
+constexpr sh2_saves SAVES_060A712E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control sub-task
+constexpr sh2_saves SAVES_060A75D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack chooser, then two words
 constexpr sh2_saves SAVES_060A6020{14, SH2_PR};  // kind B's check runner, motion and action steps
 }  // namespace st112

@@ -43,22 +43,30 @@ constexpr uint32_t F_0609A990 = 0x0609A990u;  // fighter kind: command recognise
 constexpr uint32_t F_0609AD70 = 0x0609AD70u;  // fighter kind: check routine
 constexpr uint32_t F_0609ADE8 = 0x0609ADE8u;  // fighter kind: motion routine
 constexpr uint32_t F_0609AE4A = 0x0609AE4Au;  // fighter kind: reaction step
+constexpr uint32_t F_0609AED0 = 0x0609AED0u;  // the beamer's computer-control task of record R4
+constexpr uint32_t F_0609B0A0 = 0x0609B0A0u;  // its attack decision
 constexpr uint32_t F_0609B51C = 0x0609B51Cu;  // the sprite effect from the spawn description R4; R0 = it or 0
 constexpr uint32_t F_0609B60C = 0x0609B60Cu;  // set-up case 226: block and scale
 constexpr uint32_t F_0609B9A2 = 0x0609B9A2u;  // second kind: command recognisers
 constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // second kind: check routine
 constexpr uint32_t F_0609BE80 = 0x0609BE80u;  // second kind: motion routine
 constexpr uint32_t F_0609BEDE = 0x0609BEDEu;  // second kind: reaction step
+constexpr uint32_t F_0609BF7E = 0x0609BF7Eu;  // the dasher's computer-control task of record R4
+constexpr uint32_t F_0609C49C = 0x0609C49Cu;  // its attack decision
 constexpr uint32_t F_0609C7D4 = 0x0609C7D4u;  // set-up case 648: block and scale
 constexpr uint32_t F_0609CFD4 = 0x0609CFD4u;  // third kind: command recognisers
 constexpr uint32_t F_0609D5B0 = 0x0609D5B0u;  // third kind: check routine
 constexpr uint32_t F_0609D61E = 0x0609D61Eu;  // third kind: motion routine
 constexpr uint32_t F_0609D67C = 0x0609D67Cu;  // third kind: reaction step
+constexpr uint32_t F_0609D6CE = 0x0609D6CEu;  // the glider's computer-control task of record R4
+constexpr uint32_t F_0609D7F8 = 0x0609D7F8u;  // its attack decision
 constexpr uint32_t F_0609DE18 = 0x0609DE18u;  // set-up case 316: block and scale
 constexpr uint32_t F_0609F4C0 = 0x0609F4C0u;  // fourth kind: command recognisers
 constexpr uint32_t F_0609F86C = 0x0609F86Cu;  // fourth kind: check routine
 constexpr uint32_t F_0609F8C4 = 0x0609F8C4u;  // fourth kind: motion routine
 constexpr uint32_t F_0609F97E = 0x0609F97Eu;  // fourth kind: reaction step
+constexpr uint32_t F_0609F98E = 0x0609F98Eu;  // the conjurer's computer-control task of record R4
+constexpr uint32_t F_0609FA8E = 0x0609FA8Eu;  // its attack decision
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the load address R4
 constexpr sh2_saves SAVES_060981E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
@@ -68,4 +76,13 @@ constexpr sh2_saves SAVES_0609A282{14, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A38C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
 constexpr sh2_saves SAVES_060994DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then a local word
 constexpr sh2_saves SAVES_06099748{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then a local word
+constexpr sh2_saves SAVES_0609AED0{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the beamer's control task
+constexpr sh2_saves SAVES_0609B0A0{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // its attack decision, then three words
+constexpr sh2_saves SAVES_0609D6CE{14, 13, 12, SH2_PR};  // the glider's control task
+constexpr sh2_saves SAVES_0609D6CE_FIRST{14, 13};        //   (R14 and R13 first, the rest at 0609D6D2)
+constexpr sh2_saves SAVES_0609F98E{14, 13, SH2_PR};      // the conjurer's control task
+constexpr sh2_saves SAVES_0609FA8E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
+constexpr sh2_saves SAVES_0609BF7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the dasher's control task
+constexpr sh2_saves SAVES_0609C49C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
 }  // namespace st121

@@ -145,12 +145,37 @@ void one_local(guest_fixture &f) {
     actor(f);
     f.push_arg(0);
 }
+// An effect object in a state its handler does not run.
+void effect_other_state(guest_fixture &f) {
+    actor(f);
+    f.put16(ACTOR + obj::STATE, 7);
+}
 // The computer player's exits: R14 the actor, R13 = 1, R3 the changed word, two locals.
 void input_exit(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR, f.c.r[13] = 1, f.c.r[3] = 0x1000;
     f.push_arg(0);
     f.push_arg(0);
+}
+// The input rules: the control record's actor and nearest opponent apart on X only; inside, the rules'
+// registers (the distances, 0x800000, 1, the facing check) and the two words below the frame.
+constexpr uint32_t RIVAL = 0x060C2004u;
+void rules_record(guest_fixture &f) {
+    actor(f);
+    f.fill(RIVAL, RIVAL + 440, 0);
+    f.fill(RECORD, RECORD + 36, 0);
+    f.put32(RECORD + ctl::ACTOR, ACTOR);
+    f.put32(RECORD + ctl::OPPONENT, RIVAL);
+    f.put32(RIVAL + act::X, 0x00200000u);
+    f.c.r[4] = RECORD;
+}
+void rules_inside(guest_fixture &f) {
+    rules_record(f);
+    f.push_arg(0xA0);
+    f.push_arg(0x80);
+    f.c.r[14] = ACTOR, f.c.r[12] = RIVAL, f.c.r[11] = 0x200000, f.c.r[9] = 0, f.c.r[8] = 0x800000;
+    f.c.r[13] = 1, f.c.r[10] = game::F_0606EEFE, f.c.r[0] = act::X, f.c.r[1] = 0x500000;
+    f.c.r[2] = 1, f.c.r[3] = 0xA0;
 }
 void x_move(guest_fixture &f) {
     actor(f);
@@ -455,112 +480,6 @@ void mode34_mid(guest_fixture &f) {
     f.put32(ACTOR + 12, CHILD);
 }
 
-// Inside the third kind's modes 28, 32, 33, 34 and 39 at the points the stage is entered at (the
-// actor, its child, the registers each point has).
-void mode28_mid(guest_fixture &f) {
-    mode_world(f);
-    f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.r[0] = act::X, f.c.r[2] = 0, f.c.r[3] = 0x01000000u;
-    f.c.r[11] = 32, f.c.r[12] = 0;
-}
-void mode32_mid(guest_fixture &f) {
-    mode_world(f);
-    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = CHILD, f.c.r[12] = 0, f.c.r[0] = act::MODE_TIMER;
-    f.c.r[3] = game::F_0606F434, f.c.r[4] = 196;
-}
-void mode32_side(guest_fixture &f) {
-    mode32_mid(f);
-    f.c.r[0] = act::SAVED_SIDE;
-}
-void mode33_mid(guest_fixture &f) {
-    mode_world(f);
-    f.c.r[13] = ACTOR, f.c.r[14] = f.c.r[5] = CHILD, f.c.r[12] = 0, f.c.r[4] = 64, f.c.r[0] = act::FACING;
-    f.c.r[1] = 0, f.c.r[3] = 0;
-}
-void mode33_bias(guest_fixture &f) {
-    mode33_mid(f);
-    f.c.r[0] = act::DEPTH_BIAS;
-}
-void mode33_request(guest_fixture &f) {
-    mode33_mid(f);
-    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = act::HEIGHT, f.c.r[2] = 0, f.c.r[3] = 0x1800;
-}
-void mode34_fields(guest_fixture &f) {
-    mode_world(f);
-    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = CHILD, f.c.r[0] = act::FACING;
-}
-void mode34_side(guest_fixture &f) {
-    mode34_fields(f);
-    f.c.r[0] = act::SAVED_SIDE;
-}
-void mode34_carry(guest_fixture &f) {
-    mode34_fields(f);
-    f.c.r[4] = CHILD, f.c.r[0] = act::X, f.c.r[1] = 0;
-}
-void mode39_pushed(guest_fixture &f) {
-    mode_world(f);
-    f.c.r[13] = ACTOR, f.c.r[0] = act::ANIM_END;
-}
-
-// Inside modes 35 and 36 (R13 = the actor, R14 = the object) and 37 (R14 = the actor, R13 = the
-// object), on the spawning tick.
-void mode35_mid(guest_fixture &f) {
-    mode_world(f);
-    f.c.r[13] = ACTOR, f.c.r[14] = f.c.r[4] = CHILD, f.c.r[3] = game::F_0606CD3A, f.c.r[0] = 132, f.c.t = 1;
-}
-void mode36_count(guest_fixture &f) {
-    mode35_mid(f);
-    f.c.r[0] = 3, f.c.r[4] = 176, f.c.r[5] = 528, f.c.r[7] = game::F_0607BA42, f.c.r[2] = 0x100;
-}
-void mode37_mid(guest_fixture &f) {
-    mode_world(f);
-    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = CHILD, f.c.r[0] = 2, f.c.r[3] = 0;
-}
-
-// Mode 37's held object (R4 = the object, R5 = 2); modes 38 and 40 with their two angle words below the
-// frame (R13 = the actor, R14 = the projectile, R4 = 64, R12 = 0).
-void mode37_place(guest_fixture &f) {
-    mode37_mid(f);
-    f.c.r[4] = CHILD, f.c.r[5] = 2, f.c.r[0] = act::FACING, f.c.r[2] = 0;
-}
-void mode38_mid(guest_fixture &f) {
-    mode_world(f);
-    f.c.r[15] -= 8;
-    f.put32(f.c.r[15], 0), f.put32(f.c.r[15] + 4, 0);
-    f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.r[4] = 64, f.c.r[12] = 0, f.c.r[3] = 7, f.c.r[0] = 148;
-}
-void mode38_count(guest_fixture &f) {
-    mode38_mid(f);
-    f.c.r[3] = k0::F_060094F4, f.c.r[4] = 320;
-}
-void mode40_request(guest_fixture &f) {
-    mode38_mid(f);
-    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[2] = 0, f.c.r[3] = 0x1800;
-}
-
-// Mode 28's second child, mode 32's second child from its allocation and its height, mode 38's launch
-// past the random number, mode 41 inside its steering (R14 = the actor, R12 = 1, R13 = 0, the steps).
-void mode28_second(guest_fixture &f) {
-    mode28_mid(f);
-    f.c.r[14] = CHILD;
-}
-void mode32_second(guest_fixture &f) {
-    mode32_mid(f);
-    f.c.r[0] = 3, f.c.r[2] = 0x80000;
-}
-void mode38_angle(guest_fixture &f) {
-    mode38_mid(f);
-    f.c.r[0] = 0, f.c.r[14] = 63;
-}
-void mode41_mid(guest_fixture &f) {
-    mode_world(f);
-    f.c.r[14] = ACTOR, f.c.r[12] = 1, f.c.r[13] = 0, f.c.r[4] = 0xFFFFA000u, f.c.r[5] = 0x6000;
-    f.c.r[6] = 0x20, f.c.r[3] = 0, f.c.t = 0;
-}
-void mode41_drag(guest_fixture &f) {
-    mode41_mid(f);
-    f.c.r[6] = 0xFFFF0000u;
-}
-
 // Inside a charge fighter setter: R14 = the actor, its R14 and PR pushed.
 void setter_inside(guest_fixture &f) {
     actor(f);
@@ -624,7 +543,7 @@ void kind_b_debris_mid(guest_fixture &f) {
     f.c.r[13] = ACTOR, f.c.r[5] = ACTOR + 0x200, f.c.r[3] = game::F_0606F434;
 }
 // The stage character's control task: running, its counter on, no nearest opponent (the frame ends).
-constexpr uint32_t CHAR_CONTROL = 0x060C7000u;
+constexpr uint32_t CHAR_CONTROL = 0x060C7000u, SUBTASK_MARK = 0x060C8000u;
 void char_control(guest_fixture &f) {
     actor(f);
     f.put16(ACTOR + tsk::RUN, 4);
@@ -635,6 +554,32 @@ void char_control(guest_fixture &f) {
     f.put16(CHAR_CONTROL + ctl::RETARGET, 3);
     f.put8(k0::STORY_EVENT, 0);
     f.c.r[4] = CHAR_CONTROL;
+}
+// The control sub-task in its fight (no target, no opponent: the search only); inside it, its registers
+// (R13 = the record, R14 = the actor, 48, 0, 1 and GAME.BIN's two services), the mark in R13 where it
+// is set up.
+void subtask_inside(guest_fixture &f) {
+    char_control(f);
+    f.c.r[13] = CHAR_CONTROL, f.c.r[14] = ACTOR, f.c.r[9] = 48, f.c.r[12] = 0, f.c.r[11] = 1;
+    f.c.r[8] = game::F_0606C612, f.c.r[10] = game::F_0606EA28;
+    f.c.r[0] = 0x1234, f.c.r[2] = 0x4FF, f.c.r[1] = 0, f.c.r[4] = 0;
+}
+void subtask_entrance(guest_fixture &f) {
+    subtask_inside(f);
+    f.put16(CHAR_CONTROL + ctl::STATE, 18);
+}
+void subtask_mark(guest_fixture &f) {
+    subtask_inside(f);
+    f.fill(SUBTASK_MARK, SUBTASK_MARK + 212, 0);
+    f.c.r[13] = SUBTASK_MARK, f.c.r[0] = 164;
+}
+// The attack chooser inside: the routine's registers and its two words below the frame.
+void chooser_inside(guest_fixture &f) {
+    rules_record(f);
+    f.push_arg(0xA0);
+    f.push_arg(0x80);
+    f.c.r[14] = ACTOR, f.c.r[13] = RIVAL, f.c.r[12] = 0x200000, f.c.r[10] = 0, f.c.r[8] = 1, f.c.r[9] = 4;
+    f.c.r[11] = game::F_0606EEFE;
 }
 void char_control_body(guest_fixture &f) {
     char_control(f);
@@ -895,19 +840,6 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8}},
-    {.addr = 0x060A0FF0,
-     .shape = C_MID,
-     .saves = eng::SAVES_0607045C,
-     .pre = 6,
-     .setup = mode28_mid,
-     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-               game::F_0606CD5C, game::F_0606CDB8}},
-    {.addr = 0x060A1056,
-     .shape = C_MID,
-     .saves = eng::SAVES_0607045C,
-     .pre = 6,
-     .setup = mode28_second,
-     .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8}},
     {.addr = 0x060A1140, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
     {.addr = 0x060A1216,
      .saves = eng::SAVES_0606E520,
@@ -919,109 +851,13 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
-    {.addr = 0x060A1424,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode32_mid,
-     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
-    {.addr = 0x060A1432,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode32_side,
-     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
-    {.addr = 0x060A1496,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode32_mid,
-     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
-    {.addr = 0x060A1464,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode32_second,
-     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
-    {.addr = 0x060A14CA,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode32_second,
-     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A157A, .saves = eng::SAVES_0606E5E0, .setup = mode_world},
-    {.addr = 0x060A1616,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-
-     .setup = mode33_mid,
-     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A1646,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-
-     .setup = mode33_mid,
-     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A16CC,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-
-     .setup = mode33_bias,
-     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A16FC,
-     .shape = C_TAIL,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .tail_to = game::F_06077FFC,
-     .setup = mode33_request,
-     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A172C,
-     .shape = C_TAIL,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .tail_to = game::F_06077FFC,
-     .setup = mode33_request,
-     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A175C,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
-    {.addr = 0x060A17EC,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode34_fields,
-     .allow = {game::F_0606CDB8, game::F_0606F434}},
-    {.addr = 0x060A17FC,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode34_fields,
-     .allow = {game::F_0606F434}},
-    {.addr = 0x060A180A,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode34_fields,
-     .allow = {game::F_0606F434}},
-    {.addr = 0x060A1830,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode34_side,
-     .allow = {game::F_0606F434}},
     {.addr = 0x060A183C, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_mid},
-    {.addr = 0x060A186E, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_carry},
-    {.addr = 0x060A1874, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_carry},
     {.addr = 0x060A18A0,
      .shape = C_TAIL,
      .saves = eng::SAVES_0606E13C,
@@ -1033,187 +869,25 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
-    {.addr = 0x060A1908,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode35_mid,
-     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
-    {.addr = 0x060A193E,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode35_mid,
-     .allow = {game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
-    {.addr = 0x060A1948,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode35_mid,
-     .allow = {game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
-    {.addr = 0x060A1974,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode35_mid,
-     .allow = {game::F_0606F434, k0::F_060082B4}},
-    {.addr = 0x060A19AA,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode35_mid,
-     .allow = {game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A19FA,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8}},
-    {.addr = 0x060A1A62,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode35_mid,
-     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-               game::F_0606CD5C, game::F_0606CDB8}},
-    {.addr = 0x060A1A74,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode36_count,
-     .allow = {k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
-               game::F_0606CDB8}},
-    {
-        .addr = 0x060A1AA4,
-        .shape = C_MID,
-        .saves = eng::SAVES_0606E520,
-        .pre = 4,
-        .setup = mode35_mid,
-    },
-    {
-        .addr = 0x060A1AD4,
-        .shape = C_MID,
-        .saves = eng::SAVES_0606E520,
-        .pre = 4,
-        .setup = mode36_count,
-    },
-    {
-        .addr = 0x060A1B04,
-        .shape = C_MID,
-        .saves = eng::SAVES_0606E520,
-        .pre = 4,
-        .setup = mode36_count,
-    },
-    {
-        .addr = 0x060A1B34,
-        .shape = C_MID,
-        .saves = eng::SAVES_0606E520,
-        .pre = 4,
-        .setup = mode36_count,
-    },
     {.addr = 0x060A1B4C,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
-    {.addr = 0x060A1BC4,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode37_mid,
-     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
-    {.addr = 0x060A1C4C,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode37_mid,
-     .allow = {game::F_0606F434}},
-    {.addr = 0x060A1C08,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E520,
-     .pre = 4,
-     .setup = mode37_mid,
-     .allow = {game::F_0606CDB8, game::F_0606F434}},
-    {
-        .addr = 0x060A1C78,
-        .shape = C_MID,
-        .saves = eng::SAVES_0606E520,
-        .pre = 4,
-        .setup = mode37_place,
-    },
-    {
-        .addr = 0x060A1CA0,
-        .shape = C_MID,
-        .saves = eng::SAVES_0606E520,
-        .pre = 4,
-        .setup = mode37_place,
-    },
     {.addr = 0x060A1D2A,
      .saves = eng::SAVES_0606E5E0,
      .setup = mode_world,
      .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A1DBE,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode38_count,
-     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A1D4C,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode38_angle,
-     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
-               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
-               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A1D82,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode38_angle,
-     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
-               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
-               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A1DA4,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode38_angle,
-     .allow = {k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
-               game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
-               k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A1E08,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode38_mid,
-     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A1E3A,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode38_mid,
-     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A1E7A,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode38_mid,
-     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A1F7E,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
-     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
-    {.addr = 0x060A1F88,
-     .shape = C_CHAIN,
-     .saves = eng::SAVES_0606E520,
-     .pre = 3,
-     .setup = mode39_pushed,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A208C,
@@ -1222,44 +896,7 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A217C,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode38_mid,
-     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A21DE,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .setup = mode38_mid,
-     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
-    {.addr = 0x060A2252,
-     .shape = C_TAIL,
-     .saves = eng::SAVES_0606E5E0,
-     .pre = 5,
-     .tail_to = game::F_06077FFC,
-     .setup = mode40_request,
-     .allow = {game::F_06077FFC}},
     {.addr = 0x060A22DC, .saves = eng::SAVES_0606FE9C, .setup = mode_world, .allow = {k0::F_0601BBBC}},
-    {.addr = 0x060A2360,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606FE9C,
-     .pre = 4,
-     .setup = mode41_mid,
-     .allow = {k0::F_0601BBBC}},
-    {.addr = 0x060A23C0,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606FE9C,
-     .pre = 4,
-     .setup = mode41_drag,
-     .allow = {k0::F_0601BBBC}},
-    {.addr = 0x060A2506,
-     .shape = C_MID,
-     .saves = eng::SAVES_0606FE9C,
-     .pre = 4,
-     .setup = mode41_mid,
-     .allow = {game::F_0606C5F0}},
 };
 
 TEST(St112Module, Descriptor) {

@@ -148,7 +148,7 @@ TEST(St112ThirdKindSetters, DepthLineTargets) {
 }
 
 // 060A0C18 (in the reset's slot: the reset not made) and 060A0D16 (past the push of R14, R3 = the
-// payment) and 060A0B34 (past the push of R14), each with R14 already pushed as the setter pushes it.
+// payment), each with R14 already pushed as the setter pushes it.
 TEST(St112ThirdKindSetters, EntriesInsideSetters) {
     struct {
         const char *name;
@@ -159,7 +159,6 @@ TEST(St112ThirdKindSetters, EntriesInsideSetters) {
     } rows[] = {
         {"053 at the reset's slot", 0x060A0C18, true, {CLEAR}, 53, 41},
         {"221/46 past R14", 0x060A0D16, false, {PAY, RESET, CLEAR}, 221, 46},
-        {"225/40 past R14", 0x060A0B34, false, {PAY, RESET, CLEAR}, 225, 40},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -168,7 +167,7 @@ TEST(St112ThirdKindSetters, EntriesInsideSetters) {
         k.f.push_arg(own_r14);
         if (r.pr_pushed) k.f.push_arg(own_pr);
         k.f.c.r[4] = A;
-        k.f.c.r[14] = r.entry == 0x060A0B34 ? 0x0600BEEFu : A;
+        k.f.c.r[14] = A;
         k.f.c.r[3] = PAY;
         k.f.c.pr = r.pr_pushed ? 0x06001230u : own_pr;
         EXPECT_EQ(gt_hex(k.f.run_raw(r.entry)), gt_hex(own_pr));

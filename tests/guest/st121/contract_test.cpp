@@ -17,10 +17,12 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_event.inc"
+#include "contract_setup_control.inc"
 
 const std::vector<sh2_contract> st121_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
+#include "contract_rows_control.inc"
 };
 
 TEST(St121Contract, EveryTableEntry) {
