@@ -207,11 +207,178 @@ void actor_at_mode(guest_fixture &f) {
     f.c.t = 0;
 }
 
+// The actor routine from its head: a running actor of kind 84 off the gauge's steps, nothing held.
+void actor_running(guest_fixture &f) {
+    actor(f);
+    f.put16(ACTOR + act::STATE, 1);
+    f.put8(ACTOR + act::KIND, 84);
+    f.put8(ACTOR + act::PAD, 0xFF);
+    f.put16(ACTOR + act::TICKS, 1);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+}
+// Inside the actor routine: its registers over a running actor of kind 84; R2 and R3 the empty routine.
+void actor_routine_inside(guest_fixture &f) {
+    actor_running(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 1, f.c.r[10] = 0;
+    f.c.r[9] = 32, f.c.r[8] = k0::STORY_EVENT;
+    f.c.r[2] = f.c.r[3] = st232::EMPTY_STEP;
+}
+// At the gauge effect's test with T set (the gauge below zero).
+void actor_effect(guest_fixture &f) {
+    actor_routine_inside(f);
+    f.put16(ACTOR + act::STUN, 0xFFF0);
+    f.c.t = 1;
+}
+// At the tick counter's store: R0 = its offset, R2 = the mask, R3 = the next count.
+void actor_tick_store(guest_fixture &f) {
+    actor_routine_inside(f);
+    f.c.r[0] = act::TICKS, f.c.r[2] = 1023, f.c.r[3] = 5;
+}
+// At the edge test: the placement on screen.
+void actor_edges(guest_fixture &f) {
+    actor_routine_inside(f);
+    f.c.r[4] = ACTOR;
+    f.put16(ACTOR + act::SCREEN_X, 100);
+    f.put16(ACTOR + act::SCREEN_Y, 100);
+}
+// At the removal of slot 3, and at its last draw with R0 = the pattern.
+void actor_leaving(guest_fixture &f) {
+    actor_routine_inside(f);
+    f.put16(ACTOR + act::STATE, 3);
+    f.put8(ACTOR + act::SLOT, 3);
+    f.c.r[0] = 0;
+}
+#define LOOP_CALLS                                                                                           \
+    game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
+        game::F_0606D2BC, k0::F_0600F0A8
+
 const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x06098000,
      .saves = st232::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
                game::F_060620D0, k0::F_06008714, game::F_06061778}},  // ends in the system tasks' creator
+    {.addr = 0x06098108,
+     .saves = ACTOR_FRAME,
+     .setup = actor_running,
+     .allow = {k0::F_0601B6A0, k0::F_0601B7A4, game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x06098582, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = actor_routine_inside},
+    {.addr = 0x060985E4,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x0609864E,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_effect,
+     .allow = {k0::F_060082B4, game::F_06077FFC, game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x060988FC,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x0609895A,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {game::F_06089D50, LOOP_CALLS}},
+    {.addr = 0x06098E24,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06098E5E,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06098E92,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06098FA8,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06098FE0,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06099018,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06099074,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x060990AA,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x060990EC,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06099126,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x0609926A,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x060992EC,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_tick_store,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06099336,
+     .shape = C_TAIL,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .tail_to = k0::F_0600F0A8,
+     .setup = actor_edges,
+     .allow = {k0::F_0600F0A8}},
+    {.addr = 0x06099370, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = actor_routine_inside},
+    {.addr = 0x060993A0,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_leaving,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
+    {.addr = 0x060993B8,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_leaving,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x060993DA, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = actor},
     {.addr = 0x06099A90, .setup = actor},
     {.addr = 0x0609982A, .saves = DECIDE, .setup = event_slot_empty},
