@@ -22,18 +22,26 @@ constexpr uint32_t PRE_CASES = 0x060987C8u;      // s16 x 84: reaction and recog
 constexpr uint32_t STEP_BASE = 0x06098D44u;      // the sub-step cases, from STEP_CASES' offsets
 constexpr uint32_t STEP_CASES = 0x06098D54u;     // s16 x 84: check and motion case of each kind
 constexpr uint32_t EMPTY_STEP = 0x0609C158u;     // interpreted; the list the first system task keeps
+constexpr uint32_t SCRIPT_BASE = 0x06099542u;    // the stage script's states, from SCRIPT_CASES' offsets
+constexpr uint32_t SCRIPT_CASES = 0x06099588u;   // s16 x 10: the case of each script state
 constexpr uint32_t BG_NAME = 0x0609C164u;        // name of the background file
 constexpr uint32_t MAP_NAME = 0x0609C16Du;       // name of the second stage file
 constexpr uint32_t CHARS_NAME = 0x0609C179u;     // name of the sprite-character file
 constexpr uint32_t MESSAGES = 0x0609C720u;       // the stage's message table
 constexpr uint32_t CHARS_COLOURS = 0x0609C734u;  // the sprite-character file's 256 colours
 constexpr uint32_t CHARS_WORD = 0x0609C934u;     // the value handed with the sprite-character file
-constexpr uint32_t SUBTASKS = 0x0609CDA4u;       // the stage's sub-task handler table
-constexpr uint32_t PLACEMENT = 0x0609CEA4u;      // the value handed to GAME.BIN's placement task
+// Five-colour pieces the stage script loads every frame, by the frame counter's bit 0 (set / clear).
+constexpr uint32_t PIECE_ON_1 = 0x0609CE68u, PIECE_OFF_1 = 0x0609CE72u;
+constexpr uint32_t PIECE_ON_2 = 0x0609CE7Cu, PIECE_OFF_2 = 0x0609CE86u;
+constexpr uint32_t PIECE_ON_3 = 0x0609CE90u, PIECE_OFF_3 = 0x0609CE9Au;
+constexpr uint32_t SUBTASKS = 0x0609CDA4u;   // the stage's sub-task handler table
+constexpr uint32_t PLACEMENT = 0x0609CEA4u;  // the value handed to GAME.BIN's placement task
 
 constexpr uint32_t F_06098108 = 0x06098108u;  // the actor routine, R4 = the actor
 constexpr sh2_saves SAVES_06098108{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr uint32_t F_06099404 = 0x06099404u;     // the stage's frame hook, R4 = the system task record
+constexpr uint32_t F_06099404 = 0x06099404u;  // the stage's frame hook, R4 = the system task record
+constexpr sh2_saves SAVES_06099404{14, 13, 12, 11, SH2_PR};  // the frame hook (then a scratch word)
+constexpr uint32_t F_0609982A = 0x0609982Au;     // one slot's event command: R4 slot, R5 record, R6 role
 constexpr uint32_t F_06099A90 = 0x06099A90u;     // the stage character's set-up
 constexpr uint32_t F_06099B36 = 0x06099B36u;     // the stage character: its own reaction 184
 constexpr uint32_t F_06099ACA = 0x06099ACAu;     // the stage character: the run 23

@@ -249,6 +249,62 @@ void actor_leaving(guest_fixture &f) {
     f.put8(ACTOR + act::SLOT, 3);
     f.c.r[0] = 0;
 }
+// The stage script over a prepared record in a finished state, the scene byte 1, no colour refresh.
+constexpr uint32_t SCRIPT_REC = 0x060CB000u;
+constexpr uint32_t EFFECT = 0x060CB200u;
+void script_record(guest_fixture &f) {
+    f.fill(SCRIPT_REC, SCRIPT_REC + 200, 0);
+    f.fill(EFFECT, EFFECT + 16, 0);
+    f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
+    f.put8(SCRIPT_REC + 10, 1);
+    f.put8(SCRIPT_REC + 11, 10);
+    f.put8(k0::STORY_EVENT, 1);
+    f.put8(k0::STORY_END, 0xFE);
+    for (uint32_t k = 0; k < 5; ++k) f.put32(game::FIXED_SLOTS + 4 * k, 30);
+    f.c.r[4] = SCRIPT_REC;
+}
+// Inside the script: its frame (the scratch word), R14 = the record, R12 = 1.
+void script_inside(guest_fixture &f) {
+    script_record(f);
+    f.push_arg(0);
+    f.c.r[14] = SCRIPT_REC, f.c.r[12] = 1;
+}
+void script_colours(guest_fixture &f) {
+    script_inside(f);
+    f.c.r[5] = 0x2CA, f.c.r[13] = game::F_06063B00;
+}
+void script_set_up(guest_fixture &f) {
+    script_inside(f);
+    f.c.r[3] = k0::STORY_EVENT;
+}
+void script_ready(guest_fixture &f) {
+    script_inside(f);
+    f.c.r[0] = 1;
+}
+void script_command_5(guest_fixture &f) {
+    script_inside(f);
+    f.c.r[3] = game::FIXED_SLOTS + 12, f.c.r[5] = SCRIPT_REC, f.c.r[6] = 4;
+}
+// Inside the states: R13 the register copies, R11 the queuer, R4 0, R6 0x100, R7 4, R5 0.
+void script_states(guest_fixture &f) {
+    script_inside(f);
+    f.c.r[13] = k0::ZFX2_SHADOW, f.c.r[11] = game::F_06064B84, f.c.r[4] = 0, f.c.r[6] = 0x100, f.c.r[7] = 4;
+    f.c.r[5] = 0;
+}
+void script_state3(guest_fixture &f) {
+    script_states(f);
+    f.put32(SCRIPT_REC + 52, 5);
+    f.c.r[4] = 128, f.c.t = 0;
+}
+void script_flag(guest_fixture &f) {
+    script_states(f);
+    f.c.r[2] = game::F_06062452, f.c.r[4] = 0x30000;
+}
+void script_fill(guest_fixture &f) {
+    script_states(f);
+    f.c.r[4] = f.c.r[3] = k0::COLOURS, f.c.r[2] = f.c.r[5] = 1, f.c.r[6] = 2048, f.c.r[7] = 0x5210;
+}
+constexpr sh2_saves SCRIPT = st232::SAVES_06099404;
 #define LOOP_CALLS                                                                                           \
     game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
         game::F_0606D2BC, k0::F_0600F0A8
@@ -381,6 +437,50 @@ const std::vector<sh2_contract> st232_rows = {
      .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x060993DA, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = actor},
     {.addr = 0x06099A90, .setup = actor},
+    {
+        .addr = 0x06099404,
+        .saves = SCRIPT,
+        .setup = script_record,
+    },
+    {.addr = 0x0609944C,
+     .shape = C_MID,
+     .saves = SCRIPT,
+     .pre = 5,
+     .setup = script_colours,
+     .allow = {game::F_06063B00}},
+    {.addr = 0x0609948E,
+     .shape = C_MID,
+     .saves = SCRIPT,
+     .pre = 5,
+     .setup = script_set_up,
+     .allow = {game::F_060621BC, game::F_0606261A, game::F_060626F0}},
+    {
+        .addr = 0x060994C4,
+        .shape = C_MID,
+        .saves = SCRIPT,
+        .pre = 5,
+        .setup = script_ready,
+    },
+    {
+        .addr = 0x060994FE,
+        .shape = C_MID,
+        .saves = SCRIPT,
+        .pre = 5,
+        .setup = script_command_5,
+    },
+    {.addr = 0x06099670,
+     .shape = C_MID,
+     .saves = SCRIPT,
+     .pre = 5,
+     .setup = script_state3,
+     .allow = {k0::F_0601B6A0}},
+    {.addr = 0x06099770,
+     .shape = C_MID,
+     .saves = SCRIPT,
+     .pre = 5,
+     .setup = script_flag,
+     .allow = {game::F_06062452}},
+    {.addr = 0x060997F2, .shape = C_MID, .saves = SCRIPT, .pre = 5, .setup = script_fill},
     {.addr = 0x0609982A, .saves = DECIDE, .setup = event_slot_empty},
     {.addr = 0x06099866, .shape = C_MID, .saves = DECIDE, .pre = 8, .setup = event_inside},
     {.addr = 0x0609996C, .shape = C_MID, .saves = DECIDE, .pre = 8, .setup = event_inside},
