@@ -305,6 +305,21 @@ void script_fill(guest_fixture &f) {
     f.c.r[4] = f.c.r[3] = k0::COLOURS, f.c.r[2] = f.c.r[5] = 1, f.c.r[6] = 2048, f.c.r[7] = 0x5210;
 }
 constexpr sh2_saves SCRIPT = st232::SAVES_06099404;
+// Inside the ring: the 16 local bytes (the angle, the counter at 15, the sine and cosine), R14 = the actor,
+// R13 = 256, R12 = 0, R10 = the sprite base, R9 = 528, R8 = 72, R11 = no object.
+void ring_inside(guest_fixture &f) {
+    actor_inside(f);
+    for (int k = 0; k < 4; ++k) f.push_arg(0);
+    f.put16(f.c.r[15] + 4, 15);
+    f.c.r[13] = 256, f.c.r[12] = 0, f.c.r[11] = 0, f.c.r[10] = 0x1840, f.c.r[9] = 528, f.c.r[8] = 72;
+}
+// At the object's speeds: a zeroed object in R11.
+void ring_object(guest_fixture &f) {
+    ring_inside(f);
+    f.fill(ACTOR + 440, ACTOR + 760, 0);
+    f.c.r[11] = ACTOR + 440;
+    f.put16(ACTOR + act::SCALE, 0x100);
+}
 #define LOOP_CALLS                                                                                           \
     game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
         game::F_0606D2BC, k0::F_0600F0A8
@@ -534,6 +549,15 @@ const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x0609A448, .setup = actor},
     {.addr = 0x0609A488, .setup = actor_height_step},
     {.addr = 0x0609A4CA, .saves = ACTOR_FRAME, .setup = actor},
+    {.addr = 0x0609A7C8, .saves = ACTOR_FRAME, .setup = actor},
+    {.addr = 0x0609AFD8, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = ring_inside},
+    {.addr = 0x0609B0E4,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = ring_object,
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x0609B138, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = ring_inside},
     {.addr = 0x0609B160, .saves = RECOGNISER, .setup = actor, .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609B382, .saves = GROUND, .setup = actor},
     {.addr = 0x0609B480,
