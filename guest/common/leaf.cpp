@@ -654,3 +654,13 @@ void vs_060927E8(sh2_ctx *c) {
     for (int r = 10; r <= 14; ++r) c->r[r] = pop(c);
     GJUMP(c, c->r[3]);
 }
+
+// Leaves held by the stage overlays ST111.BIN and ST232.BIN.
+// 0609B92A: the return-0 exit of a command check with 12 bytes of locals: R0 = 0, the locals dropped, PR,
+// R12, R13 and R14 popped in this order, return.
+void st111_0609B92A(sh2_ctx *c) {
+    c->r[0] = 0;
+    c->r[15] += 12;
+    pop_saves(c, eng::SAVES_0606FE9C);
+    RTS(c);
+}

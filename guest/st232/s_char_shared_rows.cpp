@@ -5,6 +5,7 @@
 void st012_0609A81E(sh2_ctx *c);
 void st032_060A53EE(sh2_ctx *c);
 void st03vs_0609BB1C(sh2_ctx *c);
+void st111_0609B92A(sh2_ctx *c);
 void st161_0609BBBA(sh2_ctx *c);
 void st171_0609F410(sh2_ctx *c);
 void st171_0609FBEC(sh2_ctx *c);
@@ -28,6 +29,8 @@ SH2_SAME(0x0609B1C6, st012_0609A81E)
 SH2_SAME(0x0609B526, vs_06092A9C)
 // 0609B6A8: R0 = 1, 12 bytes of locals dropped, PR, R12, R13 and R14 popped, return.
 SH2_SAME(0x0609B6A8, vs_06093E4C)
+// 0609B7B2: the command set's result 0: R0 = 0, 12 bytes of locals dropped, PR, R12, R13 and R14 popped.
+SH2_SAME(0x0609B7B2, st111_0609B92A)
 // 0609B866: the command subset's result 1: R0 = 1, its word dropped, PR, R12, R13 and R14 popped.
 SH2_SAME(0x0609B866, st232_0609B866)
 // 0609B8B6: the command subset's result 0: R0 = 0, its word dropped, PR, R12, R13 and R14 popped.

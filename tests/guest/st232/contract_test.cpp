@@ -597,6 +597,7 @@ const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x0609B1C6, .saves = MOVE, .setup = actor},
     {.addr = 0x0609B526, .shape = C_MID, .saves = MOVE, .pre = 1, .setup = actor},
     {.addr = 0x0609B6A8, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
+    {.addr = 0x0609B7B2, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
     {.addr = 0x0609BA38, .saves = CMD, .setup = control, .allow = {game::F_0606C5F0}},
     {.addr = 0x0609BA3C, .shape = C_CHAIN, .saves = CMD, .pre = 1, .setup = control_chain},
     {.addr = 0x0609BA40, .shape = C_CHAIN, .saves = CMD, .pre = 2, .setup = control_chain},
