@@ -502,6 +502,14 @@ void vs_0606D044(sh2_ctx *c) {
     RTS(c);
 }
 
+// 0606C25C: the last store of an action setter under its frame (R14 = the actor): byte R14 + R0 = R3; PR
+// and R14 popped, return.
+void vs_0606C25C(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    pop_saves(c, eng::SAVES_0606BAF8);
+    RTS(c);
+}
+
 // 0606C8B4: the last store of a knock-back under its frame (R14 = the actor): long R14 + R0 = R3; PR and
 // R14 popped, return.
 void vs_0606C8B4(sh2_ctx *c) {

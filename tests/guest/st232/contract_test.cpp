@@ -594,6 +594,7 @@ const std::vector<sh2_contract> st232_rows = {
      .pre = 2,
      .setup = actor_at_mode,
      .allow = {game::F_0606943C}},
+    {.addr = 0x0609B9DC, .shape = C_MID, .saves = SETTER, .pre = 2, .setup = actor_at_action},
     {.addr = 0x0609B1C6, .saves = MOVE, .setup = actor},
     {.addr = 0x0609B526, .shape = C_MID, .saves = MOVE, .pre = 1, .setup = actor},
     {.addr = 0x0609B6A8, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
