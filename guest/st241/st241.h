@@ -29,6 +29,10 @@ constexpr uint32_t MESSAGES = 0x0609E828u;     // the stage's message table
 constexpr uint32_t COLOURS = 0x0609E830u;      // u16 x 256: the sprite characters' colours
 constexpr uint32_t SPRITE_DATA = 0x0609EA30u;  // block GAME.BIN keeps with the sprite characters
 constexpr uint32_t SUBTASKS = 0x0609EEA0u;     // u32 per sub-task number: its handler
+constexpr uint32_t COLOURS_A1 = 0x0609EF5Cu;   // five colours for entries 0x1CA..0x1CE, counter bit 0 set
+constexpr uint32_t COLOURS_B1 = 0x0609EF66u;   // the same entries' colours, bit 0 clear
+constexpr uint32_t COLOURS_A2 = 0x0609EF70u;   // five colours for entries 0x287..0x28B, bit 0 set
+constexpr uint32_t COLOURS_B2 = 0x0609EF7Au;   // the same entries' colours, bit 0 clear
 constexpr uint32_t PLACEMENT = 0x0609EF84u;    // block handed to GAME.BIN's system tasks
 
 // Addresses outside the image the entry names.
@@ -36,32 +40,35 @@ constexpr uint32_t SCREEN = 0x060F0000u;    // the screen record's load address
 constexpr uint32_t BG_PART3 = 0x25E08000u;  // VRAM of the background's third image part
 
 // Code addresses called or handed on.
-constexpr uint32_t F_060981A0 = 0x060981A0u;  // the actor routine
-constexpr uint32_t F_0609949C = 0x0609949Cu;  // the per-frame stage routine
-constexpr uint32_t F_06099610 = 0x06099610u;  // the anchored kind's set-up
-constexpr uint32_t F_0609962E = 0x0609962Eu;  // the anchored kind's check dispatcher
-constexpr uint32_t F_06099672 = 0x06099672u;  // the anchored kind's motion step
-constexpr uint32_t F_06099748 = 0x06099748u;  // the anchored kind's per-frame routine
-constexpr uint32_t F_060999E4 = 0x060999E4u;  // the first character kind's set-up
-constexpr uint32_t F_06099A26 = 0x06099A26u;  // the first character kind's check dispatcher
-constexpr uint32_t F_06099A68 = 0x06099A68u;  // the first character kind's motion step
-constexpr uint32_t F_06099A8A = 0x06099A8Au;  // the first character kind's command update
-constexpr uint32_t F_06099E56 = 0x06099E56u;  // the first character kind's reaction step
-constexpr uint32_t F_0609A280 = 0x0609A280u;  // the second character kind's set-up
-constexpr uint32_t F_0609A86A = 0x0609A86Au;  // the second character kind's command update
-constexpr uint32_t F_0609AE5E = 0x0609AE5Eu;  // the second character kind's check dispatcher
-constexpr uint32_t F_0609AEC4 = 0x0609AEC4u;  // the second character kind's motion step
-constexpr uint32_t F_0609AF56 = 0x0609AF56u;  // the second character kind's reaction step
-constexpr uint32_t F_0609B7C0 = 0x0609B7C0u;  // a kind's set-up
-constexpr uint32_t F_0609C464 = 0x0609C464u;  // a kind's command update
-constexpr uint32_t F_0609C920 = 0x0609C920u;  // a kind's check dispatcher
-constexpr uint32_t F_0609C986 = 0x0609C986u;  // a kind's motion step
-constexpr uint32_t F_0609CA0E = 0x0609CA0Eu;  // a kind's reaction step
-constexpr uint32_t F_0609D12C = 0x0609D12Cu;  // a kind's set-up
-constexpr uint32_t F_0609D97C = 0x0609D97Cu;  // a kind's command update
-constexpr uint32_t F_0609DEB0 = 0x0609DEB0u;  // a kind's check dispatcher
-constexpr uint32_t F_0609DF14 = 0x0609DF14u;  // a kind's motion step
-constexpr uint32_t F_0609DFE4 = 0x0609DFE4u;  // a kind's reaction step
+constexpr uint32_t F_060981A0 = 0x060981A0u;             // the actor routine
+constexpr uint32_t F_0609949C = 0x0609949Cu;             // the per-frame stage routine
+constexpr sh2_saves SAVES_0609949C{14, SH2_PR};          // the per-frame stage routine
+constexpr uint32_t F_0609953A = 0x0609953Au;             // the scene command of slot R4, record R5
+constexpr sh2_saves SAVES_0609953A{14, 13, 12, SH2_PR};  // the scene-command routine
+constexpr uint32_t F_06099610 = 0x06099610u;             // the anchored kind's set-up
+constexpr uint32_t F_0609962E = 0x0609962Eu;             // the anchored kind's check dispatcher
+constexpr uint32_t F_06099672 = 0x06099672u;             // the anchored kind's motion step
+constexpr uint32_t F_06099748 = 0x06099748u;             // the anchored kind's per-frame routine
+constexpr uint32_t F_060999E4 = 0x060999E4u;             // the first character kind's set-up
+constexpr uint32_t F_06099A26 = 0x06099A26u;             // the first character kind's check dispatcher
+constexpr uint32_t F_06099A68 = 0x06099A68u;             // the first character kind's motion step
+constexpr uint32_t F_06099A8A = 0x06099A8Au;             // the first character kind's command update
+constexpr uint32_t F_06099E56 = 0x06099E56u;             // the first character kind's reaction step
+constexpr uint32_t F_0609A280 = 0x0609A280u;             // the second character kind's set-up
+constexpr uint32_t F_0609A86A = 0x0609A86Au;             // the second character kind's command update
+constexpr uint32_t F_0609AE5E = 0x0609AE5Eu;             // the second character kind's check dispatcher
+constexpr uint32_t F_0609AEC4 = 0x0609AEC4u;             // the second character kind's motion step
+constexpr uint32_t F_0609AF56 = 0x0609AF56u;             // the second character kind's reaction step
+constexpr uint32_t F_0609B7C0 = 0x0609B7C0u;             // a kind's set-up
+constexpr uint32_t F_0609C464 = 0x0609C464u;             // a kind's command update
+constexpr uint32_t F_0609C920 = 0x0609C920u;             // a kind's check dispatcher
+constexpr uint32_t F_0609C986 = 0x0609C986u;             // a kind's motion step
+constexpr uint32_t F_0609CA0E = 0x0609CA0Eu;             // a kind's reaction step
+constexpr uint32_t F_0609D12C = 0x0609D12Cu;             // a kind's set-up
+constexpr uint32_t F_0609D97C = 0x0609D97Cu;             // a kind's command update
+constexpr uint32_t F_0609DEB0 = 0x0609DEB0u;             // a kind's check dispatcher
+constexpr uint32_t F_0609DF14 = 0x0609DF14u;             // a kind's motion step
+constexpr uint32_t F_0609DFE4 = 0x0609DFE4u;             // a kind's reaction step
 
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // the entry (R4 pushed below them)
