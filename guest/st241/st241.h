@@ -48,6 +48,9 @@ constexpr sh2_saves SAVES_0609953A{14, 13, 12, SH2_PR};  // the scene-command ro
 constexpr uint32_t F_06099610 = 0x06099610u;             // the anchored kind's set-up
 constexpr uint32_t F_0609962E = 0x0609962Eu;             // the anchored kind's check dispatcher
 constexpr uint32_t F_06099672 = 0x06099672u;             // the anchored kind's motion step
+constexpr uint32_t F_06099694 = 0x06099694u;             // the anchored kind's turn decision (interpreted)
+constexpr uint32_t F_060996E2 = 0x060996E2u;             // the anchored kind's attack decision
+constexpr sh2_saves SAVES_0609962E{14, SH2_PR};          // the anchored kind's check dispatcher and decision
 constexpr uint32_t F_06099748 = 0x06099748u;             // the anchored kind's per-frame routine
 constexpr uint32_t F_060999E4 = 0x060999E4u;             // the first character kind's set-up
 constexpr uint32_t F_06099A26 = 0x06099A26u;             // the first character kind's check dispatcher
