@@ -55,6 +55,7 @@ constexpr uint32_t F_06099748 = 0x06099748u;             // the anchored kind's 
 constexpr uint32_t F_060999E4 = 0x060999E4u;             // the first character kind's set-up
 constexpr uint32_t F_06099A26 = 0x06099A26u;             // the first character kind's check dispatcher
 constexpr uint32_t F_06099A68 = 0x06099A68u;             // the first character kind's motion step
+constexpr uint32_t F_060999F2 = 0x060999F2u;             // the first character kind: its reaction 184
 constexpr uint32_t F_06099A8A = 0x06099A8Au;             // the first character kind's command update
 constexpr uint32_t F_06099E56 = 0x06099E56u;             // the first character kind's reaction step
 constexpr uint32_t F_0609A280 = 0x0609A280u;             // the second character kind's set-up
