@@ -65,20 +65,22 @@ constexpr uint32_t F_06099E56 = 0x06099E56u;             // the first character 
 constexpr uint32_t F_06099EA8 = 0x06099EA8u;             // the first character kind: action 23
 constexpr uint32_t F_06099F0C = 0x06099F0Cu;             // the first character kind: action 24
 constexpr uint32_t F_0609A280 = 0x0609A280u;             // the second character kind's set-up
-constexpr uint32_t F_0609A86A = 0x0609A86Au;             // the second character kind's command update
-constexpr uint32_t F_0609AE5E = 0x0609AE5Eu;             // the second character kind's check dispatcher
-constexpr uint32_t F_0609AEC4 = 0x0609AEC4u;             // the second character kind's motion step
-constexpr uint32_t F_0609AF56 = 0x0609AF56u;             // the second character kind's reaction step
-constexpr uint32_t F_0609B7C0 = 0x0609B7C0u;             // a kind's set-up
-constexpr uint32_t F_0609C464 = 0x0609C464u;             // a kind's command update
-constexpr uint32_t F_0609C920 = 0x0609C920u;             // a kind's check dispatcher
-constexpr uint32_t F_0609C986 = 0x0609C986u;             // a kind's motion step
-constexpr uint32_t F_0609CA0E = 0x0609CA0Eu;             // a kind's reaction step
-constexpr uint32_t F_0609D12C = 0x0609D12Cu;             // a kind's set-up
-constexpr uint32_t F_0609D97C = 0x0609D97Cu;             // a kind's command update
-constexpr uint32_t F_0609DEB0 = 0x0609DEB0u;             // a kind's check dispatcher
-constexpr uint32_t F_0609DF14 = 0x0609DF14u;             // a kind's motion step
-constexpr uint32_t F_0609DFE4 = 0x0609DFE4u;             // a kind's reaction step
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // the second character kind: last store, frame popped
+constexpr uint32_t F_0609A574 = 0x0609A574u;  // the second character kind: the relocation effect
+constexpr uint32_t F_0609A86A = 0x0609A86Au;  // the second character kind's command update
+constexpr uint32_t F_0609AE5E = 0x0609AE5Eu;  // the second character kind's check dispatcher
+constexpr uint32_t F_0609AEC4 = 0x0609AEC4u;  // the second character kind's motion step
+constexpr uint32_t F_0609AF56 = 0x0609AF56u;  // the second character kind's reaction step
+constexpr uint32_t F_0609B7C0 = 0x0609B7C0u;  // a kind's set-up
+constexpr uint32_t F_0609C464 = 0x0609C464u;  // a kind's command update
+constexpr uint32_t F_0609C920 = 0x0609C920u;  // a kind's check dispatcher
+constexpr uint32_t F_0609C986 = 0x0609C986u;  // a kind's motion step
+constexpr uint32_t F_0609CA0E = 0x0609CA0Eu;  // a kind's reaction step
+constexpr uint32_t F_0609D12C = 0x0609D12Cu;  // a kind's set-up
+constexpr uint32_t F_0609D97C = 0x0609D97Cu;  // a kind's command update
+constexpr uint32_t F_0609DEB0 = 0x0609DEB0u;  // a kind's check dispatcher
+constexpr uint32_t F_0609DF14 = 0x0609DF14u;  // a kind's motion step
+constexpr uint32_t F_0609DFE4 = 0x0609DFE4u;  // a kind's reaction step
 
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // the entry (R4 pushed below them)
