@@ -71,6 +71,8 @@ constexpr uint32_t F_0609A86A = 0x0609A86Au;  // the second character kind's com
 constexpr uint32_t F_0609AE5E = 0x0609AE5Eu;  // the second character kind's check dispatcher
 constexpr uint32_t F_0609AEC4 = 0x0609AEC4u;  // the second character kind's motion step
 constexpr uint32_t F_0609AF56 = 0x0609AF56u;  // the second character kind's reaction step
+constexpr uint32_t F_0609B4FC = 0x0609B4FCu;  // the relocation effect's task, R4 = its run
+constexpr uint32_t F_0609B6BE = 0x0609B6BEu;  // the relocation effect's spawner, R4 = a description
 constexpr uint32_t F_0609B7C0 = 0x0609B7C0u;  // a kind's set-up
 constexpr uint32_t F_0609C464 = 0x0609C464u;  // a kind's command update
 constexpr uint32_t F_0609C920 = 0x0609C920u;  // a kind's check dispatcher
