@@ -153,6 +153,20 @@ TEST(St232CharRing, Ring) {
     EXPECT_EQ(t.f.get8(OBJ + act::MOTION), 6u);
     EXPECT_EQ(t.f.get16(OBJ + act::SCALE), 145u);
     EXPECT_EQ(t.f.get32(OBJ + act::VX), 0u);
+    EXPECT_EQ(t.f.get32(OBJ + act::VDEPTH), 0u);
+    EXPECT_EQ(t.f.get32(OBJ + act::AHEIGHT), 0u);
+    // The object's blocks cleared once per object made: the record, the animation, the boxes, the
+    // position and the state block.
+    const uint32_t clears[][2] = {{game::F_0606CCFC, 0},
+                                  {game::F_0606CD04, 76},
+                                  {game::F_0606CD3A, 100},
+                                  {game::F_0606CD5C, 120},
+                                  {game::F_0606CDB8, 196}};
+    for (const auto &k : clears) {
+        size_t n = 0;
+        for (const call_rec &r : t.f.calls) n += r.addr == k[0] && r.r[4] == OBJ + k[1];
+        EXPECT_EQ(n, 8u) << gt_hex(k[0]);
+    }
     EXPECT_EQ(t.f.get8(OBJ + act::BIT), 5u);
     EXPECT_EQ(t.count(k0::F_060082B4), 1u);
     // After the first tick nothing.
