@@ -124,6 +124,8 @@ TEST(St241CharBChecks, Attacks) {
             EXPECT_EQ(t.f.get8(A + w.done), w.r0 ? 0u : 1u);
         }
         if (w.calls.size() == 2) {
+            EXPECT_EQ(t.f.get8(game::BOX_REQUEST + 4), 184u);
+            EXPECT_EQ(t.f.get8(game::BOX_REQUEST + 5), 26u);
             EXPECT_EQ(t.f.get16(game::BOX_REQUEST + 8), 0xFFE0u);
             EXPECT_EQ(t.f.get16(game::BOX_REQUEST + 16), 8u);
             EXPECT_EQ(t.f.get8(game::BOX_REQUEST + 3), 0xEEu);
@@ -139,6 +141,23 @@ TEST(St241CharBChecks, DispatcherReactionAndUpdate) {
         t.f.put16(A + act::PRESSED, 1);
         t.f.run(st241::F_0609AE5E);
         EXPECT_EQ(t.setters, (std::vector<uint32_t>{st241::F_0609A8E4, game::F_0606AF70}));
+    }
+    {
+        // A special command taken stops the tests before the ground attacks.
+        decide_run t;
+        t.f.put8(A + act::CHECKS, 0x06);
+        t.f.put8(A + 294, 1);
+        t.f.put16(A + act::PRESSED, 1);
+        t.f.run(st241::F_0609AE5E);
+        EXPECT_EQ(t.setters, (std::vector<uint32_t>{game::F_0606C55E}));
+    }
+    {
+        // Bit 3 alone: the air attacks.
+        decide_run t;
+        t.f.put8(A + act::CHECKS, 0x08);
+        t.f.put16(A + act::PRESSED, 4);
+        t.f.run(st241::F_0609AE5E);
+        EXPECT_EQ(t.setters, (std::vector<uint32_t>{st241::F_0609A364}));
     }
     {
         decide_run t;
@@ -159,6 +178,8 @@ TEST(St241CharBChecks, DispatcherReactionAndUpdate) {
     }
     decide_run t;
     t.f.run(st241::F_0609A86A);
+    ASSERT_FALSE(t.setters.empty());
+    EXPECT_EQ(t.setters[0], game::F_0606CE6E) << "the standard recognisers first";
     std::vector<uint32_t> slots;
     for (const call_rec &r : t.f.calls)
         if (r.addr == game::F_0606925C) slots.push_back(r.r[6]);
