@@ -8,6 +8,8 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+void vs_0606C25C(sh2_ctx *c);
+
 namespace {
 
 enum shape : uint8_t {
@@ -325,21 +327,16 @@ SH2_BODY(eng_0606C21A, eng::F_0606C21A)
 void eng_0606C21A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C21A);
 }
-// 0606C25C: its last store, byte [R14 + R0] = R3, inside the frame.
-// 0606C256: the mode R2 at R14 + R0 (R0 = 263), then the crouch flag 0.
-SH2_BODY(eng_0606C23C, eng::F_0606C23C, eng::F_0606C25C, eng::F_0606C256)
+// 0606C256: the mode R2 at R14 + R0 (R0 = 263), then the crouch flag 0 through its last store (0606C25C,
+// byte [R14 + R0] = R3 inside the frame, the leaf vs_0606C25C).
+SH2_BODY(eng_0606C23C, eng::F_0606C23C, eng::F_0606C256)
 void eng_0606C23C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    bool last = entry == eng::F_0606C25C;
     if (entry == eng::F_0606C256) {
         wr8(c->r[14] + c->r[0], c->r[2]);
         c->r[3] = 0;
         c->r[0] += 9;
-        last = true;
-    }
-    if (last) {
-        wr8(c->r[14] + c->r[0], c->r[3]);
-        pop_saves(c, eng::SAVES_0606BAF8);
-        RTS(c);
+        vs_0606C25C(c);
+        return;
     }
     action_setter(c, m, S_0606C23C);
 }

@@ -502,6 +502,14 @@ void vs_0606D044(sh2_ctx *c) {
     RTS(c);
 }
 
+// 0606C25C: the last store of an action setter under its frame (R14 = the actor): byte R14 + R0 = R3; PR
+// and R14 popped, return.
+void vs_0606C25C(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    pop_saves(c, eng::SAVES_0606BAF8);
+    RTS(c);
+}
+
 // 0606C8B4: the last store of a knock-back under its frame (R14 = the actor): long R14 + R0 = R3; PR and
 // R14 popped, return.
 void vs_0606C8B4(sh2_ctx *c) {
@@ -653,4 +661,14 @@ void vs_0609B90E(sh2_ctx *c) {
 void vs_060927E8(sh2_ctx *c) {
     for (int r = 10; r <= 14; ++r) c->r[r] = pop(c);
     GJUMP(c, c->r[3]);
+}
+
+// Leaves held by the stage overlays ST111.BIN and ST232.BIN.
+// 0609B92A: the return-0 exit of a command check with 12 bytes of locals: R0 = 0, the locals dropped, PR,
+// R12, R13 and R14 popped in this order, return.
+void st111_0609B92A(sh2_ctx *c) {
+    c->r[0] = 0;
+    c->r[15] += 12;
+    pop_saves(c, eng::SAVES_0606FE9C);
+    RTS(c);
 }

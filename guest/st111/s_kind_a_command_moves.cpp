@@ -9,9 +9,12 @@
 #include "runtime/sh2_unit.h"
 
 void vs_06093E4C(sh2_ctx *c);
+void st111_0609B92A(sh2_ctx *c);
 
 // 0609B8CA: R0 = 1, the locals dropped, PR, R12, R13 and R14 popped, return.
 SH2_SAME(0x0609B8CA, vs_06093E4C)
+// 0609B92A: the return-0 exit: R0 = 0, the frame popped.
+SH2_SAME(0x0609B92A, st111_0609B92A)
 
 namespace {
 
@@ -33,7 +36,6 @@ enum entry_point : uint32_t {
     E_B4_SLOT_8 = 0x0609B8E8u,
     E_B1000 = 0x0609B8FEu,
     E_B1000_AGAIN = 0x0609B91Au,
-    E_NONE = 0x0609B92Au,
 };
 
 }  // namespace
@@ -46,9 +48,9 @@ enum entry_point : uint32_t {
 // R6 = the changed word. 0609B858: button 1 with slot 8, the same registers.
 // 0609B866: slot 15's flag cleared from R13, R0 = R12, the frame popped.
 // 0609B8B6: button 4, the registers of 0609B858. 0609B8E8: button 4 with slot 8, R0 = slot 8's flag.
-// 0609B8FE, 0609B91A: button 0x1000, T = the button unchanged. 0609B92A: R0 = 0, the frame popped.
+// 0609B8FE, 0609B91A: button 0x1000, T = the button unchanged. (0609B92A: the exit without a move, a leaf.)
 SH2_INNER(st111_command_moves, 0x0609B7AEu, 0x0609B7B2u, 0x0609B7E2u, 0x0609B80Eu, 0x0609B854u, 0x0609B858u,
-          0x0609B866u, 0x0609B8B6u, 0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au, 0x0609B92Au)
+          0x0609B866u, 0x0609B8B6u, 0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au)
 void st111_command_moves(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_MOVES: break;
@@ -62,7 +64,6 @@ void st111_command_moves(sh2_ctx *c, uint32_t e) {
     case E_B4_SLOT_8: goto b4_slot_8;
     case E_B1000:
     case E_B1000_AGAIN: goto b1000;
-    case E_NONE: goto none;
     }
     push(c, c->r[14]);
     push(c, c->r[13]);
@@ -166,8 +167,5 @@ clear_15:
     pop_saves(c, st111::SAVES_0609B7AE);
     RTS(c);
 none:
-    c->r[0] = 0;
-    c->r[15] += LOCALS;
-    pop_saves(c, st111::SAVES_0609B7AE);
-    RTS(c);
+    st111_0609B92A(c);
 }

@@ -4,6 +4,7 @@
 // completes the character's command flags by distance bands.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_cpu_hunt.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st231/st231.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr uint32_t TARGET = 12, NEAREST = 16, TIMER = 24;  // control record fields
+constexpr uint32_t NEAREST = 16, TIMER = 24;  // control record fields
 constexpr uint32_t SLOT8 = 322, SLOT10 = 330, SLOT11 = 334, SLOT12 = 338, SLOT13 = 342;
 constexpr uint32_t PANEL_MARK = 286;  // u8 set to 1 when a camera-free actor turns to hunting
 
@@ -101,24 +102,10 @@ dispatch:
         goto leave;
     }
     case 16:
-        if ((int16_t)rd16(c->r[14] + TIMER) > 0) {
-            wr16(c->r[14] + TIMER, rd16(c->r[14] + TIMER) - 1);
-        } else {
-            c->r[4] = c->r[13];
-            GCALL(c, game::F_0606ECF2, 0x0609ACDEu);
-            wr32(c->r[14] + TARGET, c->r[0]);
-            GRANDOM(c, 0x0609ACE6u);
-            wr16(c->r[14] + TIMER, c->r[0] & 0x4FFu);
-        }
-        if (rd32(c->r[14] + TARGET) != 0) {
-            c->r[4] = c->r[14];
-            GCALL(c, game::F_0606C70E, 0x0609ACF8u);
-        }
+        if (!stage_cpu_retarget(c, {0x0609ACDEu, 0x0609ACE6u, 0x0609ACF8u})) return;
         [[fallthrough]];
     case 17:
-        c->r[4] = c->r[13];
-        GCALL(c, game::F_0606EA28, 0x0609AD04u);
-        wr32(c->r[14] + NEAREST, c->r[0]);
+        if (!stage_cpu_nearest(c, 0x0609AD04u)) return;
         if (c->r[0] == 0) goto leave;
     hunt_end:
         c->r[4] = c->r[14];

@@ -4,6 +4,7 @@
 // foot by the floors and the distance bands, in flight by steering, then the specials and the buttons.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_cpu_hunt.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st231/st231.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr uint32_t TARGET = 12, NEAREST = 16, TIMER = 24;  // control record fields
+constexpr uint32_t NEAREST = 16, TIMER = 24;  // control record fields
 constexpr uint32_t SLOT2 = 298, SLOT3 = 302, SLOT8 = 322, SLOT10 = 330, SLOT11 = 334;
 constexpr uint32_t START_HEIGHT = 0xFF800000u;  // -128.0, the height of a start in flight
 
@@ -73,22 +74,8 @@ dispatch:
         wr16(c->r[14] + tsk::STATE, 17);
         goto leave;
     case 16: {
-        if ((int16_t)rd16(c->r[14] + TIMER) > 0) {
-            wr16(c->r[14] + TIMER, rd16(c->r[14] + TIMER) - 1);
-        } else {
-            c->r[4] = c->r[13];
-            GCALL(c, game::F_0606ECF2, 0x0609C73Eu);
-            wr32(c->r[14] + TARGET, c->r[0]);
-            GRANDOM(c, 0x0609C746u);
-            wr16(c->r[14] + TIMER, c->r[0] & 0x04FFu);
-        }
-        if (rd32(c->r[14] + TARGET) != 0) {
-            c->r[4] = c->r[14];
-            GCALL(c, game::F_0606C70E, 0x0609C758u);
-        }
-        c->r[4] = c->r[13];
-        GCALL(c, game::F_0606EA28, 0x0609C762u);
-        wr32(c->r[14] + NEAREST, c->r[0]);
+        if (!stage_cpu_retarget(c, {0x0609C73Eu, 0x0609C746u, 0x0609C758u})) return;
+        if (!stage_cpu_nearest(c, 0x0609C762u)) return;
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
             GCALL(c, st231::F_0609C824, 0x0609C770u);

@@ -4,6 +4,7 @@
 // by the distances and the draws.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_cpu_hunt.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st231/st231.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr uint32_t TARGET = 12, NEAREST = 16, TIMER = 24;  // control record fields
+constexpr uint32_t NEAREST = 16, TIMER = 24;  // control record fields
 constexpr uint32_t SLOT8 = 322, SLOT9 = 326, SLOT10 = 330, SLOT11 = 334, SLOT12 = 338, SLOT13 = 342;
 
 enum decision_entry : uint32_t {
@@ -65,22 +66,8 @@ dispatch:
         wr16(c->r[14] + tsk::STATE, 16);
         goto leave;
     case 16:
-        if ((int16_t)rd16(c->r[14] + TIMER) > 0) {
-            wr16(c->r[14] + TIMER, rd16(c->r[14] + TIMER) - 1);
-        } else {
-            c->r[4] = c->r[13];
-            GCALL(c, game::F_0606ECF2, 0x0609DD02u);
-            wr32(c->r[14] + TARGET, c->r[0]);
-            GRANDOM(c, 0x0609DD0Au);
-            wr16(c->r[14] + TIMER, c->r[0] & 0x04FFu);
-        }
-        if (rd32(c->r[14] + TARGET) != 0) {
-            c->r[4] = c->r[14];
-            GCALL(c, game::F_0606C70E, 0x0609DD1Cu);
-        }
-        c->r[4] = c->r[13];
-        GCALL(c, game::F_0606EA28, 0x0609DD26u);
-        wr32(c->r[14] + NEAREST, c->r[0]);
+        if (!stage_cpu_retarget(c, {0x0609DD02u, 0x0609DD0Au, 0x0609DD1Cu})) return;
+        if (!stage_cpu_nearest(c, 0x0609DD26u)) return;
         if (c->r[0] == 0) goto leave;
         c->r[4] = c->r[14];
         GCALL(c, st231::F_0609DD78, 0x0609DD34u);

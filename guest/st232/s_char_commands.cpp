@@ -10,6 +10,8 @@
 
 void st161_0609BBBA(sh2_ctx *c);
 
+void st111_0609B92A(sh2_ctx *c);
+
 namespace {
 
 constexpr sh2_saves FRAME{14, 13, 12, SH2_PR};  // then 12 bytes (full set) or 4 (subset)
@@ -119,10 +121,7 @@ paid:
             goto act_on;
         }
     }
-    c->r[0] = 0;
-    c->r[15] += 12;
-    pop_saves(c, FRAME);
-    RTS(c);
+    st111_0609B92A(c);
     return;
 act_on:
     if (facing >= 0) wr8(c->r[14] + act::FACING, facing == 0 ? c->r[13] : c->r[12]);

@@ -3,6 +3,7 @@
 // reaction against the nearest opponent every frame; its frame is pushed by a chain of four entries.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_cpu_hunt.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st232/st232.h"
@@ -15,7 +16,7 @@ void st03vs_0609BB1C(sh2_ctx *c);
 namespace {
 
 constexpr sh2_saves FRAME{14, 13, 12, SH2_PR};
-constexpr uint32_t TARGET = 12, NEAREST = 16, TIMER = 24;  // control record fields
+constexpr uint32_t TIMER = 24;  // control record field: the target's countdown
 
 enum handler_entry : uint32_t {
     H_START = 0x0609BA38u,
@@ -74,22 +75,8 @@ dispatch:
         st032_060A53EE(c);
         return;
     case 16:
-        if ((int16_t)rd16(c->r[14] + TIMER) > 0) {
-            wr16(c->r[14] + TIMER, rd16(c->r[14] + TIMER) - 1);
-        } else {
-            c->r[4] = c->r[13];
-            GCALL(c, game::F_0606ECF2, 0x0609BAF0u);
-            wr32(c->r[14] + TARGET, c->r[0]);
-            GRANDOM(c, 0x0609BAF8u);
-            wr16(c->r[14] + TIMER, c->r[0] & 0x04FFu);
-        }
-        if (rd32(c->r[14] + TARGET) != 0) {
-            c->r[4] = c->r[14];
-            GCALL(c, game::F_0606C70E, 0x0609BB06u);
-        }
-        c->r[4] = c->r[13];
-        GCALL(c, game::F_0606EA28, 0x0609BB10u);
-        wr32(c->r[14] + NEAREST, c->r[0]);
+        if (!stage_cpu_retarget(c, {0x0609BAF0u, 0x0609BAF8u, 0x0609BB06u})) return;
+        if (!stage_cpu_nearest(c, 0x0609BB10u)) return;
         if (c->r[0] == 0) goto leave;
         c->r[4] = c->r[14];
         GCALL(c, st232::F_0609BB70, 0x0609BB1Cu);

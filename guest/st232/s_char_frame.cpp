@@ -7,6 +7,8 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+void vs_0606C25C(sh2_ctx *c);
+
 namespace {
 
 constexpr sh2_saves RECOGNISER_FRAME{14, 13, SH2_PR};
@@ -79,7 +81,7 @@ leave:
 
 // 0609B93E: the motion dispatch of actor R4 (R14 and PR pushed, R0 = the motion mode): the character's
 // own modes 26, 27, 28 and 30 to 33, every other one GAME.BIN's motion step; then the checks again once
-// when the re-run flag is 1, the flag cleared by the shared end (R0 = its offset, R3 = 0).
+// when the re-run flag is 1, the flag cleared by the shared end 0609B9DC (R0 = its offset, R3 = 0).
 // 0609B94C: at the dispatch, T = mode 26.
 SH2_INNER(st232_char_motion, 0x0609B93Eu, 0x0609B94Cu)
 void st232_char_motion(sh2_ctx *c, uint32_t e) {
@@ -111,7 +113,5 @@ void st232_char_motion(sh2_ctx *c, uint32_t e) {
     GCALL(c, st232::F_0609B8D8, 0x0609B9D6u);
     c->r[0] = act::RERUN;
     c->r[3] = 0;
-    wr8(c->r[14] + c->r[0], c->r[3]);
-    pop_saves(c, FRAME);
-    RTS(c);
+    vs_0606C25C(c);
 }

@@ -5,6 +5,7 @@
 void st012_0609A81E(sh2_ctx *c);
 void st032_060A53EE(sh2_ctx *c);
 void st03vs_0609BB1C(sh2_ctx *c);
+void st111_0609B92A(sh2_ctx *c);
 void st161_0609BBBA(sh2_ctx *c);
 void st171_0609F410(sh2_ctx *c);
 void st171_0609FBEC(sh2_ctx *c);
@@ -13,6 +14,7 @@ void st232_0609B866(sh2_ctx *c);
 void vs_0606A50A(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
 void vs_06093E4C(sh2_ctx *c);
+void vs_0606C25C(sh2_ctx *c);
 
 // 060993DA: the actor routine's epilogue: MACL, PR and R8 to R14 popped, return.
 SH2_SAME(0x060993DA, vs_0606A50A)
@@ -28,10 +30,14 @@ SH2_SAME(0x0609B1C6, st012_0609A81E)
 SH2_SAME(0x0609B526, vs_06092A9C)
 // 0609B6A8: R0 = 1, 12 bytes of locals dropped, PR, R12, R13 and R14 popped, return.
 SH2_SAME(0x0609B6A8, vs_06093E4C)
+// 0609B7B2: the command set's result 0: R0 = 0, 12 bytes of locals dropped, PR, R12, R13 and R14 popped.
+SH2_SAME(0x0609B7B2, st111_0609B92A)
 // 0609B866: the command subset's result 1: R0 = 1, its word dropped, PR, R12, R13 and R14 popped.
 SH2_SAME(0x0609B866, st232_0609B866)
 // 0609B8B6: the command subset's result 0: R0 = 0, its word dropped, PR, R12, R13 and R14 popped.
 SH2_SAME(0x0609B8B6, st161_0609BBBA)
+// 0609B9DC: the motion dispatch's last store: byte R14 + R0 = R3, PR and R14 popped, return.
+SH2_SAME(0x0609B9DC, vs_0606C25C)
 // 0609BADC: a control task's state = R4, PR, R12, R13 and R14 popped, return.
 SH2_SAME(0x0609BADC, st032_060A53EE)
 // 0609BB1C: a control task's working ending: R4 = the record, the frame popped, the guard reaction.

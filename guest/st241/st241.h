@@ -29,6 +29,10 @@ constexpr uint32_t MESSAGES = 0x0609E828u;     // the stage's message table
 constexpr uint32_t COLOURS = 0x0609E830u;      // u16 x 256: the sprite characters' colours
 constexpr uint32_t SPRITE_DATA = 0x0609EA30u;  // block GAME.BIN keeps with the sprite characters
 constexpr uint32_t SUBTASKS = 0x0609EEA0u;     // u32 per sub-task number: its handler
+constexpr uint32_t COLOURS_A1 = 0x0609EF5Cu;   // five colours for entries 0x1CA..0x1CE, counter bit 0 set
+constexpr uint32_t COLOURS_B1 = 0x0609EF66u;   // the same entries' colours, bit 0 clear
+constexpr uint32_t COLOURS_A2 = 0x0609EF70u;   // five colours for entries 0x287..0x28B, bit 0 set
+constexpr uint32_t COLOURS_B2 = 0x0609EF7Au;   // the same entries' colours, bit 0 clear
 constexpr uint32_t PLACEMENT = 0x0609EF84u;    // block handed to GAME.BIN's system tasks
 
 // Addresses outside the image the entry names.
@@ -36,22 +40,62 @@ constexpr uint32_t SCREEN = 0x060F0000u;    // the screen record's load address
 constexpr uint32_t BG_PART3 = 0x25E08000u;  // VRAM of the background's third image part
 
 // Code addresses called or handed on.
-constexpr uint32_t F_060981A0 = 0x060981A0u;  // the actor routine
-constexpr uint32_t F_0609949C = 0x0609949Cu;  // the per-frame stage routine
-constexpr uint32_t F_06099610 = 0x06099610u;  // the anchored kind's set-up
-constexpr uint32_t F_0609962E = 0x0609962Eu;  // the anchored kind's check dispatcher
-constexpr uint32_t F_06099672 = 0x06099672u;  // the anchored kind's motion step
-constexpr uint32_t F_06099748 = 0x06099748u;  // the anchored kind's per-frame routine
-constexpr uint32_t F_060999E4 = 0x060999E4u;  // the first character kind's set-up
-constexpr uint32_t F_06099A26 = 0x06099A26u;  // the first character kind's check dispatcher
-constexpr uint32_t F_06099A68 = 0x06099A68u;  // the first character kind's motion step
-constexpr uint32_t F_06099A8A = 0x06099A8Au;  // the first character kind's command update
-constexpr uint32_t F_06099E56 = 0x06099E56u;  // the first character kind's reaction step
-constexpr uint32_t F_0609A280 = 0x0609A280u;  // the second character kind's set-up
+constexpr uint32_t F_060981A0 = 0x060981A0u;             // the actor routine
+constexpr uint32_t F_0609949C = 0x0609949Cu;             // the per-frame stage routine
+constexpr sh2_saves SAVES_0609949C{14, SH2_PR};          // the per-frame stage routine
+constexpr uint32_t F_0609953A = 0x0609953Au;             // the scene command of slot R4, record R5
+constexpr sh2_saves SAVES_0609953A{14, 13, 12, SH2_PR};  // the scene-command routine
+constexpr uint32_t F_06099610 = 0x06099610u;             // the anchored kind's set-up
+constexpr uint32_t F_0609962E = 0x0609962Eu;             // the anchored kind's check dispatcher
+constexpr uint32_t F_06099672 = 0x06099672u;             // the anchored kind's motion step
+constexpr uint32_t F_06099694 = 0x06099694u;             // the anchored kind's turn decision (interpreted)
+constexpr uint32_t F_060996E2 = 0x060996E2u;             // the anchored kind's attack decision
+constexpr sh2_saves SAVES_0609962E{14, SH2_PR};          // the anchored kind's check dispatcher and decision
+constexpr uint32_t F_06099748 = 0x06099748u;             // the anchored kind's per-frame routine
+constexpr uint32_t F_060999E4 = 0x060999E4u;             // the first character kind's set-up
+constexpr uint32_t F_06099A26 = 0x06099A26u;             // the first character kind's check dispatcher
+constexpr uint32_t F_06099A68 = 0x06099A68u;             // the first character kind's motion step
+constexpr uint32_t F_060999F2 = 0x060999F2u;             // the first character kind: its reaction 184
+constexpr uint32_t F_06099A90 = 0x06099A90u;             // the first character kind: movement decision
+constexpr uint32_t F_06099A8A = 0x06099A8Au;             // the first character kind's command update
+constexpr uint32_t F_06099C32 = 0x06099C32u;             // the first character kind: ground attack decision
+constexpr uint32_t F_06099D7A = 0x06099D7Au;             // the first character kind: air attack decision
+constexpr uint32_t F_06099E10 = 0x06099E10u;             // the first character kind: command reactions
+constexpr uint32_t F_06099E56 = 0x06099E56u;             // the first character kind's reaction step
+constexpr uint32_t F_06099EA8 = 0x06099EA8u;             // the first character kind: action 23
+constexpr uint32_t F_06099F0C = 0x06099F0Cu;             // the first character kind: action 24
+constexpr uint32_t F_0609A280 = 0x0609A280u;             // the second character kind's set-up
+constexpr uint32_t F_0609A28E = 0x0609A28Eu;             // the second character kind: action 23
+constexpr uint32_t F_0609A2C0 = 0x0609A2C0u;             // the second character kind: action 24
+constexpr uint32_t F_0609A2EC = 0x0609A2ECu;             // the second character kind: its reaction 184
+constexpr uint32_t F_0609A320 = 0x0609A320u;             // the second character kind: action 161
+constexpr uint32_t F_0609A364 = 0x0609A364u;             // the second character kind: action 176
+constexpr uint32_t F_0609A39A = 0x0609A39Au;             // the second character kind: action 177
+constexpr uint32_t F_0609A400 = 0x0609A400u;             // the second character kind: action 178
+constexpr uint32_t F_0609A44A = 0x0609A44Au;             // the second character kind: action 216
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // the second character kind: last store, frame popped
+constexpr uint32_t F_0609A490 = 0x0609A490u;  // the second character kind: action 216, the higher leap
+constexpr uint32_t F_0609A4D6 = 0x0609A4D6u;  // the second character kind: action 223
+constexpr uint32_t F_0609A508 = 0x0609A508u;  // the second character kind: action 224
+constexpr uint32_t F_0609A574 = 0x0609A574u;  // the second character kind: the relocation effect
+constexpr uint32_t F_0609A5C8 = 0x0609A5C8u;  // the second character kind: action 219, left
+constexpr uint32_t F_0609A604 = 0x0609A604u;  // the second character kind: action 219, centre
+constexpr uint32_t F_0609A63C = 0x0609A63Cu;  // the second character kind: action 219, right
+constexpr uint32_t F_0609A678 = 0x0609A678u;  // the second character kind: the dive, mode 26
+constexpr uint32_t F_0609A6F8 = 0x0609A6F8u;  // the second character kind: the leap, mode 27
+constexpr uint32_t F_0609A7AC = 0x0609A7ACu;  // the second character kind: the glide, mode 28
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // the second character kind: the fall
 constexpr uint32_t F_0609A86A = 0x0609A86Au;  // the second character kind's command update
+constexpr uint32_t F_0609A8E4 = 0x0609A8E4u;  // the second character kind: movement decision
+constexpr uint32_t F_0609AA2C = 0x0609AA2Cu;  // the second character kind: ground attacks
+constexpr uint32_t F_0609ABC2 = 0x0609ABC2u;  // the second character kind: air attacks
+constexpr uint32_t F_0609AC18 = 0x0609AC18u;  // the second character kind: special commands
+constexpr uint32_t F_0609ADB4 = 0x0609ADB4u;  // the second character kind: commands of slots 12 and 13
 constexpr uint32_t F_0609AE5E = 0x0609AE5Eu;  // the second character kind's check dispatcher
 constexpr uint32_t F_0609AEC4 = 0x0609AEC4u;  // the second character kind's motion step
 constexpr uint32_t F_0609AF56 = 0x0609AF56u;  // the second character kind's reaction step
+constexpr uint32_t F_0609B4FC = 0x0609B4FCu;  // the relocation effect's task, R4 = its run
+constexpr uint32_t F_0609B6BE = 0x0609B6BEu;  // the relocation effect's spawner, R4 = a description
 constexpr uint32_t F_0609B7C0 = 0x0609B7C0u;  // a kind's set-up
 constexpr uint32_t F_0609C464 = 0x0609C464u;  // a kind's command update
 constexpr uint32_t F_0609C920 = 0x0609C920u;  // a kind's check dispatcher

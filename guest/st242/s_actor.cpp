@@ -9,6 +9,7 @@
 
 void vs_0606A50A(sh2_ctx *c);
 void vs_06082E24(sh2_ctx *c);
+void st171_0609F410(sh2_ctx *c);
 
 // The pieces (guest/common/stage_st242_actor.cpp); 060990AA and 060991CA hold copies of 06098E92's code,
 // 060990EC one of 06098F14's.
@@ -32,6 +33,8 @@ SH2_SAME(0x060993F0, st242_060993F0)
 SH2_SAME(0x0609941C, st242_0609941C)
 SH2_SAME(0x0609944C, vs_06082E24)
 SH2_SAME(0x06099456, vs_0606A50A)
+// 0609A548: the set-up of set-up case 698's kind: its parameter block, scale 1.0.
+SH2_SAME(0x0609A548, st171_0609F410)
 
 namespace {
 

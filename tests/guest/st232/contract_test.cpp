@@ -207,13 +207,295 @@ void actor_at_mode(guest_fixture &f) {
     f.c.t = 0;
 }
 
+// The actor routine from its head: a running actor of kind 84 off the gauge's steps, nothing held.
+void actor_running(guest_fixture &f) {
+    actor(f);
+    f.put16(ACTOR + act::STATE, 1);
+    f.put8(ACTOR + act::KIND, 84);
+    f.put8(ACTOR + act::PAD, 0xFF);
+    f.put16(ACTOR + act::TICKS, 1);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+}
+// Inside the actor routine: its registers over a running actor of kind 84; R2 and R3 the empty routine.
+void actor_routine_inside(guest_fixture &f) {
+    actor_running(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 1, f.c.r[10] = 0;
+    f.c.r[9] = 32, f.c.r[8] = k0::STORY_EVENT;
+    f.c.r[2] = f.c.r[3] = st232::EMPTY_STEP;
+}
+// At the gauge effect's test with T set (the gauge below zero).
+void actor_effect(guest_fixture &f) {
+    actor_routine_inside(f);
+    f.put16(ACTOR + act::STUN, 0xFFF0);
+    f.c.t = 1;
+}
+// At the tick counter's store: R0 = its offset, R2 = the mask, R3 = the next count.
+void actor_tick_store(guest_fixture &f) {
+    actor_routine_inside(f);
+    f.c.r[0] = act::TICKS, f.c.r[2] = 1023, f.c.r[3] = 5;
+}
+// At the edge test: the placement on screen.
+void actor_edges(guest_fixture &f) {
+    actor_routine_inside(f);
+    f.c.r[4] = ACTOR;
+    f.put16(ACTOR + act::SCREEN_X, 100);
+    f.put16(ACTOR + act::SCREEN_Y, 100);
+}
+// At the removal of slot 3, and at its last draw with R0 = the pattern.
+void actor_leaving(guest_fixture &f) {
+    actor_routine_inside(f);
+    f.put16(ACTOR + act::STATE, 3);
+    f.put8(ACTOR + act::SLOT, 3);
+    f.c.r[0] = 0;
+}
+// The stage script over a prepared record in a finished state, the scene byte 1, no colour refresh.
+constexpr uint32_t SCRIPT_REC = 0x060CB000u;
+constexpr uint32_t EFFECT = 0x060CB200u;
+void script_record(guest_fixture &f) {
+    f.fill(SCRIPT_REC, SCRIPT_REC + 200, 0);
+    f.fill(EFFECT, EFFECT + 16, 0);
+    f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
+    f.put8(SCRIPT_REC + 10, 1);
+    f.put8(SCRIPT_REC + 11, 10);
+    f.put8(k0::STORY_EVENT, 1);
+    f.put8(k0::STORY_END, 0xFE);
+    for (uint32_t k = 0; k < 5; ++k) f.put32(game::FIXED_SLOTS + 4 * k, 30);
+    f.c.r[4] = SCRIPT_REC;
+}
+// Inside the script: its frame (the scratch word), R14 = the record, R12 = 1.
+void script_inside(guest_fixture &f) {
+    script_record(f);
+    f.push_arg(0);
+    f.c.r[14] = SCRIPT_REC, f.c.r[12] = 1;
+}
+void script_colours(guest_fixture &f) {
+    script_inside(f);
+    f.c.r[5] = 0x2CA, f.c.r[13] = game::F_06063B00;
+}
+void script_set_up(guest_fixture &f) {
+    script_inside(f);
+    f.c.r[3] = k0::STORY_EVENT;
+}
+void script_ready(guest_fixture &f) {
+    script_inside(f);
+    f.c.r[0] = 1;
+}
+void script_command_5(guest_fixture &f) {
+    script_inside(f);
+    f.c.r[3] = game::FIXED_SLOTS + 12, f.c.r[5] = SCRIPT_REC, f.c.r[6] = 4;
+}
+// Inside the states: R13 the register copies, R11 the queuer, R4 0, R6 0x100, R7 4, R5 0.
+void script_states(guest_fixture &f) {
+    script_inside(f);
+    f.c.r[13] = k0::ZFX2_SHADOW, f.c.r[11] = game::F_06064B84, f.c.r[4] = 0, f.c.r[6] = 0x100, f.c.r[7] = 4;
+    f.c.r[5] = 0;
+}
+void script_state3(guest_fixture &f) {
+    script_states(f);
+    f.put32(SCRIPT_REC + 52, 5);
+    f.c.r[4] = 128, f.c.t = 0;
+}
+void script_flag(guest_fixture &f) {
+    script_states(f);
+    f.c.r[2] = game::F_06062452, f.c.r[4] = 0x30000;
+}
+void script_fill(guest_fixture &f) {
+    script_states(f);
+    f.c.r[4] = f.c.r[3] = k0::COLOURS, f.c.r[2] = f.c.r[5] = 1, f.c.r[6] = 2048, f.c.r[7] = 0x5210;
+}
+constexpr sh2_saves SCRIPT = st232::SAVES_06099404;
+// Inside the ring: the 16 local bytes (the angle, the counter at 15, the sine and cosine), R14 = the actor,
+// R13 = 256, R12 = 0, R10 = the sprite base, R9 = 528, R8 = 72, R11 = no object.
+void ring_inside(guest_fixture &f) {
+    actor_inside(f);
+    for (int k = 0; k < 4; ++k) f.push_arg(0);
+    f.put16(f.c.r[15] + 4, 15);
+    f.c.r[13] = 256, f.c.r[12] = 0, f.c.r[11] = 0, f.c.r[10] = 0x1840, f.c.r[9] = 528, f.c.r[8] = 72;
+}
+// At the object's speeds: a zeroed object in R11.
+void ring_object(guest_fixture &f) {
+    ring_inside(f);
+    f.fill(ACTOR + 440, ACTOR + 760, 0);
+    f.c.r[11] = ACTOR + 440;
+    f.put16(ACTOR + act::SCALE, 0x100);
+}
+#define LOOP_CALLS                                                                                           \
+    game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
+        game::F_0606D2BC, k0::F_0600F0A8
+
 const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x06098000,
      .saves = st232::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
                game::F_060620D0, k0::F_06008714, game::F_06061778}},  // ends in the system tasks' creator
+    {.addr = 0x06098108,
+     .saves = ACTOR_FRAME,
+     .setup = actor_running,
+     .allow = {k0::F_0601B6A0, k0::F_0601B7A4, game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x06098582, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = actor_routine_inside},
+    {.addr = 0x060985E4,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x0609864E,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_effect,
+     .allow = {k0::F_060082B4, game::F_06077FFC, game::F_0606D044, LOOP_CALLS}},
+    {.addr = 0x060988FC,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x0609895A,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {game::F_06089D50, LOOP_CALLS}},
+    {.addr = 0x06098E24,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06098E5E,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06098E92,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06098FA8,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06098FE0,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06099018,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06099074,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x060990AA,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x060990EC,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x06099126,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x0609926A,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_routine_inside,
+     .allow = {st232::EMPTY_STEP, LOOP_CALLS}},
+    {.addr = 0x060992EC,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_tick_store,
+     .allow = {LOOP_CALLS}},
+    {.addr = 0x06099336,
+     .shape = C_TAIL,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .tail_to = k0::F_0600F0A8,
+     .setup = actor_edges,
+     .allow = {k0::F_0600F0A8}},
+    {.addr = 0x06099370, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = actor_routine_inside},
+    {.addr = 0x060993A0,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_leaving,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
+    {.addr = 0x060993B8,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = actor_leaving,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x060993DA, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = actor},
     {.addr = 0x06099A90, .setup = actor},
+    {
+        .addr = 0x06099404,
+        .saves = SCRIPT,
+        .setup = script_record,
+    },
+    {.addr = 0x0609944C,
+     .shape = C_MID,
+     .saves = SCRIPT,
+     .pre = 5,
+     .setup = script_colours,
+     .allow = {game::F_06063B00}},
+    {.addr = 0x0609948E,
+     .shape = C_MID,
+     .saves = SCRIPT,
+     .pre = 5,
+     .setup = script_set_up,
+     .allow = {game::F_060621BC, game::F_0606261A, game::F_060626F0}},
+    {
+        .addr = 0x060994C4,
+        .shape = C_MID,
+        .saves = SCRIPT,
+        .pre = 5,
+        .setup = script_ready,
+    },
+    {
+        .addr = 0x060994FE,
+        .shape = C_MID,
+        .saves = SCRIPT,
+        .pre = 5,
+        .setup = script_command_5,
+    },
+    {.addr = 0x06099670,
+     .shape = C_MID,
+     .saves = SCRIPT,
+     .pre = 5,
+     .setup = script_state3,
+     .allow = {k0::F_0601B6A0}},
+    {.addr = 0x06099770,
+     .shape = C_MID,
+     .saves = SCRIPT,
+     .pre = 5,
+     .setup = script_flag,
+     .allow = {game::F_06062452}},
+    {.addr = 0x060997F2, .shape = C_MID, .saves = SCRIPT, .pre = 5, .setup = script_fill},
     {.addr = 0x0609982A, .saves = DECIDE, .setup = event_slot_empty},
     {.addr = 0x06099866, .shape = C_MID, .saves = DECIDE, .pre = 8, .setup = event_inside},
     {.addr = 0x0609996C, .shape = C_MID, .saves = DECIDE, .pre = 8, .setup = event_inside},
@@ -267,6 +549,15 @@ const std::vector<sh2_contract> st232_rows = {
     {.addr = 0x0609A448, .setup = actor},
     {.addr = 0x0609A488, .setup = actor_height_step},
     {.addr = 0x0609A4CA, .saves = ACTOR_FRAME, .setup = actor},
+    {.addr = 0x0609A7C8, .saves = ACTOR_FRAME, .setup = actor},
+    {.addr = 0x0609AFD8, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = ring_inside},
+    {.addr = 0x0609B0E4,
+     .shape = C_MID,
+     .saves = ACTOR_FRAME,
+     .pre = 9,
+     .setup = ring_object,
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x0609B138, .shape = C_MID, .saves = ACTOR_FRAME, .pre = 9, .setup = ring_inside},
     {.addr = 0x0609B160, .saves = RECOGNISER, .setup = actor, .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609B382, .saves = GROUND, .setup = actor},
     {.addr = 0x0609B480,
@@ -303,9 +594,11 @@ const std::vector<sh2_contract> st232_rows = {
      .pre = 2,
      .setup = actor_at_mode,
      .allow = {game::F_0606943C}},
+    {.addr = 0x0609B9DC, .shape = C_MID, .saves = SETTER, .pre = 2, .setup = actor_at_action},
     {.addr = 0x0609B1C6, .saves = MOVE, .setup = actor},
     {.addr = 0x0609B526, .shape = C_MID, .saves = MOVE, .pre = 1, .setup = actor},
     {.addr = 0x0609B6A8, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
+    {.addr = 0x0609B7B2, .shape = C_MID, .saves = CMD, .pre = 4, .setup = cmd_inside_12},
     {.addr = 0x0609BA38, .saves = CMD, .setup = control, .allow = {game::F_0606C5F0}},
     {.addr = 0x0609BA3C, .shape = C_CHAIN, .saves = CMD, .pre = 1, .setup = control_chain},
     {.addr = 0x0609BA40, .shape = C_CHAIN, .saves = CMD, .pre = 2, .setup = control_chain},

@@ -1,0 +1,464 @@
+// The stage's actor routine, the handler of every actor: the state dispatch (set-up, running, state
+// step, removal), the set-up defaults and the set-up by kind from the set-up table with its common tail,
+// the running frame's head (the two scales, the gauge's refill every 16 ticks or below zero its effect
+// every 24), the bounds, the hold shake, the pad and the kind's reaction step and command recognisers
+// from the per-frame table; then the sub-step loop: the pace by the rate stat (32 while input is held),
+// per full sub-step the animation timer, the carried speeds' decay, the check flags and the kind's check
+// and motion steps from the sub-step table, then the frame loaded, mirrored by the facing and its
+// displacement applied; at the loop's end the collision boxes, the sprite control word, the sprite placed
+// and drawn inside the screen widened by the wide margin; and the state tails.
+//
+// Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 256 until the bounds (1 from
+// there on, the facing mask), R10 = 0 and R9 = 32 from the loop's start, R8 = the input-hold byte's
+// address; the frame R14 to R8, PR and MACL. Which of R2 and R3 a sub-step case calls through is the
+// guest's; the set-up and per-frame cases, whose registers no entry shows, call through R3.
+#include "guest/common/records.h"
+#include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st232/st232.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+void vs_0606A50A(sh2_ctx *c);
+
+namespace {
+
+constexpr uint32_t EMPTY = st232::EMPTY_STEP;
+constexpr uint32_t HELD = k0::STORY_PAUSE;
+constexpr uint32_t HOLD = k0::STORY_EVENT;
+constexpr uint32_t SETUP_KINDS = 85, CASE_KINDS = 84;
+constexpr int16_t SETUP_TAIL = 878;    // the set-up case that is the common tail
+constexpr int16_t PRE_NONE = 1026;     // the per-frame case that is the loop's start
+constexpr int16_t STEP_COMMON = 1316;  // the sub-step case of kinds 84 and up
+
+using kind_case = stage_kind_case;
+
+// Set-up cases: GAME.BIN's kinds and the stage's own character.
+const kind_case SETUP_CASES[] = {
+    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0},  {326, game::F_06085E10, 0},
+    {336, game::F_060898B8, 0}, {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},
+    {668, game::F_0608403C, 0}, {698, st232::F_06099A90, 0},
+};
+const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356,
+                               366, 376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598,
+                               608, 618, 628, 638, 648, 678, 688, 708, 718, 728, 738, 748, 758, 872};
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
+
+// Per-frame cases: each kind's reaction step, then its command recognisers.
+const kind_case PRE_CASES[] = {
+    {172, game::F_06080808, game::F_060801E8}, {220, game::F_06083898, game::F_06082E24},
+    {384, game::F_060892C0, game::F_0608883C}, {400, game::F_0608A1B6, game::F_06089D50},
+    {770, game::F_0608D0C0, game::F_0608C618}, {882, game::F_0609095C, game::F_0608FF78},
+    {898, game::F_0608562A, game::F_06084D88}, {946, st232::F_0609B9E4, st232::F_0609B160},
+};
+const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
+const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 536, 552,
+                             568, 594, 610, 626, 642, 658, 674, 690, 706, 722, 738, 754,
+                             786, 802, 818, 834, 850, 866, 914, 930, 962, 978, 994};
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
+
+// Sub-step cases: each kind's check step, then its motion step.
+const kind_case STEP_CASES[] = {
+    {184, game::F_06080720, game::F_0608077A}, {232, game::F_06083760, game::F_060837CA},
+    {408, game::F_0608911C, game::F_06089186}, {544, game::F_0608A0FE, game::F_0608A170},
+    {800, game::F_0608CF10, game::F_0608CF8C}, {912, game::F_0609075A, game::F_06090812},
+    {928, game::F_0608552C, game::F_06085592}, {976, st232::F_0609B8D8, st232::F_0609B93E},
+    {STEP_COMMON, game::F_0606943C, 0},
+};
+const int16_t STEP_ONCE[] = {1040, 1050};
+const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 376,  392, 560,
+                              576, 592, 608, 624, 640, 656, 672, 688, 704, 720, 736,  752, 768,
+                              784, 816, 832, 848, 864, 880, 896, 944, 960, 992, 1008, 1024};
+constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The two-call sub-step cases whose first call goes through R2 (the second through R3): every other
+// case in address order from the second; the others the reverse, the one-call cases through R3.
+bool first_through_r2(int16_t d) {
+    switch (d) {
+    case 200:
+    case 232:
+    case 264:
+    case 296:
+    case 328:
+    case 360:
+    case 392:
+    case 544:
+    case 576:
+    case 608:
+    case 640:
+    case 672:
+    case 704:
+    case 736:
+    case 768:
+    case 800:
+    case 832:
+    case 864:
+    case 896:
+    case 928:
+    case 960:
+    case 992:
+    case 1024: return true;
+    default: return false;
+    }
+}
+
+uint32_t case_at(uint32_t base, int16_t d) {
+    return base + (uint32_t)(int32_t)d;
+}
+
+enum entry_point : uint32_t {
+    E_START = 0x06098108u,
+    E_PARAMS_STATS = 0x06098582u,
+    E_BOUNDS = 0x060985E4u,
+    E_EFFECT_TEST = 0x0609864Eu,
+    E_PRE_304 = 0x060988FCu,
+    E_PRE_400 = 0x0609895Au,
+    E_STEP_216 = 0x06098E24u,
+    E_STEP_280 = 0x06098E5Eu,
+    E_STEP_328 = 0x06098E92u,
+    E_STEP_608 = 0x06098FA8u,
+    E_STEP_656 = 0x06098FE0u,
+    E_STEP_720 = 0x06099018u,
+    E_STEP_816 = 0x06099074u,
+    E_STEP_864 = 0x060990AAu,
+    E_STEP_928 = 0x060990ECu,
+    E_STEP_992 = 0x06099126u,
+    E_STEP_COMMON = 0x0609926Au,
+    E_TICK_STORE = 0x060992ECu,
+    E_EDGES = 0x06099336u,
+    E_NEXT_STATE = 0x06099370u,
+    E_REMOVAL = 0x060993A0u,
+    E_LAST_DRAW = 0x060993B8u,
+};
+
+}  // namespace
+
+// 06098108: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the task state. 06098582: the delay slot of the attributes' call from the
+// parameter block (R4 = the actor, no call), then the state step. 060985E4: the bounds (no refill).
+// 0609864E: the gauge effect when T is set, then the bounds. 060988FC: per-frame case 304's second
+// call, through R3; 0609895A: per-frame case 400's second call; each then the loop's start. Sub-step
+// cases from their entry to the common tail: 06098E24 case 216's second call (through R2), 06098E5E case
+// 280's first call (through R3) and its second, 06098E92 and 060990AA cases 328 and 864's second call,
+// 06098FA8 and 06099018 cases 608 and 720 in their first call's delay slot (R4 = the actor, no call),
+// then their second, 06098FE0 case 656's branch to the tail, 06099074 case 816 whole, 060990EC case
+// 928's second call (through R3), 06099126 case 992's first call (through R2) and its second, 0609926A
+// the common case's call (through R3). 060992EC: the tick counter stored (R3 AND R2), then the loop's
+// next pass. 06099336: the placement's delay slot (R4 += 16, no call), then the edge test. 06099370: the
+// state step. 060993A0: the removal. 060993B8: the last draw with pattern R0, and the free.
+SH2_INNER(st232_actor, 0x06098108u, 0x06098582u, 0x060985E4u, 0x0609864Eu, 0x060988FCu, 0x0609895Au,
+          0x06098E24u, 0x06098E5Eu, 0x06098E92u, 0x06098FA8u, 0x06098FE0u, 0x06099018u, 0x06099074u,
+          0x060990AAu, 0x060990ECu, 0x06099126u, 0x0609926Au, 0x060992ECu, 0x06099336u, 0x06099370u,
+          0x060993A0u, 0x060993B8u)
+void st232_actor(sh2_ctx *c, uint32_t e) {
+    kind_case k{};
+    int16_t d = 0;
+    int32_t x = 0, y = 0, w = 0;
+    switch (e) {
+    case E_START: break;
+    case E_PARAMS_STATS: c->r[4] = c->r[14]; goto next_state;
+    case E_BOUNDS: goto bounds;
+    case E_EFFECT_TEST:
+        if (c->t) goto effect;
+        goto bounds;
+    case E_PRE_304:
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st232::PRE_BASE, 304) + 12);
+        goto loop_start;
+    case E_PRE_400:
+        c->r[3] = game::F_06089D50;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st232::PRE_BASE, 400) + 12);
+        goto loop_start;
+    case E_STEP_216:
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], case_at(st232::STEP_BASE, 216) + 12);
+        goto tail;
+    case E_STEP_280:
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st232::STEP_BASE, 280) + 6);
+        d = 280, k = {d, EMPTY, EMPTY};
+        goto step_second_call;
+    case E_STEP_328: d = 328, k = {d, EMPTY, EMPTY}; goto step_second_call;
+    case E_STEP_608:
+        c->r[4] = c->r[14];
+        d = 608, k = {d, EMPTY, EMPTY};
+        goto step_second_call;
+    case E_STEP_656: goto tail;
+    case E_STEP_720:
+        c->r[4] = c->r[14];
+        d = 720, k = {d, EMPTY, EMPTY};
+        goto step_second_call;
+    case E_STEP_816: d = 816, k = {d, EMPTY, EMPTY}; goto step_first_call;
+    case E_STEP_864: d = 864, k = {d, EMPTY, EMPTY}; goto step_second_call;
+    case E_STEP_928:
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st232::STEP_BASE, 928) + 12);
+        goto tail;
+    case E_STEP_992:
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], case_at(st232::STEP_BASE, 992) + 6);
+        d = 992, k = {d, EMPTY, EMPTY};
+        goto step_second_call;
+    case E_STEP_COMMON:
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st232::STEP_BASE, STEP_COMMON) + 6);
+        goto tail;
+    case E_TICK_STORE: goto tick_store;
+    case E_EDGES: c->r[4] += 16; goto edges;
+    case E_NEXT_STATE: goto next_state;
+    case E_REMOVAL: goto removal;
+    case E_LAST_DRAW: goto last_draw;
+    }
+    push_saves(c, st232::SAVES_06098108);
+    c->r[14] = c->r[4];
+    c->r[12] = 0xFFFFFFFFu;
+    c->r[4] = HELD;
+    c->r[11] = 256;
+    c->r[13] = 0;
+    switch (rd16(c->r[14] + act::STATE)) {
+    case 0: break;
+    case 1: goto running;
+    case 2: goto next_state;
+    case 3: goto removal;
+    default: goto exit;
+    }
+
+    // State 0: the set-up, tried again next frame while the actors are suspended.
+    if (rd8(c->r[4]) != 0) goto exit;
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, k0::F_06005C04, 0x06098174u);
+    stage_actor_defaults(c);
+    c->r[4] = game::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
+    wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4]));
+    wr16(c->r[14] + act::PATTERN, c->r[13]);
+    wr32(c->r[14] + act::ANIM, rd32(c->r[4] + 4));
+    wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 8));
+
+    // The set-up by kind (85 and up: no case), then the common tail.
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    if (c->r[0] >= SETUP_KINDS) goto setup_tail;
+    d = (int16_t)rds16(st232::SETUP_CASES + 2 * c->r[0]);
+    if (d == SETUP_TAIL) goto setup_tail;
+    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st232::SETUP_BASE, d));
+    c->r[3] = k.first;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], case_at(st232::SETUP_BASE, d) + 6);
+
+    // The common tail: the response word, then the attributes from the parameter block (a party byte
+    // below zero) or from the slot's character record.
+setup_tail:
+    wr16(c->r[14] + act::RESPONSE, rd32(rd32(c->r[14] + act::PARAMS) + 60));
+    c->r[4] = c->r[14];
+    if ((int32_t)rds8(k0::STORY_PARTY + rd8(c->r[14] + act::SLOT)) < 0) {
+        GCALL(c, game::F_0606F474, 0x06098584u);
+        goto next_state;
+    }
+    GCALL(c, game::F_0606F0E8, 0x0609858Cu);
+    goto next_state;
+
+    // State 1: the two scales, each the kind's stretch times the overall scale over 256.
+running:
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_X) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x060985A0u);
+    wr16(c->r[14] + act::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_Y) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x060985B8u);
+    wr16(c->r[14] + act::SCALE_Y, c->r[0]);
+    // Suspended: placed and drawn only.
+    if (rd8(c->r[4]) != 0) goto control_word;
+
+    // The gauge: a refill every 16 ticks, or below zero the effect every 24.
+    c->r[4] = (uint32_t)(int32_t)rds16(c->r[14] + act::TICKS);
+    c->r[3] = (uint32_t)(int32_t)rds16(c->r[14] + act::STUN);
+    c->r[1] = c->r[4];
+    if ((int32_t)c->r[3] < 0) {
+        c->r[0] = 24;
+        GCALL(c, k0::F_0601B7A4, 0x0609864Cu);
+        c->t = c->r[0] == 0;
+        if (c->t) goto effect;
+        goto bounds;
+    }
+    c->r[0] = 16;
+    GCALL(c, k0::F_0601B7A4, 0x060985DCu);
+    if (c->r[0] != 0) goto bounds;
+    stage_gauge_regen(c);
+    goto bounds;
+
+effect:
+    c->r[4] = 41;
+    GCALL(c, k0::F_060082B4, 0x06098656u);
+    c->r[4] = game::SPAWN_REQUEST;
+    stage_gauge_request(c->r[4], c->r[14]);
+    GCALL(c, game::F_06077FFC, 0x06098702u);
+
+    // The bounds, the hold shake, the pad unless input is held or the actor has none.
+bounds:
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606D044, 0x06098708u);
+    c->r[11] = 1;
+    stage_hold_shake(c);
+    c->r[8] = HOLD;
+    if (rd8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606CEA6, 0x06098788u);
+    } else {
+        wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
+    }
+
+    // The kind's reaction step and command recognisers.
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    if (c->r[0] >= CASE_KINDS) goto loop_start;
+    d = (int16_t)rds16(st232::PRE_CASES + 2 * c->r[0]);
+    if (d == PRE_NONE) goto loop_start;
+    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st232::PRE_BASE, d));
+    c->r[3] = k.first;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], case_at(st232::PRE_BASE, d) + 6);
+    if (k.second != 0) {
+        c->r[3] = k.second;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st232::PRE_BASE, d) + 12);
+    }
+
+    // The sub-step loop's start.
+loop_start:
+    c->r[10] = c->r[13];
+    c->r[9] = 32;
+
+    // The budget by the rate stat, 32 while input is held.
+budget:
+    if (rd8(c->r[8]) != 0)
+        c->r[4] = c->r[9];
+    else
+        c->r[4] = 30 + (rd8(c->r[14] + act::SPEED) >> 1);
+    c->r[2] = (uint32_t)(int32_t)(int16_t)c->r[4];
+    c->r[5] = (uint32_t)(int32_t)rds16(c->r[14] + act::SUBSTEP);
+    if ((int32_t)c->r[5] >= (int32_t)c->r[2]) {
+        c->r[5] -= c->r[4];
+        wr16(c->r[14] + act::SUBSTEP, c->r[5]);
+        goto boxes;
+    }
+    c->r[5] += 32;
+    wr16(c->r[14] + act::SUBSTEP, c->r[5]);
+    c->r[4] = c->r[14] + act::ANIM;
+    if (rd16(c->r[14] + act::PAUSE) != 0) goto load;
+
+    // A full sub-step: the frame timer, the carried speeds, the frame's check flags merged.
+    GCALL(c, game::F_0606D66E, 0x06098D0Eu);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606CF74, 0x06098D14u);
+    if (rd16(c->r[14] + act::INPUT_DELAY) == 0)
+        wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
+
+    // The kind's check and motion steps from the sub-step table; kinds 84 and up take the common step.
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    if (c->r[0] >= CASE_KINDS) {
+        d = STEP_COMMON;
+    } else {
+        c->r[1] = 2 * c->r[0];
+        c->r[0] = (uint32_t)(int32_t)rds16(st232::STEP_CASES + c->r[1]);
+        d = (int16_t)c->r[0];
+    }
+    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st232::STEP_BASE, d));
+step_first_call:
+    c->r[4] = c->r[14];
+    if (k.second != 0 && first_through_r2(d)) {
+        c->r[2] = k.first;
+        GCALL(c, c->r[2], case_at(st232::STEP_BASE, d) + 6);
+    } else {
+        c->r[3] = k.first;
+        GCALL(c, c->r[3], case_at(st232::STEP_BASE, d) + 6);
+    }
+    if (k.second == 0) goto tail;
+step_second_call:
+    c->r[4] = c->r[14];
+    if (first_through_r2(d)) {
+        c->r[3] = k.second;
+        GCALL(c, c->r[3], case_at(st232::STEP_BASE, d) + 12);
+    } else {
+        c->r[2] = k.second;
+        GCALL(c, c->r[2], case_at(st232::STEP_BASE, d) + 12);
+    }
+
+    // The common tail: the check flags live for one sub-step.
+tail:
+    wr8(c->r[14] + act::CHECKS, c->r[13]);
+    c->r[4] = c->r[14] + act::ANIM;
+
+    // The frame loaded; a flagged frame's first tick marks the contact word; the facing decides the
+    // mirror; the displacement on the frame's first tick; the reaction cleared, the tick counted.
+load:
+    GCALL(c, game::F_0606D6DE, 0x0609927Au);
+    if (rds8(c->r[14] + act::FRAME_HIT) != 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0 &&
+        rd16(c->r[14] + act::PAUSE) == 0)
+        wr32(c->r[14] + act::CONTACT, c->r[12]);
+    if (((uint32_t)rds8(c->r[14] + act::FACING) & c->r[11]) != 0) stage_frame_mirror(c->r[14]);
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
+        stage_frame_displace(c->r[14]);
+    wr8(c->r[14] + act::REACTION, c->r[13]);
+    c->r[0] = act::TICKS;
+    c->r[2] = 1023;
+    c->r[3] = (uint32_t)(int32_t)rds16(c->r[14] + act::TICKS) + 1;
+tick_store:
+    wr16(c->r[14] + c->r[0], c->r[3] & c->r[2]);
+    goto budget;
+
+    // The collision boxes of the frame.
+boxes:
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[14] + act::POS;
+    c->r[6] = c->r[14] + act::ANIM;
+    c->r[7] = c->r[14] + act::BOXES;
+    GCALL(c, game::F_0606D782, 0x06099304u);
+
+    // The sprite control word from the facing and the frame's flip bits, its frame and draw word, the
+    // placement.
+control_word:
+    wr16(c->r[14] + act::FLIP,
+         (((uint32_t)rds8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu) << 4);
+    wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
+    wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
+    c->r[4] = c->r[14] + act::DRAW;
+    c->r[5] = c->r[14] + act::POS;
+    c->r[6] = c->r[14] + act::ANIM;
+    GCALL(c, game::F_0606D2BC, 0x06099338u);
+
+    // Drawn only inside the screen widened by the margin on every side but the bottom.
+edges:
+    w = sh2_wide_x;
+    x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
+    y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
+    if (x <= -64 - w || x >= 384 + w || y <= -64 - w || y >= 480) goto exit;
+    c->r[4] = c->r[14] + act::DRAW;
+    pop_saves(c, st232::SAVES_06098108);
+    GJUMP(c, k0::F_0600F0A8);
+
+next_state:
+    wr16(c->r[14] + act::STATE, rd16(c->r[14] + act::STATE) + 1);
+    goto exit;
+
+    // State 3: the slot's three table entries cleared, the sprite drawn with pattern 0, the records freed
+    // by a jump with the frame popped (the free returns to the routine's caller).
+removal:
+    c->r[4] = (uint32_t)rd8(c->r[14] + act::SLOT) << 2;
+    wr32(k0::STORY_PANEL_TABLE + c->r[4], c->r[13]);
+    wr32(k0::STORY_ACTORS + c->r[4], c->r[13]);
+    wr32(k0::STORY_SUBTASKS + c->r[4], c->r[13]);
+    c->r[0] = c->r[13];
+last_draw:
+    wr16(c->r[14] + act::PATTERN, c->r[0]);
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, k0::F_0600F0A8, 0x060993C2u);
+    c->r[4] = c->r[14];
+    pop_saves(c, st232::SAVES_06098108);
+    GJUMP(c, k0::F_060093FA);
+
+exit:
+    vs_0606A50A(c);
+}

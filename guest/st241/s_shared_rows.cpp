@@ -1,0 +1,26 @@
+// ST241.BIN's rows that are other modules' code: the kernel's return of 0, a character kind's set-up
+// and command update, the set-up and a motion routine of another kind, and a shared exit.
+#include "runtime/sh2_unit.h"
+
+void m_0krnl_06016810(sh2_ctx *c);
+void st031_0609B9C4(sh2_ctx *c);
+void st031_0609BA6A(sh2_ctx *c);
+void st03vs_0609BDA4(sh2_ctx *c);
+void st03vs_0609C19C(sh2_ctx *c);
+void vs_060A0BFA(sh2_ctx *c);
+
+// 0609973C, 06099740, 06099744, 0609DEAC: R0 = 0, return.
+SH2_SAME(0x0609973C, m_0krnl_06016810)
+SH2_SAME(0x06099740, m_0krnl_06016810)
+SH2_SAME(0x06099744, m_0krnl_06016810)
+// 060999E4: the first character kind's set-up: its parameter block, scale 1.0.
+SH2_SAME(0x060999E4, st031_0609B9C4)
+// 06099A8A: the first character kind's command update: GAME.BIN's standard recognisers.
+SH2_SAME(0x06099A8A, st031_0609BA6A)
+// 06099E4E: R0 = 0, PR and R14 popped, return.
+SH2_SAME(0x06099E4E, vs_060A0BFA)
+// 0609A280: the second character kind's set-up: its parameter block, scale 1.0.
+SH2_SAME(0x0609A280, st03vs_0609BDA4)
+// 0609A678: a motion routine: from frame 3 the carried speeds and the fall, the landing on the floor.
+SH2_SAME(0x0609A678, st03vs_0609C19C)
+SH2_SAME(0x0609DEAC, m_0krnl_06016810)
