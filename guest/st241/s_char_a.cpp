@@ -11,15 +11,12 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+void st241_06099EC8(sh2_ctx *c);
+
 namespace {
 
 constexpr sh2_saves FRAME{14, SH2_PR};
 constexpr stage_setter SET_184{0x060999F2u, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
-
-enum run_entry : uint32_t {
-    R_START = 0x06099EA8u,
-    R_SPEEDS = 0x06099EC8u,
-};
 
 }  // namespace
 
@@ -28,14 +25,9 @@ SH2_ENTRY void st241_060999F2(sh2_ctx *c) {
     stage_set(c, SET_184, false);
 }
 
-// 06099EA8: action 23, R4 = the actor. 06099EC8: its speed stores (R14 = the actor, R0 = 136, R3 = the X
-// speed, R4 = 0).
-SH2_INNER(st241_run_23, 0x06099EA8u, 0x06099EC8u)
-void st241_run_23(sh2_ctx *c, uint32_t e) {
-    switch (e) {
-    case R_START: break;
-    case R_SPEEDS: goto speeds;
-    }
+// 06099EA8: action 23, R4 = the actor; it ends in the speed stores of 06099EC8 (R14 = the actor, R0 = 136,
+// R3 = the X speed, R4 = 0), the setters' shared tail.
+SH2_ENTRY void st241_06099EA8(sh2_ctx *c) {
     push_saves(c, FRAME);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606C5F0, 0x06099EB2u);
@@ -45,13 +37,9 @@ void st241_run_23(sh2_ctx *c, uint32_t e) {
     c->r[0] = act::VX;
     c->r[3] = 0x00040000u;
     c->r[4] = 0;
-speeds:
-    wr32(c->r[14] + c->r[0], c->r[3]);
-    wr32(c->r[14] + act::VHEIGHT, c->r[4]);
-    wr32(c->r[14] + act::CARRY, c->r[4]);
-    pop_saves(c, FRAME);
-    RTS(c);
+    st241_06099EC8(c);
 }
+SH2_SAME(0x06099EC8, st241_06099EC8)
 
 // 06099F0C: action 24, R4 = the actor.
 SH2_ENTRY void st241_06099F0C(sh2_ctx *c) {
