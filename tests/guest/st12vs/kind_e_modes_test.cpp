@@ -346,3 +346,135 @@ TEST(St12vsKindEModes, BeamFollowedAndFullCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// Motion mode 26's spawns: each frame's set, its return points, places and angles (ky, angle -1: the
+// field as the previous spawn left it).
+struct wave_spawn {
+    uint32_t ret;
+    int32_t kx, ky, angle;
+};
+const std::vector<wave_spawn> WAVE_SETS[9] = {
+    {},
+    {{0x0609FEC0, 0, 0x1400, 0x180},
+     {0x0609FF04, 0x2800, 0x1400, 0x180},
+     {0x0609FF36, 0x1400, 0, 0},
+     {0x0609FF5E, 0x4000, -1, -1}},
+    {{0x0609FF98, 0, 0x1400, 0x180},
+     {0x0609FFF2, 0x2800, 0x1400, 0x180},
+     {0x060A0022, 0x2000, 0, 0},
+     {0x060A004C, 0x5000, -1, -1}},
+    {{0x060A00A0, 0x1000, 0x1800, 0x140},
+     {0x060A00E0, 0x3800, 0x1800, 0x140},
+     {0x060A0116, 0x4800, 0, 0},
+     {0x060A013A, 0x7000, -1, -1}},
+    {{0x060A01A6, 0x1000, 0x1800, 0x140},
+     {0x060A01E6, 0x3800, 0x1800, 0x140},
+     {0x060A021C, 0x6000, 0, 0},
+     {0x060A0248, 0x9000, -1, -1}},
+    {{0x060A02A6, 0x1400, 0x2C00, 0x100}, {0x060A02E2, 0x3C00, 0x2C00, 0x100}},
+    {{0x060A02A6, 0x1400, 0x2C00, 0x100}, {0x060A02E2, 0x3C00, 0x2C00, 0x100}},
+    {{0x060A0354, 0x1400, 0x3C00, 0xC0}, {SH2_SENTINEL_PR, 0x3C00, 0x3C00, 0xC0}},
+    {{0x060A0354, 0x1400, 0x3C00, 0xC0}, {SH2_SENTINEL_PR, 0x3C00, 0x3C00, 0xC0}},
+};
+
+struct seen_spawn {
+    uint32_t pr, x, h, angle;
+};
+
+// The spawns from `skip` on of `frame`'s set, X scale 0x80 and Y scale 0x100 (the previous spawn's
+// place: `h0`, `angle0`).
+void expect_wave(const std::vector<seen_spawn> &got, uint8_t frame, uint8_t facing, size_t skip,
+                 uint32_t h0 = 0xAAAAAAAAu, uint32_t angle0 = 0xAAAAu) {
+    const std::vector<wave_spawn> &want = frame <= 8 ? WAVE_SETS[frame] : WAVE_SETS[0];
+    ASSERT_EQ(got.size(), want.size() - (want.empty() ? 0 : skip));
+    const int32_t s = facing ? 1 : -1;
+    uint32_t h = h0, angle = angle0;
+    for (size_t i = 0; i < got.size(); ++i) {
+        const wave_spawn &w = want[i + skip];
+        SCOPED_TRACE(i + skip);
+        if (w.ky >= 0) h = H - (uint32_t)w.ky * 0x100u;
+        if (w.angle >= 0) angle = (uint32_t)w.angle;
+        EXPECT_EQ(gt_hex(got[i].pr), gt_hex(w.ret));
+        EXPECT_EQ(gt_hex(got[i].x), gt_hex(X - (uint32_t)(s * 0x80 * w.kx)));
+        EXPECT_EQ(gt_hex(got[i].h), gt_hex(h));
+        EXPECT_EQ(got[i].angle, angle);
+    }
+}
+
+struct wave_rig : modes_rig {
+    std::vector<seen_spawn> got;
+    wave_rig(uint8_t frame, int16_t timer, uint8_t facing) : modes_rig(frame, timer, facing) {
+        f.put16(A + act::SCALE_X, 0x80);
+        f.put16(A + act::BASE_COLOUR, 0x0034);
+        f.stub(st12vs::F_060A1640, [this](sh2_ctx &c) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(SD));
+            got.push_back({c.pr, f.get32(SD + 4), f.get32(SD + 8), f.get16(SD + 44)});
+        });
+    }
+};
+
+}  // namespace
+
+TEST(St12vsKindEModes, WaveSets) {
+    for (uint8_t facing : {0, 1})
+        for (uint8_t frame = 0; frame <= 9; ++frame)
+            for (int16_t timer : {0, 1}) {
+                SCOPED_TRACE(testing::Message()
+                             << "facing " << +facing << " frame " << +frame << " timer " << timer);
+                wave_rig r(frame, timer, facing);
+                r.run(st12vs::F_0609FE18);
+                if (timer != 0) {
+                    EXPECT_TRUE(r.got.empty());
+                } else {
+                    expect_wave(r.got, frame, facing, 0);
+                }
+                EXPECT_EQ(gt_hex(r.f.get32(SD + 12)), gt_hex(Z));
+                EXPECT_EQ(r.f.get32(SD + 16), 0u);
+                EXPECT_EQ(r.f.get32(SD + 36), 0u);
+                EXPECT_EQ(r.f.get8(SD + 52), 0xFFu);
+                EXPECT_EQ(r.f.get16(SD + 50), 0x1834u);
+                EXPECT_EQ(r.f.get8(SD + 55), facing);
+                EXPECT_EQ(r.f.get16(SD + 46), 40u);
+                EXPECT_EQ(gt_hex(r.f.get32(SD + 0)), "AAAAAAAA") << "never written";
+                EXPECT_EQ(r.f.get8(SD + 54), 0xAAu) << "never written";
+            }
+    wave_rig e(1, 0, 0);  // the end flag: standing, no set even at timer 0
+    e.f.put8(A + act::ANIM_END, 1);
+    e.run(st12vs::F_0609FE18);
+    EXPECT_TRUE(e.got.empty());
+    EXPECT_EQ(e.count(game::F_0606AA00), 1u);
+}
+
+// The strike's inner entries: frame 1's set, its second spawn's place, that spawn's delay slot (no
+// call), frame 3's third spawn; each with the frame pushed and the registers the routine has there.
+TEST(St12vsKindEModes, WaveInnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        size_t skip;
+    };
+    const row rows[] = {
+        {"frame 1's set", 0x0609FE90u, 1, 0},
+        {"its second spawn's place", 0x0609FED0u, 1, 1},
+        {"the delay slot: the angle, then spawn 3 on", 0x0609FF02u, 1, 2},
+        {"frame 3's third spawn", 0x060A0104u, 3, 2},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        wave_rig r(w.frame, 0, 1);
+        const uint32_t sp = r.f.c.r[15];
+        for (uint32_t k : {0x1114u, 0x1113u, 0x1112u, 0x1111u}) r.f.push_arg(k);
+        r.f.push_arg(SH2_SENTINEL_PR);
+        r.f.push_arg(0x1234);  // MACL
+        r.f.c.r[14] = A, r.f.c.r[13] = SD, r.f.c.r[12] = 0, r.f.c.r[11] = w.frame == 1 ? 0x180 : 0x140;
+        r.f.c.r[0] = w.entry == 0x0609FF02u ? 44 : act::X;
+        r.f.c.r[1] = X, r.f.c.r[2] = 1, r.f.c.r[3] = w.entry == 0x060A0104u ? 0x80u * 0x4800u : 0x80u;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(r.f.c.r[11]), "00001111");
+        expect_wave(r.got, w.frame, 1, w.skip, w.skip == 2 ? H - 0x140000 : 0xAAAAAAAAu);
+    }
+}
