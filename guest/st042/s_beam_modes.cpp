@@ -1,5 +1,5 @@
-// The beam kind's motion modes 17 (the defeat burst: sparks and debris, then one large object),
-// 26 (the forward effect wave of action 161) and 27 (the leap of action 176 with its effect trail).
+// The beam kind's motion modes 17 (the defeat burst: sparks and debris, then one large object) and
+// 26 (the forward effect wave of action 161). Its mode 27 is held (guest/common/stage_held_st042_beam.cpp).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -121,53 +121,6 @@ SH2_ENTRY void st042_0609CE74(sh2_ctx *c) {
     c->r[12] = 4;
     c->r[11] = 3;
     wave_spawns(c, true);
-}
-
-namespace {
-
-// The leap's landing test, then the exit.
-void leap_end(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    const bool landed = (int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR);
-    pop_saves(c, st042::SAVES_0609CFDE);
-    if (landed) GJUMP(c, game::F_0606ACC0);
-    RTS(c);
-}
-
-// The leap's spawn with its place in spawn_desc.
-void leap_spawn(sh2_ctx *c) {
-    c->r[4] = game::SPAWN_REQUEST;
-    GCALL(c, st042::F_0609E278, 0x0609D0B4u);
-    leap_end(c);
-}
-
-}  // namespace
-
-// 0609CFDE: motion mode 27: the leap moves by its speeds and gravity, leaves an effect sprite at the
-// first tick of each of the frames 1 to 4, and lands on the floor.
-SH2_ENTRY void st042_0609CFDE(sh2_ctx *c) {
-    push_saves(c, st042::SAVES_0609CFDE);
-    c->r[14] = c->r[4];
-    const uint32_t a = c->r[14];
-    const uint32_t vx = rd32(a + act::VX);
-    wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + vx : rd32(a + act::X) - vx);
-    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    effect_common(a, act::COLOUR);
-    const uint32_t frame = rd8(a + act::FRAME);
-    if (frame >= 1 && frame <= 4 && rds16(a + act::FRAME_TIMER) == 0) {
-        effect_at(a, 8192, 8192, 0x140);
-        return leap_spawn(c);
-    }
-    leap_end(c);
-}
-// 0609D088: the leap's spawn, R1 = W << 10, R3 = the new X.
-SH2_ENTRY void st042_0609D088(sh2_ctx *c) {
-    const uint32_t q = game::SPAWN_REQUEST;
-    wr32(q + 4, c->r[3] - (c->r[1] << 3));
-    wr32(q + 8, rd32(c->r[14] + act::HEIGHT) - wave_h(c->r[14]) * 8192u);
-    wr16(q + 44, 0x140);
-    leap_spawn(c);
 }
 
 namespace {

@@ -238,7 +238,8 @@ constexpr uint32_t F_0609FAFC = 0x0609FAFCu;                               // ki
 constexpr sh2_saves SAVES_0609FAFC{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a local word
 constexpr uint32_t F_0609FE18 = 0x0609FE18u;  // kind E: motion mode 26, the strike of action 161
 constexpr sh2_saves SAVES_0609FE18{14, 13, 12, 11, SH2_PR, SH2_MACL};
-constexpr uint32_t F_060A04B0 = 0x060A04B0u;                                     // kind E: motion mode 28
+constexpr sh2_saves SAVES_060A03A6{14, SH2_PR, SH2_MACL};  // kind E: motion mode 27 (held)
+constexpr uint32_t F_060A04B0 = 0x060A04B0u;               // kind E: motion mode 28
 constexpr sh2_saves SAVES_060A04B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
 constexpr sh2_saves SAVES_0609FAF8{14};       // the tails that pop R14 alone
 constexpr uint32_t F_060A0FF4 = 0x060A0FF4u;  // kind E's computer-control task, R4 = its record
