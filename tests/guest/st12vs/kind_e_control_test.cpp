@@ -195,6 +195,7 @@ TEST(St12vsKindEControl, InputStepRows) {
         {"even at 192.0: nothing", G, G, 0xC00000, 0, 0, 0, {2}, 0, 0, 0, 0, false},
         {"anti-air close: 0x01", G, UP, 0x500000, 0, 0, 0, {}, 0, 1, 0, 0, true},
         {"anti-air farther: 0x04", G, UP, 0x600000, 0, 0, 0, {}, 0, 4, 0, 0, true},
+        {"anti-air close but 112.0 higher: 0x04", G, UP3, 0x500000, 0, 0, 0, {}, 0, 4, 0, 0, true},
         {"anti-air at 192.0: nothing", G, UP, 0xC00000, 0, 0, 0, {}, 0, 0, 0, 0, false},
         {"higher than it: 0x01", UP, G, 0x200000, 0, 0, 0, {}, 0, 1, 0, 0, true},
         {"both airborne, lower, close: 0x01", UP, UP2, 0x500000, 0, 0, 0, {}, 0, 1, 0, 0, true},
