@@ -2,6 +2,7 @@
 // move: charging, the glow, the release with its beam task, camera point and countdown).
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "guest/st12vs/st12vs.h"
@@ -206,7 +207,7 @@ TEST(St12vsKindEModes, Charging) {
         std::vector<uint32_t> seen;  // the particle's place, its animation bytes and its owner
         r.f.stub(game::F_06077FFC, [&](sh2_ctx &c) {
             EXPECT_EQ(gt_hex(c.r[4]), gt_hex(SD));
-            for (uint32_t off : {4u, 8u, 12u}) seen.push_back(r.f.get32(SD + off));
+            for (uint32_t off : {4u, 8u, 12u, 20u, 28u}) seen.push_back(r.f.get32(SD + off));
             seen.push_back(r.f.get8(SD + 52));
             seen.push_back(r.f.get8(SD + 54));
             seen.push_back(r.f.get32(SD + 0));
@@ -221,19 +222,25 @@ TEST(St12vsKindEModes, Charging) {
         EXPECT_EQ(r.f.get8(A + act::FRAME), w.released ? 5u : 4u);
         EXPECT_EQ((int16_t)r.f.get16(A + act::FRAME_TIMER), w.released ? -1 : w.timer);
         EXPECT_EQ(r.count(game::F_060780CA), w.released ? 0u : 1u) << "the glow unless released";
+        if (!w.released) {
+            EXPECT_EQ(r.f.get16(SD + 42), 0x80u) << "the glow's size: the charge / the scale / 256";
+        }
         if (w.particle) {  // r = 100 % 96 + 32 = 36 ahead toward smaller X
             EXPECT_EQ(gt_hex(seen[0]), gt_hex(X - 36 * 0x10000));
             EXPECT_EQ(gt_hex(seen[1]), gt_hex(H - 0x300000 + 5 - 0x600000));
             EXPECT_EQ(gt_hex(seen[2]), gt_hex(Z + 7 - 0x600000));
-            EXPECT_EQ(seen[3], 17u);
-            EXPECT_EQ(seen[4], 19u);
-            EXPECT_EQ(gt_hex(seen[5]), gt_hex(A));
+            EXPECT_EQ(seen[3], 0u);
+            EXPECT_EQ(gt_hex(seen[4]), gt_hex(X - 0x200000)) << "aimed at the hand";
+            EXPECT_EQ(seen[5], 17u);
+            EXPECT_EQ(seen[6], 19u);
+            EXPECT_EQ(gt_hex(seen[7]), gt_hex(A));
         }
     }
     modes_rig e(2, 0);  // the end flag: the standing action, nothing else
     e.f.put8(A + act::ANIM_END, 1);
     e.run(st12vs::F_060A04B0);
-    EXPECT_EQ(e.count(game::F_0606AA00), 1u);
+    ASSERT_EQ(e.count(game::F_0606AA00), 1u);
+    EXPECT_EQ(gt_hex(st12vs_calls_to(e.f, game::F_0606AA00)[0].r[4]), gt_hex(A));
     EXPECT_EQ(e.count(game::F_060780CA), 0u);
 }
 
@@ -277,6 +284,12 @@ TEST(St12vsKindEModes, Release) {
         r.f.put32(game::CAMERA + cam::EDGE_R, 0x03000000);
         r.f.put8(game::CAMERA, 2);
         r.f.put16(P + tsk::STATE, 1);
+        std::vector<uint32_t> lines;  // each line's code and first height
+        r.f.stub(game::F_0606F9C2, [&](sh2_ctx &c) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(EQ));
+            lines.push_back(r.f.get16(EQ + 24));
+            lines.push_back(r.f.get32(EQ + 4));
+        });
         const uint32_t sp = r.f.c.r[15];
         if (w.entry == TOP) {
             r.run(TOP);
@@ -292,8 +305,8 @@ TEST(St12vsKindEModes, Release) {
             EXPECT_EQ(gt_hex(r.f.c.r[14]), "00001114");
             EXPECT_EQ(gt_hex(r.f.c.macl), "00001234");
         }
-        EXPECT_EQ(r.count(game::F_0606F9C2), 3u);
-        EXPECT_EQ(r.f.get16(EQ + 24), 0x1846u);
+        const uint32_t hh = H - 0x300000;
+        EXPECT_EQ(lines, (std::vector<uint32_t>{0x1842, hh, 0x1844, hh, 0x1846, hh}));
         EXPECT_EQ(r.f.get16(EQ + 26), 6u);
         EXPECT_EQ(gt_hex(r.f.get32(EQ + 0)), gt_hex(w.x + 0x200000));
         EXPECT_EQ(gt_hex(r.f.get32(EQ + 12)), gt_hex(w.x + 0x200000 - (w.charge >> 18) * 0x10000));
@@ -319,6 +332,18 @@ TEST(St12vsKindEModes, Release) {
             EXPECT_EQ(gt_hex(r.f.get32(P + act::HEIGHT)), gt_hex(H - 0x300000));
             const call_rec &alloc = st12vs_calls_to(r.f, k0::F_06009478)[0];
             EXPECT_EQ(gt_hex(alloc.r[7]), gt_hex(game::F_0607E040));
+            EXPECT_EQ(r.f.get8(P + act::FACING), 0u);
+            const std::pair<uint32_t, uint32_t> clears[] = {{game::F_0606CCFC, P},
+                                                            {game::F_0606CD04, P + 76},
+                                                            {game::F_0606CD3A, P + 100},
+                                                            {game::F_0606CD5C, P + 120},
+                                                            {game::F_0606CDB8, P + 196}};
+            for (const auto &[fn, arg] : clears) {
+                ASSERT_EQ(r.count(fn), 1u) << gt_hex(fn);
+                EXPECT_EQ(gt_hex(st12vs_calls_to(r.f, fn)[0].r[4]), gt_hex(arg));
+            }
+            ASSERT_EQ(r.count(game::F_0606F434), 1u);
+            EXPECT_EQ(gt_hex(st12vs_calls_to(r.f, game::F_0606F434)[0].r[5]), gt_hex(P));
         }
     }
 }
