@@ -336,6 +336,8 @@ constexpr uint32_t F_06099B90 = 0x06099B90u;   // fighter kind A: ground moves; 
 constexpr uint32_t F_06099BCA = 0x06099BCAu;   // fighter kind A: the ground moves from the slot 3 test
 constexpr uint32_t F_06099D1C = 0x06099D1Cu;   // fighter kind A: air attacks; R0 = 1 when started
 constexpr uint32_t F_06099D8E = 0x06099D8Eu;   // fighter kind A: the dash command; R0 = 1 when started
+constexpr uint32_t F_06099D98 = 0x06099D98u;   // fighter kind A: the dash command's slot 8 test
+constexpr uint32_t F_06099D9C = 0x06099D9Cu;   // fighter kind A: the dash command's choice on T
 constexpr uint32_t F_06099DF4 = 0x06099DF4u;   // fighter kind A: check step
 constexpr uint32_t F_06099EC0 = 0x06099EC0u;   // fighter kind A: motion step
 constexpr uint32_t F_06099EC8 = 0x06099EC8u;   // fighter kind A: motion step from the mode's read

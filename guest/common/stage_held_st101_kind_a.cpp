@@ -426,13 +426,21 @@ void stg_06099D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 06099D8E: the dash command: action 216 toward facing 0 (slot 8) or 1 (slot 9); R0 = 1 when started.
-SH2_BODY(stg_06099D8E, stg101::F_06099D8E)
-void stg_06099D8E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 06099D98: the slot 8 test, R0 = its completed byte's offset. 06099D9C: the choice on T (set: slot 8
+// complete), R13 = 0 from here.
+SH2_BODY(stg_06099D8E, stg101::F_06099D8E, stg101::F_06099D98, stg101::F_06099D9C)
+void stg_06099D8E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg101::SAVES_06099D8E;
+    if (entry == stg101::F_06099D98) goto test;
+    if (entry == stg101::F_06099D9C) goto pick;
     push_saves(c, S);
     c->r[14] = c->r[4];
+    c->r[0] = SLOT8_DONE;
+test:
+    c->t = rd8(c->r[14] + c->r[0]) == 1;
+pick:
     c->r[13] = 0;
-    if (rd8(c->r[14] + SLOT8_DONE) == 1) {
+    if (c->t) {
         wr8(c->r[14] + act::FACING, c->r[13]);
         c->r[4] = c->r[14];
         GCALL(c, img(m, stg101::F_06099862), img(m, 0x06099DA6u));

@@ -2,6 +2,8 @@
 // twin B has no idle starters of actions 11 and 64.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "guest/st141/module.h"
 #include "stage/st101_kind_a_moves_cases.h"
 
@@ -19,4 +21,58 @@ TEST(St141TwinBMoves, Starters) {
         default: return 0;
         }
     });
+}
+
+TEST(St141TwinBMoves, Recognisers) {
+    st101_kind_a_moves_cases::recognisers(&st141_module, 0x0609B49C - 0x060999E2);
+}
+
+// The special-command chooser: slot 8 before slot 9 (slot 9's completed byte left when both are
+// complete), the dash with the facing of the slot; entered also at the slot 8 test (R0 = its byte's
+// offset) and at the choice on T, the frame pushed.
+TEST(St141TwinBMoves, SpecialCommandChooser) {
+    using st101_kind_a_moves_cases::A;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t slot8, slot9;
+        bool t;
+        uint32_t result;
+        uint8_t facing, slot8_after, slot9_after;
+    };
+    const row rows[] = {
+        {"none", 0x0609B84A, 0, 0, false, 0, 7, 0, 0},
+        {"slot 8", 0x0609B84A, 1, 0, false, 1, 0, 0, 0},
+        {"slot 9", 0x0609B84A, 0, 1, false, 1, 1, 0, 0},
+        {"both: slot 8 first", 0x0609B84A, 1, 1, false, 1, 0, 0, 1},
+        {"at the slot 8 test", 0x0609B854, 1, 0, false, 1, 0, 0, 0},
+        {"at the choice, T set", 0x0609B858, 0, 0, true, 1, 0, 0, 0},
+        {"at the choice, T clear: slot 9", 0x0609B858, 1, 1, false, 1, 1, 1, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        st101_kind_a_moves_cases::rig r(&st141_module, 0);
+        r.f.put8(A + act::FACING, 7);
+        r.f.put8(A + 322, w.slot8);
+        r.f.put8(A + 326, w.slot9);
+        std::vector<uint32_t> dash;  // the facing each dash found
+        r.f.stub(0x0609B31E, [&](sh2_ctx &c) { dash.push_back(r.f.get8(c.r[4] + act::FACING)); });
+        if (w.entry == 0x0609B84A) {
+            r.f.c.r[4] = A;
+            r.f.run(w.entry);
+        } else {
+            const uint32_t sp = r.f.c.r[15];
+            for (uint32_t k : {0x1114u, 0x1113u}) r.f.push_arg(k);
+            r.f.push_arg(SH2_SENTINEL_PR);
+            r.f.c.r[14] = A, r.f.c.r[0] = 322, r.f.c.t = w.t;
+            EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+            EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+            EXPECT_EQ(gt_hex(r.f.c.r[13]), "00001113");
+        }
+        EXPECT_EQ(r.f.c.r[0], w.result);
+        EXPECT_EQ(dash.size(), w.result);
+        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing);
+        EXPECT_EQ(r.f.get8(A + 322), w.slot8_after);
+        EXPECT_EQ(r.f.get8(A + 326), w.slot9_after);
+    }
 }
