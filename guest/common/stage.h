@@ -335,6 +335,8 @@ constexpr uint32_t F_06099B48 = 0x06099B48u;   // fighter kind A: the movement c
 constexpr uint32_t F_06099B90 = 0x06099B90u;   // fighter kind A: ground moves; R0 = 1 when started
 constexpr uint32_t F_06099BCA = 0x06099BCAu;   // fighter kind A: the ground moves from the slot 3 test
 constexpr uint32_t F_06099D1C = 0x06099D1Cu;   // fighter kind A: air attacks; R0 = 1 when started
+constexpr uint32_t F_06099D26 = 0x06099D26u;   // fighter kind A: the air attacks' held word load
+constexpr uint32_t F_06099D52 = 0x06099D52u;   // fighter kind A: the air attacks' action 177
 constexpr uint32_t F_06099D8E = 0x06099D8Eu;   // fighter kind A: the dash command; R0 = 1 when started
 constexpr uint32_t F_06099D98 = 0x06099D98u;   // fighter kind A: the dash command's slot 8 test
 constexpr uint32_t F_06099D9C = 0x06099D9Cu;   // fighter kind A: the dash command's choice on T

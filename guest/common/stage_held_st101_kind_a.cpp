@@ -403,23 +403,47 @@ started:
 }
 
 // 06099D1C: the air attacks: by the held lower bit and the pressed buttons; R0 = 1 when one started.
-// The held word is kept in a stack word.
-SH2_BODY(stg_06099D1C, stg101::F_06099D1C)
-void stg_06099D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// The held word is kept in a stack word. 06099D26: the held word's load, R0 = its offset, R6 = 4,
+// R7 = 1, the stack word reserved. 06099D52: the lower bit's button 4: action 177.
+SH2_BODY(stg_06099D1C, stg101::F_06099D1C, stg101::F_06099D26, stg101::F_06099D52)
+void stg_06099D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg101::F_06099D26) goto buttons;
+    if (entry == stg101::F_06099D52) goto lower_4;
     push_saves(c, stg101::SAVES_06099D1C);
     c->r[15] -= 4;
-    wr32(c->r[15], (uint32_t)(int32_t)rds16(c->r[4] + act::HELD));
-    const uint32_t p = rd16(c->r[4] + act::PRESSED);
-    uint32_t fn;
-    if ((rd32(c->r[15]) & 0x20u) != 0)
-        fn = (p & 0x01u) ? stg101::F_0606B122 : (p & 0x04u) ? stg101::F_0606B0DE : 0;
-    else
-        fn = (p & 0x01u) ? stg101::F_0606B100 : (p & 0x04u) ? stg101::F_0606B0BC : 0;
-    c->r[0] = 0;
-    if (fn != 0) {
-        GCALL(c, fn, img(m, 0x06099D70u));
-        c->r[0] = 1;
+    c->r[0] = act::HELD;
+    c->r[6] = 4;
+    c->r[7] = 1;
+buttons:
+    wr32(c->r[15], (uint32_t)(int32_t)rds16(c->r[4] + c->r[0]));
+    {
+        const uint32_t p = rd16(c->r[4] + act::PRESSED);
+        c->r[7] &= p;
+        c->r[6] &= p;
     }
+    if ((rd32(c->r[15]) & 0x20u) != 0) {
+        if (c->r[7] != 0) {
+            GCALL(c, stg101::F_0606B122, img(m, 0x06099D4Cu));
+            goto started;
+        }
+        if (c->r[6] != 0) goto lower_4;
+    } else {
+        if (c->r[7] != 0) {
+            GCALL(c, stg101::F_0606B100, img(m, 0x06099D66u));
+            goto started;
+        }
+        if (c->r[6] != 0) {
+            GCALL(c, stg101::F_0606B0BC, img(m, 0x06099D76u));
+            goto started;
+        }
+    }
+    c->r[0] = 0;
+    goto done;
+lower_4:
+    GCALL(c, stg101::F_0606B0DE, img(m, 0x06099D58u));
+started:
+    c->r[0] = 1;
+done:
     c->r[15] += 4;
     pop_saves(c, stg101::SAVES_06099D1C);
     RTS(c);

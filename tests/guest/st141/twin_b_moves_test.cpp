@@ -76,3 +76,43 @@ TEST(St141TwinBMoves, SpecialCommandChooser) {
         EXPECT_EQ(r.f.get8(A + 326), w.slot9_after);
     }
 }
+
+// The momentum attack chooser: by the held lower bit and the pressed buttons; entered also at the held
+// word's load (R0 = its offset, R6 = 4, R7 = 1, the stack word reserved) and at action 177.
+TEST(St141TwinBMoves, MomentumChooser) {
+    using st101_kind_a_moves_cases::A;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t held, pressed;
+        uint32_t starter;  // 0: none
+    };
+    const row rows[] = {
+        {"lower, button 1", 0x0609B7D8, 0x20, 1, game::F_0606B122},
+        {"lower, button 4", 0x0609B7D8, 0x20, 4, game::F_0606B0DE},
+        {"button 1", 0x0609B7D8, 0, 1, game::F_0606B100},
+        {"button 4", 0x0609B7D8, 0x80, 4, game::F_0606B0BC},
+        {"another button: none", 0x0609B7D8, 0x20, 2, 0},
+        {"at the load", 0x0609B7E2, 0x20, 5, game::F_0606B122},
+        {"at action 177", 0x0609B80E, 0, 0, game::F_0606B0DE},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        st101_kind_a_moves_cases::rig r(&st141_module, 0);
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        r.f.c.r[4] = A;
+        if (w.entry == 0x0609B7D8) {
+            r.f.run(w.entry);
+        } else {
+            const uint32_t sp = r.f.c.r[15];
+            r.f.push_arg(SH2_SENTINEL_PR);
+            r.f.push_arg(0x77);  // the stack word
+            r.f.c.r[0] = act::HELD, r.f.c.r[6] = 4, r.f.c.r[7] = 1;
+            EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+            EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        }
+        EXPECT_EQ(r.f.c.r[0], w.starter ? 1u : 0u);
+        EXPECT_EQ(r.order(), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
+    }
+}
