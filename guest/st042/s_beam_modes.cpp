@@ -2,6 +2,7 @@
 // 26 (the forward effect wave of action 161). Its mode 27 is held (guest/common/stage_held_st042_beam.cpp).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_effect.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
@@ -203,25 +204,7 @@ SH2_ENTRY void st042_0609C734(sh2_ctx *c) {
         GCALL_ARGS(c, game::F_0606CD3A, 0x0609C8CEu, c->r[13] + 100u);
         GCALL_ARGS(c, game::F_0606CD5C, 0x0609C8D8u, c->r[13] + 120u);
         GCALL_ARGS(c, game::F_0606CDB8, 0x0609C8E2u, c->r[13] + 196u);
-        {
-            const uint32_t a = c->r[14], p = c->r[13];
-            wr8(p + act::KIND, 1);
-            wr8(p + act::ACTION, 12);
-            wr8(p + act::MOTION, 44);
-            wr16(p + act::COLOUR, 0x1840);
-            wr32(p + act::X, rd32(a + act::X));
-            wr32(p + act::HEIGHT, rd32(a + act::HEIGHT));
-            wr32(p + act::DEPTH, rd32(a + act::DEPTH));
-            for (uint32_t off = act::VX; off <= act::AHEIGHT; off += 4) wr32(p + off, 0);
-            wr32(p + act::MOTION_WORD, (uint32_t)(((int32_t)rds16(a + act::SCALE) * 16) / 256));
-            wr16(p + 182, 64);
-            wr8(p + act::FACING, rd8(a + act::FACING));
-            wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
-            wr16(p + act::SCALE, rd16(a + act::SCALE));
-            wr8(p + act::BIT, rd8(a + act::BIT));
-            wr8(p + act::SAVED_SIDE, 0xFE);
-            wr32(p + 8, a);
-        }
+        stage_burst_object_fields(c->r[13], c->r[14]);
         GCALL_ARGS(c, game::F_0606F434, 0x0609C97Cu, c->r[14], c->r[13]);
         c->r[15] += 4;
         pop_saves(c, st042::SAVES_0609C734);

@@ -7,6 +7,7 @@
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st12vs/control_task.h"
 #include "guest/st12vs/st12vs.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -20,11 +21,6 @@ void task_tail(sh2_ctx *c, uint32_t to) {
     c->r[4] = c->r[13];
     pop_saves(c, st12vs::SAVES_060A0FF4);
     GJUMP(c, to);
-}
-
-int32_t absdiff(uint32_t a, uint32_t b) {
-    const int32_t d = (int32_t)(a - b);
-    return d < 0 ? (int32_t)(0u - (uint32_t)d) : d;
 }
 
 }  // namespace
@@ -139,9 +135,9 @@ void st12vs_kind_e_input(sh2_ctx *c, uint32_t e) {
     a = c->r[14], o = c->r[13];
     GCALL_ARGS(c, game::F_0606EF58, 0x060A11DAu, a);
     if ((c->r[0] & 0xFFu) == 0) goto end;
-    c->r[12] = (uint32_t)absdiff(rd32(a + act::X), rd32(o + act::X));
-    wr32(c->r[15] + L_DY, (uint32_t)absdiff(rd32(a + act::HEIGHT), rd32(o + act::HEIGHT)));
-    if (absdiff(rd32(a + act::DEPTH), rd32(o + act::DEPTH)) > 0x00100000) goto end;
+    c->r[12] = (uint32_t)st12vs_absdiff(rd32(a + act::X), rd32(o + act::X));
+    wr32(c->r[15] + L_DY, (uint32_t)st12vs_absdiff(rd32(a + act::HEIGHT), rd32(o + act::HEIGHT)));
+    if (st12vs_absdiff(rd32(a + act::DEPTH), rd32(o + act::DEPTH)) > 0x00100000) goto end;
     if ((int32_t)rd32(a + act::X) >= (int32_t)rd32(o + act::X)) {
         wr32(c->r[15] + L_DIR, 0x40);
         wr32(c->r[15] + L_DIR_DOWN, 0x60);

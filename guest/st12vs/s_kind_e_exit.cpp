@@ -4,6 +4,7 @@
 // masked or reduced draw passes through the absolute value.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_effect.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st12vs/st12vs.h"
@@ -78,26 +79,7 @@ SH2_ENTRY void st12vs_0609FAFC(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_0606CD5C, 0x0609FC64u, c->r[13] + 120u);
     GCALL_ARGS(c, game::F_0606CDB8, 0x0609FC6Eu, c->r[13] + 196u);
     const uint32_t p = c->r[13];
-    wr8(p + act::KIND, 1);
-    wr8(p + act::ACTION, 12);
-    wr8(p + act::MOTION, 44);
-    wr16(p + act::COLOUR, 0x1840);
-    wr32(p + act::X, rd32(a + act::X));
-    wr32(p + act::HEIGHT, rd32(a + act::HEIGHT));
-    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
-    wr32(p + 144, 0);
-    wr32(p + act::VHEIGHT, 0);
-    wr32(p + act::VX, 0);
-    wr32(p + act::AHEIGHT, 0);
-    wr32(p + act::AX, 0);
-    wr32(p + act::MOTION_WORD, (uint32_t)(((int32_t)rds16(a + act::SCALE) * 16) / 256));
-    wr16(p + 182, 64);
-    wr8(p + act::FACING, rd8(a + act::FACING));
-    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
-    wr16(p + act::SCALE, rd16(a + act::SCALE));
-    wr8(p + act::BIT, rd8(a + act::BIT));
-    wr8(p + act::SAVED_SIDE, 0xFE);
-    wr32(p + 8, a);
+    stage_burst_object_fields(p, a);
     GCALL_ARGS(c, game::F_0606F434, 0x0609FD1Cu, a, p);
     c->r[15] += 4;
     pop_saves(c, st12vs::SAVES_0609FAFC);
