@@ -334,6 +334,10 @@ constexpr uint32_t F_06099AF0 = 0x06099AF0u;   // fighter kind A: the lowered tu
 constexpr uint32_t F_06099B48 = 0x06099B48u;   // fighter kind A: the movement check's walk rule
 constexpr uint32_t F_06099B90 = 0x06099B90u;   // fighter kind A: ground moves; R0 = 1 when started
 constexpr uint32_t F_06099BCA = 0x06099BCAu;   // fighter kind A: the ground moves from the slot 3 test
+constexpr uint32_t F_06099BE4 = 0x06099BE4u;   // fighter kind A: the ground moves from the slot 4 test
+constexpr uint32_t F_06099C40 = 0x06099C40u;   // fighter kind A: the ground moves: button 4, none held
+constexpr uint32_t F_06099C80 = 0x06099C80u;   // fighter kind A: the ground moves: action 161's box words
+constexpr uint32_t F_06099CBE = 0x06099CBEu;   // fighter kind A: the ground moves: button 4, 0x20 held
 constexpr uint32_t F_06099D1C = 0x06099D1Cu;   // fighter kind A: air attacks; R0 = 1 when started
 constexpr uint32_t F_06099D26 = 0x06099D26u;   // fighter kind A: the air attacks' held word load
 constexpr uint32_t F_06099D52 = 0x06099D52u;   // fighter kind A: the air attacks' action 177

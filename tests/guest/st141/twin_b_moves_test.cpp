@@ -116,3 +116,57 @@ TEST(St141TwinBMoves, MomentumChooser) {
         EXPECT_EQ(r.order(), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
     }
 }
+
+// The attack chooser's entries inside its frame (R14 = the fighter, R13 = 0, R11 = 1): the slot 4
+// test, button 4 with no direction or with 0x20 held (R4 = the pressed word's 0x04, R5 its 0x01, R7 the
+// held word), action 161's box words (R4 = the box, R5 = 8, R3 = the box service).
+TEST(St141TwinBMoves, AttackChooserEntries) {
+    using st101_kind_a_moves_cases::A;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r4, r5, r7;
+        uint8_t slot4;
+        uint32_t starter;  // 0: none
+    };
+    const uint32_t BOX = 0x0609793Cu;
+    const row rows[] = {
+        {"slot 4: the hop back", 0x0609B6A8, 16, 0, 0, 1, 0x0609B198},
+        {"slot 4 clear: the attacks, none", 0x0609B6A8, 16, 0, 0, 0, 0},
+        {"button 4, none held: action 160", 0x0609B704, 4, 0, 0, 0, game::F_0606AF0C},
+        {"no button 4, none held: nothing", 0x0609B704, 0, 0, 0, 0, 0},
+        {"no button 4, 0x20 held as well: the lower rule, none", 0x0609B704, 0, 0, 0x20, 0, 0},
+        {"the box words", 0x0609B744, BOX, 8, 0, 0, game::F_0606E0E0},
+        {"button 4, 0x20 held: action 168", 0x0609B782, 4, 0, 0x20, 0, 0x0609B238},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        st101_kind_a_moves_cases::rig r(&st141_module, 0);
+        r.f.stub(0x0609B198);
+        r.f.stub(0x0609B238);
+        r.f.put8(A + 306, w.slot4);
+        r.f.fill(BOX, BOX + 24, 0x11);
+        const uint32_t sp = r.f.c.r[15];
+        for (uint32_t k : {0x1114u, 0x1113u, 0x1112u, 0x1111u}) r.f.push_arg(k);
+        r.f.push_arg(SH2_SENTINEL_PR);
+        r.f.c.r[14] = A, r.f.c.r[13] = 0, r.f.c.r[11] = 1;
+        r.f.c.r[4] = w.r4, r.f.c.r[5] = w.r5, r.f.c.r[7] = w.r7, r.f.c.r[6] = w.r7 & 0xF0;
+        r.f.c.r[3] = game::F_0606E0E0;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(r.f.c.r[12]), "00001112");
+        EXPECT_EQ(r.f.c.r[0], w.starter ? 1u : 0u);
+        EXPECT_EQ(r.order(), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
+        if (w.starter) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+        }
+        if (w.entry == 0x0609B744) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(BOX));
+            EXPECT_EQ(r.f.get8(BOX + 4), 0x11u) << "its first bytes as the caller wrote them";
+            EXPECT_EQ(r.f.get16(BOX + 6), 8u);
+            EXPECT_EQ(r.f.get16(BOX + 8), 0xFFE2u);
+            EXPECT_EQ(r.f.get16(BOX + 12), 32u);
+            EXPECT_EQ(r.f.get16(BOX + 22), 0u);
+        }
+    }
+}

@@ -166,8 +166,8 @@ inline void choosers(const sh2_module *m, uint32_t s) {
     r.f.stub(game::F_0606AF3E, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });  // R4 is the callee's to change
     EXPECT_EQ(r.run(0x06099B90), 1u);
     ASSERT_EQ(r.order(), (std::vector<uint32_t>{game::F_0606AF3E, game::F_0606E0E0}));
-    EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(0x06099CD2u + s));
-    EXPECT_EQ(gt_hex(r.f.calls[1].pr), gt_hex(0x06099D0Au + s));
+    EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(0x06099C6Cu + s));
+    EXPECT_EQ(gt_hex(r.f.calls[1].pr), gt_hex(0x06099CACu + s));
     EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(A)) << "the box is the actor's";
 }
 
