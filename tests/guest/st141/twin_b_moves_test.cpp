@@ -170,3 +170,77 @@ TEST(St141TwinBMoves, AttackChooserEntries) {
         }
     }
 }
+
+// The ground-move chooser: each outcome a tail call with R14 popped (the walk start through the tail
+// that jumps to R2), or a return; entered also past its push, at the turns and at the crouch rules.
+TEST(St141TwinBMoves, GroundMoveChooser) {
+    using st101_kind_a_moves_cases::A;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t held;
+        uint8_t action, facing, stance;
+        uint32_t to;  // 0: a return
+        uint8_t facing_after;
+    };
+    const uint32_t HEAD = 0x0609B4BE;
+    // clang-format off
+    const row rows[] = {
+        {"the plane change first", HEAD, 0x8012, 16, 0, 0, game::F_0606C25C, 0},
+        {"guard with 0x10", HEAD, 0x0012, 16, 0, 0, game::F_0606AE20, 0},
+        {"guard with 0x20", HEAD, 0x0022, 16, 0, 0, game::F_0606AE7C, 0},
+        {"guard", HEAD, 0x0002, 16, 0, 0, game::F_0606ADC4, 0},
+        {"jump", HEAD, 0x0010, 16, 0, 0, game::F_0606AB4E, 0},
+        {"no jump in action 25", HEAD, 0x0010, 25, 0, 0, 0, 0},
+        {"turn to 1", HEAD, 0x0040, 16, 0, 0, game::F_0606AAAC, 1},
+        {"turn to 0", HEAD, 0x0080, 16, 1, 0, game::F_0606AAAC, 0},
+        {"no turn in action 17", HEAD, 0x0040, 17, 0, 0, 0, 0},
+        {"crouched turn in action 17", HEAD, 0x0040, 17, 0, 1, game::F_0606AAF4, 1},
+        {"crouched turn", HEAD, 0x0080, 16, 1, 1, game::F_0606AAF4, 0},
+        {"no crouched turn in action 19", HEAD, 0x00A0, 19, 1, 1, 0, 1},
+        {"crouch", HEAD, 0x0020, 16, 0, 0, game::F_0606AA5C, 0},
+        {"no crouch in action 20", HEAD, 0x0020, 20, 0, 0, 0, 0},
+        {"the release in action 20", HEAD, 0x0000, 20, 0, 1, game::F_0606AA84, 0},
+        {"crouch release", HEAD, 0x0000, 16, 0, 1, game::F_0606AA84, 0},
+        {"no release in action 21", HEAD, 0x0000, 21, 0, 1, 0, 0},
+        {"walk toward +X", HEAD, 0x0080, 16, 0, 0, game::F_0606AB1C, 0},
+        {"walk toward -X", HEAD, 0x0040, 16, 1, 0, game::F_0606AB1C, 1},
+        {"stop walking", HEAD, 0x0000, 22, 0, 0, game::F_0606AA00, 0},
+        {"walking on", HEAD, 0x0080, 22, 0, 0, 0, 0},
+        {"past the push", 0x0609B4C0, 0x0010, 16, 0, 0, game::F_0606AB4E, 0},
+        {"at the turns", 0x0609B552, 0x0040, 16, 0, 0, game::F_0606AAAC, 1},
+        {"at the crouch rules", 0x0609B5C0, 0x0020, 16, 0, 0, game::F_0606AA5C, 0},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        st101_kind_a_moves_cases::rig r(&st141_module, 0);
+        for (uint32_t a : {game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4,
+                           game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
+                           game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00})
+            r.f.stub(a);
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(A + act::FACING, w.facing);
+        r.f.put8(A + act::CROUCH, w.stance);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[14] = 0x1114;
+        if (w.entry != HEAD) r.f.push_arg(0x1114);
+        r.f.c.r[4] = A;
+        if (w.entry == 0x0609B552 || w.entry == 0x0609B5C0) {
+            r.f.c.r[5] = w.held, r.f.c.r[6] = w.action, r.f.c.r[7] = w.facing, r.f.c.r[14] = w.held & 0x20;
+            r.f.c.r[0] = w.entry == 0x0609B552 ? act::CROUCH : w.action;
+        }
+        r.f.c.pr = SH2_SENTINEL_PR;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "00001114");
+        EXPECT_EQ(r.order(), w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
+        if (w.to) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail call";
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[14]), "00001114");
+        }
+        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing_after);
+    }
+}
