@@ -334,8 +334,16 @@ constexpr uint32_t F_06099AF0 = 0x06099AF0u;   // fighter kind A: the lowered tu
 constexpr uint32_t F_06099B48 = 0x06099B48u;   // fighter kind A: the movement check's walk rule
 constexpr uint32_t F_06099B90 = 0x06099B90u;   // fighter kind A: ground moves; R0 = 1 when started
 constexpr uint32_t F_06099BCA = 0x06099BCAu;   // fighter kind A: the ground moves from the slot 3 test
+constexpr uint32_t F_06099BE4 = 0x06099BE4u;   // fighter kind A: the ground moves from the slot 4 test
+constexpr uint32_t F_06099C40 = 0x06099C40u;   // fighter kind A: the ground moves: button 4, none held
+constexpr uint32_t F_06099C80 = 0x06099C80u;   // fighter kind A: the ground moves: action 161's box words
+constexpr uint32_t F_06099CBE = 0x06099CBEu;   // fighter kind A: the ground moves: button 4, 0x20 held
 constexpr uint32_t F_06099D1C = 0x06099D1Cu;   // fighter kind A: air attacks; R0 = 1 when started
+constexpr uint32_t F_06099D26 = 0x06099D26u;   // fighter kind A: the air attacks' held word load
+constexpr uint32_t F_06099D52 = 0x06099D52u;   // fighter kind A: the air attacks' action 177
 constexpr uint32_t F_06099D8E = 0x06099D8Eu;   // fighter kind A: the dash command; R0 = 1 when started
+constexpr uint32_t F_06099D98 = 0x06099D98u;   // fighter kind A: the dash command's slot 8 test
+constexpr uint32_t F_06099D9C = 0x06099D9Cu;   // fighter kind A: the dash command's choice on T
 constexpr uint32_t F_06099DF4 = 0x06099DF4u;   // fighter kind A: check step
 constexpr uint32_t F_06099EC0 = 0x06099EC0u;   // fighter kind A: motion step
 constexpr uint32_t F_06099EC8 = 0x06099EC8u;   // fighter kind A: motion step from the mode's read
@@ -742,6 +750,7 @@ namespace stg42b {
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // GAME.BIN: command recogniser, slot R6 on table R5
 constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the common motion step of actor R4
 constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN: the reaction service of actor R4
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // GAME.BIN: the landing of actor R4 (action 26, mode 2)
 constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // GAME.BIN: action setter, the air guard (60)
 constexpr uint32_t F_0606B100 = 0x0606B100u;  // GAME.BIN: action setter, action 178
 constexpr uint32_t F_0606B144 = 0x0606B144u;  // GAME.BIN: action setter, the quick recovery (192)
@@ -753,21 +762,25 @@ constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // GAME.BIN: the standard command 
 constexpr uint32_t F_0606D428 = 0x0606D428u;  // GAME.BIN: spend R5 points of actor R4 (R0 low byte 0: spent)
 constexpr uint32_t SLOT16 = 0x06092F4Au;      // GAME.BIN data: the command table of slot 16
 constexpr uint32_t SLOT17 = 0x06092F68u;      // GAME.BIN data: the command table of slot 17
-constexpr uint32_t F_0609C66A = 0x0609C66Au;  // reaction 184, back on the floor
-constexpr uint32_t F_0609C69E = 0x0609C69Eu;  // action 161, motion mode 26
-constexpr uint32_t F_0609C6D0 = 0x0609C6D0u;  // action 176, motion mode 27
-constexpr uint32_t F_0609C6F2 = 0x0609C6F2u;  // action 216, motion mode 28, 64 points
-constexpr uint32_t F_0609C734 = 0x0609C734u;  // motion mode 17
-constexpr uint32_t F_0609CA50 = 0x0609CA50u;  // motion mode 26
-constexpr uint32_t F_0609CFDE = 0x0609CFDEu;  // motion mode 27
-constexpr uint32_t F_0609D0E8 = 0x0609D0E8u;  // motion mode 28
-constexpr uint32_t F_0609D6EC = 0x0609D6ECu;  // the command recognisers
-constexpr uint32_t F_0609D9C6 = 0x0609D9C6u;  // the second attack input (the bit-3 check)
-constexpr uint32_t F_0609DACC = 0x0609DACCu;  // the input checks by the check flags
-constexpr uint32_t F_0609DB44 = 0x0609DB44u;  // the motion step
-constexpr uint32_t F_0609DBA6 = 0x0609DBA6u;  // the reaction step
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record (scratch)
+constexpr uint32_t F_0609C66A = 0x0609C66Au;     // reaction 184, back on the floor
+constexpr uint32_t F_0609C69E = 0x0609C69Eu;     // action 161, motion mode 26
+constexpr uint32_t F_0609C6D0 = 0x0609C6D0u;     // action 176, motion mode 27
+constexpr uint32_t F_0609C6F2 = 0x0609C6F2u;     // action 216, motion mode 28, 64 points
+constexpr uint32_t F_0609C734 = 0x0609C734u;     // motion mode 17
+constexpr uint32_t F_0609CA50 = 0x0609CA50u;     // motion mode 26
+constexpr uint32_t F_0609CFDE = 0x0609CFDEu;     // motion mode 27
+constexpr uint32_t F_0609D088 = 0x0609D088u;     // motion mode 27: the spawn
+constexpr uint32_t F_0609D0E8 = 0x0609D0E8u;     // motion mode 28
+constexpr uint32_t F_0609D6EC = 0x0609D6ECu;     // the command recognisers
+constexpr uint32_t F_0609D9C6 = 0x0609D9C6u;     // the second attack input (the bit-3 check)
+constexpr uint32_t F_0609DACC = 0x0609DACCu;     // the input checks by the check flags
+constexpr uint32_t F_0609DB44 = 0x0609DB44u;     // the motion step
+constexpr uint32_t F_0609DBA6 = 0x0609DBA6u;     // the reaction step
+constexpr uint32_t F_0609E278 = 0x0609E278u;     // the effect object's spawner, R4 = the description
 constexpr sh2_saves SAVES_0609C66A{14, SH2_PR};  // every starter's and hook's frame
-constexpr sh2_saves SAVES_0609D9C6{SH2_PR};      // the second attack input, then the held word's halfword
+constexpr sh2_saves SAVES_0609CFDE{14, SH2_PR, SH2_MACL};  // motion mode 27
+constexpr sh2_saves SAVES_0609D9C6{SH2_PR};  // the second attack input, then the held word's halfword
 }  // namespace stg42b
 // ST03VS.BIN's actor routine, which other stages run at the same addresses with their own kind tables
 // (stage_st03vs_actor_run.cpp): the GAME.BIN services and data it uses, the kind tables' addresses and

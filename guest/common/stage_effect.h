@@ -75,3 +75,25 @@ inline bool stage_effect_placed(uint32_t o) {
     const int32_t w = sh2_wide_x, x = rds16(o + obj::SCREEN_X), y = rds16(o + obj::SCREEN_Y);
     return -64 - w < x && x < 384 + w && -64 - w < y && y < 480;
 }
+
+// The fields of the 320-byte burst object (GAME.BIN's handler of action 12, motion mode 44) that a
+// defeated fighter a leaves in its place, after the object's blocks are cleared: at a's place and at
+// rest, its size (a's scale x 16 / 256), facing, draw order + 1, scale, bit and owner.
+inline void stage_burst_object_fields(uint32_t p, uint32_t a) {
+    wr8(p + act::KIND, 1);
+    wr8(p + act::ACTION, 12);
+    wr8(p + act::MOTION, 44);
+    wr16(p + act::COLOUR, 0x1840);
+    wr32(p + act::X, rd32(a + act::X));
+    wr32(p + act::HEIGHT, rd32(a + act::HEIGHT));
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    for (uint32_t off = act::VX; off <= act::AHEIGHT; off += 4) wr32(p + off, 0);
+    wr32(p + act::MOTION_WORD, (uint32_t)(((int32_t)rds16(a + act::SCALE) * 16) / 256));
+    wr16(p + 182, 64);
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
+    wr16(p + act::SCALE, rd16(a + act::SCALE));
+    wr8(p + act::BIT, rd8(a + act::BIT));
+    wr8(p + act::SAVED_SIDE, 0xFE);
+    wr32(p + 8, a);
+}

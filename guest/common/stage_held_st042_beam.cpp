@@ -176,3 +176,44 @@ void stg_0609D9C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     second_end(c, 1);
 }
+
+// 0609CFDE: motion mode 27, the leap: X by the speed along the facing, the height by its speed and
+// gravity; at the first tick of each of the frames 1 to 4 an effect object 32.0 ahead and above; the
+// landing on the floor. Saves R14, PR and MACL.
+// 0609D088: the spawn, R1 = the facing's sign x the X scale << 10, R3 = the new X.
+SH2_BODY(stg_0609CFDE, stg42b::F_0609CFDE, stg42b::F_0609D088)
+void stg_0609CFDE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const uint32_t q = stg42b::SPAWN_REQUEST;
+    if (entry == stg42b::F_0609D088) goto spawn;
+    push_saves(c, stg42b::SAVES_0609CFDE);
+    c->r[14] = c->r[4];
+    {
+        const uint32_t a = c->r[14], vx = rd32(a + act::VX);
+        wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + vx : rd32(a + act::X) - vx);
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        wr32(q + 12, rd32(a + act::DEPTH));
+        for (uint32_t off = 16; off <= 36; off += 4) wr32(q + off, 0);
+        wr16(q + 42, rd16(a + act::SCALE));
+        wr16(q + 46, rd16(a + act::DEPTH_BIAS));
+        wr16(q + 50, rd16(a + act::COLOUR) | 0x1800u);
+        wr8(q + 52, 0xFF);
+        wr8(q + 55, rd8(a + act::FACING));
+        const uint32_t frame = rd8(a + act::FRAME);
+        if (frame < 1 || frame > 4 || rds16(a + act::FRAME_TIMER) != 0) goto land;
+        c->r[1] = ((2u * rd8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X)) << 10;
+        c->r[3] = rd32(a + act::X);
+    }
+spawn:
+    wr32(q + 4, c->r[3] - (c->r[1] << 3));
+    wr32(q + 8, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 8192u);
+    wr16(q + 44, 0x140);
+    c->r[4] = q;
+    GCALL(c, img(m, stg42b::F_0609E278), img(m, 0x0609D0B4u));
+land:
+    c->r[4] = c->r[14];
+    const bool landed = (int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR);
+    pop_saves(c, stg42b::SAVES_0609CFDE);
+    if (landed) GJUMP(c, stg42b::F_0606ACC0);
+    RTS(c);
+}

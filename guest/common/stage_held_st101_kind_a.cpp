@@ -329,13 +329,19 @@ start:
 // 06099B90: the ground moves: the run of slot 2 (facing 0) or slot 3 (facing 1), the hop back of slot 4,
 // else an attack by the held direction and the pressed buttons; R0 = 1 when an action started.
 // 06099BCA: from the slot 3 test, R14 = the actor, R11 = 1, R13 = 0, R4 = the action, R6 = the held
-// direction group, R7 = the held word.
-SH2_BODY(stg_06099B90, stg101::F_06099B90, stg101::F_06099BCA)
+// direction group, R7 = the held word. 06099BE4: from the slot 4 test, the same registers.
+// 06099C40: no direction held, button 1 not pressed: button 4 (R4 = the pressed word's 0x04, R5 its
+// 0x01). 06099C80: action 161's box, its first bytes written (R4 = the box, R5 = 8, R3 = the box
+// service): its words, the box. 06099CBE: 0x20 held, button 1 not pressed: button 4, the same registers.
+SH2_BODY(stg_06099B90, stg101::F_06099B90, stg101::F_06099BCA, stg101::F_06099BE4, stg101::F_06099C40,
+         stg101::F_06099C80, stg101::F_06099CBE)
 void stg_06099B90(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg101::SAVES_06099B90;
-    uint32_t fn = 0, p = 0, d = 0;
-    bool box = false;
     if (entry == stg101::F_06099BCA) goto slot3;
+    if (entry == stg101::F_06099BE4) goto slot4;
+    if (entry == stg101::F_06099C40) goto still_4;
+    if (entry == stg101::F_06099C80) goto box_words;
+    if (entry == stg101::F_06099CBE) goto low_4;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -368,34 +374,71 @@ slot4:
         goto started;
     }
 attacks:
-    d = c->r[6];
-    p = rd16(c->r[14] + act::PRESSED);
-    if (d == 0) {
-        fn = (p & 0x01u) ? stg101::F_0606AF70 : (p & 0x04u) ? stg101::F_0606AF0C : 0;
-    } else if (d == 0x80 || d == 0x40) {
-        fn = (p & 0x01u) ? stg101::F_0606AFA2 : (p & 0x04u) ? stg101::F_0606AF3E : 0;
-        box = fn == stg101::F_0606AF3E;
-    } else if (d == 0x20) {
-        fn = (p & 0x01u) ? stg101::F_0606B058 : (p & 0x04u) ? img(m, stg101::F_060997B4) : 0;
+    c->r[12] = c->r[7] & 0xF0u;
+    {
+        const uint32_t p = rd16(c->r[14] + act::PRESSED);
+        c->r[5] = p & 0x01u;
+        c->r[4] = p & 0x04u;
     }
-    if (fn == 0 && (c->r[7] & 0x20u) != 0)
-        fn = (p & 0x01u) ? img(m, stg101::F_060997EC) : (p & 0x04u) ? img(m, stg101::F_06099824) : 0;
-    if (fn == 0) {
-        c->r[0] = 0;
-        pop_saves(c, S);
-        RTS(c);
-        return;
+    if (c->r[12] == 0) {
+        if (c->r[5] != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, stg101::F_0606AF70, img(m, 0x06099C3Au));
+            goto started;
+        }
+    still_4:
+        if (c->r[4] != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, stg101::F_0606AF0C, img(m, 0x06099C4Cu));
+            goto started;
+        }
+        goto lower;
     }
-    c->r[4] = c->r[14];
-    if (!box) {
-        GCALL(c, fn, img(m, 0x06099CC6u));
+    if (c->r[12] == 0x80 || c->r[12] == 0x40) {
+        if (c->r[5] != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, stg101::F_0606AFA2, img(m, 0x06099C5Eu));
+            goto started;
+        }
+        if (c->r[4] == 0) goto lower;
+        c->r[4] = c->r[14];
+        GCALL(c, stg101::F_0606AF3E, img(m, 0x06099C6Cu));
+        c->r[4] = BOX;
+        c->r[5] = 8;
+        c->r[3] = stg101::F_0606E0E0;
+        wr8(BOX + 4, 0xB8);
+        wr8(BOX + 5, 26);
+    box_words:
+        for (uint32_t i = 0; i < 9; ++i) wr16(c->r[4] + 6 + 2 * i, STAGE_BOX_161[i]);
+        c->r[5] = c->r[4];
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], img(m, 0x06099CACu));
         goto started;
     }
-    GCALL(c, stg101::F_0606AF3E, img(m, 0x06099CD2u));
-    stage_box_template(BOX, STAGE_BOX_161);
-    c->r[4] = c->r[14];
-    c->r[5] = BOX;
-    GCALL(c, stg101::F_0606E0E0, img(m, 0x06099D0Au));
+    if (c->r[12] == 0x20) {
+        if (c->r[5] != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, stg101::F_0606B058, img(m, 0x06099CB8u));
+            goto started;
+        }
+    low_4:
+        if (c->r[4] != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, stg101::F_060997B4), img(m, 0x06099CC8u));
+            goto started;
+        }
+    }
+lower:
+    if ((c->r[7] & 0x20u) != 0 && (c->r[5] != 0 || c->r[4] != 0)) {
+        const uint32_t fn = c->r[5] != 0 ? img(m, stg101::F_060997EC) : img(m, stg101::F_06099824);
+        c->r[4] = c->r[14];
+        GCALL(c, fn, img(m, 0x06099CE2u));
+        goto started;
+    }
+    c->r[0] = 0;
+    pop_saves(c, S);
+    RTS(c);
+    return;
 started:
     c->r[0] = c->r[11];
     pop_saves(c, S);
@@ -403,36 +446,68 @@ started:
 }
 
 // 06099D1C: the air attacks: by the held lower bit and the pressed buttons; R0 = 1 when one started.
-// The held word is kept in a stack word.
-SH2_BODY(stg_06099D1C, stg101::F_06099D1C)
-void stg_06099D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// The held word is kept in a stack word. 06099D26: the held word's load, R0 = its offset, R6 = 4,
+// R7 = 1, the stack word reserved. 06099D52: the lower bit's button 4: action 177.
+SH2_BODY(stg_06099D1C, stg101::F_06099D1C, stg101::F_06099D26, stg101::F_06099D52)
+void stg_06099D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg101::F_06099D26) goto buttons;
+    if (entry == stg101::F_06099D52) goto lower_4;
     push_saves(c, stg101::SAVES_06099D1C);
     c->r[15] -= 4;
-    wr32(c->r[15], (uint32_t)(int32_t)rds16(c->r[4] + act::HELD));
-    const uint32_t p = rd16(c->r[4] + act::PRESSED);
-    uint32_t fn;
-    if ((rd32(c->r[15]) & 0x20u) != 0)
-        fn = (p & 0x01u) ? stg101::F_0606B122 : (p & 0x04u) ? stg101::F_0606B0DE : 0;
-    else
-        fn = (p & 0x01u) ? stg101::F_0606B100 : (p & 0x04u) ? stg101::F_0606B0BC : 0;
-    c->r[0] = 0;
-    if (fn != 0) {
-        GCALL(c, fn, img(m, 0x06099D70u));
-        c->r[0] = 1;
+    c->r[0] = act::HELD;
+    c->r[6] = 4;
+    c->r[7] = 1;
+buttons:
+    wr32(c->r[15], (uint32_t)(int32_t)rds16(c->r[4] + c->r[0]));
+    {
+        const uint32_t p = rd16(c->r[4] + act::PRESSED);
+        c->r[7] &= p;
+        c->r[6] &= p;
     }
+    if ((rd32(c->r[15]) & 0x20u) != 0) {
+        if (c->r[7] != 0) {
+            GCALL(c, stg101::F_0606B122, img(m, 0x06099D4Cu));
+            goto started;
+        }
+        if (c->r[6] != 0) goto lower_4;
+    } else {
+        if (c->r[7] != 0) {
+            GCALL(c, stg101::F_0606B100, img(m, 0x06099D66u));
+            goto started;
+        }
+        if (c->r[6] != 0) {
+            GCALL(c, stg101::F_0606B0BC, img(m, 0x06099D76u));
+            goto started;
+        }
+    }
+    c->r[0] = 0;
+    goto done;
+lower_4:
+    GCALL(c, stg101::F_0606B0DE, img(m, 0x06099D58u));
+started:
+    c->r[0] = 1;
+done:
     c->r[15] += 4;
     pop_saves(c, stg101::SAVES_06099D1C);
     RTS(c);
 }
 
 // 06099D8E: the dash command: action 216 toward facing 0 (slot 8) or 1 (slot 9); R0 = 1 when started.
-SH2_BODY(stg_06099D8E, stg101::F_06099D8E)
-void stg_06099D8E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 06099D98: the slot 8 test, R0 = its completed byte's offset. 06099D9C: the choice on T (set: slot 8
+// complete), R13 = 0 from here.
+SH2_BODY(stg_06099D8E, stg101::F_06099D8E, stg101::F_06099D98, stg101::F_06099D9C)
+void stg_06099D8E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg101::SAVES_06099D8E;
+    if (entry == stg101::F_06099D98) goto test;
+    if (entry == stg101::F_06099D9C) goto pick;
     push_saves(c, S);
     c->r[14] = c->r[4];
+    c->r[0] = SLOT8_DONE;
+test:
+    c->t = rd8(c->r[14] + c->r[0]) == 1;
+pick:
     c->r[13] = 0;
-    if (rd8(c->r[14] + SLOT8_DONE) == 1) {
+    if (c->t) {
         wr8(c->r[14] + act::FACING, c->r[13]);
         c->r[4] = c->r[14];
         GCALL(c, img(m, stg101::F_06099862), img(m, 0x06099DA6u));

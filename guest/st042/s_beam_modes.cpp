@@ -1,7 +1,8 @@
-// The beam kind's motion modes 17 (the defeat burst: sparks and debris, then one large object),
-// 26 (the forward effect wave of action 161) and 27 (the leap of action 176 with its effect trail).
+// The beam kind's motion modes 17 (the defeat burst: sparks and debris, then one large object) and
+// 26 (the forward effect wave of action 161). Its mode 27 is held (guest/common/stage_held_st042_beam.cpp).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_effect.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
@@ -125,53 +126,6 @@ SH2_ENTRY void st042_0609CE74(sh2_ctx *c) {
 
 namespace {
 
-// The leap's landing test, then the exit.
-void leap_end(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    const bool landed = (int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR);
-    pop_saves(c, st042::SAVES_0609CFDE);
-    if (landed) GJUMP(c, game::F_0606ACC0);
-    RTS(c);
-}
-
-// The leap's spawn with its place in spawn_desc.
-void leap_spawn(sh2_ctx *c) {
-    c->r[4] = game::SPAWN_REQUEST;
-    GCALL(c, st042::F_0609E278, 0x0609D0B4u);
-    leap_end(c);
-}
-
-}  // namespace
-
-// 0609CFDE: motion mode 27: the leap moves by its speeds and gravity, leaves an effect sprite at the
-// first tick of each of the frames 1 to 4, and lands on the floor.
-SH2_ENTRY void st042_0609CFDE(sh2_ctx *c) {
-    push_saves(c, st042::SAVES_0609CFDE);
-    c->r[14] = c->r[4];
-    const uint32_t a = c->r[14];
-    const uint32_t vx = rd32(a + act::VX);
-    wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + vx : rd32(a + act::X) - vx);
-    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    effect_common(a, act::COLOUR);
-    const uint32_t frame = rd8(a + act::FRAME);
-    if (frame >= 1 && frame <= 4 && rds16(a + act::FRAME_TIMER) == 0) {
-        effect_at(a, 8192, 8192, 0x140);
-        return leap_spawn(c);
-    }
-    leap_end(c);
-}
-// 0609D088: the leap's spawn, R1 = W << 10, R3 = the new X.
-SH2_ENTRY void st042_0609D088(sh2_ctx *c) {
-    const uint32_t q = game::SPAWN_REQUEST;
-    wr32(q + 4, c->r[3] - (c->r[1] << 3));
-    wr32(q + 8, rd32(c->r[14] + act::HEIGHT) - wave_h(c->r[14]) * 8192u);
-    wr16(q + 44, 0x140);
-    leap_spawn(c);
-}
-
-namespace {
-
 // The defeat's exit: the debris offset's word dropped, PR, MACL, R10 and R11 restored, then R12 to
 // R14 through the shared tail.
 void defeat_return(sh2_ctx *c) {
@@ -250,25 +204,7 @@ SH2_ENTRY void st042_0609C734(sh2_ctx *c) {
         GCALL_ARGS(c, game::F_0606CD3A, 0x0609C8CEu, c->r[13] + 100u);
         GCALL_ARGS(c, game::F_0606CD5C, 0x0609C8D8u, c->r[13] + 120u);
         GCALL_ARGS(c, game::F_0606CDB8, 0x0609C8E2u, c->r[13] + 196u);
-        {
-            const uint32_t a = c->r[14], p = c->r[13];
-            wr8(p + act::KIND, 1);
-            wr8(p + act::ACTION, 12);
-            wr8(p + act::MOTION, 44);
-            wr16(p + act::COLOUR, 0x1840);
-            wr32(p + act::X, rd32(a + act::X));
-            wr32(p + act::HEIGHT, rd32(a + act::HEIGHT));
-            wr32(p + act::DEPTH, rd32(a + act::DEPTH));
-            for (uint32_t off = act::VX; off <= act::AHEIGHT; off += 4) wr32(p + off, 0);
-            wr32(p + act::MOTION_WORD, (uint32_t)(((int32_t)rds16(a + act::SCALE) * 16) / 256));
-            wr16(p + 182, 64);
-            wr8(p + act::FACING, rd8(a + act::FACING));
-            wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
-            wr16(p + act::SCALE, rd16(a + act::SCALE));
-            wr8(p + act::BIT, rd8(a + act::BIT));
-            wr8(p + act::SAVED_SIDE, 0xFE);
-            wr32(p + 8, a);
-        }
+        stage_burst_object_fields(c->r[13], c->r[14]);
         GCALL_ARGS(c, game::F_0606F434, 0x0609C97Cu, c->r[14], c->r[13]);
         c->r[15] += 4;
         pop_saves(c, st042::SAVES_0609C734);

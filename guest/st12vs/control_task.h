@@ -20,3 +20,9 @@ inline bool st12vs_control_begin(uint32_t t, uint32_t a) {
     wr16(a + act::CHANGED, 0);
     return true;
 }
+
+// |a - b| of two 16.16 values, without a call (the input steps' distances).
+inline int32_t st12vs_absdiff(uint32_t a, uint32_t b) {
+    const int32_t d = (int32_t)(a - b);
+    return d < 0 ? (int32_t)(0u - (uint32_t)d) : d;
+}

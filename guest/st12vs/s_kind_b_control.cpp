@@ -7,6 +7,7 @@
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st12vs/control_task.h"
 #include "guest/st12vs/st12vs.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -19,11 +20,6 @@ void task_tail(sh2_ctx *c, uint32_t to) {
     c->r[4] = c->r[14];
     pop_saves(c, st12vs::SAVES_0609F5B2);
     GJUMP(c, to);
-}
-
-int32_t absdiff(uint32_t a, uint32_t b) {
-    const int32_t d = (int32_t)(a - b);
-    return d < 0 ? (int32_t)(0u - (uint32_t)d) : d;
 }
 
 }  // namespace
@@ -106,9 +102,9 @@ SH2_ENTRY void st12vs_0609F6DC(sh2_ctx *c) {
     uint32_t done = 0, changed = 0, held = 0, pressed = 0;
     GCALL_ARGS(c, game::F_0606EF58, 0x0609F6F4u, a);
     if ((c->r[0] & 0xFFu) == 0) goto end;
-    c->r[12] = (uint32_t)absdiff(rd32(a + act::X), rd32(o + act::X));
-    c->r[8] = (uint32_t)absdiff(rd32(a + act::HEIGHT), rd32(o + act::HEIGHT));
-    wr32(c->r[15], (uint32_t)absdiff(rd32(a + act::DEPTH), rd32(o + act::DEPTH)));
+    c->r[12] = (uint32_t)st12vs_absdiff(rd32(a + act::X), rd32(o + act::X));
+    c->r[8] = (uint32_t)st12vs_absdiff(rd32(a + act::HEIGHT), rd32(o + act::HEIGHT));
+    wr32(c->r[15], (uint32_t)st12vs_absdiff(rd32(a + act::DEPTH), rd32(o + act::DEPTH)));
 #define DX ((int32_t)c->r[12])
 #define DY ((int32_t)c->r[8])
     if (rd8(a + act::ACTION) == 220) {

@@ -231,10 +231,21 @@ constexpr uint32_t F_060A0D8E = 0x060A0D8Eu;             // kind E: the bit-3 ch
 constexpr sh2_saves SAVES_060A0D8E{SH2_PR};              // then the held word's halfword
 constexpr uint32_t F_060A0E3A = 0x060A0E3Au;             // kind E: the special-move executor
 constexpr sh2_saves SAVES_060A0E3A{14, 13, SH2_PR};
-constexpr uint32_t F_060A0E94 = 0x060A0E94u;  // kind E: check-flag step
-constexpr uint32_t F_060A0F0C = 0x060A0F0Cu;  // kind E: motion step
-constexpr uint32_t F_060A0F6E = 0x060A0F6Eu;  // kind E: reaction step
+constexpr uint32_t F_060A0E94 = 0x060A0E94u;                               // kind E: check-flag step
+constexpr uint32_t F_060A0F0C = 0x060A0F0Cu;                               // kind E: motion step
+constexpr uint32_t F_060A0F6E = 0x060A0F6Eu;                               // kind E: reaction step
+constexpr uint32_t F_0609FAFC = 0x0609FAFCu;                               // kind E: motion mode 17, the exit
+constexpr sh2_saves SAVES_0609FAFC{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a local word
+constexpr uint32_t F_0609FE18 = 0x0609FE18u;  // kind E: motion mode 26, the strike of action 161
+constexpr sh2_saves SAVES_0609FE18{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A03A6{14, SH2_PR, SH2_MACL};  // kind E: motion mode 27 (held)
+constexpr uint32_t F_060A04B0 = 0x060A04B0u;               // kind E: motion mode 28
+constexpr sh2_saves SAVES_060A04B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
 constexpr sh2_saves SAVES_0609FAF8{14};       // the tails that pop R14 alone
+constexpr uint32_t F_060A0FF4 = 0x060A0FF4u;  // kind E's computer-control task, R4 = its record
+constexpr sh2_saves SAVES_060A0FF4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_060A11C4 = 0x060A11C4u;                           // its input step
+constexpr sh2_saves SAVES_060A11C4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then three local longs
 // The stage's effect object (212 bytes, GAME.BIN's effect sprite set): its handler and spawner.
 constexpr uint32_t F_060A1460 = 0x060A1460u;  // the handler, R4 = the object
 constexpr sh2_saves SAVES_060A1460{14, 13, 12, SH2_PR, SH2_MACL};

@@ -38,6 +38,7 @@ enum entry_point : uint32_t {
     E_218_FIELDS = 0x0609B8E8u,
     E_219 = 0x0609B906u,
     E_219_FIELDS = 0x0609B91Au,
+    E_219_END = 0x0609B92Au,
     E_220 = 0x0609B938u,
 };
 
@@ -62,10 +63,11 @@ uint32_t reset_ret(entry_point p) {
 // fields to the X speed, then R0 = 140, R2 = -8.0, R3 = -0.25; 0609B884: R2 at R14 + R0, R3 at +8,
 // 0x3800 at +12.
 // 0609B8D4, 0609B906, 0609B938: actions 218 (mode 27), 219 (mode 28), 220 (mode 2); 0609B8E8, 0609B91A:
-// their fields from the action R3 stored at R14 + R0.
+// their fields from the action R3 stored at R14 + R0. 0609B92A: the action-219 setter's end: the X speed
+// R3, the carried speed R4, PR and R14 popped.
 SH2_INNER(st131_kind_b_setter, 0x0609B772u, 0x0609B782u, 0x0609B7A4u, 0x0609B7B2u, 0x0609B7D6u, 0x0609B7E2u,
           0x0609B80Au, 0x0609B80Eu, 0x0609B850u, 0x0609B854u, 0x0609B858u, 0x0609B866u, 0x0609B884u,
-          0x0609B8D4u, 0x0609B8E8u, 0x0609B906u, 0x0609B91Au, 0x0609B938u)
+          0x0609B8D4u, 0x0609B8E8u, 0x0609B906u, 0x0609B91Au, 0x0609B92Au, 0x0609B938u)
 void st131_kind_b_setter(sh2_ctx *c, uint32_t e) {
     const entry_point p = (entry_point)e;
     const bool starts = p == E_23 || p == E_24 || p == E_184 || p == E_216 || p == E_217 || p == E_218 ||
@@ -178,9 +180,10 @@ void st131_kind_b_setter(sh2_ctx *c, uint32_t e) {
             vs_0609B4B8(c);
             return;
         }
-        // The action-219 setter's end: the X speed R3, the carried speed R4, PR and R14 popped.
         c->r[3] = 0x00040000u;
         c->r[4] = 0;
+        [[fallthrough]];
+    case E_219_END:
         wr32(a + act::VX, c->r[3]);
         wr32(a + act::CARRY, c->r[4]);
         break;

@@ -108,6 +108,8 @@ constexpr sh2_saves SAVES_0609BF64{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609C172{14, 13, 12, 11, SH2_PR};  // then a local word
 constexpr sh2_saves SAVES_0609C30A{SH2_PR};                  // then a local word
 constexpr sh2_saves SAVES_0609C390{14, 13, 12, SH2_PR};      // then four local words
+constexpr uint32_t F_0609D09C = 0x0609D09Cu;                 // the stage fighter's motion mode 17, the defeat
+constexpr sh2_saves SAVES_0609D09C{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // the fighter's defeat
 constexpr sh2_saves SAVES_0609DB62{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609E63C{14, 13, 12, SH2_PR};  // then the held directions' word
 constexpr sh2_saves SAVES_0609E79C{14, SH2_PR};

@@ -34,3 +34,12 @@ SH2_SAME(0x0609A24C, st021_0609F184)    // motion mode 27
 SH2_SAME(0x0609A282, st021_0609F1BA)    // motion mode 28
 SH2_SAME(0x0609A2E4, st011_0609B04C)    // motion mode 29
 SH2_SAME(0x0609A714, m_0krnl_06016810)  // R0 = 0
+
+// Twin fighter B's set-up and the shared tails its choosers end in: the pops of R12 to R14 and the
+// return, the pop of R14 and the jump through R2, a completed command's use (byte R14 + R0 = R13,
+// R0 = 1, R14, R13 and PR popped).
+SH2_SAME(0x0609B138, demo_0606285C)
+SH2_SAME(0x0609B154, st051_06099CCC)  // the set-up: parameters 0609394C, scale 1.0
+SH2_SAME(0x0609B63A, vs_0608562A)
+SH2_SAME(0x0609B7B2, demo_0606285C)
+SH2_SAME(0x0609B866, st062_0609B9A4)

@@ -35,25 +35,27 @@ constexpr uint32_t SCRIPT_CASES = 0x06099BC8u;  // s16 x 10: the scripted step's
 // The music: CD-DA track 9 from 980 sectors in, mode 15, muted until the event routine raises it.
 constexpr uint32_t MUSIC_TRACK = 9, MUSIC_MODE = 15, MUSIC_SECTORS = 0x3D4;
 
-constexpr uint32_t F_06098238 = 0x06098238u;  // the actor routine
-constexpr uint32_t F_06099534 = 0x06099534u;  // the stage's event routine
-constexpr uint32_t F_06099B26 = 0x06099B26u;  // the scripted step of one event actor
-constexpr uint32_t F_06099F8C = 0x06099F8Cu;  // set-up case 226: parameters 0609358C
-constexpr uint32_t F_0609A322 = 0x0609A322u;  // twin fighter A: command recogniser update
-constexpr uint32_t F_0609A734 = 0x0609A734u;  // twin fighter A: checks
-constexpr uint32_t F_0609A800 = 0x0609A800u;  // twin fighter A: motion step
-constexpr uint32_t F_0609A85E = 0x0609A85Eu;  // twin fighter A: reaction step
-constexpr uint32_t F_0609B154 = 0x0609B154u;  // set-up case 366: parameters 0609394C
-constexpr uint32_t F_0609B1D2 = 0x0609B1D2u;  // twin fighter B: idle action 32
-constexpr uint32_t F_0609B204 = 0x0609B204u;  // twin fighter B: action 184, its own reaction
-constexpr uint32_t F_0609B354 = 0x0609B354u;  // twin fighter B: motion mode 26
-constexpr uint32_t F_0609B392 = 0x0609B392u;  // twin fighter B: motion mode 27
-constexpr uint32_t F_0609B3FC = 0x0609B3FCu;  // twin fighter B: motion mode 28
-constexpr uint32_t F_0609B45E = 0x0609B45Eu;  // twin fighter B: motion mode 29
-constexpr uint32_t F_0609B49C = 0x0609B49Cu;  // twin fighter B: command recogniser update
-constexpr uint32_t F_0609B4BE = 0x0609B4BEu;  // twin fighter B: ground-move chooser
-constexpr uint32_t F_0609B654 = 0x0609B654u;  // twin fighter B: attack chooser; R0 = 1 when started
-constexpr uint32_t F_0609B7D8 = 0x0609B7D8u;  // twin fighter B: momentum attack chooser
+constexpr uint32_t F_06098238 = 0x06098238u;     // the actor routine
+constexpr uint32_t F_06099534 = 0x06099534u;     // the stage's event routine
+constexpr uint32_t F_06099B26 = 0x06099B26u;     // the scripted step of one event actor
+constexpr uint32_t F_06099F8C = 0x06099F8Cu;     // set-up case 226: parameters 0609358C
+constexpr uint32_t F_0609A322 = 0x0609A322u;     // twin fighter A: command recogniser update
+constexpr uint32_t F_0609A734 = 0x0609A734u;     // twin fighter A: checks
+constexpr uint32_t F_0609A800 = 0x0609A800u;     // twin fighter A: motion step
+constexpr uint32_t F_0609A85E = 0x0609A85Eu;     // twin fighter A: reaction step
+constexpr uint32_t F_0609B154 = 0x0609B154u;     // set-up case 366: parameters 0609394C
+constexpr sh2_saves SAVES_0609B138{14, 13, 12};  // the shared tail's pops (also at 0609B7B2)
+constexpr sh2_saves SAVES_0609B63A{14};          // the walk tail's pop
+constexpr uint32_t F_0609B1D2 = 0x0609B1D2u;     // twin fighter B: idle action 32
+constexpr uint32_t F_0609B204 = 0x0609B204u;     // twin fighter B: action 184, its own reaction
+constexpr uint32_t F_0609B354 = 0x0609B354u;     // twin fighter B: motion mode 26
+constexpr uint32_t F_0609B392 = 0x0609B392u;     // twin fighter B: motion mode 27
+constexpr uint32_t F_0609B3FC = 0x0609B3FCu;     // twin fighter B: motion mode 28
+constexpr uint32_t F_0609B45E = 0x0609B45Eu;     // twin fighter B: motion mode 29
+constexpr uint32_t F_0609B49C = 0x0609B49Cu;     // twin fighter B: command recogniser update
+constexpr uint32_t F_0609B4BE = 0x0609B4BEu;     // twin fighter B: ground-move chooser
+constexpr uint32_t F_0609B654 = 0x0609B654u;     // twin fighter B: attack chooser; R0 = 1 when started
+constexpr uint32_t F_0609B7D8 = 0x0609B7D8u;     // twin fighter B: momentum attack chooser
 constexpr uint32_t F_0609B84A = 0x0609B84Au;  // twin fighter B: special-command chooser; R0 = 1 when started
 constexpr uint32_t F_0609B894 = 0x0609B894u;  // twin fighter B: checks
 constexpr uint32_t F_0609B944 = 0x0609B944u;  // twin fighter B: motion step

@@ -1,4 +1,5 @@
-// The beam kind's motion modes 17 (defeat burst), 26 (forward effect wave) and 27 (leap with trail).
+// The beam kind's motion modes 17 (defeat burst) and 26 (forward effect wave), and the entry of mode 27's
+// spawn (its cases run at every holder's shift: stage/beam_kind_cases.h).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -232,53 +233,6 @@ TEST(St042BeamModes, LeapSpawnEntry) {
     EXPECT_EQ(gt_hex(r.spawns[0].x), gt_hex(X + 0x200000));
     EXPECT_EQ(gt_hex(r.spawns[0].h), gt_hex(H - 0x200000));
     EXPECT_EQ(r.count(game::F_0606ACC0), 0) << "still above the floor";
-}
-
-TEST(St042BeamModes, LeapAndTrail) {
-    struct row {
-        const char *name;
-        uint8_t frame, facing;
-        int16_t timer;
-        uint32_t vx, vh, ah, height, floor;
-        uint32_t x_after, h_after, vh_after;
-        bool spawn, lands;
-    };
-    const row rows[] = {
-        {"frame 1, rising", 1, 0, 0, 0x20000, 0xFFFC0000, 0x4000, H, H + 0x100000, X + 0x20000, H - 0x3C000,
-         0xFFFC4000, true, false},
-        {"frame 3, facing 1", 3, 1, 0, 0x20000, 0, 0, H, H + 0x100000, X - 0x20000, H, 0, true, false},
-        {"frame 5: no spawn", 5, 0, 0, 0x20000, 0, 0, H, H + 0x100000, X + 0x20000, H, 0, false, false},
-        {"frame 0: no spawn", 0, 0, 0, 0, 0, 0, H, H + 0x100000, X, H, 0, false, false},
-        {"timer past 0", 2, 0, 1, 0, 0, 0, H, H + 0x100000, X, H, 0, false, false},
-        {"on the ground: lands after the spawn", 2, 0, 0, 0, 0, 0, H, H, X, H, 0, true, true},
-        {"falls through the floor", 0, 0, 0, 0, 0x20000, 0x10000, H, H + 0x10000, X, H + 0x30000, 0x30000,
-         false, true},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        modes_run r(w.frame, w.timer, w.facing);
-        r.f.put32(B + act::VX, w.vx);
-        r.f.put32(B + act::VHEIGHT, w.vh);
-        r.f.put32(B + act::AHEIGHT, w.ah);
-        r.f.put32(B + act::HEIGHT, w.height);
-        r.f.put32(B + act::FLOOR, w.floor);
-        r.run(0x0609CFDE);
-        EXPECT_EQ(gt_hex(r.f.get32(B + act::X)), gt_hex(w.x_after));
-        EXPECT_EQ(gt_hex(r.f.get32(B + act::HEIGHT)), gt_hex(w.h_after));
-        EXPECT_EQ(gt_hex(r.f.get32(B + act::VHEIGHT)), gt_hex(w.vh_after));
-        ASSERT_EQ(r.spawns.size(), w.spawn ? 1u : 0u);
-        if (w.spawn) {
-            const uint32_t ahead = w.facing ? 0u - 1u : 1u;
-            EXPECT_EQ(gt_hex(r.spawns[0].x), gt_hex(w.x_after + ahead * 0x200000));
-            EXPECT_EQ(gt_hex(r.spawns[0].h), gt_hex(w.h_after - 0x200000));
-            EXPECT_EQ(r.spawns[0].angle, 0x140u);
-            EXPECT_EQ(r.f.get16(SD + 50), 0x1812u) << "the trail's colour comes from +160";
-        }
-        EXPECT_EQ(r.count(game::F_0606ACC0), w.lands ? 1 : 0);
-        if (w.lands && w.spawn) {
-            EXPECT_EQ(gt_hex(r.f.calls.back().addr), gt_hex(game::F_0606ACC0));
-        }
-    }
 }
 
 TEST(St042BeamModes, DefeatEnd) {

@@ -61,6 +61,7 @@ TEST(St131KindB, ActionSetters) {
         {0x0609B8E8, true, [](sh2_ctx &c) { c.r[0] = 86; c.r[3] = 218; }, 218, 27, {}, 0x00040000, K, K, K, 0, false},
         {0x0609B906, false, nullptr, 219, 28, {RESET, CLEAR}, 0x00040000, K, K, K, 0, false},
         {0x0609B91A, true, [](sh2_ctx &c) { c.r[0] = 86; c.r[3] = 219; }, 219, 28, {}, 0x00040000, K, K, K, 0, false},
+        {0x0609B92A, true, [](sh2_ctx &c) { c.r[3] = 0x77; c.r[4] = 0x88; }, 0, 0, {}, 0x77, K, K, K, 0x88, false},
         {0x0609B938, false, nullptr, 220, 2, {RESET, CLEAR}, K, K, K, K, 0, false},
         {0x0609B964, false, nullptr, 221, 29, {game::F_0606D428, RESET, CLEAR}, K, K, K, K, K, false},
     };
@@ -87,7 +88,7 @@ TEST(St131KindB, ActionSetters) {
         for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         EXPECT_EQ(r.f.get8(A + act::ACTION), w.action);
         EXPECT_EQ(r.f.get8(A + act::MOTION), w.motion);
-        EXPECT_EQ(r.f.get8(A + act::CROUCH), w.at == 0x0609B884 ? 9u : 0u);
+        EXPECT_EQ(r.f.get8(A + act::CROUCH), w.at == 0x0609B884 || w.at == 0x0609B92A ? 9u : 0u);
         EXPECT_EQ(gt_hex(r.f.get32(A + 136)), gt_hex(w.vx));
         EXPECT_EQ(gt_hex(r.f.get32(A + 140)), gt_hex(w.vh));
         EXPECT_EQ(gt_hex(r.f.get32(A + 148)), gt_hex(w.ax));

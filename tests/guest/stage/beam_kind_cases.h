@@ -1,11 +1,14 @@
 #pragma once
 // The beam kind's action starters and frame hooks (guest/common/stage_held_st042_beam.cpp), run at each
 // holder's shift: reaction 184 back on the floor, the wave 161, the leap 176 keeping the speeds, the beam
-// 216 paid with 64 points; the reaction step, the command recognisers and the motion step.
+// 216 paid with 64 points; the reaction step, the command recognisers, the motion step and the leap's
+// motion mode 27.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -183,6 +186,81 @@ inline void MotionStep(const stage_held_at &k) {
     }
 }
 
+// Motion mode 27, the leap: the move by the speeds and gravity, the trail's effect object at the first
+// tick of the frames 1 to 4, the landing (after the spawn when both fall on one tick).
+inline void Leap(const stage_held_at &k) {
+    struct row {
+        const char *name;
+        uint8_t frame, facing;
+        int16_t timer;
+        uint32_t vx, vh, ah, height, floor;
+        uint32_t x_after, h_after, vh_after;
+        bool spawn, lands;
+    };
+    const uint32_t X = 0x01800000, H = 0x00400000, SD = game::SPAWN_REQUEST, SPAWN = k.at(0x0609E278u);
+    const row rows[] = {
+        {"frame 1, rising", 1, 0, 0, 0x20000, 0xFFFC0000, 0x4000, H, H + 0x100000, X + 0x20000, H - 0x3C000,
+         0xFFFC4000, true, false},
+        {"frame 3, facing 1", 3, 1, 0, 0x20000, 0, 0, H, H + 0x100000, X - 0x20000, H, 0, true, false},
+        {"frame 4, the last", 4, 0, 0, 0, 0, 0, H, H + 0x100000, X, H, 0, true, false},
+        {"frame 5: no spawn", 5, 0, 0, 0x20000, 0, 0, H, H + 0x100000, X + 0x20000, H, 0, false, false},
+        {"frame 0: no spawn", 0, 0, 0, 0, 0, 0, H, H + 0x100000, X, H, 0, false, false},
+        {"timer past 0", 2, 0, 1, 0, 0, 0, H, H + 0x100000, X, H, 0, false, false},
+        {"on the ground: lands after the spawn", 2, 0, 0, 0, 0, 0, H, H, X, H, 0, true, true},
+        {"falls through the floor", 0, 0, 0, 0, 0x20000, 0x10000, H, H + 0x10000, X, H + 0x30000, 0x30000,
+         false, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        beam_starter_run r(k);
+        r.f.fill(SD, SD + 56, 0xAA);
+        std::vector<uint32_t> spawns;  // x, height, angle of each
+        r.f.stub(SPAWN, [&](sh2_ctx &c) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(SD));
+            for (uint32_t off : {4u, 8u}) spawns.push_back(r.f.get32(SD + off));
+            spawns.push_back(r.f.get16(SD + 44));
+        });
+        r.f.stub(game::F_0606ACC0);
+        r.f.put8(B + act::FRAME, w.frame);
+        r.f.put16(B + act::FRAME_TIMER, (uint16_t)w.timer);
+        r.f.put8(B + act::FACING, w.facing);
+        r.f.put32(B + act::X, X);
+        r.f.put32(B + act::DEPTH, 0x00200000);
+        for (uint32_t off : {act::SCALE, act::SCALE_X, act::SCALE_Y}) r.f.put16(B + off, 0x100);
+        r.f.put16(B + act::COLOUR, 0x0012);
+        r.f.put16(B + act::BASE_COLOUR, 0x0034);
+        r.f.put32(B + act::VX, w.vx);
+        r.f.put32(B + act::VHEIGHT, w.vh);
+        r.f.put32(B + act::AHEIGHT, w.ah);
+        r.f.put32(B + act::HEIGHT, w.height);
+        r.f.put32(B + act::FLOOR, w.floor);
+        r.run(k.at(0x0609CFDEu));
+        EXPECT_EQ(gt_hex(r.f.get32(B + act::X)), gt_hex(w.x_after));
+        EXPECT_EQ(gt_hex(r.f.get32(B + act::HEIGHT)), gt_hex(w.h_after));
+        EXPECT_EQ(gt_hex(r.f.get32(B + act::VHEIGHT)), gt_hex(w.vh_after));
+        EXPECT_EQ(gt_hex(r.f.get32(SD + 12)), "00200000");
+        EXPECT_EQ(r.f.get32(SD + 16), 0u);
+        EXPECT_EQ(r.f.get8(SD + 52), 0xFFu);
+        EXPECT_EQ(r.f.get32(SD + 0), 0xAAAAAAAAu) << "never written";
+        ASSERT_EQ(spawns.size(), w.spawn ? 3u : 0u);
+        if (w.spawn) {
+            const uint32_t ahead = w.facing ? 0u - 1u : 1u;
+            EXPECT_EQ(gt_hex(spawns[0]), gt_hex(w.x_after + ahead * 0x200000));
+            EXPECT_EQ(gt_hex(spawns[1]), gt_hex(w.h_after - 0x200000));
+            EXPECT_EQ(spawns[2], 0x140u);
+            EXPECT_EQ(r.f.get16(SD + 50), 0x1812u) << "the trail's colour comes from +160";
+            EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(k.at(0x0609D0B4u)));
+        }
+        const size_t lands = std::count_if(r.f.calls.begin(), r.f.calls.end(),
+                                           [](const call_rec &c) { return c.addr == game::F_0606ACC0; });
+        EXPECT_EQ(lands, w.lands ? 1u : 0u);
+        if (w.lands) {
+            EXPECT_EQ(gt_hex(r.f.calls.back().addr), gt_hex(game::F_0606ACC0));
+            EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+        }
+    }
+}
+
 }  // namespace beam_kind
 
 // The cases as a test of one suite for module k.
@@ -198,4 +276,7 @@ inline void MotionStep(const stage_held_at &k) {
     }                                                                                                        \
     TEST(suite, MotionStep) {                                                                                \
         beam_kind::MotionStep(k);                                                                            \
+    }                                                                                                        \
+    TEST(suite, Leap) {                                                                                      \
+        beam_kind::Leap(k);                                                                                  \
     }

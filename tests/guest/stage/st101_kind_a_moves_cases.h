@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -42,7 +43,9 @@ struct rig {
     }
 };
 
-inline void starters(const sh2_module *m, uint32_t s) {
+// The starters at a holder's addresses: `at` gives the holder's address of a model starter, 0 where it
+// has none.
+inline void starters_at(const sh2_module *m, const std::function<uint32_t(uint32_t)> &at) {
     constexpr uint32_t KEEP = 0xFFFFFFFF;
     struct row {
         uint32_t entry;
@@ -62,8 +65,10 @@ inline void starters(const sh2_module *m, uint32_t s) {
         {0x06099862, false, 216, 29, 0, 0x80000, KEEP, KEEP, KEEP, 0},
     };
     for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.entry + s));
-        rig r(m, s);
+        const uint32_t e = at(w.entry);
+        if (e == 0) continue;
+        SCOPED_TRACE(gt_hex(e));
+        rig r(m, e - w.entry);
         r.f.put8(A + act::CROUCH, 9);
         r.run(w.entry);
         std::vector<uint32_t> want;
@@ -72,7 +77,7 @@ inline void starters(const sh2_module *m, uint32_t s) {
         want.push_back(game::F_0606C612);
         if (w.carry) want.push_back(game::F_0606C66E);
         EXPECT_EQ(r.order(), want);
-        EXPECT_EQ(gt_hex(r.f.calls.at(0).pr), gt_hex(w.entry + s + (w.entry == 0x06099862 ? 0x10 : 0x0A)))
+        EXPECT_EQ(gt_hex(r.f.calls.at(0).pr), gt_hex(e + (w.entry == 0x06099862 ? 0x10 : 0x0A)))
             << "the return points shift (the dash stores +212 first)";
         EXPECT_EQ(r.f.get8(A + act::ACTION), w.action);
         EXPECT_EQ(r.f.get8(A + act::MOTION), w.mode);
@@ -84,10 +89,13 @@ inline void starters(const sh2_module *m, uint32_t s) {
         EXPECT_EQ(gt_hex(r.f.get32(A + 212)), gt_hex(w.carried == KEEP ? K : w.carried));
     }
     // Action 184 puts the actor on the floor.
-    rig r(m, s);
+    rig r(m, at(0x06099754) - 0x06099754);
     r.run(0x06099754);
     EXPECT_EQ(r.f.get8(A + act::ACTION), 184u);
     EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), "00200000");
+}
+inline void starters(const sh2_module *m, uint32_t s) {
+    starters_at(m, [s](uint32_t model) { return model + s; });
 }
 
 inline void recognisers(const sh2_module *m, uint32_t s) {
@@ -158,8 +166,8 @@ inline void choosers(const sh2_module *m, uint32_t s) {
     r.f.stub(game::F_0606AF3E, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });  // R4 is the callee's to change
     EXPECT_EQ(r.run(0x06099B90), 1u);
     ASSERT_EQ(r.order(), (std::vector<uint32_t>{game::F_0606AF3E, game::F_0606E0E0}));
-    EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(0x06099CD2u + s));
-    EXPECT_EQ(gt_hex(r.f.calls[1].pr), gt_hex(0x06099D0Au + s));
+    EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(0x06099C6Cu + s));
+    EXPECT_EQ(gt_hex(r.f.calls[1].pr), gt_hex(0x06099CACu + s));
     EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(A)) << "the box is the actor's";
 }
 
