@@ -47,9 +47,23 @@ void kind_b_setter_inside(guest_fixture &f) {
     f.c.r[4] = 0;
 }
 
+// The launching moves: an actor whose animation has ended; inside mode 34's routine R14 = that actor
+// on frame 0, R13 = R4 = a zeroed object, R3 = the scale 1.0.
+constexpr uint32_t CT_OBJECT = 0x060C4000u;
+void launch_ended(guest_fixture &f) {
+    kind_b_actor(f);
+    f.put8(CT_ACTOR + act::ANIM_END, 1);
+}
+void launch_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = f.c.r[4] = CT_OBJECT, f.c.r[3] = 0x100, f.c.r[0] = act::ANIM_END;
+}
+
 const std::vector<sh2_contract> st171_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_kind_b.inc"
+#include "contract_rows_launch.inc"
 };
 
 TEST(St171Contract, EveryTableEntry) {
