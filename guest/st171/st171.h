@@ -44,16 +44,11 @@ constexpr uint32_t F_0609A3D0 = 0x0609A3D0u;   // motion mode 39's setter (16 po
 constexpr uint32_t F_0609A40A = 0x0609A40Au;   // motion mode 40's setter, the projectile throw (4 points)
 constexpr uint32_t F_0609A61E = 0x0609A61Eu;   // motion mode 47's setter, the strike (64 points)
 constexpr uint32_t F_0609A4E8 = 0x0609A4E8u;   // back to the flight: action 53, motion mode 41
-constexpr uint32_t F_0609B034 = 0x0609B034u;   // motion mode 34, the held object
-constexpr uint32_t F_0609B424 = 0x0609B424u;   // motion mode 37, the carried object
-constexpr uint32_t F_0609B602 = 0x0609B602u;   // motion mode 38, the shot in the air
 constexpr uint32_t F_0609B856 = 0x0609B856u;   // motion mode 39, the dropped object
-constexpr uint32_t F_0609B94C = 0x0609B94Cu;   // mode 39's end: the frame popped, sound 32
 constexpr uint32_t F_0609D8E2 = 0x0609D8E2u;   // kind A command recognisers
 constexpr uint32_t F_0609DE5C = 0x0609DE5Cu;   // kind A checks
 constexpr uint32_t F_0609DEBE = 0x0609DEBEu;   // kind A motion-mode dispatcher
 constexpr uint32_t F_0609E062 = 0x0609E062u;   // kind A reaction step
-constexpr uint32_t F_0609EA5C = 0x0609EA5Cu;   // effect object from the spawn request R4 (212 bytes)
 constexpr uint32_t F_0609EB4C = 0x0609EB4Cu;   // set-up: parameter block 0609420C, scale 1.0
 constexpr uint32_t F_0609EB5A = 0x0609EB5Au;   // set-up: parameter block 060941CC, scale 1.0
 constexpr uint32_t F_0609EB68 = 0x0609EB68u;   // action 68, motion mode 26 for actor R4
@@ -71,11 +66,6 @@ constexpr uint32_t F_060A1364 = 0x060A1364u;   // kind D reaction step
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06099470{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_06099AE4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
-constexpr sh2_saves SAVES_0609A6A4{14, SH2_PR};                        // the charge's and the recovery's end
-constexpr sh2_saves SAVES_0609A6D6{14, 13, SH2_PR};  // the launching moves: R14 the actor, R13 the object
-constexpr sh2_saves SAVES_0609B424{14, 13, SH2_PR, SH2_MACL};      // the carried object
-constexpr sh2_saves SAVES_0609B604{14, 13, 12, SH2_PR, SH2_MACL};  // the shot, then two halfword locals
-constexpr sh2_saves SAVES_0609B858{14, 13, SH2_PR, SH2_MACL};      // the dropped object
 constexpr sh2_saves SAVES_0609BBB4{14, SH2_PR};                    // the flight
-constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9};         // the actor routine's frame past PR and R8
+constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9};  // the actor routine's frame past PR and R8
 }  // namespace st171

@@ -202,7 +202,7 @@ TEST(St171AirSpawns, CarriedObject) {
         f.put32(A + act::FLOOR, w.floor);
         f.put32(A + 12, w.link);
         f.put16(O1 + obj::STATE, w.state);
-        f.run(st171::F_0609B424);
+        f.run(0x0609B424u);
         EXPECT_EQ(gt_hex(f.get32(A + 12)), gt_hex(w.link_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.x_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(w.h_after));
@@ -251,7 +251,7 @@ TEST(St171AirSpawns, Shot) {
         f.put8(A + act::AIR_JUMPS, w.jumps);
         f.put16(A + act::DEPTH_BIAS, 10);
         f.fill(REQ, REQ + 56, 0xEE);
-        f.run(st171::F_0609B602);
+        f.run(0x0609B602u);
         EXPECT_EQ(calls_to(f, game::F_0606ABD6).size(), w.jump ? 1u : 0u);
         EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(AH + 0x14000));
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(AX - 0x20000));
@@ -341,90 +341,6 @@ TEST(St171AirSpawns, DroppedObject) {
                               {261, 8, 4},       {8, 32, A}};
         for (const field &x : want)
             EXPECT_EQ(gt_hex(get(f, O1 + x.off, x.width)), gt_hex(x.value)) << "+" << x.off;
-    }
-}
-
-// Each label from the registers it takes over: a register set apart from what the memory says shows
-// in what the label writes.
-TEST(St171AirSpawns, LabelsTakeTheirRegisters) {
-    struct row {
-        const char *name;
-        uint32_t entry;
-        int pushed;  // frame words already on the stack (mode 38: then the two locals)
-        std::function<void(guest_fixture &)> regs;
-        uint32_t at;
-        uint8_t width;
-        uint32_t value;
-    };
-    const std::vector<row> rows = {
-        {"37 height: R3 the vertical speed", 0x0609B48E, 4,
-         [](guest_fixture &f) { f.c.r[14] = A, f.c.r[3] = 0x30000; }, A + act::HEIGHT, 32, AH + 0x30000},
-        {"37 fields: R13 the object", 0x0609B4F2, 4,
-         [](guest_fixture &f) { f.c.r[14] = A, f.c.r[13] = f.c.r[5] = O1; }, O1 + 180, 16, 64},
-        {"37 owner: R5 to the stats copy", 0x0609B526, 4,
-         [](guest_fixture &f) { f.c.r[14] = A, f.c.r[13] = O1, f.c.r[5] = OLD; }, O1 + 8, 32, A},
-        {"37 placement: R3 the facing", 0x0609B552, 4,
-         [](guest_fixture &f) { f.c.r[14] = A, f.c.r[4] = O1, f.c.r[5] = 2, f.c.r[3] = 1; }, O1 + 124, 32,
-         AX - 0x400000},
-        {"37 placement, landing: R5 the state", 0x0609B552, 4,
-         [](guest_fixture &f) {
-             f.c.r[14] = A, f.c.r[4] = O1, f.c.r[5] = 2, f.c.r[3] = 0;
-             f.put32(A + act::FLOOR, AH);
-         },
-         O1 + 2, 16, 2},
-        {"38 height: R3 the vertical speed", 0x0609B63A, 5,
-         [](guest_fixture &f) { f.c.r[13] = A, f.c.r[3] = 0x30000, f.put16(A + act::FRAME_TIMER, 1); },
-         A + act::HEIGHT, 32, AH + 0x30000},
-        {"38 position: R2 - R3 x R4", 0x0609B704, 5,
-         [](guest_fixture &f) {
-             f.c.r[13] = A, f.c.r[14] = O1, f.c.r[2] = 0x100000, f.c.r[3] = 0x100, f.c.r[4] = 64;
-         },
-         O1 + 124, 32, 0x100000 - 0x4000},
-        {"38 rest: R4 the +182 word", 0x0609B744, 5,
-         [](guest_fixture &f) { f.c.r[13] = A, f.c.r[14] = O1, f.c.r[12] = 0, f.c.r[4] = 64; }, O1 + 182, 16,
-         64},
-        {"38 request: R2 its height", 0x0609B7E2, 5,
-         [](guest_fixture &f) {
-             f.c.r[13] = A, f.c.r[14] = O1, f.c.r[12] = 0, f.c.r[4] = REQ, f.c.r[2] = 0x1234;
-         },
-         REQ + 8, 32, 0x1234},
-        {"38 draw word: R2 | R3", 0x0609B80E, 5,
-         [](guest_fixture &f) {
-             f.c.r[13] = A, f.c.r[14] = O1, f.c.r[12] = 0, f.c.r[4] = REQ, f.c.r[2] = 0x40, f.c.r[3] = 0x1800;
-         },
-         REQ + 50, 16, 0x1840},
-        {"39 end: T", 0x0609B866, 4, [](guest_fixture &f) { f.c.r[13] = A, f.c.t = 1; }, A + act::X, 32, AX},
-        {"39 draw word: R2", 0x0609B8E8, 4,
-         [](guest_fixture &f) {
-             f.c.r[13] = A, f.c.r[14] = O1, f.c.r[0] = 160, f.c.r[2] = 0x1234, f.c.r[4] = 0;
-         },
-         O1 + 160, 16, 0x1234},
-        {"39 position: R1 - R3 x 0x3000, height R4", 0x0609B8FE, 4,
-         [](guest_fixture &f) {
-             f.c.r[13] = A, f.c.r[14] = O1, f.c.r[1] = 0x100000, f.c.r[3] = 2, f.c.r[4] = 0;
-         },
-         O1 + 124, 32, 0x100000 - 0x6000},
-        {"39 scale: R4 the +176 word", 0x0609B92A, 4,
-         [](guest_fixture &f) { f.c.r[13] = A, f.c.r[14] = f.c.r[5] = O1, f.c.r[4] = 7; }, O1 + 176, 16, 7},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st171_module);
-        world(f, true);
-        actor(f, 0);
-        f.put16(A + act::FRAME_TIMER, 1);
-        const uint32_t top = f.c.r[15];
-        static const uint32_t words[] = {0x14141414u, 0x13131313u, 0x12121212u};
-        for (int i = 0; i < w.pushed - 2; ++i) f.push_arg(words[i]);
-        f.push_arg(SH2_SENTINEL_PR);
-        f.push_arg(0x4D41434Cu);  // the saved MACL
-        if (w.pushed == 5) f.c.r[15] -= 8;
-        w.regs(f);
-        f.run_raw(w.entry);
-        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top)) << "the frame popped";
-        EXPECT_EQ(gt_hex(f.c.r[14]), "14141414");
-        EXPECT_EQ(gt_hex(f.c.macl), "4D41434C");
-        EXPECT_EQ(gt_hex(get(f, w.at, w.width)), gt_hex(w.value));
     }
 }
 

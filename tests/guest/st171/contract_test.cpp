@@ -47,8 +47,10 @@ void kind_b_setter_inside(guest_fixture &f) {
     f.c.r[4] = 0;
 }
 
-// The launching moves: an actor whose animation has ended; inside mode 34's routine R14 = that actor
-// on frame 0, R13 = R4 = a zeroed object, R3 = the scale 1.0.
+// The own actors' motion modes: an actor whose animation has ended; inside mode 43's tail R14 = that
+// actor, R13 = R4 = a zeroed object.
+constexpr sh2_saves TB_R14_PR{14, SH2_PR};
+constexpr sh2_saves TB_R14{14};
 constexpr uint32_t CT_OBJECT = 0x060C4000u;
 void launch_ended(guest_fixture &f) {
     kind_b_actor(f);
@@ -61,8 +63,8 @@ void launch_inside(guest_fixture &f) {
 }
 
 // The spawning moves: an actor in the air above its floor on frame 0; inside a routine R14 (mode 37)
-// or R13 (modes 38, 39) = that actor, the other = a zeroed object (R4, R5 too in modes 37 and 39; R4 =
-// the spawn request in mode 38), the registers its labels find.
+// or R13 (modes 38, 39) = that actor, the other = a zeroed object (R4, R5 too in mode 37; R4 = the
+// spawn request in mode 38), the registers its entries find.
 void air_flying(guest_fixture &f) {
     kind_b_actor(f);
     f.put32(CT_ACTOR + act::FLOOR, 0x01000000u);
@@ -93,8 +95,7 @@ void air_dropping(guest_fixture &f) {
 const std::vector<sh2_contract> st171_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_kind_b.inc"
-#include "contract_rows_launch.inc"
-#include "contract_rows_air.inc"
+#include "contract_rows_type_b.inc"
 };
 
 TEST(St171Contract, EveryTableEntry) {

@@ -52,7 +52,7 @@ void world(guest_fixture &f, int room) {
     });
     for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
                        game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606AA00, game::F_0606AA36,
-                       game::F_06077FFC, game::F_0606C5F0, game::F_0606C612, st171::F_0609EA5C})
+                       game::F_06077FFC, game::F_0606C5F0, game::F_0606C612, 0x0609EA5Cu})
         f.stub(a);
 }
 
@@ -395,7 +395,7 @@ TEST(St171LaunchMoves, RecoveryRefillAndEffect) {
         EXPECT_EQ(calls_to(f, game::F_0606AA00).size(), w.end ? 1u : 0u);
         EXPECT_EQ(f.get8(A + act::RERUN), w.end ? 1u : 0u);
         EXPECT_EQ(f.get8(A + act::CHECKS), w.end ? 7u : 0u);
-        const auto spawn = calls_to(f, st171::F_0609EA5C);
+        const auto spawn = calls_to(f, 0x0609EA5Cu);
         ASSERT_EQ(spawn.size(), w.request ? 1u : 0u);
         if (!w.request) {
             EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "EEEEEEEE");
@@ -472,41 +472,6 @@ TEST(St171LaunchMoves, HeldObject) {
     g.run(0x0609B034);
     EXPECT_EQ(g.get32(A + 12), 0u);
     EXPECT_TRUE(calls_to(g, game::F_0606CCFC).empty());
-}
-
-// Mode 34's inner entries from their registers, the frame (R14, R13, PR) pushed: the set-up from the
-// scale on, the hold point into R4; each pops the frame and returns.
-TEST(St171LaunchMoves, HeldObjectInnerEntries) {
-    guest_fixture f(&st171_module);
-    world(f, 0);
-    actor(f, 0, 2, 5);
-    const uint32_t top = f.c.r[15];
-    auto frame = [&] {
-        f.c.r[15] = top;
-        f.push_arg(0x14141414u);
-        f.push_arg(0x13131313u);
-        f.push_arg(SH2_SENTINEL_PR);
-    };
-    auto popped = [&] {
-        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top));
-        EXPECT_EQ(gt_hex(f.c.r[14]), "14141414");
-        EXPECT_EQ(gt_hex(f.c.r[13]), "13131313");
-    };
-    frame();
-    f.c.r[14] = A, f.c.r[13] = O1, f.c.r[3] = 0x100;
-    EXPECT_EQ(gt_hex(f.run_raw(0x0609B0E4)), gt_hex(SH2_SENTINEL_PR));
-    popped();
-    EXPECT_EQ(f.get16(O1 + obj::SCALE), 0x40u);
-    EXPECT_EQ(f.get16(O1 + obj::HEADING), 0x120u);
-    EXPECT_EQ(gt_hex(f.get32(O1 + obj::PARENT)), gt_hex(A));
-    EXPECT_EQ(f.get32(O1 + 124), 0u) << "no link: not placed";
-
-    frame();
-    f.c.r[14] = A, f.c.r[4] = O2, f.c.r[3] = 1, f.c.r[0] = act::FACING;
-    EXPECT_EQ(gt_hex(f.run_raw(0x0609B138)), gt_hex(SH2_SENTINEL_PR));
-    popped();
-    EXPECT_EQ(gt_hex(f.get32(O2 + 124)), gt_hex(AX - 0x240000)) << "R3, not the actor's facing byte";
-    EXPECT_EQ(gt_hex(f.get32(O2 + 128)), gt_hex(AH - 0x320000));
 }
 
 // Mode 29: at the end action 114 under motion mode 17; before it nothing.
