@@ -492,6 +492,7 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 3,
      .setup = trail_store,
      .allow = {game::F_060787A4}},
+    {.addr = 0x060A33C6, .saves = eng::SAVES_0606E520, .setup = fighter},
     {.addr = 0x060A3768,
      .saves = eng::SAVES_0606DF66,
      .setup = fighter,
