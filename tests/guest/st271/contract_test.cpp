@@ -194,6 +194,18 @@ void fighter(guest_fixture &f) {
     f.fill(CT_ACT, CT_ACT + 448, 0);
     f.c.r[4] = CT_ACT;
 }
+// The one-shot object in a state its handler ignores; its spawner with no room for the object.
+void oneshot_idle(guest_fixture &f) {
+    f.fill(CT_ACT, CT_ACT + 256, 0);
+    f.put16(CT_ACT + 2, 5);
+    f.c.r[4] = CT_ACT;
+}
+void oneshot_no_room(guest_fixture &f) {
+    f.fill(CT_ACT, CT_ACT + 64, 0);
+    f.stub_ret(k0::F_060094F4, 2);
+    f.stub_ret(k0::F_06009478, 0);
+    f.c.r[4] = CT_ACT;
+}
 // The same with R14 = the actor, for the entries inside a hook.
 void fighter_in(guest_fixture &f) {
     fighter(f);
@@ -496,6 +508,8 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = eng::SAVES_0606E5E0,
      .setup = fighter,
      .allow = {k0::F_0601B7A4, game::F_06063B00}},
+    {.addr = 0x060A1D0C, .saves = eng::SAVES_060C85D8, .setup = oneshot_idle},
+    {.addr = 0x060A1F0C, .saves = eng::SAVES_060C87D8, .setup = oneshot_no_room, .allow = {k0::F_060094F4, k0::F_06009478}},
     {.addr = 0x060A33C6, .saves = eng::SAVES_0606E520, .setup = fighter},
     {.addr = 0x060A3768,
      .saves = eng::SAVES_0606DF66,
