@@ -508,6 +508,8 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = eng::SAVES_0606E5E0,
      .setup = fighter,
      .allow = {k0::F_0601B7A4, game::F_06063B00}},
+    {.addr = 0x060A0AFC, .saves = eng::SAVES_0607045C, .setup = fighter},
+    {.addr = 0x060A0DFC, .saves = eng::SAVES_060C76C8, .setup = fighter, .allow = {k0::F_0601B6A0}},
     {.addr = 0x060A1D0C, .saves = eng::SAVES_060C85D8, .setup = oneshot_idle},
     {.addr = 0x060A1F0C, .saves = eng::SAVES_060C87D8, .setup = oneshot_no_room, .allow = {k0::F_060094F4, k0::F_06009478}},
     {.addr = 0x060A33C6, .saves = eng::SAVES_0606E520, .setup = fighter},

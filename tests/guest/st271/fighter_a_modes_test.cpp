@@ -1,6 +1,6 @@
 // Fighter A's motion modes held from VS.BIN's kind under the module's map: the two drifting objects of
-// mode 28, the beam of mode 32, the orb of mode 34 and the pad-steered flight of mode 37, each reaching
-// GAME.BIN's services and the fighter's own starters at this module's addresses.
+// mode 28, the beam of mode 32, the orb of mode 34, the strikes of mode 35 and the pad-steered flight of mode
+// 37, each reaching GAME.BIN's services and the fighter's own starters at this module's addresses.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -302,6 +302,61 @@ TEST(St271FighterAModes, BeamToTheTarget) {
             EXPECT_EQ(r.f.get8(o + act::ACTION), 71u);
             EXPECT_EQ(r.f.get16(o + act::SCALE), 0xC0u);
             EXPECT_EQ(r.f.get32(o + act::AHEIGHT), 23u);
+        }
+    }
+}
+
+// Mode 35: on frame 2's even ticks two effects 128.0 up, behind (88.0) first and then ahead (64.0), the
+// record changed only at +4 between them; on frame 3's first tick sound 32 and two strike objects on
+// the ground, ahead first; at the end the flight's action entry.
+TEST(St271FighterAModes, PairedStrikes) {
+    constexpr uint32_t REQ = game::SPAWN_REQUEST;
+    const struct {
+        const char *name;
+        uint8_t end, frame, facing;
+        uint16_t timer;
+        int effects, objects;
+    } rows[] = {
+        {"frame 2, tick 4", 0, 2, 0, 4, 2, 0},   {"frame 2, tick 3", 0, 2, 0, 3, 0, 0},
+        {"frame 2, facing 1", 0, 2, 1, 0, 2, 0}, {"frame 3, tick 0", 0, 3, 0, 0, 0, 2},
+        {"frame 3, tick 1", 0, 3, 0, 1, 0, 0},   {"the end", 1, 3, 0, 0, 0, 0},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig r;
+        st271_runtime(r.f);
+        r.runs = {O1, O2};
+        std::vector<uint32_t> xs;
+        r.f.stub(game::F_060780CA, [&r, &xs](sh2_ctx &) { xs.push_back(r.f.get32(REQ + 4)); });
+        for (uint32_t a : {k0::F_060082B4, game::F_06063B00, 0x0609FC72u}) r.f.stub(a);
+        r.f.put32(0x060956B4u + 12, 0x06050000u);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put8(A + act::FACING, w.facing);
+        r.f.put16(A + act::FRAME_TIMER, w.timer);
+        r.f.put16(A + act::DEPTH_BIAS, 7);
+        r.f.run(0x060A0AFCu);
+        EXPECT_EQ(calls_to(r.f, 0x0609FC72u).size(), w.end ? 1u : 0u);
+        const uint32_t behind = w.facing ? X0 + 0x580000 : X0 - 0x580000;
+        const uint32_t ahead = w.facing ? X0 - 0x400000 : X0 + 0x400000;
+        if (w.effects) {
+            EXPECT_EQ(xs, (std::vector<uint32_t>{behind, ahead}));
+            EXPECT_EQ(gt_hex(r.f.get32(REQ + 8)), gt_hex(H0 - 0x800000));
+            EXPECT_EQ(r.f.get8(REQ + 52), 11u);
+            EXPECT_EQ(r.f.get16(REQ + 50), 0x1850u);
+            EXPECT_EQ(r.f.get16(REQ + 46), 8u);
+        } else {
+            EXPECT_TRUE(xs.empty());
+        }
+        std::vector<uint32_t> handlers;
+        for (const call_rec &c : calls_to(r.f, k0::F_06009478)) handlers.push_back(c.r[7]);
+        EXPECT_EQ(handlers.size(), (size_t)w.objects);
+        EXPECT_EQ(calls_to(r.f, k0::F_060082B4).size(), w.objects ? 1u : 0u);
+        if (w.objects) {
+            EXPECT_EQ(gt_hex(handlers[0]), gt_hex(game::F_0607D306));
+            EXPECT_EQ(gt_hex(r.f.get32(O1 + act::X)), gt_hex(ahead));
+            EXPECT_EQ(gt_hex(r.f.get32(O2 + act::X)), gt_hex(behind));
+            EXPECT_EQ(r.f.get16(O1 + act::COLOUR), 0x1850u);
         }
     }
 }
