@@ -563,6 +563,8 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = eng::SAVES_060C87D8,
      .setup = oneshot_no_room,
      .allow = {k0::F_060094F4, k0::F_06009478}},
+    {.addr = 0x060A532A, .saves = eng::SAVES_0606DCF0, .setup = cpu_world},
+    {.addr = 0x060A543C, .saves = eng::SAVES_060A55E2, .setup = cpu_world, .allow = {game::F_0606EEFE}},
     {.addr = 0x060A33C6, .saves = eng::SAVES_0606E520, .setup = fighter},
     {.addr = 0x060A3768,
      .saves = eng::SAVES_0606DF66,
