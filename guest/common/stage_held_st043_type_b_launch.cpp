@@ -93,37 +93,6 @@ void stg_060A0D90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     TB_RETURN(c);
 }
 
-// 060A1180: falling (X by the speed along the facing, height under gravity); a companion 64.0 in front
-// and 16.0 up through frame 2 (half the scale, timer 64, step 352); on reaching the floor the companion
-// placed this tick is ended and the actor lands.
-SH2_BODY(stg_060A1180, stg::F_060A1180)
-void stg_060A1180(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, SAVES);
-    c->r[13] = c->r[4];
-    move_step_x(c->r[13]);
-    move_fall(c->r[13]);
-    if (spawn_tick(c->r[13])) {
-        GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A11CEu), img(m, 0x060A11DAu));
-        c->r[14] = c->r[0];
-        wr32(c->r[13] + LINK, c->r[14]);
-        if (c->r[14] != 0) {
-            TB_CLEAR(c, c->r[14], img(m, 0x060A11E8u), img(m, 0x060A11F2u), img(m, 0x060A11FCu),
-                     img(m, 0x060A1206u), img(m, 0x060A1210u));
-            companion_fields(c->r[13], c->r[14], 2, 64, 352);
-            c->r[4] = c->r[13];
-            c->r[5] = c->r[14];
-            GCALL(c, stg::F_0606F434, img(m, 0x060A126Cu));
-        }
-    }
-    const uint32_t a = c->r[13];
-    place(a, 0x4000u, 0x1000u, &c->r[14]);
-    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
-        if (c->r[14] != 0) wr16(c->r[14] + tsk::STATE, ENDING);
-        TB_LEAVE(c, a, stg::F_0606ACC0);
-    }
-    TB_RETURN(c);
-}
-
 namespace {
 
 // 060A0ED6's effect child from its speed on (0FF0: R0 = 136, R3 = its +156, R4 = its X speed).
@@ -537,6 +506,21 @@ void stg_060A10DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A10EE, stg::F_060A10EE)
 void stg_060A10EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     part_tail(c, m, true);
+}
+
+// 060A1180: falling (X by the speed along the facing, height under gravity); a companion 64.0 in front
+// and 16.0 up through frame 2 (half the scale, timer 64, step 352); on reaching the floor the companion
+// placed this tick is ended and the actor lands. The actor is in R14 from the head on, the companion in
+// R13, as at the routine's inner entries.
+SH2_BODY(stg_060A1180, stg::F_060A1180)
+void stg_060A1180(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, SAVES);
+    c->r[14] = c->r[4];
+    move_step_x(c->r[14]);
+    c->r[3] = rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT);
+    wr32(c->r[14] + act::VHEIGHT, c->r[3]);
+    c->r[0] = act::VHEIGHT;
+    jump_inside(c, m, J_HEIGHT);
 }
 
 // 060A11EA, 060A121A, 060A1270, 060A12A0, 060A12D0, 060A1300: the jump attack entered inside it (see

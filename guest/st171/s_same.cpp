@@ -1,6 +1,7 @@
 // Routines of this stage that are other modules' code, reaching no address of this image: the set-ups
 // of kinds whose parameter blocks lie in GAME.BIN, an empty routine, the results 0 and 1, a motion
-// routine and a register-restoring tail.
+// routine and a register-restoring tail; and a delay-slot entry that runs on into a held body.
+#include "guest/st171/st171.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0609C27E(sh2_ctx *c);
@@ -25,3 +26,11 @@ SH2_SAME(0x0609EEA0, st032_060A4960)
 SH2_SAME(0x0609F156, st032_060A4C16)
 // 0609FE90: pops R13 and R14, on to the routine in R2.
 SH2_SAME(0x0609FE90, vs_0609C27E)
+
+// 0609B854: the delay slot of motion mode 38's last return: R14 popped, then on into 0609B856 (motion
+// mode 39). ST052.BIN's entry at this address pops R14 too but runs on into its own code.
+SH2_ENTRY void st171_0609B854(sh2_ctx *c) {
+    c->r[14] = rd32(c->r[15]);
+    c->r[15] += 4;
+    GJUMP(c, st171::F_0609B856);
+}

@@ -43,6 +43,8 @@ constexpr uint32_t F_0609A098 = 0x0609A098u;   // set-up: parameter block 06093A
 constexpr uint32_t F_0609A3D0 = 0x0609A3D0u;   // motion mode 39's setter (16 points)
 constexpr uint32_t F_0609A40A = 0x0609A40Au;   // motion mode 40's setter, the projectile throw (4 points)
 constexpr uint32_t F_0609A61E = 0x0609A61Eu;   // motion mode 47's setter, the strike (64 points)
+constexpr uint32_t F_0609A4E8 = 0x0609A4E8u;   // back to the flight: action 53, motion mode 41
+constexpr uint32_t F_0609B856 = 0x0609B856u;   // motion mode 39, the dropped object
 constexpr uint32_t F_0609D8E2 = 0x0609D8E2u;   // kind A command recognisers
 constexpr uint32_t F_0609DE5C = 0x0609DE5Cu;   // kind A checks
 constexpr uint32_t F_0609DEBE = 0x0609DEBEu;   // kind A motion-mode dispatcher
@@ -64,6 +66,5 @@ constexpr uint32_t F_060A1364 = 0x060A1364u;   // kind D reaction step
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06099470{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_06099AE4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
-constexpr sh2_saves SAVES_0609BBB4{14, SH2_PR};                        // the flight
 constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9};  // the actor routine's frame past PR and R8
 }  // namespace st171

@@ -47,9 +47,55 @@ void kind_b_setter_inside(guest_fixture &f) {
     f.c.r[4] = 0;
 }
 
+// The own actors' motion modes: an actor whose animation has ended; inside mode 43's tail R14 = that
+// actor, R13 = R4 = a zeroed object.
+constexpr sh2_saves TB_R14_PR{14, SH2_PR};
+constexpr sh2_saves TB_R14{14};
+constexpr uint32_t CT_OBJECT = 0x060C4000u;
+void launch_ended(guest_fixture &f) {
+    kind_b_actor(f);
+    f.put8(CT_ACTOR + act::ANIM_END, 1);
+}
+void launch_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = f.c.r[4] = CT_OBJECT, f.c.r[3] = 0x100, f.c.r[0] = act::ANIM_END;
+}
+
+// The spawning moves: an actor in the air above its floor on frame 0; inside a routine R14 (mode 37)
+// or R13 (modes 38, 39) = that actor, the other = a zeroed object (R4, R5 too in mode 37; R4 = the
+// spawn request in mode 38), the registers its entries find.
+void air_flying(guest_fixture &f) {
+    kind_b_actor(f);
+    f.put32(CT_ACTOR + act::FLOOR, 0x01000000u);
+}
+void air_carrying(guest_fixture &f) {
+    air_flying(f);
+    f.put8(CT_ACTOR + act::FRAME, 2);
+    f.put16(CT_ACTOR + act::FRAME_TIMER, 1);
+    f.put32(CT_ACTOR + 12, CT_OBJECT);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = f.c.r[5] = f.c.r[4] = CT_OBJECT, f.c.r[3] = 0, f.c.r[0] = act::FACING;
+}
+void air_shooting(guest_fixture &f) {
+    air_flying(f);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_OBJECT, f.c.r[12] = 0, f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[0] = act::HEIGHT, f.c.r[2] = 0, f.c.r[3] = 0x1800;
+    f.c.r[15] -= 8;
+}
+void air_dropping(guest_fixture &f) {
+    air_flying(f);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = f.c.r[5] = f.c.r[0] = CT_OBJECT, f.c.r[0] = CT_OBJECT;
+    f.c.r[1] = 0, f.c.r[2] = 0x1860, f.c.r[3] = 0, f.c.r[4] = 0;
+    f.c.t = 0;
+}
+
 const std::vector<sh2_contract> st171_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_kind_b.inc"
+#include "contract_rows_type_b.inc"
 };
 
 TEST(St171Contract, EveryTableEntry) {

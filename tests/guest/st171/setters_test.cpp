@@ -45,7 +45,7 @@ TEST(St171Setters, ActionModeAndFields) {
         ASSERT_EQ(reset.size(), 1u);
         ASSERT_EQ(clear.size(), 1u);
         EXPECT_EQ(gt_hex(reset[0].pr), gt_hex(w.entry + 0x0A));
-        EXPECT_EQ(gt_hex(clear[0].pr), gt_hex(w.entry + 0x12));
+        EXPECT_EQ(gt_hex(clear[0].pr), gt_hex(w.entry + 0x10));
         EXPECT_EQ(reset[0].r[4], A);
         EXPECT_EQ(clear[0].r[4], A);
         EXPECT_EQ(f.get8(A + act::ACTION), w.action);
@@ -83,7 +83,7 @@ TEST(St171Setters, DepthPlaneStep) {
         EXPECT_EQ(gt_hex(f.get32(A + 156)), gt_hex(w.target));
         EXPECT_EQ(f.get8(A + act::ACTION), 50u);
         EXPECT_EQ(f.get8(A + act::MOTION), 26u);
-        EXPECT_EQ(gt_hex(calls_to(f, game::F_0606C612).at(0).pr), "0609A1F6");
+        EXPECT_EQ(gt_hex(calls_to(f, game::F_0606C612).at(0).pr), "0609A1F4");
     }
 }
 

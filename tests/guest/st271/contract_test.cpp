@@ -194,6 +194,47 @@ void fighter(guest_fixture &f) {
     f.fill(CT_ACT, CT_ACT + 448, 0);
     f.c.r[4] = CT_ACT;
 }
+// The one-shot object in a state its handler ignores; its spawner with no room for the object.
+void oneshot_idle(guest_fixture &f) {
+    f.fill(CT_ACT, CT_ACT + 256, 0);
+    f.put16(CT_ACT + 2, 5);
+    f.c.r[4] = CT_ACT;
+}
+void oneshot_no_room(guest_fixture &f) {
+    f.fill(CT_ACT, CT_ACT + 64, 0);
+    f.stub_ret(k0::F_060094F4, 2);
+    f.stub_ret(k0::F_06009478, 0);
+    f.c.r[4] = CT_ACT;
+}
+// Fighter A's computer control: a control record (state 16) whose fighter and opponent are zeroed
+// records in use; the kernel's and GAME.BIN's services stubbed. Past the chain's move of R4 into R13
+// the record is in R13; past the decision chain's R0 = 124 that register too.
+constexpr uint32_t CT_REC = 0x060C6800u;
+void cpu_world(guest_fixture &f) {
+    f.fill(CT_REC, CT_REC + 64, 0);
+    f.fill(CT_ACT, CT_ACT + 448, 0);
+    f.fill(CT_ACT + 0x400, CT_ACT + 0x400 + 448, 0);
+    f.put16(CT_REC + 2, 16);
+    f.put32(CT_REC + 8, CT_ACT);
+    f.put32(CT_REC + 12, CT_ACT + 0x400);
+    f.put32(CT_REC + 16, CT_ACT + 0x400);
+    f.put16(CT_ACT + 0, 4);
+    f.put16(CT_ACT + 2, 1);
+    for (uint32_t a : {k0::F_06012336, k0::F_0601B6A0, k0::F_0601B7A4, k0::F_0601BBBC, k0::F_060093FA})
+        f.stub_ret(a, 0);
+    for (uint32_t a : {game::F_0606EF58, 0x0606C70Eu, 0x0606CBF8u, 0x0606EA28u, 0x0606ECF2u})
+        f.stub_ret(a, 1);
+    f.c.r[4] = CT_REC;
+    f.c.r[3] = 48;
+}
+void cpu_world_r13(guest_fixture &f) {
+    cpu_world(f);
+    f.c.r[13] = CT_REC;
+}
+void cpu_decide_x(guest_fixture &f) {
+    cpu_world(f);
+    f.c.r[0] = 124;
+}
 // The same with R14 = the actor, for the entries inside a hook.
 void fighter_in(guest_fixture &f) {
     fighter(f);
@@ -492,6 +533,39 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 3,
      .setup = trail_store,
      .allow = {game::F_060787A4}},
+    {.addr = 0x060A067C,
+     .saves = eng::SAVES_0606E5E0,
+     .setup = fighter,
+     .allow = {k0::F_0601B7A4, game::F_06063B00}},
+    {.addr = 0x060A0AFC, .saves = eng::SAVES_0607045C, .setup = fighter},
+    {.addr = 0x060A0DFC, .saves = eng::SAVES_060C76C8, .setup = fighter, .allow = {k0::F_0601B6A0}},
+    {.addr = 0x060A173A, .saves = eng::SAVES_060C8006, .setup = cpu_world},
+    {.addr = 0x060A173C, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 0, .setup = cpu_world},
+    {.addr = 0x060A173E, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 1, .setup = cpu_world},
+    {.addr = 0x060A1740, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 2, .setup = cpu_world},
+    {.addr = 0x060A1744, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 3, .setup = cpu_world_r13},
+    {.addr = 0x060A1746, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 4, .setup = cpu_world_r13},
+    {.addr = 0x060A1748, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 5, .setup = cpu_world_r13},
+    {.addr = 0x060A174A, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 6, .setup = cpu_world_r13},
+    {.addr = 0x060A174C, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 7, .setup = cpu_world_r13},
+    {.addr = 0x060A197A, .saves = eng::SAVES_060C8246, .setup = cpu_world},
+    {.addr = 0x060A1AF6, .saves = eng::SAVES_060C83C4, .setup = cpu_world},
+    {.addr = 0x060A1AF8, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 0, .setup = cpu_decide_x},
+    {.addr = 0x060A1AFA, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 1, .setup = cpu_decide_x},
+    {.addr = 0x060A1AFC, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 2, .setup = cpu_decide_x},
+    {.addr = 0x060A1AFE, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 3, .setup = cpu_decide_x},
+    {.addr = 0x060A1B00, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 4, .setup = cpu_decide_x},
+    {.addr = 0x060A1B02, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 5, .setup = cpu_decide_x},
+    {.addr = 0x060A1B04, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 6, .setup = cpu_decide_x},
+    {.addr = 0x060A1B06, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 7, .setup = cpu_decide_x},
+    {.addr = 0x060A1D0C, .saves = eng::SAVES_060C85D8, .setup = oneshot_idle},
+    {.addr = 0x060A1F0C,
+     .saves = eng::SAVES_060C87D8,
+     .setup = oneshot_no_room,
+     .allow = {k0::F_060094F4, k0::F_06009478}},
+    {.addr = 0x060A532A, .saves = eng::SAVES_0606DCF0, .setup = cpu_world},
+    {.addr = 0x060A543C, .saves = eng::SAVES_060A55E2, .setup = cpu_world, .allow = {game::F_0606EEFE}},
+    {.addr = 0x060A33C6, .saves = eng::SAVES_0606E520, .setup = fighter},
     {.addr = 0x060A3768,
      .saves = eng::SAVES_0606DF66,
      .setup = fighter,

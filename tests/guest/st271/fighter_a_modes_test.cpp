@@ -1,6 +1,6 @@
 // Fighter A's motion modes held from VS.BIN's kind under the module's map: the two drifting objects of
-// mode 28, the orb of mode 34 and the pad-steered flight of mode 37, each reaching GAME.BIN's services
-// and the fighter's own starters at this module's addresses.
+// mode 28, the beam of mode 32, the orb of mode 34, the strikes of mode 35 and the pad-steered flight of mode
+// 37, each reaching GAME.BIN's services and the fighter's own starters at this module's addresses.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -216,6 +216,147 @@ TEST(St271FighterAModes, SteeredFlight) {
         }
         if (w.ended_in == game::F_0606AA00) {
             EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), gt_hex(FLOOR0));
+        }
+    }
+}
+
+// Mode 32 on frame 1: sound 33 every sixth tick, the flash at the hand on the first tick, the beam from
+// the hand to the target every tick, an impact at the target every second tick, the target 24.0 nearer
+// in depth; frame 0 cycles the colours; the end stands on the floor or flies on above it.
+TEST(St271FighterAModes, BeamToTheTarget) {
+    constexpr uint32_t TX = 0x01800000u, TH = 0x00800000u, TZ = 0x00F00000u, LINE = 0x06097908u;
+    const struct {
+        const char *name;
+        uint8_t end, frame;
+        uint16_t timer;
+        uint32_t height;
+        bool sound, flash, impact;
+        uint32_t tail;  // 0: returns
+    } rows[] = {
+        {"tick 0: all", 0, 1, 0, H0, true, true, true, 0},
+        {"tick 1: the beam only", 0, 1, 1, H0, false, false, false, 0},
+        {"tick 2: an impact", 0, 1, 2, H0, false, false, true, 0},
+        {"tick 6: sound and impact", 0, 1, 6, H0, true, false, true, 0},
+        {"frame 0: the colours", 0, 0, 4, H0, false, false, false, 0},
+        {"the end on the floor", 1, 1, 0, FLOOR0, false, false, false, game::F_0606AA00},
+        {"the end above it", 1, 1, 0, H0, false, false, false, 0x0609FC72u},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig r;
+        st271_runtime(r.f);
+        r.runs = {O1, O2};
+        for (uint32_t a : {k0::F_060082B4, game::F_0606FDA0, game::F_06063B00, 0x0609FC72u}) r.f.stub(a);
+        r.f.put32(0x060956B4u + 12, 0x06050000u);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put16(A + act::FRAME_TIMER, w.timer);
+        r.f.put32(A + act::HEIGHT, w.height);
+        r.f.put16(A + act::COLOUR, 0x0123);
+        r.f.put32(A + act::VX, TX);
+        r.f.put32(A + act::VHEIGHT, TH);
+        r.f.put32(A + act::VDEPTH, TZ);
+        r.f.run(0x060A067Cu);
+        if (w.tail) {
+            const auto t = calls_to(r.f, w.tail);
+            ASSERT_EQ(t.size(), 1u);
+            EXPECT_EQ(gt_hex(t[0].pr), gt_hex(SH2_SENTINEL_PR));
+            continue;
+        }
+        const auto colours = calls_to(r.f, game::F_06063B00);
+        ASSERT_EQ(colours.size(), w.frame == 0 ? 1u : 0u);
+        if (w.frame == 0) {
+            EXPECT_EQ(gt_hex(colours[0].r[4]), gt_hex(0x06050000u + 32 * 4));
+            EXPECT_EQ(colours[0].r[5], 0x123u + 0x410u);
+            EXPECT_EQ(colours[0].r[6], 15u);
+            continue;
+        }
+        const auto sounds = calls_to(r.f, k0::F_060082B4);
+        ASSERT_EQ(sounds.size(), w.sound ? 1u : 0u);
+        if (w.sound) {
+            EXPECT_EQ(sounds[0].r[4], 33u);
+        }
+        std::vector<uint32_t> handlers;
+        for (const call_rec &c : calls_to(r.f, k0::F_06009478)) handlers.push_back(c.r[7]);
+        std::vector<uint32_t> want;
+        if (w.flash) want.push_back(game::F_0607C074);
+        if (w.impact) want.push_back(game::F_0607B5EA);
+        EXPECT_EQ(handlers, want);
+        ASSERT_EQ(calls_to(r.f, game::F_0606FDA0).size(), 1u);
+        const uint32_t hx = X0 + 0x1C0000, hh = H0 - 0x620000, hz = Z0 - 0x40000;
+        EXPECT_EQ(gt_hex(r.f.get32(LINE + 0)), gt_hex(hx));
+        EXPECT_EQ(gt_hex(r.f.get32(LINE + 4)), gt_hex(hh));
+        EXPECT_EQ(gt_hex(r.f.get32(LINE + 8)), gt_hex(hz));
+        EXPECT_EQ(gt_hex(r.f.get32(LINE + 12)), gt_hex(TX));
+        EXPECT_EQ(gt_hex(r.f.get32(LINE + 20)), gt_hex(TZ));
+        EXPECT_EQ(r.f.get16(LINE + 24), 0x1858u);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VDEPTH)), gt_hex(TZ - 0x180000));
+        if (w.flash) {
+            EXPECT_EQ(gt_hex(r.f.get32(O1 + act::X)), gt_hex(hx));
+            EXPECT_EQ(r.f.get16(O1 + act::SCALE), 0x20u);
+            EXPECT_EQ(r.f.get32(O1 + act::MOTION_WORD), 16u);
+        }
+        if (w.impact) {
+            const uint32_t o = w.flash ? O2 : O1;
+            EXPECT_EQ(gt_hex(r.f.get32(o + act::X)), gt_hex(TX));
+            EXPECT_EQ(r.f.get8(o + act::ACTION), 71u);
+            EXPECT_EQ(r.f.get16(o + act::SCALE), 0xC0u);
+            EXPECT_EQ(r.f.get32(o + act::AHEIGHT), 23u);
+        }
+    }
+}
+
+// Mode 35: on frame 2's even ticks two effects 128.0 up, behind (88.0) first and then ahead (64.0), the
+// record changed only at +4 between them; on frame 3's first tick sound 32 and two strike objects on
+// the ground, ahead first; at the end the flight's action entry.
+TEST(St271FighterAModes, PairedStrikes) {
+    constexpr uint32_t REQ = game::SPAWN_REQUEST;
+    const struct {
+        const char *name;
+        uint8_t end, frame, facing;
+        uint16_t timer;
+        int effects, objects;
+    } rows[] = {
+        {"frame 2, tick 4", 0, 2, 0, 4, 2, 0},   {"frame 2, tick 3", 0, 2, 0, 3, 0, 0},
+        {"frame 2, facing 1", 0, 2, 1, 0, 2, 0}, {"frame 3, tick 0", 0, 3, 0, 0, 0, 2},
+        {"frame 3, tick 1", 0, 3, 0, 1, 0, 0},   {"the end", 1, 3, 0, 0, 0, 0},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig r;
+        st271_runtime(r.f);
+        r.runs = {O1, O2};
+        std::vector<uint32_t> xs;
+        r.f.stub(game::F_060780CA, [&r, &xs](sh2_ctx &) { xs.push_back(r.f.get32(REQ + 4)); });
+        for (uint32_t a : {k0::F_060082B4, game::F_06063B00, 0x0609FC72u}) r.f.stub(a);
+        r.f.put32(0x060956B4u + 12, 0x06050000u);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put8(A + act::FACING, w.facing);
+        r.f.put16(A + act::FRAME_TIMER, w.timer);
+        r.f.put16(A + act::DEPTH_BIAS, 7);
+        r.f.run(0x060A0AFCu);
+        EXPECT_EQ(calls_to(r.f, 0x0609FC72u).size(), w.end ? 1u : 0u);
+        const uint32_t behind = w.facing ? X0 + 0x580000 : X0 - 0x580000;
+        const uint32_t ahead = w.facing ? X0 - 0x400000 : X0 + 0x400000;
+        if (w.effects) {
+            EXPECT_EQ(xs, (std::vector<uint32_t>{behind, ahead}));
+            EXPECT_EQ(gt_hex(r.f.get32(REQ + 8)), gt_hex(H0 - 0x800000));
+            EXPECT_EQ(r.f.get8(REQ + 52), 11u);
+            EXPECT_EQ(r.f.get16(REQ + 50), 0x1850u);
+            EXPECT_EQ(r.f.get16(REQ + 46), 8u);
+        } else {
+            EXPECT_TRUE(xs.empty());
+        }
+        std::vector<uint32_t> handlers;
+        for (const call_rec &c : calls_to(r.f, k0::F_06009478)) handlers.push_back(c.r[7]);
+        EXPECT_EQ(handlers.size(), (size_t)w.objects);
+        EXPECT_EQ(calls_to(r.f, k0::F_060082B4).size(), w.objects ? 1u : 0u);
+        if (w.objects) {
+            EXPECT_EQ(gt_hex(handlers[0]), gt_hex(game::F_0607D306));
+            EXPECT_EQ(gt_hex(r.f.get32(O1 + act::X)), gt_hex(ahead));
+            EXPECT_EQ(gt_hex(r.f.get32(O2 + act::X)), gt_hex(behind));
+            EXPECT_EQ(r.f.get16(O1 + act::COLOUR), 0x1850u);
         }
     }
 }

@@ -1,6 +1,6 @@
 // Fighter B's code held from VS.BIN's types 55/57 under the module's map: the air, command and limited
 // command checks (which starter each case reaches, the facing it sets first, the completed flags it uses
-// up, its answer), the glide, the level dash and the dash.
+// up, its answer), the glide, the level dash, the dash and the effect pair on frame 1.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -333,6 +333,70 @@ TEST(St271FighterBLevelDash, ObjectMoveAndFall) {
         EXPECT_EQ(f.get16(game::SPAWN_REQUEST + 50), 0x1840u);
         EXPECT_EQ(f.get8(game::SPAWN_REQUEST + 52), 66u);
         EXPECT_EQ(gt_hex(f.get32(B + act::VX)), gt_hex(0x38000u));
+    }
+}
+
+// The effect pair: on frame 1's first tick two requests at one point 72.0 along the facing and 48.0 up
+// at scale 1.0, action 17 with +174 - 1 through the plain spawner, then action 5 with +174 through the
+// second by a jump; at the animation's end action 18 by a jump; otherwise nothing.
+TEST(St271FighterBPair, TwoEffectsOnFrame1) {
+    constexpr uint32_t REQ = game::SPAWN_REQUEST, X = 0x01000000u, H = 0x00800000u;
+    const struct {
+        const char *name;
+        uint8_t facing, frame, end;
+        uint16_t tick;
+        uint32_t x;  // 0: no pair
+    } rows[] = {
+        {"facing 0", 0, 1, 0, 0, X + 0x480000},
+        {"facing 1", 1, 1, 0, 0, X - 0x480000},
+        {"tick 1", 0, 1, 0, 1, 0},
+        {"frame 2", 0, 2, 0, 0, 0},
+        {"the end wins", 0, 1, 1, 0, 0},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        for (uint32_t a : {game::F_06077FFC, game::F_060780CA, game::F_0606AA36}) f.stub(a);
+        f.fill(B, B + 448, 0);
+        f.fill(REQ, REQ + 56, 0xEE);
+        f.put32(B + act::X, X);
+        f.put32(B + act::HEIGHT, H);
+        f.put32(B + act::DEPTH, 0x00200000);
+        f.put16(B + act::SCALE, 0x100);
+        f.put16(B + act::DEPTH_BIAS, 10);
+        f.put8(B + act::FACING, w.facing);
+        f.put8(B + act::FRAME, w.frame);
+        f.put16(B + act::FRAME_TIMER, w.tick);
+        f.put8(B + act::ANIM_END, w.end);
+        std::vector<std::pair<uint8_t, uint16_t>> seen;  // the action and +46 at each spawner
+        auto look = [&f, &seen](sh2_ctx &) {
+            seen.push_back({(uint8_t)f.get8(REQ + 52), (uint16_t)f.get16(REQ + 46)});
+        };
+        f.stub(game::F_06077FFC, look);
+        f.stub(game::F_060780CA, look);
+        f.c.r[4] = B;
+        f.run(0x060A33C6u);
+        EXPECT_EQ(calls_to(f, game::F_0606AA36).size(), w.end ? 1u : 0u);
+        if (w.x == 0) {
+            EXPECT_TRUE(seen.empty());
+            EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "EEEEEEEE");
+            continue;
+        }
+        EXPECT_EQ(seen, (std::vector<std::pair<uint8_t, uint16_t>>{{17, 9}, {5, 10}}));
+        EXPECT_EQ(gt_hex(calls_to(f, game::F_060780CA).at(0).pr), gt_hex(SH2_SENTINEL_PR))
+            << "the second by a jump";
+        EXPECT_EQ(gt_hex(f.get32(REQ + 4)), gt_hex(w.x));
+        EXPECT_EQ(gt_hex(f.get32(REQ + 8)), gt_hex(H - 0x300000));
+        EXPECT_EQ(gt_hex(f.get32(REQ + 12)), "00200000");
+        EXPECT_EQ(gt_hex(f.get32(REQ + 16)), "00000000");
+        EXPECT_EQ(gt_hex(f.get32(REQ + 36)), "00000000");
+        EXPECT_EQ(gt_hex(f.get32(REQ + 0)), "EEEEEEEE");
+        EXPECT_EQ(f.get16(REQ + 40), 0xEEEEu);
+        EXPECT_EQ(f.get16(REQ + 48), 0xEEEEu);
+        EXPECT_EQ(f.get16(REQ + 42), 0x100u);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
+        EXPECT_EQ(f.get8(REQ + 54), 0u);
+        EXPECT_EQ(f.get8(REQ + 55), w.facing);
     }
 }
 

@@ -1,5 +1,5 @@
 // The motion routines of ST043.BIN's type B character for modes 34 to 37 and 39, which ST043.BIN holds at
-// the model's addresses and ST103.BIN (its type B) 0x42C higher
+// the model's addresses and other stages at a shift (ST103.BIN's type B 0x42C higher)
 // (guest/common/stage_held_st043_type_b_launch.cpp). Each module's test names its module and shift and
 // runs these cases; the addresses below are the model's.
 #pragma once
@@ -76,6 +76,29 @@ inline void companion_link(const stage_held_at &kind) {
             EXPECT_EQ(gt_hex(f.get32(p + 8)), gt_hex(TB_A));
             ASSERT_EQ(tb_calls_to(f, COPY).size(), 1u);
             EXPECT_EQ(gt_hex(tb_calls_to(f, COPY)[0].r[5]), gt_hex(p));
+            if (!d90) {
+                // From its head on 1180 keeps the actor in R14 and, from the result on, the companion in
+                // R13, as its inner entries do: each callee finds them so and returns to its own point.
+                struct at_call {
+                    uint32_t fn, ret;
+                    bool companion;  // R13 = the companion
+                };
+                const at_call seen[] = {
+                    {k0::F_060094F4, 0x060A120A, false},  {k0::F_06009478, 0x060A1216, false},
+                    {game::F_0606CCFC, 0x060A1228, true}, {game::F_0606CD04, 0x060A1232, true},
+                    {game::F_0606CD3A, 0x060A123C, true}, {game::F_0606CD5C, 0x060A1246, true},
+                    {game::F_0606CDB8, 0x060A1250, true}, {COPY, 0x060A12A8, true},
+                };
+                for (const at_call &s : seen) {
+                    SCOPED_TRACE(gt_hex(s.fn));
+                    const call_rec k = tb_calls_to(f, s.fn).at(0);
+                    EXPECT_EQ(gt_hex(k.r[14]), gt_hex(TB_A));
+                    if (s.companion) {
+                        EXPECT_EQ(gt_hex(k.r[13]), gt_hex(p));
+                    }
+                    EXPECT_EQ(gt_hex(k.pr), gt_hex(kind.at(s.ret)));
+                }
+            }
         } else {
             EXPECT_EQ(tb_calls_to(f, COPY).size(), 0u);
         }
