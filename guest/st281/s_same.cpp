@@ -16,6 +16,8 @@ void st071_060A1796(sh2_ctx *c);
 void st242_060A1248(sh2_ctx *c);
 void vs_0606BCC8(sh2_ctx *c);
 void vs_0609EAF2(sh2_ctx *c);
+void tvs_060A185A(sh2_ctx *c);
+void vs_0609B90E(sh2_ctx *c);
 void vs_0609EB54(sh2_ctx *c);
 void vs_060C7E82(sh2_ctx *c);
 
@@ -27,6 +29,11 @@ SH2_SAME(0x0609AFD8, vs_0609EB54)
 SH2_SAME(0x0609B63A, st071_060A1796)
 // 0609BB5C: the summoner's set-up (parameter block 06093F4C, scale 1.0).
 SH2_SAME(0x0609BB5C, st012_06099FD0)
+// 0609BBBA: the back-step's tail: the mode R2 at R14 + R0, the stance R4, the X speed R3, +212 R4.
+SH2_SAME(0x0609BBBA, tvs_060A185A)
+// 0609BCF2, 0609BD24: the volleys' tail: R3 at R14 + R0 (the X speed), R4 at +212; PR and R14 popped.
+SH2_SAME(0x0609BCF2, vs_0609B90E)
+SH2_SAME(0x0609BD24, vs_0609B90E)
 // 0609C058: a throw's tail: the request's +46 from R14 + R0, PR and R14 popped, the spawn by a tail jump.
 SH2_SAME(0x0609C058, st041_0609AD0C)
 // 0609C430: R14 popped, then GAME.BIN's action-44 starter by a tail jump.
