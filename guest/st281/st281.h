@@ -116,7 +116,9 @@ constexpr sh2_saves SAVES_0609B014{14, 13, 12, SH2_PR};  // the shapeshifter's a
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // its ground-move reaction (then a word)
 constexpr sh2_saves SAVES_0609B50C{14, 13, 12, SH2_PR};      // the shapeshifter's control task
 constexpr sh2_saves SAVES_0609B38E{14, SH2_PR};              // the shapeshifter's step dispatchers
-constexpr sh2_saves SAVES_0609BB6A{14, SH2_PR};              // the summoner's move starters
+constexpr sh2_saves SAVES_0609B618{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // the shapeshifter's decision (then a word)
+constexpr sh2_saves SAVES_0609BB6A{14, SH2_PR};          // the summoner's move starters
 constexpr sh2_saves SAVES_0609CB80{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // the summoner's decision (then two words)
 constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};          // the shooter's action-184 setter
