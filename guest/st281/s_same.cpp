@@ -19,6 +19,7 @@ void st242_060A1248(sh2_ctx *c);
 void vs_0606BCC8(sh2_ctx *c);
 void vs_0609EAF2(sh2_ctx *c);
 void tvs_060A185A(sh2_ctx *c);
+void vs_0609AE5E(sh2_ctx *c);
 void vs_0609B90E(sh2_ctx *c);
 void vs_0609EB54(sh2_ctx *c);
 void vs_060C7E82(sh2_ctx *c);
@@ -27,6 +28,8 @@ void vs_060C7E82(sh2_ctx *c);
 SH2_SAME(0x06099BFC, st242_060A1248)
 // 0609AFD8: R4 = R14, R0 = 1, a local word dropped, PR and R11 to R14 popped, return.
 SH2_SAME(0x0609AFD8, vs_0609EB54)
+// 0609B604: the control task's free: R12, R13 and R14 popped, then the kernel's record free (R4 the block).
+SH2_SAME(0x0609B604, vs_0609AE5E)
 // 0609B63A: a local word dropped, PR and R8 to R14 popped, return.
 SH2_SAME(0x0609B63A, st071_060A1796)
 // 0609B782: the decision's end pressing 0x0090 (the held word), its frame dropped.
