@@ -71,6 +71,9 @@ void check(const guest_fixture &f, const row &w) {
     for (int n = 0; n < 24; ++n) EXPECT_EQ(f.get8(A + 290 + 4 * n), n == w.slot ? 1u : 0u) << "slot " << n;
     bool turned = false;
     for (const call_rec &c : f.calls) {
+        if (c.addr == game::F_0606EF58) {
+            EXPECT_EQ(c.r[4], A) << "the success roll takes the actor";
+        }
         if (c.addr != game::F_0606EEFE) continue;
         turned = true;
         EXPECT_EQ(c.r[4], A);
@@ -204,6 +207,7 @@ TEST(St281ShapeshifterDecision, Rules) {
         {"both up, below, 0x400000, 0x580000", 1, {}, 0x400000, UP, UP - 0x580000, 0, 0, 0, 0, 4, KEEP, -1, true},
         {"both up, below, near: slot 12", 1, {0}, 0x100000, UP, UP - 0x100000, 0, 0, 0, 0, KEEP, KEEP, 12, false},
         {"both up, below, near, missed", 1, {3}, 0x100000, UP, UP - 0x100000, 0, 0, 0, 0, 1, KEEP, -1, true},
+        {"both up, below, near, 0x580000 apart", 1, {}, 0x100000, UP, UP - 0x580000, 0, 0, 0, 0, 4, KEEP, -1, true},
         {"both up, one height: nothing", 1, {}, 0x100000, UP, UP, 0, 0, 0, KEEP, KEEP, KEEP, -1, false},
     };
     // clang-format on
