@@ -213,3 +213,71 @@ TEST(St281FighterFrame, CommandRecognisers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(St281FighterFrame, Setters) {
+    const uint32_t CARRY = game::F_0606C62E, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612,
+                   FACE = game::F_0606C66E, PAY = game::F_0606D428;
+    constexpr uint32_t KEEP = 0xEEEEEEEEu;
+    struct row {
+        uint32_t entry;
+        int16_t points;
+        uint8_t action, mode;
+        std::vector<uint32_t> calls;
+        uint32_t vx, carry, height;
+    };
+    // clang-format off
+    const row rows[] = {
+        {0x060A0836, 0, 23, 19, {RESET, CLEAR}, 0x40000, 0, 0x200000},
+        {0x060A0868, 0, 24, 19, {RESET, CLEAR}, 0xFFFE0000, KEEP, 0x200000},
+        {0x060A0896, 0, 184, 2, {RESET, CLEAR}, 0, 0, 0x700000},
+        {0x060A08CA, 0, 168, 26, {CARRY, RESET, CLEAR, FACE}, 0x40000, 0x12345, 0x200000},
+        {0x060A0902, 0, 217, 27, {CARRY, RESET, CLEAR, FACE}, 0, 0x12345, 0x200000},
+        {0x060A0934, 0, 216, 28, {CARRY, RESET, CLEAR, FACE}, 0, 0x12345, 0x200000},
+        {0x060A0994, 0, 219, 29, {CARRY, RESET, CLEAR, FACE}, 0x80000, 0x12345, 0x200000},
+        {0x060A09CC, 0, 218, 29, {CARRY, RESET, CLEAR, FACE}, 0x80000, 0x12345, 0x200000},
+        {0x060A0A04, 0, 221, 29, {CARRY, RESET, CLEAR, FACE}, 0x80000, 0x12345, 0x200000},
+        {0x060A0A3C, 0, 220, 29, {CARRY, RESET, CLEAR, FACE}, 0x80000, 0x12345, 0x200000},
+        {0x060A0A74, 40, 222, 30, {PAY, RESET, CLEAR}, 0, 0, 0x200000},
+        {0x060A0A74, 32, 0x55, 0x66, {PAY}, KEEP, KEEP, 0x200000},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry) + " points " + std::to_string(w.points));
+        guest_fixture f{&st281_module};
+        f.fill(A, A + 440, 0);
+        f.stub(CARRY, [&f](sh2_ctx &c) { f.put32(c.r[4] + act::CARRY, 0x12345); });
+        f.stub(RESET);
+        f.stub(CLEAR, [&f](sh2_ctx &c) {
+            for (uint32_t o = act::VX; o <= act::MOTION_WORD; o += 4) f.put32(c.r[4] + o, 0);
+        });
+        f.stub(FACE);
+        f.stub(PAY, [&f](sh2_ctx &c) {
+            c.r[0] = (int32_t)(c.r[5] / 2) < (int16_t)f.get16(A + act::GAUGE) ? 0x100u : 1u;
+        });
+        f.put8(A + act::ACTION, 0x55);
+        f.put8(A + act::MOTION, 0x66);
+        f.put8(A + act::CROUCH, 1);
+        f.put32(A + act::VX, KEEP);
+        f.put32(A + act::CARRY, KEEP);
+        f.put32(A + act::FLOOR, 0x700000);
+        f.put32(A + act::HEIGHT, 0x200000);
+        f.put16(A + act::GAUGE, (uint16_t)w.points);
+        f.c.r[4] = A;
+        f.run(w.entry);
+        EXPECT_EQ(addrs(f), w.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
+        if (!f.calls.empty() && f.calls[0].addr == PAY) {
+            EXPECT_EQ(f.calls[0].r[5], 64u);
+        }
+        EXPECT_EQ(f.get8(A + act::ACTION), w.action);
+        EXPECT_EQ(f.get8(A + act::MOTION), w.mode);
+        EXPECT_EQ(f.get8(A + act::CROUCH), w.action == 0x55 ? 1u : 0u);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), gt_hex(w.carry));
+        EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(w.height));
+    }
+}
+
+}  // namespace
