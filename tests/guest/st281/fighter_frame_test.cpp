@@ -281,3 +281,92 @@ TEST(St281FighterFrame, Setters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The selectors: which completed sequence or button starts which action (the facing written first, the
+// flag used up), and R0.
+TEST(St281FighterFrame, Selectors) {
+    const uint32_t DASH = st281::F_060A0836, BACK = st281::F_060A0868, S168 = st281::F_060A08CA;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action;
+        uint16_t held, pressed, changed;
+        std::vector<int> done;
+        uint32_t setter;
+        int facing;  // after (5: kept)
+        int used;
+        uint32_t r0;
+        bool box;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"dash: slot 2 before 3", 0x060A126C, 16, 0, 0, 0, {2, 3}, DASH, 0, 2, 1, false},
+        {"dash: slot 3", 0x060A126C, 16, 0, 0, 0, {3}, DASH, 1, 3, 1, false},
+        {"in 23: back-step only", 0x060A126C, 23, 0, 0, 0, {2, 4}, BACK, 5, 4, 1, false},
+        {"in 24: the dash, not the back-step", 0x060A126C, 24, 0, 0x0001, 0, {4}, game::F_0606AF70, 5, -1, 1, false},
+        {"no direction: 162 before 160", 0x060A126C, 16, 0, 0x0005, 0, {}, game::F_0606AF70, 5, -1, 1, false},
+        {"no direction: 160", 0x060A126C, 16, 0, 0x0004, 0, {}, game::F_0606AF0C, 5, -1, 1, false},
+        {"ahead: 163", 0x060A126C, 16, 0x0080, 0x0001, 0, {}, game::F_0606AFA2, 5, -1, 1, false},
+        {"ahead: 161 and its box", 0x060A126C, 16, 0x0040, 0x0004, 0, {}, game::F_0606AF3E, 5, -1, 1, true},
+        {"low: 170", 0x060A126C, 16, 0x0020, 0x0001, 0, {}, game::F_0606B058, 5, -1, 1, false},
+        {"low: 168", 0x060A126C, 16, 0x0020, 0x0004, 0, {}, S168, 5, -1, 1, false},
+        {"low and ahead: 170 by the low bit", 0x060A126C, 16, 0x00A0, 0x0001, 0, {}, game::F_0606B058, 5, -1, 1, false},
+        {"jump bit alone: nothing", 0x060A126C, 16, 0x0010, 0x0001, 0, {}, 0, 5, -1, 0, false},
+        {"air, low: 179", 0x060A13DE, 25, 0x0020, 0x0005, 0, {}, game::F_0606B122, 5, -1, 1, false},
+        {"air, low: 176", 0x060A13DE, 25, 0x0020, 0x0004, 0, {}, game::F_0606B0BC, 5, -1, 1, false},
+        {"air: 178", 0x060A13DE, 25, 0, 0x0001, 0, {}, game::F_0606B100, 5, -1, 1, false},
+        {"air: 176", 0x060A13DE, 25, 0, 0x0004, 0, {}, game::F_0606B0BC, 5, -1, 1, false},
+        {"air: nothing", 0x060A13DE, 25, 0x0020, 0x0002, 0, {}, 0, 5, -1, 0, false},
+        {"special: 216 by the first button", 0x060A1474, 16, 0, 0, 0x0005, {8}, st281::F_060A0934, 5, 8, 1, false},
+        {"special: slot 8 idle, slot 10: 219", 0x060A1474, 16, 0, 0, 0x0004, {10}, st281::F_060A0994, 0, 10, 1, false},
+        {"special: slot 8 without buttons goes on", 0x060A1474, 16, 0, 0, 0, {8, 9}, st281::F_060A0A74, 5, 9, 1, false},
+        {"special: slot 11 faces 1", 0x060A1474, 16, 0, 0, 0x0001, {11}, st281::F_060A09CC, 1, 11, 1, false},
+        {"special: slot 12: 221", 0x060A1474, 16, 0, 0, 0x0004, {12}, st281::F_060A0A04, 0, 12, 1, false},
+        {"special: slot 13: 220", 0x060A1474, 16, 0, 0, 0x0001, {13}, st281::F_060A0A3C, 1, 13, 1, false},
+        {"special: nothing", 0x060A1474, 16, 0, 0, 0x0001, {}, 0, 5, -1, 0, false},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st281_module};
+        f.fill(A, A + 440, 0);
+        f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xAA);
+        for (uint32_t s :
+             {DASH, BACK, S168, game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606AF3E,
+              game::F_0606B058, game::F_0606B122, game::F_0606B0BC, game::F_0606B100, game::F_0606E0E0,
+              st281::F_060A0934, st281::F_060A0902, st281::F_060A0A74, st281::F_060A09CC, st281::F_060A0994,
+              st281::F_060A0A3C, st281::F_060A0A04})
+            f.stub(s);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, 5);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.put16(A + act::CHANGED, w.changed);
+        for (int n : w.done) f.put8(A + act::COMMANDS + 4 * n + 2, 1);
+        f.c.r[4] = A;
+        f.run(w.entry);
+        std::vector<uint32_t> want;
+        if (w.setter) want.push_back(w.setter);
+        if (w.box) want.push_back(game::F_0606E0E0);
+        EXPECT_EQ(addrs(f), want);
+        for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
+        if (w.box) {
+            EXPECT_EQ(f.calls[1].r[5], game::BOX_REQUEST);
+            EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), 184u);
+            EXPECT_EQ(f.get8(game::BOX_REQUEST + 5), 28u);
+            const int16_t box[9] = {16, -24, 0, 16, 24, 8, 48, -16, 0};
+            for (int i = 0; i < 9; ++i)
+                EXPECT_EQ((int16_t)f.get16(game::BOX_REQUEST + 6 + 2 * i), box[i]) << i;
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), (uint32_t)w.facing);
+        for (int n = 1; n <= 13; ++n) {
+            const bool was = std::find(w.done.begin(), w.done.end(), n) != w.done.end();
+            EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * n + 2), was && n != w.used ? 1u : 0u) << "slot " << n;
+        }
+        EXPECT_EQ(f.c.r[0], w.r0);
+    }
+}
+
+}  // namespace
