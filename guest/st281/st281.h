@@ -108,27 +108,7 @@ constexpr uint32_t F_0609FDF4 = 0x0609FDF4u;  // the flyer's reaction step
 constexpr uint32_t F_0609FE68 = 0x0609FE68u;  // the flyer's motion step
 constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // the flyer's pending-reaction step
 constexpr uint32_t F_060A0828 = 0x060A0828u;  // the fifth kind's set-up
-constexpr uint32_t F_060A0836 = 0x060A0836u;  // the fighter kind's dash setter (23/19)
-constexpr uint32_t F_060A0868 = 0x060A0868u;  // the fighter kind's back-step setter (24/19)
-constexpr uint32_t F_060A0896 = 0x060A0896u;  // the fighter kind's action-184 setter
-constexpr uint32_t F_060A08CA = 0x060A08CAu;  // the fighter kind's action-168 setter (mode 26)
-constexpr uint32_t F_060A0902 = 0x060A0902u;  // the fighter kind's action-217 setter (mode 27)
-constexpr uint32_t F_060A0934 = 0x060A0934u;  // the fighter kind's action-216 setter (mode 28)
-constexpr uint32_t F_060A0994 = 0x060A0994u;  // the fighter kind's action-219 setter (mode 29)
-constexpr uint32_t F_060A09CC = 0x060A09CCu;  // the fighter kind's action-218 setter (mode 29)
-constexpr uint32_t F_060A0A04 = 0x060A0A04u;  // the fighter kind's action-221 setter (mode 29)
-constexpr uint32_t F_060A0A3C = 0x060A0A3Cu;  // the fighter kind's action-220 setter (mode 29)
-constexpr uint32_t F_060A0A74 = 0x060A0A74u;  // the fighter kind's paid action-222 setter (mode 30)
-constexpr uint32_t F_060A0AAE = 0x060A0AAEu;  // the fighter kind's motion mode 26
-constexpr uint32_t F_060A0B90 = 0x060A0B90u;  // the fighter kind's motion mode 27
-constexpr uint32_t F_060A0CAC = 0x060A0CACu;  // the fighter kind's motion mode 28
-constexpr uint32_t F_060A0DDE = 0x060A0DDEu;  // the fighter kind's motion mode 29
-constexpr uint32_t F_060A0EF4 = 0x060A0EF4u;  // the fighter kind's motion mode 30
 constexpr uint32_t F_060A1078 = 0x060A1078u;  // the fifth kind's command recognisers
-constexpr uint32_t F_060A10BE = 0x060A10BEu;  // the fighter kind's movement control
-constexpr uint32_t F_060A126C = 0x060A126Cu;  // the fighter kind's ground-attack selector
-constexpr uint32_t F_060A13DE = 0x060A13DEu;  // the fighter kind's air-attack selector
-constexpr uint32_t F_060A1474 = 0x060A1474u;  // the fighter kind's special-move selector
 constexpr uint32_t F_060A15AC = 0x060A15ACu;  // the fifth kind's reaction step
 constexpr uint32_t F_060A1610 = 0x060A1610u;  // the fifth kind's motion step
 constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fifth kind's pending-reaction step
@@ -150,13 +130,7 @@ constexpr sh2_saves SAVES_0609C788{14, 13, 12, SH2_PR};  // the summoner's speci
 constexpr sh2_saves SAVES_0609CB80{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // the summoner's decision (then two words)
 constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};          // the shooter's action-184 setter
-constexpr sh2_saves SAVES_0609F628{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the flyer's mode 40 (then a word)
-constexpr sh2_saves SAVES_060A126C{14, 13, 12, 11,
-                                   SH2_PR};              // the fighter kind's ground attacks (then a word)
-constexpr sh2_saves SAVES_060A1474{14, 13, 12, SH2_PR};  // the fighter kind's special moves
-constexpr sh2_saves SAVES_060A1078{14, 13, SH2_PR};      // the fighter kind's command recognisers
-constexpr sh2_saves SAVES_060A15AC{14, SH2_PR};          // the fighter kind's input dispatcher
-constexpr sh2_saves SAVES_060A16E0{14, SH2_PR};          // the fighter kind's pending-reaction step
+constexpr sh2_saves SAVES_0609F628{14, 13, 12, 11, SH2_PR, SH2_MACL};     // the flyer's mode 40 (then a word)
 constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
 }  // namespace st281
