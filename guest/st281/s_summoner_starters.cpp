@@ -4,6 +4,7 @@
 // back-step and the two volleys end in tails other modules have at their own addresses: they load the
 // tail's registers and run on into it. The stores go through R0 as the offset, as the guest's do.
 #include "guest/common/eng.h"
+#include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st281/module.h"
@@ -14,19 +15,6 @@
 void tvs_060A185A(sh2_ctx *c);
 void vs_0609B90E(sh2_ctx *c);
 void eng_0609FAC6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // VS.BIN's run starter, held
-
-namespace {
-
-void b8(sh2_ctx *c, uint32_t off, uint32_t v) {
-    c->r[0] = off;
-    wr8(c->r[14] + c->r[0], v);
-}
-void l32(sh2_ctx *c, uint32_t off, uint32_t v) {
-    c->r[0] = off;
-    wr32(c->r[14] + c->r[0], v);
-}
-
-}  // namespace
 
 // Heads of the starters and the points past their calls: 0609BBE6 past the action store of 184,
 // 0609BC2C past the stance store of 216, 0609BC5C past the calls of 217 (R4 = R14 there, the frame built),
@@ -47,11 +35,7 @@ void st281_summoner_start(sh2_ctx *c, uint32_t entry) {
         c->r[5] = 64;
         GCALL(c, game::F_0606D428, 0x0609BD66u);
         c->r[0] &= 0xFFu;
-        if (c->r[0] != 0) {
-            pop_saves(c, st281::SAVES_0609BB6A);
-            RTS(c);
-            return;
-        }
+        if (c->r[0] != 0) return leave(c);
         c->r[4] = c->r[14];
         GCALL(c, game::F_0606C5F0, 0x0609BD74u);
         c->r[4] = c->r[14];
@@ -144,6 +128,5 @@ e_221:
     b8(c, act::MOTION, 29);
     b8(c, act::CROUCH, 0);
 done:
-    pop_saves(c, st281::SAVES_0609BB6A);
-    RTS(c);
+    leave(c);
 }
