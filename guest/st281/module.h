@@ -7,4 +7,3 @@ extern const sh2_module st281_module;
 extern const sh2_func_entry st281_funcs[];  // ascending, ended by an all-zero row
 extern const int st281_func_count;
 extern const sh2_binding st281_bindings[];  // ended by an all-zero row
-extern const sh2_reloc st281_reloc;         // the address map of the bodies it holds

@@ -77,13 +77,6 @@ constexpr uint32_t F_0609B4B8 = 0x0609B4B8u;  // the shapeshifter's pending-reac
 constexpr uint32_t F_0609B604 = 0x0609B604u;  // the shapeshifter's control task's free tail
 constexpr uint32_t F_0609B618 = 0x0609B618u;  // the shapeshifter's control decision
 constexpr uint32_t F_0609BB5C = 0x0609BB5Cu;  // the summoner's set-up
-constexpr uint32_t F_0609BB6A = 0x0609BB6Au;  // the summoner's run starter (23/19)
-constexpr uint32_t F_0609BC02 = 0x0609BC02u;  // the summoner's short leap starter (216/26)
-constexpr uint32_t F_0609BC48 = 0x0609BC48u;  // the summoner's long leap starter (217/26)
-constexpr uint32_t F_0609BCCC = 0x0609BCCCu;  // the summoner's two-object volley starter (218/27)
-constexpr uint32_t F_0609BCFE = 0x0609BCFEu;  // the summoner's four-object volley starter (219/28)
-constexpr uint32_t F_0609BD30 = 0x0609BD30u;  // the summoner's action-220 starter (mode 2)
-constexpr uint32_t F_0609BD5C = 0x0609BD5Cu;  // the summoner's paid summoning starter (221/29, 64 points)
 constexpr uint32_t F_0609BD92 = 0x0609BD92u;  // the summoner's motion mode 26 (the leap)
 constexpr uint32_t F_0609BEA0 = 0x0609BEA0u;  // the summoner's motion mode 27 (the two-object volley)
 constexpr uint32_t F_0609BF84 = 0x0609BF84u;  // the summoner's motion mode 28 (the four-object volley)
@@ -122,14 +115,10 @@ constexpr sh2_saves SAVES_0609B014{14, 13, 12, SH2_PR};  // the shapeshifter's a
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // its ground-move reaction (then a word)
 constexpr sh2_saves SAVES_0609B50C{14, 13, 12, SH2_PR};      // the shapeshifter's control task
 constexpr sh2_saves SAVES_0609B38E{14, SH2_PR};              // the shapeshifter's step dispatchers
-constexpr sh2_saves SAVES_0609B618{14, 13, 12, 11,
-                                   10, 9,  8,  SH2_PR};  // the shapeshifter's decision (then a word)
-constexpr sh2_saves SAVES_0609BB6A{14, SH2_PR};          // the summoner's move starters
-constexpr sh2_saves SAVES_0609C35C{14, 13, SH2_PR};      // the summoner's command recognisers
-constexpr sh2_saves SAVES_0609C788{14, 13, 12, SH2_PR};  // the summoner's special-move reaction
-constexpr sh2_saves SAVES_0609CB80{14, 13, 12, 11,
-                                   10, 9,  8,  SH2_PR};  // the summoner's decision (then two words)
-constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};          // the shooter's action-184 setter
+// the shapeshifter's decision (then a word)
+constexpr sh2_saves SAVES_0609B618{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609BB6A{14, SH2_PR};  // the frame the summoner's starters' tails pop
+constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};  // the shooter's action-184 setter
 constexpr sh2_saves SAVES_0609F628{14, 13, 12, 11, SH2_PR, SH2_MACL};     // the flyer's mode 40 (then a word)
 constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
