@@ -112,10 +112,9 @@ constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fifth kind's pending-reacti
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};               // the entry
 constexpr sh2_saves SAVES_060981FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099FC8{14, 13, 12, 11, 10, 9, SH2_PR};               // the shapeshifter's mode 26
-constexpr sh2_saves SAVES_0609A2C2{14, SH2_PR};
-constexpr sh2_saves SAVES_0609A322{
-    14, 13, 12, SH2_PR,
-    SH2_MACL};  // the shapeshifter's mode 28          // the shapeshifter's motion modes 27, 31 and 34
+constexpr sh2_saves SAVES_0609A2C2{14, SH2_PR};  // the shapeshifter's motion modes 27, 31 and 34
+constexpr sh2_saves SAVES_0609A322{14, 13, 12, SH2_PR, SH2_MACL};      // the shapeshifter's mode 28
+constexpr sh2_saves SAVES_0609A628{14, 13, 12, 11, SH2_PR, SH2_MACL};  // its mode 29 (then a word)
 constexpr sh2_saves SAVES_0609AC7E{14, 13, SH2_PR};      // the shapeshifter's command recognisers
 constexpr sh2_saves SAVES_0609B014{14, 13, 12, SH2_PR};  // the shapeshifter's attack and special reactions
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // its ground-move reaction (then a word)

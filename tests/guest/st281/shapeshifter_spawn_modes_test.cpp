@@ -1,6 +1,6 @@
 // The shapeshifter's modes that spawn: the transformation (26: the rise, the sparkle draws, the flash
 // and its object, the change of the actor and its partner at the animation's end) and the twin-spawn
-// strike (28: two effects behind, two objects in front).
+// strike (28: two effects behind, two objects in front) and the ring-burst leap (29).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -31,6 +31,11 @@ struct transform_rig {
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 43) / 44; });
         f.stub(k0::F_06009478,
                [this](sh2_ctx &c) { c.r[0] = next_block < blocks.size() ? blocks[next_block++] : 0; });
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = c.r[4]; });       // the "sine": the angle
+        f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0xFFFF0100u; });  // the "cosine": 0x100
+        f.stub(game::F_0607862C, [](sh2_ctx &c) { c.r[0] = 0xDEAD; });
         f.stub(game::F_06077FFC, [this](sh2_ctx &) {
             first_action = f.get8(game::SPAWN_REQUEST + 52);
             first_bias = f.get16(game::SPAWN_REQUEST + 46);
@@ -298,6 +303,159 @@ TEST(St281ShapeshifterTwinStrike, EffectsBehindAndObjectsInFront) {
     idle.f.put8(A + act::FRAME, 3);
     idle.f.put16(A + act::FRAME_TIMER, 1);
     EXPECT_TRUE(idle.run(0x0609A322).empty());
+}
+
+TEST(St281ShapeshifterRingLeap, RingSoundAndMotion) {
+    const uint32_t SND = k0::F_060082B4, MOD = k0::F_0601B7A4;
+    const V ring{k0::F_06009764,   k0::F_06009772,   k0::F_060094F4,   k0::F_06009478,   game::F_0606CCFC,
+                 game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_0601B6A0,
+                 k0::F_0601B6A0,   k0::F_0601B6A0,   game::F_0606F434};
+    auto with_ring = [&](V v) {
+        v.insert(v.end(), ring.begin(), ring.end());
+        return v;
+    };
+    struct row {
+        const char *name;
+        uint8_t frame, len, phase;
+        uint16_t count;
+        V calls;
+        uint16_t count_after;
+        bool moves;
+    } rows[] = {
+        {"C = 0: sound and ring", 3, 4, 0, 0, with_ring({MOD, SND, MOD}), 1, true},
+        {"C = 1: neither", 3, 4, 0, 1, {MOD, MOD}, 2, true},
+        {"C = 2: the ring only", 5, 4, 0, 2, with_ring({MOD, MOD}), 3, true},
+        {"C = 64: sound and ring", 3, 4, 0, 64, with_ring({MOD, SND, MOD}), 65, true},
+        {"C = -63: neither (signed)", 3, 4, 0, 0xFFC1, {MOD, MOD}, 0xFFC2, true},
+        {"a held frame: no ring, C stays", 3, 255, 0, 0, {}, 0, true},
+        {"frame 2: no motion at all", 2, 4, 0, 0, {}, 0, false},
+        {"after the landing: nothing", 4, 4, 1, 0, {}, 0, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        transform_rig r;
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put8(A + act::FRAME_LEN, w.len);
+        r.f.put8(A + act::PHASE, w.phase);
+        r.f.put16(A + act::MODE_TIMER, w.count);
+        r.f.put32(A + act::VHEIGHT, 0xFFFF0000u);  // rising at 1.0
+        r.f.put32(A + act::AHEIGHT, 0x4000);
+        r.f.put32(A + act::VX, 0x8000);
+        r.f.put32(A + act::AX, 0x1000);
+        r.f.put32(A + act::MOTION_WORD, 384);
+        EXPECT_EQ(r.run(0x0609A628), w.calls);
+        EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), w.count_after);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), w.moves ? "01009000" : "01000000");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), w.moves ? "006F4000" : "00700000");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), w.moves ? "FFFF4000" : "FFFF0000");
+        if (w.calls.size() > 2 && w.calls[0] == MOD) {
+            EXPECT_EQ(r.f.calls[0].r[0], 64u);
+            EXPECT_EQ(r.f.calls[0].r[1], (uint32_t)(int16_t)w.count);
+        }
+    }
+    // The ring object: at angle (C & 0x1F) x 32, Q = 48 for P = 384 and 64 for P = 512, on the floor.
+    struct obj {
+        const char *name;
+        uint32_t p, q;
+        uint16_t count;
+        uint32_t vh;
+    } objs[] = {
+        {"P = 384 at C = 2", 384, 48, 2, 0xFFFA0000u},
+        {"P = 512 at C = 34 (angle 64 again)", 512, 64, 34, 0xFFF80000u},
+    };
+    for (const obj &w : objs) {
+        SCOPED_TRACE(w.name);
+        transform_rig r;
+        r.f.put8(A + act::FRAME, 3);
+        r.f.put8(A + act::FRAME_LEN, 4);
+        r.f.put16(A + act::MODE_TIMER, w.count);
+        r.f.put32(A + act::MOTION_WORD, 0x00010000u | w.p);  // only the low halfword counts
+        r.f.put16(A + act::SCALE_X, 0x100);
+        r.f.put8(A + act::BIT, 7);
+        r.f.put8(A + act::SAVED_SIDE, 2);
+        r.run(0x0609A628);
+        EXPECT_EQ(r.f.calls[2].r[4], 64u) << "the angle";
+        EXPECT_EQ(gt_hex(r.f.calls[5].r[7]), gt_hex(game::F_0607B5EA));
+        EXPECT_EQ(gt_hex(r.f.get32(BLOCK + act::X)), gt_hex(0x01000000u + w.q * 64u));
+        EXPECT_EQ(gt_hex(r.f.get32(BLOCK + act::HEIGHT)), "00800000");
+        EXPECT_EQ(gt_hex(r.f.get32(BLOCK + act::DEPTH)), gt_hex(0x00300000u - w.q * 256u));
+        EXPECT_EQ(gt_hex(r.f.get32(BLOCK + act::VHEIGHT)), gt_hex(w.vh));
+        EXPECT_EQ(r.f.get16(BLOCK + act::SCALE), w.p);
+        EXPECT_EQ(r.f.get8(BLOCK + act::KIND), 1u);
+        EXPECT_EQ(r.f.get8(BLOCK + act::ACTION), 10u);
+        EXPECT_EQ(r.f.get8(BLOCK + act::MOTION), 35u);
+        EXPECT_EQ(r.f.get16(BLOCK + act::COLOUR), 6272u);
+        EXPECT_EQ(r.f.get16(BLOCK + 182), 32u);
+        EXPECT_EQ(r.f.get8(BLOCK + act::BIT), 3u);
+        EXPECT_EQ(r.f.get8(BLOCK + act::SAVED_SIDE), 2u);
+        EXPECT_EQ(r.f.get16(BLOCK + act::DEPTH_BIAS), 9u);
+    }
+    // A full table skips the object but C still advances.
+    transform_rig full;
+    full.blocks = {};
+    full.f.put8(A + act::FRAME, 3);
+    full.f.put8(A + act::FRAME_LEN, 4);
+    EXPECT_EQ(full.run(0x0609A628),
+              (V{MOD, SND, MOD, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478}));
+    EXPECT_EQ(full.f.get16(A + act::MODE_TIMER), 1u);
+}
+
+TEST(St281ShapeshifterRingLeap, FallAndLanding) {
+    struct row {
+        const char *name;
+        uint8_t len, end;
+        uint32_t height, vh;
+        V calls;
+        uint32_t height_after;
+    } rows[] = {
+        {"falling: the gravity becomes 0x3000",
+         4,
+         0,
+         0x00700000,
+         0x00010000,
+         {k0::F_0601B7A4, k0::F_0601B7A4},
+         0x00713000},
+        {"past the floor off a held frame",
+         4,
+         0,
+         0x007F0000,
+         0x00020000,
+         {k0::F_0601B7A4, k0::F_0601B7A4},
+         0x00813000},
+        {"the floor on a held frame: the landing",
+         255,
+         0,
+         0x007F0000,
+         0x00020000,
+         {game::F_0607862C},
+         0x00800000},
+        {"in the air at the end: standing", 255, 1, 0x00600000, 0x00010000, {game::F_0606AA00}, 0x00613000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        transform_rig r;
+        r.f.put8(A + act::FRAME, 3);
+        r.f.put16(A + act::MODE_TIMER, 1);
+        r.f.put8(A + act::FRAME_LEN, w.len);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put32(A + act::HEIGHT, w.height);
+        r.f.put32(A + act::VHEIGHT, w.vh);
+        r.f.put32(A + act::VX, 0x8000);
+        EXPECT_EQ(r.run(0x0609A628), w.calls);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(w.height_after));
+        EXPECT_EQ(r.f.get32(A + act::AHEIGHT), 0x3000u);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "01000000") << "no horizontal motion while falling";
+        const bool landed = w.calls == V{game::F_0607862C};
+        EXPECT_EQ(r.f.get8(A + act::FRAME), landed ? 4u : 3u);
+        EXPECT_EQ(r.f.get8(A + act::PHASE), landed ? 1u : 0u);
+        if (landed) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(game::SPAWN_REQUEST));
+            EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 8)), "00800000");
+            EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 42), 0x120u);
+            EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 46), 9u);
+            EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), 0u);
+        }
+    }
 }
 
 }  // namespace
