@@ -122,6 +122,10 @@ TEST(St281ShapeshifterTransform, TicksBeforeTheEnd) {
         EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(w.height));
         EXPECT_EQ(r.f.get16(game::EFFECT_REQUEST + 24), w.kind);
         if (w.kind != 0) {
+            EXPECT_EQ(gt_hex(r.f.get32(game::EFFECT_REQUEST + 0)), "01000000");
+            EXPECT_EQ(gt_hex(r.f.get32(game::EFFECT_REQUEST + 12)), "01000000");
+            EXPECT_EQ(gt_hex(r.f.get32(game::EFFECT_REQUEST + 8)), "00300000");
+            EXPECT_EQ(gt_hex(r.f.get32(game::EFFECT_REQUEST + 20)), "00300000");
             EXPECT_EQ(gt_hex(r.f.get32(game::EFFECT_REQUEST + 4)), gt_hex(w.height - 0x00600000u));
             EXPECT_EQ(gt_hex(r.f.get32(game::EFFECT_REQUEST + 16)), gt_hex(w.height));
             EXPECT_EQ(r.f.get16(game::EFFECT_REQUEST + 26), 4u);
@@ -375,6 +379,9 @@ TEST(St281ShapeshifterRingLeap, RingSoundAndMotion) {
         r.f.put8(A + act::SAVED_SIDE, 2);
         r.run(0x0609A628);
         EXPECT_EQ(r.f.calls[2].r[4], 64u) << "the angle";
+        EXPECT_EQ(r.f.calls[4].r[4], 320u) << "a 320-byte object";
+        EXPECT_EQ(r.f.calls[0].r[12], 0u);
+        EXPECT_EQ(r.f.calls[0].r[11], 0x00010000u | w.p) << "the longword +156";
         EXPECT_EQ(gt_hex(r.f.calls[5].r[7]), gt_hex(game::F_0607B5EA));
         EXPECT_EQ(gt_hex(r.f.get32(BLOCK + act::X)), gt_hex(0x01000000u + w.q * 64u));
         EXPECT_EQ(gt_hex(r.f.get32(BLOCK + act::HEIGHT)), "00800000");
