@@ -644,13 +644,12 @@ void vs_0609B87A(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609B90E: the end of kind 9B480's starter 218/40: the X speed of the fighter R14 = 8.0 (R0 = 136), its
-// carried speed = 0 (R0 = 212); PR and R14 popped, return.
+// 0609B90E: the end of kind 9B480's starter 218/40: R3 (the X speed, 8.0 there) stored at the fighter
+// R14 + R0 (R0 = 136), R4 (0 there) at R14 + R0 + 76 (the carried speed); PR and R14 popped, return.
 void vs_0609B90E(sh2_ctx *c) {
-    c->r[0] = 136;
-    wr32(c->r[14] + c->r[0], 0x80000u);
-    c->r[0] = 212;
-    wr32(c->r[14] + c->r[0], 0);
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    c->r[0] += 76;
+    wr32(c->r[14] + c->r[0], c->r[4]);
     pop_saves(c, eng::SAVES_06085142);
     RTS(c);
 }
@@ -670,5 +669,21 @@ void st111_0609B92A(sh2_ctx *c) {
     c->r[0] = 0;
     c->r[15] += 12;
     pop_saves(c, eng::SAVES_0606FE9C);
+    RTS(c);
+}
+
+// Leaves held by the stage overlay ST281.BIN.
+// 060A185A: the end of an action starter: R2 (the motion mode) stored at the fighter R14 + R0 (R0 = 263),
+// R4 at R14 + R0 + 9 (the stance), R3 at +136 (the X speed) and R4 at +212 (the carried speed); PR and R14
+// popped, return.
+void tvs_060A185A(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[2]);
+    c->r[0] += 9;
+    wr8(c->r[14] + c->r[0], c->r[4]);
+    c->r[0] = 136;
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    c->r[0] = 212;
+    wr32(c->r[14] + c->r[0], c->r[4]);
+    pop_saves(c, eng::SAVES_06085142);
     RTS(c);
 }

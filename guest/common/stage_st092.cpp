@@ -56,3 +56,13 @@ void st092_0609B94C(sh2_ctx *c) {
     c->r[3] = stg::F_06069540;
     GJUMP(c, c->r[3]);
 }
+
+void st071_060A1796(sh2_ctx *c);  // the local word dropped, PR and R8 to R14 popped (stage_st071.cpp)
+
+// 0609BB1C: a control decision's end pressing 0x0090: the held word of the actor R14 = 0x0090, then the
+// decision's frame dropped (its local word, PR and R8 to R14), return.
+void st092_0609BB1C(sh2_ctx *c) {
+    c->r[0] = act::HELD;
+    wr16(c->r[14] + c->r[0], 0x0090u);
+    st071_060A1796(c);
+}

@@ -11,3 +11,12 @@ void st212_0609D718(sh2_ctx *c) {
     c->r[14] = pop(c);
     RTS(c);
 }
+
+void st071_060A1796(sh2_ctx *c);  // the local word dropped, PR and R8 to R14 popped (stage_st071.cpp)
+
+// 0609C24C: a control decision's end: the halfword R3 at the actor R14 + R0, then the decision's frame
+// dropped (its local word, PR and R8 to R14), return.
+void st212_0609C24C(sh2_ctx *c) {
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    st071_060A1796(c);
+}

@@ -13,9 +13,14 @@ void st041_0609AD0C(sh2_ctx *c);
 void st041_0609B0E4(sh2_ctx *c);
 void st071_0609CD68(sh2_ctx *c);
 void st071_060A1796(sh2_ctx *c);
+void st092_0609BB1C(sh2_ctx *c);
+void st212_0609C24C(sh2_ctx *c);
 void st242_060A1248(sh2_ctx *c);
 void vs_0606BCC8(sh2_ctx *c);
 void vs_0609EAF2(sh2_ctx *c);
+void tvs_060A185A(sh2_ctx *c);
+void vs_0609AE5E(sh2_ctx *c);
+void vs_0609B90E(sh2_ctx *c);
 void vs_0609EB54(sh2_ctx *c);
 void vs_060C7E82(sh2_ctx *c);
 
@@ -23,10 +28,21 @@ void vs_060C7E82(sh2_ctx *c);
 SH2_SAME(0x06099BFC, st242_060A1248)
 // 0609AFD8: R4 = R14, R0 = 1, a local word dropped, PR and R11 to R14 popped, return.
 SH2_SAME(0x0609AFD8, vs_0609EB54)
+// 0609B604: the control task's free: R12, R13 and R14 popped, then the kernel's record free (R4 the block).
+SH2_SAME(0x0609B604, vs_0609AE5E)
 // 0609B63A: a local word dropped, PR and R8 to R14 popped, return.
 SH2_SAME(0x0609B63A, st071_060A1796)
+// 0609B782: the decision's end pressing 0x0090 (the held word), its frame dropped.
+SH2_SAME(0x0609B782, st092_0609BB1C)
+// 0609B884: the decision's end storing the halfword R3 at R14 + R0, its frame dropped.
+SH2_SAME(0x0609B884, st212_0609C24C)
 // 0609BB5C: the summoner's set-up (parameter block 06093F4C, scale 1.0).
 SH2_SAME(0x0609BB5C, st012_06099FD0)
+// 0609BBBA: the back-step's tail: the mode R2 at R14 + R0, the stance R4, the X speed R3, +212 R4.
+SH2_SAME(0x0609BBBA, tvs_060A185A)
+// 0609BCF2, 0609BD24: the volleys' tail: R3 at R14 + R0 (the X speed), R4 at +212; PR and R14 popped.
+SH2_SAME(0x0609BCF2, vs_0609B90E)
+SH2_SAME(0x0609BD24, vs_0609B90E)
 // 0609C058: a throw's tail: the request's +46 from R14 + R0, PR and R14 popped, the spawn by a tail jump.
 SH2_SAME(0x0609C058, st041_0609AD0C)
 // 0609C430: R14 popped, then GAME.BIN's action-44 starter by a tail jump.

@@ -37,6 +37,8 @@ constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
 constexpr uint32_t ZFX2_F8 = 0x06028900u;     // u16 work copy of zfx2 register 0xF8
 constexpr uint32_t ZFX2_EC = 0x060288F4u;     // u16 work copy of zfx2 register 0xEC (bit 8 set by the event)
 constexpr uint32_t ZFX2_100 = 0x06028908u;    // u16 work copy of zfx2 register 0x100 (low byte: the fade)
+constexpr uint32_t TRANSFORMED_COLOUR = 0x060945C2u;  // s16 GAME data: graphics word of the transformed actor
+constexpr uint32_t PARTNER_COLOUR = 0x060945C6u;      // s16 GAME data: graphics word of its partner
 
 // Code addresses called or handed on.
 constexpr uint32_t F_060981FC = 0x060981FCu;  // the actor routine
@@ -109,13 +111,19 @@ constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fifth kind's pending-reacti
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};               // the entry
 constexpr sh2_saves SAVES_060981FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr sh2_saves SAVES_0609A2C2{14, SH2_PR};          // the shapeshifter's motion modes 27, 31 and 34
+constexpr sh2_saves SAVES_06099FC8{14, 13, 12, 11, 10, 9, SH2_PR};               // the shapeshifter's mode 26
+constexpr sh2_saves SAVES_0609A2C2{14, SH2_PR};  // the shapeshifter's motion modes 27, 31 and 34
+constexpr sh2_saves SAVES_0609A322{14, 13, 12, SH2_PR, SH2_MACL};      // the shapeshifter's mode 28
+constexpr sh2_saves SAVES_0609A628{14, 13, 12, 11, SH2_PR, SH2_MACL};  // its mode 29 (then a word)
 constexpr sh2_saves SAVES_0609AC7E{14, 13, SH2_PR};      // the shapeshifter's command recognisers
 constexpr sh2_saves SAVES_0609B014{14, 13, 12, SH2_PR};  // the shapeshifter's attack and special reactions
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // its ground-move reaction (then a word)
 constexpr sh2_saves SAVES_0609B50C{14, 13, 12, SH2_PR};      // the shapeshifter's control task
 constexpr sh2_saves SAVES_0609B38E{14, SH2_PR};              // the shapeshifter's step dispatchers
-constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};              // the shooter's action-184 setter
+// the shapeshifter's decision (then a word)
+constexpr sh2_saves SAVES_0609B618{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609BB6A{14, SH2_PR};  // the frame the summoner's starters' tails pop
+constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};  // the shooter's action-184 setter
 constexpr sh2_saves SAVES_0609F628{14, 13, 12, 11, SH2_PR, SH2_MACL};     // the flyer's mode 40 (then a word)
 constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
