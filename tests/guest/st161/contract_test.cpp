@@ -18,12 +18,14 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_shockwave_fighter.inc"
 #include "contract_setup_warping_fighter.inc"
 
 const std::vector<sh2_contract> st161_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_dash_fighter.inc"
 #include "contract_rows_fighters.inc"
+#include "contract_rows_shockwave_fighter.inc"
 #include "contract_rows_warping_fighter.inc"
 };
 
