@@ -792,6 +792,28 @@ constexpr uint32_t STEP_CASES = 0x06098E00u;     // s16 x 84: motion case of eac
 constexpr uint32_t F_06099486 = 0x06099486u;     // the common exit
 constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 }  // namespace stg3vs
+namespace stg3vsctl {
+// ST03VS.BIN's computer control tasks A and B and task B's decision, held by the stages that have them.
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
+constexpr uint32_t CAMERA = 0x060976FCu;      // GAME.BIN's camera record
+constexpr uint32_t F_0609CACC = 0x0609CACCu;  // control task A
+constexpr uint32_t F_0609CCAA = 0x0609CCAAu;  // task A's close-range decision (ST03VS.BIN's own)
+constexpr uint32_t F_0609E1EE = 0x0609E1EEu;  // control task B
+constexpr uint32_t F_0609E274 = 0x0609E274u;  // task B's running state at its countdown test (R0)
+constexpr uint32_t F_0609E2F8 = 0x0609E2F8u;  // task B's close-range decision
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // the decision after the rare roll (R0 = the roll)
+constexpr uint32_t F_0609E47E = 0x0609E47Eu;  // the decision's odd table past its 0x400000 row
+constexpr uint32_t F_0609E64C = 0x0609E64Cu;  // the decision's height tests (R3, R4, T)
+constexpr sh2_saves SAVES_0609CACC{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609E1EE{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609E2F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words
+}  // namespace stg3vsctl
 namespace stg3vs364 {
 // ST03VS.BIN's fighter of parameter block 0x0609364C, held by the stages that have it at a shift.
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6

@@ -144,4 +144,182 @@ TEST(St161ShockwaveFighter, InnerEntries) {
     }
 }
 
+// The guarding control: ST03VS.BIN's control task B and its decision, held 0xDAC lower.
+constexpr uint32_t TASK = 0x0609D442u, DECIDE = 0x0609D54Cu;
+constexpr uint32_t REC = 0x060C7000u, OPP = 0x060C7400u;
+
+void control_world(guest_fixture &f) {
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &x) { x.r[0] = (int32_t)x.r[4] < 0 ? 0u - x.r[4] : x.r[4]; });
+    f.fill(REC, REC + 36, 0);
+    f.fill(A, A + 440, 0);
+    f.fill(OPP, OPP + 440, 0);
+    f.put32(REC + ctl::ACTOR, A);
+    f.put16(A + act::RUN, 4);
+    f.put16(A + act::STATE, 1);
+}
+
+// The task's states: start state 0 sets the actor up and runs, 1 and 2 stay idle, a gone actor ends it
+// and frees the record, 16 picks a target, approaches, decides and ends in the guard reaction.
+TEST(St161GuardingControl, TaskStates) {
+    struct row {
+        const char *name;
+        uint16_t state, astate;
+        int16_t countdown;
+        std::vector<uint32_t> calls;
+        uint16_t state_after;
+    };
+    const row rows[] = {
+        {"0 starts into 16", 0, 1, 0, {game::F_0606C5F0}, 16},
+        {"0 waits for the set-up", 0, 0, 0, {}, 0},
+        {"1 stays idle", 1, 1, 0, {}, 1},
+        {"gone actor: ended and freed", 16, 2, 0, {k0::F_060093FA}, 49},
+        {"16 counting down", 16, 1, 3, {game::F_0606EA28, DECIDE, game::F_0606CBF8}, 16},
+        {"16 picks a target",
+         16,
+         1,
+         0,
+         {game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, DECIDE, game::F_0606CBF8},
+         16},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st161_module);
+        control_world(f);
+        f.put16(REC + ctl::STATE, w.state);
+        f.put16(A + act::STATE, w.astate);
+        f.put16(REC + ctl::RETARGET, (uint16_t)w.countdown);
+        f.put16(A + act::HELD, 0xFFFF);
+        f.c.r[4] = REC;
+        f.stub_ret(game::F_0606ECF2, OPP);
+        f.stub_ret(k0::F_06012336, 0x1234);
+        f.stub_ret(game::F_0606EA28, OPP);
+        for (uint32_t a : {game::F_0606C5F0, game::F_0606C70E, DECIDE, game::F_0606CBF8, k0::F_060093FA})
+            f.stub(a);
+        f.run(TASK);
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(f.get16(REC + ctl::STATE), w.state_after);
+        EXPECT_EQ(f.get16(A + act::HELD), w.astate >= 2 ? 0xFFFFu : 0u);
+        if (w.calls.size() > 3) {
+            EXPECT_EQ(f.get16(REC + ctl::RETARGET), 0x1234u & 0x4FFu);
+        }
+        for (const call_rec &c : f.calls) {
+            if (c.addr == DECIDE || c.addr == game::F_0606CBF8) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(REC));
+            }
+        }
+    }
+    // 0609D4C8: the running state from its countdown test, R0 = the countdown.
+    guest_fixture f(&st161_module);
+    control_world(f);
+    f.put16(REC + ctl::STATE, 16);
+    f.put16(REC + ctl::RETARGET, 9);
+    f.c.r[14] = REC;
+    f.c.r[13] = A;
+    f.c.r[0] = 3;
+    f.stub_ret(game::F_0606EA28, 0);
+    inside(f, 0x0609D4C8u, 4, 3);
+    EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606EA28}));
+    EXPECT_EQ(f.get16(REC + ctl::RETARGET), 2u);  // R0 - 1, not the record's 9 - 1
+}
+
+// The decision: the long-range special before the depth test, the odd and even tables, the height
+// tests; and the two points it is entered at.
+TEST(St161GuardingControl, Decision) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int32_t dx, opp_dh, me_dh;  // dx: the opponent's X - mine; the heights above each floor
+        uint32_t dz;
+        std::vector<uint32_t> randoms;
+        uint16_t held, pressed, changed;
+        uint32_t flag;  // the completed byte set, 0: none
+        bool turns;
+    };
+    constexpr uint16_t K = 0xEEEE;
+    const row rows[] = {
+        {"rare close, whatever the depth", DECIDE, 0x200000, 0, 0, 0x800000, {0}, K, K, 1, 322, true},
+        {"too deep", DECIDE, 0x200000, 0, 0, 0x100001, {1}, K, K, K, 0, false},
+        {"odd 0x300000", DECIDE, 0x300000, 0, 0, 0, {1, 1}, 0, 1, K, 0, true},
+        {"odd 0x600000: slot 10", DECIDE, 0x600000, 0, 0, 0, {1, 1}, K, K, 1, 330, false},
+        {"even 0x300000", DECIDE, 0x300000, 0, 0, 0, {1, 0}, 0x20, 4, K, 0, true},
+        {"opponent in the air", DECIDE, 0x200000, 0x100000, 0, 0, {}, 0, 4, K, 0, true},
+        {"me higher, farther", DECIDE, 0x600000, 0, 0x200000, 0, {}, 0x20, 4, K, 0, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st161_module);
+        control_world(f);
+        for (uint32_t off = 322; off <= 342; off += 4) f.put8(A + off, 0xEE);
+        f.put16(A + act::HELD, K);
+        f.put16(A + act::PRESSED, K);
+        f.put16(A + act::CHANGED, K);
+        f.put32(REC + ctl::OPPONENT, OPP);
+        f.put32(A + act::FLOOR, 0x01000000);
+        f.put32(OPP + act::FLOOR, 0x01000000);
+        f.put32(A + act::HEIGHT, 0x01000000 - w.me_dh);
+        f.put32(OPP + act::HEIGHT, 0x01000000 - w.opp_dh);
+        f.put32(A + act::X, 0x01000000);
+        f.put32(OPP + act::X, 0x01000000 + w.dx);
+        f.put32(OPP + act::DEPTH, w.dz);
+        f.stub_ret(game::F_0606EF58, 1);
+        f.stub(game::F_0606EEFE);
+        switch (w.randoms.size()) {
+        case 1: f.random_script({w.randoms[0]}); break;
+        case 2: f.random_script({w.randoms[0], w.randoms[1]}); break;
+        default: break;
+        }
+        f.c.r[4] = REC;
+        f.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
+        EXPECT_EQ(gt_hex(f.get16(A + act::CHANGED)), gt_hex(w.changed));
+        for (uint32_t off = 322; off <= 342; off += 4)
+            EXPECT_EQ(f.get8(A + off), off == w.flag ? 1u : 0xEEu) << off;
+        int turned = 0;
+        for (const call_rec &c : f.calls) turned += c.addr == game::F_0606EEFE;  // abs stubbed too
+        EXPECT_EQ(turned, w.turns ? 1 : 0);
+    }
+    // 0609D6D2: the odd table past its 0x400000 row, R3 = 0x500000: below it the direction and R12's
+    // press; 0609D8A0: the height tests with T = mine >= his (clear: the lower fighter's rows).
+    struct inner {
+        const char *name;
+        uint32_t entry;
+        uint32_t dx, r3;
+        bool t;
+        uint16_t held, pressed;
+    };
+    const inner inners[] = {
+        {"0609D6D2 below R3", 0x0609D6D2u, 0x480000, 0x500000, false, 0x80, 1},
+        {"0609D6D2 below 0x600000", 0x0609D6D2u, 0x580000, 0x500000, false, 0x80, 4},
+        {"0609D8A0 T clear, close", 0x0609D8A0u, 0x200000, 0, false, 0, 1},
+        {"0609D8A0 T set", 0x0609D8A0u, 0x200000, 0, true, K, K},
+    };
+    for (const inner &w : inners) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st161_module);
+        control_world(f);
+        f.put16(A + act::HELD, K);
+        f.put16(A + act::PRESSED, K);
+        f.stub(game::F_0606EEFE);
+        f.c.r[14] = A;
+        f.c.r[13] = OPP;
+        f.c.r[11] = w.dx;
+        f.c.r[3] = w.r3;
+        f.c.r[4] = 0;
+        f.c.t = w.t;
+        f.c.r[12] = 1;
+        f.c.r[9] = 4;
+        f.c.r[10] = game::F_0606EEFE;
+        const uint32_t sp = f.c.r[15];
+        for (int i = 0; i < 8; ++i) f.push_arg(i == 7 ? f.c.pr : 0);  // R14 .. R8, PR
+        f.push_arg(0);                                                // dh
+        f.push_arg(0x80);                                             // the direction
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(f.c.pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
+        EXPECT_EQ(order(f), w.held == K ? std::vector<uint32_t>{} : std::vector<uint32_t>{game::F_0606EEFE});
+    }
+}
+
 }  // namespace
