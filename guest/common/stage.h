@@ -792,6 +792,25 @@ constexpr uint32_t STEP_CASES = 0x06098E00u;     // s16 x 84: motion case of eac
 constexpr uint32_t F_06099486 = 0x06099486u;     // the common exit
 constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 }  // namespace stg3vs
+namespace stg3vsc {
+// ST03VS.BIN's computer control task C and its close-range choice, held by the stages that have them.
+constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // control task C
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // task C from its test of the actor's run length
+constexpr uint32_t F_0609BAB8 = 0x0609BAB8u;  // task C's start state (R12 = 0, R13, R14)
+constexpr uint32_t F_0609BB72 = 0x0609BB72u;  // task C's close-range choice
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // the choice at its skill roll (R0)
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // the choice at its depth test (R0 = dz)
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  // the choice at the opponent's stand test
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;  // the choice's odd rows
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  // the choice's press of 0x01
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  // the choice's airborne-opponent rows
+constexpr uint32_t F_0609BCF2 = 0x0609BCF2u;  // the choice's height rows
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // the choice's (0, 0x04) result
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the choice's (0x20, 0x04) result
+constexpr uint32_t F_0609BD84 = 0x0609BD84u;  // the choice's shared tail (R0 = 420, R8, R11 = the turn)
+constexpr sh2_saves SAVES_0609BA5E{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609BB72{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+}  // namespace stg3vsc
 namespace stg3vsctl {
 // ST03VS.BIN's computer control tasks A and B and task B's decision, held by the stages that have them.
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4

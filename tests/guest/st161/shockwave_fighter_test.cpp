@@ -322,4 +322,83 @@ TEST(St161GuardingControl, Decision) {
     }
 }
 
+// The basic control: ST03VS.BIN's control task C and its close-range choice, held 0xDAC lower: the
+// start state, the fight step into the decision and the guard reaction, and the decision's entries.
+TEST(St161BasicControl, TaskAndDecision) {
+    constexpr uint32_t BTASK = 0x0609ACB2u, BDECIDE = 0x0609ADC6u;
+    struct row {
+        const char *name;
+        uint16_t state, astate;
+        std::vector<uint32_t> calls;
+        uint16_t state_after;
+    };
+    const row rows[] = {
+        {"0 starts into 16", 0, 1, {game::F_0606C5F0}, 16},
+        {"0 waits for the set-up", 0, 0, {}, 0},
+        {"gone actor: freed", 16, 2, {k0::F_060093FA}, 49},
+        {"16 decides, then guards", 16, 1, {game::F_0606EA28, BDECIDE, game::F_0606CBF8}, 16},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st161_module);
+        control_world(f);
+        f.put16(REC + ctl::STATE, w.state);
+        f.put16(A + act::STATE, w.astate);
+        f.put16(REC + ctl::RETARGET, 5);
+        f.c.r[4] = REC;
+        f.stub_ret(game::F_0606EA28, OPP);
+        for (uint32_t a : {game::F_0606C5F0, BDECIDE, game::F_0606CBF8, k0::F_060093FA}) f.stub(a);
+        f.run(BTASK);
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(f.get16(REC + ctl::STATE), w.state_after);
+    }
+    // 0609AD0C: the start state with the actor set up.
+    {
+        guest_fixture f(&st161_module);
+        control_world(f);
+        f.c.r[12] = 0;
+        f.c.r[13] = A;
+        f.c.r[14] = REC;
+        f.stub(game::F_0606C5F0);
+        inside(f, 0x0609AD0Cu, 4, 3);
+        EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606C5F0}));
+        EXPECT_EQ(f.get16(REC + ctl::STATE), 16u);
+        EXPECT_EQ(f.get8(A + act::ACTION), 16u);
+        EXPECT_EQ(f.get8(A + act::MOTION), 2u);
+    }
+    // The decision: both on their floors, an odd draw close in: (0, 0x01) and the turn.
+    {
+        guest_fixture f(&st161_module);
+        control_world(f);
+        f.put32(REC + ctl::OPPONENT, OPP);
+        f.put32(OPP + act::X, 0x00200000);
+        f.stub_ret(game::F_0606EF58, 1);
+        f.stub(game::F_0606EEFE);
+        f.random_script({1});
+        f.put16(A + act::HELD, 0xEEEE);
+        f.c.r[4] = REC;
+        f.run(BDECIDE);
+        EXPECT_EQ(f.get16(A + act::HELD), 0u);
+        EXPECT_EQ(f.get16(A + act::PRESSED), 1u);
+        EXPECT_EQ(gt_hex(f.calls.back().addr), gt_hex(game::F_0606EEFE));
+        EXPECT_EQ(gt_hex(f.calls.back().r[5]), gt_hex(OPP));
+    }
+    // 0609AFD8: the tail: +420 from R8 at R0's offset, the turn through R11.
+    {
+        guest_fixture f(&st161_module);
+        control_world(f);
+        f.stub(0x06071230u);
+        f.c.r[14] = A;
+        f.c.r[13] = OPP;
+        f.c.r[0] = act::PRESSED;
+        f.c.r[8] = 4;
+        f.c.r[11] = 0x06071230u;
+        inside(f, 0x0609AFD8u, 8, 7);
+        EXPECT_EQ(f.get16(A + act::PRESSED), 4u);
+        ASSERT_EQ(order(f), (std::vector<uint32_t>{0x06071230u}));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(OPP));
+    }
+}
+
 }  // namespace
