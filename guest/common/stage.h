@@ -792,6 +792,74 @@ constexpr uint32_t STEP_CASES = 0x06098E00u;     // s16 x 84: motion case of eac
 constexpr uint32_t F_06099486 = 0x06099486u;     // the common exit
 constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 }  // namespace stg3vs
+namespace stg3vs354 {
+// ST03VS.BIN's fighter of parameter block 0x0609354C, held by the stages that have it at a shift.
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;  // box_request handed to F_0606E0E0
+constexpr uint32_t F_0606943C = 0x0606943Cu;   // the motion step of every actor (modes below 26)
+constexpr uint32_t F_06069540 = 0x06069540u;   // the pending-reaction dispatcher of actor R4
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;   // action setter: stance down (20)
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;   // action setter: stance up (21)
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;   // action setter: turn
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;   // action setter: turn in stance 1 (19)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;   // action setter: walk (22)
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;   // action setter: jump (25)
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;   // action setter: guard (40)
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;   // action setter: guard with jump bit (42)
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;   // action setter: guard in stance (44)
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;   // action setter: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;   // action setter: action 162
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;   // action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;   // action setter: action 170
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;   // action setter: action 176, the velocities kept
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;   // action setter: action 177, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;   // action setter: action 178, the velocities kept
+constexpr uint32_t F_0606B144 = 0x0606B144u;   // action setter: action 192
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;   // action setter: depth-plane change
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;   // action setter: action 46
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;   // reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;   // clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;   // a collision box of actor R4 from the box block R5
+constexpr uint32_t F_06081174 = 0x06081174u;   // action setter: action 218 in motion mode 27
+constexpr uint32_t F_0609B516 = 0x0609B516u;   // type 0x0609354C: own reaction 184
+constexpr uint32_t F_0609B54A = 0x0609B54Au;   // slot-2 kind: check runner
+constexpr uint32_t F_0609B552 = 0x0609B552u;
+constexpr uint32_t F_0609B58C = 0x0609B58Cu;  // slot-2 kind: motion step
+constexpr uint32_t F_0609B5B4 = 0x0609B5B4u;  // type 0x0609354C: movement check
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;
+constexpr uint32_t F_0609B63A = 0x0609B63Au;
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;
+constexpr uint32_t F_0609B704 = 0x0609B704u;
+constexpr uint32_t F_0609B756 = 0x0609B756u;  // type 0x0609354C: ground attack check; R0 = 1 started
+constexpr uint32_t F_0609B782 = 0x0609B782u;
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;
+constexpr uint32_t F_0609B854 = 0x0609B854u;
+constexpr uint32_t F_0609B858 = 0x0609B858u;
+constexpr uint32_t F_0609B866 = 0x0609B866u;
+constexpr uint32_t F_0609B884 = 0x0609B884u;
+constexpr uint32_t F_0609B89E = 0x0609B89Eu;  // type 0x0609354C: air attack check; R0 = 1 started
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;
+constexpr uint32_t F_0609B91A = 0x0609B91Au;
+constexpr uint32_t F_0609B934 = 0x0609B934u;
+constexpr uint32_t F_0609B93A = 0x0609B93Au;
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;
+constexpr uint32_t F_0609B956 = 0x0609B956u;
+constexpr uint32_t F_0609B97A = 0x0609B97Au;  // slot-2 kind: reaction step
+constexpr uint32_t F_0609B998 = 0x0609B998u;
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;
+constexpr uint32_t F_0609B9AC = 0x0609B9ACu;
+constexpr uint32_t F_0609B9CC = 0x0609B9CCu;  // type 0x0609354C: run start
+constexpr uint32_t F_0609BA30 = 0x0609BA30u;  // type 0x0609354C: back step
+constexpr sh2_saves SAVES_0609B516{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B54A{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B58C{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B756{14, 13, 12, SH2_PR};  // and 8 bytes of locals
+constexpr sh2_saves SAVES_0609B89E{SH2_PR};              // and a 4-byte local
+constexpr sh2_saves SAVES_0609B97A{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B9CC{14, SH2_PR};
+constexpr sh2_saves SAVES_0609BA30{14, SH2_PR};
+}  // namespace stg3vs354
 namespace stg3vsc {
 // ST03VS.BIN's computer control task C and its close-range choice, held by the stages that have them.
 constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // control task C
