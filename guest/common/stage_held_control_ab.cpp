@@ -6,6 +6,7 @@
 // to the left. Task A's decision stays ST03VS.BIN's own.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_close_range.h"
 #include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -145,34 +146,7 @@ void stg_0609E1EE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 namespace {
 
-constexpr int32_t D16 = 0x100000, D48 = 0x300000, D64 = 0x400000, D80 = 0x500000, D96 = 0x600000,
-                  D112 = 0x700000, D128 = 0x800000, D160 = 0xA00000, D256 = 0x1000000, D320 = 0x1400000,
-                  D512 = 0x2000000;
-
-constexpr uint32_t done_of(uint32_t slot) {
-    return act::COMMANDS + 4 * slot + 2;
-}
-// The completed byte of `slot` when the facing is 0, of the next slot otherwise.
-uint32_t by_facing(uint32_t a, uint32_t slot) {
-    return done_of(rd8(a + act::FACING) != 0 ? slot + 1 : slot);
-}
-bool stands(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool in_air(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
-int32_t height_of(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT);
-}
-void pads(uint32_t a, uint32_t held, uint32_t pressed) {
-    wr16(a + act::HELD, held);
-    wr16(a + act::PRESSED, pressed);
-}
-void complete(uint32_t a, uint32_t flag, uint32_t changed) {
-    wr8(a + flag, 1);
-    wr16(a + act::CHANGED, changed);
-}
+using namespace stage_close;
 
 const sh2_saves &SB = s::SAVES_0609E2F8;
 
