@@ -276,7 +276,16 @@ TEST(St161GuardingControl, Decision) {
         for (uint32_t off = 322; off <= 342; off += 4)
             EXPECT_EQ(f.get8(A + off), off == w.flag ? 1u : 0xEEu) << off;
         int turned = 0;
-        for (const call_rec &c : f.calls) turned += c.addr == game::F_0606EEFE;  // abs stubbed too
+        for (const call_rec &c : f.calls) {
+            if (c.addr != game::F_0606EEFE) continue;  // abs is stubbed too
+            ++turned;
+            // Past the direction the decision holds 1, 4 and the turn routine (its inner entries' registers).
+            if (w.changed == K) {
+                EXPECT_EQ(c.r[12], 1u);
+                EXPECT_EQ(c.r[9], 4u);
+                EXPECT_EQ(gt_hex(c.r[10]), gt_hex(game::F_0606EEFE));
+            }
+        }
         EXPECT_EQ(turned, w.turns ? 1 : 0);
     }
     // 0609D6D2: the odd table past its 0x400000 row, R3 = 0x500000: below it the direction and R12's
