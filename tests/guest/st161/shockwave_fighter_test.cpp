@@ -410,4 +410,77 @@ TEST(St161BasicControl, TaskAndDecision) {
     }
 }
 
+// The entering and retreating control: ST021.BIN's fighter kind A's control held 0x5930 lower: its start
+// states, the retreat's health check, the walk-in's end past the left edge, and its decision (also from
+// past its X comparison, R3 = the direction).
+TEST(St161EnteringControl, TaskAndDecision) {
+    constexpr uint32_t ETASK = 0x06099F06u, EDECIDE = 0x0609A424u;
+    constexpr uint32_t EDGE_L = 0x06097894u;
+    struct row {
+        const char *name;
+        uint16_t state;
+        int16_t health, health_max;
+        int32_t x;
+        std::vector<uint32_t> calls;
+        uint16_t state_after;
+        uint8_t action_after;
+    };
+    const row rows[] = {
+        {"0: standing, motion 1, fight", 0, 9, 9, 0x01000000, {game::F_0606C5F0, game::F_0606C612}, 16, 16},
+        {"1: action 64, walks in", 1, 9, 9, 0x01000000, {game::F_0606C5F0, game::F_0606C612}, 18, 64},
+        {"19: 49 of 99 fights on",
+         19,
+         49,
+         99,
+         0x01000000,
+         {game::F_0606EA28, EDECIDE, game::F_0606CBF8},
+         19,
+         0},
+        {"19: 49 of 100 retreats", 19, 49, 100, 0x01000000, {}, 32, 0},
+        {"18: 8.0 past the left edge walks on", 18, 9, 9, 0x00800000, {game::F_0606EA28}, 18, 64},
+        {"18: past that it ends", 18, 9, 9, 0x007FFFFF, {}, 48, 64},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st161_module);
+        control_world(f);
+        f.put32(EDGE_L, 0x01000000);
+        f.put16(REC + ctl::STATE, w.state);
+        f.put16(REC + ctl::RETARGET, 5);
+        f.put16(A + act::POINTS, (uint16_t)w.health);
+        f.put16(A + act::POINTS_MAX, (uint16_t)w.health_max);
+        f.put32(A + act::X, (uint32_t)w.x);
+        if (w.state == 18) f.put8(A + act::ACTION, 64);
+        f.c.r[4] = REC;
+        f.stub_ret(game::F_0606EA28, w.state == 18 ? 0 : OPP);
+        for (uint32_t a : {game::F_0606C5F0, game::F_0606C612, EDECIDE, game::F_0606CBF8}) f.stub(a);
+        f.run(ETASK);
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(f.get16(REC + ctl::STATE), w.state_after);
+        EXPECT_EQ(f.get8(A + act::ACTION), w.action_after);
+    }
+    // The decision from past its X comparison: both on their floors, an odd draw at dx 0x380000: (R3, 1).
+    guest_fixture f(&st161_module);
+    control_world(f);
+    f.stub(game::F_0606EEFE);
+    f.random_script({1});
+    f.c.r[14] = A;
+    f.c.r[13] = OPP;
+    f.c.r[3] = 0x80;
+    f.c.r[12] = 0x380000;
+    f.c.r[10] = 0;
+    f.c.r[8] = 1;
+    f.c.r[9] = 4;
+    f.c.r[11] = game::F_0606EEFE;
+    const uint32_t sp = f.c.r[15];
+    for (int i = 0; i < 8; ++i) f.push_arg(i == 7 ? f.c.pr : 0);
+    f.push_arg(0);
+    f.push_arg(0);
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609A488u)), gt_hex(f.c.pr));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(f.get16(A + act::HELD), 0x80u);
+    EXPECT_EQ(f.get16(A + act::PRESSED), 1u);
+    EXPECT_EQ(gt_hex(f.calls.back().addr), gt_hex(game::F_0606EEFE));
+}
+
 }  // namespace
