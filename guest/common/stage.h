@@ -805,6 +805,203 @@ constexpr uint32_t STEP_CASES = 0x06098E00u;     // s16 x 84: motion case of eac
 constexpr uint32_t F_06099486 = 0x06099486u;     // the common exit
 constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 }  // namespace stg3vs
+namespace stg3vs354 {
+// ST03VS.BIN's fighter of parameter block 0x0609354C, held by the stages that have it at a shift.
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;  // box_request handed to F_0606E0E0
+constexpr uint32_t F_0606943C = 0x0606943Cu;   // the motion step of every actor (modes below 26)
+constexpr uint32_t F_06069540 = 0x06069540u;   // the pending-reaction dispatcher of actor R4
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;   // action setter: stance down (20)
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;   // action setter: stance up (21)
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;   // action setter: turn
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;   // action setter: turn in stance 1 (19)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;   // action setter: walk (22)
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;   // action setter: jump (25)
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;   // action setter: guard (40)
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;   // action setter: guard with jump bit (42)
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;   // action setter: guard in stance (44)
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;   // action setter: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;   // action setter: action 162
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;   // action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;   // action setter: action 170
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;   // action setter: action 176, the velocities kept
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;   // action setter: action 177, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;   // action setter: action 178, the velocities kept
+constexpr uint32_t F_0606B144 = 0x0606B144u;   // action setter: action 192
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;   // action setter: depth-plane change
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;   // action setter: action 46
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;   // reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;   // clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;   // a collision box of actor R4 from the box block R5
+constexpr uint32_t F_06081174 = 0x06081174u;   // action setter: action 218 in motion mode 27
+constexpr uint32_t F_0609B516 = 0x0609B516u;   // type 0x0609354C: own reaction 184
+constexpr uint32_t F_0609B54A = 0x0609B54Au;   // slot-2 kind: check runner
+constexpr uint32_t F_0609B552 = 0x0609B552u;
+constexpr uint32_t F_0609B58C = 0x0609B58Cu;  // slot-2 kind: motion step
+constexpr uint32_t F_0609B5B4 = 0x0609B5B4u;  // type 0x0609354C: movement check
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;
+constexpr uint32_t F_0609B63A = 0x0609B63Au;
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;
+constexpr uint32_t F_0609B704 = 0x0609B704u;
+constexpr uint32_t F_0609B756 = 0x0609B756u;  // type 0x0609354C: ground attack check; R0 = 1 started
+constexpr uint32_t F_0609B782 = 0x0609B782u;
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;
+constexpr uint32_t F_0609B854 = 0x0609B854u;
+constexpr uint32_t F_0609B858 = 0x0609B858u;
+constexpr uint32_t F_0609B866 = 0x0609B866u;
+constexpr uint32_t F_0609B884 = 0x0609B884u;
+constexpr uint32_t F_0609B89E = 0x0609B89Eu;  // type 0x0609354C: air attack check; R0 = 1 started
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;
+constexpr uint32_t F_0609B91A = 0x0609B91Au;
+constexpr uint32_t F_0609B934 = 0x0609B934u;
+constexpr uint32_t F_0609B93A = 0x0609B93Au;
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;
+constexpr uint32_t F_0609B956 = 0x0609B956u;
+constexpr uint32_t F_0609B97A = 0x0609B97Au;  // slot-2 kind: reaction step
+constexpr uint32_t F_0609B998 = 0x0609B998u;
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;
+constexpr uint32_t F_0609B9AC = 0x0609B9ACu;
+constexpr uint32_t F_0609B9CC = 0x0609B9CCu;  // type 0x0609354C: run start
+constexpr uint32_t F_0609BA30 = 0x0609BA30u;  // type 0x0609354C: back step
+constexpr sh2_saves SAVES_0609B516{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B54A{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B58C{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B756{14, 13, 12, SH2_PR};  // and 8 bytes of locals
+constexpr sh2_saves SAVES_0609B89E{SH2_PR};              // and a 4-byte local
+constexpr sh2_saves SAVES_0609B97A{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B9CC{14, SH2_PR};
+constexpr sh2_saves SAVES_0609BA30{14, SH2_PR};
+}  // namespace stg3vs354
+namespace stg3vsc {
+// ST03VS.BIN's computer control task C and its close-range choice, held by the stages that have them.
+constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // control task C
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // task C from its test of the actor's run length
+constexpr uint32_t F_0609BAB8 = 0x0609BAB8u;  // task C's start state (R12 = 0, R13, R14)
+constexpr uint32_t F_0609BB72 = 0x0609BB72u;  // task C's close-range choice
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // the choice at its skill roll (R0)
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // the choice at its depth test (R0 = dz)
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  // the choice at the opponent's stand test
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;  // the choice's odd rows
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  // the choice's press of 0x01
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  // the choice's airborne-opponent rows
+constexpr uint32_t F_0609BCF2 = 0x0609BCF2u;  // the choice's height rows
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // the choice's (0, 0x04) result
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the choice's (0x20, 0x04) result
+constexpr uint32_t F_0609BD84 = 0x0609BD84u;  // the choice's shared tail (R0 = 420, R8, R11 = the turn)
+constexpr sh2_saves SAVES_0609BA5E{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609BB72{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+}  // namespace stg3vsc
+namespace stg3vsctl {
+// ST03VS.BIN's computer control tasks A and B and task B's decision, held by the stages that have them.
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
+constexpr uint32_t CAMERA = 0x060976FCu;      // GAME.BIN's camera record
+constexpr uint32_t F_0609CACC = 0x0609CACCu;  // control task A
+constexpr uint32_t F_0609CCAA = 0x0609CCAAu;  // task A's close-range decision (ST03VS.BIN's own)
+constexpr uint32_t F_0609E1EE = 0x0609E1EEu;  // control task B
+constexpr uint32_t F_0609E274 = 0x0609E274u;  // task B's running state at its countdown test (R0)
+constexpr uint32_t F_0609E2F8 = 0x0609E2F8u;  // task B's close-range decision
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // the decision after the rare roll (R0 = the roll)
+constexpr uint32_t F_0609E47E = 0x0609E47Eu;  // the decision's odd table past its 0x400000 row
+constexpr uint32_t F_0609E64C = 0x0609E64Cu;  // the decision's height tests (R3, R4, T)
+constexpr sh2_saves SAVES_0609CACC{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609E1EE{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609E2F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words
+}  // namespace stg3vsctl
+namespace stg3vs364 {
+// ST03VS.BIN's fighter of parameter block 0x0609364C, held by the stages that have it at a shift.
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // the motion step of every actor (modes below 26)
+constexpr uint32_t F_06069540 = 0x06069540u;  // the pending-reaction dispatcher of actor R4
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;  // action setter: action 18
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action setter: action 160
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;  // action setter: action 161
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // action setter: action 163
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // action setter: action 170
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // action setter: action 176, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // action setter: action 178, the velocities kept
+constexpr uint32_t F_0606B122 = 0x0606B122u;  // action setter: action 179, the velocities kept
+constexpr uint32_t F_0606B144 = 0x0606B144u;  // action setter: action 192
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;  // carry the X speed of actor R4 into +212
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;  // facing of actor R4 from its held direction bits
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;     // the standard command recognisers of actor R4
+constexpr uint32_t F_0606D428 = 0x0606D428u;     // spend R5 points of actor R4; R0 low byte 0 when spent
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;     // a collision box of actor R4 from the box block R5
+constexpr uint32_t F_0606F06C = 0x0606F06Cu;     // start a screen shake: record R4, strength R5, frames R6
+constexpr uint32_t F_0606F434 = 0x0606F434u;     // copy the six stat bytes of R4 to R5
+constexpr uint32_t F_06078568 = 0x06078568u;     // a small effect from the description record R4
+constexpr uint32_t F_0607C074 = 0x0607C074u;     // handler of the shockwave object
+constexpr uint32_t F_0607E040 = 0x0607E040u;     // handler of the projectile object
+constexpr uint32_t SHAKE = 0x060978B0u;          // GAME.BIN's screen-shake record
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's effect description record
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;    // GAME.BIN's box request handed to F_0606E0E0
+constexpr uint32_t F_0609D2F2 = 0x0609D2F2u;     // action 23, dash at 4.0
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;     // action 23 from its first call's delay slot
+constexpr uint32_t F_0609D324 = 0x0609D324u;     // action 24, back-off at -2.0
+constexpr uint32_t F_0609D352 = 0x0609D352u;     // the own reaction 184
+constexpr uint32_t F_0609D386 = 0x0609D386u;     // action 168, slide at 4.0
+constexpr uint32_t F_0609D3BE = 0x0609D3BEu;     // action 217, motion mode 27
+constexpr uint32_t F_0609D3D0 = 0x0609D3D0u;     // action 217 from its second reset (R3 = the routine)
+constexpr uint32_t F_0609D3F0 = 0x0609D3F0u;     // action 216, motion mode 28
+constexpr uint32_t F_0609D450 = 0x0609D450u;     // action 219, slide at 8.0
+constexpr uint32_t F_0609D488 = 0x0609D488u;     // action 218, slide at 8.0
+constexpr uint32_t F_0609D4C0 = 0x0609D4C0u;     // action 221, slide at 8.0
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     // action 221 from the carry's delay slot
+constexpr uint32_t F_0609D4F8 = 0x0609D4F8u;     // action 220, slide at 8.0
+constexpr uint32_t F_0609D530 = 0x0609D530u;     // action 222 for 64 gauge points
+constexpr uint32_t F_0609D56A = 0x0609D56Au;     // motion mode 26
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // motion mode 26 from its trail test
+constexpr uint32_t F_0609D64C = 0x0609D64Cu;     // motion mode 27
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;     // motion mode 27 at the object's last clears
+constexpr uint32_t F_0609D718 = 0x0609D718u;     // motion mode 27 at the object's X
+constexpr uint32_t F_0609D768 = 0x0609D768u;     // motion mode 28
+constexpr uint32_t F_0609D89A = 0x0609D89Au;     // motion mode 29
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;     // motion mode 29 with R14 pushed
+constexpr uint32_t F_0609D9B0 = 0x0609D9B0u;     // motion mode 30
+constexpr uint32_t F_0609DA5C = 0x0609DA5Cu;     // motion mode 30 at the new object's scale (R13 = R5)
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;     // motion mode 30 at the kept object's height
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // motion mode 30 at the kept object's heading
+constexpr uint32_t F_0609DB34 = 0x0609DB34u;     // the command recognisers
+constexpr uint32_t F_0609DB7A = 0x0609DB7Au;     // the common movement check (GAME.BIN's code)
+constexpr uint32_t F_0609DD28 = 0x0609DD28u;     // dashes and ground attacks; R0 = 1 started
+constexpr uint32_t F_0609DE9A = 0x0609DE9Au;     // air attacks; R0 = 1 started
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;     // air attacks, the frame and local built
+constexpr uint32_t F_0609DF30 = 0x0609DF30u;     // special sequences; R0 = 1 started
+constexpr uint32_t F_0609DF94 = 0x0609DF94u;     // special sequences: slot 10 with 0x01, the facing write
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;     // the same past the facing offset (R0 = 187)
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;     // special sequences: slot 11's test of 0x04 (T)
+constexpr uint32_t F_0609DFF8 = 0x0609DFF8u;     // special sequences: slots 12 and 13
+constexpr uint32_t F_0609E068 = 0x0609E068u;     // the check sequence
+constexpr uint32_t F_0609E0A6 = 0x0609E0A6u;     // the check sequence at the ground check's return
+constexpr uint32_t F_0609E0CC = 0x0609E0CCu;     // the motion step
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;     // the motion step at action 161's frame 4
+constexpr uint32_t F_0609E19C = 0x0609E19Cu;     // the reaction step
+constexpr sh2_saves SAVES_0609D2F2{14, SH2_PR};  // every action setter
+constexpr sh2_saves SAVES_0609D56A{14, SH2_PR};  // the slides 26 and 29
+constexpr sh2_saves SAVES_0609D64C{14, 13, SH2_PR, SH2_MACL};  // the object modes 27, 28 and 30
+constexpr sh2_saves SAVES_0609DB34{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609DD28{14, 13, 12, 11, SH2_PR};  // then the direction bits' word
+constexpr sh2_saves SAVES_0609DE9A{SH2_PR};                  // then the held word
+constexpr sh2_saves SAVES_0609DF30{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609E068{14, SH2_PR};
+constexpr sh2_saves SAVES_0609E0CC{14, SH2_PR};
+constexpr sh2_saves SAVES_0609E19C{14, SH2_PR};
+}  // namespace stg3vs364
 namespace stg {
 // ST013.BIN's actor routine's pieces and second kind's setter that other stages hold with the same code
 // (stage_st013.cpp, stage_st013_kind2.cpp).

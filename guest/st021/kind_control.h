@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_fighter_decide.h"
 #include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
@@ -42,18 +43,3 @@ inline bool kind_grounded(uint32_t a) {
 inline bool kind_airborne(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
-
-// The decision of the fighter kinds A and B: its saves (then 8 bytes: down-toward, toward), whether the
-// even answers past 32.0 pass the difficulty gate, and its return points: the roll, the distances X,
-// height and depth, the jump draw, the odd/even draw, the three gates' draws and the turn.
-struct fighter_decision {
-    const sh2_saves *saves;
-    bool gated;
-    uint32_t ret[10];
-};
-// Where it is joined: the start; the roll's call (R14 = A, R13 = O, R3 = the roll routine); the
-// toward-and-4 answer (R1 = toward); the even answers from 32.0 on; the newly pressed word 1 (R0 =
-// its offset) or 4 (R0 = the held word's offset) before the turn. Inside R14 = A, R13 = O, R12 = dx,
-// R10 = dy, R8 = 1, R9 = 4, R11 = the turn routine, the locals pushed.
-enum fighter_decide_from : int { FD_TOP, FD_ROLL, FD_TOWARD_4, FD_EVEN_64, FD_PRESSED_1, FD_PRESSED_4 };
-void fighter_decide(sh2_ctx *c, const fighter_decision &d, int from);

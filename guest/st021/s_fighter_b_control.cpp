@@ -3,6 +3,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st021/kind_control.h"
+#include "guest/st021/module.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
@@ -29,14 +30,14 @@ const fighter_decision DECISION{
 
 // 060A0B1C: the decision of record R4 against its nearest opponent; the others join it inside.
 SH2_ENTRY void st021_060A0B1C(sh2_ctx *c) {
-    fighter_decide(c, DECISION, FD_TOP);
+    stage_fighter_decide(c, &st021_reloc, DECISION, FD_TOP);
 }
 SH2_ENTRY void st021_060A0B34(sh2_ctx *c) {
-    fighter_decide(c, DECISION, FD_ROLL);
+    stage_fighter_decide(c, &st021_reloc, DECISION, FD_ROLL);
 }
 SH2_ENTRY void st021_060A0C7E(sh2_ctx *c) {
-    fighter_decide(c, DECISION, FD_PRESSED_1);
+    stage_fighter_decide(c, &st021_reloc, DECISION, FD_PRESSED_1);
 }
 SH2_ENTRY void st021_060A0D06(sh2_ctx *c) {
-    fighter_decide(c, DECISION, FD_PRESSED_4);
+    stage_fighter_decide(c, &st021_reloc, DECISION, FD_PRESSED_4);
 }

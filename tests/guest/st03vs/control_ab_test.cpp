@@ -457,8 +457,8 @@ TEST(St03vsControlAB, DecisionB) {
 }
 
 TEST(St03vsControlAB, DecisionsFromInside) {
-    // Each joined with its frame built: R14 = me, R13 = the opponent, R12 = dx, R8 = dy (task A) or the
-    // stack words (task B).
+    // Each joined with its frame built: R14 = me, R13 = the opponent, dx in R12 (task A) or R11 (task
+    // B), R8 = dy (task A) or the stack words (task B).
     struct {
         const char *name;
         uint32_t entry;
@@ -495,7 +495,7 @@ TEST(St03vsControlAB, DecisionsFromInside) {
         for (int n : {14, 13, 12, 11, 10, 9, 8}) g.f.push_arg(caller.r[n]);
         g.f.push_arg(caller.pr);
         for (uint32_t v : r.locals) g.f.push_arg(v);
-        g.f.c.r[14] = A, g.f.c.r[13] = O, g.f.c.r[12] = r.dx, g.f.c.r[8] = 0;
+        g.f.c.r[14] = A, g.f.c.r[13] = O, g.f.c.r[12] = g.f.c.r[11] = r.dx, g.f.c.r[8] = 0;
         g.f.c.r[0] = r.r0, g.f.c.r[3] = r.r3;
         EXPECT_EQ(gt_hex(g.f.run_raw(r.entry)), gt_hex(caller.pr));
         for (int n = 8; n <= 15; ++n) EXPECT_EQ(gt_hex(g.f.c.r[n]), gt_hex(caller.r[n])) << "R" << n;

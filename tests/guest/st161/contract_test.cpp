@@ -7,6 +7,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_fighter_decide.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -18,12 +19,14 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_shockwave_fighter.inc"
 #include "contract_setup_warping_fighter.inc"
 
 const std::vector<sh2_contract> st161_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_dash_fighter.inc"
 #include "contract_rows_fighters.inc"
+#include "contract_rows_shockwave_fighter.inc"
 #include "contract_rows_warping_fighter.inc"
 };
 

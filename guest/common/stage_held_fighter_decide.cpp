@@ -1,10 +1,12 @@
-// The decision of the fighter kinds A and B of the second half: from the distances to the nearest
-// opponent, random draws and (kind A) the difficulty, simulated pad words for the actor's own checks.
+// The decision of ST021.BIN's fighter kinds A and B (and of the stages that hold kind A's control): from
+// the distances to the nearest opponent, random draws and (kind A) the difficulty, simulated pad words for
+// the actor's own checks. The return points are the caller's, mapped by `m`.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st021/kind_control.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_close_range.h"
+#include "guest/common/stage_fighter_decide.h"
 #include "runtime/sh2_unit.h"
 
 // Passes ungated, on difficulty 2, or on difficulty 1 with a draw of 1 in 16 (the draw's return point `ret`).
@@ -12,16 +14,17 @@
     do {                                                                                                     \
         if (d.gated && rds8(k0::DIFFICULTY) != 2) {                                                          \
             if (rds8(k0::DIFFICULTY) != 1) goto fail;                                                        \
-            GRANDOM((c), (ret));                                                                             \
+            GRANDOM((c), img(m, (ret)));                                                                     \
             if (((c)->r[0] & 0x0Fu) != 0) goto fail;                                                         \
         }                                                                                                    \
     } while (0)
 
-void fighter_decide(sh2_ctx *c, const fighter_decision &d, int from) {
+void stage_fighter_decide(sh2_ctx *c, const sh2_reloc *m, const fighter_decision &d, int from) {
     const sh2_saves &DS = *d.saves;
     uint32_t held = 0, pressed = 0;
     switch (from) {
     case FD_ROLL: goto roll;
+    case FD_COMPARED: goto compared;
     case FD_TOWARD_4: goto toward_4;
     case FD_EVEN_64: goto even_64;
     case FD_PRESSED_1: goto pressed_1;
@@ -32,32 +35,34 @@ void fighter_decide(sh2_ctx *c, const fighter_decision &d, int from) {
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    c->r[3] = game::F_0606EF58;
+    c->r[3] = stg3vsctl::F_0606EF58;
 roll:
     c->r[8] = 1;
     c->r[9] = 4;
-    c->r[11] = game::F_0606EEFE;
+    c->r[11] = stg3vsctl::F_0606EEFE;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], d.ret[0]);
+    GCALL(c, c->r[3], img(m, d.ret[0]));
     if ((c->r[0] & 0xFFu) == 0) goto leave;
-    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), d.ret[1]);
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, d.ret[1]));
     c->r[12] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), d.ret[2]);
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, d.ret[2]));
     c->r[10] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), d.ret[3]);
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, d.ret[3]));
     if ((int32_t)c->r[0] > 0x00100000) goto leave;
-    c->r[1] = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u;
+    c->r[3] = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u;
+compared:
+    c->r[1] = c->r[3];
     wr32(c->r[15] + 4, c->r[1]);
     wr32(c->r[15], c->r[1] | 0x20u);
-    if (!kind_grounded(c->r[14]) || !kind_grounded(c->r[13])) goto general;
+    if (!stage_close::stands(c->r[14]) || !stage_close::stands(c->r[13])) goto general;
     if ((int32_t)c->r[12] > 0x00800000 && (int32_t)c->r[12] < 0x00A00000) {
-        GRANDOM(c, d.ret[4]);
+        GRANDOM(c, img(m, d.ret[4]));
         if ((c->r[0] & 0x0Fu) == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15] + 4) | 0x10u);
             goto leave;
         }
     }
-    GRANDOM(c, d.ret[5]);
+    GRANDOM(c, img(m, d.ret[5]));
     if (c->r[0] & 1u) {
         if ((int32_t)c->r[12] < 0x200000) {
             held = 0, pressed = c->r[8];
@@ -102,7 +107,7 @@ general : {
     const uint32_t a = c->r[14], o = c->r[13];
     const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
     const int32_t ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
-    if (kind_grounded(a) && kind_airborne(o)) {
+    if (stage_close::stands(a) && stage_close::in_air(o)) {
         if (dx < 0x200000) {
             if (dy < 0x600000) {
                 held = rd32(c->r[15]), pressed = c->r[8];
@@ -131,7 +136,7 @@ general : {
             goto then_turn;
         }
     }
-    if (kind_airborne(a) && kind_airborne(o) && oh < ah) {
+    if (stage_close::in_air(a) && stage_close::in_air(o) && oh < ah) {
         if (dx < 0x300000 && dy < 0x500000) {
             held = 0, pressed = c->r[8];
             goto then_turn;
@@ -153,7 +158,7 @@ pressed_1:
 pressed_4:
     wr16(c->r[14] + c->r[0] + 2, c->r[9]);
 turn:
-    GCALL_ARGS(c, c->r[11], d.ret[9], c->r[14], c->r[13]);
+    GCALL_ARGS(c, c->r[11], img(m, d.ret[9]), c->r[14], c->r[13]);
 leave:
     c->r[15] += 8;
     pop_saves(c, DS);

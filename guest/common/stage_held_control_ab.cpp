@@ -1,0 +1,308 @@
+// The computer control tasks A and B of ST03VS.BIN that stages hold at a shift (ST03VS.BIN's own
+// addresses; ST161.BIN holds task B and its decision, its guarding control, 0xDAC lower): each frame
+// they clear their actor's pad words, let GAME.BIN's chase step walk toward a randomly chosen opponent
+// and write this frame's input against the nearest one with their close-range decision (task B then
+// GAME.BIN's guard reaction). Task A can also release its actor from the screen bounds and send it off
+// to the left. Task A's decision stays ST03VS.BIN's own.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/common/stage_close_range.h"
+#include "guest/common/stage.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+namespace s = stg3vsctl;
+constexpr uint32_t RUNNING = 16, WATCHING = 17, LEAVING = 18, ENDING = 48, FREEING = 49;
+
+struct task_points {
+    const sh2_saves *saves;
+    uint32_t reset, retarget, random, chase, nearest, decide;  // return points of the calls (canonical)
+    uint32_t decision;                                         // the close-range decision (canonical)
+    bool task_a;
+};
+
+// The control task of record R14 (the frame pushed): R13 = the actor. `counting`: entered at the
+// running state's countdown test with R0 = the countdown (sign-extended), R13 = the actor.
+void control_task(sh2_ctx *c, const sh2_reloc *m, const task_points &p, bool counting) {
+    const sh2_saves &S = *p.saves;
+    if (counting) goto countdown;
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    if (rd16(c->r[14] + ctl::STATE) < ENDING &&
+        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, ENDING);
+    } else {
+        if (rds8(k0::STORY_EVENT) != 0) goto done;
+        wr16(c->r[13] + act::HELD, 0);
+        wr16(c->r[13] + act::PRESSED, 0);
+        wr16(c->r[13] + act::CHANGED, 0);
+    }
+    switch (rd16(c->r[14] + ctl::STATE)) {
+    case 1:
+    case 2:
+        if (!p.task_a) goto done;
+        [[fallthrough]];
+    case 0: {
+        if (rd16(c->r[13] + act::STATE) == 0) goto done;
+        wr16(c->r[14] + ctl::RETARGET, 0);
+        GCALL_ARGS(c, s::F_0606C5F0, img(m, p.reset), c->r[13]);
+        wr8(c->r[13] + act::ACTION, 16);
+        wr8(c->r[13] + act::MOTION, 2);
+        wr32(c->r[13] + act::VX, 0);
+        wr32(c->r[13] + act::VHEIGHT, 0);
+        const uint32_t start = rd16(c->r[14] + ctl::STATE);
+        if (start == 2) wr8(c->r[13] + act::BOUNDS_OFF, 1);
+        wr16(c->r[14] + ctl::STATE, RUNNING + start);
+        goto done;
+    }
+    case RUNNING:
+        c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + ctl::RETARGET);
+    countdown:
+        if ((int32_t)c->r[0] > 0) {
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] - 1u);
+        } else {
+            GCALL_ARGS(c, s::F_0606ECF2, img(m, p.retarget), c->r[13]);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
+            GRANDOM(c, img(m, p.random));
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
+        }
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, s::F_0606C70E, img(m, p.chase), c->r[14]);
+        GCALL_ARGS(c, s::F_0606EA28, img(m, p.nearest), c->r[13]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] == 0) goto done;
+        if (p.task_a) {
+            c->r[4] = c->r[14];
+            pop_saves(c, S);
+            GJUMP(c, img(m, p.decision));
+        }
+        GCALL_ARGS(c, img(m, p.decision), img(m, p.decide), c->r[14]);
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, s::F_0606CBF8);
+    case WATCHING:
+        if (!p.task_a) goto done;
+        GCALL_ARGS(c, s::F_0606EA28, img(m, 0x0609CC1Cu), c->r[13]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] == 0) goto done;
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, img(m, p.decision));
+    case LEAVING:
+        if (!p.task_a) goto done;
+        GCALL_ARGS(c, s::F_0606EA28, img(m, 0x0609CC3Au), c->r[13]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] != 0) GCALL_ARGS(c, img(m, p.decision), img(m, 0x0609CC48u), c->r[14]);
+        if ((int32_t)rd32(c->r[13] + act::X) < (int32_t)(rd32(s::CAMERA + cam::EDGE_L) + 0xFF000000u)) {
+            wr16(c->r[14] + ctl::STATE, ENDING);
+            wr16(c->r[13] + act::STATE, 2);
+        } else if (rds16(c->r[13] + act::POINTS) < rds16(c->r[13] + act::POINTS_MAX)) {
+            wr16(c->r[14] + ctl::STATE, RUNNING);
+            wr8(c->r[13] + act::BOUNDS_OFF, 0);
+            wr8(c->r[13] + act::PANEL, 1);
+        }
+        goto done;
+    case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); [[fallthrough]];
+    case FREEING:
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, k0::F_060093FA);
+    default: break;
+    }
+done:
+    pop_saves(c, S);
+    RTS(c);
+}
+
+const task_points TASK_A{&s::SAVES_0609CACC, 0x0609CB42u, 0x0609CBA2u,   0x0609CBACu, 0x0609CBC4u,
+                         0x0609CBD0u,        0,           s::F_0609CCAA, true};
+const task_points TASK_B{&s::SAVES_0609E1EE, 0x0609E22Cu, 0x0609E286u,   0x0609E290u, 0x0609E2A8u,
+                         0x0609E2B4u,        0x0609E2C2u, s::F_0609E2F8, false};
+
+}  // namespace
+
+// 0609CACC (canonical): control task A of record R4: start states 0, 1 and 2 (running 16, 17 and 18),
+// chase and decision in 16, decision only in 17 and 18; 18 ends past the left screen edge or returns to
+// 16 once the actor has lost points.
+SH2_BODY(stg_0609CACC, s::F_0609CACC)
+void stg_0609CACC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, s::SAVES_0609CACC);
+    c->r[14] = c->r[4];
+    control_task(c, m, TASK_A, false);
+}
+
+// 0609E1EE (canonical): control task B of record R4: start state 0, then chase, decision and guard
+// reaction. The record is taken into R14 and R4 = 48 (ENDING) is the constant its state tests use.
+// 0609E274: the running state from its countdown test (R0 = the countdown, R13 = the actor, R14 = the
+// record, the frame pushed).
+SH2_BODY(stg_0609E1EE, s::F_0609E1EE, s::F_0609E274)
+void stg_0609E1EE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609E274) return control_task(c, m, TASK_B, true);
+    push_saves(c, s::SAVES_0609E1EE);
+    c->r[14] = c->r[4];
+    c->r[4] = ENDING;
+    control_task(c, m, TASK_B, false);
+}
+
+namespace {
+
+using namespace stage_close;
+
+const sh2_saves &SB = s::SAVES_0609E2F8;
+
+enum b_from : int { B_TOP, B_RARE, B_ODD_64, B_HIGHER };
+
+// Task B's decision from its entries. R14 = me, R13 = the opponent, R11 = dx; [SP] = dz, later toward;
+// [SP + 4] = dh. From the direction on R12 = 1, R9 = 4 and R10 = the turn routine. B_RARE joins after
+// the rare roll of the standing pair (R0 = its result); B_ODD_64 the odd table past its 0x400000 row
+// (R3 = 0x500000); B_HIGHER the height tests (R4 = the opponent's height, R3 = mine, T = mine >= his).
+void decide_b(sh2_ctx *c, const sh2_reloc *m, int from) {
+    if (from == B_RARE) goto rare;
+    if (from == B_ODD_64) goto odd_64;
+    if (from == B_HIGHER) goto higher;
+    push_saves(c, SB);
+    c->r[15] -= 8;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    GCALL_ARGS(c, s::F_0606EF58, img(m, 0x0609E30Eu), c->r[14]);
+    if ((c->r[0] & 0xFFu) == 0) goto leave;
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609E31Eu));
+    c->r[11] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x0609E32Cu));
+    wr32(c->r[15] + 4, c->r[0]);
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x0609E33Au));
+    wr32(c->r[15], c->r[0]);
+    if (!stands(c->r[14]) || !stands(c->r[13])) goto depth;
+    GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609E362u), img(m, 0x0609E36Au));
+rare:
+    if (c->r[0] == 0) {
+        if ((int32_t)c->r[11] < D256) {
+            complete(c->r[14], done_of(8), 1);
+            goto face;
+        }
+        if ((int32_t)c->r[11] < D512) {
+            complete(c->r[14], done_of(8), 4);
+            goto face;
+        }
+    }
+depth:
+    if ((int32_t)rd32(c->r[15]) > D16) goto leave;
+    wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X) ? 0x40u : 0x80u);
+    c->r[12] = 1;
+    c->r[9] = 4;
+    c->r[10] = s::F_0606EEFE;
+    if (!stands(c->r[14]) || !stands(c->r[13])) goto air;
+    GRANDOM(c, img(m, 0x0609E3ACu));
+    if (c->r[0] & 1u) {
+        if ((int32_t)c->r[11] < D48) {
+            pads(c->r[14], rd32(c->r[15]), c->r[9]);
+            goto face;
+        }
+        if ((int32_t)c->r[11] < D64) {
+            pads(c->r[14], 0, c->r[12]);
+            goto face;
+        }
+        c->r[3] = D80;
+    odd_64:
+        if ((int32_t)c->r[11] < (int32_t)c->r[3]) {
+            pads(c->r[14], rd32(c->r[15]), c->r[12]);
+            goto face;
+        }
+        if ((int32_t)c->r[11] < D96) {
+            pads(c->r[14], rd32(c->r[15]), c->r[9]);
+            goto face;
+        }
+        if ((int32_t)c->r[11] < D128) {
+            complete(c->r[14], by_facing(c->r[14], 10), c->r[12]);
+            goto leave;
+        }
+        if ((int32_t)c->r[11] < D160) {
+            GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609E42Au), img(m, 0x0609E432u));
+            if (c->r[0] == 0) {
+                complete(c->r[14], by_facing(c->r[14], 10), c->r[12]);
+                goto leave;
+            }
+        }
+        if ((int32_t)c->r[11] < D320) {
+            GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609E44Eu), img(m, 0x0609E456u));
+            if (c->r[0] == 0) {
+                complete(c->r[14], by_facing(c->r[14], 10), c->r[9]);
+                goto leave;
+            }
+        }
+        GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609E472u), img(m, 0x0609E47Au));
+        if (c->r[0] == 0) {
+            wr8(c->r[14] + done_of(9), 1);
+            goto face;
+        }
+        goto air;
+    }
+    if ((int32_t)c->r[11] < D48) {
+        pads(c->r[14], 0x20, c->r[12]);
+        goto face;
+    }
+    if ((int32_t)c->r[11] < D64) {
+        pads(c->r[14], 0x20, c->r[9]);
+        goto face;
+    }
+    if ((int32_t)c->r[11] < D160) {
+        GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609E4BAu), img(m, 0x0609E4C2u));
+        if (c->r[0] == 0) {
+            complete(c->r[14], by_facing(c->r[14], 12), c->r[12]);
+            goto leave;
+        }
+    }
+    if ((int32_t)c->r[11] < D320) {
+        GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609E4DEu), img(m, 0x0609E4E6u));
+        if (c->r[0] == 0) {
+            complete(c->r[14], by_facing(c->r[14], 12), c->r[9]);
+            goto leave;
+        }
+    }
+air:
+    if (stands(c->r[14]) && in_air(c->r[13]) && (int32_t)c->r[11] < D48 &&
+        (int32_t)rd32(c->r[15] + 4) < D96) {
+        pads(c->r[14], 0, c->r[9]);
+        goto face;
+    }
+    c->r[4] = (uint32_t)height_of(c->r[13]);
+    c->r[3] = (uint32_t)height_of(c->r[14]);
+    c->t = (int32_t)c->r[3] >= (int32_t)c->r[4];
+higher:
+    if (!c->t) {
+        if ((int32_t)c->r[11] < D48 && (int32_t)rd32(c->r[15] + 4) < D96) {
+            pads(c->r[14], 0, c->r[12]);
+            goto face;
+        }
+        if ((int32_t)c->r[11] < D112 && (int32_t)rd32(c->r[15] + 4) < D128) {
+            pads(c->r[14], 0x20, c->r[9]);
+            goto face;
+        }
+    }
+    if (in_air(c->r[14]) && in_air(c->r[13]) && height_of(c->r[14]) > height_of(c->r[13]) &&
+        (int32_t)c->r[11] < D48 && (int32_t)rd32(c->r[15] + 4) < D80) {
+        pads(c->r[14], 0x20, c->r[12]);
+        goto face;
+    }
+    goto leave;
+face:
+    GCALL_ARGS(c, s::F_0606EEFE, img(m, 0x0609E58Au), c->r[14], c->r[13]);
+leave:
+    c->r[15] += 8;
+    pop_saves(c, SB);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609E2F8 (canonical): task B's close-range decision of record R4 against its nearest opponent.
+// 0609E36E: after the rare roll of the standing pair (R0 = the roll), the frame built; 0609E47E: the odd
+// table past its 0x400000 row (R3 = 0x500000, R9 = 4, R10 = the turn routine, R12 = 1); 0609E64C: the
+// height tests (R4 = the opponent's height, R3 = mine, T = mine >= his). R11 = dx at each.
+SH2_BODY(stg_0609E2F8, s::F_0609E2F8, s::F_0609E36E, s::F_0609E47E, s::F_0609E64C)
+void stg_0609E2F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609E36E) return decide_b(c, m, B_RARE);
+    if (entry == s::F_0609E47E) return decide_b(c, m, B_ODD_64);
+    if (entry == s::F_0609E64C) return decide_b(c, m, B_HIGHER);
+    decide_b(c, m, B_TOP);
+}
