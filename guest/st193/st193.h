@@ -54,6 +54,9 @@ constexpr uint32_t F_0609946E = 0x0609946Eu;  // the plain exit: pops the frame 
 constexpr uint32_t F_06099498 = 0x06099498u;  // the stage hook
 constexpr uint32_t F_06099A88 = 0x06099A88u;  // the scene's slot step: R4 = slot, R5 = record, R6 = index
 constexpr uint32_t F_0609A158 = 0x0609A158u;  // a parameter-block setter
+constexpr uint32_t F_0609A166 = 0x0609A166u;  // the leaping fighter's dash 23
+constexpr uint32_t F_0609A198 = 0x0609A198u;  // the leaping fighter's hop back 24
+constexpr uint32_t F_0609A1D2 = 0x0609A1D2u;  // the leaping fighter's action 161
 constexpr uint32_t F_0609A21A = 0x0609A21Au;  // the leaping fighter's action 184 (mode 2, on the floor)
 constexpr uint32_t F_0609A24E = 0x0609A24Eu;  // the leaping fighter's leap 216
 constexpr uint32_t F_0609A2E0 = 0x0609A2E0u;  // the leaping fighter's leap 217
@@ -148,8 +151,8 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};          // the leaping fighter's command update
 constexpr sh2_saves SAVES_0609B0FA{14, 13, 12, 11, SH2_PR};  // the leaping fighter's command move check
-constexpr sh2_saves SAVES_0609DA0E{14, 13, 12, 11, SH2_PR};  // the caster's ground check (a word below)
-constexpr sh2_saves SAVES_0609DBB6{SH2_PR};                  // the caster's air check (a word below)
+constexpr sh2_saves SAVES_0609DA0E{14, 13, 12, 11, SH2_PR};  // the fighters' ground checks (a word below)
+constexpr sh2_saves SAVES_0609DBB6{SH2_PR};                  // the fighters' air checks (a word below)
 constexpr sh2_saves SAVES_0609DC3C{14, 13, 12, SH2_PR};  // the caster's command checks (3 or 1 words below)
 constexpr sh2_saves SAVES_0609F6A4{14, 13, 12,
                                    SH2_PR};      // the flyer's ground check and commands (0 or 1 word)

@@ -220,6 +220,19 @@ void commands_check_inside(guest_fixture &f) {
     act_record(f);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[4] = f.c.r[5] = f.c.r[6] = 0;
 }
+// The leaping fighter's ground check at its box request's end and its air check at action 176's call,
+// each with its word below the saves.
+void leaper_box_end(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[11] = 32, f.c.r[5] = 8, f.c.r[0] = 0xFFFFFFD0u;
+    f.c.r[4] = game::BOX_REQUEST, f.c.r[3] = game::F_0606E0E0;
+}
+void leaper_air_end(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 4;
+    f.c.r[3] = game::F_0606B0BC;
+}
 // The caster's ground check at its sideways end, its word below the saves: D = 0x80, nothing pressed.
 void caster_ground_inside(guest_fixture &f) {
     act_record(f);
@@ -579,6 +592,20 @@ const std::vector<sh2_contract> st193_rows = {
      .tail_to = game::F_0606ADC4,
      .setup = act_record,
      .allow = {game::F_0606ADC4}},
+    {.addr = 0x0609AEDA, .saves = st193::SAVES_0609DA0E, .setup = act_record},
+    {.addr = 0x0609AFD8,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609DA0E,
+     .pre = 5,
+     .setup = leaper_box_end,
+     .allow = {game::F_0606E0E0}},
+    {.addr = 0x0609B050, .saves = st193::SAVES_0609DBB6, .setup = act_record},
+    {.addr = 0x0609B0E4,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609DBB6,
+     .pre = 1,
+     .setup = leaper_air_end,
+     .allow = {game::F_0606B0BC}},
     {.addr = 0x0609B0FA, .saves = st193::SAVES_0609B0FA, .setup = act_record},
     {.addr = 0x0609B138,
      .shape = C_MID,
