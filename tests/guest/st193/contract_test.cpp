@@ -233,6 +233,23 @@ void leaper_air_end(guest_fixture &f) {
     f.c.r[15] -= 4;
     f.c.r[3] = game::F_0606B0BC;
 }
+// The leap from its rising-forward step: a speed of 1.0 run down, on frame 2 above the floor.
+void leap_forward(guest_fixture &f) {
+    act_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 2);
+    f.put32(CT_ACTOR + act::FLOOR, 0x100000);
+    f.c.r[0] = act::AX, f.c.r[5] = 0, f.c.r[6] = 0x10000;
+}
+// The charged shot at its shot's depth bias (R13 = the shot, R0 = 174, R2 = the actor's bias), its word
+// below the saves.
+constexpr uint32_t CT_SHOT = 0x060C2000u;
+void shot_bias(guest_fixture &f) {
+    act_record(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_SHOT, f.c.r[9] = 256, f.c.r[8] = 0;
+    f.c.r[0] = act::DEPTH_BIAS, f.c.r[2] = 0x21;
+}
 // The caster's ground check at its sideways end, its word below the saves: D = 0x80, nothing pressed.
 void caster_ground_inside(guest_fixture &f) {
     act_record(f);
@@ -572,8 +589,18 @@ const std::vector<sh2_contract> st193_rows = {
      .saves = st193::SAVES_0609B320,
      .setup = act_record,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609A460, .setup = act_record},
+    {.addr = 0x0609A488, .setup = leap_forward},
     {.addr = 0x0609A578, .setup = act_record},
+    {.addr = 0x0609A5DC, .saves = st193::SAVES_0609A5DC, .setup = act_record},
     {.addr = 0x0609A860, .shape = C_MID, .saves = R14_ONLY, .pre = 1},
+    {.addr = 0x0609A864, .saves = st193::SAVES_0609A864, .setup = act_record},
+    {.addr = 0x0609AC00,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609A864,
+     .pre = 9,
+     .setup = shot_bias,
+     .allow = {k0::F_0601B6A0, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609ACDC,
      .saves = st193::SAVES_0609ACDC,
      .setup = act_record,
