@@ -34,6 +34,10 @@ constexpr uint32_t PLACEMENT = 0x060A1550u;    // block handed to GAME.BIN's sys
 // GAME.BIN data the kinds' set-ups name.
 constexpr uint32_t PARAMS_0609418C = 0x0609418Cu;  // the transforming kind's parameter block
 
+// GAME.BIN data: the display words of the kinds the caster fighter and its linked part become.
+constexpr uint32_t KIND72_CHARS = 0x06094616u;
+constexpr uint32_t KIND73_CHARS = 0x0609461Au;
+
 // Addresses outside the image the entry names.
 constexpr uint32_t SCREEN = 0x060F0000u;     // the screen record's load address
 constexpr uint32_t BG_PART3 = 0x25E50000u;   // VRAM of the background's third image part
@@ -108,6 +112,7 @@ constexpr uint32_t F_0609C9D4 = 0x0609C9D4u;  // the caster fighter's motion mod
 constexpr uint32_t F_0609CAD4 = 0x0609CAD4u;  // the caster fighter's motion mode 31, the rush
 constexpr uint32_t F_0609CB56 = 0x0609CB56u;  // the caster fighter's motion mode 32, the object cast
 constexpr uint32_t F_0609CE54 = 0x0609CE54u;  // the caster fighter's motion mode 33, the ring burst
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the ring burst past its prologue
 constexpr uint32_t F_0609D7EC = 0x0609D7ECu;  // the caster fighter's command update
 constexpr uint32_t F_0609D852 = 0x0609D852u;  // the caster fighter's ground movement check
 constexpr uint32_t F_0609DA0E = 0x0609DA0Eu;  // the caster fighter's dashes, hop back, ground attacks
@@ -151,8 +156,12 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609A5DC{14, 13, 12, SH2_PR, SH2_MACL};  // the leaping fighter's double throw
 constexpr sh2_saves SAVES_0609A864{
-    14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};     // the leaping fighter's charged shot (a word below)
-constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};  // the leaping fighter's command update
+    14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the leaping fighter's charged shot (a word below)
+constexpr sh2_saves SAVES_0609C4F8{14, 13, 12, 11, 10, 9, SH2_PR};  // the caster's transformation
+constexpr sh2_saves SAVES_0609CB56{
+    14, 13, 12,     11,      10,
+    9,  8,  SH2_PR, SH2_MACL};  // the caster's object cast (a word) and ring burst (16 bytes)
+constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};          // the leaping fighter's command update
 constexpr sh2_saves SAVES_0609B0FA{14, 13, 12, 11, SH2_PR};  // the leaping fighter's command move check
 constexpr sh2_saves SAVES_0609DA0E{14, 13, 12, 11, SH2_PR};  // the fighters' ground checks (a word below)
 constexpr sh2_saves SAVES_0609DBB6{SH2_PR};                  // the fighters' air checks (a word below)

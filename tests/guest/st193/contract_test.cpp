@@ -250,6 +250,27 @@ void shot_bias(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_SHOT, f.c.r[9] = 256, f.c.r[8] = 0;
     f.c.r[0] = act::DEPTH_BIAS, f.c.r[2] = 0x21;
 }
+// The caster's transformation at its lightning rolls, the seven saves on the stack.
+void caster_rolls(guest_fixture &f) {
+    act_record(f);
+    f.c.r[9] = game::F_0606F9C2, f.c.r[10] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[12] = 0, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[14] = CT_ACTOR;
+}
+// The object cast inside its frame (L in the word below the saves): past O2's record count (R0 = 3), and
+// at O3's X (R0 = 124, R2 = the X, R13 = O3).
+void cast_inside(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[8] = 176, f.c.r[9] = k0::F_060094F4, f.c.r[10] = 320;
+    f.c.r[11] = k0::F_06009478, f.c.r[12] = 0x210, f.c.r[0] = 3;
+    f.stub_ret(k0::F_06009478, 0);  // no free records
+}
+void cast_third(guest_fixture &f) {
+    cast_inside(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[13] = CT_SHOT, f.c.r[0] = act::X, f.c.r[2] = 0x10000;
+}
 // The caster's ground check at its sideways end, its word below the saves: D = 0x80, nothing pressed.
 void caster_ground_inside(guest_fixture &f) {
     act_record(f);
@@ -736,7 +757,35 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609C11C, .setup = act_record},
     {.addr = 0x0609C7F2, .setup = act_record, .allow = {game::F_0606AA00, game::F_0607862C}},
     {.addr = 0x0609C8F8, .setup = act_record, .allow = {game::F_0606AD8C, game::F_0606ACC0}},
+    {.addr = 0x0609C4F8,
+     .saves = st193::SAVES_0609C4F8,
+     .setup = act_record,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2}},
+    {.addr = 0x0609C624,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609C4F8,
+     .pre = 7,
+     .setup = caster_rolls,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2}},
+    {.addr = 0x0609C9D4,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {k0::F_0601B7A4, game::F_060782CC}},
     {.addr = 0x0609CAD4, .setup = rush},
+    {.addr = 0x0609CB56, .saves = st193::SAVES_0609CB56, .setup = act_record},
+    {.addr = 0x0609CCB0,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .setup = cast_inside},
+    {.addr = 0x0609CDD6,
+     .shape = C_TAIL,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .tail_to = game::F_0606F434,
+     .setup = cast_third,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x0609CE54, .shape = C_NORET, .why = "builds the ring burst's frame and runs on into its body"},
     {.addr = 0x0609D852, .saves = GROUND},
     {.addr = 0x0609DA0E, .saves = st193::SAVES_0609DA0E, .setup = act_record},
     {.addr = 0x0609DAF0,
