@@ -335,7 +335,8 @@ void st193_caster_cast(sh2_ctx *c, uint32_t e) {
 }
 
 // 0609CE54: the ring burst's prologue (frame R14 .. R8, PR, MACL and 16 bytes of locals, the first
-// halfword 0; R14 = the actor, R12 = 0, R0 = 268, R3 = the stat byte +268), then its body.
+// halfword 0; R14 = the actor, R12 = 0, R0 = 268, R3 = the stat byte +268), then its body
+// (s_ring_burst.cpp).
 SH2_ENTRY void st193_0609CE54(sh2_ctx *c) {
     push_saves(c, st193::SAVES_0609CB56);
     c->r[15] -= 16;

@@ -271,6 +271,46 @@ void cast_third(guest_fixture &f) {
     f.fill(CT_SHOT, CT_SHOT + 320, 0);
     f.c.r[13] = CT_SHOT, f.c.r[0] = act::X, f.c.r[2] = 0x10000;
 }
+// The ring burst inside its frame (16 bytes of locals: angle 0, the projectile count `count`), R8 = 72,
+// R9 = 0x210, R10 = 0x1840, R12 = 0, R13 = 256, R11 = a projectile; no free records for the later steps.
+void ring_inside(guest_fixture &f, uint32_t count) {
+    act_record(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[15] -= 16;
+    for (uint32_t i = 0; i < 16; i += 4) f.put32(f.c.r[15] + i, 0);
+    f.put16(f.c.r[15] + 4, count);
+    f.c.r[14] = CT_ACTOR, f.c.r[8] = 72, f.c.r[9] = 0x210, f.c.r[10] = 0x1840, f.c.r[12] = 0, f.c.r[13] = 256;
+    f.c.r[11] = CT_SHOT, f.c.r[3] = k0::F_0601B6A0;
+    f.stub_ret(k0::F_06009478, 0);
+}
+void ring_start(guest_fixture &f) {
+    act_record(f);
+    contract_live(0x0609CE74);
+}
+void ring_head(guest_fixture &f) {
+    ring_inside(f, 0);
+    f.c.r[3] = 0;
+}
+void ring_place(guest_fixture &f) {
+    ring_inside(f, 12);
+    f.c.r[0] = act::MOTION_WORD;
+}
+void ring_scale(guest_fixture &f) {
+    ring_inside(f, 12);
+    f.c.r[0] = 0x90, f.c.r[1] = act::SCALE, f.c.r[5] = CT_SHOT;
+}
+void ring_alloc(guest_fixture &f) {
+    ring_inside(f, 14);
+    f.c.r[0] = 3;
+}
+void ring_depth(guest_fixture &f) {
+    ring_inside(f, 14);
+    f.c.macl = 0x100, f.c.r[4] = 288;
+}
+void ring_x(guest_fixture &f) {
+    ring_inside(f, 15);
+    f.c.r[0] = 0x100, f.c.r[1] = 0x10000, f.c.r[4] = 288, f.c.r[5] = 0x100, f.c.macl = 0x1C0000;
+}
 // The caster's ground check at its sideways end, its word below the saves: D = 0x80, nothing pressed.
 void caster_ground_inside(guest_fixture &f) {
     act_record(f);
@@ -773,11 +813,7 @@ const std::vector<sh2_contract> st193_rows = {
      .allow = {k0::F_0601B7A4, game::F_060782CC}},
     {.addr = 0x0609CAD4, .setup = rush},
     {.addr = 0x0609CB56, .saves = st193::SAVES_0609CB56, .setup = act_record},
-    {.addr = 0x0609CCB0,
-     .shape = C_MID,
-     .saves = st193::SAVES_0609CB56,
-     .pre = 9,
-     .setup = cast_inside},
+    {.addr = 0x0609CCB0, .shape = C_MID, .saves = st193::SAVES_0609CB56, .pre = 9, .setup = cast_inside},
     {.addr = 0x0609CDD6,
      .shape = C_TAIL,
      .saves = st193::SAVES_0609CB56,
@@ -785,7 +821,38 @@ const std::vector<sh2_contract> st193_rows = {
      .tail_to = game::F_0606F434,
      .setup = cast_third,
      .allow = {game::F_0606F434}},
-    {.addr = 0x0609CE54, .shape = C_NORET, .why = "builds the ring burst's frame and runs on into its body"},
+    {.addr = 0x0609CE54, .saves = st193::SAVES_0609CB56, .setup = ring_start},
+    {.addr = 0x0609CE74, .shape = C_MID, .saves = st193::SAVES_0609CB56, .pre = 9, .setup = ring_head},
+    {.addr = 0x0609D24C,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .setup = ring_place,
+     .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, k0::F_060094F4, game::F_0606F434}},
+    {.addr = 0x0609D2FA,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .setup = ring_scale,
+     .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, k0::F_060094F4, game::F_0606F434}},
+    {.addr = 0x0609D4C8,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .setup = ring_alloc,
+     .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, k0::F_060094F4, game::F_0606F434}},
+    {.addr = 0x0609D5C0,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .setup = ring_depth,
+     .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, k0::F_060094F4, game::F_0606F434}},
+    {.addr = 0x0609D6D2,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .setup = ring_x,
+     .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, k0::F_060094F4, game::F_0606F434}},
     {.addr = 0x0609D852, .saves = GROUND},
     {.addr = 0x0609DA0E, .saves = st193::SAVES_0609DA0E, .setup = act_record},
     {.addr = 0x0609DAF0,
