@@ -344,6 +344,13 @@ void close_miss(guest_fixture &f) {
     f.put32(CT_REC + ctl::OPPONENT, CT_OPP);
     f.c.r[4] = CT_REC;
 }
+// The caster's close-range decisions at their tails, the word below the saves: the turn (R10 the
+// routine, R12 = O) and the flag store (R0 = slot 8's flag, R13 = 1).
+void caster_close_tail(guest_fixture &f) {
+    close_miss(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = CT_OPP, f.c.r[10] = game::F_0606EEFE, f.c.r[13] = 1, f.c.r[0] = 322;
+}
 // The striking fighter's task over a running actor in state 16 with its countdown running; inside, its
 // registers (R14 the record, R13 the actor, R12 0, R11 16), T clear for the state 0 part.
 void striker_task(guest_fixture &f) {
@@ -959,6 +966,63 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609E0CC, .shape = C_CHAIN, .saves = st193::SAVES_0609B374, .pre = 2, .setup = control_chain},
     {.addr = 0x0609E0CE, .shape = C_CHAIN, .saves = st193::SAVES_0609B374, .pre = 3, .setup = control_chain},
     {.addr = 0x0609E0E8, .shape = C_MID, .saves = st193::SAVES_0609B374, .pre = 4, .setup = control_inside},
+    {.addr = 0x0609E1FC,
+     .saves = st193::SAVES_0609B480,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E1FE,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 1,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E200,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 2,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E202,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 3,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E204,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 4,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E206,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 5,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E208,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 6,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E20A,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 7,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E36E,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B480,
+     .pre = 8,
+     .setup = caster_close_tail,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609E3AE,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B480,
+     .pre = 8,
+     .setup = caster_close_tail},
     {.addr = 0x0609E7E4, .setup = act_record},
     {.addr = 0x0609E7F2,
      .saves = st193::SAVES_0609B320,
