@@ -132,6 +132,11 @@ constexpr uint32_t F_0609E8B4 = 0x0609E8B4u;  // the flying fighter's hop back 2
 constexpr uint32_t F_0609E8EE = 0x0609E8EEu;  // the flying fighter's crouch walk 49
 constexpr uint32_t F_0609E9AC = 0x0609E9ACu;  // the flying fighter's ground shot 222
 constexpr uint32_t F_0609E9E2 = 0x0609E9E2u;  // the flying fighter's ground shot 223
+constexpr uint32_t F_0609E888 = 0x0609E888u;  // the flying fighter's flight 52 (all speeds 0)
+constexpr uint32_t F_0609E94C = 0x0609E94Cu;  // the flying fighter's single shot 216
+constexpr uint32_t F_0609E97C = 0x0609E97Cu;  // the flying fighter's spray 217
+constexpr uint32_t F_0609EA18 = 0x0609EA18u;  // the flying fighter's dive, first variant
+constexpr uint32_t F_0609EA60 = 0x0609EA60u;  // the flying fighter's dive, second variant
 constexpr uint32_t F_0609EAD8 = 0x0609EAD8u;  // the flying fighter's motion mode 26, the rise
 constexpr uint32_t F_0609EB00 = 0x0609EB00u;  // the flying fighter's motion mode 27, the drop
 constexpr uint32_t F_0609EB22 = 0x0609EB22u;  // the flying fighter's motion mode 29, the single shot
@@ -161,6 +166,7 @@ constexpr sh2_saves SAVES_0609C4F8{14, 13, 12, 11, 10, 9, SH2_PR};  // the caste
 constexpr sh2_saves SAVES_0609CB56{
     14, 13, 12,     11,      10,
     9,  8,  SH2_PR, SH2_MACL};  // the caster's object cast (a word) and ring burst (16 bytes)
+constexpr sh2_saves SAVES_0609F16C{14, 13, 12, SH2_PR};      // the flying fighter's flight (a word below)
 constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};          // the leaping fighter's command update
 constexpr sh2_saves SAVES_0609B0FA{14, 13, 12, 11, SH2_PR};  // the leaping fighter's command move check
 constexpr sh2_saves SAVES_0609DA0E{14, 13, 12, 11, SH2_PR};  // the fighters' ground checks (a word below)

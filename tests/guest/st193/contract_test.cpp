@@ -311,6 +311,24 @@ void ring_x(guest_fixture &f) {
     ring_inside(f, 15);
     f.c.r[0] = 0x100, f.c.r[1] = 0x10000, f.c.r[4] = 288, f.c.r[5] = 0x100, f.c.macl = 0x1C0000;
 }
+// The flight inside its frame (a word below the saves), R14 = the actor off its floor: from the depth's
+// second key (R4 the step, R5 its negative, R12 = 1, R13 = 0), at the ceiling's store (R4 = the ceiling)
+// and at the slow flight's action (R2 = 2.0).
+void flight_inside(guest_fixture &f) {
+    act_record(f);
+    f.put32(CT_ACTOR + act::FLOOR, 0x100000);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[4] = 0x4000, f.c.r[5] = 0xFFFFC000u, f.c.r[6] = 0x20, f.c.r[12] = 1;
+    f.c.r[13] = 0;
+}
+void flight_ceiling(guest_fixture &f) {
+    flight_inside(f);
+    f.c.r[4] = 0xFE800000u;
+}
+void flight_slow(guest_fixture &f) {
+    flight_inside(f);
+    f.c.r[2] = 0x20000;
+}
 // The caster's ground check at its sideways end, its word below the saves: D = 0x80, nothing pressed.
 void caster_ground_inside(guest_fixture &f) {
     act_record(f);
@@ -1069,11 +1087,36 @@ const std::vector<sh2_contract> st193_rows = {
      .saves = st193::SAVES_0609B320,
      .setup = act_record,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609EAD8, .setup = act_record},
     {.addr = 0x0609EB00,
      .shape = C_TAIL,
      .tail_to = game::F_0606ACC0,
      .setup = act_record,
      .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609F0C0,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606ACC0,
+     .setup = act_record,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609F16C,
+     .shape = C_TAIL,
+     .saves = st193::SAVES_0609F16C,
+     .tail_to = game::F_0606ACC0,
+     .setup = act_record,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609F224,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609F16C,
+     .pre = 4,
+     .setup = flight_inside,
+     .allow = {k0::F_0601BBBC}},
+    {.addr = 0x0609F328,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609F16C,
+     .pre = 4,
+     .setup = flight_ceiling,
+     .allow = {k0::F_0601BBBC}},
+    {.addr = 0x0609F392, .shape = C_MID, .saves = st193::SAVES_0609F16C, .pre = 4, .setup = flight_slow},
     {.addr = 0x0609F488,
      .saves = st193::SAVES_0609ACDC,
      .setup = act_record,
