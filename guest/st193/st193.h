@@ -159,18 +159,20 @@ constexpr uint32_t F_0609FF0E = 0x0609FF0Eu;  // the striking fighter's engage d
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr sh2_saves SAVES_0609A5DC{14, 13, 12, SH2_PR, SH2_MACL};  // the leaping fighter's double throw
+constexpr sh2_saves SAVES_0609A5DC{14, 13, 12, SH2_PR,
+                                   SH2_MACL};  // the leaper's double throw, the flyer's single shot (8 bytes)
 constexpr sh2_saves SAVES_0609A864{
     14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the leaping fighter's charged shot (a word below)
 constexpr sh2_saves SAVES_0609C4F8{14, 13, 12, 11, 10, 9, SH2_PR};  // the caster's transformation
 constexpr sh2_saves SAVES_0609CB56{
     14, 13, 12,     11,      10,
     9,  8,  SH2_PR, SH2_MACL};  // the caster's object cast (a word) and ring burst (16 bytes)
-constexpr sh2_saves SAVES_0609F16C{14, 13, 12, SH2_PR};      // the flying fighter's flight (a word below)
-constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};          // the leaping fighter's command update
-constexpr sh2_saves SAVES_0609B0FA{14, 13, 12, 11, SH2_PR};  // the leaping fighter's command move check
-constexpr sh2_saves SAVES_0609DA0E{14, 13, 12, 11, SH2_PR};  // the fighters' ground checks (a word below)
-constexpr sh2_saves SAVES_0609DBB6{SH2_PR};                  // the fighters' air checks (a word below)
+constexpr sh2_saves SAVES_0609F16C{14, 13, 12, SH2_PR};        // the flying fighter's flight (a word below)
+constexpr sh2_saves SAVES_0609ED44{14, 13, SH2_PR, SH2_MACL};  // the flyer's spray (8 bytes) and ground shot
+constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};            // the leaping fighter's command update
+constexpr sh2_saves SAVES_0609B0FA{14, 13, 12, 11, SH2_PR};    // the leaping fighter's command move check
+constexpr sh2_saves SAVES_0609DA0E{14, 13, 12, 11, SH2_PR};    // the fighters' ground checks (a word below)
+constexpr sh2_saves SAVES_0609DBB6{SH2_PR};                    // the fighters' air checks (a word below)
 constexpr sh2_saves SAVES_0609DC3C{14, 13, 12, SH2_PR};  // the caster's command checks (3 or 1 words below)
 constexpr sh2_saves SAVES_0609F6A4{14, 13, 12,
                                    SH2_PR};      // the flyer's ground check and commands (0 or 1 word)

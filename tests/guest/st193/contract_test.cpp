@@ -329,6 +329,21 @@ void flight_slow(guest_fixture &f) {
     flight_inside(f);
     f.c.r[2] = 0x20000;
 }
+// The flyer's shots inside their frames: the single shot past its block set-up (8 bytes of locals, R14
+// = the shot, R13 = the actor, R2 = the facing sign, R3 = the actor's +166), the spray's last pop (R14
+// still on the stack, R4 = the actor) and the ground shot at its allocation (R0 = the record count, no
+// free records).
+void single_fields(guest_fixture &f) {
+    act_record(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[15] -= 8;
+    f.c.r[14] = CT_SHOT, f.c.r[13] = CT_ACTOR, f.c.r[2] = 0xFFFFFFFFu, f.c.r[3] = 0x100;
+}
+void ground_shot_alloc(guest_fixture &f) {
+    act_record(f);
+    f.c.r[13] = CT_ACTOR, f.c.r[0] = 3;
+    f.stub_ret(k0::F_06009478, 0);
+}
 // The caster's ground check at its sideways end, its word below the saves: D = 0x80, nothing pressed.
 void caster_ground_inside(guest_fixture &f) {
     act_record(f);
@@ -1093,6 +1108,21 @@ const std::vector<sh2_contract> st193_rows = {
      .tail_to = game::F_0606ACC0,
      .setup = act_record,
      .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609EB22, .saves = st193::SAVES_0609A5DC, .setup = act_record},
+    {.addr = 0x0609EBF0,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609A5DC,
+     .pre = 5,
+     .setup = single_fields,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x0609ED44, .saves = st193::SAVES_0609ED44, .setup = act_record},
+    {.addr = 0x0609EF50, .shape = C_TAIL, .saves = R14_ONLY, .pre = 1, .setup = act_record},
+    {.addr = 0x0609EF60, .saves = st193::SAVES_0609ED44, .setup = act_record},
+    {.addr = 0x0609EFBA,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609ED44,
+     .pre = 4,
+     .setup = ground_shot_alloc},
     {.addr = 0x0609F0C0,
      .shape = C_TAIL,
      .tail_to = game::F_0606ACC0,
