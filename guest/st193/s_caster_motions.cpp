@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st193/s_object_blocks.h"
 #include "guest/st193/st193.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -101,10 +102,7 @@ void flash(sh2_ctx *c) {
     GNEW_TASK(c, 212u, 176u, 0x210u, game::F_06077D06, 0x0609C71Eu, 0x0609C72Cu);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return leave_26(c);
-    GCALL_ARGS(c, game::F_0606CCFC, 0x0609C738u, c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x0609C740u, c->r[13] + act::ANIM);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x0609C748u, c->r[13] + act::BOXES);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x0609C750u, c->r[13] + act::POS);
+    if (!st193_object_blocks(c, c->r[13], 0x0609C738u, 4)) return;
     const uint32_t a = c->r[14], o = c->r[13];
     wr32(o + obj::X, rd32(a + act::X));
     wr32(o + obj::HEIGHT, rd32(a + act::FLOOR));
@@ -195,17 +193,7 @@ void leave_32(sh2_ctx *c) {
 
 // The five block set-ups of a 320-byte object R13.
 bool blocks(sh2_ctx *c, uint32_t ret) {
-    const uint32_t o = c->r[13];
-    const uint32_t clear[][2] = {{game::F_0606CCFC, 0},
-                                 {game::F_0606CD04, act::ANIM},
-                                 {game::F_0606CD3A, act::BOXES},
-                                 {game::F_0606CD5C, act::POS},
-                                 {game::F_0606CDB8, act::STATUS_OBJ}};
-    for (int i = 0; i < 5; i++) {
-        c->r[4] = o + clear[i][1];
-        GCALL_BOOL(c, clear[i][0], ret + 8u * (uint32_t)i);
-    }
-    return true;
+    return st193_object_blocks(c, c->r[13], ret);
 }
 
 // The allocation of a 320-byte object with `handler` past its record count (R0; R8 = 176, R12 = 0x210,

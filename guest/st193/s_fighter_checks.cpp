@@ -24,6 +24,30 @@ constexpr box_field BOX_161[] = {{4, 1, 184}, {5, 1, 28},      {6, 2, 8},   {8, 
                                  {10, 2, 0},  {12, 2, 32},     {14, 2, 16}, {16, 2, 8},
                                  {18, 2, 2},  {20, 2, 0xFFC0}, {22, 2, 0}};
 
+// The dashes from slots 2 (facing 0) and 3 (facing 1), not while dashing (23), then the hop back from
+// slot 4, not while hopping back (24): R14 = the actor, R13 = 0, R11 = 1; the calls return at ret, ret +
+// 0x16 and ret + 0x2E. `started` when one was called; false when the routine ended in a callee.
+bool slot_moves(sh2_ctx *c, uint32_t dash, uint32_t hop, uint32_t ret, bool &started) {
+    const uint32_t action = rd8(c->r[14] + act::ACTION);
+    uint32_t to = 0, slot = 0;
+    if (action != 23 && rd8(c->r[14] + DONE_2) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[13]);
+        to = dash, slot = DONE_2;
+    } else if (action != 23 && rd8(c->r[14] + DONE_3) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[11]);
+        to = dash, slot = DONE_3, ret += 0x16u;
+    } else if (action != 24 && rd8(c->r[14] + DONE_4) == 1) {
+        to = hop, slot = DONE_4, ret += 0x2Eu;
+    } else {
+        return true;
+    }
+    c->r[4] = c->r[14];
+    GCALL_BOOL(c, to, ret);
+    wr8(c->r[14] + slot, c->r[13]);
+    started = true;
+    return true;
+}
+
 }  // namespace
 
 // 0609AEDA: the leaping fighter's ground check (frame R14, R13, R12, R11, PR and a word holding the held
@@ -32,7 +56,8 @@ constexpr box_field BOX_161[] = {{4, 1, 184}, {5, 1, 28},      {6, 2, 8},   {8, 
 // the actor and the request (R4 = the request).
 SH2_INNER(st193_leaper_ground_check, 0x0609AEDAu, 0x0609AFD8u)
 void st193_leaper_ground_check(sh2_ctx *c, uint32_t e) {
-    uint32_t action = 0, to = 0, d = 0, h = 0, p = 0;
+    uint32_t to = 0, d = 0, h = 0, p = 0;
+    bool moved = false;
     if (e == 0x0609AFD8u) goto box_end;
     push_saves(c, st193::SAVES_0609DA0E);
     c->r[15] -= 4;
@@ -41,29 +66,8 @@ void st193_leaper_ground_check(sh2_ctx *c, uint32_t e) {
     c->r[11] = 1;
     h = (uint32_t)rds16(c->r[14] + act::HELD);
     wr16(c->r[15], h & 0xF0u);
-    action = rd8(c->r[14] + act::ACTION);
-    if (action != 23) {
-        if (rd8(c->r[14] + DONE_2) == 1) {
-            wr8(c->r[14] + act::FACING, c->r[13]);
-            c->r[4] = c->r[14];
-            GCALL(c, st193::F_0609A166, 0x0609AF08u);
-            wr8(c->r[14] + DONE_2, c->r[13]);
-            goto started;
-        }
-        if (rd8(c->r[14] + DONE_3) == 1) {
-            wr8(c->r[14] + act::FACING, c->r[11]);
-            c->r[4] = c->r[14];
-            GCALL(c, st193::F_0609A166, 0x0609AF1Eu);
-            wr8(c->r[14] + DONE_3, c->r[13]);
-            goto started;
-        }
-    }
-    if (action != 24 && rd8(c->r[14] + DONE_4) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, st193::F_0609A198, 0x0609AF36u);
-        wr8(c->r[14] + DONE_4, c->r[13]);
-        goto started;
-    }
+    if (!slot_moves(c, st193::F_0609A166, st193::F_0609A198, 0x0609AF08u, moved)) return;
+    if (moved) goto started;
     d = rd16(c->r[15]);
     p = (uint32_t)rds16(c->r[14] + act::PRESSED);
     if (d == 0) {
@@ -120,7 +124,8 @@ leave:
 // R6 = the held word, R12 = D, R13 = 0, R14 = the actor).
 SH2_INNER(st193_caster_ground_check, 0x0609DA0Eu, 0x0609DAF0u)
 void st193_caster_ground_check(sh2_ctx *c, uint32_t e) {
-    uint32_t action = 0, to = 0, d = 0;
+    uint32_t to = 0, d = 0;
+    bool moved = false;
     if (e == 0x0609DAF0u) goto sideways;
     push_saves(c, st193::SAVES_0609DA0E);
     c->r[15] -= 4;
@@ -128,29 +133,8 @@ void st193_caster_ground_check(sh2_ctx *c, uint32_t e) {
     c->r[13] = 0;
     c->r[11] = 1;
     wr16(c->r[15], rds16(c->r[14] + act::HELD) & 0xF0u);
-    action = rd8(c->r[14] + act::ACTION);
-    if (action != 23) {
-        if (rd8(c->r[14] + DONE_2) == 1) {
-            wr8(c->r[14] + act::FACING, c->r[13]);
-            c->r[4] = c->r[14];
-            GCALL(c, st193::F_0609C156, 0x0609DA3Cu);
-            wr8(c->r[14] + DONE_2, c->r[13]);
-            goto started;
-        }
-        if (rd8(c->r[14] + DONE_3) == 1) {
-            wr8(c->r[14] + act::FACING, c->r[11]);
-            c->r[4] = c->r[14];
-            GCALL(c, st193::F_0609C156, 0x0609DA52u);
-            wr8(c->r[14] + DONE_3, c->r[13]);
-            goto started;
-        }
-    }
-    if (action != 24 && rd8(c->r[14] + DONE_4) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, st193::F_0609C188, 0x0609DA6Au);
-        wr8(c->r[14] + DONE_4, c->r[13]);
-        goto started;
-    }
+    if (!slot_moves(c, st193::F_0609C156, st193::F_0609C188, 0x0609DA3Cu, moved)) return;
+    if (moved) goto started;
     c->r[12] = rd16(c->r[15]);
     c->r[6] = (uint32_t)rds16(c->r[14] + act::HELD);
     d = (uint32_t)rds16(c->r[14] + act::PRESSED);

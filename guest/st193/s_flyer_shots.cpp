@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st193/s_object_blocks.h"
 #include "guest/st193/st193.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -36,17 +37,7 @@ bool new_shot(sh2_ctx *c, uint32_t ret, bool counted, bool set_up = true) {
 
 // The five block set-ups of the shot R14.
 bool blocks(sh2_ctx *c, uint32_t ret) {
-    const uint32_t o = c->r[14];
-    const uint32_t clear[][2] = {{game::F_0606CCFC, 0},
-                                 {game::F_0606CD04, act::ANIM},
-                                 {game::F_0606CD3A, act::BOXES},
-                                 {game::F_0606CD5C, act::POS},
-                                 {game::F_0606CDB8, act::STATUS_OBJ}};
-    for (uint32_t i = 0; i < 5; i++) {
-        c->r[4] = o + clear[i][1];
-        GCALL_BOOL(c, clear[i][0], ret + 8u * i);
-    }
-    return true;
+    return st193_object_blocks(c, c->r[14], ret);
 }
 
 // The angle's sine and cosine into the locals.

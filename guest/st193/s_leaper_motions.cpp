@@ -12,6 +12,7 @@
 #include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st193/s_object_blocks.h"
 #include "guest/st193/st193.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -64,15 +65,7 @@ bool throw_one(sh2_ctx *c, uint32_t ahead, uint32_t turn, uint32_t ret) {
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return true;
     const uint32_t o = c->r[13];
-    const uint32_t clear[][2] = {{game::F_0606CCFC, 0},
-                                 {game::F_0606CD04, act::ANIM},
-                                 {game::F_0606CD3A, act::BOXES},
-                                 {game::F_0606CD5C, act::POS},
-                                 {game::F_0606CDB8, act::STATUS_OBJ}};
-    for (int i = 0; i < 5; i++) {
-        c->r[4] = o + clear[i][1];
-        GCALL_BOOL(c, clear[i][0], ret + 0x14u + 8u * (uint32_t)i);
-    }
+    if (!st193_object_blocks(c, o, ret + 0x14u)) return false;
     stage_throw_head(c, c->r[14], o, ahead);
     stage_throw_body(c, c->r[14], o, c->r[12]);
     stage_throw_tail(c->r[14], o, c->r[12], turn);
@@ -227,11 +220,7 @@ void st193_leaper_charged_shot(sh2_ctx *c, uint32_t e) {
                       0x0609AB4Au);
         c->r[13] = c->r[0];
         if (c->r[13] == 0) goto recoil;
-        GCALL_ARGS(c, game::F_0606CCFC, 0x0609AB54u, c->r[13]);
-        GCALL_ARGS(c, game::F_0606CD04, 0x0609AB5Eu, c->r[13] + act::ANIM);
-        GCALL_ARGS(c, game::F_0606CD3A, 0x0609AB6Au, c->r[13] + act::BOXES);
-        GCALL_ARGS(c, game::F_0606CD5C, 0x0609AB76u, c->r[13] + act::POS);
-        GCALL_ARGS(c, game::F_0606CDB8, 0x0609AB86u, c->r[13] + act::STATUS_OBJ);
+        if (!st193_object_blocks(c, c->r[13], 0x0609AB54u)) return;
         stage_leaper_spark_point(c, c->r[14]);
         stage_leaper_shot_head(c, c->r[14], c->r[13], c->r[8]);
         goto past_bias;

@@ -11,6 +11,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st193/s_object_blocks.h"
 #include "guest/st193/st193.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -127,15 +128,7 @@ alloc:
     if (c->r[11] == 0) goto next;
     {
         const uint32_t o = c->r[11];
-        const uint32_t clear[][2] = {{game::F_0606CCFC, 0},
-                                     {game::F_0606CD04, act::ANIM},
-                                     {game::F_0606CD3A, act::BOXES},
-                                     {game::F_0606CD5C, act::POS},
-                                     {game::F_0606CDB8, act::STATUS_OBJ}};
-        for (uint32_t i = 0; i < 5; i++) {
-            c->r[4] = o + clear[i][1];
-            GCALL_BOOL(c, clear[i][0], base + 0x28u + 8u * i);
-        }
+        if (!st193_object_blocks(c, o, base + 0x28u)) return false;
         wr8(o + act::KIND, c->r[12]);
         wr8(o + act::ACTION, c->r[8]);
         wr8(o + act::MOTION, 6);
