@@ -57,7 +57,6 @@ bool dive(sh2_ctx *c, uint32_t setter, uint32_t ret, bool &gone) {
     gone = true;
     GCALL_BOOL(c, setter, ret);
     wr8(c->r[14] + slot, c->r[13]);
-    gone = false;
     return true;
 }
 
@@ -103,7 +102,6 @@ depth_up:
     if ((int32_t)rd32(a + act::HEIGHT) >= CEILING) goto depth;
     c->r[4] = (uint32_t)CEILING;
 ceiling:
-    a = c->r[14];
     wr32(a + act::HEIGHT, c->r[4]);
 depth:
     if ((int32_t)rd32(a + act::DEPTH) < DEPTH_MIN) wr32(a + act::DEPTH, (uint32_t)DEPTH_MIN);

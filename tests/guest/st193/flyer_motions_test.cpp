@@ -50,6 +50,8 @@ TEST(St193FlyerMotions, Flight) {
          0, 0, 0xFFFDC000, H, 0xFF000000, -1, 55, 0, false},
         {"the floor: the landing before the buttons", 0, 0x20, 0x01, 0x01, 0, 0x8000, 0, FLOOR - 0x1000, D, true, false,
          0, 0xC000, 0, FLOOR + 0xB000, D, -1, 0, game::F_0606ACC0, true},
+        {"toward 0 at 4.0: no change, facing kept", 0, 0x80, 0, 0, 0x40000, 0, 0, H, D, false, false,
+         0x40000, 0, 0, H, D, -1, 53, 0, false},
         {"fast: 53", 0, 0x80, 0, 0, 0x1C000, 0, 0, H, D, false, false,
          0x20000, 0, 0, H, D, 0, 53, 0, false},
         {"slots 2 and 3 with changed 0x01: slot 2, facing 0", 0, 0, 0x04, 0x01, 0, 0, 0, H, D, true, true,
