@@ -124,6 +124,8 @@ TEST(St193CasterMotions, Transformation) {
         if (w.ground) {
             EXPECT_EQ(k.args(k0::F_06009478, 7), std::vector<uint32_t>{game::F_06077D06});
             EXPECT_EQ(gt_hex(k.f.get32(O1 + 128)), "00500000") << "at the floor";
+            EXPECT_EQ(gt_hex(k.f.get32(O1 + 132)), "00030000");
+            EXPECT_EQ(k.f.get16(O1 + 160), 0x1850u);
             EXPECT_EQ(k.f.get16(O1 + 164), 0x600u);
             EXPECT_EQ(k.f.get16(O1 + 174), 0x20u);
             EXPECT_EQ(k.f.get16(O1 + 180), 0x110u);
@@ -250,6 +252,7 @@ TEST(St193CasterMotions, ObjectCast) {
         for (uint32_t r4 : k.args(k0::F_06009478, 4)) EXPECT_EQ(r4, 176u);
         for (uint32_t r5 : k.args(k0::F_06009478, 5)) EXPECT_EQ(r5, 0x210u);
         for (uint32_t r6 : k.args(k0::F_06009478, 6)) EXPECT_EQ(r6, 3u);
+        for (uint32_t r4 : k.args(k0::F_060094F4, 4)) EXPECT_EQ(r4, 320u);
         const bool o1 = !w.objects.empty() && w.objects[0] == O1 && w.made.size() == 2;
         EXPECT_EQ(k.args(k0::F_060082B4, 4), o1 ? std::vector<uint32_t>{32} : std::vector<uint32_t>{});
         if (w.tail) {
@@ -282,6 +285,7 @@ TEST(St193CasterMotions, ObjectCast) {
             EXPECT_EQ(gt_hex(k.f.calls.back().r[5]), gt_hex(O3));
             EXPECT_EQ(gt_hex(k.f.get32(O3 + 124)), gt_hex(0x1000000u + (0x100u << 13)));
             EXPECT_EQ(gt_hex(k.f.get32(O3 + 128)), gt_hex(0x400000u - 0x4C0000u));
+            EXPECT_EQ(gt_hex(k.f.get32(O3 + 132)), "00030000");
             EXPECT_EQ(k.f.get16(O3 + 164), 0x100u + L);
             EXPECT_EQ(k.f.get16(O3 + 176), 0x100u);
             EXPECT_EQ(k.f.get16(O3 + 180), 32u);

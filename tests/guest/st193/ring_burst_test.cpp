@@ -144,6 +144,10 @@ TEST(St193RingBurst, Charging) {
 TEST(St193RingBurst, Ring) {
     rig k(4, 0);
     k.fail_at = 5;
+    // The increment's upper half (stat 255: 0x200000) shares the counter's place: the ring resets it.
+    k.f.put8(A + act::STATS + 2, 255);
+    k.f.put16(A + act::SCALE_X, 0x200);
+    k.f.put16(A + act::SCALE_Y, 0x180);
     k.f.run(0x0609CE54u);
     EXPECT_EQ(k.args(k0::F_060082B4, 4), std::vector<uint32_t>{24});
     std::vector<uint32_t> angles;
@@ -161,10 +165,10 @@ TEST(St193RingBurst, Ring) {
             EXPECT_EQ(k.f.get32(o + 124), 0x55555555u) << "the gap of the failed allocation";
             continue;
         }
-        // Spread 288; the point 28.0 ahead; X by the sine, depth by the negated cosine.
-        EXPECT_EQ(gt_hex(k.f.get32(o + 124)), gt_hex(0x11C0000u + 288u * angle));
+        // Spread 288; the point 28.0 x 2 ahead; X by the sine, depth by the negated cosine, each scaled.
+        EXPECT_EQ(gt_hex(k.f.get32(o + 124)), gt_hex(0x1380000u + 288u * (angle * 0x200u / 256u)));
         EXPECT_EQ(gt_hex(k.f.get32(o + 128)), "00400000");
-        EXPECT_EQ(gt_hex(k.f.get32(o + 132)), gt_hex(0x30000u - 288u * (0x1000u - angle)));
+        EXPECT_EQ(gt_hex(k.f.get32(o + 132)), gt_hex(0x30000u - 288u * ((0x1000u - angle) * 0x180u / 256u)));
         for (uint32_t off : {136u, 140u, 144u, 148u, 152u, 156u}) EXPECT_EQ(k.f.get32(o + off), 0u) << off;
         EXPECT_EQ(k.f.get8(o + 186), 0u);
         EXPECT_EQ(k.f.get8(o + 86), 72u);
