@@ -24,8 +24,9 @@ struct rig {
         f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0x77);
         for (uint32_t s :
              {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
-              game::F_0606F434, k0::F_060082B4, game::F_06077FFC, game::F_0606AA00, st193::F_0609E888})
+              k0::F_060082B4, game::F_06077FFC, game::F_0606AA00, st193::F_0609E888})
             f.stub(s);
+        f.stub(game::F_0606F434, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });  // R4 is the caller's to set again
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
