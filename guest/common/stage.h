@@ -1244,9 +1244,11 @@ constexpr uint32_t F_0609A778 = 0x0609A778u;  // kind A's action 24, the back ho
 constexpr uint32_t F_0609A7B2 = 0x0609A7B2u;  // kind A's action 161
 constexpr uint32_t F_0609ABBC = 0x0609ABBCu;  // kind A's motion mode 28, the twin shots
 constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the twin shots: the first one's set-up
+constexpr uint32_t F_0609ACE8 = 0x0609ACE8u;  // the twin shots: the second one's timer test (T = timer 0)
 constexpr uint32_t F_0609AE44 = 0x0609AE44u;  // kind A's motion mode 29, the charged blast
 constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;  // the blast: the spark's facing byte and on
 constexpr uint32_t F_0609AFF0 = 0x0609AFF0u;  // the blast: the lines (R2 = the size << 10)
+constexpr uint32_t F_0609B0C0 = 0x0609B0C0u;  // the blast: the charge's store (R0 = 156, R3 = the charge)
 constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;  // the blast: the release test
 constexpr uint32_t F_0609B138 = 0x0609B138u;  // the blast: its allocation
 constexpr uint32_t F_0609B4BA = 0x0609B4BAu;  // the attack selection, R4 = the actor

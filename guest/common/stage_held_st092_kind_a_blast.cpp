@@ -43,15 +43,17 @@ constexpr uint32_t SPAWN = stg::SPAWN_REQUEST, TRAIL = stg::EFFECT_REQUEST;
 // the description record). 0609AFF0: the lines and on (R0 = 42, R2 = the spark's size << 10, R8 = 0,
 // R9 = 256, R10 and R11 = the hand's height and X, R12 = the request, R13 = the description record).
 // 0609B03E: the second pair of trails (R2 = the spread, R3 = the hand's height, R0 = the depth's offset, R12
-// = the request) and on. 0609B0E4: the release test (T = the timer is 2 or more). 0609B138: the blast's
-// allocation (R0 = its record count, R5 = the end slot).
-SH2_BODY(stg_0609AE44, stg::F_0609AE44, stg::F_0609AFD8, stg::F_0609AFF0, stg::F_0609B03E, stg::F_0609B0E4,
-         stg::F_0609B138)
+// = the request) and on. 0609B0C0: the charge's store (R0 = 156, R3 = the new charge) and on. 0609B0E4: the
+// release test (T = the timer is 2 or more). 0609B138: the blast's allocation (R0 = its record count, R5 =
+// the end slot).
+SH2_BODY(stg_0609AE44, stg::F_0609AE44, stg::F_0609AFD8, stg::F_0609AFF0, stg::F_0609B03E, stg::F_0609B0C0,
+         stg::F_0609B0E4, stg::F_0609B138)
 void stg_0609AE44(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The entry is compared unmapped.
     if (entry == stg::F_0609AFD8) goto spark;
     if (entry == stg::F_0609AFF0) goto lines;
     if (entry == stg::F_0609B03E) goto second_pair;
+    if (entry == stg::F_0609B0C0) goto size_store;
     if (entry == stg::F_0609B0E4) goto release;
     if (entry == stg::F_0609B138) goto blast;
     push_saves(c, stg::SAVES_0609AE44);
@@ -122,8 +124,11 @@ second_pair:
     TRAIL_PAIR(c, c->r[11], c->r[3] - c->r[2], c->r[11], c->r[3] + c->r[2], c->r[0], img(m, 0x0609B09Au));
     // One point paid, the charge up by 4, the recoil -(charge / 32) whole.
     GCALL_ARGS(c, stg::F_0606D428, img(m, 0x0609B0AEu), c->r[14], 1u);
-    wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4);
-    wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);
+    c->r[3] = rd32(c->r[14] + act::MOTION_WORD) + 4;
+    c->r[0] = act::MOTION_WORD;
+size_store:
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)c->r[3] / 32)) << 16);
     c->t = (int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 2;
 release:
     if (c->t && (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) {

@@ -38,12 +38,14 @@ namespace {
 
 // 0609ABBC: motion mode 28, R4 = the actor. 0609AC00: the first shot's set-up (R13 = the shot, R12 = 0).
 // 0609AC66: the first shot from its height on (R0 = the height's offset, MACL = scale x 56.0).
-// 0609AD0C: the second shot's creation past its allocation (R13 = the shot or 0, R12 = 0).
-SH2_BODY(stg_0609ABBC, stg::F_0609ABBC, stg::F_0609AC00, stg::F_0609AC66, stg::F_0609AD0C)
+// 0609ACE8: frame 6's test of the timer, T = (the timer is 0); 0609AD0C: the second shot's creation
+// past its allocation (R13 = the shot or 0, R12 = 0).
+SH2_BODY(stg_0609ABBC, stg::F_0609ABBC, stg::F_0609AC00, stg::F_0609AC66, stg::F_0609ACE8, stg::F_0609AD0C)
 void stg_0609ABBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The entry is compared unmapped.
     if (entry == stg::F_0609AC00) goto first;
     if (entry == stg::F_0609AC66) goto first_rest;
+    if (entry == stg::F_0609ACE8) goto six_timer;
     if (entry == stg::F_0609AD0C) goto second;
     push_saves(c, stg::SAVES_0609ABBC);
     c->r[14] = c->r[4];
@@ -66,7 +68,10 @@ void stg_0609ABBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         SHOT_END(c, 0x0080u, img(m, 0x0609ACD2u));
     }
 six:
-    if (rd8(c->r[14] + act::FRAME) == 6 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+    if (rd8(c->r[14] + act::FRAME) != 6) goto end;
+    c->t = rd16(c->r[14] + act::FRAME_TIMER) == 0;
+six_timer:
+    if (c->t) {
         GNEW_TASK(c, 320, 176, 528, stg::F_0607B5EA, img(m, 0x0609ACF6u), img(m, 0x0609AD06u));
         c->r[13] = c->r[0];
     second:
@@ -77,6 +82,7 @@ six:
             SHOT_END(c, 0x0380u, img(m, 0x0609AD84u));
         }
     }
+end:
     c->r[4] = c->r[14];
     c->r[0] = rds8(c->r[14] + act::ANIM_END);
     pop_saves(c, stg::SAVES_0609ABBC);

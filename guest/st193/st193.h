@@ -34,6 +34,10 @@ constexpr uint32_t PLACEMENT = 0x060A1550u;    // block handed to GAME.BIN's sys
 // GAME.BIN data the kinds' set-ups name.
 constexpr uint32_t PARAMS_0609418C = 0x0609418Cu;  // the transforming kind's parameter block
 
+// GAME.BIN data: the display words of the kinds the caster fighter and its linked part become.
+constexpr uint32_t KIND72_CHARS = 0x06094616u;
+constexpr uint32_t KIND73_CHARS = 0x0609461Au;
+
 // Addresses outside the image the entry names.
 constexpr uint32_t SCREEN = 0x060F0000u;     // the screen record's load address
 constexpr uint32_t BG_PART3 = 0x25E50000u;   // VRAM of the background's third image part
@@ -54,6 +58,9 @@ constexpr uint32_t F_0609946E = 0x0609946Eu;  // the plain exit: pops the frame 
 constexpr uint32_t F_06099498 = 0x06099498u;  // the stage hook
 constexpr uint32_t F_06099A88 = 0x06099A88u;  // the scene's slot step: R4 = slot, R5 = record, R6 = index
 constexpr uint32_t F_0609A158 = 0x0609A158u;  // a parameter-block setter
+constexpr uint32_t F_0609A166 = 0x0609A166u;  // the leaping fighter's dash 23
+constexpr uint32_t F_0609A198 = 0x0609A198u;  // the leaping fighter's hop back 24
+constexpr uint32_t F_0609A1D2 = 0x0609A1D2u;  // the leaping fighter's action 161
 constexpr uint32_t F_0609A21A = 0x0609A21Au;  // the leaping fighter's action 184 (mode 2, on the floor)
 constexpr uint32_t F_0609A24E = 0x0609A24Eu;  // the leaping fighter's leap 216
 constexpr uint32_t F_0609A2E0 = 0x0609A2E0u;  // the leaping fighter's leap 217
@@ -105,6 +112,7 @@ constexpr uint32_t F_0609C9D4 = 0x0609C9D4u;  // the caster fighter's motion mod
 constexpr uint32_t F_0609CAD4 = 0x0609CAD4u;  // the caster fighter's motion mode 31, the rush
 constexpr uint32_t F_0609CB56 = 0x0609CB56u;  // the caster fighter's motion mode 32, the object cast
 constexpr uint32_t F_0609CE54 = 0x0609CE54u;  // the caster fighter's motion mode 33, the ring burst
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the ring burst past its prologue
 constexpr uint32_t F_0609D7EC = 0x0609D7ECu;  // the caster fighter's command update
 constexpr uint32_t F_0609D852 = 0x0609D852u;  // the caster fighter's ground movement check
 constexpr uint32_t F_0609DA0E = 0x0609DA0Eu;  // the caster fighter's dashes, hop back, ground attacks
@@ -124,6 +132,11 @@ constexpr uint32_t F_0609E8B4 = 0x0609E8B4u;  // the flying fighter's hop back 2
 constexpr uint32_t F_0609E8EE = 0x0609E8EEu;  // the flying fighter's crouch walk 49
 constexpr uint32_t F_0609E9AC = 0x0609E9ACu;  // the flying fighter's ground shot 222
 constexpr uint32_t F_0609E9E2 = 0x0609E9E2u;  // the flying fighter's ground shot 223
+constexpr uint32_t F_0609E888 = 0x0609E888u;  // the flying fighter's flight 52 (all speeds 0)
+constexpr uint32_t F_0609E94C = 0x0609E94Cu;  // the flying fighter's single shot 216
+constexpr uint32_t F_0609E97C = 0x0609E97Cu;  // the flying fighter's spray 217
+constexpr uint32_t F_0609EA18 = 0x0609EA18u;  // the flying fighter's dive, first variant
+constexpr uint32_t F_0609EA60 = 0x0609EA60u;  // the flying fighter's dive, second variant
 constexpr uint32_t F_0609EAD8 = 0x0609EAD8u;  // the flying fighter's motion mode 26, the rise
 constexpr uint32_t F_0609EB00 = 0x0609EB00u;  // the flying fighter's motion mode 27, the drop
 constexpr uint32_t F_0609EB22 = 0x0609EB22u;  // the flying fighter's motion mode 29, the single shot
@@ -146,10 +159,20 @@ constexpr uint32_t F_0609FF0E = 0x0609FF0Eu;  // the striking fighter's engage d
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};          // the leaping fighter's command update
-constexpr sh2_saves SAVES_0609B0FA{14, 13, 12, 11, SH2_PR};  // the leaping fighter's command move check
-constexpr sh2_saves SAVES_0609DA0E{14, 13, 12, 11, SH2_PR};  // the caster's ground check (a word below)
-constexpr sh2_saves SAVES_0609DBB6{SH2_PR};                  // the caster's air check (a word below)
+constexpr sh2_saves SAVES_0609A5DC{14, 13, 12, SH2_PR,
+                                   SH2_MACL};  // the leaper's double throw, the flyer's single shot (8 bytes)
+constexpr sh2_saves SAVES_0609A864{
+    14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the leaping fighter's charged shot (a word below)
+constexpr sh2_saves SAVES_0609C4F8{14, 13, 12, 11, 10, 9, SH2_PR};  // the caster's transformation
+constexpr sh2_saves SAVES_0609CB56{
+    14, 13, 12,     11,      10,
+    9,  8,  SH2_PR, SH2_MACL};  // the caster's object cast (a word) and ring burst (16 bytes)
+constexpr sh2_saves SAVES_0609F16C{14, 13, 12, SH2_PR};        // the flying fighter's flight (a word below)
+constexpr sh2_saves SAVES_0609ED44{14, 13, SH2_PR, SH2_MACL};  // the flyer's spray (8 bytes) and ground shot
+constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};            // the leaping fighter's command update
+constexpr sh2_saves SAVES_0609B0FA{14, 13, 12, 11, SH2_PR};    // the leaping fighter's command move check
+constexpr sh2_saves SAVES_0609DA0E{14, 13, 12, 11, SH2_PR};    // the fighters' ground checks (a word below)
+constexpr sh2_saves SAVES_0609DBB6{SH2_PR};                    // the fighters' air checks (a word below)
 constexpr sh2_saves SAVES_0609DC3C{14, 13, 12, SH2_PR};  // the caster's command checks (3 or 1 words below)
 constexpr sh2_saves SAVES_0609F6A4{14, 13, 12,
                                    SH2_PR};      // the flyer's ground check and commands (0 or 1 word)

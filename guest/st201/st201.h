@@ -60,7 +60,9 @@ constexpr uint32_t F_0609A1A4 = 0x0609A1A4u;  // action setter: the charge, acti
 constexpr uint32_t F_0609A1E0 = 0x0609A1E0u;  // the own kind's motion mode 26
 constexpr uint32_t F_0609A2F8 = 0x0609A2F8u;  // the own kind's motion mode 27
 constexpr uint32_t F_0609A35C = 0x0609A35Cu;  // the own kind's motion mode 28, the twin shot
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // the twin shot: frame 6's timer test (T = the timer is 0)
 constexpr uint32_t F_0609A5E4 = 0x0609A5E4u;  // the own kind's motion mode 29, the charge
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // the charge: its store (R0 = 156, R3 = the new charge)
 constexpr uint32_t F_0609AA5C = 0x0609AA5Cu;  // the own kind's command recognisers
 constexpr uint32_t F_0609AAAA = 0x0609AAAAu;  // the own kind's movement request
 constexpr uint32_t F_0609AC5A = 0x0609AC5Au;  // the own kind's command moves

@@ -220,6 +220,130 @@ void commands_check_inside(guest_fixture &f) {
     act_record(f);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[4] = f.c.r[5] = f.c.r[6] = 0;
 }
+// The leaping fighter's ground check at its box request's end and its air check at action 176's call,
+// each with its word below the saves.
+void leaper_box_end(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[11] = 32, f.c.r[5] = 8, f.c.r[0] = 0xFFFFFFD0u;
+    f.c.r[4] = game::BOX_REQUEST, f.c.r[3] = game::F_0606E0E0;
+}
+void leaper_air_end(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 4;
+    f.c.r[3] = game::F_0606B0BC;
+}
+// The leap from its rising-forward step: a speed of 1.0 run down, on frame 2 above the floor.
+void leap_forward(guest_fixture &f) {
+    act_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 2);
+    f.put32(CT_ACTOR + act::FLOOR, 0x100000);
+    f.c.r[0] = act::AX, f.c.r[5] = 0, f.c.r[6] = 0x10000;
+}
+// The charged shot at its shot's depth bias (R13 = the shot, R0 = 174, R2 = the actor's bias), its word
+// below the saves.
+constexpr uint32_t CT_SHOT = 0x060C2000u;
+void shot_bias(guest_fixture &f) {
+    act_record(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_SHOT, f.c.r[9] = 256, f.c.r[8] = 0;
+    f.c.r[0] = act::DEPTH_BIAS, f.c.r[2] = 0x21;
+}
+// The caster's transformation at its lightning rolls, the seven saves on the stack.
+void caster_rolls(guest_fixture &f) {
+    act_record(f);
+    f.c.r[9] = game::F_0606F9C2, f.c.r[10] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[12] = 0, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[14] = CT_ACTOR;
+}
+// The object cast inside its frame (L in the word below the saves): past O2's record count (R0 = 3), and
+// at O3's X (R0 = 124, R2 = the X, R13 = O3).
+void cast_inside(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[8] = 176, f.c.r[9] = k0::F_060094F4, f.c.r[10] = 320;
+    f.c.r[11] = k0::F_06009478, f.c.r[12] = 0x210, f.c.r[0] = 3;
+    f.stub_ret(k0::F_06009478, 0);  // no free records
+}
+void cast_third(guest_fixture &f) {
+    cast_inside(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[13] = CT_SHOT, f.c.r[0] = act::X, f.c.r[2] = 0x10000;
+}
+// The ring burst inside its frame (16 bytes of locals: angle 0, the projectile count `count`), R8 = 72,
+// R9 = 0x210, R10 = 0x1840, R12 = 0, R13 = 256, R11 = a projectile; no free records for the later steps.
+void ring_inside(guest_fixture &f, uint32_t count) {
+    act_record(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[15] -= 16;
+    for (uint32_t i = 0; i < 16; i += 4) f.put32(f.c.r[15] + i, 0);
+    f.put16(f.c.r[15] + 4, count);
+    f.c.r[14] = CT_ACTOR, f.c.r[8] = 72, f.c.r[9] = 0x210, f.c.r[10] = 0x1840, f.c.r[12] = 0, f.c.r[13] = 256;
+    f.c.r[11] = CT_SHOT, f.c.r[3] = k0::F_0601B6A0;
+    f.stub_ret(k0::F_06009478, 0);
+}
+void ring_start(guest_fixture &f) {
+    act_record(f);
+    contract_live(0x0609CE74);
+}
+void ring_head(guest_fixture &f) {
+    ring_inside(f, 0);
+    f.c.r[3] = 0;
+}
+void ring_place(guest_fixture &f) {
+    ring_inside(f, 12);
+    f.c.r[0] = act::MOTION_WORD;
+}
+void ring_scale(guest_fixture &f) {
+    ring_inside(f, 12);
+    f.c.r[0] = 0x90, f.c.r[1] = act::SCALE, f.c.r[5] = CT_SHOT;
+}
+void ring_alloc(guest_fixture &f) {
+    ring_inside(f, 14);
+    f.c.r[0] = 3;
+}
+void ring_depth(guest_fixture &f) {
+    ring_inside(f, 14);
+    f.c.macl = 0x100, f.c.r[4] = 288;
+}
+void ring_x(guest_fixture &f) {
+    ring_inside(f, 15);
+    f.c.r[0] = 0x100, f.c.r[1] = 0x10000, f.c.r[4] = 288, f.c.r[5] = 0x100, f.c.macl = 0x1C0000;
+}
+// The flight inside its frame (a word below the saves), R14 = the actor off its floor: from the depth's
+// second key (R4 the step, R5 its negative, R12 = 1, R13 = 0), at the ceiling's store (R4 = the ceiling)
+// and at the slow flight's action (R2 = 2.0).
+void flight_inside(guest_fixture &f) {
+    act_record(f);
+    f.put32(CT_ACTOR + act::FLOOR, 0x100000);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[4] = 0x4000, f.c.r[5] = 0xFFFFC000u, f.c.r[6] = 0x20, f.c.r[12] = 1;
+    f.c.r[13] = 0;
+}
+void flight_ceiling(guest_fixture &f) {
+    flight_inside(f);
+    f.c.r[4] = 0xFE800000u;
+}
+void flight_slow(guest_fixture &f) {
+    flight_inside(f);
+    f.c.r[2] = 0x20000;
+}
+// The flyer's shots inside their frames: the single shot past its block set-up (8 bytes of locals, R14
+// = the shot, R13 = the actor, R2 = the facing sign, R3 = the actor's +166), the spray's last pop (R14
+// still on the stack, R4 = the actor) and the ground shot at its allocation (R0 = the record count, no
+// free records).
+void single_fields(guest_fixture &f) {
+    act_record(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[15] -= 8;
+    f.c.r[14] = CT_SHOT, f.c.r[13] = CT_ACTOR, f.c.r[2] = 0xFFFFFFFFu, f.c.r[3] = 0x100;
+}
+void ground_shot_alloc(guest_fixture &f) {
+    act_record(f);
+    f.c.r[13] = CT_ACTOR, f.c.r[0] = 3;
+    f.stub_ret(k0::F_06009478, 0);
+}
 // The caster's ground check at its sideways end, its word below the saves: D = 0x80, nothing pressed.
 void caster_ground_inside(guest_fixture &f) {
     act_record(f);
@@ -252,6 +376,13 @@ void close_miss(guest_fixture &f) {
     f.put32(CT_REC + ctl::ACTOR, CT_ACTOR);
     f.put32(CT_REC + ctl::OPPONENT, CT_OPP);
     f.c.r[4] = CT_REC;
+}
+// The caster's close-range decisions at their tails, the word below the saves: the turn (R10 the
+// routine, R12 = O) and the flag store (R0 = slot 8's flag, R13 = 1).
+void caster_close_tail(guest_fixture &f) {
+    close_miss(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = CT_OPP, f.c.r[10] = game::F_0606EEFE, f.c.r[13] = 1, f.c.r[0] = 322;
 }
 // The striking fighter's task over a running actor in state 16 with its countdown running; inside, its
 // registers (R14 the record, R13 the actor, R12 0, R11 16), T clear for the state 0 part.
@@ -559,8 +690,18 @@ const std::vector<sh2_contract> st193_rows = {
      .saves = st193::SAVES_0609B320,
      .setup = act_record,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609A460, .setup = act_record},
+    {.addr = 0x0609A488, .setup = leap_forward},
     {.addr = 0x0609A578, .setup = act_record},
+    {.addr = 0x0609A5DC, .saves = st193::SAVES_0609A5DC, .setup = act_record},
     {.addr = 0x0609A860, .shape = C_MID, .saves = R14_ONLY, .pre = 1},
+    {.addr = 0x0609A864, .saves = st193::SAVES_0609A864, .setup = act_record},
+    {.addr = 0x0609AC00,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609A864,
+     .pre = 9,
+     .setup = shot_bias,
+     .allow = {k0::F_0601B6A0, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609ACDC,
      .saves = st193::SAVES_0609ACDC,
      .setup = act_record,
@@ -579,6 +720,20 @@ const std::vector<sh2_contract> st193_rows = {
      .tail_to = game::F_0606ADC4,
      .setup = act_record,
      .allow = {game::F_0606ADC4}},
+    {.addr = 0x0609AEDA, .saves = st193::SAVES_0609DA0E, .setup = act_record},
+    {.addr = 0x0609AFD8,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609DA0E,
+     .pre = 5,
+     .setup = leaper_box_end,
+     .allow = {game::F_0606E0E0}},
+    {.addr = 0x0609B050, .saves = st193::SAVES_0609DBB6, .setup = act_record},
+    {.addr = 0x0609B0E4,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609DBB6,
+     .pre = 1,
+     .setup = leaper_air_end,
+     .allow = {game::F_0606B0BC}},
     {.addr = 0x0609B0FA, .saves = st193::SAVES_0609B0FA, .setup = act_record},
     {.addr = 0x0609B138,
      .shape = C_MID,
@@ -682,7 +837,62 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609C11C, .setup = act_record},
     {.addr = 0x0609C7F2, .setup = act_record, .allow = {game::F_0606AA00, game::F_0607862C}},
     {.addr = 0x0609C8F8, .setup = act_record, .allow = {game::F_0606AD8C, game::F_0606ACC0}},
+    {.addr = 0x0609C4F8,
+     .saves = st193::SAVES_0609C4F8,
+     .setup = act_record,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2}},
+    {.addr = 0x0609C624,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609C4F8,
+     .pre = 7,
+     .setup = caster_rolls,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2}},
+    {.addr = 0x0609C9D4,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {k0::F_0601B7A4, game::F_060782CC}},
     {.addr = 0x0609CAD4, .setup = rush},
+    {.addr = 0x0609CB56, .saves = st193::SAVES_0609CB56, .setup = act_record},
+    {.addr = 0x0609CCB0, .shape = C_MID, .saves = st193::SAVES_0609CB56, .pre = 9, .setup = cast_inside},
+    {.addr = 0x0609CDD6,
+     .shape = C_TAIL,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .tail_to = game::F_0606F434,
+     .setup = cast_third,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x0609CE54, .saves = st193::SAVES_0609CB56, .setup = ring_start},
+    {.addr = 0x0609CE74, .shape = C_MID, .saves = st193::SAVES_0609CB56, .pre = 9, .setup = ring_head},
+    {.addr = 0x0609D24C,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .setup = ring_place,
+     .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, k0::F_060094F4, game::F_0606F434}},
+    {.addr = 0x0609D2FA,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .setup = ring_scale,
+     .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, k0::F_060094F4, game::F_0606F434}},
+    {.addr = 0x0609D4C8,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .setup = ring_alloc,
+     .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, k0::F_060094F4, game::F_0606F434}},
+    {.addr = 0x0609D5C0,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .setup = ring_depth,
+     .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, k0::F_060094F4, game::F_0606F434}},
+    {.addr = 0x0609D6D2,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609CB56,
+     .pre = 9,
+     .setup = ring_x,
+     .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, k0::F_060094F4, game::F_0606F434}},
     {.addr = 0x0609D852, .saves = GROUND},
     {.addr = 0x0609DA0E, .saves = st193::SAVES_0609DA0E, .setup = act_record},
     {.addr = 0x0609DAF0,
@@ -789,6 +999,63 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609E0CC, .shape = C_CHAIN, .saves = st193::SAVES_0609B374, .pre = 2, .setup = control_chain},
     {.addr = 0x0609E0CE, .shape = C_CHAIN, .saves = st193::SAVES_0609B374, .pre = 3, .setup = control_chain},
     {.addr = 0x0609E0E8, .shape = C_MID, .saves = st193::SAVES_0609B374, .pre = 4, .setup = control_inside},
+    {.addr = 0x0609E1FC,
+     .saves = st193::SAVES_0609B480,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E1FE,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 1,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E200,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 2,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E202,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 3,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E204,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 4,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E206,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 5,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E208,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 6,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E20A,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 7,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609E36E,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B480,
+     .pre = 8,
+     .setup = caster_close_tail,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609E3AE,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B480,
+     .pre = 8,
+     .setup = caster_close_tail},
     {.addr = 0x0609E7E4, .setup = act_record},
     {.addr = 0x0609E7F2,
      .saves = st193::SAVES_0609B320,
@@ -835,11 +1102,51 @@ const std::vector<sh2_contract> st193_rows = {
      .saves = st193::SAVES_0609B320,
      .setup = act_record,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609EAD8, .setup = act_record},
     {.addr = 0x0609EB00,
      .shape = C_TAIL,
      .tail_to = game::F_0606ACC0,
      .setup = act_record,
      .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609EB22, .saves = st193::SAVES_0609A5DC, .setup = act_record},
+    {.addr = 0x0609EBF0,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609A5DC,
+     .pre = 5,
+     .setup = single_fields,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x0609ED44, .saves = st193::SAVES_0609ED44, .setup = act_record},
+    {.addr = 0x0609EF50, .shape = C_TAIL, .saves = R14_ONLY, .pre = 1, .setup = act_record},
+    {.addr = 0x0609EF60, .saves = st193::SAVES_0609ED44, .setup = act_record},
+    {.addr = 0x0609EFBA,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609ED44,
+     .pre = 4,
+     .setup = ground_shot_alloc},
+    {.addr = 0x0609F0C0,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606ACC0,
+     .setup = act_record,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609F16C,
+     .shape = C_TAIL,
+     .saves = st193::SAVES_0609F16C,
+     .tail_to = game::F_0606ACC0,
+     .setup = act_record,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609F224,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609F16C,
+     .pre = 4,
+     .setup = flight_inside,
+     .allow = {k0::F_0601BBBC}},
+    {.addr = 0x0609F328,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609F16C,
+     .pre = 4,
+     .setup = flight_ceiling,
+     .allow = {k0::F_0601BBBC}},
+    {.addr = 0x0609F392, .shape = C_MID, .saves = st193::SAVES_0609F16C, .pre = 4, .setup = flight_slow},
     {.addr = 0x0609F488,
      .saves = st193::SAVES_0609ACDC,
      .setup = act_record,

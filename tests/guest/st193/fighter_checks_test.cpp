@@ -1,6 +1,6 @@
-// The caster fighter's ground check (dashes, hop back, ground attacks and action 161's attack box), the
-// flying fighter's (run, hop back, ground attacks) and both air checks: the setter a completed slot or a pad
-// word starts, the facing, the slots cleared and R0.
+// The leaping fighter's and the caster fighter's ground checks (dashes, hop back, ground attacks and action
+// 161's attack box), the flying fighter's (run, hop back, ground attacks) and both air checks: the setter a
+// completed slot or a pad word starts, the facing, the slots cleared and R0.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -26,7 +26,15 @@ struct check_row {
     int facing;                // -1: untouched
 };
 
-void run_check(const check_row &w, uint32_t entry) {
+// Action 161's box request past its reaction number: byte +5, then halfwords +6 .. +22.
+struct box_values {
+    uint8_t b5;
+    uint16_t words[9];
+};
+constexpr box_values CASTER_BOX{28, {8, 0xFFD0, 0, 32, 16, 8, 2, 0xFFC0, 0}};
+constexpr box_values LEAPER_BOX{26, {8, 0xFFD0, 0, 32, 8, 8, 32, 0, 0}};
+
+void run_check(const check_row &w, uint32_t entry, const box_values &bv = CASTER_BOX) {
     SCOPED_TRACE(w.name);
     guest_fixture f(&st193_module);
     f.fill(A, A + 440, 0);
@@ -57,9 +65,8 @@ void run_check(const check_row &w, uint32_t entry) {
         const uint32_t q = game::BOX_REQUEST;
         EXPECT_EQ(f.get32(q), 0xEEEEEEEEu);
         EXPECT_EQ(f.get8(q + 4), 184u);
-        EXPECT_EQ(f.get8(q + 5), 28u);
-        const uint16_t words[] = {8, 0xFFD0, 0, 32, 16, 8, 2, 0xFFC0, 0};
-        for (int i = 0; i < 9; i++) EXPECT_EQ(f.get16(q + 6 + 2 * i), words[i]) << i;
+        EXPECT_EQ(f.get8(q + 5), bv.b5);
+        for (int i = 0; i < 9; i++) EXPECT_EQ(f.get16(q + 6 + 2 * i), bv.words[i]) << i;
     } else {
         EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), 0xEEu);
     }
@@ -102,9 +109,31 @@ TEST(St193CasterChecks, Air) {
         {"nothing pressed", 25, {S2}, 0x20, 0x08, {}, 0, -1},
     };
     // clang-format on
-    for (uint32_t entry : {st193::F_0609DBB6, st193::F_0609F78C}) {
+    for (uint32_t entry : {st193::F_0609DBB6, st193::F_0609F78C, st193::F_0609B050}) {
         for (const check_row &w : rows) run_check(w, entry);
     }
+}
+
+TEST(St193LeaperChecks, Ground) {
+    const uint32_t BOX[] = {st193::F_0609A1D2, game::F_0606E0E0};
+    // clang-format off
+    const check_row rows[] = {
+        {"slots 2 and 3: the dash facing 0, slot 3 kept", 16, {S2, S3}, 0, 0x01, {st193::F_0609A166}, S2, 0},
+        {"slot 3: the dash facing 1", 16, {S3, S4}, 0, 0, {st193::F_0609A166}, S3, 1},
+        {"dashing: the dashes kept, slot 4 hops", 23, {S2, S3, S4}, 0, 0, {st193::F_0609A198}, S4, -1},
+        {"hopping back: the dash taken", 24, {S3, S4}, 0, 0, {st193::F_0609A166}, S3, 1},
+        {"hopping back: slot 4 kept, the attack", 24, {S4}, 0, 0x04, {game::F_0606AF0C}, 0, -1},
+        {"standing, both: 162", 16, {}, 0x0F, 0x05, {game::F_0606AF70}, 0, -1},
+        {"forward, 0x01: 163", 16, {}, 0x80, 0x01, {game::F_0606AFA2}, 0, -1},
+        {"back, 0x04: action 161 and its box", 16, {}, 0x40, 0x04, {BOX[0], BOX[1]}, 0, -1},
+        {"forward and down, 0x04: 168, not 161", 16, {}, 0xA0, 0x04, {game::F_0606AFD4}, 0, -1},
+        {"down, 0x01: 170", 16, {}, 0x2F, 0x01, {game::F_0606B058}, 0, -1},
+        {"up and down, 0x01: 170", 16, {}, 0x30, 0x01, {game::F_0606B058}, 0, -1},
+        {"forward, nothing pressed", 16, {}, 0x80, 0x1000, {}, 0, -1},
+        {"both sides: nothing", 16, {}, 0xC0, 0x05, {}, 0, -1},
+    };
+    // clang-format on
+    for (const check_row &w : rows) run_check(w, st193::F_0609AEDA, LEAPER_BOX);
 }
 
 TEST(St193FlyerChecks, Ground) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st201/module.h"
@@ -157,6 +158,20 @@ void act_draw(guest_fixture &f) {
 constexpr sh2_saves FRAME = st201::SAVES_06098104;
 constexpr sh2_saves SCENE = st201::SAVES_06099400;
 constexpr sh2_saves WALK_FRAME{14};  // the movement request's frame its end pops
+
+// Inside the twin shots at their frame-6 timer test: R14 = the actor, R12 = 0, T clear (a later tick).
+void shooting(guest_fixture &f) {
+    act_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 0, f.c.t = 0;
+}
+
+// Inside the charge at its store: R14 = the actor, R9 = 256, R8 = 0, R0 = 156, R3 = the new charge; the
+// frame and one longword below.
+void charging(guest_fixture &f) {
+    act_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[9] = 0x100, f.c.r[8] = 0, f.c.r[0] = act::MOTION_WORD, f.c.r[3] = 68;
+    f.c.r[15] -= 4;
+}
 
 const std::vector<sh2_contract> st201_rows = {
     {.addr = 0x06098000,
@@ -372,6 +387,10 @@ const std::vector<sh2_contract> st201_rows = {
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609A1E0, .setup = act_record},
     {.addr = 0x0609A2F8, .setup = act_record},
+    {.addr = 0x0609A35C, .saves = stg::SAVES_0609ABBC, .setup = act_record},
+    {.addr = 0x0609A488, .shape = C_MID, .saves = stg::SAVES_0609ABBC, .pre = 5, .setup = shooting},
+    {.addr = 0x0609A5E4, .saves = stg::SAVES_0609AE44, .setup = act_record},
+    {.addr = 0x0609A860, .shape = C_MID, .saves = stg::SAVES_0609AE44, .pre = 9, .setup = charging},
     {.addr = 0x0609AAAA, .saves = st201::SAVES_0609AAAA, .setup = act_record},
     {.addr = 0x0609AC00, .shape = C_MID, .saves = WALK_FRAME, .pre = 1, .setup = walk_end},
     {.addr = 0x0609AC5A, .saves = st201::SAVES_0609AE7A, .setup = act_record},
