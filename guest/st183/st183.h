@@ -161,6 +161,7 @@ constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // then one longwor
 constexpr sh2_saves SAVES_0609AFE8{SH2_PR};                  // then one longword
 constexpr sh2_saves SAVES_0609B1F4{14, SH2_PR};  // kind B's check dispatcher, motion and reaction steps
 constexpr sh2_saves SAVES_0609CAEE{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
+constexpr sh2_saves SAVES_0609CDEC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 16 bytes
 constexpr sh2_saves SAVES_0609DBD4{14, 13, 12, SH2_PR};  // kind A's sequence checks, then longwords
 constexpr sh2_saves SAVES_0609E83C{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609EE26{14, 13, 12, SH2_PR};  // then one longword

@@ -216,6 +216,65 @@ void form_roll(guest_fixture &f) {
     f.c.r[0] = 1;
 }
 
+// Inside kind A's charge (its 16 bytes below the saves): R14 = the actor, R12 = 0, R10 = the colour,
+// R11 = the description record, R13 = 256; the glow's entry with R0 = 3.
+void charge_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 16;
+    f.fill(f.c.r[15], f.c.r[15] + 16, 0);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = 0;
+    f.c.r[10] = 0x1840;
+    f.c.r[11] = game::SPAWN_REQUEST;
+    f.c.r[13] = 256;
+}
+void charge_glow(guest_fixture &f) {
+    charge_inside(f);
+    f.c.r[0] = 3;
+}
+// In the ring's last pass (the counter at 15) on the object RING_OBJ, no further records free.
+constexpr uint32_t RING_OBJ = 0x060C4000u;
+void ring_inside(guest_fixture &f) {
+    charge_inside(f);
+    f.fill(RING_OBJ, RING_OBJ + 320, 0);
+    f.put16(f.c.r[15] + 4, 15);
+    f.c.r[8] = 72;
+    f.c.r[9] = 528;
+    f.c.r[11] = RING_OBJ;
+    f.stub(k0::F_06009478, [](sh2_ctx &c) { c.r[0] = 0; });
+}
+void ring_radius(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[1] = 2;
+    f.c.r[3] = k0::F_0601B6A0;
+}
+void ring_depth(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[0] = 0;
+    f.c.r[2] = ACTOR + act::DEPTH;
+}
+void ring_clear(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[3] = game::F_0606CD3A;
+    f.c.r[4] = RING_OBJ;
+}
+void ring_place(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[0] = act::FACING;
+    f.c.r[2] = 0;
+    f.c.r[3] = 0x1C00;
+    f.c.r[4] = 0;
+}
+void ring_stats(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[3] = game::F_0606F434;
+    f.c.r[5] = RING_OBJ;
+}
+void ring_last(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[0] = act::AX;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st183_rows = {
