@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
+#include "guest/common/stage.h"
 #include "harness/guest_contract.h"
 #include "st183_rig.h"
 
@@ -273,6 +274,78 @@ void ring_stats(guest_fixture &f) {
 void ring_last(guest_fixture &f) {
     ring_inside(f);
     f.c.r[0] = act::AX;
+}
+
+// The burst kind (frame 5: nothing to do) with its linked part and no sub-task; inside its frame R14 =
+// the actor, R12 = 0, and in the lightning R9 .. R11 the line, random and absolute-value routines, R13
+// = the request.
+constexpr uint32_t BURST_PART = 0x060C4400u;
+void burst_actor(guest_fixture &f) {
+    actor(f);
+    f.fill(BURST_PART, BURST_PART + 440, 0);
+    f.put32(ACTOR + act::PART2, BURST_PART);
+    f.put8(ACTOR + act::FRAME, 5);
+    f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+}
+void burst_inside(guest_fixture &f) {
+    burst_actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = 0;
+    f.c.r[9] = game::F_0606F9C2;
+    f.c.r[10] = k0::F_06012336;
+    f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[13] = game::EFFECT_REQUEST;
+    f.c.r[0] = 1;
+}
+void burst_end(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[2] = 0x63;
+}
+void burst_end_store(guest_fixture &f) {
+    burst_end(f);
+    f.c.r[3] = k0::ZFX2_OFFSET_ENABLE;
+    f.c.r[6] = 0;
+}
+void burst_ramp(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[3] = game::F_06063796;
+    f.c.r[5] = 120;
+}
+void burst_retype(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[3] = stg::TYPE70_CHARS;
+    f.c.r[1] = 0xFFFFFFFFu;
+}
+void burst_state(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[0] = 0;
+    f.c.r[2] = k0::F_06005D28;
+}
+void burst_part(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[13] = BURST_PART;
+    f.c.r[0] = act::KIND;
+    f.c.r[3] = 71;
+    f.c.r[2] = stg::TYPE71_CHARS;
+}
+void burst_action(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[4] = 1;
+}
+void burst_lines(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[2] = 0;
+    f.c.r[0] = 4;
+}
+void burst_second_lines(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[0] = act::SCALE_Y;
+    f.c.r[2] = 0;
+}
+void burst_colour(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[0] = 81;
+    f.c.r[4] = game::EFFECT_REQUEST;
 }
 
 #include "contract_setup_actor.inc"
