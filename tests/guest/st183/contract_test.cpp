@@ -348,6 +348,84 @@ void burst_colour(guest_fixture &f) {
     f.c.r[4] = game::EFFECT_REQUEST;
 }
 
+// The anchored kind (full points: nothing rolled): inside its destruction (R14 = the actor, R12 = 0,
+// the local below MACL when `local`), at the first tick of its second frame.
+void anchored_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = 0;
+}
+void anchored_pushed(guest_fixture &f) {
+    anchored_inside(f);
+    f.c.r[0] = act::ANIM_END;
+}
+void anchored_local(guest_fixture &f) {
+    anchored_inside(f);
+    f.c.r[15] -= 4;
+    f.put8(ACTOR + act::FRAME, 1);
+    f.put16(ACTOR + act::FRAME_TIMER, 1);
+}
+void anchored_debris_slot(guest_fixture &f) {
+    anchored_local(f);
+    f.c.r[4] = 31;
+    f.c.r[0] = 0;
+}
+void anchored_debris_height(guest_fixture &f) {
+    anchored_local(f);
+    f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[0] = act::HEIGHT;
+    f.c.r[2] = 1;
+    f.c.r[5] = 48;
+}
+void anchored_debris_colour(guest_fixture &f) {
+    anchored_local(f);
+    f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[3] = 0x1840;
+    f.c.r[13] = game::F_060787A4;
+}
+void anchored_timer(guest_fixture &f) {
+    anchored_local(f);
+    f.c.r[0] = act::FRAME_TIMER;
+}
+void anchored_shot(guest_fixture &f) {
+    anchored_local(f);
+    f.fill(RING_OBJ, RING_OBJ + 320, 0);
+    f.c.r[13] = f.c.r[4] = RING_OBJ;
+    f.c.r[5] = RING_OBJ;
+    f.c.r[2] = game::F_0606CD04;
+    f.c.r[3] = 0x1840;
+}
+void anchored_shot_colour(guest_fixture &f) {
+    anchored_shot(f);
+    f.c.r[0] = act::COLOUR;
+}
+void anchored_shot_speeds(guest_fixture &f) {
+    anchored_shot(f);
+    f.c.r[0] = act::VX;
+}
+void anchored_shot_facing(guest_fixture &f) {
+    anchored_shot(f);
+    f.c.r[0] = act::FACING;
+}
+// The epilogue's three words above the five saves.
+void anchored_epilogue(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 12;
+}
+// Inside the motion step past a spark's action (its local below the saves).
+void anchored_spark(guest_fixture &f) {
+    anchored_inside(f);
+    f.c.r[15] -= 4;
+    f.c.r[13] = game::SPAWN_REQUEST;
+    f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[12] = k0::F_06012336;
+}
+void anchored_reaction(guest_fixture &f) {
+    actor(f);
+    f.c.r[5] = 9999;
+    f.c.r[0] = act::STUN_MAX;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st183_rows = {
