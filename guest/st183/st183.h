@@ -160,9 +160,10 @@ constexpr sh2_saves SAVES_0609ACC2{14};                      // the movement che
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609AFE8{SH2_PR};                  // then one longword
 constexpr sh2_saves SAVES_0609B1F4{14, SH2_PR};  // kind B's check dispatcher, motion and reaction steps
-constexpr sh2_saves SAVES_0609B838{14, 13, 12, 11, 10, 9, SH2_PR};  // the burst kind's motion mode 26
-constexpr sh2_saves SAVES_0609BB8A{14, 13, 12, SH2_PR, SH2_MACL};   // the destruction, then a longword
-constexpr sh2_saves SAVES_0609BDEA{14, 13, 12, SH2_PR, SH2_MACL};   // popped by the epilogue, after 3 words
+constexpr sh2_saves SAVES_0609B418{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
+constexpr sh2_saves SAVES_0609B838{14, 13, 12, 11, 10, 9, SH2_PR};     // the burst kind's motion mode 26
+constexpr sh2_saves SAVES_0609BB8A{14, 13, 12, SH2_PR, SH2_MACL};      // the destruction, then a longword
+constexpr sh2_saves SAVES_0609BDEA{14, 13, 12, SH2_PR, SH2_MACL};  // popped by the epilogue, after 3 words
 constexpr sh2_saves SAVES_0609BE30{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // then a longword
 constexpr sh2_saves SAVES_0609CAEE{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
 constexpr sh2_saves SAVES_0609CDEC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 16 bytes

@@ -426,6 +426,52 @@ void anchored_reaction(guest_fixture &f) {
     f.c.r[0] = act::STUN_MAX;
 }
 
+// Inside kind B's close-range choice (the direction word below the saves): both actors on their floors
+// 16.0 apart, R9 .. R11 set.
+void choice_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(BURST_PART, BURST_PART + 440, 0);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x40);
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = BURST_PART;
+    f.c.r[12] = 0x100000;
+    f.c.r[8] = 0x100000;
+    f.c.r[9] = 4;
+    f.c.r[10] = game::F_0606EEFE;
+    f.c.r[11] = 1;
+    f.c.r[0] = 1;
+}
+void choice_dir(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[1] = 0x40;
+}
+void choice_ground(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[0] = act::ACTION;
+    f.c.r[2] = 221;
+}
+void choice_press(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[0] = act::PRESSED;
+}
+void choice_far(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[3] = 0x2000000;
+}
+void choice_mid(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[1] = k0::F_06012336;
+}
+void choice_drop(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[2] = 0x500000;
+}
+void choice_air(guest_fixture &f) {
+    choice_inside(f);
+    f.c.t = 1;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st183_rows = {
