@@ -168,6 +168,7 @@ constexpr sh2_saves SAVES_0609BE30{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};    
 constexpr sh2_saves SAVES_0609CAEE{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
 constexpr sh2_saves SAVES_0609CDEC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 16 bytes
 constexpr sh2_saves SAVES_0609DBD4{14, 13, 12, SH2_PR};  // kind A's sequence checks, then longwords
+constexpr sh2_saves SAVES_0609E194{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain, then the direction
 constexpr sh2_saves SAVES_0609E83C{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609EE26{14, 13, 12, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609FD32{14, 13, SH2_PR};

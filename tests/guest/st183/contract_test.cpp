@@ -472,6 +472,23 @@ void choice_air(guest_fixture &f) {
     f.c.t = 1;
 }
 
+// Kind A's close-range choice after its 128.0-256.0 draw: R14 = the actor (points 0, on its floor),
+// R12 = the opponent, R11 = 192.0 apart, R8 = 0, R13 = 1, R9 = 128.0, R10 = the turn, R0 = an odd draw.
+void kind_a_choice_drawn(guest_fixture &f) {
+    actor(f);
+    f.fill(BURST_PART, BURST_PART + 440, 0);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x40);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = BURST_PART;
+    f.c.r[11] = 0xC00000;
+    f.c.r[8] = 0;
+    f.c.r[13] = 1;
+    f.c.r[9] = 0x800000;
+    f.c.r[10] = game::F_0606EEFE;
+    f.c.r[0] = 1;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st183_rows = {
