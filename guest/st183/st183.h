@@ -173,6 +173,7 @@ constexpr sh2_saves SAVES_0609E83C{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609EE26{14, 13, 12, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609FD32{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609FD98{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609F1B4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain, then the direction
 constexpr sh2_saves SAVES_060A0480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183

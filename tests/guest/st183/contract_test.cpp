@@ -489,6 +489,24 @@ void kind_a_choice_drawn(guest_fixture &f) {
     f.c.r[0] = 1;
 }
 
+// Inside the choice with command slots (the direction word below the saves): both actors on their
+// floors 16.0 apart, R9 .. R11 set, R0 = the floor's offset.
+void slot_choice_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(BURST_PART, BURST_PART + 440, 0);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x40);
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = BURST_PART;
+    f.c.r[12] = 0x100000;
+    f.c.r[8] = 0x100000;
+    f.c.r[4] = 0;
+    f.c.r[9] = 4;
+    f.c.r[10] = game::F_0606EEFE;
+    f.c.r[11] = 1;
+    f.c.r[0] = act::FLOOR;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st183_rows = {
