@@ -507,6 +507,25 @@ void slot_choice_inside(guest_fixture &f) {
     f.c.r[0] = act::FLOOR;
 }
 
+// A simple control task over a live actor in the event mode: it returns at once.
+void control_quiet(guest_fixture &f) {
+    control(f);
+    f.put16(ACTOR + act::RUN, 4);
+    f.put16(ACTOR + act::STATE, 1);
+    f.put8(k0::STORY_EVENT, 1);
+}
+void control_quiet_r14(guest_fixture &f) {
+    control_quiet(f);
+    f.c.r[14] = REC;
+}
+// The stand-up's call (R3 = it, R12 = 0, R13 = the actor, R14 = the task).
+void control_stand(guest_fixture &f) {
+    control_quiet_r14(f);
+    f.c.r[3] = game::F_0606C5F0;
+    f.c.r[12] = 0;
+    f.c.r[13] = ACTOR;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st183_rows = {
