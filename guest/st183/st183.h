@@ -149,6 +149,7 @@ constexpr uint32_t F_0609FD32 = 0x0609FD32u;  // kind C: command-sequence check
 constexpr uint32_t F_0609FD98 = 0x0609FD98u;  // kind C: check dispatcher
 constexpr uint32_t F_0609FE64 = 0x0609FE64u;  // kind C: motion step
 constexpr uint32_t F_0609FEC2 = 0x0609FEC2u;  // kind C: reaction step
+constexpr uint32_t F_0609FF62 = 0x0609FF62u;  // the programmed control task
 constexpr uint32_t F_060A0480 = 0x060A0480u;  // the programmed control task's close-range input choice
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};               // then the incoming R4
 constexpr sh2_saves SAVES_060981E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
@@ -178,6 +179,7 @@ constexpr sh2_saves SAVES_0609EE26{14, 13, 12, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609FD32{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609FD98{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609F1B4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain, then the direction
+constexpr sh2_saves SAVES_0609FF62{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the programmed control task
 constexpr sh2_saves SAVES_060A0480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183
