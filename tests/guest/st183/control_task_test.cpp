@@ -144,6 +144,27 @@ TEST(St183ControlTask, WaitingRunningAndEnd) {
             EXPECT_EQ(r.f.get32(A + act::VX), 0x30000u);
         }
     }
+    // Running: from standing the action fields are reset first; in action 65 a close opponent (within
+    // 48.0 in depth and 128.0 in X) turns the actor away, a farther one does not.
+    {
+        task_rig r(32);
+        r.f.put8(A + act::ACTION, 16);
+        r.nearest = 0;
+        r.f.random_script({});
+        r.f.run(st183::F_0609FF62);
+        EXPECT_EQ(r.order(), (std::vector<uint32_t>{game::F_0606C5F0, game::F_0606C612, game::F_0606EA28}));
+    }
+    for (const auto &[dx, facing] : {std::pair{100 * M, 0u}, {-100 * M, 1u}, {128 * M, 0xEEu}}) {
+        SCOPED_TRACE(dx);
+        task_rig r(32);
+        r.f.put8(A + act::ACTION, 65);
+        r.f.put8(A + act::FACING, 0xEE);
+        r.f.put32(FOE + act::X, X0 - (uint32_t)dx);
+        r.f.put32(FOE + act::DEPTH, 47 * M);
+        r.f.random_script({});
+        r.f.run(st183::F_0609FF62);
+        EXPECT_EQ(r.f.get8(A + act::FACING), facing);
+    }
     for (uint16_t state : {48, 49}) {
         task_rig r(state);
         r.f.random_script({});
