@@ -39,7 +39,6 @@ SH2_ENTRY void st222_0609E8B8(sh2_ctx *c) {
     c->r[0] = 4;
     GCALL(c, k0::F_0601B7A4, 0x0609E8CCu);
     if (c->r[0] == 0) {
-        c->r[13] = D;
         uint32_t a = c->r[14];
         uint32_t off = (uint32_t)(dir_of(a) * s16_of(a, act::SCALE) * 0x1400);
         wr32(D + 4, rd32(a + act::X) + off);

@@ -100,6 +100,7 @@ TEST(St222KindCGlides, Frames) {
          0x00010000u,
          [](guest_fixture &f) {
              EXPECT_EQ(gt_hex(f.get32(D + 8)), "00198000");
+             EXPECT_EQ(f.get32(D + 12), 0x00030000u);
              for (uint32_t off : {16u, 20u, 24u}) EXPECT_EQ(f.get32(D + off), 0x10000u);
              EXPECT_EQ(f.get8(D + 52), 66u);
              EXPECT_EQ(f.get8(D + 54), 0u);
