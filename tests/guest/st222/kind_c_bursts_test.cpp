@@ -83,6 +83,7 @@ TEST(St222KindCBursts, Frames) {
             EXPECT_EQ(c.r[4], D);
             EXPECT_EQ(f.get16(D + 44), 255u);
             spawns.push_back({f.get32(D + 4), f.get32(D + 8)});
+            c.r[4] = 0;  // the service leaves R4 changed
         });
         for (uint32_t a : {F_0606AA00, F_0606AA36}) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], ACTOR); });
         f.c.r[4] = ACTOR;

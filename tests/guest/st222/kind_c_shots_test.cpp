@@ -72,6 +72,7 @@ TEST(St222KindCShots, Frames) {
              EXPECT_EQ(f.get8(D + 52), 16u);
              EXPECT_EQ(gt_hex(f.get16(D + 50)), "00001840");
              EXPECT_EQ(f.get16(D + 46), 6u);
+             EXPECT_EQ(f.get8(D + 55), 0u);
              EXPECT_EQ(f.get32(D + 16), 0u);
          }},
         {"the fifth direction, facing 1, no block: the index still wraps",
@@ -117,6 +118,7 @@ TEST(St222KindCShots, Frames) {
          [](guest_fixture &f) {
              EXPECT_EQ(gt_hex(f.get32(SHOT + act::X)), "00783800") << "56.2 in front";
              EXPECT_EQ(f.get32(SHOT + act::HEIGHT), 0x00200000u);
+             EXPECT_EQ(f.get32(SHOT + act::DEPTH), 0x00030000u);
              EXPECT_EQ(gt_hex(f.get32(SHOT + act::VX)), "00080000");
              EXPECT_EQ(f.get8(SHOT + act::ACTION), 66u);
              EXPECT_EQ(f.get8(SHOT + act::FRAME_LEN), 3u);
