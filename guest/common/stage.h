@@ -1020,8 +1020,21 @@ constexpr uint32_t TYPE70_CHARS = 0x06094608u;  // GAME.BIN data: s16 type 70's 
 constexpr uint32_t TYPE71_CHARS = 0x0609460Cu;  // GAME.BIN data: s16 type 71's character word
 constexpr uint32_t F_060A4654 = 0x060A4654u;    // the transformation (motion mode 26), R4 = the actor
 constexpr uint32_t F_060A4666 = 0x060A4666u;    // the transformation past its prologue (R14, R0 = 88)
+constexpr uint32_t F_060A4670 = 0x060A4670u;    // the animation's end, R2 = 0x63
+constexpr uint32_t F_060A4674 = 0x060A4674u;    // the animation's end at the shadow word's store
 constexpr uint32_t F_060A467C = 0x060A467Cu;    // the animation's end from its second ramp call on
+constexpr uint32_t F_060A4682 = 0x060A4682u;    // the second ramp call, R3 = it, R5 = 120
+constexpr uint32_t F_060A46A0 = 0x060A46A0u;    // the old sub-task freed: the new one
+constexpr uint32_t F_060A46B4 = 0x060A46B4u;    // the retyping to 70, R3 = its word, R1 = -1
+constexpr uint32_t F_060A46D2 = 0x060A46D2u;    // the actor's state, R0 = 0, then the part's release
+constexpr uint32_t F_060A46E6 = 0x060A46E6u;    // the part's retyping to 71 (R13, R0 = 186, R3, R2)
+constexpr uint32_t F_060A4704 = 0x060A4704u;    // action 1, R4 = 1
+constexpr uint32_t F_060A4768 = 0x060A4768u;    // the lightning's start
 constexpr uint32_t F_060A4776 = 0x060A4776u;    // the lightning from the first roll's random number on
+constexpr uint32_t F_060A47B4 = 0x060A47B4u;    // the first roll's lines, R2 = the depth, R0 = 4
+constexpr uint32_t F_060A47C0 = 0x060A47C0u;    // the first colour draw's delay slot (R0 = 6)
+constexpr uint32_t F_060A47F8 = 0x060A47F8u;    // the second roll's lines past +0, R2 = the height above
+constexpr uint32_t F_060A482E = 0x060A482Eu;    // the second roll's colour in R0, R4 = the request
 constexpr uint32_t F_060A4944 = 0x060A4944u;    // the motion step: mode 26 the transformation
 constexpr sh2_saves SAVES_060A4654{14, 13, 12, 11, 10, 9, SH2_PR};  // the transformation
 // The fixed object of ST032.BIN's fifth kind, its second type (ST032.BIN's addresses; ST112.BIN holds it
@@ -1029,9 +1042,20 @@ constexpr sh2_saves SAVES_060A4654{14, 13, 12, 11, 10, 9, SH2_PR};  // the trans
 constexpr uint32_t F_060787A4 =
     0x060787A4u;  // GAME.BIN: a piece from spawn request R4, in a random direction
 constexpr uint32_t F_060A496E = 0x060A496Eu;  // the defeat starter: action 114, motion mode 17
+constexpr uint32_t F_060A49A6 = 0x060A49A6u;  // the defeat past its first pushes (R14 the actor, R0 = 88)
+constexpr uint32_t F_060A4A02 = 0x060A4A02u;  // the debris step's absolute value's delay slot
+constexpr uint32_t F_060A4A48 = 0x060A4A48u;  // the debris height (R4 the request, R0, R2, R5 = H)
+constexpr uint32_t F_060A4A78 = 0x060A4A78u;  // the debris colour (R3 = 0x1840, R13 the spawner)
+constexpr uint32_t F_060A4AAA = 0x060A4AAAu;  // the shot's timer test (R0 = 84)
+constexpr uint32_t F_060A4ADC = 0x060A4ADCu;  // the shot's second clear (R13 = R4 the shot, R2 it)
+constexpr uint32_t F_060A4B0E = 0x060A4B0Eu;  // the shot's colour (R0 = 160, R3 = 0x1840)
+constexpr uint32_t F_060A4B98 = 0x060A4B98u;  // the shot's X speed cleared (R0 = 136)
+constexpr uint32_t F_060A4BD0 = 0x060A4BD0u;  // the shot's facing (R5 the shot, R0 = 187)
 constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // the motion step: bolts, sparks, the defeat in mode 17
 constexpr uint32_t F_060A4C6E = 0x060A4C6Eu;  // the motion step from its first division on
+constexpr uint32_t F_060A4E10 = 0x060A4E10u;  // the spark's last fields (R13 the request, +52 written)
 constexpr uint32_t F_060A4E70 = 0x060A4E70u;  // the per-frame routine: held in place, the defeat
+constexpr uint32_t F_060A4E74 = 0x060A4E74u;  // the per-frame routine past R5 = 9999, R0 = 252
 constexpr sh2_saves SAVES_060A4C4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local
 // Tails of stage routines that other stages run at their own addresses with the same code (no call, so no
 // return point of their own): the frames they pop.

@@ -1,5 +1,6 @@
 // The fixed object of ST032.BIN's fifth kind (its second type), written once against ST032.BIN's
-// addresses for the stages that hold it at a shift (ST112.BIN's destructible actor, 0x4710 lower): its
+// addresses for the stages that hold it at a shift (ST112.BIN's destructible actor 0x4710 lower, ST183.BIN's
+// anchored kind 0x8E1C lower): its
 // per-frame routine (held at its start position, its defeat on a pending reaction once beaten) and its
 // motion step (bolts and sparks the more often the fewer points it has left, then in its defeat the
 // debris, one shot and the removal).
@@ -28,20 +29,6 @@ void spark_position(sh2_ctx *c, uint32_t h) {
     wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - ((h * rds16(c->r[14] + act::SCALE_Y)) << 8));
 }
 
-// A scattered object's request (R14 = the actor): R13 = the spawn request, the sound, then L = a draw
-// AND 31 less 16 kept in the local halfword, H = a draw modulo 48 plus 48, the position off the body.
-#define E2_SCATTER(c, sound, ret)                                                                            \
-    do {                                                                                                     \
-        (c)->r[13] = stg::SPAWN_REQUEST;                                                                     \
-        GCALL_ARGS((c), k0::F_060082B4, (ret), (sound));                                                     \
-        GRANDOM((c), (ret) + 6u);                                                                            \
-        GABS((c), (c)->r[0] & 31u, (ret) + 0xEu);                                                            \
-        wr16((c)->r[15], (c)->r[0] - 16);                                                                    \
-        GRANDOM_MOD_ABS((c), 48u, (ret) + 0x14u, (ret) + 0x1Cu, (ret) + 0x22u);                              \
-        spark_position((c), (c)->r[0] + 48);                                                                 \
-        wr32((c)->r[13] + 12, rd32((c)->r[14] + act::DEPTH));                                                \
-    } while (0)
-
 void defeat_leave(sh2_ctx *c) {
     c->r[15] += 4;
     pop_saves(c, SAVES_DEFEAT);
@@ -49,83 +36,152 @@ void defeat_leave(sh2_ctx *c) {
 }
 
 // The defeat, R4 = the actor, entered with the motion step's frame popped: the removal at the end,
-// debris every fourth frame of step 0, the shot on step 1's first frame.
-void defeat(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, SAVES_DEFEAT);
-    c->r[15] -= 4;
+// debris every fourth frame of step 0, the shot on step 1's first frame. Its entries past the head
+// (R14, R13, R12 and PR pushed) by their canonical addresses; R12 = 0 from the frame tests on, R13 the
+// debris spawner, then the shot.
+void defeat(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_060A49A6) goto pushed;
+    if (entry == stg::F_060A4A02) goto step_slot;
+    if (entry == stg::F_060A4A48) goto debris_height;
+    if (entry == stg::F_060A4A78) goto debris_colour;
+    if (entry == stg::F_060A4AAA) goto shot_timer;
+    if (entry == stg::F_060A4ADC) goto shot_clears;
+    if (entry == stg::F_060A4B0E) goto shot_colour;
+    if (entry == stg::F_060A4B98) goto shot_speeds;
+    if (entry == stg::F_060A4BD0) goto shot_facing;
+    push(c, c->r[14]);
+    c->r[0] = act::ANIM_END;
     c->r[14] = c->r[4];
-    c->r[12] = 0;
-    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+    push(c, c->r[13]);
+    push(c, c->r[12]);
+    push(c, c->pr);
+pushed:
+    push(c, c->macl);
+    c->r[15] -= 4;
+    if (rds8(c->r[14] + c->r[0]) == 1) {
         wr16(c->r[14] + act::STATE, 2);
         defeat_leave(c);
         return;
     }
+    c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 0) {
-        GREMAINDER(c, rds16(c->r[14] + act::FRAME_TIMER), 4u, img(m, 0x060A49B6u));
-        if (c->r[0] != 0) {
-            defeat_leave(c);
-            return;
+        GREMAINDER(c, rds16(c->r[14] + act::FRAME_TIMER), 4u, img(m, 0x060A49CAu));
+        if (c->r[0] == 0) {
+            // Debris: sound 23, L = a draw AND 31 less 16 in the local, H = a draw modulo 48 plus 48.
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A49F6u), 23u);
+            GRANDOM(c, img(m, 0x060A49FCu));
+            c->r[4] = 31;
+            c->r[4] &= c->r[0];
+            GCALL(c, k0::F_0601BBBC, img(m, 0x060A4A04u));
+            goto step_kept;
+        step_slot:
+            // Entered at the absolute value's delay slot: R4 AND R0, and R0 taken as the call's result.
+            c->r[4] &= c->r[0];
+        step_kept:
+            wr16(c->r[15], c->r[0] - 16);
+            GRANDOM_MOD_ABS(c, 48u, img(m, 0x060A4A0Au), img(m, 0x060A4A12u), img(m, 0x060A4A18u));
+            c->r[5] = c->r[0] + 48;
+            {
+                const uint32_t l = rds16(c->r[15]), sign = 2u * rds8(c->r[14] + act::FACING) - 1u;
+                wr32(stg::SPAWN_REQUEST + 4,
+                     rd32(c->r[14] + act::X) - ((sign * l * rds16(c->r[14] + act::SCALE_X)) << 8));
+            }
+            c->r[4] = stg::SPAWN_REQUEST;
+            c->r[0] = act::HEIGHT;
+            c->r[2] = rds16(c->r[14] + act::SCALE_Y);
+        debris_height:
+            wr32(c->r[4] + 8, rd32(c->r[14] + c->r[0]) - ((c->r[5] * c->r[2]) << 8));
+            wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
+            wr32(c->r[4] + 24, 0xC000u);
+            wr32(c->r[4] + 20, 0xC000u);
+            wr32(c->r[4] + 16, 0xC000u);
+            wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
+            wr8(c->r[4] + 52, 66);
+            wr8(c->r[4] + 54, c->r[12]);
+            c->r[3] = 0x1840;
+            c->r[13] = stg::F_060787A4;
+        debris_colour:
+            wr16(c->r[4] + 50, c->r[3]);
+            wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
+            wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
+            GCALL(c, c->r[13], img(m, 0x060A4A86u));
+            GCALL_ARGS(c, c->r[13], img(m, 0x060A4A8Eu), stg::SPAWN_REQUEST);
+            GCALL_ARGS(c, c->r[13], img(m, 0x060A4A96u), stg::SPAWN_REQUEST);
         }
-        E2_SCATTER(c, 23u, img(m, 0x060A49C2u));
-        wr32(c->r[13] + 24, 0xC000u);
-        wr32(c->r[13] + 20, 0xC000u);
-        wr32(c->r[13] + 16, 0xC000u);
-        wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
-        wr8(c->r[13] + 52, 66);
-        wr8(c->r[13] + 54, c->r[12]);
-        wr16(c->r[13] + 50, 0x1840);
-        wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
-        wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-        GCALL_ARGS(c, stg::F_060787A4, img(m, 0x060A4A4Au), c->r[13]);
-        GCALL_ARGS(c, stg::F_060787A4, img(m, 0x060A4A52u), c->r[13]);
-        GCALL_ARGS(c, stg::F_060787A4, img(m, 0x060A4A5Au), c->r[13]);
+    }
+    if (rd8(c->r[14] + act::FRAME) != 1) {
         defeat_leave(c);
         return;
     }
-    if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
+    c->r[0] = act::FRAME_TIMER;
+shot_timer:
+    if (rd16(c->r[14] + c->r[0]) != 0) {
         defeat_leave(c);
         return;
     }
-    GNEW_TASK(c, SHOT_SIZE, FIRST, END, stg::F_0607B5EA, img(m, 0x060A4A72u), img(m, 0x060A4A80u));
+    GNEW_TASK(c, SHOT_SIZE, FIRST, END, stg::F_0607B5EA, img(m, 0x060A4AB8u), img(m, 0x060A4AC6u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         defeat_leave(c);
         return;
     }
-    STAGE_KE_CLEAR_BLOCKS(c, 13, img(m, 0x060A4A8Cu));
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A4AD4u), c->r[13]);
+    c->r[4] = c->r[13];
+    c->r[2] = stg::F_0606CD04;
+shot_clears:
+    c->r[4] += act::ANIM;
+    GCALL(c, c->r[2], img(m, 0x060A4AE0u));
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A4AE8u), c->r[13] + act::BOXES);
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A4AF0u), c->r[13] + act::POS);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A4AF8u), c->r[13] + 196u);
     wr8(c->r[13] + obj::KIND, 1);
     wr8(c->r[13] + obj::ANIMATION, 11);
     wr8(c->r[13] + obj::STEP, 44);
-    wr16(c->r[13] + obj::COLOUR, 0x1840);
+    c->r[0] = obj::COLOUR;
+    c->r[3] = 0x1840;
+shot_colour:
+    wr16(c->r[13] + c->r[0], c->r[3]);
     wr32(c->r[13] + obj::X, rd32(c->r[14] + act::X));
     wr32(c->r[13] + obj::HEIGHT,
          rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x4800u);
     wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t o : {obj::VDEPTH, obj::VHEIGHT, obj::VX, obj::AHEIGHT, obj::AX})
-        wr32(c->r[13] + o, c->r[12]);
+    wr32(c->r[13] + obj::VDEPTH, c->r[12]);
+    wr32(c->r[13] + obj::VHEIGHT, c->r[12]);
+    c->r[0] = obj::VX;
+shot_speeds:
+    wr32(c->r[13] + c->r[0], c->r[12]);
+    wr32(c->r[13] + obj::AHEIGHT, c->r[12]);
+    wr32(c->r[13] + obj::AX, c->r[12]);
     wr32(c->r[13] + obj::ADEPTH, (uint32_t)(((int32_t)rds16(c->r[14] + act::SCALE) * 32) / 256));
     wr16(c->r[13] + obj::LIFE, 0x40);
-    wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
+    c->r[5] = c->r[13];
+    c->r[0] = act::FACING;
+shot_facing:
+    wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
     wr16(c->r[13] + obj::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
     wr16(c->r[13] + obj::SCALE, rd16(c->r[14] + act::SCALE));
     wr8(c->r[13] + obj::BIT, rd8(c->r[14] + act::BIT));
     wr8(c->r[13] + obj::SAVED_SIDE, 0xFE);
     wr32(c->r[13] + obj::PARENT, c->r[14]);
-    GCALL_ARGS(c, stg::F_0606F434, img(m, 0x060A4B0Cu), c->r[14], c->r[13]);
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606F434, img(m, 0x060A4BF0u));
     c->r[15] += 4;
     pop_saves(c, SAVES_DEFEAT);
     c->r[4] = 24;
     GJUMP(c, k0::F_060082B4);
 }
 
-// One bolt test (R14 = the actor, R13 = the bolt request, R12 = the divisor): one in R12.
+// One bolt test (R14 = the actor, R13 = the bolt request, R10 = the divisor, R11 and R12 the absolute
+// value and random routines): one in R10.
 #define E2_BOLT(c, ret)                                                                                      \
     do {                                                                                                     \
-        GRANDOM((c), (ret));                                                                                 \
-        GBINARY((c), k0::F_0601B86C, (c)->r[0], (c)->r[12], (ret) + 8u);                                     \
-        GABS((c), (c)->r[0], (ret) + 0xEu);                                                                  \
+        GCALL((c), (c)->r[12], (ret));                                                                       \
+        GBINARY((c), k0::F_0601B86C, (c)->r[0], (c)->r[10], (ret) + 8u);                                     \
+        GCALL_ARGS((c), (c)->r[11], (ret) + 0xEu, (c)->r[0]);                                                \
         if ((c)->r[0] == 0) {                                                                                \
-            GRANDOM_MOD_ABS((c), 6u, (ret) + 0x16u, (ret) + 0x1Eu, (ret) + 0x24u);                           \
+            GCALL((c), (c)->r[12], (ret) + 0x16u);                                                           \
+            GBINARY((c), k0::F_0601B86C, (c)->r[0], 6u, (ret) + 0x1Eu);                                      \
+            GCALL_ARGS((c), (c)->r[11], (ret) + 0x24u, (c)->r[0]);                                           \
             wr16((c)->r[13] + 24, (c)->r[0] + 81);                                                           \
             GCALL_ARGS((c), stg::F_0606F9C2, (ret) + 0x2Eu, (c)->r[13]);                                     \
         }                                                                                                    \
@@ -139,16 +195,19 @@ void mode_end(sh2_ctx *c, const sh2_reloc *m) {
     pop_saves(c, stg::SAVES_060A4C4C);
     c->r[4] = a;
     if (rd8(a + act::MOTION) == 17) {
-        defeat(c, m);
+        defeat(c, m, 0);
         return;
     }
     GJUMP(c, stg::F_0606943C);
 }
 
-// From the first division on (R14 = the actor, R4 = its points, R5 = their full value).
-void crackle(sh2_ctx *c, const sh2_reloc *m) {
+// From the first division on (R14 = the actor, R4 = its points, R5 = their full value); `entry` the
+// spark's last fields (060A4E10: R13 = the spawn request, R11 and R12 the absolute value and random
+// routines, +52 written).
+void crackle(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_060A4E10) goto spark_fields;
     GDIVIDE(c, c->r[4] << 8, c->r[5], img(m, 0x060A4C74u));
-    c->r[12] = (int32_t)(int16_t)c->r[0] > 0 ? (uint32_t)(int16_t)c->r[0] : 1u;
+    c->r[10] = (int32_t)(int16_t)c->r[0] > 0 ? (uint32_t)(int16_t)c->r[0] : 1u;
     c->r[13] = stg::EFFECT_REQUEST;
     wr32(c->r[13] + 0, rd32(c->r[14] + act::X));
     wr32(c->r[13] + 4, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6000u);
@@ -157,28 +216,41 @@ void crackle(sh2_ctx *c, const sh2_reloc *m) {
     wr32(c->r[13] + 16, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x2000u);
     wr32(c->r[13] + 20, rd32(c->r[14] + act::DEPTH));
     wr16(c->r[13] + 26, 4);
+    c->r[11] = k0::F_0601BBBC;
+    c->r[12] = k0::F_06012336;
     E2_BOLT(c, img(m, 0x060A4CB0u));
     E2_BOLT(c, img(m, 0x060A4CE4u));
     GDIVIDE(c, rds16(c->r[14] + act::POINTS) << 8, rds16(c->r[14] + act::POINTS_MAX), img(m, 0x060A4D1Cu));
-    c->r[12] = (int32_t)(int16_t)c->r[0] >= 9 ? (uint32_t)(int16_t)c->r[0] : 8u;
-    GRANDOM(c, img(m, 0x060A4D2Au));
-    GBINARY(c, k0::F_0601B86C, c->r[0], c->r[12], img(m, 0x060A4D32u));
-    GABS(c, c->r[0], img(m, 0x060A4D38u));
+    c->r[10] = (int32_t)(int16_t)c->r[0] >= 9 ? (uint32_t)(int16_t)c->r[0] : 8u;
+    GCALL(c, c->r[12], img(m, 0x060A4D2Au));
+    GBINARY(c, k0::F_0601B86C, c->r[0], c->r[10], img(m, 0x060A4D32u));
+    GCALL_ARGS(c, c->r[11], img(m, 0x060A4D38u), c->r[0]);
     if (c->r[0] != 0) {
         mode_end(c, m);
         return;
     }
-    // A spark: sound 30, an effect object off the object's body.
-    E2_SCATTER(c, 30u, img(m, 0x060A4D44u));
+    // A spark: sound 30, L = a draw AND 31 less 16 in the local, H = a draw modulo 48 plus 48, an effect
+    // object off the object's body.
+    c->r[13] = stg::SPAWN_REQUEST;
+    GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A4D44u), 30u);
+    GCALL(c, c->r[12], img(m, 0x060A4D4Au));
+    GCALL_ARGS(c, c->r[11], img(m, 0x060A4D52u), c->r[0] & 31u);
+    wr16(c->r[15], c->r[0] - 16);
+    GCALL(c, c->r[12], img(m, 0x060A4D58u));
+    GBINARY(c, k0::F_0601B86C, c->r[0], 48u, img(m, 0x060A4D60u));
+    GCALL_ARGS(c, c->r[11], img(m, 0x060A4D66u), c->r[0]);
+    spark_position(c, c->r[0] + 48);
+    wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
     wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
-    GRANDOM(c, img(m, 0x060A4DA6u));
-    GABS(c, c->r[0] & 1u, img(m, 0x060A4DAEu));
+    GCALL(c, c->r[12], img(m, 0x060A4DA6u));
+    GCALL_ARGS(c, c->r[11], img(m, 0x060A4DAEu), c->r[0] & 1u);
     wr8(c->r[13] + 52, c->r[0] == 0 ? 4 : 9);
+spark_fields:
     wr8(c->r[13] + 54, 0);
     wr16(c->r[13] + 50, 0x1850);
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + 46, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x060A4DE0u), c->r[13]);
+    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x060A4E1Eu), c->r[13]);
     mode_end(c, m);
 }
 
@@ -192,29 +264,47 @@ void motion_step(sh2_ctx *c, const sh2_reloc *m) {
         mode_end(c, m);
         return;
     }
-    crackle(c, m);
+    crackle(c, m, 0);
 }
 
 }  // namespace
 
 // 060A4C4C (canonical): the motion step of the fixed object R4: bolts and sparks the more often the
-// fewer points it has left, then its defeat in motion mode 17 and GAME.BIN's step in the others.
-// 060A4C6E: from the first division on (its frame built, R14 = the actor, R4 = the points, R5 = their
-// full value).
-SH2_BODY(stg_060A4C4C, stg::F_060A4C4C, stg::F_060A4C6E)
+// fewer points it has left, then its defeat in motion mode 17 and GAME.BIN's step in the others; its
+// frame R14 .. R9, PR, MACL and a local. 060A4C6E: from the first division on (R14 = the actor, R4 =
+// the points, R5 = their full value). 060A4E10: the spark's last fields and its spawn (R13 = the spawn
+// request, R11 and R12 the absolute value and random routines, +52 written). The defeat's entries, its
+// frame R14, R13, R12, PR (then MACL and a local) with R14 = the actor: 060A49A6 past its first pushes
+// (R0 = 88), 060A4A02 the debris step's absolute value's delay slot (R4 AND R0, R0 the result),
+// 060A4A48 the debris height (R4 = the spawn request, R0 = 128, R2 = +168, R5 = H, R12 = 0), 060A4A78
+// its colour (R3 = 0x1840, R13 = the debris spawner), 060A4AAA the shot's timer test (R0 = 84),
+// 060A4ADC its second clear (R13 = R4 = the shot, R2 = the clear), 060A4B0E its colour (R0 = 160, R3 =
+// 0x1840), 060A4B98 its X speed cleared (R0 = 136), 060A4BD0 its facing (R5 = the shot, R0 = 187).
+SH2_BODY(stg_060A4C4C, stg::F_060A4C4C, stg::F_060A49A6, stg::F_060A4A02, stg::F_060A4A48, stg::F_060A4A78,
+         stg::F_060A4AAA, stg::F_060A4ADC, stg::F_060A4B0E, stg::F_060A4B98, stg::F_060A4BD0, stg::F_060A4C6E,
+         stg::F_060A4E10)
 void stg_060A4C4C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_060A4C6E) return crackle(c, m);
+    if (entry == stg::F_060A4C6E) return crackle(c, m, 0);
+    if (entry == stg::F_060A4E10) return crackle(c, m, entry);
+    if (entry == stg::F_060A49A6 || entry == stg::F_060A4A02 || entry == stg::F_060A4A48 ||
+        entry == stg::F_060A4A78 || entry == stg::F_060A4AAA || entry == stg::F_060A4ADC ||
+        entry == stg::F_060A4B0E || entry == stg::F_060A4B98 || entry == stg::F_060A4BD0)
+        return defeat(c, m, entry);
     motion_step(c, m);
 }
 
 // 060A4E70 (canonical): the per-frame routine of the fixed object R4: its stun words at 9999, the side
 // copied, held at its start position while not beaten, its defeat (action 114) on a pending reaction once
-// beaten.
-SH2_BODY(stg_060A4E70, stg::F_060A4E70)
-void stg_060A4E70(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// beaten. 060A4E74: past the first two loads (R5 = 9999, R0 = 252).
+SH2_BODY(stg_060A4E70, stg::F_060A4E70, stg::F_060A4E74)
+void stg_060A4E70(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != stg::F_060A4E74) {
+        c->r[5] = 9999;
+        c->r[0] = act::STUN_MAX;
+    }
     const uint32_t a = c->r[4];
-    wr16(a + act::STUN_MAX, 9999);
-    wr16(a + act::STUN, 9999);
+    wr16(a + c->r[0], c->r[5]);
+    wr16(a + act::STUN, c->r[5]);
     wr8(a + act::SAVED_SIDE, rd8(a + act::SIDE));
     if ((int32_t)rds16(a + act::POINTS) >= 0) {
         wr32(a + act::X, rd32(a + START_X));

@@ -67,6 +67,7 @@ constexpr uint32_t F_0609B138 = 0x0609B138u;       // the checks' end with a req
 constexpr uint32_t F_0609B1F4 = 0x0609B1F4u;       // kind B: check dispatcher
 constexpr uint32_t F_0609B24E = 0x0609B24Eu;       // kind B: motion step
 constexpr uint32_t F_0609B2B8 = 0x0609B2B8u;       // kind B: reaction step
+constexpr uint32_t F_0609B418 = 0x0609B418u;       // kind B: the close-range input choice
 constexpr uint32_t F_0609B7F0 = 0x0609B7F0u;       // a set-up: parameter block 0609420C
 constexpr uint32_t F_0609B7FE = 0x0609B7FEu;       // a set-up: parameter block 060941CC
 constexpr uint32_t F_0609B80C = 0x0609B80Cu;       // action 68 in motion mode 26 for actor R4
@@ -107,6 +108,7 @@ constexpr uint32_t F_0609DDE6 = 0x0609DDE6u;  // kind A: second command-sequence
 constexpr uint32_t F_0609DEFC = 0x0609DEFCu;  // kind A: check dispatcher
 constexpr uint32_t F_0609DF62 = 0x0609DF62u;  // kind A: motion step
 constexpr uint32_t F_0609E008 = 0x0609E008u;  // kind A: reaction step
+constexpr uint32_t F_0609E194 = 0x0609E194u;  // kind A: the close-range input choice
 constexpr uint32_t F_0609E77C = 0x0609E77Cu;  // kind D's set-up
 constexpr uint32_t F_0609E7B6 = 0x0609E7B6u;  // kind D: action 24, the step back
 constexpr uint32_t F_0609E7E8 = 0x0609E7E8u;  // kind D: action 163
@@ -122,6 +124,7 @@ constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // PR and R14 popped, return
 constexpr uint32_t F_0609EFDC = 0x0609EFDCu;  // kind D: check dispatcher
 constexpr uint32_t F_0609F03A = 0x0609F03Au;  // kind D: motion step
 constexpr uint32_t F_0609F080 = 0x0609F080u;  // kind D: reaction step
+constexpr uint32_t F_0609F1B4 = 0x0609F1B4u;  // the close-range input choice with command slots
 constexpr uint32_t F_0609F5F0 = 0x0609F5F0u;  // a set-up: parameter block 0609358C
 constexpr uint32_t F_0609F5FE = 0x0609F5FEu;  // kind C: action 23, the step
 constexpr uint32_t F_0609F634 = 0x0609F634u;  // kind C: action 24, the step back
@@ -146,6 +149,7 @@ constexpr uint32_t F_0609FD32 = 0x0609FD32u;  // kind C: command-sequence check
 constexpr uint32_t F_0609FD98 = 0x0609FD98u;  // kind C: check dispatcher
 constexpr uint32_t F_0609FE64 = 0x0609FE64u;  // kind C: motion step
 constexpr uint32_t F_0609FEC2 = 0x0609FEC2u;  // kind C: reaction step
+constexpr uint32_t F_0609FF62 = 0x0609FF62u;  // the programmed control task
 constexpr uint32_t F_060A0480 = 0x060A0480u;  // the programmed control task's close-range input choice
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};               // then the incoming R4
 constexpr sh2_saves SAVES_060981E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
@@ -160,12 +164,22 @@ constexpr sh2_saves SAVES_0609ACC2{14};                      // the movement che
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609AFE8{SH2_PR};                  // then one longword
 constexpr sh2_saves SAVES_0609B1F4{14, SH2_PR};  // kind B's check dispatcher, motion and reaction steps
+constexpr sh2_saves SAVES_0609B30C{14, 13, 12, SH2_PR};                // the simple control tasks
+constexpr sh2_saves SAVES_0609B418{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
+constexpr sh2_saves SAVES_0609B838{14, 13, 12, 11, 10, 9, SH2_PR};     // the burst kind's motion mode 26
+constexpr sh2_saves SAVES_0609BB8A{14, 13, 12, SH2_PR, SH2_MACL};      // the destruction, then a longword
+constexpr sh2_saves SAVES_0609BDEA{14, 13, 12, SH2_PR, SH2_MACL};  // popped by the epilogue, after 3 words
+constexpr sh2_saves SAVES_0609BE30{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // then a longword
 constexpr sh2_saves SAVES_0609CAEE{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
+constexpr sh2_saves SAVES_0609CDEC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 16 bytes
 constexpr sh2_saves SAVES_0609DBD4{14, 13, 12, SH2_PR};  // kind A's sequence checks, then longwords
+constexpr sh2_saves SAVES_0609E194{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain, then the direction
 constexpr sh2_saves SAVES_0609E83C{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609EE26{14, 13, 12, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609FD32{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609FD98{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609F1B4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain, then the direction
+constexpr sh2_saves SAVES_0609FF62{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the programmed control task
 constexpr sh2_saves SAVES_060A0480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183

@@ -90,7 +90,14 @@ constexpr sh2_saves SAVES_0609D646{14, SH2_PR};  // the reaction step
 // Kind C: the tail of its starters that store a byte and continue in a GAME.BIN routine.
 constexpr uint32_t F_0609DF96 = 0x0609DF96u;     // byte R14 + R0 = R2, PR and R14 popped, on to R3
 constexpr sh2_saves SAVES_0609DF6C{14, SH2_PR};  // every action starter
+constexpr sh2_saves SAVES_0609E2EE{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     // the spark and debris motion
 constexpr sh2_saves SAVES_0609E5F0{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump motion
+constexpr sh2_saves SAVES_0609E8B8{14, 13, SH2_PR, SH2_MACL};                 // the first glide
+constexpr sh2_saves SAVES_0609E99A{14, SH2_PR, SH2_MACL};                     // the second glide
+constexpr sh2_saves SAVES_0609EA90{14, 13, 12, 11, SH2_PR, SH2_MACL};         // the fan of shots
+constexpr sh2_saves SAVES_0609EF64{14, 13, SH2_PR, SH2_MACL};                 // the straight shot
+constexpr sh2_saves SAVES_0609ED22{14, 13, SH2_PR, SH2_MACL};                 // both burst moves
 constexpr sh2_saves SAVES_0609FFBA{14};                                       // the movement check
 constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};                           // the button sequences
+constexpr uint32_t F_060A18BE = 0x060A18BEu;  // the stage's spawn service, R4 = the description
 }  // namespace st222

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
+#include "guest/common/stage.h"
 #include "harness/guest_contract.h"
 #include "st183_rig.h"
 
@@ -214,6 +215,315 @@ void form_roll(guest_fixture &f) {
     f.c.r[11] = k0::F_0601BBBC;
     f.c.r[13] = game::EFFECT_REQUEST;
     f.c.r[0] = 1;
+}
+
+// Inside kind A's charge (its 16 bytes below the saves): R14 = the actor, R12 = 0, R10 = the colour,
+// R11 = the description record, R13 = 256; the glow's entry with R0 = 3.
+void charge_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 16;
+    f.fill(f.c.r[15], f.c.r[15] + 16, 0);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = 0;
+    f.c.r[10] = 0x1840;
+    f.c.r[11] = game::SPAWN_REQUEST;
+    f.c.r[13] = 256;
+}
+void charge_glow(guest_fixture &f) {
+    charge_inside(f);
+    f.c.r[0] = 3;
+}
+// In the ring's last pass (the counter at 15) on the object RING_OBJ, no further records free.
+constexpr uint32_t RING_OBJ = 0x060C4000u;
+void ring_inside(guest_fixture &f) {
+    charge_inside(f);
+    f.fill(RING_OBJ, RING_OBJ + 320, 0);
+    f.put16(f.c.r[15] + 4, 15);
+    f.c.r[8] = 72;
+    f.c.r[9] = 528;
+    f.c.r[11] = RING_OBJ;
+    f.stub(k0::F_06009478, [](sh2_ctx &c) { c.r[0] = 0; });
+}
+void ring_radius(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[1] = 2;
+    f.c.r[3] = k0::F_0601B6A0;
+}
+void ring_depth(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[0] = 0;
+    f.c.r[2] = ACTOR + act::DEPTH;
+}
+void ring_clear(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[3] = game::F_0606CD3A;
+    f.c.r[4] = RING_OBJ;
+}
+void ring_place(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[0] = act::FACING;
+    f.c.r[2] = 0;
+    f.c.r[3] = 0x1C00;
+    f.c.r[4] = 0;
+}
+void ring_stats(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[3] = game::F_0606F434;
+    f.c.r[5] = RING_OBJ;
+}
+void ring_last(guest_fixture &f) {
+    ring_inside(f);
+    f.c.r[0] = act::AX;
+}
+
+// The burst kind (frame 5: nothing to do) with its linked part and no sub-task; inside its frame R14 =
+// the actor, R12 = 0, and in the lightning R9 .. R11 the line, random and absolute-value routines, R13
+// = the request.
+constexpr uint32_t BURST_PART = 0x060C4400u;
+void burst_actor(guest_fixture &f) {
+    actor(f);
+    f.fill(BURST_PART, BURST_PART + 440, 0);
+    f.put32(ACTOR + act::PART2, BURST_PART);
+    f.put8(ACTOR + act::FRAME, 5);
+    f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+}
+void burst_inside(guest_fixture &f) {
+    burst_actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = 0;
+    f.c.r[9] = game::F_0606F9C2;
+    f.c.r[10] = k0::F_06012336;
+    f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[13] = game::EFFECT_REQUEST;
+    f.c.r[0] = 1;
+}
+void burst_end(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[2] = 0x63;
+}
+void burst_end_store(guest_fixture &f) {
+    burst_end(f);
+    f.c.r[3] = k0::ZFX2_OFFSET_ENABLE;
+    f.c.r[6] = 0;
+}
+void burst_ramp(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[3] = game::F_06063796;
+    f.c.r[5] = 120;
+}
+void burst_retype(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[3] = stg::TYPE70_CHARS;
+    f.c.r[1] = 0xFFFFFFFFu;
+}
+void burst_state(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[0] = 0;
+    f.c.r[2] = k0::F_06005D28;
+}
+void burst_part(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[13] = BURST_PART;
+    f.c.r[0] = act::KIND;
+    f.c.r[3] = 71;
+    f.c.r[2] = stg::TYPE71_CHARS;
+}
+void burst_action(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[4] = 1;
+}
+void burst_lines(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[2] = 0;
+    f.c.r[0] = 4;
+}
+void burst_second_lines(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[0] = act::SCALE_Y;
+    f.c.r[2] = 0;
+}
+void burst_colour(guest_fixture &f) {
+    burst_inside(f);
+    f.c.r[0] = 81;
+    f.c.r[4] = game::EFFECT_REQUEST;
+}
+
+// The anchored kind (full points: nothing rolled): inside its destruction (R14 = the actor, R12 = 0,
+// the local below MACL when `local`), at the first tick of its second frame.
+void anchored_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = 0;
+}
+void anchored_pushed(guest_fixture &f) {
+    anchored_inside(f);
+    f.c.r[0] = act::ANIM_END;
+}
+void anchored_local(guest_fixture &f) {
+    anchored_inside(f);
+    f.c.r[15] -= 4;
+    f.put8(ACTOR + act::FRAME, 1);
+    f.put16(ACTOR + act::FRAME_TIMER, 1);
+}
+void anchored_debris_slot(guest_fixture &f) {
+    anchored_local(f);
+    f.c.r[4] = 31;
+    f.c.r[0] = 0;
+}
+void anchored_debris_height(guest_fixture &f) {
+    anchored_local(f);
+    f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[0] = act::HEIGHT;
+    f.c.r[2] = 1;
+    f.c.r[5] = 48;
+}
+void anchored_debris_colour(guest_fixture &f) {
+    anchored_local(f);
+    f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[3] = 0x1840;
+    f.c.r[13] = game::F_060787A4;
+}
+void anchored_timer(guest_fixture &f) {
+    anchored_local(f);
+    f.c.r[0] = act::FRAME_TIMER;
+}
+void anchored_shot(guest_fixture &f) {
+    anchored_local(f);
+    f.fill(RING_OBJ, RING_OBJ + 320, 0);
+    f.c.r[13] = f.c.r[4] = RING_OBJ;
+    f.c.r[5] = RING_OBJ;
+    f.c.r[2] = game::F_0606CD04;
+    f.c.r[3] = 0x1840;
+}
+void anchored_shot_colour(guest_fixture &f) {
+    anchored_shot(f);
+    f.c.r[0] = act::COLOUR;
+}
+void anchored_shot_speeds(guest_fixture &f) {
+    anchored_shot(f);
+    f.c.r[0] = act::VX;
+}
+void anchored_shot_facing(guest_fixture &f) {
+    anchored_shot(f);
+    f.c.r[0] = act::FACING;
+}
+// The epilogue's three words above the five saves.
+void anchored_epilogue(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 12;
+}
+// Inside the motion step past a spark's action (its local below the saves).
+void anchored_spark(guest_fixture &f) {
+    anchored_inside(f);
+    f.c.r[15] -= 4;
+    f.c.r[13] = game::SPAWN_REQUEST;
+    f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[12] = k0::F_06012336;
+}
+void anchored_reaction(guest_fixture &f) {
+    actor(f);
+    f.c.r[5] = 9999;
+    f.c.r[0] = act::STUN_MAX;
+}
+
+// Inside kind B's close-range choice (the direction word below the saves): both actors on their floors
+// 16.0 apart, R9 .. R11 set.
+void choice_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(BURST_PART, BURST_PART + 440, 0);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x40);
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = BURST_PART;
+    f.c.r[12] = 0x100000;
+    f.c.r[8] = 0x100000;
+    f.c.r[9] = 4;
+    f.c.r[10] = game::F_0606EEFE;
+    f.c.r[11] = 1;
+    f.c.r[0] = 1;
+}
+void choice_dir(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[1] = 0x40;
+}
+void choice_ground(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[0] = act::ACTION;
+    f.c.r[2] = 221;
+}
+void choice_press(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[0] = act::PRESSED;
+}
+void choice_far(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[3] = 0x2000000;
+}
+void choice_mid(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[1] = k0::F_06012336;
+}
+void choice_drop(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[2] = 0x500000;
+}
+void choice_air(guest_fixture &f) {
+    choice_inside(f);
+    f.c.t = 1;
+}
+
+// Kind A's close-range choice after its 128.0-256.0 draw: R14 = the actor (points 0, on its floor),
+// R12 = the opponent, R11 = 192.0 apart, R8 = 0, R13 = 1, R9 = 128.0, R10 = the turn, R0 = an odd draw.
+void kind_a_choice_drawn(guest_fixture &f) {
+    actor(f);
+    f.fill(BURST_PART, BURST_PART + 440, 0);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x40);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = BURST_PART;
+    f.c.r[11] = 0xC00000;
+    f.c.r[8] = 0;
+    f.c.r[13] = 1;
+    f.c.r[9] = 0x800000;
+    f.c.r[10] = game::F_0606EEFE;
+    f.c.r[0] = 1;
+}
+
+// Inside the choice with command slots (the direction word below the saves): both actors on their
+// floors 16.0 apart, R9 .. R11 set, R0 = the floor's offset.
+void slot_choice_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(BURST_PART, BURST_PART + 440, 0);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x40);
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = BURST_PART;
+    f.c.r[12] = 0x100000;
+    f.c.r[8] = 0x100000;
+    f.c.r[4] = 0;
+    f.c.r[9] = 4;
+    f.c.r[10] = game::F_0606EEFE;
+    f.c.r[11] = 1;
+    f.c.r[0] = act::FLOOR;
+}
+
+// A simple control task over a live actor in the event mode: it returns at once.
+void control_quiet(guest_fixture &f) {
+    control(f);
+    f.put16(ACTOR + act::RUN, 4);
+    f.put16(ACTOR + act::STATE, 1);
+    f.put8(k0::STORY_EVENT, 1);
+}
+void control_quiet_r14(guest_fixture &f) {
+    control_quiet(f);
+    f.c.r[14] = REC;
+}
+// The stand-up's call (R3 = it, R12 = 0, R13 = the actor, R14 = the task).
+void control_stand(guest_fixture &f) {
+    control_quiet_r14(f);
+    f.c.r[3] = game::F_0606C5F0;
+    f.c.r[12] = 0;
+    f.c.r[13] = ACTOR;
 }
 
 #include "contract_setup_actor.inc"

@@ -1,9 +1,10 @@
 // Motion modes: fighter kind B's 26 (the arc, the one landing with its dust request) and 28 (the two
-// throws on the first ticks of frames 4 and 6, the standing end), and kind A's leap.
+// throws on the first ticks of frames 4 and 6, the standing end), and kind A's leap and hop.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "stage/game_checks_cases.h"
 #include "st183_rig.h"
 
 namespace {
@@ -285,3 +286,8 @@ TEST(St183MotionModes, KindDProjectile) {
 }
 
 }  // namespace
+
+// Kind A's mode 31, the hop: GAME.BIN's kind 2 routine, held through the module's map.
+TEST(St183KindAHop, SharedCases) {
+    stage_game_checks_cases::hop(&st183_module, st183::F_0609CA6C);
+}

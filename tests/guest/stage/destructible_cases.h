@@ -286,4 +286,164 @@ inline void per_frame(const stage_held_at &K) {
     }
 }
 
+// The further inner entries a holder has as rows (ST183.BIN's anchored kind), each run on from the
+// registers it names with its frame built (the defeat's R14, R13, R12, PR, then MACL and a local; the
+// motion step's R14 .. R9, PR, MACL and a local; the per-frame routine none), R14 = the actor, R12 = 0
+// in the defeat.
+inline void more_inner_entries(const stage_held_at &K) {
+    constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u, REQ = game::SPAWN_REQUEST;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int frame_words;  // 0 none, 6 the defeat's (the first four when 4), 10 the motion step's
+        void (*regs)(sh2_ctx &);
+        std::vector<uint32_t> draws;
+        std::vector<uint32_t> calls;
+    };
+    const std::vector<uint32_t> shot_tail = {game::F_0606F434, k0::F_060082B4};
+    const row rows[] = {
+        {"the defeat past its first pushes",
+         stg::F_060A49A6,
+         4,
+         [](sh2_ctx &c) { c.r[0] = act::ANIM_END; },
+         {},
+         {}},
+        {"the debris step's delay slot: R4 AND R0, R0 the result",
+         stg::F_060A4A02,
+         6,
+         [](sh2_ctx &c) { c.r[4] = 31, c.r[0] = 0x25; },
+         {0},
+         {DEBRIS, DEBRIS, DEBRIS}},
+        {"the debris height from R5 and R2",
+         stg::F_060A4A48,
+         6,
+         [](sh2_ctx &c) { c.r[4] = game::SPAWN_REQUEST, c.r[0] = act::HEIGHT, c.r[2] = 3, c.r[5] = 50; },
+         {},
+         {DEBRIS, DEBRIS, DEBRIS}},
+        {"the debris colour from R3, the spawner in R13",
+         stg::F_060A4A78,
+         6,
+         [](sh2_ctx &c) { c.r[4] = game::SPAWN_REQUEST, c.r[3] = 0x1234, c.r[13] = DEBRIS; },
+         {},
+         {DEBRIS, DEBRIS, DEBRIS}},
+        {"the shot's timer test by R0",
+         stg::F_060A4AAA,
+         6,
+         [](sh2_ctx &c) { c.r[0] = act::FRAME_TIMER; },
+         {},
+         {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+          game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+        {"the shot's second clear by R2",
+         stg::F_060A4ADC,
+         6,
+         [](sh2_ctx &c) { c.r[13] = c.r[4] = SHOT, c.r[2] = game::F_0606CD04; },
+         {},
+         {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
+          k0::F_060082B4}},
+        {"the shot's colour from R3",
+         stg::F_060A4B0E,
+         6,
+         [](sh2_ctx &c) { c.r[13] = SHOT, c.r[0] = act::COLOUR, c.r[3] = 0x1234; },
+         {},
+         shot_tail},
+        {"the shot's X speed by R0",
+         stg::F_060A4B98,
+         6,
+         [](sh2_ctx &c) { c.r[13] = SHOT, c.r[0] = act::VX; },
+         {},
+         shot_tail},
+        {"the shot's facing by R0",
+         stg::F_060A4BD0,
+         6,
+         [](sh2_ctx &c) { c.r[13] = c.r[5] = SHOT, c.r[0] = act::FACING; },
+         {},
+         shot_tail},
+        {"the spark's last fields",
+         stg::F_060A4E10,
+         10,
+         [](sh2_ctx &c) { c.r[13] = game::SPAWN_REQUEST, c.r[11] = k0::F_0601BBBC, c.r[12] = 0x06012336u; },
+         {},
+         {SPARK, game::F_0606943C}},
+        {"the per-frame routine past its loads",
+         stg::F_060A4E74,
+         0,
+         [](sh2_ctx &c) { c.r[4] = A, c.r[5] = 1234, c.r[0] = act::STUN_MAX; },
+         {},
+         {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(K.m);
+        scripted s{w.draws};
+        actor(f, s, 1000, 1000, 17);
+        f.put16(A + act::STATE, 1);
+        f.put8(A + act::ANIM_END, w.entry == stg::F_060A49A6 ? 1 : 0);
+        const bool debris =
+            w.entry == stg::F_060A4A02 || w.entry == stg::F_060A4A48 || w.entry == stg::F_060A4A78;
+        f.put8(A + act::FRAME, debris ? 0 : 1);
+        f.put8(A + act::MOTION, w.entry == stg::F_060A4E10 ? 0 : 17);
+        f.fill(SHOT, SHOT + 320, 0xEE);
+        if (w.frame_words == 10) {
+            for (int k = 0; k < 6; ++k) f.push_arg(OWN_R14 + 4u * (uint32_t)k);
+            f.push_arg(OWN_PR);
+            f.push_arg(0);
+            f.push_arg(0);
+        } else if (w.frame_words) {
+            for (int k = 0; k < 3; ++k) f.push_arg(OWN_R14 + 4u * (uint32_t)k);
+            f.push_arg(OWN_PR);
+            if (w.frame_words == 6) f.push_arg(0), f.push_arg(0);
+        }
+        f.c.r[14] = A;
+        f.c.r[12] = 0;
+        w.regs(f.c);
+        const uint32_t next = f.run_raw(K.at(w.entry));
+        if (w.frame_words) {
+            EXPECT_EQ(gt_hex(next), gt_hex(OWN_PR));
+            EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+        }
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(s.drawn, w.draws.size());
+        switch (w.entry) {
+        case stg::F_060A49A6: EXPECT_EQ(f.get16(A + act::STATE), 2u); break;
+        case stg::F_060A4A02:  // L = 0x25 - 16 across facing 1, X scale 2
+            EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "004FD600");
+            EXPECT_EQ(gt_hex(f.get32(REQ + 8)), "002F7000");  // H = 48
+            break;
+        case stg::F_060A4A48:
+            EXPECT_EQ(gt_hex(f.get32(REQ + 8)), "002F6A00");
+            EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "EEEEEEEE");
+            EXPECT_EQ(f.get8(REQ + 52), 66u);
+            break;
+        case stg::F_060A4A78:
+            EXPECT_EQ(f.get16(REQ + 50), 0x1234u);
+            EXPECT_EQ(f.get8(REQ + 52), 0xEEu);
+            break;
+        case stg::F_060A4ADC: EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(SHOT + 76)); break;
+        case stg::F_060A4B0E:
+            EXPECT_EQ(f.get16(SHOT + act::COLOUR), 0x1234u);
+            EXPECT_EQ(f.get8(SHOT + act::KIND), 0xEEu);
+            break;
+        case stg::F_060A4B98:
+            EXPECT_EQ(f.get32(SHOT + act::VX), 0u);
+            EXPECT_EQ(f.get32(SHOT + act::VHEIGHT), 0xEEEEEEEEu);
+            break;
+        case stg::F_060A4BD0:
+            EXPECT_EQ(f.get8(SHOT + act::FACING), 1u);
+            EXPECT_EQ(f.get16(SHOT + obj::LIFE), 0xEEEEu);
+            EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(SHOT));
+            break;
+        case stg::F_060A4E10:
+            EXPECT_EQ(f.get8(REQ + 52), 0xEEu);
+            EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
+            EXPECT_EQ(f.get16(REQ + 46), 8u);
+            break;
+        case stg::F_060A4E74:
+            EXPECT_EQ(f.get16(A + act::STUN_MAX), 1234u);
+            EXPECT_EQ(f.get16(A + act::STUN), 1234u);
+            break;
+        default: break;
+        }
+    }
+}
+
 }  // namespace stage_destructible_cases

@@ -319,4 +319,157 @@ inline void hand_over_without_a_part(const stage_transform &k) {
     EXPECT_EQ(f.get8(A + act::ACTION), 1u);
 }
 
+// The further inner entries a holder has as rows (ST183.BIN's burst kind), each run on from the
+// registers it names with the frame built (R14 = the actor, R12 = 0; in the lightning R9 .. R11 the
+// line, random and absolute-value routines, R13 = the request).
+inline void more_inner_entries(const stage_transform &k) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        void (*regs)(sh2_ctx &);
+        std::vector<uint32_t> script;   // the random numbers drawn
+        std::vector<uint32_t> calls;    // in order, the draws and the arithmetic aside
+        std::vector<uint32_t> colours;  // one per line
+    };
+    const std::vector<uint32_t> tail = {k0::F_06005D28, k0::F_06005D28, game::F_0606C5F0, game::F_0606C612};
+    auto with = [&](std::vector<uint32_t> head) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const row rows[] = {
+        {"the end, R2 = 0x63",
+         stg::F_060A4670,
+         [](sh2_ctx &c) { c.r[2] = 0x63; },
+         {},
+         with({game::F_06063760, game::F_06063796}),
+         {}},
+        {"the end's store of R2 at R3",
+         stg::F_060A4674,
+         [](sh2_ctx &c) { c.r[2] = 0x55, c.r[3] = k0::ZFX2_OFFSET_ENABLE, c.r[6] = 0; },
+         {},
+         with({game::F_06063760, game::F_06063796}),
+         {}},
+        {"the second ramp call, R5 as found",
+         stg::F_060A4682,
+         [](sh2_ctx &c) { c.r[3] = game::F_06063796, c.r[5] = 7; },
+         {},
+         with({game::F_06063796}),
+         {}},
+        {"the old sub-task freed: the new one",
+         stg::F_060A46A0,
+         [](sh2_ctx &) {},
+         {},
+         with({game::F_06061C5E}),
+         {}},
+        {"the retyping, R3 = a word, R1 = the maxima",
+         stg::F_060A46B4,
+         [](sh2_ctx &c) { c.r[3] = stg::TYPE71_CHARS, c.r[1] = 0x1357; },
+         {},
+         {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612},
+         {}},
+        {"the actor's state from R0, the part's release by R2",
+         stg::F_060A46D2,
+         [](sh2_ctx &c) { c.r[0] = 9, c.r[2] = k0::F_06005D28; },
+         {},
+         {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612},
+         {}},
+        {"the part's retyping from R3",
+         stg::F_060A46E6,
+         [](sh2_ctx &c) { c.r[13] = P, c.r[0] = act::KIND, c.r[3] = 72, c.r[2] = stg::TYPE71_CHARS; },
+         {},
+         {game::F_0606C5F0, game::F_0606C612},
+         {}},
+        {"the action from R4", stg::F_060A4704, [](sh2_ctx &c) { c.r[4] = 3; }, {}, {}, {}},
+        {"the lightning's start", stg::F_060A4768, [](sh2_ctx &) {}, {0x10, 2, 0x01}, {LINE, LINE}, {83, 83}},
+        {"the first roll's lines, R2 = the depth",
+         stg::F_060A47B4,
+         [](sh2_ctx &c) { c.r[2] = 0x00990000u, c.r[0] = 4; },
+         {1, 3},
+         {LINE, LINE},
+         {82, 82}},
+        {"the colour draw's delay slot: 6 as the remainder",
+         stg::F_060A47C0,
+         [](sh2_ctx &c) { c.r[0] = 1; },
+         {1},
+         {LINE, LINE},
+         {87, 87}},
+        {"the second roll's lines past +0",
+         stg::F_060A47F8,
+         [](sh2_ctx &c) { c.r[0] = act::SCALE_Y, c.r[2] = 0x00100000u; },
+         {4},
+         {LINE, LINE},
+         {85, 85}},
+        {"the second roll's colour from R0",
+         stg::F_060A482E,
+         [](sh2_ctx &c) { c.r[0] = 90, c.r[4] = LINES; },
+         {},
+         {LINE, LINE},
+         {90, 90}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(k.m);
+        actor(f);
+        size_t drawn = 0;
+        draws(f, w.script, drawn);
+        std::vector<uint32_t> colours;
+        f.stub(LINE, [&](sh2_ctx &x) {
+            EXPECT_EQ(gt_hex(x.r[4]), gt_hex(LINES));
+            colours.push_back(f.get16(LINES + 24));
+        });
+        f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+        f.put16(stg::TYPE70_CHARS, 0x1234);
+        f.put16(stg::TYPE71_CHARS, 0x5678);
+        f.put16(A + act::STATE, 1);
+        f.put8(A + act::FRAME, 2);
+        push_frame(f);
+        f.c.r[14] = A;
+        f.c.r[12] = 0;
+        f.c.r[9] = LINE;
+        f.c.r[10] = k0::F_06012336;
+        f.c.r[11] = k0::F_0601BBBC;
+        f.c.r[13] = LINES;
+        w.regs(f.c);
+        EXPECT_EQ(gt_hex(f.run_raw(k.at(w.entry))), gt_hex(OWN_PR));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(drawn, w.script.size());
+        EXPECT_EQ(colours, w.colours);
+        if (w.entry == stg::F_060A4674) {
+            EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x55u);
+        }
+        if (w.entry == stg::F_060A4682) {
+            EXPECT_EQ(f.calls[0].r[5], 7u);
+        }
+        if (w.entry == stg::F_060A46A0) {
+            EXPECT_EQ(f.calls[0].r[5], 43u);
+        }
+        if (w.entry == stg::F_060A46B4) {
+            EXPECT_EQ(f.get16(A + act::COLOUR), 0x5678u);
+            EXPECT_EQ(f.get16(A + act::GAUGE_MAX), 0x1357u);
+            EXPECT_EQ(f.get8(A + act::KIND), 70u);
+        }
+        if (w.entry == stg::F_060A46D2) {
+            EXPECT_EQ(f.get16(A + act::STATE), 9u);
+            EXPECT_EQ(f.get8(A + act::KIND), 0u);
+            EXPECT_EQ(f.get8(P + act::KIND), 71u);
+        }
+        if (w.entry == stg::F_060A46E6) {
+            EXPECT_EQ(f.get8(P + act::KIND), 72u);
+        }
+        if (w.entry == stg::F_060A4704) {
+            EXPECT_EQ(f.get8(A + act::ACTION), 3u);
+            EXPECT_EQ(f.get8(A + act::MOTION), 3u);
+        }
+        if (w.entry == stg::F_060A47B4) {
+            EXPECT_EQ(gt_hex(f.get32(LINES + 8)), "00990000");
+            EXPECT_EQ(gt_hex(f.get32(LINES + 20)), "00990000");
+        }
+        if (w.entry == stg::F_060A47F8) {
+            EXPECT_EQ(gt_hex(f.get32(LINES + 0)), "EEEEEEEE");  // written before this point
+            EXPECT_EQ(gt_hex(f.get32(LINES + 4)), "00200000");
+        }
+    }
+}
+
 }  // namespace stage_transform_cases
