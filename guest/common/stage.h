@@ -1128,6 +1128,7 @@ constexpr uint32_t F_0609EFF6 = 0x0609EFF6u;  // its end: the long at +R0 - 60 f
 constexpr uint32_t F_0609F02C = 0x0609F02Cu;  // action 168 (mode 27), the carried speed kept
 constexpr uint32_t F_0609F064 = 0x0609F064u;  // action 171 (mode 27), the carried speed kept
 constexpr uint32_t F_0609F09C = 0x0609F09Cu;  // action 169 (mode 28), the carried speed kept
+constexpr uint32_t F_0609F0A0 = 0x0609F0A0u;  // action 169 past its push (R4 = the actor)
 constexpr uint32_t F_0609F0DA = 0x0609F0DAu;  // action 216 (mode 29) at 8.0
 constexpr uint32_t F_0609F108 = 0x0609F108u;  // the setters' common end: the long at +R0 from R2
 }  // namespace stg
@@ -1157,6 +1158,7 @@ constexpr uint32_t F_0609F408 = 0x0609F408u;     // fighter kind A (kind C): the
 constexpr uint32_t F_0609F66C = 0x0609F66Cu;     // fighter kind A: the check dispatch
 constexpr uint32_t F_0609F738 = 0x0609F738u;     // fighter kind A: the motion step
 constexpr uint32_t F_0609F796 = 0x0609F796u;     // fighter kind A: the reaction step
+constexpr uint32_t F_0609F7F8 = 0x0609F7F8u;     // fighter kind A: the reaction step's call of R3
 constexpr uint32_t F_060A028C = 0x060A028Cu;     // fighter kind B: motion mode 26
 constexpr uint32_t F_060A02CA = 0x060A02CAu;     // fighter kind B: motion mode 27
 constexpr uint32_t F_060A0334 = 0x060A0334u;     // fighter kind B: motion mode 28

@@ -68,19 +68,24 @@ void motion(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, const hooks &h) 
 // The end of the reaction step (R14 = the actor, the frame `S` pushed): a newly pressed 0x0004 while the
 // X acceleration is negative in actions 96 to 98 starts action 192; then reaction 184 goes to the kind's
 // own setter `own` and every other one to GAME.BIN's reaction handler.
-void reaction(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, uint32_t own, uint32_t ret) {
+bool quick_fall(sh2_ctx *c) {
     const uint32_t action = rd8(c->r[14] + act::ACTION);
-    if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-        (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
-        c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606B144, img(m, ret));
-    }
+    return action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
+           (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0;
+}
+void reaction_end(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, uint32_t own) {
     c->r[4] = c->r[14];
     const uint32_t target = rd8(c->r[14] + act::REACTION) == 184 ? img(m, own) : stg::F_06069540;
     pop_saves(c, S);
     GJUMP(c, target);
 }
-
+void reaction(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, uint32_t own, uint32_t ret) {
+    if (quick_fall(c)) {
+        c->r[4] = c->r[14];
+        GCALL(c, stg::F_0606B144, img(m, ret));
+    }
+    reaction_end(c, m, S, own);
+}
 }  // namespace
 
 // 0609F66C (canonical): kind A's check dispatch: nothing while a reaction is pending; a walking or
@@ -135,18 +140,27 @@ void stg_0609F738(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0609F796 (canonical): kind A's reaction step: a pending reaction during actions 64 to 66 costs the
-// actor at +204 4 of its score (none when that link is 0); then the end of the reaction step.
-SH2_BODY(stg_0609F796, stg::F_0609F796)
-void stg_0609F796(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// actor at +204 4 of its score (none when that link is 0); then the end of the reaction step, action 192
+// through R3. 0609F7F8: the call of R3 (R14 = the actor, R14 and PR pushed), then the tail jump.
+SH2_BODY(stg_0609F796, stg::F_0609F796, stg::F_0609F7F8)
+void stg_0609F796(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg::SAVES_0609F738;
+    if (entry == stg::F_0609F7F8) goto call;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    const uint32_t action = rd8(c->r[14] + act::ACTION);
-    if (rd8(c->r[14] + act::REACTION) != 0 && action >= 64 && action <= 66) {
-        const uint32_t other = rd32(c->r[14] + act::HITTER);
-        if (other != 0) wr16(other + act::SCORE, (uint16_t)(rd16(other + act::SCORE) - 4));
+    {
+        const uint32_t action = rd8(c->r[14] + act::ACTION);
+        if (rd8(c->r[14] + act::REACTION) != 0 && action >= 64 && action <= 66) {
+            const uint32_t other = rd32(c->r[14] + act::HITTER);
+            if (other != 0) wr16(other + act::SCORE, (uint16_t)(rd16(other + act::SCORE) - 4));
+        }
     }
-    reaction(c, m, S, stg::F_0609EFCC, 0x0609F7D6u);
+    if (!quick_fall(c)) return reaction_end(c, m, S, stg::F_0609EFCC);
+    c->r[3] = stg::F_0606B144;
+call:
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], img(m, 0x0609F7D6u));
+    reaction_end(c, m, S, stg::F_0609EFCC);
 }
 
 // 060A079E (canonical): kind B's check dispatch: nothing while a reaction is pending; a walking or

@@ -25,11 +25,12 @@ const stage_setter SET_168{0, true, false, 168, 27, 1, 0x00038000u, 0, 0, 0, S_V
 const stage_setter SET_171{0, true, false, 171, 27, 1, 0x00030000u, 0, 0, 0, S_VX, true};
 const stage_setter SET_169{0, true, false, 169, 28, 0, 0x00040000u, 0, 0xFFFFC000u, 0, S_VX | S_AX, true};
 
-// The row k as the setter at `at` (the module's address); `inner`: past the speed clear's call.
-void set(sh2_ctx *c, const stage_setter &k, uint32_t at, bool inner = false) {
+// The row k as the setter at `at` (the module's address); `inner`: past the speed clear's call,
+// `pushed`: past the push of R14 and PR.
+void set(sh2_ctx *c, const stage_setter &k, uint32_t at, bool inner = false, bool pushed = false) {
     stage_setter s = k;
     s.entry = at;
-    stage_set(c, s, inner);
+    stage_set(c, s, inner, pushed);
 }
 
 // 0609EFBA: the byte at the actor R14 + R0 from R2, stance 0, no carried speed; R14 and PR popped.
@@ -117,10 +118,11 @@ void slide_setter(sh2_ctx *c, const sh2_reloc *m) {
 
 // 0609EED2 (canonical) .. 0609F0DA: the setters, R4 = the actor. 0609EF50 is the action 32 setter's
 // stores past its speed clear's call (the frame pushed, R14 = the actor); 0609EFB6, 0609EFBA, 0609EFF6 and
-// 0609F108 are the ends above (the frame pushed, R14 = the actor, the values in R0, R2 and R4).
+// 0609F108 are the ends above (the frame pushed, R14 = the actor, the values in R0, R2 and R4); 0609F0A0
+// is the action 169 setter past its push (R14 and PR pushed, R4 = the actor; it sets R14 itself).
 SH2_BODY(stg_0609EED2, stg::F_0609EED2, stg::F_0609EF08, stg::F_0609EF42, stg::F_0609EF50, stg::F_0609EF74,
          stg::F_0609EFA0, stg::F_0609EFB6, stg::F_0609EFBA, stg::F_0609EFCC, stg::F_0609EFF6, stg::F_0609F02C,
-         stg::F_0609F064, stg::F_0609F09C, stg::F_0609F0DA, stg::F_0609F108)
+         stg::F_0609F064, stg::F_0609F09C, stg::F_0609F0A0, stg::F_0609F0DA, stg::F_0609F108)
 void stg_0609EED2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_0609EF08) return set(c, SET_24, img(m, stg::F_0609EF08));
     if (entry == stg::F_0609EF42) return set(c, SET_32, img(m, stg::F_0609EF42));
@@ -134,6 +136,7 @@ void stg_0609EED2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_0609F02C) return set(c, SET_168, img(m, stg::F_0609F02C));
     if (entry == stg::F_0609F064) return set(c, SET_171, img(m, stg::F_0609F064));
     if (entry == stg::F_0609F09C) return set(c, SET_169, img(m, stg::F_0609F09C));
+    if (entry == stg::F_0609F0A0) return set(c, SET_169, img(m, stg::F_0609F09C), false, true);
     if (entry == stg::F_0609F0DA) return stage_set_216(c, img(m, stg::F_0609F0DA));
     if (entry == stg::F_0609F108) return common_end(c);
     set(c, SET_23, img(m, stg::F_0609EED2));

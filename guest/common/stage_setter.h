@@ -25,10 +25,11 @@ enum : uint8_t { S_VX = 1, S_VH = 2, S_AX = 4, S_AH = 8, S_FLOOR = 16, S_CARRY =
 constexpr sh2_saves STAGE_SETTER_SAVES{14, SH2_PR};
 
 // The setter k from its start, R4 = the actor; `inner` enters past the call of game_0606C612 (the
-// frame built, R14 = the actor). Tail-called by the entry.
-inline void stage_set(sh2_ctx *c, const stage_setter &k, bool inner) {
+// frame built, R14 = the actor), `pushed` past the push of R14 and PR (R4 = the actor). Tail-called by
+// the entry.
+inline void stage_set(sh2_ctx *c, const stage_setter &k, bool inner, bool pushed = false) {
     if (inner) goto stores;
-    push_saves(c, STAGE_SETTER_SAVES);
+    if (!pushed) push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
     if (k.carry_clear_first) wr32(c->r[14] + act::CARRY, 0);
     if (k.carry_first) {

@@ -19,6 +19,7 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_dash_fighter.inc"
 #include "contract_setup_shockwave_fighter.inc"
 #include "contract_setup_warping_fighter.inc"
 

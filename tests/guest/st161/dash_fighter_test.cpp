@@ -20,6 +20,9 @@ TEST(St161DashFighterSetters, ReturnPoints) {
 TEST(St161DashFighterSetters, EndRegisters) {
     stage_kind_c_setters_cases::end_registers(SETTERS);
 }
+TEST(St161DashFighterSetters, PastThePush) {
+    stage_kind_c_setters_cases::pushed_169(SETTERS);
+}
 TEST(St161DashFighterChecks, Recognisers) {
     stage_kind_cd_checks_cases::recognisers(CHECKS);
 }
@@ -36,6 +39,7 @@ TEST(St161DashFighter, CheckMotionAndReactionSteps) {
     stage_kind_cd_frame_cases::dispatch(&st161_module, SHIFT, 1);
     stage_kind_cd_frame_cases::motion(&st161_module, SHIFT, 1);
     stage_kind_cd_frame_cases::reaction(&st161_module, SHIFT, 1);
+    stage_kind_cd_frame_cases::reaction_call(&st161_module, SHIFT);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "harness/guest_fixture.h"
@@ -129,6 +131,38 @@ inline void pieces(const stage_kind_c_setters &K) {
             f.expect_ram_only({{A + act::AX, A + act::AX + 4}});
         }
     }
+}
+
+// Action 169 entered past its push (R14 and PR pushed, R4 = the actor, R14 not yet the actor): the head's
+// calls at the head's return points, its stores, the pushed R14 and PR popped and the facing routine
+// jumped to with the pushed PR.
+inline void pushed_169(const stage_kind_c_setters &K) {
+    constexpr uint32_t CARRY = stg::F_0606C62E, RESTART = stg::F_0606C5F0, CLEAR = stg::F_0606C612,
+                       FACE = stg::F_0606C66E;
+    guest_fixture f(K.m);
+    f.fill(A, A + 440, 0xEE);
+    for (uint32_t s : {CARRY, RESTART, CLEAR, FACE}) f.stub(s);
+    f.push_arg(SETTER_OWN_R14);
+    f.push_arg(SETTER_OWN_PR);
+    f.c.r[14] = 0x0600BEE0u;
+    f.c.r[4] = A;
+    f.c.pr = 0x06001230u;
+    EXPECT_EQ(gt_hex(f.run_raw(K.at(stg::F_0609F0A0))), gt_hex(SETTER_OWN_PR));
+    EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(SETTER_OWN_R14));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    const setter_call want[] = {{CARRY, 0x0609F0A6}, {RESTART, 0x0609F0AE}, {CLEAR, 0x0609F0B6}, {FACE, 0}};
+    ASSERT_EQ(f.calls.size(), std::size(want));
+    for (size_t i = 0; i < std::size(want); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gt_hex(f.calls[i].addr), gt_hex(want[i].fn));
+        EXPECT_EQ(gt_hex(f.calls[i].pr), gt_hex(want[i].ret ? K.at(want[i].ret) : SETTER_OWN_PR));
+        EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A));
+    }
+    EXPECT_EQ(f.get8(A + act::ACTION), 169u);
+    EXPECT_EQ(f.get8(A + act::MOTION), 28u);
+    EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+    EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00040000");
+    EXPECT_EQ(gt_hex(f.get32(A + act::AX)), "FFFFC000");
 }
 
 }  // namespace stage_kind_c_setters_cases

@@ -206,4 +206,49 @@ inline void reaction(const sh2_module *m, int32_t shift, int kinds = 2) {
     }
 }
 
+// Kind A's reaction step entered at its call of R3 (R14 = the actor, R14 and PR pushed): R3 called at
+// action 192's return point whatever the action and the speed, no score taken, then the tail jump by the
+// reaction with the pushed R14 and PR popped.
+inline void reaction_call(const sh2_module *m, int32_t shift) {
+    constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u, CALLED = game::F_0606AF0C;
+    const auto at = [shift](uint32_t canonical) { return canonical + (uint32_t)shift; };
+    const kind &k = KINDS[0];
+    const struct {
+        const char *name;
+        uint8_t action, reaction;
+        bool own;
+    } ROWS[] = {
+        {"184: the kind's own setter", 0, 184, true},
+        {"another reaction in action 65: no score taken", 65, 3, false},
+    };
+    for (const auto &r : ROWS) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(m);
+        f.fill(A, A + 440, 0);
+        f.fill(OTHER, OTHER + 440, 0);
+        f.put8(A + act::ACTION, r.action);
+        f.put8(A + act::REACTION, r.reaction);
+        f.put32(A + act::HITTER, OTHER);
+        f.put16(OTHER + act::SCORE, 100);
+        const uint32_t target = r.own ? at(k.own_184) : game::F_06069540;
+        f.stub(CALLED, [](sh2_ctx &c) { c.r[4] = 0; });
+        f.stub(target);
+        f.push_arg(OWN_R14);
+        f.push_arg(OWN_PR);
+        f.c.r[14] = A;
+        f.c.r[3] = CALLED;
+        f.c.pr = 0x06001230u;
+        EXPECT_EQ(gt_hex(f.run_raw(at(0x0609F7F8u))), gt_hex(OWN_PR));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        ASSERT_EQ(f.calls.size(), 2u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(CALLED));
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(at(k.ret_192)));
+        EXPECT_EQ(gt_hex(f.calls[1].addr), gt_hex(target));
+        EXPECT_EQ(gt_hex(f.calls[1].pr), gt_hex(OWN_PR));
+        for (auto &call : f.calls) EXPECT_EQ(gt_hex(call.r[4]), gt_hex(A));
+        EXPECT_EQ(f.get16(OTHER + act::SCORE), 100u);
+    }
+}
+
 }  // namespace stage_kind_cd_frame_cases
