@@ -1149,12 +1149,14 @@ constexpr sh2_saves SAVES_0609F594{SH2_PR};      // the air checks, then a word 
 namespace stg {
 // ST021.BIN's fighter kinds A and B's per-frame hubs and ground attack checks (stage_held_kind_cd_frame.cpp,
 // stage_held_kind_cd_attacks.cpp) and what they call.
-constexpr uint32_t F_0609F110 = 0x0609F110u;     // fighter kind A: motion mode 26
-constexpr uint32_t F_0609F184 = 0x0609F184u;     // fighter kind A: motion mode 27
-constexpr uint32_t F_0609F1BA = 0x0609F1BAu;     // fighter kind A: motion mode 28
-constexpr uint32_t F_0609F21C = 0x0609F21Cu;     // fighter kind A: motion mode 29
-constexpr uint32_t F_0609F27C = 0x0609F27Cu;     // fighter kind A: the ground control
-constexpr uint32_t F_0609F408 = 0x0609F408u;     // fighter kind A (kind C): the ground attack check
+constexpr uint32_t F_0609F110 = 0x0609F110u;  // fighter kind A: motion mode 26
+constexpr uint32_t F_0609F184 = 0x0609F184u;  // fighter kind A: motion mode 27
+constexpr uint32_t F_0609F1BA = 0x0609F1BAu;  // fighter kind A: motion mode 28
+constexpr uint32_t F_0609F21C = 0x0609F21Cu;  // fighter kind A: motion mode 29
+constexpr uint32_t F_0609F27C = 0x0609F27Cu;  // fighter kind A: the ground control
+constexpr uint32_t F_0609F408 = 0x0609F408u;  // fighter kind A (kind C): the ground attack check
+constexpr uint32_t F_0609F420 =
+    0x0609F420u;  // fighter kind A (kind C): its ground attack check past the head
 constexpr uint32_t F_0609F66C = 0x0609F66Cu;     // fighter kind A: the check dispatch
 constexpr uint32_t F_0609F738 = 0x0609F738u;     // fighter kind A: the motion step
 constexpr uint32_t F_0609F796 = 0x0609F796u;     // fighter kind A: the reaction step

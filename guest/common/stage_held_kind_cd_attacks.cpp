@@ -16,37 +16,57 @@ constexpr uint32_t done_of(uint32_t slot) {
 
 // A kind's setters (canonical): the dash (slots 2 and 3), action 24 (slot 4), button 0x04 with down alone,
 // and with down among other directions buttons 0x01 and 0x04; the return points of the dash's two calls,
-// of action 24's, of the plain setter, of the boxed setter and of the box service.
+// of action 24's, of the plain setter, of the boxed setter and of the box service; `r11_one`: the check
+// keeps 1 in R11 and the held word in R7 (kind C), else 1 in R12 and the action in R11 (kind B).
 struct attack_setters {
     uint32_t dash, back, down, held_down_1, held_down_4;
     uint32_t ret[6];
+    bool r11_one;
 };
 
-const attack_setters KIND_C{
-    stg::F_0609EED2, stg::F_0609EF08,
-    stg::F_0609F02C, stg::F_0609F064,
-    stg::F_0609F09C, {0x0609F428u, 0x0609F440u, 0x0609F45Cu, 0x0609F4F6u, 0x0609F504u, 0x0609F54Au}};
-const attack_setters KIND_B{
-    stg::F_060A009A, stg::F_060A00D0,
-    stg::F_060A0170, stg::F_060A01E0,
-    stg::F_060A0218, {0x060A0582u, 0x060A059Au, 0x060A05B6u, 0x060A0650u, 0x060A065Eu, 0x060A06A4u}};
+const attack_setters KIND_C{stg::F_0609EED2,
+                            stg::F_0609EF08,
+                            stg::F_0609F02C,
+                            stg::F_0609F064,
+                            stg::F_0609F09C,
+                            {0x0609F428u, 0x0609F440u, 0x0609F45Cu, 0x0609F4F6u, 0x0609F504u, 0x0609F54Au},
+                            true};
+const attack_setters KIND_B{stg::F_060A009A,
+                            stg::F_060A00D0,
+                            stg::F_060A0170,
+                            stg::F_060A01E0,
+                            stg::F_060A0218,
+                            {0x060A0582u, 0x060A059Au, 0x060A05B6u, 0x060A0650u, 0x060A065Eu, 0x060A06A4u},
+                            false};
 
 // GAME.BIN's slots 2 and 3 (the dash, not during it) and 4 (action 24, not during it), then the newly
 // pressed buttons with the held directions. `entry` 0 from the start (R4 = the actor); 1 at the rows of a
 // non-zero direction nibble, 2 at the row of nibble 0x20 (both with the frame pushed, R14 = the actor,
-// R13 = 0, R12 = 1). R0 = 1 when an action was started, else 0.
+// R13 = 0, R12 = 1); 3 past kind C's head (the frame pushed, R14 = the actor, R13 = 0, R11 = 1, R0 = the
+// action's offset, R6 = 0xF0, R7 = the held word sign-extended). R0 = 1 when an action was started, else 0.
 void ground_attacks(sh2_ctx *c, const sh2_reloc *m, const attack_setters &k, int entry) {
     const sh2_saves &S = stg::SAVES_0609F408;
     uint32_t setter = 0;
-    uint32_t h = 0, d = 0, p = 0;
+    uint32_t a = 0, h = 0, d = 0, p = 0;
     if (entry == 1) goto nibble;
     if (entry == 2) goto nibble_down;
+    if (entry == 3) goto past_head;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
-    c->r[12] = 1;
-    c->r[11] = rd8(c->r[14] + act::ACTION);
-    if (c->r[11] != 23) {
+    if (k.r11_one) {
+        c->r[11] = 1;
+        c->r[6] = DIRS;
+        c->r[7] = (uint32_t)(int32_t)rds16(c->r[14] + act::HELD);
+        c->r[0] = act::ACTION;
+    past_head:
+        a = rd8(c->r[14] + c->r[0]);
+    } else {
+        c->r[12] = 1;
+        c->r[11] = rd8(c->r[14] + act::ACTION);
+        a = c->r[11];
+    }
+    if (a != 23) {
         if (rd8(c->r[14] + done_of(2)) == 1) {
             wr8(c->r[14] + act::FACING, 0);
             c->r[4] = c->r[14];
@@ -61,7 +81,7 @@ void ground_attacks(sh2_ctx *c, const sh2_reloc *m, const attack_setters &k, int
             wr8(c->r[14] + done_of(3), c->r[13]);
             goto yes;
         }
-        if (c->r[11] == 24) goto buttons;
+        if (a == 24) goto buttons;
     }
     if (rd8(c->r[14] + done_of(4)) == 1) {
         c->r[4] = c->r[14];
@@ -70,7 +90,7 @@ void ground_attacks(sh2_ctx *c, const sh2_reloc *m, const attack_setters &k, int
         goto yes;
     }
 buttons:
-    h = rd16(c->r[14] + act::HELD);
+    h = k.r11_one ? c->r[7] : rd16(c->r[14] + act::HELD);
     d = h & DIRS;
     p = rd16(c->r[14] + act::PRESSED);
     if (d == 0) {
@@ -82,7 +102,7 @@ buttons:
         goto call;
     }
 nibble:
-    h = rd16(c->r[14] + act::HELD);
+    h = k.r11_one ? c->r[7] : rd16(c->r[14] + act::HELD);
     d = h & DIRS;
     p = rd16(c->r[14] + act::PRESSED);
     if (d == DIR_0 || d == DIR_1) {
@@ -119,7 +139,7 @@ call:
     c->r[5] = stg::BOX_REQUEST;
     GCALL(c, stg::F_0606E0E0, img(m, k.ret[5]));
 yes:
-    c->r[0] = c->r[12];
+    c->r[0] = k.r11_one ? c->r[11] : c->r[12];
     goto leave;
 no:
     c->r[0] = c->r[13];
@@ -130,10 +150,10 @@ leave:
 
 }  // namespace
 
-// 0609F408 (canonical): kind C's ground attack check of actor R4.
-SH2_BODY(stg_0609F408, stg::F_0609F408)
-void stg_0609F408(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    ground_attacks(c, m, KIND_C, 0);
+// 0609F408 (canonical): kind C's ground attack check of actor R4; 0609F420: past its head.
+SH2_BODY(stg_0609F408, stg::F_0609F408, stg::F_0609F420)
+void stg_0609F408(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    ground_attacks(c, m, KIND_C, entry == stg::F_0609F420 ? 3 : 0);
 }
 
 // 060A0562 (canonical): fighter kind B's ground attack check of actor R4; 060A061C and 060A067A: its rows

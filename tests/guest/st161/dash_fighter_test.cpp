@@ -33,7 +33,7 @@ TEST(St161DashFighterChecks, Specials) {
     stage_kind_cd_checks_cases::specials(CHECKS);
 }
 TEST(St161DashFighter, GroundDecision) {
-    stage_kind_cd_attacks_cases::ground_attacks(&st161_module, SHIFT, false, 1);
+    stage_kind_cd_attacks_cases::ground_attacks(&st161_module, SHIFT, false, 1, true);
 }
 TEST(St161DashFighter, CheckMotionAndReactionSteps) {
     stage_kind_cd_frame_cases::dispatch(&st161_module, SHIFT, 1);

@@ -19,6 +19,7 @@ constexpr uint32_t A = 0x060C1000u;
 struct kind {
     const char *name;
     uint32_t check, nibble, nibble_down;  // canonical; the rows are 0 where the kind has none
+    uint32_t past_head;                   // canonical; 0: none
     uint32_t setters[5];                  // dash, action 24, 168, 171, 169
     uint32_t ret[6];                      // dash (2, 3), action 24, plain setter, 161, box service
 };
@@ -28,19 +29,21 @@ inline const kind KINDS[] = {
      0x0609F408u,
      0,
      0,
+     0x0609F420u,
      {0x0609EED2u, 0x0609EF08u, 0x0609F02Cu, 0x0609F064u, 0x0609F09Cu},
      {0x0609F428u, 0x0609F440u, 0x0609F45Cu, 0x0609F4F6u, 0x0609F504u, 0x0609F54Au}},
     {"B",
      0x060A0562u,
      0x060A061Cu,
      0x060A067Au,
+     0,
      {0x060A009Au, 0x060A00D0u, 0x060A0170u, 0x060A01E0u, 0x060A0218u},
      {0x060A0582u, 0x060A059Au, 0x060A05B6u, 0x060A0650u, 0x060A065Eu, 0x060A06A4u}},
 };
 
 struct row {
     const char *name;
-    int entry;  // 0 the check, 1 the nibble row, 2 the nibble-0x20 row
+    int entry;  // 0 the check, 1 the nibble row, 2 the nibble-0x20 row, 3 past the head (held in R7)
     uint8_t action, slot;
     uint16_t held, pressed;
     int setter;  // 0-4: the kind's setters; -1 nothing; else a GAME.BIN setter
@@ -62,17 +65,27 @@ inline const row ROWS[] = {
     {"the nibble row: 163", 1, 0, 0, 0x40, 1, -2, game::F_0606AFA2, 3},
     {"the nibble-0x20 row: 168", 2, 0, 0, 0, 4, 2, 0, 3},
     {"the nibble-0x20 row: nothing", 2, 0, 0, 0x20, 0, -1, 0, 0},
+    {"past the head: slot 3, the dash", 3, 16, 3, 0, 0, 0, 0, 1},
+    {"past the head: dashing, 169 from the held word in R7", 3, 23, 0, 0xA0, 4, 4, 0, 3},
+    {"past the head: 161 with the box", 3, 16, 0, 0x40, 4, -2, game::F_0606AF3E, 4},
+    {"past the head: no direction in R7, 160", 3, 16, 0, 0, 4, -2, game::F_0606AF0C, 3},
 };
 
 // The checks at canonical + `shift` in module `m`; `rows`: the module enters kind B's two rows; `kinds`:
-// the first kinds of KINDS the module holds (1: kind C only).
-inline void ground_attacks(const sh2_module *m, int32_t shift, bool rows, int kinds = 2) {
+// the first kinds of KINDS the module holds (1: kind C only); `past_head`: the module enters kind C past
+// its head, where the held word is R7's (the actor's own +418 holds 0x40 there, which would start 163
+// or 161).
+inline void ground_attacks(const sh2_module *m, int32_t shift, bool rows, int kinds = 2,
+                           bool past_head = false) {
     const auto at = [shift](uint32_t canonical) { return canonical + (uint32_t)shift; };
     for (int ki = 0; ki < kinds; ++ki) {
         const kind &k = KINDS[ki];
         for (const row &r : ROWS) {
-            const uint32_t entry = r.entry == 0 ? k.check : r.entry == 1 ? k.nibble : k.nibble_down;
-            if (entry == 0 || (r.entry != 0 && !rows)) continue;
+            const uint32_t entry = r.entry == 0   ? k.check
+                                   : r.entry == 1 ? k.nibble
+                                   : r.entry == 2 ? k.nibble_down
+                                                  : k.past_head;
+            if (entry == 0 || (r.entry == 3 ? !past_head : r.entry != 0 && !rows)) continue;
             SCOPED_TRACE(std::string(k.name) + ": " + r.name);
             guest_fixture f(m);
             f.fill(A, A + 440, 0);
@@ -87,6 +100,16 @@ inline void ground_attacks(const sh2_module *m, int32_t shift, bool rows, int ki
             f.c.r[4] = A;
             if (r.entry == 0) {
                 f.run(at(entry));
+            } else if (r.entry == 3) {
+                for (uint32_t v : {f.c.r[14], f.c.r[13], f.c.r[12], f.c.r[11], f.c.pr}) f.push_arg(v);
+                f.put16(A + act::HELD, 0x0040);
+                f.c.r[14] = A;
+                f.c.r[13] = 0;
+                f.c.r[11] = 1;
+                f.c.r[0] = act::ACTION;
+                f.c.r[6] = 0xF0;
+                f.c.r[7] = (uint32_t)(int32_t)(int16_t)r.held;
+                f.run_raw(at(entry));
             } else {
                 for (uint32_t v : {f.c.r[14], f.c.r[13], f.c.r[12], f.c.r[11], f.c.pr}) f.push_arg(v);
                 f.c.r[14] = A;
