@@ -7,6 +7,7 @@
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st141/module.h"
@@ -42,6 +43,7 @@ const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_twins.inc"
+#include "contract_rows_dash.inc"
     // The set-ups.
     {.addr = 0x0609EA28, .setup = roamer},
     {.addr = 0x0609F148, .setup = roamer},
