@@ -39,6 +39,13 @@ void control_inside(guest_fixture &f) {
     f.c.r[14] = ACTOR, f.c.r[13] = TASK, f.c.r[11] = game::CAMERA, f.c.r[12] = 1;
 }
 
+// The strike fighter's leap past its resets: R14 = the actor, R0 = the motion mode's offset, R2 = 0,
+// R3 = 26.
+void leap_tail(guest_fixture &f) {
+    roamer(f);
+    f.c.r[14] = ACTOR, f.c.r[0] = act::MOTION, f.c.r[2] = 0, f.c.r[3] = 26;
+}
+
 const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
