@@ -46,11 +46,17 @@ void leap_tail(guest_fixture &f) {
     f.c.r[14] = ACTOR, f.c.r[0] = act::MOTION, f.c.r[2] = 0, f.c.r[3] = 26;
 }
 
+// Mode 28 at its frames 9 and 13: R14 = the actor, R0 = its frame (12: no effect).
+void strike_late(guest_fixture &f) {
+    roamer(f);
+    f.c.r[14] = ACTOR, f.c.r[0] = 12, f.c.r[4] = 12;
+}
+
 const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_twins.inc"
-#include "contract_rows_dash.inc"
+#include "contract_rows_strike_dash.inc"
     // The set-ups.
     {.addr = 0x0609EA28, .setup = roamer},
     {.addr = 0x0609F148, .setup = roamer},
