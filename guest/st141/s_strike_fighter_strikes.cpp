@@ -1,7 +1,9 @@
-// The strike fighter's advancing strikes, motion modes 27 (frames 1 to 7, hit effects on frames 1 and 5)
-// and 28 (frames 1 to 15, hit effects on frames 1, 5, 9 and 13): the actor moves by its X speed along
-// its facing while the strike plays, one hit effect comes on the first tick of each listed frame, and
-// the played-out strike stands the actor up and asks for its checks again.
+// The strike fighter's leap, motion mode 26 (the arc from frame 3, the landing on a waiting frame with
+// its effect, then the standing action once the animation has played out), and its advancing strikes, motion
+// modes 27 (frames 1 to 7, hit effects on frames 1 and 5) and 28 (frames 1 to 15, hit effects on frames 1, 5,
+// 9 and 13): the actor moves by its X speed along its facing while the strike plays, one hit effect comes on
+// the first tick of each listed frame, and the played-out strike stands the actor up and asks for its checks
+// again.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st141/st141.h"
@@ -55,6 +57,49 @@ bool first_tick(sh2_ctx *c) {
 }
 
 }  // namespace
+
+// 0609C3BA: motion mode 26, R4 = the actor: after the landing only the end test, else T = frame >= 3.
+// 0609C3CC: from that test (R4 = the actor): the arc, the landing and the end test, all but the arc
+// skipped before frame 3.
+SH2_INNER(st141_strike_leap_mode, 0x0609C3BAu, 0x0609C3CCu)
+void st141_strike_leap_mode(sh2_ctx *c, uint32_t entry) {
+    const uint32_t a = c->r[4];
+    if (entry != 0x0609C3CCu) {
+        if (rd8(a + act::PHASE) != 0) goto end_test;
+        c->t = rd8(a + act::FRAME) >= 3;
+    }
+    if (!c->t) goto end_test;
+    if ((int32_t)rd32(a + act::VHEIGHT) < 0) {
+        wr32(a + act::VX, (int32_t)rd32(a + act::VX) > 0 ? rd32(a + act::VX) + rd32(a + act::AX) : 0);
+        const uint32_t vx = rd32(a + act::VX);
+        wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + vx : rd32(a + act::X) - vx);
+    } else {
+        wr32(a + act::AHEIGHT, 0x00003000u);
+    }
+    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) && rd8(a + act::FRAME_LEN) == 255) {
+        const uint32_t d = game::SPAWN_REQUEST;
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+        wr8(a + act::FRAME, (uint8_t)(rd8(a + act::FRAME) + 1u));
+        wr16(a + act::FRAME_TIMER, 0);
+        wr8(a + act::PHASE, (uint8_t)(rd8(a + act::PHASE) + 1u));
+        wr32(d + 4, rd32(a + act::X));
+        wr32(d + 8, rd32(a + act::HEIGHT));
+        wr32(d + 12, rd32(a + act::DEPTH));
+        wr16(d + 42, rd16(a + act::SCALE));
+        wr8(d + 55, rd8(a + act::FACING));
+        wr16(d + 46, rd16(a + act::DEPTH_BIAS));
+        c->r[4] = d;
+        GJUMP(c, game::F_0607862C);
+    }
+end_test:
+    if (rd8(a + act::ANIM_END) == 1) {
+        c->r[4] = a;
+        GJUMP(c, game::F_0606AA00);
+    }
+    RTS(c);
+}
 
 // 0609C4C8: motion mode 27, R4 = the actor.
 SH2_ENTRY void st141_0609C4C8(sh2_ctx *c) {

@@ -46,6 +46,11 @@ void leap_tail(guest_fixture &f) {
     f.c.r[14] = ACTOR, f.c.r[0] = act::MOTION, f.c.r[2] = 0, f.c.r[3] = 26;
 }
 
+// Mode 26 past its frame test, frame 3 or later (T set).
+void leap_arc(guest_fixture &f) {
+    roamer(f);
+    f.c.t = 1;
+}
 // Mode 28 at its frames 9 and 13: R14 = the actor, R0 = its frame (12: no effect).
 void strike_late(guest_fixture &f) {
     roamer(f);

@@ -1,4 +1,5 @@
-// The strike fighter's advancing strikes (modes 27 and 28): the advance by frame, one hit effect on the
+// The strike fighter's leap (mode 26): the arc, the landing and its effect, the end test; its advancing
+// strikes (modes 27 and 28): the advance by frame, one hit effect on the
 // first tick of each listed frame, and the played-out strike's ending.
 #include <gtest/gtest.h>
 
@@ -97,6 +98,95 @@ TEST(St141StrikeFighterStrikes, AdvanceEffectsAndEnding) {
         EXPECT_EQ(f.get8(D + 55), w.facing ? 0u : 1u);
         EXPECT_EQ(f.get8(D + 40), 0xEEu) << "the fields not listed kept";
     }
+}
+
+TEST(St141StrikeFighterStrikes, LeapArcAndLanding) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool t;
+        uint8_t frame, phase, frame_len, end;
+        uint32_t vx, vh, height;
+        uint32_t want_x, want_vx, want_vh, want_ah, want_height;
+        uint8_t want_frame, want_phase;
+        std::vector<uint32_t> calls;
+    };
+    constexpr uint32_t FL = 0x00500000u, AX = 0xFFFFC000u, AH = 0x00004000u;
+    const uint32_t L = game::F_0607862C, S = game::F_0606AA00;
+    // clang-format off
+    const row rows[] = {
+        {"frame 2 hangs", 0x0609C3BA, false, 2, 0, 0, 0, VX, 0xFFFB0000u, 0x00200000u,
+         X0, VX, 0xFFFB0000u, AH, 0x00200000u, 2, 0, {}},
+        {"frame 2 played out", 0x0609C3BA, false, 2, 0, 0, 1, VX, 0xFFFB0000u, 0x00200000u,
+         X0, VX, 0xFFFB0000u, AH, 0x00200000u, 2, 0, {S}},
+        {"rising forward", 0x0609C3BA, false, 3, 0, 0, 0, VX, 0xFFFB0000u, 0x00200000u,
+         X0 + VX + AX, VX + AX, 0xFFFB4000u, AH, 0x001B4000u, 3, 0, {}},
+        {"rising with no X speed: kept at 0", 0x0609C3BA, false, 4, 0, 0, 0, 0, 0xFFFB0000u, 0x00200000u,
+         X0, 0, 0xFFFB4000u, AH, 0x001B4000u, 4, 0, {}},
+        {"falling straight down", 0x0609C3BA, false, 4, 0, 0, 0, VX, 0x00010000u, 0x00200000u,
+         X0, VX, 0x00013000u, 0x3000u, 0x00213000u, 4, 0, {}},
+        {"below the floor on a timed frame: no landing", 0x0609C3BA, false, 4, 0, 6, 0, VX, 0x00010000u, FL,
+         X0, VX, 0x00013000u, 0x3000u, FL + 0x13000u, 4, 0, {}},
+        {"landing on a waiting frame", 0x0609C3BA, false, 4, 0, 255, 1, VX, 0x00010000u, FL - 0x8000u,
+         X0, VX, 0x00013000u, 0x3000u, FL, 5, 1, {L}},
+        {"after the landing only the end test", 0x0609C3BA, false, 6, 1, 255, 1, VX, 0x00010000u, FL,
+         X0, VX, 0x00010000u, AH, FL, 6, 1, {S}},
+        {"from the test, T clear", 0x0609C3CC, false, 6, 0, 255, 0, VX, 0x00010000u, FL,
+         X0, VX, 0x00010000u, AH, FL, 6, 0, {}},
+        {"from the test, T set at frame 0", 0x0609C3CC, true, 0, 0, 0, 0, VX, 0x00010000u, 0x00200000u,
+         X0, VX, 0x00013000u, 0x3000u, 0x00213000u, 0, 0, {}},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st141_module);
+        actor(f, w.frame, 7, 0, w.end);
+        f.put8(A + act::PHASE, w.phase);
+        f.put8(A + act::FRAME_LEN, w.frame_len);
+        f.put32(A + act::FLOOR, FL);
+        f.put32(A + act::HEIGHT, w.height);
+        f.put32(A + act::VX, w.vx);
+        f.put32(A + act::VHEIGHT, w.vh);
+        f.put32(A + act::AX, AX);
+        f.put32(A + act::AHEIGHT, AH);
+        f.stub(game::F_0607862C);
+        f.c.t = w.t;
+        f.run(w.entry);
+        std::vector<uint32_t> got;
+        for (const call_rec &c : f.calls) {
+            got.push_back(c.addr);
+            EXPECT_EQ(gt_hex(c.pr), gt_hex(SH2_SENTINEL_PR)) << "tail calls";
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(c.addr == L ? D : A));
+        }
+        EXPECT_EQ(got, w.calls);
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.want_x));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.want_vx));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(w.want_vh));
+        EXPECT_EQ(gt_hex(f.get32(A + act::AHEIGHT)), gt_hex(w.want_ah));
+        EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(w.want_height));
+        EXPECT_EQ(f.get8(A + act::FRAME), w.want_frame);
+        EXPECT_EQ(f.get8(A + act::PHASE), w.want_phase);
+        EXPECT_EQ(f.get16(A + act::FRAME_TIMER), w.calls == std::vector<uint32_t>{L} ? 0u : 7u);
+        if (w.calls == std::vector<uint32_t>{L}) {
+            EXPECT_EQ(gt_hex(f.get32(D + 4)), gt_hex(X0));
+            EXPECT_EQ(gt_hex(f.get32(D + 8)), gt_hex(FL));
+            EXPECT_EQ(gt_hex(f.get32(D + 12)), "00300000");
+            EXPECT_EQ(f.get16(D + 42), 0x0120u);
+            EXPECT_EQ(f.get16(D + 46), 0xFFF0u);
+            EXPECT_EQ(f.get8(D + 55), 0u);
+            EXPECT_EQ(f.get8(D + 52), 0xEEu) << "the fields not listed kept";
+        } else {
+            EXPECT_EQ(f.get8(D + 55), 0xEEu);
+        }
+    }
+}
+
+TEST(St141StrikeFighterStrikes, LeapMovesBackWhenFacingBack) {
+    guest_fixture f(&st141_module);
+    actor(f, 3, 0, 1, 0);
+    f.put32(A + act::VHEIGHT, 0xFFFF0000u);
+    f.run(0x0609C3BA);
+    EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(X0 - VX));
 }
 
 // Mode 28's frames 9 and 13 from their own address: the frame in R0, R14 = the actor, the frame pushed.
