@@ -74,6 +74,9 @@ TEST(St141StrikeFighterStrikes, AdvanceEffectsAndEnding) {
         for (const call_rec &c : f.calls) got.push_back(c.addr);
         EXPECT_EQ(got, w.calls);
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.x));
+        if (w.entry == 0x0609C5AC && w.calls.empty() && w.frame >= 2 && w.frame <= 15 && w.frame != 5) {
+            EXPECT_EQ(f.c.r[4], w.frame) << "the late frames' test takes the frame in R0 and R4";
+        }
         const bool ended = !w.calls.empty() && w.calls[0] == S;
         EXPECT_EQ(f.get8(A + act::RERUN), ended ? 1u : 0u);
         EXPECT_EQ(f.get8(A + act::CHECKS), ended ? 7u : 0u);
