@@ -107,4 +107,5 @@ constexpr sh2_saves SAVES_0609A65C{SH2_PR};  // and one stack word, the held wor
 constexpr sh2_saves SAVES_0609A6CE{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A734{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A800{14, SH2_PR};  // also the reaction step
+constexpr sh2_saves SAVES_0609C4C8{14, SH2_PR};  // the strike fighter's modes 27 and 28
 }  // namespace st141

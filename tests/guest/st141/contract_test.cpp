@@ -7,6 +7,7 @@
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st141/module.h"
@@ -38,10 +39,29 @@ void control_inside(guest_fixture &f) {
     f.c.r[14] = ACTOR, f.c.r[13] = TASK, f.c.r[11] = game::CAMERA, f.c.r[12] = 1;
 }
 
+// The strike fighter's leap past its resets: R14 = the actor, R0 = the motion mode's offset, R2 = 0,
+// R3 = 26.
+void leap_tail(guest_fixture &f) {
+    roamer(f);
+    f.c.r[14] = ACTOR, f.c.r[0] = act::MOTION, f.c.r[2] = 0, f.c.r[3] = 26;
+}
+
+// Mode 26 past its frame test, frame 3 or later (T set).
+void leap_arc(guest_fixture &f) {
+    roamer(f);
+    f.c.t = 1;
+}
+// Mode 28 at its frames 9 and 13: R14 = the actor, R0 = its frame (12: no effect).
+void strike_late(guest_fixture &f) {
+    roamer(f);
+    f.c.r[14] = ACTOR, f.c.r[0] = 12, f.c.r[4] = 12;
+}
+
 const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_twins.inc"
+#include "contract_rows_strike_dash.inc"
     // The set-ups.
     {.addr = 0x0609EA28, .setup = roamer},
     {.addr = 0x0609F148, .setup = roamer},
