@@ -64,15 +64,19 @@ constexpr uint32_t F_06099E10 = 0x06099E10u;             // the first character 
 constexpr uint32_t F_06099E56 = 0x06099E56u;             // the first character kind's reaction step
 constexpr uint32_t F_06099EA8 = 0x06099EA8u;             // the first character kind: action 23
 constexpr uint32_t F_06099F0C = 0x06099F0Cu;             // the first character kind: action 24
-constexpr uint32_t F_0609A280 = 0x0609A280u;             // the second character kind's set-up
-constexpr uint32_t F_0609A28E = 0x0609A28Eu;             // the second character kind: action 23
-constexpr uint32_t F_0609A2C0 = 0x0609A2C0u;             // the second character kind: action 24
-constexpr uint32_t F_0609A2EC = 0x0609A2ECu;             // the second character kind: its reaction 184
-constexpr uint32_t F_0609A320 = 0x0609A320u;             // the second character kind: action 161
-constexpr uint32_t F_0609A364 = 0x0609A364u;             // the second character kind: action 176
-constexpr uint32_t F_0609A39A = 0x0609A39Au;             // the second character kind: action 177
-constexpr uint32_t F_0609A400 = 0x0609A400u;             // the second character kind: action 178
-constexpr uint32_t F_0609A44A = 0x0609A44Au;             // the second character kind: action 216
+constexpr uint32_t F_06099F3A = 0x06099F3Au;             // control task A (R4 = the task)
+constexpr sh2_saves SAVES_06099F3A{14, 13, 12, SH2_PR};  // control task A
+constexpr uint32_t F_0609A04E = 0x0609A04Eu;             // control task A's close-range choice
+constexpr sh2_saves SAVES_0609A04E{14, 13, 12, 11, 10, SH2_PR};  // the close-range choice
+constexpr uint32_t F_0609A280 = 0x0609A280u;                     // the second character kind's set-up
+constexpr uint32_t F_0609A28E = 0x0609A28Eu;                     // the second character kind: action 23
+constexpr uint32_t F_0609A2C0 = 0x0609A2C0u;                     // the second character kind: action 24
+constexpr uint32_t F_0609A2EC = 0x0609A2ECu;  // the second character kind: its reaction 184
+constexpr uint32_t F_0609A320 = 0x0609A320u;  // the second character kind: action 161
+constexpr uint32_t F_0609A364 = 0x0609A364u;  // the second character kind: action 176
+constexpr uint32_t F_0609A39A = 0x0609A39Au;  // the second character kind: action 177
+constexpr uint32_t F_0609A400 = 0x0609A400u;  // the second character kind: action 178
+constexpr uint32_t F_0609A44A = 0x0609A44Au;  // the second character kind: action 216
 constexpr uint32_t F_0609A488 = 0x0609A488u;  // the second character kind: last store, frame popped
 constexpr uint32_t F_0609A490 = 0x0609A490u;  // the second character kind: action 216, the higher leap
 constexpr uint32_t F_0609A4D6 = 0x0609A4D6u;  // the second character kind: action 223
