@@ -98,7 +98,11 @@ constexpr uint32_t F_0609ADB4 = 0x0609ADB4u;  // the second character kind: comm
 constexpr uint32_t F_0609AE5E = 0x0609AE5Eu;  // the second character kind's check dispatcher
 constexpr uint32_t F_0609AEC4 = 0x0609AEC4u;  // the second character kind's motion step
 constexpr uint32_t F_0609AF56 = 0x0609AF56u;  // the second character kind's reaction step
-constexpr uint32_t F_0609B4FC = 0x0609B4FCu;  // the relocation effect's task, R4 = its run
+constexpr uint32_t F_0609AFA8 = 0x0609AFA8u;  // control task B (R4 = the task)
+constexpr sh2_saves SAVES_0609AFA8{14, 13, 12, SH2_PR};      // control task B
+constexpr uint32_t F_0609B186 = 0x0609B186u;                 // control task B's close-range choice
+constexpr sh2_saves SAVES_0609B186{14, 13, 12, 11, SH2_PR};  // the close-range choice
+constexpr uint32_t F_0609B4FC = 0x0609B4FCu;                 // the relocation effect's task, R4 = its run
 constexpr uint32_t F_0609B6BE = 0x0609B6BEu;  // the relocation effect's spawner, R4 = a description
 constexpr uint32_t F_0609B7C0 = 0x0609B7C0u;  // a kind's set-up
 constexpr uint32_t F_0609C464 = 0x0609C464u;  // a kind's command update

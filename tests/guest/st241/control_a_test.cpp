@@ -5,50 +5,12 @@
 
 #include <vector>
 
-#include "st241_rig.h"
+#include "control_rig.h"
 
 namespace {
 
-constexpr uint32_t T = 0x060C3000u, O = 0x060C1000u, P = 0x060C2000u;
-
-struct control_rig {
-    guest_fixture f{&st241_module};
-    uint32_t target = P, nearest = P;
-    std::vector<uint32_t> draws;  // the random numbers, in order; one more draw fails
-    size_t drawn = 0;
-    explicit control_rig(bool choice_stubbed = true) {
-        f.fill(T, T + 128, 0);
-        f.fill(O, O + 440, 0xEE);
-        f.fill(P, P + 440, 0);
-        f.put32(T + ctl::ACTOR, O);
-        f.put32(T + ctl::OPPONENT, P);
-        f.put16(O + act::RUN, 4);
-        f.put16(O + act::STATE, 1);
-        f.put8(k0::STORY_EVENT, 0);
-        for (uint32_t s :
-             {game::F_0606C5F0, game::F_0606C70E, game::F_0606CBF8, k0::F_060093FA, game::F_0606EEFE})
-            f.stub(s);
-        if (choice_stubbed) f.stub(st241::F_0609A04E);
-        f.stub(game::F_0606ECF2, [this](sh2_ctx &c) { c.r[0] = target; });
-        f.stub(game::F_0606EA28, [this](sh2_ctx &c) { c.r[0] = nearest; });
-        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(k0::F_06012336, [this](sh2_ctx &c) {
-            if (drawn < draws.size()) {
-                c.r[0] = draws[drawn++];
-            } else {
-                ADD_FAILURE() << "a draw past the script";
-                c.r[0] = 0;
-            }
-        });
-        f.c.r[4] = T;
-    }
-    std::vector<uint32_t> order() const {
-        std::vector<uint32_t> v;
-        for (const call_rec &c : f.calls)
-            if (c.addr != k0::F_06012336 && c.addr != k0::F_0601BBBC) v.push_back(c.addr);
-        return v;
-    }
-};
+constexpr uint32_t T = CONTROL_TASK, O = CONTROL_ACTOR, P = CONTROL_FOE;
+using control_rig = st241_control_rig;
 
 TEST(St241ControlA, TaskStates) {
     const uint32_t STAND = game::F_0606C5F0, PICK = game::F_0606ECF2, STEER = game::F_0606C70E,
@@ -82,7 +44,7 @@ TEST(St241ControlA, TaskStates) {
     // clang-format on
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        control_rig r;
+        control_rig r(st241::F_0609A04E);
         r.target = w.target;
         r.nearest = w.nearest;
         r.f.put16(T + ctl::STATE, w.state);
@@ -158,7 +120,7 @@ TEST(St241ControlA, CloseRangeChoice) {
     // clang-format on
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        control_rig r(false);
+        control_rig r(0);
         r.f.put32(O + act::X, 0x01000000);
         r.f.put32(P + act::X, 0x01000000 + (uint32_t)w.dx);
         r.f.put32(O + act::HEIGHT, (uint32_t)w.o_height);
