@@ -109,11 +109,16 @@ constexpr uint32_t F_0609C464 = 0x0609C464u;  // a kind's command update
 constexpr uint32_t F_0609C920 = 0x0609C920u;  // a kind's check dispatcher
 constexpr uint32_t F_0609C986 = 0x0609C986u;  // a kind's motion step
 constexpr uint32_t F_0609CA0E = 0x0609CA0Eu;  // a kind's reaction step
-constexpr uint32_t F_0609D12C = 0x0609D12Cu;  // a kind's set-up
-constexpr uint32_t F_0609D97C = 0x0609D97Cu;  // a kind's command update
-constexpr uint32_t F_0609DEB0 = 0x0609DEB0u;  // a kind's check dispatcher
-constexpr uint32_t F_0609DF14 = 0x0609DF14u;  // a kind's motion step
-constexpr uint32_t F_0609DFE4 = 0x0609DFE4u;  // a kind's reaction step
+constexpr uint32_t F_0609CA1E = 0x0609CA1Eu;  // control task C (R4 = the task)
+constexpr sh2_saves SAVES_0609CA1E{14, 13, 12, SH2_PR};          // control task C
+constexpr uint32_t F_0609CBEC = 0x0609CBECu;                     // control task C's ground choice
+constexpr sh2_saves SAVES_0609CBEC{14, 13, 12, 11, 10, SH2_PR};  // control task C's two choices
+constexpr uint32_t F_0609CEEA = 0x0609CEEAu;                     // control task C's air choice
+constexpr uint32_t F_0609D12C = 0x0609D12Cu;                     // a kind's set-up
+constexpr uint32_t F_0609D97C = 0x0609D97Cu;                     // a kind's command update
+constexpr uint32_t F_0609DEB0 = 0x0609DEB0u;                     // a kind's check dispatcher
+constexpr uint32_t F_0609DF14 = 0x0609DF14u;                     // a kind's motion step
+constexpr uint32_t F_0609DFE4 = 0x0609DFE4u;                     // a kind's reaction step
 
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // the entry (R4 pushed below them)

@@ -58,7 +58,11 @@ TEST(St241ControlB, TaskStates) {
         r.f.put32(O + act::X, (uint32_t)w.x);
         r.f.put16(O + act::POINTS, (uint16_t)w.points);
         r.f.put16(O + act::POINTS_MAX, (uint16_t)w.points_max);
+        r.f.put32(T + ctl::OPPONENT, 0x11111111u);
         r.f.run(st241::F_0609AFA8);
+        if (!calls_to(r.f, NEAR).empty()) {
+            EXPECT_EQ(gt_hex(r.f.get32(T + ctl::OPPONENT)), gt_hex(w.nearest));
+        }
         EXPECT_EQ(r.order(), w.calls);
         EXPECT_EQ(r.f.get16(T + ctl::STATE), w.state_after);
         EXPECT_EQ(r.f.get16(O + act::STATE), w.actor_state_after);
