@@ -119,6 +119,10 @@ constexpr uint32_t F_0609D97C = 0x0609D97Cu;                     // a kind's com
 constexpr uint32_t F_0609DEB0 = 0x0609DEB0u;                     // a kind's check dispatcher
 constexpr uint32_t F_0609DF14 = 0x0609DF14u;                     // a kind's motion step
 constexpr uint32_t F_0609DFE4 = 0x0609DFE4u;                     // a kind's reaction step
+constexpr uint32_t F_0609E036 = 0x0609E036u;                     // control task D (R4 = the task)
+constexpr sh2_saves SAVES_0609E036{14, 13, 12, SH2_PR};          // control task D
+constexpr uint32_t F_0609E140 = 0x0609E140u;                     // control task D's close-range choice
+constexpr sh2_saves SAVES_0609E140{14, 13, 12, 11, 10, SH2_PR};  // the close-range choice
 
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // the entry (R4 pushed below them)

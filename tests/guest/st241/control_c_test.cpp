@@ -47,7 +47,7 @@ TEST(St241ControlC, TaskStates) {
         st241_control_rig r(0);
         for (uint32_t s : {GROUND, AIR, STILL}) r.f.stub(s, [](sh2_ctx &c) { c.r[4] = 0; });
         r.nearest = w.nearest;
-        r.draws = {0};
+        r.draws = {0x0723};  // reloads 0x0423
         r.f.put16(T + ctl::STATE, w.state);
         r.f.put8(O + act::ACTION, w.action);
         r.f.run(st241::F_0609CA1E);
@@ -60,6 +60,12 @@ TEST(St241ControlC, TaskStates) {
                 EXPECT_EQ(gt_hex(c.r[4]), gt_hex(on_task ? T : O));
             }
         }
+        if (w.state == 16) {
+            EXPECT_EQ(r.f.get16(T + ctl::RETARGET), 0x0423u);
+        }
+        if (w.state == 0) {
+            EXPECT_EQ(r.f.get32(O + act::VX) | r.f.get32(O + act::VHEIGHT), 0u);
+        }
         if (w.state == 1) {
             EXPECT_EQ(r.f.get8(O + act::ACTION), 52u);
             EXPECT_EQ(r.f.get8(O + act::MOTION), 28u);
@@ -69,6 +75,12 @@ TEST(St241ControlC, TaskStates) {
             EXPECT_EQ(r.f.get16(T + ctl::RETARGET), 0u);
         }
     }
+    st241_control_rig r(0);
+    r.f.stub(st241::F_0609CBEC);
+    r.f.put16(T + ctl::STATE, 16);
+    r.f.put16(T + ctl::RETARGET, 5);
+    r.f.run(st241::F_0609CA1E);
+    EXPECT_EQ(r.f.get16(T + ctl::RETARGET), 4u);
 }
 
 struct choice_row {
