@@ -1,7 +1,8 @@
-// Control task A (R4 = the task): it ends when its actor does, clears the actor's pad words each frame
-// outside the event mode, waits for the actor's first frame and stands it up (state 0), then keeps a
-// random target for GAME.BIN's input step, finds the nearest opponent, runs its close-range choice and
-// ends in the guard reaction (state 16); states 48 and 49 free the task.
+// Control tasks A and D (R4 = the task), one code at two places with their own choices: it ends when its
+// actor does, clears the actor's pad words each frame outside the event mode, waits for the actor's first
+// frame and stands it up (state 0), then keeps a random target for GAME.BIN's input step, finds the nearest
+// opponent, runs its close-range choice and ends in the guard reaction (state 16); states 48 and 49 free the
+// task.
 //
 // Frames: the task: R14, R13, R12, PR (R14 = the task, R13 = the actor, R12 = 0). The choice: R14 to R10
 // and PR (R14 = the actor, R13 = the opponent, R12 = the X distance, R11 the height distance, R10 the
@@ -42,7 +43,19 @@ bool airborne(uint32_t a) {
 
 }  // namespace
 
-SH2_ENTRY void st241_06099F3A(sh2_ctx *c) {
+namespace {
+
+// The task's return points and its choice: control tasks A and D are the same code at two places.
+struct task_code {
+    uint32_t choice;
+    uint32_t stand, target, draw, steer, nearest, chose;
+};
+constexpr task_code TASK_A{st241::F_0609A04E, 0x06099F9Au, 0x06099FC2u, 0x06099FCAu,
+                           0x06099FE2u,       0x06099FEAu, 0x06099FF6u};
+constexpr task_code TASK_D{st241::F_0609E140, 0x0609E096u, 0x0609E0E8u, 0x0609E0F0u,
+                           0x0609E108u,       0x0609E110u, 0x0609E11Cu};
+
+void control_task(sh2_ctx *c, const task_code &k) {
     push_saves(c, st241::SAVES_06099F3A, 0);
     c->r[14] = c->r[4];
     c->r[12] = 0;
@@ -60,7 +73,7 @@ SH2_ENTRY void st241_06099F3A(sh2_ctx *c) {
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) return leave_task(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x06099F9Au, c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, k.stand, c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -69,23 +82,32 @@ SH2_ENTRY void st241_06099F3A(sh2_ctx *c) {
         return leave_task(c);
     case 16:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) < 1) {
-            GCALL_ARGS(c, game::F_0606ECF2, 0x06099FC2u, c->r[13]);
+            GCALL_ARGS(c, game::F_0606ECF2, k.target, c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, 0x06099FCAu);
+            GRANDOM(c, k.draw);
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         } else {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x06099FE2u, c->r[14]);
-        GCALL_ARGS(c, game::F_0606EA28, 0x06099FEAu, c->r[13]);
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, k.steer, c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, k.nearest, c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) return leave_task(c);
-        GCALL_ARGS(c, st241::F_0609A04E, 0x06099FF6u, c->r[14]);
+        GCALL_ARGS(c, k.choice, k.chose, c->r[14]);
         return task_tail(c, game::F_0606CBF8);
     case 48: wr16(c->r[14] + ctl::STATE, 49); return task_tail(c, k0::F_060093FA);
     case 49: return task_tail(c, k0::F_060093FA);
     default: return leave_task(c);
     }
+}
+
+}  // namespace
+
+SH2_ENTRY void st241_06099F3A(sh2_ctx *c) {
+    control_task(c, TASK_A);
+}
+SH2_ENTRY void st241_0609E036(sh2_ctx *c) {
+    control_task(c, TASK_D);
 }
 
 SH2_ENTRY void st241_0609A04E(sh2_ctx *c) {

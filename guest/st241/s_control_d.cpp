@@ -1,11 +1,9 @@
-// Control task D of the fourth character kind (R4 = the task): the states of control task A (the
-// stand-up, the random target for GAME.BIN's input step, the choice and the guard reaction, the free),
-// with a choice of finer distance bands that on rare draws completes the kind's command slots 8 to 13
-// with a selector in the changed word.
+// Control task D's close-range choice (R4 = the task; the task itself is control task A's code, in
+// s_control_a.cpp): finer distance bands than A's, and on rare draws the fourth character kind's command
+// slots 8 to 13 with a selector in the changed word.
 //
-// Frames: the task: R14, R13, R12, PR (R14 = the task, R13 = the actor, R12 = 0). The choice: R14 to R10
-// and PR (R14 = the actor, R13 = the opponent, R12 = the X distance, R11 the height distance, R10 the
-// depth distance).
+// Frame: R14 to R10 and PR (R14 = the actor, R13 = the opponent, R12 = the X distance, R11 the height
+// distance, R10 the depth distance).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -19,15 +17,6 @@ int32_t sx(uint32_t v) {
     return (int32_t)v;
 }
 
-void leave_task(sh2_ctx *c) {
-    pop_saves(c, st241::SAVES_0609E036);
-    RTS(c);
-}
-void task_tail(sh2_ctx *c, uint32_t to) {
-    c->r[4] = c->r[14];
-    pop_saves(c, st241::SAVES_0609E036);
-    GJUMP(c, to);
-}
 void leave_choice(sh2_ctx *c) {
     pop_saves(c, st241::SAVES_0609E140);
     RTS(c);
@@ -43,52 +32,6 @@ uint32_t by_facing(uint32_t a, uint32_t first) {
 }
 
 }  // namespace
-
-SH2_ENTRY void st241_0609E036(sh2_ctx *c) {
-    push_saves(c, st241::SAVES_0609E036, 0);
-    c->r[14] = c->r[4];
-    c->r[12] = 0;
-    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-    if (rd16(c->r[14] + ctl::STATE) < 48 &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, 48);
-    } else {
-        if (rd8(k0::STORY_EVENT) != 0) return leave_task(c);
-        wr16(c->r[13] + act::HELD, c->r[12]);
-        wr16(c->r[13] + act::PRESSED, c->r[12]);
-        wr16(c->r[13] + act::CHANGED, c->r[12]);
-    }
-    switch (rd16(c->r[14] + ctl::STATE)) {
-    case 0:
-        if (rd16(c->r[13] + act::STATE) == 0) return leave_task(c);
-        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x0609E096u, c->r[13]);
-        wr8(c->r[13] + act::ACTION, 16);
-        wr8(c->r[13] + act::MOTION, 2);
-        wr32(c->r[13] + act::VX, c->r[12]);
-        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        wr16(c->r[14] + ctl::STATE, 16);
-        return leave_task(c);
-    case 16:
-        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) < 1) {
-            GCALL_ARGS(c, game::F_0606ECF2, 0x0609E0E8u, c->r[13]);
-            wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, 0x0609E0F0u);
-            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
-        } else {
-            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
-        }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x0609E108u, c->r[14]);
-        GCALL_ARGS(c, game::F_0606EA28, 0x0609E110u, c->r[13]);
-        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-        if (c->r[0] == 0) return leave_task(c);
-        GCALL_ARGS(c, st241::F_0609E140, 0x0609E11Cu, c->r[14]);
-        return task_tail(c, game::F_0606CBF8);
-    case 48: wr16(c->r[14] + ctl::STATE, 49); return task_tail(c, k0::F_060093FA);
-    case 49: return task_tail(c, k0::F_060093FA);
-    default: return leave_task(c);
-    }
-}
 
 SH2_ENTRY void st241_0609E140(sh2_ctx *c) {
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
