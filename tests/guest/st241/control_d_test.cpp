@@ -93,6 +93,7 @@ TEST(St241ControlD, CloseRangeChoice) {
         {"foe up, 48: nothing", 48 * F, 0, 0, -8 * F, 0, {}, 0, N, N, -1, false},
         {"above, close: 0x0001", 40 * F, -20 * F, 0, 0, 0, {}, 0, 1, N, -1, true},
         {"above, 100 wide, 100 high: down 0x0004", 100 * F, -100 * F, 0, 0, 0, {}, 0x20, 4, N, -1, true},
+        {"above, 100 wide, 128 high: nothing", 100 * F, -128 * F, 0, 0, 0, {}, 0, N, N, -1, false},
         {"above, 112 wide: nothing", 112 * F, -100 * F, 0, 0, 0, {}, 0, N, N, -1, false},
         {"both up, foe above, close: down 0x0001", 40 * F, -20 * F, 0, -40 * F, 0, {}, 0x20, 1, N, -1, true},
         {"both up, foe above, 48: nothing", 48 * F, -20 * F, 0, -40 * F, 0, {}, 0, N, N, -1, false},
