@@ -72,6 +72,23 @@ TEST(St241AnchoredControl, TaskStates) {
         }
     }
     {
+        SCOPED_TRACE("a released actor: freed in the same call, its pad kept");
+        st241_control_rig r(CHOOSE);
+        r.f.put16(T + ctl::STATE, 16);
+        r.f.put16(O + act::STATE, 2);
+        r.f.run(st241::F_0609977C);
+        EXPECT_EQ(r.order(), std::vector<uint32_t>{k0::F_060093FA});
+        EXPECT_EQ(r.f.get16(T + ctl::STATE), 49u);
+        EXPECT_EQ(r.f.get16(O + act::CHANGED), 0xEEEEu);
+    }
+    {
+        SCOPED_TRACE("a running actor: its three pad words cleared");
+        st241_control_rig r(CHOOSE);
+        r.f.put16(T + ctl::STATE, 17);
+        r.f.run(st241::F_0609977C);
+        EXPECT_EQ(r.f.get16(O + act::HELD) | r.f.get16(O + act::PRESSED) | r.f.get16(O + act::CHANGED), 0u);
+    }
+    {
         SCOPED_TRACE("96 grows to 0x180 in exactly 32 calls");
         st241_control_rig r(CHOOSE);
         r.f.put16(T + ctl::STATE, 2);
@@ -89,6 +106,7 @@ TEST(St241AnchoredControl, Choice) {
         const char *name;
         int32_t dx, o_height, o_floor, p_height, dz;
         uint16_t pressed;
+        uint32_t roll = 1;
     };
     // clang-format off
     const row rows[] = {
@@ -100,12 +118,13 @@ TEST(St241AnchoredControl, Choice) {
         {"foe up, 48: nothing", 48 * F, 0, 0, -8 * F, 0, N},
         {"foe up 96: nothing", 10 * F, 0, 0, -96 * F, 0, N},
         {"owner up: nothing", 10 * F, -8 * F, 0, 0, 0, N},
+        {"roll failed: nothing", 10 * F, 0, 0, 0, 0, N, 0x100},
     };
     // clang-format on
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         st241_control_rig r(0);
-        r.f.stub_ret(game::F_0606EF58, 1);
+        r.f.stub_ret(game::F_0606EF58, w.roll);
         r.f.put16(O + act::HELD, N);
         r.f.put32(O + act::X, 0x01000000);
         r.f.put32(P + act::X, (uint32_t)(0x01000000 + w.dx));
