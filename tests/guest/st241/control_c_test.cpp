@@ -63,7 +63,10 @@ TEST(St241ControlC, TaskStates) {
         if (w.state == 16) {
             EXPECT_EQ(r.f.get16(T + ctl::RETARGET), 0x0423u);
         }
+        EXPECT_EQ(r.f.get16(O + act::HELD) | r.f.get16(O + act::PRESSED) | r.f.get16(O + act::CHANGED), 0u);
         if (w.state == 0) {
+            EXPECT_EQ(r.f.get8(O + act::ACTION), 16u);
+            EXPECT_EQ(r.f.get8(O + act::MOTION), 2u);
             EXPECT_EQ(r.f.get32(O + act::VX) | r.f.get32(O + act::VHEIGHT), 0u);
         }
         if (w.state == 1) {
