@@ -52,7 +52,11 @@ constexpr uint32_t F_06099694 = 0x06099694u;             // the anchored kind's 
 constexpr uint32_t F_060996E2 = 0x060996E2u;             // the anchored kind's attack decision
 constexpr sh2_saves SAVES_0609962E{14, SH2_PR};          // the anchored kind's check dispatcher and decision
 constexpr uint32_t F_06099748 = 0x06099748u;             // the anchored kind's per-frame routine
-constexpr uint32_t F_060999E4 = 0x060999E4u;             // the first character kind's set-up
+constexpr uint32_t F_0609977C = 0x0609977Cu;             // the anchored kind's control task (R4 = the task)
+constexpr sh2_saves SAVES_0609977C{14, 13, 12, SH2_PR};  // the anchored kind's control task
+constexpr uint32_t F_060998DE = 0x060998DEu;             // the anchored kind's control choice
+constexpr sh2_saves SAVES_060998DE{14, 13, 12, 11, 10, SH2_PR};  // the anchored kind's control choice
+constexpr uint32_t F_060999E4 = 0x060999E4u;                     // the first character kind's set-up
 constexpr uint32_t F_06099A26 = 0x06099A26u;             // the first character kind's check dispatcher
 constexpr uint32_t F_06099A68 = 0x06099A68u;             // the first character kind's motion step
 constexpr uint32_t F_060999F2 = 0x060999F2u;             // the first character kind: its reaction 184
@@ -64,15 +68,19 @@ constexpr uint32_t F_06099E10 = 0x06099E10u;             // the first character 
 constexpr uint32_t F_06099E56 = 0x06099E56u;             // the first character kind's reaction step
 constexpr uint32_t F_06099EA8 = 0x06099EA8u;             // the first character kind: action 23
 constexpr uint32_t F_06099F0C = 0x06099F0Cu;             // the first character kind: action 24
-constexpr uint32_t F_0609A280 = 0x0609A280u;             // the second character kind's set-up
-constexpr uint32_t F_0609A28E = 0x0609A28Eu;             // the second character kind: action 23
-constexpr uint32_t F_0609A2C0 = 0x0609A2C0u;             // the second character kind: action 24
-constexpr uint32_t F_0609A2EC = 0x0609A2ECu;             // the second character kind: its reaction 184
-constexpr uint32_t F_0609A320 = 0x0609A320u;             // the second character kind: action 161
-constexpr uint32_t F_0609A364 = 0x0609A364u;             // the second character kind: action 176
-constexpr uint32_t F_0609A39A = 0x0609A39Au;             // the second character kind: action 177
-constexpr uint32_t F_0609A400 = 0x0609A400u;             // the second character kind: action 178
-constexpr uint32_t F_0609A44A = 0x0609A44Au;             // the second character kind: action 216
+constexpr uint32_t F_06099F3A = 0x06099F3Au;             // control task A (R4 = the task)
+constexpr sh2_saves SAVES_06099F3A{14, 13, 12, SH2_PR};  // control task A
+constexpr uint32_t F_0609A04E = 0x0609A04Eu;             // control task A's close-range choice
+constexpr sh2_saves SAVES_0609A04E{14, 13, 12, 11, 10, SH2_PR};  // the close-range choice
+constexpr uint32_t F_0609A280 = 0x0609A280u;                     // the second character kind's set-up
+constexpr uint32_t F_0609A28E = 0x0609A28Eu;                     // the second character kind: action 23
+constexpr uint32_t F_0609A2C0 = 0x0609A2C0u;                     // the second character kind: action 24
+constexpr uint32_t F_0609A2EC = 0x0609A2ECu;  // the second character kind: its reaction 184
+constexpr uint32_t F_0609A320 = 0x0609A320u;  // the second character kind: action 161
+constexpr uint32_t F_0609A364 = 0x0609A364u;  // the second character kind: action 176
+constexpr uint32_t F_0609A39A = 0x0609A39Au;  // the second character kind: action 177
+constexpr uint32_t F_0609A400 = 0x0609A400u;  // the second character kind: action 178
+constexpr uint32_t F_0609A44A = 0x0609A44Au;  // the second character kind: action 216
 constexpr uint32_t F_0609A488 = 0x0609A488u;  // the second character kind: last store, frame popped
 constexpr uint32_t F_0609A490 = 0x0609A490u;  // the second character kind: action 216, the higher leap
 constexpr uint32_t F_0609A4D6 = 0x0609A4D6u;  // the second character kind: action 223
@@ -94,18 +102,31 @@ constexpr uint32_t F_0609ADB4 = 0x0609ADB4u;  // the second character kind: comm
 constexpr uint32_t F_0609AE5E = 0x0609AE5Eu;  // the second character kind's check dispatcher
 constexpr uint32_t F_0609AEC4 = 0x0609AEC4u;  // the second character kind's motion step
 constexpr uint32_t F_0609AF56 = 0x0609AF56u;  // the second character kind's reaction step
-constexpr uint32_t F_0609B4FC = 0x0609B4FCu;  // the relocation effect's task, R4 = its run
+constexpr uint32_t F_0609AFA8 = 0x0609AFA8u;  // control task B (R4 = the task)
+constexpr sh2_saves SAVES_0609AFA8{14, 13, 12, SH2_PR};      // control task B
+constexpr uint32_t F_0609B186 = 0x0609B186u;                 // control task B's close-range choice
+constexpr sh2_saves SAVES_0609B186{14, 13, 12, 11, SH2_PR};  // the close-range choice
+constexpr uint32_t F_0609B4FC = 0x0609B4FCu;                 // the relocation effect's task, R4 = its run
 constexpr uint32_t F_0609B6BE = 0x0609B6BEu;  // the relocation effect's spawner, R4 = a description
 constexpr uint32_t F_0609B7C0 = 0x0609B7C0u;  // a kind's set-up
 constexpr uint32_t F_0609C464 = 0x0609C464u;  // a kind's command update
 constexpr uint32_t F_0609C920 = 0x0609C920u;  // a kind's check dispatcher
 constexpr uint32_t F_0609C986 = 0x0609C986u;  // a kind's motion step
 constexpr uint32_t F_0609CA0E = 0x0609CA0Eu;  // a kind's reaction step
-constexpr uint32_t F_0609D12C = 0x0609D12Cu;  // a kind's set-up
-constexpr uint32_t F_0609D97C = 0x0609D97Cu;  // a kind's command update
-constexpr uint32_t F_0609DEB0 = 0x0609DEB0u;  // a kind's check dispatcher
-constexpr uint32_t F_0609DF14 = 0x0609DF14u;  // a kind's motion step
-constexpr uint32_t F_0609DFE4 = 0x0609DFE4u;  // a kind's reaction step
+constexpr uint32_t F_0609CA1E = 0x0609CA1Eu;  // control task C (R4 = the task)
+constexpr sh2_saves SAVES_0609CA1E{14, 13, 12, SH2_PR};          // control task C
+constexpr uint32_t F_0609CBEC = 0x0609CBECu;                     // control task C's ground choice
+constexpr sh2_saves SAVES_0609CBEC{14, 13, 12, 11, 10, SH2_PR};  // control task C's two choices
+constexpr uint32_t F_0609CEEA = 0x0609CEEAu;                     // control task C's air choice
+constexpr uint32_t F_0609D12C = 0x0609D12Cu;                     // a kind's set-up
+constexpr uint32_t F_0609D97C = 0x0609D97Cu;                     // a kind's command update
+constexpr uint32_t F_0609DEB0 = 0x0609DEB0u;                     // a kind's check dispatcher
+constexpr uint32_t F_0609DF14 = 0x0609DF14u;                     // a kind's motion step
+constexpr uint32_t F_0609DFE4 = 0x0609DFE4u;                     // a kind's reaction step
+constexpr uint32_t F_0609E036 = 0x0609E036u;                     // control task D (R4 = the task)
+constexpr sh2_saves SAVES_0609E036{14, 13, 12, SH2_PR};          // control task D
+constexpr uint32_t F_0609E140 = 0x0609E140u;                     // control task D's close-range choice
+constexpr sh2_saves SAVES_0609E140{14, 13, 12, 11, 10, SH2_PR};  // the close-range choice
 
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // the entry (R4 pushed below them)
