@@ -109,12 +109,14 @@ inline void ground_attacks(const sh2_module *m, int32_t shift, bool rows, int ki
                 f.c.r[0] = act::ACTION;
                 f.c.r[6] = 0xF0;
                 f.c.r[7] = (uint32_t)(int32_t)(int16_t)r.held;
+                f.c.r[4] = 0x5A5A5A5Au;  // not stated there: each call's actor is reloaded
                 f.run_raw(at(entry));
             } else {
                 for (uint32_t v : {f.c.r[14], f.c.r[13], f.c.r[12], f.c.r[11], f.c.pr}) f.push_arg(v);
                 f.c.r[14] = A;
                 f.c.r[13] = 0;
                 f.c.r[12] = 1;
+                f.c.r[4] = 0x5A5A5A5Au;  // not stated there: each call's actor is reloaded
                 f.run_raw(at(entry));
             }
             const uint32_t want = r.setter >= 0 ? at(k.setters[r.setter]) : r.setter == -2 ? r.game : 0;
