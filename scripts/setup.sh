@@ -63,8 +63,9 @@ test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
   ;;
 esac
 
-# One query for every package: a run with nothing to install takes a few milliseconds.
-installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+# One query for every package: a run with nothing to install takes a few milliseconds. dpkg-query
+# exits 1 when it has never heard of a package (as on a fresh machine), which is not a failure here.
+installed=" $({ dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true; } |
   awk '$2 == "install" && $3 == "ok" && $4 == "installed" { sub(/:.*/, "", $1); printf "%s ", $1 }')"
 missing=()
 for p in "${PACKAGES[@]}"; do
