@@ -19,15 +19,12 @@ constexpr stage_setter RUSH_169{0x060A5BF0u, true, false, 169, 28, 0, 0x00040000
 constexpr stage_setter CHARGE_216{0x060A5C2Eu, false, true, 216, 29, 0, 0x00080000u, 0, 0, 0, S_VX, false};
 // clang-format on
 
-// Action 171's tail: the stance R2 at R14 + R0, the X speed R3, then the facing by the held word.
-void low_171_tail(sh2_ctx *c) {
-    wr8(c->r[14] + c->r[0], c->r[2]);
-    wr32(c->r[14] + act::VX, c->r[3]);
-    pop_saves(c, STAGE_SETTER_SAVES);
-    GJUMP(c, game::F_0606C66E);
-}
-
 }  // namespace
+
+// Action 171's tail (the stance R2 at R14 + R0, the X speed R3, then the facing by the held word) is
+// the same code as other stages' copies, held in guest/common.
+void st122_060A5BE2(sh2_ctx *c);
+SH2_SAME(0x060A5BE2, st122_060A5BE2)
 
 // 060A5A72 and 060A5AA8: the dash (4.0) and the back jump (-4.0, rising 3.0, gravity 0.25).
 SH2_ENTRY void st122_060A5A72(sh2_ctx *c) {
@@ -68,11 +65,7 @@ SH2_ENTRY void st122_060A5BB8(sh2_ctx *c) {
     c->r[0] = act::CROUCH;
     c->r[2] = 1;
     c->r[3] = 0x00030000u;
-    low_171_tail(c);
-}
-// 060A5BE2: action 171's tail, R0 = 272, R2 = 1, R3 = 3.0.
-SH2_ENTRY void st122_060A5BE2(sh2_ctx *c) {
-    low_171_tail(c);
+    st122_060A5BE2(c);
 }
 // 060A5C2E: the charge 216 (mode 29, 8.0), the carried speed cleared first.
 SH2_ENTRY void st122_060A5C2E(sh2_ctx *c) {

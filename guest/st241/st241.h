@@ -119,6 +119,18 @@ constexpr uint32_t F_0609CBEC = 0x0609CBECu;                     // control task
 constexpr sh2_saves SAVES_0609CBEC{14, 13, 12, 11, 10, SH2_PR};  // control task C's two choices
 constexpr uint32_t F_0609CEEA = 0x0609CEEAu;                     // control task C's air choice
 constexpr uint32_t F_0609D12C = 0x0609D12Cu;                     // a kind's set-up
+constexpr uint32_t F_0609D13A = 0x0609D13Au;                     // the fourth kind: action 23, 4.0
+constexpr sh2_saves SAVES_0609D13A{14, SH2_PR};                  // the fourth kind's action setters
+constexpr uint32_t F_0609D16C = 0x0609D16Cu;                     // the fourth kind: action 24, -2.0
+constexpr uint32_t F_0609D19A = 0x0609D19Au;                     // the fourth kind: action 184, on the floor
+constexpr uint32_t F_0609D1CE = 0x0609D1CEu;                     // the fourth kind: action 168, mode 26
+constexpr uint32_t F_0609D206 = 0x0609D206u;                     // the fourth kind: action 217, mode 27
+constexpr uint32_t F_0609D238 = 0x0609D238u;                     // the fourth kind: action 216, mode 28
+constexpr uint32_t F_0609D298 = 0x0609D298u;                     // the fourth kind: action 219, mode 29
+constexpr uint32_t F_0609D2D0 = 0x0609D2D0u;                     // the fourth kind: action 218, mode 29
+constexpr uint32_t F_0609D308 = 0x0609D308u;                     // the fourth kind: action 221, mode 29
+constexpr uint32_t F_0609D340 = 0x0609D340u;                     // the fourth kind: action 220, mode 29
+constexpr uint32_t F_0609D378 = 0x0609D378u;                     // the fourth kind: action 222 for 64 points
 constexpr uint32_t F_0609D97C = 0x0609D97Cu;                     // a kind's command update
 constexpr uint32_t F_0609DEB0 = 0x0609DEB0u;                     // a kind's check dispatcher
 constexpr uint32_t F_0609DF14 = 0x0609DF14u;                     // a kind's motion step
