@@ -11,3 +11,14 @@ void st161_0609BBBA(sh2_ctx *c) {
     pop_saves(c, SAVES);
     RTS(c);
 }
+
+// 0609B138: a setter's end, entered with R14 = the actor, R0 = 140 (the height speed's offset), R3 = its
+// value and R4 = the carried speed's value, R14 and PR pushed: the two longs stored, R14 and PR popped,
+// return.
+void st161_0609B138(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, SH2_PR};
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    wr32(c->r[14] + c->r[0] + 72, c->r[4]);
+    pop_saves(c, SAVES);
+    RTS(c);
+}

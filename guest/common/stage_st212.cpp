@@ -20,3 +20,16 @@ void st212_0609C24C(sh2_ctx *c) {
     wr16(c->r[14] + c->r[0], c->r[3]);
     st071_060A1796(c);
 }
+
+// 0609DEA8: a setter's end, entered with R14 = the actor, R14 and PR pushed: the byte R3 at R14 + R0
+// (the action's offset), motion mode 31, stance 0 and the X speed 2.5; PR and R14 popped, return.
+void st212_0609DEA8(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, SH2_PR};
+    const uint32_t a = c->r[14];
+    wr8(a + c->r[0], c->r[3]);
+    wr8(a + 263, 31);
+    wr8(a + 272, 0);
+    wr32(a + 136, 0x00028000u);
+    pop_saves(c, SAVES);
+    RTS(c);
+}

@@ -109,6 +109,18 @@ constexpr sh2_saves SAVES_0609B186{14, 13, 12, 11, SH2_PR};  // the close-range 
 constexpr uint32_t F_0609B4FC = 0x0609B4FCu;                 // the relocation effect's task, R4 = its run
 constexpr uint32_t F_0609B6BE = 0x0609B6BEu;  // the relocation effect's spawner, R4 = a description
 constexpr uint32_t F_0609B7C0 = 0x0609B7C0u;  // a kind's set-up
+constexpr uint32_t F_0609B7CE = 0x0609B7CEu;  // the third kind: action 23, 8.0
+constexpr uint32_t F_0609B800 = 0x0609B800u;  // the third kind: action 220, rising
+constexpr uint32_t F_0609B832 = 0x0609B832u;  // the third kind: action 221, falling
+constexpr uint32_t F_0609B864 = 0x0609B864u;  // the third kind: action 52, the hover
+constexpr uint32_t F_0609B890 = 0x0609B890u;  // the third kind: action 24, the back jump
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  // the third kind: action 49
+constexpr uint32_t F_0609B92A = 0x0609B92Au;  // the third kind: action 216 (only PR pushed)
+constexpr uint32_t F_0609B958 = 0x0609B958u;  // the third kind: action 217
+constexpr uint32_t F_0609B988 = 0x0609B988u;  // the third kind: action 222, 2.5
+constexpr uint32_t F_0609B9BE = 0x0609B9BEu;  // the third kind: action 223, 4.5
+constexpr uint32_t F_0609B9F4 = 0x0609B9F4u;  // the third kind: action 224, the high swoop
+constexpr uint32_t F_0609BA3C = 0x0609BA3Cu;  // the third kind: action 224, the low swoop
 constexpr uint32_t F_0609C464 = 0x0609C464u;  // a kind's command update
 constexpr uint32_t F_0609C920 = 0x0609C920u;  // a kind's check dispatcher
 constexpr uint32_t F_0609C986 = 0x0609C986u;  // a kind's motion step
