@@ -92,7 +92,7 @@ void stance_and_carry(sh2_ctx *c) {
 // Each: R4 = the actor.
 // 0609B7E2: action 23's stores after the calls (R14 = the actor, the frame pushed): the byte R3 at
 // R14 + R0, mode 19, stance 0, 8.0, +212 = 0.
-SH2_ENTRY void st241_0609B7E2(sh2_ctx *c) {
+static void stores_23(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[3]);
     wr8(c->r[14] + act::MOTION, 19);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -111,7 +111,10 @@ SH2_ENTRY void st241_0609B7CE(sh2_ctx *c) {
     c->r[4] = c->r[14];
     c->r[0] = act::ACTION;
     c->r[3] = 23;
-    st241_0609B7E2(c);
+    stores_23(c);
+}
+SH2_ENTRY void st241_0609B7E2(sh2_ctx *c) {
+    stores_23(c);
 }
 
 SH2_ENTRY void st241_0609B800(sh2_ctx *c) {
