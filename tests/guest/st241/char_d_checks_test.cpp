@@ -39,6 +39,7 @@ struct decide_run {
                 EXPECT_EQ(c.r[4], A);
                 called.push_back(a);
                 c.r[0] = r0;
+                c.r[4] = 0xDEAD0004u;  // a callee's R4 is not the caller's to keep
             });
         }
         f.fill(A, A + 440, 0);
@@ -113,6 +114,7 @@ TEST(St241CharDChecks, Movement) {
         {"action 19, crouched, against: no second turn", 0x0060, 19, 0, 1, 0, 0},
         {"standing, down: 20", 0x0020, 16, 0, 0, game::F_0606AA5C, 0},
         {"action 21: unchanged", 0x0000, 21, 0, 0, 0, 0},
+        {"action 21 crouched, released: unchanged", 0x0000, 21, 0, 1, 0, 0},
         {"crouched, down released: 21", 0x0000, 18, 0, 1, game::F_0606AA84, 0},
         {"action 20 crouched, down released: 21", 0x0000, 20, 0, 1, game::F_0606AA84, 0},
         {"action 16, forward: walking", 0x0080, 16, 0, 0, game::F_0606AB1C, 0},
