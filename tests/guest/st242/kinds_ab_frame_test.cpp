@@ -31,6 +31,7 @@ struct kinds_run {
                 EXPECT_EQ(c.r[4], A);
                 called.push_back(a);
                 c.r[0] = r0;
+                c.r[4] = 0xDEAD0004u;  // a callee's R4 is not the caller's to keep
             });
         }
         f.fill(A, A + 440, 0);
