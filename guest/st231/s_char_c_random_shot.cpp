@@ -9,6 +9,11 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+// 0609B92A: the end (the facing R1 at R4 + R0, the depth bias, the effect object by a jump), the same
+// code as other stages' copies, held in guest/common.
+void st231_0609B92A(sh2_ctx *c);
+SH2_SAME(0x0609B92A, st231_0609B92A)
+
 namespace {
 
 constexpr uint32_t D = game::SPAWN_REQUEST;  // the object description the effect object takes
@@ -26,7 +31,6 @@ enum entry : uint32_t {
     E_DESC = 0x0609B898u,
     E_DESC_SCALE = 0x0609B8B6u,
     E_DESC_COLOUR = 0x0609B8CAu,
-    E_DESC_FACING = 0x0609B92Au,
 };
 
 void leave(sh2_ctx *c) {
@@ -49,9 +53,8 @@ void leave(sh2_ctx *c) {
 // 0609B898: the effect's description from its position (R12 = 0).
 // 0609B8B6: its scale, action 16 (R2) and +54 = R12 (0), R4 = the description.
 // 0609B8CA: its colour, R3 = 0x1800.
-// 0609B92A: its facing (R1), depth bias, then the effect object by a jump.
 SH2_INNER(st231_random_shot, 0x0609B736u, 0x0609B744u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B80Eu, 0x0609B854u,
-          0x0609B858u, 0x0609B866u, 0x0609B884u, 0x0609B898u, 0x0609B8B6u, 0x0609B8CAu, 0x0609B92Au)
+          0x0609B858u, 0x0609B866u, 0x0609B884u, 0x0609B898u, 0x0609B8B6u, 0x0609B8CAu)
 void st231_random_shot(sh2_ctx *c, uint32_t e) {
     uint32_t a = 0, o = 0;
     switch (e) {
@@ -66,7 +69,6 @@ void st231_random_shot(sh2_ctx *c, uint32_t e) {
     case E_DESC: goto desc;
     case E_DESC_SCALE: goto desc_scale;
     case E_DESC_COLOUR: goto desc_colour;
-    case E_DESC_FACING: goto desc_facing;
     default: break;
     }
     c->r[0] = act::ANIM_END;
@@ -166,10 +168,5 @@ desc_colour:
     wr16(c->r[4] + 50, rd16(c->r[14] + obj::COLOUR) | c->r[3]);
     c->r[1] = rd8(c->r[14] + act::FACING);
     c->r[0] = 55;
-desc_facing:
-    wr8(c->r[4] + 55, c->r[1]);
-    wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    c->r[15] += 8;
-    pop_saves(c, st231::SAVES_0609B736);
-    GJUMP(c, game::F_06077FFC);
+    st231_0609B92A(c);
 }

@@ -10,6 +10,12 @@
 #include "guest/st241/st241.h"
 #include "runtime/sh2_unit.h"
 
+void st231_0609B92A(sh2_ctx *c);
+
+// 0609BCF2: the angled child's end: the facing R1 at R4 + R0, the depth bias, the frame popped, the
+// effect object by a jump.
+SH2_SAME(0x0609BCF2, st231_0609B92A)
+
 namespace {
 
 constexpr sh2_saves ANGLED{14, 13, 12, SH2_PR, SH2_MACL};  // then 8 bytes: the cosine, the sine
@@ -154,10 +160,11 @@ SH2_ENTRY void st241_0609BAFE(sh2_ctx *c) {
         wr16(q + 50, rd16(o + 160) | 0x1800u);
         wr8(q + 52, 16);
         wr8(q + 54, 0);
-        wr8(q + 55, rd8(o + act::FACING));
-        wr16(q + 46, rd16(o + act::DEPTH_BIAS));
     }
-    leave_to(c, ANGLED, 8, game::SPAWN_REQUEST, game::F_06077FFC);
+    c->r[4] = game::SPAWN_REQUEST;
+    c->r[1] = rd8(c->r[14] + act::FACING);
+    c->r[0] = 55;
+    st231_0609B92A(c);
 }
 
 // 0609BD20: mode 30 of actor R4: R14 pushed and R0 = 87, then 0609BD24.
