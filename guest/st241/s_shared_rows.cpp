@@ -1,5 +1,6 @@
 // ST241.BIN's rows that are other modules' code: the kernel's return of 0, a character kind's set-up
-// and command update, the set-up and a motion routine of another kind, and a shared exit.
+// and command update, the set-up and a motion routine of another kind, a shared exit and the common
+// reaction's entry.
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
@@ -8,11 +9,14 @@ void st031_0609BA6A(sh2_ctx *c);
 void st03vs_0609BDA4(sh2_ctx *c);
 void st03vs_0609C19C(sh2_ctx *c);
 void vs_060A0BFA(sh2_ctx *c);
+void st12vs_0609E3AE(sh2_ctx *c);
 
 // 0609973C, 06099740, 06099744, 0609DEAC: R0 = 0, return.
 SH2_SAME(0x0609973C, m_0krnl_06016810)
 SH2_SAME(0x06099740, m_0krnl_06016810)
 SH2_SAME(0x06099744, m_0krnl_06016810)
+// 06099770: the byte in R0 zero-extended, then GAME.BIN's reaction dispatcher with R4 unchanged.
+SH2_SAME(0x06099770, st12vs_0609E3AE)
 // 060999E4: the first character kind's set-up: its parameter block, scale 1.0.
 SH2_SAME(0x060999E4, st031_0609B9C4)
 // 06099A8A: the first character kind's command update: GAME.BIN's standard recognisers.
