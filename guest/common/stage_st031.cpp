@@ -141,3 +141,21 @@ void st031_0609BB5A(sh2_ctx *c) {
     pop_saves(c, stg::SAVES_0609BA70);
     GJUMP(c, stg::F_0606AAF4);
 }
+
+// 0609D104: the turn check of actor R4: outside action 17 and the low stance, a held direction against
+// the facing turns it (the facing written first) by a tail jump.
+void st031_0609D104(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + act::ACTION) != 17 && rd8(a + act::CROUCH) == 0) {
+        const uint32_t facing = rd8(a + act::FACING), held = rd16(a + act::HELD);
+        if (facing == 0 && (held & 0x0040u)) {
+            wr8(a + act::FACING, 1);
+            GJUMP(c, stg::F_0606AAAC);
+        }
+        if (facing == 1 && (held & 0x0080u)) {
+            wr8(a + act::FACING, 0);
+            GJUMP(c, stg::F_0606AAAC);
+        }
+    }
+    RTS(c);
+}

@@ -103,23 +103,10 @@ SH2_ENTRY void st031_0609D0E2(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609D104: the turn check of actor R4: outside action 17 and the low stance, a held direction against
-// the facing turns it (the facing written first) by a tail jump.
-SH2_ENTRY void st031_0609D104(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    if (rd8(a + act::ACTION) != 17 && rd8(a + act::CROUCH) == 0) {
-        const uint32_t facing = rd8(a + act::FACING), held = rd16(a + act::HELD);
-        if (facing == 0 && (held & 0x0040u)) {
-            wr8(a + act::FACING, 1);
-            GJUMP(c, game::F_0606AAAC);
-        }
-        if (facing == 1 && (held & 0x0080u)) {
-            wr8(a + act::FACING, 0);
-            GJUMP(c, game::F_0606AAAC);
-        }
-    }
-    RTS(c);
-}
+// 0609D104: the turn check of actor R4 (outside action 17 and the low stance, a held direction against
+// the facing turns it), the same code as other stages' copies, held in guest/common.
+void st031_0609D104(sh2_ctx *c);
+SH2_SAME(0x0609D104, st031_0609D104)
 
 // 0609D152: the button check of actor R4: 0x0001 is action 162, 0x0004 action 160 (R0 = 1); else R0 = 0.
 SH2_ENTRY void st031_0609D152(sh2_ctx *c) {

@@ -5,6 +5,7 @@
 
 void m_0krnl_06016810(sh2_ctx *c);
 void st031_0609B9C4(sh2_ctx *c);
+void st031_0609D104(sh2_ctx *c);
 void st031_0609BA6A(sh2_ctx *c);
 void st03vs_0609BDA4(sh2_ctx *c);
 void st03vs_0609C19C(sh2_ctx *c);
@@ -15,6 +16,8 @@ void st12vs_0609E3AE(sh2_ctx *c);
 SH2_SAME(0x0609973C, m_0krnl_06016810)
 SH2_SAME(0x06099740, m_0krnl_06016810)
 SH2_SAME(0x06099744, m_0krnl_06016810)
+// 06099694: the anchored kind's turn check: a held direction against the facing turns it.
+SH2_SAME(0x06099694, st031_0609D104)
 // 06099770: the byte in R0 zero-extended, then GAME.BIN's reaction dispatcher with R4 unchanged.
 SH2_SAME(0x06099770, st12vs_0609E3AE)
 // 060999E4: the first character kind's set-up: its parameter block, scale 1.0.
