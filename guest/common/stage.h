@@ -2367,3 +2367,37 @@ namespace stg {
 constexpr uint32_t F_0601B7A4 = 0x0601B7A4u;  // the kernel's signed remainder R1 % R0
 constexpr uint32_t F_060782CC = 0x060782CCu;  // GAME.BIN: a 320-byte object from the description R4
 }  // namespace stg
+namespace stg193 {
+// ST193.BIN's computer-control task of its leaping fighter and the task's close-range decisions, which
+// ST201.BIN holds 0x280 lower for its own kind (stage_held_st193_control.cpp).
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
+constexpr uint32_t F_0609B374 = 0x0609B374u;  // the control task of record R4
+constexpr uint32_t F_0609B3B8 = 0x0609B3B8u;  //   its state dispatch (R0 = the state)
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // the close-range decisions of control record R4
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  //   past the pushes of R14 to R8
+constexpr uint32_t F_0609B4C0 =
+    0x0609B4C0u;  //   dy's absolute value (R3 = the service, R4 = the heights' difference)
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  //   the direction 0x40, then the blocks
+constexpr uint32_t F_0609B526 = 0x0609B526u;  //   the walk-in roll past dx > 0x800000 (T = dx >= 0xA00000)
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  //   the charge's completed byte (T = facing 0)
+constexpr uint32_t F_0609B604 = 0x0609B604u;  //   the odd ladder from dx >= 0x400000
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  //   +420 = R9 and the turn (R0 = 418)
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  //   the odd ladder's second roll (R1 = the random service)
+constexpr uint32_t F_0609B700 = 0x0609B700u;  //   slot 10 completed, +422 = 1 (R0 = 330)
+constexpr uint32_t F_0609B704 = 0x0609B704u;  //   the halfword R11 at A + R0 (R0 = 422)
+constexpr uint32_t F_0609B70E = 0x0609B70Eu;  //   the even ladder from its 256.0 test
+constexpr uint32_t F_0609B772 = 0x0609B772u;  //   the air rules (R4 = A + 288, R3 = 0x600000)
+constexpr uint32_t F_0609B782 = 0x0609B782u;  //   a second copy of the halfword tail (R0 = 422)
+constexpr uint32_t F_0609B7A6 = 0x0609B7A6u;  //   A above O (R1 = 0x400000)
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  //   +418 = 0x20, +420 = R11 and the turn (R0 = 418)
+constexpr uint32_t F_0609B7D2 = 0x0609B7D2u;  //   +420 = R9 and the turn (R0 = 420)
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  //   both in the air (T, R4 = O's height, R5 = A's)
+constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};                // the control task
+constexpr sh2_saves SAVES_0609B480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the decisions (and a word)
+}  // namespace stg193

@@ -7,3 +7,4 @@ extern const sh2_module st193_module;
 extern const sh2_func_entry st193_funcs[];  // ascending, ended by an all-zero row
 extern const int st193_func_count;
 extern const sh2_binding st193_bindings[];  // ended by an all-zero row
+extern const sh2_reloc st193_reloc;         // the address map of the bodies it holds

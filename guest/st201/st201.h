@@ -84,4 +84,6 @@ constexpr sh2_saves SAVES_0609ADD0{SH2_PR};                  // the own kind's a
 constexpr sh2_saves SAVES_0609AC5A{14, 13, 12};              // the command moves' head (R11 and PR below it)
 constexpr sh2_saves SAVES_0609AE7A{14, 13, 12, 11, SH2_PR};  // command moves and specials (a word below)
 constexpr sh2_saves SAVES_06099840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the command runner, 20 bytes below
+constexpr sh2_saves SAVES_0609B0F4{14, 13, 12, SH2_PR};                // the computer-control task
+constexpr sh2_saves SAVES_0609B200{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions (and a word)
 }  // namespace st201

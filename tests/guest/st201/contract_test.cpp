@@ -119,6 +119,49 @@ void act_record(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
     f.c.r[4] = CT_ACTOR;
 }
+// The computer-control task over an actor that has not started (the pads cleared, nothing else), and
+// its state dispatch (R14 the record, R13 the actor, R12 0, R0 the state).
+constexpr uint32_t CT_OPP = 0x060C4000u;
+void control_waiting(guest_fixture &f) {
+    act_record(f);
+    f.fill(CT_REC, CT_REC + 36, 0);
+    f.put32(CT_REC + ctl::ACTOR, CT_ACTOR);
+    f.put16(CT_ACTOR + act::RUN, 4);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CT_REC;
+}
+void control_dispatch(guest_fixture &f) {
+    control_waiting(f);
+    f.c.r[14] = CT_REC, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[0] = 0;
+}
+// The decisions over an opponent the success roll leaves alone, and inside them: their registers (R14
+// A, R13 O, dx and dy 512.0, R9 4, R10 the turn, R11 1) and the direction word, R0 = the entry's
+// field, R1, R3 and R4 the bounds and the command slots the air rules take.
+void close_miss(guest_fixture &f) {
+    act_record(f);
+    f.fill(CT_OPP, CT_OPP + 440, 0);
+    f.fill(CT_REC, CT_REC + 36, 0);
+    f.put32(CT_REC + ctl::ACTOR, CT_ACTOR);
+    f.put32(CT_REC + ctl::OPPONENT, CT_OPP);
+    f.c.r[4] = CT_REC;
+}
+void close_inside(guest_fixture &f) {
+    close_miss(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x40);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_OPP, f.c.r[12] = 0x02000000u, f.c.r[8] = 0x02000000u;
+    f.c.r[9] = 4, f.c.r[10] = game::F_0606EEFE, f.c.r[11] = 1;
+    f.c.r[1] = 0x400000, f.c.r[3] = 0x600000, f.c.r[4] = CT_ACTOR + act::COMMANDS;
+}
+void close_slot10(guest_fixture &f) {
+    close_inside(f);
+    f.c.r[0] = act::COMMANDS + 4 * 10 + 2;
+}
+void close_press(guest_fixture &f) {
+    close_inside(f);
+    f.c.r[0] = act::PRESSED;
+}
+
 // Inside the own kind's motion routine: R14 the actor, R0 = 263.
 void act_mode(guest_fixture &f) {
     act_record(f);
@@ -428,6 +471,37 @@ const std::vector<sh2_contract> st201_rows = {
      .pre = 2,
      .tail_to = st201::F_06099F9A,
      .setup = act_mode},
+    {.addr = 0x0609B0F4, .saves = st201::SAVES_0609B0F4, .setup = control_waiting},
+    {.addr = 0x0609B138, .shape = C_MID, .saves = st201::SAVES_0609B0F4, .pre = 4, .setup = control_dispatch},
+    {.addr = 0x0609B200,
+     .saves = st201::SAVES_0609B200,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609B480, .shape = C_MID, .saves = st201::SAVES_0609B200, .pre = 8, .setup = close_slot10},
+    {.addr = 0x0609B48E,
+     .shape = C_MID,
+     .saves = st201::SAVES_0609B200,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609B4F2,
+     .shape = C_MID,
+     .saves = st201::SAVES_0609B200,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609B526,
+     .shape = C_MID,
+     .saves = st201::SAVES_0609B200,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609B552,
+     .shape = C_MID,
+     .saves = st201::SAVES_0609B200,
+     .pre = 8,
+     .setup = close_press,
+     .allow = {game::F_0606EEFE}},
 };
 
 TEST(St201Contract, EveryEntry) {

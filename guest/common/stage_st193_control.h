@@ -1,0 +1,12 @@
+// The states of ST193.BIN's computer-control task (guest/common/stage_held_st193_control.cpp), which its
+// caster fighter's copy of the task runs too.
+#pragma once
+#include <stdint.h>
+
+#include "runtime/sh2_types.h"
+
+// From R0 = the state (signed), the frame R14, R13, R12, PR pushed, R14 = the record, R13 = its actor,
+// R12 = 0: `close` is the decision routine, `at` the task's head and `decided` the decision call's
+// return point, canonical addresses through `m`. Only as the last statement of an entry.
+void stage_st193_control_states(sh2_ctx *c, const sh2_reloc *m, uint32_t close, uint32_t at,
+                                uint32_t decided);
