@@ -36,14 +36,17 @@ bool below(uint32_t v, uint32_t bound) {
 
 // The task's states from R0 = its state (signed), the frame R14, R13, R12, PR pushed: R14 = the record,
 // R13 = its actor, R12 = 0. `close` is the decision routine, `at` the task's head and `decided` the
-// decision call's return point (canonical addresses, through `m`).
-void stage_st193_control_states(sh2_ctx *c, const sh2_reloc *m, uint32_t close, uint32_t at,
-                                uint32_t decided) {
+// decision call's return point (canonical addresses, through `m`). `past_zero`: entered past the test
+// for state 0, with T = (the state is 16).
+void stage_st193_control_states(sh2_ctx *c, const sh2_reloc *m, uint32_t close, uint32_t at, uint32_t decided,
+                                bool past_zero) {
     const sh2_saves &S = s::SAVES_0609B374;
-    switch ((int32_t)c->r[0]) {
-    case 0:
+    const int32_t state = (int32_t)c->r[0];
+    if (past_zero) {
+        if (c->t) goto running;
+    } else if (state == 0) {
         // Once the actor's own routine has started it: standing in motion mode 2, still, state 16.
-        if (rd16(c->r[13] + act::STATE) == 0) break;
+        if (rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
         GCALL(c, s::F_0606C5F0, img(m, at + 0x4Eu));
@@ -52,47 +55,55 @@ void stage_st193_control_states(sh2_ctx *c, const sh2_reloc *m, uint32_t close, 
         wr32(c->r[13] + act::VX, c->r[12]);
         wr32(c->r[13] + act::VHEIGHT, c->r[12]);
         wr16(c->r[14] + ctl::STATE, RUNNING);
-        break;
-    case RUNNING:
-        // A random target every 0 to 255 or 1,024 to 1,279 frames, the input step toward it, then the
-        // close-range decisions and the guard reaction against the nearest opponent.
-        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) <= 0) {
-            c->r[4] = c->r[13];
-            GCALL(c, s::F_0606ECF2, img(m, at + 0x7Au));
-            wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, img(m, at + 0x84u));
-            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
-        } else {
-            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1);
-        }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) {
-            c->r[4] = c->r[14];
-            GCALL(c, s::F_0606C70E, img(m, at + 0xA0u));
-        }
-        c->r[4] = c->r[13];
-        GCALL(c, s::F_0606EA28, img(m, at + 0xA8u));
-        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-        if (c->r[0] == 0) break;
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, close), img(m, decided));
-        c->r[4] = c->r[14];
-        pop_saves(c, S);
-        GJUMP(c, s::F_0606CBF8);
-    case ENDING: wr16(c->r[14] + ctl::STATE, ENDING + 1); [[fallthrough]];
-    case ENDING + 1:
+        goto done;
+    } else if (state == RUNNING) {
+        goto running;
+    }
+    if (state == ENDING) wr16(c->r[14] + ctl::STATE, ENDING + 1);
+    if (state == ENDING || state == ENDING + 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, k0::F_060093FA);
-    default: break;
     }
+    goto done;
+
+running:
+    // A random target every 0 to 255 or 1,024 to 1,279 frames, the input step toward it, then the
+    // close-range decisions and the guard reaction against the nearest opponent.
+    if ((int32_t)rds16(c->r[14] + ctl::RETARGET) <= 0) {
+        c->r[4] = c->r[13];
+        GCALL(c, s::F_0606ECF2, img(m, at + 0x7Au));
+        wr32(c->r[14] + ctl::TARGET, c->r[0]);
+        GRANDOM(c, img(m, at + 0x84u));
+        wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
+    } else {
+        wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1);
+    }
+    if (rd32(c->r[14] + ctl::TARGET) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, s::F_0606C70E, img(m, at + 0xA0u));
+    }
+    c->r[4] = c->r[13];
+    GCALL(c, s::F_0606EA28, img(m, at + 0xA8u));
+    wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+    if (c->r[0] == 0) goto done;
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, close), img(m, decided));
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    GJUMP(c, s::F_0606CBF8);
+done:
     pop_saves(c, S);
     RTS(c);
 }
 
 // 0609B374 (canonical): the control task of record R4. R14 = the record, R13 = its actor, R12 = 0 and
 // R4 = 48 (the state its tests compare with). 0609B3B8: the state dispatch, R0 = the state (signed).
-SH2_BODY(stg_0609B374, s::F_0609B374, s::F_0609B3B8)
+// 0609B3C0: the dispatch past state 0's test, T = (the state is 16), R0 = the state.
+SH2_BODY(stg_0609B374, s::F_0609B374, s::F_0609B3B8, s::F_0609B3C0)
 void stg_0609B374(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609B3C0)
+        return stage_st193_control_states(c, m, s::F_0609B480, s::F_0609B374, 0x0609B454u, true);
     if (entry != s::F_0609B3B8) {
         push_saves(c, s::SAVES_0609B374);
         c->r[14] = c->r[4];
@@ -115,46 +126,70 @@ void stg_0609B374(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + ctl::STATE);
         }
     }
-    stage_st193_control_states(c, m, s::F_0609B480, s::F_0609B374, 0x0609B454u);
+    stage_st193_control_states(c, m, s::F_0609B480, s::F_0609B374, 0x0609B454u, false);
 }
 
 // 0609B480 (canonical): the close-range decisions of control record R4. Registers throughout: R14 = A,
 // R13 = O, R12 = dx, R8 = dy, R9 = 4, R10 = the turn routine, R11 = 1; the frame R14 to R8, PR, then one
 // word: the direction toward O (0x80 or 0x40). A "turn" writes the pad words, then GAME.BIN's turn
-// toward O. Every way out drops the word and pops the frame. The entries inside:
-// 0609B48E past the pushes of R14 to R8; 0609B4C0 dy's absolute value (R3 = the service, R4 = A's
-// height less O's); 0609B4F2 the direction 0x40, then the blocks; 0609B526 the walk-in roll past
-// dx > 0x800000 (T = dx >= 0xA00000); 0609B5C0 the charge's completed byte (T = facing 0); 0609B604 the
-// odd ladder from dx >= 0x400000; 0609B63A +420 = R9 and the turn (R0 = 418); 0609B6A8 the odd ladder's
-// second roll (R1 = the random service); 0609B700 slot 10's completed byte (R0 = 330), then 0609B704 the
-// halfword R11 at A + R0 (R0 = 422) and its second copy 0609B782; 0609B70E the even ladder from its
-// 256.0 test; 0609B772 the air rules (R4 = A + 288, the command slots; R3 = 0x600000); 0609B7A6 A above
-// O (R1 = 0x400000); 0609B7B2 +418 = 0x20, +420 = R11 and the turn (R0 = 418); 0609B7D2 +420 = R9 and
-// the turn (R0 = 420, +418 written); 0609B7E2 both in the air (T = A not in the air, R4 = O's height,
-// R5 = A's). The return points of the calls are chosen inside the routine.
-SH2_BODY(stg_0609B480, s::F_0609B480, s::F_0609B48E, s::F_0609B4C0, s::F_0609B4F2, s::F_0609B526,
-         s::F_0609B5C0, s::F_0609B604, s::F_0609B63A, s::F_0609B6A8, s::F_0609B700, s::F_0609B704,
-         s::F_0609B70E, s::F_0609B772, s::F_0609B782, s::F_0609B7A6, s::F_0609B7B2, s::F_0609B7D2,
-         s::F_0609B7E2)
+// toward O. Every way out drops the word and pops the frame. The entries inside, by the registers they
+// take besides those: 0609B48E past the pushes of R14 to R8; 0609B49A the success roll's call slot (R4 =
+// A), past the call (R0 = its result); 0609B4C0 dy's absolute value (R3 = the service, R4 = A's height
+// less O's); 0609B4CA the depth apart (R0 = 132, R3 = O's depth); 0609B4F2 the direction 0x40, then the
+// blocks; 0609B4FA the standing tests (R10 set, R11 not yet); 0609B526 the walk-in roll past dx >
+// 0x800000 (T = dx >= 0xA00000); 0609B5B0 the 1-in-64 roll's mask (R0 = the random value, R4 = 63);
+// 0609B5C0 the charge's completed byte (T = facing 0); 0609B5CE +422 = R3, out; 0609B5E2 the odd
+// ladder's first test (R3 = 0x300000, T = dx >= R3); 0609B600 the halfword R11 at A + R0 (R0 = 420) and
+// the turn; 0609B604 the odd ladder from dx >= 0x400000; 0609B616 and 0609B6F4 the turn; 0609B632 the
+// odd ladder's 128.0 test (R3 = 0x800000, T = dx >= R3); 0609B63A and 0609B834 +420 = R9 and the turn (R0
+// = 418); 0609B6A8 the odd ladder's second roll (R1 = the random service); 0609B6B0 its absolute value
+// (R0 = the value, R3 = the service, R4 = 15); 0609B6BC the facing's slot completed, +422 = 4 (R1 = the
+// facing); 0609B700 slot 10's completed byte (R0 = 330), then 0609B704 the halfword R11 at A + R0 (R0 =
+// 422) and its second copy 0609B782; 0609B70E the even ladder from its 256.0 test; 0609B772 the air
+// rules (R4 = A + 288, the command slots; R3 = 0x600000); 0609B798 the halfword R9 at A + R0, then A
+// above O; 0609B7A6 A above O (R1 = 0x400000); 0609B7B2 +418 = 0x20, +420 = R11 and the turn (R0 = 418);
+// 0609B7D2 +420 = R9 and the turn (R0 = 420, +418 written); 0609B7E2 both in the air (T = A not in the
+// air, R4 = O's height, R5 = A's); 0609B7F4 their distances (R3 = 0x400000, T = dx >= R3). A constant
+// an entry finds in a register is set again past it where the routine's own path sets it later. The
+// return points of the calls are chosen inside the routine.
+SH2_BODY(stg_0609B480, s::F_0609B480, s::F_0609B48E, s::F_0609B49A, s::F_0609B4C0, s::F_0609B4CA,
+         s::F_0609B4F2, s::F_0609B4FA, s::F_0609B526, s::F_0609B5B0, s::F_0609B5C0, s::F_0609B5CE,
+         s::F_0609B5E2, s::F_0609B600, s::F_0609B604, s::F_0609B616, s::F_0609B632, s::F_0609B63A,
+         s::F_0609B6A8, s::F_0609B6B0, s::F_0609B6BC, s::F_0609B6F4, s::F_0609B700, s::F_0609B704,
+         s::F_0609B70E, s::F_0609B772, s::F_0609B782, s::F_0609B798, s::F_0609B7A6, s::F_0609B7B2,
+         s::F_0609B7D2, s::F_0609B7E2, s::F_0609B7F4, s::F_0609B834)
 void stg_0609B480(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = s::SAVES_0609B480;
     uint32_t pad = 0, press = 0;
     if (entry == s::F_0609B48E) goto saved;
+    if (entry == s::F_0609B49A) goto roll_slot;
     if (entry == s::F_0609B4C0) goto dy;
+    if (entry == s::F_0609B4CA) goto depth;
     if (entry == s::F_0609B4F2) goto dir_40;
+    if (entry == s::F_0609B4FA) goto standing;
     if (entry == s::F_0609B526) goto g1;
+    if (entry == s::F_0609B5B0) goto g3_mask;
     if (entry == s::F_0609B5C0) goto g3_hit;
+    if (entry == s::F_0609B5CE) goto changed_r3;
+    if (entry == s::F_0609B5E2) goto odd_first;
+    if (entry == s::F_0609B600) goto tail_r11;
     if (entry == s::F_0609B604) goto odd_40;
-    if (entry == s::F_0609B63A) goto tail_420;
+    if (entry == s::F_0609B616 || entry == s::F_0609B6F4) goto turn;
+    if (entry == s::F_0609B632) goto odd_128;
+    if (entry == s::F_0609B63A || entry == s::F_0609B834) goto tail_420;
     if (entry == s::F_0609B6A8) goto odd_roll2;
+    if (entry == s::F_0609B6B0) goto odd_roll2_mask;
+    if (entry == s::F_0609B6BC) goto odd_hit4;
     if (entry == s::F_0609B700) goto even_128;
     if (entry == s::F_0609B704 || entry == s::F_0609B782) goto tail_422;
     if (entry == s::F_0609B70E) goto even_256;
     if (entry == s::F_0609B772) goto block_h;
+    if (entry == s::F_0609B798) goto h_slot_then_f;
     if (entry == s::F_0609B7A6) goto block_f;
     if (entry == s::F_0609B7B2) goto tail_down;
     if (entry == s::F_0609B7D2) goto tail_press;
     if (entry == s::F_0609B7E2) goto block_l_test;
+    if (entry == s::F_0609B7F4) goto block_l_dist;
     push_saves(c, S);
     goto past_pr;
 saved:
@@ -167,6 +202,10 @@ past_pr:
     // The success roll, then dx, dy and the depth apart.
     c->r[4] = c->r[14];
     GCALL(c, s::F_0606EF58, img(m, 0x0609B49Cu));
+    goto rolled;
+roll_slot:
+    c->r[4] = c->r[14];
+rolled:
     if ((c->r[0] & 0xFFu) == 0) goto exit;
     c->r[3] = k0::F_0601BBBC;
     c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
@@ -177,9 +216,11 @@ past_pr:
 dy:
     GCALL(c, c->r[3], img(m, 0x0609B4C4u));
     c->r[8] = c->r[0];
-    c->r[3] = k0::F_0601BBBC;
-    c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH);
-    GCALL(c, c->r[3], img(m, 0x0609B4D4u));
+    c->r[0] = act::DEPTH;
+    c->r[3] = rd32(c->r[13] + act::DEPTH);
+depth:
+    c->r[4] = rd32(c->r[14] + c->r[0]) - c->r[3];
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0609B4D4u));
     if ((int32_t)c->r[0] > 0x100000) goto exit;
     c->r[9] = 4;
     if (below(rd32(c->r[14] + act::X), rd32(c->r[13] + act::X))) {
@@ -190,6 +231,7 @@ dir_40:
     wr32(c->r[15], 0x40);
 blocks:
     c->r[10] = s::F_0606EEFE;
+standing:
     c->r[11] = 1;
 
     // Block G: both on their floors.
@@ -210,24 +252,34 @@ blocks:
         if (below(c->r[12], 0x800000)) wr16(c->r[14] + act::PRESSED, 0x1000);
         goto exit;
     }
-    GRANDOM_MASK_ABS(c, 63u, img(m, 0x0609B5A6u), img(m, 0x0609B5B0u));
+    GRANDOM(c, img(m, 0x0609B5B0u));
+    c->r[4] = 63;
+g3_mask:
+    c->r[4] &= c->r[0];
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0609B5B8u));
     if (c->r[0] != 0) goto g4;
     c->t = rd8(c->r[14] + act::FACING) == 0;
 g3_hit:
     wr8(c->r[14] + (c->t ? DONE_14 : DONE_15), c->r[11]);
-    wr16(c->r[14] + act::CHANGED, 0x1000);
+    c->r[3] = 0x1000;
+changed_r3:
+    wr16(c->r[14] + act::CHANGED, c->r[3]);
     goto exit;
 g4:
-    GRANDOM(c, img(m, 0x0609B5E0u));
+    GRANDOM(c, img(m, 0x0609B5D8u));
     if (c->r[0] & 1) {
         // The odd ladder.
-        if (below(c->r[12], 0x300000)) {
+        c->r[3] = 0x300000;
+        c->t = !below(c->r[12], c->r[3]);
+    odd_first:
+        if (!c->t) {
             pad = rd32(c->r[15]), press = 4;
             goto turn_with;
         }
         if (below(c->r[12], 0x400000)) {
-            pad = 0, press = 1;
-            goto turn_with;
+            wr16(c->r[14] + act::HELD, 0);
+            c->r[0] = act::PRESSED;
+            goto tail_r11;
         }
     odd_40:
         if (below(c->r[12], 0x500000)) {
@@ -238,7 +290,10 @@ g4:
             pad = rd32(c->r[15]), press = 1;
             goto turn_with;
         }
-        if (below(c->r[12], 0x800000)) {
+        c->r[3] = 0x800000;
+        c->t = !below(c->r[12], c->r[3]);
+    odd_128:
+        if (!c->t) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]));
             c->r[0] = act::HELD;
             goto tail_420;
@@ -258,9 +313,15 @@ g4:
         }
     odd_roll2:
         GCALL(c, c->r[1], img(m, 0x0609B6ACu));
-        GABS(c, c->r[0] & 15u, img(m, 0x0609B6B4u));
+        c->r[3] = k0::F_0601BBBC;
+        c->r[4] = 15;
+    odd_roll2_mask:
+        c->r[4] &= c->r[0];
+        GCALL(c, c->r[3], img(m, 0x0609B6B6u));
         if (c->r[0] != 0) goto to_air;
-        wr8(c->r[14] + (rd8(c->r[14] + act::FACING) == 0 ? DONE_14 : DONE_15), c->r[11]);
+        c->r[1] = (uint32_t)(int32_t)rds8(c->r[14] + act::FACING);
+    odd_hit4:
+        wr8(c->r[14] + (c->r[1] == 0 ? DONE_14 : DONE_15), c->r[11]);
         wr16(c->r[14] + act::CHANGED, c->r[9]);
         goto exit;
     }
@@ -304,10 +365,16 @@ block_h:
         }
         if (below(c->r[12], 0x800000) && below(c->r[8], 0x800000)) {
             wr8(c->r[4] + (DONE_8 - act::COMMANDS), c->r[11]);
-            wr16(c->r[14] + act::CHANGED, c->r[9]);
+            c->r[0] = act::CHANGED;
+            wr16(c->r[14] + c->r[0], c->r[9]);
             goto exit;
         }
     }
+    goto to_f;
+h_slot_then_f:
+    // The return branch's slot entered on its own: the store, then on into A above O.
+    wr16(c->r[14] + c->r[0], c->r[9]);
+to_f:
     c->r[1] = 0x400000;
 
     // Block F: A higher than O (R1 = 0x400000).
@@ -331,7 +398,10 @@ block_l:
 block_l_test:
     if (c->t) goto exit;
     if (!airborne(c->r[13]) || !below(c->r[4], c->r[5])) goto exit;
-    if (below(c->r[12], 0x400000) && below(c->r[8], 0x500000)) {
+    c->r[3] = 0x400000;
+    c->t = !below(c->r[12], c->r[3]);
+block_l_dist:
+    if (!c->t && below(c->r[8], 0x500000)) {
         pad = 0, press = 1;
         goto turn_with;
     }
@@ -345,6 +415,9 @@ block_l_test:
 turn_with:
     wr16(c->r[14] + act::HELD, pad);
     wr16(c->r[14] + act::PRESSED, press);
+    goto turn;
+tail_r11:
+    wr16(c->r[14] + c->r[0], c->r[11]);
     goto turn;
 tail_420:
     wr16(c->r[14] + c->r[0] + 2, c->r[9]);

@@ -7,6 +7,7 @@
 
 // From R0 = the state (signed), the frame R14, R13, R12, PR pushed, R14 = the record, R13 = its actor,
 // R12 = 0: `close` is the decision routine, `at` the task's head and `decided` the decision call's
-// return point, canonical addresses through `m`. Only as the last statement of an entry.
-void stage_st193_control_states(sh2_ctx *c, const sh2_reloc *m, uint32_t close, uint32_t at,
-                                uint32_t decided);
+// return point, canonical addresses through `m`; `past_zero`: entered past the test for state 0, with
+// T = (the state is 16). Only as the last statement of an entry.
+void stage_st193_control_states(sh2_ctx *c, const sh2_reloc *m, uint32_t close, uint32_t at, uint32_t decided,
+                                bool past_zero);

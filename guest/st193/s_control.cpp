@@ -36,7 +36,7 @@ void caster_states(sh2_ctx *c, bool ending) {
         wr16(c->r[13] + act::CHANGED, c->r[12]);
         c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + ctl::STATE);
     }
-    stage_st193_control_states(c, &st193_reloc, st193::F_0609E1FC, 0x0609E0C4u, 0x0609E17Au);
+    stage_st193_control_states(c, &st193_reloc, st193::F_0609E1FC, 0x0609E0C4u, 0x0609E17Au, false);
 }
 
 }  // namespace

@@ -85,5 +85,7 @@ constexpr sh2_saves SAVES_06099490{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then t
 constexpr sh2_saves SAVES_06099B9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
 constexpr sh2_saves SAVES_0609AFC4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B3E2{14, 13, 12, 11, SH2_PR};  // then a word of scratch
-constexpr sh2_saves SAVES_0609B544{14, SH2_PR};  // also the motion routine's and the reaction step's
+constexpr sh2_saves SAVES_0609B544{14, SH2_PR};          // also the motion routine's and the reaction step's
+constexpr sh2_saves SAVES_0609B65C{14, 13, 12, SH2_PR};  // the computer-control task
+constexpr sh2_saves SAVES_0609B768{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions (and a word)
 }  // namespace st282

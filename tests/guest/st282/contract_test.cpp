@@ -178,6 +178,61 @@ void ground_rise(guest_fixture &f) {
     f.c.r[6] = 0;
     f.c.r[7] = 0;
 }
+// The computer-control task over an actor that has not started, and its dispatch past state 0 (R14 the
+// record, R13 the actor, R12 0, R0 a state with no work, T clear).
+constexpr uint32_t CT_CTL = 0x060C4000u, CT_OPP = 0x060C5000u;
+void control_waiting(guest_fixture &f) {
+    actor(f, 0);
+    f.fill(CT_CTL, CT_CTL + 36, 0);
+    f.put32(CT_CTL + ctl::ACTOR, ACTOR);
+    f.put16(ACTOR + act::RUN, 4);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CT_CTL;
+}
+void control_dispatch(guest_fixture &f) {
+    control_waiting(f);
+    f.c.r[14] = CT_CTL, f.c.r[13] = ACTOR, f.c.r[12] = 0, f.c.r[0] = 20, f.c.t = 0;
+}
+// The decisions over a record whose actor and opponent stand 512.0 apart, and inside them: their
+// registers (R14 A, R13 O, dx and dy 512.0, R9 4, R10 the turn, R11 1) and the direction word, with the
+// values each entry takes (a failed roll, a far depth, a nonzero draw, T set).
+void close_miss(guest_fixture &f) {
+    actor(f, 1);
+    f.fill(CT_OPP, CT_OPP + 440, 0);
+    f.fill(CT_CTL, CT_CTL + 36, 0);
+    f.put32(CT_CTL + ctl::ACTOR, ACTOR);
+    f.put32(CT_CTL + ctl::OPPONENT, CT_OPP);
+    f.c.r[4] = CT_CTL;
+}
+void close_inside(guest_fixture &f) {
+    close_miss(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x40);
+    f.c.r[14] = ACTOR, f.c.r[13] = CT_OPP, f.c.r[12] = 0x02000000u, f.c.r[8] = 0x02000000u;
+    f.c.r[9] = 4, f.c.r[10] = game::F_0606EEFE, f.c.r[11] = 1;
+    f.c.t = 1;
+    f.c.r[0] = 0x100, f.c.r[1] = 0, f.c.r[3] = 0x02000000u, f.c.r[4] = 63;
+}
+void close_r0(guest_fixture &f, uint32_t r0) {
+    close_inside(f);
+    f.c.r[0] = r0;
+}
+void close_depth(guest_fixture &f) {
+    close_r0(f, act::DEPTH);
+}
+void close_abs(guest_fixture &f) {
+    close_inside(f);
+    f.c.r[0] = 5, f.c.r[3] = k0::F_0601BBBC, f.c.r[4] = 15;
+}
+void close_420(guest_fixture &f) {
+    close_r0(f, act::PRESSED);
+}
+void close_422(guest_fixture &f) {
+    close_r0(f, act::CHANGED);
+}
+void close_418(guest_fixture &f) {
+    close_r0(f, act::HELD);
+}
 #define GROUND_SETTERS                                                                                       \
     game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4, game::F_0606AB4E,                \
         game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,            \
@@ -403,7 +458,89 @@ const std::vector<sh2_contract> st282_rows = {
      .tail_to = game::F_0606AA36,
      .setup = via_r2,
      .allow = {game::F_0606AA36}},
+    {.addr = 0x0609B65C, .saves = st282::SAVES_0609B65C, .setup = control_waiting},
+    {.addr = 0x0609B6A8, .shape = C_MID, .saves = st282::SAVES_0609B65C, .pre = 4, .setup = control_dispatch},
+    {.addr = 0x0609B768,
+     .saves = st282::SAVES_0609B768,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609B782, .shape = C_MID, .saves = st282::SAVES_0609B768, .pre = 8, .setup = close_inside},
+    {.addr = 0x0609B7B2,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_depth,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609B7E2,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609B80E,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
     {.addr = 0x0609B884, .shape = C_MID, .saves = R8_TO_R14_AND_A_WORD, .pre = 9},
+    {.addr = 0x0609B898,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609B8B6, .shape = C_MID, .saves = st282::SAVES_0609B768, .pre = 8, .setup = close_inside},
+    {.addr = 0x0609B8CA,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609B8E8,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_420,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609B8FE,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609B91A,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609B998,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_abs,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609B9A4, .shape = C_MID, .saves = st282::SAVES_0609B768, .pre = 8, .setup = close_inside},
+    {.addr = 0x0609B9DC,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609BA80, .shape = C_MID, .saves = st282::SAVES_0609B768, .pre = 8, .setup = close_422},
+    {.addr = 0x0609BADC,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609BB1C,
+     .shape = C_MID,
+     .saves = st282::SAVES_0609B768,
+     .pre = 8,
+     .setup = close_418,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x0609BB40, .setup = kind_actor},
     {.addr = 0x0609BB4E, .setup = kind_actor},
     {.addr = 0x0609BE6A, .setup = kind_actor},

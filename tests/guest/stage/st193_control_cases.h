@@ -233,6 +233,7 @@ struct inside_row {
     uint16_t held, pressed, changed;
     uint32_t flag;
     bool turn;
+    bool t = false;  // T as the entry takes it
 };
 
 inline void check_inside(const stage_held_at &k, const inside_row &w) {
@@ -245,6 +246,7 @@ inline void check_inside(const stage_held_at &k, const inside_row &w) {
     r.f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xFFFFFFFFu; });
     r.inside(w.dx, w.dy);
     r.f.c.r[0] = w.r0, r.f.c.r[1] = w.r1, r.f.c.r[3] = w.r3, r.f.c.r[4] = w.r4;
+    r.f.c.t = w.t;
     r.f.run_raw(k.at(w.entry));
     EXPECT_EQ(gt_hex(r.f.c.next), gt_hex(SH2_SENTINEL_PR));
     EXPECT_EQ(next, draws.size()) << "every draw made, none more";
