@@ -72,6 +72,7 @@ constexpr uint32_t F_0609C13E = 0x0609C13Eu;     // action 161 (momentum)
 constexpr uint32_t F_0609C170 = 0x0609C170u;     // action 176, the speeds kept
 constexpr uint32_t F_0609C192 = 0x0609C192u;     // action 216 for 64 points
 constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;     // motion mode 17
+constexpr sh2_saves SAVES_0609C1D4{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then one longword
 constexpr uint32_t F_0609C4F0 = 0x0609C4F0u;     // motion mode 26
 constexpr uint32_t F_0609CA7E = 0x0609CA7Eu;     // motion mode 27: the airborne special move
 constexpr uint32_t F_0609CB88 = 0x0609CB88u;     // motion mode 28: the charged special move
