@@ -105,6 +105,10 @@ constexpr sh2_saves SAVES_0609E99A{14, SH2_PR, SH2_MACL};                     //
 constexpr sh2_saves SAVES_0609EA90{14, 13, 12, 11, SH2_PR, SH2_MACL};         // the fan of shots
 constexpr sh2_saves SAVES_0609EF64{14, 13, SH2_PR, SH2_MACL};                 // the straight shot
 constexpr sh2_saves SAVES_0609EE62{14, 13, SH2_PR, SH2_MACL};                 // the three effect pairs
+constexpr sh2_saves SAVES_0609F440{14, 13, SH2_PR};                           // the two slides
+constexpr sh2_saves SAVES_0609F65C{14, SH2_PR};                               // the flight with the trail
+constexpr sh2_saves SAVES_0609F760{14, 13, 12, SH2_PR, SH2_MACL};             // the flight after the sparks
+constexpr sh2_saves SAVES_0609F8B0{14, 13, SH2_PR, SH2_MACL};                 // the steered flight
 constexpr sh2_saves SAVES_0609ED22{14, 13, SH2_PR, SH2_MACL};                 // both burst moves
 constexpr sh2_saves SAVES_0609FFBA{14};                                       // the movement check
 constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};                           // the button sequences
