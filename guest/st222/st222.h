@@ -109,8 +109,11 @@ constexpr sh2_saves SAVES_0609F440{14, 13, SH2_PR};                           //
 constexpr sh2_saves SAVES_0609F65C{14, SH2_PR};                               // the flight with the trail
 constexpr sh2_saves SAVES_0609F760{14, 13, 12, SH2_PR, SH2_MACL};             // the flight after the sparks
 constexpr sh2_saves SAVES_0609F8B0{14, 13, SH2_PR, SH2_MACL};                 // the steered flight
-constexpr sh2_saves SAVES_0609ED22{14, 13, SH2_PR, SH2_MACL};                 // both burst moves
-constexpr sh2_saves SAVES_0609FFBA{14};                                       // the movement check
-constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};                           // the button sequences
+constexpr sh2_saves SAVES_0609FA3E{14, 13, SH2_PR};                           // the child in front
+constexpr sh2_saves SAVES_0609FBE4{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // the column; a halfword below
+constexpr sh2_saves SAVES_0609ED22{14, 13, SH2_PR, SH2_MACL};  // both burst moves
+constexpr sh2_saves SAVES_0609FFBA{14};                        // the movement check
+constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};            // the button sequences
 constexpr uint32_t F_060A18BE = 0x060A18BEu;  // the stage's spawn service, R4 = the description
 }  // namespace st222
