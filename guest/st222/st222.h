@@ -74,6 +74,7 @@ constexpr uint32_t F_0609C192 = 0x0609C192u;                               // ac
 constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;                               // motion mode 17
 constexpr sh2_saves SAVES_0609C1D4{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then one longword
 constexpr uint32_t F_0609C4F0 = 0x0609C4F0u;                               // motion mode 26
+constexpr sh2_saves SAVES_0609C4F0{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609CA7E = 0x0609CA7Eu;  // motion mode 27: the airborne special move
 constexpr sh2_saves SAVES_0609CA7E{14, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609CB88 = 0x0609CB88u;     // motion mode 28: the charged special move
