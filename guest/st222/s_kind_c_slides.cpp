@@ -62,6 +62,24 @@ bool landed(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR);
 }
 
+// The flight's frame of actor R14 under gravity, then on the floor the landing as a tail call; the
+// frame S popped.
+void fly(sh2_ctx *c, const sh2_saves &S) {
+    const uint32_t a = c->r[14];
+    move_x(a);
+    const uint32_t v = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);
+    wr32(a + act::VHEIGHT, v);
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + v);
+    if (landed(a)) {
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+        c->r[4] = a;
+        pop_saves(c, S);
+        GJUMP(c, game::F_0606ACC0);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
 }  // namespace
 
 // 0609F440: R4 = the actor (R14); standing at the animation's end, else the trail, the counter, the slide.
@@ -147,20 +165,8 @@ SH2_ENTRY void st222_0609F65C(sh2_ctx *c) {
             GCALL_ARGS(c, game::F_060782CC, 0x0609F6E6u, D);
         }
     }
-    const uint32_t a = c->r[14];
-    wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1u);
-    move_x(a);
-    const uint32_t v = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);
-    wr32(a + act::VHEIGHT, v);
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + v);
-    if (landed(a)) {
-        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-        c->r[4] = a;
-        pop_saves(c, S);
-        GJUMP(c, game::F_0606ACC0);
-    }
-    pop_saves(c, S);
-    RTS(c);
+    wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1u);
+    fly(c, S);
 }
 
 // 0609F760: R4 = the actor (R14); past step 0 the flight to the landing; in step 0 a spark with sound 54
@@ -170,19 +176,8 @@ SH2_ENTRY void st222_0609F760(sh2_ctx *c) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::FRAME) != 0) {
-        const uint32_t a = c->r[14];
-        move_x(a);
-        const uint32_t v = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);
-        wr32(a + act::VHEIGHT, v);
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + v);
-        if (landed(a)) {
-            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-            c->r[4] = a;
-            pop_saves(c, S);
-            GJUMP(c, game::F_0606ACC0);
-        }
-        pop_saves(c, S);
-        RTS(c);
+        fly(c, S);
+        return;
     }
     GREMAINDER(c, (uint32_t)s16_of(c->r[14], act::FRAME_TIMER), 2u, 0x0609F7A0u);
     if (c->r[0] != 0) {
