@@ -79,6 +79,7 @@ TEST(St222KindCSlides, Frames) {
              EXPECT_EQ(f.get8(D + 54), 59u);
              EXPECT_EQ(f.get16(D + 50), 0x1833u);
              EXPECT_EQ(f.get16(D + 46), 6u);
+             EXPECT_EQ(f.get8(D + 55), 0u);
              EXPECT_EQ(f.get16(D + 40), 0xEEEEu) << "an unwritten field keeps its value";
          }},
         {"slide at counter 4 in step 2: no trail",
@@ -186,6 +187,19 @@ TEST(St222KindCSlides, Frames) {
          0x0001C000u,
          0xFFFFC000u,
          nullptr},
+        {"dash in step 10 braked to 0: stopped",
+         DASH,
+         with([](guest_fixture &f) {
+             f.put8(ACTOR + act::FRAME, 10);
+             f.put16(ACTOR + act::FRAME_TIMER, 2);
+             f.put32(ACTOR + act::VX, 0x00004000u);
+         }),
+         {},
+         0x00104000u,
+         H1,
+         0,
+         0,
+         nullptr},
         {"dash at the animation's end: the slide, then standing",
          DASH,
          with([](guest_fixture &f) {
@@ -248,6 +262,7 @@ TEST(St222KindCSlides, Frames) {
          [](guest_fixture &f) {
              EXPECT_EQ(f.get32(D + 4), 0x00100000u);
              EXPECT_EQ(gt_hex(f.get32(D + 8)), "003A0000");
+             EXPECT_EQ(f.get32(D + 12), 0x00050000u);
              EXPECT_EQ(gt_hex(f.get32(D + 16)), gt_hex(0u - 0x10u * 0x123u));
              EXPECT_EQ(gt_hex(f.get32(D + 20)), gt_hex(0x20u * (0x456u - 0x400u)));
              for (uint32_t off = 24; off <= 36; off += 4) EXPECT_EQ(f.get32(D + off), 0u);
