@@ -77,7 +77,8 @@ constexpr uint32_t F_0609C4F0 = 0x0609C4F0u;                               // mo
 constexpr sh2_saves SAVES_0609C4F0{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609CA7E = 0x0609CA7Eu;  // motion mode 27: the airborne special move
 constexpr sh2_saves SAVES_0609CA7E{14, SH2_PR, SH2_MACL};
-constexpr uint32_t F_0609CB88 = 0x0609CB88u;     // motion mode 28: the charged special move
+constexpr uint32_t F_0609CB88 = 0x0609CB88u;  // motion mode 28: the charged special move
+constexpr sh2_saves SAVES_0609CB88{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge rate
 constexpr uint32_t F_0609D56C = 0x0609D56Cu;     // the check routine, R4 = the actor
 constexpr sh2_saves SAVES_0609D56C{14, SH2_PR};  // the check routine
 constexpr uint32_t F_0609D1AE = 0x0609D1AEu;     // basic input
