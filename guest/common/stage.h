@@ -2368,14 +2368,18 @@ constexpr uint32_t F_0601B7A4 = 0x0601B7A4u;  // the kernel's signed remainder R
 constexpr uint32_t F_060782CC = 0x060782CCu;  // GAME.BIN: a 320-byte object from the description R4
 }  // namespace stg
 namespace stg13k2 {
-// ST013.BIN's second kind's motion modes 27 and 28, the airborne shot and the charge and release, which
-// ST222.BIN holds 0x50 lower (stage_held_st013_kind2_air_shot.cpp, _charge.cpp): their entries, frames,
-// the stage's spawner they call and the GAME.BIN services and records they reach.
+// ST013.BIN's second kind's motion modes 26 to 28, the volley, the airborne shot and the charge and
+// release, which ST222.BIN holds 0x50 lower (stage_held_st013_kind2_volley.cpp, _air_shot.cpp, _charge.cpp):
+// their entries, frames, the stage's spawner they call and the GAME.BIN services and records they reach.
 constexpr uint32_t F_0609CBD8 = 0x0609CBD8u;  // motion mode 28, the charge and release
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the spark from its height draw on
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the glow
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the release part
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera tip
+constexpr uint32_t F_0609C540 = 0x0609C540u;  // motion mode 26, the volley
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the volley: spawn b of frame 1
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the volley: spawn b of frames 5 and 6
+constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609CACE = 0x0609CACEu;  // motion mode 27, the airborne shot
 constexpr sh2_saves SAVES_0609CACE{14, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609DD68 = 0x0609DD68u;  // the stage's effect object spawner, R4 = the description

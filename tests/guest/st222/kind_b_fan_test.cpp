@@ -1,147 +1,38 @@
-// Kind B's motion mode 26: the rows of effect objects by step on the timer's 0 only, placed along the
-// facing by W and up by H, the fourth keeping the third's height and rotation, the last of steps 7 and 8
-// as a tail call; the common fields on every frame, standing at the animation's end; the fourth object's
-// entry.
+// Kind B's motion mode 26, held 0x50 below the model's addresses: the shared cases, and the stage's own
+// entry at step 1's fourth object.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
-
-#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st222/module.h"
 #include "guest/st222/st222.h"
-#include "harness/guest_fixture.h"
+#include "stage/kind2_volley_cases.h"
 
 namespace {
 
-constexpr uint32_t ACTOR = 0x060C1000u, D = game::SPAWN_REQUEST, X = 0x01000000u, Y = 0x00800000u;
-
-struct placed {
-    uint32_t x, height, rotation;
-    bool operator==(const placed &) const = default;
-};
-std::ostream &operator<<(std::ostream &o, const placed &p) {
-    return o << gt_hex(p.x) << " " << gt_hex(p.height) << " " << p.rotation;
-}
-
-struct fan_case {
-    const char *name;
-    uint32_t entry;
-    std::function<void(guest_fixture &)> setup;
-    std::vector<placed> objects;
-    bool stands;
-};
-
-std::function<void(guest_fixture &)> at(uint8_t step, uint16_t timer, uint8_t facing) {
-    return [=](guest_fixture &f) {
-        f.put32(ACTOR + act::X, X);
-        f.put32(ACTOR + act::HEIGHT, Y);
-        f.put32(ACTOR + act::DEPTH, 0x00050000u);
-        f.put16(ACTOR + act::SCALE, 0x100);
-        f.put16(ACTOR + act::SCALE_X, 32);
-        f.put16(ACTOR + act::SCALE_Y, 16);
-        f.put16(ACTOR + act::BASE_COLOUR, 0x0042);
-        f.put16(ACTOR + act::DEPTH_BIAS, 3);
-        f.put8(ACTOR + act::FRAME, step);
-        f.put16(ACTOR + act::FRAME_TIMER, timer);
-        f.put8(ACTOR + act::FACING, facing);
-    };
-}
-
 TEST(St222KindBFan, Rows) {
-    const uint32_t HEAD = st222::F_0609C4F0;
-    const fan_case cases[] = {
-        {"step 1 facing 0: four objects, the first at X, the last two at Y",
-         HEAD,
-         at(1, 0, 0),
-         {{X, Y - 5120 * 16, 384},
-          {X + 10240 * 32, Y - 5120 * 16, 384},
-          {X + 5120 * 32, Y, 0},
-          {X + 16384 * 32, Y, 0}},
-         false},
-        {"step 2 facing 1: down X",
-         HEAD,
-         at(2, 0, 1),
-         {{X, Y - 5120 * 16, 384},
-          {X - 10240 * 32, Y - 5120 * 16, 384},
-          {X - 8192 * 32, Y, 0},
-          {X - 20480 * 32, Y, 0}},
-         false},
-        {"step 4, W 32 facing 0: the fourth at X + 0x120000",
-         HEAD,
-         at(4, 0, 0),
-         {{X + 4096 * 32, Y - 6144 * 16, 320},
-          {X + 14336 * 32, Y - 6144 * 16, 320},
-          {X + 24576 * 32, Y, 0},
-          {X + 0x120000u, Y, 0}},
-         false},
-        {"step 6: two objects",
-         HEAD,
-         at(6, 0, 0),
-         {{X + 5120 * 32, Y - 11264 * 16, 256}, {X + 15360 * 32, Y - 11264 * 16, 256}},
-         false},
-        {"step 7: two, the last by a jump",
-         HEAD,
-         at(7, 0, 1),
-         {{X - 5120 * 32, Y - 15360 * 16, 192}, {X - 15360 * 32, Y - 15360 * 16, 192}},
-         false},
-        {"step 3 with the timer running: nothing", HEAD, at(3, 1, 0), {}, false},
-        {"step 9: nothing", HEAD, at(9, 0, 0), {}, false},
-        {"the animation's end on step 1's first tick: standing, nothing placed",
-         HEAD,
-         [](guest_fixture &f) {
-             at(1, 0, 0)(f);
-             f.put8(ACTOR + act::ANIM_END, 1);
-         },
-         {},
-         true},
-        {"step 1's fourth object entry: X from R3 and R2",
-         0x0609C624u,
-         at(1, 0, 0),
-         {{0x00300000u - 16384 * 2, 0xEEEEEEEEu, 0xEEEE}},
-         false},
-    };
-    for (const fan_case &k : cases) {
-        SCOPED_TRACE(k.name);
-        guest_fixture f(&st222_module);
-        f.fill(ACTOR, ACTOR + 440, 0);
-        f.fill(D, D + 56, 0xEE);
-        std::vector<placed> objects;
-        f.stub(st222::F_0609DD18, [&](sh2_ctx &c) {
-            EXPECT_EQ(c.r[4], D);
-            objects.push_back({f.get32(D + 4), f.get32(D + 8), f.get16(D + 44)});
-            c.r[0] = 0;
-        });
-        f.stub(game::F_0606AA00, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], ACTOR); });
-        k.setup(f);
-        f.c.r[4] = ACTOR;
-        if (k.entry == HEAD) {
-            f.run(k.entry);
-        } else {
-            for (uint32_t v : {14u, 13u, 12u, 11u, 0x06001234u, 0u}) f.push_arg(v);
-            f.c.pr = 0;
-            f.c.r[14] = ACTOR, f.c.r[13] = D;
-            f.c.r[2] = 2;
-            f.c.r[3] = 0x00300000u;
-            f.run_raw(k.entry);
-            EXPECT_EQ(f.c.pr, 0x06001234u);
-        }
-        EXPECT_EQ(objects, k.objects);
-        EXPECT_EQ(f.calls.size(), k.objects.size() + (k.stands ? 1 : 0));
-        if (k.entry == HEAD && !k.stands) {
-            EXPECT_EQ(f.get32(D + 12), 0x00050000u);
-            for (uint32_t off = 16; off <= 36; off += 4) EXPECT_EQ(f.get32(D + off), 0u);
-            EXPECT_EQ(f.get16(D + 42), 0x100u);
-            EXPECT_EQ(f.get8(D + 52), 255u);
-            EXPECT_EQ(f.get16(D + 50), 0x1842u);
-            EXPECT_EQ(f.get16(D + 46), 3u);
-            EXPECT_EQ(f.get32(D + 0), 0xEEEEEEEEu) << "the owner is not written";
-        }
-        if (k.stands) {
-            EXPECT_EQ(f.get32(D + 12), 0xEEEEEEEEu);
-        }
-    }
+    stage_kind2_volley_cases::rows(stage_held_at{&st222_module, (uint32_t)-0x50});
+}
+
+// 0609C624: X from R3 - 16384 x R2, the object, the frame popped; nothing else of the description.
+TEST(St222KindBFan, FourthObjectEntry) {
+    constexpr uint32_t D = game::SPAWN_REQUEST;
+    guest_fixture f(&st222_module);
+    f.fill(D, D + 56, 0xEE);
+    std::vector<uint32_t> xs;
+    f.stub(st222::F_0609DD18, [&](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], D);
+        xs.push_back(f.get32(D + 4));
+    });
+    for (uint32_t v : {14u, 13u, 12u, 11u, 0x06001234u, 0u}) f.push_arg(v);
+    f.c.pr = 0;
+    f.c.r[14] = 0x060C1000u, f.c.r[13] = D;
+    f.c.r[2] = 2;
+    f.c.r[3] = 0x00300000u;
+    f.run_raw(0x0609C624u);
+    EXPECT_EQ(f.c.pr, 0x06001234u);
+    EXPECT_EQ(xs, std::vector<uint32_t>{0x00300000u - 16384 * 2});
+    EXPECT_EQ(f.get32(D + 8), 0xEEEEEEEEu);
+    EXPECT_EQ(f.get16(D + 44), 0xEEEEu);
 }
 
 }  // namespace
