@@ -90,7 +90,10 @@ constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // the check's end: R0 sign-ext
 constexpr sh2_saves SAVES_0609D18C{14, SH2_PR};  // the button sequences
 constexpr sh2_saves SAVES_0609D5E4{14, SH2_PR};  // the per-frame step
 constexpr sh2_saves SAVES_0609D646{14, SH2_PR};  // the reaction step
-constexpr uint32_t F_0609DB38 = 0x0609DB38u;     // the effect object's handler, R4 = the object
+constexpr sh2_saves SAVES_0609D6CC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the computer control's task
+constexpr uint32_t F_0609D89C = 0x0609D89Cu;  // the computer control's attack decisions, R4 = the record
+constexpr sh2_saves SAVES_0609D89C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then three longwords
+constexpr uint32_t F_0609DB38 = 0x0609DB38u;  // the effect object's handler, R4 = the object
 constexpr sh2_saves SAVES_0609DB38{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609DD18 = 0x0609DD18u;  // the effect object's spawner: R4 = the description, R0 = it
 constexpr sh2_saves SAVES_0609DD18{14, 13, SH2_PR};
