@@ -139,6 +139,52 @@ TEST(St222KindBControl, Frames) {
              EXPECT_EQ(f.get8(A + act::MOTION), 1u);
              EXPECT_EQ(f.get16(A + act::STATE), 2u);
          }},
+        {"waiting in start state 0 for the actor: nothing, the pads cleared",
+         TASK,
+         {},
+         [](guest_fixture &f) {
+             f.put16(A + act::RUN, 4);
+             f.put16(A + act::HELD, 0x80);
+             f.put16(A + act::CHANGED, 0x1000);
+         },
+         {},
+         0,
+         0,
+         0,
+         0,
+         [](guest_fixture &f) { EXPECT_EQ(f.get8(A + act::ACTION), 0u); }},
+        {"leaving in action 101 at mode 5: mode 1; in action 16: the timer held at 0",
+         TASK,
+         {},
+         [](guest_fixture &f) {
+             running(f);
+             f.put16(REC + ctl::STATE, 17);
+             f.put8(A + act::ACTION, 101);
+             f.put8(A + act::MOTION, 5);
+             f.put32(A + act::X, 0x01000000u);
+         },
+         {},
+         0,
+         0,
+         0,
+         17,
+         [](guest_fixture &f) { EXPECT_EQ(f.get8(A + act::MOTION), 1u); }},
+        {"leaving in action 16: the timer held at 0",
+         TASK,
+         {},
+         [](guest_fixture &f) {
+             running(f);
+             f.put16(REC + ctl::STATE, 17);
+             f.put8(A + act::ACTION, 16);
+             f.put16(A + act::FRAME_TIMER, 9);
+             f.put32(A + act::X, 0x01000000u);
+         },
+         {},
+         0,
+         0,
+         0,
+         17,
+         [](guest_fixture &f) { EXPECT_EQ(f.get16(A + act::FRAME_TIMER), 0u); }},
         {"the fight frame, retarget due, no opponent left: a new draw, no approach, nothing more",
          TASK,
          {0x1634},
@@ -160,6 +206,7 @@ TEST(St222KindBControl, Frames) {
              running(f);
              f.put32(REC + ctl::TARGET, O);
              f.put32(REC + ctl::OPPONENT, O);
+             f.put16(A + act::HELD, 0x80);
          },
          {F_0606C70E, F_0606EA28, DECIDE, F_0606CBF8},
          0,
@@ -240,6 +287,16 @@ TEST(St222KindBControl, Frames) {
          0,
          0,
          nullptr},
+        {"O in the air above A, dx 0x500000 and dy 0x700000: 0x0004",
+         DECIDE,
+         {},
+         then(apart(0x500000), [](guest_fixture &f) { f.put32(O + act::HEIGHT, 0x00100000u); }),
+         {F_0606EF58, T},
+         0,
+         4,
+         0,
+         0,
+         nullptr},
         {"both in the air, O higher, dy 0x700000: 0x0004",
          DECIDE,
          {},
@@ -285,7 +342,11 @@ TEST(St222KindBControl, Frames) {
         });
         f.stub(F_0606EA28, [&](sh2_ctx &c) { c.r[0] = f.get32(REC + ctl::OPPONENT); });
         f.stub(F_0606ECF2, [](sh2_ctx &c) { c.r[0] = 0; });
-        if (k.entry == TASK) f.stub(DECIDE, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], REC); });
+        if (k.entry == TASK)
+            f.stub(DECIDE, [](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], REC);
+                c.r[4] = 0;
+            });
         for (uint32_t a : {F_0606C70E, F_0606CBF8, k0::F_060093FA})
             f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], REC); });
         for (uint32_t a : {F_0606C5F0, F_0606C612}) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], A); });
