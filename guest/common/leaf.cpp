@@ -413,6 +413,13 @@ void vs_060A5FAE(sh2_ctx *c) {
     RTS(c);
 }
 
+// 060A0D84: the computer player's controller task's normal exit: PR, R11, R12, R13 and R14 popped, return
+// (R0 as set).
+void vs_060A0D84(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_06098582);
+    RTS(c);
+}
+
 // Leaves held by the stage overlay ST031.BIN's own kinds.
 // 060A0AE0: pops PR and returns.
 void vs_060A0AE0(sh2_ctx *c) {

@@ -2417,3 +2417,37 @@ constexpr uint32_t F_0609B834 = 0x0609B834u;  //   a second copy of +420 = R9 an
 constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};                // the control task
 constexpr sh2_saves SAVES_0609B480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the decisions (and a word)
 }  // namespace stg193
+namespace stg13k2 {
+// ST013.BIN's second kind's motion modes 26 to 28, the volley, the airborne shot and the charge and
+// release, which ST222.BIN holds 0x50 lower (stage_held_st013_kind2_volley.cpp, _air_shot.cpp, _charge.cpp):
+// their entries, frames, the stage's spawner they call and the GAME.BIN services and records they reach.
+constexpr uint32_t F_0609CBD8 = 0x0609CBD8u;  // motion mode 28, the charge and release
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the spark from its height draw on
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the glow
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the release part
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera tip
+constexpr uint32_t F_0609C540 = 0x0609C540u;  // motion mode 26, the volley
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the volley: spawn b of frame 1
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the volley: spawn b of frames 5 and 6
+constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609CACE = 0x0609CACEu;  // motion mode 27, the airborne shot
+constexpr sh2_saves SAVES_0609CACE{14, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609DD68 = 0x0609DD68u;  // the stage's effect object spawner, R4 = the description
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // landing of actor R4
+constexpr sh2_saves SAVES_0609CBD8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's object description record (scratch)
+constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's effect request record (scratch)
+constexpr uint32_t CAMERA = 0x060976FCu;          // GAME.BIN's camera_record
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;      // action setter: standing
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;      // record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
+constexpr uint32_t F_0606D428 = 0x0606D428u;  // spend R5 points of actor R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // copy the six stat bytes of R4 to R5
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // a line effect between the effect request's points
+constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4
+constexpr uint32_t F_060780CA = 0x060780CAu;  // spawn an effect object from spawn request R4, kind 1
+constexpr uint32_t F_0607E040 = 0x0607E040u;  // handler of the charged move's release record
+}  // namespace stg13k2

@@ -10,10 +10,12 @@ void st043_060A730A(sh2_ctx *c);
 void st061_0609D6D2(sh2_ctx *c);
 void vs_060A0AE0(sh2_ctx *c);
 void demo_0606285C(sh2_ctx *c);
+void vs_060A0D84(sh2_ctx *c);
 
 SH2_SAME(0x0609AE1C, st013_0609AE6C)  // kind A's motion mode 27
 SH2_SAME(0x0609B138, st043_060A730A)  // pops R8 to R14, continues in the routine at R2
 SH2_SAME(0x0609B744, st061_0609D6D2)  // pops R14, the walk through R2
+SH2_SAME(0x0609B8E8, vs_060A0D84)     // pops PR, R11 to R14, returns
 SH2_SAME(0x0609B998, vs_060A0AE0)     // pops PR, returns
 SH2_SAME(0x0609DD10, demo_0606285C)   // pops R12, R13, R14, returns
 

@@ -67,14 +67,18 @@ constexpr sh2_saves SAVES_0609BB5A{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BBC4{14, SH2_PR};  // the reaction step
 
 // Kind B: the starter of action 184, the motion modes, the check routine.
-constexpr uint32_t F_0609C10A = 0x0609C10Au;     // action 184 starter
-constexpr uint32_t F_0609C13E = 0x0609C13Eu;     // action 161 (momentum)
-constexpr uint32_t F_0609C170 = 0x0609C170u;     // action 176, the speeds kept
-constexpr uint32_t F_0609C192 = 0x0609C192u;     // action 216 for 64 points
-constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;     // motion mode 17
-constexpr uint32_t F_0609C4F0 = 0x0609C4F0u;     // motion mode 26
-constexpr uint32_t F_0609CA7E = 0x0609CA7Eu;     // motion mode 27: the airborne special move
-constexpr uint32_t F_0609CB88 = 0x0609CB88u;     // motion mode 28: the charged special move
+constexpr uint32_t F_0609C10A = 0x0609C10Au;                               // action 184 starter
+constexpr uint32_t F_0609C13E = 0x0609C13Eu;                               // action 161 (momentum)
+constexpr uint32_t F_0609C170 = 0x0609C170u;                               // action 176, the speeds kept
+constexpr uint32_t F_0609C192 = 0x0609C192u;                               // action 216 for 64 points
+constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;                               // motion mode 17
+constexpr sh2_saves SAVES_0609C1D4{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then one longword
+constexpr uint32_t F_0609C4F0 = 0x0609C4F0u;                               // motion mode 26
+constexpr sh2_saves SAVES_0609C4F0{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609CA7E = 0x0609CA7Eu;  // motion mode 27: the airborne special move
+constexpr sh2_saves SAVES_0609CA7E{14, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609CB88 = 0x0609CB88u;  // motion mode 28: the charged special move
+constexpr sh2_saves SAVES_0609CB88{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge rate
 constexpr uint32_t F_0609D56C = 0x0609D56Cu;     // the check routine, R4 = the actor
 constexpr sh2_saves SAVES_0609D56C{14, SH2_PR};  // the check routine
 constexpr uint32_t F_0609D1AE = 0x0609D1AEu;     // basic input
@@ -86,6 +90,15 @@ constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // the check's end: R0 sign-ext
 constexpr sh2_saves SAVES_0609D18C{14, SH2_PR};  // the button sequences
 constexpr sh2_saves SAVES_0609D5E4{14, SH2_PR};  // the per-frame step
 constexpr sh2_saves SAVES_0609D646{14, SH2_PR};  // the reaction step
+constexpr sh2_saves SAVES_0609D6CC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the computer control's task
+constexpr uint32_t F_0609D89C = 0x0609D89Cu;  // the computer control's attack decisions, R4 = the record
+constexpr sh2_saves SAVES_0609D89C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then three longwords
+constexpr uint32_t F_0609DB38 = 0x0609DB38u;  // the effect object's handler, R4 = the object
+constexpr sh2_saves SAVES_0609DB38{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609DD18 = 0x0609DD18u;  // the effect object's spawner: R4 = the description, R0 = it
+constexpr sh2_saves SAVES_0609DD18{14, 13, SH2_PR};
+constexpr uint32_t EFFECT_LOOK = 0x06095694u;  // GAME.BIN data: u32 x 3, the effect sprites' patterns,
+                                               // animations and third word
 
 // Kind C: the tail of its starters that store a byte and continue in a GAME.BIN routine.
 constexpr uint32_t F_0609DF96 = 0x0609DF96u;     // byte R14 + R0 = R2, PR and R14 popped, on to R3
@@ -96,8 +109,16 @@ constexpr sh2_saves SAVES_0609E8B8{14, 13, SH2_PR, SH2_MACL};                 //
 constexpr sh2_saves SAVES_0609E99A{14, SH2_PR, SH2_MACL};                     // the second glide
 constexpr sh2_saves SAVES_0609EA90{14, 13, 12, 11, SH2_PR, SH2_MACL};         // the fan of shots
 constexpr sh2_saves SAVES_0609EF64{14, 13, SH2_PR, SH2_MACL};                 // the straight shot
-constexpr sh2_saves SAVES_0609ED22{14, 13, SH2_PR, SH2_MACL};                 // both burst moves
-constexpr sh2_saves SAVES_0609FFBA{14};                                       // the movement check
-constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};                           // the button sequences
+constexpr sh2_saves SAVES_0609EE62{14, 13, SH2_PR, SH2_MACL};                 // the three effect pairs
+constexpr sh2_saves SAVES_0609F440{14, 13, SH2_PR};                           // the two slides
+constexpr sh2_saves SAVES_0609F65C{14, SH2_PR};                               // the flight with the trail
+constexpr sh2_saves SAVES_0609F760{14, 13, 12, SH2_PR, SH2_MACL};             // the flight after the sparks
+constexpr sh2_saves SAVES_0609F8B0{14, 13, SH2_PR, SH2_MACL};                 // the steered flight
+constexpr sh2_saves SAVES_0609FA3E{14, 13, SH2_PR};                           // the child in front
+constexpr sh2_saves SAVES_0609FBE4{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // the column; a halfword below
+constexpr sh2_saves SAVES_0609ED22{14, 13, SH2_PR, SH2_MACL};  // both burst moves
+constexpr sh2_saves SAVES_0609FFBA{14};                        // the movement check
+constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};            // the button sequences
 constexpr uint32_t F_060A18BE = 0x060A18BEu;  // the stage's spawn service, R4 = the description
 }  // namespace st222

@@ -3,6 +3,7 @@
 #include "runtime/sh2_unit.h"
 
 SH2_SAME(0x06092A9C, vs_06092A9C)  // kind 8BA0: R14 popped, return
+SH2_SAME(0x060A0D84, vs_060A0D84)  // kind 9FAB8 controller: PR, R11 to R14 popped, return
 SH2_SAME(0x0606BCC8, vs_0606BCC8)  // jump take-off end: PR and R14 popped
 SH2_SAME(0x0606C25C, vs_0606C25C)  // action setter's last store: byte R14 + R0 = R3, PR and R14 popped
 SH2_SAME(0x0606C4EC, vs_0606C4EC)  // light reaction end: the push, its brake, PR and R14 popped

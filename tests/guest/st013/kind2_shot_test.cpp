@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/st013/module.h"
 #include "harness/guest_fixture.h"
+#include "stage/kind2_air_shot_cases.h"
 
 namespace {
 
@@ -82,6 +83,11 @@ TEST(St013Kind2Shot, PathShotsAndLanding) {
             EXPECT_EQ(f.get8(D + 44), 0xEEu);
         }
     }
+}
+
+// The cases every holder of the airborne shot runs.
+TEST(St013Kind2Shot, SharedFrames) {
+    stage_kind2_air_shot_cases::frames(stage_held_at{&st013_module, 0});
 }
 
 TEST(St013Kind2Shot, MotionStepDispatch) {

@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/st013/module.h"
 #include "harness/guest_fixture.h"
+#include "stage/kind2_volley_cases.h"
 
 namespace {
 
@@ -53,6 +54,11 @@ uint32_t ahead(uint32_t k, uint8_t facing = 0) {
 }
 uint32_t up(uint32_t k) {
     return 0x00800000u - 0x100u * k;
+}
+
+// The cases every holder of the volley runs.
+TEST(St013Volley, SharedRows) {
+    stage_kind2_volley_cases::rows(stage_held_at{&st013_module, 0});
 }
 
 TEST(St013Volley, SpawnsByFrame) {

@@ -1,14 +1,14 @@
-// The second stage kind's motion mode 26, the volley: on the first tick of the animation frames 1 to 8
-// it spawns two or four effect objects ahead of and above the actor, spread in proportion to the
-// actor's effective scales; standing once the animation ends.
+// ST013.BIN's second stage kind's motion mode 26, the volley, written once against ST013.BIN's addresses
+// for the stages that hold the kind (ST222.BIN's kind B, 0x50 lower): on the first tick of the animation
+// frames 1 to 8 it spawns two or four effect objects (through the stage's own spawner) ahead of and above
+// the actor, spread in proportion to the actor's effective scales; standing once the animation ends.
 #include "guest/common/records.h"
-#include "guest/game/game.h"
-#include "guest/st013/st013.h"
+#include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t D = game::SPAWN_REQUEST;
+constexpr uint32_t D = stg13k2::SPAWN_REQUEST;
 constexpr int32_t KEEP = -1;  // the field keeps the previous spawn's value
 
 // One spawn: the X multiplier of the effective X scale (ahead along the facing), the height
@@ -60,7 +60,7 @@ void spawn_at(sh2_ctx *c, int g, int i, bool positioned) {
 
 // The frame tests from group g on, the spawns of a group from member i on; `positioned` says that the
 // first spawn's fields are already written (the inner entries).
-void volley(sh2_ctx *c, int g, int i, bool positioned) {
+void volley(sh2_ctx *c, const sh2_reloc *m, int g, int i, bool positioned) {
     int n = 0;
     for (int k = 0; k < g; ++k) n += GROUPS[k].count;
     n += i;
@@ -74,28 +74,44 @@ void volley(sh2_ctx *c, int g, int i, bool positioned) {
         for (; i < grp.count; ++i, ++n, positioned = false) {
             spawn_at(c, g, i, positioned);
             if (g == GROUP_COUNT - 1 && i == grp.count - 1) {
-                pop_saves(c, st013::SAVES_0609C540);
-                GJUMP(c, st013::F_0609DD68);
+                pop_saves(c, stg13k2::SAVES_0609C540);
+                GJUMP(c, img(m, stg13k2::F_0609DD68));
             }
-            GCALL(c, st013::F_0609DD68, spawn_ret(n));
+            GCALL(c, img(m, stg13k2::F_0609DD68), img(m, spawn_ret(n)));
         }
     }
-    pop_saves(c, st013::SAVES_0609C540);
+    pop_saves(c, stg13k2::SAVES_0609C540);
     RTS(c);
 }
 
 }  // namespace
 
 // 0609C540: motion mode 26 of actor R4. R13 = the spawn description, R14 = the actor.
-SH2_ENTRY void st013_0609C540(sh2_ctx *c) {
-    push_saves(c, st013::SAVES_0609C540);
+// 0609C624: spawn b of frame 1 (R1 = its height, R11 = its +44; D+4 written).
+// 0609C9FE: spawn b of frames 5 and 6 (D+4 and D+8 written).
+SH2_BODY(stg_0609C540, stg13k2::F_0609C540, stg13k2::F_0609C624, stg13k2::F_0609C9FE)
+void stg_0609C540(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg13k2::F_0609C624) {
+        wr32(c->r[13] + 8, c->r[1]);
+        wr16(c->r[13] + 44, c->r[11]);
+        volley(c, m, 0, 1, true);
+        return;
+    }
+    if (entry == stg13k2::F_0609C9FE) {
+        c->r[11] = 0x0100;
+        c->r[0] = 44;
+        wr16(c->r[13] + 44, c->r[11]);
+        volley(c, m, 4, 1, true);
+        return;
+    }
+    push_saves(c, stg13k2::SAVES_0609C540);
     c->r[14] = c->r[4];
     c->r[13] = D;
     c->r[12] = 0;
     const uint32_t a = c->r[14];
     if (rds8(a + act::ANIM_END) == 1) {
-        pop_saves(c, st013::SAVES_0609C540);
-        GJUMP(c, game::F_0606AA00);
+        pop_saves(c, stg13k2::SAVES_0609C540);
+        GJUMP(c, stg13k2::F_0606AA00);
     }
     wr32(D + 12, rd32(a + act::DEPTH));
     for (uint32_t off = 36; off >= 16; off -= 4) wr32(D + off, 0);
@@ -105,24 +121,9 @@ SH2_ENTRY void st013_0609C540(sh2_ctx *c) {
     wr8(D + 55, rd8(a + act::FACING));
     wr16(D + 46, rd16(a + act::DEPTH_BIAS));
     if (rd16(a + act::FRAME_TIMER) != 0) {
-        pop_saves(c, st013::SAVES_0609C540);
+        pop_saves(c, stg13k2::SAVES_0609C540);
         RTS(c);
         return;
     }
-    volley(c, 0, 0, false);
-}
-
-// 0609C624: spawn b of frame 1 (R1 = its height, R11 = its +44; D+4 written).
-SH2_ENTRY void st013_0609C624(sh2_ctx *c) {
-    wr32(c->r[13] + 8, c->r[1]);
-    wr16(c->r[13] + 44, c->r[11]);
-    volley(c, 0, 1, true);
-}
-
-// 0609C9FE: spawn b of frames 5 and 6 (D+4 and D+8 written).
-SH2_ENTRY void st013_0609C9FE(sh2_ctx *c) {
-    c->r[11] = 0x0100;
-    c->r[0] = 44;
-    wr16(c->r[13] + 44, c->r[11]);
-    volley(c, 4, 1, true);
+    volley(c, m, 0, 0, false);
 }

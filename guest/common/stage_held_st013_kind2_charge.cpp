@@ -1,24 +1,23 @@
-// The second stage kind's motion mode 28, the charge and release: in animation step 4 the charge grows
-// by a rate from a stat byte while sparks converge on the hand and a glow sits on it; step 5 releases
-// it (three effects a frame, a release record kept at the hand, a reach the camera follows) and counts
-// down to step 6; the animation's end returns to standing. One frame serves every entry: R14 to R8, PR,
-// MACL and the charge increment as a local; R9 = 0x100, R11 = 0x1840, R12 = 0, R13 = the spawn
+// ST013.BIN's second stage kind's motion mode 28, the charge and release, written once against ST013.BIN's
+// addresses for the stages that hold the kind (ST222.BIN's kind B, 0x50 lower): in animation step 4 the
+// charge grows by a rate from a stat byte while sparks converge on the hand and a glow sits on it; step 5
+// releases it (three effects a frame, a release record kept at the hand, a reach the camera follows) and
+// counts down to step 6; the animation's end returns to standing. One frame serves every entry: R14 to R8,
+// PR, MACL and the charge increment as a local; R9 = 0x100, R11 = 0x1840, R12 = 0, R13 = the spawn
 // description, R14 = the actor.
 #include "guest/common/records.h"
-#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st013/st013.h"
-#include "runtime/sh2_inner.h"
+#include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t CAMERA_POINTS = 32;  // the entries of each camera point list
-constexpr uint32_t D = game::SPAWN_REQUEST;
-constexpr uint32_t E = game::EFFECT_REQUEST;
+constexpr uint32_t D = stg13k2::SPAWN_REQUEST;
+constexpr uint32_t E = stg13k2::EFFECT_REQUEST;
 constexpr uint32_t RELEASE = 12;     // u32 of the actor: its release record, 0 = none
 constexpr uint32_t STAT_RATE = 268;  // u8 stat byte that sets the charge rate
-const sh2_saves &S = st013::SAVES_0609CBD8;
+const sh2_saves &S = stg13k2::SAVES_0609CBD8;
 
 uint32_t facing_d(uint32_t a) {
     return 2u * (uint32_t)rds8(a + act::FACING) - 1u;
@@ -53,24 +52,24 @@ void countdown(sh2_ctx *c) {
 void tip(sh2_ctx *c) {
     const uint32_t a = c->r[14];
     const int32_t x = (int32_t)rd32(a + act::X), right = (int32_t)rd32(c->r[2]);
-    const uint32_t i = rd8(game::CAMERA + cam::COUNT);
+    const uint32_t i = rd8(stg13k2::CAMERA + cam::COUNT);
     // The point lists hold 32 points: a full list takes no more (the guest appends past the end).
     if (x < right && i < CAMERA_POINTS) {
-        const int32_t left = (int32_t)rd32(game::CAMERA + cam::EDGE_L);
+        const int32_t left = (int32_t)rd32(stg13k2::CAMERA + cam::EDGE_L);
         const uint32_t reach = rd32(a + act::AX);
         int32_t p = (int32_t)(rd8(a + act::FACING) != 0 ? (uint32_t)x - reach : (uint32_t)x + reach);
         if (p >= (int32_t)((uint32_t)right - c->r[5])) p = (int32_t)((uint32_t)right - c->r[5]);
         if (p <= (int32_t)((uint32_t)left + c->r[5])) p = (int32_t)((uint32_t)left + c->r[5]);
-        wr32(game::CAMERA + cam::POINT_X + 4 * i, (uint32_t)p);
-        wr32(game::CAMERA + cam::POINT_H + 4 * i, rd32(a + act::HEIGHT));
-        wr32(game::CAMERA + cam::POINT_Z + 4 * i, rd32(a + act::DEPTH));
-        wr8(game::CAMERA + cam::COUNT, i + 1u);
+        wr32(stg13k2::CAMERA + cam::POINT_X + 4 * i, (uint32_t)p);
+        wr32(stg13k2::CAMERA + cam::POINT_H + 4 * i, rd32(a + act::HEIGHT));
+        wr32(stg13k2::CAMERA + cam::POINT_Z + 4 * i, rd32(a + act::DEPTH));
+        wr8(stg13k2::CAMERA + cam::COUNT, i + 1u);
     }
     countdown(c);
 }
 
 // The release part from 0609CE74 on.
-void release(sh2_ctx *c) {
+void release(sh2_ctx *c, const sh2_reloc *m) {
     {
         const uint32_t a = c->r[14];
         wr32(E + 0, hand_x(a));
@@ -85,13 +84,13 @@ void release(sh2_ctx *c) {
     }
     wr16(E + 24, 0x1842);
     c->r[4] = E;
-    GCALL(c, game::F_0606F9C2, 0x0609CEDEu);
+    GCALL(c, stg13k2::F_0606F9C2, img(m, 0x0609CEDEu));
     wr16(E + 24, 0x1844);
     c->r[4] = E;
-    GCALL(c, game::F_0606F9C2, 0x0609CEE8u);
+    GCALL(c, stg13k2::F_0606F9C2, img(m, 0x0609CEE8u));
     wr16(E + 24, 0x1846);
     c->r[4] = E;
-    GCALL(c, game::F_0606F9C2, 0x0609CEF2u);
+    GCALL(c, stg13k2::F_0606F9C2, img(m, 0x0609CEF2u));
     c->r[10] = 8;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         {
@@ -102,37 +101,37 @@ void release(sh2_ctx *c) {
         }
         c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
         c->r[0] = c->r[10];
-        GCALL(c, k0::F_0601B6A0, 0x0609CF1Cu);
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0609CF1Cu));
         wr32(c->r[14] + act::AHEIGHT, c->r[0]);
         c->r[4] = 0x140;
-        GCALL(c, k0::F_060094F4, 0x0609CF26u);
+        GCALL(c, k0::F_060094F4, img(m, 0x0609CF26u));
         c->r[6] = c->r[0];
         c->r[4] = 0xB0;
         c->r[5] = 0x210;
-        c->r[7] = game::F_0607E040;
-        GCALL(c, k0::F_06009478, 0x0609CF34u);
+        c->r[7] = stg13k2::F_0607E040;
+        GCALL(c, k0::F_06009478, img(m, 0x0609CF34u));
         c->r[13] = c->r[0];
         wr32(c->r[14] + RELEASE, c->r[13]);
         if (c->r[13] != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, game::F_0606CCFC, 0x0609CF44u);
+            GCALL(c, stg13k2::F_0606CCFC, img(m, 0x0609CF44u));
             c->r[4] = c->r[13] + obj::ANIM;
-            GCALL(c, game::F_0606CD04, 0x0609CF4Cu);
+            GCALL(c, stg13k2::F_0606CD04, img(m, 0x0609CF4Cu));
             c->r[4] = c->r[13] + obj::BOXES;
-            GCALL(c, game::F_0606CD3A, 0x0609CF54u);
+            GCALL(c, stg13k2::F_0606CD3A, img(m, 0x0609CF54u));
             c->r[4] = c->r[13] + obj::POS;
-            GCALL(c, game::F_0606CD5C, 0x0609CF5Cu);
+            GCALL(c, stg13k2::F_0606CD5C, img(m, 0x0609CF5Cu));
             c->r[4] = c->r[13] + obj::STATE_BLOCK;
-            GCALL(c, game::F_0606CDB8, 0x0609CF64u);
+            GCALL(c, stg13k2::F_0606CDB8, img(m, 0x0609CF64u));
             wr16(c->r[13] + obj::COLOUR, c->r[11]);
             wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) + 4u);
             c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
             c->r[0] = (uint32_t)rds16(c->r[14] + act::SCALE);
-            GCALL(c, k0::F_0601B6A0, 0x0609CF84u);
+            GCALL(c, k0::F_0601B6A0, img(m, 0x0609CF84u));
             c->r[1] = c->r[0];
             c->r[0] = c->r[9];
-            GCALL(c, k0::F_0601B6A0, 0x0609CF8Cu);
+            GCALL(c, k0::F_0601B6A0, img(m, 0x0609CF8Cu));
             {
                 const uint32_t n = c->r[13], a = c->r[14];
                 wr16(n + obj::SCALE, c->r[0]);
@@ -144,7 +143,7 @@ void release(sh2_ctx *c) {
             }
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, game::F_0606F434, 0x0609CFB4u);
+            GCALL(c, stg13k2::F_0606F434, img(m, 0x0609CFB4u));
         }
     }
     c->r[13] = rd32(c->r[14] + RELEASE);
@@ -162,18 +161,18 @@ void release(sh2_ctx *c) {
         c->r[5] = 0x100000;
         wr32(a + act::AX, rd32(a + act::AX) + c->r[5]);
         if (rd8(k0::STORY_EVENT) != 0 ||
-            (int32_t)rd32(a + act::X) <= (int32_t)rd32(game::CAMERA + cam::EDGE_L)) {
+            (int32_t)rd32(a + act::X) <= (int32_t)rd32(stg13k2::CAMERA + cam::EDGE_L)) {
             countdown(c);
             return;
         }
     }
     c->r[0] = 0x7C;
-    c->r[2] = game::CAMERA + cam::EDGE_R;
+    c->r[2] = stg13k2::CAMERA + cam::EDGE_R;
     tip(c);
 }
 
 // The glow from 0609CDD6 on, then the release part in step 5.
-void glow(sh2_ctx *c) {
+void glow(sh2_ctx *c, const sh2_reloc *m) {
     {
         const uint32_t step = rd8(c->r[14] + act::FRAME);
         if (step != 4 && step != 5) {
@@ -189,10 +188,10 @@ void glow(sh2_ctx *c) {
     }
     c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
     c->r[0] = (uint32_t)rds16(c->r[14] + act::SCALE);
-    GCALL(c, k0::F_0601B6A0, 0x0609CE04u);
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CE04u));
     c->r[1] = c->r[0];
     c->r[0] = c->r[9];
-    GCALL(c, k0::F_0601B6A0, 0x0609CE0Cu);
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CE0Cu));
     wr16(D + 42, c->r[0]);
     wr8(D + 52, 0x0B);
     wr8(D + 54, c->r[12]);
@@ -200,19 +199,19 @@ void glow(sh2_ctx *c) {
     wr8(D + 55, rd8(c->r[14] + act::FACING));
     wr16(D + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
     c->r[4] = c->r[13];
-    GCALL(c, game::F_060780CA, 0x0609CE3Au);
+    GCALL(c, stg13k2::F_060780CA, img(m, 0x0609CE3Au));
     if (rd8(c->r[14] + act::FRAME) != 5) {
         leave(c);
         return;
     }
-    release(c);
+    release(c, m);
 }
 
 // The rest of the charge phase after the spark's spawn: a point spent, the charge grown, the end test.
-void charge_rest(sh2_ctx *c) {
+void charge_rest(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
     c->r[5] = 1;
-    GCALL(c, game::F_0606D428, 0x0609CD6Au);
+    GCALL(c, stg13k2::F_0606D428, img(m, 0x0609CD6Au));
     {
         const uint32_t a = c->r[14];
         wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + rd32(c->r[15]));
@@ -226,25 +225,25 @@ void charge_rest(sh2_ctx *c) {
     }
     c->r[0] = 0x57;
     c->r[9] = 0x100;
-    glow(c);
+    glow(c, m);
 }
 
 // The spark from 0609CCB0 on: R8 = R1 (the hand height), R0 the height draw; R9 = the absolute value,
 // R10 = the random routine.
-void spark_height(sh2_ctx *c) {
+void spark_height(sh2_ctx *c, const sh2_reloc *m) {
     c->r[8] = c->r[1];
     c->r[1] = c->r[0];
     c->r[0] = 0xC00000;
-    GCALL(c, k0::F_0601B86C, 0x0609CCBAu);
+    GCALL(c, k0::F_0601B86C, img(m, 0x0609CCBAu));
     c->r[4] = c->r[0];
-    GCALL(c, c->r[9], 0x0609CCC0u);
+    GCALL(c, c->r[9], img(m, 0x0609CCC0u));
     wr32(D + 8, c->r[8] + c->r[0] - 0x600000u);
-    GCALL(c, c->r[10], 0x0609CCCCu);
+    GCALL(c, c->r[10], img(m, 0x0609CCCCu));
     c->r[1] = c->r[0];
     c->r[0] = 0xC00000;
-    GCALL(c, k0::F_0601B86C, 0x0609CCD6u);
+    GCALL(c, k0::F_0601B86C, img(m, 0x0609CCD6u));
     c->r[4] = c->r[0];
-    GCALL(c, c->r[9], 0x0609CCDCu);
+    GCALL(c, c->r[9], img(m, 0x0609CCDCu));
     {
         const uint32_t a = c->r[14];
         wr32(D + 12, rd32(a + act::DEPTH) + c->r[0] - 0x600000u);
@@ -263,27 +262,27 @@ void spark_height(sh2_ctx *c) {
         wr32(D + 0, a);
     }
     c->r[4] = c->r[13];
-    GCALL(c, game::F_06077FFC, 0x0609CD50u);
-    charge_rest(c);
+    GCALL(c, stg13k2::F_06077FFC, img(m, 0x0609CD50u));
+    charge_rest(c, m);
 }
 
 // The charge phase's spark test and spark from its start.
-void spark(sh2_ctx *c) {
+void spark(sh2_ctx *c, const sh2_reloc *m) {
     c->r[1] = (uint32_t)rds16(c->r[14] + act::FRAME_TIMER);
     c->r[0] = 2;
-    GCALL(c, k0::F_0601B7A4, 0x0609CC52u);
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0609CC52u));
     if (c->r[0] != 0) {
-        charge_rest(c);
+        charge_rest(c, m);
         return;
     }
     c->r[9] = k0::F_0601BBBC;
     c->r[10] = k0::F_06012336;
-    GCALL(c, c->r[10], 0x0609CC62u);
+    GCALL(c, c->r[10], img(m, 0x0609CC62u));
     c->r[1] = c->r[0];
     c->r[0] = 96;
-    GCALL(c, k0::F_0601B86C, 0x0609CC6Cu);
+    GCALL(c, k0::F_0601B86C, img(m, 0x0609CC6Cu));
     c->r[4] = c->r[0];
-    GCALL(c, c->r[9], 0x0609CC72u);
+    GCALL(c, c->r[9], img(m, 0x0609CC72u));
     {
         const uint32_t a = c->r[14];
         const uint32_t k = (uint32_t)(int16_t)c->r[0] + 32u;
@@ -291,8 +290,8 @@ void spark(sh2_ctx *c) {
         wr32(D + 4, rd32(a + act::X) - (c->macl << 8));
         c->r[1] = rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE) * 0x3000u;
     }
-    GCALL(c, c->r[10], 0x0609CCB2u);
-    spark_height(c);
+    GCALL(c, c->r[10], img(m, 0x0609CCB2u));
+    spark_height(c, m);
 }
 
 }  // namespace
@@ -302,22 +301,22 @@ void spark(sh2_ctx *c) {
 // 0609CDD6: the glow (R0 = 0x57).
 // 0609CE74: the release part.
 // 0609D088: the camera tip (R2 = the right edge's address, R5 = 0x100000, R10 = 8).
-SH2_INNER(st013_charge, st013::F_0609CBD8, st013::F_0609CCB0, st013::F_0609CDD6, st013::F_0609CE74,
-          st013::F_0609D088)
-void st013_charge(sh2_ctx *c, uint32_t entry) {
-    if (entry == st013::F_0609CCB0) {
-        spark_height(c);
+SH2_BODY(stg_0609CBD8, stg13k2::F_0609CBD8, stg13k2::F_0609CCB0, stg13k2::F_0609CDD6, stg13k2::F_0609CE74,
+         stg13k2::F_0609D088)
+void stg_0609CBD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg13k2::F_0609CCB0) {
+        spark_height(c, m);
         return;
     }
-    if (entry == st013::F_0609CDD6) {
-        glow(c);
+    if (entry == stg13k2::F_0609CDD6) {
+        glow(c, m);
         return;
     }
-    if (entry == st013::F_0609CE74) {
-        release(c);
+    if (entry == stg13k2::F_0609CE74) {
+        release(c, m);
         return;
     }
-    if (entry == st013::F_0609D088) {
+    if (entry == stg13k2::F_0609D088) {
         tip(c);
         return;
     }
@@ -326,13 +325,13 @@ void st013_charge(sh2_ctx *c, uint32_t entry) {
     c->r[14] = c->r[4];
     c->r[1] = (rd8(c->r[14] + STAT_RATE) + 1u) << 19;
     c->r[0] = 24;
-    GCALL(c, k0::F_0601B6A0, 0x0609CBF2u);
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CBF2u));
     wr32(c->r[15], c->r[0]);
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, S);
-        GJUMP(c, game::F_0606AA00);
+        GJUMP(c, stg13k2::F_0606AA00);
     }
     c->r[11] = 0x1840;
     c->r[13] = D;
@@ -340,12 +339,12 @@ void st013_charge(sh2_ctx *c, uint32_t entry) {
     if (rd8(c->r[14] + act::FRAME) != 4) {
         c->r[0] = 0x57;
         c->r[9] = 0x100;
-        glow(c);
+        glow(c, m);
         return;
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[4] = 0x2E;
-        GCALL(c, k0::F_060082B4, 0x0609CC3Eu);
+        GCALL(c, k0::F_060082B4, img(m, 0x0609CC3Eu));
     }
-    spark(c);
+    spark(c, m);
 }
