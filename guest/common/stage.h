@@ -878,6 +878,7 @@ namespace stg3vsc {
 constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // control task C
 constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // task C from its test of the actor's run length
 constexpr uint32_t F_0609BAB8 = 0x0609BAB8u;  // task C's start state (R12 = 0, R13, R14)
+constexpr uint32_t F_0609BB0C = 0x0609BB0Cu;  // task C's nearest-opponent step (R12 = 0, R13, R14)
 constexpr uint32_t F_0609BB72 = 0x0609BB72u;  // task C's close-range choice
 constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // the choice at its skill roll (R0)
 constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // the choice at its depth test (R0 = dz)

@@ -69,28 +69,56 @@ leave:
     RTS(c);
 }
 
+namespace {
+
+// Mode 28's steps from the sink by 0.5 on: the sink when `held` has 0x20, the move along the facing and
+// the contact's next frame (animation step 5 only), then the floor clamp and the end test.
+void glide_sink(sh2_ctx *c, uint32_t held) {
+    const uint32_t a = c->r[4];
+    if ((held & 0x20u) && (int32_t)rd32(a + act::VHEIGHT) < 0x40000)
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + 0x8000u);
+    const uint32_t v = rd32(a + act::VX), x = rd32(a + act::X);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+    if (rd8(a + act::CONTACTS) & 0x07u) {
+        wr16(a + act::FRAME_TIMER, 0);
+        wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
+    }
+}
+
+void glide_end(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR))
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    c->r[0] = act::FLOOR;
+    st051_0609DAD0(c);
+}
+
+}  // namespace
+
+// 0609DA36: mode 28 from its frame read, R0 = the frame's offset (87).
+void st051_0609DA36(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + c->r[0]) == 5) {
+        const uint32_t held = rd16(a + act::HELD);
+        if ((held & 0x10u) && (int32_t)rd32(a + act::VHEIGHT) > -0x40000)
+            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) - 0x8000u);
+        glide_sink(c, held);
+    }
+    glide_end(c);
+}
+
 // 0609DA34: motion mode 28 of actor R4, the steered glide. In animation step 5 the held 0x10 climbs and
 // 0x20 sinks by 0.5 a frame within +-4.0, X and height move, and a contact ends the step at once; in
 // every step the actor is held on its floor, and at the animation's end it lands or falls (tail calls).
 // ST161.BIN holds it for its warping fighter's flying dash.
 void st051_0609DA34(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    if (rd8(a + act::FRAME) == 5) {
-        const uint32_t held = rd16(a + act::HELD);
-        if ((held & 0x10u) && (int32_t)rd32(a + act::VHEIGHT) > -0x40000)
-            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) - 0x8000u);
-        if ((held & 0x20u) && (int32_t)rd32(a + act::VHEIGHT) < 0x40000)
-            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + 0x8000u);
-        const uint32_t v = rd32(a + act::VX), x = rd32(a + act::X);
-        wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-        if (rd8(a + act::CONTACTS) & 0x07u) {
-            wr16(a + act::FRAME_TIMER, 0);
-            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
-        }
-    }
-    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR))
-        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    c->r[0] = act::FLOOR;
-    st051_0609DAD0(c);
+    c->r[0] = act::FRAME;
+    st051_0609DA36(c);
+}
+
+// 0609DA62: mode 28 in animation step 5 from its sink test, R0 = the held word.
+void st051_0609DA62(sh2_ctx *c) {
+    glide_sink(c, c->r[0]);
+    glide_end(c);
 }

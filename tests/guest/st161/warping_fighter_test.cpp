@@ -216,4 +216,58 @@ TEST(St161WarpingFighterMoves, SettersEnteredInside) {
     }
 }
 
+// The flying dash (motion mode 28) entered inside: 0609B526 reads the frame at R0's offset, 0609B552 is
+// inside animation step 5 at its sink test with the held word in R0 (the record's word and the frame are
+// not read again): the steering, the move, a contact's next frame, the floor clamp and the end test.
+TEST(St161WarpingFighterMoves, FlyingDashEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry, r0;
+        uint8_t frame, contacts, end;
+        uint32_t vh, x, h;
+        uint8_t frame_after;
+        uint32_t tail;
+    };
+    constexpr uint32_t X0 = 0x00500000, VX = 0x00020000, H0 = 0x00600000, FLOOR = 0x00800000;
+    const row rows[] = {
+        {"frame read at R0: step 5 climbs", 0x0609B526u, act::FRAME, 5, 0, 0, 0xFFFF8000u, X0 + VX,
+         H0 - 0x8000, 5, 0},
+        {"frame read at R0: step 4 only clamps", 0x0609B526u, act::FRAME, 4, 0, 0, 0, X0, H0, 4, 0},
+        {"frame read at R0 (another offset)", 0x0609B526u, act::ACTION, 4, 0, 0, 0xFFFF8000u, X0 + VX,
+         H0 - 0x8000, 4, 0},
+        {"sink test, R0 = 0x20: sinks", 0x0609B552u, 0x20, 3, 0, 0, 0x8000, X0 + VX, H0 + 0x8000, 3, 0},
+        {"sink test, R0 = 0: moves at frame 3", 0x0609B552u, 0, 3, 0, 0, 0, X0 + VX, H0, 3, 0},
+        {"sink test, a contact: next frame, landing", 0x0609B552u, 0, 5, 0x04, 1, 0, X0 + VX, H0, 6,
+         game::F_0606AD8C},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FRAME, w.frame);
+        f.put8(A + act::ACTION, 5);  // read as the frame at another offset
+        f.put8(A + act::CONTACTS, w.contacts);
+        f.put8(A + act::ANIM_END, w.end);
+        f.put16(A + act::FRAME_TIMER, 7);
+        f.put16(A + act::HELD, 0x0010);
+        f.put32(A + act::X, X0);
+        f.put32(A + act::VX, VX);
+        f.put32(A + act::HEIGHT, H0);
+        f.put32(A + act::FLOOR, FLOOR);
+        for (uint32_t a : {game::F_0606AD8C, game::F_0606ACC0}) f.stub(a);
+        f.c.r[4] = A, f.c.r[0] = w.r0;
+        f.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.x));
+        EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(w.h));
+        EXPECT_EQ(f.get8(A + act::FRAME), w.frame_after);
+        EXPECT_EQ(f.get16(A + act::FRAME_TIMER), w.contacts ? 0u : 7u);
+        ASSERT_EQ(f.calls.size(), w.tail ? 1u : 0u);
+        if (w.tail) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.tail));
+        }
+    }
+}
+
 }  // namespace
