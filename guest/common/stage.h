@@ -545,6 +545,10 @@ constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;  // kind A: teleport 192.0 right of
 constexpr uint32_t F_0609D4D4 = 0x0609D4D4u;  // ST021.BIN's kind A: the command recognisers
 constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;  // ST021.BIN's kind A: the special move check
 constexpr uint32_t F_0609D980 = 0x0609D980u;  // kind A: motion mode 27, the rising jump
+constexpr uint32_t F_0609D990 = 0x0609D990u;  // kind A: mode 27 at its frame test's branch (T)
+constexpr uint32_t F_0609D99E = 0x0609D99Eu;  // kind A: mode 27 at the speed's bleed (R4 = the speed)
+constexpr uint32_t F_0609D9D0 = 0x0609D9D0u;  // kind A: mode 27 at the X store (R0 = 124, R4 = X)
+constexpr uint32_t F_0609DA02 = 0x0609DA02u;  // kind A: mode 27 at the gravity (R3 = the acceleration)
 constexpr uint32_t F_0609DA54 = 0x0609DA54u;  // ST021.BIN's kind A: the input checks by the check byte
 constexpr uint32_t F_0609DAAE = 0x0609DAAEu;  // ST021.BIN's kind A: the motion step
 constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // ST021.BIN's kind A: the motion step's re-run test
@@ -552,6 +556,7 @@ constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // kind A: recogniser update, one 
                                               // ST021.BIN's: the motion step's call of R3
 constexpr uint32_t F_0609DAF2 = 0x0609DAF2u;  // kind A: recogniser update
 constexpr uint32_t F_0609DB04 = 0x0609DB04u;  // kind A: recogniser update past the standard ones
+constexpr uint32_t F_0609DB14 = 0x0609DB14u;  // kind A: recogniser update at slot 11's call
 constexpr uint32_t F_0609DB18 = 0x0609DB18u;  // ST021.BIN's kind A: the action step
 constexpr uint32_t F_0609E946 = 0x0609E946u;  // the effect object's spawner from request R4
 constexpr sh2_saves SAVES_0609D516{14, SH2_PR};      // every kind A setter
@@ -597,6 +602,8 @@ constexpr uint32_t F_0609E10C = 0x0609E10Cu;   // kind A: input-check dispatcher
 constexpr uint32_t F_0609E13C =
     0x0609E13Cu;  // kind A: the input checks' extra-check call (T = flag 0x08 clear)
 constexpr uint32_t F_0609E14C = 0x0609E14Cu;  // kind A: motion step
+constexpr uint32_t F_0609E16C = 0x0609E16Cu;  // kind A: motion step at the pulse's call (R2, R6 = 64)
+constexpr uint32_t F_0609E19E = 0x0609E19Eu;  // kind A: motion step at the re-run test
 constexpr uint32_t F_0609E1DE = 0x0609E1DEu;  // kind A: reaction step
 constexpr uint32_t F_0609E1FA = 0x0609E1FAu;  // kind A: reaction step from the acceleration test
 constexpr uint32_t F_0609E202 =

@@ -270,4 +270,124 @@ TEST(St161WarpingFighterMoves, FlyingDashEnteredInside) {
     }
 }
 
+// Entries inside the rising jump, the recogniser update and the frame step (R14 = the fighter, the frame
+// pushed): each goes on from its own step with what its registers hold, never from an earlier one.
+struct frame_words {
+    guest_fixture &f;
+    uint32_t sp;
+    explicit frame_words(guest_fixture &g, int words) : f(g), sp(g.c.r[15]) {
+        for (int i = 0; i < words; ++i) f.push_arg(i == words - 1 ? 0xA5A50010u : 0xA5A50000u + 14 - i);
+    }
+    void run(uint32_t entry) {
+        f.run_raw(entry);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+    }
+};
+
+TEST(St161WarpingFighterMoves, RisingJumpEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool t;
+        uint32_t r0, r3, r4;
+        uint32_t vx, x, vh, h;
+        bool top;
+    };
+    constexpr uint32_t X0 = 0x00500000, H0 = 0x00600000, VH = 0xFFFF0000u, AH = 0x800, VX = 0x8000,
+                       AX = 0xFFFFC000u;
+    const row rows[] = {
+        {"frame test, T clear: nothing", 0x0609B480u, false, 0, 0, 0, VX, X0, VH, H0, false},
+        {"frame test, T set: the rise", 0x0609B480u, true, 0, 0, 0, 0x4000, X0 + 0x4000, VH + AH,
+         H0 + VH + AH, false},
+        {"bleed from R4 = 0x2000: backwards", 0x0609B48Eu, false, 0, 0, 0x2000, 0xFFFFE000u, X0 - 0x2000,
+         VH + AH, H0 + VH + AH, false},
+        {"bleed from R4 = 0: stops", 0x0609B48Eu, false, 0, 0, 0, 0, X0, VH + AH, H0 + VH + AH, false},
+        {"X store from R4 at R0", 0x0609B4C0u, false, act::X, 0, 0x00123456, VX, 0x00123456, VH + AH,
+         H0 + VH + AH, false},
+        {"gravity from R3", 0x0609B4F2u, false, 152, 0x1000, 0, VX, X0, VH + 0x1000, H0 + VH + 0x1000, false},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FRAME, 0);  // the frame is not read again
+        f.put32(A + act::X, X0);
+        f.put32(A + act::VX, VX);
+        f.put32(A + act::AX, AX);
+        f.put32(A + act::HEIGHT, H0);
+        f.put32(A + act::VHEIGHT, VH);
+        f.put32(A + act::AHEIGHT, AH);
+        frame_words fw(f, 2);
+        f.c.r[14] = A, f.c.t = w.t, f.c.r[0] = w.r0, f.c.r[3] = w.r3, f.c.r[4] = w.r4;
+        fw.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.x));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
+        EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(w.h));
+        EXPECT_TRUE(f.calls.empty());
+    }
+}
+
+TEST(St161WarpingFighterMoves, RecognisersFromSlot11) {
+    guest_fixture f{&st161_module};
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    f.fill(A, A + 440, 0);
+    f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0xDEAD; });
+    frame_words fw(f, 3);
+    f.c.r[14] = A, f.c.r[13] = game::F_0606925C, f.c.r[5] = stg::KIND_A_SLOT11, f.c.r[6] = 11;
+    fw.run(0x0609B604u);
+    const std::vector<std::pair<uint32_t, uint32_t>> want = {
+        {stg::KIND_A_SLOT11, 11}, {stg::KIND_A_SLOT12, 12}, {stg::KIND_A_SLOT13, 13}};
+    ASSERT_EQ(f.calls.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[i].r[5]), gt_hex(want[i].first));
+        EXPECT_EQ(f.calls[i].r[6], want[i].second);
+    }
+}
+
+TEST(St161WarpingFighter, FrameStepEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t rerun;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"pulse call, then mode, no re-run", 0x0609BC5Cu, 0, {game::F_0606EFDA, game::F_0606943C}},
+        {"pulse call, then mode and re-run",
+         0x0609BC5Cu,
+         1,
+         {game::F_0606EFDA, game::F_0606943C, 0x0609BBD6u}},
+        {"re-run test, set", 0x0609BC8Eu, 1, {0x0609BBD6u}},
+        {"re-run test, 2 is not set", 0x0609BC8Eu, 2, {}},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::RERUN, w.rerun);
+        f.put16(A + act::STRETCH_X, 0x0123);
+        f.put8(A + act::ACTION, 16);  // not the float: the head would write 1.0
+        for (uint32_t a : {game::F_0606EFDA, game::F_0606943C, 0x0609BBD6u}) f.stub(a);
+        frame_words fw(f, 2);
+        f.c.r[14] = A, f.c.r[2] = game::F_0606EFDA, f.c.r[6] = 64;
+        fw.run(w.entry);
+        std::vector<uint32_t> got;
+        for (const call_rec &c : f.calls) got.push_back(c.addr);
+        ASSERT_EQ(got, w.calls);
+        if (w.entry == 0x0609BC5Cu) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A + act::POS));
+            EXPECT_EQ(f.calls[0].r[5], 16u);
+            EXPECT_EQ(f.calls[0].r[6], 64u);
+        }
+        EXPECT_EQ(f.get16(A + act::STRETCH_X), 0x0123u) << "the scales are the pulse's";
+        EXPECT_EQ(f.get8(A + act::RERUN), w.rerun == 1 ? 0u : w.rerun);
+    }
+}
+
 }  // namespace
