@@ -589,6 +589,7 @@ constexpr uint32_t F_0609DCB4 = 0x0609DCB4u;   // kind A: attack check (bit 1)
 constexpr uint32_t F_0609DD34 = 0x0609DD34u;   // kind A: attack check from the stop command's test
 constexpr uint32_t F_0609DD54 = 0x0609DD54u;   // kind A: attack check from the buttons
 constexpr uint32_t F_0609DE4A = 0x0609DE4Au;   // kind A: extra attack check (bit 3)
+constexpr uint32_t F_0609DE5C = 0x0609DE5Cu;   // kind A: extra attack check past its reads (R2, R3, R5, R7)
 constexpr uint32_t F_0609DEA0 = 0x0609DEA0u;   // kind A: command-move check (bit 2)
 constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;   // kind A: command-move check past its first pushes
 constexpr uint32_t F_0609DF74 = 0x0609DF74u;   // kind A: command-move check: done byte R0 cleared, R0 = 1

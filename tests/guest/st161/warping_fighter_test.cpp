@@ -390,4 +390,42 @@ TEST(St161WarpingFighter, FrameStepEnteredInside) {
     }
 }
 
+// The air check past its reads (PR pushed): the action, the pressed and the held word come from R3, R5
+// and R7 (the record's words are not read again), 178 from R2.
+TEST(St161WarpingFighter, AirCheckPastItsReads) {
+    struct row {
+        const char *name;
+        uint32_t r3, r5, r7;
+        uint32_t setter;  // 0: none, R0 = 0
+    };
+    const row rows[] = {
+        {"0x01 outside 178: float", 16, 0x01, 0, 0x0609B178u},
+        {"0x01 in 178: nothing", 178, 0x01, 0, 0},
+        {"0x01 in 178 with 0x04 and down: straight dive", 178, 0x05, 0x20, 0x0609B112u},
+        {"0x04: dive", 16, 0x04, 0x10, 0x0609B0DCu},
+        {"nothing in R5 (the record's word is 0x05)", 16, 0, 0x20, 0},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::PRESSED, 0x05);
+        f.put8(A + act::ACTION, 16);
+        for (uint32_t a : {0x0609B178u, 0x0609B112u, 0x0609B0DCu}) f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A50010u);
+        f.c.r[4] = A, f.c.r[2] = 178, f.c.r[3] = w.r3, f.c.r[5] = w.r5, f.c.r[7] = w.r7;
+        f.run_raw(0x0609B94Cu);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(f.c.r[0], w.setter ? 1u : 0u);
+        ASSERT_EQ(f.calls.size(), w.setter ? 1u : 0u);
+        if (w.setter) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.setter));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        }
+    }
+}
+
 }  // namespace
