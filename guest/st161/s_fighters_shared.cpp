@@ -32,11 +32,13 @@ SH2_SAME(0x0609BCC0, vs_060A0CF8)
 SH2_SAME(0x0609C430, vs_0609A4E8)
 SH2_SAME(0x0609D2B8, m_0krnl_06016810)
 
-// The warping fighter's ground-movement check, its flying dash (motion mode 28, also from its frame read
-// and from its sink test) and the dash's end test:
-// ST051.BIN's kind A's (they reach only GAME.BIN's setters).
+// The warping fighter's ground-movement check (also from its crouch test and from its rise test), its
+// flying dash (motion mode 28, also from its frame read and from its sink test) and the dash's end
+// test: ST051.BIN's kind A's (they reach only GAME.BIN's setters).
 SH2_SAME(0x0609B524, st051_0609DA34)
 SH2_SAME(0x0609B526, st051_0609DA36)
 SH2_SAME(0x0609B552, st051_0609DA62)
 SH2_SAME(0x0609B5C0, st051_0609DAD0)
 SH2_SAME(0x0609B65C, st051_0609DB6C)
+SH2_SAME(0x0609B704, st051_0609DC14)
+SH2_SAME(0x0609B744, st051_0609DC54)

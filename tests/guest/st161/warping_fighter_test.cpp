@@ -428,4 +428,53 @@ TEST(St161WarpingFighter, AirCheckPastItsReads) {
     }
 }
 
+// The ground-movement check entered inside (R14 pushed): 0609B704 at its crouch test and 0609B744 at its
+// rise test (T = crouched), the action in R14, the held word in R5 and the facing in R6, the stance
+// read from the record; each ends in one setter's jump with R14 popped, or returns.
+TEST(St161WarpingFighter, MovementCheckEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t action, held, facing;
+        uint8_t crouch;
+        bool t;
+        uint32_t to;  // 0: a return
+    };
+    const row rows[] = {
+        {"crouch test: down held standing", 0x0609B704u, 16, 0x20, 0, 0, false, game::F_0606AA5C},
+        {"crouch test: action 21 ends it", 0x0609B704u, 21, 0, 0, 1, false, 0},
+        {"crouch test: crouched, down released: rise", 0x0609B704u, 16, 0, 0, 1, false, game::F_0606AA84},
+        {"crouch test: right while facing 0: walk", 0x0609B704u, 16, 0x80, 0, 0, false, game::F_0606AB1C},
+        {"crouch test: action 22, no direction: stand", 0x0609B704u, 22, 0, 0, 0, false, game::F_0606AA00},
+        {"crouch test: R5 empty (the record holds down)", 0x0609B704u, 1, 0, 1, 0, false, 0},
+        {"rise test: T set, the record standing: rise", 0x0609B744u, 16, 0, 0, 0, true, game::F_0606AA84},
+        {"rise test: T clear, left while facing 1: walk", 0x0609B744u, 1, 0x40, 1, 0, false,
+         game::F_0606AB1C},
+        {"rise test: T set, down held, action 22: nothing", 0x0609B744u, 22, 0x20, 0, 1, true, 0},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, 0x20);
+        f.put8(A + act::ACTION, 17);
+        f.put8(A + act::CROUCH, w.crouch);
+        for (uint32_t a : {game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00}) f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        const uint32_t pr = f.c.pr;
+        f.push_arg(0xA5A5000Eu);
+        f.c.r[4] = A, f.c.r[14] = w.action, f.c.r[5] = w.held, f.c.r[6] = w.facing, f.c.t = w.t;
+        f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(f.c.next), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        ASSERT_EQ(f.calls.size(), w.to ? 1u : 0u);
+        if (w.to) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.to));
+            EXPECT_EQ(gt_hex(f.calls[0].r[14]), "A5A5000E") << "R14 popped before the jump";
+        }
+    }
+}
+
 }  // namespace
