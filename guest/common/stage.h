@@ -545,6 +545,10 @@ constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;  // kind A: teleport 192.0 right of
 constexpr uint32_t F_0609D4D4 = 0x0609D4D4u;  // ST021.BIN's kind A: the command recognisers
 constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;  // ST021.BIN's kind A: the special move check
 constexpr uint32_t F_0609D980 = 0x0609D980u;  // kind A: motion mode 27, the rising jump
+constexpr uint32_t F_0609D990 = 0x0609D990u;  // kind A: mode 27 at its frame test's branch (T)
+constexpr uint32_t F_0609D99E = 0x0609D99Eu;  // kind A: mode 27 at the speed's bleed (R4 = the speed)
+constexpr uint32_t F_0609D9D0 = 0x0609D9D0u;  // kind A: mode 27 at the X store (R0 = 124, R4 = X)
+constexpr uint32_t F_0609DA02 = 0x0609DA02u;  // kind A: mode 27 at the gravity (R3 = the acceleration)
 constexpr uint32_t F_0609DA54 = 0x0609DA54u;  // ST021.BIN's kind A: the input checks by the check byte
 constexpr uint32_t F_0609DAAE = 0x0609DAAEu;  // ST021.BIN's kind A: the motion step
 constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // ST021.BIN's kind A: the motion step's re-run test
@@ -552,6 +556,7 @@ constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // kind A: recogniser update, one 
                                               // ST021.BIN's: the motion step's call of R3
 constexpr uint32_t F_0609DAF2 = 0x0609DAF2u;  // kind A: recogniser update
 constexpr uint32_t F_0609DB04 = 0x0609DB04u;  // kind A: recogniser update past the standard ones
+constexpr uint32_t F_0609DB14 = 0x0609DB14u;  // kind A: recogniser update at slot 11's call
 constexpr uint32_t F_0609DB18 = 0x0609DB18u;  // ST021.BIN's kind A: the action step
 constexpr uint32_t F_0609E946 = 0x0609E946u;  // the effect object's spawner from request R4
 constexpr sh2_saves SAVES_0609D516{14, SH2_PR};      // every kind A setter
@@ -584,6 +589,7 @@ constexpr uint32_t F_0609DCB4 = 0x0609DCB4u;   // kind A: attack check (bit 1)
 constexpr uint32_t F_0609DD34 = 0x0609DD34u;   // kind A: attack check from the stop command's test
 constexpr uint32_t F_0609DD54 = 0x0609DD54u;   // kind A: attack check from the buttons
 constexpr uint32_t F_0609DE4A = 0x0609DE4Au;   // kind A: extra attack check (bit 3)
+constexpr uint32_t F_0609DE5C = 0x0609DE5Cu;   // kind A: extra attack check past its reads (R2, R3, R5, R7)
 constexpr uint32_t F_0609DEA0 = 0x0609DEA0u;   // kind A: command-move check (bit 2)
 constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;   // kind A: command-move check past its first pushes
 constexpr uint32_t F_0609DF74 = 0x0609DF74u;   // kind A: command-move check: done byte R0 cleared, R0 = 1
@@ -597,6 +603,8 @@ constexpr uint32_t F_0609E10C = 0x0609E10Cu;   // kind A: input-check dispatcher
 constexpr uint32_t F_0609E13C =
     0x0609E13Cu;  // kind A: the input checks' extra-check call (T = flag 0x08 clear)
 constexpr uint32_t F_0609E14C = 0x0609E14Cu;  // kind A: motion step
+constexpr uint32_t F_0609E16C = 0x0609E16Cu;  // kind A: motion step at the pulse's call (R2, R6 = 64)
+constexpr uint32_t F_0609E19E = 0x0609E19Eu;  // kind A: motion step at the re-run test
 constexpr uint32_t F_0609E1DE = 0x0609E1DEu;  // kind A: reaction step
 constexpr uint32_t F_0609E1FA = 0x0609E1FAu;  // kind A: reaction step from the acceleration test
 constexpr uint32_t F_0609E202 =
@@ -878,6 +886,7 @@ namespace stg3vsc {
 constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // control task C
 constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // task C from its test of the actor's run length
 constexpr uint32_t F_0609BAB8 = 0x0609BAB8u;  // task C's start state (R12 = 0, R13, R14)
+constexpr uint32_t F_0609BB0C = 0x0609BB0Cu;  // task C's nearest-opponent step (R12 = 0, R13, R14)
 constexpr uint32_t F_0609BB72 = 0x0609BB72u;  // task C's close-range choice
 constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // the choice at its skill roll (R0)
 constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // the choice at its depth test (R0 = dz)

@@ -33,9 +33,12 @@ void task_leave(sh2_ctx *c) {
     RTS(c);
 }
 
+enum task_point { DISPATCH, AT_START, AT_NEAREST };
+
 // The dispatch on the task state (R14 = the record, R13 = the actor).
-void dispatch(sh2_ctx *c, const sh2_reloc *m, bool at_start) {
-    if (at_start) goto start;
+void dispatch(sh2_ctx *c, const sh2_reloc *m, task_point at) {
+    if (at == AT_START) goto start;
+    if (at == AT_NEAREST) goto nearest;
     switch (rd16(c->r[14] + ctl::STATE)) {
     case START:
     start:
@@ -58,8 +61,11 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m, bool at_start) {
             GRANDOM(c, img(m, 0x0609BAF8u));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & RETARGET_MASK);
         }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, s::F_0606C70E, img(m, 0x0609BB06u), c->r[14]);
-        GCALL_ARGS(c, s::F_0606EA28, img(m, 0x0609BB0Eu), c->r[13]);
+        // The chase call's slot is the last word before the nearest-opponent step, which the chase
+        // test branches to.
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, s::F_0606C70E, img(m, c3::F_0609BB0C), c->r[14]);
+    nearest:
+        GCALL_ARGS(c, s::F_0606EA28, img(m, 0x0609BB12u), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) return task_leave(c);
         GCALL_ARGS(c, img(m, c3::F_0609BB72), img(m, 0x0609BB1Eu), c->r[14]);
@@ -77,7 +83,7 @@ void pads_step(sh2_ctx *c, const sh2_reloc *m) {
     wr16(c->r[13] + act::HELD, 0);
     wr16(c->r[13] + act::PRESSED, 0);
     wr16(c->r[13] + act::CHANGED, 0);
-    dispatch(c, m, false);
+    dispatch(c, m, DISPATCH);
 }
 
 // From the test of the actor's run length on: a freed actor ends the task in this frame, before the
@@ -85,7 +91,7 @@ void pads_step(sh2_ctx *c, const sh2_reloc *m) {
 void after_state_test(sh2_ctx *c, const sh2_reloc *m) {
     if (rd16(c->r[13] + act::RUN) == 0) {
         wr16(c->r[14] + ctl::STATE, ENDING);
-        return dispatch(c, m, false);
+        return dispatch(c, m, DISPATCH);
     }
     pads_step(c, m);
 }
@@ -93,19 +99,21 @@ void after_state_test(sh2_ctx *c, const sh2_reloc *m) {
 }  // namespace
 
 // 0609BA5E (canonical): control task C, R4 = its control record; R14 = the record, R13 = the actor.
-// 0609BA80: from the test of the actor's run length; 0609BAB8: the start state (R12 = 0, R13 = the
-// actor, R14 = the record, the frame pushed).
-SH2_BODY(stg_0609BA5E, c3::F_0609BA5E, c3::F_0609BA80, c3::F_0609BAB8)
+// 0609BA80: from the test of the actor's run length; 0609BAB8: the start state and 0609BB0C: the
+// working state's nearest-opponent step (both with R12 = 0, R13 = the actor, R14 = the record, the frame
+// pushed).
+SH2_BODY(stg_0609BA5E, c3::F_0609BA5E, c3::F_0609BA80, c3::F_0609BAB8, c3::F_0609BB0C)
 void stg_0609BA5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == c3::F_0609BA80) return after_state_test(c, m);
-    if (entry == c3::F_0609BAB8) return dispatch(c, m, true);
+    if (entry == c3::F_0609BAB8) return dispatch(c, m, AT_START);
+    if (entry == c3::F_0609BB0C) return dispatch(c, m, AT_NEAREST);
     push_saves(c, SAVES_TASK);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     if (rd16(c->r[14] + ctl::STATE) < ENDING) {
         if (rd16(c->r[13] + act::STATE) >= 2) {
             wr16(c->r[14] + ctl::STATE, ENDING);
-            return dispatch(c, m, false);
+            return dispatch(c, m, DISPATCH);
         }
         return after_state_test(c, m);
     }

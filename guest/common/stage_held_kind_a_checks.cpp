@@ -107,17 +107,23 @@ no:
 }
 
 // 0609DE4A (canonical): the extra attack check of actor R4: outside action 178 a newly pressed 0x01
-// floats (178); a newly pressed 0x04 dives, action 177 with down held, else 176.
-SH2_BODY(stg_0609DE4A, stg::F_0609DE4A)
-void stg_0609DE4A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// floats (178); a newly pressed 0x04 dives, action 177 with down held, else 176. 0609DE5C is entered
+// past its reads (PR pushed): R2 = 178, R3 = the action, R5 = the pressed word, R7 = the held word.
+SH2_BODY(stg_0609DE4A, stg::F_0609DE4A, stg::F_0609DE5C)
+void stg_0609DE4A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg::SAVES_0609DE4A;
-    push_saves(c, S);
-    const uint32_t h = rd16(c->r[4] + act::HELD), p = rd16(c->r[4] + act::PRESSED);
+    if (entry != stg::F_0609DE5C) {
+        push_saves(c, S);
+        c->r[2] = 178;
+        c->r[3] = rd8(c->r[4] + act::ACTION);
+        c->r[5] = rd16(c->r[4] + act::PRESSED);
+        c->r[7] = rd16(c->r[4] + act::HELD);
+    }
     uint32_t setter = 0;
-    if (rd8(c->r[4] + act::ACTION) != 178 && (p & 0x01u) != 0)
+    if (c->r[3] != c->r[2] && (c->r[5] & 0x01u) != 0)
         setter = img(m, stg::F_0609D688);
-    else if (p & 0x04u)
-        setter = (h & 0x20u) ? img(m, stg::F_0609D622) : img(m, stg::F_0609D5EC);
+    else if (c->r[5] & 0x04u)
+        setter = (c->r[7] & 0x20u) ? img(m, stg::F_0609D622) : img(m, stg::F_0609D5EC);
     if (setter == 0) {
         c->r[0] = 0;
         return leave(c, S);

@@ -250,23 +250,39 @@ void stg_0609D516(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // step 3; from then on, while the actor still rises, the forward speed bleeds by its acceleration (0 once
 // it is no longer positive), X moves along the facing and the height under gravity; at the top (the
 // height speed no longer negative) the actor turns into action 178 in the shared fall with no speed and
-// a gravity of 1/64.
-SH2_BODY(stg_0609D980, stg::F_0609D980)
-void stg_0609D980(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// a gravity of 1/64. Entered inside with R14 = the actor and the frame pushed: 0609D990 at the frame
+// test's branch (T = animation step 3 or later), 0609D99E at the speed's bleed (R4 = the speed),
+// 0609D9D0 at the X store (R0 = 124, R4 = the new X), 0609DA02 at the gravity (R3 = the height
+// acceleration).
+SH2_BODY(stg_0609D980, stg::F_0609D980, stg::F_0609D990, stg::F_0609D99E, stg::F_0609D9D0, stg::F_0609DA02)
+void stg_0609D980(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_0609D990) goto frame_tested;
+    if (entry == stg::F_0609D99E) goto bleed;
+    if (entry == stg::F_0609D9D0) goto store_x;
+    if (entry == stg::F_0609DA02) goto gravity;
     push_saves(c, stg::SAVES_0609D980);
     c->r[14] = c->r[4];
-    const uint32_t a = c->r[14];
-    if (rd8(a + act::FRAME) < 3) {
+    c->t = rd8(c->r[14] + act::FRAME) >= 3;
+frame_tested:
+    if (!c->t) {
         done(c);
         return;
     }
-    if ((int32_t)rd32(a + act::VHEIGHT) < 0) {
-        const uint32_t vx = rd32(a + act::VX);
-        wr32(a + act::VX, (int32_t)vx <= 0 ? 0 : vx + rd32(a + act::AX));
-        const uint32_t v = rd32(a + act::VX), x = rd32(a + act::X);
-        wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
-        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+    if ((int32_t)rd32(c->r[14] + act::VHEIGHT) < 0) {
+        c->r[4] = rd32(c->r[14] + act::VX);
+    bleed:
+        wr32(c->r[14] + act::VX, (int32_t)c->r[4] <= 0 ? 0 : c->r[4] + rd32(c->r[14] + act::AX));
+        {
+            const uint32_t v = rd32(c->r[14] + act::VX), x = rd32(c->r[14] + act::X);
+            c->r[4] = rd8(c->r[14] + act::FACING) == 0 ? x + v : x - v;
+        }
+        c->r[0] = act::X;
+    store_x:
+        wr32(c->r[14] + c->r[0], c->r[4]);
+        c->r[3] = rd32(c->r[14] + act::AHEIGHT);
+    gravity:
+        wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + c->r[3]);
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
         done(c);
         return;
     }
@@ -284,16 +300,19 @@ void stg_0609D980(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0609DAF2 (canonical): kind A's recogniser update of actor R4: the standard recognisers, then the
 // kind's own slots 8, 10, 11, 12 and 13 through the recogniser held in R13. 0609DAF0 runs on into it;
 // 0609DB04 is entered past the standard ones with the frame pushed, R14 = the actor, R13 = the
-// recogniser.
-SH2_BODY(stg_0609DAF2, stg::F_0609DAF0, stg::F_0609DAF2, stg::F_0609DB04)
+// recogniser; 0609DB14 the same way at slot 11's call (R5 = its table, R6 = 11).
+SH2_BODY(stg_0609DAF2, stg::F_0609DAF0, stg::F_0609DAF2, stg::F_0609DB04, stg::F_0609DB14)
 void stg_0609DAF2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry != stg::F_0609DB04) {
+    if (entry != stg::F_0609DB04 && entry != stg::F_0609DB14) {
         push_saves(c, stg::SAVES_0609DAF2);
         c->r[14] = c->r[4];
         GCALL(c, stg::F_0606CE6E, img(m, 0x0609DB00u));
         c->r[13] = stg::F_0606925C;
     }
-    for (const slot &s : SLOTS) GCALL_ARGS(c, c->r[13], img(m, s.ret), c->r[14], s.table, s.n);
+    for (const slot &s : SLOTS) {
+        if (entry == stg::F_0609DB14 && s.n < 11) continue;
+        GCALL_ARGS(c, c->r[13], img(m, s.ret), c->r[14], s.table, s.n);
+    }
     pop_saves(c, stg::SAVES_0609DAF2);
     RTS(c);
 }

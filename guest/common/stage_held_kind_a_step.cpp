@@ -49,14 +49,20 @@ leave:
 // 0609E14C (canonical): the motion step of actor R4 (R14). In the float (178) at its animation step 1 the
 // display scales pulse (GAME.BIN's pulse of the block at +120, amplitude 16, step 64), otherwise both are
 // 1.0; then the motion routine of the mode (the kind's 26 to 28, GAME.BIN's for the others), and the
-// input checks once more when the re-run flag is exactly 1, which is then cleared.
-SH2_BODY(stg_0609E14C, stg::F_0609E14C)
-void stg_0609E14C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// input checks once more when the re-run flag is exactly 1, which is then cleared. Entered inside with
+// R14 = the actor and the frame pushed: 0609E16C at the pulse's call (R2 = the pulse, R6 = 64), 0609E19E
+// at the re-run test.
+SH2_BODY(stg_0609E14C, stg::F_0609E14C, stg::F_0609E16C, stg::F_0609E19E)
+void stg_0609E14C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg::SAVES_0609E14C;
+    if (entry == stg::F_0609E16C) goto pulse;
+    if (entry == stg::F_0609E19E) goto rerun;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ACTION) == 178 && rd8(c->r[14] + act::FRAME) == 1) {
-        GCALL_ARGS(c, stg::F_0606EFDA, img(m, 0x0609E16Au), c->r[14] + act::POS, 16u, 64u);
+    pulse:
+        // The pulse's arguments go in around its call, after the callee and the step.
+        GCALL_ARGS(c, stg::F_0606EFDA, img(m, 0x0609E174u), c->r[14] + act::POS, 16u, 64u);
     } else {
         wr16(c->r[14] + act::STRETCH_X, 0x0100);
         wr16(c->r[14] + act::STRETCH_Y, 0x0100);
@@ -69,7 +75,8 @@ void stg_0609E14C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                                : stg::F_0606943C;
     }
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, 0x0609E1A0u));
+    GCALL(c, c->r[3], img(m, stg::F_0609E19E));
+rerun:
     if (rd8(c->r[14] + act::RERUN) == 1) {
         GCALL_ARGS(c, img(m, stg::F_0609E0E6), img(m, 0x0609E1B2u), c->r[14]);
         wr8(c->r[14] + act::RERUN, 0);

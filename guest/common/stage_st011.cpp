@@ -134,6 +134,12 @@ void st011_0609AF40(sh2_ctx *c) {
     end_test(c, stg::F_0606AA00);
 }
 
+// 0609AF52: motion mode 26 from its move (R4 = the actor): X moves, then the end test.
+void st011_0609AF52(sh2_ctx *c) {
+    x_step(c->r[4]);
+    end_test(c, stg::F_0606AA00);
+}
+
 // 0609AFD8: the end of motion mode 27 (and of other modes): action 18 once the animation ends.
 void st011_0609AFD8(sh2_ctx *c) {
     end_test(c, stg::F_0606AA36);

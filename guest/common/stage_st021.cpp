@@ -22,6 +22,15 @@ void st021_0609F184(sh2_ctx *c) {
     RTS(c);
 }
 
+// 0609F196: motion mode 27 from its move, R5 = X, R6 = the X speed and R0 = the speed's offset (136), past
+// which lies the facing: X = R5 + R6, or R5 - R6 when the actor faces -X; then the end test.
+void st021_0609F196(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr32(a + act::X, rd8(a + c->r[0] + 51u) == 0 ? c->r[5] + c->r[6] : c->r[5] - c->r[6]);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    RTS(c);
+}
+
 // 0609F1BA: motion mode 28 (also the other kind's at 060A0334, the same logic): the stance flag is 0 up to
 // frame 3, then 1, and past frame 3 the X speed runs on by the X acceleration while it is positive (else it
 // is 0); X moves on every call.

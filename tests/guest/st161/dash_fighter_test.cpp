@@ -2,6 +2,8 @@
 // decisions, dash commands, check, motion and reaction steps): the shared cases at that shift.
 #include <gtest/gtest.h>
 
+#include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "guest/st161/module.h"
 #include "stage/kind_c_setters_cases.h"
 #include "stage/kind_cd_attacks_cases.h"
@@ -40,6 +42,45 @@ TEST(St161DashFighter, CheckMotionAndReactionSteps) {
     stage_kind_cd_frame_cases::motion(&st161_module, SHIFT, 1);
     stage_kind_cd_frame_cases::reaction(&st161_module, SHIFT, 1);
     stage_kind_cd_frame_cases::reaction_call(&st161_module, SHIFT);
+}
+
+// Motion modes 26 and 27 entered at their moves: 060997F2 moves whatever the frame (the frame test lies
+// behind it), 06099866 writes X from R5 and R6 (the facing read past R0 = 136), not from the record;
+// then the end test.
+TEST(St161DashFighter, ModesFromTheirMoves) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t facing, end;
+        uint32_t x;
+        uint32_t tail;  // 0: a return
+    };
+    constexpr uint32_t X0 = 0x00500000, V = 0x00038000, R5 = 0x00200000;
+    const row rows[] = {
+        {"mode 26 at frame 0, facing +X, the end: standing", 0x060997F2u, 0, 1, X0 + V, game::F_0606AA00},
+        {"mode 26, facing -X", 0x060997F2u, 1, 0, X0 - V, 0},
+        {"mode 27 from R5, facing -X", 0x06099866u, 1, 0, R5 - V, 0},
+        {"mode 27 from R5, facing +X, the end: action 18", 0x06099866u, 0, 1, R5 + V, game::F_0606AA36},
+    };
+    constexpr uint32_t A = 0x060C6000u;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put32(A + act::X, X0);
+        f.put32(A + act::VX, w.entry == 0x060997F2u ? V : 0xEEEEu);
+        f.put8(A + act::FACING, w.facing);
+        f.put8(A + act::ANIM_END, w.end);
+        for (uint32_t a : {game::F_0606AA00, game::F_0606AA36}) f.stub(a);
+        f.c.r[4] = A, f.c.r[0] = act::VX, f.c.r[5] = R5, f.c.r[6] = V;
+        f.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.x));
+        ASSERT_EQ(f.calls.size(), w.tail ? 1u : 0u);
+        if (w.tail) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.tail));
+        }
+        f.expect_ram_only({{A + act::X, A + act::X + 4}});
+    }
 }
 
 }  // namespace

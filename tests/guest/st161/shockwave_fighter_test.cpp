@@ -375,6 +375,40 @@ TEST(St161BasicControl, TaskAndDecision) {
         EXPECT_EQ(f.get8(A + act::ACTION), 16u);
         EXPECT_EQ(f.get8(A + act::MOTION), 2u);
     }
+    // 0609AD60: the working state's nearest-opponent step (the chase step's target test behind it):
+    // the search on the actor, +16 = its answer, then the decision and the guard reaction's tail, or
+    // the frame's end when none is near.
+    struct nearest_row {
+        const char *name;
+        uint32_t opponent;
+        std::vector<uint32_t> calls;
+    };
+    const nearest_row nearest_rows[] = {
+        {"an opponent: decide, then guard", OPP, {game::F_0606EA28, BDECIDE, game::F_0606CBF8}},
+        {"none near: the frame ends", 0, {game::F_0606EA28}},
+    };
+    for (const nearest_row &w : nearest_rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st161_module);
+        control_world(f);
+        f.put16(REC + ctl::STATE, 16);
+        f.put32(REC + ctl::TARGET, 0x060C1230u);
+        f.put32(REC + ctl::OPPONENT, 0xEEEEEEEEu);
+        f.stub_ret(game::F_0606EA28, w.opponent);
+        for (uint32_t a : {BDECIDE, game::F_0606CBF8}) f.stub(a);
+        f.c.r[12] = 0;
+        f.c.r[13] = A;
+        f.c.r[14] = REC;
+        inside(f, 0x0609AD60u, 4, 3);
+        ASSERT_EQ(order(f), w.calls);
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.get32(REC + ctl::OPPONENT)), gt_hex(w.opponent));
+        EXPECT_EQ(f.get16(REC + ctl::STATE), 16u);
+        EXPECT_EQ(gt_hex(f.get32(REC + ctl::TARGET)), gt_hex(0x060C1230u)) << "no retarget from here";
+        if (w.opponent != 0) {
+            EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(REC));
+        }
+    }
     // The decision: both on their floors, an odd draw close in: (0, 0x01) and the turn.
     {
         guest_fixture f(&st161_module);

@@ -216,4 +216,265 @@ TEST(St161WarpingFighterMoves, SettersEnteredInside) {
     }
 }
 
+// The flying dash (motion mode 28) entered inside: 0609B526 reads the frame at R0's offset, 0609B552 is
+// inside animation step 5 at its sink test with the held word in R0 (the record's word and the frame are
+// not read again): the steering, the move, a contact's next frame, the floor clamp and the end test.
+TEST(St161WarpingFighterMoves, FlyingDashEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry, r0;
+        uint8_t frame, contacts, end;
+        uint32_t vh, x, h;
+        uint8_t frame_after;
+        uint32_t tail;
+    };
+    constexpr uint32_t X0 = 0x00500000, VX = 0x00020000, H0 = 0x00600000, FLOOR = 0x00800000;
+    const row rows[] = {
+        {"frame read at R0: step 5 climbs", 0x0609B526u, act::FRAME, 5, 0, 0, 0xFFFF8000u, X0 + VX,
+         H0 - 0x8000, 5, 0},
+        {"frame read at R0: step 4 only clamps", 0x0609B526u, act::FRAME, 4, 0, 0, 0, X0, H0, 4, 0},
+        {"frame read at R0 (another offset)", 0x0609B526u, act::ACTION, 4, 0, 0, 0xFFFF8000u, X0 + VX,
+         H0 - 0x8000, 4, 0},
+        {"sink test, R0 = 0x20: sinks", 0x0609B552u, 0x20, 3, 0, 0, 0x8000, X0 + VX, H0 + 0x8000, 3, 0},
+        {"sink test, R0 = 0: moves at frame 3", 0x0609B552u, 0, 3, 0, 0, 0, X0 + VX, H0, 3, 0},
+        {"sink test, a contact: next frame, landing", 0x0609B552u, 0, 5, 0x04, 1, 0, X0 + VX, H0, 6,
+         game::F_0606AD8C},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FRAME, w.frame);
+        f.put8(A + act::ACTION, 5);  // read as the frame at another offset
+        f.put8(A + act::CONTACTS, w.contacts);
+        f.put8(A + act::ANIM_END, w.end);
+        f.put16(A + act::FRAME_TIMER, 7);
+        f.put16(A + act::HELD, 0x0010);
+        f.put32(A + act::X, X0);
+        f.put32(A + act::VX, VX);
+        f.put32(A + act::HEIGHT, H0);
+        f.put32(A + act::FLOOR, FLOOR);
+        for (uint32_t a : {game::F_0606AD8C, game::F_0606ACC0}) f.stub(a);
+        f.c.r[4] = A, f.c.r[0] = w.r0;
+        f.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.x));
+        EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(w.h));
+        EXPECT_EQ(f.get8(A + act::FRAME), w.frame_after);
+        EXPECT_EQ(f.get16(A + act::FRAME_TIMER), w.contacts ? 0u : 7u);
+        ASSERT_EQ(f.calls.size(), w.tail ? 1u : 0u);
+        if (w.tail) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.tail));
+        }
+    }
+}
+
+// Entries inside the rising jump, the recogniser update and the frame step (R14 = the fighter, the frame
+// pushed): each goes on from its own step with what its registers hold, never from an earlier one.
+struct frame_words {
+    guest_fixture &f;
+    uint32_t sp;
+    explicit frame_words(guest_fixture &g, int words) : f(g), sp(g.c.r[15]) {
+        for (int i = 0; i < words; ++i) f.push_arg(i == words - 1 ? 0xA5A50010u : 0xA5A50000u + 14 - i);
+    }
+    void run(uint32_t entry) {
+        f.run_raw(entry);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+    }
+};
+
+TEST(St161WarpingFighterMoves, RisingJumpEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool t;
+        uint32_t r0, r3, r4;
+        uint32_t vx, x, vh, h;
+        bool top;
+    };
+    constexpr uint32_t X0 = 0x00500000, H0 = 0x00600000, VH = 0xFFFF0000u, AH = 0x800, VX = 0x8000,
+                       AX = 0xFFFFC000u;
+    const row rows[] = {
+        {"frame test, T clear: nothing", 0x0609B480u, false, 0, 0, 0, VX, X0, VH, H0, false},
+        {"frame test, T set: the rise", 0x0609B480u, true, 0, 0, 0, 0x4000, X0 + 0x4000, VH + AH,
+         H0 + VH + AH, false},
+        {"bleed from R4 = 0x2000: backwards", 0x0609B48Eu, false, 0, 0, 0x2000, 0xFFFFE000u, X0 - 0x2000,
+         VH + AH, H0 + VH + AH, false},
+        {"bleed from R4 = 0: stops", 0x0609B48Eu, false, 0, 0, 0, 0, X0, VH + AH, H0 + VH + AH, false},
+        {"X store from R4 at R0", 0x0609B4C0u, false, act::X, 0, 0x00123456, VX, 0x00123456, VH + AH,
+         H0 + VH + AH, false},
+        {"gravity from R3", 0x0609B4F2u, false, 152, 0x1000, 0, VX, X0, VH + 0x1000, H0 + VH + 0x1000, false},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FRAME, 0);  // the frame is not read again
+        f.put32(A + act::X, X0);
+        f.put32(A + act::VX, VX);
+        f.put32(A + act::AX, AX);
+        f.put32(A + act::HEIGHT, H0);
+        f.put32(A + act::VHEIGHT, VH);
+        f.put32(A + act::AHEIGHT, AH);
+        frame_words fw(f, 2);
+        f.c.r[14] = A, f.c.t = w.t, f.c.r[0] = w.r0, f.c.r[3] = w.r3, f.c.r[4] = w.r4;
+        fw.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.x));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
+        EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(w.h));
+        EXPECT_TRUE(f.calls.empty());
+    }
+}
+
+TEST(St161WarpingFighterMoves, RecognisersFromSlot11) {
+    guest_fixture f{&st161_module};
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    f.fill(A, A + 440, 0);
+    f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0xDEAD; });
+    frame_words fw(f, 3);
+    f.c.r[14] = A, f.c.r[13] = game::F_0606925C, f.c.r[5] = stg::KIND_A_SLOT11, f.c.r[6] = 11;
+    fw.run(0x0609B604u);
+    const std::vector<std::pair<uint32_t, uint32_t>> want = {
+        {stg::KIND_A_SLOT11, 11}, {stg::KIND_A_SLOT12, 12}, {stg::KIND_A_SLOT13, 13}};
+    ASSERT_EQ(f.calls.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[i].r[5]), gt_hex(want[i].first));
+        EXPECT_EQ(f.calls[i].r[6], want[i].second);
+    }
+}
+
+TEST(St161WarpingFighter, FrameStepEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t rerun;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"pulse call, then mode, no re-run", 0x0609BC5Cu, 0, {game::F_0606EFDA, game::F_0606943C}},
+        {"pulse call, then mode and re-run",
+         0x0609BC5Cu,
+         1,
+         {game::F_0606EFDA, game::F_0606943C, 0x0609BBD6u}},
+        {"re-run test, set", 0x0609BC8Eu, 1, {0x0609BBD6u}},
+        {"re-run test, 2 is not set", 0x0609BC8Eu, 2, {}},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::RERUN, w.rerun);
+        f.put16(A + act::STRETCH_X, 0x0123);
+        f.put8(A + act::ACTION, 16);  // not the float: the head would write 1.0
+        for (uint32_t a : {game::F_0606EFDA, game::F_0606943C, 0x0609BBD6u}) f.stub(a);
+        frame_words fw(f, 2);
+        f.c.r[14] = A, f.c.r[2] = game::F_0606EFDA, f.c.r[6] = 64;
+        fw.run(w.entry);
+        std::vector<uint32_t> got;
+        for (const call_rec &c : f.calls) got.push_back(c.addr);
+        ASSERT_EQ(got, w.calls);
+        if (w.entry == 0x0609BC5Cu) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A + act::POS));
+            EXPECT_EQ(f.calls[0].r[5], 16u);
+            EXPECT_EQ(f.calls[0].r[6], 64u);
+        }
+        EXPECT_EQ(f.get16(A + act::STRETCH_X), 0x0123u) << "the scales are the pulse's";
+        EXPECT_EQ(f.get8(A + act::RERUN), w.rerun == 1 ? 0u : w.rerun);
+    }
+}
+
+// The air check past its reads (PR pushed): the action, the pressed and the held word come from R3, R5
+// and R7 (the record's words are not read again), 178 from R2.
+TEST(St161WarpingFighter, AirCheckPastItsReads) {
+    struct row {
+        const char *name;
+        uint32_t r3, r5, r7;
+        uint32_t setter;  // 0: none, R0 = 0
+    };
+    const row rows[] = {
+        {"0x01 outside 178: float", 16, 0x01, 0, 0x0609B178u},
+        {"0x01 in 178: nothing", 178, 0x01, 0, 0},
+        {"0x01 in 178 with 0x04 and down: straight dive", 178, 0x05, 0x20, 0x0609B112u},
+        {"0x04: dive", 16, 0x04, 0x10, 0x0609B0DCu},
+        {"nothing in R5 (the record's word is 0x05)", 16, 0, 0x20, 0},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::PRESSED, 0x05);
+        f.put8(A + act::ACTION, 16);
+        for (uint32_t a : {0x0609B178u, 0x0609B112u, 0x0609B0DCu}) f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A50010u);
+        f.c.r[4] = A, f.c.r[2] = 178, f.c.r[3] = w.r3, f.c.r[5] = w.r5, f.c.r[7] = w.r7;
+        f.run_raw(0x0609B94Cu);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(f.c.r[0], w.setter ? 1u : 0u);
+        ASSERT_EQ(f.calls.size(), w.setter ? 1u : 0u);
+        if (w.setter) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.setter));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        }
+    }
+}
+
+// The ground-movement check entered inside (R14 pushed): 0609B704 at its crouch test and 0609B744 at its
+// rise test (T = crouched), the action in R14, the held word in R5 and the facing in R6, the stance
+// read from the record; each ends in one setter's jump with R14 popped, or returns.
+TEST(St161WarpingFighter, MovementCheckEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t action, held, facing;
+        uint8_t crouch;
+        bool t;
+        uint32_t to;  // 0: a return
+    };
+    const row rows[] = {
+        {"crouch test: down held standing", 0x0609B704u, 16, 0x20, 0, 0, false, game::F_0606AA5C},
+        {"crouch test: action 21 ends it", 0x0609B704u, 21, 0, 0, 1, false, 0},
+        {"crouch test: crouched, down released: rise", 0x0609B704u, 16, 0, 0, 1, false, game::F_0606AA84},
+        {"crouch test: right while facing 0: walk", 0x0609B704u, 16, 0x80, 0, 0, false, game::F_0606AB1C},
+        {"crouch test: action 22, no direction: stand", 0x0609B704u, 22, 0, 0, 0, false, game::F_0606AA00},
+        {"crouch test: R5 empty (the record holds down)", 0x0609B704u, 1, 0, 1, 0, false, 0},
+        {"rise test: T set, the record standing: rise", 0x0609B744u, 16, 0, 0, 0, true, game::F_0606AA84},
+        {"rise test: T clear, left while facing 1: walk", 0x0609B744u, 1, 0x40, 1, 0, false,
+         game::F_0606AB1C},
+        {"rise test: T set, down held, action 22: nothing", 0x0609B744u, 22, 0x20, 0, 1, true, 0},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, 0x20);
+        f.put8(A + act::ACTION, 17);
+        f.put8(A + act::CROUCH, w.crouch);
+        for (uint32_t a : {game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00}) f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        const uint32_t pr = f.c.pr;
+        f.push_arg(0xA5A5000Eu);
+        f.c.r[4] = A, f.c.r[14] = w.action, f.c.r[5] = w.held, f.c.r[6] = w.facing, f.c.t = w.t;
+        f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(f.c.next), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        ASSERT_EQ(f.calls.size(), w.to ? 1u : 0u);
+        if (w.to) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.to));
+            EXPECT_EQ(gt_hex(f.calls[0].r[14]), "A5A5000E") << "R14 popped before the jump";
+        }
+    }
+}
+
 }  // namespace
