@@ -1408,6 +1408,12 @@ constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // case 116: the debris's fields f
 constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // case 116: the debris's fields from its scale word on
 constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // case 116: the debris's fields from its second mark on
 constexpr uint32_t F_060A0D90 = 0x060A0D90u;  // motion routine (case 126)
+constexpr uint32_t F_060A0D9A =
+    0x060A0D9Au;  // case 126 past its head (R0 = 88, R14 the actor, the frame pushed)
+constexpr uint32_t F_060A0E40 =
+    0x060A0E40u;  // case 126 at the companion's scale word (R3 = the actor's, R13 the companion)
+constexpr uint32_t F_060A0E94 =
+    0x060A0E94u;  // case 126 at the companion's placement (R3 = the facing, R4 the companion)
 constexpr uint32_t F_060A0ED6 = 0x060A0ED6u;  // motion routine (case 136)
 constexpr uint32_t F_060A0F54 = 0x060A0F54u;  // case 136 from its allocation (R0 = the count, R4, R5, R7 set)
 constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;  // 0, R13 the actor, R14 the child).

@@ -41,56 +41,83 @@ inline bool spawn_tick(uint32_t a) {
         return;                                                                                              \
     } while (0)
 
-// The companion's fields (scale word divided by `div`, timer `timer`, phase step `step`) and its owner.
-void companion_fields(uint32_t a, uint32_t p, int32_t div, uint16_t timer, uint16_t step) {
-    wr16(p + act::COLOUR, 0x1870);
-    wr8(p + act::FACING, rd8(a + act::FACING));
-    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) - 4u);
-    wr16(p + act::SCALE, (uint32_t)((int32_t)rds16(a + act::SCALE) / div));
-    wr16(p + act::MODE_TIMER, timer);
-    wr16(p + 176, step);
-    wr8(p + act::BIT, rd8(a + act::BIT));
-    wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-    wr32(p + 8, a);
-}
+}  // namespace
 
-// The placement on frame 2: the linked companion (unlinked when it is ending, placed all the same) `kx`
-// in front and `ky` up; R14 = the companion placed, 0 when none.
-void place(uint32_t a, uint32_t kx, uint32_t ky, uint32_t *placed) {
-    *placed = 0;
-    if (rd8(a + act::FRAME) != 2 || rd32(a + LINK) == 0) return;
-    const uint32_t p = rd32(a + LINK);
-    if (rd16(p + tsk::STATE) >= ENDING) wr32(a + LINK, 0);
-    wr32(p + act::X, tb_front(a, (uint32_t)rds16(a + act::SCALE_X), kx));
-    wr32(p + act::HEIGHT, tb_above(a, ky));
-    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
-    *placed = p;
+// 060A0D90: standing; a companion 36.0 in front and 50.0 up through frame 2 (a quarter of the scale,
+// timer 16, step 288); at the end of the animation on to standing. The actor is in R14 from the head on,
+// the companion in R13 from its allocation on; another copy of the routine is entered at 0D9A past the
+// head (R0 = 88, the frame pushed), 0E40 at the companion's scale word (R3 = the actor's, R13 the
+// companion) and 0E94 at its placement (R4 the companion, R3 = the actor's facing read signed, R0 = 187).
+namespace {
+
+enum hold_from { H_HEAD, H_TESTS, H_SCALE, H_PLACE };
+
+void hold_body(sh2_ctx *c, const sh2_reloc *m, hold_from from) {
+    switch (from) {
+    case H_HEAD: break;
+    case H_TESTS: goto tests;
+    case H_SCALE: goto scale;
+    case H_PLACE: goto place;
+    }
+    push_saves(c, SAVES);
+    c->r[14] = c->r[4];
+    c->r[0] = act::ANIM_END;
+tests:
+    if (rd8(c->r[14] + c->r[0]) == 1) TB_LEAVE(c, c->r[14], stg::F_0606AA00);
+    if (spawn_tick(c->r[14])) {
+        GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A0DBEu), img(m, 0x060A0DCAu));
+        c->r[13] = c->r[0];
+        wr32(c->r[14] + LINK, c->r[13]);
+        if (c->r[13] != 0) {
+            TB_CLEAR(c, c->r[13], img(m, 0x060A0DD8u), img(m, 0x060A0DE2u), img(m, 0x060A0DECu),
+                     img(m, 0x060A0DF6u), img(m, 0x060A0E00u));
+            wr16(c->r[13] + act::COLOUR, 0x1870);
+            wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
+            wr16(c->r[13] + act::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) - 4u);
+            c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE);
+        scale:
+            wr16(c->r[13] + act::SCALE, (uint32_t)((int32_t)c->r[3] / 4));
+            wr16(c->r[13] + act::MODE_TIMER, 16);
+            wr16(c->r[13] + 176, 288);
+            wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
+            wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+            wr32(c->r[13] + 8, c->r[14]);
+            c->r[4] = c->r[14];
+            c->r[5] = c->r[13];
+            GCALL(c, stg::F_0606F434, img(m, 0x060A0E5Cu));
+        }
+    }
+    // Through frame 2 the linked companion (unlinked when it is ending, placed all the same).
+    if (rd8(c->r[14] + act::FRAME) != 2 || rd32(c->r[14] + LINK) == 0) TB_RETURN(c);
+    c->r[4] = rd32(c->r[14] + LINK);
+    if (rd16(c->r[4] + tsk::STATE) >= ENDING) wr32(c->r[14] + LINK, 0);
+    c->r[0] = act::FACING;
+    c->r[3] = (uint32_t)rds8(c->r[14] + act::FACING);
+place:
+    wr32(c->r[4] + act::X,
+         rd32(c->r[14] + act::X) - (2u * c->r[3] - 1u) * (uint32_t)rds16(c->r[14] + act::SCALE_X) * 0x2400u);
+    wr32(c->r[4] + act::HEIGHT, tb_above(c->r[14], 0x3200u));
+    wr32(c->r[4] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
+    TB_RETURN(c);
 }
 
 }  // namespace
 
-// 060A0D90: standing; a companion 36.0 in front and 50.0 up through frame 2 (a quarter of the scale,
-// timer 16, step 288); at the end of the animation on to standing.
 SH2_BODY(stg_060A0D90, stg::F_060A0D90)
 void stg_060A0D90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, SAVES);
-    c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA00);
-    if (spawn_tick(c->r[13])) {
-        GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A0DBEu), img(m, 0x060A0DCAu));
-        c->r[14] = c->r[0];
-        wr32(c->r[13] + LINK, c->r[14]);
-        if (c->r[14] != 0) {
-            TB_CLEAR(c, c->r[14], img(m, 0x060A0DD8u), img(m, 0x060A0DE2u), img(m, 0x060A0DECu),
-                     img(m, 0x060A0DF6u), img(m, 0x060A0E00u));
-            companion_fields(c->r[13], c->r[14], 4, 16, 288);
-            c->r[4] = c->r[13];
-            c->r[5] = c->r[14];
-            GCALL(c, stg::F_0606F434, img(m, 0x060A0E5Cu));
-        }
-    }
-    place(c->r[13], 0x2400u, 0x3200u, &c->r[14]);
-    TB_RETURN(c);
+    hold_body(c, m, H_HEAD);
+}
+SH2_BODY(stg_060A0D9A, stg::F_060A0D9A)
+void stg_060A0D9A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hold_body(c, m, H_TESTS);
+}
+SH2_BODY(stg_060A0E40, stg::F_060A0E40)
+void stg_060A0E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hold_body(c, m, H_SCALE);
+}
+SH2_BODY(stg_060A0E94, stg::F_060A0E94)
+void stg_060A0E94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hold_body(c, m, H_PLACE);
 }
 
 namespace {
