@@ -45,24 +45,21 @@ inline bool spawn_tick(uint32_t a) {
 
 // 060A0D90: standing; a companion 36.0 in front and 50.0 up through frame 2 (a quarter of the scale,
 // timer 16, step 288); at the end of the animation on to standing. The actor is in R14 from the head on,
-// the companion in R13 from its allocation on; another copy of the routine is entered at 0D9A past the
-// head (R0 = 88, the frame pushed), 0E40 at the companion's scale word (R3 = the actor's, R13 the
-// companion) and 0E94 at its placement (R4 the companion, R3 = the actor's facing read signed, R0 = 187).
+// the companion in R13 from its allocation on; another copy of the routine is entered at 0E40 at the
+// companion's scale word (R3 = the actor's, R13 the companion) and 0E94 at its placement (R4 the
+// companion, R3 = the actor's facing read signed, R0 = 187).
 namespace {
-
-enum hold_from { H_HEAD, H_TESTS, H_SCALE, H_PLACE };
+enum hold_from { H_HEAD, H_SCALE, H_PLACE };
 
 void hold_body(sh2_ctx *c, const sh2_reloc *m, hold_from from) {
     switch (from) {
     case H_HEAD: break;
-    case H_TESTS: goto tests;
     case H_SCALE: goto scale;
     case H_PLACE: goto place;
     }
     push_saves(c, SAVES);
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
-tests:
     if (rd8(c->r[14] + c->r[0]) == 1) TB_LEAVE(c, c->r[14], stg::F_0606AA00);
     if (spawn_tick(c->r[14])) {
         GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A0DBEu), img(m, 0x060A0DCAu));
@@ -106,10 +103,6 @@ place:
 SH2_BODY(stg_060A0D90, stg::F_060A0D90)
 void stg_060A0D90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hold_body(c, m, H_HEAD);
-}
-SH2_BODY(stg_060A0D9A, stg::F_060A0D9A)
-void stg_060A0D9A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    hold_body(c, m, H_TESTS);
 }
 SH2_BODY(stg_060A0E40, stg::F_060A0E40)
 void stg_060A0E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

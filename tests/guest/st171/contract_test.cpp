@@ -56,10 +56,6 @@ void launch_ended(guest_fixture &f) {
     kind_b_actor(f);
     f.put8(CT_ACTOR + act::ANIM_END, 1);
 }
-void hold_inside(guest_fixture &f) {
-    kind_b_actor(f);
-    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ANIM_END;
-}
 void launch_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.fill(CT_OBJECT, CT_OBJECT + 320, 0);

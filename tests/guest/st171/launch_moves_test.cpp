@@ -482,7 +482,7 @@ TEST(St171LaunchMoves, HeldObjectLabels) {
     struct row {
         const char *name;
         uint32_t addr;
-        uint8_t end, frame;
+        uint8_t frame;
         std::vector<std::pair<int, uint32_t>> regs;
         uint32_t link;        // actor +12 before
         uint16_t state;       // the linked object's task state
@@ -491,37 +491,9 @@ TEST(St171LaunchMoves, HeldObjectLabels) {
         uint16_t colour, scale;  // O1's after
         uint32_t x;              // O1's X after (0: not placed)
     };
-    const std::vector<uint32_t> LAUNCH = {
-        k0::F_060094F4,   k0::F_06009478,   game::F_0606CCFC, game::F_0606CD04,
-        game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, COPY};
     const row rows[] = {
-        {"B03E: the end flag at R0",
-         0x0609B03E,
-         1,
-         2,
-         {{14, A}, {0, 88}},
-         0,
-         0,
-         0,
-         {game::F_0606AA00},
-         0x5A5A,
-         0x5A5A,
-         0},
-        {"B03E: the launch",
-         0x0609B03E,
-         0,
-         2,
-         {{14, A}, {0, 88}},
-         0,
-         0,
-         O1,
-         LAUNCH,
-         0x1870,
-         0x40,
-         AX + 0x240000},
         {"B0E4: the scale from R3, the fields before it left",
          0x0609B0E4,
-         0,
          3,
          {{14, A}, {13, O1}, {3, 0xFFFFFFF9u}},
          0,
@@ -533,7 +505,6 @@ TEST(St171LaunchMoves, HeldObjectLabels) {
          0},
         {"B138: X by the facing in R3, the release test not made again",
          0x0609B138,
-         0,
          2,
          {{14, A}, {4, O1}, {3, 1}, {0, 187}},
          O1,
@@ -550,7 +521,6 @@ TEST(St171LaunchMoves, HeldObjectLabels) {
         world(f, 1);
         actor(f, 0, w.frame, 0);
         f.fill(O1, O1 + 320, 0x5A);
-        f.put8(A + act::ANIM_END, w.end);
         f.put32(A + 12, w.link);
         f.put16(O1 + obj::STATE, w.state);
         for (const auto &r : w.regs) f.c.r[r.first] = r.second;
@@ -564,9 +534,6 @@ TEST(St171LaunchMoves, HeldObjectLabels) {
         if (w.x) {
             EXPECT_EQ(gt_hex(f.get32(O1 + act::X)), gt_hex(w.x));
             EXPECT_EQ(gt_hex(f.get32(O1 + act::HEIGHT)), gt_hex(AH - 0x320000));
-        }
-        if (w.end) {
-            EXPECT_EQ(gt_hex(f.calls.at(0).r[4]), gt_hex(A));
         }
         for (const call_rec &k : f.calls) {
             if (k.addr == COPY) {
