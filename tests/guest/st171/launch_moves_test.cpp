@@ -495,7 +495,7 @@ TEST(St171LaunchMoves, HeldObjectLabels) {
         {"B0E4: the scale from R3, the fields before it left",
          0x0609B0E4,
          3,
-         {{14, A}, {13, O1}, {3, 0xFFFFFFF9u}},
+         {{14, A}, {13, O1}, {3, 0xFFFFFFF9u}, {4, 0x0BADBAD0u}},
          0,
          0,
          0,
