@@ -631,7 +631,13 @@ TEST(St171AirSpawns, InnerLabels) {
          },
          {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
           game::F_0606CD5C, game::F_0606CDB8, COPY, SOUND},
-         [](guest_fixture &) {}},
+         [](guest_fixture &f) {
+             const call_rec k = calls_to(f, k0::F_06009478).at(0);
+             EXPECT_EQ(k.r[4], 0xB0u);
+             EXPECT_EQ(k.r[5], 0x210u);
+             EXPECT_EQ(k.r[6], 3u);
+             EXPECT_EQ(gt_hex(k.r[7]), gt_hex(game::F_0607D306));
+         }},
         {"B8B6: the object from R0", 0x0609B8B6, 4,
          [&](guest_fixture &f) {
              regs(f, {{13, A}, {0, O1}});
