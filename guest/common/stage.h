@@ -1417,6 +1417,10 @@ constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // case 116: the debris's fields f
 constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // case 116: the debris's fields from its scale word on
 constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // case 116: the debris's fields from its second mark on
 constexpr uint32_t F_060A0D90 = 0x060A0D90u;  // motion routine (case 126)
+constexpr uint32_t F_060A0E40 =
+    0x060A0E40u;  // case 126 at the companion's scale word (R3 = the actor's, R13 the companion)
+constexpr uint32_t F_060A0E94 =
+    0x060A0E94u;  // case 126 at the companion's placement (R3 = the facing, R4 the companion)
 constexpr uint32_t F_060A0ED6 = 0x060A0ED6u;  // motion routine (case 136)
 constexpr uint32_t F_060A0F54 = 0x060A0F54u;  // case 136 from its allocation (R0 = the count, R4, R5, R7 set)
 constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;  // 0, R13 the actor, R14 the child).
@@ -1433,14 +1437,22 @@ constexpr uint32_t F_060A10F6 = 0x060A10F6u;  // case 146: the part from its X o
 constexpr uint32_t F_060A1144 = 0x060A1144u;  // case 146: the part from its scale on (R2 = R3 = a quarter)
 constexpr uint32_t F_060A1148 = 0x060A1148u;  // case 146: the part from its scale's store on (R2 = the scale)
 constexpr uint32_t F_060A1180 = 0x060A1180u;  // motion routine (case 156, through R3)
+constexpr uint32_t F_060A11DC = 0x060A11DCu;  // case 156 at its height speed's update (R0 = 124)
 constexpr uint32_t F_060A11EA = 0x060A11EAu;  // case 156 at its height's update (R3 = the height speed)
 constexpr uint32_t F_060A121A = 0x060A121Au;  // case 156 at the companion's allocation (R0 = the result)
+constexpr uint32_t F_060A121C = 0x060A121Cu;  // case 156 at the allocation's test (R13 = the result)
+constexpr uint32_t F_060A124E = 0x060A124Eu;  // case 156 at the companion's facing (R5 = R13 = the companion)
 constexpr uint32_t F_060A1270 = 0x060A1270u;  // case 156 at the companion's timer (R5 = the companion)
+constexpr uint32_t F_060A1282 = 0x060A1282u;  // case 156 at the companion's owner (R5 = R13 = the companion)
 constexpr uint32_t F_060A12A0 = 0x060A12A0u;  // case 156 at its release test (R0 = the companion's state)
+constexpr uint32_t F_060A12AE =
+    0x060A12AEu;  // case 156 at the companion's X (R3 = the facing, R4 = the companion)
 constexpr uint32_t F_060A12D0 = 0x060A12D0u;  // case 156 at the companion's height (R3 = the height scale)
 constexpr uint32_t F_060A1300 = 0x060A1300u;  // case 156 at its landing test
 constexpr uint32_t F_060A135E = 0x060A135Eu;  // motion routine (case 166)
+constexpr uint32_t F_060A1360 = 0x060A1360u;  // case 166 past its R0 = 124, nothing pushed
 constexpr uint32_t F_060A136A = 0x060A136Au;  // R14 to PR pushed, R13 the actor: MACL and the locals on
+constexpr uint32_t F_060A1396 = 0x060A1396u;  // case 166 at its height's update (R3 = the height speed)
 constexpr uint32_t F_060A13C0 = 0x060A13C0u;  // the landing test and exit (full frame)
 constexpr uint32_t F_060A13D0 = 0x060A13D0u;  // the throw from its random draw on (full frame)
 constexpr uint32_t F_060A13DE =
@@ -1453,6 +1465,8 @@ constexpr uint32_t F_060A1424 =
 constexpr uint32_t F_060A1432 = 0x060A1432u;  // after the child's last block service.
 constexpr uint32_t F_060A1442 = 0x060A1442u;  // the object's mode from R2 (4) and colour word from R4 (64) on
 constexpr uint32_t F_060A1448 = 0x060A1448u;  // the object's colour word from R4 at R0 (160) on
+constexpr uint32_t F_060A1460 =
+    0x060A1460u;  // case 166 at the object's X (R2 = the actor's X, R3 = s x scale << 8)
 constexpr uint32_t F_060A1464 =
     0x060A1464u;  // the child's X from R2 (the actor's X) less 4 x R3 (s x scale x 0x1000) on.
 constexpr uint32_t F_060A1474 =
@@ -1460,28 +1474,39 @@ constexpr uint32_t F_060A1474 =
 constexpr uint32_t F_060A1476 = 0x060A1476u;  // the same with R1 = 136 (the X speed's offset)
 constexpr uint32_t F_060A1496 = 0x060A1496u;  // the child's height speed from R3 (the cosine) on; R12 = 0.
 constexpr uint32_t F_060A149C = 0x060A149Cu;  // the height speed from R3 (32 x the cosine) at R0 (140) on
+constexpr uint32_t F_060A14A0 = 0x060A14A0u;  // case 166 past the object's height speed (R0 = 140)
 constexpr uint32_t F_060A14A2 = 0x060A14A2u;  // the accelerations from R12 (0) at R0 (144) on
 constexpr uint32_t F_060A14CA = 0x060A14CAu;  // the child's +182 on (R12 = 0).
 constexpr uint32_t F_060A14CE = 0x060A14CEu;  // the object's +259 from R3 at R5 + R0 on
 constexpr uint32_t F_060A14DC = 0x060A14DCu;  // the stat copy's delay slot (R4 = R13), the sound on
+constexpr uint32_t F_060A14DE = 0x060A14DEu;  // case 166 after its stat copy: the sound on
+constexpr uint32_t F_060A153E = 0x060A153Eu;  // case 166 at the request's height (R2, R4 the request)
 constexpr uint32_t F_060A1548 =
     0x060A1548u;  // the request's depth from R3 (R4 the request, R2 = 16, R0 = 164) on
+constexpr uint32_t F_060A156A = 0x060A156Au;  // case 166 at the request's colour word (R2 | R3)
 constexpr uint32_t F_060A1570 =
     0x060A1570u;  // the flash's spawn from the filled request in R4, then the landing test.
 constexpr uint32_t F_060A157E =
     0x060A157Eu;  // the request's +46 from R2 (R0 = 46), the flash's spawn and the landing test
 constexpr uint32_t F_060A15B2 = 0x060A15B2u;  // motion routine (case 176)
+constexpr uint32_t F_060A15B4 = 0x060A15B4u;  // case 176 before its pushes (R0 = 88, R4 the actor)
 constexpr uint32_t F_060A15BA = 0x060A15BAu;  // case 176 past its pushes of R14, R13 and PR (R0 = 88)
 constexpr uint32_t F_060A15C2 = 0x060A15C2u;  // case 176 at its end flag's branch (T)
 constexpr uint32_t F_060A15F2 = 0x060A15F2u;  // case 176 at its frame test (R0 the frame byte)
+constexpr uint32_t F_060A15F4 = 0x060A15F4u;  // case 176 at its frame test's branch (T)
 constexpr uint32_t F_060A1604 = 0x060A1604u;  // case 176 in its record count's delay slot (R0 the count)
+constexpr uint32_t F_060A1612 = 0x060A1612u;  // case 176 at its allocation's result (R0)
 constexpr uint32_t F_060A1616 =
     0x060A1616u;  // after the allocation (T set when it failed, R13 the actor, R14 the strike).
+constexpr uint32_t F_060A1626 = 0x060A1626u;  // case 176 at its strike's third block service
 constexpr uint32_t F_060A1636 = 0x060A1636u;  // case 176 at its strike's last block service
+constexpr uint32_t F_060A1644 = 0x060A1644u;  // case 176 at its strike's colour word from R2 (R0 = 160)
 constexpr uint32_t F_060A1646 = 0x060A1646u;  // the strike from its colour on (R0 = 160, R4 = 0).
 constexpr uint32_t F_060A1648 = 0x060A1648u;  // case 176 at its strike's placement (R0 = 187, R4 = 0)
+constexpr uint32_t F_060A165A = 0x060A165Au;  // case 176 at its strike's X from R1 and R3
 constexpr uint32_t F_060A1678 =
     0x060A1678u;  // case 176 at its strike's facing (R0 = 187, R2 the facing, R4 = 0)
+constexpr uint32_t F_060A1686 = 0x060A1686u;  // case 176 at its strike's scale word (R0 = 164, R4 = 0)
 constexpr uint32_t F_060A169C =
     0x060A169Cu;  // the strike from its second mark on (R0 = 261, R5 = the strike).
 constexpr uint32_t F_060A16A8 = 0x060A16A8u;  // case 176's end: the frame popped, on to sound 32

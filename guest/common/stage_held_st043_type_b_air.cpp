@@ -26,6 +26,7 @@ inline void unframe(sh2_ctx *c, const sh2_reloc *) {
 enum from {
     AIR_HEAD,         // 060A135E
     AIR_PUSHED,       // 060A136A: R14 to PR pushed, R13 the actor (R0 = 124)
+    AIR_FELL,         // 060A1396: R0 = 128, R3 the new height speed (full frame)
     AIR_LAND,         // 060A13C0: the landing test (full frame)
     AIR_DRAW,         // 060A13D0: the random draw (full frame)
     AIR_ANGLE,        // 060A13DE: R14 = random AND 63, R3 = 320, R2 the sine service
@@ -35,16 +36,21 @@ enum from {
     AIR_CLEARED5,     // 060A1432: after the last block service
     AIR_MOTION,       // 060A1442: R2 = 4, R4 = 64: the object's mode on
     AIR_COLOUR,       // 060A1448: R0 = 160, R4 = 64: the object's colour word on
+    AIR_X8,           // 060A1460: R0 = 124, R2 the actor's X, R3 s x scale << 8, R4 = 64
     AIR_X,            // 060A1464: R2 the actor's X, R3 s x scale x 0x1000
     AIR_ABOVE,        // 060A1474: R0 = 168, R3 = the height scale << 12; sets R1 = 136
     AIR_ABOVE_VX,     // 060A1476: the same with R1 = 136
     AIR_VH,           // 060A1496: R3 the cosine
     AIR_VH32,         // 060A149C: R0 = 140, R3 = 32 x the cosine
+    AIR_VH_DONE,      // 060A14A0: R0 = 140, R4 = 64, R12 = 0, the height speed stored
     AIR_ZEROS,        // 060A14A2: R0 = 144, R4 = 64, R12 = 0
     AIR_LOOK,         // 060A14CA: from the object's +182 on
     AIR_BIT,          // 060A14CE: R0 = 259, R3 the actor's +259, R5 the object
     AIR_COPIED,       // 060A14DC: the stat copy's delay slot (R4 = R13), the sound on
+    AIR_SOUND,        // 060A14DE: the sound on (R12 = 0)
+    AIR_DESC_H,       // 060A153E: R4 the request, R2 the object's height, R0 = 128
     AIR_DESC,         // 060A1548: R4 the request, R3 the object's depth, R2 = 16, R0 = 164
+    AIR_DESC_KIND,    // 060A156A: R4 the request, R2 the object's colour word, R3 = 0x1800
     AIR_SPAWN,        // 060A1570: the flash's spawn, R4 the request
     AIR_BIAS,         // 060A157E: R4 the request, R2 the object's +174, R0 = 46
     STAND_HEAD,       // 060A16C0
@@ -79,6 +85,7 @@ void body(sh2_ctx *c, const sh2_reloc *m, from e) {
         push_saves(c, stg::SAVES_060A135E, 4);
         c->r[15] -= LOCALS;
         goto moved;
+    case AIR_FELL: goto fell;
     case AIR_LAND: goto landing;
     case AIR_DRAW: goto draw;
     case AIR_ANGLE: c->r[12] = c->r[14] + c->r[3]; goto sine;
@@ -91,6 +98,7 @@ void body(sh2_ctx *c, const sh2_reloc *m, from e) {
         c->r[0] = act::COLOUR;
         [[fallthrough]];
     case AIR_COLOUR: wr16(c->r[14] + c->r[0], c->r[4]); goto coloured;
+    case AIR_X8: c->r[3] <<= 4; goto x;
     case AIR_X: goto x;
     case AIR_ABOVE: c->r[1] = act::VX; [[fallthrough]];
     case AIR_ABOVE_VX:
@@ -107,11 +115,23 @@ void body(sh2_ctx *c, const sh2_reloc *m, from e) {
         wr32(c->r[14] + c->r[0], 0u - c->r[3]);
         c->r[0] = act::VDEPTH;
         [[fallthrough]];
+    case AIR_VH_DONE: c->r[0] = act::VDEPTH; [[fallthrough]];
     case AIR_ZEROS: wr32(c->r[14] + c->r[0], c->r[12]); goto zeros3;
     case AIR_LOOK: goto look;
     case AIR_BIT: wr8(c->r[5] + c->r[0], c->r[3]); goto bit;
     case AIR_COPIED: c->r[4] = c->r[13]; goto copied;
+    case AIR_SOUND: goto copied;
+    case AIR_DESC_H:
+        wr32(c->r[4] + 8, c->r[2]);
+        c->r[3] = rd32(c->r[14] + act::DEPTH);
+        goto desc;
     case AIR_DESC: goto desc;
+    case AIR_DESC_KIND:
+        wr16(c->r[4] + 50, c->r[2] | c->r[3]);
+        wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
+        c->r[2] = rd16(c->r[14] + act::DEPTH_BIAS);
+        c->r[0] = 46;
+        goto bias;
     case AIR_SPAWN: goto spawn;
     case AIR_BIAS: goto bias;
     case STAND_HEAD: goto stand;
@@ -146,7 +166,11 @@ void body(sh2_ctx *c, const sh2_reloc *m, from e) {
     c->r[13] = c->r[4];
 moved:
     move_step_x(c->r[13]);
-    move_fall(c->r[13]);
+    c->r[3] = rd32(c->r[13] + act::VHEIGHT) + rd32(c->r[13] + act::AHEIGHT);
+    wr32(c->r[13] + act::VHEIGHT, c->r[3]);
+    c->r[0] = act::HEIGHT;
+fell:
+    wr32(c->r[13] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT) + c->r[3]);
     if ((rd16(c->r[13] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[13] + act::AIR_JUMPS) != 0) {
         c->r[4] = c->r[13];
         GCALL(c, stg::AIR_JUMP, img(m, 0x060A13A0u));
@@ -425,6 +449,37 @@ void stg_060A1570(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A157E, stg::F_060A157E)
 void stg_060A157E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_BIAS);
+}
+// 060A1360, 060A1396, 060A1460, 060A14A0, 060A14DE, 060A153E, 060A156A: the airborne throw at the
+// points another copy of the routine is entered at: 1360 past the head's R0 = 124 (R4 the actor, nothing
+// pushed), the others in the full frame with R13 the actor and R14 the object (see the entries above).
+SH2_BODY(stg_060A1360, stg::F_060A1360)
+void stg_060A1360(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_HEAD);
+}
+SH2_BODY(stg_060A1396, stg::F_060A1396)
+void stg_060A1396(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_FELL);
+}
+SH2_BODY(stg_060A1460, stg::F_060A1460)
+void stg_060A1460(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_X8);
+}
+SH2_BODY(stg_060A14A0, stg::F_060A14A0)
+void stg_060A14A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_VH_DONE);
+}
+SH2_BODY(stg_060A14DE, stg::F_060A14DE)
+void stg_060A14DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_SOUND);
+}
+SH2_BODY(stg_060A153E, stg::F_060A153E)
+void stg_060A153E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_DESC_H);
+}
+SH2_BODY(stg_060A156A, stg::F_060A156A)
+void stg_060A156A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_DESC_KIND);
 }
 // 060A16C0: the standing throw.
 SH2_BODY(stg_060A16C0, stg::F_060A16C0)

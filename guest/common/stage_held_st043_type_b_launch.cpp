@@ -41,56 +41,76 @@ inline bool spawn_tick(uint32_t a) {
         return;                                                                                              \
     } while (0)
 
-// The companion's fields (scale word divided by `div`, timer `timer`, phase step `step`) and its owner.
-void companion_fields(uint32_t a, uint32_t p, int32_t div, uint16_t timer, uint16_t step) {
-    wr16(p + act::COLOUR, 0x1870);
-    wr8(p + act::FACING, rd8(a + act::FACING));
-    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) - 4u);
-    wr16(p + act::SCALE, (uint32_t)((int32_t)rds16(a + act::SCALE) / div));
-    wr16(p + act::MODE_TIMER, timer);
-    wr16(p + 176, step);
-    wr8(p + act::BIT, rd8(a + act::BIT));
-    wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-    wr32(p + 8, a);
-}
+}  // namespace
 
-// The placement on frame 2: the linked companion (unlinked when it is ending, placed all the same) `kx`
-// in front and `ky` up; R14 = the companion placed, 0 when none.
-void place(uint32_t a, uint32_t kx, uint32_t ky, uint32_t *placed) {
-    *placed = 0;
-    if (rd8(a + act::FRAME) != 2 || rd32(a + LINK) == 0) return;
-    const uint32_t p = rd32(a + LINK);
-    if (rd16(p + tsk::STATE) >= ENDING) wr32(a + LINK, 0);
-    wr32(p + act::X, tb_front(a, (uint32_t)rds16(a + act::SCALE_X), kx));
-    wr32(p + act::HEIGHT, tb_above(a, ky));
-    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
-    *placed = p;
+// 060A0D90: standing; a companion 36.0 in front and 50.0 up through frame 2 (a quarter of the scale,
+// timer 16, step 288); at the end of the animation on to standing. The actor is in R14 from the head on,
+// the companion in R13 from its allocation on; another copy of the routine is entered at 0E40 at the
+// companion's scale word (R3 = the actor's, R13 the companion) and 0E94 at its placement (R4 the
+// companion, R3 = the actor's facing read signed, R0 = 187).
+namespace {
+enum hold_from { H_HEAD, H_SCALE, H_PLACE };
+
+void hold_body(sh2_ctx *c, const sh2_reloc *m, hold_from from) {
+    switch (from) {
+    case H_HEAD: break;
+    case H_SCALE: goto scale;
+    case H_PLACE: goto place;
+    }
+    push_saves(c, SAVES);
+    c->r[14] = c->r[4];
+    c->r[0] = act::ANIM_END;
+    if (rd8(c->r[14] + c->r[0]) == 1) TB_LEAVE(c, c->r[14], stg::F_0606AA00);
+    if (spawn_tick(c->r[14])) {
+        GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A0DBEu), img(m, 0x060A0DCAu));
+        c->r[13] = c->r[0];
+        wr32(c->r[14] + LINK, c->r[13]);
+        if (c->r[13] != 0) {
+            TB_CLEAR(c, c->r[13], img(m, 0x060A0DD8u), img(m, 0x060A0DE2u), img(m, 0x060A0DECu),
+                     img(m, 0x060A0DF6u), img(m, 0x060A0E00u));
+            wr16(c->r[13] + act::COLOUR, 0x1870);
+            wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
+            wr16(c->r[13] + act::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) - 4u);
+            c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE);
+        scale:
+            wr16(c->r[13] + act::SCALE, (uint32_t)((int32_t)c->r[3] / 4));
+            wr16(c->r[13] + act::MODE_TIMER, 16);
+            wr16(c->r[13] + 176, 288);
+            wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
+            wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+            wr32(c->r[13] + 8, c->r[14]);
+            c->r[4] = c->r[14];
+            c->r[5] = c->r[13];
+            GCALL(c, stg::F_0606F434, img(m, 0x060A0E5Cu));
+        }
+    }
+    // Through frame 2 the linked companion (unlinked when it is ending, placed all the same).
+    if (rd8(c->r[14] + act::FRAME) != 2 || rd32(c->r[14] + LINK) == 0) TB_RETURN(c);
+    c->r[4] = rd32(c->r[14] + LINK);
+    if (rd16(c->r[4] + tsk::STATE) >= ENDING) wr32(c->r[14] + LINK, 0);
+    c->r[0] = act::FACING;
+    c->r[3] = (uint32_t)rds8(c->r[14] + act::FACING);
+place:
+    wr32(c->r[4] + act::X,
+         rd32(c->r[14] + act::X) - (2u * c->r[3] - 1u) * (uint32_t)rds16(c->r[14] + act::SCALE_X) * 0x2400u);
+    wr32(c->r[4] + act::HEIGHT, tb_above(c->r[14], 0x3200u));
+    wr32(c->r[4] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
+    TB_RETURN(c);
 }
 
 }  // namespace
 
-// 060A0D90: standing; a companion 36.0 in front and 50.0 up through frame 2 (a quarter of the scale,
-// timer 16, step 288); at the end of the animation on to standing.
 SH2_BODY(stg_060A0D90, stg::F_060A0D90)
 void stg_060A0D90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, SAVES);
-    c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA00);
-    if (spawn_tick(c->r[13])) {
-        GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A0DBEu), img(m, 0x060A0DCAu));
-        c->r[14] = c->r[0];
-        wr32(c->r[13] + LINK, c->r[14]);
-        if (c->r[14] != 0) {
-            TB_CLEAR(c, c->r[14], img(m, 0x060A0DD8u), img(m, 0x060A0DE2u), img(m, 0x060A0DECu),
-                     img(m, 0x060A0DF6u), img(m, 0x060A0E00u));
-            companion_fields(c->r[13], c->r[14], 4, 16, 288);
-            c->r[4] = c->r[13];
-            c->r[5] = c->r[14];
-            GCALL(c, stg::F_0606F434, img(m, 0x060A0E5Cu));
-        }
-    }
-    place(c->r[13], 0x2400u, 0x3200u, &c->r[14]);
-    TB_RETURN(c);
+    hold_body(c, m, H_HEAD);
+}
+SH2_BODY(stg_060A0E40, stg::F_060A0E40)
+void stg_060A0E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hold_body(c, m, H_SCALE);
+}
+SH2_BODY(stg_060A0E94, stg::F_060A0E94)
+void stg_060A0E94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hold_body(c, m, H_PLACE);
 }
 
 namespace {
@@ -226,31 +246,57 @@ store:
 }
 
 // 060A1180's jump attack entered inside it, with the actor in R14 and the held companion in R13 as
-// the listing has them at these points: 11EA at the height's update (R3 = the new height speed), 121A
-// at the allocation's result (R0), 1270 at the companion's timer (R5 = R13 = the companion), 12A0 at
-// the release test (R0 = the companion's state, read signed), 12D0 at its height (R3 = the actor's
-// height scale), 1300 at the landing test without a companion.
-enum jump_from { J_HEIGHT, J_ALLOCATED, J_TIMER, J_RELEASE, J_PLACE_HEIGHT, J_LAND };
+// the listing has them at these points: 11DC at the height speed's update (R0 = 124), 11EA at the
+// height's update (R3 = the new height speed), 121A at the allocation's result (R0), 121C at its test
+// (R13 = the result), 124E at the companion's facing (R5 = R13 = the companion, R0 = 160), 1270 at the
+// companion's timer (R5 = R13 = the companion), 1282 at its owner (R5 = R13), 12A0 at the release test
+// (R0 = the companion's state, read signed), 12AE at its X (R4 = the companion, R5 = 2, R3 = the
+// actor's facing read signed, R0 = 187), 12D0 at its height (R3 = the actor's height scale), 1300 at
+// the landing test without a companion.
+enum jump_from {
+    J_SPEED,
+    J_HEIGHT,
+    J_ALLOCATED,
+    J_TESTED,
+    J_FACING,
+    J_TIMER,
+    J_OWNER,
+    J_RELEASE,
+    J_PLACE_X,
+    J_PLACE_HEIGHT,
+    J_LAND
+};
 
 void jump_inside(sh2_ctx *c, const sh2_reloc *m, jump_from from) {
     switch (from) {
-    case J_HEIGHT: break;
+    case J_SPEED: break;
+    case J_HEIGHT: goto height;
     case J_ALLOCATED: goto allocated;
+    case J_TESTED: goto tested;
+    case J_FACING: goto facing;
     case J_TIMER: goto timer;
+    case J_OWNER: goto owner;
     case J_RELEASE: goto release;
+    case J_PLACE_X: goto place_x;
     case J_PLACE_HEIGHT: goto place_height;
     case J_LAND: goto land;
     }
+    c->r[3] = rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT);
+    wr32(c->r[14] + act::VHEIGHT, c->r[3]);
+    c->r[0] = act::VHEIGHT;
+height:
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + c->r[3]);
     if (!spawn_tick(c->r[14])) goto hold;
     GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A120Au), img(m, 0x060A1216u));
     wr32(c->r[14] + LINK, c->r[0]);
 allocated:
     c->r[13] = c->r[0];
+tested:
     if (c->r[13] == 0) goto hold;
     TB_CLEAR(c, c->r[13], img(m, 0x060A1228u), img(m, 0x060A1232u), img(m, 0x060A123Cu), img(m, 0x060A1246u),
              img(m, 0x060A1250u));
     wr16(c->r[13] + act::COLOUR, 0x1870);
+facing:
     wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + act::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) - 4u);
     wr16(c->r[13] + act::SCALE, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) / 2));
@@ -260,6 +306,7 @@ timer:
     wr16(c->r[5] + 176, c->r[3]);
     wr8(c->r[5] + act::BIT, rd8(c->r[14] + act::BIT));
     wr8(c->r[5] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+owner:
     wr32(c->r[5] + 8, c->r[14]);
     c->r[4] = c->r[14];
     GCALL(c, stg::F_0606F434, img(m, 0x060A12A8u));
@@ -270,7 +317,12 @@ hold:
     c->r[0] = (uint32_t)rds16(c->r[4] + tsk::STATE);
 release:
     if ((c->r[0] & 0xFFFFu) >= ENDING) wr32(c->r[14] + LINK, 0);
-    wr32(c->r[4] + act::X, tb_front(c->r[14], (uint32_t)rds16(c->r[14] + act::SCALE_X), 0x4000u));
+    c->r[0] = act::FACING;
+    c->r[3] = (uint32_t)rds8(c->r[14] + act::FACING);
+place_x:
+    // X less (2 x R3 - 1) x the X scale x 0x4000: R3 the facing as read.
+    wr32(c->r[4] + act::X,
+         rd32(c->r[14] + act::X) - (2u * c->r[3] - 1u) * (uint32_t)rds16(c->r[14] + act::SCALE_X) * 0x4000u);
     c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_Y);
 place_height:
     wr32(c->r[4] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - c->r[3] * 0x1000u);
@@ -290,18 +342,29 @@ land:
 // (R0 the frame byte), 1604 in the record count's delay slot (R0 the count), 1616 after the allocation
 // (T set when it failed), 1636 at the last block service, 1646 at its colour (R0 = 160, R4 = 0, its
 // height), 1648 at its placement (R0 = 187, R4 = 0), 1678 at its facing (R0 = 187, R2 the actor's
-// facing, R4 = 0), 169C at its second mark, 16A8 at the routine's end.
+// facing, R4 = 0), 169C at its second mark, 16A8 at the routine's end. Another copy of the routine is
+// entered at 15B4 before its pushes (R0 = 88, R4 the actor), 15F4 at the frame test's branch (T set on
+// frame 2), 1612 at the allocation's result (R0), 1626 at the third block service, 1644 at the colour
+// word (R0 = 160, R2 = 0x1860, R4 = 0), 165A at the placement (R0 = 124, R1 = the actor's X, R3 = the X
+// scale x (2 x facing - 1), R4 = 0) and 1686 at the scale word (R0 = 164, R4 = 0, R5 the strike).
 enum strike_from {
     S_HEAD,
+    S_SAVES,
     S_PUSHED,
     S_END_TEST,
     S_FRAME,
+    S_FRAME_TESTED,
     S_COUNTED,
+    S_RESULT,
     S_ALLOCATED,
+    S_CLEARED2,
     S_LAST_BLOCK,
+    S_KIND,
     S_COLOUR,
     S_PLACE,
+    S_PLACED_AT,
     S_FACING,
+    S_SCALE,
     S_MARK,
     S_EXIT
 };
@@ -310,15 +373,28 @@ void strike(sh2_ctx *c, const sh2_reloc *m, strike_from from) {
     uint32_t a, p;
     switch (from) {
     case S_HEAD: break;
+    case S_SAVES:
+        push_saves(c, SAVES);
+        c->r[13] = c->r[4];
+        goto test;
     case S_PUSHED: goto pushed;
     case S_END_TEST: goto end_test;
     case S_FRAME: goto frame;
+    case S_FRAME_TESTED: goto frame_tested;
     case S_COUNTED: c->r[4] = 320; goto counted;
+    case S_RESULT: goto result;
     case S_ALLOCATED: goto allocated;
+    case S_CLEARED2: goto cleared2;
     case S_LAST_BLOCK: goto last_block;
+    case S_KIND:
+        wr16(c->r[14] + c->r[0], c->r[2]);
+        c->r[0] = act::FACING;
+        goto place;
     case S_COLOUR: goto colour;
     case S_PLACE: goto place;
+    case S_PLACED_AT: goto placed_at;
     case S_FACING: goto facing;
+    case S_SCALE: goto scale;
     case S_MARK: goto mark;
     case S_EXIT: goto exit;
     }
@@ -335,7 +411,9 @@ end_test:
     if (c->t) TB_LEAVE(c, c->r[13], img(m, stg::F_060A0244));
     c->r[0] = rds8(c->r[13] + act::FRAME);
 frame:
-    if (c->r[0] != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) TB_RETURN(c);
+    c->t = c->r[0] == 2;
+frame_tested:
+    if (!c->t || rd16(c->r[13] + act::FRAME_TIMER) != 0) TB_RETURN(c);
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, img(m, 0x060A1606u));
 counted:
@@ -344,12 +422,14 @@ counted:
     c->r[5] = 0x210;
     c->r[7] = STRIKE_HANDLER;
     GCALL(c, k0::F_06009478, img(m, 0x060A1614u));
+result:
     c->r[14] = c->r[0];
     c->t = c->r[14] == 0;
 allocated:
     if (c->t) TB_RETURN(c);
     GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A1620u), c->r[14]);
     GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A162Au), c->r[14] + 76);
+cleared2:
     GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A1634u), c->r[14] + 100);
     GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A163Eu), c->r[14] + 120);
 last_block:
@@ -362,8 +442,13 @@ colour:
 place:
     a = c->r[13];
     p = c->r[14];
-    wr32(p + act::X,
-         rd32(a + act::X) - (2u * rd8(a + c->r[0]) - 1u) * (uint32_t)rds16(a + act::SCALE_X) * 0x3000u);
+    c->r[1] = rd32(a + act::X);
+    c->r[3] = (2u * rd8(a + c->r[0]) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
+placed_at:
+    // R1 = the actor's X, R3 = (2 x facing - 1) x its X scale, R4 = 0.
+    a = c->r[13];
+    p = c->r[14];
+    wr32(p + act::X, c->r[1] - c->r[3] * 0x3000u);
     wr32(p + act::HEIGHT, c->r[4]);
     wr32(p + act::DEPTH, rd32(a + act::DEPTH));
     c->r[0] = act::FACING;
@@ -373,7 +458,12 @@ facing:
     p = c->r[14];
     wr8(p + c->r[0], c->r[2]);
     wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
-    wr16(p + act::SCALE, rd16(a + act::SCALE));
+    c->r[0] = act::SCALE;
+scale:
+    // R0 = 164, R4 = 0: the scale word on.
+    a = c->r[13];
+    p = c->r[14];
+    wr16(p + c->r[0], rd16(a + act::SCALE));
     wr16(p + act::MODE_TIMER, 32);
     wr16(p + 176, c->r[4]);
     wr8(p + act::BIT, rd8(a + act::BIT));
@@ -517,14 +607,33 @@ void stg_060A1180(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SAVES);
     c->r[14] = c->r[4];
     move_step_x(c->r[14]);
-    c->r[3] = rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT);
-    wr32(c->r[14] + act::VHEIGHT, c->r[3]);
-    c->r[0] = act::VHEIGHT;
-    jump_inside(c, m, J_HEIGHT);
+    jump_inside(c, m, J_SPEED);
 }
 
 // 060A11EA, 060A121A, 060A1270, 060A12A0, 060A12D0, 060A1300: the jump attack entered inside it (see
 // jump_inside).
+// 060A11DC, 060A121C, 060A124E, 060A1282, 060A12AE: the same at the points another copy of the
+// routine is entered at (see jump_inside).
+SH2_BODY(stg_060A11DC, stg::F_060A11DC)
+void stg_060A11DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    jump_inside(c, m, J_SPEED);
+}
+SH2_BODY(stg_060A121C, stg::F_060A121C)
+void stg_060A121C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    jump_inside(c, m, J_TESTED);
+}
+SH2_BODY(stg_060A124E, stg::F_060A124E)
+void stg_060A124E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    jump_inside(c, m, J_FACING);
+}
+SH2_BODY(stg_060A1282, stg::F_060A1282)
+void stg_060A1282(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    jump_inside(c, m, J_OWNER);
+}
+SH2_BODY(stg_060A12AE, stg::F_060A12AE)
+void stg_060A12AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    jump_inside(c, m, J_PLACE_X);
+}
 SH2_BODY(stg_060A11EA, stg::F_060A11EA)
 void stg_060A11EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_HEIGHT);
@@ -605,6 +714,36 @@ void stg_060A1678(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A169C, stg::F_060A169C)
 void stg_060A169C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_MARK);
+}
+// 060A15B4, 060A15F4, 060A1612, 060A1626, 060A1644, 060A165A, 060A1686: the first flight attack at
+// the points another copy of the routine is entered at (see strike).
+SH2_BODY(stg_060A15B4, stg::F_060A15B4)
+void stg_060A15B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_SAVES);
+}
+SH2_BODY(stg_060A15F4, stg::F_060A15F4)
+void stg_060A15F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_FRAME_TESTED);
+}
+SH2_BODY(stg_060A1612, stg::F_060A1612)
+void stg_060A1612(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_RESULT);
+}
+SH2_BODY(stg_060A1626, stg::F_060A1626)
+void stg_060A1626(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_CLEARED2);
+}
+SH2_BODY(stg_060A1644, stg::F_060A1644)
+void stg_060A1644(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_KIND);
+}
+SH2_BODY(stg_060A165A, stg::F_060A165A)
+void stg_060A165A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_PLACED_AT);
+}
+SH2_BODY(stg_060A1686, stg::F_060A1686)
+void stg_060A1686(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_SCALE);
 }
 // 060A16A8: the routine's end: R14, R13, PR and MACL popped, on to sound 32.
 SH2_BODY(stg_060A16A8, stg::F_060A16A8)

@@ -91,6 +91,24 @@ void air_dropping(guest_fixture &f) {
     f.c.r[1] = 0, f.c.r[2] = 0x1860, f.c.r[3] = 0, f.c.r[4] = 0;
     f.c.t = 0;
 }
+// Mode 37 at its height speed (R14 the actor, R0 = 124); mode 39 before its pushes (R0 = 88), at its
+// strike's colour word (R0 = 160) and scale word (R0 = 164).
+void air_speed(guest_fixture &f) {
+    air_flying(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::X;
+}
+void drop_head(guest_fixture &f) {
+    air_flying(f);
+    f.c.r[0] = act::ANIM_END;
+}
+void drop_colour(guest_fixture &f) {
+    air_dropping(f);
+    f.c.r[0] = act::COLOUR;
+}
+void drop_scale(guest_fixture &f) {
+    air_dropping(f);
+    f.c.r[0] = act::SCALE;
+}
 
 const std::vector<sh2_contract> st171_rows = {
 #include "contract_rows_actor.inc"

@@ -1,6 +1,6 @@
 // The launching moves: the objects each creates on its trigger tick (handler, placement, fields,
 // owner, stats, sound), the end actions, the triggers missed, the work-block table full; mode 30's
-// gauge refill and effect request; mode 34's carried object; mode 29's end.
+// gauge refill and effect request; mode 34's carried object and its labels; mode 29's end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "guest/st171/st171.h"
 #include "st171_rig.h"
+#include "stage/type_b_rig.h"
 
 namespace {
 
@@ -472,6 +473,90 @@ TEST(St171LaunchMoves, HeldObject) {
     g.run(0x0609B034);
     EXPECT_EQ(g.get32(A + 12), 0u);
     EXPECT_TRUE(calls_to(g, game::F_0606CCFC).empty());
+}
+
+// Mode 34 from its head (R14 the actor, R13 the object at every call) and from each label with the
+// registers it takes over, the frame pushed: what lies before a label is not done again.
+TEST(St171LaunchMoves, HeldObjectLabels) {
+    const uint32_t COPY = game::F_0606F434;
+    struct row {
+        const char *name;
+        uint32_t addr;
+        uint8_t frame;
+        std::vector<std::pair<int, uint32_t>> regs;
+        uint32_t link;        // actor +12 before
+        uint16_t state;       // the linked object's task state
+        uint32_t link_after;  // actor +12 after
+        std::vector<uint32_t> calls;
+        uint16_t colour, scale;  // O1's after
+        uint32_t x;              // O1's X after (0: not placed)
+    };
+    const row rows[] = {
+        {"B0E4: the scale from R3, the fields before it left",
+         0x0609B0E4,
+         3,
+         {{14, A}, {13, O1}, {3, 0xFFFFFFF9u}, {4, 0x0BADBAD0u}},
+         0,
+         0,
+         0,
+         {COPY},
+         0x5A5A,
+         0xFFFF,
+         0},
+        {"B138: X by the facing in R3, the release test not made again",
+         0x0609B138,
+         2,
+         {{14, A}, {4, O1}, {3, 1}, {0, 187}},
+         O1,
+         2,
+         O1,
+         {},
+         0x5A5A,
+         0x5A5A,
+         AX - 0x240000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st171_module);
+        world(f, 1);
+        actor(f, 0, w.frame, 0);
+        f.fill(O1, O1 + 320, 0x5A);
+        f.put32(A + 12, w.link);
+        f.put16(O1 + obj::STATE, w.state);
+        for (const auto &r : w.regs) f.c.r[r.first] = r.second;
+        tb_run_inner(f, w.addr, 4, 1);
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(tb_names(got), tb_names(w.calls));
+        EXPECT_EQ(gt_hex(f.get32(A + 12)), gt_hex(w.link_after));
+        EXPECT_EQ(f.get16(O1 + act::COLOUR), w.colour);
+        EXPECT_EQ(f.get16(O1 + act::SCALE), w.scale);
+        if (w.x) {
+            EXPECT_EQ(gt_hex(f.get32(O1 + act::X)), gt_hex(w.x));
+            EXPECT_EQ(gt_hex(f.get32(O1 + act::HEIGHT)), gt_hex(AH - 0x320000));
+        }
+        for (const call_rec &k : f.calls) {
+            if (k.addr == COPY) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
+                EXPECT_EQ(gt_hex(k.r[5]), gt_hex(O1));
+                EXPECT_EQ(gt_hex(f.get32(O1 + 8)), gt_hex(A));
+            }
+        }
+    }
+    // From the head the actor is in R14 and the object in R13 at every call after the allocation, as the
+    // labels take them over.
+    guest_fixture f(&st171_module);
+    world(f, 1);
+    actor(f, 0, 2, 0);
+    f.c.r[13] = f.c.r[14] = 0x0BADBAD0u;
+    f.run(0x0609B034);
+    for (const call_rec &k : f.calls) {
+        SCOPED_TRACE(gt_hex(k.addr));
+        EXPECT_EQ(gt_hex(k.r[14]), gt_hex(A));
+        if (k.addr != k0::F_060094F4 && k.addr != k0::F_06009478) {
+            EXPECT_EQ(gt_hex(k.r[13]), gt_hex(O1));
+        }
+    }
 }
 
 // Mode 29: at the end action 114 under motion mode 17; before it nothing.
