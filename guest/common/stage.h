@@ -2403,7 +2403,7 @@ constexpr uint32_t F_060782CC = 0x060782CCu;  // GAME.BIN: a 320-byte object fro
 }  // namespace stg
 namespace stg193 {
 // ST193.BIN's computer-control task of its leaping fighter and the task's close-range decisions, which
-// ST201.BIN holds 0x280 lower for its own kind (stage_held_st193_control.cpp).
+// ST201.BIN holds 0x280 lower for its own kind and ST282.BIN 0x2E8 higher (stage_held_st193_control.cpp).
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
 constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4

@@ -1,8 +1,8 @@
 // The computer-control task of ST193.BIN's leaping fighter and its close-range decisions, which ST201.BIN
-// holds 0x280 lower for its own kind (ST193.BIN's addresses). Each frame the task clears its actor's pad
-// words and writes them again: GAME.BIN's input step toward a random target, then the decisions against
-// the nearest opponent and GAME.BIN's guard reaction; it frees itself once its actor is gone. The
-// decisions choose, from the distances between the actor A and the nearest opponent O, whether each
+// holds 0x280 lower for its own kind and ST282.BIN 0x2E8 higher (ST193.BIN's addresses). Each frame the task
+// clears its actor's pad words and writes them again: GAME.BIN's input step toward a random target, then the
+// decisions against the nearest opponent and GAME.BIN's guard reaction; it frees itself once its actor is
+// gone. The decisions choose, from the distances between the actor A and the nearest opponent O, whether each
 // stands or is in the air, A's action and facing and random rolls, the simulated pad words and the
 // completed command bytes A's checks act on.
 #include "guest/common/idioms.h"

@@ -1,8 +1,8 @@
 // ST193.BIN's leaping fighter's computer-control task and its close-range decisions, which ST201.BIN
-// holds 0x280 lower for its own kind (guest/common/stage_held_st193_control.cpp): the task's states,
-// the pad words cleared and written, the ending and the free; the decisions' pad words and completed
-// command bytes from the distances, the floors, the action, the facing and the random rolls, the turn
-// toward the opponent, and the entries inside. Each module's test names its module and shift and runs
+// holds 0x280 lower for its own kind and ST282.BIN 0x2E8 higher (guest/common/stage_held_st193_control.cpp):
+// the task's states, the pad words cleared and written, the ending and the free; the decisions' pad words and
+// completed command bytes from the distances, the floors, the action, the facing and the random rolls, the
+// turn toward the opponent, and the entries inside. Each module's test names its module and shift and runs
 // these cases; the addresses below are the model's.
 #pragma once
 #include <gtest/gtest.h>
