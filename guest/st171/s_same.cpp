@@ -4,6 +4,7 @@
 #include "guest/st171/st171.h"
 #include "runtime/sh2_unit.h"
 
+void vs_0609BFE2(sh2_ctx *c);
 void vs_0609C27E(sh2_ctx *c);
 
 // 0609A098: parameter block 06093A4C, scale 1.0.
@@ -26,6 +27,8 @@ SH2_SAME(0x0609EEA0, st032_060A4960)
 SH2_SAME(0x0609F156, st032_060A4C16)
 // 0609FE90: pops R13 and R14, on to the routine in R2.
 SH2_SAME(0x0609FE90, vs_0609C27E)
+// 060A1AA4: PR and R8 to R14 popped, return (the common exit of the computer control's decisions).
+SH2_SAME(0x060A1AA4, vs_0609BFE2)
 
 // 0609B854: the delay slot of motion mode 38's last return: R14 popped, then on into 0609B856 (motion
 // mode 39). ST052.BIN's entry at this address pops R14 too but runs on into its own code.

@@ -114,6 +114,7 @@ const std::vector<sh2_contract> st171_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_kind_b.inc"
 #include "contract_rows_type_b.inc"
+    {.addr = 0x060A1AA4, .shape = C_MID, .saves = st171::SAVES_06099470, .pre = 8},
 };
 
 TEST(St171Contract, EveryTableEntry) {
