@@ -2367,3 +2367,102 @@ namespace stg {
 constexpr uint32_t F_0601B7A4 = 0x0601B7A4u;  // the kernel's signed remainder R1 % R0
 constexpr uint32_t F_060782CC = 0x060782CCu;  // GAME.BIN: a 320-byte object from the description R4
 }  // namespace stg
+namespace stg41 {
+// ST041.BIN's row-37 fighter kind, which another stage holds at a shift (ST281.BIN's summoner, 0x134C
+// higher; guest/common/stage_held_st041_kind37_*.cpp): the GAME.BIN and kernel services it calls, the
+// kind's entries (the model's addresses) and its frames.
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;    // GAME.BIN's hit-box description record
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record
+constexpr uint32_t F_060082B4 = 0x060082B4u;     // kernel: sound effect request R4
+constexpr uint32_t F_06009478 = 0x06009478u;     // kernel: allocate R6 records among R4 .. R5, handler R7
+constexpr uint32_t F_060094F4 = 0x060094F4u;     // kernel: the records that hold R4 bytes
+constexpr uint32_t F_0606925C = 0x0606925Cu;     // GAME.BIN: command recogniser, slot R6 on table R5
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;     // GAME.BIN: action setter, standing (16)
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;     // GAME.BIN: action setter, action 20 (posture 1)
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;     // GAME.BIN: action setter, action 21 (posture 0)
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;     // GAME.BIN: action setter, turn (17)
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;     // GAME.BIN: action setter, turn in posture 1 (19)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;     // GAME.BIN: action setter, walk (22)
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;     // GAME.BIN: action setter, jump (25)
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;     // GAME.BIN: action setter, action 40
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;     // GAME.BIN: action setter, action 42
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;     // GAME.BIN: action setter, action 44
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;     // GAME.BIN: action setter, action 60
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;     // GAME.BIN: action setter, action 160
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;     // GAME.BIN: action setter, action 161
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;     // GAME.BIN: action setter, action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;     // GAME.BIN: action setter, action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;     // GAME.BIN: action setter, action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;     // GAME.BIN: action setter, action 170
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;     // GAME.BIN: action setter, action 176
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;     // GAME.BIN: action setter, action 177
+constexpr uint32_t F_0606B100 = 0x0606B100u;     // GAME.BIN: action setter, action 178
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;     // GAME.BIN: the depth-plane change of actor R4
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;     // GAME.BIN: action 9, the points' penalty
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;     // GAME.BIN: action setter, action 46
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;     // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;     // GAME.BIN: clear the speeds of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;     // GAME.BIN: carry the X speed of actor R4 into +212
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;     // GAME.BIN: clear an object's task block R4
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;     // GAME.BIN: clear an object's animation block R4
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;     // GAME.BIN: clear an object's sprite block R4
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;     // GAME.BIN: clear an object's motion block R4
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;     // GAME.BIN: clear an object's last block R4
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;     // GAME.BIN: the standard command recognisers of R4
+constexpr uint32_t F_0606D428 = 0x0606D428u;     // GAME.BIN: spend R5 points of actor R4 (R0 = 0 done)
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;     // GAME.BIN: a hit box of actor R4 from record R5
+constexpr uint32_t F_0606F434 = 0x0606F434u;     // GAME.BIN: copy the six stat bytes of R4 to R5
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // GAME.BIN: spawn an effect object from record R4
+constexpr uint32_t F_0607CBDA = 0x0607CBDAu;     // GAME.BIN: the companion object's handler
+constexpr uint32_t F_0607D306 = 0x0607D306u;     // GAME.BIN: the thrown object's handler
+constexpr uint32_t F_0609A81E = 0x0609A81Eu;     // starter: action 23, the dash
+constexpr uint32_t F_0609A850 = 0x0609A850u;     // starter: action 24, the back-step
+constexpr uint32_t F_0609A860 = 0x0609A860u;     // the back-step past its resets
+constexpr uint32_t F_0609A882 = 0x0609A882u;     // starter: action 184, back on the floor
+constexpr uint32_t F_0609A89A = 0x0609A89Au;     // action 184 past its action store
+constexpr uint32_t F_0609A8B6 = 0x0609A8B6u;     // starter: special move 216
+constexpr uint32_t F_0609A8E0 = 0x0609A8E0u;     // special move 216 at its speeds
+constexpr uint32_t F_0609A8FC = 0x0609A8FCu;     // starter: special move 217
+constexpr uint32_t F_0609A910 = 0x0609A910u;     // special move 217 past its three calls
+constexpr uint32_t F_0609A980 = 0x0609A980u;     // starter: special move 218
+constexpr uint32_t F_0609A9B2 = 0x0609A9B2u;     // starter: special move 219
+constexpr uint32_t F_0609A9E4 = 0x0609A9E4u;     // starter: special move 220
+constexpr uint32_t F_0609AA10 = 0x0609AA10u;     // starter: special move 221, paid with points
+constexpr uint32_t F_0609AA30 = 0x0609AA30u;     // special move 221 past its two calls
+constexpr uint32_t F_0609AA46 = 0x0609AA46u;     // motion mode 26: the leap and its landing
+constexpr uint32_t F_0609AB54 = 0x0609AB54u;     // motion mode 27
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;     // mode 27's throw past the position and speeds
+constexpr uint32_t F_0609AC38 = 0x0609AC38u;     // motion mode 28
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;     // mode 28's frame test (R4 = the frame, R3 = 1)
+constexpr uint32_t F_0609ACA8 = 0x0609ACA8u;     // mode 28's later throw frames (R4 = the frame)
+constexpr uint32_t F_0609AD20 = 0x0609AD20u;     // motion mode 29
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;     // mode 29's exit: R10 to R14 popped, jump to R2
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;     // mode 29's third object past its fields
+constexpr uint32_t F_0609B010 = 0x0609B010u;     // the command recognisers
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;     // the recognisers past slot 12's call
+constexpr uint32_t F_0609B05E = 0x0609B05Eu;     // check: movement
+constexpr uint32_t F_0609B080 = 0x0609B080u;     // the movement check's bit-0x02 choice (R6, R7)
+constexpr uint32_t F_0609B138 = 0x0609B138u;     // the movement check's turn from facing 1
+constexpr uint32_t F_0609B21E = 0x0609B21Eu;     // check: ground attacks
+constexpr uint32_t F_0609B3B6 = 0x0609B3B6u;     // check: air attacks
+constexpr uint32_t F_0609B43C = 0x0609B43Cu;     // check: special moves
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;     // the special moves past the slot-1 test
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;     // the special moves' button-0x0001 group
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     // that group from its slot-12 test on
+constexpr uint32_t F_0609B526 = 0x0609B526u;     // the special moves' button-0x0004 group
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     // the special moves' button-0x1000 test
+constexpr uint32_t F_0609B5EC = 0x0609B5ECu;     // the reaction checks by the check flags
+constexpr uint32_t F_0609B604 = 0x0609B604u;     // the checks after the bit-0x01 test
+constexpr uint32_t F_0609B63A = 0x0609B63Au;     // the checks' bit-0x08 test (T = the bit is clear)
+constexpr uint32_t F_0609B65A = 0x0609B65Au;     // the motion step
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the motion step's re-run test
+constexpr sh2_saves SAVES_0609A81E{14, SH2_PR};  // the starters, the checks, the motion step, modes 27/28
+constexpr sh2_saves SAVES_0609B010{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B05E{14};
+constexpr sh2_saves SAVES_0609B21E{14, 13, 12, 11, SH2_PR};                      // then a 4-byte local
+constexpr sh2_saves SAVES_0609B3B6{SH2_PR};                                      // then a 4-byte local
+constexpr sh2_saves SAVES_0609B43C{14, 13, 12, SH2_PR};                          // then 16 bytes of locals
+constexpr sh2_saves SAVES_0609AD20{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a 4-byte local
+constexpr sh2_saves SAVES_0609AD60{14, 13, 12, 11, 10};  // the part of that frame its exit pops
+}  // namespace stg41
