@@ -27,10 +27,11 @@ enum mode_entry { M_START, M_FRAME_TEST, M_LATER_FRAMES, M_REST };
 
 // R14 = the actor, R14 and PR pushed.
 void carried(sh2_ctx *c, const sh2_reloc *m, const mode &k, mode_entry e) {
+    uint32_t throws = k.throw_mask;
     switch (e) {
     case M_START: break;
     case M_FRAME_TEST: goto frame_test;
-    case M_LATER_FRAMES: goto throw_test;
+    case M_LATER_FRAMES: throws &= ~(1u << 1); goto throw_test;  // frame 1 was tested before
     case M_REST: goto rest;
     }
     push_saves(c, S);
@@ -53,8 +54,7 @@ frame_test:
         wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
     }
 throw_test:
-    if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || c->r[4] >= 32 || ((k.throw_mask >> c->r[4]) & 1u) == 0)
-        goto done;
+    if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || c->r[4] >= 32 || ((throws >> c->r[4]) & 1u) == 0) goto done;
     c->r[4] = REQ;
     wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
     wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));

@@ -93,5 +93,8 @@ TEST(St041Kind37Throw, AnimationEnd) {
 TEST(St041Kind37Throw, ObjectsOfFramesTwoAndFive) {
     stage_kind37_cases::summoning_children(K);
 }
+TEST(St041Kind37Throw, RegistersWhileItRuns) {
+    stage_kind37_cases::summoning_registers(K);
+}
 
 }  // namespace

@@ -616,4 +616,27 @@ inline void summoning_children(const stage_held_at &K) {
     EXPECT_TRUE(t.f.calls.empty());
 }
 
+// The summoning's registers while it runs: R8 the size service, R9 and R12 the records searched, R10 the
+// allocator, R11 the run's bytes, R13 each new run; the growth G as the halfword of its local word.
+inline void summoning_registers(const stage_held_at &K) {
+    summon_rig r(K);
+    r.blocks = {B1, B2};
+    r.f.put8(A + 268, 10);
+    r.f.put8(A + act::FRAME, 2);
+    r.run();
+    for (const call_rec &a : k37_calls_to(r.f, stg41::F_06009478)) {
+        EXPECT_EQ(gt_hex(a.r[8]), gt_hex(stg41::F_060094F4));
+        EXPECT_EQ(a.r[9], 0xB0u);
+        EXPECT_EQ(gt_hex(a.r[10]), gt_hex(stg41::F_06009478));
+        EXPECT_EQ(a.r[11], 320u);
+        EXPECT_EQ(a.r[12], 0x210u);
+        EXPECT_EQ(r.f.get16(a.r[15]), 80u) << "G = 8 x 10 in the local word";
+    }
+    const auto stats = k37_calls_to(r.f, stg41::F_0606F434);
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(gt_hex(stats[0].r[13]), gt_hex(B1));
+    EXPECT_EQ(gt_hex(stats[1].r[13]), gt_hex(B2));
+    EXPECT_EQ(r.f.get16(B1 + 164), 0x100u + 80u);
+}
+
 }  // namespace stage_kind37_cases
