@@ -2457,6 +2457,40 @@ constexpr uint32_t F_0609B604 = 0x0609B604u;     // the checks after the bit-0x0
 constexpr uint32_t F_0609B63A = 0x0609B63Au;     // the checks' bit-0x08 test (T = the bit is clear)
 constexpr uint32_t F_0609B65A = 0x0609B65Au;     // the motion step
 constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the motion step's re-run test
+constexpr uint32_t F_06012336 = 0x06012336u;     // kernel: the random number
+constexpr uint32_t F_0601BBBC = 0x0601BBBCu;     // kernel: the absolute value of R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;     // GAME.BIN: turn actor R4 toward R5 (the pad words)
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;     // GAME.BIN: the success roll of actor R4
+constexpr uint32_t F_0609B834 =
+    0x0609B834u;  // the second control task's input chooser: R4 = the control record
+constexpr uint32_t F_0609B854 = 0x0609B854u;  // the chooser past its success roll (T = its low byte is 0)
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // the chooser at the distances
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // the chooser past dx (R0)
+constexpr uint32_t F_0609B884 = 0x0609B884u;  // the chooser's decision (R4 = dz, R3 = 0x100000)
+constexpr uint32_t F_0609B898 = 0x0609B898u;  // the other plane's first draw
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  // the other plane's slot-14 store
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  // the chooser's epilogue
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  // the other plane's second draw's slot
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  // the same plane (R3 = the direction, R2 = it | 0x20)
+constexpr uint32_t F_0609B964 = 0x0609B964u;  // the same plane past the words (T = the fighter on its floor)
+constexpr uint32_t F_0609B998 = 0x0609B998u;  // the jump's store toward +X
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // the jump's store (R0 = the field, R1 = the value)
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // an odd row's press (R0 = the field)
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  // an odd row's far press (R0 = the field)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // the odd rows' gauge test (R0 = the field, R3 = 64)
+constexpr uint32_t F_0609BA8A = 0x0609BA8Au;  // the odd rows' slot 16/17 draw
+constexpr uint32_t F_0609BADC = 0x0609BADCu;  // the even rows from R2 on
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // the farther even rows
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // the even slot 14/15 store (R1 = the facing)
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // the even slot 8/9 draw's test
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  // the even slot-10 gauge test (R1 = gauge, R3 = 64)
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;  // the opponent in the air: the slot-10 draw
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  // the opponent in the air: the slot 8/9 store (T = facing 0)
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  // the fighter higher
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // the fighter higher: the draw's miss
+constexpr uint32_t F_0609BD3C = 0x0609BD3Cu;  // the shared press: 0x0020 held, 0x0004 pressed, the turn
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the fighter higher: the last draw
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the opponent higher (acts when T)
 constexpr sh2_saves SAVES_0609A81E{14, SH2_PR};  // the starters, the checks, the motion step, modes 27/28
 constexpr sh2_saves SAVES_0609B010{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B05E{14};

@@ -1,6 +1,7 @@
 // The row-37 fighter kind's reaction step and the kind's pieces that other stages run with the same code
 // at their own addresses. Its starters, checks, recognisers, motion step and motion modes 27 to 29 are
-// held bodies (guest/common/stage_held_st041_kind37_*.cpp, bodies.inc); its leap (mode 26) is shared
+// held bodies (guest/common/stage_held_st041_kind37_*.cpp, bodies.inc), as is the second control task's
+// input chooser; its leap (mode 26) is shared
 // with another stage (guest/common/stage_st012.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -12,6 +13,7 @@ void st041_0609AD0C(sh2_ctx *c);
 void st041_0609B0E4(sh2_ctx *c);
 void st041_0609B552(sh2_ctx *c);
 void st041_0609B704(sh2_ctx *c);
+void st041_0609B8FE(sh2_ctx *c);
 SH2_SAME(0x0609AA46, st012_0609A206)
 SH2_SAME(0x0609AD0C, st041_0609AD0C)  // a throw's last field and the spawn
 SH2_SAME(0x0609B0E4, st041_0609B0E4)  // the movement check's tail into action 44
@@ -35,3 +37,5 @@ SH2_ENTRY void st041_0609B6B8(sh2_ctx *c) {
     GJUMP(c, rd8(c->r[4] + act::REACTION) == 184 ? st041::F_0609A882 : game::F_06069540);
 }
 SH2_SAME(0x0609B704, st041_0609B704)  // the code other stages hold
+// 0609B8FE: the second control task's chooser's press for facing 0 (its body is held, bodies.inc).
+SH2_SAME(0x0609B8FE, st041_0609B8FE)

@@ -1,10 +1,12 @@
-// The summoner: the cases of the row-37 kind it holds 0x134C higher, then the entries only this stage
-// has: the starters entered past their calls, the bit-0x02 choice of the input routine, the volley's later
-// throw frames and the leap (mode 26) with its rising step.
+// The summoner: the cases of the row-37 kind and of its control decision it holds 0x134C higher, then the
+// entries only this stage has: the starters entered past their calls, the bit-0x02 choice of the input
+// routine, the volley's later throw frames, the leap (mode 26) with its rising step and the control
+// decision's three continuations.
 #include <gtest/gtest.h>
 
 #include "st281_rig.h"
 #include "stage/kind37_cases.h"
+#include "stage/kind37_choice_cases.h"
 
 namespace {
 
@@ -24,6 +26,10 @@ TEST(St281Summoner, SharedCases) {
     stage_kind37_cases::summoning_end(K);
     stage_kind37_cases::summoning_children(K);
     stage_kind37_cases::summoning_registers(K);
+    stage_kind37_choice_cases::failed_roll(K);
+    stage_kind37_choice_cases::far_plane(K);
+    stage_kind37_choice_cases::both_grounded(K);
+    stage_kind37_choice_cases::heights(K);
 }
 
 // A routine entered inside its frame: R14 (the canary) and PR (the sentinel) pushed, R14 = the actor.
@@ -226,6 +232,71 @@ TEST(St281Summoner, Leap) {
             EXPECT_EQ(f.get8(A + 282), 1u);
             EXPECT_EQ(gt_hex(f.get32(game::SPAWN_REQUEST + 8)), gt_hex((uint32_t)FLOOR));
         }
+    }
+}
+
+// The control decision's continuations, entered with its frame (two direction words, the caller's PR
+// pushed last), R14 = own, R11 = other, R12 = dx = 16.0, R9 = dy = 16.0, R8 = 128.0, R13 = 1.
+TEST(St281Summoner, ControlDecisionContinuations) {
+    using namespace stage_kind37_choice_cases;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool t;
+        int16_t points;
+        int32_t own_height;  // above the floor (negative = higher up)
+        std::vector<uint32_t> draws;
+        uint32_t held, pressed, changed, slot_byte;
+        bool turned;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"same plane, own not on the floor: the heights, own higher", 0x0609CCB0, false, 0, -0x100000, {0},
+         0, UNSET, UNSET, done(12), false},
+        {"same plane, both on the floor, odd coin: toward the other", 0x0609CCB0, true, 0, 0, {1},
+         0x40, 4, UNSET, 0, true},
+        {"same plane, both on the floor, even coin: slot 21", 0x0609CCB0, true, 0, 0, {0},
+         UNSET, UNSET, 4, done(21), false},
+        {"the slot 16/17 draw hits", 0x0609CDD6, false, 100, 0, {0},
+         UNSET, UNSET, 0x1000, done(17), false},
+        {"the slot 16/17 draw misses: the heights", 0x0609CDD6, false, 100, 0, {1},
+         UNSET, UNSET, UNSET, 0, false},
+        {"the shared press", 0x0609D088, false, 0, 0, {},
+         0x20, 4, UNSET, 0, true},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st281_module};
+        size_t next = 0;
+        stub_callees(f, w.draws, next);
+        for (uint32_t a : {A, O}) {
+            f.fill(a, a + 440, 0);
+            f.put32(a + act::FLOOR, FLOOR);
+            f.put32(a + act::HEIGHT, FLOOR);
+            f.put16(a + act::HELD, UNSET);
+            f.put16(a + act::PRESSED, UNSET);
+            f.put16(a + act::CHANGED, UNSET);
+        }
+        f.put32(A + act::HEIGHT, FLOOR + (uint32_t)w.own_height);
+        f.put16(A + act::GAUGE, (uint16_t)w.points);
+        f.put8(A + act::FACING, 1);
+        f.c.r[15] -= 40;
+        f.put32(f.c.r[15], 0x40);
+        f.put32(f.c.r[15] + 4, 0x60);
+        f.put32(f.c.r[15] + 8, 0x06001234u);  // the caller's PR, pushed last
+        f.c.r[14] = A, f.c.r[11] = O;
+        f.c.r[12] = f.c.r[9] = M;
+        f.c.r[8] = 0x800000;
+        f.c.r[10] = game::F_0606EEFE;
+        f.c.r[13] = 1;
+        f.c.t = w.t;
+        const uint32_t sp = f.c.r[15];
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(0x06001234u)) << "back to the popped PR";
+        EXPECT_EQ(next, w.draws.size()) << "every scripted draw used";
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 40)) << "the frame popped";
+        expect_writes(f, w.held, w.pressed, w.changed, w.slot_byte);
+        EXPECT_EQ(calls_to(f, game::F_0606EEFE).size(), w.turned ? 1u : 0u);
     }
 }
 
