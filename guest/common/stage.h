@@ -2500,3 +2500,18 @@ constexpr sh2_saves SAVES_0609B43C{14, 13, 12, SH2_PR};                         
 constexpr sh2_saves SAVES_0609AD20{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a 4-byte local
 constexpr sh2_saves SAVES_0609AD60{14, 13, 12, 11, 10};  // the part of that frame its exit pops
 }  // namespace stg41
+namespace stg31e {
+// ST031.BIN's kind E's motion modes 28 and 34 (ST031.BIN's addresses; ST281.BIN holds them 0x4E64 higher
+// as its flyer's; guest/common/stage_held_kind_e_modes.cpp).
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter, standing (16)
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // GAME.BIN: copy the six stat bytes of R4 to R5
+constexpr uint32_t F_0607C074 = 0x0607C074u;  // GAME.BIN: the spinning object's handler
+constexpr uint32_t F_0607E040 = 0x0607E040u;  // GAME.BIN: the carried child's handler
+constexpr uint32_t F_06099B94 = 0x06099B94u;  // mode 28, the paired launch
+constexpr uint32_t F_06099BCA = 0x06099BCAu;  // mode 28's return (its frame pushed)
+constexpr uint32_t F_0609A356 = 0x0609A356u;  // mode 34, the carried child
+constexpr uint32_t F_0609A41E = 0x0609A41Eu;  // mode 34's child fields past its clears (R13, R2 = 0x1870)
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // mode 34's hold (R4 = the child, R3 = the facing byte)
+constexpr sh2_saves SAVES_06099B94{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609A356{14, 13, SH2_PR, SH2_MACL};
+}  // namespace stg31e

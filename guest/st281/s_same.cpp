@@ -16,6 +16,7 @@ void st041_0609B0E4(sh2_ctx *c);
 void st071_0609CD68(sh2_ctx *c);
 void st071_060A1796(sh2_ctx *c);
 void st092_0609BB1C(sh2_ctx *c);
+void st122_0609FE90(sh2_ctx *c);
 void st212_0609C24C(sh2_ctx *c);
 void st242_060A1248(sh2_ctx *c);
 void vs_0606BCC8(sh2_ctx *c);
@@ -63,6 +64,8 @@ SH2_SAME(0x0609D1A0, st071_0609CD68)
 SH2_SAME(0x0609DE6E, m_0krnl_06016810)
 // 0609E400: the flyer's set-up (parameter block 06093C0C, scale 1.0).
 SH2_SAME(0x0609E400, st031_0609959C)
+// 0609EBF0: the paired launch's last store: the second object's scale from the flyer, the frame popped.
+SH2_SAME(0x0609EBF0, st122_0609FE90)
 // 0609FDDE, 0609FDF0: R0 = 0, return (the kernel's code).
 SH2_SAME(0x0609FDDE, m_0krnl_06016810)
 // 0609FDE2: the changed word's bit 0x1000 tested without effect, R0 = 0.

@@ -1,7 +1,11 @@
-// The flyer's action setters and command recognisers, from the bodies written once for ST031.BIN's
-// kind E: the shared cases at this stage's shift.
+// The flyer's action setters, command recognisers and motion modes 28 and 34, from the bodies written
+// once for ST031.BIN's kind E: the shared cases at this stage's shift.
+#include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "guest/st281/module.h"
+#include "harness/guest_fixture.h"
 #include "stage/kind_e_cases.h"
+#include "stage/kind_e_modes_cases.h"
 
 namespace {
 
@@ -15,6 +19,51 @@ TEST(St281FlyerShared, Action217OnlyWhenThePointsArePaid) {
 }
 TEST(St281FlyerShared, CommandChecksRunTheStandardThenTheKindsSlots) {
     stage_kind_e_cases::command_checks_run_the_standard_then_the_kinds_slots(K);
+}
+
+TEST(St281FlyerShared, PairedLaunchAndCarriedChild) {
+    const stage_held_at H{&st281_module, 0x4E64};
+    stage_kind_e_modes_cases::two_spinning_objects(H);
+    stage_kind_e_modes_cases::child_held_ahead(H);
+}
+
+// 0609F282: the carried child's fields past its clears (R13 = the child, R2 = its colour, R14 = the flyer,
+// R14, R13, PR and MACL pushed): the fields, the stat copy, then the hold of step 1 when the link is set.
+TEST(St281FlyerShared, CarriedChildFieldsEntry) {
+    constexpr uint32_t A = 0x060C1000u, C = 0x060D0000u;
+    for (const uint8_t step : {1, 2}) {
+        SCOPED_TRACE(step);
+        guest_fixture f{&st281_module};
+        f.stub(game::F_0606F434);
+        f.fill(A, A + 440, 0);
+        f.fill(C, C + 320, 0);
+        f.put8(A + act::FRAME, step);
+        f.put32(A + 12, C);
+        f.put32(A + act::X, 0x00640000);
+        f.put32(A + act::HEIGHT, 0xFFCE0000u);
+        f.put16(A + act::SCALE, 0x100);
+        f.put16(A + act::SCALE_X, 0x100);
+        f.put16(A + act::SCALE_Y, 0x100);
+        f.put16(A + act::DEPTH_BIAS, 7);
+        const uint32_t r14 = f.c.r[14], r13 = f.c.r[13];
+        f.push_arg(r14);
+        f.push_arg(r13);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0);  // MACL
+        f.c.r[14] = A, f.c.r[13] = C, f.c.r[2] = 0x1870;
+        EXPECT_EQ(f.run_raw(0x0609F282), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[14], r14);
+        EXPECT_EQ(f.c.r[13], r13);
+        EXPECT_EQ(f.get16(C + act::COLOUR), 0x1870u);
+        EXPECT_EQ(f.get16(C + act::SCALE), 0x40u);
+        EXPECT_EQ(f.get16(C + act::DEPTH_BIAS), 11u);
+        EXPECT_EQ(f.get32(C + 8), A);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].r[5], C) << "the stat copy to the child";
+        // Held at 28 units ahead and 98 above on step 1 only.
+        EXPECT_EQ(gt_hex(f.get32(C + act::X)), gt_hex(step == 1 ? 0x00800000u : 0u));
+        EXPECT_EQ(gt_hex(f.get32(C + act::HEIGHT)), gt_hex(step == 1 ? 0xFF6C0000u : 0u));
+    }
 }
 
 }  // namespace
