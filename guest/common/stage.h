@@ -134,6 +134,7 @@ constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
 constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
 constexpr uint32_t F_06099890 = 0x06099890u;  // kind E: motion mode 17
 constexpr uint32_t F_0609996C = 0x0609996Cu;  // kind E: mode 17, the debris roll's test (T)
+constexpr uint32_t F_060999B4 = 0x060999B4u;  // kind E: mode 17, the debris fields (R3, MACL, R4 = b)
 constexpr uint32_t F_06099A48 = 0x06099A48u;  // kind E: mode 17, step 1 (R2 = the frame timer)
 constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // kind E: mode 17, the large object from its +156 store
 constexpr sh2_saves SAVES_06099890{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a local word

@@ -1,10 +1,12 @@
-// The flyer's action setters, command recognisers and motion modes 28 and 34, from the bodies written
+// The flyer's action setters, command recognisers and motion modes 17, 28 and 34, from the bodies written
 // once for ST031.BIN's kind E: the shared cases at this stage's shift.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st281/module.h"
 #include "harness/guest_fixture.h"
 #include "stage/kind_e_cases.h"
+#include "stage/kind_e_mode17_cases.h"
 #include "stage/kind_e_modes_cases.h"
 
 namespace {
@@ -21,10 +23,58 @@ TEST(St281FlyerShared, CommandChecksRunTheStandardThenTheKindsSlots) {
     stage_kind_e_cases::command_checks_run_the_standard_then_the_kinds_slots(K);
 }
 
+TEST(St281FlyerShared, VanishingBurst) {
+    stage_kind_e_mode17_cases::end_marks_the_removal_in_any_step(K);
+    stage_kind_e_mode17_cases::bursts_and_debris(K);
+    stage_kind_e_mode17_cases::large_object_on_step_ones_first_frame(K);
+}
 TEST(St281FlyerShared, PairedLaunchAndCarriedChild) {
     const stage_held_at H{&st281_module, 0x4E64};
     stage_kind_e_modes_cases::two_spinning_objects(H);
     stage_kind_e_modes_cases::child_held_ahead(H);
+}
+
+// 0609E818: the vanishing burst's debris from its fields (R13 = the request, R3 = the X, MACL = the X
+// offset's product, R4 = b; the frame and its local word pushed): the position from those registers, the
+// action by a last draw's parity, the spawn, then the frame popped.
+TEST(St281FlyerShared, VanishingBurstDebrisFields) {
+    constexpr uint32_t A = 0x060C1000u, Q = game::SPAWN_REQUEST;
+    for (const uint32_t draw : {1u, 2u}) {
+        SCOPED_TRACE(draw);
+        guest_fixture f{&st281_module};
+        f.stub_ret(k0::F_06012336, draw);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(game::F_060780CA);
+        f.fill(A, A + 440, 0);
+        f.put32(A + act::HEIGHT, 0x00400000);
+        f.put32(A + act::DEPTH, 0x00300000);
+        f.put16(A + act::SCALE_Y, 0x100);
+        f.put16(A + act::SCALE, 0x80);
+        f.put16(A + act::DEPTH_BIAS, 5);
+        f.put8(A + act::FACING, 1);
+        std::vector<uint32_t> kept;
+        for (int r : {14, 13, 12, 11, 10}) {
+            kept.push_back(f.c.r[r]);
+            f.push_arg(f.c.r[r]);
+        }
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0x5555);  // MACL
+        f.push_arg(0);       // the local word
+        f.c.r[14] = A, f.c.r[13] = Q, f.c.r[10] = 0;
+        f.c.r[3] = 0x01000000, f.c.macl = 0xFFFFF000u, f.c.r[4] = 10;
+        EXPECT_EQ(f.run_raw(0x0609E818), SH2_SENTINEL_PR);
+        EXPECT_EQ(gt_hex(f.get32(Q + 4)), gt_hex(0x01000000u + 0x100000u)) << "X - MACL x 256";
+        EXPECT_EQ(gt_hex(f.get32(Q + 8)), gt_hex(0x00400000u - 10u * 0x100u * 256u)) << "b units above";
+        EXPECT_EQ(gt_hex(f.get32(Q + 12)), "00300000");
+        EXPECT_EQ(f.get16(Q + 42), 0x80u);
+        EXPECT_EQ(f.get8(Q + 52), draw == 1 ? 9u : 4u);
+        EXPECT_EQ(f.get8(Q + 55), 1u);
+        EXPECT_EQ(f.get16(Q + 46), 6u);
+        EXPECT_EQ(f.c.macl, 0x5555u) << "MACL popped";
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(gt_hex(f.calls.back().addr), gt_hex(game::F_060780CA));
+        EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(Q));
+    }
 }
 
 // 0609F282: the carried child's fields past its clears (R13 = the child, R2 = its colour, R14 = the flyer,
