@@ -1,4 +1,4 @@
-// The flyer's action setters, command recognisers and motion modes 17, 28 and 34, from the bodies written
+// The flyer's action setters, command recognisers and motion modes 17, 28, 34 and 37, from the bodies written
 // once for ST031.BIN's kind E: the shared cases at this stage's shift.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -6,6 +6,7 @@
 #include "guest/st281/module.h"
 #include "harness/guest_fixture.h"
 #include "stage/kind_e_cases.h"
+#include "stage/kind_e_flight_cases.h"
 #include "stage/kind_e_mode17_cases.h"
 #include "stage/kind_e_modes_cases.h"
 
@@ -27,6 +28,11 @@ TEST(St281FlyerShared, VanishingBurst) {
     stage_kind_e_mode17_cases::end_marks_the_removal_in_any_step(K);
     stage_kind_e_mode17_cases::bursts_and_debris(K);
     stage_kind_e_mode17_cases::large_object_on_step_ones_first_frame(K);
+}
+TEST(St281FlyerShared, FreeFlight) {
+    const stage_held_at H{&st281_module, 0x4E64};
+    stage_kind_e_flight_cases::speeds_accelerate_brake_and_snap(H);
+    stage_kind_e_flight_cases::limits_landing_and_the_pads_actions(H);
 }
 TEST(St281FlyerShared, PairedLaunchAndCarriedChild) {
     const stage_held_at H{&st281_module, 0x4E64};
