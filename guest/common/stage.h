@@ -2502,8 +2502,9 @@ constexpr sh2_saves SAVES_0609AD20{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_0609AD60{14, 13, 12, 11, 10};  // the part of that frame its exit pops
 }  // namespace stg41
 namespace stg31e {
-// ST031.BIN's kind E's motion modes 28, 34 and 37 (ST031.BIN's addresses; ST281.BIN holds them 0x4E64
-// higher as its flyer's; guest/common/stage_held_kind_e_modes.cpp, stage_held_kind_e_flight.cpp).
+// ST031.BIN's kind E's motion modes 28, 34, 35 and 37 (ST031.BIN's addresses; ST281.BIN holds them 0x4E64
+// higher as its flyer's; guest/common/stage_held_kind_e_modes.cpp, stage_held_kind_e_flight.cpp,
+// stage_held_kind_e_release.cpp).
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;   // GAME.BIN: action setter, standing (16)
 constexpr uint32_t F_0606F434 = 0x0606F434u;   // GAME.BIN: copy the six stat bytes of R4 to R5
 constexpr uint32_t F_0607C074 = 0x0607C074u;   // GAME.BIN: the spinning object's handler
@@ -2512,6 +2513,15 @@ constexpr uint32_t STORY_EVENT = 0x0601DD73u;  // kernel: the event-mode byte
 constexpr uint32_t F_06099DA0 = 0x06099DA0u;   // mode 37, free flight
 constexpr uint32_t F_06099EC8 = 0x06099EC8u;   // mode 37 at the X speed's snap test (R0, R3)
 constexpr sh2_saves SAVES_06099DA0{14, 13, 12, SH2_PR};
+constexpr uint32_t COLOUR_DATA = 0x060956B4u;    // GAME.BIN: the record whose u32 +12 is the colour data
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record
+constexpr uint32_t F_06063B00 = 0x06063B00u;     // GAME.BIN: R6 colours from R4 to colour R5
+constexpr uint32_t F_060780CA = 0x060780CAu;     // GAME.BIN: an effect object from the description R4
+constexpr uint32_t F_0607D306 = 0x0607D306u;     // GAME.BIN: the released missile's handler
+constexpr uint32_t F_0609963A = 0x0609963Au;     // kind E: action 52, the free flight's setter
+constexpr uint32_t F_0609A4C4 = 0x0609A4C4u;     // mode 35, the two-phase burst
+constexpr uint32_t F_0609A52E = 0x0609A52Eu;     // mode 35 at its step-2 test (T, R11 = 0x1850, R12 = 0)
+constexpr sh2_saves SAVES_0609A4C4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr uint32_t F_06099B94 = 0x06099B94u;  // mode 28, the paired launch
 constexpr uint32_t F_06099BCA = 0x06099BCAu;  // mode 28's return (its frame pushed)
 constexpr uint32_t F_0609A356 = 0x0609A356u;  // mode 34, the carried child

@@ -1,5 +1,5 @@
-// The flyer's action setters, command recognisers and motion modes 17, 28, 34 and 37, from the bodies written
-// once for ST031.BIN's kind E: the shared cases at this stage's shift.
+// The flyer's action setters, command recognisers and motion modes 17, 28, 34, 35 and 37, from the bodies
+// written once for ST031.BIN's kind E: the shared cases at this stage's shift.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -7,6 +7,7 @@
 #include "harness/guest_fixture.h"
 #include "stage/kind_e_cases.h"
 #include "stage/kind_e_flight_cases.h"
+#include "stage/kind_e_release_cases.h"
 #include "stage/kind_e_mode17_cases.h"
 #include "stage/kind_e_modes_cases.h"
 
@@ -34,6 +35,11 @@ TEST(St281FlyerShared, FreeFlight) {
     stage_kind_e_flight_cases::speeds_accelerate_brake_and_snap(H);
     stage_kind_e_flight_cases::limits_landing_and_the_pads_actions(H);
 }
+TEST(St281FlyerShared, TwoPhaseBurst) {
+    const stage_held_at H{&st281_module, 0x4E64};
+    stage_kind_e_release_cases::step_two_colours_and_small_objects(H);
+    stage_kind_e_release_cases::step_three_releases_two_missiles(H);
+}
 TEST(St281FlyerShared, PairedLaunchAndCarriedChild) {
     const stage_held_at H{&st281_module, 0x4E64};
     stage_kind_e_modes_cases::two_spinning_objects(H);
@@ -58,11 +64,7 @@ TEST(St281FlyerShared, VanishingBurstDebrisFields) {
         f.put16(A + act::SCALE, 0x80);
         f.put16(A + act::DEPTH_BIAS, 5);
         f.put8(A + act::FACING, 1);
-        std::vector<uint32_t> kept;
-        for (int r : {14, 13, 12, 11, 10}) {
-            kept.push_back(f.c.r[r]);
-            f.push_arg(f.c.r[r]);
-        }
+        for (int r : {14, 13, 12, 11, 10}) f.push_arg(f.c.r[r]);
         f.push_arg(SH2_SENTINEL_PR);
         f.push_arg(0x5555);  // MACL
         f.push_arg(0);       // the local word
@@ -80,6 +82,47 @@ TEST(St281FlyerShared, VanishingBurstDebrisFields) {
         ASSERT_FALSE(f.calls.empty());
         EXPECT_EQ(gt_hex(f.calls.back().addr), gt_hex(game::F_060780CA));
         EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(Q));
+    }
+}
+
+// 0609F392: the two-phase burst at its step-2 test (T = the step is 2, R11 = 0x1850, R12 = 0; the frame
+// pushed): T set runs the colour cycle whatever the step byte; T clear goes on to step 3's test.
+TEST(St281FlyerShared, TwoPhaseBurstStepTwoTest) {
+    constexpr uint32_t A = 0x060C1000u;
+    struct row {
+        const char *name;
+        bool t;
+        uint8_t step;
+        bool cycles, sounds;
+    };
+    const row rows[] = {
+        {"T set: the colour cycle", true, 0, true, false},
+        {"T clear on step 3's first tick: the sound and the children", false, 3, false, true},
+        {"T clear otherwise: nothing", false, 2, false, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st281_module};
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+        for (uint32_t a :
+             {game::F_06063B00, game::F_060780CA, k0::F_060082B4, k0::F_060094F4, k0::F_06009478})
+            f.stub(a, [](sh2_ctx &c) { c.r[0] = 0; });
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FRAME, w.step);
+        f.put16(A + act::FRAME_TIMER, 1);
+        if (w.sounds) f.put16(A + act::FRAME_TIMER, 0);
+        for (int r : {14, 13, 12, 11}) f.push_arg(f.c.r[r]);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0);  // MACL
+        f.c.r[14] = A, f.c.r[11] = 0x1850, f.c.r[12] = 0, f.c.t = w.t;
+        EXPECT_EQ(f.run_raw(0x0609F392), SH2_SENTINEL_PR);
+        size_t cycles = 0, sounds = 0;
+        for (const call_rec &c : f.calls) {
+            cycles += c.addr == game::F_06063B00;
+            sounds += c.addr == k0::F_060082B4;
+        }
+        EXPECT_EQ(cycles, w.cycles ? 1u : 0u);
+        EXPECT_EQ(sounds, w.sounds ? 1u : 0u);
     }
 }
 
