@@ -134,6 +134,7 @@ constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
 constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
 constexpr uint32_t F_06099890 = 0x06099890u;  // kind E: motion mode 17
 constexpr uint32_t F_0609996C = 0x0609996Cu;  // kind E: mode 17, the debris roll's test (T)
+constexpr uint32_t F_060999B4 = 0x060999B4u;  // kind E: mode 17, the debris fields (R3, MACL, R4 = b)
 constexpr uint32_t F_06099A48 = 0x06099A48u;  // kind E: mode 17, step 1 (R2 = the frame timer)
 constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // kind E: mode 17, the large object from its +156 store
 constexpr sh2_saves SAVES_06099890{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a local word
@@ -2485,3 +2486,165 @@ constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spa
 constexpr uint32_t F_060780CA = 0x060780CAu;  // spawn an effect object from spawn request R4, kind 1
 constexpr uint32_t F_0607E040 = 0x0607E040u;  // handler of the charged move's release record
 }  // namespace stg13k2
+namespace stg41 {
+// ST041.BIN's row-37 fighter kind, which another stage holds at a shift (ST281.BIN's summoner, 0x134C
+// higher; guest/common/stage_held_st041_kind37_*.cpp): the GAME.BIN and kernel services it calls, the
+// kind's entries (the model's addresses) and its frames.
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;    // GAME.BIN's hit-box description record
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record
+constexpr uint32_t F_060082B4 = 0x060082B4u;     // kernel: sound effect request R4
+constexpr uint32_t F_06009478 = 0x06009478u;     // kernel: allocate R6 records among R4 .. R5, handler R7
+constexpr uint32_t F_060094F4 = 0x060094F4u;     // kernel: the records that hold R4 bytes
+constexpr uint32_t F_0606925C = 0x0606925Cu;     // GAME.BIN: command recogniser, slot R6 on table R5
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;     // GAME.BIN: action setter, standing (16)
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;     // GAME.BIN: action setter, action 20 (posture 1)
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;     // GAME.BIN: action setter, action 21 (posture 0)
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;     // GAME.BIN: action setter, turn (17)
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;     // GAME.BIN: action setter, turn in posture 1 (19)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;     // GAME.BIN: action setter, walk (22)
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;     // GAME.BIN: action setter, jump (25)
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;     // GAME.BIN: action setter, action 40
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;     // GAME.BIN: action setter, action 42
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;     // GAME.BIN: action setter, action 44
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;     // GAME.BIN: action setter, action 60
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;     // GAME.BIN: action setter, action 160
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;     // GAME.BIN: action setter, action 161
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;     // GAME.BIN: action setter, action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;     // GAME.BIN: action setter, action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;     // GAME.BIN: action setter, action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;     // GAME.BIN: action setter, action 170
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;     // GAME.BIN: action setter, action 176
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;     // GAME.BIN: action setter, action 177
+constexpr uint32_t F_0606B100 = 0x0606B100u;     // GAME.BIN: action setter, action 178
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;     // GAME.BIN: the depth-plane change of actor R4
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;     // GAME.BIN: action 9, the points' penalty
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;     // GAME.BIN: action setter, action 46
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;     // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;     // GAME.BIN: clear the speeds of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;     // GAME.BIN: carry the X speed of actor R4 into +212
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;     // GAME.BIN: clear an object's task block R4
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;     // GAME.BIN: clear an object's animation block R4
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;     // GAME.BIN: clear an object's sprite block R4
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;     // GAME.BIN: clear an object's motion block R4
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;     // GAME.BIN: clear an object's last block R4
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;     // GAME.BIN: the standard command recognisers of R4
+constexpr uint32_t F_0606D428 = 0x0606D428u;     // GAME.BIN: spend R5 points of actor R4 (R0 = 0 done)
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;     // GAME.BIN: a hit box of actor R4 from record R5
+constexpr uint32_t F_0606F434 = 0x0606F434u;     // GAME.BIN: copy the six stat bytes of R4 to R5
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // GAME.BIN: spawn an effect object from record R4
+constexpr uint32_t F_0607CBDA = 0x0607CBDAu;     // GAME.BIN: the companion object's handler
+constexpr uint32_t F_0607D306 = 0x0607D306u;     // GAME.BIN: the thrown object's handler
+constexpr uint32_t F_0609A81E = 0x0609A81Eu;     // starter: action 23, the dash
+constexpr uint32_t F_0609A850 = 0x0609A850u;     // starter: action 24, the back-step
+constexpr uint32_t F_0609A860 = 0x0609A860u;     // the back-step past its resets
+constexpr uint32_t F_0609A882 = 0x0609A882u;     // starter: action 184, back on the floor
+constexpr uint32_t F_0609A89A = 0x0609A89Au;     // action 184 past its action store
+constexpr uint32_t F_0609A8B6 = 0x0609A8B6u;     // starter: special move 216
+constexpr uint32_t F_0609A8E0 = 0x0609A8E0u;     // special move 216 at its speeds
+constexpr uint32_t F_0609A8FC = 0x0609A8FCu;     // starter: special move 217
+constexpr uint32_t F_0609A910 = 0x0609A910u;     // special move 217 past its three calls
+constexpr uint32_t F_0609A980 = 0x0609A980u;     // starter: special move 218
+constexpr uint32_t F_0609A9B2 = 0x0609A9B2u;     // starter: special move 219
+constexpr uint32_t F_0609A9E4 = 0x0609A9E4u;     // starter: special move 220
+constexpr uint32_t F_0609AA10 = 0x0609AA10u;     // starter: special move 221, paid with points
+constexpr uint32_t F_0609AA30 = 0x0609AA30u;     // special move 221 past its two calls
+constexpr uint32_t F_0609AA46 = 0x0609AA46u;     // motion mode 26: the leap and its landing
+constexpr uint32_t F_0609AB54 = 0x0609AB54u;     // motion mode 27
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;     // mode 27's throw past the position and speeds
+constexpr uint32_t F_0609AC38 = 0x0609AC38u;     // motion mode 28
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;     // mode 28's frame test (R4 = the frame, R3 = 1)
+constexpr uint32_t F_0609ACA8 = 0x0609ACA8u;     // mode 28's later throw frames (R4 = the frame)
+constexpr uint32_t F_0609AD20 = 0x0609AD20u;     // motion mode 29
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;     // mode 29's exit: R10 to R14 popped, jump to R2
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;     // mode 29's third object past its fields
+constexpr uint32_t F_0609B010 = 0x0609B010u;     // the command recognisers
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;     // the recognisers past slot 12's call
+constexpr uint32_t F_0609B05E = 0x0609B05Eu;     // check: movement
+constexpr uint32_t F_0609B080 = 0x0609B080u;     // the movement check's bit-0x02 choice (R6, R7)
+constexpr uint32_t F_0609B138 = 0x0609B138u;     // the movement check's turn from facing 1
+constexpr uint32_t F_0609B21E = 0x0609B21Eu;     // check: ground attacks
+constexpr uint32_t F_0609B3B6 = 0x0609B3B6u;     // check: air attacks
+constexpr uint32_t F_0609B43C = 0x0609B43Cu;     // check: special moves
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;     // the special moves past the slot-1 test
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;     // the special moves' button-0x0001 group
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     // that group from its slot-12 test on
+constexpr uint32_t F_0609B526 = 0x0609B526u;     // the special moves' button-0x0004 group
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     // the special moves' button-0x1000 test
+constexpr uint32_t F_0609B5EC = 0x0609B5ECu;     // the reaction checks by the check flags
+constexpr uint32_t F_0609B604 = 0x0609B604u;     // the checks after the bit-0x01 test
+constexpr uint32_t F_0609B63A = 0x0609B63Au;     // the checks' bit-0x08 test (T = the bit is clear)
+constexpr uint32_t F_0609B65A = 0x0609B65Au;     // the motion step
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the motion step's re-run test
+constexpr uint32_t F_06012336 = 0x06012336u;     // kernel: the random number
+constexpr uint32_t F_0601BBBC = 0x0601BBBCu;     // kernel: the absolute value of R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;     // GAME.BIN: turn actor R4 toward R5 (the pad words)
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;     // GAME.BIN: the success roll of actor R4
+constexpr uint32_t F_0609B834 =
+    0x0609B834u;  // the second control task's input chooser: R4 = the control record
+constexpr uint32_t F_0609B854 = 0x0609B854u;  // the chooser past its success roll (T = its low byte is 0)
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // the chooser at the distances
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // the chooser past dx (R0)
+constexpr uint32_t F_0609B884 = 0x0609B884u;  // the chooser's decision (R4 = dz, R3 = 0x100000)
+constexpr uint32_t F_0609B898 = 0x0609B898u;  // the other plane's first draw
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  // the other plane's slot-14 store
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  // the chooser's epilogue
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  // the other plane's second draw's slot
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  // the same plane (R3 = the direction, R2 = it | 0x20)
+constexpr uint32_t F_0609B964 = 0x0609B964u;  // the same plane past the words (T = the fighter on its floor)
+constexpr uint32_t F_0609B998 = 0x0609B998u;  // the jump's store toward +X
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // the jump's store (R0 = the field, R1 = the value)
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // an odd row's press (R0 = the field)
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  // an odd row's far press (R0 = the field)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // the odd rows' gauge test (R0 = the field, R3 = 64)
+constexpr uint32_t F_0609BA8A = 0x0609BA8Au;  // the odd rows' slot 16/17 draw
+constexpr uint32_t F_0609BADC = 0x0609BADCu;  // the even rows from R2 on
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // the farther even rows
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // the even slot 14/15 store (R1 = the facing)
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // the even slot 8/9 draw's test
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  // the even slot-10 gauge test (R1 = gauge, R3 = 64)
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;  // the opponent in the air: the slot-10 draw
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  // the opponent in the air: the slot 8/9 store (T = facing 0)
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  // the fighter higher
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // the fighter higher: the draw's miss
+constexpr uint32_t F_0609BD3C = 0x0609BD3Cu;  // the shared press: 0x0020 held, 0x0004 pressed, the turn
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the fighter higher: the last draw
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the opponent higher (acts when T)
+constexpr sh2_saves SAVES_0609A81E{14, SH2_PR};  // the starters, the checks, the motion step, modes 27/28
+constexpr sh2_saves SAVES_0609B010{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B05E{14};
+constexpr sh2_saves SAVES_0609B21E{14, 13, 12, 11, SH2_PR};                      // then a 4-byte local
+constexpr sh2_saves SAVES_0609B3B6{SH2_PR};                                      // then a 4-byte local
+constexpr sh2_saves SAVES_0609B43C{14, 13, 12, SH2_PR};                          // then 16 bytes of locals
+constexpr sh2_saves SAVES_0609AD20{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a 4-byte local
+constexpr sh2_saves SAVES_0609AD60{14, 13, 12, 11, 10};  // the part of that frame its exit pops
+}  // namespace stg41
+namespace stg31e {
+// ST031.BIN's kind E's motion modes 28, 34, 35 and 37 (ST031.BIN's addresses; ST281.BIN holds them 0x4E64
+// higher as its flyer's; guest/common/stage_held_kind_e_modes.cpp, stage_held_kind_e_flight.cpp,
+// stage_held_kind_e_release.cpp).
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;   // GAME.BIN: action setter, standing (16)
+constexpr uint32_t F_0606F434 = 0x0606F434u;   // GAME.BIN: copy the six stat bytes of R4 to R5
+constexpr uint32_t F_0607C074 = 0x0607C074u;   // GAME.BIN: the spinning object's handler
+constexpr uint32_t F_0607E040 = 0x0607E040u;   // GAME.BIN: the carried child's handler
+constexpr uint32_t STORY_EVENT = 0x0601DD73u;  // kernel: the event-mode byte
+constexpr uint32_t F_06099DA0 = 0x06099DA0u;   // mode 37, free flight
+constexpr uint32_t F_06099EC8 = 0x06099EC8u;   // mode 37 at the X speed's snap test (R0, R3)
+constexpr sh2_saves SAVES_06099DA0{14, 13, 12, SH2_PR};
+constexpr uint32_t COLOUR_DATA = 0x060956B4u;    // GAME.BIN: the record whose u32 +12 is the colour data
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record
+constexpr uint32_t F_06063B00 = 0x06063B00u;     // GAME.BIN: R6 colours from R4 to colour R5
+constexpr uint32_t F_060780CA = 0x060780CAu;     // GAME.BIN: an effect object from the description R4
+constexpr uint32_t F_0607D306 = 0x0607D306u;     // GAME.BIN: the released missile's handler
+constexpr uint32_t F_0609963A = 0x0609963Au;     // kind E: action 52, the free flight's setter
+constexpr uint32_t F_0609A4C4 = 0x0609A4C4u;     // mode 35, the two-phase burst
+constexpr uint32_t F_0609A52E = 0x0609A52Eu;     // mode 35 at its step-2 test (T, R11 = 0x1850, R12 = 0)
+constexpr sh2_saves SAVES_0609A4C4{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr uint32_t F_06099B94 = 0x06099B94u;  // mode 28, the paired launch
+constexpr uint32_t F_06099BCA = 0x06099BCAu;  // mode 28's return (its frame pushed)
+constexpr uint32_t F_0609A356 = 0x0609A356u;  // mode 34, the carried child
+constexpr uint32_t F_0609A41E = 0x0609A41Eu;  // mode 34's child fields past its clears (R13, R2 = 0x1870)
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // mode 34's hold (R4 = the child, R3 = the facing byte)
+constexpr sh2_saves SAVES_06099B94{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609A356{14, 13, SH2_PR, SH2_MACL};
+}  // namespace stg31e

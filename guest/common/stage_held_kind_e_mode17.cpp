@@ -65,6 +65,8 @@ void large(sh2_ctx *c, const sh2_reloc *m) {
     large_tail(c, m);
 }
 
+void debris_fields(sh2_ctx *c, const sh2_reloc *m);
+
 // Step 0 from the debris roll's test (T = the roll came up): the debris object, then the return.
 void debris(sh2_ctx *c, const sh2_reloc *m) {
     if (!c->t) {
@@ -80,11 +82,20 @@ void debris(sh2_ctx *c, const sh2_reloc *m) {
     GRANDOM(c, img(m, 0x06099990u));
     GBINARY(c, k0::F_0601B86C, c->r[0], 80u, img(m, 0x06099998u));
     GABS(c, c->r[0], img(m, 0x0609999Eu));
-    const uint32_t xo = (uint32_t)rds16(c->r[15]), yo = c->r[0];
-    wr32(c->r[13] + 4,
-         rd32(c->r[14] + act::X) -
-             ((stage_ke_facing_sign(c->r[14]) * xo * (uint32_t)rds16(c->r[14] + act::SCALE_X)) << 8));
-    wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - ((yo * (uint32_t)rds16(c->r[14] + act::SCALE_Y)) << 8));
+    c->r[4] = c->r[0];
+    c->r[3] = rd32(c->r[14] + act::X);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_X) *
+                         (int32_t)(int16_t)(stage_ke_facing_sign(c->r[14]) * (uint32_t)rds16(c->r[15])));
+    debris_fields(c, m);
+}
+
+// The debris object's fields (R13 = the request, R3 = the actor's X, MACL = its X scale times the facing
+// times a, R4 = b), its action from a last draw, and the spawn.
+void debris_fields(sh2_ctx *c, const sh2_reloc *m) {
+    wr32(c->r[13] + 4, c->r[3] - (c->macl << 8));
+    wr32(c->r[13] + 8,
+         rd32(c->r[14] + act::HEIGHT) -
+             (((uint32_t)(int32_t)(int16_t)c->r[4] * (uint32_t)rds16(c->r[14] + act::SCALE_Y)) << 8));
     wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
     wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
     GRANDOM(c, img(m, 0x060999F4u));
@@ -103,9 +114,14 @@ void debris(sh2_ctx *c, const sh2_reloc *m) {
 // 06099890 (canonical): mode 17, R4 = the actor: the removal once the animation has ended; in step 0
 // the bursts and the debris; on step 1's first frame the large object and sound 24. 0609996C enters
 // at the debris roll's test, 06099A48 at step 1 (R2 = the frame timer), 06099AF0 at the large object's
-// +156 store (R0 = 156, R3 = the value, R2 = 64), each inside the frame with its local word.
-SH2_BODY(stg_06099890, stg::F_06099890, stg::F_0609996C, stg::F_06099A48, stg::F_06099AF0)
+// +156 store (R0 = 156, R3 = the value, R2 = 64), 060999B4 at the debris fields (R13 = the request, R3 =
+// the X, MACL = the X scale times the facing times a, R4 = b), each inside the frame with its local word.
+SH2_BODY(stg_06099890, stg::F_06099890, stg::F_0609996C, stg::F_060999B4, stg::F_06099A48, stg::F_06099AF0)
 void stg_06099890(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_060999B4) {
+        debris_fields(c, m);
+        return;
+    }
     if (entry == stg::F_0609996C) {
         debris(c, m);
         return;

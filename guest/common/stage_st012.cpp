@@ -95,6 +95,38 @@ void st012_0609A81E(sh2_ctx *c) {
     RTS(c);
 }
 
+void st012_0609A228(sh2_ctx *c);
+
+namespace {
+
+// The leap's flight past its X step (actor R4): the height speed and the height, the landing on a
+// marked frame at or below the floor (GAME.BIN then spawns a pair of objects at the feet, once), and
+// the stand once the animation ends.
+void leap_fly(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) && rd8(a + FRAME_LENGTH) == 255) {
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+        wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+        wr16(a + FRAME_TIMER, 0);
+        wr8(a + LANDINGS, rd8(a + LANDINGS) + 1u);
+        const uint32_t q = stg::SPAWN_REQUEST;
+        wr32(q + 4, rd32(a + act::X));
+        wr32(q + 8, rd32(a + act::HEIGHT));
+        wr32(q + 12, rd32(a + act::DEPTH));
+        wr16(q + 42, rd16(a + act::SCALE));
+        wr16(q + 46, rd16(a + HANDED_ON));
+        wr8(q + 55, rd8(a + act::FACING));
+        c->r[4] = q;
+        GJUMP(c, stg::F_0607862C);
+    }
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    RTS(c);
+}
+
+}  // namespace
+
 // 0609A206: motion mode 26, the leap: from frame 3 on it flies (slowing along X by the X acceleration
 // while rising, falling at 0.1875 per step), lands on the first frame with a held duration byte at or
 // below the floor (GAME.BIN then spawns a pair of objects at the feet, once), and stands once the
@@ -104,32 +136,24 @@ void st012_0609A206(sh2_ctx *c) {
     if (rd8(a + LANDINGS) == 0 && rd8(a + act::FRAME) >= 3) {
         if ((int32_t)rd32(a + act::VHEIGHT) >= 0) {
             wr32(a + act::AHEIGHT, 0x00003000u);
-        } else {
-            const uint32_t v = rd32(a + act::VX);
-            wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : 0u);
-            const uint32_t x = rd32(a + act::X), nv = rd32(a + act::VX);
-            wr32(a + act::X, rd8(a + act::FACING) != 0 ? x - nv : x + nv);
+            return leap_fly(c);
         }
-        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) && rd8(a + FRAME_LENGTH) == 255) {
-            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
-            wr16(a + FRAME_TIMER, 0);
-            wr8(a + LANDINGS, rd8(a + LANDINGS) + 1u);
-            const uint32_t q = stg::SPAWN_REQUEST;
-            wr32(q + 4, rd32(a + act::X));
-            wr32(q + 8, rd32(a + act::HEIGHT));
-            wr32(q + 12, rd32(a + act::DEPTH));
-            wr16(q + 42, rd16(a + act::SCALE));
-            wr16(q + 46, rd16(a + HANDED_ON));
-            wr8(q + 55, rd8(a + act::FACING));
-            c->r[4] = q;
-            GJUMP(c, stg::F_0607862C);
-        }
+        c->r[5] = 0;
+        c->r[6] = rd32(a + act::VX);
+        return st012_0609A228(c);
     }
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
     RTS(c);
+}
+
+// 0609A228: the leap's rising step (actor R4, R5 = 0, R6 = its X speed): the speed slowed by the X
+// acceleration while it is above 0, else R5; X along the facing; then the flight.
+void st012_0609A228(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr32(a + act::VX, (int32_t)c->r[6] > 0 ? c->r[6] + rd32(a + act::AX) : c->r[5]);
+    const uint32_t x = rd32(a + act::X), nv = rd32(a + act::VX);
+    wr32(a + act::X, rd8(a + act::FACING) != 0 ? x - nv : x + nv);
+    leap_fly(c);
 }
 
 // 0609B704: the end of an idle action's setter (R14 = the actor, R0 = 86, R3 = the action; R14 and PR

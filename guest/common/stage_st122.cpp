@@ -5,6 +5,16 @@
 #include "guest/common/stage_setter.h"
 #include "runtime/sh2_unit.h"
 
+// 0609FE90: a two-object burst's last step (R0 = 187, R13 = the actor, R14 = the second object, the
+// burst's frame of R14, R13, R12, R11, PR and MACL): the object's scale from the actor, then the frame
+// popped.
+void st122_0609FE90(sh2_ctx *c) {
+    c->r[0] -= 23;
+    wr16(c->r[14] + c->r[0], rd16(c->r[13] + c->r[0]));
+    pop_saves(c, stg::SAVES_060A0568);
+    RTS(c);
+}
+
 // 060A5BE2: a setter's last stores, R14 = the actor with R14 and PR pushed: the byte R2 at R14 + R0 (the
 // stance flag's offset), the X speed R3; then PR and R14 popped and the facing by the held word as the
 // tail call.

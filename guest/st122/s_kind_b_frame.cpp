@@ -140,14 +140,10 @@ SH2_ENTRY void st122_0609FAF8(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609FE90: the two-effect burst's last step (R0 = 187, R13 = the actor, R14 = the second object, the
-// burst's frame): the object's scale from the actor, then the frame popped.
-SH2_ENTRY void st122_0609FE90(sh2_ctx *c) {
-    c->r[0] -= 23;
-    wr16(c->r[14] + c->r[0], rd16(c->r[13] + c->r[0]));
-    pop_saves(c, stg::SAVES_060A0568);
-    RTS(c);
-}
+// 0609FE90: the two-effect burst's last step, which another stage runs with the same code
+// (guest/common/stage_st122.cpp).
+void st122_0609FE90(sh2_ctx *c);
+SH2_SAME(0x0609FE90, st122_0609FE90)
 
 void vs_0606BCC8(sh2_ctx *c);
 void stg_060A07EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // the refill's spawn request

@@ -8,12 +8,15 @@ void st043_060A1BC4(sh2_ctx *c);
 void st041_0609B704(sh2_ctx *c);
 void st011_0609BC5C(sh2_ctx *c);
 void st012_06099FD0(sh2_ctx *c);
+void st012_0609A206(sh2_ctx *c);
+void st012_0609A228(sh2_ctx *c);
 void st031_0609959C(sh2_ctx *c);
 void st041_0609AD0C(sh2_ctx *c);
 void st041_0609B0E4(sh2_ctx *c);
 void st071_0609CD68(sh2_ctx *c);
 void st071_060A1796(sh2_ctx *c);
 void st092_0609BB1C(sh2_ctx *c);
+void st122_0609FE90(sh2_ctx *c);
 void st212_0609C24C(sh2_ctx *c);
 void st242_060A1248(sh2_ctx *c);
 void vs_0606BCC8(sh2_ctx *c);
@@ -43,6 +46,9 @@ SH2_SAME(0x0609BBBA, tvs_060A185A)
 // 0609BCF2, 0609BD24: the volleys' tail: R3 at R14 + R0 (the X speed), R4 at +212; PR and R14 popped.
 SH2_SAME(0x0609BCF2, vs_0609B90E)
 SH2_SAME(0x0609BD24, vs_0609B90E)
+// 0609BD92: the summoner's leap (mode 26); 0609BDB4: its rising step (R5 = 0, R6 = the X speed).
+SH2_SAME(0x0609BD92, st012_0609A206)
+SH2_SAME(0x0609BDB4, st012_0609A228)
 // 0609C058: a throw's tail: the request's +46 from R14 + R0, PR and R14 popped, the spawn by a tail jump.
 SH2_SAME(0x0609C058, st041_0609AD0C)
 // 0609C430: R14 popped, then GAME.BIN's action-44 starter by a tail jump.
@@ -58,6 +64,8 @@ SH2_SAME(0x0609D1A0, st071_0609CD68)
 SH2_SAME(0x0609DE6E, m_0krnl_06016810)
 // 0609E400: the flyer's set-up (parameter block 06093C0C, scale 1.0).
 SH2_SAME(0x0609E400, st031_0609959C)
+// 0609EBF0: the paired launch's last store: the second object's scale from the flyer, the frame popped.
+SH2_SAME(0x0609EBF0, st122_0609FE90)
 // 0609FDDE, 0609FDF0: R0 = 0, return (the kernel's code).
 SH2_SAME(0x0609FDDE, m_0krnl_06016810)
 // 0609FDE2: the changed word's bit 0x1000 tested without effect, R0 = 0.

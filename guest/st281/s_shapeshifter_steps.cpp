@@ -1,8 +1,8 @@
 // The shapeshifter's three step dispatchers: the reaction step (its reaction routines by the check
 // flags), the motion step (its motion modes 26 to 34, the common motion step for the rest, then the
 // re-run rule) and the pending-reaction step (action 192 from the crouch, then the action-184 setter or
-// GAME.BIN's pending reactions); and the summoner's reaction and motion steps, the same rules with its
-// own routines.
+// GAME.BIN's pending reactions). The summoner's reaction and motion steps are held bodies
+// (bodies_summoner.inc).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st281/st281.h"
@@ -10,8 +10,6 @@
 #include "runtime/sh2_unit.h"
 
 void st281_0609B38E(sh2_ctx *c);
-void st281_0609C938(sh2_ctx *c);
-void vs_0606BCC8(sh2_ctx *c);  // PR and R14 popped, return
 
 namespace {
 
@@ -26,13 +24,6 @@ const reaction REACTIONS[] = {
     {0x01, st281::F_0609ACC4, 0x0609B3A6u, false}, {0x04, st281::F_0609B0CE, 0x0609B3B6u, true},
     {0x10, st281::F_0609B26A, 0x0609B3CAu, true},  {0x02, st281::F_0609AE72, 0x0609B3DEu, true},
     {0x08, st281::F_0609B014, 0x0609B3F2u, false},
-};
-
-const reaction SUMMONER_REACTIONS[] = {
-    {0x01, st281::F_0609C3AA, 0x0609C94Eu, false},
-    {0x04, st281::F_0609C788, 0x0609C95Eu, true},
-    {0x02, st281::F_0609C56A, 0x0609C972u, true},
-    {0x08, st281::F_0609C702, 0x0609C986u, false},
 };
 
 // The reaction routines of table t by the check flags of the actor R14, while no reaction is pending;
@@ -63,39 +54,6 @@ SH2_ENTRY void st281_0609B38E(sh2_ctx *c) {
     if (!run_reactions(c, REACTIONS)) return;
     pop_saves(c, st281::SAVES_0609B38E);
     RTS(c);
-}
-
-// 0609C938: the summoner's reaction step, R4 = the actor: the routines of the check bits 0x01, 0x04,
-// 0x02 and 0x08 (bit 0x10 has none), the byte read again before each test.
-SH2_ENTRY void st281_0609C938(sh2_ctx *c) {
-    push_saves(c, st281::SAVES_0609B38E);
-    c->r[14] = c->r[4];
-    if (!run_reactions(c, SUMMONER_REACTIONS)) return;
-    pop_saves(c, st281::SAVES_0609B38E);
-    RTS(c);
-}
-
-// 0609C9A6: the summoner's motion step, R4 = the actor: its modes 26 to 29 (the leap, the two volleys,
-// the summoning), the common motion step for the rest; a re-run flag of 1 runs the reaction step once
-// more and clears it; PR and R14 popped through the shared epilogue.
-SH2_ENTRY void st281_0609C9A6(sh2_ctx *c) {
-    static const uint32_t MODES_26_29[] = {st281::F_0609BD92, st281::F_0609BEA0, st281::F_0609BF84,
-                                           st281::F_0609C06C};
-    push_saves(c, st281::SAVES_0609B38E);
-    c->r[14] = c->r[4];
-    const uint32_t mode = rd8(c->r[14] + act::MOTION);
-    c->r[4] = c->r[14];
-    if (mode >= 26 && mode <= 29) {
-        GCALL(c, MODES_26_29[mode - 26], 0x0609C9BEu + 6 * (mode - 26));
-    } else {
-        GCALL(c, game::F_0606943C, 0x0609C9DAu);
-    }
-    if ((int8_t)rd8(c->r[14] + act::RERUN) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, st281::F_0609C938, 0x0609C9EAu);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    vs_0606BCC8(c);
 }
 
 namespace {

@@ -1,13 +1,16 @@
-// Kind E's motion modes 37 (free flight) and 32 (the beam).
+// Kind E's motion modes 37 (free flight: the cases of its held body at the model's address) and 32 (the
+// beam).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "actor_rig.h"
 #include "guest/st031/st031.h"
+#include "stage/kind_e_flight_cases.h"
 
 namespace {
 
+const stage_held_at K{&st031_module, 0};
 constexpr uint32_t A = 0x060C1000u;
 constexpr uint32_t OBJ1 = 0x060D0000u, OBJ2 = 0x060D0400u;
 
@@ -49,96 +52,11 @@ struct flight_rig {
 };
 
 TEST(St031KindEFlight, SpeedsAccelerateBrakeAndSnap) {
-    struct row {
-        const char *name;
-        uint16_t held;
-        uint8_t event;
-        int32_t vx, vh, vd;  // before
-        int32_t ax, ah, ad;  // after
-        uint8_t facing_after;
-    };
-    const int32_t S = 0x2000;
-    // clang-format off
-    const row rows[] = {
-        {"at rest with nothing held: no motion", 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"-0x1000 snaps to rest in one run", 0, 0, -0x1000, -0x1000, -0x1000, 0, 0, 0, 0},
-        {"0x1000 first goes to -0x1000", 0, 0, 0x1000, 0x1000, 0x1000, -0x1000, -0x1000, -0x1000, 0},
-        {"braking a fast speed", 0, 0, 0x30000, -0x30000, 0x30000, 0x30000 - S, -0x30000 + S, 0x30000 - S, 0},
-        {"0x40 accelerates to -X and faces 1", 0x0040, 0, 0, 0, 0, -S, 0, 0, 1},
-        {"0x80 at the limit: no more", 0x0080, 0, 0x40000, 0, 0, 0x40000, 0, 0, 0},
-        {"just under the limit: past it by up to 0x1FFF", 0x0080, 0, 0x3F000, 0, 0, 0x41000, 0, 0, 0},
-        {"both X directions cancel and face 0", 0x00C0, 0, 0x100, 0, 0, 0x100, 0, 0, 0},
-        {"up, down and the depths", 0x8010, 0, 0, 0, 0, 0, -S, -S, 0},
-        {"0x20 and 0x0800", 0x0820, 0, 0, 0, 0, 0, S, S, 0},
-        {"an event: down whatever is held", 0x8050, 1, 0, 0, 0, 0, S, 0, 0},
-    };
-    // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        flight_rig r;
-        r.f.put8(k0::STORY_EVENT, w.event);
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put32(A + act::VX, (uint32_t)w.vx);
-        r.f.put32(A + act::VHEIGHT, (uint32_t)w.vh);
-        r.f.put32(A + act::VDEPTH, (uint32_t)w.vd);
-        r.run(st031::F_06099DA0);
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), gt_hex(w.ax));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), gt_hex(w.ah));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::VDEPTH)), gt_hex(w.ad));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(0x00500000 + w.ax));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(0xFFC00000 + w.ah));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::DEPTH)), gt_hex(0x00C00000 + w.ad));
-        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing_after);
-        EXPECT_TRUE(r.f.calls.empty());
-    }
+    stage_kind_e_flight_cases::speeds_accelerate_brake_and_snap(K);
 }
 
 TEST(St031KindEFlight, LimitsLandingAndThePadsActions) {
-    struct row {
-        const char *name;
-        int32_t height, depth, floor;
-        uint16_t held, pressed, changed;
-        uint8_t slot8, slot9;
-        std::string calls;
-        int32_t height_after, depth_after;
-        uint8_t facing_after, slot8_after, slot9_after;
-    };
-    // clang-format off
-    const row rows[] = {
-        {"above the top: pulled back, still flying", (int32_t)0xFE000000, 0, 0, 0, 0, 0, 0, 0, "", (int32_t)0xFE800000, 0, 0, 0, 0},
-        {"the depth limits", 0, (int32_t)0xF0000000, 0x100000, 0, 0, 0, 0, 0, "", 0, (int32_t)0xFF000000, 0, 0, 0},
-        {"the far limit", 0, 0x05000000, 0x100000, 0, 0, 0, 0, 0, "", 0, 0x04000000, 0, 0, 0},
-        {"reaching the floor stands", 0x00100000, 0, 0x00100000, 0, 1, 0x1000, 1, 0, "06AA00", 0x00100000, 0, 0, 1, 0},
-        {"below the floor lands on it", 0x00200000, 0, 0x00100000, 0, 0, 0, 0, 0, "06AA00", 0x00100000, 0, 0, 0, 0},
-        {"slot 8: the charged shot facing 0", 0, 0, 0x100000, 0, 1, 0x1000, 1, 1, "099854", 0, 0, 0, 0, 1},
-        {"slot 9: facing 1", 0, 0, 0x100000, 0, 1, 0x1000, 0, 1, "099854", 0, 0, 1, 0, 0},
-        {"0x1000 with neither: the beam", 0, 0, 0x100000, 0x0040, 1, 0x1000, 0, 0, "0997A8", 0, 0, 1, 0, 0},
-        {"a completed slot without 0x1000 waits", 0, 0, 0x100000, 0, 1, 0, 1, 0, "099758", 0, 0, 0, 1, 0},
-        {"button 1 with two directions: the short beam", 0, 0, 0x100000, 0x00C0, 1, 0, 0, 0, "099758", 0, 0, 0, 0, 0},
-        {"button 4: the paired release", 0, 0, 0x100000, 0, 4, 0, 0, 0, "0997F8", 0, 0, 0, 0, 0},
-        {"nothing pressed", 0, 0, 0x100000, 0, 2, 0, 0, 0, "", 0, 0, 0, 0, 0},
-    };
-    // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        flight_rig r;
-        r.f.put32(A + act::HEIGHT, (uint32_t)w.height);
-        r.f.put32(A + act::DEPTH, (uint32_t)w.depth);
-        r.f.put32(A + act::FLOOR, (uint32_t)w.floor);
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put16(A + act::PRESSED, w.pressed);
-        r.f.put16(A + act::CHANGED, w.changed);
-        r.f.put8(A + 322, w.slot8);
-        r.f.put8(A + 326, w.slot9);
-        r.run(st031::F_06099DA0);
-        EXPECT_EQ(r.names(), w.calls);
-        for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(w.height_after));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::DEPTH)), gt_hex(w.depth_after));
-        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing_after);
-        EXPECT_EQ(r.f.get8(A + 322), w.slot8_after);
-        EXPECT_EQ(r.f.get8(A + 326), w.slot9_after);
-    }
+    stage_kind_e_flight_cases::limits_landing_and_the_pads_actions(K);
 }
 
 TEST(St031KindEBeam, EndsStandingOrFlying) {
