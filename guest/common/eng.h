@@ -4512,6 +4512,7 @@ constexpr uint32_t F_060A3224 = 0x060A3224u;  // kind 1424 mode 42, the rising e
 constexpr uint32_t F_060A3254 = 0x060A3254u;  // kind 1424 rising emitter: inner entry
 constexpr uint32_t F_060A3262 = 0x060A3262u;  // kind 1424 rising emitter: inner entry
 constexpr uint32_t F_060A329C = 0x060A329Cu;  // kind 1424 rising emitter: inner entry
+constexpr uint32_t F_060A32C2 = 0x060A32C2u;  // kind 1424 rising emitter: the end's branch on T
 constexpr uint32_t F_060A32CE = 0x060A32CEu;  // kind 1424 rising emitter: inner entry
 constexpr uint32_t F_060A32D4 = 0x060A32D4u;  // kind 1424 mode 43, the rising object (R4 = the fighter)
 constexpr uint32_t F_060A32D6 = 0x060A32D6u;  // kind 1424 rising object: inner entry
@@ -6581,9 +6582,13 @@ constexpr sh2_saves SAVES_060C34E4{14, 13, SH2_PR, SH2_MACL};
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
 constexpr uint32_t F_060A3B54 = 0x060A3B54u;  // kind 1424 charge and release: inner entry
+constexpr uint32_t F_060A3BA4 = 0x060A3BA4u;  // kind 1424 charge and release: ring: the charge from the
+                                              // request's address on (the sound's return point)
 constexpr uint32_t F_060A3BE0 = 0x060A3BE0u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3C04 = 0x060A3C04u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3C1A = 0x060A3C1Au;  // kind 1424 charge and release: inner entry
+constexpr uint32_t F_060A3C1E =
+    0x060A3C1Eu;  // kind 1424 charge and release: ring copy 1: the ring y from the raised centre on
 constexpr uint32_t F_060A3C32 = 0x060A3C32u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3C46 = 0x060A3C46u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3C54 = 0x060A3C54u;  // kind 1424 charge and release: inner entry
@@ -6594,6 +6599,8 @@ constexpr uint32_t F_060A3CC4 = 0x060A3CC4u;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A3CD6 = 0x060A3CD6u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3CE2 = 0x060A3CE2u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3D04 = 0x060A3D04u;  // kind 1424 charge and release: inner entry
+constexpr uint32_t F_060A3D2C =
+    0x060A3D2Cu;  // kind 1424 charge and release: ring copy 1: the counter step from R0
 constexpr uint32_t F_060A3D82 = 0x060A3D82u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3DAA = 0x060A3DAAu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3DBE = 0x060A3DBEu;  // kind 1424 charge and release: inner entry
@@ -6603,12 +6610,16 @@ constexpr uint32_t F_060A3E16 = 0x060A3E16u;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A3E26 = 0x060A3E26u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3E36 = 0x060A3E36u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3E60 = 0x060A3E60u;  // kind 1424 charge and release: inner entry
+constexpr uint32_t F_060A3E88 = 0x060A3E88u;  // kind 1424 charge and release: ring copy 2: the random y
+                                              // call's delay slot (the centre pushed)
 constexpr uint32_t F_060A3EA0 = 0x060A3EA0u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3EE8 = 0x060A3EE8u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3F38 =
     0x060A3F38u;  // kind 1424 charge and release: ring copy 3, the cosine's delay slot
 constexpr uint32_t F_060A3F50 =
     0x060A3F50u;  // kind 1424 charge and release: ring copy 3, the x division's delay slot
+constexpr uint32_t F_060A3F7C =
+    0x060A3F7Cu;  // kind 1424 charge and release: ring copy 3: the ring y's product from R1, R4, R5
 constexpr uint32_t F_060A3F88 =
     0x060A3F88u;  // kind 1424 charge and release: ring copy 3, the y division's delay slot
 constexpr uint32_t F_060A3FD4 = 0x060A3FD4u;  // kind 1424 charge and release: inner entry
@@ -6616,6 +6627,7 @@ constexpr uint32_t F_060A3FD8 = 0x060A3FD8u;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A3FE4 = 0x060A3FE4u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3FE6 = 0x060A3FE6u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A400A = 0x060A400Au;  // kind 1424 charge and release: inner entry
+constexpr uint32_t F_060A4032 = 0x060A4032u;  // kind 1424 charge and release: ring copy 3: the random y call
 constexpr uint32_t F_060A4046 = 0x060A4046u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A40F0 = 0x060A40F0u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4110 = 0x060A4110u;  // kind 1424 charge and release: inner entry
@@ -6635,6 +6647,8 @@ constexpr uint32_t F_060A4248 = 0x060A4248u;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A4258 = 0x060A4258u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A42A2 = 0x060A42A2u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A42E6 = 0x060A42E6u;  // kind 1424 charge and release: inner entry
+constexpr uint32_t F_060A42FA =
+    0x060A42FAu;  // kind 1424 charge and release: ring copy 5: the ring y from R0 = 3 q
 constexpr uint32_t F_060A4308 = 0x060A4308u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4310 = 0x060A4310u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4328 = 0x060A4328u;  // kind 1424 charge and release: inner entry
@@ -6659,6 +6673,8 @@ constexpr uint32_t F_060A44EE = 0x060A44EEu;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A44F2 = 0x060A44F2u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4550 = 0x060A4550u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4560 = 0x060A4560u;  // kind 1424 charge and release: inner entry
+constexpr uint32_t F_060A4568 =
+    0x060A4568u;  // kind 1424 charge and release: release copy 1: the child's y from R3 = 0xC00 * word +168
 constexpr uint32_t F_060A4584 = 0x060A4584u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A458E = 0x060A458Eu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A45B2 = 0x060A45B2u;  // kind 1424 charge and release: inner entry
@@ -6672,6 +6688,8 @@ constexpr uint32_t F_060A461A = 0x060A461Au;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A4694 =
     0x060A4694u;  // kind 1424 charge and release: release copy 2, a set-up's delay slot
 constexpr uint32_t F_060A469C = 0x060A469Cu;  // kind 1424 charge and release: inner entry
+constexpr uint32_t F_060A46D2 =
+    0x060A46D2u;  // kind 1424 charge and release: release copy 2: the child's x from R0 = R2 = q
 constexpr uint32_t F_060A46F0 = 0x060A46F0u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4726 = 0x060A4726u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4758 = 0x060A4758u;  // kind 1424 charge and release: inner entry
@@ -6679,6 +6697,7 @@ constexpr uint32_t F_060A475C = 0x060A475Cu;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A477C =
     0x060A477Cu;  // kind 1424 charge and release: release copy 2, the stats' delay slot
 constexpr uint32_t F_060A478A = 0x060A478Au;  // kind 1424 charge and release: inner entry
+constexpr uint32_t F_060A4794 = 0x060A4794u;  // kind 1424 charge and release: release copy 3: the sine call
 constexpr uint32_t F_060A479E =
     0x060A479Eu;  // kind 1424 charge and release: release copy 3, the cosine's delay slot
 constexpr uint32_t F_060A47A6 = 0x060A47A6u;  // kind 1424 charge and release: inner entry
@@ -6698,6 +6717,8 @@ constexpr uint32_t F_060A48EA = 0x060A48EAu;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A4918 = 0x060A4918u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A491C = 0x060A491Cu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A493E = 0x060A493Eu;  // kind 1424 charge and release: inner entry
+constexpr uint32_t F_060A4940 =
+    0x060A4940u;  // kind 1424 charge and release: release copy 4: the allocation call's delay slot
 constexpr uint32_t F_060A4944 = 0x060A4944u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A494A =
     0x060A494Au;  // kind 1424 charge and release: release copy 4, the child's set-up

@@ -491,12 +491,15 @@ eF36:
 // 0x1850) requested first whenever it is a multiple of 20; last, at the animation's end, free flight
 // (060A1874). Inner entries (frame pushed, R14 the fighter): 060A3254 the count's test on R0 = the
 // remainder; 060A3262 the request from +8 on (R4 the request, R5 = 0 as found); 060A329C its colour (R3 =
-// 0x1850, R0 = 50), facing and +174, the spawn and the count; 060A32CE the common exit.
-SH2_BODY(eng_060A3224, eng::F_060A3224, eng::F_060A3254, eng::F_060A3262, eng::F_060A329C, eng::F_060A32CE)
+// 0x1850, R0 = 50), facing and +174, the spawn and the count; 060A32C2 the end's branch on T = (the end flag
+// is 1); 060A32CE the common exit.
+SH2_BODY(eng_060A3224, eng::F_060A3224, eng::F_060A3254, eng::F_060A3262, eng::F_060A329C, eng::F_060A32C2,
+         eng::F_060A32CE)
 void eng_060A3224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A3254) goto e254;
     if (entry == eng::F_060A3262) goto e262;
     if (entry == eng::F_060A329C) goto e29C;
+    if (entry == eng::F_060A32C2) goto e2C2;
     if (entry == eng::F_060A32CE) goto e2CE;
     push_saves(c, S42);
     c->r[14] = c->r[4];
@@ -531,7 +534,9 @@ count:
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 1);
 end:
     c->r[0] = act::ANIM_END;
-    if (rds8(c->r[14] + c->r[0]) == 1) {
+    c->t = rds8(c->r[14] + c->r[0]) == 1;
+e2C2:
+    if (c->t) {
         c->pr = pop(c);
         c->r[4] = c->r[14];
         c->r[14] = pop(c);

@@ -475,6 +475,13 @@ void vs_06092A9C(sh2_ctx *c) {
     RTS(c);
 }
 
+// 060A0D84: the normal exit of kind 9FAB8's controller task: PR, R11, R12, R13 and R14 popped, return
+// (R0 as found).
+void vs_060A0D84(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_06098582);
+    RTS(c);
+}
+
 // 0606BCC8: the end of the jump take-off: PR and R14 popped, return.
 void vs_0606BCC8(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_0606BC82);

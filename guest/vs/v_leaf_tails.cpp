@@ -12,6 +12,7 @@ SH2_SAME(0x06099AD2, vs_06099AD2)  // kind 8C60's ray modes: R12-R14 popped, the
 SH2_SAME(0x0609AE5E, vs_0609AE5E)  // the controller task's free: R12-R14 popped
 SH2_SAME(0x0609BFE2, vs_0609BFE2)  // kind 9B480's bolt exit: PR and R8-R14 popped
 SH2_SAME(0x0609DF8E, vs_0609DF8E)  // kind 9B480's flight exit: R14, then PR and R14 popped
+SH2_SAME(0x060A0D84, vs_060A0D84)  // kind 9FAB8's controller exit: PR, R11-R14 popped
 SH2_SAME(0x060A0CF8, vs_060A0CF8)  // kind 9FAB8's re-run byte cleared, PR and R14 popped
 SH2_SAME(0x060A148C, vs_060A148C)  // kind 1424's starter end: the carried speed, PR and R14 popped
 SH2_SAME(0x060A6002, vs_060A6002)  // kind 55 starter's tail: R4 = R14, R14 popped, the routine at R3

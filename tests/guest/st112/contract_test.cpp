@@ -122,6 +122,12 @@ void actor(guest_fixture &f) {
     f.fill(ACTOR, ACTOR + 440, 0);
     f.c.r[4] = ACTOR;
 }
+// Mode 42's end branch: R14 the fighter, the animation running (T clear).
+void rise_end(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.t = 0;
+}
 // Inside the ring charge's frame: its 20 bytes of locals (the counter at 5), R13 the fighter, R14 the
 // spawn request, the loop's constants.
 void ring_mid(guest_fixture &f) {
@@ -136,6 +142,16 @@ void ring_mid(guest_fixture &f) {
     f.c.r[1] = ACTOR + 156;
     f.c.r[0] = 164;
 }
+// Inside the release's frame: frame 3 at timer 0, R14 a cleared child record.
+constexpr uint32_t RELEASED = 0x060C1400u;
+void release_mid(guest_fixture &f) {
+    ring_mid(f);
+    f.put8(ACTOR + 87, 3);
+    f.put16(ACTOR + 84, 0);
+    f.fill(RELEASED, RELEASED + 320, 0);
+    f.c.r[14] = RELEASED;
+    f.c.r[0] = RELEASED;
+}
 // The shared exits' frames: the saves they pop and the locals below them.
 constexpr sh2_saves EXIT_14_12{14, 13, 12};
 constexpr sh2_saves EXIT_14_PR{14, SH2_PR};
@@ -149,6 +165,16 @@ void one_local(guest_fixture &f) {
 void effect_other_state(guest_fixture &f) {
     actor(f);
     f.put16(ACTOR + obj::STATE, 7);
+}
+// Inside the handler's running frame (its animation ends at once) and inside the spawner's copies.
+void effect_running(guest_fixture &f) {
+    effect_other_state(f);
+    f.put8(ACTOR + obj::ANIM_END, 1);
+    f.c.r[0] = 170, f.c.r[12] = 0x100, f.c.r[13] = 0, f.c.r[14] = ACTOR;
+}
+void effect_copies(guest_fixture &f) {
+    actor(f);
+    f.c.r[0] = 164, f.c.r[3] = 0x100, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[14] = ACTOR;
 }
 // The computer player's exits: R14 the actor, R13 = 1, R3 the changed word, two locals.
 void input_exit(guest_fixture &f) {
