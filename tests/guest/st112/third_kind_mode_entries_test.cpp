@@ -108,7 +108,8 @@ TEST(St112ThirdKindModeEntries, ChargeAndRelease) {
         {"ring 1 from the raised centre: its x not rewritten", 0x060A2FBA, 2, 3,
          [](rig &g) {
              g.frame(0, 0, 0, 0);
-             g.f.c.r[14] = REQ, g.f.c.r[0] = 168, g.f.c.r[3] = 0x3000u * 2u, g.f.c.r[4] = 1000, g.f.c.r[5] = 2;
+             g.f.c.r[14] = REQ, g.f.c.r[0] = 168, g.f.c.r[3] = 0x3000u * 2u, g.f.c.r[4] = 1000,
+             g.f.c.r[5] = 2;
          },
          [](rig &g) {
              ASSERT_EQ(g.ring.size(), 6u);
@@ -213,6 +214,261 @@ TEST(St112ThirdKindModeEntries, ChargeAndRelease) {
         g.f.run_raw(r.entry);
         EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
         r.check(g);
+    }
+}
+
+// Mode 32 (the ray and the carrier) with its frame pushed (R14, R13, R12, PR, MACL), R14 the fighter,
+// R13 the child: each entry writes the child's fields from its own store on, the earlier ones left.
+TEST(St112ThirdKindModeEntries, Rays) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0;
+        uint16_t mode_timer, timer_176, colour;
+        uint8_t bit, side;
+        uint32_t height, vx;
+        bool clears_fifth;
+    };
+    constexpr uint16_t E16 = 0xEEEE;
+    constexpr uint32_t E32 = 0xEEEEEEEEu;
+    const row rows[] = {
+        {"ray from the +176 store", 0x060A1424, 180, E16, 0, E16, 3, 4, E32, E32, false},
+        {"ray from the +261 copy", 0x060A1432, 261, E16, E16, E16, 0xEE, 4, E32, E32, false},
+        {"carrier from its fifth set-up", 0x060A1496, 0, 48, 0, 0x1860, 3, 4, 0, 0x80000, true},
+        {"carrier from its height", 0x060A14CA, 128, 48, 0, E16, 3, 4, 0, 0x80000, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        for (uint32_t a : {game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}) f.stub(a);
+        f.put8(ME + act::FRAME, 2);
+        f.put16(ME + act::FRAME_TIMER, 0);
+        f.put8(ME + act::BIT, 3);
+        f.put8(ME + act::SAVED_SIDE, 4);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        for (uint32_t reg : {14u, 13u, 12u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        f.c.r[13] = CHILD, f.c.r[14] = ME, f.c.r[12] = 0, f.c.r[5] = CHILD;
+        f.c.r[0] = r.r0, f.c.r[2] = 0x80000, f.c.r[3] = game::F_0606F434, f.c.r[4] = 196;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(gt_hex(f.get16(CHILD + 180)), gt_hex(r.mode_timer));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + 176)), gt_hex(r.timer_176));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::COLOUR)), gt_hex(r.colour));
+        EXPECT_EQ(f.get8(CHILD + act::BIT), r.bit);
+        EXPECT_EQ(f.get8(CHILD + act::SAVED_SIDE), r.side);
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::HEIGHT)), gt_hex(r.height));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::VX)), gt_hex(r.vx));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + 8)), gt_hex(ME));
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(f.calls[0].addr, r.clears_fifth ? game::F_0606CDB8 : game::F_0606F434);
+        if (r.clears_fifth) {
+            EXPECT_EQ(f.calls[0].r[4], CHILD + 196);
+        }
+        EXPECT_EQ(f.calls.back().addr, k0::F_060082B4);
+        EXPECT_EQ(f.calls.back().r[4], 32u);
+    }
+}
+
+// Starter 225/40 entered after its first push (R14 on the stack): it pushes PR, pays and starts the
+// action, and pops both.
+TEST(St112ThirdKindModeEntries, StarterAfterItsFirstPush) {
+    guest_fixture f{&st112_module};
+    f.stub_ret(game::F_0606D428, 0);
+    for (uint32_t a : {game::F_0606C5F0, game::F_0606C612}) f.stub(a);
+    f.push_arg(f.c.r[14]);
+    f.c.r[4] = ME;
+    f.run_raw(0x060A0B34u);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
+    EXPECT_EQ(f.get8(ME + act::ACTION), 225u);
+    EXPECT_EQ(f.get8(ME + act::MOTION), 40u);
+    ASSERT_FALSE(f.calls.empty());
+    EXPECT_EQ(f.calls[0].addr, game::F_0606D428);
+    EXPECT_EQ(f.calls[0].r[5], 4u);
+}
+
+// Mode 33 (the launch) with its frame pushed (R14, R13, R12, PR, MACL), R13 the fighter, R14 the child:
+// the child's place and fields, then the effect request, each from the entry's own store on; the request
+// ends in the spawner, entered by a jump.
+TEST(St112ThirdKindModeEntries, Launch) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0, r1, r2, r3;
+        uint32_t x, height;
+        uint16_t colour, bias;
+        uint32_t req4, req50;
+        bool stats;
+    };
+    constexpr uint16_t E16 = 0xEEEE;
+    constexpr uint32_t E32 = 0xEEEEEEEEu, R32 = 0xAAAAAAAAu;
+    const row rows[] = {
+        {"place from the x", 0x060A1616, 187, 0, 0, 0, X - 0x240000u, Y - 0x100u * 0x3200u, E16, 41,
+         X - 0x240000u, 0xEEEE, true},
+        {"from the height's store", 0x060A1646, 128, 0x01234000u, 0, 0x5000, E32, 0x01234000u - 0x5000u, E16,
+         41, E32, 0xEEEE, true},
+        {"from the +174 store", 0x060A16CC, 174, 0, 0, 40, E32, E32, E16, 41, E32, 0xEEEE, true},
+        {"request from its +4 store", 0x060A16FC, 128, 0, 0, 0x00ABC000u, E32, E32, E16, E16, 0x00ABC000u,
+         0xEEEE, false},
+        {"request from its +50 store", 0x060A172C, 0, 0, 0x0050, 0x1800, E32, E32, E16, E16, R32, 0x1850,
+         false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        for (uint32_t a : {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}) f.stub(a);
+        f.put8(ME + act::FACING, 1);
+        f.put16(ME + act::DEPTH_BIAS, 40);
+        f.put16(ME + act::SCALE_X, 0x100);
+        f.put16(ME + act::SCALE_Y, 0x100);
+        f.put32(ME + act::X, X);
+        f.put32(ME + act::HEIGHT, Y);
+        f.put32(ME + act::DEPTH, Z);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        f.fill(REQ, REQ + 56, 0xAA);
+        for (uint32_t reg : {14u, 13u, 12u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        f.c.r[13] = ME, f.c.r[14] = CHILD, f.c.r[12] = 0, f.c.r[5] = CHILD, f.c.r[4] = 64;
+        if (r.entry == 0x060A16FC || r.entry == 0x060A172C) f.c.r[4] = REQ;
+        f.c.r[0] = r.r0, f.c.r[1] = r.r1, f.c.r[2] = r.r2, f.c.r[3] = r.r3;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::X)), gt_hex(r.x));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::HEIGHT)), gt_hex(r.height));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::COLOUR)), gt_hex(r.colour));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::DEPTH_BIAS)), gt_hex(r.bias));
+        EXPECT_EQ(gt_hex(f.get32(REQ + 4)), gt_hex(r.req4));
+        EXPECT_EQ(gt_hex(f.get16(REQ + 50)),
+                  gt_hex(r.req50 == 0xEEEE ? (0xEE00u | 0x1800u | 0xEEu) : r.req50));
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(f.calls.back().addr, game::F_06077FFC);
+        EXPECT_EQ(f.calls.back().r[4], REQ);
+        EXPECT_EQ(f.calls.size(), r.stats ? 3u : 1u);
+    }
+}
+
+// Mode 34 (the tether) with its frame pushed (R14, R13, PR, MACL), R14 the fighter: the new child's
+// fields from the point each entry names, and the carry step's x from MACL or from R2, R3 (the fighter
+// facing +X at x-scale 0x100: the held child 9 * 256 << 10 ahead).
+TEST(St112ThirdKindModeEntries, Tether) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0;
+        uint16_t colour, bias, scale;
+        uint8_t facing, side;
+        bool fifth_set_up, carry;
+    };
+    constexpr uint16_t E16 = 0xEEEE;
+    const row rows[] = {
+        {"fifth set-up and the fields", 0x060A17EC, 0, 0x1870, 36, 0x40, 1, 4, true, false},
+        {"from the facing's copy", 0x060A17FC, 187, E16, 36, 0x40, 1, 4, false, false},
+        {"from the scale", 0x060A180A, 164, E16, E16, 0x40, 0xEE, 4, false, false},
+        {"from the +261 copy", 0x060A1830, 261, E16, E16, E16, 0xEE, 4, false, false},
+        {"carry: x from MACL", 0x060A186E, 124, E16, E16, E16, 0xEE, 0xEE, false, true},
+        {"carry: x from R2 and R3", 0x060A1874, 124, E16, E16, E16, 0xEE, 0xEE, false, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        for (uint32_t a : {game::F_0606CDB8, game::F_0606F434}) f.stub(a);
+        f.put8(ME + act::FRAME, 2);
+        f.put16(ME + act::FRAME_TIMER, 3);
+        f.put8(ME + act::FACING, 1);
+        f.put16(ME + act::DEPTH_BIAS, 40);
+        f.put16(ME + act::SCALE, 0x100);
+        f.put16(ME + act::SCALE_X, 0x100);
+        f.put16(ME + act::SCALE_Y, 0x100);
+        f.put32(ME + act::X, X);
+        f.put32(ME + act::HEIGHT, Y);
+        f.put32(ME + act::DEPTH, Z);
+        f.put8(ME + act::SAVED_SIDE, 4);
+        f.put32(ME + 12, r.carry ? CHILD : 0);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        for (uint32_t reg : {14u, 13u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        f.c.r[14] = ME, f.c.r[13] = f.c.r[5] = f.c.r[4] = CHILD, f.c.r[0] = r.r0;
+        // The carry's x: MACL = side * x-scale = 256 (facing 1), or R2 = that and R3 = 4 times it.
+        f.c.r[1] = X;
+        f.c.macl = r.entry == 0x060A186E ? 256u : 0u;
+        f.c.r[2] = r.entry == 0x060A1874 ? 256u : 0u;
+        f.c.r[3] = r.entry == 0x060A1874 ? 1024u : 0u;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::COLOUR)), gt_hex(r.colour));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::DEPTH_BIAS)), gt_hex(r.bias));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::SCALE)), gt_hex(r.scale));
+        EXPECT_EQ(f.get8(CHILD + act::FACING), r.facing);
+        EXPECT_EQ(f.get8(CHILD + act::SAVED_SIDE), r.side);
+        const size_t clears = r.fifth_set_up ? 1u : 0u;
+        ASSERT_EQ(f.calls.size(), clears + (r.carry ? 0u : 1u));
+        if (r.fifth_set_up) {
+            EXPECT_EQ(f.calls[0].addr, game::F_0606CDB8);
+            EXPECT_EQ(f.calls[0].r[4], CHILD + 196);
+        }
+        if (r.carry) {
+            EXPECT_EQ(gt_hex(f.get32(CHILD + act::X)), gt_hex(X - ((256u * 9u) << 10)));
+            EXPECT_EQ(gt_hex(f.get32(CHILD + act::HEIGHT)), gt_hex(Y - 0x100u * 0x3200u));
+            EXPECT_EQ(gt_hex(f.get32(CHILD + act::DEPTH)), gt_hex(Z));
+        } else {
+            EXPECT_EQ(f.calls.back().addr, game::F_0606F434);
+            EXPECT_EQ(gt_hex(f.get32(CHILD + 8)), gt_hex(ME));
+        }
+    }
+}
+
+// Mode 35 (the low blow) with its frame pushed (R14, R13, PR, MACL) and R13 the fighter: the frame
+// test's branch on T, then the child's colour from R3 and its speeds' clears from R4 with +156 = R3; the
+// child's earlier fields are left as found.
+TEST(St112ThirdKindModeEntries, LowBlow) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool t;
+        uint32_t r3;
+        uint32_t colour, adepth, vx, height;  // the child's fields afterwards
+        size_t allocations;
+    };
+    constexpr uint32_t E16 = 0xEEEEu, E32 = 0xEEEEEEEEu;
+    const row rows[] = {
+        {"frame branch, T set: the object", 0x060A1908, true, 0, 0x1850, 8, 0, Y, 1},
+        {"frame branch, T clear: nothing", 0x060A1908, false, 0, E16, E32, E32, E32, 0},
+        {"colour from R3", 0x060A1974, false, 0x1234, 0x1234, 8, 0, Y, 0},
+        {"clears from R4, +156 = R3", 0x060A19AA, false, 9, E16, 9, 0, E32, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        int allocations = 0;
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        f.stub(k0::F_06009478, [&allocations](sh2_ctx &c) {
+            ++allocations;
+            c.r[0] = CHILD;
+        });
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                           game::F_0606CDB8, game::F_0606F434, k0::F_060082B4})
+            f.stub(a);
+        f.put8(ME + act::FRAME, 2);
+        f.put16(ME + act::FRAME_TIMER, 0);
+        f.put32(ME + act::X, X);
+        f.put32(ME + act::HEIGHT, Y);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        for (uint32_t reg : {14u, 13u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        f.c.r[13] = ME, f.c.r[14] = CHILD, f.c.t = r.t;
+        f.c.r[0] = 108, f.c.r[3] = r.r3, f.c.r[4] = 0;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::COLOUR)), gt_hex(r.colour));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + 156)), gt_hex(r.adepth));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::VX)), gt_hex(r.vx));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::HEIGHT)), gt_hex(r.height));
+        EXPECT_EQ((size_t)allocations, r.allocations);
     }
 }
 
