@@ -4471,6 +4471,7 @@ constexpr uint32_t F_060A2B8E = 0x060A2B8Eu;  // kind 1424 fired object: inner e
 constexpr uint32_t F_060A2BC4 = 0x060A2BC4u;  // kind 1424 fired object: inner entry
 constexpr uint32_t F_060A2BCA = 0x060A2BCAu;  // kind 1424 fired object: inner entry
 constexpr uint32_t F_060A2BE2 = 0x060A2BE2u;  // kind 1424 mode 39, the ground object (R4 = the fighter)
+constexpr uint32_t F_060A2BEC = 0x060A2BECu;  // kind 1424 mode 39: the last push (MACL) on
 constexpr uint32_t F_060A2C60 = 0x060A2C60u;  // kind 1424 ground object: inner entry
 constexpr uint32_t F_060A2C64 = 0x060A2C64u;  // kind 1424 ground object: inner entry
 constexpr uint32_t F_060A2C7C = 0x060A2C7Cu;  // kind 1424 ground object: inner entry
@@ -4506,6 +4507,7 @@ constexpr uint32_t F_060A309C = 0x060A309Cu;  // kind 1424 free flight: inner en
 constexpr uint32_t F_060A310C = 0x060A310Cu;  // kind 1424 free flight: inner entry
 constexpr uint32_t F_060A3158 = 0x060A3158u;  // kind 1424 free flight: inner entry
 constexpr uint32_t F_060A3164 = 0x060A3164u;  // kind 1424 free flight: inner entry
+constexpr uint32_t F_060A316A = 0x060A316Au;  // kind 1424 flight: the return to action 53
 constexpr uint32_t F_060A3190 = 0x060A3190u;  // kind 1424 free flight: inner entry
 constexpr uint32_t F_060A31A8 = 0x060A31A8u;  // kind 1424 free flight: inner entry
 constexpr uint32_t F_060A31B4 = 0x060A31B4u;  // kind 1424 free flight: inner entry

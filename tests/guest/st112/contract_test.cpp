@@ -515,6 +515,16 @@ void destructible_full(guest_fixture &f) {
 }
 // Inside mode 34: the actor in R14, its child in R13 (also the actor's +12), the child's services in R2
 // and R3, T set.
+// Mode 39 after its first three pushes (R13 the fighter, R0 = 88); free flight at its return to action
+// 53 (R12 = 1, R13 = 0, R14 the fighter).
+void mode39_pushed(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[0] = 88;
+}
+void flight_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[12] = 1, f.c.r[13] = 0;
+}
 // Mode 33 inside its frame at the child's fields (R4 = 64) and at the effect request's (R4 the request).
 void launch_child(guest_fixture &f) {
     mode_world(f);
@@ -1051,6 +1061,13 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1F88,
+     .shape = C_CHAIN,
+     .saves = eng::SAVES_0606E520,
+     .pre = 3,
+     .setup = mode39_pushed,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A208C,
      .saves = eng::SAVES_0606E5E0,
      .setup = mode_world,
@@ -1058,6 +1075,12 @@ const std::vector<sh2_contract> st112_rows = {
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A22DC, .saves = eng::SAVES_0606FE9C, .setup = mode_world, .allow = {k0::F_0601BBBC}},
+    {.addr = 0x060A2506,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606FE9C,
+     .pre = 4,
+     .setup = flight_mid,
+     .allow = {k0::F_0601BBBC, game::F_0606C5F0}},
 };
 
 TEST(St112Module, Descriptor) {

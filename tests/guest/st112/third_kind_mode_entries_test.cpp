@@ -289,6 +289,43 @@ TEST(St112ThirdKindModeEntries, StarterAfterItsFirstPush) {
     EXPECT_EQ(f.calls[0].r[5], 4u);
 }
 
+// Mode 39 after its first three pushes (R14, R13, PR; R13 the fighter, R0 = 88): MACL pushed, the end's
+// free flight with the four words popped. Free flight at its return to action 53 (R14, R13, R12, PR
+// pushed; R12 = 1, R13 = 0): the action reset and 53, without the test of 54.
+TEST(St112ThirdKindModeEntries, AfterPushesAndTheFlightsReturn) {
+    {
+        SCOPED_TRACE("mode 39: the last push");
+        guest_fixture f{&st112_module};
+        f.stub(0x060A0C10u);
+        f.put8(ME + act::ANIM_END, 1);
+        for (uint32_t reg : {14u, 13u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.c.r[13] = ME, f.c.r[0] = 88, f.c.macl = 0x1234;
+        f.run_raw(0x060A1F88u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.macl, 0x1234u);
+        EXPECT_EQ(f.c.r[13], GT_CANARY + 13);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].addr, 0x060A0C10u);
+        EXPECT_EQ(f.calls[0].r[4], ME);
+    }
+    {
+        SCOPED_TRACE("flight: the return to action 53");
+        guest_fixture f{&st112_module};
+        f.stub(game::F_0606C5F0);
+        f.put8(ME + act::ACTION, 60);
+        for (uint32_t reg : {14u, 13u, 12u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.c.r[14] = ME, f.c.r[12] = 1, f.c.r[13] = 0;
+        f.run_raw(0x060A2506u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.get8(ME + act::ACTION), 53u);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(f.calls[0].addr, game::F_0606C5F0);
+        EXPECT_EQ(f.calls[0].r[4], ME);
+    }
+}
+
 // Mode 33 (the launch) with its frame pushed (R14, R13, R12, PR, MACL), R13 the fighter, R14 the child:
 // the child's place and fields, then the effect request, each from the entry's own store on; the request
 // ends in the spawner, entered by a jump.
