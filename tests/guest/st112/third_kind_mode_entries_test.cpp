@@ -337,27 +337,30 @@ TEST(St112ThirdKindModeEntries, Launch) {
         uint32_t x, height;
         uint16_t colour, bias;
         uint32_t req4, req50;
+        uint16_t req42;
+        uint8_t req55;
         bool stats;
     };
     constexpr uint16_t E16 = 0xEEEE;
     constexpr uint32_t E32 = 0xEEEEEEEEu, R32 = 0xAAAAAAAAu;
     const row rows[] = {
-        {"place from the x", 0x060A1616, 187, 0, 0, 0, X - 0x240000u, Y - 0x100u * 0x3200u, E16, 41,
-         X - 0x240000u, 0xEEEE, true},
+        {"place from the x (facing 0: ahead on +X)", 0x060A1616, 187, 0, 0, 0, X + 0x240000u,
+         Y - 0x100u * 0x3200u, E16, 41, X + 0x240000u, 0xEEEE, 0x180, 0, true},
         {"from the height's store", 0x060A1646, 128, 0x01234000u, 0, 0x5000, E32, 0x01234000u - 0x5000u, E16,
-         41, E32, 0xEEEE, true},
-        {"from the +174 store", 0x060A16CC, 174, 0, 0, 40, E32, E32, E16, 41, E32, 0xEEEE, true},
+         41, E32, 0xEEEE, 0x180, 0, true},
+        {"from the +174 store", 0x060A16CC, 174, 0, 0, 40, E32, E32, E16, 41, E32, 0xEEEE, 0x180, 0xEE, true},
         {"request from its +4 store", 0x060A16FC, 128, 0, 0, 0x00ABC000u, E32, E32, E16, E16, 0x00ABC000u,
-         0xEEEE, false},
+         0xEEEE, E16, 0xEE, false},
         {"request from its +50 store", 0x060A172C, 0, 0, 0x0050, 0x1800, E32, E32, E16, E16, R32, 0x1850,
-         false},
+         0xAAAA, 0xEE, false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f{&st112_module};
         for (uint32_t a : {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}) f.stub(a);
-        f.put8(ME + act::FACING, 1);
+        f.put8(ME + act::FACING, 0);
         f.put16(ME + act::DEPTH_BIAS, 40);
+        f.put16(ME + act::SCALE, 0x180);
         f.put16(ME + act::SCALE_X, 0x100);
         f.put16(ME + act::SCALE_Y, 0x100);
         f.put32(ME + act::X, X);
@@ -380,6 +383,8 @@ TEST(St112ThirdKindModeEntries, Launch) {
         EXPECT_EQ(gt_hex(f.get32(REQ + 4)), gt_hex(r.req4));
         EXPECT_EQ(gt_hex(f.get16(REQ + 50)),
                   gt_hex(r.req50 == 0xEEEE ? (0xEE00u | 0x1800u | 0xEEu) : r.req50));
+        EXPECT_EQ(gt_hex(f.get16(REQ + 42)), gt_hex(r.req42));
+        EXPECT_EQ(f.get8(REQ + 55), r.req55);
         ASSERT_FALSE(f.calls.empty());
         EXPECT_EQ(f.calls.back().addr, game::F_06077FFC);
         EXPECT_EQ(f.calls.back().r[4], REQ);
