@@ -224,6 +224,13 @@ enum point : uint8_t {
     X_4B8A,       // the x division's delay slot: R0 = R11 taken as the quotient
     Q_C9_D1,      // R0 = word +164
     Q_R_END,      // R2 = 6, R3 = the new angle: the test of copy R
+    M_CHARGE,     // the charge from the request's address on (the sound's return point)
+    X_3C1E,       // R3 = 0x3000 * word +168, R4, R5: R2 = y - R3
+    X_3D2C,       // R0 = the counter: the counter step from R0
+    X_3E88,       // the random y call's delay slot: R1 pushed, on with R0 as the draw
+    X_42FA,       // R0 = 3 q, R1 = 156, R2 = the centre: R0 *= 128, R2 -= R0, the store
+    X_4568,       // R3 = 0xC00 * word +168, R4: R3 *= 4, R1 = y - R3
+    X_4940,       // the allocation call's delay slot: R6 = R0, on with R0 as the child
 };
 
 struct entry {
@@ -275,6 +282,10 @@ constexpr entry ENTRIES[] = {
     {eng::F_060A4A8E, 3, Q_C9_261W},   {eng::F_060A4A98, 3, Q_C9_SOUND}, {eng::F_060A4AF6, 4, Q_C4_RET0},
     {eng::F_060A4B8A, 4, X_4B8A},      {eng::F_060A4BE4, 4, Q_C8_140},   {eng::F_060A4C08, 4, Q_C9_D1},
     {eng::F_060A4C16, 4, Q_C9_D2B},    {eng::F_060A4C32, 4, Q_C9_261W},  {eng::F_060A4C4C, 4, Q_R_END},
+    {eng::F_060A3BA4, 0, M_CHARGE},    {eng::F_060A3C1E, 0, X_3C1E},     {eng::F_060A3D2C, 0, X_3D2C},
+    {eng::F_060A3E88, 1, X_3E88},      {eng::F_060A3F7C, 2, R_B4_E},     {eng::F_060A4032, 2, R_B9_PUSH},
+    {eng::F_060A42FA, 4, X_42FA},      {eng::F_060A4568, 0, X_4568},     {eng::F_060A46D2, 1, X_485E},
+    {eng::F_060A4794, 2, Q_C1_CALL},   {eng::F_060A4940, 3, X_4940},
 };
 
 // The signed 16-bit product of muls.w, into MACL.
@@ -299,7 +310,7 @@ void leave(sh2_ctx *c) {
 #define REQ(off)   (c->r[14] + (off))
 #define CHILD(off) (c->r[14] + (off))
 
-// 060A3B30 and its 129 inner entries, each in its copy at its step (the table above).
+// 060A3B30 and its 140 inner entries, each in its copy at its step (the table above).
 SH2_BODY(eng_060A3B30, eng::F_060A3B30, eng::F_060A3B54, eng::F_060A3BE0, eng::F_060A3C04, eng::F_060A3C1A,
          eng::F_060A3C32, eng::F_060A3C46, eng::F_060A3C54, eng::F_060A3C60, eng::F_060A3C7C, eng::F_060A3CB8,
          eng::F_060A3CC4, eng::F_060A3CD6, eng::F_060A3CE2, eng::F_060A3D04, eng::F_060A3D82, eng::F_060A3DAA,
@@ -321,7 +332,9 @@ SH2_BODY(eng_060A3B30, eng::F_060A3B30, eng::F_060A3B54, eng::F_060A3BE0, eng::F
          eng::F_060A4918, eng::F_060A491C, eng::F_060A493E, eng::F_060A4944, eng::F_060A494A, eng::F_060A4956,
          eng::F_060A495C, eng::F_060A4960, eng::F_060A496C, eng::F_060A4980, eng::F_060A4982, eng::F_060A49DE,
          eng::F_060A4A36, eng::F_060A4A6C, eng::F_060A4A8E, eng::F_060A4A98, eng::F_060A4AF6, eng::F_060A4B8A,
-         eng::F_060A4BE4, eng::F_060A4C08, eng::F_060A4C16, eng::F_060A4C32, eng::F_060A4C4C)
+         eng::F_060A4BE4, eng::F_060A4C08, eng::F_060A4C16, eng::F_060A4C32, eng::F_060A4C4C, eng::F_060A3BA4,
+         eng::F_060A3C1E, eng::F_060A3D2C, eng::F_060A3E88, eng::F_060A3F7C, eng::F_060A4032, eng::F_060A42FA,
+         eng::F_060A4568, eng::F_060A46D2, eng::F_060A4794, eng::F_060A4940)
 void eng_060A3B30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int k = 0;  // the copy of the loop the code stands in
     if (entry != eng::F_060A3B30) {
@@ -482,6 +495,23 @@ void eng_060A3B30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             case X_4B8A: c->r[0] = c->r[11]; goto q_c6_q;
             case Q_C9_D1: goto q_c9_d1;
             case Q_R_END: goto q_r_end;
+            case M_CHARGE: goto m_charge;
+            case X_3C1E: c->r[2] = rd32(OBJ(act::HEIGHT)) - c->r[3]; goto r_b4_mul;
+            case X_3D2C: goto r_b10_inc;
+            case X_3E88: push(c, c->r[1]); goto r_b9_rnd;
+            case X_42FA:
+                c->r[0] *= 128u;
+                c->r[2] -= c->r[0];
+                wr32(REQ(8), c->r[2]);
+                goto r_b5_add;
+            case X_4568:
+                c->r[3] *= 4u;
+                c->r[1] = rd32(OBJ(act::HEIGHT)) - c->r[3];
+                goto q_c7_sub;
+            case X_4940:
+                c->r[6] = c->r[0];
+                c->r[14] = c->r[0];
+                goto q_c3;
             }
         }
     }
@@ -514,6 +544,7 @@ m_growth:
     if (rd8(OBJ(act::FRAME)) != 2) goto release_gate;
     // 5: the charge.
     if (rds16(OBJ(act::FRAME_TIMER)) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A3BA4u), 46);
+m_charge:
     c->r[14] = bss(m, eng::SPAWN_REQUEST);
     wr16(local(c, 4), c->r[12]);
     wr16(local(c, 0), c->r[12]);
@@ -650,6 +681,7 @@ r_b9_sub:
 r_b9_push:
     push(c, c->r[1]);
     GRANDOM(c, img(m, RING[k].rnd_y));
+r_b9_rnd:
     c->r[4] = 0x3FFFFF;
     c->r[2] = k0::F_0601BBBC;
 r_b9_abs:
@@ -689,7 +721,9 @@ r_b9_50:
     // B10 and the way on: copies A to D run in a row, D ends in the first test, E tests itself.
 r_b10:
     if (k == RING_E) c->r[2] = 6;
-    wr16(local(c, 4), rd16(local(c, 4)) + 1u);
+    c->r[0] = rds16(local(c, 4));
+r_b10_inc:
+    wr16(local(c, 4), c->r[0] + 1u);
     wr16(local(c, 0), rd16(local(c, 0)) + c->r[9]);
     if (k < 3) {
         k += 1;

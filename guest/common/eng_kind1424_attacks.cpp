@@ -51,26 +51,31 @@ template <typename... T> void k14_fill(uint32_t base, uint32_t v, T... offs) {
 // 8, the facing, scale and contact bytes, the attributes; then sound 31 by a jump with the frame popped.
 // No block: nothing, no sound. Inner entries (frame pushed, R13 the fighter; each reloads the fields it
 // tests): 060A2516 the end test; 060A2520 the last pops (R13, R14) and the jump through R2; 060A2564 the
-// frame test; 060A2570 the tick test and the count; 060A2580 the allocation (R0 the count); 060A258E the
-// test of R14 = the run and the block set-ups; 060A25C0, 060A25C6, 060A25D0 the object's words and bytes;
-// 060A25EC the x (MACL = side * x-scale as found); 060A2600 the rest of the place and speeds; 060A2630
-// the copies and the attributes; 060A264A the last pops (PR, R13, R14; R4 = 31) and the sound. 060A265C
-// pops R14 and runs on into mode 36's routine.
-SH2_BODY(eng_060A2506, eng::F_060A2506, eng::F_060A2516, eng::F_060A2520, eng::F_060A2564, eng::F_060A2570,
-         eng::F_060A2580, eng::F_060A258E, eng::F_060A25C0, eng::F_060A25C6, eng::F_060A25D0, eng::F_060A25EC,
-         eng::F_060A2600, eng::F_060A2630, eng::F_060A264A, eng::F_060A265C)
+// frame test, 060A256C its branch on T (T = frame 2); 060A2570 the tick test and the count; 060A2580 the
+// allocation (R0 the count); 060A258E the test of R14 = the run and the block set-ups; 060A25C0, 060A25C6,
+// 060A25D0 the object's words and bytes, 060A25D8 the colour from R3; 060A25EC the x (MACL = side *
+// x-scale as found); 060A2600 the rest of the place and speeds, 060A260E from the speeds' clears (R3 = 8,
+// R4 = 0); 060A2630 the copies and the attributes; 060A264A the last pops (PR, R13, R14; R4 = 31) and the
+// sound. 060A265C pops R14 and runs on into mode 36's routine.
+SH2_BODY(eng_060A2506, eng::F_060A2506, eng::F_060A2516, eng::F_060A2520, eng::F_060A2564, eng::F_060A256C,
+         eng::F_060A2570, eng::F_060A2580, eng::F_060A258E, eng::F_060A25C0, eng::F_060A25C6, eng::F_060A25D0,
+         eng::F_060A25D8, eng::F_060A25EC, eng::F_060A2600, eng::F_060A260E, eng::F_060A2630, eng::F_060A264A,
+         eng::F_060A265C)
 void eng_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2516) goto e516;
     if (entry == eng::F_060A2520) goto e520;
     if (entry == eng::F_060A2564) goto e564;
+    if (entry == eng::F_060A256C) goto e56C;
     if (entry == eng::F_060A2570) goto e570;
     if (entry == eng::F_060A2580) goto e580;
     if (entry == eng::F_060A258E) goto e58E;
     if (entry == eng::F_060A25C0) goto e5C0;
     if (entry == eng::F_060A25C6) goto e5C6;
     if (entry == eng::F_060A25D0) goto e5D0;
+    if (entry == eng::F_060A25D8) goto e5D8;
     if (entry == eng::F_060A25EC) goto e5EC;
     if (entry == eng::F_060A2600) goto e600;
+    if (entry == eng::F_060A260E) goto e60E;
     if (entry == eng::F_060A2630) goto e630;
     if (entry == eng::F_060A264A) goto e64A;
     if (entry == eng::F_060A265C) {
@@ -93,7 +98,9 @@ e520:
     return;
 e564:
     c->r[0] = act::FRAME;
-    if (rds8(c->r[13] + c->r[0]) != 2) goto out;
+    c->t = rds8(c->r[13] + c->r[0]) == 2;
+e56C:
+    if (!c->t) goto out;
 e570:
     c->r[0] = act::FRAME_TIMER;
     if (rds16(c->r[13] + c->r[0]) != 0) goto out;
@@ -118,15 +125,20 @@ e5C6:
 e5D0:
     wr8(c->r[14] + obj::STEP, 21);
     wr8(c->r[14] + obj::BOX_PATTERN, 2);
-    wr16(c->r[14] + obj::COLOUR, 0x1850);
+    c->r[3] = 0x1850;
+e5D8:
+    wr16(c->r[14] + obj::COLOUR, c->r[3]);
     k14_muls(c, k14_side(c), rd16(c->r[13] + act::SCALE_X));
 e5EC:
     wr32(c->r[14] + obj::X, rd32(c->r[13] + act::X) - c->macl * 0x5000u);
 e600:
     wr32(c->r[14] + obj::HEIGHT, rd32(c->r[13] + act::HEIGHT));
     wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + act::DEPTH));
-    k14_fill(c->r[14], 0, 152u, 148u, 144u, 140u, 136u);
-    wr32(c->r[14] + obj::ADEPTH, 8);
+    c->r[3] = 8;
+    c->r[4] = 0;
+e60E:
+    k14_fill(c->r[14], c->r[4], 152u, 148u, 144u, 140u, 136u);
+    wr32(c->r[14] + obj::ADEPTH, c->r[3]);
     k14_copy8(c, act::FACING);
 e630:
     k14_copy16(c, act::SCALE);

@@ -283,13 +283,14 @@ eBCA:
 // (060A1874); on frame 2 at tick 0 an object under 0607E3FE: colour 0x1860, x = fighter x - side * x-scale
 // * 0x3000, height 0, the fighter's depth and facing, +174 + 1, the scale, +180 = 32, +176 = 0, the
 // contact bytes, the owner and the attributes; then sound 32 by a jump with the frame popped. Inner
-// entries (frame pushed, R13 the fighter, R14 the object): 060A2C60 the fourth set-up on R4 = the object
+// entries (frame pushed, R13 the fighter, R14 the object): 060A2BEC the last push (MACL) with R14, R13
+// and PR pushed, R13 the fighter, R0 = 88; 060A2C60 the fourth set-up on R4 = the object
 // as found; 060A2C64 the fifth; 060A2C7C the side from R3 = the facing, 060A2C80 from R3 = twice it,
 // 060A2C84 MACL from R2 = the x-scale and R3 = the side; 060A2C88 the place (MACL, R1 = fighter x and R4
 // = 0 as found); 060A2CA0 the depth and words (R4 = 0); 060A2CC8 the contact bytes, owner, attributes and
 // sound.
 SH2_BODY(eng_060A2BE2, eng::F_060A2BE2, eng::F_060A2C60, eng::F_060A2C64, eng::F_060A2C7C, eng::F_060A2C80,
-         eng::F_060A2C84, eng::F_060A2C88, eng::F_060A2CA0, eng::F_060A2CC8)
+         eng::F_060A2C84, eng::F_060A2C88, eng::F_060A2CA0, eng::F_060A2CC8, eng::F_060A2BEC)
 void eng_060A2BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2C60) goto eC60;
     if (entry == eng::F_060A2C64) goto eC64;
@@ -299,9 +300,14 @@ void eng_060A2BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2C88) goto eC88;
     if (entry == eng::F_060A2CA0) goto eCA0;
     if (entry == eng::F_060A2CC8) goto eCC8;
+    if (entry == eng::F_060A2BEC) {
+        push_saves(c, S4, 3);
+        goto eBEE;
+    }
     push_saves(c, S4);
     c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
+eBEE:
     if (rds8(c->r[13] + c->r[0]) == 1) {
         c->macl = pop(c);
         c->r[4] = c->r[13];
@@ -491,12 +497,15 @@ eF36:
 // 0x1850) requested first whenever it is a multiple of 20; last, at the animation's end, free flight
 // (060A1874). Inner entries (frame pushed, R14 the fighter): 060A3254 the count's test on R0 = the
 // remainder; 060A3262 the request from +8 on (R4 the request, R5 = 0 as found); 060A329C its colour (R3 =
-// 0x1850, R0 = 50), facing and +174, the spawn and the count; 060A32CE the common exit.
-SH2_BODY(eng_060A3224, eng::F_060A3224, eng::F_060A3254, eng::F_060A3262, eng::F_060A329C, eng::F_060A32CE)
+// 0x1850, R0 = 50), facing and +174, the spawn and the count; 060A32C2 the end's branch on T = (the end flag
+// is 1); 060A32CE the common exit.
+SH2_BODY(eng_060A3224, eng::F_060A3224, eng::F_060A3254, eng::F_060A3262, eng::F_060A329C, eng::F_060A32C2,
+         eng::F_060A32CE)
 void eng_060A3224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A3254) goto e254;
     if (entry == eng::F_060A3262) goto e262;
     if (entry == eng::F_060A329C) goto e29C;
+    if (entry == eng::F_060A32C2) goto e2C2;
     if (entry == eng::F_060A32CE) goto e2CE;
     push_saves(c, S42);
     c->r[14] = c->r[4];
@@ -531,7 +540,9 @@ count:
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 1);
 end:
     c->r[0] = act::ANIM_END;
-    if (rds8(c->r[14] + c->r[0]) == 1) {
+    c->t = rds8(c->r[14] + c->r[0]) == 1;
+e2C2:
+    if (c->t) {
         c->pr = pop(c);
         c->r[4] = c->r[14];
         c->r[14] = pop(c);

@@ -38,13 +38,13 @@ void k14_drag(sh2_ctx *c, uint32_t off) {
 // test (R3 the limit, R4, R5 as found); 060A2FDE the z steering on R2 = the held word and R3 = 0x8000;
 // 060A3010 the z step up (R5); 060A3056 the x drag's step up (R5, R6 the mask); 060A309C the z drag and
 // the move; 060A310C the upper depth bound on R4; 060A3158 |x speed|; 060A3164 the test of action 54;
-// 060A3190 the gauge attack's test; 060A31A8 its call for slot 12; 060A31B4 slot 13's test; 060A31D6
-// the pops before the attack on 0x0001 (PR popped); 060A31F0 the last pops (R13, R14) and the jump
-// through R3; 060A31FC the last pop (R14) and the return.
+// 060A316A the return to action 53 (the test of 54 passed); 060A3190 the gauge attack's test; 060A31A8 its
+// call for slot 12; 060A31B4 slot 13's test; 060A31D6 the pops before the attack on 0x0001 (PR popped);
+// 060A31F0 the last pops (R13, R14) and the jump through R3; 060A31FC the last pop (R14) and the return.
 SH2_BODY(eng_060A2F40, eng::F_060A2F40, eng::F_060A2F48, eng::F_060A2F5E, eng::F_060A2F6C, eng::F_060A2F76,
          eng::F_060A2F7A, eng::F_060A2F7C, eng::F_060A2FAC, eng::F_060A2FDE, eng::F_060A3010, eng::F_060A3056,
          eng::F_060A309C, eng::F_060A310C, eng::F_060A3158, eng::F_060A3164, eng::F_060A3190, eng::F_060A31A8,
-         eng::F_060A31B4, eng::F_060A31D6, eng::F_060A31F0, eng::F_060A31FC)
+         eng::F_060A31B4, eng::F_060A31D6, eng::F_060A31F0, eng::F_060A31FC, eng::F_060A316A)
 void eng_060A2F40(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2F48) {
         push_saves(c, S, 2);
@@ -63,6 +63,7 @@ void eng_060A2F40(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A310C) goto e10C;
     if (entry == eng::F_060A3158) goto e158;
     if (entry == eng::F_060A3164) goto e164;
+    if (entry == eng::F_060A316A) goto e16A;
     if (entry == eng::F_060A3190) goto e190;
     if (entry == eng::F_060A31A8) goto e1A8;
     if (entry == eng::F_060A31B4) goto e1B4;
@@ -155,6 +156,7 @@ e158:  // the action: 54 while the x speed is not 0, else 53
     goto e190;
 e164:
     if (rd8(c->r[14] + act::ACTION) != 54) goto e190;
+e16A:
     GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060A3170u), c->r[14]);
     wr8(c->r[14] + act::ACTION, 53);
 e190:  // the gauge attack on a changed 0x1000 with slot 12 (facing 0) or slot 13 (facing 1) done

@@ -286,16 +286,18 @@ eF7E:
 // the frame byte); 060A1FEC R12 = 0 and the rest of the test on T; 060A1FFC the allocation through R3
 // (R4 = 320); 060A2014..060A2034 the ray's set-ups (R3 or R2 the routine, R4 the child or 196 where
 // the steps leave it); 060A2048..060A2090 the ray's fields (R0 the field, R1-R3 the values the steps
-// leave); 060A20AE the carrier's test on T (R0 the frame byte's test done); 060A20C2 its allocation
+// leave; 060A2088 from the +176 store with R0 = 180, 060A2096 from the +261 copy with R0 = 261, R3 the
+// attribute copy); 060A20AE the carrier's test on T (R0 the frame byte's test done); 060A20C2 its allocation
 // (R4 = 320); 060A20D0 its search through R3 (R0 the count); 060A20F6, the fourth set-up's delay slot
-// alone, on into the fifth; 060A2104..060A2192 the carrier's fields; 060A21C4 the pops before the
+// alone, on into the fifth, 060A20FA the fifth with R4 = 196; 060A2104..060A2192 the carrier's fields
+// (060A212E from the height store, R0 = 128, R2 = 8.0); 060A21C4 the pops before the
 // sound (R4 = 32); 060A21C6 with MACL popped; 060A21CA with PR popped too, R2 the sound service.
 SH2_BODY(eng_060A1F88, eng::F_060A1F88, eng::F_060A1F8C, eng::F_060A1F9C, eng::F_060A1FEA, eng::F_060A1FEC,
          eng::F_060A1FFC, eng::F_060A2014, eng::F_060A2020, eng::F_060A2028, eng::F_060A202C, eng::F_060A2034,
          eng::F_060A2048, eng::F_060A205E, eng::F_060A2062, eng::F_060A2066, eng::F_060A2076, eng::F_060A2086,
          eng::F_060A208C, eng::F_060A2090, eng::F_060A20AE, eng::F_060A20C2, eng::F_060A20D0, eng::F_060A20F6,
          eng::F_060A2104, eng::F_060A2108, eng::F_060A210E, eng::F_060A2114, eng::F_060A2192, eng::F_060A21C4,
-         eng::F_060A21C6, eng::F_060A21CA)
+         eng::F_060A21C6, eng::F_060A21CA, eng::F_060A2088, eng::F_060A2096, eng::F_060A20FA, eng::F_060A212E)
 void eng_060A1F88(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A1F8C) {
         push_saves(c, S_RAYS, 1);
@@ -330,6 +332,10 @@ void eng_060A1F88(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A21C4) goto e1C4;
     if (entry == eng::F_060A21C6) goto e1C6;
     if (entry == eng::F_060A21CA) goto e1CA;
+    if (entry == eng::F_060A2088) goto e088;
+    if (entry == eng::F_060A2096) goto e096;
+    if (entry == eng::F_060A20FA) goto e0FA;
+    if (entry == eng::F_060A212E) goto e12E;
     push_saves(c, S_RAYS);  // R14, then (R0 = 88) R13, R12, PR, MACL
     c->r[0] = act::ANIM_END;
 eF90:
@@ -421,6 +427,7 @@ e076:
     c->r[0] = act::MODE_TIMER;
 e086:
     wr16(c->r[13] + c->r[0], c->r[3]);
+e088:
     c->r[0] = 176;
     wr16(c->r[13] + c->r[0], c->r[12]);
 e08C:
@@ -430,6 +437,7 @@ e090:
     wr8(c->r[13] + c->r[0], c->r[3]);
     c->r[0] = act::SAVED_SIDE;
     c->r[3] = img(m, eng::F_0607052C);
+e096:
     wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
     wr32(c->r[13] + 8, c->r[14]);
     c->r[4] = c->r[14];
@@ -467,7 +475,9 @@ e0D0:
     c->r[4] = c->r[13] + 120;
     GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A20F8u));
 e0F6:
-    c->r[4] = c->r[13] + 196;
+    c->r[4] = 196;
+e0FA:
+    c->r[4] += c->r[13];
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A2100u));
     c->r[2] = 0x1860;
     c->r[0] = act::COLOUR;
@@ -487,6 +497,7 @@ e114:
     c->r[1] = rd32(c->r[14] + c->r[0]) - k14b_mull(c, c->macl, 0x3000);
     wr32(c->r[13] + c->r[0], c->r[1]);
     c->r[0] = act::HEIGHT;
+e12E:
     wr32(c->r[13] + c->r[0], c->r[12]);
     c->r[0] = act::DEPTH;
     wr32(c->r[13] + c->r[0], rd32(c->r[14] + c->r[0]));

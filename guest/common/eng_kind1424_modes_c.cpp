@@ -42,18 +42,20 @@ constexpr uint32_t OFFS_1[] = {36u, 32u, 28u, 24u, 20u, 16u};
 // frame's load (R0 = 87); 060A220C the way out when the frame is not 1; 060A221A, entered by nothing,
 // on to 060A221C, the allocation; 060A2228 its search (R0 the count, R4 and R5 the range); 060A2230 its
 // result in R0; 060A2248 the third set-up; 060A225A the fifth (R4 = 196); 060A226A..060A22B0 the fields
-// (R0 the field, R1-R4 the values the steps leave: R3 = 7 and R4 = 64 at 060A226A, the facing in R3 at
-// 060A227C); 060A22B2 the depth's store and the facing's test (R3 the depth); 060A22BE the speed for a
-// non-zero facing; 060A2314..060A2348 the rest (R3 = 0x8000 at 060A231A, R3 and R2 the bytes at 060A2342
-// and 060A2348); 060A2354 the sound through R2; 060A236A..060A2398 the request (R4 the request, R3 and
-// R2 the values); 060A23AE the last pops, R2 the spawner; 060A23B4 the plain exit; 060A23B6 with MACL
-// popped.
+// (R0 the field, R1-R4 the values the steps leave: R3 = 7 and R4 = 64 at 060A226A, R0 = 187 at 060A227A,
+// the facing in R3 at 060A227C, R1 the height and R3 its offset at 060A22AA); 060A22B2 the depth's store and
+// the facing's test (R3 the depth); 060A22BE the speed for a non-zero facing; 060A2314..060A2348 the rest (R3
+// = 0x8000 at 060A231A, R3 and R2 the bytes at 060A2342 and 060A2348); 060A2354 the sound through R2;
+// 060A2360..060A2398 the request (R4 the request, R3 and R2 the values: the x in R3 at 060A2360, +160 in R2
+// at 060A2390); 060A2330 the +174 store from R3; 060A23AE the last pops, R2 the spawner; 060A23B4 the plain
+// exit; 060A23B6 with MACL popped.
 SH2_BODY(eng_060A21DE, eng::F_060A21DE, eng::F_060A21E4, eng::F_060A21F0, eng::F_060A21F6, eng::F_060A21FE,
          eng::F_060A2204, eng::F_060A220C, eng::F_060A221A, eng::F_060A221C, eng::F_060A2228, eng::F_060A2230,
          eng::F_060A2248, eng::F_060A225A, eng::F_060A226A, eng::F_060A2276, eng::F_060A227C, eng::F_060A229C,
          eng::F_060A22A6, eng::F_060A22AE, eng::F_060A22B0, eng::F_060A22B2, eng::F_060A22BE, eng::F_060A2314,
          eng::F_060A231A, eng::F_060A2342, eng::F_060A2348, eng::F_060A2354, eng::F_060A236A, eng::F_060A237C,
-         eng::F_060A238A, eng::F_060A2398, eng::F_060A23AE, eng::F_060A23B4, eng::F_060A23B6)
+         eng::F_060A238A, eng::F_060A2398, eng::F_060A23AE, eng::F_060A23B4, eng::F_060A23B6, eng::F_060A227A,
+         eng::F_060A22AA, eng::F_060A2330, eng::F_060A2360, eng::F_060A2390)
 void eng_060A21DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A21E4) {
         push_saves(c, S_LAUNCH, 2);
@@ -91,6 +93,11 @@ void eng_060A21DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A23AE) goto e3AE;
     if (entry == eng::F_060A23B4) goto exit;
     if (entry == eng::F_060A23B6) goto e3B6;
+    if (entry == eng::F_060A227A) goto e27A;
+    if (entry == eng::F_060A22AA) goto e2AA;
+    if (entry == eng::F_060A2330) goto e330;
+    if (entry == eng::F_060A2360) goto e360;
+    if (entry == eng::F_060A2390) goto e390;
     c->r[0] = act::ANIM_END;
     push_saves(c, S_LAUNCH);
 e1E8:
@@ -159,6 +166,7 @@ e26A:
 e276:
     wr16(c->r[14] + c->r[0], c->r[4]);
     c->r[0] = act::FACING;
+e27A:
     c->r[3] = (uint32_t)rds8(c->r[13] + c->r[0]);
 e27C:
     c->r[3] = c->r[3] * 2u - 1u;
@@ -175,7 +183,10 @@ e29C:
     c->r[0] = act::HEIGHT;
     k14c_mull(c, c->r[3], c->r[2]);
 e2A6:
-    c->r[1] = rd32(c->r[13] + c->r[0]) - c->macl;
+    c->r[1] = rd32(c->r[13] + c->r[0]);
+    c->r[3] = c->macl;
+e2AA:
+    c->r[1] -= c->r[3];
     wr32(c->r[14] + c->r[0], c->r[1]);
 e2AE:
     c->r[0] = act::DEPTH;
@@ -215,7 +226,10 @@ e31A:
     c->r[0] = act::FACING;
     wr8(c->r[14] + c->r[0], (uint32_t)rds8(c->r[13] + c->r[0]));
     c->r[0] = act::DEPTH_BIAS;
-    wr16(c->r[14] + c->r[0], rd16(c->r[13] + c->r[0]) + 1);
+    c->r[3] = (uint32_t)rds16(c->r[13] + c->r[0]);
+e330:
+    c->r[3] += 1;
+    wr16(c->r[14] + c->r[0], c->r[3]);
     c->r[0] = act::SCALE;
     wr16(c->r[14] + c->r[0], rd16(c->r[13] + c->r[0]));
     c->r[0] = 182;
@@ -238,8 +252,10 @@ e354:
     GCALL(c, c->r[2], img(m, 0x060A235Au));
     c->r[4] = bss(m, eng::SPAWN_REQUEST);
     c->r[0] = act::X;
-    wr32(c->r[4] + 4, rd32(c->r[14] + c->r[0]));
+    c->r[3] = rd32(c->r[14] + c->r[0]);
     c->r[0] = act::HEIGHT;
+e360:
+    wr32(c->r[4] + 4, c->r[3]);
     wr32(c->r[4] + 8, rd32(c->r[14] + c->r[0]));
     c->r[0] = act::DEPTH;
     c->r[3] = rd32(c->r[14] + c->r[0]);
@@ -259,7 +275,9 @@ e37C:
 e38A:
     wr8(c->r[4] + c->r[0], c->r[12]);
     c->r[0] = act::COLOUR;
-    c->r[2] = rd16(c->r[14] + c->r[0]) | c->r[3];
+    c->r[2] = rd16(c->r[14] + c->r[0]);
+e390:
+    c->r[2] |= c->r[3];
     c->r[0] = 50;
     wr16(c->r[4] + c->r[0], c->r[2]);
     c->r[0] = act::FACING;
@@ -293,17 +311,20 @@ e3B6:
 // on (R0 = 88, R14 the fighter); 060A23D2 the jump's pops (full frame); 060A23DC with R14 alone left,
 // R2 the standing setter; 060A2412 the tick test (R2 the tick); 060A2414 its branch on T; 060A2430 the
 // branch on T for the new run (R13 the run); 060A2444 the third set-up through R3 (R4 the child);
-// 060A244C the fourth through R2 (R4 the child); 060A2458..060A249A the fields (R0 the field, R2 and R3
-// the values the steps leave: the scale being halved at 060A2476 and 060A247C, R5 the child from
-// 060A247C); 060A24A0 the holding step; 060A24A8 its branch on T; 060A24B6 and 060A24B8 the state test
-// (R0 the state word, R3 = 2, R4 the held child); 060A24C2..060A24F8 the placing (R0 the field, R1 and
-// R3 the values the steps leave, R2 = 0x3200 from 060A24DC); 060A24FC the exit; 060A2500 its last two
+// 060A244C the fourth through R2 (R4 the child), 060A2450 the fifth (R13 the child); 060A2458..060A249A
+// the fields (R0 the field, R2 and R3 the values the steps leave: 060A2460 from the facing's copy,
+// 060A246E from the scale's load, the scale being halved at 060A2476 and 060A247C, R5 the child from
+// 060A247C, 060A2494 from the +261 copy); 060A24A0 the holding step; 060A24A8 its branch on T; 060A24B6 and
+// 060A24B8 the state test (R0 the state word, R3 = 2, R4 the held child); 060A24C2..060A24F8 the placing (R0
+// the field, R1 and R3 the values the steps leave, R2 = 0x3200 from 060A24DC; 060A24D2 the x from MACL = side
+// * x-scale, 060A24D8 from R2 = that product and R3 = 4 times it); 060A24FC the exit; 060A2500 its last two
 // pops; 060A2504, the return's delay slot alone, pops R14 and runs on into the next routine.
 SH2_BODY(eng_060A23C0, eng::F_060A23C0, eng::F_060A23CA, eng::F_060A23D2, eng::F_060A23DC, eng::F_060A2412,
          eng::F_060A2414, eng::F_060A2430, eng::F_060A2444, eng::F_060A244C, eng::F_060A2458, eng::F_060A245E,
          eng::F_060A2476, eng::F_060A247C, eng::F_060A2480, eng::F_060A2492, eng::F_060A249A, eng::F_060A24A0,
          eng::F_060A24A8, eng::F_060A24B6, eng::F_060A24B8, eng::F_060A24C2, eng::F_060A24DC, eng::F_060A24E2,
-         eng::F_060A24F0, eng::F_060A24F8, eng::F_060A24FC, eng::F_060A2500, eng::F_060A2504)
+         eng::F_060A24F0, eng::F_060A24F8, eng::F_060A24FC, eng::F_060A2500, eng::F_060A2504, eng::F_060A2450,
+         eng::F_060A2460, eng::F_060A246E, eng::F_060A2494, eng::F_060A24D2, eng::F_060A24D8)
 void eng_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A23CA) {
         push_saves(c, S_TETHER, 3);
@@ -334,6 +355,15 @@ void eng_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A24F8) goto e4F8;
     if (entry == eng::F_060A24FC) goto e4FC;
     if (entry == eng::F_060A2500) goto e500;
+    if (entry == eng::F_060A2450) goto e450;
+    if (entry == eng::F_060A2460) goto e460;
+    if (entry == eng::F_060A246E) goto e46E;
+    if (entry == eng::F_060A2494) goto e494;
+    if (entry == eng::F_060A24D2) goto e4D2;
+    if (entry == eng::F_060A24D8) {
+        c->r[3] = c->r[3] * 2u + c->r[2];
+        goto e4DC;
+    }
     if (entry == eng::F_060A2504) {
         c->r[14] = pop(c);
         GJUMP(c, img(m, eng::F_060A2506));
@@ -390,6 +420,7 @@ e444:
 e44C:
     c->r[4] += 120;
     GCALL(c, c->r[2], img(m, 0x060A2450u));
+e450:
     c->r[4] = c->r[13] + 196;
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A2458u));
 e458:
@@ -398,10 +429,12 @@ e458:
     wr16(c->r[13] + c->r[0], c->r[2]);
 e45E:
     c->r[0] = act::FACING;
+e460:
     wr8(c->r[13] + c->r[0], (uint32_t)rds8(c->r[14] + c->r[0]));
     c->r[0] = act::DEPTH_BIAS;
     wr16(c->r[13] + c->r[0], rd16(c->r[14] + c->r[0]) - 4u);
     c->r[0] = act::SCALE;
+e46E:
     c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]);
     if ((int32_t)c->r[3] < 0) c->r[3] += 3;
 e476:
@@ -422,6 +455,7 @@ e480:
     wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
 e492:
     c->r[0] = act::SAVED_SIDE;
+e494:
     wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
     wr32(c->r[13] + 8, c->r[14]);
 e49A:
@@ -451,6 +485,7 @@ e4C2:
     c->macl = (uint32_t)((int32_t)(int16_t)c->r[3] * (int32_t)(int16_t)c->r[2]);
     c->r[0] = act::X;
     c->r[1] = rd32(c->r[14] + c->r[0]);
+e4D2:
     c->r[2] = c->macl;
     c->r[3] = c->macl * 9u;
 e4DC:

@@ -505,11 +505,12 @@ out:
     leave(c);
 }
 
-// 225/40 (4 points), +212 = 0. 060A179C: the payment on (both pushed, R14 the fighter).
-SH2_BODY(eng_060A1796, eng::F_060A1796, eng::F_060A179C)
+// 225/40 (4 points), +212 = 0. 060A1798: PR pushed on (R14 pushed); 060A179C: the payment on (both
+// pushed, R14 the fighter).
+SH2_BODY(eng_060A1796, eng::F_060A1796, eng::F_060A1798, eng::F_060A179C)
 void eng_060A1796(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry != eng::F_060A179C) {
-        push_saves(c, S);
+        push_saves(c, S, entry == eng::F_060A1798 ? 1 : 0);
         c->r[14] = c->r[4];
     }
     K14_PAY(c, m, 4, img(m, 0x060A17A2u));

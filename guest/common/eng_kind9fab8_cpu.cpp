@@ -30,8 +30,8 @@ constexpr uint32_t DONE11 = act::COMMANDS + 4 * 11 + 2;
 // 060A0D16: R4 = the controller record. Inner entries take the registers as found: 060A0D1C is inside
 // the pushes (R14, R13 pushed, R14 = the record); 060A0D32 the run test on R0 = the fighter's task
 // state; 060A0D46 the hold test; 060A0D50 and 060A0D52 the clears from +418, 060A0D5A and 060A0D5C the
-// last at R0 + 2 and R0; 060A0D68 the switch on R0 (R11 = 16); 060A0D78 state 48's step; 060A0D82 the
-// normal exit (its pops are the leaf vs_060A0D84); 060A0D90 state 0's start, 060A0D9C its return point (R0 =
+// last at R0 + 2 and R0; 060A0D68 the switch on R0 (R11 = 16); 060A0D78 state 48's step; 060A0D82 and
+// 060A0D84 the normal exit (the leaf vs_060A0D84); 060A0D90 state 0's start, 060A0D9C its return point (R0 =
 // 86), 060A0DA8 the speeds at R0; 060A0DCC state 1's test, 060A0DDC its return point, 060A0DE4 (R3 = 52),
 // 060A0DEC (R0 = 263, R2 = 28), 060A0DF0 (R0 = 263, R3 = the height), 060A0DFA (R0 = 128) and 060A0DFC its
 // stores; 060A0DFE and 060A0E94 the state store of R0 and the exit; 060A0E0C, a branch's slot, R0 - 1

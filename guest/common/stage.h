@@ -1740,13 +1740,15 @@ constexpr uint32_t F_060A4120 =
     0x060A4120u;  // the engagement chooser's 0x90/0x50 press (R13 the opponent, R14 the actor)
 constexpr uint32_t F_060A417E =
     0x060A417Eu;  // the engagement chooser's slot-8 move from its third pad word (R0 = 322)
-constexpr uint32_t F_060A43D8 = 0x060A43D8u;     // the control task's close-combat step
-constexpr uint32_t F_060A45B2 = 0x060A45B2u;     // the charge effect's handler
-constexpr uint32_t F_060A461C = 0x060A461Cu;     // its state 0 (R1 = the update-hold byte, the frame pushed)
-constexpr uint32_t F_060A464E = 0x060A464Eu;     // its set-up from the frame length's store on (R2 = 8)
-constexpr uint32_t F_060A47B8 = 0x060A47B8u;     // the stage's effect object from the spawn request R4
-constexpr uint32_t F_060A4842 = 0x060A4842u;     // its copies from the animation on (R13 the request)
-constexpr uint32_t AIR_JUMP = 0x0606ABD6u;       // GAME.BIN's further directional jump in the air
+constexpr uint32_t F_060A43D8 = 0x060A43D8u;  // the control task's close-combat step
+constexpr uint32_t F_060A45B2 = 0x060A45B2u;  // the charge effect's handler
+constexpr uint32_t F_060A461C = 0x060A461Cu;  // its state 0 (R1 = the update-hold byte, the frame pushed)
+constexpr uint32_t F_060A464E = 0x060A464Eu;  // its set-up from the frame length's store on (R2 = 8)
+constexpr uint32_t F_060A467A = 0x060A467Au;  // its running frame (R12 = 0x100, R13 = 0, the frame pushed)
+constexpr uint32_t F_060A47B8 = 0x060A47B8u;  // the stage's effect object from the spawn request R4
+constexpr uint32_t F_060A481C = 0x060A481Cu;  // its copies from the scale's store on (R0 = 164, R3 the scale)
+constexpr uint32_t F_060A4842 = 0x060A4842u;  // its copies from the animation on (R13 the request)
+constexpr uint32_t AIR_JUMP = 0x0606ABD6u;    // GAME.BIN's further directional jump in the air
 constexpr uint32_t OBJECT_HOLD = 0x0601DD6Du;    // u8 object-update hold (kernel)
 constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
 constexpr uint32_t SEQ_CASES = 0x060A3C3Eu;      // base of the motion step's call cases

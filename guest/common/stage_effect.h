@@ -12,14 +12,18 @@
 
 // The spawner's copies of the effect description d into the new object o, up to the animation number;
 // stage_effect_copy_rest copies the rest.
+// stage_effect_copy_motion: the copies after the scale's (the six speeds and accelerations, the animation).
+inline void stage_effect_copy_motion(uint32_t o, uint32_t d) {
+    for (uint32_t k = 0; k < 6; ++k) wr32(o + obj::VX + 4 * k, rd32(d + 16 + 4 * k));
+    wr8(o + obj::ANIMATION, rd8(d + 52));
+}
 inline void stage_effect_copy(uint32_t o, uint32_t d) {
     wr16(o + obj::COLOUR, rd16(d + 50));
     wr32(o + obj::X, rd32(d + 4));
     wr32(o + obj::HEIGHT, rd32(d + 8));
     wr32(o + obj::DEPTH, rd32(d + 12));
     wr16(o + obj::SCALE, rd16(d + 42));
-    for (uint32_t k = 0; k < 6; ++k) wr32(o + obj::VX + 4 * k, rd32(d + 16 + 4 * k));
-    wr8(o + obj::ANIMATION, rd8(d + 52));
+    stage_effect_copy_motion(o, d);
 }
 inline void stage_effect_copy_rest(uint32_t o, uint32_t d) {
     wr8(o + obj::BEHAVIOUR, rd8(d + 54));

@@ -112,6 +112,11 @@ SH2_BODY(stg_060A464E, stg::F_060A464E)
 void stg_060A464E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start_rest(c, m);
 }
+// 060A467A: the running frame with the frame pushed (R12 = 0x100, R13 = 0, R14 the object).
+SH2_BODY(stg_060A467A, stg::F_060A467A)
+void stg_060A467A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    running(c, m);
+}
 
 // 060A47B8: the charge-effect object from the spawn request R4: R0 = the object, or 0 when no task
 // records were free.
@@ -129,6 +134,17 @@ void stg_060A47B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         stage_effect_copy(c->r[14], c->r[13]);
         stage_effect_copy_rest(c->r[14], c->r[13]);
     }
+    c->r[0] = c->r[14];
+    pop_saves(c, stg::SAVES_060A47B8);
+    RTS(c);
+}
+// 060A481C: the effect object's copies from its scale's store on (R0 = 164, R3 = the request's scale,
+// R13 the request, R14 the object), then R0 = the object.
+SH2_BODY(stg_060A481C, stg::F_060A481C)
+void stg_060A481C(sh2_ctx *c, const sh2_reloc *, uint32_t) {
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    stage_effect_copy_motion(c->r[14], c->r[13]);
+    stage_effect_copy_rest(c->r[14], c->r[13]);
     c->r[0] = c->r[14];
     pop_saves(c, stg::SAVES_060A47B8);
     RTS(c);

@@ -1,10 +1,12 @@
 // Rows that are other modules' code, reaching no address of this image: the second kind's set-up and
 // its motion mode 26, the computer player's two exits and the register-restoring exits, the fourth
-// kind's motion mode ends, and the shared leaf R0 = 0.
+// kind's motion mode ends, and the shared leaf R0 = 0; kind B's ground attack check's exit is another
+// stage's controller exit.
 #include "runtime/sh2_unit.h"
 
 SH2_SAME(0x060A5274, st05vs_0609E7E4)
 SH2_SAME(0x060A5560, st05vs_0609EAD0)
+SH2_SAME(0x060A5DE8, vs_060A0D84)
 SH2_SAME(0x060A6104, vs_0606BCC8)
 SH2_SAME(0x060A6258, demo_0606285C)
 SH2_SAME(0x060A6312, st05vs_0609BFF4)

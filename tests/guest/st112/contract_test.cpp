@@ -122,6 +122,12 @@ void actor(guest_fixture &f) {
     f.fill(ACTOR, ACTOR + 440, 0);
     f.c.r[4] = ACTOR;
 }
+// Mode 42's end branch: R14 the fighter, the animation running (T clear).
+void rise_end(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.t = 0;
+}
 // Inside the ring charge's frame: its 20 bytes of locals (the counter at 5), R13 the fighter, R14 the
 // spawn request, the loop's constants.
 void ring_mid(guest_fixture &f) {
@@ -136,6 +142,16 @@ void ring_mid(guest_fixture &f) {
     f.c.r[1] = ACTOR + 156;
     f.c.r[0] = 164;
 }
+// Inside the release's frame: frame 3 at timer 0, R14 a cleared child record.
+constexpr uint32_t RELEASED = 0x060C1400u;
+void release_mid(guest_fixture &f) {
+    ring_mid(f);
+    f.put8(ACTOR + 87, 3);
+    f.put16(ACTOR + 84, 0);
+    f.fill(RELEASED, RELEASED + 320, 0);
+    f.c.r[14] = RELEASED;
+    f.c.r[0] = RELEASED;
+}
 // The shared exits' frames: the saves they pop and the locals below them.
 constexpr sh2_saves EXIT_14_12{14, 13, 12};
 constexpr sh2_saves EXIT_14_PR{14, SH2_PR};
@@ -149,6 +165,16 @@ void one_local(guest_fixture &f) {
 void effect_other_state(guest_fixture &f) {
     actor(f);
     f.put16(ACTOR + obj::STATE, 7);
+}
+// Inside the handler's running frame (its animation ends at once) and inside the spawner's copies.
+void effect_running(guest_fixture &f) {
+    effect_other_state(f);
+    f.put8(ACTOR + obj::ANIM_END, 1);
+    f.c.r[0] = 170, f.c.r[12] = 0x100, f.c.r[13] = 0, f.c.r[14] = ACTOR;
+}
+void effect_copies(guest_fixture &f) {
+    actor(f);
+    f.c.r[0] = 164, f.c.r[3] = 0x100, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[14] = ACTOR;
 }
 // The computer player's exits: R14 the actor, R13 = 1, R3 the changed word, two locals.
 void input_exit(guest_fixture &f) {
@@ -410,6 +436,23 @@ void mode_world(guest_fixture &f) {
     f.put32(game::CAMERA + cam::EDGE_R, 0x01000000u);
     f.stub_ret(k0::F_06009478, CHILD);
 }
+// Mode 32 inside its frame at a child's fields: R13 the child, R14 the fighter, R3 the attribute copy.
+void ray_child(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = CHILD, f.c.r[14] = ACTOR, f.c.r[12] = 0;
+    f.c.r[0] = 261, f.c.r[3] = game::F_0606F434, f.c.r[4] = 196, f.c.r[2] = 0x80000, f.c.r[5] = CHILD;
+}
+// Mode 35 inside its frame: at the frame test's branch (T = frame 2), and at the child's fields.
+void low_blow_test(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR;
+    f.c.t = 1;
+}
+void low_blow_child(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = CHILD;
+    f.c.r[0] = 108, f.c.r[3] = 8, f.c.r[4] = 0;
+}
 // Inside the charge (motion mode 29), its frame and local word pushed: the charging call past X0 (R13 =
 // the spawn request, R0 = the scale's offset, R1 = 0x2C00) and the shot (R4 = R13 = the child, R0 = the
 // depth's offset, R3 = 0x1000).
@@ -472,6 +515,33 @@ void destructible_full(guest_fixture &f) {
 }
 // Inside mode 34: the actor in R14, its child in R13 (also the actor's +12), the child's services in R2
 // and R3, T set.
+// Mode 39 after its first three pushes (R13 the fighter, R0 = 88); free flight at its return to action
+// 53 (R12 = 1, R13 = 0, R14 the fighter).
+void mode39_pushed(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[0] = 88;
+}
+void flight_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[12] = 1, f.c.r[13] = 0;
+}
+// Mode 33 inside its frame at the child's fields (R4 = 64) and at the effect request's (R4 the request).
+void launch_child(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.r[12] = 0, f.c.r[5] = CHILD, f.c.r[4] = 64;
+    f.c.r[0] = 187, f.c.r[1] = 0, f.c.r[2] = 0, f.c.r[3] = 0;
+}
+void launch_request(guest_fixture &f) {
+    launch_child(f);
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 128, f.c.r[3] = 0x1800;
+}
+// Mode 34 inside its frame at the new child's fields and at the carry step: R13 and R4 the child.
+void tether_child(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[4] = f.c.r[5] = CHILD, f.c.r[0] = 124, f.c.r[1] = 0;
+    f.c.r[2] = 0, f.c.r[3] = 0;
+    f.put32(ACTOR + 12, 0);
+}
 void mode34_mid(guest_fixture &f) {
     mode_world(f);
     f.c.r[14] = ACTOR, f.c.r[13] = CHILD, f.c.r[0] = 132, f.c.r[1] = 0;
@@ -857,7 +927,65 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A1616,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = launch_child,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1646,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = launch_child,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A16CC,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = launch_child,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A16FC,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .tail_to = game::F_06077FFC,
+     .setup = launch_request,
+     .allow = {game::F_06077FFC}},
+    {.addr = 0x060A172C,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .tail_to = game::F_06077FFC,
+     .setup = launch_request,
+     .allow = {game::F_06077FFC}},
+    {.addr = 0x060A17EC,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = tether_child,
+     .allow = {game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A17FC,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = tether_child,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x060A180A,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = tether_child,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x060A1830,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = tether_child,
+     .allow = {game::F_0606F434}},
     {.addr = 0x060A183C, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_mid},
+    {.addr = 0x060A186E, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = tether_child},
+    {.addr = 0x060A1874, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = tether_child},
     {.addr = 0x060A18A0,
      .shape = C_TAIL,
      .saves = eng::SAVES_0606E13C,
@@ -869,6 +997,49 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1424,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = ray_child,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1432,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = ray_child,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1496,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = ray_child,
+     .allow = {game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A14CA,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = ray_child,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1908,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = low_blow_test,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1974,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = low_blow_child,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A19AA,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = low_blow_child,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A19FA,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
@@ -890,6 +1061,13 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1F88,
+     .shape = C_CHAIN,
+     .saves = eng::SAVES_0606E520,
+     .pre = 3,
+     .setup = mode39_pushed,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A208C,
      .saves = eng::SAVES_0606E5E0,
      .setup = mode_world,
@@ -897,6 +1075,12 @@ const std::vector<sh2_contract> st112_rows = {
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A22DC, .saves = eng::SAVES_0606FE9C, .setup = mode_world, .allow = {k0::F_0601BBBC}},
+    {.addr = 0x060A2506,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606FE9C,
+     .pre = 4,
+     .setup = flight_mid,
+     .allow = {k0::F_0601BBBC, game::F_0606C5F0}},
 };
 
 TEST(St112Module, Descriptor) {

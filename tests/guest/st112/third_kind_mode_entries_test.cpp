@@ -1,0 +1,541 @@
+// ST112.BIN's third kind, motion modes 42 (its end) and 47 (the charge ring and the release of six
+// children) entered at the points inside them that only this stage names: each goes on from its own
+// instruction with the registers it finds, so the steps before it (a sound, the ring's x, the counter's
+// read, the allocation, mode 42's count) are not run again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st112/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t ME = GT_SCRATCH, CHILD = GT_SCRATCH + 0x800;
+constexpr uint32_t REQ = game::SPAWN_REQUEST;
+constexpr uint32_t X = 0x01000000u, Y = 0x02000000u, Z = 0x00300000u;
+constexpr uint32_t UNSET = 0xAAAAAAAAu;  // the request's fill: a field the entry did not write
+
+struct piece {
+    uint32_t x, y;
+};
+
+struct rig {
+    guest_fixture f{&st112_module};
+    std::vector<piece> ring, random;
+    std::vector<uint32_t> sounds, children, sines;
+    uint32_t next_child = GT_SCRATCH + 0x1000;
+
+    rig(uint8_t frame, int16_t timer) {
+        auto grab = [this](std::vector<piece> &to) {
+            return [this, &to](sh2_ctx &) { to.push_back({f.get32(REQ + 4), f.get32(REQ + 8)}); };
+        };
+        // A synthetic sine (the angle) and cosine (1000 - the angle), the run-time arithmetic.
+        f.stub(k0::F_06009764, [this](sh2_ctx &c) {
+            sines.push_back(c.r[4]);
+            c.r[0] = c.r[4];
+        });
+        f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 1000u - c.r[4]; });
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127u) / 128u; });
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) {
+            c.r[0] = next_child;
+            children.push_back(next_child);
+            next_child += 0x180;
+        });
+        f.stub(game::F_060780CA, grab(ring));
+        f.stub(game::F_06077FFC, grab(random));
+        f.stub(k0::F_060082B4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
+        for (uint32_t a : {game::F_0606D428, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+                           game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
+            f.stub(a);
+        f.put8(ME + act::FRAME, frame);
+        f.put16(ME + act::FRAME_TIMER, (uint16_t)timer);
+        f.put32(ME + act::X, X);
+        f.put32(ME + act::HEIGHT, Y);
+        f.put32(ME + act::DEPTH, Z);
+        f.put16(ME + act::SCALE, 0x100);
+        f.put16(ME + act::SCALE_X, 0x100);
+        f.put16(ME + act::SCALE_Y, 2);
+        f.put32(ME + 156, 0x01000000u);
+        f.fill(REQ, REQ + 56, 0xAA);
+        f.fill(CHILD, CHILD + 320, 0);
+    }
+    // The routine's frame as its head pushes it, then the locals (angle, counter, -, sine, cosine).
+    void frame(uint16_t angle, uint16_t counter, uint16_t sine, uint16_t cosine) {
+        for (int reg = 14; reg >= 8; --reg) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        for (uint32_t v : {(uint32_t)cosine << 16, (uint32_t)sine << 16, 0u, (uint32_t)counter << 16,
+                           (uint32_t)angle << 16})
+            f.push_arg(v);
+        f.c.r[13] = ME;
+        f.c.r[8] = 11, f.c.r[9] = 170, f.c.r[10] = 64, f.c.r[11] = 256, f.c.r[12] = 0;
+    }
+};
+
+// The ring point's height of a cosine c with word +168 = 2.
+uint32_t ring_y(uint32_t centre, uint32_t c) {
+    return centre - 384u * ((c * 2u) / 256u);
+}
+
+TEST(St112ThirdKindModeEntries, ChargeAndRelease) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        int16_t timer;
+        std::function<void(rig &)> set;
+        std::function<void(rig &)> check;
+    };
+    const row rows[] = {
+        {"charge from the request: no sound at timer 0", 0x060A2F40, 2, 0,
+         [](rig &g) {
+             g.frame(0, 9, 0, 0);
+             g.f.random_script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+         },
+         [](rig &g) {
+             EXPECT_TRUE(g.sounds.empty());
+             EXPECT_EQ(g.ring.size(), 6u);
+             EXPECT_EQ(g.random.size(), 6u);
+         }},
+        {"ring 1 from the raised centre: its x not rewritten", 0x060A2FBA, 2, 3,
+         [](rig &g) {
+             g.frame(0, 0, 0, 0);
+             g.f.c.r[14] = REQ, g.f.c.r[0] = 168, g.f.c.r[3] = 0x3000u * 2u, g.f.c.r[4] = 1000,
+             g.f.c.r[5] = 2;
+         },
+         [](rig &g) {
+             ASSERT_EQ(g.ring.size(), 6u);
+             EXPECT_EQ(gt_hex(g.ring[0].x), gt_hex(UNSET));
+             EXPECT_EQ(gt_hex(g.ring[0].y), gt_hex(ring_y(Y - 0x6000u, 1000)));
+         }},
+        {"ring 1's counter step from R0, not from the local", 0x060A30C8, 2, 3,
+         [](rig &g) {
+             g.frame(0, 7, 0, 0);
+             g.f.c.r[14] = REQ, g.f.c.r[0] = 0;
+         },
+         [](rig &g) {
+             ASSERT_EQ(g.ring.size(), 5u);
+             EXPECT_EQ(gt_hex(g.ring[0].x), gt_hex(X + 384u * 170u));
+         }},
+        {"ring 2's random y: the centre pushed in the slot, R0 the draw", 0x060A3224, 2, 3,
+         [](rig &g) {
+             g.frame(170, 1, 0, 0);
+             g.f.c.r[14] = REQ, g.f.c.r[1] = 0x00500000u, g.f.c.r[0] = 0x100;
+         },
+         [](rig &g) {
+             ASSERT_EQ(g.random.size(), 1u);
+             EXPECT_EQ(gt_hex(g.random[0].y), gt_hex(0x00500000u + 0x100u - 0x200000u));
+             EXPECT_EQ(g.ring.size(), 4u);
+         }},
+        {"ring 3's y product from R1, R4, R5", 0x060A3318, 2, 3,
+         [](rig &g) {
+             g.frame(340, 2, 0, 0);
+             g.f.c.r[14] = REQ, g.f.c.r[1] = 0x01800000u, g.f.c.r[4] = 660, g.f.c.r[5] = 2;
+         },
+         [](rig &g) {
+             ASSERT_EQ(g.ring.size(), 4u);
+             EXPECT_EQ(gt_hex(g.ring[0].x), gt_hex(UNSET));
+             EXPECT_EQ(gt_hex(g.ring[0].y), gt_hex(ring_y(0x01800000u, 660)));
+         }},
+        {"ring 3's random y call", 0x060A33CE, 2, 3,
+         [](rig &g) {
+             g.frame(340, 2, 0, 0);
+             g.f.random_script({0x300});
+             g.f.c.r[14] = REQ, g.f.c.r[1] = 0x00600000u, g.f.c.r[3] = k0::F_06012336;
+         },
+         [](rig &g) {
+             ASSERT_EQ(g.random.size(), 1u);
+             EXPECT_EQ(gt_hex(g.random[0].y), gt_hex(0x00600000u + 0x300u - 0x200000u));
+             EXPECT_EQ(g.f.draws(), 1);
+         }},
+        {"ring 5's height from R0 = 3 q", 0x060A3696, 2, 3,
+         [](rig &g) {
+             g.frame(680, 4, 0, 0);
+             g.f.c.r[14] = REQ, g.f.c.r[0] = 15, g.f.c.r[1] = 156, g.f.c.r[2] = 0x01800000u;
+         },
+         [](rig &g) {
+             ASSERT_EQ(g.ring.size(), 2u);
+             EXPECT_EQ(gt_hex(g.ring[0].y), gt_hex(0x01800000u - 15u * 128u));
+         }},
+        {"release 1's y from R3 = 0xC00 * word +168", 0x060A3904, 3, 0,
+         [](rig &g) {
+             g.frame(0, 0, 0, 1000);
+             g.f.c.r[14] = CHILD, g.f.c.r[0] = 168, g.f.c.r[3] = 0xC00u * 2u, g.f.c.r[4] = 2;
+         },
+         [](rig &g) {
+             EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::HEIGHT)), gt_hex(ring_y(Y - 0x6000u, 1000)));
+             EXPECT_EQ(g.f.get32(CHILD + act::X), 0u);
+             EXPECT_EQ(g.children.size(), 5u);
+         }},
+        {"release 2's x from R0 = R2 = q", 0x060A3A6E, 3, 0,
+         [](rig &g) {
+             g.frame(170, 1, 0, 1000);
+             g.f.c.r[14] = CHILD, g.f.c.r[0] = 5, g.f.c.r[2] = 5, g.f.c.r[3] = X;
+         },
+         [](rig &g) {
+             EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::X)), gt_hex(X + 384u * 5u));
+             EXPECT_EQ(g.children.size(), 4u);
+         }},
+        {"release 3's sine call of R3", 0x060A3B30, 3, 0,
+         [](rig &g) {
+             g.frame(340, 2, 0, 0);
+             g.f.c.r[2] = k0::F_06009764, g.f.c.r[3] = 340, g.f.c.r[14] = 340;
+         },
+         [](rig &g) {
+             ASSERT_FALSE(g.sines.empty());
+             EXPECT_EQ(g.sines[0], 340u);
+             EXPECT_EQ(g.children.size(), 4u);
+         }},
+        {"release 4's allocation slot: R0 the child, no allocation", 0x060A3CDC, 3, 0,
+         [](rig &g) {
+             g.frame(510, 3, 0, 0);
+             g.f.c.r[0] = CHILD;
+         },
+         [](rig &g) {
+             ASSERT_FALSE(g.f.calls.empty());
+             EXPECT_EQ(g.f.calls[0].addr, game::F_0606CCFC);
+             EXPECT_EQ(g.f.calls[0].r[4], CHILD);
+             EXPECT_EQ(g.f.calls[0].r[6], CHILD);
+             EXPECT_EQ(g.children.size(), 2u);
+         }},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig g(r.frame, r.timer);
+        r.set(g);
+        g.f.run_raw(r.entry);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        r.check(g);
+    }
+}
+
+// Mode 32 (the ray and the carrier) with its frame pushed (R14, R13, R12, PR, MACL), R14 the fighter,
+// R13 the child: each entry writes the child's fields from its own store on, the earlier ones left.
+TEST(St112ThirdKindModeEntries, Rays) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0;
+        uint16_t mode_timer, timer_176, colour;
+        uint8_t bit, side;
+        uint32_t height, vx;
+        bool clears_fifth;
+    };
+    constexpr uint16_t E16 = 0xEEEE;
+    constexpr uint32_t E32 = 0xEEEEEEEEu;
+    const row rows[] = {
+        {"ray from the +176 store", 0x060A1424, 180, E16, 0, E16, 3, 4, E32, E32, false},
+        {"ray from the +261 copy", 0x060A1432, 261, E16, E16, E16, 0xEE, 4, E32, E32, false},
+        {"carrier from its fifth set-up", 0x060A1496, 0, 48, 0, 0x1860, 3, 4, 0, 0x80000, true},
+        {"carrier from its height", 0x060A14CA, 128, 48, 0, E16, 3, 4, 0, 0x80000, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        for (uint32_t a : {game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}) f.stub(a);
+        f.put8(ME + act::FRAME, 2);
+        f.put16(ME + act::FRAME_TIMER, 0);
+        f.put8(ME + act::BIT, 3);
+        f.put8(ME + act::SAVED_SIDE, 4);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        for (uint32_t reg : {14u, 13u, 12u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        f.c.r[13] = CHILD, f.c.r[14] = ME, f.c.r[12] = 0, f.c.r[5] = CHILD;
+        f.c.r[0] = r.r0, f.c.r[2] = 0x80000, f.c.r[3] = game::F_0606F434, f.c.r[4] = 196;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(gt_hex(f.get16(CHILD + 180)), gt_hex(r.mode_timer));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + 176)), gt_hex(r.timer_176));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::COLOUR)), gt_hex(r.colour));
+        EXPECT_EQ(f.get8(CHILD + act::BIT), r.bit);
+        EXPECT_EQ(f.get8(CHILD + act::SAVED_SIDE), r.side);
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::HEIGHT)), gt_hex(r.height));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::VX)), gt_hex(r.vx));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + 8)), gt_hex(ME));
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(f.calls[0].addr, r.clears_fifth ? game::F_0606CDB8 : game::F_0606F434);
+        if (r.clears_fifth) {
+            EXPECT_EQ(f.calls[0].r[4], CHILD + 196);
+        }
+        EXPECT_EQ(f.calls.back().addr, k0::F_060082B4);
+        EXPECT_EQ(f.calls.back().r[4], 32u);
+    }
+}
+
+// Starter 225/40 entered after its first push (R14 on the stack): it pushes PR, pays and starts the
+// action, and pops both.
+TEST(St112ThirdKindModeEntries, StarterAfterItsFirstPush) {
+    guest_fixture f{&st112_module};
+    f.stub_ret(game::F_0606D428, 0);
+    for (uint32_t a : {game::F_0606C5F0, game::F_0606C612}) f.stub(a);
+    f.push_arg(f.c.r[14]);
+    f.c.r[4] = ME;
+    f.run_raw(0x060A0B34u);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
+    EXPECT_EQ(f.get8(ME + act::ACTION), 225u);
+    EXPECT_EQ(f.get8(ME + act::MOTION), 40u);
+    ASSERT_FALSE(f.calls.empty());
+    EXPECT_EQ(f.calls[0].addr, game::F_0606D428);
+    EXPECT_EQ(f.calls[0].r[5], 4u);
+}
+
+// Mode 39 after its first three pushes (R14, R13, PR; R13 the fighter, R0 = 88): MACL pushed, the end's
+// free flight with the four words popped. Free flight at its return to action 53 (R14, R13, R12, PR
+// pushed; R12 = 1, R13 = 0): the action reset and 53, without the test of 54.
+TEST(St112ThirdKindModeEntries, AfterPushesAndTheFlightsReturn) {
+    {
+        SCOPED_TRACE("mode 39: the last push");
+        guest_fixture f{&st112_module};
+        f.stub(0x060A0C10u);
+        f.put8(ME + act::ANIM_END, 1);
+        for (uint32_t reg : {14u, 13u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.c.r[13] = ME, f.c.r[0] = 88, f.c.macl = 0x1234;
+        f.run_raw(0x060A1F88u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.macl, 0x1234u);
+        EXPECT_EQ(f.c.r[13], GT_CANARY + 13);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].addr, 0x060A0C10u);
+        EXPECT_EQ(f.calls[0].r[4], ME);
+    }
+    {
+        SCOPED_TRACE("flight: the return to action 53");
+        guest_fixture f{&st112_module};
+        f.stub(game::F_0606C5F0);
+        f.put8(ME + act::ACTION, 60);
+        for (uint32_t reg : {14u, 13u, 12u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.c.r[14] = ME, f.c.r[12] = 1, f.c.r[13] = 0;
+        f.run_raw(0x060A2506u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.get8(ME + act::ACTION), 53u);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(f.calls[0].addr, game::F_0606C5F0);
+        EXPECT_EQ(f.calls[0].r[4], ME);
+    }
+}
+
+// Mode 33 (the launch) with its frame pushed (R14, R13, R12, PR, MACL), R13 the fighter, R14 the child:
+// the child's place and fields, then the effect request, each from the entry's own store on; the request
+// ends in the spawner, entered by a jump.
+TEST(St112ThirdKindModeEntries, Launch) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0, r1, r2, r3;
+        uint32_t x, height;
+        uint16_t colour, bias;
+        uint32_t req4, req50;
+        uint16_t req42;
+        uint8_t req55;
+        bool stats;
+    };
+    constexpr uint16_t E16 = 0xEEEE;
+    constexpr uint32_t E32 = 0xEEEEEEEEu, R32 = 0xAAAAAAAAu;
+    const row rows[] = {
+        {"place from the x (facing 0: ahead on +X)", 0x060A1616, 187, 0, 0, 0, X + 0x240000u,
+         Y - 0x100u * 0x3200u, E16, 41, X + 0x240000u, 0xEEEE, 0x180, 0, true},
+        {"from the height's store", 0x060A1646, 128, 0x01234000u, 0, 0x5000, E32, 0x01234000u - 0x5000u, E16,
+         41, E32, 0xEEEE, 0x180, 0, true},
+        {"from the +174 store", 0x060A16CC, 174, 0, 0, 40, E32, E32, E16, 41, E32, 0xEEEE, 0x180, 0xEE, true},
+        {"request from its +4 store", 0x060A16FC, 128, 0, 0, 0x00ABC000u, E32, E32, E16, E16, 0x00ABC000u,
+         0xEEEE, E16, 0xEE, false},
+        {"request from its +50 store", 0x060A172C, 0, 0, 0x0050, 0x1800, E32, E32, E16, E16, R32, 0x1850,
+         0xAAAA, 0xEE, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        for (uint32_t a : {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}) f.stub(a);
+        f.put8(ME + act::FACING, 0);
+        f.put16(ME + act::DEPTH_BIAS, 40);
+        f.put16(ME + act::SCALE, 0x180);
+        f.put16(ME + act::SCALE_X, 0x100);
+        f.put16(ME + act::SCALE_Y, 0x100);
+        f.put32(ME + act::X, X);
+        f.put32(ME + act::HEIGHT, Y);
+        f.put32(ME + act::DEPTH, Z);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        f.fill(REQ, REQ + 56, 0xAA);
+        for (uint32_t reg : {14u, 13u, 12u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        f.c.r[13] = ME, f.c.r[14] = CHILD, f.c.r[12] = 0, f.c.r[5] = CHILD, f.c.r[4] = 64;
+        if (r.entry == 0x060A16FC || r.entry == 0x060A172C) f.c.r[4] = REQ;
+        f.c.r[0] = r.r0, f.c.r[1] = r.r1, f.c.r[2] = r.r2, f.c.r[3] = r.r3;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::X)), gt_hex(r.x));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::HEIGHT)), gt_hex(r.height));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::COLOUR)), gt_hex(r.colour));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::DEPTH_BIAS)), gt_hex(r.bias));
+        EXPECT_EQ(gt_hex(f.get32(REQ + 4)), gt_hex(r.req4));
+        EXPECT_EQ(gt_hex(f.get16(REQ + 50)),
+                  gt_hex(r.req50 == 0xEEEE ? (0xEE00u | 0x1800u | 0xEEu) : r.req50));
+        EXPECT_EQ(gt_hex(f.get16(REQ + 42)), gt_hex(r.req42));
+        EXPECT_EQ(f.get8(REQ + 55), r.req55);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(f.calls.back().addr, game::F_06077FFC);
+        EXPECT_EQ(f.calls.back().r[4], REQ);
+        EXPECT_EQ(f.calls.size(), r.stats ? 3u : 1u);
+    }
+}
+
+// Mode 34 (the tether) with its frame pushed (R14, R13, PR, MACL), R14 the fighter: the new child's
+// fields from the point each entry names, and the carry step's x from MACL or from R2, R3 (the fighter
+// facing +X at x-scale 0x100: the held child 9 * 256 << 10 ahead).
+TEST(St112ThirdKindModeEntries, Tether) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0;
+        uint16_t colour, bias, scale;
+        uint8_t facing, side;
+        bool fifth_set_up, carry;
+    };
+    constexpr uint16_t E16 = 0xEEEE;
+    const row rows[] = {
+        {"fifth set-up and the fields", 0x060A17EC, 0, 0x1870, 36, 0x40, 1, 4, true, false},
+        {"from the facing's copy", 0x060A17FC, 187, E16, 36, 0x40, 1, 4, false, false},
+        {"from the scale", 0x060A180A, 164, E16, E16, 0x40, 0xEE, 4, false, false},
+        {"from the +261 copy", 0x060A1830, 261, E16, E16, E16, 0xEE, 4, false, false},
+        {"carry: x from MACL", 0x060A186E, 124, E16, E16, E16, 0xEE, 0xEE, false, true},
+        {"carry: x from R2 and R3", 0x060A1874, 124, E16, E16, E16, 0xEE, 0xEE, false, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        for (uint32_t a : {game::F_0606CDB8, game::F_0606F434}) f.stub(a);
+        f.put8(ME + act::FRAME, 2);
+        f.put16(ME + act::FRAME_TIMER, 3);
+        f.put8(ME + act::FACING, 1);
+        f.put16(ME + act::DEPTH_BIAS, 40);
+        f.put16(ME + act::SCALE, 0x100);
+        f.put16(ME + act::SCALE_X, 0x100);
+        f.put16(ME + act::SCALE_Y, 0x100);
+        f.put32(ME + act::X, X);
+        f.put32(ME + act::HEIGHT, Y);
+        f.put32(ME + act::DEPTH, Z);
+        f.put8(ME + act::SAVED_SIDE, 4);
+        f.put32(ME + 12, r.carry ? CHILD : 0);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        for (uint32_t reg : {14u, 13u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        f.c.r[14] = ME, f.c.r[13] = f.c.r[5] = f.c.r[4] = CHILD, f.c.r[0] = r.r0;
+        // The carry's x: MACL = side * x-scale = 256 (facing 1), or R2 = that and R3 = 4 times it.
+        f.c.r[1] = X;
+        f.c.macl = r.entry == 0x060A186E ? 256u : 0u;
+        f.c.r[2] = r.entry == 0x060A1874 ? 256u : 0u;
+        f.c.r[3] = r.entry == 0x060A1874 ? 1024u : 0u;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::COLOUR)), gt_hex(r.colour));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::DEPTH_BIAS)), gt_hex(r.bias));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::SCALE)), gt_hex(r.scale));
+        EXPECT_EQ(f.get8(CHILD + act::FACING), r.facing);
+        EXPECT_EQ(f.get8(CHILD + act::SAVED_SIDE), r.side);
+        const size_t clears = r.fifth_set_up ? 1u : 0u;
+        ASSERT_EQ(f.calls.size(), clears + (r.carry ? 0u : 1u));
+        if (r.fifth_set_up) {
+            EXPECT_EQ(f.calls[0].addr, game::F_0606CDB8);
+            EXPECT_EQ(f.calls[0].r[4], CHILD + 196);
+        }
+        if (r.carry) {
+            EXPECT_EQ(gt_hex(f.get32(CHILD + act::X)), gt_hex(X - ((256u * 9u) << 10)));
+            EXPECT_EQ(gt_hex(f.get32(CHILD + act::HEIGHT)), gt_hex(Y - 0x100u * 0x3200u));
+            EXPECT_EQ(gt_hex(f.get32(CHILD + act::DEPTH)), gt_hex(Z));
+        } else {
+            EXPECT_EQ(f.calls.back().addr, game::F_0606F434);
+            EXPECT_EQ(gt_hex(f.get32(CHILD + 8)), gt_hex(ME));
+        }
+    }
+}
+
+// Mode 35 (the low blow) with its frame pushed (R14, R13, PR, MACL) and R13 the fighter: the frame
+// test's branch on T, then the child's colour from R3 and its speeds' clears from R4 with +156 = R3; the
+// child's earlier fields are left as found.
+TEST(St112ThirdKindModeEntries, LowBlow) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool t;
+        uint32_t r3;
+        uint32_t colour, adepth, vx, height;  // the child's fields afterwards
+        size_t allocations;
+    };
+    constexpr uint32_t E16 = 0xEEEEu, E32 = 0xEEEEEEEEu;
+    const row rows[] = {
+        {"frame branch, T set: the object", 0x060A1908, true, 0, 0x1850, 8, 0, Y, 1},
+        {"frame branch, T clear: nothing", 0x060A1908, false, 0, E16, E32, E32, E32, 0},
+        {"colour from R3", 0x060A1974, false, 0x1234, 0x1234, 8, 0, Y, 0},
+        {"clears from R4, +156 = R3", 0x060A19AA, false, 9, E16, 9, 0, E32, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        int allocations = 0;
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        f.stub(k0::F_06009478, [&allocations](sh2_ctx &c) {
+            ++allocations;
+            c.r[0] = CHILD;
+        });
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                           game::F_0606CDB8, game::F_0606F434, k0::F_060082B4})
+            f.stub(a);
+        f.put8(ME + act::FRAME, 2);
+        f.put16(ME + act::FRAME_TIMER, 0);
+        f.put32(ME + act::X, X);
+        f.put32(ME + act::HEIGHT, Y);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        for (uint32_t reg : {14u, 13u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        f.c.r[13] = ME, f.c.r[14] = CHILD, f.c.t = r.t;
+        f.c.r[0] = 108, f.c.r[3] = r.r3, f.c.r[4] = 0;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::COLOUR)), gt_hex(r.colour));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + 156)), gt_hex(r.adepth));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::VX)), gt_hex(r.vx));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::HEIGHT)), gt_hex(r.height));
+        EXPECT_EQ((size_t)allocations, r.allocations);
+    }
+}
+
+// Mode 42's end, entered on its branch with T = (the end flag is 1), R14 the fighter and R14, PR pushed:
+// free flight (060A0C10) or the return, the count +156 left as it is.
+TEST(St112ThirdKindModeEntries, RiseEndOnT) {
+    for (bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "ended: free flight" : "running: return");
+        guest_fixture f{&st112_module};
+        f.stub(0x060A0C10u);
+        f.put8(ME + act::ANIM_END, ended);
+        f.put32(ME + 156, 5);
+        f.push_arg(f.c.r[14]);
+        f.push_arg(f.c.pr);
+        f.c.r[14] = ME;
+        f.c.t = ended;
+        f.run_raw(0x060A265Eu);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
+        EXPECT_EQ(f.get32(ME + 156), 5u);
+        ASSERT_EQ(f.calls.size(), ended ? 1u : 0u);
+        if (ended) {
+            EXPECT_EQ(f.calls[0].r[4], ME);
+        }
+    }
+}
+
+}  // namespace
