@@ -97,6 +97,28 @@ done:
     RTS(c);
 }
 
+// The task's frame from its ending test's outcome on (the frame pushed, R14 = the record, R13 = its actor,
+// R12 = 0): `ending` when the actor is gone (state 48, R0 = 48); otherwise nothing while the kernel's
+// event byte is set, else the pad words cleared and R0 = the state; then the states.
+void stage_st193_control_frame(sh2_ctx *c, const sh2_reloc *m, bool ending, uint32_t close, uint32_t at,
+                               uint32_t decided) {
+    if (ending) {
+        wr16(c->r[14] + ctl::STATE, ENDING);
+        c->r[0] = ENDING;
+    } else {
+        if (rds8(k0::STORY_EVENT) != 0) {
+            pop_saves(c, s::SAVES_0609B374);
+            RTS(c);
+            return;
+        }
+        wr16(c->r[13] + act::HELD, c->r[12]);
+        wr16(c->r[13] + act::PRESSED, c->r[12]);
+        wr16(c->r[13] + act::CHANGED, c->r[12]);
+        c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + ctl::STATE);
+    }
+    stage_st193_control_states(c, m, close, at, decided, false);
+}
+
 // 0609B374 (canonical): the control task of record R4. R14 = the record, R13 = its actor, R12 = 0 and
 // R4 = 48 (the state its tests compare with). 0609B3B8: the state dispatch, R0 = the state (signed).
 // 0609B3C0: the dispatch past state 0's test, T = (the state is 16), R0 = the state.
@@ -104,29 +126,17 @@ SH2_BODY(stg_0609B374, s::F_0609B374, s::F_0609B3B8, s::F_0609B3C0)
 void stg_0609B374(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609B3C0)
         return stage_st193_control_states(c, m, s::F_0609B480, s::F_0609B374, 0x0609B454u, true);
-    if (entry != s::F_0609B3B8) {
-        push_saves(c, s::SAVES_0609B374);
-        c->r[14] = c->r[4];
-        c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-        c->r[12] = 0;
-        c->r[4] = ENDING;
-        if (rd16(c->r[14] + ctl::STATE) < c->r[4] &&
-            (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-            wr16(c->r[14] + ctl::STATE, c->r[4]);
-            c->r[0] = c->r[4];
-        } else {
-            if (rds8(k0::STORY_EVENT) != 0) {
-                pop_saves(c, s::SAVES_0609B374);
-                RTS(c);
-                return;
-            }
-            wr16(c->r[13] + act::HELD, c->r[12]);
-            wr16(c->r[13] + act::PRESSED, c->r[12]);
-            wr16(c->r[13] + act::CHANGED, c->r[12]);
-            c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + ctl::STATE);
-        }
-    }
-    stage_st193_control_states(c, m, s::F_0609B480, s::F_0609B374, 0x0609B454u, false);
+    if (entry == s::F_0609B3B8)
+        return stage_st193_control_states(c, m, s::F_0609B480, s::F_0609B374, 0x0609B454u, false);
+    push_saves(c, s::SAVES_0609B374);
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[12] = 0;
+    c->r[4] = ENDING;
+    stage_st193_control_frame(c, m,
+                              rd16(c->r[14] + ctl::STATE) < c->r[4] &&
+                                  (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0),
+                              s::F_0609B480, s::F_0609B374, 0x0609B454u);
 }
 
 // 0609B480 (canonical): the close-range decisions of control record R4. Registers throughout: R14 = A,

@@ -11,3 +11,9 @@
 // T = (the state is 16). Only as the last statement of an entry.
 void stage_st193_control_states(sh2_ctx *c, const sh2_reloc *m, uint32_t close, uint32_t at, uint32_t decided,
                                 bool past_zero);
+
+// The same from the task's ending test's outcome (`ending`: the actor is gone), the frame pushed, R14 =
+// the record, R13 = its actor, R12 = 0: the ending state, or the event byte's hold, or the pad words
+// cleared; then the states.
+void stage_st193_control_frame(sh2_ctx *c, const sh2_reloc *m, bool ending, uint32_t close, uint32_t at,
+                               uint32_t decided);

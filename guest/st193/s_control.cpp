@@ -22,21 +22,7 @@ constexpr uint32_t ENDING = 48;
 // frame R14, R13, R12, PR built): `ending` when its actor is gone. Only as the last statement of an
 // entry.
 void caster_states(sh2_ctx *c, bool ending) {
-    if (ending) {
-        wr16(c->r[14] + ctl::STATE, ENDING);
-        c->r[0] = ENDING;
-    } else {
-        if (rds8(k0::STORY_EVENT) != 0) {
-            pop_saves(c, st193::SAVES_0609B374);
-            RTS(c);
-            return;
-        }
-        wr16(c->r[13] + act::HELD, c->r[12]);
-        wr16(c->r[13] + act::PRESSED, c->r[12]);
-        wr16(c->r[13] + act::CHANGED, c->r[12]);
-        c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + ctl::STATE);
-    }
-    stage_st193_control_states(c, &st193_reloc, st193::F_0609E1FC, 0x0609E0C4u, 0x0609E17Au, false);
+    stage_st193_control_frame(c, &st193_reloc, ending, st193::F_0609E1FC, 0x0609E0C4u, 0x0609E17Au);
 }
 
 }  // namespace
