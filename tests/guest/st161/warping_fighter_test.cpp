@@ -571,3 +571,40 @@ TEST(St161WarpingFighter, ControlPastItsFirstPush) {
     EXPECT_EQ(f.get8(A + act::BOUNDS_OFF), 1u);
     EXPECT_EQ(f.get16(A + act::PRESSED), 0u);
 }
+
+// The command checks' exits entered in their frames (the words below PR dropped first): R0 and slot 8's
+// completed flag as each leaves them.
+TEST(St161WarpingFighter, CommandChecksExitInTheirFrames) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int pushes, words;
+        uint32_t r0;
+        uint8_t slot_8;  // its completed flag after (starts at 1)
+    };
+    const row rows[] = {
+        {"special: a move started", 0x0609B9DCu, 6, 4, 1, 1},
+        {"special: a warp started", 0x0609BA12u, 6, 4, 1, 0},
+        {"special: the epilogue keeps R0", 0x0609BB1Cu, 6, 4, 5, 1},
+        {"flying dash: no move", 0x0609BBBAu, 4, 1, 0, 1},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::COMMANDS + 4 * 8 + 2, 1);
+        frame_words fw(f, w.pushes);
+        for (int i = 0; i < w.words; ++i) f.push_arg(0x5A5A0000u + i);
+        f.c.r[14] = A, f.c.r[0] = 5;
+        fw.run(w.entry);
+        EXPECT_EQ(f.c.r[0], w.r0);
+        EXPECT_EQ(gt_hex(f.c.r[13]), "A5A5000D");
+        EXPECT_EQ(gt_hex(f.c.r[12]), "A5A5000C");
+        if (w.pushes == 6) {
+            EXPECT_EQ(gt_hex(f.c.r[11]), "A5A5000B");
+            EXPECT_EQ(gt_hex(f.c.r[9]), "A5A5000A");
+        }
+        EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 8 + 2), w.slot_8);
+    }
+}
