@@ -71,6 +71,7 @@ constexpr uint32_t F_0609D3F0 = 0x0609D3F0u;  // the shockwave fighter: the reac
 
 // The warping fighter's command checks as the stage's table enters them at their exits: the frames
 // below their words (the special-command check keeps four words under PR, the flying-dash check one).
+constexpr sh2_saves SAVES_0609B7A4{14, 13, 12, 11, SH2_PR};     // attack check
 constexpr sh2_saves SAVES_0609B990{14, 13, 12, 11, 9, SH2_PR};  // special-command check
 constexpr sh2_saves SAVES_0609BB2C{14, 13, 12, SH2_PR};         // flying-dash command check
 

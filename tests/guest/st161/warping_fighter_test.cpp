@@ -587,6 +587,7 @@ TEST(St161WarpingFighter, CommandChecksExitInTheirFrames) {
         {"special: a warp started", 0x0609BA12u, 6, 4, 1, 0},
         {"special: the epilogue keeps R0", 0x0609BB1Cu, 6, 4, 5, 1},
         {"flying dash: no move", 0x0609BBBAu, 4, 1, 0, 1},
+        {"attack: no move", 0x0609B92Au, 5, 1, 0, 1},
     };
     constexpr uint32_t A = stage_kind_a_cases::A;
     for (const row &w : rows) {
@@ -601,8 +602,10 @@ TEST(St161WarpingFighter, CommandChecksExitInTheirFrames) {
         EXPECT_EQ(f.c.r[0], w.r0);
         EXPECT_EQ(gt_hex(f.c.r[13]), "A5A5000D");
         EXPECT_EQ(gt_hex(f.c.r[12]), "A5A5000C");
-        if (w.pushes == 6) {
+        if (w.pushes >= 5) {
             EXPECT_EQ(gt_hex(f.c.r[11]), "A5A5000B");
+        }
+        if (w.pushes == 6) {
             EXPECT_EQ(gt_hex(f.c.r[9]), "A5A5000A");
         }
         EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 8 + 2), w.slot_8);
