@@ -4,6 +4,7 @@
 // the nearest one, waits in the passive state until the actor is hurt or has walked off the left
 // edge, or ends and frees the record once the actor is gone.
 #include "guest/common/idioms.h"
+#include "guest/common/stage_control_task.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // The control record's states.
-constexpr uint32_t AGGRESSIVE = 16, REACTIVE = 17, PASSIVE = 18, ENDING = 48, FREEING = 49;
+using namespace ctl_task;
 
 }  // namespace
 
@@ -37,8 +38,7 @@ pushes:
     c->r[10] = ENDING;
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
-    if (rd16(c->r[14] + ctl::STATE) < c->r[10] &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+    if (stage_control_actor_gone(c->r[14], c->r[13], c->r[10])) {
         wr16(c->r[14] + ctl::STATE, c->r[10]);
         goto states;
     }
@@ -56,14 +56,10 @@ states:
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         GCALL_ARGS(c, game::F_0606C5F0, 0x0609BDD2u, c->r[13]);
-        wr8(c->r[13] + act::ACTION, 16);
-        wr8(c->r[13] + act::MOTION, 2);
-        wr32(c->r[13] + act::VX, c->r[12]);
-        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+        stage_control_start_fields(c->r[13], c->r[12]);
         c->r[0] = rd16(c->r[14] + ctl::STATE);
     started:
-        wr16(c->r[14] + ctl::STATE, AGGRESSIVE + c->r[0]);
-        if (c->r[0] == 2) wr8(c->r[13] + act::BOUNDS_OFF, 1);
+        stage_control_started(c->r[14], c->r[13], c->r[0]);
         goto done;
     case AGGRESSIVE:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
@@ -88,14 +84,7 @@ states:
         GCALL_ARGS(c, game::F_0606EA28, 0x0609BE5Au, c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) GCALL_ARGS(c, st161::F_0609BEFE, 0x0609BE66u, c->r[14]);
-        if ((int32_t)rd32(c->r[13] + act::X) < (int32_t)(rd32(game::CAMERA + cam::EDGE_L) - 0x01000000u)) {
-            wr16(c->r[14] + ctl::STATE, ENDING);
-            wr16(c->r[13] + act::STATE, 2);
-        } else if ((int32_t)rds16(c->r[13] + act::POINTS) < (int32_t)rds16(c->r[13] + act::POINTS_MAX)) {
-            wr16(c->r[14] + ctl::STATE, AGGRESSIVE);
-            wr8(c->r[13] + act::BOUNDS_OFF, 0);
-            wr8(c->r[13] + act::PANEL, 1);
-        }
+        stage_control_passive_exits(c->r[14], c->r[13], rd32(game::CAMERA + cam::EDGE_L));
         goto done;
     case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); [[fallthrough]];
     case FREEING:
