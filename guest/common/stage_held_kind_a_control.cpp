@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "guest/common/idioms.h"
+#include "guest/common/stage_control_task.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // Control task states.
-constexpr uint32_t AGGRESSIVE = 16, REACTIVE = 17, PASSIVE = 18, ENDING = 48, FREEING = 49;
+using namespace ctl_task;
 
 constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
@@ -40,8 +41,7 @@ void stg_0609E230(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
     c->r[11] = ENDING;
-    if (rd16(c->r[14] + ctl::STATE) < c->r[11] &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+    if (stage_control_actor_gone(c->r[14], c->r[13], c->r[11])) {
         wr16(c->r[14] + ctl::STATE, c->r[11]);
         goto states;
     }
@@ -57,13 +57,9 @@ states:
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609E2B0u), c->r[13]);
-        wr8(c->r[13] + act::ACTION, 16);
-        wr8(c->r[13] + act::MOTION, 2);
-        wr32(c->r[13] + act::VX, c->r[12]);
-        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+        stage_control_start_fields(c->r[13], c->r[12]);
         c->r[0] = rd16(c->r[14] + ctl::STATE);
-        wr16(c->r[14] + ctl::STATE, AGGRESSIVE + c->r[0]);
-        if (c->r[0] == 2) wr8(c->r[13] + act::BOUNDS_OFF, 1);
+        stage_control_started(c->r[14], c->r[13], c->r[0]);
         goto done;
     case AGGRESSIVE:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
@@ -90,14 +86,7 @@ states:
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) GCALL_ARGS(c, img(m, stg::F_0609E40E), img(m, stg::F_0609E3AE), c->r[14]);
     passive_after:
-        if ((int32_t)rd32(c->r[13] + act::X) < (int32_t)(rd32(stg::CAMERA + cam::EDGE_L) - 0x01000000u)) {
-            wr16(c->r[14] + ctl::STATE, ENDING);
-            wr16(c->r[13] + act::STATE, 2);
-        } else if ((int32_t)rds16(c->r[13] + act::POINTS) < (int32_t)rds16(c->r[13] + act::POINTS_MAX)) {
-            wr16(c->r[14] + ctl::STATE, AGGRESSIVE);
-            wr8(c->r[13] + act::BOUNDS_OFF, 0);
-            wr8(c->r[13] + act::PANEL, 1);
-        }
+        stage_control_passive_exits(c->r[14], c->r[13], rd32(stg::CAMERA + cam::EDGE_L));
         goto done;
     case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); [[fallthrough]];
     case FREEING:

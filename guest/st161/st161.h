@@ -69,6 +69,18 @@ constexpr uint32_t F_0609D2BC = 0x0609D2BCu;  // the shockwave fighter: the chec
 constexpr uint32_t F_0609D320 = 0x0609D320u;  // the shockwave fighter: the motion step
 constexpr uint32_t F_0609D3F0 = 0x0609D3F0u;  // the shockwave fighter: the reaction step
 
+// The warping fighter's command checks as the stage's table enters them at their exits: the frames
+// below their words (the special-command check keeps four words under PR, the flying-dash check one).
+constexpr sh2_saves SAVES_0609B7A4{14, 13, 12, 11, SH2_PR};     // attack check
+constexpr sh2_saves SAVES_0609B990{14, 13, 12, 11, 9, SH2_PR};  // special-command check
+constexpr sh2_saves SAVES_0609BB2C{14, 13, 12, SH2_PR};         // flying-dash command check
+
+// The three-behaviour computer control (a sub-task handler of the stage's table) and the attack
+// decision it hands its record to.
+constexpr uint32_t F_0609BD20 = 0x0609BD20u;  // R4 = the control record
+constexpr sh2_saves SAVES_0609BD20{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr uint32_t F_0609BEFE = 0x0609BEFEu;  // the attack decision, R4 = the control record
+
 // Code past the last translated routine: the kind tables' cases of kinds the stage does not carry call
 // it (interpreted); the stage entry hands the same address on as the event list.
 constexpr uint32_t EMPTY_STEP = 0x0609D960u;

@@ -1,6 +1,6 @@
 // The warping fighter: ST051.BIN's kind A held 0x2510 lower (its setters, warps, rising jump, recogniser
-// update, command decision, frame and reaction steps, the three-behaviour control and its attack
-// decision): the shared cases at that shift.
+// update, command decision, frame and reaction steps and the attack decision): the shared cases at that
+// shift; the three-behaviour control is the stage's own (a longer frame), run with the shared cases too.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -478,3 +478,136 @@ TEST(St161WarpingFighter, MovementCheckEnteredInside) {
 }
 
 }  // namespace
+
+// The three-behaviour control entered inside its frame (R14 and R13 to R9 and PR pushed): past the
+// held word's clearing (R13 = the actor, R12 = 0; neither the suspension test nor the held word again),
+// at the start's end (R0 = the start state; the actor's reset is not made again) and at the common exit.
+TEST(St161WarpingFighter, ControlEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry, r0;
+        uint16_t state;
+        std::vector<uint32_t> calls;
+        uint16_t state_after;
+        uint8_t bounds_off;  // the actor's +280 after (starts at 7)
+        bool rest_cleared;   // +420 and +422
+    };
+    constexpr uint32_t A = kind_a_cases::A, T = kind_a_cases::T, N = kind_a_cases::N;
+    const row rows[] = {
+        {"pads' rest, reactive, while scripted",
+         0x0609BD7Cu,
+         act::HELD,
+         17,
+         {game::F_0606EA28, 0x0609BEFEu},
+         17,
+         7,
+         true},
+        {"pads' rest, ending frees", 0x0609BD7Cu, act::HELD, 48, {k0::F_060093FA}, 49, 7, true},
+        {"start's end from 0", 0x0609BDEAu, 0, 0, {}, 16, 7, false},
+        {"start's end from 1", 0x0609BDEAu, 1, 0, {}, 17, 7, false},
+        {"start's end from 2 frees the bounds", 0x0609BDEAu, 2, 0, {}, 18, 1, false},
+        {"common exit", 0x0609BDB4u, 0, 16, {}, 16, 7, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.fill(T, T + 36, 0);
+        f.put16(A + act::RUN, 4);
+        f.put16(A + act::STATE, 1);
+        f.put8(A + act::ACTION, 99);
+        f.put8(A + act::BOUNDS_OFF, 7);
+        f.put8(k0::STORY_EVENT, 1);
+        for (uint32_t o : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + o, 0x1111);
+        f.put16(T + ctl::STATE, w.state);
+        f.put32(T + ctl::ACTOR, 0xDEAD0000u);  // not read again: R13 is the actor
+        f.stub_ret(game::F_0606EA28, N);
+        for (uint32_t a : {0x0609BEFEu, k0::F_060093FA, game::F_0606C5F0}) f.stub(a);
+        frame_words fw(f, 7);
+        f.c.r[14] = T, f.c.r[13] = A, f.c.r[12] = 0, f.c.r[0] = w.r0, f.c.r[4] = 0xDEAD;
+        fw.run(w.entry);
+        std::vector<uint32_t> got;
+        for (const call_rec &c : f.calls) got.push_back(c.addr);
+        ASSERT_EQ(got, w.calls);
+        for (const call_rec &c : f.calls) {
+            if (c.addr != game::F_0606EA28) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(T));
+            }
+        }
+        EXPECT_EQ(f.get16(T + ctl::STATE), w.state_after);
+        EXPECT_EQ(f.get8(A + act::BOUNDS_OFF), w.bounds_off);
+        EXPECT_EQ(f.get8(A + act::ACTION), 99u);
+        EXPECT_EQ(f.get16(A + act::HELD), 0x1111u);
+        for (uint32_t o : {act::PRESSED, act::CHANGED})
+            EXPECT_EQ(f.get16(A + o), w.rest_cleared ? 0u : 0x1111u);
+    }
+}
+
+// The three-behaviour control past its first push (R14 = the record, pushed by the caller side): the same
+// frame built below it and popped, the record taken from R14, not R4.
+TEST(St161WarpingFighter, ControlPastItsFirstPush) {
+    constexpr uint32_t A = kind_a_cases::A, T = kind_a_cases::T;
+    guest_fixture f{&st161_module};
+    f.fill(A, A + 440, 0);
+    f.fill(T, T + 36, 0);
+    f.put16(A + act::RUN, 4);
+    f.put16(A + act::STATE, 1);
+    f.put16(A + act::PRESSED, 0x1111);
+    f.put16(T + ctl::STATE, 2);
+    f.put32(T + ctl::ACTOR, A);
+    f.stub(game::F_0606C5F0);
+    const uint32_t sp = f.c.r[15];
+    f.push_arg(0xA5A5000Eu);
+    f.c.r[14] = T, f.c.r[4] = 0xDEAD, f.c.pr = 0x06001234u;
+    f.c.r[9] = 9, f.c.r[10] = 10, f.c.r[11] = 11, f.c.r[12] = 12, f.c.r[13] = 13;
+    f.run_raw(0x0609BD24u);
+    EXPECT_EQ(gt_hex(f.c.next), "06001234");
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+    EXPECT_EQ(f.c.r[9] + f.c.r[10] + f.c.r[11] + f.c.r[12] + f.c.r[13], 55u);
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+    EXPECT_EQ(f.get16(T + ctl::STATE), 18u);
+    EXPECT_EQ(f.get8(A + act::BOUNDS_OFF), 1u);
+    EXPECT_EQ(f.get16(A + act::PRESSED), 0u);
+}
+
+// The command checks' exits entered in their frames (the words below PR dropped first): R0 and slot 8's
+// completed flag as each leaves them.
+TEST(St161WarpingFighter, CommandChecksExitInTheirFrames) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int pushes, words;
+        uint32_t r0;
+        uint8_t slot_8;  // its completed flag after (starts at 1)
+    };
+    const row rows[] = {
+        {"special: a move started", 0x0609B9DCu, 6, 4, 1, 1},
+        {"special: a warp started", 0x0609BA12u, 6, 4, 1, 0},
+        {"special: the epilogue keeps R0", 0x0609BB1Cu, 6, 4, 5, 1},
+        {"flying dash: no move", 0x0609BBBAu, 4, 1, 0, 1},
+        {"attack: no move", 0x0609B92Au, 5, 1, 0, 1},
+    };
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::COMMANDS + 4 * 8 + 2, 1);
+        frame_words fw(f, w.pushes);
+        for (int i = 0; i < w.words; ++i) f.push_arg(0x5A5A0000u + i);
+        f.c.r[14] = A, f.c.r[0] = 5;
+        fw.run(w.entry);
+        EXPECT_EQ(f.c.r[0], w.r0);
+        EXPECT_EQ(gt_hex(f.c.r[13]), "A5A5000D");
+        EXPECT_EQ(gt_hex(f.c.r[12]), "A5A5000C");
+        if (w.pushes >= 5) {
+            EXPECT_EQ(gt_hex(f.c.r[11]), "A5A5000B");
+        }
+        if (w.pushes == 6) {
+            EXPECT_EQ(gt_hex(f.c.r[9]), "A5A5000A");
+        }
+        EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 8 + 2), w.slot_8);
+    }
+}
