@@ -2462,19 +2462,12 @@ constexpr uint32_t F_0607E040 = 0x0607E040u;  // handler of the charged move's r
 }  // namespace stg13k2
 namespace stg292 {
 // ST292.BIN's stage fighter's motion mode 28, the double shot, which ST222.BIN's kind A holds 0x4AC
-// higher (stage_held_st292_double_shot.cpp): its entries, frame and the services it calls.
+// higher (stage_held_st292_double_shot.cpp): its entries, frame and the kernel services it calls
+// (GAME.BIN's are stg's).
 constexpr uint32_t F_0609A9D4 = 0x0609A9D4u;  // motion mode 28, the double shot
 constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the second shot's set-up from the store at +174 on
 constexpr sh2_saves SAVES_0609A9D4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060082B4 = 0x060082B4u;  // kernel: sound effect request R4
 constexpr uint32_t F_06009478 = 0x06009478u;  // kernel: allocate R6 records among R4 .. R5, handler R7
 constexpr uint32_t F_060094F4 = 0x060094F4u;  // kernel: the records that hold R4 bytes
-constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing
-constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // record clearers of the object blocks
-constexpr uint32_t F_0606CD04 = 0x0606CD04u;
-constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
-constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
-constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
-constexpr uint32_t F_0606F434 = 0x0606F434u;  // copy the six stat bytes of R4 to R5
-constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // GAME.BIN's attack object handler
 }  // namespace stg292

@@ -52,14 +52,14 @@ void stg_0609A9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             a = c->r[14];
             if (rd8(a + act::FRAME) != s.step || rd16(a + act::FRAME_TIMER) != 0) continue;
             GCALL_ARGS(c, stg292::F_060094F4, img(m, s.ret[0]), 320u);
-            GCALL_ARGS(c, stg292::F_06009478, img(m, s.ret[1]), 176u, 528u, c->r[0], stg292::F_0607B5EA);
+            GCALL_ARGS(c, stg292::F_06009478, img(m, s.ret[1]), 176u, 528u, c->r[0], stg::F_0607B5EA);
             if (c->r[0] == 0) continue;
             c->r[13] = o = c->r[0];
-            GCALL_ARGS(c, stg292::F_0606CCFC, img(m, s.ret[2]), o);
-            GCALL_ARGS(c, stg292::F_0606CD04, img(m, s.ret[3]), c->r[13] + 76);
-            GCALL_ARGS(c, stg292::F_0606CD3A, img(m, s.ret[4]), c->r[13] + 100);
-            GCALL_ARGS(c, stg292::F_0606CD5C, img(m, s.ret[5]), c->r[13] + 120);
-            GCALL_ARGS(c, stg292::F_0606CDB8, img(m, s.ret[6]), c->r[13] + 196);
+            GCALL_ARGS(c, stg::F_0606CCFC, img(m, s.ret[2]), o);
+            GCALL_ARGS(c, stg::F_0606CD04, img(m, s.ret[3]), c->r[13] + 76);
+            GCALL_ARGS(c, stg::F_0606CD3A, img(m, s.ret[4]), c->r[13] + 100);
+            GCALL_ARGS(c, stg::F_0606CD5C, img(m, s.ret[5]), c->r[13] + 120);
+            GCALL_ARGS(c, stg::F_0606CDB8, img(m, s.ret[6]), c->r[13] + 196);
             a = c->r[14], o = c->r[13], sc = (int32_t)rds16(a + act::SCALE);
             wr8(o + act::KIND, 1);
             wr8(o + act::ACTION, 10);
@@ -86,11 +86,11 @@ void stg_0609A9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(o + act::BIT, rd8(a + act::BIT));
         wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
         wr32(o + 8, a);
-        GCALL_ARGS(c, stg292::F_0606F434, img(m, SHOTS[k].ret[7]), c->r[14], c->r[13]);
+        GCALL_ARGS(c, stg::F_0606F434, img(m, SHOTS[k].ret[7]), c->r[14], c->r[13]);
         GCALL_ARGS(c, stg292::F_060082B4, img(m, SHOTS[k].ret[8]), 34u);
     }
     c->r[4] = c->r[14];
     pop_saves(c, stg292::SAVES_0609A9D4);
-    if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, stg292::F_0606AA00);
+    if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
     RTS(c);
 }
