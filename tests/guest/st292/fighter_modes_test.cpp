@@ -106,6 +106,7 @@ TEST(St292FighterModes, LeapAndLanding) {
 // Motion mode 28, held at the model's addresses: the shared cases.
 TEST(St292FighterModes, DoubleShot) {
     stage_double_shot_cases::frames(stage_held_at{&st292_module, 0});
+    stage_double_shot_cases::second_set_up(stage_held_at{&st292_module, 0});
 }
 
 // Charging at scale 1.0 from charge 64: both charge objects at scale 64, the sparks 4.0 to each side,

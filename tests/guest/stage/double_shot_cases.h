@@ -96,8 +96,12 @@ inline void frames(const stage_held_at &kind) {
         EXPECT_EQ((std::vector<uint32_t>{alloc.r[4], alloc.r[5], alloc.r[6], alloc.r[7]}),
                   (std::vector<uint32_t>{0xB0, 0x210, 3, game::F_0607B5EA}));
         EXPECT_EQ(shot_calls(f, k0::F_060094F4).at(0).r[4], 320u);
-        EXPECT_EQ(gt_hex(shot_calls(f, game::F_0606CD04).at(0).r[4]), gt_hex(OBJ + 76));
-        EXPECT_EQ(gt_hex(shot_calls(f, game::F_0606CDB8).at(0).r[4]), gt_hex(OBJ + 196));
+        std::vector<uint32_t> clears;
+        for (const call_rec &r : f.calls)
+            if (r.addr == game::F_0606CCFC || r.addr == game::F_0606CD04 || r.addr == game::F_0606CD3A ||
+                r.addr == game::F_0606CD5C || r.addr == game::F_0606CDB8)
+                clears.push_back(r.r[4] - OBJ);
+        EXPECT_EQ(clears, (std::vector<uint32_t>{0, 76, 100, 120, 196})) << "the five block clears, in order";
         EXPECT_EQ(gt_hex(shot_calls(f, game::F_0606F434).at(0).r[5]), gt_hex(OBJ));
         EXPECT_EQ(gt_hex(f.get32(OBJ + 8)), gt_hex(ACTOR));
         EXPECT_EQ(f.get8(OBJ + act::ACTION), 10u);
@@ -117,6 +121,36 @@ inline void frames(const stage_held_at &kind) {
         EXPECT_EQ(f.get8(OBJ + act::BIT), 3u);
         EXPECT_EQ(f.get8(OBJ + act::SAVED_SIDE), 2u);
     }
+}
+
+// The second shot's set-up entered at its store of +174 (R14 = the actor, R13 = the object, R0 = 174):
+// the rest of that shot only, with the second shot's return points, then the end test.
+inline void second_set_up(const stage_held_at &kind) {
+    guest_fixture f(kind.m);
+    for (uint32_t s : {game::F_0606AA00, game::F_0606F434, k0::F_060082B4})
+        f.stub(s, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.fill(OBJ, OBJ + 384, 0xEE);
+    f.put8(ACTOR + act::FRAME, 6);  // a third pass would spawn again
+    f.put16(ACTOR + act::SCALE, 0x100);
+    f.put16(ACTOR + act::DEPTH_BIAS, 7);
+    f.put8(ACTOR + act::ANIM_END, 1);
+    // The five saved longwords as the head pushed them (MACL on top): the entry's own PR and registers.
+    f.c.r[14] = ACTOR, f.c.r[13] = OBJ, f.c.r[0] = act::DEPTH_BIAS;
+    f.c.r[15] -= 20;
+    const uint32_t saved[5] = {0, f.c.pr, f.c.r[12], OBJ, ACTOR};
+    for (uint32_t i = 0; i < 5; ++i) f.put32(f.c.r[15] + 4 * i, saved[i]);
+    f.may_change |= 1u << 15;  // the frame is popped
+    f.run(kind.at(0x0609AC00u));
+    const std::vector<call_rec> sound = shot_calls(f, k0::F_060082B4);
+    ASSERT_EQ(sound.size(), 1u);
+    EXPECT_EQ(gt_hex(sound[0].pr), gt_hex(kind.at(SOUND_RET[1])));
+    EXPECT_EQ(gt_hex(shot_calls(f, game::F_0606F434).at(0).pr), gt_hex(kind.at(0x0609AC32u)));
+    EXPECT_TRUE(shot_calls(f, k0::F_06009478).empty());
+    EXPECT_EQ(shot_calls(f, game::F_0606AA00).size(), 1u);
+    EXPECT_EQ(f.get16(OBJ + act::DEPTH_BIAS), 7u);
+    EXPECT_EQ(f.get16(OBJ + act::SCALE), 0x180u);
+    EXPECT_EQ(gt_hex(f.get32(OBJ + 8)), gt_hex(ACTOR));
 }
 
 }  // namespace stage_double_shot_cases
