@@ -2650,3 +2650,14 @@ constexpr uint32_t F_0609A488 = 0x0609A488u;  // mode 34's hold (R4 = the child,
 constexpr sh2_saves SAVES_06099B94{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A356{14, 13, SH2_PR, SH2_MACL};
 }  // namespace stg31e
+namespace stg292 {
+// ST292.BIN's stage fighter's motion mode 28, the double shot, which ST222.BIN's kind A holds 0x4AC
+// higher (stage_held_st292_double_shot.cpp): its entries, frame and the kernel services it calls
+// (GAME.BIN's are stg's).
+constexpr uint32_t F_0609A9D4 = 0x0609A9D4u;  // motion mode 28, the double shot
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the second shot's set-up from the store at +174 on
+constexpr sh2_saves SAVES_0609A9D4{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_060082B4 = 0x060082B4u;  // kernel: sound effect request R4
+constexpr uint32_t F_06009478 = 0x06009478u;  // kernel: allocate R6 records among R4 .. R5, handler R7
+constexpr uint32_t F_060094F4 = 0x060094F4u;  // kernel: the records that hold R4 bytes
+}  // namespace stg292

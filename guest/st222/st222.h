@@ -47,6 +47,7 @@ constexpr uint32_t F_0609AD04 = 0x0609AD04u;  // motion mode 26: flight and land
 constexpr uint32_t F_0609AE1C = 0x0609AE1Cu;  // motion mode 27
 constexpr uint32_t F_0609AE80 = 0x0609AE80u;  // motion mode 28: the projectile move
 constexpr uint32_t F_0609B108 = 0x0609B108u;  // motion mode 29: the charged shot
+constexpr sh2_saves SAVES_0609AE80{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B108{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
 constexpr uint32_t F_0609B5CE = 0x0609B5CEu;                                     // basic input
 constexpr sh2_saves SAVES_0609B5CE{14};                                          // the basic input

@@ -1,5 +1,6 @@
-// The stage fighter's own motion modes: 26, the leap with its landing dust; 28, the double shot; 29, the
-// charged blast with its charge objects and sparks, the blast sized by the charge and the recoil slide.
+// The stage fighter's own motion modes: 26, the leap with its landing dust; 29, the charged blast with its
+// charge objects and sparks, the blast sized by the charge and the recoil slide. Mode 28, the double shot,
+// is a body other stages hold (guest/common/stage_held_st292_double_shot.cpp, held through bodies.inc).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -39,82 +40,6 @@ void st292_0609A860(sh2_ctx *c);
 // 0609A860: the movement part, the landing count 0.
 SH2_SAME(0x0609A858, st292_0609A858)
 SH2_SAME(0x0609A860, st292_0609A860)
-
-// 0609A9D4: motion mode 28, the double shot, actor R4: an attack object 48.0 ahead on the first tick of
-// frame 4 and one 64.0 ahead on the first tick of frame 6, each at the actor's speed; standing once the
-// animation ends. R14 = the actor, R13 = the new object.
-// 0609AC00: the second shot's set-up from the store at +174 on (R0 = 174).
-SH2_INNER(st292_double_shot, 0x0609A9D4u, 0x0609AC00u)
-void st292_double_shot(sh2_ctx *c, uint32_t entry) {
-    struct shot {
-        uint32_t frame, ahead, angle;
-        uint32_t ret[9];  // the return points of the shot's calls
-    };
-    static constexpr shot SHOTS[2] = {
-        {4,
-         0x3000,
-         128,
-         {0x0609A9F2u, 0x0609AA02u, 0x0609AA0Cu, 0x0609AA16u, 0x0609AA20u, 0x0609AA2Au, 0x0609AA34u,
-          0x0609AAE2u, 0x0609AAEAu}},
-        {6,
-         0x4000,
-         896,
-         {0x0609AAFCu, 0x0609AB0Cu, 0x0609AB16u, 0x0609AB20u, 0x0609AB2Au, 0x0609AB34u, 0x0609AB3Eu,
-          0x0609AC32u, 0x0609AC3Au}},
-    };
-    uint32_t k = 0, a = 0, o = 0;
-    int32_t sc = 0;
-    if (entry == 0x0609AC00u) {
-        k = 1;
-        goto from_174;
-    }
-    push_saves(c, st292::SAVES_0609A9D4);
-    c->r[14] = c->r[4];
-    for (k = 0; k < 2; ++k) {
-        {
-            const shot &s = SHOTS[k];
-            a = c->r[14];
-            if (rd8(a + act::FRAME) != s.frame || rd16(a + act::FRAME_TIMER) != 0) continue;
-            GCALL_ARGS(c, k0::F_060094F4, s.ret[0], 320u);
-            GCALL_ARGS(c, k0::F_06009478, s.ret[1], 176u, 528u, c->r[0], game::F_0607B5EA);
-            if (c->r[0] == 0) continue;
-            c->r[13] = o = c->r[0];
-            GCALL_ARGS(c, game::F_0606CCFC, s.ret[2], o);
-            GCALL_ARGS(c, game::F_0606CD04, s.ret[3], c->r[13] + 76);
-            GCALL_ARGS(c, game::F_0606CD3A, s.ret[4], c->r[13] + 100);
-            GCALL_ARGS(c, game::F_0606CD5C, s.ret[5], c->r[13] + 120);
-            GCALL_ARGS(c, game::F_0606CDB8, s.ret[6], c->r[13] + 196);
-            a = c->r[14], o = c->r[13], sc = scale_of(a);
-            attack_head(o, 10, 35, 0x1880);
-            wr32(o + act::X, rd32(a + act::X) - (uint32_t)(sign_of(a) * sc * (int32_t)s.ahead));
-            wr32(o + act::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)(sc * 0x3800));
-            wr32(o + act::DEPTH, rd32(a + act::DEPTH));
-            wr32(o + act::VX, rd32(a + act::VX));
-            wr32(o + act::VDEPTH, 0);
-            wr32(o + act::VHEIGHT, 0);
-            wr32(o + act::MOTION_WORD, 0);
-            wr32(o + act::AHEIGHT, 0);
-            wr32(o + act::AX, 0);
-            wr8(o + act::FACING, rd8(a + act::FACING));
-            wr16(o + obj::HEADING, s.angle);
-            c->r[0] = act::DEPTH_BIAS;
-        }
-    from_174:
-        a = c->r[14], o = c->r[13], sc = scale_of(a);
-        wr16(o + c->r[0], rd16(a + act::DEPTH_BIAS));
-        wr16(o + act::SCALE, (uint32_t)(sc + sc / 2));
-        wr16(o + 182, 64);
-        wr8(o + act::BIT, rd8(a + act::BIT));
-        wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-        wr32(o + 8, a);
-        GCALL_ARGS(c, game::F_0606F434, SHOTS[k].ret[7], c->r[14], c->r[13]);
-        GCALL_ARGS(c, k0::F_060082B4, SHOTS[k].ret[8], 34u);
-    }
-    c->r[4] = c->r[14];
-    pop_saves(c, st292::SAVES_0609A9D4);
-    if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
-    RTS(c);
-}
 
 // 0609AC5C: motion mode 29, the charged blast, actor R4 (R14): on frame 1 the charge (two charge objects,
 // four sparks, a point paid, the charge up by 4, the recoil worked out, an early release by a button

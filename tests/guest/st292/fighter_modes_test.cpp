@@ -1,5 +1,5 @@
-// The stage fighter's motion modes 26 (the leap and its landing), 28 (the double shot) and 29 (the
-// charged blast: the charge, the blast and the recoil slide).
+// The stage fighter's motion modes 26 (the leap and its landing), 28 (the double shot, the shared cases)
+// and 29 (the charged blast: the charge, the blast and the recoil slide).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st292/st292.h"
 #include "runtime.h"
+#include "stage/double_shot_cases.h"
 
 namespace {
 
@@ -102,70 +103,10 @@ TEST(St292FighterModes, LeapAndLanding) {
     }
 }
 
+// Motion mode 28, held at the model's addresses: the shared cases.
 TEST(St292FighterModes, DoubleShot) {
-    struct row {
-        const char *name;
-        uint8_t frame;
-        uint16_t timer;
-        int16_t scale;
-        uint8_t facing, anim_end;
-        bool room;
-        int shot;  // -1: none
-        uint32_t x, height;
-        uint16_t obj_scale;
-    };
-    const row rows[] = {
-        {"frame 4, first tick: the first shot", 4, 0, 0x100, 0, 0, true, 0, 0x01300000, 0x00C80000, 0x180},
-        {"frame 4, a later tick: none", 4, 1, 0x100, 0, 0, true, -1, 0, 0, 0},
-        {"frame 6: the second, 64.0 ahead", 6, 0, 0x100, 0, 0, true, 1, 0x01400000, 0x00C80000, 0x180},
-        {"facing 1: behind in X", 6, 0, 0x100, 1, 0, true, 1, 0x00C00000, 0x00C80000, 0x180},
-        {"scale -3: the offsets mirrored, the scale -4", 4, 0, -3, 0, 0, true, 0, 0x00FF7000, 0x0100A800,
-         0xFFFC},
-        {"no room: no shot, no sound", 4, 0, 0x100, 0, 0, false, -1, 0, 0, 0},
-        {"the end flag with a shot due: the shot, then standing", 4, 0, 0x100, 0, 1, true, 0, 0x01300000,
-         0x00C80000, 0x180},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        mode_rig r;
-        if (!w.room) r.f.stub_ret(k0::F_06009478, 0);
-        r.f.put8(A + act::FRAME, w.frame);
-        r.f.put16(A + act::FRAME_TIMER, w.timer);
-        r.f.put16(A + act::SCALE, (uint16_t)w.scale);
-        r.f.put8(A + act::FACING, w.facing);
-        r.f.put8(A + act::ANIM_END, w.anim_end);
-        r.f.put32(A + act::X, 0x01000000);
-        r.f.put32(A + act::HEIGHT, 0x01000000);
-        r.f.put32(A + act::DEPTH, 0x00200000);
-        r.f.put32(A + act::VX, 0x00030000);
-        r.f.put16(A + act::DEPTH_BIAS, 7);
-        r.f.put8(A + act::BIT, 3);
-        r.f.put8(A + act::SAVED_SIDE, 2);
-        r.run(st292::F_0609A9D4);
-        EXPECT_EQ(r.routines({k0::F_060082B4}).size(), w.shot >= 0 ? 1u : 0u);
-        EXPECT_EQ(r.routines({game::F_0606AA00}).size(), w.anim_end ? 1u : 0u);
-        if (w.shot < 0) continue;
-        EXPECT_EQ(calls_to(r.f, k0::F_060082B4).at(0).r[4], 34u);
-        EXPECT_EQ(gt_hex(calls_to(r.f, k0::F_06009478).at(0).r[7]), gt_hex(game::F_0607B5EA));
-        EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606F434).at(0).r[5]), gt_hex(OBJ));
-        EXPECT_EQ(gt_hex(r.f.get32(OBJ + 8)), gt_hex(A));
-        EXPECT_EQ(r.f.get8(OBJ + act::ACTION), 10u);
-        EXPECT_EQ(r.f.get8(OBJ + act::MOTION), 35u);
-        EXPECT_EQ(r.f.get8(OBJ + act::KIND), 1u);
-        EXPECT_EQ(r.f.get16(OBJ + act::COLOUR), 0x1880u);
-        EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::X)), gt_hex(w.x));
-        EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::HEIGHT)), gt_hex(w.height));
-        EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::DEPTH)), "00200000");
-        EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::VX)), "00030000");
-        for (uint32_t o : {140u, 144u, 148u, 152u, 156u}) EXPECT_EQ(r.f.get32(OBJ + o), 0u) << o;
-        EXPECT_EQ(r.f.get16(OBJ + act::SCALE), w.obj_scale);
-        EXPECT_EQ(r.f.get16(OBJ + 176), w.shot == 0 ? 128u : 896u);
-        EXPECT_EQ(r.f.get16(OBJ + 182), 64u);
-        EXPECT_EQ(r.f.get16(OBJ + act::DEPTH_BIAS), 7u);
-        EXPECT_EQ(r.f.get8(OBJ + act::FACING), w.facing);
-        EXPECT_EQ(r.f.get8(OBJ + act::BIT), 3u);
-        EXPECT_EQ(r.f.get8(OBJ + act::SAVED_SIDE), 2u);
-    }
+    stage_double_shot_cases::frames(stage_held_at{&st292_module, 0});
+    stage_double_shot_cases::second_set_up(stage_held_at{&st292_module, 0});
 }
 
 // Charging at scale 1.0 from charge 64: both charge objects at scale 64, the sparks 4.0 to each side,
