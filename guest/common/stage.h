@@ -349,6 +349,25 @@ constexpr uint32_t F_06099EC0 = 0x06099EC0u;   // fighter kind A: motion step
 constexpr uint32_t F_06099EC8 = 0x06099EC8u;   // fighter kind A: motion step from the mode's read
 constexpr uint32_t F_06099F1E = 0x06099F1Eu;   // fighter kind A: reaction step
 constexpr uint32_t F_06099F20 = 0x06099F20u;   // fighter kind A: reaction step past the push of R14
+constexpr uint32_t F_06099FBE = 0x06099FBEu;   // the walk-in control task, R4 = its record
+constexpr uint32_t F_0609A3CC = 0x0609A3CCu;   // the walk-in task: the retreat past its resets
+constexpr uint32_t F_0609A488 = 0x0609A488u;   // the walk-in task: the retreat's turn test
+constexpr uint32_t F_0609A4DC = 0x0609A4DCu;   // the walk-in task's attack choice, R4 = the record
+constexpr uint32_t F_0609A698 = 0x0609A698u;   // the choice: difficulty 1's draw below 64.0
+constexpr uint32_t F_0609A6FE = 0x0609A6FEu;   // the choice: the opponent's floor case (T)
+constexpr uint32_t F_0609A7A4 = 0x0609A7A4u;   // the choice: both in the air (R5)
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;   // GAME.BIN: computer input toward the target
+constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;   // GAME.BIN: the second computer input step
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;   // GAME.BIN: computer guard reaction, record R4
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;   // GAME.BIN: clear of an object's +8 and +12
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;   // GAME.BIN: clear of the block at R4 (+76)
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;   // GAME.BIN: clear of the block at R4 (+100)
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;   // GAME.BIN: clear of the block at R4 (+120)
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;   // GAME.BIN: the nearest opponent of actor R4
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;   // GAME.BIN: a random opponent of actor R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;   // GAME.BIN: turn actor R4 toward R5
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;   // GAME.BIN: the success roll of actor R4
+constexpr uint32_t F_060776F8 = 0x060776F8u;   // GAME.BIN: the handler of a sprite-effect task
 constexpr uint32_t SETUP_BASE = 0x06098328u;   // a set-up case = this + its offset
 constexpr uint32_t SETUP_CASES = 0x06098338u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
 constexpr uint32_t PRE_BASE = 0x060988F4u;     // a per-frame case = this + its offset
@@ -363,7 +382,10 @@ constexpr sh2_saves SAVES_06099B90{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06099D1C{SH2_PR};  // and one stack word, the held word
 constexpr sh2_saves SAVES_06099D8E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06099DF4{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_06099EC0{14, SH2_PR};  // also the reaction step
+constexpr sh2_saves SAVES_06099EC0{14, SH2_PR};                        // also the reaction step
+constexpr sh2_saves SAVES_06099FBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the walk-in task
+constexpr sh2_saves SAVES_0609A166{14, 13, 12, 11, 10};                // what its exit tail pops
+constexpr sh2_saves SAVES_0609A4DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 }  // namespace stg101
 namespace stg13 {
 // ST013.BIN's actor routine, which other stages hold at the same addresses with their own kind tables

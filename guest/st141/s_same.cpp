@@ -35,6 +35,10 @@ SH2_SAME(0x0609A282, st021_0609F1BA)    // motion mode 28
 SH2_SAME(0x0609A2E4, st011_0609B04C)    // motion mode 29
 SH2_SAME(0x0609A714, m_0krnl_06016810)  // R0 = 0
 
+// The end of the second control handler's marker set-up (R13 = the marker, R3 = its height above the
+// actor, R12 = 0): the same code as another stage's notice end.
+SH2_SAME(0x0609AC00, st091_0609C624)
+
 // Twin fighter B's set-up and the shared tails its choosers end in: the pops of R12 to R14 and the
 // return, the pop of R14 and the jump through R2, a completed command's use (byte R14 + R0 = R13,
 // R0 = 1, R14, R13 and PR popped).

@@ -18,6 +18,7 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_control.inc"
 #include "contract_setup_event.inc"
 #include "contract_setup_twins.inc"
 
@@ -59,6 +60,7 @@ void strike_late(guest_fixture &f) {
 
 const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_control.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_twins.inc"
 #include "contract_rows_strike_dash.inc"
