@@ -2389,3 +2389,44 @@ namespace stg {
 constexpr uint32_t F_0601B7A4 = 0x0601B7A4u;  // the kernel's signed remainder R1 % R0
 constexpr uint32_t F_060782CC = 0x060782CCu;  // GAME.BIN: a 320-byte object from the description R4
 }  // namespace stg
+namespace stg52 {
+// ST052.BIN's computer control main routine and its attack decision, which other stages hold at a shift
+// (guest/common/stage_held_st052_control.cpp): the GAME.BIN services they call, their entries and their
+// frames.
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // GAME.BIN: clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // GAME.BIN: computer input toward the target
+constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;  // GAME.BIN: the second computer input step
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // GAME.BIN: computer guard reaction, record R4
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // GAME.BIN: clear of an object's +8 and +12
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // GAME.BIN: clear of the block at R4 (+76)
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // GAME.BIN: clear of the block at R4 (+100)
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // GAME.BIN: clear of the block at R4 (+120)
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // GAME.BIN: the nearest opponent of actor R4
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // GAME.BIN: a random opponent of actor R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: turn actor R4 toward R5
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // GAME.BIN: the success roll of actor R4
+constexpr uint32_t F_060776F8 = 0x060776F8u;  // GAME.BIN: the handler of a sprite-effect task
+constexpr uint32_t F_0609C082 = 0x0609C082u;  // the control task, R4 = its record
+constexpr uint32_t F_0609C096 = 0x0609C096u;  // past the head's pushes (R13 = the record, R9 = 48)
+constexpr uint32_t F_0609C104 = 0x0609C104u;  // the dispatch's tail: T = state 32, else 48 and 49
+constexpr uint32_t F_0609C160 = 0x0609C160u;  // state 1 (R4 = the actor's state)
+constexpr uint32_t F_0609C1A0 = 0x0609C1A0u;  // state 16 past its target draw (R0 = the random value)
+constexpr uint32_t F_0609C1DE = 0x0609C1DEu;  // state 17 (R5 = the timer)
+constexpr uint32_t F_0609C20E = 0x0609C20Eu;  // state 17 past its opponent search (R0)
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // the watch (state 18)
+constexpr uint32_t F_0609C26A = 0x0609C26Au;  // the watch's store of the opponent R0, then the exit
+constexpr uint32_t F_0609C2B0 = 0x0609C2B0u;  // the alert, T = the actor right of the opponent
+constexpr uint32_t F_0609C2E0 = 0x0609C2E0u;  // the alert's state store (R0), then the allocation
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // state 19 past its vitality test (T)
+constexpr uint32_t F_0609C400 = 0x0609C400u;  // state 19 past its opponent search (R0)
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // the retreat's start
+constexpr uint32_t F_0609C438 = 0x0609C438u;  // the retreat past its resets
+constexpr uint32_t F_0609C46E = 0x0609C46Eu;  // the actor's removal state, then the exit
+constexpr uint32_t F_0609C528 = 0x0609C528u;  // the attack decision, R4 = the record
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the decision: the ladder of an odd draw (T)
+constexpr uint32_t F_0609C678 = 0x0609C678u;  // the decision: +418 = R1, +420 = R8, the turn
+constexpr uint32_t F_0609C6DC = 0x0609C6DCu;  // the decision: +420 = R9, the turn
+constexpr sh2_saves SAVES_0609C082{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
+constexpr sh2_saves SAVES_0609C528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+}  // namespace stg52
