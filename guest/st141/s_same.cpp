@@ -47,3 +47,8 @@ SH2_SAME(0x0609B154, st051_06099CCC)  // the set-up: parameters 0609394C, scale 
 SH2_SAME(0x0609B63A, vs_0608562A)
 SH2_SAME(0x0609B7B2, demo_0606285C)
 SH2_SAME(0x0609B866, st062_0609B9A4)
+
+// The strike fighter's set-up (parameters 06093F4C, scale 1.0) and movement input check, the same code as
+// another stage's fighter kind's.
+SH2_SAME(0x0609C184, st012_06099FD0)
+SH2_SAME(0x0609C9D2, st012_0609A81E)

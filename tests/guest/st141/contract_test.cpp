@@ -58,13 +58,17 @@ void strike_late(guest_fixture &f) {
     f.c.r[14] = ACTOR, f.c.r[0] = 12, f.c.r[4] = 12;
 }
 
+constexpr sh2_saves CT_SAVES_STRIKE_R14{14};  // the movement check's frame: R14 alone
+
 const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_control.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_twins.inc"
 #include "contract_rows_strike_dash.inc"
+#include "contract_rows_strike.inc"
     // The set-ups.
+    {.addr = 0x0609C184, .setup = roamer},
     {.addr = 0x0609EA28, .setup = roamer},
     {.addr = 0x0609F148, .setup = roamer},
     {.addr = 0x060A0090, .setup = roamer},
