@@ -1,6 +1,6 @@
 // The strike fighter: ST012.BIN's fighter kind 0x21B4 higher (stage/fighter_kind_cases.h): its set-up,
 // its own setters and reaction step, the held recogniser update, dispatchers and input checks, the shared
-// movement check, and its own leap and rushes.
+// movement check, its own leap and rushes, and the held gauge attack.
 #include <gtest/gtest.h>
 
 #include "guest/st141/module.h"
@@ -34,6 +34,9 @@ TEST(St141StrikeFighter, LeapMotion) {
 }
 TEST(St141StrikeFighter, RushMotion) {
     cases::RushMotion(K);
+}
+TEST(St141StrikeFighter, MissileMotion) {
+    cases::MissileMotion(K);
 }
 
 }  // namespace
