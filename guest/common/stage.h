@@ -2363,6 +2363,7 @@ constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   the return tail of slot 15
 constexpr uint32_t F_0609ADAC = 0x0609ADACu;     // the check dispatcher
 constexpr uint32_t F_0609AE1A = 0x0609AE1Au;     // the motion dispatcher
 constexpr uint32_t F_0609AECA = 0x0609AECAu;     // the control task (stage_held_st012_control.cpp)
+constexpr uint32_t F_0609AED4 = 0x0609AED4u;     // the control task past its pushes (R14, R4 = 48)
 constexpr uint32_t F_0609AFF4 = 0x0609AFF4u;     //   its move choice, control record R4
 constexpr sh2_saves SAVES_0609A314{14, SH2_PR};  // the rushes
 constexpr sh2_saves SAVES_0609A4E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
