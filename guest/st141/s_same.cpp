@@ -52,3 +52,8 @@ SH2_SAME(0x0609B866, st062_0609B9A4)
 // another stage's fighter kind's.
 SH2_SAME(0x0609C184, st012_06099FD0)
 SH2_SAME(0x0609C9D2, st012_0609A81E)
+
+// The dash fighter's set-up (parameters 06093E4C, scale 1.0) and movement check: the same code as another
+// stage's fighter kind's set-up and movement chooser.
+SH2_SAME(0x0609D7C8, st071_0609CD68)
+SH2_SAME(0x0609E07C, st071_0609D61C)

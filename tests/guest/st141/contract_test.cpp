@@ -60,6 +60,15 @@ void strike_late(guest_fixture &f) {
 
 constexpr sh2_saves CT_SAVES_STRIKE_R14{14};  // the movement check's frame: R14 alone
 
+// A zeroed fighter on its floor with its control record.
+void dash_task(guest_fixture &f) {
+    roamer(f);
+    f.fill(TASK, TASK + 128, 0);
+    f.put32(TASK + 8, ACTOR);
+    f.put16(ACTOR + 0, 4);
+    f.c.r[4] = TASK;
+}
+
 const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_control.inc"
@@ -67,8 +76,10 @@ const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_twins.inc"
 #include "contract_rows_strike_dash.inc"
 #include "contract_rows_strike.inc"
+#include "contract_rows_dash.inc"
     // The set-ups.
     {.addr = 0x0609C184, .setup = roamer},
+    {.addr = 0x0609D7C8, .setup = roamer},
     {.addr = 0x0609EA28, .setup = roamer},
     {.addr = 0x0609F148, .setup = roamer},
     {.addr = 0x060A0090, .setup = roamer},
