@@ -57,3 +57,4 @@ SH2_SAME(0x0609C9D2, st012_0609A81E)
 // stage's fighter kind's set-up and movement chooser.
 SH2_SAME(0x0609D7C8, st071_0609CD68)
 SH2_SAME(0x0609E07C, st071_0609D61C)
+SH2_SAME(0x0609E0E8, st071_0609D688)  // its turn at facing 0

@@ -60,6 +60,13 @@ void strike_late(guest_fixture &f) {
 
 constexpr sh2_saves CT_SAVES_STRIKE_R14{14};  // the movement check's frame: R14 alone
 
+// The dash fighter's movement check at its turn at facing 0: T set (the held bit 0x40 clear), the
+// registers its head set, nothing chosen.
+void dash_turn_0(guest_fixture &f) {
+    roamer(f);
+    f.c.r[5] = 0, f.c.r[6] = 0, f.c.r[7] = 0, f.c.r[14] = 0;
+    f.c.t = 1;
+}
 // A zeroed fighter on its floor with its control record.
 void dash_task(guest_fixture &f) {
     roamer(f);

@@ -3,6 +3,8 @@
 // attack and special choosers and computer control.
 #include <gtest/gtest.h>
 
+#include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "guest/st141/module.h"
 #include "stage/slide_fighter_choosers_cases.h"
 #include "stage/slide_fighter_control_cases.h"
@@ -34,5 +36,39 @@ TEST(St141DashFighter, SpecialCommandChooser) {
     slide_fighter_choosers::SpecialCommandChooser(ST141);
 }
 STAGE_SLIDE_FIGHTER_CONTROL_TESTS(St141DashControl, ST141)
+
+// 0609E0E8, the movement check at its turn at facing 0 (R14 pushed, R5 = the held word, R6 = the facing
+// 0, R7 = its down bit, R14 = the action; T = the held bit 0x40 clear): the turn to facing 1, else the
+// rest of the rules (here the stand out of the walk).
+TEST(St141DashFighter, MovementCheckTurnAtFacing0) {
+    constexpr uint32_t A = 0x060C1000u, RET = 0xA5A50001u;
+    struct row {
+        const char *name;
+        bool t;
+        uint32_t tail;
+        uint8_t facing;
+    };
+    const row rows[] = {
+        {"the bit 0x40 held: the turn", false, game::F_0606AAAC, 1},
+        {"clear: walking with no direction stands", true, game::F_0606AA00, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(ST141.m);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, 22);
+        f.stub(game::F_0606AAAC);
+        f.stub(game::F_0606AA00);
+        f.push_arg(0x1414u);
+        f.c.pr = RET;
+        f.c.r[4] = A, f.c.r[5] = w.t ? 0 : 0x40, f.c.r[6] = 0, f.c.r[7] = 0, f.c.r[14] = 22, f.c.t = w.t;
+        f.run_raw(0x0609E0E8);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.tail));
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing);
+        EXPECT_EQ(gt_hex(f.c.r[14]), "00001414") << "the caller's R14 popped";
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(RET)) << "a tail call";
+    }
+}
 
 }  // namespace
