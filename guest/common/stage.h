@@ -2011,6 +2011,7 @@ constexpr uint32_t F_0609D718 = 0x0609D718u;     // the chooser's stance rules (
 constexpr uint32_t F_0609D792 = 0x0609D792u;     // the ground attack chooser
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;     // its last rule
 constexpr uint32_t F_0609D8D8 = 0x0609D8D8u;     // the air attack chooser
+constexpr uint32_t F_0609D90E = 0x0609D90Eu;     // the air chooser at the setter's call (R3)
 constexpr uint32_t F_0609D936 = 0x0609D936u;     // the special-command chooser
 constexpr uint32_t F_0609DA3A = 0x0609DA3Au;     // the input checks
 constexpr uint32_t F_0609DAA6 = 0x0609DAA6u;     // the motion step

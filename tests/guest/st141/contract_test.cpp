@@ -67,6 +67,12 @@ void dash_turn_0(guest_fixture &f) {
     f.c.r[5] = 0, f.c.r[6] = 0, f.c.r[7] = 0, f.c.r[14] = 0;
     f.c.t = 1;
 }
+// The dash fighter's air chooser at its setter's call: the held word pushed, R3 = action 176's setter.
+void dash_air_start(guest_fixture &f) {
+    roamer(f);
+    f.c.r[15] -= 4;
+    f.c.r[3] = game::F_0606B0BC;
+}
 // A zeroed fighter on its floor with its control record.
 void dash_task(guest_fixture &f) {
     roamer(f);

@@ -71,4 +71,22 @@ TEST(St141DashFighter, MovementCheckTurnAtFacing0) {
     }
 }
 
+// 0609E36E, the bit-3 check at its setter's call (PR and the held word pushed, R3 = the setter chosen,
+// R4 = the fighter): the setter runs, the check returns 1.
+TEST(St141DashFighter, AirCheckSetterCall) {
+    constexpr uint32_t A = 0x060C1000u, RET = 0xA5A50001u;
+    guest_fixture f(ST141.m);
+    f.fill(A, A + 440, 0);
+    f.stub(game::F_0606B0BC);
+    f.push_arg(RET);
+    f.push_arg(0x0004u);
+    f.c.r[3] = game::F_0606B0BC, f.c.r[4] = A, f.c.r[0] = 0;
+    f.run_raw(0x0609E36E);
+    EXPECT_EQ(gt_hex(f.c.next), gt_hex(RET));
+    EXPECT_EQ(f.c.r[0], 1u);
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606B0BC));
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+}
+
 }  // namespace
