@@ -2305,14 +2305,16 @@ namespace stg12 {
 // The fighter kind of ST012.BIN (parameter block 06093F4C) that other stages hold at a shift (ST012.BIN's
 // addresses; ST131.BIN's kind B holds them 0x1794 higher): its command recognisers, check and motion
 // dispatchers, dash/attack, air and special checks and its motion modes 27 to 29
-// (stage_held_st012_fighter.cpp), its control task (stage_held_st012_control.cpp), and the kind's
-// routines they reach.
+// (stage_held_st012_fighter.cpp), its control task (stage_held_st012_control.cpp), its move choice
+// (stage_held_st012_choice.cpp), and the kind's routines they reach.
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // GAME.BIN: command recogniser: actor R4, table R5, slot R6
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
 constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // GAME.BIN: computer input toward the target of record R4
 constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // GAME.BIN: the computer guard reaction, record R4
 constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // GAME.BIN: the nearest opponent of actor R4, or 0
 constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // GAME.BIN: a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: turn actor R4 toward R5 (the pad words)
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // GAME.BIN: the success roll of actor R4
 constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the common motion step of actor R4
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing (16)
 constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // GAME.BIN: action setter: action 60
@@ -2365,7 +2367,14 @@ constexpr uint32_t F_0609ADAC = 0x0609ADACu;     // the check dispatcher
 constexpr uint32_t F_0609AE1A = 0x0609AE1Au;     // the motion dispatcher
 constexpr uint32_t F_0609AECA = 0x0609AECAu;     // the control task (stage_held_st012_control.cpp)
 constexpr uint32_t F_0609AED4 = 0x0609AED4u;     // the control task past its pushes (R14, R4 = 48)
-constexpr uint32_t F_0609AFF4 = 0x0609AFF4u;     //   its move choice, control record R4
+constexpr uint32_t F_0609AFF4 = 0x0609AFF4u;     // the move choice, control record R4
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;     //   its decision tree from the depth distance (R0 = dz)
+constexpr uint32_t F_0609B138 = 0x0609B138u;     //   both on their floors
+constexpr uint32_t F_0609B480 = 0x0609B480u;     //   A higher than O
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;     //   A higher than O, close: the roll
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     //   A higher than O, outside close range
+constexpr uint32_t F_0609B526 = 0x0609B526u;     //   command slot 4 completed, changed word 1
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     //   close in the air (T: dx 0x00300000 or more)
 constexpr sh2_saves SAVES_0609A314{14, SH2_PR};  // the rushes
 constexpr sh2_saves SAVES_0609A4E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
 constexpr sh2_saves SAVES_0609A7D0{14, 13, SH2_PR};
@@ -2374,6 +2383,7 @@ constexpr sh2_saves SAVES_0609AB76{SH2_PR};                  // and one stack wo
 constexpr sh2_saves SAVES_0609ABFC{14, 13, 12, SH2_PR};      // and four stack longs
 constexpr sh2_saves SAVES_0609ADAC{14, SH2_PR};              // also the motion dispatcher
 constexpr sh2_saves SAVES_0609AECA{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609AFF4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two locals
 }  // namespace stg12
 namespace stg {
 constexpr uint32_t PARAMS_0609400C =

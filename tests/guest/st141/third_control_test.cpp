@@ -1,8 +1,9 @@
 // The third computer-control handler, ST012.BIN's fighter kind's control task 0x21B4 higher: the cases
-// its state machine shares with the other stages' control tasks (stage/control_cases.h), then its entry
-// past the pushes.
+// its state machine shares with the other stages' control tasks (stage/control_cases.h), its entry past
+// the pushes, and its attack decision, ST012.BIN's move choice 0x21B4 higher (stage/st012_choice_cases.h).
 #include "guest/st141/module.h"
 #include "stage/control_cases.h"
+#include "stage/st012_choice_cases.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ TEST(St141ThirdControl, PastThePushes) {
             EXPECT_EQ(gt_hex(f.calls.back().pr), "0609D0DE");
         }
     }
+}
+
+TEST(St141ThirdControl, AttackDecision) {
+    st012_choice_cases::st012_choice_Table({&st141_module, 0x21B4});
 }
 
 }  // namespace
