@@ -1790,6 +1790,7 @@ constexpr uint32_t F_060C7E82 =
     0x060C7E82u;  // kind 060C64A0 check of flag bit 2: T from +422 bit 0x1000, R0 = 0
 constexpr uint32_t F_060C7E94 = 0x060C7E94u;         // per-type check step of motion block 768
 constexpr uint32_t F_060C7F08 = 0x060C7F08u;         // per-type motion step of motion block 768
+constexpr uint32_t F_060C7F10 = 0x060C7F10u;         //   past its prologue (R14 = the actor, R0 = 263)
 constexpr uint32_t F_060C7F92 = 0x060C7F92u;         // per-type reaction step of block 738
 constexpr uint32_t KIND_C64A0_SEQ8 = 0x060D7ADEu;    // kind 060C64A0: 6-byte steps of button sequence 8
 constexpr uint32_t KIND_C64A0_SEQ9 = 0x060D7AFCu;    // kind 060C64A0: 6-byte steps of button sequence 9

@@ -164,13 +164,18 @@ void eng_060C7E94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060C7F08: the motion step: the kind's modes 17, 28, 32, 34, 35, 37 and 40, the shared step for any
-// other; then the reaction checks again when the re-run flag is 1.
-SH2_BODY(eng_060C7F08, eng::F_060C7F08)
-void eng_060C7F08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
+// other; then the reaction checks again when the re-run flag is 1. 060C7F10: past the prologue, the
+// frame pushed, R14 = the actor and R0 = the offset of its motion mode.
+SH2_BODY(eng_060C7F08, eng::F_060C7F08, eng::F_060C7F10)
+void eng_060C7F08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != eng::F_060C7F10) {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+        c->r[0] = act::MOTION;
+    }
+    c->r[0] = (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + c->r[0]);
     uint32_t to = img(m, eng::F_0606A534);
-    switch (rd8(c->r[14] + act::MOTION)) {
+    switch (c->r[0] & 0xFFu) {
     case 17: to = img(m, eng::F_060C6794); break;
     case 28: to = img(m, eng::F_060C6A98); break;
     case 32: to = img(m, eng::F_060C6F48); break;

@@ -11,6 +11,8 @@ namespace eng {
 // The gauge starter past its first two instructions (R14 pushed, R14 the object), where a stage's copy is
 // entered as well.
 constexpr uint32_t F_060C675C = 0x060C675Cu;
+// The held-child starter past its first push (R14 pushed, R4 the object).
+constexpr uint32_t F_060C656C = 0x060C656Cu;
 }  // namespace eng
 
 namespace {
@@ -73,9 +75,10 @@ void stores(sh2_ctx *c, const c64_row &k) {
     }
 }
 
-// The starter entered at `entry` (canonical): restart at entry + 0x0A, speed clear at entry + 0x12.
-void c64_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const c64_row &k) {
-    push_saves(c, S);
+// The starter at `entry` (canonical): restart at entry + 0x0A, speed clear at entry + 0x12; `pushed`: R14
+// is on the stack already.
+void c64_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const c64_row &k, bool pushed = false) {
+    push_saves(c, S, pushed ? 1 : 0);
     c->r[14] = c->r[4];
     GCALL(c, img(m, eng::F_0606D6E8), img(m, entry + 0x0Au));
     if (k.clear) {
@@ -120,10 +123,10 @@ SH2_BODY(eng_060C653E, eng::F_060C653E)
 void eng_060C653E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c64_start(c, m, entry, R_52);
 }
-// 060C656A: action 170, mode 34 (the held child), the speeds kept.
-SH2_BODY(eng_060C656A, eng::F_060C656A)
+// 060C656A: action 170, mode 34 (the held child), the speeds kept. 060C656C: past the push of R14.
+SH2_BODY(eng_060C656A, eng::F_060C656A, eng::F_060C656C)
 void eng_060C656A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    c64_start(c, m, entry, R_170);
+    c64_start(c, m, eng::F_060C656A, R_170, entry == eng::F_060C656C);
 }
 // 060C658C, 060C660C, 060C665C, 060C66AC: action 162, mode 32, the target 128.0, 256.0, 160.0 or 384.0
 // ahead.

@@ -350,6 +350,25 @@ constexpr uint32_t F_06099EC0 = 0x06099EC0u;   // fighter kind A: motion step
 constexpr uint32_t F_06099EC8 = 0x06099EC8u;   // fighter kind A: motion step from the mode's read
 constexpr uint32_t F_06099F1E = 0x06099F1Eu;   // fighter kind A: reaction step
 constexpr uint32_t F_06099F20 = 0x06099F20u;   // fighter kind A: reaction step past the push of R14
+constexpr uint32_t F_06099FBE = 0x06099FBEu;   // the walk-in control task, R4 = its record
+constexpr uint32_t F_0609A3CC = 0x0609A3CCu;   // the walk-in task: the retreat past its resets
+constexpr uint32_t F_0609A488 = 0x0609A488u;   // the walk-in task: the retreat's turn test
+constexpr uint32_t F_0609A4DC = 0x0609A4DCu;   // the walk-in task's attack choice, R4 = the record
+constexpr uint32_t F_0609A698 = 0x0609A698u;   // the choice: difficulty 1's draw below 64.0
+constexpr uint32_t F_0609A6FE = 0x0609A6FEu;   // the choice: the opponent's floor case (T)
+constexpr uint32_t F_0609A7A4 = 0x0609A7A4u;   // the choice: both in the air (R5)
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;   // GAME.BIN: computer input toward the target
+constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;   // GAME.BIN: the second computer input step
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;   // GAME.BIN: computer guard reaction, record R4
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;   // GAME.BIN: clear of an object's +8 and +12
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;   // GAME.BIN: clear of the block at R4 (+76)
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;   // GAME.BIN: clear of the block at R4 (+100)
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;   // GAME.BIN: clear of the block at R4 (+120)
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;   // GAME.BIN: the nearest opponent of actor R4
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;   // GAME.BIN: a random opponent of actor R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;   // GAME.BIN: turn actor R4 toward R5
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;   // GAME.BIN: the success roll of actor R4
+constexpr uint32_t F_060776F8 = 0x060776F8u;   // GAME.BIN: the handler of a sprite-effect task
 constexpr uint32_t SETUP_BASE = 0x06098328u;   // a set-up case = this + its offset
 constexpr uint32_t SETUP_CASES = 0x06098338u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
 constexpr uint32_t PRE_BASE = 0x060988F4u;     // a per-frame case = this + its offset
@@ -364,7 +383,10 @@ constexpr sh2_saves SAVES_06099B90{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06099D1C{SH2_PR};  // and one stack word, the held word
 constexpr sh2_saves SAVES_06099D8E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06099DF4{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_06099EC0{14, SH2_PR};  // also the reaction step
+constexpr sh2_saves SAVES_06099EC0{14, SH2_PR};                        // also the reaction step
+constexpr sh2_saves SAVES_06099FBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the walk-in task
+constexpr sh2_saves SAVES_0609A166{14, 13, 12, 11, 10};                // what its exit tail pops
+constexpr sh2_saves SAVES_0609A4DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 }  // namespace stg101
 namespace stg13 {
 // ST013.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
@@ -2026,6 +2048,7 @@ constexpr uint32_t F_0609D718 = 0x0609D718u;     // the chooser's stance rules (
 constexpr uint32_t F_0609D792 = 0x0609D792u;     // the ground attack chooser
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;     // its last rule
 constexpr uint32_t F_0609D8D8 = 0x0609D8D8u;     // the air attack chooser
+constexpr uint32_t F_0609D90E = 0x0609D90Eu;     // the air chooser at the setter's call (R3)
 constexpr uint32_t F_0609D936 = 0x0609D936u;     // the special-command chooser
 constexpr uint32_t F_0609DA3A = 0x0609DA3Au;     // the input checks
 constexpr uint32_t F_0609DAA6 = 0x0609DAA6u;     // the motion step
@@ -2319,14 +2342,16 @@ namespace stg12 {
 // The fighter kind of ST012.BIN (parameter block 06093F4C) that other stages hold at a shift (ST012.BIN's
 // addresses; ST131.BIN's kind B holds them 0x1794 higher): its command recognisers, check and motion
 // dispatchers, dash/attack, air and special checks and its motion modes 27 to 29
-// (stage_held_st012_fighter.cpp), its control task (stage_held_st012_control.cpp), and the kind's
-// routines they reach.
+// (stage_held_st012_fighter.cpp), its control task (stage_held_st012_control.cpp), its move choice
+// (stage_held_st012_choice.cpp), and the kind's routines they reach.
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // GAME.BIN: command recogniser: actor R4, table R5, slot R6
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
 constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // GAME.BIN: computer input toward the target of record R4
 constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // GAME.BIN: the computer guard reaction, record R4
 constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // GAME.BIN: the nearest opponent of actor R4, or 0
 constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // GAME.BIN: a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: turn actor R4 toward R5 (the pad words)
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // GAME.BIN: the success roll of actor R4
 constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the common motion step of actor R4
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing (16)
 constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // GAME.BIN: action setter: action 60
@@ -2378,7 +2403,15 @@ constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   the return tail of slot 15
 constexpr uint32_t F_0609ADAC = 0x0609ADACu;     // the check dispatcher
 constexpr uint32_t F_0609AE1A = 0x0609AE1Au;     // the motion dispatcher
 constexpr uint32_t F_0609AECA = 0x0609AECAu;     // the control task (stage_held_st012_control.cpp)
-constexpr uint32_t F_0609AFF4 = 0x0609AFF4u;     //   its move choice, control record R4
+constexpr uint32_t F_0609AED4 = 0x0609AED4u;     // the control task past its pushes (R14, R4 = 48)
+constexpr uint32_t F_0609AFF4 = 0x0609AFF4u;     // the move choice, control record R4
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;     //   its decision tree from the depth distance (R0 = dz)
+constexpr uint32_t F_0609B138 = 0x0609B138u;     //   both on their floors
+constexpr uint32_t F_0609B480 = 0x0609B480u;     //   A higher than O
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;     //   A higher than O, close: the roll
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     //   A higher than O, outside close range
+constexpr uint32_t F_0609B526 = 0x0609B526u;     //   command slot 4 completed, changed word 1
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     //   close in the air (T: dx 0x00300000 or more)
 constexpr sh2_saves SAVES_0609A314{14, SH2_PR};  // the rushes
 constexpr sh2_saves SAVES_0609A4E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
 constexpr sh2_saves SAVES_0609A7D0{14, 13, SH2_PR};
@@ -2387,6 +2420,7 @@ constexpr sh2_saves SAVES_0609AB76{SH2_PR};                  // and one stack wo
 constexpr sh2_saves SAVES_0609ABFC{14, 13, 12, SH2_PR};      // and four stack longs
 constexpr sh2_saves SAVES_0609ADAC{14, SH2_PR};              // also the motion dispatcher
 constexpr sh2_saves SAVES_0609AECA{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609AFF4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two locals
 }  // namespace stg12
 namespace stg {
 constexpr uint32_t PARAMS_0609400C =
@@ -2661,3 +2695,44 @@ constexpr uint32_t F_060082B4 = 0x060082B4u;  // kernel: sound effect request R4
 constexpr uint32_t F_06009478 = 0x06009478u;  // kernel: allocate R6 records among R4 .. R5, handler R7
 constexpr uint32_t F_060094F4 = 0x060094F4u;  // kernel: the records that hold R4 bytes
 }  // namespace stg292
+namespace stg52 {
+// ST052.BIN's computer control main routine and its attack decision, which other stages hold at a shift
+// (guest/common/stage_held_st052_control.cpp): the GAME.BIN services they call, their entries and their
+// frames.
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // GAME.BIN: clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // GAME.BIN: computer input toward the target
+constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;  // GAME.BIN: the second computer input step
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // GAME.BIN: computer guard reaction, record R4
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // GAME.BIN: clear of an object's +8 and +12
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // GAME.BIN: clear of the block at R4 (+76)
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // GAME.BIN: clear of the block at R4 (+100)
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // GAME.BIN: clear of the block at R4 (+120)
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // GAME.BIN: the nearest opponent of actor R4
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // GAME.BIN: a random opponent of actor R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: turn actor R4 toward R5
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // GAME.BIN: the success roll of actor R4
+constexpr uint32_t F_060776F8 = 0x060776F8u;  // GAME.BIN: the handler of a sprite-effect task
+constexpr uint32_t F_0609C082 = 0x0609C082u;  // the control task, R4 = its record
+constexpr uint32_t F_0609C096 = 0x0609C096u;  // past the head's pushes (R13 = the record, R9 = 48)
+constexpr uint32_t F_0609C104 = 0x0609C104u;  // the dispatch's tail: T = state 32, else 48 and 49
+constexpr uint32_t F_0609C160 = 0x0609C160u;  // state 1 (R4 = the actor's state)
+constexpr uint32_t F_0609C1A0 = 0x0609C1A0u;  // state 16 past its target draw (R0 = the random value)
+constexpr uint32_t F_0609C1DE = 0x0609C1DEu;  // state 17 (R5 = the timer)
+constexpr uint32_t F_0609C20E = 0x0609C20Eu;  // state 17 past its opponent search (R0)
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // the watch (state 18)
+constexpr uint32_t F_0609C26A = 0x0609C26Au;  // the watch's store of the opponent R0, then the exit
+constexpr uint32_t F_0609C2B0 = 0x0609C2B0u;  // the alert, T = the actor right of the opponent
+constexpr uint32_t F_0609C2E0 = 0x0609C2E0u;  // the alert's state store (R0), then the allocation
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // state 19 past its vitality test (T)
+constexpr uint32_t F_0609C400 = 0x0609C400u;  // state 19 past its opponent search (R0)
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // the retreat's start
+constexpr uint32_t F_0609C438 = 0x0609C438u;  // the retreat past its resets
+constexpr uint32_t F_0609C46E = 0x0609C46Eu;  // the actor's removal state, then the exit
+constexpr uint32_t F_0609C528 = 0x0609C528u;  // the attack decision, R4 = the record
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the decision: the ladder of an odd draw (T)
+constexpr uint32_t F_0609C678 = 0x0609C678u;  // the decision: +418 = R1, +420 = R8, the turn
+constexpr uint32_t F_0609C6DC = 0x0609C6DCu;  // the decision: +420 = R9, the turn
+constexpr sh2_saves SAVES_0609C082{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
+constexpr sh2_saves SAVES_0609C528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+}  // namespace stg52

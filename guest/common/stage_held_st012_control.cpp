@@ -17,11 +17,15 @@ const sh2_saves &S = stg12::SAVES_0609AECA;
 
 }  // namespace
 
-// R4 = the control record; R14 = the record, R13 = the actor.
-SH2_BODY(stg_0609AECA, stg12::F_0609AECA)
-void stg_0609AECA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
+// R4 = the control record; R14 = the record, R13 = the actor. 0609AED4: past the pushes, R14 = the record
+// and R4 = 48.
+SH2_BODY(stg_0609AECA, stg12::F_0609AECA, stg12::F_0609AED4)
+void stg_0609AECA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != stg12::F_0609AED4) {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+        c->r[4] = ENDING;
+    }
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     if (rd16(c->r[14] + tsk::STATE) < ENDING &&
         ((int32_t)rds16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {

@@ -132,9 +132,11 @@ void stg_0609D792(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0609D8D8 (canonical): the air attack chooser: the air guard while 0x0002 is held, else action 176 on a
-// press of 0x0004.
-SH2_BODY(stg_0609D8D8, stg71c::F_0609D8D8)
-void stg_0609D8D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// press of 0x0004. 0609D90E: the start of the chosen setter R3 (R4 = the fighter, the frame and the held
+// word pushed), R0 = 1.
+SH2_BODY(stg_0609D8D8, stg71c::F_0609D8D8, stg71c::F_0609D90E)
+void stg_0609D8D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg71c::F_0609D90E) return air_start(c, c->r[3], img(m, 0x0609D912u));
     push_saves(c, stg71c::SAVES_0609D8D8);
     push(c, rd16(c->r[4] + act::HELD));
     if (rd32(c->r[15]) & 0x02u) return air_start(c, stg71c::F_0606AED8, img(m, 0x0609D8F2u));

@@ -32,6 +32,7 @@ void stage_bc_movement(sh2_ctx *c, const stage_bc_move &k, stage_bc_move_from e)
     }
     if (e == MV_CROUCH_TURN_BACK) goto crouch_turn_back;
     if (e == MV_STANCE) goto stance;
+    if (e == MV_TURN_0) goto turn_0;
     push_saves(c, S);
     c->r[5] = rd16(a + act::HELD);
     c->r[6] = rd8(a + act::FACING);
@@ -47,9 +48,13 @@ void stage_bc_movement(sh2_ctx *c, const stage_bc_move &k, stage_bc_move_from e)
 turns:
     if (c->r[14] != 17) {
         if (rd8(a + act::CROUCH) == 0) {
-            if (c->r[6] == 0 && (c->r[5] & 0x40u)) {
-                wr8(a + act::FACING, 1);
-                return move_tail(c, stg71c::F_0606AAAC);
+            if (c->r[6] == 0) {
+                c->t = (c->r[5] & 0x40u) == 0;
+            turn_0:
+                if (!c->t) {
+                    wr8(a + act::FACING, 1);
+                    return move_tail(c, stg71c::F_0606AAAC);
+                }
             }
             if (c->r[6] == 1 && (c->r[5] & 0x80u)) {
                 wr8(a + act::FACING, 0);
@@ -107,4 +112,9 @@ void st071_0609D6D2(sh2_ctx *c) {
 // 0609D718: its stance rules on (R0 = the stance's offset).
 void st071_0609D718(sh2_ctx *c) {
     stage_bc_movement(c, KIND_C_MOVE, MV_STANCE);
+}
+// 0609D688: its turn at facing 0 (T = the held bit 0x40 clear, R4 to R7 and R14 as the head set them, the
+// caller's R14 pushed); a stage that holds the kind names this entry where the model does not.
+void st071_0609D688(sh2_ctx *c) {
+    stage_bc_movement(c, KIND_C_MOVE, MV_TURN_0);
 }

@@ -13,8 +13,9 @@ struct stage_bc_move {
 };
 // The points the chooser is entered at: its head; the delay slot of the jump's tail (R14 popped and
 // taken as the action, then the turns); the crouched turn to facing 0 (T = the facing is 1, the caller's
-// R14 pushed); the stance rules (R0 = the stance's offset).
-enum stage_bc_move_from : int { MV_TOP, MV_AFTER_JUMP, MV_CROUCH_TURN_BACK, MV_STANCE };
+// R14 pushed); the stance rules (R0 = the stance's offset); the turn at facing 0 (T = the held bit 0x40
+// clear, the caller's R14 pushed).
+enum stage_bc_move_from : int { MV_TOP, MV_AFTER_JUMP, MV_CROUCH_TURN_BACK, MV_STANCE, MV_TURN_0 };
 
 // The chooser from `e`: R4 = the actor, R5 = the held word, R6 = the facing, R7 = the held down bit, R14
 // = the action; the caller's R14 pushed past the head. Only as the last statement of an entry.

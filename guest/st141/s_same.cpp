@@ -35,6 +35,10 @@ SH2_SAME(0x0609A282, st021_0609F1BA)    // motion mode 28
 SH2_SAME(0x0609A2E4, st011_0609B04C)    // motion mode 29
 SH2_SAME(0x0609A714, m_0krnl_06016810)  // R0 = 0
 
+// The end of the second control handler's marker set-up (R13 = the marker, R3 = its height above the
+// actor, R12 = 0): the same code as another stage's notice end.
+SH2_SAME(0x0609AC00, st091_0609C624)
+
 // Twin fighter B's set-up and the shared tails its choosers end in: the pops of R12 to R14 and the
 // return, the pop of R14 and the jump through R2, a completed command's use (byte R14 + R0 = R13,
 // R0 = 1, R14, R13 and PR popped).
@@ -43,3 +47,14 @@ SH2_SAME(0x0609B154, st051_06099CCC)  // the set-up: parameters 0609394C, scale 
 SH2_SAME(0x0609B63A, vs_0608562A)
 SH2_SAME(0x0609B7B2, demo_0606285C)
 SH2_SAME(0x0609B866, st062_0609B9A4)
+
+// The strike fighter's set-up (parameters 06093F4C, scale 1.0) and movement input check, the same code as
+// another stage's fighter kind's.
+SH2_SAME(0x0609C184, st012_06099FD0)
+SH2_SAME(0x0609C9D2, st012_0609A81E)
+
+// The dash fighter's set-up (parameters 06093E4C, scale 1.0) and movement check: the same code as another
+// stage's fighter kind's set-up and movement chooser.
+SH2_SAME(0x0609D7C8, st071_0609CD68)
+SH2_SAME(0x0609E07C, st071_0609D61C)
+SH2_SAME(0x0609E0E8, st071_0609D688)  // its turn at facing 0

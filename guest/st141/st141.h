@@ -63,6 +63,7 @@ constexpr uint32_t F_0609B998 =
     0x0609B998u;  // twin fighter B: the motion step's tail, the re-run flag from R3
 constexpr uint32_t F_0609B9AC = 0x0609B9ACu;  // twin fighter B: reaction step with break-out input
 constexpr uint32_t F_0609C184 = 0x0609C184u;  // set-up case 648: parameters 06093F4C
+constexpr uint32_t F_0609C1F6 = 0x0609C1F6u;  // strike fighter: action 184, its own reaction
 constexpr uint32_t F_0609C984 = 0x0609C984u;  // strike fighter: command recogniser update
 constexpr uint32_t F_0609CF60 = 0x0609CF60u;  // strike fighter: checks
 constexpr uint32_t F_0609CFCE = 0x0609CFCEu;  // strike fighter: motion step
@@ -108,4 +109,5 @@ constexpr sh2_saves SAVES_0609A6CE{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A734{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A800{14, SH2_PR};  // also the reaction step
 constexpr sh2_saves SAVES_0609C4C8{14, SH2_PR};  // the strike fighter's modes 27 and 28
+constexpr sh2_saves SAVES_0609D02C{14, SH2_PR};  // the strike fighter's reaction step
 }  // namespace st141

@@ -66,44 +66,8 @@ TEST(St101Control, RetreatTurnEntry) {
     }
 }
 
-// A gone actor, scenes and the freeing: the shared rows, but for state 48 after a removal, where the
-// actor's record (task state 2, or freed, so perhaps another task's by now) keeps its pad words; a live
-// actor's are cleared as in every other state.
 TEST(St101Control, GoneActorScenesAndFreeing) {
-    struct {
-        const char *name;
-        uint16_t state, run, actor_state;
-        uint8_t scene;
-        bool freed, pads;
-        uint16_t state_after;
-    } rows[] = {
-        {"actor freed: freed at once, even in a scene", 16, 0, 1, 1, true, false, 49},
-        {"actor leaving", 18, 4, 2, 0, true, false, 49},
-        {"actor state 0xFFFF counts as leaving", 0, 4, 0xFFFF, 0, true, false, 49},
-        {"scene: nothing", 16, 4, 1, 1, false, false, 16},
-        {"state 48 waits in a scene", 48, 4, 2, 1, false, false, 48},
-        {"state 48 after a removal: the gone actor's pads kept, freed", 48, 4, 2, 0, true, false, 49},
-        {"state 48 with the record freed: pads kept", 48, 0, 1, 0, true, false, 49},
-        {"state 48, actor live: pads, then freed", 48, 4, 1, 0, true, true, 49},
-        {"state 49: freed", 49, 4, 1, 0, true, true, 49},
-        {"state 0, actor not active: waits", 0, 4, 0, 0, false, true, 0},
-        {"state 1, actor not active: waits", 1, 4, 0, 0, false, true, 1},
-        {"unknown state", 20, 4, 1, 0, false, true, 20},
-    };
-    for (auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        stage_watch_cases::watch w(K, r.state, r.actor_state);
-        w.f.put16(A + 0, r.run);
-        w.f.put8(k0::STORY_EVENT, r.scene);
-        w.run();
-        EXPECT_EQ(w.called(), r.freed ? std::vector<uint32_t>{k0::F_060093FA} : std::vector<uint32_t>{});
-        if (r.freed) {
-            EXPECT_EQ(gt_hex(w.f.calls[0].r[4]), gt_hex(TASK));
-            EXPECT_EQ(gt_hex(w.f.calls[0].pr), gt_hex(w.f.entry.pr));
-        }
-        EXPECT_EQ(w.pads_cleared(), r.pads);
-        EXPECT_EQ(w.state(), r.state_after);
-    }
+    stage_watch_cases::stage_watch_GoneActorPadsKept(K);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -18,6 +19,7 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_event.inc"
 #include "contract_setup_kind_c.inc"
+#include "contract_setup_kind_c_control.inc"
 
 const std::vector<sh2_contract> st131_rows = {
 #include "contract_rows_actor.inc"
@@ -25,6 +27,7 @@ const std::vector<sh2_contract> st131_rows = {
 #include "contract_rows_kind_a.inc"
 #include "contract_rows_kind_b.inc"
 #include "contract_rows_kind_c.inc"
+#include "contract_rows_kind_c_control.inc"
 };
 
 TEST(St131Contract, EveryTableEntry) {

@@ -85,6 +85,24 @@ TEST(St131KindCFighter, Starters) {
     }
 }
 
+// The held-child starter past its push of R14 (R4 = the fighter): PR pushed, the restart, the action
+// and mode written, both popped into the return.
+TEST(St131KindCFighter, HeldChildStarterPastItsPush) {
+    kc_rig r;
+    r.f.push_arg(0x11110014u);  // R14
+    const uint32_t sp = r.f.c.r[15];
+    r.f.c.pr = 0xA5A50001u;
+    r.f.c.r[4] = A;
+    r.f.run_raw(0x0609CE74);
+    EXPECT_EQ(r.order(), std::vector<uint32_t>{RESET});
+    EXPECT_EQ(gt_hex(r.f.calls.at(0).pr), "0609CE7C");
+    EXPECT_EQ(r.f.get8(A + act::ACTION), 170u);
+    EXPECT_EQ(r.f.get8(A + act::MOTION), 34u);
+    EXPECT_EQ(gt_hex(r.f.c.next), "A5A50001");
+    EXPECT_EQ(gt_hex(r.f.c.r[14]), "11110014");
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 4));
+}
+
 // The forward dash's shared tail from its own address: the three stores from R4 and R3.
 TEST(St131KindCFighter, DashTail) {
     kc_rig r;
@@ -147,6 +165,38 @@ TEST(St131KindCFighter, MotionRouter) {
         r.f.put8(A + act::RERUN, 1);
         r.run(st131::F_0609E810);
         EXPECT_EQ(r.order(), (std::vector<uint32_t>{w.to, st131::F_0609E79C}));
+        EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
+    }
+}
+
+// 0609E818, past the router's prologue (R14, PR pushed; R14 = the fighter, R0 = 263): the mode read at
+// R14 + R0, the step called, the frame popped into the return.
+TEST(St131KindCFighter, MotionRouterPastItsPrologue) {
+    struct row {
+        const char *name;
+        uint8_t mode, rerun;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {{"mode 37, no re-run", 37, 0, {0x0609D5AC}},
+                        {"mode 3, the re-run", 3, 1, {game::F_0606943C, st131::F_0609E79C}}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        kc_rig r;
+        r.f.stub(0x0609D5AC);
+        r.f.stub(st131::F_0609E79C);
+        r.f.put8(A + act::MOTION, w.mode);
+        r.f.put8(A + act::RERUN, w.rerun);
+        r.f.push_arg(0x11110014u);
+        r.f.push_arg(0xA5A50001u);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[14] = A, r.f.c.r[0] = act::MOTION, r.f.c.r[4] = 0;
+        r.f.run_raw(0x0609E818);
+        EXPECT_EQ(r.order(), w.calls);
+        ASSERT_FALSE(r.f.calls.empty());
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "11110014");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 8));
         EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
     }
 }

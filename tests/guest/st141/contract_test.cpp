@@ -18,6 +18,7 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_control.inc"
 #include "contract_setup_event.inc"
 #include "contract_setup_twins.inc"
 
@@ -57,12 +58,41 @@ void strike_late(guest_fixture &f) {
     f.c.r[14] = ACTOR, f.c.r[0] = 12, f.c.r[4] = 12;
 }
 
+constexpr sh2_saves CT_SAVES_STRIKE_R14{14};  // the movement check's frame: R14 alone
+
+// The dash fighter's movement check at its turn at facing 0: T set (the held bit 0x40 clear), the
+// registers its head set, nothing chosen.
+void dash_turn_0(guest_fixture &f) {
+    roamer(f);
+    f.c.r[5] = 0, f.c.r[6] = 0, f.c.r[7] = 0, f.c.r[14] = 0;
+    f.c.t = 1;
+}
+// The dash fighter's air chooser at its setter's call: the held word pushed, R3 = action 176's setter.
+void dash_air_start(guest_fixture &f) {
+    roamer(f);
+    f.c.r[15] -= 4;
+    f.c.r[3] = game::F_0606B0BC;
+}
+// A zeroed fighter on its floor with its control record.
+void dash_task(guest_fixture &f) {
+    roamer(f);
+    f.fill(TASK, TASK + 128, 0);
+    f.put32(TASK + 8, ACTOR);
+    f.put16(ACTOR + 0, 4);
+    f.c.r[4] = TASK;
+}
+
 const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_control.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_twins.inc"
 #include "contract_rows_strike_dash.inc"
+#include "contract_rows_strike.inc"
+#include "contract_rows_dash.inc"
     // The set-ups.
+    {.addr = 0x0609C184, .setup = roamer},
+    {.addr = 0x0609D7C8, .setup = roamer},
     {.addr = 0x0609EA28, .setup = roamer},
     {.addr = 0x0609F148, .setup = roamer},
     {.addr = 0x060A0090, .setup = roamer},

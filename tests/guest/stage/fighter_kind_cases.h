@@ -126,7 +126,8 @@ inline void ReactionStepAndRecognisers(const stage_fighter_kind &K) {
     for (auto &r : rows) {
         SCOPED_TRACE(testing::Message() << "action " << (int)r.action << " reaction " << (int)r.reaction);
         fighter k(K);
-        k.stubs({game::F_0606B144, (0x0609A042u + K.shift), game::F_06069540});
+        k.spoiling({game::F_0606B144});  // the reaction's R4 is the actor again after the call
+        k.stubs({(0x0609A042u + K.shift), game::F_06069540});
         k.f.put8(A + 86, r.action);
         k.f.put8(A + 275, r.reaction);
         k.f.put32(A + 148, r.ax);

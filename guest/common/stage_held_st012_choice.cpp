@@ -1,0 +1,242 @@
+// The move choice of ST012.BIN's fighter kind's control task (stage_held_st012_control.cpp), written once
+// against ST012.BIN's addresses for the stages that hold the kind at a shift: by the distances to the
+// nearest opponent, the gauge and random rolls, it writes the actor's pad words or marks a command slot
+// completed, as a player would.
+#include <iterator>
+
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// The move choice's registers: R14 = the actor A, R11 = its opponent O, R12 = dx, R9 = dy, R8 =
+// 0x00800000, R13 = 1, R10 = the facing routine; [R15] = D (the pad direction toward O), [R15+4] = D2.
+constexpr uint32_t NEAR = 0x00800000u;
+constexpr uint32_t P1 = act::HELD, P2 = act::PRESSED, P3 = act::CHANGED;
+constexpr uint32_t DONE_BYTES = act::COMMANDS + 2;  // + 4n: the completed byte of command slot n
+
+// P1 codes that stand for the direction words.
+constexpr uint16_t P1_D = 0xFFFF, P1_D2 = 0xFFFE, P1_KEEP = 0xFFFD;
+
+// One row of a decision table: the first row whose tests hold acts and ends the choice.
+struct row {
+    int32_t dx_lt;        // dx below this
+    int32_t dy_lt;        // dy below this (0: no test)
+    int32_t g_gt;         // gauge above this (-1: no test)
+    bool roll;            // and a 1-in-16 roll, drawn only when the tests above hold
+    int8_t slot;          // command slot marked completed (-1: none)
+    bool by_facing;       // the slot + 1 when A faces left
+    uint16_t p1, p2, p3;  // pad words written (P1_KEEP / 0: not written)
+    bool face;            // then the facing routine
+    uint32_t ret_roll, ret_face;
+};
+
+// Both on their floors, odd draw.
+const row ODD[] = {
+    {0x00380000, 0, -1, false, -1, false, P1_D, 4, 0, true, 0, 0x0609B1A6u},
+    {0x00400000, 0, -1, false, -1, false, 0, 1, 0, true, 0, 0x0609B1C2u},
+    {0x00500000, 0, -1, false, -1, false, P1_D, 1, 0, true, 0, 0x0609B1DEu},
+    {0x00600000, 0, -1, false, -1, false, P1_D, 4, 0, true, 0, 0x0609B1FAu},
+    {0x00800000, 0, -1, false, -1, false, 0, 4, 0, true, 0, 0x0609B216u},
+    {0x01800000, 0, -1, true, 14, true, P1_KEEP, 0, 4, false, 0x0609B22Cu, 0},
+    {0x02000000, 0, 0x40, true, 16, true, P1_KEEP, 0, 0x1000, false, 0x0609B25Au, 0},
+};
+// Both on their floors, even draw.
+const row EVEN[] = {
+    {0x00380000, 0, -1, false, 20, true, P1_KEEP, 0, 4, false, 0, 0},
+    {0x00400000, 0, -1, false, -1, false, 0x20, 1, 0, true, 0, 0x0609B2CAu},
+    {0x00600000, 0, -1, false, -1, false, 0x20, 4, 0, true, 0, 0x0609B2E6u},
+    {0x00800000, 0, -1, true, 10, false, P1_KEEP, 0, 1, true, 0x0609B2F6u, 0x0609B30Eu},
+    {0x00800000, 0, -1, false, -1, false, P1_D2, 4, 0, true, 0, 0x0609B32Au},
+    {0x01000000, 0, -1, true, 14, true, P1_KEEP, 0, 1, false, 0x0609B340u, 0},
+    {0x01800000, 0, 0x40, true, 8, true, P1_KEEP, 0, 0x1000, false, 0x0609B36Eu, 0},
+    {0x02000000, 0, 0x40, true, 10, false, P1_KEEP, 0, 0x1000, true, 0x0609B39Cu, 0x0609B3B4u},
+};
+// A on its floor, O above its floor.
+const row RISING[] = {
+    {0x00200000, 0, 0x40, true, 10, false, P1_KEEP, 0, 0x1000, true, 0x0609B3E2u, 0x0609B3FAu},
+    {0x00400000, 0x00600000, -1, false, 8, true, P1_KEEP, 0, 1, false, 0, 0},
+    {0x00800000, 0x00800000, -1, false, 10, false, P1_KEEP, 0, 4, true, 0, 0x0609B44Eu},
+};
+
+bool on_floor(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+bool above_floor(uint32_t a) {
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
+}
+void mark_slot(uint32_t a, uint32_t n) {
+    wr8(a + DONE_BYTES + 4 * n, 1);
+}
+
+}  // namespace
+
+// R4 = the control record. Inner entries, inside the frame with the registers above: 0609B03E (R0 = dz),
+// 0609B138, 0609B480, 0609B48E, 0609B4F2, 0609B526 and 0609B5C0 (T = dx >= 0x00300000).
+SH2_BODY(stg_0609AFF4, stg12::F_0609AFF4, stg12::F_0609B03E, stg12::F_0609B138, stg12::F_0609B480,
+         stg12::F_0609B48E, stg12::F_0609B4F2, stg12::F_0609B526, stg12::F_0609B5C0)
+void stg_0609AFF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const row *rows = nullptr;
+    size_t n = 0, i = 0;
+    if (entry == stg12::F_0609B03E) goto tree;
+    if (entry == stg12::F_0609B138) goto floors;
+    if (entry == stg12::F_0609B480) goto higher;
+    if (entry == stg12::F_0609B48E) goto higher_close;
+    if (entry == stg12::F_0609B4F2) goto higher_far;
+    if (entry == stg12::F_0609B526) goto slot4_p1;
+    if (entry == stg12::F_0609B5C0) goto air;
+    push_saves(c, stg12::SAVES_0609AFF4);
+    c->r[15] -= 8;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[11] = rd32(c->r[4] + 16);
+    c->r[8] = NEAR;
+    c->r[13] = 1;
+    c->r[10] = stg12::F_0606EEFE;
+    GCALL_ARGS(c, stg12::F_0606EF58, img(m, 0x0609B012u), c->r[14]);
+    if ((c->r[0] & 0xFFu) == 0) goto epilogue;
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[11] + act::X), img(m, 0x0609B020u));
+    c->r[12] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[11] + act::HEIGHT), img(m, 0x0609B02Eu));
+    c->r[9] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[11] + act::DEPTH), img(m, 0x0609B03Cu));
+tree:
+    if ((int32_t)c->r[0] > 0x00100000) {
+        // Different depth lines: a long-range special, or nothing.
+        if ((int32_t)c->r[12] < (int32_t)c->r[8] && (int32_t)rds16(c->r[14] + act::GAUGE) > 0x10) {
+            GRANDOM(c, img(m, 0x0609B05Cu));
+            if ((c->r[0] & 0xFu) == 0) {
+                mark_slot(c->r[14], 14 + (rd8(c->r[14] + act::FACING) != 0));
+                wr16(c->r[14] + P3, 0x1000);
+                goto epilogue;
+            }
+        }
+        if ((int32_t)c->r[12] < 0x01000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 0x80) {
+            GRANDOM(c, img(m, 0x0609B09Au));
+            if ((c->r[0] & 0xFu) == 0) {
+                mark_slot(c->r[14], 18 + (rd8(c->r[14] + act::FACING) != 0));
+                wr16(c->r[14] + P3, 0x1000);
+            }
+        }
+        goto epilogue;
+    }
+    wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[11] + act::X) ? 0x40u : 0x80u);
+    wr32(c->r[15] + 4, rd32(c->r[15]) + 0x20);
+    if (!on_floor(c->r[14]) || !on_floor(c->r[11])) goto rising;
+
+floors:
+    if ((int32_t)c->r[12] > (int32_t)c->r[8] && (int32_t)c->r[12] < 0x00A00000) {
+        GRANDOM(c, img(m, 0x0609B14Eu));
+        if ((c->r[0] & 0xFu) == 0) {
+            wr16(c->r[14] + P1,
+                 (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[11] + act::X) ? 0x50u : 0x90u);
+            goto epilogue;
+        }
+    }
+    GRANDOM(c, img(m, 0x0609B18Au));
+    if (c->r[0] & 1u)
+        rows = ODD, n = std::size(ODD);
+    else
+        rows = EVEN, n = std::size(EVEN);
+    goto table;
+rising:
+    if (!on_floor(c->r[14]) || !above_floor(c->r[11])) goto step4b;
+    rows = RISING, n = std::size(RISING);
+table:
+    for (i = 0; i < n; ++i) {
+        const row &r = rows[i];
+        if ((int32_t)c->r[12] >= r.dx_lt) continue;
+        if (r.dy_lt != 0 && (int32_t)c->r[9] >= r.dy_lt) continue;
+        if (r.g_gt >= 0 && (int32_t)rds16(c->r[14] + act::GAUGE) <= r.g_gt) continue;
+        if (r.roll) {
+            GRANDOM(c, img(m, r.ret_roll));
+            if ((c->r[0] & 0xFu) != 0) continue;
+        }
+        if (r.slot >= 0)
+            mark_slot(c->r[14], (uint32_t)r.slot + (r.by_facing && rd8(c->r[14] + act::FACING) != 0));
+        if (r.p1 != P1_KEEP) {
+            wr16(c->r[14] + P1, r.p1 == P1_D ? rd32(c->r[15]) : r.p1 == P1_D2 ? rd32(c->r[15] + 4) : r.p1);
+            wr16(c->r[14] + P2, r.p2);
+        }
+        if (r.p3 != 0) wr16(c->r[14] + P3, r.p3);
+        if (r.face) GCALL_ARGS(c, c->r[10], img(m, r.ret_face), c->r[14], c->r[11]);
+        goto epilogue;
+    }
+    if (rows != RISING) goto rising;
+
+step4b:
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[11] + act::HEIGHT)) goto higher;
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR) ||
+        (int32_t)rd32(c->r[11] + act::HEIGHT) >= (int32_t)rd32(c->r[11] + act::FLOOR) ||
+        rd32(c->r[14] + act::HEIGHT) == rd32(c->r[11] + act::HEIGHT))
+        goto epilogue;
+    c->t = (int32_t)c->r[12] >= 0x00300000;
+    if (c->t == 0 && (int32_t)c->r[9] < 0x00500000) {
+        GRANDOM(c, img(m, 0x0609B468u));
+        if ((c->r[0] & 0xFu) == 0) {
+            mark_slot(c->r[14], 12);
+            wr16(c->r[14] + P1, 0);
+            goto epilogue;
+        }
+    }
+air:
+    // Close in the air: a step toward or away.
+    if (c->t == 0 && (int32_t)c->r[9] < 0x00500000) {
+        wr16(c->r[14] + P1, 0);
+        wr16(c->r[14] + P2, 1);
+        GCALL_ARGS(c, c->r[10], img(m, 0x0609B5DEu), c->r[14], c->r[11]);
+        goto epilogue;
+    }
+    if ((int32_t)c->r[12] < 0x00600000 && (int32_t)c->r[9] < 0x00600000) {
+        wr16(c->r[14] + P1, 0);
+        wr16(c->r[14] + P2, 4);
+        GCALL_ARGS(c, c->r[10], img(m, 0x0609B602u), c->r[14], c->r[11]);
+    }
+    goto epilogue;
+
+    // A higher than O.
+higher:
+    if ((int32_t)c->r[12] >= 0x00300000 || (int32_t)c->r[9] >= 0x00500000) goto higher_far;
+higher_close:
+    GRANDOM(c, img(m, 0x0609B494u));
+    if ((c->r[0] & 0xFu) == 0) {
+        mark_slot(c->r[14], 12);
+        wr16(c->r[14] + P1, 0);
+        goto epilogue;
+    }
+    wr16(c->r[14] + P1, 0x20);
+    wr16(c->r[14] + P2, 1);
+    GCALL_ARGS(c, c->r[10], img(m, 0x0609B4ECu), c->r[14], c->r[11]);
+    goto epilogue;
+higher_far:
+    if ((int32_t)c->r[12] < 0x00600000 && (int32_t)c->r[9] < 0x00600000) {
+        wr16(c->r[14] + P1, 0x20);
+        wr16(c->r[14] + P2, 4);
+        GCALL_ARGS(c, c->r[10], img(m, 0x0609B50Cu), c->r[14], c->r[11]);
+        goto epilogue;
+    }
+    if ((int32_t)c->r[12] < (int32_t)c->r[8] && (int32_t)c->r[9] < (int32_t)c->r[8]) {
+        GRANDOM(c, img(m, 0x0609B51Eu));
+        if ((c->r[0] & 0xFu) == 0) goto slot4_p1;
+        goto epilogue;
+    }
+    if ((int32_t)c->r[12] > (int32_t)c->r[8] && (int32_t)c->r[9] > (int32_t)c->r[8]) {
+        GRANDOM(c, img(m, 0x0609B540u));
+        if ((c->r[0] & 0xFu) == 0) {
+            mark_slot(c->r[14], 4);
+            c->r[0] = P3;
+            c->r[3] = 4;
+            wr16(c->r[14] + c->r[0], c->r[3]);
+        }
+    }
+    goto epilogue;
+slot4_p1:
+    mark_slot(c->r[14], 4);
+    wr16(c->r[14] + P3, 1);
+epilogue:
+    c->r[15] += 8;
+    pop_saves(c, stg12::SAVES_0609AFF4);
+    RTS(c);
+}

@@ -1,0 +1,92 @@
+// The dash fighter: ST071.BIN's kind C held 0xA60 higher, the shared cases of the kind
+// (stage/slide_fighter_*_cases.h): its set-up, setters and starters, motion modes, frame steps, movement,
+// attack and special choosers and computer control.
+#include <gtest/gtest.h>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st141/module.h"
+#include "stage/slide_fighter_choosers_cases.h"
+#include "stage/slide_fighter_control_cases.h"
+#include "stage/slide_fighter_frame_cases.h"
+#include "stage/slide_fighter_modes_cases.h"
+#include "stage/slide_fighter_power_cases.h"
+#include "stage/slide_fighter_setters_cases.h"
+#include "stage/slide_fighter_starters_cases.h"
+
+namespace {
+
+const stage_held_at ST141{&st141_module, 0xA60u};
+
+STAGE_SLIDE_FIGHTER_SETTERS_TESTS(St141DashFighter, ST141)
+STAGE_SLIDE_FIGHTER_STARTERS_TESTS(St141DashFighter, ST141)
+STAGE_SLIDE_FIGHTER_MODES_TESTS(St141DashFighter, ST141)
+STAGE_SLIDE_FIGHTER_POWER_TESTS(St141DashFighter, ST141)
+STAGE_SLIDE_FIGHTER_FRAME_TESTS(St141DashFighter, ST141)
+TEST(St141DashFighter, MovementChooser) {
+    slide_fighter_choosers::MovementChooser(ST141);
+}
+TEST(St141DashFighter, GroundAttackChooser) {
+    slide_fighter_choosers::GroundAttackChooser(ST141);
+}
+TEST(St141DashFighter, AirAttackChooser) {
+    slide_fighter_choosers::AirAttackChooser(ST141);
+}
+TEST(St141DashFighter, SpecialCommandChooser) {
+    slide_fighter_choosers::SpecialCommandChooser(ST141);
+}
+STAGE_SLIDE_FIGHTER_CONTROL_TESTS(St141DashControl, ST141)
+
+// 0609E0E8, the movement check at its turn at facing 0 (R14 pushed, R5 = the held word, R6 = the facing
+// 0, R7 = its down bit, R14 = the action; T = the held bit 0x40 clear): the turn to facing 1, else the
+// rest of the rules (here the stand out of the walk).
+TEST(St141DashFighter, MovementCheckTurnAtFacing0) {
+    constexpr uint32_t A = 0x060C1000u, RET = 0xA5A50001u;
+    struct row {
+        const char *name;
+        bool t;
+        uint32_t tail;
+        uint8_t facing;
+    };
+    const row rows[] = {
+        {"the bit 0x40 held: the turn", false, game::F_0606AAAC, 1},
+        {"clear: walking with no direction stands", true, game::F_0606AA00, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(ST141.m);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, 22);
+        f.stub(game::F_0606AAAC);
+        f.stub(game::F_0606AA00);
+        f.push_arg(0x1414u);
+        f.c.pr = RET;
+        f.c.r[4] = A, f.c.r[5] = w.t ? 0 : 0x40, f.c.r[6] = 0, f.c.r[7] = 0, f.c.r[14] = 22, f.c.t = w.t;
+        f.run_raw(0x0609E0E8);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.tail));
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing);
+        EXPECT_EQ(gt_hex(f.c.r[14]), "00001414") << "the caller's R14 popped";
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(RET)) << "a tail call";
+    }
+}
+
+// 0609E36E, the bit-3 check at its setter's call (PR and the held word pushed, R3 = the setter chosen,
+// R4 = the fighter): the setter runs, the check returns 1.
+TEST(St141DashFighter, AirCheckSetterCall) {
+    constexpr uint32_t A = 0x060C1000u, RET = 0xA5A50001u;
+    guest_fixture f(ST141.m);
+    f.fill(A, A + 440, 0);
+    f.stub(game::F_0606B0BC);
+    f.push_arg(RET);
+    f.push_arg(0x0004u);
+    f.c.r[3] = game::F_0606B0BC, f.c.r[4] = A, f.c.r[0] = 0;
+    f.run_raw(0x0609E36E);
+    EXPECT_EQ(gt_hex(f.c.next), gt_hex(RET));
+    EXPECT_EQ(f.c.r[0], 1u);
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606B0BC));
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+}
+
+}  // namespace
