@@ -81,8 +81,9 @@ constexpr uint32_t F_0609C180 = 0x0609C180u;  // the anchored kind's sub-step
 constexpr uint32_t F_0609C3A4 = 0x0609C3A4u;  // the anchored kind's per-frame step
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};  // then the caller's R4
 constexpr sh2_saves SAVES_06098194{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_06099490{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
-constexpr sh2_saves SAVES_06099B9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
+constexpr sh2_saves SAVES_06099490{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then two local words
+constexpr sh2_saves SAVES_06099B9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then two local words
+constexpr sh2_saves SAVES_0609AB4C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a word
 constexpr sh2_saves SAVES_0609AFC4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B3E2{14, 13, 12, 11, SH2_PR};  // then a word of scratch
 constexpr sh2_saves SAVES_0609B544{14, SH2_PR};          // also the motion routine's and the reaction step's

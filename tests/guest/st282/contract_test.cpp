@@ -254,6 +254,43 @@ void specials_inside(guest_fixture &f) {
     f.c.r[4] = f.c.r[5] = f.c.r[6] = f.c.r[7] = f.c.r[11] = 0;
     f.c.r[3] = ACTOR + 288;
 }
+// The charged shot charging (frame 1, tick 0); inside it: its held registers (R8 0, R9 256, R11 the
+// charge point's X, R10 its height, R13 the description record) and the entry's own.
+#define CHARGE_CALLS                                                                                         \
+    game::F_060780CA, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764, k0::F_06009772, game::F_0606F9C2,      \
+        game::F_0606D428
+constexpr sh2_saves CHARGE_FRAME{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL, 0};
+void charging(guest_fixture &f) {
+    kind_actor(f);
+    f.put8(ACTOR + act::FRAME, 1);
+}
+void charge_inside(guest_fixture &f) {
+    kind_inside(f);
+    f.put8(ACTOR + act::FRAME, 1);
+    f.c.r[8] = 0;
+    f.c.r[9] = 256;
+    f.c.r[10] = 0x00540000u;
+    f.c.r[11] = 0x013C0000u;
+    f.c.r[13] = game::SPAWN_REQUEST;
+}
+void charge_height(guest_fixture &f) {
+    charge_inside(f);
+    f.c.r[0] = act::SCALE;
+    f.c.r[1] = 0x2C00;
+    f.c.r[2] = 0;
+}
+void charge_second(guest_fixture &f) {
+    charge_inside(f);
+    f.c.r[0] = GT_CANARY;  // the sine: the scratch word's value before the entry, stored there again
+    f.c.r[12] = 0x234;
+}
+void charge_span(guest_fixture &f) {
+    charge_inside(f);
+    f.c.r[0] = 42;
+    f.c.r[2] = 0;
+    f.c.r[3] = f.c.r[11];
+    f.c.r[12] = game::EFFECT_REQUEST;
+}
 void guard_rule(guest_fixture &f) {
     kind_actor(f);
     f.c.r[7] = 0;
@@ -400,6 +437,25 @@ const std::vector<sh2_contract> st282_rows = {
      .setup = recognisers_inside,
      .allow = {game::F_0606925C}},
     {.addr = 0x0609A8C4, .saves = THROW_SAVES, .setup = kind_actor, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609AB4C, .saves = st282::SAVES_0609AB4C, .setup = charging, .allow = {CHARGE_CALLS}},
+    {.addr = 0x0609AC00,
+     .shape = C_MID,
+     .saves = CHARGE_FRAME,
+     .pre = 10,
+     .setup = charge_height,
+     .allow = {CHARGE_CALLS}},
+    {.addr = 0x0609AC66,
+     .shape = C_MID,
+     .saves = CHARGE_FRAME,
+     .pre = 10,
+     .setup = charge_second,
+     .allow = {CHARGE_CALLS}},
+    {.addr = 0x0609AD0C,
+     .shape = C_MID,
+     .saves = CHARGE_FRAME,
+     .pre = 10,
+     .setup = charge_span,
+     .allow = {CHARGE_CALLS}},
     {.addr = 0x0609B012, .setup = kind_actor, .allow = {GROUND_SETTERS}},
     {.addr = 0x0609B03E,
      .shape = C_TAIL,
