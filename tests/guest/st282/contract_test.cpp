@@ -291,6 +291,68 @@ void charge_span(guest_fixture &f) {
     f.c.r[3] = f.c.r[11];
     f.c.r[12] = game::EFFECT_REQUEST;
 }
+// The transformation: the setter's slot entry stores R2 at R4 + R0; inside the mode, R14 the actor,
+// R12 0 and each entry's own registers.
+#define RESETS game::F_0606C5F0, game::F_0606C612
+#define TRANSFORM_CALLS                                                                                      \
+    RESETS, game::F_06063760, game::F_06063796, game::F_06061C5E, game::F_0606F9C2, game::F_0606CCFC,        \
+        game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, k0::F_06012336, k0::F_0601B86C,                \
+        k0::F_0601BBBC, k0::F_060093FA, k0::F_06009478, k0::F_060094F4, k0::F_06005D28, k0::F_060082B4
+#define TRANSFORM_ROW(a, set)                                                                                \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st282::SAVES_0609BB88, .pre = 7, .setup = set, .allow = {        \
+            TRANSFORM_CALLS                                                                                  \
+        }                                                                                                    \
+    }
+void setter_slot(guest_fixture &f) {
+    kind_actor(f);
+    f.c.r[0] = 300;
+    f.c.r[2] = 0x1234;
+}
+void transform_inside(guest_fixture &f) {
+    kind_inside(f);
+    f.c.r[12] = 0;
+}
+void transform_fade(guest_fixture &f) {
+    transform_inside(f);
+    f.put8(ACTOR + act::ANIM_END, 1);
+    f.c.r[3] = game::F_06063796;
+    f.c.r[5] = 120;
+    f.c.r[6] = k0::COLOUR_OFFSET_A;
+    f.c.r[7] = k0::COLOUR_OFFSET_TARGET;
+}
+void transform_kinds(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[3] = st282::TRANSFORMED_COLOUR;
+}
+void transform_stand(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[3] = game::F_0606C5F0;
+}
+void transform_frames(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[0] = act::FRAME;
+}
+void transform_fill(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[0] = act::SCALE_Y;
+    f.c.r[2] = f.c.r[3] = 0;
+    f.c.r[13] = game::EFFECT_REQUEST;
+}
+void transform_draw(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[1] = 5;
+    f.c.r[3] = k0::F_0601B86C;
+    f.c.r[13] = game::EFFECT_REQUEST;
+}
+void transform_flash(guest_fixture &f) {
+    transform_inside(f);
+    f.c.t = 1;
+}
+void transform_object(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[0] = 0x060C4000u;
+}
 void guard_rule(guest_fixture &f) {
     kind_actor(f);
     f.c.r[7] = 0;
@@ -599,7 +661,30 @@ const std::vector<sh2_contract> st282_rows = {
      .allow = {game::F_0606EEFE}},
     {.addr = 0x0609BB40, .setup = kind_actor},
     {.addr = 0x0609BB4E, .setup = kind_actor},
+    {.addr = 0x0609BB5A, .saves = st282::SAVES_0609BB5C, .setup = setter_slot, .allow = {RESETS}},
+    {.addr = 0x0609BB5C, .saves = st282::SAVES_0609BB5C, .setup = kind_actor, .allow = {RESETS}},
+    {.addr = 0x0609BB88, .saves = st282::SAVES_0609BB88, .setup = kind_actor, .allow = {TRANSFORM_CALLS}},
+    {.addr = 0x0609BB8A,
+     .shape = C_CHAIN,
+     .saves = st282::SAVES_0609BB88,
+     .pre = 1,
+     .setup = kind_actor,
+     .allow = {TRANSFORM_CALLS}},
+    TRANSFORM_ROW(0x0609BBBA, transform_fade),
+    TRANSFORM_ROW(0x0609BBE6, transform_kinds),
+    TRANSFORM_ROW(0x0609BC2C, transform_stand),
+    TRANSFORM_ROW(0x0609BC8E, transform_frames),
+    TRANSFORM_ROW(0x0609BCC0, transform_fill),
+    TRANSFORM_ROW(0x0609BCF2, transform_draw),
+    TRANSFORM_ROW(0x0609BD24, transform_fill),
+    TRANSFORM_ROW(0x0609BD7C, transform_flash),
+    TRANSFORM_ROW(0x0609BDB4, transform_object),
     {.addr = 0x0609BE6A, .setup = kind_actor},
+    {.addr = 0x0609BE78,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606943C,
+     .setup = kind_actor,
+     .allow = {game::F_0606943C}},
     {.addr = 0x0609BE90},
     {.addr = 0x0609BE94, .setup = kind_actor},
     {.addr = 0x0609C14A, .setup = kind_actor},
