@@ -80,6 +80,7 @@ constexpr uint32_t F_0609BB88 = 0x0609BB88u;  // the transformation, motion mode
 constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the transforming kind's sub-step
 constexpr uint32_t F_0609BE90 = 0x0609BE90u;  // a routine that returns at once
 constexpr uint32_t F_0609BE94 = 0x0609BE94u;  // a kind's parameter routine
+constexpr uint32_t F_0609BEA2 = 0x0609BEA2u;  // the anchored kind's break-up setter (action 114)
 constexpr uint32_t F_0609C14A = 0x0609C14Au;  // the anchored kind's parameter routine
 constexpr uint32_t F_0609C180 = 0x0609C180u;  // the anchored kind's sub-step
 constexpr uint32_t F_0609C3A4 = 0x0609C3A4u;  // the anchored kind's per-frame step
@@ -96,4 +97,6 @@ constexpr sh2_saves SAVES_0609B768{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its de
 constexpr sh2_saves SAVES_0609BB5C{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BB88{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609BB8A{13, 12, 11, 10, 9, SH2_PR};  // R14 pushed at 0609BB88
+constexpr sh2_saves SAVES_0609BEA2{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C180{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then a local word
 }  // namespace st282

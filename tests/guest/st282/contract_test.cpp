@@ -353,6 +353,30 @@ void transform_object(guest_fixture &f) {
     transform_inside(f);
     f.c.r[0] = 0x060C4000u;
 }
+// The anchored kind in its break-up past the frames that spawn: its points below the maximum, so that
+// the damage effects run (every draw 0 hits).
+#define ANCHORED_CALLS                                                                                       \
+    k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, k0::F_060082B4, game::F_0606F9C2, game::F_060780CA
+constexpr sh2_saves ANCHORED_FRAME{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL, 0};
+void anchored_damaged(guest_fixture &f) {
+    kind_actor(f);
+    f.put16(ACTOR + act::POINTS, 40);
+    f.put16(ACTOR + act::POINTS_MAX, 100);
+    f.put8(ACTOR + act::MOTION, 17);
+    f.put8(ACTOR + act::FRAME, 5);
+}
+void anchored_smoke_kind(guest_fixture &f) {
+    anchored_damaged(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[0] = 7;
+    f.c.r[13] = game::EFFECT_REQUEST;
+    f.c.r[9] = 102;
+}
+void anchored_height(guest_fixture &f) {
+    kind_actor(f);
+    f.c.r[0] = 224;
+    f.c.r[2] = 0x00700000u;
+}
 void guard_rule(guest_fixture &f) {
     kind_actor(f);
     f.c.r[7] = 0;
@@ -686,8 +710,21 @@ const std::vector<sh2_contract> st282_rows = {
      .setup = kind_actor,
      .allow = {game::F_0606943C}},
     {.addr = 0x0609BE90},
+    {.addr = 0x0609BEA2, .saves = st282::SAVES_0609BEA2, .setup = kind_actor, .allow = {RESETS}},
     {.addr = 0x0609BE94, .setup = kind_actor},
     {.addr = 0x0609C14A, .setup = kind_actor},
+    {.addr = 0x0609C180,
+     .saves = st282::SAVES_0609C180,
+     .setup = anchored_damaged,
+     .allow = {ANCHORED_CALLS}},
+    {.addr = 0x0609C24C,
+     .shape = C_MID,
+     .saves = ANCHORED_FRAME,
+     .pre = 9,
+     .setup = anchored_smoke_kind,
+     .allow = {ANCHORED_CALLS}},
+    {.addr = 0x0609C3A4, .setup = kind_actor},
+    {.addr = 0x0609C3CC, .setup = anchored_height},
 };
 
 TEST(St282Contract, EveryTableEntry) {
