@@ -127,4 +127,5 @@ constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};  // the shooter's action-184 set
 constexpr sh2_saves SAVES_0609F628{14, 13, 12, 11, SH2_PR, SH2_MACL};     // the flyer's mode 40 (then a word)
 constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
+constexpr sh2_saves SAVES_060A183C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control's decision (two words)
 }  // namespace st281
