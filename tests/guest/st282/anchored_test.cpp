@@ -16,7 +16,7 @@ constexpr uint32_t X0 = 0x01000000, H0 = 0x00800000, D0 = 0x00200000;
 struct spawn_seen {
     uint32_t fn, x, height, depth, speed;
     uint16_t scale, word, colour;
-    uint8_t action;
+    uint8_t action, byte54, facing;
 };
 
 struct anchored_rig {
@@ -29,6 +29,7 @@ struct anchored_rig {
         st282_runtime(f);
         f.fill(A, A + 440, 0);
         f.fill(OBJ, OBJ + 320, 0xEE);
+        f.fill(SPAWN, SPAWN + 56, 0xEE);
         for (uint32_t s :
              {game::F_0606C5F0, game::F_0606C612, game::F_0606943C, game::F_0606CCFC, game::F_0606CD04,
               game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4})
@@ -47,7 +48,8 @@ struct anchored_rig {
                 spawns.push_back({fn, f.get32(SPAWN + 4), f.get32(SPAWN + 8), f.get32(SPAWN + 12),
                                   f.get32(SPAWN + 16), (uint16_t)f.get16(SPAWN + 42),
                                   (uint16_t)f.get16(SPAWN + 46), (uint16_t)f.get16(SPAWN + 50),
-                                  (uint8_t)f.get8(SPAWN + 52)});
+                                  (uint8_t)f.get8(SPAWN + 52), (uint8_t)f.get8(SPAWN + 54),
+                                  (uint8_t)f.get8(SPAWN + 55)});
             });
         f.put32(A + act::X, X0);
         f.put32(A + act::HEIGHT, H0);
@@ -157,7 +159,28 @@ TEST(St282Anchored, SmokeAndSparksByThePointsLeft) {
         EXPECT_EQ(s.word, 6u);
         EXPECT_EQ(s.colour, 0x1850u);
         EXPECT_EQ(s.action, w.spark_action);
+        EXPECT_EQ(s.byte54, 0u);
+        EXPECT_EQ(s.facing, w.facing);
     }
+}
+
+// Entered at the second smoke roll's kind draw (R0 = the draw): that smoke's kind, then the spark roll
+// only.
+TEST(St282Anchored, EnteredAtTheSecondSmokesKind) {
+    anchored_rig r{{5}};
+    r.f.put16(A + act::POINTS, 50);
+    for (uint32_t k = 14; k >= 9; --k) r.f.push_arg(k == 14 ? A : 0x0A000000u + k);
+    r.f.push_arg(SH2_SENTINEL_PR);
+    r.f.push_arg(0x80);
+    r.f.push_arg(0);
+    r.f.c.r[14] = A;
+    r.f.c.r[0] = 7;
+    r.f.c.r[9] = 128;
+    r.f.c.r[13] = EMIT;
+    EXPECT_EQ(r.f.run_raw(0x0609C24Cu), SH2_SENTINEL_PR);
+    EXPECT_EQ(r.smoke, std::vector<uint16_t>{82});
+    EXPECT_EQ(r.drawn, 1u) << "the spark's roll only";
+    EXPECT_EQ(calls_to(r.f, game::F_0606943C).size(), 1u);
 }
 
 TEST(St282Anchored, BreakUp) {
@@ -198,6 +221,8 @@ TEST(St282Anchored, BreakUp) {
             EXPECT_EQ(s.word, 5u);
             EXPECT_EQ(s.colour, 0x1840u);
             EXPECT_EQ(s.action, 66u);
+            EXPECT_EQ(s.byte54, 0u);
+            EXPECT_EQ(s.facing, 0u);
         }
         const auto sound = calls_to(r.f, k0::F_060082B4);
         const auto alloc = calls_to(r.f, k0::F_06009478);
@@ -235,6 +260,7 @@ TEST(St282Anchored, BreakUp) {
         EXPECT_EQ(r.f.get16(OBJ + act::SCALE), 0x100u);
         EXPECT_EQ(r.f.get8(OBJ + act::BIT), 4u);
         EXPECT_EQ(r.f.get8(OBJ + act::SAVED_SIDE), 254u);
+        EXPECT_EQ(r.f.get8(OBJ + act::FACING), 0u);
         EXPECT_EQ(gt_hex(r.f.get32(OBJ + 8)), gt_hex(A));
     }
 }
