@@ -107,6 +107,7 @@ constexpr uint32_t F_060A1078 = 0x060A1078u;  // the fifth kind's command recogn
 constexpr uint32_t F_060A15AC = 0x060A15ACu;  // the fifth kind's reaction step
 constexpr uint32_t F_060A1610 = 0x060A1610u;  // the fifth kind's motion step
 constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fifth kind's pending-reaction step
+constexpr uint32_t F_060A183C = 0x060A183Cu;  // the computer control's decision (R4 = the record)
 
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};               // the entry
@@ -127,4 +128,6 @@ constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};  // the shooter's action-184 set
 constexpr sh2_saves SAVES_0609F628{14, 13, 12, 11, SH2_PR, SH2_MACL};     // the flyer's mode 40 (then a word)
 constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
+constexpr sh2_saves SAVES_060A1732{14, 13, 12, SH2_PR};                   // the computer-control task
+constexpr sh2_saves SAVES_060A183C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control's decision (two words)
 }  // namespace st281

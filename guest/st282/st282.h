@@ -38,6 +38,9 @@ constexpr uint32_t COMMANDS = 0x06099C04u;  // s16 x 21: the script's commands 2
 // Addresses outside the image the entry names.
 constexpr uint32_t BG_PART3 = 0x25E68000u;    // VRAM of the background's third image part
 constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
+// GAME.BIN's data the transformation reads: the colour words of kinds 70 and 71.
+constexpr uint32_t TRANSFORMED_COLOUR = 0x06094608u;  // s16
+constexpr uint32_t PART_COLOUR = 0x0609460Cu;         // s16
 
 // Code addresses called or handed on. GAME.BIN's action-107 setter stands here, not in guest/game/game.h,
 // so that this module's change rebuilds no other module.
@@ -73,19 +76,27 @@ constexpr uint32_t F_0609B59E = 0x0609B59Eu;  // the fighting kind's motion rout
 constexpr uint32_t F_0609B608 = 0x0609B608u;  // the fighting kind's reaction step
 constexpr uint32_t F_0609BB40 = 0x0609BB40u;  // a kind's parameter routine
 constexpr uint32_t F_0609BB4E = 0x0609BB4Eu;  // a kind's parameter routine
+constexpr uint32_t F_0609BB88 = 0x0609BB88u;  // the transformation, motion mode 26
 constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the transforming kind's sub-step
 constexpr uint32_t F_0609BE90 = 0x0609BE90u;  // a routine that returns at once
 constexpr uint32_t F_0609BE94 = 0x0609BE94u;  // a kind's parameter routine
+constexpr uint32_t F_0609BEA2 = 0x0609BEA2u;  // the anchored kind's break-up setter (action 114)
 constexpr uint32_t F_0609C14A = 0x0609C14Au;  // the anchored kind's parameter routine
 constexpr uint32_t F_0609C180 = 0x0609C180u;  // the anchored kind's sub-step
 constexpr uint32_t F_0609C3A4 = 0x0609C3A4u;  // the anchored kind's per-frame step
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};  // then the caller's R4
 constexpr sh2_saves SAVES_06098194{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_06099490{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
-constexpr sh2_saves SAVES_06099B9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
+constexpr sh2_saves SAVES_06099490{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then two local words
+constexpr sh2_saves SAVES_06099B9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then two local words
+constexpr sh2_saves SAVES_0609AB4C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a word
 constexpr sh2_saves SAVES_0609AFC4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B3E2{14, 13, 12, 11, SH2_PR};  // then a word of scratch
 constexpr sh2_saves SAVES_0609B544{14, SH2_PR};          // also the motion routine's and the reaction step's
 constexpr sh2_saves SAVES_0609B65C{14, 13, 12, SH2_PR};  // the computer-control task
 constexpr sh2_saves SAVES_0609B768{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions (and a word)
+constexpr sh2_saves SAVES_0609BB5C{14, SH2_PR};
+constexpr sh2_saves SAVES_0609BB88{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609BB8A{13, 12, 11, 10, 9, SH2_PR};  // R14 pushed at 0609BB88
+constexpr sh2_saves SAVES_0609BEA2{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C180{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then a local word
 }  // namespace st282

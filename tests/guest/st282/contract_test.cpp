@@ -254,6 +254,129 @@ void specials_inside(guest_fixture &f) {
     f.c.r[4] = f.c.r[5] = f.c.r[6] = f.c.r[7] = f.c.r[11] = 0;
     f.c.r[3] = ACTOR + 288;
 }
+// The charged shot charging (frame 1, tick 0); inside it: its held registers (R8 0, R9 256, R11 the
+// charge point's X, R10 its height, R13 the description record) and the entry's own.
+#define CHARGE_CALLS                                                                                         \
+    game::F_060780CA, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764, k0::F_06009772, game::F_0606F9C2,      \
+        game::F_0606D428
+constexpr sh2_saves CHARGE_FRAME{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL, 0};
+void charging(guest_fixture &f) {
+    kind_actor(f);
+    f.put8(ACTOR + act::FRAME, 1);
+}
+void charge_inside(guest_fixture &f) {
+    kind_inside(f);
+    f.put8(ACTOR + act::FRAME, 1);
+    f.c.r[8] = 0;
+    f.c.r[9] = 256;
+    f.c.r[10] = 0x00540000u;
+    f.c.r[11] = 0x013C0000u;
+    f.c.r[13] = game::SPAWN_REQUEST;
+}
+void charge_height(guest_fixture &f) {
+    charge_inside(f);
+    f.c.r[0] = act::SCALE;
+    f.c.r[1] = 0x2C00;
+    f.c.r[2] = 0;
+}
+void charge_second(guest_fixture &f) {
+    charge_inside(f);
+    f.c.r[0] = GT_CANARY;  // the sine: the scratch word's value before the entry, stored there again
+    f.c.r[12] = 0x234;
+}
+void charge_span(guest_fixture &f) {
+    charge_inside(f);
+    f.c.r[0] = 42;
+    f.c.r[2] = 0;
+    f.c.r[3] = f.c.r[11];
+    f.c.r[12] = game::EFFECT_REQUEST;
+}
+// The transformation: the setter's slot entry stores R2 at R4 + R0; inside the mode, R14 the actor,
+// R12 0 and each entry's own registers.
+#define RESETS game::F_0606C5F0, game::F_0606C612
+#define TRANSFORM_CALLS                                                                                      \
+    RESETS, game::F_06063760, game::F_06063796, game::F_06061C5E, game::F_0606F9C2, game::F_0606CCFC,        \
+        game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, k0::F_06012336, k0::F_0601B86C,                \
+        k0::F_0601BBBC, k0::F_060093FA, k0::F_06009478, k0::F_060094F4, k0::F_06005D28, k0::F_060082B4
+#define TRANSFORM_ROW(a, set)                                                                                \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st282::SAVES_0609BB88, .pre = 7, .setup = set, .allow = {        \
+            TRANSFORM_CALLS                                                                                  \
+        }                                                                                                    \
+    }
+void setter_slot(guest_fixture &f) {
+    kind_actor(f);
+    f.c.r[0] = 300;
+    f.c.r[2] = 0x1234;
+}
+void transform_inside(guest_fixture &f) {
+    kind_inside(f);
+    f.c.r[12] = 0;
+}
+void transform_fade(guest_fixture &f) {
+    transform_inside(f);
+    f.put8(ACTOR + act::ANIM_END, 1);
+    f.c.r[3] = game::F_06063796;
+    f.c.r[5] = 120;
+    f.c.r[6] = k0::COLOUR_OFFSET_A;
+    f.c.r[7] = k0::COLOUR_OFFSET_TARGET;
+}
+void transform_kinds(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[3] = st282::TRANSFORMED_COLOUR;
+}
+void transform_stand(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[3] = game::F_0606C5F0;
+}
+void transform_frames(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[0] = act::FRAME;
+}
+void transform_fill(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[0] = act::SCALE_Y;
+    f.c.r[2] = f.c.r[3] = 0;
+    f.c.r[13] = game::EFFECT_REQUEST;
+}
+void transform_draw(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[1] = 5;
+    f.c.r[3] = k0::F_0601B86C;
+    f.c.r[13] = game::EFFECT_REQUEST;
+}
+void transform_flash(guest_fixture &f) {
+    transform_inside(f);
+    f.c.t = 1;
+}
+void transform_object(guest_fixture &f) {
+    transform_inside(f);
+    f.c.r[0] = 0x060C4000u;
+}
+// The anchored kind in its break-up past the frames that spawn: its points below the maximum, so that
+// the damage effects run (every draw 0 hits).
+#define ANCHORED_CALLS                                                                                       \
+    k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, k0::F_060082B4, game::F_0606F9C2, game::F_060780CA
+constexpr sh2_saves ANCHORED_FRAME{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL, 0};
+void anchored_damaged(guest_fixture &f) {
+    kind_actor(f);
+    f.put16(ACTOR + act::POINTS, 40);
+    f.put16(ACTOR + act::POINTS_MAX, 100);
+    f.put8(ACTOR + act::MOTION, 17);
+    f.put8(ACTOR + act::FRAME, 5);
+}
+void anchored_smoke_kind(guest_fixture &f) {
+    anchored_damaged(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[0] = 7;
+    f.c.r[13] = game::EFFECT_REQUEST;
+    f.c.r[9] = 102;
+}
+void anchored_height(guest_fixture &f) {
+    kind_actor(f);
+    f.c.r[0] = 224;
+    f.c.r[2] = 0x00700000u;
+}
 void guard_rule(guest_fixture &f) {
     kind_actor(f);
     f.c.r[7] = 0;
@@ -400,6 +523,25 @@ const std::vector<sh2_contract> st282_rows = {
      .setup = recognisers_inside,
      .allow = {game::F_0606925C}},
     {.addr = 0x0609A8C4, .saves = THROW_SAVES, .setup = kind_actor, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609AB4C, .saves = st282::SAVES_0609AB4C, .setup = charging, .allow = {CHARGE_CALLS}},
+    {.addr = 0x0609AC00,
+     .shape = C_MID,
+     .saves = CHARGE_FRAME,
+     .pre = 10,
+     .setup = charge_height,
+     .allow = {CHARGE_CALLS}},
+    {.addr = 0x0609AC66,
+     .shape = C_MID,
+     .saves = CHARGE_FRAME,
+     .pre = 10,
+     .setup = charge_second,
+     .allow = {CHARGE_CALLS}},
+    {.addr = 0x0609AD0C,
+     .shape = C_MID,
+     .saves = CHARGE_FRAME,
+     .pre = 10,
+     .setup = charge_span,
+     .allow = {CHARGE_CALLS}},
     {.addr = 0x0609B012, .setup = kind_actor, .allow = {GROUND_SETTERS}},
     {.addr = 0x0609B03E,
      .shape = C_TAIL,
@@ -543,10 +685,46 @@ const std::vector<sh2_contract> st282_rows = {
      .allow = {game::F_0606EEFE}},
     {.addr = 0x0609BB40, .setup = kind_actor},
     {.addr = 0x0609BB4E, .setup = kind_actor},
+    {.addr = 0x0609BB5A, .saves = st282::SAVES_0609BB5C, .setup = setter_slot, .allow = {RESETS}},
+    {.addr = 0x0609BB5C, .saves = st282::SAVES_0609BB5C, .setup = kind_actor, .allow = {RESETS}},
+    {.addr = 0x0609BB88, .saves = st282::SAVES_0609BB88, .setup = kind_actor, .allow = {TRANSFORM_CALLS}},
+    {.addr = 0x0609BB8A,
+     .shape = C_CHAIN,
+     .saves = st282::SAVES_0609BB88,
+     .pre = 1,
+     .setup = kind_actor,
+     .allow = {TRANSFORM_CALLS}},
+    TRANSFORM_ROW(0x0609BBBA, transform_fade),
+    TRANSFORM_ROW(0x0609BBE6, transform_kinds),
+    TRANSFORM_ROW(0x0609BC2C, transform_stand),
+    TRANSFORM_ROW(0x0609BC8E, transform_frames),
+    TRANSFORM_ROW(0x0609BCC0, transform_fill),
+    TRANSFORM_ROW(0x0609BCF2, transform_draw),
+    TRANSFORM_ROW(0x0609BD24, transform_fill),
+    TRANSFORM_ROW(0x0609BD7C, transform_flash),
+    TRANSFORM_ROW(0x0609BDB4, transform_object),
     {.addr = 0x0609BE6A, .setup = kind_actor},
+    {.addr = 0x0609BE78,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606943C,
+     .setup = kind_actor,
+     .allow = {game::F_0606943C}},
     {.addr = 0x0609BE90},
+    {.addr = 0x0609BEA2, .saves = st282::SAVES_0609BEA2, .setup = kind_actor, .allow = {RESETS}},
     {.addr = 0x0609BE94, .setup = kind_actor},
     {.addr = 0x0609C14A, .setup = kind_actor},
+    {.addr = 0x0609C180,
+     .saves = st282::SAVES_0609C180,
+     .setup = anchored_damaged,
+     .allow = {ANCHORED_CALLS}},
+    {.addr = 0x0609C24C,
+     .shape = C_MID,
+     .saves = ANCHORED_FRAME,
+     .pre = 9,
+     .setup = anchored_smoke_kind,
+     .allow = {ANCHORED_CALLS}},
+    {.addr = 0x0609C3A4, .setup = kind_actor},
+    {.addr = 0x0609C3CC, .setup = anchored_height},
 };
 
 TEST(St282Contract, EveryTableEntry) {
