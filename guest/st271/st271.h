@@ -59,8 +59,17 @@ constexpr uint32_t F_0609F338 = 0x0609F338u;  // kind 3BCC: the check routine
 constexpr uint32_t F_0609F3B0 = 0x0609F3B0u;  // kind 3BCC: the motion routine
 constexpr uint32_t F_0609F412 = 0x0609F412u;  // kind 3BCC: the reaction step
 constexpr uint32_t F_0609FBD4 = 0x0609FBD4u;  // fighter A (kind 3C0C): the set-up
+constexpr uint32_t F_0609FBE2 = 0x0609FBE2u;  // fighter A: action 23, the run along the facing
+constexpr uint32_t F_0609FC14 = 0x0609FC14u;  // fighter A: action 24, the run backward
 constexpr uint32_t F_0609FC46 = 0x0609FC46u;  // fighter A: action 192, motion mode 28
+constexpr uint32_t F_0609FC72 = 0x0609FC72u;  // fighter A: action 52, motion mode 37
+constexpr uint32_t F_0609FC9E = 0x0609FC9Eu;  // fighter A: action 170, motion mode 34
+constexpr uint32_t F_0609FCC0 = 0x0609FCC0u;  // fighter A: action 162, the target 128.0 ahead
+constexpr uint32_t F_0609FD40 = 0x0609FD40u;  // fighter A: action 162, the target 256.0 ahead
 constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;  // fighter A: motion mode 17
+constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // fighter A's mode 17: past the pushes of R14 and R13
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // fighter A's mode 17: the sparks of frame 0 (by T)
+constexpr uint32_t F_060A0104 = 0x060A0104u;  // fighter A's mode 17: the child's last fields
 constexpr uint32_t F_060A01CC = 0x060A01CCu;  // fighter A: motion mode 28
 constexpr uint32_t F_060A03D8 = 0x060A03D8u;  // fighter A: motion mode 37
 constexpr uint32_t F_060A067C = 0x060A067Cu;  // fighter A: motion mode 32
@@ -70,6 +79,10 @@ constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // fighter A: motion mode 40
 constexpr uint32_t F_060A1338 = 0x060A1338u;  // fighter A: the command recogniser
 constexpr uint32_t F_060A135A = 0x060A135Au;  // fighter A: the movement check
 constexpr uint32_t F_060A1468 = 0x060A1468u;  // fighter A: the attack check, R0 = started
+constexpr uint32_t F_060A1496 = 0x060A1496u;  // fighter A's attack check: the run of slot 2
+constexpr uint32_t F_060A14CA = 0x060A14CAu;  // fighter A's attack check: the back run of slot 4
+constexpr uint32_t F_060A14F6 = 0x060A14F6u;  // fighter A's attack check: no direction held
+constexpr uint32_t F_060A1522 = 0x060A1522u;  // fighter A's attack check: the call of R3
 constexpr uint32_t F_060A15C8 = 0x060A15C8u;  // fighter A: the check routine
 constexpr uint32_t F_060A1616 = 0x060A1616u;  // the check routines' shared tail (R0 = the flags)
 constexpr uint32_t F_060A163C = 0x060A163Cu;  // fighter A: the motion step
@@ -123,9 +136,12 @@ constexpr uint32_t F_060A6EBC = 0x060A6EBCu;  // the satellites' task handler
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06098210{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609950C{14, 13, 12, 11, 9, SH2_PR};
-constexpr sh2_saves SAVES_0609B7AC{14, SH2_PR};  // kind 3F4C's reaction step
+constexpr sh2_saves SAVES_0609B7AC{14, SH2_PR};                            // kind 3F4C's reaction step
+constexpr sh2_saves SAVES_0609FEC8{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a word
 constexpr sh2_saves SAVES_060A1338{14, SH2_PR};  // every fighter A hook; 060A16CC is entered with R14 pushed
-constexpr sh2_saves SAVES_060A202C{14, SH2_PR};  // every fighter B starter
+constexpr sh2_saves SAVES_060A135A{14};          // the movement check (R14 = the action)
+constexpr sh2_saves SAVES_060A1468{14, 13, 12, SH2_PR};  // then a word (the held direction bits)
+constexpr sh2_saves SAVES_060A202C{14, SH2_PR};          // every fighter B starter
 constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A4918{14, SH2_PR};                                  // also the reaction step's
 constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals

@@ -240,6 +240,52 @@ void fighter_in(guest_fixture &f) {
     fighter(f);
     f.c.r[14] = CT_ACT;
 }
+// Mode 17 past its first two pushes: R14 the actor, R0 = 88.
+void sparks_pushed(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = act::ANIM_END;
+}
+// Mode 17 inside its frame and word: at the frame-0 branch (T = 1), and at the child's last fields (R13
+// the child, a zeroed record, R0 = 164).
+void sparks_frame_0(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[15] -= 4;
+    f.c.t = 1;
+}
+void sparks_child(guest_fixture &f) {
+    fighter_in(f);
+    f.fill(CT_SAT, CT_SAT + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[13] = CT_SAT;
+    f.c.r[0] = act::SCALE;
+}
+// The movement check's end with T = 0 and no action: R14 popped, nothing started.
+void walk_tail_none(guest_fixture &f) {
+    f.c.r[14] = 0;
+    f.c.t = 0;
+}
+// The attack check inside its frame and word: R14 the actor, R12 = 1, R13 = 0; at slot 4's test R0 =
+// 306 and R7 = 0; with no direction held T = 1 and R5 = 0; at the call R3 a starter of the fighter.
+void attack_in(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[15] -= 4;
+    f.c.r[12] = 1;
+    f.c.r[13] = 0;
+}
+void attack_slot_4(guest_fixture &f) {
+    attack_in(f);
+    f.c.r[0] = 306;
+    f.c.r[7] = 0;
+}
+void attack_no_direction(guest_fixture &f) {
+    attack_in(f);
+    f.c.t = 1;
+    f.c.r[5] = 0;
+}
+void attack_call(guest_fixture &f) {
+    attack_in(f);
+    f.c.r[3] = st271::F_0609FCC0;
+}
 // The check routine ends through the stage's shared tail, which pops its frame.
 void fighter_checks(guest_fixture &f) {
     fighter(f);
@@ -330,6 +376,11 @@ void jump_r3(guest_fixture &f) {
 }
 
 const sh2_saves &HOOK = st271::SAVES_060A1338;
+// Mode 17's callees: the draws, the effect, the sound and the spark, the child's record and blocks.
+#define SPARK_CALLS                                                                                          \
+    k0::F_06012336, k0::F_0601B86C, game::F_0606F9C2, k0::F_060082B4, game::F_060780CA, k0::F_060094F4,      \
+        k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,              \
+        game::F_0606CDB8, game::F_0606F434
 const sh2_saves &START = eng::SAVES_0606BAF8;
 const sh2_saves &STEP = st271::SAVES_060A4982;
 const sh2_saves &FB = st271::SAVES_060A202C;
@@ -400,6 +451,25 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 1,
      .setup = fighter_in,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FEC8, .saves = st271::SAVES_0609FEC8, .setup = fighter, .allow = {SPARK_CALLS}},
+    {.addr = 0x0609FED0,
+     .shape = C_CHAIN,
+     .saves = st271::SAVES_0609FEC8,
+     .pre = 2,
+     .setup = sparks_pushed,
+     .allow = {SPARK_CALLS}},
+    {.addr = 0x0609FF02,
+     .shape = C_MID,
+     .saves = st271::SAVES_0609FEC8,
+     .pre = 7,
+     .setup = sparks_frame_0,
+     .allow = {SPARK_CALLS}},
+    {.addr = 0x060A0104,
+     .shape = C_MID,
+     .saves = st271::SAVES_0609FEC8,
+     .pre = 7,
+     .setup = sparks_child,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A01CC,
      .saves = eng::SAVES_0607045C,
      .setup = fighter,
@@ -417,6 +487,17 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     {.addr = 0x060A1338, .saves = HOOK, .setup = fighter, .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x060A135A, .saves = st271::SAVES_060A135A, .setup = fighter},
+    {.addr = 0x060A1432, .shape = C_MID, .saves = TAIL_R14, .pre = 1, .setup = walk_tail_none},
+    {.addr = 0x060A1468, .saves = st271::SAVES_060A1468, .setup = fighter},
+    {.addr = 0x060A1496, .shape = C_MID, .saves = st271::SAVES_060A1468, .pre = 4, .setup = attack_in},
+    {.addr = 0x060A14CA, .shape = C_MID, .saves = st271::SAVES_060A1468, .pre = 4, .setup = attack_slot_4},
+    {.addr = 0x060A14F6,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A1468,
+     .pre = 4,
+     .setup = attack_no_direction},
+    {.addr = 0x060A1522, .shape = C_MID, .saves = st271::SAVES_060A1468, .pre = 4, .setup = attack_call},
     {.addr = 0x060A1570, .shape = C_MID, .saves = TAIL_CHECK, .pre = 4, .setup = one_local},
     {.addr = 0x060A15B2},
     {.addr = 0x060A15B6, .setup = fighter},
