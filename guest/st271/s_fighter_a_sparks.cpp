@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st271/large_child.h"
 #include "guest/st271/st271.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -113,33 +114,11 @@ child_test:
     GCALL_ARGS(c, game::F_0606CD3A, 0x060A0090u, c->r[13] + 100);
     GCALL_ARGS(c, game::F_0606CD5C, 0x060A009Au, c->r[13] + 120);
     GCALL_ARGS(c, game::F_0606CDB8, 0x060A00A4u, c->r[13] + 196);
-    {
-        const uint32_t o = c->r[13], a = c->r[14];
-        wr8(o + act::KIND, 1);
-        wr8(o + act::ACTION, 12);
-        wr8(o + act::MOTION, 44);
-        wr16(o + act::COLOUR, 0x1840);
-        wr32(o + act::X, rd32(a + act::X));
-        wr32(o + act::HEIGHT, rd32(a + act::HEIGHT));
-        wr32(o + act::DEPTH, rd32(a + act::DEPTH));
-        wr32(o + act::VDEPTH, 0);
-        wr32(o + act::VHEIGHT, 0);
-        wr32(o + act::VX, 0);
-        wr32(o + act::AHEIGHT, 0);
-        wr32(o + act::AX, 0);
-    }
+    st271_large_child_start(c->r[13], c->r[14]);
     c->r[0] = act::SCALE;
 child_rest : {
-    const uint32_t o = c->r[13], a = c->r[14];
-    const int32_t scale = rds16(a + c->r[0]);
-    wr32(o + act::MOTION_WORD, (uint32_t)(scale * 32 / 256));  // truncated toward zero
-    wr16(o + obj::LIFE, 64);
-    wr8(o + act::FACING, rd8(a + act::FACING));
-    wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
-    wr16(o + act::SCALE, (uint32_t)scale * 2);
-    wr8(o + act::BIT, rd8(a + act::BIT));
-    wr8(o + act::SAVED_SIDE, 254);
-    wr32(o + obj::PARENT, a);
+    const int32_t scale = rds16(c->r[14] + c->r[0]);
+    st271_large_child_rest(c->r[13], c->r[14], scale, (uint32_t)scale * 2);
 }
     GCALL_ARGS(c, game::F_0606F434, 0x060A0150u, c->r[14], c->r[13]);
     c->r[15] += 4;
