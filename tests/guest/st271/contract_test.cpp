@@ -286,6 +286,12 @@ void attack_call(guest_fixture &f) {
     attack_in(f);
     f.c.r[3] = st271::F_0609FCC0;
 }
+// Fighter B above its floor on animation frame 1.
+void fighter_airborne(guest_fixture &f) {
+    fighter(f);
+    f.put8(CT_ACT + act::FRAME, 1);
+    f.put32(CT_ACT + act::FLOOR, 0x01000000);
+}
 // The check routine ends through the stage's shared tail, which pops its frame.
 void fighter_checks(guest_fixture &f) {
     fighter(f);
@@ -602,6 +608,10 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A24E2,
      .setup = fighter,
      .allow = {SPARK_CALLS, k0::F_0601BBBC}},
+    {.addr = 0x060A27E4,
+     .saves = st271::SAVES_060A27E4,
+     .setup = fighter_airborne,
+     .allow = {k0::F_0601B7A4, k0::F_060082B4, game::F_06077FFC, game::F_0606ABD6, game::F_0606AA00}},
     {.addr = 0x060A2798, .shape = C_MID, .saves = TAIL_R14, .pre = 1},
     {.addr = 0x060A2B88, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
     {.addr = 0x060A2AAC,
