@@ -144,6 +144,7 @@ constexpr sh2_saves SAVES_060A1468{14, 13, 12, SH2_PR};  // then a word (the hel
 constexpr sh2_saves SAVES_060A202C{14, SH2_PR};          // every fighter B starter
 constexpr sh2_saves SAVES_060A24E2{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     // the effect shower
 constexpr sh2_saves SAVES_060A27E4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump arc
+constexpr sh2_saves SAVES_060A2C84{14, 13, 12, 11, SH2_PR, SH2_MACL};         // the fan volley
 constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A4918{14, SH2_PR};                                  // also the reaction step's
 constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals

@@ -292,6 +292,11 @@ void fighter_airborne(guest_fixture &f) {
     f.put8(CT_ACT + act::FRAME, 1);
     f.put32(CT_ACT + act::FLOOR, 0x01000000);
 }
+// Fighter B on animation frame 2.
+void fighter_frame_2(guest_fixture &f) {
+    fighter(f);
+    f.put8(CT_ACT + act::FRAME, 2);
+}
 // The check routine ends through the stage's shared tail, which pops its frame.
 void fighter_checks(guest_fixture &f) {
     fighter(f);
@@ -612,6 +617,12 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A27E4,
      .setup = fighter_airborne,
      .allow = {k0::F_0601B7A4, k0::F_060082B4, game::F_06077FFC, game::F_0606ABD6, game::F_0606AA00}},
+    {.addr = 0x060A2C84,
+     .saves = st271::SAVES_060A2C84,
+     .setup = fighter_frame_2,
+     .allow = {k0::F_0601B7A4, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A2798, .shape = C_MID, .saves = TAIL_R14, .pre = 1},
     {.addr = 0x060A2B88, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
     {.addr = 0x060A2AAC,
