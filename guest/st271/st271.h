@@ -95,7 +95,9 @@ constexpr uint32_t F_060A2AAC = 0x060A2AACu;  // fighter B: motion routine, hori
 constexpr uint32_t F_060A2B8E = 0x060A2B8Eu;  // fighter B: motion routine, level dash
 constexpr uint32_t F_060A2C84 = 0x060A2C84u;  // fighter B: motion routine, fan volley
 constexpr uint32_t F_060A2F16 = 0x060A2F16u;  // fighter B: motion routine, object pairs
+constexpr uint32_t F_060A2FBA = 0x060A2FBAu;  // fighter B's object pairs: the tick test (R3 the tick)
 constexpr uint32_t F_060A3056 = 0x060A3056u;  // fighter B: motion routine, two GAME.BIN objects
+constexpr uint32_t F_060A30C8 = 0x060A30C8u;  // fighter B's two objects: the record from +8 on
 constexpr uint32_t F_060A3158 = 0x060A3158u;  // fighter B: motion routine, projectile launch
 constexpr uint32_t F_060A3262 = 0x060A3262u;  // fighter B: motion routine, paired effects
 constexpr uint32_t F_060A33C6 = 0x060A33C6u;  // fighter B: motion routine, two effects on frame 1
@@ -145,6 +147,8 @@ constexpr sh2_saves SAVES_060A202C{14, SH2_PR};          // every fighter B star
 constexpr sh2_saves SAVES_060A24E2{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     // the effect shower
 constexpr sh2_saves SAVES_060A27E4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump arc
 constexpr sh2_saves SAVES_060A2C84{14, 13, 12, 11, SH2_PR, SH2_MACL};         // the fan volley
+constexpr sh2_saves SAVES_060A2F16{14, 13, SH2_PR};                           // the object pairs
+constexpr sh2_saves SAVES_060A3056{14, 13, SH2_PR};                           // the two GAME.BIN objects
 constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A4918{14, SH2_PR};                                  // also the reaction step's
 constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals

@@ -297,6 +297,23 @@ void fighter_frame_2(guest_fixture &f) {
     fighter(f);
     f.put8(CT_ACT + act::FRAME, 2);
 }
+// Fighter B's object pairs at the tick test, the first tick (R13 the description, R14 the actor, R3 =
+// 0); its two objects from the record's +8 on (R13 the actor, R14 the description, R3 the scale 0,
+// R4 = 0, R0 = 164).
+void pairs_tick(guest_fixture &f) {
+    fighter(f);
+    f.c.r[13] = game::SPAWN_REQUEST;
+    f.c.r[14] = CT_ACT;
+    f.c.r[3] = 0;
+}
+void twin_rest(guest_fixture &f) {
+    fighter(f);
+    f.c.r[13] = CT_ACT;
+    f.c.r[14] = game::SPAWN_REQUEST;
+    f.c.r[3] = 0;
+    f.c.r[4] = 0;
+    f.c.r[0] = act::SCALE;
+}
 // The check routine ends through the stage's shared tail, which pops its frame.
 void fighter_checks(guest_fixture &f) {
     fighter(f);
@@ -623,6 +640,15 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {k0::F_0601B7A4, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A2F16, .saves = st271::SAVES_060A2F16, .setup = fighter},
+    {.addr = 0x060A2FBA, .shape = C_MID, .saves = st271::SAVES_060A2F16, .pre = 3, .setup = pairs_tick},
+    {.addr = 0x060A3056, .saves = st271::SAVES_060A3056, .setup = fighter},
+    {.addr = 0x060A30C8,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3056,
+     .pre = 3,
+     .setup = twin_rest,
+     .allow = {game::F_06077FFC, game::F_060780CA}},
     {.addr = 0x060A2798, .shape = C_MID, .saves = TAIL_R14, .pre = 1},
     {.addr = 0x060A2B88, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
     {.addr = 0x060A2AAC,
