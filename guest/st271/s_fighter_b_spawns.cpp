@@ -1,10 +1,13 @@
-// Two of fighter B's motion routines that place objects on chosen animation ticks and stand the fighter
-// up at the animation's end (a tail jump, nothing else on that tick): the pairs of the stage's own
-// effect objects on the first tick of frames 4, 6, 8 and 10 (060A2F16), and the two GAME.BIN objects of
-// frame 1's first tick at one point before the fighter (060A3056). Each keeps the spawn description and
-// the fighter in R13 and R14 under a frame of R14, R13 and PR.
+// Fighter B's motion routines that place objects on chosen animation ticks and end at the animation's
+// end by a tail jump to standing or action 18 (nothing else on that tick): the pairs of the stage's own
+// effect objects on the first tick of frames 4 to 10 (060A2F16) and of frames 2 to 8 (060A3262), the
+// two GAME.BIN objects of frame 1 at one point before the fighter (060A3056), and the projectile of
+// frame 4 (060A3158). The pairs keep the description in R13 and the fighter in R14, the others the
+// other way round, each under a frame of R14, R13 and PR.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/st271.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -27,21 +30,29 @@ void zero_motion(uint32_t v) {
     wr32(SPAWN + 16, v);
 }
 
-}  // namespace
+// A pair routine's rules: its frames (the first tick of each), the two points' X factors (times s *
+// +166, added to X) and height factors (times +168, taken from the height), and the action at the end.
+struct pair_rule {
+    uint32_t frames[4];
+    uint32_t x1, h1, x2, h2;
+    uint32_t end;
+    uint32_t ret;  // the first spawn's return point
+};
+constexpr pair_rule PAIRS_4_TO_10{{4, 6, 8, 10}, 0u - 6144u,       0x3C00,     0u - 12288u,
+                                  0x3E00,        game::F_0606AA00, 0x060A3012u};
+constexpr pair_rule PAIRS_2_TO_8{{2, 4, 6, 8}, 1024, 6144, 0u - 6144u, 6144, game::F_0606AA36, 0x060A3350u};
 
-// 060A2F16: the pairs of actor R4. 060A2FBA: the tick test of a pair's frame (R3 the tick counter,
-// R13 the description, R14 the fighter, the frame pushed).
-SH2_INNER(st271_fighter_b_pairs, st271::F_060A2F16, st271::F_060A2FBA)
-void st271_fighter_b_pairs(sh2_ctx *c, uint32_t entry) {
-    const sh2_saves &S = st271::SAVES_060A2F16;
-    if (entry == st271::F_060A2FBA) goto tick;
+// The pairs of actor R4 by `r`; `tick`: from the tick test of a pair's frame (R3 the tick counter, R13
+// the description, R14 the fighter, the frame pushed).
+void pairs_body(sh2_ctx *c, const pair_rule &r, const sh2_saves &S, bool tick) {
+    if (tick) goto tick;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = SPAWN;
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, game::F_0606AA00);
+        GJUMP(c, r.end);
         return;
     }
     {
@@ -55,7 +66,7 @@ void st271_fighter_b_pairs(sh2_ctx *c, uint32_t entry) {
         wr16(SPAWN + 46, rd16(f + act::DEPTH_BIAS));
         wr32(SPAWN + 0, f);
         const uint32_t frame = rd8(f + act::FRAME);
-        if (frame != 4 && frame != 6 && frame != 8 && frame != 10) {
+        if (frame != r.frames[0] && frame != r.frames[1] && frame != r.frames[2] && frame != r.frames[3]) {
             pop_saves(c, S);
             RTS(c);
             return;
@@ -70,21 +81,37 @@ tick:
     }
     {
         const uint32_t f = c->r[14];
-        wr32(SPAWN + 4, rd32(f + act::X) - sided(f, act::SCALE_X) * 6144);
-        wr32(SPAWN + 8, rd32(f + act::HEIGHT) - (uint32_t)(int32_t)rds16(f + act::SCALE_Y) * 0x3C00);
+        wr32(SPAWN + 4, rd32(f + act::X) + sided(f, act::SCALE_X) * r.x1);
+        wr32(SPAWN + 8, rd32(f + act::HEIGHT) - (uint32_t)(int32_t)rds16(f + act::SCALE_Y) * r.h1);
         wr16(SPAWN + 44, 255);
     }
     c->r[4] = c->r[13];
-    GCALL(c, st271::F_060A5AB2, 0x060A3012u);
+    GCALL(c, st271::F_060A5AB2, r.ret);
     {
         const uint32_t f = c->r[14];
-        wr32(SPAWN + 4, rd32(f + act::X) - sided(f, act::SCALE_X) * 12288);
-        wr32(SPAWN + 8, rd32(f + act::HEIGHT) - (uint32_t)(int32_t)rds16(f + act::SCALE_Y) * 0x3E00);
+        wr32(SPAWN + 4, rd32(f + act::X) + sided(f, act::SCALE_X) * r.x2);
+        wr32(SPAWN + 8, rd32(f + act::HEIGHT) - (uint32_t)(int32_t)rds16(f + act::SCALE_Y) * r.h2);
         wr16(SPAWN + 44, 255);
     }
     c->r[4] = c->r[13];
     pop_saves(c, S);
     GJUMP(c, st271::F_060A5AB2);
+}
+
+}  // namespace
+
+// 060A2F16: the pairs of frames 4 to 10 of actor R4, 24.0 and 48.0 before it, standing at the end.
+// 060A2FBA: the tick test of a pair's frame (R3 the tick counter, R13 the description, R14 the fighter,
+// the frame pushed).
+SH2_INNER(st271_fighter_b_pairs, st271::F_060A2F16, st271::F_060A2FBA)
+void st271_fighter_b_pairs(sh2_ctx *c, uint32_t entry) {
+    pairs_body(c, PAIRS_4_TO_10, st271::SAVES_060A2F16, entry == st271::F_060A2FBA);
+}
+
+// 060A3262: the pairs of frames 2 to 8 of actor R4, 4.0 behind it and 24.0 before it, action 18 at the
+// end.
+SH2_ENTRY void st271_060A3262(sh2_ctx *c) {
+    pairs_body(c, PAIRS_2_TO_8, st271::SAVES_060A3262, false);
 }
 
 // 060A3056: the two objects of actor R4. 060A30C8: the record from +8 on (R13 the fighter, R14 the
@@ -131,4 +158,56 @@ rest : {
     c->r[4] = c->r[14];
     pop_saves(c, S);
     GJUMP(c, game::F_060780CA);
+}
+
+// 060A3158: the projectile of actor R4: on the first tick of frame 4 one large GAME.BIN object 56.0
+// before the fighter at 8.0 toward +X whatever the facing, twice the fighter's scale; action 18 once
+// the animation has played out. The frame keeps the fighter in R13 and the projectile in R14.
+SH2_ENTRY void st271_060A3158(sh2_ctx *c) {
+    const sh2_saves &S = st271::SAVES_060A3158;
+    push_saves(c, S);
+    c->r[13] = c->r[4];
+    if (rd16(c->r[13] + act::FRAME_TIMER) != 0 || rd8(c->r[13] + act::FRAME) != 4) goto end;
+    GNEW_TASK(c, 320, 0xB0, 0x210, st271::PROJECTILE_HANDLER, 0x060A3176u, 0x060A3186u);
+    if (c->r[0] == 0) goto end;
+    c->r[14] = c->r[0];
+    GCALL_ARGS(c, game::F_0606CCFC, 0x060A3192u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, 0x060A319Cu, c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, 0x060A31A6u, c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x060A31B0u, c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x060A31BAu, c->r[14] + 196);
+    {
+        const uint32_t o = c->r[14], f = c->r[13];
+        wr8(o + act::KIND, 0);
+        wr8(o + act::ACTION, 66);
+        wr8(o + act::MOTION, 0);
+        wr16(o + act::COLOUR, 0x1850);
+        c->macl = sided(f, act::SCALE);
+        wr32(o + act::X, rd32(f + act::X) - c->macl * 0x3800);
+        wr32(o + act::HEIGHT, rd32(f + act::HEIGHT));
+        wr32(o + act::DEPTH, rd32(f + act::DEPTH));
+        wr32(o + act::VX, 0x00080000);
+        wr8(o + act::FRAME_LEN, 3);
+        wr16(o + obj::LIFE, 64);
+        wr16(o + act::SCALE, rd16(f + act::SCALE) * 2);
+        wr32(o + act::MOTION_WORD, 0);
+        wr32(o + act::AHEIGHT, 0);
+        wr32(o + act::AX, 0);
+        wr32(o + act::VDEPTH, 0);
+        wr32(o + act::VHEIGHT, 0);
+        wr8(o + act::FACING, rd8(f + act::FACING));
+        wr16(o + act::DEPTH_BIAS, rd16(f + act::DEPTH_BIAS));
+        wr8(o + act::BIT, rd8(f + act::BIT));
+        wr8(o + act::SAVED_SIDE, rd8(f + act::SAVED_SIDE));
+    }
+    GCALL_ARGS(c, game::F_0606F434, 0x060A3244u, c->r[13], c->r[14]);
+end:
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[13];
+        pop_saves(c, S);
+        GJUMP(c, game::F_0606AA36);
+        return;
+    }
+    pop_saves(c, S);
+    RTS(c);
 }

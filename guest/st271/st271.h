@@ -26,6 +26,9 @@ constexpr uint32_t MESSAGES = 0x060A76BCu;     // the stage's message table
 constexpr uint32_t SUBTASKS = 0x060A7D10u;     // the sub-task handlers, a word per sub-task number
 constexpr uint32_t FLICKER = 0x060A7DCCu;      // the flicker colours: words 0-6 and 8-14
 
+// GAME.BIN's handler of fighter B's launched projectile.
+constexpr uint32_t PROJECTILE_HANDLER = 0x0607BC38u;
+
 // The actor routine's kind tables: s16 offsets from their case bases, by the type byte.
 constexpr uint32_t SETUP_BASE = 0x06098300u;
 constexpr uint32_t SETUP_CASES = 0x06098310u;  // 85 entries
@@ -148,7 +151,11 @@ constexpr sh2_saves SAVES_060A24E2{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     //
 constexpr sh2_saves SAVES_060A27E4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump arc
 constexpr sh2_saves SAVES_060A2C84{14, 13, 12, 11, SH2_PR, SH2_MACL};         // the fan volley
 constexpr sh2_saves SAVES_060A2F16{14, 13, SH2_PR};                           // the object pairs
-constexpr sh2_saves SAVES_060A3056{14, 13, SH2_PR};                           // the two GAME.BIN objects
+constexpr sh2_saves SAVES_060A3056{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A3158{14, 13, SH2_PR};  // the projectile launch
+constexpr sh2_saves SAVES_060A3262{
+    14, 13,
+    SH2_PR};  // the effect-object pairs of even frames                           // the two GAME.BIN objects
 constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A4918{14, SH2_PR};                                  // also the reaction step's
 constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals

@@ -649,6 +649,8 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 3,
      .setup = twin_rest,
      .allow = {game::F_06077FFC, game::F_060780CA}},
+    {.addr = 0x060A3158, .saves = st271::SAVES_060A3158, .setup = fighter},
+    {.addr = 0x060A3262, .saves = st271::SAVES_060A3262, .setup = fighter},
     {.addr = 0x060A2798, .shape = C_MID, .saves = TAIL_R14, .pre = 1},
     {.addr = 0x060A2B88, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
     {.addr = 0x060A2AAC,
