@@ -1,8 +1,7 @@
-// Fighter B's jump arc (its motion routine 060A27E4, the directional jumps 27 to 29): a pair of GAME.BIN
-// objects with sound 54 on every fourth tick of animation frame 0 in the jump's pattern, the move along
-// the arc (the fall's acceleration forced to 0.25 once the height speed turns positive), the air jump on
-// a new 0x10 while jumps are left, and the landing: standing with the checks re-run from actions 60 and
-// 117, GAME.BIN's landing by a tail jump from any other.
+// Fighter B's airborne motions, which end alike (the move along the facing and by the height speed,
+// the air jump, the landing). The jump arc (its motion routine 060A27E4, the directional jumps 27 to 29)
+// adds a pair of GAME.BIN objects with sound 54 on every fourth tick of animation frame 0 in the jump's
+// pattern; the airborne attack (060A34C8) two GAME.BIN objects on the first tick of frame 1.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -35,6 +34,44 @@ uint32_t side(sh2_ctx *c) {
     c->r[3] = (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE_X);
     c->macl = (2 * c->r[2] - 1) * c->r[3];
     return c->macl;
+}
+
+// The airborne motions' end (R14 the fighter, the frame `S` pushed): the move along the facing and by
+// the height speed (the fall's acceleration forced to 0.25 once that speed is positive), the air jump
+// on a new 0x10 while jumps are left, and at or past the floor the landing: standing with the checks
+// 0x07 re-run from actions 60 and 117, GAME.BIN's landing by a tail jump from any other.
+void fall_and_land(sh2_ctx *c, const sh2_saves &S, uint32_t ret_jump, uint32_t ret_stand) {
+    {
+        const uint32_t f = c->r[14];
+        const uint32_t vx = rd32(f + act::VX);
+        wr32(f + act::X, rds8(f + act::FACING) == 0 ? rd32(f + act::X) + vx : rd32(f + act::X) - vx);
+        wr32(f + act::VHEIGHT, rd32(f + act::VHEIGHT) + rd32(f + act::AHEIGHT));
+        wr32(f + act::HEIGHT, rd32(f + act::HEIGHT) + rd32(f + act::VHEIGHT));
+        if ((int32_t)rd32(f + act::VHEIGHT) > 0) wr32(f + act::AHEIGHT, 0x4000);
+    }
+    if ((rd16(c->r[14] + act::PRESSED) & 0x0010u) && rd8(c->r[14] + act::AIR_JUMPS) != 0)
+        GCALL_ARGS(c, game::F_0606ABD6, ret_jump, c->r[14]);
+    c->r[4] = rd32(c->r[14] + act::FLOOR);
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[4]) {
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+    wr32(c->r[14] + act::HEIGHT, c->r[4]);
+    {
+        const uint32_t action = rd8(c->r[14] + act::ACTION);
+        if (action == 60 || action == 117) {
+            GCALL_ARGS(c, game::F_0606AA00, ret_stand, c->r[14]);
+            wr8(c->r[14] + act::RERUN, 1);
+            wr8(c->r[14] + act::CHECKS, 7);
+            pop_saves(c, S);
+            RTS(c);
+            return;
+        }
+    }
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    GJUMP(c, game::F_0606ACC0);
 }
 
 }  // namespace
@@ -87,35 +124,35 @@ SH2_ENTRY void st271_060A27E4(sh2_ctx *c) {
         wr32(SPAWN + 16, 0x00008000);
         GCALL_ARGS(c, c->r[11], 0x060A29D2u, c->r[13]);
     }
-move : {
-    const uint32_t f = c->r[14];
-    const uint32_t vx = rd32(f + act::VX);
-    wr32(f + act::X, rds8(f + act::FACING) == 0 ? rd32(f + act::X) + vx : rd32(f + act::X) - vx);
-    wr32(f + act::VHEIGHT, rd32(f + act::VHEIGHT) + rd32(f + act::AHEIGHT));
-    wr32(f + act::HEIGHT, rd32(f + act::HEIGHT) + rd32(f + act::VHEIGHT));
-    if ((int32_t)rd32(f + act::VHEIGHT) > 0) wr32(f + act::AHEIGHT, 0x4000);
+move:
+    fall_and_land(c, S, 0x060A2A30u, 0x060A2A5Au);
 }
-    if ((rd16(c->r[14] + act::PRESSED) & 0x0010u) && rd8(c->r[14] + act::AIR_JUMPS) != 0)
-        GCALL_ARGS(c, game::F_0606ABD6, 0x060A2A30u, c->r[14]);
-    c->r[4] = rd32(c->r[14] + act::FLOOR);
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[4]) {
-        pop_saves(c, S);
-        RTS(c);
-        return;
+
+// 060A34C8: the airborne attack of actor R4 (from fighter B's motion table): on the first tick of frame
+// 1 two GAME.BIN objects at one point 48.0 before and 60.0 above the fighter (actions 17 and 5, types 0
+// and 1), then the fall and the landing.
+SH2_ENTRY void st271_060A34C8(sh2_ctx *c) {
+    const sh2_saves &S = st271::SAVES_060A34C8;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::FRAME) == 1 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        const uint32_t f = c->r[14];
+        const uint32_t scale = (uint32_t)(int32_t)rds16(f + act::SCALE);
+        const uint32_t s = 2 * (uint32_t)(int32_t)rds8(f + act::FACING) - 1;
+        wr32(SPAWN + 4, rd32(f + act::X) - s * scale * 0x3000);
+        wr32(SPAWN + 8, rd32(f + act::HEIGHT) - scale * 0x3C00);
+        wr32(SPAWN + 12, rd32(f + act::DEPTH));
+        for (uint32_t off = 36; off >= 16; off -= 4) wr32(SPAWN + off, 0);
+        wr16(SPAWN + 42, scale);
+        wr8(SPAWN + 52, 17);
+        wr8(SPAWN + 54, 0);
+        wr16(SPAWN + 50, 0x1850);
+        wr8(SPAWN + 55, rd8(f + act::FACING));
+        wr16(SPAWN + 46, rd16(f + act::DEPTH_BIAS) - 1);
+        GCALL_ARGS(c, game::F_06077FFC, 0x060A3584u, SPAWN);
+        wr8(SPAWN + 52, 5);
+        wr16(SPAWN + 46, rd16(c->r[14] + act::DEPTH_BIAS));
+        GCALL_ARGS(c, game::F_060780CA, 0x060A3596u, SPAWN);
     }
-    wr32(c->r[14] + act::HEIGHT, c->r[4]);
-    {
-        const uint32_t action = rd8(c->r[14] + act::ACTION);
-        if (action == 60 || action == 117) {
-            GCALL_ARGS(c, game::F_0606AA00, 0x060A2A5Au, c->r[14]);
-            wr8(c->r[14] + act::RERUN, 1);
-            wr8(c->r[14] + act::CHECKS, 7);
-            pop_saves(c, S);
-            RTS(c);
-            return;
-        }
-    }
-    c->r[4] = c->r[14];
-    pop_saves(c, S);
-    GJUMP(c, game::F_0606ACC0);
+    fall_and_land(c, S, 0x060A35EEu, 0x060A3610u);
 }

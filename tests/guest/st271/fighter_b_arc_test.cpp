@@ -117,6 +117,55 @@ TEST(St271FighterBArc, PairsByJumpActionOnEveryFourthTick) {
     }
 }
 
+TEST(St271FighterBArc, AirborneAttackObjectsOnFrameOne) {
+    struct row {
+        const char *name;
+        uint32_t frame, tick, facing;
+        uint32_t x;  // 0: none
+    };
+    const row rows[] = {
+        {"facing 0: 48.0 toward +X", 1, 0, 0, 0x00700000},
+        {"facing 1: toward -X", 1, 0, 1, 0x00100000},
+        {"tick 1: none", 1, 1, 0, 0},
+        {"frame 0: none", 0, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        arc_rig g;
+        std::vector<uint32_t> actions, biases;
+        for (uint32_t a : {game::F_06077FFC, game::F_060780CA})
+            g.f.stub(a, [&](sh2_ctx &) {
+                g.xs.push_back(g.f.get32(SPAWN + 4));
+                actions.push_back(g.f.get8(SPAWN + 52));
+                biases.push_back(g.f.get16(SPAWN + 46));
+            });
+        g.f.put8(A + act::FRAME, w.frame);
+        g.f.put16(A + act::FRAME_TIMER, w.tick);
+        g.f.put8(A + act::FACING, w.facing);
+        g.f.run(st271::F_060A34C8);
+        if (!w.x) {
+            EXPECT_TRUE(g.addrs().empty());
+            EXPECT_EQ(g.f.get32(SPAWN + 4), 0x5A5A5A5Au);
+            continue;
+        }
+        ASSERT_EQ(g.addrs(), (std::vector<uint32_t>{game::F_06077FFC, game::F_060780CA}));
+        for (const call_rec &r : g.f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(SPAWN));
+        EXPECT_EQ(g.xs, (std::vector<uint32_t>{w.x, w.x}));
+        EXPECT_EQ(actions, (std::vector<uint32_t>{17, 5}));
+        EXPECT_EQ(biases, (std::vector<uint32_t>{6, 7}));
+        EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 8)), "00440000");
+        EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 12)), "00100000");
+        for (uint32_t off = 16; off <= 36; off += 4) EXPECT_EQ(g.f.get32(SPAWN + off), 0u);
+        EXPECT_EQ(g.f.get16(SPAWN + 42), 0x100u);
+        EXPECT_EQ(g.f.get16(SPAWN + 50), 0x1850u);
+        EXPECT_EQ(g.f.get8(SPAWN + 54), 0u);
+        EXPECT_EQ(g.f.get8(SPAWN + 55), w.facing);
+        EXPECT_EQ(g.f.get32(SPAWN + 0), 0x5A5A5A5Au);
+        // The move still runs after the objects.
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "00400000");
+    }
+}
+
 TEST(St271FighterBArc, MoveAirJumpAndLanding) {
     struct row {
         const char *name;
@@ -299,31 +348,32 @@ TEST(St271FighterBArc, MoveAirJumpAndLanding) {
          7,
          1},
     };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        arc_rig g;
-        g.f.put8(A + act::FRAME, 2);
-        g.f.put8(A + act::ACTION, w.action);
-        g.f.put8(A + act::FACING, w.facing);
-        g.f.put32(A + act::VX, w.vx);
-        g.f.put32(A + act::VHEIGHT, w.vh);
-        g.f.put32(A + act::AHEIGHT, w.ah);
-        g.f.put32(A + act::HEIGHT, w.height);
-        g.f.put16(A + act::PRESSED, w.pressed);
-        g.f.put8(A + act::AIR_JUMPS, w.jumps);
-        g.f.run(st271::F_060A27E4);
-        ASSERT_EQ(g.addrs(), w.calls);
-        for (const call_rec &r : g.f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
-        if (!w.calls.empty()) {
-            EXPECT_EQ(g.f.calls.back().pr == SH2_SENTINEL_PR, w.tail);
+    for (uint32_t entry : {st271::F_060A27E4, st271::F_060A34C8})
+        for (const row &w : rows) {
+            SCOPED_TRACE(gt_hex(entry) + ": " + w.name);
+            arc_rig g;
+            g.f.put8(A + act::FRAME, 2);
+            g.f.put8(A + act::ACTION, w.action);
+            g.f.put8(A + act::FACING, w.facing);
+            g.f.put32(A + act::VX, w.vx);
+            g.f.put32(A + act::VHEIGHT, w.vh);
+            g.f.put32(A + act::AHEIGHT, w.ah);
+            g.f.put32(A + act::HEIGHT, w.height);
+            g.f.put16(A + act::PRESSED, w.pressed);
+            g.f.put8(A + act::AIR_JUMPS, w.jumps);
+            g.f.run(entry);
+            ASSERT_EQ(g.addrs(), w.calls);
+            for (const call_rec &r : g.f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
+            if (!w.calls.empty()) {
+                EXPECT_EQ(g.f.calls.back().pr == SH2_SENTINEL_PR, w.tail);
+            }
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), gt_hex(w.x_after));
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), gt_hex(w.height_after));
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), gt_hex(w.vh_after));
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::AHEIGHT)), gt_hex(w.ah_after));
+            EXPECT_EQ(g.f.get8(A + act::CHECKS), w.checks);
+            EXPECT_EQ(g.f.get8(A + act::RERUN), w.rerun);
         }
-        EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), gt_hex(w.x_after));
-        EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), gt_hex(w.height_after));
-        EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), gt_hex(w.vh_after));
-        EXPECT_EQ(gt_hex(g.f.get32(A + act::AHEIGHT)), gt_hex(w.ah_after));
-        EXPECT_EQ(g.f.get8(A + act::CHECKS), w.checks);
-        EXPECT_EQ(g.f.get8(A + act::RERUN), w.rerun);
-    }
 }
 
 }  // namespace
