@@ -1,5 +1,6 @@
-// Fighter B's decelerating dash: a run of calls from rest count 0 (the afterimages every third call,
-// the speed worn down and cleared below 1.0), then single calls for the other rules.
+// Fighter B's afterimage motions: the dash's run of calls from count 0 (the afterimages every third
+// call, the speed worn down and cleared below 1.0) and its single calls; the airborne motion's fall,
+// afterimages and landing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -33,7 +34,7 @@ struct dash_rig {
     }
 };
 
-TEST(St271FighterBDash, RunOfCallsFromCountZero) {
+TEST(St271FighterBAfterimages, DashRunOfCallsFromCountZero) {
     dash_rig g;
     g.f.put32(A + act::VX, 0x00040000);
     g.f.put32(A + act::AX, 0xFFFF8000u);
@@ -52,7 +53,7 @@ TEST(St271FighterBDash, RunOfCallsFromCountZero) {
     EXPECT_EQ(g.f.get32(A + act::AX), 0u);
 }
 
-TEST(St271FighterBDash, SingleCalls) {
+TEST(St271FighterBAfterimages, DashSingleCalls) {
     struct row {
         const char *name;
         uint32_t frame, count, facing, vx, ax, vh, anim_end;
@@ -109,6 +110,58 @@ TEST(St271FighterBDash, SingleCalls) {
         EXPECT_EQ(g.f.get8(SPAWN + 53), w.frame);
         EXPECT_EQ(g.f.get8(SPAWN + 54), 59u);
         EXPECT_EQ(g.f.get8(SPAWN + 55), w.facing);
+    }
+}
+
+TEST(St271FighterBAfterimages, AirborneFallToTheLanding) {
+    struct row {
+        const char *name;
+        uint32_t frame, count, facing, vh, ah, height, anim_end;
+        bool image, lands;
+        uint32_t x_after, height_after, vh_after;
+    };
+    const row rows[] = {
+        {"count 0 on frame 2: an afterimage", 2, 0, 0, 0xFFFF0000, 0x4000, 0x00800000, 0, true, false,
+         0x00420000, 0x007F4000, 0xFFFF4000},
+        {"frame 3: none, the count goes on", 3, 0, 0, 0, 0, 0x00800000, 0, false, false, 0x00420000,
+         0x00800000, 0},
+        {"count 2: none", 0, 2, 1, 0, 0, 0x00800000, 0, false, false, 0x003E0000, 0x00800000, 0},
+        {"the floor exactly: landed after the move", 3, 0, 0, 0x00100000, 0, 0x00F00000, 0, false, true,
+         0x00420000, 0x01000000, 0x00100000},
+        {"past the floor: set on it", 3, 0, 0, 0x00200000, 0, 0x00F00000, 0, false, true, 0x00420000,
+         0x01000000, 0x00200000},
+        {"the animation's end in the air goes on", 3, 0, 0, 0, 0, 0x00800000, 1, false, false, 0x00420000,
+         0x00800000, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        dash_rig g;
+        g.f.stub(game::F_0606ACC0);
+        g.f.put32(A + act::FLOOR, 0x01000000);
+        g.f.put32(A + act::VX, 0x00020000);
+        g.f.put8(A + act::FRAME, w.frame);
+        g.f.put16(A + act::MODE_TIMER, w.count);
+        g.f.put8(A + act::FACING, w.facing);
+        g.f.put32(A + act::VHEIGHT, w.vh);
+        g.f.put32(A + act::AHEIGHT, w.ah);
+        g.f.put32(A + act::HEIGHT, w.height);
+        g.f.put8(A + act::ANIM_END, w.anim_end);
+        g.f.run(st271::F_060A3850);
+        EXPECT_EQ(g.images, w.image ? 1 : 0);
+        if (w.image) {
+            EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 8)), gt_hex(w.height)) << "the pose before the move";
+            EXPECT_EQ(g.f.get8(SPAWN + 54), 59u);
+        }
+        EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), w.count + 1);
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), gt_hex(w.x_after));
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), gt_hex(w.height_after));
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), gt_hex(w.vh_after));
+        const bool landed = !g.f.calls.empty() && g.f.calls.back().addr == game::F_0606ACC0;
+        EXPECT_EQ(landed, w.lands);
+        if (landed) {
+            EXPECT_EQ(gt_hex(g.f.calls.back().r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(g.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+        }
     }
 }
 
