@@ -157,6 +157,7 @@ constexpr sh2_saves SAVES_060A3262{14, 13, SH2_PR};  // the object pairs of fram
 constexpr sh2_saves SAVES_060A34C8{14, SH2_PR};      // the airborne attack
 constexpr sh2_saves SAVES_060A3634{14, 13, SH2_PR};  // the decelerating dash
 constexpr sh2_saves SAVES_060A3850{14, 13, SH2_PR};  // the airborne motion with afterimages
+constexpr sh2_saves SAVES_060A3AA4{14, 13, SH2_PR};  // the steerable flight
 constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A4918{14, SH2_PR};                                  // also the reaction step's
 constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
