@@ -314,6 +314,12 @@ void twin_rest(guest_fixture &f) {
     f.c.r[4] = 0;
     f.c.r[0] = act::SCALE;
 }
+// Fighter B on animation frame 1, its tick counter past 16.
+void fighter_frame_1(guest_fixture &f) {
+    fighter(f);
+    f.put8(CT_ACT + act::FRAME, 1);
+    f.put16(CT_ACT + act::FRAME_TIMER, 20);
+}
 // The check routine ends through the stage's shared tail, which pops its frame.
 void fighter_checks(guest_fixture &f) {
     fighter(f);
@@ -667,6 +673,11 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A3AA4,
      .setup = fighter_airborne,
      .allow = {k0::F_060082B4, game::F_060787A4}},
+    {.addr = 0x060A3C32, .saves = st271::SAVES_060A3C32, .setup = fighter},
+    {.addr = 0x060A3DD8,
+     .saves = st271::SAVES_060A3DD8,
+     .setup = fighter_frame_1,
+     .allow = {game::F_0606FDA0}},
     {.addr = 0x060A2798, .shape = C_MID, .saves = TAIL_R14, .pre = 1},
     {.addr = 0x060A2B88, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
     {.addr = 0x060A2AAC,
@@ -750,12 +761,7 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_0601B86C, k0::F_0601B6A0,
                game::F_06077FFC, game::F_0606943C}},
     {.addr = 0x060A51E8, .shape = C_MID, .saves = STEP, .pre = 9, .setup = step_inner},
-    {.addr = 0x060A524A,
-     .shape = C_MID,
-     .saves = STEP,
-     .pre = 9,
-     .setup = step_call,
-     .allow = {st271::F_060A3DD8}},
+    {.addr = 0x060A524A, .shape = C_MID, .saves = STEP, .pre = 9, .setup = step_call},
     {.addr = 0x060A52CC,
      .shape = C_TAIL,
      .saves = st271::SAVES_060A4918,
