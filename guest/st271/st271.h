@@ -91,7 +91,15 @@ constexpr uint32_t F_060A1616 = 0x060A1616u;  // the check routines' shared tail
 constexpr uint32_t F_060A163C = 0x060A163Cu;  // fighter A: the motion step
 constexpr uint32_t F_060A16C6 = 0x060A16C6u;  // fighter A: the reaction step
 constexpr uint32_t F_060A1FFC = 0x060A1FFCu;  // fighter B (kind 3CCC): the set-up
+constexpr uint32_t F_060A202C = 0x060A202Cu;  // fighter B: action 23, the run
+constexpr uint32_t F_060A2090 = 0x060A2090u;  // fighter B: action 24, the back run
 constexpr uint32_t F_060A20C2 = 0x060A20C2u;  // fighter B: action 184 on the floor
+constexpr uint32_t F_060A20F6 = 0x060A20F6u;  // fighter B: action 160
+constexpr uint32_t F_060A2160 = 0x060A2160u;  // fighter B: action 161
+constexpr uint32_t F_060A2192 = 0x060A2192u;  // fighter B: action 162
+constexpr uint32_t F_060A21C4 = 0x060A21C4u;  // fighter B: action 168
+constexpr uint32_t F_060A21F6 = 0x060A21F6u;  // fighter B: action 169
+constexpr uint32_t F_060A2228 = 0x060A2228u;  // fighter B: action 170
 constexpr uint32_t F_060A24E2 = 0x060A24E2u;  // fighter B: motion routine, effect shower and removal
 constexpr uint32_t F_060A27E4 = 0x060A27E4u;  // fighter B: motion routine, jump arc
 constexpr uint32_t F_060A2AAC = 0x060A2AACu;  // fighter B: motion routine, horizontal glide
@@ -161,7 +169,8 @@ constexpr sh2_saves SAVES_060A3AA4{14, 13, SH2_PR};                    // the st
 constexpr sh2_saves SAVES_060A3C32{14, 13, SH2_PR};                    // the strike object
 constexpr sh2_saves SAVES_060A3DD8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the column, then its counter
 constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_060A4918{14, SH2_PR};                                  // also the reaction step's
+constexpr sh2_saves SAVES_060A4360{14, 13, 12, 11, SH2_PR};  // the attack check, then the direction word
+constexpr sh2_saves SAVES_060A4918{14, SH2_PR};              // also the reaction step's
 constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
 constexpr sh2_saves SAVES_060A5AB2{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A5C90{14, SH2_PR};                  // the satellite's mode 4 set
