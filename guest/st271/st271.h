@@ -154,7 +154,9 @@ constexpr sh2_saves SAVES_0609FEC8{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // th
 constexpr sh2_saves SAVES_060A1338{14, SH2_PR};  // every fighter A hook; 060A16CC is entered with R14 pushed
 constexpr sh2_saves SAVES_060A135A{14};          // the movement check (R14 = the action)
 constexpr sh2_saves SAVES_060A1468{14, 13, 12, SH2_PR};  // then a word (the held direction bits)
-constexpr sh2_saves SAVES_060A202C{14, SH2_PR};          // every fighter B starter
+constexpr sh2_saves SAVES_060A1CE0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // what the far band's tail pops
+constexpr sh2_saves SAVES_060A2252{14, SH2_PR};                        // what the store-and-jump tail pops
+constexpr sh2_saves SAVES_060A202C{14, SH2_PR};                        // every fighter B starter
 constexpr sh2_saves SAVES_060A24E2{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     // the effect shower
 constexpr sh2_saves SAVES_060A27E4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump arc
 constexpr sh2_saves SAVES_060A2C84{14, 13, 12, 11, SH2_PR, SH2_MACL};         // the fan volley
@@ -173,6 +175,7 @@ constexpr sh2_saves SAVES_060A4360{14, 13, 12, 11, SH2_PR};  // the attack check
 constexpr sh2_saves SAVES_060A4918{14, SH2_PR};              // also the reaction step's
 constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
 constexpr sh2_saves SAVES_060A5AB2{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A5BE2{14, SH2_PR};                  // what the mode-set tail pops
 constexpr sh2_saves SAVES_060A5C90{14, SH2_PR};                  // the satellite's mode 4 set
 constexpr sh2_saves SAVES_060A5E18{14, 13, 12, SH2_PR};          // then three words
 constexpr sh2_saves SAVES_060A5FD2{14, 13, 12};                  // what mode 0's attack 4 pops

@@ -320,6 +320,29 @@ void fighter_frame_1(guest_fixture &f) {
     f.put8(CT_ACT + act::FRAME, 1);
     f.put16(CT_ACT + act::FRAME_TIMER, 20);
 }
+// The store-and-jump tail: R0 = 272 of the actor R14, R2 = 1, R3 = GAME.BIN's facing from the pad.
+void store_and_jump(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = act::CROUCH;
+    f.c.r[2] = 1;
+    f.c.r[3] = game::F_0606C66E;
+}
+// The satellites' mode-set tail: R14 the satellite, R2 the steps, R3 the mode, R4 = 0.
+void mode_set_tail(guest_fixture &f) {
+    satellite(f);
+    f.c.r[14] = CT_SAT;
+    f.c.r[2] = 0x2000;
+    f.c.r[3] = 1;
+    f.c.r[4] = 0;
+    f.c.r[0] = act::MODE_TIMER;
+}
+// The far band's press: R14 the actor, R13 the target, R0 = 420, R11 = 1.
+void far_band_tail(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[13] = CT_ACT;
+    f.c.r[0] = act::PRESSED;
+    f.c.r[11] = 1;
+}
 // The check routine ends through the stage's shared tail, which pops its frame.
 void fighter_checks(guest_fixture &f) {
     fighter(f);
@@ -574,6 +597,13 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {k0::F_060093FA}},
     {.addr = 0x060A1974, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
     {.addr = 0x060A19E6, .shape = C_MID, .saves = TAIL_FULL, .pre = 8, .setup = halfword_store},
+    {.addr = 0x060A1CE0,
+     .shape = C_TAIL,
+     .saves = st271::SAVES_060A1CE0,
+     .pre = 8,
+     .tail_to = game::F_0606EEFE,
+     .setup = far_band_tail,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x060A202C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A205E, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A2090, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
@@ -616,6 +646,13 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = FB,
      .setup = fighter,
      .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A2252,
+     .shape = C_TAIL,
+     .saves = st271::SAVES_060A2252,
+     .pre = 2,
+     .tail_to = game::F_0606C66E,
+     .setup = store_and_jump,
+     .allow = {game::F_0606C66E}},
     {.addr = 0x060A225A, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0}},
     {.addr = 0x060A229C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A22D8, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
@@ -781,6 +818,7 @@ const std::vector<sh2_contract> st271_rows = {
                game::F_0606CD5C}},
     {.addr = 0x060A5B9E, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
     {.addr = 0x060A5BCE, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
+    {.addr = 0x060A5BE2, .shape = C_MID, .saves = st271::SAVES_060A5BE2, .pre = 2, .setup = mode_set_tail},
     {.addr = 0x060A5C04, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
     {.addr = 0x060A5C3A, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
     {.addr = 0x060A5CC6,
