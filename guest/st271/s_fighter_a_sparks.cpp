@@ -106,14 +106,8 @@ frame_test:
     return done(c);
 child_test:
     if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 0) return done(c);
-    GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x060A0064u, 0x060A0070u);
-    if (c->r[0] == 0) return done(c);
-    c->r[13] = c->r[0];
-    GCALL_ARGS(c, game::F_0606CCFC, 0x060A007Cu, c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x060A0086u, c->r[13] + 76);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x060A0090u, c->r[13] + 100);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x060A009Au, c->r[13] + 120);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x060A00A4u, c->r[13] + 196);
+    ST271_NEW_LARGE_OBJECT(13, game::F_0607B5EA, 0x060A0064u);
+    if (c->r[13] == 0) return done(c);
     st271_large_child_start(c->r[13], c->r[14]);
     c->r[0] = act::SCALE;
 child_rest : {

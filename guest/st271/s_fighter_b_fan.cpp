@@ -6,6 +6,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st271/large_child.h"
 #include "guest/st271/st271.h"
 #include "runtime/sh2_unit.h"
 
@@ -39,14 +40,8 @@ SH2_ENTRY void st271_060A2C84(sh2_ctx *c) {
     c->r[12] = c->r[0];
     GCALL_ARGS(c, k0::F_06009772, 0x060A2CE2u, c->r[14]);
     c->r[11] = c->r[0];
-    GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607B5EA, 0x060A2CF2u, 0x060A2D02u);
-    if (c->r[0] == 0) goto step;
-    c->r[14] = c->r[0];
-    GCALL_ARGS(c, game::F_0606CCFC, 0x060A2D0Eu, c->r[14]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x060A2D18u, c->r[14] + 76);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x060A2D22u, c->r[14] + 100);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x060A2D2Cu, c->r[14] + 120);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x060A2D36u, c->r[14] + 196);
+    ST271_NEW_LARGE_OBJECT(14, game::F_0607B5EA, 0x060A2CF2u);
+    if (c->r[14] == 0) goto step;
     wr8(c->r[14] + act::KIND, 1);
     wr8(c->r[14] + act::ACTION, 11);
     wr8(c->r[14] + act::MOTION, 4);

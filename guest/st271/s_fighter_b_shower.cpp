@@ -93,14 +93,8 @@ SH2_ENTRY void st271_060A24E2(sh2_ctx *c) {
     }
     // The large object on the first tick of frame 1.
     if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 0) return done(c);
-    GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607B5EA, 0x060A2682u, 0x060A268Eu);
-    if (c->r[0] == 0) return done(c);
-    c->r[13] = c->r[0];
-    GCALL_ARGS(c, game::F_0606CCFC, 0x060A269Au, c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x060A26A4u, c->r[13] + 76);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x060A26AEu, c->r[13] + 100);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x060A26B8u, c->r[13] + 120);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x060A26C2u, c->r[13] + 196);
+    ST271_NEW_LARGE_OBJECT(13, game::F_0607B5EA, 0x060A2682u);
+    if (c->r[13] == 0) return done(c);
     st271_large_child_start(c->r[13], c->r[14]);
     {
         const int32_t scale = rds16(c->r[14] + act::SCALE);

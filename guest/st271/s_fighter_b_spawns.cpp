@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st271/large_child.h"
 #include "guest/st271/st271.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -168,14 +169,8 @@ SH2_ENTRY void st271_060A3158(sh2_ctx *c) {
     push_saves(c, S);
     c->r[13] = c->r[4];
     if (rd16(c->r[13] + act::FRAME_TIMER) != 0 || rd8(c->r[13] + act::FRAME) != 4) goto end;
-    GNEW_TASK(c, 320, 0xB0, 0x210, st271::PROJECTILE_HANDLER, 0x060A3176u, 0x060A3186u);
-    if (c->r[0] == 0) goto end;
-    c->r[14] = c->r[0];
-    GCALL_ARGS(c, game::F_0606CCFC, 0x060A3192u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x060A319Cu, c->r[14] + 76);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x060A31A6u, c->r[14] + 100);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x060A31B0u, c->r[14] + 120);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x060A31BAu, c->r[14] + 196);
+    ST271_NEW_LARGE_OBJECT(14, st271::PROJECTILE_HANDLER, 0x060A3176u);
+    if (c->r[14] == 0) goto end;
     {
         const uint32_t o = c->r[14], f = c->r[13];
         wr8(o + act::KIND, 0);

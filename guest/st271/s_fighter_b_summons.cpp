@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st271/large_child.h"
 #include "guest/st271/st271.h"
 #include "runtime/sh2_unit.h"
 
@@ -46,18 +47,12 @@ SH2_ENTRY void st271_060A3C32(sh2_ctx *c) {
         RTS(c);
         return;
     }
-    GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607B5EA, 0x060A3C60u, 0x060A3C70u);
-    if (c->r[0] == 0) {
+    ST271_NEW_LARGE_OBJECT(14, game::F_0607B5EA, 0x060A3C60u);
+    if (c->r[14] == 0) {
         pop_saves(c, S);
         RTS(c);
         return;
     }
-    c->r[14] = c->r[0];
-    GCALL_ARGS(c, game::F_0606CCFC, 0x060A3C7Cu, c->r[14]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x060A3C86u, c->r[14] + 76);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x060A3C90u, c->r[14] + 100);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x060A3C9Au, c->r[14] + 120);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x060A3CA4u, c->r[14] + 196);
     {
         const uint32_t o = c->r[14], f = c->r[13];
         wr8(o + act::KIND, 3);
@@ -133,14 +128,8 @@ SH2_ENTRY void st271_060A3DD8(sh2_ctx *c) {
         if (tick > 16) wr32(f + act::AHEIGHT, rd32(f + act::AHEIGHT) - 0x10000);
         if (tick != 16) goto done;
     }
-    GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607BEC6, 0x060A3F92u, 0x060A3FA2u);
-    if (c->r[0] == 0) goto done;
-    c->r[13] = c->r[0];
-    GCALL_ARGS(c, game::F_0606CCFC, 0x060A3FAEu, c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x060A3FB8u, c->r[13] + 76);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x060A3FC2u, c->r[13] + 100);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x060A3FCCu, c->r[13] + 120);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x060A3FD6u, c->r[13] + 196);
+    ST271_NEW_LARGE_OBJECT(13, game::F_0607BEC6, 0x060A3F92u);
+    if (c->r[13] == 0) goto done;
     {
         const uint32_t o = c->r[13], f = c->r[14];
         wr16(o + act::COLOUR, 0x1870);
