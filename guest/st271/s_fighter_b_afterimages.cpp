@@ -31,6 +31,26 @@ void afterimage_record(uint32_t f, uint32_t zero) {
     wr32(SPAWN + 0, f);
 }
 
+// The call counter's step (R14 the fighter, R13 = 0): the afterimage on frames 0 to 2 when the count is
+// a multiple of 3, then the count + 1 and the move along the facing.
+#define AFTERIMAGE_STEP(ret_remainder, ret_spawn)                                                            \
+    do {                                                                                                     \
+        if (rd8(c->r[14] + act::FRAME) <= 2) {                                                               \
+            GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + act::MODE_TIMER), 3, (ret_remainder));         \
+            if (c->r[0] == 0) {                                                                              \
+                afterimage_record(c->r[14], c->r[13]);                                                       \
+                GCALL_ARGS(c, game::F_060782CC, (ret_spawn), SPAWN);                                         \
+            }                                                                                                \
+        }                                                                                                    \
+        advance(c->r[14]);                                                                                   \
+    } while (0)
+
+void advance(uint32_t f) {
+    wr16(f + act::MODE_TIMER, rd16(f + act::MODE_TIMER) + 1);
+    const uint32_t vx = rd32(f + act::VX);
+    wr32(f + act::X, rd8(f + act::FACING) == 0 ? rd32(f + act::X) + vx : rd32(f + act::X) - vx);
+}
+
 }  // namespace
 
 // 060A3634: the dash of actor R4 (from fighter B's motion table).
@@ -45,18 +65,9 @@ SH2_ENTRY void st271_060A3634(sh2_ctx *c) {
         GJUMP(c, game::F_0606AA00);
         return;
     }
-    if (rd8(c->r[14] + act::FRAME) <= 2) {
-        GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + act::MODE_TIMER), 3, 0x060A365Eu);
-        if (c->r[0] == 0) {
-            afterimage_record(c->r[14], c->r[13]);
-            GCALL_ARGS(c, game::F_060782CC, 0x060A36E8u, SPAWN);
-        }
-    }
+    AFTERIMAGE_STEP(0x060A365Eu, 0x060A36E8u);
     {
         const uint32_t f = c->r[14];
-        wr16(f + act::MODE_TIMER, rd16(f + act::MODE_TIMER) + 1);
-        const uint32_t vx = rd32(f + act::VX);
-        wr32(f + act::X, rd8(f + act::FACING) == 0 ? rd32(f + act::X) + vx : rd32(f + act::X) - vx);
         wr32(f + act::HEIGHT, rd32(f + act::HEIGHT) + rd32(f + act::VHEIGHT));
         wr32(f + act::VX, rd32(f + act::VX) + rd32(f + act::AX));
     }
@@ -76,18 +87,9 @@ SH2_ENTRY void st271_060A3850(sh2_ctx *c) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
-    if (rd8(c->r[14] + act::FRAME) <= 2) {
-        GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + act::MODE_TIMER), 3, 0x060A3870u);
-        if (c->r[0] == 0) {
-            afterimage_record(c->r[14], c->r[13]);
-            GCALL_ARGS(c, game::F_060782CC, 0x060A38E8u, SPAWN);
-        }
-    }
+    AFTERIMAGE_STEP(0x060A3870u, 0x060A38E8u);
     {
         const uint32_t f = c->r[14];
-        wr16(f + act::MODE_TIMER, rd16(f + act::MODE_TIMER) + 1);
-        const uint32_t vx = rd32(f + act::VX);
-        wr32(f + act::X, rd8(f + act::FACING) == 0 ? rd32(f + act::X) + vx : rd32(f + act::X) - vx);
         wr32(f + act::VHEIGHT, rd32(f + act::VHEIGHT) + rd32(f + act::AHEIGHT));
         wr32(f + act::HEIGHT, rd32(f + act::HEIGHT) + rd32(f + act::VHEIGHT));
         if ((int32_t)rd32(f + act::HEIGHT) < (int32_t)rd32(f + act::FLOOR)) {
