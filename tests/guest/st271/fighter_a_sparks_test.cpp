@@ -119,6 +119,7 @@ TEST(St271FighterASparks, FrameZeroDrawsEffectsAndSparks) {
         if (w.spark_x) {
             EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 4)), gt_hex(w.spark_x));
             EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 8)), gt_hex(w.spark_h));
+            EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 12)), "00100000");
             EXPECT_EQ(g.f.get8(SPAWN + 52), w.action);
             EXPECT_EQ(g.f.get8(SPAWN + 54), 0u);
             EXPECT_EQ(g.f.get8(SPAWN + 55), w.facing);
