@@ -15,7 +15,7 @@ constexpr uint32_t SPAWN = game::SPAWN_REQUEST;
 
 struct spawns_rig {
     guest_fixture f{&st271_module};
-    std::vector<uint32_t> xs, hs, actions, biases;  // the record at each spawn
+    std::vector<uint32_t> xs, hs, actions, biases, sizes;  // the record at each spawn
     spawns_rig() {
         f.fill(A, A + 448, 0);
         f.fill(SPAWN, SPAWN + 56, 0x5A);
@@ -28,11 +28,14 @@ struct spawns_rig {
         f.put16(A + act::DEPTH_BIAS, 7);
         f.put16(A + act::BASE_COLOUR, 0x0021);
         for (uint32_t a : {st271::F_060A5AB2, game::F_06077FFC, game::F_060780CA})
-            f.stub(a, [this](sh2_ctx &) {
+            f.stub(a, [this](sh2_ctx &c) {
                 xs.push_back(f.get32(SPAWN + 4));
                 hs.push_back(f.get32(SPAWN + 8));
                 actions.push_back(f.get8(SPAWN + 52));
                 biases.push_back(f.get16(SPAWN + 46));
+                sizes.push_back(f.get16(SPAWN + 44));
+                f.put16(SPAWN + 44, 0);  // a spawner may use the record; the next spawn writes it again
+                c.r[4] = 0x0BADBAD0u;
             });
         f.stub(game::F_0606AA00);
         f.c.r[4] = A;
@@ -109,7 +112,7 @@ TEST(St271FighterBSpawns, PairsOnTheFirstTickOfEvenFrames) {
         EXPECT_EQ(g.xs, w.xs);
         EXPECT_EQ(g.hs, w.hs);
         if (!w.xs.empty()) {
-            EXPECT_EQ(g.f.get16(SPAWN + 44), 255u);
+            EXPECT_EQ(g.sizes, (std::vector<uint32_t>{255, 255}));
         }
         if (!w.record) {
             EXPECT_EQ(g.f.get32(SPAWN + 0), 0x5A5A5A5Au);

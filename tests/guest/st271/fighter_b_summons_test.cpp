@@ -176,6 +176,7 @@ TEST(St271FighterBSummons, RisingColumn) {
         EXPECT_EQ(g.f.get16(P + act::COLOUR), 0x1870u);
         EXPECT_EQ(gt_hex(g.f.get32(P + act::X)), "00800000");
         EXPECT_EQ(gt_hex(g.f.get32(P + act::HEIGHT)), "FE800000");
+        EXPECT_EQ(gt_hex(g.f.get32(P + act::DEPTH)), "00100000");
         EXPECT_EQ(g.f.get16(P + act::SCALE), 0x200u);
         EXPECT_EQ(g.f.get16(P + act::MODE_TIMER), 192u);
         EXPECT_EQ(g.f.get16(P + act::DEPTH_BIAS), 8u);
