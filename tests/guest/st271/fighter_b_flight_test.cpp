@@ -27,7 +27,8 @@ struct flight_rig {
         f.put16(A + act::SCALE_Y, 0x0100);
         f.put16(A + act::DEPTH_BIAS, 7);
         f.put16(A + act::FRAME_TIMER, 5);
-        for (uint32_t a : {k0::F_060082B4, game::F_060787A4, game::F_0606ACC0, game::F_0606AD8C}) f.stub(a);
+        for (uint32_t a : {k0::F_060082B4, game::F_0606ACC0, game::F_0606AD8C}) f.stub(a);
+        f.stub(game::F_060787A4, [](sh2_ctx &c) { c.r[4] = 0x0BADBAD0u; });
         f.c.r[4] = A;
     }
     std::vector<uint32_t> addrs() const {
@@ -65,6 +66,8 @@ TEST(St271FighterBFlight, TicksSteeringAndEnds) {
         {"the end on the floor: landing", 4, 0, 0, 0, 0x01000000, 0, 1, 0, 0x00400000, 0x01000000, 4, 5,
          LAND},
         {"the end in the air: falling", 4, 0, 0, 0, 0x00800000, 0, 1, 0, 0x00400000, 0x00800000, 4, 5, FALL},
+        {"a frame-3 tick, then the end in the air", 3, 0, 0, 0, 0x00800000, 0, 1, 0, 0x00420000, 0x00800000,
+         3, 5, FALL},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
