@@ -28,7 +28,10 @@ struct dash_rig {
         f.put8(A + act::ACTION, 168);
         st271_runtime(f);
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(game::F_060782CC, [this](sh2_ctx &) { ++images; });
+        f.stub(game::F_060782CC, [this](sh2_ctx &c) {
+            ++images;
+            c.r[4] = 0x0BADBAD0u;
+        });
         f.stub(game::F_0606AA00);
         f.c.r[4] = A;
     }
@@ -129,6 +132,8 @@ TEST(St271FighterBAfterimages, AirborneFallToTheLanding) {
         {"the floor exactly: landed after the move", 3, 0, 0, 0x00100000, 0, 0x00F00000, 0, false, true,
          0x00420000, 0x01000000, 0x00100000},
         {"past the floor: set on it", 3, 0, 0, 0x00200000, 0, 0x00F00000, 0, false, true, 0x00420000,
+         0x01000000, 0x00200000},
+        {"an afterimage, then the landing", 1, 3, 0, 0x00200000, 0, 0x00F00000, 0, true, true, 0x00420000,
          0x01000000, 0x00200000},
         {"the animation's end in the air goes on", 3, 0, 0, 0, 0, 0x00800000, 1, false, false, 0x00420000,
          0x00800000, 0},

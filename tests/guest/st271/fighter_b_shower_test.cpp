@@ -14,6 +14,7 @@ constexpr uint32_t EFFECT = game::EFFECT_REQUEST, SPAWN = game::SPAWN_REQUEST;
 
 struct shower_rig {
     guest_fixture f{&st271_module};
+    std::vector<uint32_t> patterns;  // +24 at each line
     explicit shower_rig(uint32_t room = BIG) {
         f.fill(A, A + 448, 0);
         f.fill(BIG, BIG + 384, 0x5A);
@@ -30,9 +31,9 @@ struct shower_rig {
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, room);
-        for (uint32_t a :
-             {game::F_0606F9C2, k0::F_060082B4, game::F_060780CA, game::F_0606CCFC, game::F_0606CD04,
-              game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
+        f.stub(game::F_0606F9C2, [this](sh2_ctx &) { patterns.push_back(f.get16(EFFECT + 24)); });
+        for (uint32_t a : {k0::F_060082B4, game::F_060780CA, game::F_0606CCFC, game::F_0606CD04,
+                           game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
             f.stub(a);
         f.c.r[4] = A;
     }
@@ -103,6 +104,9 @@ TEST(St271FighterBShower, FrameZeroLinesAndSparks) {
         EXPECT_EQ(gt_hex(g.f.get32(EFFECT + 20)), "00100000");
         EXPECT_EQ(g.f.get16(EFFECT + 26), 4u);
         EXPECT_EQ(g.f.get16(EFFECT + 24), w.pattern);
+        if (std::string(w.name) == "both lines") {
+            EXPECT_EQ(g.patterns, (std::vector<uint32_t>{0x61, 0x62}));
+        }
         for (const call_rec &r : g.f.calls) {
             if (r.addr == FX) {
                 EXPECT_EQ(gt_hex(r.r[4]), gt_hex(EFFECT));
