@@ -1780,6 +1780,7 @@ constexpr uint32_t F_060C6794 = 0x060C6794u;  // kind 060C64A0 motion mode 17: l
 constexpr uint32_t F_060C6A98 = 0x060C6A98u;  // kind 060C64A0 motion mode 28: the two projectiles
 constexpr uint32_t F_060C6CA4 = 0x060C6CA4u;  // kind 060C64A0 motion mode 37: the free flight
 constexpr uint32_t F_060C6F48 = 0x060C6F48u;  // kind 060C64A0 motion mode 32: the beam to the target point
+constexpr uint32_t F_060C7028 = 0x060C7028u;  // mode 32: the start child's set-up from its position block on
 constexpr uint32_t F_060C725A = 0x060C725Au;  // kind 060C64A0 motion mode 34: the held child
 constexpr uint32_t F_060C73C8 = 0x060C73C8u;  // kind 060C64A0 motion mode 35: the two strikes
 constexpr uint32_t F_060C76C8 = 0x060C76C8u;  // kind 060C64A0 motion mode 40

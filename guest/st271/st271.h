@@ -76,6 +76,7 @@ constexpr uint32_t F_060A0104 = 0x060A0104u;  // fighter A's mode 17: the child'
 constexpr uint32_t F_060A01CC = 0x060A01CCu;  // fighter A: motion mode 28
 constexpr uint32_t F_060A03D8 = 0x060A03D8u;  // fighter A: motion mode 37
 constexpr uint32_t F_060A067C = 0x060A067Cu;  // fighter A: motion mode 32
+constexpr uint32_t F_060A075C = 0x060A075Cu;  // fighter A: mode 32 past the flash's first blocks
 constexpr uint32_t F_060A098E = 0x060A098Eu;  // fighter A: motion mode 34
 constexpr uint32_t F_060A0AFC = 0x060A0AFCu;  // fighter A: motion mode 35
 constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // fighter A: motion mode 40

@@ -320,6 +320,15 @@ void fighter_frame_1(guest_fixture &f) {
     f.put8(CT_ACT + act::FRAME, 1);
     f.put16(CT_ACT + act::FRAME_TIMER, 20);
 }
+// Fighter A's beam in its frame, past the flash's first blocks: R4 = R13 the flash, R2 the position
+// block's setter, R12 = 0, R14 the fighter.
+void beam_flash_in(guest_fixture &f) {
+    fighter_in(f);
+    f.fill(CT_OBJ, CT_OBJ + 320, 0);
+    f.c.r[4] = f.c.r[13] = CT_OBJ;
+    f.c.r[2] = game::F_0606CD5C;
+    f.c.r[12] = 0;
+}
 // The store-and-jump tail: R0 = 272 of the actor R14, R2 = 1, R3 = GAME.BIN's facing from the pad.
 void store_and_jump(guest_fixture &f) {
     fighter_in(f);
@@ -735,6 +744,13 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = eng::SAVES_0606E5E0,
      .setup = fighter,
      .allow = {k0::F_0601B7A4, game::F_06063B00}},
+    {.addr = 0x060A075C,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = beam_flash_in,
+     .allow = {game::F_0606CD5C, game::F_0606CDB8, game::F_0606FDA0, k0::F_0601B7A4, k0::F_060094F4,
+               k0::F_06009478}},
     {.addr = 0x060A0AFC, .saves = eng::SAVES_0607045C, .setup = fighter},
     {.addr = 0x060A0DFC, .saves = eng::SAVES_060C76C8, .setup = fighter, .allow = {k0::F_0601B6A0}},
     {.addr = 0x060A173A, .saves = eng::SAVES_060C8006, .setup = cpu_world},
