@@ -7170,6 +7170,9 @@ constexpr uint32_t F_060C8012 = 0x060C8012u;  // kind 64A0 controller task: push
 constexpr uint32_t F_060C8014 = 0x060C8014u;  // kind 64A0 controller task: push R9
 constexpr uint32_t F_060C8016 = 0x060C8016u;  // kind 64A0 controller task: push R8
 constexpr uint32_t F_060C8018 = 0x060C8018u;  // kind 64A0 controller task: push PR, the body
+constexpr uint32_t F_060C8028 =
+    0x060C8028u;  // kind 64A0 controller task: the fighter's test, R0 its state, R2 = 2
+constexpr uint32_t F_060C8062 = 0x060C8062u;  // kind 64A0 controller task: the switch on the state in R0
 constexpr sh2_saves SAVES_060C8006{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_060C8246 = 0x060C8246u;  // kind 64A0 ground decision of the controller R4
 constexpr sh2_saves SAVES_060C8246{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two locals: dy, dz

@@ -91,6 +91,9 @@ constexpr uint32_t F_060A15C8 = 0x060A15C8u;  // fighter A: the check routine
 constexpr uint32_t F_060A1616 = 0x060A1616u;  // the check routines' shared tail (R0 = the flags)
 constexpr uint32_t F_060A163C = 0x060A163Cu;  // fighter A: the motion step
 constexpr uint32_t F_060A16C6 = 0x060A16C6u;  // fighter A: the reaction step
+constexpr uint32_t F_060A175C =
+    0x060A175Cu;  // fighter A's control task: the fighter's test, R0 its state, R2 = 2
+constexpr uint32_t F_060A1796 = 0x060A1796u;  // fighter A's control task: the switch on the state in R0
 constexpr uint32_t F_060A1FFC = 0x060A1FFCu;  // fighter B (kind 3CCC): the set-up
 constexpr uint32_t F_060A202C = 0x060A202Cu;  // fighter B: action 23, the run
 constexpr uint32_t F_060A2090 = 0x060A2090u;  // fighter B: action 24, the back run

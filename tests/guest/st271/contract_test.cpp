@@ -231,6 +231,24 @@ void cpu_world_r13(guest_fixture &f) {
     cpu_world(f);
     f.c.r[13] = CT_REC;
 }
+// The task inside its frame: at the fighter's test (R0 its state 1, R2 = 2), at the switch (R0 the
+// state 16, R8 .. R12 as the task sets them), R14 the fighter.
+void cpu_fighter_test(guest_fixture &f) {
+    cpu_world_r13(f);
+    f.c.r[14] = CT_ACT;
+    f.c.r[0] = 1;
+    f.c.r[2] = 2;
+}
+void cpu_switch(guest_fixture &f) {
+    cpu_world_r13(f);
+    f.c.r[14] = CT_ACT;
+    f.c.r[0] = 16;
+    f.c.r[8] = 16;
+    f.c.r[9] = 1;
+    f.c.r[10] = game::F_0606C612;
+    f.c.r[11] = game::F_0606C5F0;
+    f.c.r[12] = 0;
+}
 void cpu_decide_x(guest_fixture &f) {
     cpu_world(f);
     f.c.r[0] = 124;
@@ -762,6 +780,8 @@ const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x060A1748, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 5, .setup = cpu_world_r13},
     {.addr = 0x060A174A, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 6, .setup = cpu_world_r13},
     {.addr = 0x060A174C, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 7, .setup = cpu_world_r13},
+    {.addr = 0x060A175C, .shape = C_MID, .saves = eng::SAVES_060C8006, .pre = 8, .setup = cpu_fighter_test},
+    {.addr = 0x060A1796, .shape = C_MID, .saves = eng::SAVES_060C8006, .pre = 8, .setup = cpu_switch},
     {.addr = 0x060A197A, .saves = eng::SAVES_060C8246, .setup = cpu_world},
     {.addr = 0x060A1AF6, .saves = eng::SAVES_060C83C4, .setup = cpu_world},
     {.addr = 0x060A1AF8, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 0, .setup = cpu_decide_x},
