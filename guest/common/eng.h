@@ -6284,6 +6284,7 @@ constexpr uint32_t COMPANION_GRAPHICS = 0x060DFD40u;  // companions' graphics se
 constexpr uint32_t F_060A9206 = 0x060A9206u;  // types 55/57 computer controller: the task handler
 constexpr uint32_t F_060A923C = 0x060A923Cu;  // types 55/57 computer controller: the pad clear, the switch
 constexpr uint32_t F_060A9256 = 0x060A9256u;  // types 55/57 computer controller: the end states (T = 48)
+constexpr uint32_t F_060A92CA = 0x060A92CAu;  // types 55/57 computer controller: the new countdown's store
 constexpr uint32_t F_060A92EA = 0x060A92EAu;  // types 55/57 computer controller: on to the guard reaction
 constexpr uint32_t F_060A9318 = 0x060A9318u;  // types 55/57 computer decision
 constexpr uint32_t F_060A934E = 0x060A934Eu;  // types 55/57 computer decision: dy (R0 = 128)

@@ -133,6 +133,8 @@ constexpr uint32_t F_060A4860 = 0x060A4860u;  // fighter B: the limited command 
 constexpr uint32_t F_060A4918 = 0x060A4918u;  // fighter B: the check routine
 constexpr uint32_t F_060A4982 = 0x060A4982u;  // fighter B: the per-frame step
 constexpr uint32_t F_060A52CC = 0x060A52CCu;  // fighter B: the reaction step
+constexpr uint32_t F_060A53EE =
+    0x060A53EEu;  // fighter B's control task: the new countdown's store (R0, R2 the mask)
 constexpr uint32_t F_060A58C8 = 0x060A58C8u;  // the effect object's handler (R4 = the object)
 constexpr uint32_t F_060A5AB2 = 0x060A5AB2u;  // the effect object spawner (R4 = the spawn description)
 constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // the satellite's motion mode 0 set (the end of modes 4 and 5)

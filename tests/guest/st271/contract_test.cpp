@@ -239,6 +239,15 @@ void cpu_fighter_test(guest_fixture &f) {
     f.c.r[0] = 1;
     f.c.r[2] = 2;
 }
+// Fighter B's task inside its frame at the countdown's store: R14 the record, R13 the fighter, R0 the
+// random number, R2 = 0x4FF.
+void cpu_b_countdown(guest_fixture &f) {
+    cpu_world(f);
+    f.c.r[14] = CT_REC;
+    f.c.r[13] = CT_ACT;
+    f.c.r[0] = 0x1234;
+    f.c.r[2] = 0x4FF;
+}
 void cpu_switch(guest_fixture &f) {
     cpu_world_r13(f);
     f.c.r[14] = CT_ACT;
@@ -798,6 +807,7 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = oneshot_no_room,
      .allow = {k0::F_060094F4, k0::F_06009478}},
     {.addr = 0x060A532A, .saves = eng::SAVES_0606DCF0, .setup = cpu_world},
+    {.addr = 0x060A53EE, .shape = C_MID, .saves = eng::SAVES_0606DCF0, .pre = 4, .setup = cpu_b_countdown},
     {.addr = 0x060A543C, .saves = eng::SAVES_060A55E2, .setup = cpu_world, .allow = {game::F_0606EEFE}},
     {.addr = 0x060A33C6, .saves = eng::SAVES_0606E520, .setup = fighter},
     {.addr = 0x060A3768,
