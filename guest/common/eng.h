@@ -1780,6 +1780,7 @@ constexpr uint32_t F_060C6794 = 0x060C6794u;  // kind 060C64A0 motion mode 17: l
 constexpr uint32_t F_060C6A98 = 0x060C6A98u;  // kind 060C64A0 motion mode 28: the two projectiles
 constexpr uint32_t F_060C6CA4 = 0x060C6CA4u;  // kind 060C64A0 motion mode 37: the free flight
 constexpr uint32_t F_060C6F48 = 0x060C6F48u;  // kind 060C64A0 motion mode 32: the beam to the target point
+constexpr uint32_t F_060C7028 = 0x060C7028u;  // mode 32: the start child's set-up from its position block on
 constexpr uint32_t F_060C725A = 0x060C725Au;  // kind 060C64A0 motion mode 34: the held child
 constexpr uint32_t F_060C73C8 = 0x060C73C8u;  // kind 060C64A0 motion mode 35: the two strikes
 constexpr uint32_t F_060C76C8 = 0x060C76C8u;  // kind 060C64A0 motion mode 40
@@ -6308,6 +6309,7 @@ constexpr uint32_t COMPANION_GRAPHICS = 0x060DFD40u;  // companions' graphics se
 constexpr uint32_t F_060A9206 = 0x060A9206u;  // types 55/57 computer controller: the task handler
 constexpr uint32_t F_060A923C = 0x060A923Cu;  // types 55/57 computer controller: the pad clear, the switch
 constexpr uint32_t F_060A9256 = 0x060A9256u;  // types 55/57 computer controller: the end states (T = 48)
+constexpr uint32_t F_060A92CA = 0x060A92CAu;  // types 55/57 computer controller: the new countdown's store
 constexpr uint32_t F_060A92EA = 0x060A92EAu;  // types 55/57 computer controller: on to the guard reaction
 constexpr uint32_t F_060A9318 = 0x060A9318u;  // types 55/57 computer decision
 constexpr uint32_t F_060A934E = 0x060A934Eu;  // types 55/57 computer decision: dy (R0 = 128)
@@ -7214,6 +7216,9 @@ constexpr uint32_t F_060C8012 = 0x060C8012u;  // kind 64A0 controller task: push
 constexpr uint32_t F_060C8014 = 0x060C8014u;  // kind 64A0 controller task: push R9
 constexpr uint32_t F_060C8016 = 0x060C8016u;  // kind 64A0 controller task: push R8
 constexpr uint32_t F_060C8018 = 0x060C8018u;  // kind 64A0 controller task: push PR, the body
+constexpr uint32_t F_060C8028 =
+    0x060C8028u;  // kind 64A0 controller task: the fighter's test, R0 its state, R2 = 2
+constexpr uint32_t F_060C8062 = 0x060C8062u;  // kind 64A0 controller task: the switch on the state in R0
 constexpr sh2_saves SAVES_060C8006{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_060C8246 = 0x060C8246u;  // kind 64A0 ground decision of the controller R4
 constexpr sh2_saves SAVES_060C8246{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two locals: dy, dz

@@ -31,9 +31,12 @@ void beam_start(sh2_ctx *c, uint32_t a, uint32_t p) {
 
 }  // namespace
 
-// 060C6F48: R14 the object, R13 each child, R12 = 0 in frame 1.
-SH2_BODY(eng_060C6F48, eng::F_060C6F48)
-void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 060C6F48: R14 the object, R13 each child, R12 = 0 in frame 1. 060C7028 is the start child's set-up
+// from its position block on (the first part jumps there): R4 = R13 = the child, R2 = that block's
+// setter, R12 = 0, R14 the object, the frame pushed.
+SH2_BODY(eng_060C6F48, eng::F_060C6F48, eng::F_060C7028)
+void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C7028) goto start_child_rest;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
@@ -57,7 +60,14 @@ void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607D16C), img(m, 0x060C6FB0u), img(m, 0x060C6FBCu));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            ENG_RESET_BLOCKS(13, true, img(m, 0x060C6FC6u));
+            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060C6FC6u), c->r[13]);
+            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060C6FCEu), c->r[13] + obj::ANIM);
+            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060C6FD6u), c->r[13] + obj::BOXES);
+            c->r[4] = c->r[13];
+            c->r[2] = img(m, eng::F_0606DE54);
+        start_child_rest:
+            GCALL_ARGS(c, c->r[2], img(m, 0x060C702Cu), c->r[4] + obj::POS);
+            GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060C7036u), c->r[13] + obj::STATE_BLOCK);
             const uint32_t a = c->r[14], o = c->r[13];
             wr16(o + 182, 16);
             wr8(o + act::KIND, c->r[12]);

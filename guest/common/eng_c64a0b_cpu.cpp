@@ -37,25 +37,40 @@ void task_leave(sh2_ctx *c) {
 // From the push chain's step k on (R3 = the ending state; R13 = R4 set by the chain up to its fourth
 // entry). R13 = the task, R14 = the fighter; in the states R8 = 16, R9 = 1, R10 = the speed clearer,
 // R11 = the action reset, R12 = 0. `unsigned_state`: the state word enters the end test zero-extended.
+// Step FIGHTER_TEST enters inside the frame at the fighter's test (R0 = its task state, R2 = 2), step
+// DISPATCH at the switch on the state in R0 with R8..R14 set.
+constexpr int FIGHTER_TEST = 8, DISPATCH = 9;
+
 void cpu_task(sh2_ctx *c, const sh2_reloc *m, int k, bool unsigned_state) {
-    push_saves(c, ST, k);
-    if (k <= 2) c->r[13] = c->r[4];
-    c->r[14] = rd32(c->r[13] + ctl::ACTOR);
-    // A fighter being removed or gone ends the task (a state below R3 becomes R3; signed compare).
-    const uint32_t state = unsigned_state ? rd16(c->r[13] + ctl::STATE) : rds16(c->r[13] + ctl::STATE);
-    if ((int32_t)state < (int32_t)c->r[3] &&
-        (rd16(c->r[14] + act::STATE) >= 2 || rd16(c->r[14] + act::RUN) == 0))
-        wr16(c->r[13] + ctl::STATE, c->r[3]);
-    if (rd8(eng::EVENT_MODE) != 0) return task_leave(c);
-    wr16(c->r[14] + act::HELD, 0);
-    wr16(c->r[14] + act::PRESSED, 0);
-    wr16(c->r[14] + act::CHANGED, 0);
-    c->r[8] = 16;
-    c->r[9] = 1;
-    c->r[10] = img(m, eng::F_0606D70A);
-    c->r[11] = img(m, eng::F_0606D6E8);
-    c->r[12] = 0;
-    switch (rd16(c->r[13] + ctl::STATE)) {
+    if (k != DISPATCH) {
+        bool test = k == FIGHTER_TEST;
+        if (!test) {
+            push_saves(c, ST, k);
+            if (k <= 2) c->r[13] = c->r[4];
+            c->r[14] = rd32(c->r[13] + ctl::ACTOR);
+            // A fighter being removed or gone ends the task (a state below R3 becomes R3; signed compare).
+            const uint32_t state =
+                unsigned_state ? rd16(c->r[13] + ctl::STATE) : rds16(c->r[13] + ctl::STATE);
+            test = (int32_t)state < (int32_t)c->r[3];
+            if (test) {
+                c->r[0] = rd16(c->r[14] + act::STATE);
+                c->r[2] = 2;
+            }
+        }
+        if (test && (c->r[0] >= c->r[2] || rd16(c->r[14] + act::RUN) == 0))
+            wr16(c->r[13] + ctl::STATE, c->r[3]);
+        if (rd8(eng::EVENT_MODE) != 0) return task_leave(c);
+        wr16(c->r[14] + act::HELD, 0);
+        wr16(c->r[14] + act::PRESSED, 0);
+        wr16(c->r[14] + act::CHANGED, 0);
+        c->r[8] = 16;
+        c->r[9] = 1;
+        c->r[10] = img(m, eng::F_0606D70A);
+        c->r[11] = img(m, eng::F_0606D6E8);
+        c->r[12] = 0;
+        c->r[0] = rd16(c->r[13] + ctl::STATE);
+    }
+    switch (c->r[0]) {
     case 0:  // standing start
         if (rd16(c->r[14] + act::STATE) == 0) break;
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
@@ -242,7 +257,7 @@ void eng_c64a0_task(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool unsigne
 // 060C8006: the controller task, R4 = the task record: R3 = 48, then the push chain 060C8008 ..
 // 060C8018 (each entry one push; 060C800C also takes the record into R13) and the body.
 SH2_BODY(eng_060C8006, eng::F_060C8006, eng::F_060C8008, eng::F_060C800A, eng::F_060C800C, eng::F_060C8010,
-         eng::F_060C8012, eng::F_060C8014, eng::F_060C8016, eng::F_060C8018)
+         eng::F_060C8012, eng::F_060C8014, eng::F_060C8016, eng::F_060C8018, eng::F_060C8028, eng::F_060C8062)
 void eng_060C8006(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_c64a0_task(c, m, entry, false);
 }
@@ -258,7 +273,9 @@ void eng_c64a0_task(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool unsigne
                   : entry == eng::F_060C8012                           ? 4
                   : entry == eng::F_060C8014                           ? 5
                   : entry == eng::F_060C8016                           ? 6
-                                                                       : 7;
+                  : entry == eng::F_060C8018                           ? 7
+                  : entry == eng::F_060C8028                           ? FIGHTER_TEST
+                                                                       : DISPATCH;
     cpu_task(c, m, k, unsigned_state);
 }
 

@@ -28,12 +28,14 @@ void task_leave(sh2_ctx *c) {
 // countdown (a new random target and a draw & 0x4FF when it has run out), the target's input, the
 // nearest opponent, the decision and the guard reaction; 48 and 49 free the task; any other state only
 // had the pad words cleared. 060A923C is the pad clear; 060A9256 the end states on R0 = the state (T =
-// state 48); 060A92EA the jump to the guard reaction (R4 = the task, the frame popped).
-SH2_BODY(eng_060A9206, eng::F_060A9206, eng::F_060A923C, eng::F_060A9256, eng::F_060A92EA)
+// state 48); 060A92CA the countdown's store after a new target's draw (R0 the random number, R2 = 0x4FF);
+// 060A92EA the jump to the guard reaction (R4 = the task, the frame popped).
+SH2_BODY(eng_060A9206, eng::F_060A9206, eng::F_060A923C, eng::F_060A9256, eng::F_060A92CA, eng::F_060A92EA)
 void eng_060A9206(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A923C) goto clear;
     if (entry == eng::F_060A9256) goto ends;
     if (entry == eng::F_060A92EA) goto guard;
+    if (entry == eng::F_060A92CA) goto countdown;
     push_saves(c, ST);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -91,14 +93,17 @@ run:
         GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x060A92A2u));
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, img(m, 0x060A92AAu));
-        wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
+        c->r[2] = 0x4FF;
+    countdown:
+        c->r[0] &= c->r[2];
+        wr16(c->r[14] + ctl::RETARGET, c->r[0]);
     }
     if (rd32(c->r[14] + ctl::TARGET) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D806), img(m, 0x060A92BEu));
+        GCALL(c, img(m, eng::F_0606D806), img(m, 0x060A92DAu));
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x060A92C8u));
+    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x060A92E0u));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return task_leave(c);
     c->r[4] = c->r[14];

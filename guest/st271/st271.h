@@ -26,6 +26,9 @@ constexpr uint32_t MESSAGES = 0x060A76BCu;     // the stage's message table
 constexpr uint32_t SUBTASKS = 0x060A7D10u;     // the sub-task handlers, a word per sub-task number
 constexpr uint32_t FLICKER = 0x060A7DCCu;      // the flicker colours: words 0-6 and 8-14
 
+// GAME.BIN's handler of fighter B's launched projectile.
+constexpr uint32_t PROJECTILE_HANDLER = 0x0607BC38u;
+
 // The actor routine's kind tables: s16 offsets from their case bases, by the type byte.
 constexpr uint32_t SETUP_BASE = 0x06098300u;
 constexpr uint32_t SETUP_CASES = 0x06098310u;  // 85 entries
@@ -59,30 +62,57 @@ constexpr uint32_t F_0609F338 = 0x0609F338u;  // kind 3BCC: the check routine
 constexpr uint32_t F_0609F3B0 = 0x0609F3B0u;  // kind 3BCC: the motion routine
 constexpr uint32_t F_0609F412 = 0x0609F412u;  // kind 3BCC: the reaction step
 constexpr uint32_t F_0609FBD4 = 0x0609FBD4u;  // fighter A (kind 3C0C): the set-up
+constexpr uint32_t F_0609FBE2 = 0x0609FBE2u;  // fighter A: action 23, the run along the facing
+constexpr uint32_t F_0609FC14 = 0x0609FC14u;  // fighter A: action 24, the run backward
 constexpr uint32_t F_0609FC46 = 0x0609FC46u;  // fighter A: action 192, motion mode 28
+constexpr uint32_t F_0609FC72 = 0x0609FC72u;  // fighter A: action 52, motion mode 37
+constexpr uint32_t F_0609FC9E = 0x0609FC9Eu;  // fighter A: action 170, motion mode 34
+constexpr uint32_t F_0609FCC0 = 0x0609FCC0u;  // fighter A: action 162, the target 128.0 ahead
+constexpr uint32_t F_0609FD40 = 0x0609FD40u;  // fighter A: action 162, the target 256.0 ahead
 constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;  // fighter A: motion mode 17
+constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // fighter A's mode 17: past the pushes of R14 and R13
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // fighter A's mode 17: the sparks of frame 0 (by T)
+constexpr uint32_t F_060A0104 = 0x060A0104u;  // fighter A's mode 17: the child's last fields
 constexpr uint32_t F_060A01CC = 0x060A01CCu;  // fighter A: motion mode 28
 constexpr uint32_t F_060A03D8 = 0x060A03D8u;  // fighter A: motion mode 37
 constexpr uint32_t F_060A067C = 0x060A067Cu;  // fighter A: motion mode 32
+constexpr uint32_t F_060A075C = 0x060A075Cu;  // fighter A: mode 32 past the flash's first blocks
 constexpr uint32_t F_060A098E = 0x060A098Eu;  // fighter A: motion mode 34
 constexpr uint32_t F_060A0AFC = 0x060A0AFCu;  // fighter A: motion mode 35
 constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // fighter A: motion mode 40
 constexpr uint32_t F_060A1338 = 0x060A1338u;  // fighter A: the command recogniser
 constexpr uint32_t F_060A135A = 0x060A135Au;  // fighter A: the movement check
 constexpr uint32_t F_060A1468 = 0x060A1468u;  // fighter A: the attack check, R0 = started
+constexpr uint32_t F_060A1496 = 0x060A1496u;  // fighter A's attack check: the run of slot 2
+constexpr uint32_t F_060A14CA = 0x060A14CAu;  // fighter A's attack check: the back run of slot 4
+constexpr uint32_t F_060A14F6 = 0x060A14F6u;  // fighter A's attack check: no direction held
+constexpr uint32_t F_060A1522 = 0x060A1522u;  // fighter A's attack check: the call of R3
 constexpr uint32_t F_060A15C8 = 0x060A15C8u;  // fighter A: the check routine
 constexpr uint32_t F_060A1616 = 0x060A1616u;  // the check routines' shared tail (R0 = the flags)
 constexpr uint32_t F_060A163C = 0x060A163Cu;  // fighter A: the motion step
 constexpr uint32_t F_060A16C6 = 0x060A16C6u;  // fighter A: the reaction step
+constexpr uint32_t F_060A175C =
+    0x060A175Cu;  // fighter A's control task: the fighter's test, R0 its state, R2 = 2
+constexpr uint32_t F_060A1796 = 0x060A1796u;  // fighter A's control task: the switch on the state in R0
 constexpr uint32_t F_060A1FFC = 0x060A1FFCu;  // fighter B (kind 3CCC): the set-up
+constexpr uint32_t F_060A202C = 0x060A202Cu;  // fighter B: action 23, the run
+constexpr uint32_t F_060A2090 = 0x060A2090u;  // fighter B: action 24, the back run
 constexpr uint32_t F_060A20C2 = 0x060A20C2u;  // fighter B: action 184 on the floor
+constexpr uint32_t F_060A20F6 = 0x060A20F6u;  // fighter B: action 160
+constexpr uint32_t F_060A2160 = 0x060A2160u;  // fighter B: action 161
+constexpr uint32_t F_060A2192 = 0x060A2192u;  // fighter B: action 162
+constexpr uint32_t F_060A21C4 = 0x060A21C4u;  // fighter B: action 168
+constexpr uint32_t F_060A21F6 = 0x060A21F6u;  // fighter B: action 169
+constexpr uint32_t F_060A2228 = 0x060A2228u;  // fighter B: action 170
 constexpr uint32_t F_060A24E2 = 0x060A24E2u;  // fighter B: motion routine, effect shower and removal
 constexpr uint32_t F_060A27E4 = 0x060A27E4u;  // fighter B: motion routine, jump arc
 constexpr uint32_t F_060A2AAC = 0x060A2AACu;  // fighter B: motion routine, horizontal glide
 constexpr uint32_t F_060A2B8E = 0x060A2B8Eu;  // fighter B: motion routine, level dash
 constexpr uint32_t F_060A2C84 = 0x060A2C84u;  // fighter B: motion routine, fan volley
 constexpr uint32_t F_060A2F16 = 0x060A2F16u;  // fighter B: motion routine, object pairs
+constexpr uint32_t F_060A2FBA = 0x060A2FBAu;  // fighter B's object pairs: the tick test (R3 the tick)
 constexpr uint32_t F_060A3056 = 0x060A3056u;  // fighter B: motion routine, two GAME.BIN objects
+constexpr uint32_t F_060A30C8 = 0x060A30C8u;  // fighter B's two objects: the record from +8 on
 constexpr uint32_t F_060A3158 = 0x060A3158u;  // fighter B: motion routine, projectile launch
 constexpr uint32_t F_060A3262 = 0x060A3262u;  // fighter B: motion routine, paired effects
 constexpr uint32_t F_060A33C6 = 0x060A33C6u;  // fighter B: motion routine, two effects on frame 1
@@ -103,6 +133,8 @@ constexpr uint32_t F_060A4860 = 0x060A4860u;  // fighter B: the limited command 
 constexpr uint32_t F_060A4918 = 0x060A4918u;  // fighter B: the check routine
 constexpr uint32_t F_060A4982 = 0x060A4982u;  // fighter B: the per-frame step
 constexpr uint32_t F_060A52CC = 0x060A52CCu;  // fighter B: the reaction step
+constexpr uint32_t F_060A53EE =
+    0x060A53EEu;  // fighter B's control task: the new countdown's store (R0, R2 the mask)
 constexpr uint32_t F_060A58C8 = 0x060A58C8u;  // the effect object's handler (R4 = the object)
 constexpr uint32_t F_060A5AB2 = 0x060A5AB2u;  // the effect object spawner (R4 = the spawn description)
 constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // the satellite's motion mode 0 set (the end of modes 4 and 5)
@@ -123,13 +155,33 @@ constexpr uint32_t F_060A6EBC = 0x060A6EBCu;  // the satellites' task handler
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06098210{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609950C{14, 13, 12, 11, 9, SH2_PR};
-constexpr sh2_saves SAVES_0609B7AC{14, SH2_PR};  // kind 3F4C's reaction step
+constexpr sh2_saves SAVES_0609B7AC{14, SH2_PR};                            // kind 3F4C's reaction step
+constexpr sh2_saves SAVES_0609FEC8{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a word
 constexpr sh2_saves SAVES_060A1338{14, SH2_PR};  // every fighter A hook; 060A16CC is entered with R14 pushed
-constexpr sh2_saves SAVES_060A202C{14, SH2_PR};  // every fighter B starter
+constexpr sh2_saves SAVES_060A135A{14};          // the movement check (R14 = the action)
+constexpr sh2_saves SAVES_060A1468{14, 13, 12, SH2_PR};  // then a word (the held direction bits)
+constexpr sh2_saves SAVES_060A1CE0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // what the far band's tail pops
+constexpr sh2_saves SAVES_060A2252{14, SH2_PR};                        // what the store-and-jump tail pops
+constexpr sh2_saves SAVES_060A202C{14, SH2_PR};                        // every fighter B starter
+constexpr sh2_saves SAVES_060A24E2{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     // the effect shower
+constexpr sh2_saves SAVES_060A27E4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump arc
+constexpr sh2_saves SAVES_060A2C84{14, 13, 12, 11, SH2_PR, SH2_MACL};         // the fan volley
+constexpr sh2_saves SAVES_060A2F16{14, 13, SH2_PR};                    // the object pairs of frames 4 to 10
+constexpr sh2_saves SAVES_060A3056{14, 13, SH2_PR};                    // the two GAME.BIN objects
+constexpr sh2_saves SAVES_060A3158{14, 13, SH2_PR};                    // the projectile launch
+constexpr sh2_saves SAVES_060A3262{14, 13, SH2_PR};                    // the object pairs of frames 2 to 8
+constexpr sh2_saves SAVES_060A34C8{14, SH2_PR};                        // the airborne attack
+constexpr sh2_saves SAVES_060A3634{14, 13, SH2_PR};                    // the decelerating dash
+constexpr sh2_saves SAVES_060A3850{14, 13, SH2_PR};                    // the airborne motion with afterimages
+constexpr sh2_saves SAVES_060A3AA4{14, 13, SH2_PR};                    // the steerable flight
+constexpr sh2_saves SAVES_060A3C32{14, 13, SH2_PR};                    // the strike object
+constexpr sh2_saves SAVES_060A3DD8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the column, then its counter
 constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_060A4918{14, SH2_PR};                                  // also the reaction step's
+constexpr sh2_saves SAVES_060A4360{14, 13, 12, 11, SH2_PR};  // the attack check, then the direction word
+constexpr sh2_saves SAVES_060A4918{14, SH2_PR};              // also the reaction step's
 constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
 constexpr sh2_saves SAVES_060A5AB2{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A5BE2{14, SH2_PR};                  // what the mode-set tail pops
 constexpr sh2_saves SAVES_060A5C90{14, SH2_PR};                  // the satellite's mode 4 set
 constexpr sh2_saves SAVES_060A5E18{14, 13, 12, SH2_PR};          // then three words
 constexpr sh2_saves SAVES_060A5FD2{14, 13, 12};                  // what mode 0's attack 4 pops

@@ -231,6 +231,33 @@ void cpu_world_r13(guest_fixture &f) {
     cpu_world(f);
     f.c.r[13] = CT_REC;
 }
+// The task inside its frame: at the fighter's test (R0 its state 1, R2 = 2), at the switch (R0 the
+// state 16, R8 .. R12 as the task sets them), R14 the fighter.
+void cpu_fighter_test(guest_fixture &f) {
+    cpu_world_r13(f);
+    f.c.r[14] = CT_ACT;
+    f.c.r[0] = 1;
+    f.c.r[2] = 2;
+}
+// Fighter B's task inside its frame at the countdown's store: R14 the record, R13 the fighter, R0 the
+// random number, R2 = 0x4FF.
+void cpu_b_countdown(guest_fixture &f) {
+    cpu_world(f);
+    f.c.r[14] = CT_REC;
+    f.c.r[13] = CT_ACT;
+    f.c.r[0] = 0x1234;
+    f.c.r[2] = 0x4FF;
+}
+void cpu_switch(guest_fixture &f) {
+    cpu_world_r13(f);
+    f.c.r[14] = CT_ACT;
+    f.c.r[0] = 16;
+    f.c.r[8] = 16;
+    f.c.r[9] = 1;
+    f.c.r[10] = game::F_0606C612;
+    f.c.r[11] = game::F_0606C5F0;
+    f.c.r[12] = 0;
+}
 void cpu_decide_x(guest_fixture &f) {
     cpu_world(f);
     f.c.r[0] = 124;
@@ -239,6 +266,118 @@ void cpu_decide_x(guest_fixture &f) {
 void fighter_in(guest_fixture &f) {
     fighter(f);
     f.c.r[14] = CT_ACT;
+}
+// Mode 17 past its first two pushes: R14 the actor, R0 = 88.
+void sparks_pushed(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = act::ANIM_END;
+}
+// Mode 17 inside its frame and word: at the frame-0 branch (T = 1), and at the child's last fields (R13
+// the child, a zeroed record, R0 = 164).
+void sparks_frame_0(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[15] -= 4;
+    f.c.t = 1;
+}
+void sparks_child(guest_fixture &f) {
+    fighter_in(f);
+    f.fill(CT_SAT, CT_SAT + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[13] = CT_SAT;
+    f.c.r[0] = act::SCALE;
+}
+// The movement check's end with T = 0 and no action: R14 popped, nothing started.
+void walk_tail_none(guest_fixture &f) {
+    f.c.r[14] = 0;
+    f.c.t = 0;
+}
+// The attack check inside its frame and word: R14 the actor, R12 = 1, R13 = 0; at slot 4's test R0 =
+// 306 and R7 = 0; with no direction held T = 1 and R5 = 0; at the call R3 a starter of the fighter.
+void attack_in(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[15] -= 4;
+    f.c.r[12] = 1;
+    f.c.r[13] = 0;
+}
+void attack_slot_4(guest_fixture &f) {
+    attack_in(f);
+    f.c.r[0] = 306;
+    f.c.r[7] = 0;
+}
+void attack_no_direction(guest_fixture &f) {
+    attack_in(f);
+    f.c.t = 1;
+    f.c.r[5] = 0;
+}
+void attack_call(guest_fixture &f) {
+    attack_in(f);
+    f.c.r[3] = st271::F_0609FCC0;
+}
+// Fighter B above its floor on animation frame 1.
+void fighter_airborne(guest_fixture &f) {
+    fighter(f);
+    f.put8(CT_ACT + act::FRAME, 1);
+    f.put32(CT_ACT + act::FLOOR, 0x01000000);
+}
+// Fighter B on animation frame 2.
+void fighter_frame_2(guest_fixture &f) {
+    fighter(f);
+    f.put8(CT_ACT + act::FRAME, 2);
+}
+// Fighter B's object pairs at the tick test, the first tick (R13 the description, R14 the actor, R3 =
+// 0); its two objects from the record's +8 on (R13 the actor, R14 the description, R3 the scale 0,
+// R4 = 0, R0 = 164).
+void pairs_tick(guest_fixture &f) {
+    fighter(f);
+    f.c.r[13] = game::SPAWN_REQUEST;
+    f.c.r[14] = CT_ACT;
+    f.c.r[3] = 0;
+}
+void twin_rest(guest_fixture &f) {
+    fighter(f);
+    f.c.r[13] = CT_ACT;
+    f.c.r[14] = game::SPAWN_REQUEST;
+    f.c.r[3] = 0;
+    f.c.r[4] = 0;
+    f.c.r[0] = act::SCALE;
+}
+// Fighter B on animation frame 1, its tick counter past 16.
+void fighter_frame_1(guest_fixture &f) {
+    fighter(f);
+    f.put8(CT_ACT + act::FRAME, 1);
+    f.put16(CT_ACT + act::FRAME_TIMER, 20);
+}
+// Fighter A's beam in its frame, past the flash's first blocks: R4 = R13 the flash, R2 the position
+// block's setter, R12 = 0, R14 the fighter.
+void beam_flash_in(guest_fixture &f) {
+    fighter_in(f);
+    f.fill(CT_OBJ, CT_OBJ + 320, 0);
+    f.c.r[4] = f.c.r[13] = CT_OBJ;
+    f.c.r[2] = game::F_0606CD5C;
+    f.c.r[12] = 0;
+}
+// The store-and-jump tail: R0 = 272 of the actor R14, R2 = 1, R3 = GAME.BIN's facing from the pad.
+void store_and_jump(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = act::CROUCH;
+    f.c.r[2] = 1;
+    f.c.r[3] = game::F_0606C66E;
+}
+// The satellites' mode-set tail: R14 the satellite, R2 the steps, R3 the mode, R4 = 0.
+void mode_set_tail(guest_fixture &f) {
+    satellite(f);
+    f.c.r[14] = CT_SAT;
+    f.c.r[2] = 0x2000;
+    f.c.r[3] = 1;
+    f.c.r[4] = 0;
+    f.c.r[0] = act::MODE_TIMER;
+}
+// The far band's press: R14 the actor, R13 the target, R0 = 420, R11 = 1.
+void far_band_tail(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[13] = CT_ACT;
+    f.c.r[0] = act::PRESSED;
+    f.c.r[11] = 1;
 }
 // The check routine ends through the stage's shared tail, which pops its frame.
 void fighter_checks(guest_fixture &f) {
@@ -330,6 +469,11 @@ void jump_r3(guest_fixture &f) {
 }
 
 const sh2_saves &HOOK = st271::SAVES_060A1338;
+// Mode 17's callees: the draws, the effect, the sound and the spark, the child's record and blocks.
+#define SPARK_CALLS                                                                                          \
+    k0::F_06012336, k0::F_0601B86C, game::F_0606F9C2, k0::F_060082B4, game::F_060780CA, k0::F_060094F4,      \
+        k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,              \
+        game::F_0606CDB8, game::F_0606F434
 const sh2_saves &START = eng::SAVES_0606BAF8;
 const sh2_saves &STEP = st271::SAVES_060A4982;
 const sh2_saves &FB = st271::SAVES_060A202C;
@@ -400,6 +544,25 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 1,
      .setup = fighter_in,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FEC8, .saves = st271::SAVES_0609FEC8, .setup = fighter, .allow = {SPARK_CALLS}},
+    {.addr = 0x0609FED0,
+     .shape = C_CHAIN,
+     .saves = st271::SAVES_0609FEC8,
+     .pre = 2,
+     .setup = sparks_pushed,
+     .allow = {SPARK_CALLS}},
+    {.addr = 0x0609FF02,
+     .shape = C_MID,
+     .saves = st271::SAVES_0609FEC8,
+     .pre = 7,
+     .setup = sparks_frame_0,
+     .allow = {SPARK_CALLS}},
+    {.addr = 0x060A0104,
+     .shape = C_MID,
+     .saves = st271::SAVES_0609FEC8,
+     .pre = 7,
+     .setup = sparks_child,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A01CC,
      .saves = eng::SAVES_0607045C,
      .setup = fighter,
@@ -417,6 +580,17 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     {.addr = 0x060A1338, .saves = HOOK, .setup = fighter, .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x060A135A, .saves = st271::SAVES_060A135A, .setup = fighter},
+    {.addr = 0x060A1432, .shape = C_MID, .saves = TAIL_R14, .pre = 1, .setup = walk_tail_none},
+    {.addr = 0x060A1468, .saves = st271::SAVES_060A1468, .setup = fighter},
+    {.addr = 0x060A1496, .shape = C_MID, .saves = st271::SAVES_060A1468, .pre = 4, .setup = attack_in},
+    {.addr = 0x060A14CA, .shape = C_MID, .saves = st271::SAVES_060A1468, .pre = 4, .setup = attack_slot_4},
+    {.addr = 0x060A14F6,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A1468,
+     .pre = 4,
+     .setup = attack_no_direction},
+    {.addr = 0x060A1522, .shape = C_MID, .saves = st271::SAVES_060A1468, .pre = 4, .setup = attack_call},
     {.addr = 0x060A1570, .shape = C_MID, .saves = TAIL_CHECK, .pre = 4, .setup = one_local},
     {.addr = 0x060A15B2},
     {.addr = 0x060A15B6, .setup = fighter},
@@ -459,6 +633,13 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {k0::F_060093FA}},
     {.addr = 0x060A1974, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
     {.addr = 0x060A19E6, .shape = C_MID, .saves = TAIL_FULL, .pre = 8, .setup = halfword_store},
+    {.addr = 0x060A1CE0,
+     .shape = C_TAIL,
+     .saves = st271::SAVES_060A1CE0,
+     .pre = 8,
+     .tail_to = game::F_0606EEFE,
+     .setup = far_band_tail,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x060A202C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A205E, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A2090, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
@@ -501,6 +682,13 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = FB,
      .setup = fighter,
      .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A2252,
+     .shape = C_TAIL,
+     .saves = st271::SAVES_060A2252,
+     .pre = 2,
+     .tail_to = game::F_0606C66E,
+     .setup = store_and_jump,
+     .allow = {game::F_0606C66E}},
     {.addr = 0x060A225A, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0}},
     {.addr = 0x060A229C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A22D8, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
@@ -517,6 +705,52 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = FB,
      .setup = fighter,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A24E2,
+     .saves = st271::SAVES_060A24E2,
+     .setup = fighter,
+     .allow = {SPARK_CALLS, k0::F_0601BBBC}},
+    {.addr = 0x060A27E4,
+     .saves = st271::SAVES_060A27E4,
+     .setup = fighter_airborne,
+     .allow = {k0::F_0601B7A4, k0::F_060082B4, game::F_06077FFC, game::F_0606ABD6, game::F_0606AA00}},
+    {.addr = 0x060A2C84,
+     .saves = st271::SAVES_060A2C84,
+     .setup = fighter_frame_2,
+     .allow = {k0::F_0601B7A4, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A2F16, .saves = st271::SAVES_060A2F16, .setup = fighter},
+    {.addr = 0x060A2FBA, .shape = C_MID, .saves = st271::SAVES_060A2F16, .pre = 3, .setup = pairs_tick},
+    {.addr = 0x060A3056, .saves = st271::SAVES_060A3056, .setup = fighter},
+    {.addr = 0x060A30C8,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3056,
+     .pre = 3,
+     .setup = twin_rest,
+     .allow = {game::F_06077FFC, game::F_060780CA}},
+    {.addr = 0x060A3158, .saves = st271::SAVES_060A3158, .setup = fighter},
+    {.addr = 0x060A3262, .saves = st271::SAVES_060A3262, .setup = fighter},
+    {.addr = 0x060A34C8,
+     .saves = st271::SAVES_060A34C8,
+     .setup = fighter_airborne,
+     .allow = {game::F_06077FFC, game::F_060780CA, game::F_0606ABD6, game::F_0606AA00}},
+    {.addr = 0x060A3634,
+     .saves = st271::SAVES_060A3634,
+     .setup = fighter,
+     .allow = {k0::F_0601B7A4, game::F_060782CC, k0::F_0601BBBC}},
+    {.addr = 0x060A3850,
+     .saves = st271::SAVES_060A3850,
+     .setup = fighter_airborne,
+     .allow = {k0::F_0601B7A4, game::F_060782CC}},
+    {.addr = 0x060A3AA4,
+     .saves = st271::SAVES_060A3AA4,
+     .setup = fighter_airborne,
+     .allow = {k0::F_060082B4, game::F_060787A4}},
+    {.addr = 0x060A3C32, .saves = st271::SAVES_060A3C32, .setup = fighter},
+    {.addr = 0x060A3DD8,
+     .saves = st271::SAVES_060A3DD8,
+     .setup = fighter_frame_1,
+     .allow = {game::F_0606FDA0}},
     {.addr = 0x060A2798, .shape = C_MID, .saves = TAIL_R14, .pre = 1},
     {.addr = 0x060A2B88, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
     {.addr = 0x060A2AAC,
@@ -537,6 +771,13 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = eng::SAVES_0606E5E0,
      .setup = fighter,
      .allow = {k0::F_0601B7A4, game::F_06063B00}},
+    {.addr = 0x060A075C,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = beam_flash_in,
+     .allow = {game::F_0606CD5C, game::F_0606CDB8, game::F_0606FDA0, k0::F_0601B7A4, k0::F_060094F4,
+               k0::F_06009478}},
     {.addr = 0x060A0AFC, .saves = eng::SAVES_0607045C, .setup = fighter},
     {.addr = 0x060A0DFC, .saves = eng::SAVES_060C76C8, .setup = fighter, .allow = {k0::F_0601B6A0}},
     {.addr = 0x060A173A, .saves = eng::SAVES_060C8006, .setup = cpu_world},
@@ -548,6 +789,8 @@ const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x060A1748, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 5, .setup = cpu_world_r13},
     {.addr = 0x060A174A, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 6, .setup = cpu_world_r13},
     {.addr = 0x060A174C, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 7, .setup = cpu_world_r13},
+    {.addr = 0x060A175C, .shape = C_MID, .saves = eng::SAVES_060C8006, .pre = 8, .setup = cpu_fighter_test},
+    {.addr = 0x060A1796, .shape = C_MID, .saves = eng::SAVES_060C8006, .pre = 8, .setup = cpu_switch},
     {.addr = 0x060A197A, .saves = eng::SAVES_060C8246, .setup = cpu_world},
     {.addr = 0x060A1AF6, .saves = eng::SAVES_060C83C4, .setup = cpu_world},
     {.addr = 0x060A1AF8, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 0, .setup = cpu_decide_x},
@@ -564,6 +807,7 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = oneshot_no_room,
      .allow = {k0::F_060094F4, k0::F_06009478}},
     {.addr = 0x060A532A, .saves = eng::SAVES_0606DCF0, .setup = cpu_world},
+    {.addr = 0x060A53EE, .shape = C_MID, .saves = eng::SAVES_0606DCF0, .pre = 4, .setup = cpu_b_countdown},
     {.addr = 0x060A543C, .saves = eng::SAVES_060A55E2, .setup = cpu_world, .allow = {game::F_0606EEFE}},
     {.addr = 0x060A33C6, .saves = eng::SAVES_0606E520, .setup = fighter},
     {.addr = 0x060A3768,
@@ -584,13 +828,14 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A4160,
      .setup = fighter,
      .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x060A4360, .saves = st271::SAVES_060A4360, .setup = fighter, .allow = {game::F_0606E0E0}},
     {.addr = 0x060A44E6, .saves = eng::SAVES_060A50AA, .setup = fighter},
     {.addr = 0x060A45C6, .saves = eng::SAVES_060A84A2, .setup = fighter},
     {.addr = 0x060A4860, .saves = eng::SAVES_060A873C, .setup = fighter},
     {.addr = 0x060A4918,
      .saves = st271::SAVES_060A4918,
      .setup = fighter_all_checks,
-     .allow = {st271::F_060A41AE, st271::F_060A4360}},
+     .allow = {st271::F_060A41AE}},
     {.addr = 0x060A4982, .saves = STEP, .setup = fighter, .allow = {game::F_0606943C}},
     {.addr = 0x060A5046,
      .shape = C_MID,
@@ -600,12 +845,7 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_0601B86C, k0::F_0601B6A0,
                game::F_06077FFC, game::F_0606943C}},
     {.addr = 0x060A51E8, .shape = C_MID, .saves = STEP, .pre = 9, .setup = step_inner},
-    {.addr = 0x060A524A,
-     .shape = C_MID,
-     .saves = STEP,
-     .pre = 9,
-     .setup = step_call,
-     .allow = {st271::F_060A3DD8}},
+    {.addr = 0x060A524A, .shape = C_MID, .saves = STEP, .pre = 9, .setup = step_call},
     {.addr = 0x060A52CC,
      .shape = C_TAIL,
      .saves = st271::SAVES_060A4918,
@@ -624,6 +864,7 @@ const std::vector<sh2_contract> st271_rows = {
                game::F_0606CD5C}},
     {.addr = 0x060A5B9E, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
     {.addr = 0x060A5BCE, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
+    {.addr = 0x060A5BE2, .shape = C_MID, .saves = st271::SAVES_060A5BE2, .pre = 2, .setup = mode_set_tail},
     {.addr = 0x060A5C04, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
     {.addr = 0x060A5C3A, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
     {.addr = 0x060A5CC6,

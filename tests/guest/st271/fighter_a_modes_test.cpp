@@ -306,6 +306,74 @@ TEST(St271FighterAModes, BeamToTheTarget) {
     }
 }
 
+// The beam entered past the flash's first three blocks, inside the frame: the position and state blocks
+// of the flash R13 (R4 = the flash, R2 the setter), the flash's fields, the beam and the impact, the
+// target step, the frame popped; the flash is neither allocated nor cleared again.
+TEST(St271FighterAModes, BeamFlashSetUpEntry) {
+    constexpr uint32_t TX = 0x01800000u, TZ = 0x00F00000u, LINE = 0x06097908u;
+    const struct {
+        const char *name;
+        uint16_t timer;
+        uint8_t facing;
+        bool impact;
+        uint32_t hx;
+    } rows[] = {
+        {"tick 0: an impact too", 0, 0, true, X0 + 0x1C0000},
+        {"tick 1: the flash and the beam", 1, 0, false, X0 + 0x1C0000},
+        {"facing 1: the hand mirrored", 1, 1, false, X0 - 0x1C0000},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig r;
+        st271_runtime(r.f);
+        r.runs = {O2};
+        for (uint32_t a : {k0::F_060082B4, game::F_0606FDA0}) r.f.stub(a);
+        r.f.put16(A + act::FRAME_TIMER, w.timer);
+        r.f.put8(A + act::FACING, w.facing);
+        r.f.put32(A + act::VX, TX);
+        r.f.put32(A + act::VDEPTH, TZ);
+        const uint32_t sp = r.f.c.r[15];
+        for (uint32_t v : {0x1111EEEEu, 0x2222DDDDu, 0x3333CCCCu, SH2_SENTINEL_PR, 0x12345678u})
+            r.f.push_arg(v);
+        r.f.c.pr = 0x0F0F0F0Fu;
+        r.f.c.r[14] = A;
+        r.f.c.r[13] = r.f.c.r[4] = O1;
+        r.f.c.r[12] = 0;
+        r.f.c.r[2] = game::F_0606CD5C;
+        EXPECT_EQ(gt_hex(r.f.run_raw(st271::F_060A075C)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "1111EEEE");
+        EXPECT_EQ(gt_hex(r.f.c.r[13]), "2222DDDD");
+        EXPECT_EQ(gt_hex(r.f.c.r[12]), "3333CCCC");
+        EXPECT_EQ(gt_hex(r.f.c.macl), "12345678");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        ASSERT_GE(r.f.calls.size(), 2u);
+        EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(game::F_0606CD5C));
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(O1 + 120));
+        EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(st271::F_060A075C + 4));
+        EXPECT_EQ(gt_hex(r.f.calls[1].addr), gt_hex(game::F_0606CDB8));
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(O1 + 196));
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A})
+            for (const call_rec &c : calls_to(r.f, a))
+                EXPECT_GE(c.r[4] - O1, 320u) << "the flash's first blocks not set up again";
+        std::vector<uint32_t> handlers;
+        for (const call_rec &c : calls_to(r.f, k0::F_06009478)) handlers.push_back(c.r[7]);
+        EXPECT_EQ(handlers, w.impact ? std::vector<uint32_t>{game::F_0607B5EA} : std::vector<uint32_t>{});
+        EXPECT_EQ(gt_hex(r.f.get32(O1 + act::X)), gt_hex(w.hx));
+        EXPECT_EQ(r.f.get8(O1 + act::KIND), 0u);
+        EXPECT_EQ(r.f.get8(O1 + act::MOTION), 28u);
+        EXPECT_EQ(r.f.get16(O1 + act::COLOUR), 0x1850u);
+        EXPECT_EQ(r.f.get16(O1 + act::SCALE), 0x20u);
+        EXPECT_EQ(r.f.get8(O1 + act::FACING), w.facing);
+        ASSERT_EQ(calls_to(r.f, game::F_0606FDA0).size(), 1u);
+        EXPECT_EQ(gt_hex(r.f.get32(LINE + 0)), gt_hex(w.hx));
+        EXPECT_EQ(gt_hex(r.f.get32(LINE + 12)), gt_hex(TX));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VDEPTH)), gt_hex(TZ - 0x180000));
+        if (w.impact) {
+            EXPECT_EQ(gt_hex(r.f.get32(O2 + act::X)), gt_hex(TX));
+        }
+    }
+}
+
 // Mode 35: on frame 2's even ticks two effects 128.0 up, behind (88.0) first and then ahead (64.0), the
 // record changed only at +4 between them; on frame 3's first tick sound 32 and two strike objects on
 // the ground, ahead first; at the end the flight's action entry.

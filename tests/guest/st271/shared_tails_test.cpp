@@ -1,7 +1,9 @@
-// Two tails this stage shares with other stages: a setter's speed stores (then PR and R14 popped) and a
-// check's result 0 (the local dropped, PR and R12 to R14 popped).
+// Tails that pop their caller's frame: two this stage shares with other stages (a setter's speed stores,
+// a check's result 0) and three of its own (the far band's press, the store-and-jump, the satellites'
+// mode-set stores).
 #include <gtest/gtest.h>
 
+#include "guest/st271/st271.h"
 #include "runtime.h"
 
 namespace {
@@ -38,6 +40,65 @@ TEST(St271SharedTails, SpeedStoresAndResultZero) {
         EXPECT_EQ(gt_hex(f.get32(A + 140)), stores ? "00000000" : "EEEEEEEE");
         EXPECT_EQ(gt_hex(f.get32(A + 212)), stores ? "00000000" : "EEEEEEEE");
         EXPECT_EQ(gt_hex(f.get32(A + 144)), "EEEEEEEE") << "nothing else";
+    }
+}
+
+TEST(St271SharedTails, OwnTailsStoreThenPopTheirCallersFrame) {
+    struct row {
+        const char *name;
+        uint32_t entry, pushed;  // the caller's words: R14 ... then PR last
+        uint32_t r0, r2, r3;
+        uint32_t jump;  // the tail jump's target, 0: a return
+    };
+    const uint32_t JUMP_TO = 0x06070000u;
+    const row rows[] = {
+        {"060A1CE0: R11 at R14 + 420, on to the turn", 0x060A1CE0u, 8, act::PRESSED, 0, 0, game::F_0606EEFE},
+        {"060A2252: R2's byte at R14 + 272, on to R3", 0x060A2252u, 2, act::CROUCH, 0x101, JUMP_TO, JUMP_TO},
+        {"060A5BE2: the mode-set stores", 0x060A5BE2u, 2, act::MODE_TIMER, 0x2000, 3, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st271_module};
+        f.fill(A, A + 448, 0xEE);
+        f.stub(w.jump ? w.jump : 0x06070100u, [](sh2_ctx &c) { c.r[0] = 0x55; });
+        for (uint32_t k = 0; k + 1 < w.pushed; ++k) f.push_arg(0xA5A50000u + k);
+        f.push_arg(SH2_SENTINEL_PR);
+        const uint32_t sp = f.c.r[15];
+        f.c.r[14] = A;
+        f.c.r[13] = 0x060C3000u;
+        f.c.r[11] = 1;
+        f.c.r[0] = w.r0;
+        f.c.r[2] = w.r2;
+        f.c.r[3] = w.r3;
+        f.c.r[4] = 0;
+        f.c.pr = 0x0F0F0F0Fu;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 4 * w.pushed)) << "the frame popped";
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A50000") << "the caller's R14";
+        if (w.jump) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(f.calls[0].addr, w.jump);
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+        }
+        if (w.entry == 0x060A1CE0u) {
+            EXPECT_EQ(f.get16(A + act::PRESSED), 1u);
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[0].r[5]), "060C3000");
+            EXPECT_EQ(gt_hex(f.c.r[8]), "A5A50006") << "R8 popped before the jump";
+        } else if (w.entry == 0x060A2252u) {
+            EXPECT_EQ(f.get8(A + act::CROUCH), 1u) << "the low byte";
+            EXPECT_EQ(f.get8(A + act::CROUCH + 1), 0xEEu);
+        } else {
+            EXPECT_EQ(f.get32(A + act::CARRY), 0u);
+            EXPECT_EQ(f.get8(A + act::MOTION), 3u);
+            for (uint32_t off : {act::AX, act::AHEIGHT, act::MOTION_WORD})
+                EXPECT_EQ(f.get32(A + off), 0x2000u);
+            EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+            EXPECT_EQ(f.get8(A + act::PHASE), 0u);
+            EXPECT_EQ(f.get16(A + act::MODE_TIMER), 0xEEEEu) << "the tail leaves +180";
+        }
     }
 }
 

@@ -1,0 +1,158 @@
+// Fighter B's airborne motions, which end alike (the move along the facing and by the height speed,
+// the air jump, the landing). The jump arc (its motion routine 060A27E4, the directional jumps 27 to 29)
+// adds a pair of GAME.BIN objects with sound 54 on every fourth tick of animation frame 0 in the jump's
+// pattern; the airborne attack (060A34C8) two GAME.BIN objects on the first tick of frame 1.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st271/st271.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = st271::SAVES_060A27E4;
+
+constexpr uint32_t SPAWN = game::SPAWN_REQUEST;
+
+// One pair's stores before its first object: the position (`k` the height offset per unit of +168) and
+// the speeds; R13 the record, R14 the fighter, R9 = 2.0, R12 = 0.
+void pair_start(sh2_ctx *c, uint32_t x, uint32_t k, uint32_t vx) {
+    const uint32_t f = c->r[14];
+    c->macl = (uint32_t)((int32_t)rds16(f + act::SCALE_Y) * (int32_t)k);
+    wr32(SPAWN + 4, x);
+    wr32(SPAWN + 8, rd32(f + act::HEIGHT) - c->macl);
+    wr32(SPAWN + 12, rd32(f + act::DEPTH));
+    wr32(SPAWN + 16, vx);
+    wr32(SPAWN + 20, c->r[9]);
+    wr32(SPAWN + 24, c->r[12]);
+}
+
+// s * w: the facing's sign (2 * facing - 1) times the spread +166, both signed.
+uint32_t side(sh2_ctx *c) {
+    c->r[2] = (uint32_t)(int32_t)rds8(c->r[14] + act::FACING);
+    c->r[3] = (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE_X);
+    c->macl = (2 * c->r[2] - 1) * c->r[3];
+    return c->macl;
+}
+
+// The airborne motions' end (R14 the fighter, the frame `S` pushed): the move along the facing and by
+// the height speed (the fall's acceleration forced to 0.25 once that speed is positive), the air jump
+// on a new 0x10 while jumps are left, and at or past the floor the landing: standing with the checks
+// 0x07 re-run from actions 60 and 117, GAME.BIN's landing by a tail jump from any other.
+void fall_and_land(sh2_ctx *c, const sh2_saves &S, uint32_t ret_jump, uint32_t ret_stand) {
+    {
+        const uint32_t f = c->r[14];
+        const uint32_t vx = rd32(f + act::VX);
+        wr32(f + act::X, rds8(f + act::FACING) == 0 ? rd32(f + act::X) + vx : rd32(f + act::X) - vx);
+        wr32(f + act::VHEIGHT, rd32(f + act::VHEIGHT) + rd32(f + act::AHEIGHT));
+        wr32(f + act::HEIGHT, rd32(f + act::HEIGHT) + rd32(f + act::VHEIGHT));
+        if ((int32_t)rd32(f + act::VHEIGHT) > 0) wr32(f + act::AHEIGHT, 0x4000);
+    }
+    if ((rd16(c->r[14] + act::PRESSED) & 0x0010u) && rd8(c->r[14] + act::AIR_JUMPS) != 0)
+        GCALL_ARGS(c, game::F_0606ABD6, ret_jump, c->r[14]);
+    c->r[4] = rd32(c->r[14] + act::FLOOR);
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[4]) {
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+    wr32(c->r[14] + act::HEIGHT, c->r[4]);
+    {
+        const uint32_t action = rd8(c->r[14] + act::ACTION);
+        if (action == 60 || action == 117) {
+            GCALL_ARGS(c, game::F_0606AA00, ret_stand, c->r[14]);
+            wr8(c->r[14] + act::RERUN, 1);
+            wr8(c->r[14] + act::CHECKS, 7);
+            pop_saves(c, S);
+            RTS(c);
+            return;
+        }
+    }
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    GJUMP(c, game::F_0606ACC0);
+}
+
+}  // namespace
+
+// 060A27E4: the arc of actor R4 (from fighter B's motion table).
+SH2_ENTRY void st271_060A27E4(sh2_ctx *c) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[13] = SPAWN;
+    c->r[12] = 0;
+    c->r[11] = game::F_06077FFC;
+    c->r[10] = k0::F_060082B4;
+    c->r[9] = 0x00020000;
+    if (rd8(c->r[14] + act::FRAME) != 0) goto move;
+    GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + act::FRAME_TIMER), 4, 0x060A2800u);
+    if (c->r[0] != 0) goto move;
+    {
+        const uint32_t f = c->r[14];
+        wr32(SPAWN + 36, c->r[12]);
+        wr32(SPAWN + 32, c->r[12]);
+        wr32(SPAWN + 28, c->r[12]);
+        wr16(SPAWN + 42, rd16(f + act::SCALE));
+        wr8(SPAWN + 52, 66);
+        wr8(SPAWN + 54, 1);
+        wr16(SPAWN + 50, 0x1840);
+        wr8(SPAWN + 55, rd8(f + act::FACING));
+        wr16(SPAWN + 46, rd16(f + act::DEPTH_BIAS) - 1);
+    }
+    if (rd8(c->r[14] + act::ACTION) == 27) {
+        GCALL_ARGS(c, c->r[10], 0x060A2852u, 0x36);
+        pair_start(c, rd32(c->r[14] + act::X) + side(c) * 2048, 0x4000, 0xFFFF0000u);
+        GCALL_ARGS(c, c->r[11], 0x060A2894u, c->r[13]);
+        wr32(SPAWN + 4, rd32(c->r[14] + act::X) - side(c) * 2048);
+        wr32(SPAWN + 16, 0x00010000);
+        GCALL_ARGS(c, c->r[11], 0x060A28B6u, c->r[13]);
+    }
+    if (rd8(c->r[14] + act::ACTION) == 28) {
+        GCALL_ARGS(c, c->r[10], 0x060A28E2u, 0x36);
+        pair_start(c, rd32(c->r[14] + act::X) + side(c) * 2048, 0x4400, 0xFFFE0000u);
+        GCALL_ARGS(c, c->r[11], 0x060A2924u, c->r[13]);
+        wr32(SPAWN + 4, rd32(c->r[14] + act::X) - side(c) * 2048);
+        wr32(SPAWN + 16, 0xFFFF0000u);
+        GCALL_ARGS(c, c->r[11], 0x060A2946u, c->r[13]);
+    }
+    if (rd8(c->r[14] + act::ACTION) == 29) {
+        GCALL_ARGS(c, c->r[10], 0x060A2972u, 0x36);
+        pair_start(c, rd32(c->r[14] + act::X) + side(c) * 4096, 0x4400, 0);
+        GCALL_ARGS(c, c->r[11], 0x060A29B6u, c->r[13]);
+        wr32(SPAWN + 4, rd32(c->r[14] + act::X));
+        wr32(SPAWN + 16, 0x00008000);
+        GCALL_ARGS(c, c->r[11], 0x060A29D2u, c->r[13]);
+    }
+move:
+    fall_and_land(c, S, 0x060A2A30u, 0x060A2A5Au);
+}
+
+// 060A34C8: the airborne attack of actor R4 (from fighter B's motion table): on the first tick of frame
+// 1 two GAME.BIN objects at one point 48.0 before and 60.0 above the fighter (actions 17 and 5, types 0
+// and 1), then the fall and the landing.
+SH2_ENTRY void st271_060A34C8(sh2_ctx *c) {
+    const sh2_saves &S = st271::SAVES_060A34C8;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::FRAME) == 1 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        const uint32_t f = c->r[14];
+        const uint32_t scale = (uint32_t)(int32_t)rds16(f + act::SCALE);
+        const uint32_t s = 2 * (uint32_t)(int32_t)rds8(f + act::FACING) - 1;
+        wr32(SPAWN + 4, rd32(f + act::X) - s * scale * 0x3000);
+        wr32(SPAWN + 8, rd32(f + act::HEIGHT) - scale * 0x3C00);
+        wr32(SPAWN + 12, rd32(f + act::DEPTH));
+        for (uint32_t off = 36; off >= 16; off -= 4) wr32(SPAWN + off, 0);
+        wr16(SPAWN + 42, scale);
+        wr8(SPAWN + 52, 17);
+        wr8(SPAWN + 54, 0);
+        wr16(SPAWN + 50, 0x1850);
+        wr8(SPAWN + 55, rd8(f + act::FACING));
+        wr16(SPAWN + 46, rd16(f + act::DEPTH_BIAS) - 1);
+        GCALL_ARGS(c, game::F_06077FFC, 0x060A3584u, SPAWN);
+        wr8(SPAWN + 52, 5);
+        wr16(SPAWN + 46, rd16(c->r[14] + act::DEPTH_BIAS));
+        GCALL_ARGS(c, game::F_060780CA, 0x060A3596u, SPAWN);
+    }
+    fall_and_land(c, S, 0x060A35EEu, 0x060A3610u);
+}

@@ -1,0 +1,379 @@
+// Fighter B's jump arc: the object pairs of each jump action on every fourth tick of frame 0, the move
+// along the arc, the air jump and the two landings.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/st271/st271.h"
+#include "runtime.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C2000u;
+constexpr uint32_t SPAWN = game::SPAWN_REQUEST;
+
+struct arc_rig {
+    guest_fixture f{&st271_module};
+    // The objects' X and X speed at each spawn call.
+    std::vector<uint32_t> xs, vxs;
+    arc_rig() {
+        f.fill(A, A + 448, 0);
+        f.fill(SPAWN, SPAWN + 56, 0x5A);
+        f.put32(A + act::X, 0x00400000);
+        f.put32(A + act::HEIGHT, 0x00800000);
+        f.put32(A + act::FLOOR, 0x01000000);
+        f.put32(A + act::DEPTH, 0x00100000);
+        f.put16(A + act::SCALE, 0x0100);
+        f.put16(A + act::SCALE_X, 0x0100);
+        f.put16(A + act::SCALE_Y, 0x0100);
+        f.put16(A + act::DEPTH_BIAS, 7);
+        st271_runtime(f);
+        f.stub(game::F_06077FFC, [this](sh2_ctx &) {
+            xs.push_back(f.get32(SPAWN + 4));
+            vxs.push_back(f.get32(SPAWN + 16));
+        });
+        for (uint32_t a : {k0::F_060082B4, game::F_0606ABD6, game::F_0606AA00, game::F_0606ACC0}) f.stub(a);
+        f.c.r[4] = A;
+    }
+    std::vector<uint32_t> addrs() const {
+        std::vector<uint32_t> v;
+        for (const call_rec &r : f.calls)
+            if (r.addr != k0::F_0601B7A4) v.push_back(r.addr);
+        return v;
+    }
+};
+
+TEST(St271FighterBArc, PairsByJumpActionOnEveryFourthTick) {
+    struct row {
+        const char *name;
+        uint32_t action, frame, tick, facing;
+        std::vector<uint32_t> xs, vxs;
+        uint32_t height;  // the pair's height
+    };
+    const row rows[] = {
+        {"27 facing 0: 8.0 either side",
+         27,
+         0,
+         0,
+         0,
+         {0x00380000, 0x00480000},
+         {0xFFFF0000, 0x00010000},
+         0x00400000},
+        {"27 facing 1", 27, 0, 4, 1, {0x00480000, 0x00380000}, {0xFFFF0000, 0x00010000}, 0x00400000},
+        {"28 at 68.0 up", 28, 0, 8, 0, {0x00380000, 0x00480000}, {0xFFFE0000, 0xFFFF0000}, 0x003C0000},
+        {"29: 16.0 out, then at the fighter",
+         29,
+         0,
+         0,
+         1,
+         {0x00500000, 0x00400000},
+         {0, 0x00008000},
+         0x003C0000},
+        {"a negative tick divisible by 4",
+         27,
+         0,
+         0xFFFC,
+         0,
+         {0x00380000, 0x00480000},
+         {0xFFFF0000, 0x00010000},
+         0x00400000},
+        {"tick 5: none", 27, 0, 5, 0, {}, {}, 0},
+        {"frame 1: none", 28, 1, 0, 0, {}, {}, 0},
+        {"action 30 on a hit tick: none", 30, 0, 0, 0, {}, {}, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        arc_rig g;
+        g.f.put8(A + act::ACTION, w.action);
+        g.f.put8(A + act::FRAME, w.frame);
+        g.f.put16(A + act::FRAME_TIMER, w.tick);
+        g.f.put8(A + act::FACING, w.facing);
+        g.f.run(st271::F_060A27E4);
+        EXPECT_EQ(g.xs, w.xs);
+        EXPECT_EQ(g.vxs, w.vxs);
+        std::vector<uint32_t> want;
+        if (!w.xs.empty()) want = {k0::F_060082B4, game::F_06077FFC, game::F_06077FFC};
+        ASSERT_EQ(g.addrs(), want);
+        const bool hit = w.frame == 0 && w.tick % 4 == 0;
+        if (!w.xs.empty()) {
+            EXPECT_EQ(g.f.calls[1].r[4], 0x36u);
+            EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 8)), gt_hex(w.height));
+            EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 12)), "00100000");
+            EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 20)), "00020000");
+            EXPECT_EQ(g.f.get32(SPAWN + 24), 0u);
+        }
+        if (hit) {
+            for (uint32_t o : {28u, 32u, 36u}) EXPECT_EQ(g.f.get32(SPAWN + o), 0u);
+            EXPECT_EQ(g.f.get16(SPAWN + 42), 0x100u);
+            EXPECT_EQ(g.f.get16(SPAWN + 46), 6u);
+            EXPECT_EQ(g.f.get16(SPAWN + 50), 0x1840u);
+            EXPECT_EQ(g.f.get8(SPAWN + 52), 66u);
+            EXPECT_EQ(g.f.get8(SPAWN + 54), 1u);
+            EXPECT_EQ(g.f.get8(SPAWN + 55), w.facing);
+        } else {
+            EXPECT_EQ(g.f.get8(SPAWN + 52), 0x5Au);
+        }
+        EXPECT_EQ(g.f.get32(SPAWN + 0), 0x5A5A5A5Au);
+    }
+}
+
+TEST(St271FighterBArc, AirborneAttackObjectsOnFrameOne) {
+    struct row {
+        const char *name;
+        uint32_t frame, tick, facing;
+        uint32_t x;  // 0: none
+    };
+    const row rows[] = {
+        {"facing 0: 48.0 toward +X", 1, 0, 0, 0x00700000},
+        {"facing 1: toward -X", 1, 0, 1, 0x00100000},
+        {"tick 1: none", 1, 1, 0, 0},
+        {"frame 0: none", 0, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        arc_rig g;
+        std::vector<uint32_t> actions, biases;
+        for (uint32_t a : {game::F_06077FFC, game::F_060780CA})
+            g.f.stub(a, [&](sh2_ctx &) {
+                g.xs.push_back(g.f.get32(SPAWN + 4));
+                actions.push_back(g.f.get8(SPAWN + 52));
+                biases.push_back(g.f.get16(SPAWN + 46));
+            });
+        g.f.put8(A + act::FRAME, w.frame);
+        g.f.put16(A + act::FRAME_TIMER, w.tick);
+        g.f.put8(A + act::FACING, w.facing);
+        g.f.run(st271::F_060A34C8);
+        if (!w.x) {
+            EXPECT_TRUE(g.addrs().empty());
+            EXPECT_EQ(g.f.get32(SPAWN + 4), 0x5A5A5A5Au);
+            continue;
+        }
+        ASSERT_EQ(g.addrs(), (std::vector<uint32_t>{game::F_06077FFC, game::F_060780CA}));
+        for (const call_rec &r : g.f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(SPAWN));
+        EXPECT_EQ(g.xs, (std::vector<uint32_t>{w.x, w.x}));
+        EXPECT_EQ(actions, (std::vector<uint32_t>{17, 5}));
+        EXPECT_EQ(biases, (std::vector<uint32_t>{6, 7}));
+        EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 8)), "00440000");
+        EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 12)), "00100000");
+        for (uint32_t off = 16; off <= 36; off += 4) EXPECT_EQ(g.f.get32(SPAWN + off), 0u);
+        EXPECT_EQ(g.f.get16(SPAWN + 42), 0x100u);
+        EXPECT_EQ(g.f.get16(SPAWN + 50), 0x1850u);
+        EXPECT_EQ(g.f.get8(SPAWN + 54), 0u);
+        EXPECT_EQ(g.f.get8(SPAWN + 55), w.facing);
+        EXPECT_EQ(g.f.get32(SPAWN + 0), 0x5A5A5A5Au);
+        // The move still runs after the objects.
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "00400000");
+    }
+}
+
+TEST(St271FighterBArc, MoveAirJumpAndLanding) {
+    struct row {
+        const char *name;
+        uint32_t action, facing, vx, vh, ah, height, pressed, jumps;
+        uint32_t x_after, height_after, vh_after, ah_after;
+        std::vector<uint32_t> calls;
+        bool tail;  // the last call by a tail jump
+        uint32_t checks, rerun;
+    };
+    const uint32_t JUMP = game::F_0606ABD6, STAND = game::F_0606AA00, LAND = game::F_0606ACC0;
+    const row rows[] = {
+        {"speed before position",
+         27,
+         0,
+         0x00010000,
+         0xFFFD0000,
+         0x4000,
+         0x00800000,
+         0,
+         0,
+         0x00410000,
+         0x007D4000,
+         0xFFFD4000,
+         0x4000,
+         {},
+         false,
+         0,
+         0},
+        {"facing 1 moves toward -X",
+         27,
+         1,
+         0x00010000,
+         0xFFFD0000,
+         0x4000,
+         0x00800000,
+         0,
+         0,
+         0x003F0000,
+         0x007D4000,
+         0xFFFD4000,
+         0x4000,
+         {},
+         false,
+         0,
+         0},
+        {"a positive speed forces 0.25",
+         27,
+         0,
+         0,
+         0xFFFFF000,
+         0x8000,
+         0x00800000,
+         0,
+         0,
+         0x00400000,
+         0x00807000,
+         0x00007000,
+         0x4000,
+         {},
+         false,
+         0,
+         0},
+        {"speed 0 keeps the acceleration",
+         27,
+         0,
+         0,
+         0xFFFF8000,
+         0x8000,
+         0x00800000,
+         0,
+         0,
+         0x00400000,
+         0x00800000,
+         0,
+         0x8000,
+         {},
+         false,
+         0,
+         0},
+        {"0x10 with a jump left",
+         28,
+         0,
+         0,
+         0,
+         0,
+         0x00800000,
+         0x0010,
+         1,
+         0x00400000,
+         0x00800000,
+         0,
+         0,
+         {JUMP},
+         false,
+         0,
+         0},
+        {"0x10 with no jump left",
+         28,
+         0,
+         0,
+         0,
+         0,
+         0x00800000,
+         0x0010,
+         0,
+         0x00400000,
+         0x00800000,
+         0,
+         0,
+         {},
+         false,
+         0,
+         0},
+        {"at the floor exactly: GAME.BIN's landing",
+         28,
+         0,
+         0,
+         0,
+         0,
+         0x01000000,
+         0,
+         0,
+         0x00400000,
+         0x01000000,
+         0,
+         0,
+         {LAND},
+         true,
+         0,
+         0},
+        {"past the floor after an air jump: still lands",
+         28,
+         0,
+         0,
+         0x00100000,
+         0,
+         0x00F80000,
+         0x0010,
+         2,
+         0x00400000,
+         0x01000000,
+         0x00100000,
+         0x4000,
+         {JUMP, LAND},
+         true,
+         0,
+         0},
+        {"action 60 stands and re-runs the checks",
+         60,
+         0,
+         0,
+         0,
+         0,
+         0x01100000,
+         0,
+         0,
+         0x00400000,
+         0x01000000,
+         0,
+         0,
+         {STAND},
+         false,
+         7,
+         1},
+        {"action 117 too",
+         117,
+         0,
+         0,
+         0,
+         0,
+         0x01000000,
+         0,
+         0,
+         0x00400000,
+         0x01000000,
+         0,
+         0,
+         {STAND},
+         false,
+         7,
+         1},
+    };
+    for (uint32_t entry : {st271::F_060A27E4, st271::F_060A34C8})
+        for (const row &w : rows) {
+            SCOPED_TRACE(gt_hex(entry) + ": " + w.name);
+            arc_rig g;
+            g.f.put8(A + act::FRAME, 2);
+            g.f.put8(A + act::ACTION, w.action);
+            g.f.put8(A + act::FACING, w.facing);
+            g.f.put32(A + act::VX, w.vx);
+            g.f.put32(A + act::VHEIGHT, w.vh);
+            g.f.put32(A + act::AHEIGHT, w.ah);
+            g.f.put32(A + act::HEIGHT, w.height);
+            g.f.put16(A + act::PRESSED, w.pressed);
+            g.f.put8(A + act::AIR_JUMPS, w.jumps);
+            g.f.run(entry);
+            ASSERT_EQ(g.addrs(), w.calls);
+            for (const call_rec &r : g.f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
+            if (!w.calls.empty()) {
+                EXPECT_EQ(g.f.calls.back().pr == SH2_SENTINEL_PR, w.tail);
+            }
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), gt_hex(w.x_after));
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), gt_hex(w.height_after));
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), gt_hex(w.vh_after));
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::AHEIGHT)), gt_hex(w.ah_after));
+            EXPECT_EQ(g.f.get8(A + act::CHECKS), w.checks);
+            EXPECT_EQ(g.f.get8(A + act::RERUN), w.rerun);
+        }
+}
+
+}  // namespace
