@@ -453,6 +453,18 @@ void low_blow_child(guest_fixture &f) {
     f.c.r[13] = ACTOR, f.c.r[14] = CHILD;
     f.c.r[0] = 108, f.c.r[3] = 8, f.c.r[4] = 0;
 }
+// Mode 36 inside its launch: the tick test on R2, the allocation with the count in R0, and the
+// object's fields (R14 the object; R0 = 124, R1 the x, R2 = R3 the side times the scale).
+void emitter_launch(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR;
+    f.c.r[0] = 3, f.c.r[2] = 0, f.c.r[4] = 176, f.c.r[5] = 528, f.c.r[7] = game::F_0607BA42;
+}
+void emitter_child(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.t = 1;
+    f.c.r[0] = 124, f.c.r[1] = 0x00700000u, f.c.r[2] = f.c.r[3] = 0xFFFFFF00u, f.c.r[4] = 0, f.c.r[5] = 6;
+}
 // Inside the charge (motion mode 29), its frame and local word pushed: the charging call past X0 (R13 =
 // the spawn request, R0 = the scale's offset, R1 = 0x2C00) and the shot (R4 = R13 = the child, R0 = the
 // depth's offset, R3 = 0x1000).
@@ -1045,6 +1057,44 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1A62,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_launch,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1A74,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_launch,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1AA4,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_child,
+     .allow = {}},
+    {.addr = 0x060A1AD4,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_child,
+     .allow = {}},
+    {.addr = 0x060A1B04,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_child,
+     .allow = {}},
+    {.addr = 0x060A1B34,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_child,
+     .allow = {}},
     {.addr = 0x060A1B4C,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
