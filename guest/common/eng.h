@@ -4455,10 +4455,14 @@ constexpr uint32_t F_060A276A = 0x060A276Au;  // kind 1424 emitter: inner entry
 constexpr uint32_t F_060A2780 = 0x060A2780u;  // kind 1424 emitter: inner entry
 constexpr uint32_t F_060A2798 = 0x060A2798u;  // kind 1424 emitter: inner entry
 constexpr uint32_t F_060A27B0 = 0x060A27B0u;  // kind 1424 mode 37, the dragged object (R4 = the fighter)
+constexpr uint32_t F_060A2828 = 0x060A2828u;  // kind 1424 dragged object: inner entry
 constexpr uint32_t F_060A2834 = 0x060A2834u;  // kind 1424 dragged object: inner entry
 constexpr uint32_t F_060A283C = 0x060A283Cu;  // kind 1424 dragged object: inner entry
+constexpr uint32_t F_060A28B0 = 0x060A28B0u;  // kind 1424 dragged object: inner entry
 constexpr uint32_t F_060A28C0 = 0x060A28C0u;  // kind 1424 dragged object: inner entry
 constexpr uint32_t F_060A28D8 = 0x060A28D8u;  // kind 1424 dragged object: inner entry
+constexpr uint32_t F_060A28DC = 0x060A28DCu;  // kind 1424 dragged object: inner entry
+constexpr uint32_t F_060A2904 = 0x060A2904u;  // kind 1424 dragged object: inner entry
 constexpr uint32_t F_060A292C = 0x060A292Cu;  // kind 1424 dragged object: inner entry
 constexpr uint32_t F_060A2934 = 0x060A2934u;  // kind 1424 dragged object: inner entry
 constexpr uint32_t F_060A293A = 0x060A293Au;  // kind 1424 dragged object: inner entry

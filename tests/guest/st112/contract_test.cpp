@@ -465,6 +465,25 @@ void emitter_child(guest_fixture &f) {
     f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.t = 1;
     f.c.r[0] = 124, f.c.r[1] = 0x00700000u, f.c.r[2] = f.c.r[3] = 0xFFFFFF00u, f.c.r[4] = 0, f.c.r[5] = 6;
 }
+// Mode 37 inside its frame, R14 the fighter: at the frame test (R0 the frame), at the object's +261 (R13
+// = R5 the object, R3 the byte) and at its placing (R4 the object, R5 = 2, R0 = 187, R2 and R3 the height).
+void dragged_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = f.c.r[4] = CHILD;
+    f.c.r[0] = 2, f.c.r[2] = 0x00400000u, f.c.r[3] = 0x100;
+}
+void dragged_place(guest_fixture &f) {
+    dragged_mid(f);
+    f.c.r[0] = 187, f.c.r[5] = 2;
+}
+void dragged_height(guest_fixture &f) {
+    dragged_mid(f);
+    f.c.r[0] = 128, f.c.r[5] = 2;
+}
+void dragged_side(guest_fixture &f) {
+    dragged_mid(f);
+    f.c.r[0] = 261;
+}
 // Inside the charge (motion mode 29), its frame and local word pushed: the charging call past X0 (R13 =
 // the spawn request, R0 = the scale's offset, R1 = 0x2C00) and the shot (R4 = R13 = the child, R0 = the
 // depth's offset, R3 = 0x1000).
@@ -1100,6 +1119,31 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A1BC4,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = dragged_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, game::F_0606ACC0}},
+    {.addr = 0x060A1C4C,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = dragged_side,
+     .allow = {game::F_0606F434, game::F_0606ACC0}},
+    {.addr = 0x060A1C78,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = dragged_place,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x060A1CA0,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = dragged_height,
+     .allow = {game::F_0606ACC0}},
     {.addr = 0x060A1D2A,
      .saves = eng::SAVES_0606E5E0,
      .setup = mode_world,

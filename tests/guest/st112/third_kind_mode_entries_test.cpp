@@ -615,4 +615,81 @@ TEST(St112ThirdKindModeEntries, Emitter) {
     }
 }
 
+// Mode 37 (the dragged object) entered inside its frame, R14 the fighter: the flight step, the frame
+// test, the allocation, the link's drop and the x are each not run again before the point.
+TEST(St112ThirdKindModeEntries, DraggedObject) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        uint32_t link;
+        uint16_t state;
+        std::function<void(sh2_ctx &)> regs;
+        size_t allocations, attributes;
+        uint32_t link_after, colour, side, x, height;  // the object's fields afterwards
+    };
+    constexpr uint32_t E8 = 0xEEu, E16 = 0xEEEEu, E32 = 0xEEEEEEEEu;
+    const uint32_t px = X + 0x00400000u, py = Y - 0x00100000u;  // facing 0, both scales 1.0
+    const row rows[] = {
+        {"frame test on R0 = 2 (the frame is 3): the object, not placed", 0x060A1BC4, 3, 0, 0,
+         [](sh2_ctx &c) { c.r[0] = 2; }, 1, 1, CHILD, 0x1870, 0x21, E32, E32},
+        {"frame test on R0 = 3 (the frame is 2): none made, the held one placed", 0x060A1BC4, 2, CHILD, 0,
+         [](sh2_ctx &c) { c.r[0] = 3; }, 0, 0, CHILD, E16, E8, px, py},
+        {"+261 from R3, R5 the object", 0x060A1C4C, 3, 0, 0,
+         [](sh2_ctx &c) { c.r[0] = 261, c.r[3] = 0x55, c.r[5] = c.r[13] = CHILD; }, 0, 1, 0, E16, 0x55, E32,
+         E32},
+        {"placing past the state test: the link kept at state 3", 0x060A1C78, 2, CHILD, 3,
+         [](sh2_ctx &c) { c.r[0] = 187, c.r[4] = CHILD, c.r[5] = 2; }, 0, 0, CHILD, E16, E8, px, py},
+        {"height from R2 and R3", 0x060A1CA0, 2, CHILD, 0,
+         [](sh2_ctx &c) { c.r[0] = 128, c.r[2] = 0x00400000u, c.r[3] = 0x100, c.r[4] = CHILD, c.r[5] = 2; },
+         0, 0, CHILD, E16, E8, E32, 0x003FF000u},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        size_t allocations = 0, attributes = 0;
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        f.stub(k0::F_06009478, [&allocations](sh2_ctx &c) {
+            ++allocations;
+            c.r[0] = CHILD;
+        });
+        for (uint32_t a :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
+            f.stub(a);
+        f.stub(game::F_0606F434, [&attributes](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], ME);
+            EXPECT_EQ(c.r[5], CHILD);
+            ++attributes;
+        });
+        f.put8(ME + act::FRAME, r.frame);
+        f.put16(ME + act::FRAME_TIMER, 0);
+        f.put32(ME + act::X, X);
+        f.put32(ME + act::HEIGHT, Y);
+        f.put32(ME + act::VX, 0x00010000u);
+        f.put32(ME + act::FLOOR, 0x7F000000u);
+        f.put16(ME + act::SCALE_X, 0x100);
+        f.put16(ME + act::SCALE_Y, 0x100);
+        f.put8(ME + 261, 0x21);
+        f.put32(ME + 12, r.link);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        f.put16(CHILD + 2, r.state);
+        for (uint32_t reg : {14u, 13u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        f.c.r[14] = ME;
+        r.regs(f.c);
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
+        EXPECT_EQ(gt_hex(f.get32(ME + act::X)), gt_hex(X)) << "the flight step not run again";
+        EXPECT_EQ(allocations, r.allocations);
+        EXPECT_EQ(attributes, r.attributes);
+        EXPECT_EQ(gt_hex(f.get32(ME + 12)), gt_hex(r.link_after));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::COLOUR)), gt_hex(r.colour));
+        EXPECT_EQ(gt_hex(f.get8(CHILD + 261)), gt_hex(r.side));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::X)), gt_hex(r.x));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::HEIGHT)), gt_hex(r.height));
+    }
+}
+
 }  // namespace
