@@ -168,26 +168,36 @@ out:
 // set-ups from the second, third, fourth and fifth on (R14 the run); 060A2710 (R3 = 71, R4 = 0 as found)
 // and 060A2716 (R3 = 71, R5 = 6) the bytes; 060A2720 the colour and MACL = side * scale; 060A2734 the
 // x (MACL as found); 060A2750 the rest, its scale by the sign; 060A276A the scale of a negative word;
-// 060A2780 the last clears and copies.
-SH2_BODY(eng_060A265E, eng::F_060A265E, eng::F_060A2670, eng::F_060A2672, eng::F_060A26C0, eng::F_060A26E0,
-         eng::F_060A26EA, eng::F_060A26F2, eng::F_060A26F8, eng::F_060A2700, eng::F_060A2710, eng::F_060A2716,
-         eng::F_060A2720, eng::F_060A2734, eng::F_060A2750, eng::F_060A276A, eng::F_060A2780)
+// 060A2780 the last clears and copies. Further points: 060A26C6 the tick test on R2 = word +84; 060A26D8
+// the allocation with R0 = the count and R4, R5, R7 loaded; 060A2708 the return of the last set-up;
+// 060A2738 the x's store, R1 = fighter x, R2 = R3 = side * scale, R0 = 124; 060A2768 the scale's branch
+// on T (T = the word is not negative); 060A2798 the store of +174 from R2 (R0 = 174).
+SH2_BODY(eng_060A265E, eng::F_060A265E, eng::F_060A2670, eng::F_060A2672, eng::F_060A26C0, eng::F_060A26C6,
+         eng::F_060A26D8, eng::F_060A26E0, eng::F_060A26EA, eng::F_060A26F2, eng::F_060A26F8, eng::F_060A2700,
+         eng::F_060A2708, eng::F_060A2710, eng::F_060A2716, eng::F_060A2720, eng::F_060A2734, eng::F_060A2738,
+         eng::F_060A2750, eng::F_060A2768, eng::F_060A276A, eng::F_060A2780, eng::F_060A2798)
 void eng_060A265E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2670) goto e670;
     if (entry == eng::F_060A2672) goto e672;
     if (entry == eng::F_060A26C0) goto e6C0;
+    if (entry == eng::F_060A26C6) goto e6C6;
+    if (entry == eng::F_060A26D8) goto e6D8;
     if (entry == eng::F_060A26E0) goto e6E0;
     if (entry == eng::F_060A26EA) goto e6EA;
     if (entry == eng::F_060A26F2) goto e6F2;
     if (entry == eng::F_060A26F8) goto e6F8;
     if (entry == eng::F_060A2700) goto e700;
+    if (entry == eng::F_060A2708) goto e708;
     if (entry == eng::F_060A2710) goto e710;
     if (entry == eng::F_060A2716) goto e716;
     if (entry == eng::F_060A2720) goto e720;
     if (entry == eng::F_060A2734) goto e734;
+    if (entry == eng::F_060A2738) goto e738;
     if (entry == eng::F_060A2750) goto e750;
+    if (entry == eng::F_060A2768) goto e768;
     if (entry == eng::F_060A276A) goto e76A;
     if (entry == eng::F_060A2780) goto e780;
+    if (entry == eng::F_060A2798) goto e798;
     push_saves(c, S4);
     c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
@@ -205,8 +215,17 @@ e672:
 e6C0:
     if (!c->t) goto out;
     c->r[0] = act::FRAME_TIMER;
-    if (rds16(c->r[13] + c->r[0]) != 0) goto out;
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607CB3A), img(m, 0x060A26D2u), img(m, 0x060A26DEu));
+    c->r[2] = rds16(c->r[13] + c->r[0]);
+e6C6:
+    if (c->r[2] != 0) goto out;
+    c->r[4] = 320u;
+    GCALL(c, k0::F_060094F4, img(m, 0x060A26D2u));
+    c->r[4] = 176u;
+    c->r[5] = 528u;
+    c->r[7] = img(m, eng::F_0607CB3A);
+e6D8:
+    c->r[6] = c->r[0];
+    GCALL(c, k0::F_06009478, img(m, 0x060A26DEu));
     c->r[14] = c->r[0];
 e6E0:
     if (c->r[14] == 0) goto out;
@@ -219,6 +238,7 @@ e6F8:
     GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060A26FEu), c->r[14] + obj::POS);
 e700:
     GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A2708u), c->r[14] + obj::STATE_BLOCK);
+e708:
     c->r[3] = 71;
     c->r[4] = 0;
 e710:
@@ -232,7 +252,11 @@ e720:
     k14_muls(c, k14_side(c), rd16(c->r[13] + act::SCALE));
     c->r[1] = rd32(c->r[13] + act::X);
 e734:
-    wr32(c->r[14] + obj::X, rd32(c->r[13] + act::X) - c->macl * 0x5000u);
+    c->r[2] = c->macl;
+    c->r[3] = c->r[2];
+    c->r[0] = obj::X;
+e738:
+    wr32(c->r[14] + c->r[0], c->r[1] - ((c->r[2] << 14) + (c->r[3] << 12)));
     wr32(c->r[14] + obj::HEIGHT, rd32(c->r[13] + act::HEIGHT));
 e750:
     wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + act::DEPTH));
@@ -240,7 +264,9 @@ e750:
     wr8(c->r[14] + obj::FRAME_LEN, 6);
     wr16(c->r[14] + obj::LIFE, 0x0100);
     c->r[2] = rds16(c->r[13] + act::SCALE);
-    if ((int32_t)c->r[2] < 0) goto e76A;
+    c->t = (int32_t)c->r[2] >= 0;
+e768:
+    if (!c->t) goto e76A;
     wr16(c->r[14] + obj::SCALE, (uint32_t)((int32_t)c->r[2] >> 2) * 3u);
     goto e77C;
 e76A:
@@ -251,7 +277,10 @@ e77C:
 e780:
     k14_fill(c->r[14], 0, 152u, 148u, 144u, 140u);
     k14_copy8(c, act::FACING);
-    k14_copy16(c, act::DEPTH_BIAS);
+    c->r[0] = act::DEPTH_BIAS;
+    c->r[2] = rds16(c->r[13] + c->r[0]);
+e798:
+    wr16(c->r[14] + c->r[0], c->r[2]);
     k14_copy8(c, act::BIT);
     k14_copy8(c, act::SAVED_SIDE);
 out:

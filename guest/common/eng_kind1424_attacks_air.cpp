@@ -63,22 +63,31 @@ template <typename... T> void k14_fill(uint32_t base, uint32_t v, T... offs) {
 // ends the object (state 2) and lands the fighter; landing on other frames only lands. Inner entries
 // (frame pushed, R14 the fighter): 060A2834 the count, 060A283C the allocation (R0 the count); 060A28C0
 // the frame-2 test on R0 = the frame; 060A28D8 the link dropped (R4 the object, R5 = 2); 060A292C the last
-// pop and the jump through R3 (R4 set); 060A2934 the landing test; 060A293A its branch on T.
-SH2_BODY(eng_060A27B0, eng::F_060A27B0, eng::F_060A2834, eng::F_060A283C, eng::F_060A28C0, eng::F_060A28D8,
-         eng::F_060A292C, eng::F_060A2934, eng::F_060A293A)
+// pop and the jump through R3 (R4 set); 060A2934 the landing test; 060A293A its branch on T. Further
+// points: 060A2828 the frame test on R0 = the frame; 060A28B0 the store of +261 from R3 (R0 = 261, R5 =
+// R13 = the object); 060A28DC the placing, the facing read through R0 = 187 (R4 the object, R5 = 2);
+// 060A2904 the height's store from R2 = the fighter's height and R3 = y-scale << 8 (R0 = 128).
+SH2_BODY(eng_060A27B0, eng::F_060A27B0, eng::F_060A2828, eng::F_060A2834, eng::F_060A283C, eng::F_060A28B0,
+         eng::F_060A28C0, eng::F_060A28D8, eng::F_060A28DC, eng::F_060A2904, eng::F_060A292C, eng::F_060A2934,
+         eng::F_060A293A)
 void eng_060A27B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A2828) goto e828;
     if (entry == eng::F_060A2834) goto e834;
     if (entry == eng::F_060A283C) goto e83C;
+    if (entry == eng::F_060A28B0) goto e8B0;
     if (entry == eng::F_060A28C0) goto e8C0;
     if (entry == eng::F_060A28D8) goto e8D8;
+    if (entry == eng::F_060A28DC) goto place;
+    if (entry == eng::F_060A2904) goto e904;
     if (entry == eng::F_060A292C) goto e92C;
     if (entry == eng::F_060A2934) goto e934;
     if (entry == eng::F_060A293A) goto e93A;
     push_saves(c, S4);
     c->r[14] = c->r[4];
     k14_fly(c->r[14], rd32(c->r[14] + act::X), rd32(c->r[14] + act::VX));
-    c->r[0] = act::FRAME;
-    if (rds8(c->r[14] + c->r[0]) != 2 || rds16(c->r[14] + act::FRAME_TIMER) != 0) {
+    c->r[0] = rd8(c->r[14] + act::FRAME);
+e828:
+    if (c->r[0] != 2 || rds16(c->r[14] + act::FRAME_TIMER) != 0) {
         c->r[0] = rds8(c->r[14] + act::FRAME);
         goto e8C0;
     }
@@ -102,10 +111,13 @@ e83C:
         wr16(c->r[13] + obj::COUNTER, 0x0040);
         wr16(c->r[13] + obj::HEADING, 0x0160);
         k14_copy8(c, c->r[14], c->r[13], act::BIT);
-        k14_copy8(c, c->r[14], c->r[13], act::SAVED_SIDE);
+        c->r[5] = c->r[13];
+        c->r[0] = act::SAVED_SIDE;
+        c->r[3] = rds8(c->r[14] + c->r[0]);
+    e8B0:
+        wr8(c->r[13] + c->r[0], c->r[3]);
         wr32(c->r[13] + obj::PARENT, c->r[14]);
         c->r[4] = c->r[14];
-        c->r[5] = c->r[13];
         GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A28B8u));
     }
     c->r[0] = rds8(c->r[14] + act::FRAME);
@@ -114,13 +126,19 @@ e8C0:
     c->r[4] = rd32(c->r[14] + obj::LINK);
     if (c->r[4] == 0) goto e934;
     c->r[5] = 2;
+    c->r[0] = act::FACING;
     if (rd16(c->r[4] + obj::STATE) < 2) goto place;
 e8D8:
     wr32(c->r[14] + obj::LINK, 0);
+    c->r[0] = act::FACING;
 place:
-    k14_muls(c, rds8(c->r[14] + act::FACING) * 2u - 1u, rd16(c->r[14] + act::SCALE_X));
+    k14_muls(c, rds8(c->r[14] + c->r[0]) * 2u - 1u, rd16(c->r[14] + act::SCALE_X));
     wr32(c->r[4] + obj::X, rd32(c->r[14] + act::X) - (c->macl << 14));
-    wr32(c->r[4] + obj::HEIGHT, rd32(c->r[14] + act::HEIGHT) - (rds16(c->r[14] + act::SCALE_Y) << 12));
+    c->r[0] = obj::HEIGHT;
+    c->r[2] = rd32(c->r[14] + act::HEIGHT);
+    c->r[3] = rds16(c->r[14] + act::SCALE_Y) << 8;
+e904:
+    wr32(c->r[4] + c->r[0], c->r[2] - (c->r[3] << 4));
     wr32(c->r[4] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
     if (!k14_landed(c->r[14])) goto e934;
     wr16(c->r[4] + obj::STATE, c->r[5]);

@@ -453,6 +453,37 @@ void low_blow_child(guest_fixture &f) {
     f.c.r[13] = ACTOR, f.c.r[14] = CHILD;
     f.c.r[0] = 108, f.c.r[3] = 8, f.c.r[4] = 0;
 }
+// Mode 36 inside its launch: the tick test on R2, the allocation with the count in R0, and the
+// object's fields (R14 the object; R0 = 124, R1 the x, R2 = R3 the side times the scale).
+void emitter_launch(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR;
+    f.c.r[0] = 3, f.c.r[2] = 0, f.c.r[4] = 176, f.c.r[5] = 528, f.c.r[7] = game::F_0607BA42;
+}
+void emitter_child(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.t = 1;
+    f.c.r[0] = 124, f.c.r[1] = 0x00700000u, f.c.r[2] = f.c.r[3] = 0xFFFFFF00u, f.c.r[4] = 0, f.c.r[5] = 6;
+}
+// Mode 37 inside its frame, R14 the fighter: at the frame test (R0 the frame), at the object's +261 (R13
+// = R5 the object, R3 the byte) and at its placing (R4 the object, R5 = 2, R0 = 187, R2 and R3 the height).
+void dragged_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = f.c.r[4] = CHILD;
+    f.c.r[0] = 2, f.c.r[2] = 0x00400000u, f.c.r[3] = 0x100;
+}
+void dragged_place(guest_fixture &f) {
+    dragged_mid(f);
+    f.c.r[0] = 187, f.c.r[5] = 2;
+}
+void dragged_height(guest_fixture &f) {
+    dragged_mid(f);
+    f.c.r[0] = 128, f.c.r[5] = 2;
+}
+void dragged_side(guest_fixture &f) {
+    dragged_mid(f);
+    f.c.r[0] = 261;
+}
 // Inside the charge (motion mode 29), its frame and local word pushed: the charging call past X0 (R13 =
 // the spawn request, R0 = the scale's offset, R1 = 0x2C00) and the shot (R4 = R13 = the child, R0 = the
 // depth's offset, R3 = 0x1000).
@@ -1045,11 +1076,74 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1A62,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_launch,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1A74,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_launch,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1AA4,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_child,
+     .allow = {}},
+    {.addr = 0x060A1AD4,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_child,
+     .allow = {}},
+    {.addr = 0x060A1B04,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_child,
+     .allow = {}},
+    {.addr = 0x060A1B34,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = emitter_child,
+     .allow = {}},
     {.addr = 0x060A1B4C,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A1BC4,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = dragged_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, game::F_0606ACC0}},
+    {.addr = 0x060A1C4C,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = dragged_side,
+     .allow = {game::F_0606F434, game::F_0606ACC0}},
+    {.addr = 0x060A1C78,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = dragged_place,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x060A1CA0,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = dragged_height,
+     .allow = {game::F_0606ACC0}},
     {.addr = 0x060A1D2A,
      .saves = eng::SAVES_0606E5E0,
      .setup = mode_world,

@@ -538,4 +538,158 @@ TEST(St112ThirdKindModeEntries, RiseEndOnT) {
     }
 }
 
+// Mode 36 (the emitter) entered inside its launch, frame pushed, R13 the fighter: each point goes on
+// with the registers it is given, so the timer is not read again, the count is not asked again, the
+// blocks are not cleared again and the fields before the point stay as the object had them.
+TEST(St112ThirdKindModeEntries, Emitter) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        std::function<void(sh2_ctx &)> regs;
+        size_t counts, allocations, clears;
+        uint32_t kind, colour, x, scale, bias;  // the object's fields afterwards
+    };
+    constexpr uint32_t E8 = 0xEEu, E16 = 0xEEEEu, E32 = 0xEEEEEEEEu, R1X = 0x00700000u;
+    const uint32_t ahead = X + 0x00500000u;  // facing 0 at scale 1.0: 80 units ahead
+    const row rows[] = {
+        {"timer test on R2 = 0 (the word is 5): the launch", 0x060A1A62, [](sh2_ctx &c) { c.r[2] = 0; }, 1, 1,
+         5, 0, 0x1840, ahead, 0xC0, 0x0077},
+        {"timer test on R2 = 1: nothing", 0x060A1A62, [](sh2_ctx &c) { c.r[2] = 1; }, 0, 0, 0, E8, E16, E32,
+         E16, E16},
+        {"allocation with the count in R0: not asked again", 0x060A1A74,
+         [](sh2_ctx &c) { c.r[0] = 3, c.r[4] = 176, c.r[5] = 528, c.r[7] = 0x0607BA42u; }, 0, 1, 5, 0, 0x1840,
+         ahead, 0xC0, 0x0077},
+        {"after the last clear: the fields only", 0x060A1AA4, [](sh2_ctx &c) { c.r[14] = CHILD; }, 0, 0, 0, 0,
+         0x1840, ahead, 0xC0, 0x0077},
+        {"x's store from R1 and R2 = R3 = -256", 0x060A1AD4,
+         [](sh2_ctx &c) { c.r[14] = CHILD, c.r[0] = 124, c.r[1] = R1X, c.r[2] = c.r[3] = 0xFFFFFF00u; }, 0, 0,
+         0, E8, E16, R1X + 0x00500000u, 0xC0, 0x0077},
+        {"scale branch, T set: R2 / 4 * 3", 0x060A1B04,
+         [](sh2_ctx &c) { c.r[14] = CHILD, c.r[2] = 8, c.t = 1, c.r[4] = 0; }, 0, 0, 0, E8, E16, E32, 6,
+         0x0077},
+        {"scale branch, T clear: the word reloaded, toward zero", 0x060A1B04,
+         [](sh2_ctx &c) { c.r[14] = CHILD, c.r[2] = 8, c.t = 0, c.r[4] = 0; }, 0, 0, 0, E8, E16, E32, 0xFFFD,
+         0x0077},
+        {"+174 from R2", 0x060A1B34, [](sh2_ctx &c) { c.r[14] = CHILD, c.r[0] = 174, c.r[2] = 0x1234; }, 0, 0,
+         0, E8, E16, E32, E16, 0x1234},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        size_t counts = 0, allocations = 0, clears = 0;
+        f.stub(k0::F_060094F4, [&counts](sh2_ctx &c) {
+            ++counts;
+            c.r[0] = 3;
+        });
+        f.stub(k0::F_06009478, [&allocations](sh2_ctx &c) {
+            EXPECT_EQ(c.r[6], 3u);
+            EXPECT_EQ(gt_hex(c.r[7]), "0607BA42");
+            ++allocations;
+            c.r[0] = CHILD;
+        });
+        for (uint32_t a :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
+            f.stub(a, [&clears](sh2_ctx &) { ++clears; });
+        f.put8(ME + act::FRAME, 2);
+        f.put16(ME + act::FRAME_TIMER, 5);
+        f.put32(ME + act::X, X);
+        f.put16(ME + act::DEPTH_BIAS, 0x0077);
+        f.put16(ME + act::SCALE, r.entry == 0x060A1B04 ? 0xFFFB : 0x100);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        for (uint32_t reg : {14u, 13u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        f.c.r[13] = ME;
+        r.regs(f.c);
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[13], GT_CANARY + 13);
+        EXPECT_EQ(counts, r.counts);
+        EXPECT_EQ(allocations, r.allocations);
+        EXPECT_EQ(clears, r.clears);
+        EXPECT_EQ(gt_hex(f.get8(CHILD + act::KIND)), gt_hex(r.kind));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::COLOUR)), gt_hex(r.colour));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::X)), gt_hex(r.x));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::SCALE)), gt_hex(r.scale));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::DEPTH_BIAS)), gt_hex(r.bias));
+    }
+}
+
+// Mode 37 (the dragged object) entered inside its frame, R14 the fighter: the flight step, the frame
+// test, the allocation, the link's drop and the x are each not run again before the point.
+TEST(St112ThirdKindModeEntries, DraggedObject) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        uint32_t link;
+        uint16_t state;
+        std::function<void(sh2_ctx &)> regs;
+        size_t allocations, attributes;
+        uint32_t link_after, colour, side, x, height;  // the object's fields afterwards
+    };
+    constexpr uint32_t E8 = 0xEEu, E16 = 0xEEEEu, E32 = 0xEEEEEEEEu;
+    const uint32_t px = X + 0x00400000u, py = Y - 0x00100000u;  // facing 0, both scales 1.0
+    const row rows[] = {
+        {"frame test on R0 = 2 (the frame is 3): the object, not placed", 0x060A1BC4, 3, 0, 0,
+         [](sh2_ctx &c) { c.r[0] = 2; }, 1, 1, CHILD, 0x1870, 0x21, E32, E32},
+        {"frame test on R0 = 3 (the frame is 2): none made, the held one placed", 0x060A1BC4, 2, CHILD, 0,
+         [](sh2_ctx &c) { c.r[0] = 3; }, 0, 0, CHILD, E16, E8, px, py},
+        {"+261 from R3, R5 the object", 0x060A1C4C, 3, 0, 0,
+         [](sh2_ctx &c) { c.r[0] = 261, c.r[3] = 0x55, c.r[5] = c.r[13] = CHILD; }, 0, 1, 0, E16, 0x55, E32,
+         E32},
+        {"placing past the state test: the link kept at state 3", 0x060A1C78, 2, CHILD, 3,
+         [](sh2_ctx &c) { c.r[0] = 187, c.r[4] = CHILD, c.r[5] = 2; }, 0, 0, CHILD, E16, E8, px, py},
+        {"height from R2 and R3", 0x060A1CA0, 2, CHILD, 0,
+         [](sh2_ctx &c) { c.r[0] = 128, c.r[2] = 0x00400000u, c.r[3] = 0x100, c.r[4] = CHILD, c.r[5] = 2; },
+         0, 0, CHILD, E16, E8, E32, 0x003FF000u},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        size_t allocations = 0, attributes = 0;
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        f.stub(k0::F_06009478, [&allocations](sh2_ctx &c) {
+            ++allocations;
+            c.r[0] = CHILD;
+        });
+        for (uint32_t a :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
+            f.stub(a);
+        f.stub(game::F_0606F434, [&attributes](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], ME);
+            EXPECT_EQ(c.r[5], CHILD);
+            ++attributes;
+        });
+        f.put8(ME + act::FRAME, r.frame);
+        f.put16(ME + act::FRAME_TIMER, 0);
+        f.put32(ME + act::X, X);
+        f.put32(ME + act::HEIGHT, Y);
+        f.put32(ME + act::VX, 0x00010000u);
+        f.put32(ME + act::FLOOR, 0x7F000000u);
+        f.put16(ME + act::SCALE_X, 0x100);
+        f.put16(ME + act::SCALE_Y, 0x100);
+        f.put8(ME + 261, 0x21);
+        f.put32(ME + 12, r.link);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        f.put16(CHILD + 2, r.state);
+        for (uint32_t reg : {14u, 13u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0);
+        f.c.r[14] = ME;
+        r.regs(f.c);
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
+        EXPECT_EQ(gt_hex(f.get32(ME + act::X)), gt_hex(X)) << "the flight step not run again";
+        EXPECT_EQ(allocations, r.allocations);
+        EXPECT_EQ(attributes, r.attributes);
+        EXPECT_EQ(gt_hex(f.get32(ME + 12)), gt_hex(r.link_after));
+        EXPECT_EQ(gt_hex(f.get16(CHILD + act::COLOUR)), gt_hex(r.colour));
+        EXPECT_EQ(gt_hex(f.get8(CHILD + 261)), gt_hex(r.side));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::X)), gt_hex(r.x));
+        EXPECT_EQ(gt_hex(f.get32(CHILD + act::HEIGHT)), gt_hex(r.height));
+    }
+}
+
 }  // namespace
