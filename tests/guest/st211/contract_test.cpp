@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/game/game.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st211/module.h"
 #include "guest/st211/st211.h"
@@ -65,7 +66,10 @@ void actor_inside(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[0] = 136, f.c.r[2] = 0;
 }
 
+#include "contract_setup_actor.inc"
+
 const std::vector<sh2_contract> st211_rows = {
+#include "contract_rows_actor.inc"
     {.addr = 0x06098000,
      .saves = st211::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
