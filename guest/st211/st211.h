@@ -41,6 +41,7 @@ constexpr uint32_t F_06099CAA = 0x06099CAAu;  // the second stage character's re
 constexpr uint32_t F_0609A29E = 0x0609A29Eu;  // the second stage character's control step (case 784)
 constexpr uint32_t F_0609A304 = 0x0609A304u;  // the second stage character's motion step
 constexpr uint32_t F_0609A396 = 0x0609A396u;  // the second stage character's reaction step
+constexpr uint32_t F_0609A93C = 0x0609A93Cu;  // the stage's effect-object routine (the spawner's handler)
 constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // set-up of the first stage character (case 276)
 constexpr uint32_t F_0609AC6E = 0x0609AC6Eu;  // the first stage character's landing (action 184)
 constexpr uint32_t F_0609B450 = 0x0609B450u;  // the first stage character's recognisers (case 304)
@@ -73,6 +74,7 @@ constexpr sh2_saves SAVES_060981B8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_06099482{14, 13, 12};                // the removal's last three words
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8};  // the common exit past MACL and PR
 constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};    // and the record below them
+constexpr sh2_saves SAVES_0609AAFE{14, 13, SH2_PR};            // the effect-object spawner
 constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                // the action setters
 constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};            // the first character's recognisers
 constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};        // the first character's control task
