@@ -25,7 +25,8 @@ constexpr uint32_t PLACEMENT = 0x0609FC44u;    // record handed to GAME.BIN's sy
 constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
 constexpr uint32_t BG_PART3 = 0x25E68000u;     // where the background's third image part goes
 
-constexpr uint32_t LIGHT_COLOURS = 0x0609FC04u;  // u32 x 16: channel k's colours at k and k + 8
+constexpr uint32_t EFFECT_SPRITES = 0x060956C4u;  // GAME.BIN data: the effect sprite set (3 x u32)
+constexpr uint32_t LIGHT_COLOURS = 0x0609FC04u;   // u32 x 16: channel k's colours at k and k + 8
 
 constexpr uint32_t SETUP_CASES = 0x060982B8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
 constexpr uint32_t SETUP_BASE = 0x060982A8u;
@@ -41,7 +42,8 @@ constexpr uint32_t F_06099CAA = 0x06099CAAu;  // the second stage character's re
 constexpr uint32_t F_0609A29E = 0x0609A29Eu;  // the second stage character's control step (case 784)
 constexpr uint32_t F_0609A304 = 0x0609A304u;  // the second stage character's motion step
 constexpr uint32_t F_0609A396 = 0x0609A396u;  // the second stage character's reaction step
-constexpr uint32_t F_0609A93C = 0x0609A93Cu;  // the stage's effect-object routine (the spawner's handler)
+constexpr uint32_t F_0609A93C = 0x0609A93Cu;  // the appearance effect's handler (the spawner's)
+constexpr uint32_t F_0609AAFE = 0x0609AAFEu;  // the appearance effect's spawner
 constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // set-up of the first stage character (case 276)
 constexpr uint32_t F_0609AC6E = 0x0609AC6Eu;  // the first stage character's landing (action 184)
 constexpr uint32_t F_0609B450 = 0x0609B450u;  // the first stage character's recognisers (case 304)
@@ -71,11 +73,12 @@ constexpr uint32_t F_0609EEA0 = 0x0609EEA0u;  // its reaction step
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and the load address below them
 constexpr sh2_saves SAVES_060981B8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr sh2_saves SAVES_06099482{14, 13, 12};                // the removal's last three words
-constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8};  // the common exit past MACL and PR
-constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};    // and the record below them
-constexpr sh2_saves SAVES_0609AAFE{14, 13, SH2_PR};            // the effect-object spawner
-constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                // the action setters
-constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};            // the first character's recognisers
-constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};        // the first character's control task
+constexpr sh2_saves SAVES_06099482{14, 13, 12};                    // the removal's last three words
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8};      // the common exit past MACL and PR
+constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};        // and the record below them
+constexpr sh2_saves SAVES_0609A93C{14, 13, 12, SH2_PR, SH2_MACL};  // the appearance effect's handler
+constexpr sh2_saves SAVES_0609AAFE{14, 13, SH2_PR};                // the effect-object spawner
+constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                    // the action setters
+constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};                // the first character's recognisers
+constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};            // the first character's control task
 }  // namespace st211
