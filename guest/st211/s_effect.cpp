@@ -82,7 +82,6 @@ SH2_ENTRY void st211_0609AAFE(sh2_ctx *c) {
     GNEW_TASK(c, 212u, 0xB0u, 0x210u, st211::F_0609A93C, 0x0609AB0Eu, 0x0609AB1Eu);
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
-        c->r[0] = 0;
         pop_saves(c, st211::SAVES_0609AAFE);
         RTS(c);
         return;

@@ -46,8 +46,10 @@ TEST(St211EffectSpawn, ObjectFromTheRequestOrNone) {
         f.stub(game::F_0606CCFC, [&](sh2_ctx &c) {
             f.put32(c.r[4] + 8, 0);
             f.put32(c.r[4] + 12, 0);
+            c.r[0] = 0xDEAD;
         });
-        for (uint32_t a : {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}) f.stub(a);
+        for (uint32_t a : {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
+            f.stub(a, [](sh2_ctx &c) { c.r[0] = 0xDEAD; });
         f.fill(OBJ, OBJ + 212, 0xA5);
         for (uint32_t k = 0; k < 56; ++k) f.put8(REQ + k, (uint8_t)(0x80 + k));
         f.c.r[4] = REQ;
@@ -137,7 +139,7 @@ TEST(St211EffectHandler, StatesFrameAndWidenedWindow) {
         f.put16(OBJ + obj::STATE, w.state);
         f.put16(OBJ + obj::SCALE, 0x80);
         f.put16(OBJ + obj::STRETCH_X, 0x100);
-        f.put16(OBJ + obj::STRETCH_Y, 0x100);
+        f.put16(OBJ + obj::STRETCH_Y, 0x200);
         f.put16(OBJ + obj::HEADING, 0x100);
         f.put16(OBJ + obj::COLOUR, 0x1234);
         f.put16(OBJ + obj::FRAME_X, 6);
@@ -151,8 +153,16 @@ TEST(St211EffectHandler, StatesFrameAndWidenedWindow) {
         f.run(st211::F_0609A93C);
         sh2_wide_x = 0;
         EXPECT_EQ(f.get16(OBJ + obj::STATE), w.state_after);
-        size_t draws = 0, frees = 0, advances = 0;
+        size_t draws = 0, frees = 0, advances = 0, loads = 0;
         for (const call_rec &c : f.calls) {
+            if (c.addr != k0::F_0600F0A8 && c.addr != k0::F_060093FA) {
+                EXPECT_EQ(gt_hex(c.r[12]), "00000100") << "R12 = 0x100 and R13 = 0 from the head";
+                EXPECT_EQ(c.r[13], 0u);
+            }
+            if (c.addr == game::F_0606D6DE) {
+                ++loads;
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(OBJ + obj::ANIM));
+            }
             if (c.addr == k0::F_0600F0A8) {
                 ++draws;
                 EXPECT_EQ(gt_hex(c.r[4]), gt_hex(OBJ + obj::DRAW));
@@ -170,8 +180,9 @@ TEST(St211EffectHandler, StatesFrameAndWidenedWindow) {
         }
         if (w.state_after != 1 || (w.state == 0 && w.frozen)) continue;
         EXPECT_EQ(advances, w.frozen ? 0u : 1u) << "the frame timer held while frozen";
+        EXPECT_EQ(loads, 1u) << "the frame loaded";
         EXPECT_EQ(f.get16(OBJ + obj::SCALE_X), 0x80u);
-        EXPECT_EQ(f.get16(OBJ + obj::SCALE_Y), 0x80u);
+        EXPECT_EQ(f.get16(OBJ + obj::SCALE_Y), w.state == 0 ? 0x80u : 0x100u) << "the set-up's base scales";
         EXPECT_EQ(f.get16(OBJ + obj::ANGLE), w.angle);
         EXPECT_EQ((int16_t)f.get16(OBJ + obj::FRAME_X), w.facing ? -6 : 6);
         EXPECT_EQ(f.get16(OBJ + obj::PATTERN), 9u);
