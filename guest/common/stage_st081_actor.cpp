@@ -12,22 +12,6 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
-void st081_060981B8(sh2_ctx *c);
-void st081_0609895A(sh2_ctx *c);
-void st081_06098F14(sh2_ctx *c);
-void st081_06099018(sh2_ctx *c);
-void st081_060990EC(sh2_ctx *c);
-void st081_06099190(sh2_ctx *c);
-void st081_06099194(sh2_ctx *c);
-void st081_060991FC(sh2_ctx *c);
-void st081_06099336(sh2_ctx *c);
-void st081_06099380(sh2_ctx *c);
-void st081_060993B8(sh2_ctx *c);
-void st081_060993F0(sh2_ctx *c);
-void st081_06099420(sh2_ctx *c);
-void st081_06099450(sh2_ctx *c);
-void st081_0609948A(sh2_ctx *c);
-
 namespace {
 
 constexpr uint32_t STEP_KINDS = 84;    // the motion table holds 84 kinds

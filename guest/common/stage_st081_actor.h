@@ -7,6 +7,23 @@
 #include "guest/common/stage_actor.h"
 #include "runtime/sh2_unit.h"
 
+// The pieces, entered through each holder's SH2_SAME rows (the model's own among them).
+void st081_060981B8(sh2_ctx *c);
+void st081_0609895A(sh2_ctx *c);
+void st081_06098F14(sh2_ctx *c);
+void st081_06099018(sh2_ctx *c);
+void st081_060990EC(sh2_ctx *c);
+void st081_06099190(sh2_ctx *c);
+void st081_06099194(sh2_ctx *c);
+void st081_060991FC(sh2_ctx *c);
+void st081_06099336(sh2_ctx *c);
+void st081_06099380(sh2_ctx *c);
+void st081_060993B8(sh2_ctx *c);
+void st081_060993F0(sh2_ctx *c);
+void st081_06099420(sh2_ctx *c);
+void st081_06099450(sh2_ctx *c);
+void st081_0609948A(sh2_ctx *c);
+
 // A stage's motion table as its code holds it, and the empty routine its blocks call where a kind has
 // no routine of its own.
 struct stage_st081_tables {

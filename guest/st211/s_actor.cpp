@@ -10,21 +10,6 @@
 
 void tvs_06064BAA(sh2_ctx *c);
 void vs_060A13EE(sh2_ctx *c);
-void st081_060981B8(sh2_ctx *c);
-void st081_0609895A(sh2_ctx *c);
-void st081_06098F14(sh2_ctx *c);
-void st081_06099018(sh2_ctx *c);
-void st081_060990EC(sh2_ctx *c);
-void st081_06099190(sh2_ctx *c);
-void st081_06099194(sh2_ctx *c);
-void st081_060991FC(sh2_ctx *c);
-void st081_06099336(sh2_ctx *c);
-void st081_06099380(sh2_ctx *c);
-void st081_060993B8(sh2_ctx *c);
-void st081_060993F0(sh2_ctx *c);
-void st081_06099420(sh2_ctx *c);
-void st081_06099450(sh2_ctx *c);
-void st081_0609948A(sh2_ctx *c);
 
 // The routine's pieces (guest/common/stage_st081_actor.cpp).
 SH2_SAME(0x060981B8, st081_060981B8)

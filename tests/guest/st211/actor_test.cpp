@@ -130,6 +130,46 @@ TEST(St211Actor, ShakeRunsDownThenClears) {
     }
 }
 
+// A frozen running actor goes straight from its scales to the placement with R0 = the facing's offset:
+// no gauge remainder, no boxes, its flip bits from the facing.
+TEST(St211Actor, FrozenFrameSkipsToThePlacement) {
+    actor_rig r;
+    r.f.put8(k0::STORY_PAUSE, 0x40);
+    r.f.put8(A + act::FACING, 1);
+    r.run();
+    EXPECT_EQ(r.count(k0::F_0601B7A4), 0u);
+    EXPECT_EQ(r.count(game::F_0606D782), 0u) << "no boxes";
+    EXPECT_EQ(r.f.get16(A + act::FLIP), 0x10u);
+    EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
+}
+
+// The registers the reaction cases call through: the first routine in R2 or R3 by the case, the second
+// through the other one.
+TEST(St211Actor, ReactionCasesCallThroughTheirRegisters) {
+    struct row {
+        const char *name;
+        int16_t pre;
+        uint32_t routine;  // stubbed
+        unsigned reg;      // the register that holds it at its call
+    };
+    const row rows[] = {
+        {"case 304, first", 304, st211::F_0609BAB8, 2}, {"case 304, second", 304, st211::F_0609B450, 3},
+        {"case 754, first", 754, st211::F_0609A396, 2}, {"case 754, second", 754, st211::F_06099CAA, 3},
+        {"case 172, first", 172, game::F_06080808, 3},  {"case 172, second", 172, game::F_060801E8, 2},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        actor_rig r(12);
+        r.f.put16(st211::PRE_CASES + 24, (uint16_t)w.pre);
+        r.f.put16(st211::STEP_CASES + 24, 1316);
+        for (const row &o : rows) r.f.stub(o.routine);
+        r.run();
+        const auto at = calls_of(r.f, w.routine);
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_EQ(gt_hex(at[0].r[w.reg]), gt_hex(w.routine));
+    }
+}
+
 // The motion step's entries of this stage's table, entered with the routine's frame and registers: each
 // runs the rest of its case, then the motion join and the rest of the frame.
 TEST(St211Actor, MotionEntriesInsideTheRoutine) {
