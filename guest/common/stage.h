@@ -232,6 +232,43 @@ constexpr sh2_saves SAVES_060981A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099472{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14
 constexpr sh2_saves SAVES_06099482{14};                                      // the last word
 }  // namespace stg21
+// The pieces of ST081.BIN's actor routine that other stages hold at the same addresses and its motion
+// step, which they run with their own motion table (guest/common/stage_st081_actor.cpp): the GAME.BIN
+// services they call, the motion table's address, the routine's own pieces they continue in, and the
+// frames they pop.
+namespace stg81 {
+constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;     // read the pad of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;     // decay the carried speeds of actor R4
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;     // screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;     // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;     // load the current frame of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;     // boxes of the animation frame into the box lists
+constexpr uint32_t F_0606D044 = 0x0606D044u;     // keep actor R4 inside the horizontal bounds
+constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;     // stats of actor R4 from its player's character record
+constexpr uint32_t F_0606F474 = 0x0606F474u;     // stats of actor R4 from its parameter block
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // spawn an effect object from spawn request R4
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record (scratch)
+constexpr uint32_t F_06085592 = 0x06085592u;     // a kind's motion step (motion case 928's second call)
+constexpr uint32_t F_0608552C = 0x0608552Cu;     // that kind's control step (its first call)
+constexpr uint32_t F_0608A170 = 0x0608A170u;     // a kind's motion step (motion case 544's second call)
+constexpr uint32_t F_06098276 = 0x06098276u;     // the set-up by kind (each stage's own table)
+constexpr uint32_t SETUP_BASE = 0x060982A8u;     // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x060982B8u;    // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t F_0609864E = 0x0609864Eu;     // the running frame (each stage's own)
+constexpr uint32_t PRE_BASE = 0x06098874u;       // a reaction case = this + its offset
+constexpr uint32_t PRE_CASES = 0x06098878u;      // s16 x 84: reaction case of each kind, from PRE_BASE
+constexpr uint32_t F_06098DB8 = 0x06098DB8u;     // a sub-step's motion step (each stage's own table)
+constexpr uint32_t STEP_BASE = 0x06098DF4u;      // a motion case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098E04u;     // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t F_060993B8 = 0x060993B8u;     // the placement (R0 = 187, R6 = the actor)
+constexpr uint32_t F_06099420 = 0x06099420u;     // the next state, then the common exit
+constexpr sh2_saves SAVES_060981B8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609948A{SH2_PR, SH2_MACL};                // the common exit's first two words
+constexpr sh2_saves SAVES_06099450{11, 10, 9, 8, SH2_PR, SH2_MACL};  // the removal's first six words
+constexpr sh2_saves SAVES_06099482{14, 13, 12};                      // the removal's last three words
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8};        // past MACL and PR
+}  // namespace stg81
 // ST061.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
 // (guest/common/stage_st061_actor.cpp): the GAME.BIN services it calls, the kind tables' addresses, the
 // routine's own pieces it continues in, and the frames it pops.

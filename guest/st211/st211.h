@@ -25,20 +25,60 @@ constexpr uint32_t PLACEMENT = 0x0609FC44u;    // record handed to GAME.BIN's sy
 constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
 constexpr uint32_t BG_PART3 = 0x25E68000u;     // where the background's third image part goes
 
-constexpr uint32_t LIGHT_COLOURS = 0x0609FC04u;  // u32 x 16: channel k's colours at k and k + 8
+constexpr uint32_t EFFECT_SPRITES = 0x060956C4u;  // GAME.BIN data: the effect sprite set (3 x u32)
+constexpr uint32_t LIGHT_COLOURS = 0x0609FC04u;   // u32 x 16: channel k's colours at k and k + 8
+
+constexpr uint32_t SETUP_CASES = 0x060982B8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x060982A8u;
+constexpr uint32_t PRE_CASES = 0x06098878u;  // s16 x 84: reaction case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x06098874u;
+constexpr uint32_t STEP_CASES = 0x06098E04u;  // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098DF4u;
 
 constexpr uint32_t F_060981B8 = 0x060981B8u;  // the actor routine
 constexpr uint32_t F_060994B4 = 0x060994B4u;  // the per-frame stage routine
+constexpr uint32_t F_060996C0 = 0x060996C0u;  // set-up of the second stage character (case 578)
+constexpr uint32_t F_06099CAA = 0x06099CAAu;  // the second stage character's recognisers (case 754)
+constexpr uint32_t F_0609A29E = 0x0609A29Eu;  // the second stage character's control step (case 784)
+constexpr uint32_t F_0609A304 = 0x0609A304u;  // the second stage character's motion step
+constexpr uint32_t F_0609A396 = 0x0609A396u;  // the second stage character's reaction step
+constexpr uint32_t F_0609A93C = 0x0609A93Cu;  // the appearance effect's handler (the spawner's)
+constexpr uint32_t F_0609AAFE = 0x0609AAFEu;  // the appearance effect's spawner
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // set-up of the first stage character (case 276)
 constexpr uint32_t F_0609AC6E = 0x0609AC6Eu;  // the first stage character's landing (action 184)
+constexpr uint32_t F_0609B450 = 0x0609B450u;  // the first stage character's recognisers (case 304)
+constexpr uint32_t F_0609B984 = 0x0609B984u;  // the first stage character's control step (case 328)
+constexpr uint32_t F_0609B9E8 = 0x0609B9E8u;  // the first stage character's motion step
+constexpr uint32_t F_0609BAB8 = 0x0609BAB8u;  // the first stage character's reaction step
 constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // a control task's ending (T = state 48), frame popped
 constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // a control task's state = R0, frame popped
 constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // a control task's target pick through R2, then its step
 constexpr uint32_t F_0609BC14 = 0x0609BC14u;  // the stage's further control step of record R4
+constexpr uint32_t F_0609C028 = 0x0609C028u;  // a kind's set-up (case 196)
+constexpr uint32_t F_0609C06A = 0x0609C06Au;  // that kind's control step (motion case 200)
+constexpr uint32_t F_0609C0AC = 0x0609C0ACu;  // its motion step
+constexpr uint32_t F_0609C0CE = 0x0609C0CEu;  // its recognisers (reaction case 188)
+constexpr uint32_t F_0609C49A = 0x0609C49Au;  // its reaction step
+constexpr uint32_t F_0609C8C4 = 0x0609C8C4u;  // a kind's set-up (case 558)
+constexpr uint32_t F_0609D954 = 0x0609D954u;  // a kind's recognisers (reaction case 722)
+constexpr uint32_t F_0609DD34 = 0x0609DD34u;  // that kind's control step (motion case 752)
+constexpr uint32_t F_0609DDAC = 0x0609DDACu;  // its motion step
+constexpr uint32_t F_0609DE0E = 0x0609DE0Eu;  // its reaction step
+constexpr uint32_t F_0609E5D0 = 0x0609E5D0u;  // a kind's set-up (case 236)
+constexpr uint32_t F_0609E918 = 0x0609E918u;  // a kind's recognisers (reaction case 252)
+constexpr uint32_t F_0609ECE2 = 0x0609ECE2u;  // that kind's control step (motion case 264)
+constexpr uint32_t F_0609ED90 = 0x0609ED90u;  // its motion step
+constexpr uint32_t F_0609EEA0 = 0x0609EEA0u;  // its reaction step
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and the load address below them
-constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};         // and the record below them
-constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                     // the action setters
-constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};                 // the first character's recognisers
-constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};             // the first character's control task
+constexpr sh2_saves SAVES_060981B8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_06099482{14, 13, 12};                    // the removal's last three words
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8};      // the common exit past MACL and PR
+constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};        // and the record below them
+constexpr sh2_saves SAVES_0609A93C{14, 13, 12, SH2_PR, SH2_MACL};  // the appearance effect's handler
+constexpr sh2_saves SAVES_0609AAFE{14, 13, SH2_PR};                // the effect-object spawner
+constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                    // the action setters
+constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};                // the first character's recognisers
+constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};            // the first character's control task
 }  // namespace st211

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/game/game.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st211/module.h"
 #include "guest/st211/st211.h"
@@ -65,7 +66,10 @@ void actor_inside(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[0] = 136, f.c.r[2] = 0;
 }
 
+#include "contract_setup_actor.inc"
+
 const std::vector<sh2_contract> st211_rows = {
+#include "contract_rows_actor.inc"
     {.addr = 0x06098000,
      .saves = st211::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
@@ -95,6 +99,16 @@ const std::vector<sh2_contract> st211_rows = {
      .pre = 5,
      .setup = lights_inside,
      .allow = {game::F_0606352A}},
+    {.addr = 0x0609A93C,
+     .saves = st211::SAVES_0609A93C,
+     .setup = actor_record,
+     .allow = {k0::F_06005C04, k0::F_0601B6A0, game::F_0606D66E, game::F_0606D6DE, game::F_0606D2BC,
+               k0::F_0600F0A8}},
+    {.addr = 0x0609AAFE,
+     .saves = st211::SAVES_0609AAFE,
+     .setup = actor_record,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C}},
     {.addr = 0x0609AC0E,
      .saves = st211::SAVES_0609AC0E,
      .setup = actor_record,

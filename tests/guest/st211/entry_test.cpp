@@ -9,6 +9,7 @@
 #include "guest/st211/module.h"
 #include "guest/st211/st211.h"
 #include "harness/guest_fixture.h"
+#include "guest/common/records.h"
 #include "stage/stage_rig.h"
 
 namespace {
@@ -119,10 +120,21 @@ TEST(St211Entry, LoadsPalettesMusicThenTheHooks) {
     }
 }
 
-// On the stage rig: a synthetic ST201.BIN activated by its hash; the entry stores the hooks and jumps to
-// GAME.BIN's system-task set-up, and the system task's first frame calls the stage's frame routine.
-TEST(St211EndToEnd, EntryHooksAndTheSystemTasksFirstFrame) {
+// On the stage rig: a synthetic ST211.BIN activated by its hash (zeros but for the kind tables of kind 3,
+// a GAME kind, and kind 4, the first stage character, whose routines are stubbed); the entry stores the
+// hooks and jumps to GAME.BIN's system-task set-up, the system task's first frame calls the stage's frame
+// routine, and two actors run on the actor routine from their set-up to the removal of one.
+TEST(St211EndToEnd, EntryHooksSystemTaskThenActorsFromSetUpToRemoval) {
     stage_rig r(st211_module);
+    struct kind {
+        uint32_t k;
+        int16_t setup, pre, step;
+    };
+    for (const kind &k : {kind{3, 186, 1026, 1316}, kind{4, 276, 304, 328}}) {
+        r.image16s(st211::SETUP_CASES + 2 * k.k, {k.setup});
+        r.image16s(st211::PRE_CASES + 2 * k.k, {k.pre});
+        r.image16s(st211::STEP_CASES + 2 * k.k, {k.step});
+    }
     r.load();
     r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00, game::F_060620D0,
                k0::F_06008714},
@@ -131,7 +143,34 @@ TEST(St211EndToEnd, EntryHooksAndTheSystemTasksFirstFrame) {
     r.expect_hooks({.frame = 0x060994B4, .subtasks = 0x0609FB48, .actor = 0x060981B8});
     r.expect_setup_jump(0x0609F328, 0x0609FC44, 0x0609F4F4);
     r.expect_hook_frame(st211::F_060994B4);
-    EXPECT_TRUE(r.f.misses.empty()) << "nothing reached the interpreter";
+
+    guest_fixture &f = r.f;
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601B7A4,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    r.actor_world(
+        {st211::F_0609AC00, st211::F_0609BAB8, st211::F_0609B450, st211::F_0609B984, st211::F_0609B9E8});
+    const uint32_t a3 = r.add_actor({.slot = 1, .kind = 3, .player = true, .params = 0x060C7300});
+    r.add_actor({.slot = 9, .kind = 4, .params = 0x060C7300});
+    r.log.clear();
+    r.actor_frame();
+    r.expect_set_up();
+    EXPECT_EQ(gt_hex(f.get32(a3 + act::PARAMS)), "0609350C") << "GAME.BIN's kind set-up ran natively";
+    EXPECT_EQ(r.count(st211::F_0609AC00), 1u) << "the first stage character's set-up";
+    EXPECT_EQ(r.count(game::F_0606F0E8), 1u) << "slot 1 has a character record";
+    EXPECT_EQ(r.count(game::F_0606F474), 1u);
+
+    // Sixteen running frames at speed 0: 15 sub-steps; one frame frozen among them.
+    r.run_frames_with_a_frozen_one();
+    EXPECT_EQ(r.count(st211::F_0609BAB8), 16u) << "the character's reaction step every running frame";
+    EXPECT_EQ(r.count(st211::F_0609B450), 16u) << "its command recognisers";
+    EXPECT_EQ(r.count(st211::F_0609B984), 15u) << "its control step every sub-step";
+    EXPECT_EQ(r.count(st211::F_0609B9E8), 15u) << "its motion step every sub-step";
+    EXPECT_EQ(r.count(game::F_0606943C), 15u) << "the GAME kind's common motion every sub-step";
+
+    r.expect_removal(9, {1}, false);
+    EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 
 }  // namespace
