@@ -38,6 +38,8 @@ struct blast_rig {
         f.fill(A, A + 440, 0);
         f.fill(CHILD, CHILD + 320, 0);
         f.fill(C, C + 420, 0);
+        f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0xEE);
+        f.fill(game::EFFECT_REQUEST, game::EFFECT_REQUEST + 28, 0xEE);
         f.put8(A + act::FRAME, step);
         f.put16(A + act::FRAME_TIMER, timer);
         f.put32(A + act::X, 0x00500000);
@@ -86,6 +88,7 @@ TEST(St281FlyerBlast, ChargeGrowsByTheStatUntilReleased) {
         r.f.put8(A + act::STATS + 2, w.stat);
         r.f.put16(A + act::PRESSED, w.pressed);
         r.f.put16(A + act::GAUGE, (uint16_t)w.points);
+        r.f.put16(A + act::COLOUR, 0x1C05);
         r.run();
         EXPECT_EQ(r.count(game::F_06063B00), 1u);
         EXPECT_EQ(r.count(game::F_0606D428), 1u);
@@ -95,6 +98,28 @@ TEST(St281FlyerBlast, ChargeGrowsByTheStatUntilReleased) {
         EXPECT_EQ(r.sizes,
                   w.released ? std::vector<uint16_t>{} : std::vector<uint16_t>{(uint16_t)(w.charge >> 16)});
         EXPECT_EQ(r.count(game::F_0606F9C2), w.released ? 0u : 3u);
+        if (w.released) continue;
+        for (const call_rec &c : r.f.calls) {
+            if (c.addr == game::F_06063B00) {
+                EXPECT_EQ(c.r[5], 0x005u + 0x410u);
+            }
+        }
+        const uint32_t d = game::SPAWN_REQUEST, q = game::EFFECT_REQUEST;
+        EXPECT_EQ(gt_hex(r.f.get32(d + 4)), "00480000") << "8 units behind facing 0";
+        EXPECT_EQ(gt_hex(r.f.get32(d + 8)), "FF400000");
+        EXPECT_EQ(gt_hex(r.f.get32(d + 12)), "00C00000");
+        EXPECT_EQ(r.f.get16(d + 50), 0x1840u);
+        EXPECT_EQ(r.f.get8(d + 52), 11u);
+        EXPECT_EQ(r.f.get8(d + 54), 0u);
+        EXPECT_EQ(r.f.get8(d + 55), 0u);
+        EXPECT_EQ(r.f.get16(d + 46), 2u);
+        EXPECT_EQ(gt_hex(r.f.get32(q + 0)), "FFF80000") << "88 units behind";
+        EXPECT_EQ(gt_hex(r.f.get32(q + 8)), "00C00000");
+        EXPECT_EQ(gt_hex(r.f.get32(q + 12)), "00900000") << "64 units in front";
+        EXPECT_EQ(gt_hex(r.f.get32(q + 16)), "FF400000");
+        EXPECT_EQ(gt_hex(r.f.get32(q + 20)), "00C00000");
+        EXPECT_EQ(r.f.get16(q + 24), 0x1846u) << "the last of the three";
+        EXPECT_EQ(r.f.get16(q + 26), 6u);
     }
 }
 
