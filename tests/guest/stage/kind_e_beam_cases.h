@@ -112,6 +112,8 @@ inline void step_one_draws_the_beam_and_sweeps_the_depth(const stage_held_at &K)
         r.f.put16(A + act::SCALE_X, 0x100);
         r.f.put16(A + act::SCALE_Y, 0x100);
         r.f.put16(A + act::DEPTH_BIAS, 5);
+        r.f.put8(A + act::BIT, 0x21);
+        r.f.put8(A + act::SAVED_SIDE, 0x12);
         r.f.put32(A + act::VX, 0x00100000);  // the target point
         r.f.put32(A + act::VHEIGHT, 0);
         r.f.put32(A + act::VDEPTH, 0x01800000);
@@ -137,11 +139,16 @@ inline void step_one_draws_the_beam_and_sweeps_the_depth(const stage_held_at &K)
             EXPECT_EQ(r.f.get32(em + act::MOTION_WORD), 16u);
             EXPECT_EQ(r.f.get16(em + act::SCALE), 0x20u);
             EXPECT_EQ(r.f.get16(em + 182), 16u);
+            EXPECT_EQ(r.f.get8(em + act::KIND), 0u);
         }
         if (tg) {
             EXPECT_EQ(r.f.get8(tg + act::ACTION), 71u);
             EXPECT_EQ(r.f.get8(tg + act::MOTION), 6u);
             EXPECT_EQ(gt_hex(r.f.get32(tg + act::DEPTH)), "01800000");
+            EXPECT_EQ(r.f.get32(tg + act::HEIGHT), 0u);
+            EXPECT_EQ(r.f.get8(tg + act::KIND), 0u);
+            EXPECT_EQ(r.f.get8(tg + act::BIT), 0x21u);
+            EXPECT_EQ(r.f.get8(tg + act::SAVED_SIDE), 0x12u);
             EXPECT_EQ(r.f.get32(tg + act::AHEIGHT), 23u);
             EXPECT_EQ(r.f.get16(tg + act::SCALE), 0xC0u);
             EXPECT_EQ(r.f.get16(tg + act::DEPTH_BIAS), 5u);
