@@ -2693,9 +2693,9 @@ constexpr sh2_saves SAVES_0609AD20{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_0609AD60{14, 13, 12, 11, 10};  // the part of that frame its exit pops
 }  // namespace stg41
 namespace stg31e {
-// ST031.BIN's kind E's motion modes 28, 34, 35 and 37 (ST031.BIN's addresses; ST281.BIN holds them 0x4E64
-// higher as its flyer's; guest/common/stage_held_kind_e_modes.cpp, stage_held_kind_e_flight.cpp,
-// stage_held_kind_e_release.cpp).
+// ST031.BIN's kind E's motion modes 28, 32, 34, 35 and 37 (ST031.BIN's addresses; ST281.BIN holds them
+// 0x4E64 higher as its flyer's; guest/common/stage_held_kind_e_modes.cpp, stage_held_kind_e_flight.cpp,
+// stage_held_kind_e_release.cpp, stage_held_kind_e_beam.cpp).
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;   // GAME.BIN: action setter, standing (16)
 constexpr uint32_t F_0606F434 = 0x0606F434u;   // GAME.BIN: copy the six stat bytes of R4 to R5
 constexpr uint32_t F_0607C074 = 0x0607C074u;   // GAME.BIN: the spinning object's handler
@@ -2720,6 +2720,11 @@ constexpr uint32_t F_0609A41E = 0x0609A41Eu;  // mode 34's child fields past its
 constexpr uint32_t F_0609A488 = 0x0609A488u;  // mode 34's hold (R4 = the child, R3 = the facing byte)
 constexpr sh2_saves SAVES_06099B94{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A356{14, 13, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0606FDA0 = 0x0606FDA0u;  // GAME.BIN: draw the line of the effect request R4
+constexpr uint32_t F_0609A044 = 0x0609A044u;  // mode 32, the beam
+constexpr uint32_t F_0609A0EC = 0x0609A0ECu;  // mode 32 at the source object's test (T = the timer is 0)
+constexpr uint32_t F_0609A156 = 0x0609A156u;  // mode 32 at the source object's place (R13, R0 = 166, R2 = F)
+constexpr sh2_saves SAVES_0609A044{14, 13, 12, SH2_PR, SH2_MACL};
 }  // namespace stg31e
 namespace stg292 {
 // ST292.BIN's stage fighter's motion mode 28, the double shot, which ST222.BIN's kind A holds 0x4AC

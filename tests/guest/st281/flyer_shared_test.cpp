@@ -1,10 +1,13 @@
-// The flyer's action setters, command recognisers and motion modes 17, 28, 34, 35 and 37, from the bodies
+// The flyer's action setters, command recognisers and motion modes 17, 28, 32, 34, 35 and 37, from the bodies
 // written once for ST031.BIN's kind E: the shared cases at this stage's shift.
+#include <vector>
+
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st281/module.h"
 #include "harness/guest_fixture.h"
+#include "stage/kind_e_beam_cases.h"
 #include "stage/kind_e_cases.h"
 #include "stage/kind_e_flight_cases.h"
 #include "stage/kind_e_release_cases.h"
@@ -39,6 +42,12 @@ TEST(St281FlyerShared, TwoPhaseBurst) {
     const stage_held_at H{&st281_module, 0x4E64};
     stage_kind_e_release_cases::step_two_colours_and_small_objects(H);
     stage_kind_e_release_cases::step_three_releases_two_missiles(H);
+}
+TEST(St281FlyerShared, Beam) {
+    const stage_held_at H{&st281_module, 0x4E64};
+    stage_kind_e_beam_cases::ends_standing_or_flying(H);
+    stage_kind_e_beam_cases::colour_cycle_of_step_zero(H);
+    stage_kind_e_beam_cases::step_one_draws_the_beam_and_sweeps_the_depth(H);
 }
 TEST(St281FlyerShared, PairedLaunchAndCarriedChild) {
     const stage_held_at H{&st281_module, 0x4E64};
@@ -162,6 +171,70 @@ TEST(St281FlyerShared, CarriedChildFieldsEntry) {
         // Held at 28 units ahead and 98 above on step 1 only.
         EXPECT_EQ(gt_hex(f.get32(C + act::X)), gt_hex(step == 1 ? 0x00800000u : 0u));
         EXPECT_EQ(gt_hex(f.get32(C + act::HEIGHT)), gt_hex(step == 1 ? 0xFF6C0000u : 0u));
+    }
+}
+
+// 0609EF50: the beam at its source object's test (T = the timer is 0, R12 = 0); 0609EFBA: at the source
+// object's place past its first fields (R13 = the object, R0 = 166, R2 = the facing sign). Both with
+// R14 = the flyer and its frame pushed: the source object as T says, from R2's sign at the place, then
+// the line, the target object on even ticks and the sweep.
+TEST(St281FlyerShared, BeamInnerEntries) {
+    constexpr uint32_t A = 0x060C1000u, OBJ1 = 0x060D0000u, OBJ2 = 0x060D0400u;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool t;
+        uint32_t sign;
+        uint16_t timer;
+        uint32_t source_x, target_allocs;  // source_x 0: no source object
+    };
+    const row rows[] = {
+        {"T set on an odd tick: the source only", 0x0609EF50, true, 0, 1, 0x00340000, 0},
+        {"T clear on an even tick: the target only", 0x0609EF50, false, 0, 2, 0, 1},
+        {"at the place: the X from R2's sign", 0x0609EFBA, false, 0xFFFFFFFFu, 1, 0x006C0000, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st281_module};
+        const bool creates_source = w.source_x && w.entry != 0x0609EFBA;
+        std::vector<uint32_t> allocs =
+            creates_source ? std::vector<uint32_t>{OBJ1, OBJ2} : std::vector<uint32_t>{OBJ2};
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        f.stub(k0::F_06009478, [&allocs](sh2_ctx &c) {
+            c.r[0] = allocs.front();
+            allocs.erase(allocs.begin());
+        });
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                           game::F_0606CDB8, game::F_0606F434, game::F_0606FDA0, k0::F_060082B4})
+            f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.fill(OBJ1, OBJ1 + 320, 0xEE);
+        f.fill(OBJ2, OBJ2 + 320, 0xEE);
+        f.put8(A + act::FRAME, 1);
+        f.put8(A + act::FACING, 1);
+        f.put16(A + act::FRAME_TIMER, w.timer);
+        f.put16(A + act::SCALE_X, 0x100);
+        f.put16(A + act::SCALE_Y, 0x100);
+        f.put32(A + act::X, 0x00500000);
+        f.put32(A + act::VDEPTH, 0x01800000);
+        for (int r : {14, 13, 12}) f.push_arg(f.c.r[r]);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0);  // MACL
+        f.c.r[14] = A, f.c.r[12] = 0, f.c.t = w.t;
+        if (w.entry == 0x0609EFBA) f.c.r[13] = OBJ1, f.c.r[0] = 166, f.c.r[2] = w.sign;
+        EXPECT_EQ(f.run_raw(w.entry), SH2_SENTINEL_PR);
+        if (w.source_x) {
+            EXPECT_EQ(gt_hex(f.get32(OBJ1 + act::X)), gt_hex(w.source_x));
+            EXPECT_EQ(f.get32(OBJ1 + act::MOTION_WORD), 16u);
+        } else {
+            EXPECT_EQ(f.get32(OBJ1 + act::X), 0xEEEEEEEEu);
+        }
+        EXPECT_EQ(gt_hex(f.get32(game::EFFECT_REQUEST)), "00340000") << "the line from the facing byte";
+        size_t news = 0;
+        for (const call_rec &c : f.calls) news += c.addr == k0::F_06009478;
+        EXPECT_EQ(news, (creates_source ? 1u : 0u) + w.target_allocs);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VDEPTH)), "01680000");
     }
 }
 
