@@ -9,6 +9,7 @@
 // depth distance).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_close_range.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st241/st241.h"
@@ -32,12 +33,6 @@ void task_tail(sh2_ctx *c, uint32_t to) {
 void leave_choice(sh2_ctx *c) {
     pop_saves(c, st241::SAVES_060998DE);
     RTS(c);
-}
-bool grounded(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool airborne(uint32_t a) {
-    return sx(rd32(a + act::HEIGHT)) < sx(rd32(a + act::FLOOR));
 }
 
 }  // namespace
@@ -119,8 +114,8 @@ SH2_ENTRY void st241_060998DE(sh2_ctx *c) {
     {
         const int32_t adx = sx(c->r[12]), ady = sx(c->r[11]);
         const uint32_t o = c->r[14], p = c->r[13];
-        if (!grounded(o)) return leave_choice(c);
-        if (grounded(p)) {
+        if (!stage_close::stands(o)) return leave_choice(c);
+        if (stage_close::stands(p)) {
             if (adx < 0x400000) {
                 pressed = 1;
                 goto press;
@@ -131,7 +126,7 @@ SH2_ENTRY void st241_060998DE(sh2_ctx *c) {
             }
             return leave_choice(c);
         }
-        if (airborne(p) && adx < 0x300000 && ady < 0x600000) {
+        if (stage_close::in_air(p) && adx < 0x300000 && ady < 0x600000) {
             pressed = 1;
             goto press;
         }

@@ -9,6 +9,7 @@
 // depth distance).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_close_range.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st241/st241.h"
@@ -33,12 +34,6 @@ void task_tail(sh2_ctx *c, uint32_t to) {
 void leave_choice(sh2_ctx *c) {
     pop_saves(c, st241::SAVES_0609A04E);
     RTS(c);
-}
-bool grounded(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool airborne(uint32_t a) {
-    return sx(rd32(a + act::HEIGHT)) < sx(rd32(a + act::FLOOR));
 }
 
 }  // namespace
@@ -127,7 +122,7 @@ SH2_ENTRY void st241_0609A04E(sh2_ctx *c) {
     {
         const int32_t adx = sx(c->r[12]), ady = sx(c->r[11]);
         const uint32_t o = c->r[14], p = c->r[13];
-        if (grounded(o) && grounded(p)) {
+        if (stage_close::stands(o) && stage_close::stands(p)) {
             if (adx > 0x800000 && adx < 0xA00000) {
                 GRANDOM(c, 0x0609A0B2u);
                 if ((c->r[0] & 15u) == 0) {
@@ -146,7 +141,7 @@ SH2_ENTRY void st241_0609A04E(sh2_ctx *c) {
                 goto press;
             }
         }
-        if (grounded(o) && airborne(p)) {
+        if (stage_close::stands(o) && stage_close::in_air(p)) {
             held = 0;
             if (adx < 0x300000 && ady < 0x600000) {
                 pressed = 4;
@@ -173,8 +168,8 @@ SH2_ENTRY void st241_0609A04E(sh2_ctx *c) {
             }
             return leave_choice(c);
         }
-        if (airborne(o) && airborne(p) && sx(rd32(p + act::HEIGHT)) < sx(rd32(o + act::HEIGHT)) &&
-            adx < 0x600000 && ady < 0x600000) {
+        if (stage_close::in_air(o) && stage_close::in_air(p) &&
+            sx(rd32(p + act::HEIGHT)) < sx(rd32(o + act::HEIGHT)) && adx < 0x600000 && ady < 0x600000) {
             held = 0x20, pressed = 4;
             goto press;
         }

@@ -9,6 +9,7 @@
 // and PR (R14 = the actor, R13 = the opponent, R12 = the X distance, R11 the height distance).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_close_range.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st241/st241.h"
@@ -33,12 +34,6 @@ void task_tail(sh2_ctx *c, uint32_t to) {
 void leave_choice(sh2_ctx *c) {
     pop_saves(c, st241::SAVES_0609B186);
     RTS(c);
-}
-bool grounded(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool airborne(uint32_t a) {
-    return sx(rd32(a + act::HEIGHT)) < sx(rd32(a + act::FLOOR));
 }
 // The first slot of a facing pair for facing 0, the second otherwise.
 uint32_t by_facing(uint32_t a, uint32_t first) {
@@ -136,7 +131,7 @@ SH2_ENTRY void st241_0609B186(sh2_ctx *c) {
             wr16(o + act::HELD, sx(rd32(o + act::HEIGHT)) > sx(rd32(p + act::HEIGHT)) ? 0x10u : 0x20u);
             return leave_choice(c);
         }
-        if (grounded(o) && grounded(p)) {
+        if (stage_close::stands(o) && stage_close::stands(p)) {
             if (adx > 0x800000 && adx < 0xA00000) {
                 GRANDOM(c, 0x0609B21Eu);
                 if ((c->r[0] & 15u) == 0) {
@@ -184,7 +179,7 @@ SH2_ENTRY void st241_0609B186(sh2_ctx *c) {
                 }
             }
         }
-        if (grounded(o) && airborne(p)) {
+        if (stage_close::stands(o) && stage_close::in_air(p)) {
             if (adx < 0x400000 && ady < 0x600000) {
                 GRANDOM(c, 0x0609B37Au);
                 if (c->r[0] & 1u) {
@@ -211,7 +206,8 @@ SH2_ENTRY void st241_0609B186(sh2_ctx *c) {
             }
             return leave_choice(c);
         }
-        if (airborne(o) && airborne(p) && sx(rd32(p + act::HEIGHT)) < sx(rd32(o + act::HEIGHT))) {
+        if (stage_close::in_air(o) && stage_close::in_air(p) &&
+            sx(rd32(p + act::HEIGHT)) < sx(rd32(o + act::HEIGHT))) {
             if (adx < 0x400000 && ady < 0x500000) {
                 slot = by_facing(o, 12), changed = 1;
                 goto complete;

@@ -10,6 +10,7 @@
 // depth distance).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_close_range.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st241/st241.h"
@@ -33,12 +34,6 @@ void task_tail(sh2_ctx *c, uint32_t to) {
 void leave_choice(sh2_ctx *c) {
     pop_saves(c, st241::SAVES_0609CBEC);
     RTS(c);
-}
-bool grounded(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool airborne(uint32_t a) {
-    return sx(rd32(a + act::HEIGHT)) < sx(rd32(a + act::FLOOR));
 }
 uint32_t by_facing(uint32_t a, uint32_t first) {
     return rds8(a + act::FACING) == 0 ? first : first + 1;
@@ -145,7 +140,7 @@ SH2_ENTRY void st241_0609CBEC(sh2_ctx *c) {
     const uint32_t o = c->r[14], p = c->r[13];
     const bool toward_larger = sx(rd32(o + act::X)) < sx(rd32(p + act::X));
     const uint32_t dir = toward_larger ? 0x80u : 0x40u;
-    if (grounded(o) && grounded(p)) {
+    if (stage_close::stands(o) && stage_close::stands(p)) {
         if (adx > 0xC00000 && adx < 0x1000000) {
             GRANDOM(c, 0x0609CC5Eu);
             if ((c->r[0] & 15u) == 0) {
@@ -184,7 +179,7 @@ SH2_ENTRY void st241_0609CBEC(sh2_ctx *c) {
             }
         }
     }
-    if (grounded(o) && airborne(p)) {
+    if (stage_close::stands(o) && stage_close::in_air(p)) {
         if (adx < 0x200000 && ady < 0x600000) PRESS(dir | 0x20u, 1);
         if (adx < 0x400000 && ady < 0x800000) PRESS(0, 4);
         if (adx < 0x600000 && ady > 0x600000) PRESS(0x20, 4);
@@ -195,7 +190,8 @@ SH2_ENTRY void st241_0609CBEC(sh2_ctx *c) {
         if (adx < 0x600000 && ady < 0x600000) PRESS(0x20, 4);
         return leave_choice(c);
     }
-    if (airborne(o) && airborne(p) && sx(rd32(p + act::HEIGHT)) < sx(rd32(o + act::HEIGHT))) {
+    if (stage_close::in_air(o) && stage_close::in_air(p) &&
+        sx(rd32(p + act::HEIGHT)) < sx(rd32(o + act::HEIGHT))) {
         if (adx < 0x300000 && ady < 0x500000) PRESS(0, 1);
         if (adx < 0x600000 && ady < 0x600000) PRESS(0, 4);
     }

@@ -6,6 +6,7 @@
 // distance, R10 the depth distance).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_close_range.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st241/st241.h"
@@ -20,12 +21,6 @@ int32_t sx(uint32_t v) {
 void leave_choice(sh2_ctx *c) {
     pop_saves(c, st241::SAVES_0609E140);
     RTS(c);
-}
-bool grounded(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool airborne(uint32_t a) {
-    return sx(rd32(a + act::HEIGHT)) < sx(rd32(a + act::FLOOR));
 }
 uint32_t by_facing(uint32_t a, uint32_t first) {
     return rds8(a + act::FACING) == 0 ? first : first + 1;
@@ -50,7 +45,7 @@ SH2_ENTRY void st241_0609E140(sh2_ctx *c) {
     {
         const int32_t adx = sx(c->r[12]), ady = sx(c->r[11]);
         const uint32_t o = c->r[14], p = c->r[13];
-        const bool both_grounded = grounded(o) && grounded(p);
+        const bool both_grounded = stage_close::stands(o) && stage_close::stands(p);
         if (both_grounded) {
             GRANDOM(c, 0x0609E18Eu);
             if ((c->r[0] & 0x3Fu) == 0 && adx < 0x2000000) {
@@ -127,7 +122,7 @@ SH2_ENTRY void st241_0609E140(sh2_ctx *c) {
                 }
             }
         }
-        if (grounded(o) && airborne(p)) {
+        if (stage_close::stands(o) && stage_close::in_air(p)) {
             if (adx < 0x300000 && ady < 0x600000) {
                 held = 0, pressed = 4;
                 goto press;
@@ -145,8 +140,8 @@ SH2_ENTRY void st241_0609E140(sh2_ctx *c) {
             }
             return leave_choice(c);
         }
-        if (airborne(o) && airborne(p) && sx(rd32(p + act::HEIGHT)) < sx(rd32(o + act::HEIGHT)) &&
-            adx < 0x300000 && ady < 0x500000) {
+        if (stage_close::in_air(o) && stage_close::in_air(p) &&
+            sx(rd32(p + act::HEIGHT)) < sx(rd32(o + act::HEIGHT)) && adx < 0x300000 && ady < 0x500000) {
             held = 0x20, pressed = 1;
             goto press;
         }
