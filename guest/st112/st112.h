@@ -113,6 +113,8 @@ constexpr uint32_t F_060A0506 = 0x060A0506u;  //   and X and height copied to +2
 constexpr uint32_t F_060A053C = 0x060A053Cu;  // a kind's motion step
 constexpr uint32_t F_060A0760 = 0x060A0760u;  // a kind's reaction step
 constexpr uint32_t F_060A07C0 = 0x060A07C0u;  // a kind's set-up
+constexpr uint32_t F_060A276A = 0x060A276Au;  // the third kind: motion mode 44, the spiral volley
+constexpr uint32_t F_060A2A32 = 0x060A2A32u;  // the third kind: motion mode 45, the summoned shots
 constexpr uint32_t F_060A400A = 0x060A400Au;  // kind steps: command recognisers, reaction, check, motion
 constexpr uint32_t F_060A4584 = 0x060A4584u;
 constexpr uint32_t F_060A45E6 = 0x060A45E6u;
@@ -212,4 +214,8 @@ constexpr sh2_saves SAVES_060A6FC4{14, SH2_PR};  // kind C's action step, recogn
 constexpr sh2_saves SAVES_060A712E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control sub-task
 constexpr sh2_saves SAVES_060A75D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack chooser, then two words
 constexpr sh2_saves SAVES_060A6020{14, SH2_PR};  // kind B's check runner, motion and action steps
+// The third kind's modes 44 and 45 push R14 to R8 and PR, then two words (the sine and the cosine);
+// mode 45 pushes R14 and R13 at 060A2A32 and the rest at 060A2A36.
+constexpr sh2_saves SAVES_060A276A{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060A2A32{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 }  // namespace st112

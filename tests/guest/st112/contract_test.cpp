@@ -128,6 +128,20 @@ void rise_end(guest_fixture &f) {
     f.c.r[14] = ACTOR;
     f.c.t = 0;
 }
+// The gauge specials on their working frame: animation frame 2 at timer 0.
+void gauge_frame2(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::FRAME, 2);
+}
+// Inside mode 44's frame: the two words of locals (sine, cosine), R13 the fighter, R14 a cleared child.
+void gauge_inside(guest_fixture &f) {
+    gauge_frame2(f);
+    f.fill(0x060C1400u, 0x060C1400u + 320, 0);
+    f.push_arg(0x40);
+    f.push_arg(0x80);
+    f.c.r[13] = ACTOR;
+    f.c.r[14] = 0x060C1400u;
+}
 // Inside the ring charge's frame: its 20 bytes of locals (the counter at 5), R13 the fighter, R14 the
 // spawn request, the loop's constants.
 void ring_mid(guest_fixture &f) {
