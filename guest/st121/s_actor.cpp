@@ -118,6 +118,7 @@ enum entry_point : uint32_t {
     E_STORE_STATE = 0x0609944Cu,
     E_REMOVE = 0x06099478u,
     E_REMOVE_TABLES = 0x06099482u,
+    E_REMOVE_DRAW = 0x0609948Eu,
 };
 
 }  // namespace
@@ -151,10 +152,12 @@ enum entry_point : uint32_t {
 // 06099448: the next task state, then the return; 0609944C: R0 stored as the state, then the return.
 // 06099478: state 3: the actor's table entries cleared and its records freed.
 // 06099482: the removal's table entries, R4 = the slot, R3 = the actor table, R0 = the panel table.
+// 0609948E: the removal's last drawing (pattern 0, from R13 = 0) and the free of the records.
 SH2_INNER(st121_actor, 0x060981E0u, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu,
           0x0609895Au, 0x06098DB8u, 0x06098DF2u, 0x06098F14u, 0x06098F5Eu, 0x06098FA8u, 0x06099074u,
           0x060990AAu, 0x060990ECu, 0x06099190u, 0x06099194u, 0x060991CAu, 0x060991FCu, 0x06099236u,
-          0x06099380u, 0x060993B8u, 0x060993F0u, 0x06099448u, 0x0609944Cu, 0x06099478u, 0x06099482u)
+          0x06099380u, 0x060993B8u, 0x060993F0u, 0x06099448u, 0x0609944Cu, 0x06099478u, 0x06099482u,
+          0x0609948Eu)
 void st121_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
@@ -187,6 +190,7 @@ void st121_actor(sh2_ctx *c, uint32_t e) {
     case E_STORE_STATE: goto store_state;
     case E_REMOVE: goto remove;
     case E_REMOVE_TABLES: goto remove_tables;
+    case E_REMOVE_DRAW: goto remove_draw;
     }
     push_saves(c, st121::SAVES_060981E0);
     c->r[14] = c->r[4];
@@ -425,6 +429,7 @@ remove_tables:
     wr32(c->r[0] + c->r[4], c->r[13]);
     wr32(c->r[3] + c->r[4], c->r[13]);
     wr32(k0::STORY_SUBTASKS + c->r[4], c->r[13]);
+remove_draw:
     wr16(c->r[14] + act::PATTERN, c->r[13]);
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_0600F0A8, 0x06099492u);

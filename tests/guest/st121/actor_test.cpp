@@ -347,6 +347,25 @@ TEST(St121Actor, ExitsEnteredOnTheirOwn) {
         EXPECT_EQ(gt_hex(q.f.calls[1].r[15]), gt_hex(q.sp + 36));
         EXPECT_EQ(gt_hex(q.f.calls[1].r[4]), gt_hex(A));
     }
+    {
+        SCOPED_TRACE("0609948E: the last drawing and the free, the tables left as they are");
+        actor_rig q(84, 3);
+        q.f.put8(A + act::SLOT, 2);
+        q.f.put16(A + act::PATTERN, 0x55);
+        for (uint32_t t : {k0::STORY_ACTORS, k0::STORY_SUBTASKS, k0::STORY_PANEL_TABLE})
+            q.f.fill(t, t + 16, 0xEE);
+        q.f.c.r[4] = 0x1234u;
+        q.enter(0x0609948E);
+        for (uint32_t t : {k0::STORY_ACTORS, k0::STORY_SUBTASKS, k0::STORY_PANEL_TABLE})
+            EXPECT_EQ(gt_hex(q.f.get32(t + 8)), "EEEEEEEE");
+        EXPECT_EQ(q.f.get16(A + act::PATTERN), 0u);
+        ASSERT_EQ(q.f.calls.size(), 2u);
+        EXPECT_EQ(gt_hex(q.f.calls[0].addr), gt_hex(k0::F_0600F0A8));
+        EXPECT_EQ(gt_hex(q.f.calls[0].r[4]), gt_hex(A + 16));
+        EXPECT_EQ(gt_hex(q.f.calls[1].addr), gt_hex(k0::F_060093FA));
+        EXPECT_EQ(gt_hex(q.f.calls[1].r[15]), gt_hex(q.sp + 36));
+        EXPECT_EQ(gt_hex(q.f.calls[1].r[4]), gt_hex(A));
+    }
 }
 
 }  // namespace
