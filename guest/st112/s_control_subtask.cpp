@@ -246,13 +246,15 @@ uint32_t forward(sh2_ctx *c) {
 // 060A75D4 the attack chooser of record R4 (R14 = the actor, R13 = the opponent, R12 = dX, R10 = dY,
 // R8 = 1, R9 = 4, R11 = GAME.BIN's facing check; two stack words: the forward direction and forward
 // with low); 060A767A its general choice; 060A772C the facing check and the end after the first
-// standing press.
-SH2_INNER(st112_control_attack, st112::F_060A75D4, 0x060A767Au, 0x060A772Cu)
+// standing press; 060A777C the standing even draw's choice for dX of 64.0 and more (below 80.0 button
+// 0x04 with forward and low, else the general choice).
+SH2_INNER(st112_control_attack, st112::F_060A75D4, 0x060A767Au, 0x060A772Cu, 0x060A777Cu)
 void st112_control_attack(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st112::SAVES_060A75D4;
     switch (entry) {
     case 0x060A767Au: goto general;
     case 0x060A772Cu: goto face;
+    case 0x060A777Cu: goto even_far;
     default: break;
     }
     push_saves(c, S);
@@ -281,21 +283,21 @@ void st112_control_attack(sh2_ctx *c, uint32_t entry) {
             }
         }
         GRANDOM(c, 0x060A765Cu);
-        const int32_t dx = (int32_t)c->r[12];
         if ((c->r[0] & c->r[8]) == 0) {
-            if (dx < 0x200000) {
+            if ((int32_t)c->r[12] < 0x200000) {
                 wr16(c->r[14] + act::HELD, 0x20);
                 wr16(c->r[14] + act::PRESSED, c->r[8]);
                 goto face;
             }
-            if (dx < 0x300000) PRESS(c, forward(c) | 0x20u, c->r[8]);
-            if (dx < 0x400000) PRESS(c, 0x20u, c->r[9]);
-            if (dx < 0x500000) PRESS(c, forward(c) | 0x20u, c->r[9]);
+            if ((int32_t)c->r[12] < 0x300000) PRESS(c, forward(c) | 0x20u, c->r[8]);
+            if ((int32_t)c->r[12] < 0x400000) PRESS(c, 0x20u, c->r[9]);
+        even_far:
+            if ((int32_t)c->r[12] < 0x500000) PRESS(c, forward(c) | 0x20u, c->r[9]);
         } else {
-            if (dx < 0x200000) PRESS(c, 0u, c->r[8]);
-            if (dx < 0x300000) PRESS(c, 0u, c->r[9]);
-            if (dx < 0x400000) PRESS(c, forward(c), c->r[8]);
-            if (dx < 0x500000) PRESS(c, forward(c), c->r[9]);
+            if ((int32_t)c->r[12] < 0x200000) PRESS(c, 0u, c->r[8]);
+            if ((int32_t)c->r[12] < 0x300000) PRESS(c, 0u, c->r[9]);
+            if ((int32_t)c->r[12] < 0x400000) PRESS(c, forward(c), c->r[8]);
+            if ((int32_t)c->r[12] < 0x500000) PRESS(c, forward(c), c->r[9]);
         }
     }
 general : {

@@ -566,6 +566,38 @@ TEST(St112ControlSubtask, AttackChooser) {
         EXPECT_EQ(w.f.calls[0].addr, F);
         EXPECT_EQ(gt_hex(w.f.get16(A + act::HELD)), gt_hex(e == 0x060A767Au ? 0xA0u : KEEP));
     }
+    // Entered at the standing even draw's choice from dX = 64.0 on: below 80.0 button 0x04 with forward
+    // and low, whatever the nearer bands would have chosen; from 80.0 the general choice (both standing:
+    // nothing).
+    struct far_row {
+        const char *name;
+        uint32_t dx;
+        uint16_t held, pressed;
+        bool face;
+    };
+    const far_row far_rows[] = {
+        {"76.0: forward and low with 0x04", 0x4C0000, 0xA0, 4, true},
+        {"56.0: the nearer bands not tested again", 0x380000, 0xA0, 4, true},
+        {"80.0: the general choice, nothing", 0x500000, KEEP, KEEP, false},
+    };
+    for (const far_row &r : far_rows) {
+        SCOPED_TRACE(r.name);
+        chooser_world w(0, G, r.dx, G, 0);
+        for (uint32_t i = 0; i < 7; ++i) w.f.push_arg(0xC0DE000Eu - i);
+        w.f.push_arg(0x0C0FFEE0u);
+        w.f.push_arg(0xA0), w.f.push_arg(0x80);
+        sh2_ctx &c = w.f.c;
+        c.r[14] = A, c.r[13] = O, c.r[12] = r.dx, c.r[10] = 0, c.r[8] = 1, c.r[9] = 4, c.r[11] = F;
+        EXPECT_EQ(gt_hex(w.f.run_raw(0x060A777C)), "0C0FFEE0");
+        EXPECT_EQ(gt_hex(c.r[15]), gt_hex(GT_STACK_TOP));
+        for (uint32_t i = 0; i < 7; ++i) EXPECT_EQ(gt_hex(c.r[14 - i]), gt_hex(0xC0DE000Eu - i));
+        EXPECT_EQ(gt_hex(w.f.get16(A + act::HELD)), gt_hex(r.held));
+        EXPECT_EQ(gt_hex(w.f.get16(A + act::PRESSED)), gt_hex(r.pressed));
+        ASSERT_EQ(w.f.calls.size(), r.face ? 1u : 0u);
+        if (r.face) {
+            EXPECT_EQ(w.f.calls[0].addr, F);
+        }
+    }
 }
 
 }  // namespace
