@@ -179,14 +179,26 @@ e93A:
 // jump through R3.
 SH2_BODY(eng_060A298E, eng::F_060A298E, eng::F_060A29AE, eng::F_060A29DA, eng::F_060A2A32, eng::F_060A2A50,
          eng::F_060A2AAC, eng::F_060A2AC0, eng::F_060A2AC2, eng::F_060A2B04, eng::F_060A2B66, eng::F_060A2B84,
-         eng::F_060A2B8E, eng::F_060A2BC4, eng::F_060A2BCA)
+         eng::F_060A2B8E, eng::F_060A2BC4, eng::F_060A2BCA, eng::F_060A29B0, eng::F_060A29E6, eng::F_060A2A08,
+         eng::F_060A2A22, eng::F_060A2A6C, eng::F_060A2A9E, eng::F_060A2ADE)
 void eng_060A298E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A29AE) {
         wr32(c->r[13] + act::X, c->r[5] + c->r[4]);
         k14_fall(c->r[13]);
         goto e9C0;
     }
+    if (entry == eng::F_060A29B0) {
+        wr32(c->r[13] + c->r[0], c->r[5]);
+        k14_fall(c->r[13]);
+        goto e9C0;
+    }
     if (entry == eng::F_060A29DA) goto e9DA;
+    if (entry == eng::F_060A29E6) goto e9E6;
+    if (entry == eng::F_060A2A08) goto eA08;
+    if (entry == eng::F_060A2A22) goto eA22;
+    if (entry == eng::F_060A2A6C) goto eA6C;
+    if (entry == eng::F_060A2A9E) goto eA9E;
+    if (entry == eng::F_060A2ADE) goto eADE;
     if (entry == eng::F_060A2A32) goto eA32;
     if (entry == eng::F_060A2A50) goto eA50;
     if (entry == eng::F_060A2AAC) goto eAAC;
@@ -210,19 +222,30 @@ e9C0:
 e9DA:
     if (c->r[3] == 0) goto e9E2;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x060A29E2u));
+    GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x060A29E6u));
 e9E2:
+e9E6:
     c->r[0] = act::FRAME;
     if (rds8(c->r[13] + c->r[0]) != 2 || rds16(c->r[13] + act::FRAME_TIMER) != 0) goto land;
-    GRANDOM(c, img(m, 0x060A29F2u));
-    c->r[14] = (c->r[0] & 0x3Fu) | 0x140u;
+    c->r[14] = 63;
+    GRANDOM(c, img(m, 0x060A2A08u));
+eA08:
+    c->r[14] = (c->r[0] & c->r[14]) + 0x140u;
     c->r[4] = c->r[14];
-    GCALL(c, k0::F_06009764, img(m, 0x060A2A00u));
+    GCALL(c, k0::F_06009764, img(m, 0x060A2A12u));
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = c->r[14];
-    GCALL(c, k0::F_06009772, img(m, 0x060A2A0Au));
+    GCALL(c, k0::F_06009772, img(m, 0x060A2A1Cu));
     wr16(c->r[15], c->r[0]);
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060A2A1Au), img(m, 0x060A2A30u));
+    c->r[3] = k0::F_060094F4;
+    c->r[4] = 320;
+eA22:
+    GCALL(c, c->r[3], img(m, 0x060A2A26u));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607C6E2);
+    GCALL(c, k0::F_06009478, img(m, 0x060A2A30u));
 eA32:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto land;
@@ -234,12 +257,19 @@ eA50:
     GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A2A62u), c->r[14] + obj::STATE_BLOCK);
     wr8(c->r[14] + obj::KIND, 1);
     c->r[4] = 0x40;
-    wr8(c->r[14] + obj::ANIMATION, 7);
+    c->r[3] = 7;
+eA6C:
+    wr8(c->r[14] + obj::ANIMATION, c->r[3]);
     wr8(c->r[14] + obj::STEP, 4);
     wr16(c->r[14] + obj::COLOUR, c->r[4]);
     k14_muls(c, rds8(c->r[13] + act::FACING) * 2u - 1u, rd16(c->r[13] + act::SCALE_X));
     wr32(c->r[14] + obj::X, rd32(c->r[13] + act::X) - (c->macl << 14));
-    c->r[3] = rds16(c->r[13] + act::SCALE_Y) << 12;
+    c->r[0] = act::SCALE_Y;
+    c->r[3] = rds16(c->r[13] + c->r[0]);
+eA9E:
+    // +182 takes R4 = 64 further down; the entry here is not said to find it, so it is loaded again
+    c->r[4] = 0x40;
+    c->r[3] <<= 12;
     c->r[12] = 0;
 eAAC:
     wr32(c->r[14] + obj::HEIGHT, rd32(c->r[13] + act::HEIGHT) - c->r[3]);
@@ -250,7 +280,10 @@ eAC0:
 eAC2:
     wr32(c->r[14] + obj::VHEIGHT, rds16(c->r[15]) * (uint32_t)-32);
     wr32(c->r[14] + obj::VDEPTH, c->r[12]);
-    k14_fill(c->r[14], c->r[12], 156u, 152u, 148u);
+    k14_fill(c->r[14], c->r[12], 156u, 152u);
+    c->r[0] = 148;
+eADE:
+    wr32(c->r[14] + c->r[0], c->r[12]);
     k14_copy8(c, c->r[13], c->r[14], act::FACING);
     wr16(c->r[14] + obj::DEPTH_BIAS, rd16(c->r[13] + act::DEPTH_BIAS) + 1);
     k14_copy16(c, c->r[13], c->r[14], act::SCALE);
@@ -400,13 +433,16 @@ out:
 // last pop (R14) and the return.
 SH2_BODY(eng_060A2CF0, eng::F_060A2CF0, eng::F_060A2D08, eng::F_060A2D5C, eng::F_060A2D6E, eng::F_060A2D88,
          eng::F_060A2DE8, eng::F_060A2E24, eng::F_060A2E34, eng::F_060A2E84, eng::F_060A2EB4, eng::F_060A2F16,
-         eng::F_060A2F36)
+         eng::F_060A2F36, eng::F_060A2DE0, eng::F_060A2E42, eng::F_060A2EB6)
 void eng_060A2CF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2D08) goto eD08;
     if (entry == eng::F_060A2D5C) goto eD5C;
     if (entry == eng::F_060A2D6E) goto eD6E;
     if (entry == eng::F_060A2D88) goto eD88;
+    if (entry == eng::F_060A2DE0) goto eDE0;
     if (entry == eng::F_060A2DE8) goto eDE8;
+    if (entry == eng::F_060A2E42) goto eE42;
+    if (entry == eng::F_060A2EB6) goto eEB6;
     if (entry == eng::F_060A2E24) goto eE24;
     if (entry == eng::F_060A2E34) goto eE34;
     if (entry == eng::F_060A2E84) goto eE84;
@@ -447,8 +483,10 @@ eD88:
     ENG_RESET_BLOCKS(14, true, img(m, 0x060A2DA6u));
     wr8(c->r[14] + obj::KIND, 1);
     wr8(c->r[14] + obj::ANIMATION, 7);
-    wr8(c->r[14] + obj::STEP, 4);
+    c->r[0] = obj::STEP;
+    wr8(c->r[14] + c->r[0], 4);
     c->r[4] = 0x40;
+eDE0:
     wr16(c->r[14] + obj::COLOUR, c->r[4]);
     c->r[3] = rds8(c->r[13] + act::FACING);
 eDE8:
@@ -466,7 +504,10 @@ eE24:
 eE34:
     wr32(c->r[14] + obj::VHEIGHT, c->r[3] * (uint32_t)-2);
     wr32(c->r[14] + obj::VDEPTH, c->r[12]);
-    k14_fill(c->r[14], c->r[12], 156u, 152u, 148u);
+    c->r[0] = 156;
+    wr32(c->r[14] + c->r[0], c->r[12]);
+eE42:
+    k14_fill(c->r[14], c->r[12], 152u, 148u);
     k14_copy8(c, c->r[13], c->r[14], act::FACING);
     wr16(c->r[14] + obj::DEPTH_BIAS, rd16(c->r[13] + act::DEPTH_BIAS) + 1);
     k14_copy16(c, c->r[13], c->r[14], act::SCALE);
@@ -490,7 +531,10 @@ eE84:
     wr8(c->r[4] + 52, 16);
     wr8(c->r[4] + 54, c->r[12]);
 eEB4:
-    wr16(c->r[4] + 50, rd16(c->r[14] + obj::COLOUR) | 0x1800u);
+    c->r[2] = rds16(c->r[14] + obj::COLOUR);
+    c->r[3] = 0x1800;
+eEB6:
+    wr16(c->r[4] + 50, c->r[2] | c->r[3]);
     wr8(c->r[4] + 55, rd8(c->r[14] + obj::FACING));
 eF16:
     wr16(c->r[4] + 46, rd16(c->r[14] + obj::DEPTH_BIAS));

@@ -36,15 +36,18 @@ void k14_drag(sh2_ctx *c, uint32_t off) {
 // = the held word (R4 = -0.375 as found), 060A2F6C its limit test (R2 the speed, R3 the limit), 060A2F76
 // the step (R2 + R4), 060A2F7A facing 1 (R12); 060A2F7C the up key (R4 as found); 060A2FAC the y limit
 // test (R3 the limit, R4, R5 as found); 060A2FDE the z steering on R2 = the held word and R3 = 0x8000;
-// 060A3010 the z step up (R5); 060A3056 the x drag's step up (R5, R6 the mask); 060A309C the z drag and
-// the move; 060A310C the upper depth bound on R4; 060A3158 |x speed|; 060A3164 the test of action 54;
-// 060A316A the return to action 53 (the test of 54 passed); 060A3190 the gauge attack's test; 060A31A8 its
-// call for slot 12; 060A31B4 slot 13's test; 060A31D6 the pops before the attack on 0x0001 (PR popped);
-// 060A31F0 the last pops (R13, R14) and the jump through R3; 060A31FC the last pop (R14) and the return.
+// 060A2FC4 the down key on T = (not held) (R4..R6 as found); 060A3010 the z step up (R5); 060A3024
+// the x drag on R3 = the x speed (R4..R6 as found); 060A3056 the x drag's step up (R5, R6 the mask); 060A309C
+// the z drag and the move; 060A310C the upper depth bound on R4; 060A3158 |x speed|; 060A3164 the test of
+// action 54; 060A316A the return to action 53 (the test of 54 passed); 060A3190 the gauge attack's test;
+// 060A31A8 its call for slot 12; 060A31B4 slot 13's test; 060A31D6 the pops before the attack on 0x0001 (PR
+// popped); 060A31F0 the last pops (R13, R14) and the jump through R3; 060A31FC the last pop (R14) and the
+// return.
 SH2_BODY(eng_060A2F40, eng::F_060A2F40, eng::F_060A2F48, eng::F_060A2F5E, eng::F_060A2F6C, eng::F_060A2F76,
          eng::F_060A2F7A, eng::F_060A2F7C, eng::F_060A2FAC, eng::F_060A2FDE, eng::F_060A3010, eng::F_060A3056,
          eng::F_060A309C, eng::F_060A310C, eng::F_060A3158, eng::F_060A3164, eng::F_060A3190, eng::F_060A31A8,
-         eng::F_060A31B4, eng::F_060A31D6, eng::F_060A31F0, eng::F_060A31FC, eng::F_060A316A)
+         eng::F_060A31B4, eng::F_060A31D6, eng::F_060A31F0, eng::F_060A31FC, eng::F_060A316A, eng::F_060A2FC4,
+         eng::F_060A3024)
 void eng_060A2F40(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2F48) {
         push_saves(c, S, 2);
@@ -56,8 +59,10 @@ void eng_060A2F40(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2F7A) goto e7A;
     if (entry == eng::F_060A2F7C) goto e7C;
     if (entry == eng::F_060A2FAC) goto eAC;
+    if (entry == eng::F_060A2FC4) goto eFC4;
     if (entry == eng::F_060A2FDE) goto eDE;
     if (entry == eng::F_060A3010) goto e010;
+    if (entry == eng::F_060A3024) goto e024;
     if (entry == eng::F_060A3056) goto e056;
     if (entry == eng::F_060A309C) goto e09C;
     if (entry == eng::F_060A310C) goto e10C;
@@ -103,7 +108,9 @@ eAC:
     if ((int32_t)rd32(c->r[14] + act::VHEIGHT) > (int32_t)c->r[3])
         wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + c->r[4]);
 yup:
-    if ((rd16(c->r[14] + act::HELD) & c->r[6]) && (int32_t)rd32(c->r[14] + act::VHEIGHT) < (int32_t)LIMIT)
+    c->t = (rd16(c->r[14] + act::HELD) & c->r[6]) == 0;
+eFC4:
+    if (!c->t && (int32_t)rd32(c->r[14] + act::VHEIGHT) < (int32_t)LIMIT)
         wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + c->r[5]);
     c->r[2] = rd16(c->r[14] + act::HELD);
     c->r[3] = 0x8000;
@@ -118,7 +125,9 @@ e01E:
     c->r[6] = 0xFFFF0000u;
     // the drag of each released axis
     if (rd16(c->r[14] + act::HELD) & 0x00C0u) goto ydrag;
-    if ((int32_t)rd32(c->r[14] + act::VX) > 0) {
+    c->r[3] = rd32(c->r[14] + act::VX);
+e024:
+    if ((int32_t)c->r[3] > 0) {
         k14_drag(c, act::VX);
         goto ydrag;
     }

@@ -236,17 +236,18 @@ done:
 // 060A1BDA the exit; 060A1BF4 the constants and the first child's test; 060A1BFA, the test's delay slot
 // alone, R12 = 0 and on into the first set-up; 060A1C04 the set-ups from the second (R4 the child);
 // 060A1C10, the third set-up's delay slot alone, on into the fourth; 060A1C24..060A1C9E the
-// first child's fields (R0 the field, R2 and R3 the values the steps leave); 060A1CA4 the second
-// allocation through R3; 060A1CB0 its search through R2 (R0 the count); 060A1CD0 its fourth set-up;
-// 060A1CEA..060A1D94 the second child's fields (R2 and R3 as the steps leave them: the product being
-// built at 060A1D0C..060A1D2A); 060A1D9A the pops of R11 and R12; 060A1D9E the last two.
+// first child's fields (R0 the field, R2 and R3 the values the steps leave; at 060A1C54 R2 the product
+// << 10, R3 the fighter's x); 060A1CBA the second child's set-ups (R14 the child, R11, R12 as found);
+// 060A1CA4 the second allocation through R3; 060A1CB0 its search through R2 (R0 the count); 060A1CD0 its
+// fourth set-up; 060A1CEA..060A1D94 the second child's fields (R2 and R3 as the steps leave them: the product
+// being built at 060A1D0C..060A1D2A); 060A1D9A the pops of R11 and R12; 060A1D9E the last two.
 SH2_BODY(eng_060A1B98, eng::F_060A1B98, eng::F_060A1BA4, eng::F_060A1BCC, eng::F_060A1BD8, eng::F_060A1BDA,
          eng::F_060A1BF4, eng::F_060A1BFA, eng::F_060A1C04, eng::F_060A1C10, eng::F_060A1C24, eng::F_060A1C2C,
          eng::F_060A1C30, eng::F_060A1C32, eng::F_060A1C34, eng::F_060A1C44, eng::F_060A1C50, eng::F_060A1C74,
          eng::F_060A1C7E, eng::F_060A1C9C, eng::F_060A1C9E, eng::F_060A1CA4, eng::F_060A1CB0, eng::F_060A1CD0,
          eng::F_060A1CEA, eng::F_060A1CEE, eng::F_060A1D0C, eng::F_060A1D12, eng::F_060A1D18, eng::F_060A1D1C,
          eng::F_060A1D1E, eng::F_060A1D20, eng::F_060A1D2A, eng::F_060A1D2C, eng::F_060A1D3C, eng::F_060A1D3E,
-         eng::F_060A1D78, eng::F_060A1D94, eng::F_060A1D9A, eng::F_060A1D9E)
+         eng::F_060A1D78, eng::F_060A1D94, eng::F_060A1D9A, eng::F_060A1D9E, eng::F_060A1C54, eng::F_060A1CBA)
 void eng_060A1B98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A1BA4) {
         push_saves(c, S_PAIR, 4);
@@ -269,6 +270,8 @@ void eng_060A1B98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A1C34) goto eC34;
     if (entry == eng::F_060A1C44) goto eC44;
     if (entry == eng::F_060A1C50) goto eC50;
+    if (entry == eng::F_060A1C54) goto eC54;
+    if (entry == eng::F_060A1CBA) goto eCBA;
     if (entry == eng::F_060A1C74) goto eC74;
     if (entry == eng::F_060A1C7E) goto eC7E;
     if (entry == eng::F_060A1C9C) goto eC9C;
@@ -370,7 +373,9 @@ eC44:
     c->r[3] = rd32(c->r[13] + c->r[0]);
     c->r[2] = c->macl;
 eC50:
-    c->r[2] <<= 13;
+    c->r[2] <<= 10;
+eC54:
+    c->r[2] <<= 3;
     c->r[3] -= c->r[2];
     wr32(c->r[14] + c->r[0], c->r[3]);
     c->r[0] = act::SCALE_Y;
@@ -415,6 +420,7 @@ eCB0:
         pop_saves(c, S_PR_MACL);
         goto eD9A;
     }
+eCBA:
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A1CC0u));
     c->r[4] = c->r[14] + 76;

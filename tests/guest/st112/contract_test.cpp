@@ -570,6 +570,16 @@ void flight_mid(guest_fixture &f) {
     mode_world(f);
     f.c.r[14] = ACTOR, f.c.r[12] = 1, f.c.r[13] = 0;
 }
+// Free flight at its down key (T = the key not held) and at the x drag (R3 the x speed), R4 to R6 as the
+// steering leaves them.
+void flight_down(guest_fixture &f) {
+    flight_mid(f);
+    f.c.t = 1, f.c.r[4] = 0xFFFFA000u, f.c.r[5] = 0x6000, f.c.r[6] = 0x20;
+}
+void flight_drag(guest_fixture &f) {
+    flight_mid(f);
+    f.c.r[3] = 0, f.c.r[4] = 0xFFFFA000u, f.c.r[5] = 0x6000, f.c.r[6] = 0xFFFF0000u;
+}
 // Mode 33 inside its frame at the child's fields (R4 = 64) and at the effect request's (R4 the request).
 void launch_child(guest_fixture &f) {
     mode_world(f);
@@ -579,6 +589,46 @@ void launch_child(guest_fixture &f) {
 void launch_request(guest_fixture &f) {
     launch_child(f);
     f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 128, f.c.r[3] = 0x1800;
+}
+// Mode 28 inside its frame: at the first child's x (R2 the product << 10, R3 the fighter's x) and at the
+// second child's set-ups.
+void pair_place(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.r[11] = 32, f.c.r[12] = 0;
+    f.c.r[0] = 124, f.c.r[2] = 0x40000, f.c.r[3] = 0;
+}
+void pair_second(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.r[11] = 32, f.c.r[12] = 0;
+}
+// Modes 38 and 40 inside their frames: the two angle words below the saves (cosine, then sine), R13 the
+// fighter; at the new x, after the random number, at the count's call, at the child's fields and at the
+// request's colour word.
+void fired_frame(guest_fixture &f) {
+    mode_world(f);
+    f.push_arg(0x00400000u);
+    f.push_arg(0xFFC00000u);
+    f.c.r[13] = ACTOR;
+}
+void fired_x(guest_fixture &f) {
+    fired_frame(f);
+    f.c.r[0] = 124, f.c.r[5] = 0x100000;
+}
+void fired_angle(guest_fixture &f) {
+    fired_frame(f);
+    f.c.r[0] = 5, f.c.r[14] = 63;
+}
+void fired_count(guest_fixture &f) {
+    fired_frame(f);
+    f.c.r[3] = k0::F_060094F4, f.c.r[4] = 320;
+}
+void fired_child(guest_fixture &f) {
+    fired_frame(f);
+    f.c.r[14] = CHILD, f.c.r[0] = 148, f.c.r[3] = 7, f.c.r[4] = 64, f.c.r[12] = 0;
+}
+void fired_request(guest_fixture &f) {
+    fired_child(f);
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[2] = 0x40, f.c.r[3] = 0x1800;
 }
 // Mode 34 inside its frame at the new child's fields and at the carry step: R13 and R4 the child.
 void tether_child(guest_fixture &f) {
@@ -955,6 +1005,19 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A0FF0,
+     .shape = C_MID,
+     .saves = eng::SAVES_0607045C,
+     .pre = 6,
+     .setup = pair_place,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1056,
+     .shape = C_MID,
+     .saves = eng::SAVES_0607045C,
+     .pre = 6,
+     .setup = pair_second,
+     .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8}},
     {.addr = 0x060A1140, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
     {.addr = 0x060A1216,
      .saves = eng::SAVES_0606E520,
@@ -1164,6 +1227,62 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1D4C,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = fired_x,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1D82,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = fired_frame,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1DA4,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = fired_angle,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1DBE,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = fired_count,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1E08,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = fired_child,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1E3A,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = fired_child,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1E7A,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = fired_child,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A1F7E,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
@@ -1182,7 +1301,42 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A217C,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = fired_child,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A21DE,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = fired_child,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A2252,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .tail_to = game::F_06077FFC,
+     .setup = fired_request,
+     .allow = {game::F_06077FFC}},
     {.addr = 0x060A22DC, .saves = eng::SAVES_0606FE9C, .setup = mode_world, .allow = {k0::F_0601BBBC}},
+    {.addr = 0x060A2360,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606FE9C,
+     .pre = 4,
+     .setup = flight_down,
+     .allow = {k0::F_0601BBBC, game::F_0606C5F0}},
+    {.addr = 0x060A23C0,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606FE9C,
+     .pre = 4,
+     .setup = flight_drag,
+     .allow = {k0::F_0601BBBC, game::F_0606C5F0}},
     {.addr = 0x060A2506,
      .shape = C_MID,
      .saves = eng::SAVES_0606FE9C,

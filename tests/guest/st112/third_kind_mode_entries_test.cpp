@@ -692,4 +692,262 @@ TEST(St112ThirdKindModeEntries, DraggedObject) {
     }
 }
 
+// Modes 38 (the fired object in the air) and 40 (the fired object before free flight) with their frame
+// pushed (R14, R13, R12, PR, MACL, then the cosine word and the sine word), R13 the fighter: each entry
+// goes on from its own step, the steps before it (the x step, the jump test, the random number, the
+// angle, the first clears and stores) left as they were.
+void fired_frame(rig &g, int16_t sine, int16_t cosine) {
+    for (int reg : {14, 13, 12}) g.f.push_arg(g.f.c.r[reg]);
+    g.f.push_arg(g.f.c.pr);
+    g.f.push_arg(g.f.c.macl);
+    g.f.push_arg((uint32_t)(uint16_t)sine << 16);
+    g.f.push_arg((uint32_t)(uint16_t)cosine << 16);
+    g.f.c.r[13] = ME;
+}
+
+TEST(St112ThirdKindModeEntries, FiredObjects) {
+    constexpr uint32_t FILL = 0x5A5A5A5Au;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        std::function<void(rig &)> set;
+        std::function<void(rig &)> check;
+    };
+    auto launched = [](rig &g, uint32_t child) {
+        EXPECT_EQ(g.sounds, std::vector<uint32_t>{29});
+        ASSERT_EQ(g.random.size(), 1u) << "the effect at the child";
+        EXPECT_EQ(gt_hex(g.random[0].x), gt_hex(g.f.get32(child + act::X)));
+    };
+    const row rows[] = {
+        {"mode 38's new x from R5: the speed not added again", 0x060A1D4C, 0,
+         [](rig &g) {
+             g.f.put32(ME + act::VX, 0x10000);
+             g.f.put32(ME + act::VHEIGHT, 0x20000);
+             g.f.put32(ME + act::AHEIGHT, 0x1000);
+             fired_frame(g, 0, 0);
+             g.f.c.r[0] = 124, g.f.c.r[5] = 0x01230000u;
+         },
+         [](rig &g) {
+             EXPECT_EQ(gt_hex(g.f.get32(ME + act::X)), "01230000");
+             EXPECT_EQ(gt_hex(g.f.get32(ME + act::VHEIGHT)), "00021000");
+             EXPECT_EQ(gt_hex(g.f.get32(ME + act::HEIGHT)), gt_hex(Y + 0x21000u));
+             EXPECT_TRUE(g.f.calls.empty());
+         }},
+        {"mode 38 at the launch test: no jump test, the launch", 0x060A1D82, 2,
+         [](rig &g) {
+             g.f.put16(ME + act::PRESSED, 0x10);
+             g.f.put8(ME + act::AIR_JUMPS, 1);
+             g.f.random_script({0x47});
+             fired_frame(g, 0, 0);
+         },
+         [=](rig &g) {
+             for (auto &k : g.f.calls) EXPECT_NE(k.addr, game::F_0606ABD6);
+             EXPECT_EQ(gt_hex(g.f.get32(ME + act::X)), gt_hex(X)) << "no x step";
+             EXPECT_EQ(g.sines, std::vector<uint32_t>{327});
+             ASSERT_EQ(g.children.size(), 1u);
+             launched(g, g.children[0]);
+         }},
+        {"mode 38's angle from R0 and R14 = 63: no random number", 0x060A1DA4, 2,
+         [](rig &g) {
+             fired_frame(g, 0, 0);
+             g.f.c.r[0] = 0xC5, g.f.c.r[14] = 63;
+         },
+         [](rig &g) {
+             EXPECT_EQ(g.f.draws(), 0);
+             EXPECT_EQ(g.sines, std::vector<uint32_t>{325});
+         }},
+        {"mode 38's count call: the angle words as found", 0x060A1DBE, 2,
+         [](rig &g) {
+             fired_frame(g, 100, -200);
+             g.f.c.r[3] = k0::F_060094F4, g.f.c.r[4] = 320;
+         },
+         [=](rig &g) {
+             EXPECT_TRUE(g.sines.empty());
+             ASSERT_EQ(g.children.size(), 1u);
+             const uint32_t o = g.children[0];
+             EXPECT_EQ(gt_hex(g.f.get32(o + act::VX)), gt_hex(100u * 32u));
+             EXPECT_EQ(gt_hex(g.f.get32(o + act::VHEIGHT)), gt_hex(200u * 32u));
+             launched(g, o);
+         }},
+        {"mode 38's action byte from R3: the type byte left", 0x060A1E08, 2,
+         [](rig &g) {
+             g.f.fill(CHILD, CHILD + 320, 0x5A);
+             fired_frame(g, 0, 0);
+             g.f.c.r[14] = CHILD, g.f.c.r[3] = 9, g.f.c.r[4] = 64;
+         },
+         [=](rig &g) {
+             EXPECT_EQ(g.f.get8(CHILD + act::KIND), 0x5Au);
+             EXPECT_EQ(g.f.get8(CHILD + act::ACTION), 9u);
+             EXPECT_EQ(g.f.get8(CHILD + act::MOTION), 4u);
+             EXPECT_EQ(g.f.get16(CHILD + act::COLOUR), 64u);
+             EXPECT_EQ(g.f.get16(CHILD + 182), 64u);
+             launched(g, CHILD);
+         }},
+        {"mode 38's height from R3 = +168: the x left", 0x060A1E3A, 2,
+         [](rig &g) {
+             g.f.fill(CHILD, CHILD + 320, 0x5A);
+             fired_frame(g, 0, 0);
+             g.f.c.r[14] = CHILD, g.f.c.r[0] = 168, g.f.c.r[3] = 3;
+         },
+         [=](rig &g) {
+             EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::X)), gt_hex(FILL));
+             EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::HEIGHT)), gt_hex(Y - (3u << 12)));
+             EXPECT_EQ(g.f.get16(CHILD + 182), 64u);
+             launched(g, CHILD);
+         }},
+        {"mode 38 from the store of +148: +144 to +156 left", 0x060A1E7A, 2,
+         [](rig &g) {
+             g.f.fill(CHILD, CHILD + 320, 0x5A);
+             fired_frame(g, 0, 0);
+             g.f.c.r[14] = CHILD, g.f.c.r[0] = 148, g.f.c.r[4] = 64, g.f.c.r[12] = 0;
+         },
+         [=](rig &g) {
+             EXPECT_EQ(g.f.get32(CHILD + 148), 0u);
+             for (uint32_t off : {144u, 152u, 156u})
+                 EXPECT_EQ(gt_hex(g.f.get32(CHILD + off)), gt_hex(FILL)) << off;
+             EXPECT_EQ(gt_hex(g.f.get32(CHILD + 8)), gt_hex(ME));
+             launched(g, CHILD);
+         }},
+        {"mode 40's colour from R4: the mode byte left", 0x060A217C, 2,
+         [](rig &g) {
+             g.f.fill(CHILD, CHILD + 320, 0x5A);
+             fired_frame(g, 0, 0);
+             g.f.c.r[14] = CHILD, g.f.c.r[0] = 263, g.f.c.r[4] = 64;
+         },
+         [=](rig &g) {
+             EXPECT_EQ(g.f.get8(CHILD + act::MOTION), 0x5Au);
+             EXPECT_EQ(g.f.get16(CHILD + act::COLOUR), 64u);
+             EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::X)), gt_hex(X + (0x100u << 14)));
+             launched(g, CHILD);
+         }},
+        {"mode 40 from the store of +152: +156 left", 0x060A21DE, 2,
+         [](rig &g) {
+             g.f.fill(CHILD, CHILD + 320, 0x5A);
+             fired_frame(g, 0, 0);
+             g.f.c.r[14] = CHILD, g.f.c.r[0] = 156, g.f.c.r[4] = 64, g.f.c.r[12] = 0;
+         },
+         [=](rig &g) {
+             EXPECT_EQ(gt_hex(g.f.get32(CHILD + 156)), gt_hex(FILL));
+             EXPECT_EQ(g.f.get32(CHILD + 152), 0u);
+             EXPECT_EQ(g.f.get32(CHILD + 148), 0u);
+             launched(g, CHILD);
+         }},
+        {"mode 40's request word +50 from R2 | R3: the earlier fields left", 0x060A2252, 2,
+         [](rig &g) {
+             g.f.fill(CHILD, CHILD + 320, 0);
+             g.f.put8(CHILD + act::FACING, 1);
+             g.f.put16(CHILD + act::DEPTH_BIAS, 9);
+             fired_frame(g, 0, 0);
+             g.f.c.r[14] = CHILD, g.f.c.r[4] = REQ, g.f.c.r[2] = 0x41, g.f.c.r[3] = 0x1800;
+         },
+         [](rig &g) {
+             EXPECT_EQ(g.f.get16(REQ + 50), 0x1841u);
+             EXPECT_EQ(g.f.get8(REQ + 55), 1u);
+             EXPECT_EQ(g.f.get16(REQ + 46), 9u);
+             EXPECT_EQ(g.f.get16(REQ + 42), 0xAAAAu);
+             EXPECT_EQ(g.f.get8(REQ + 52), 0xAAu);
+             ASSERT_EQ(g.f.calls.size(), 1u);
+             EXPECT_EQ(g.f.calls[0].addr, game::F_06077FFC);
+             EXPECT_TRUE(g.sounds.empty());
+         }},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig g(r.frame, 0);
+        g.f.put32(ME + act::FLOOR, 0x7FFFFFFFu);
+        r.set(g);
+        g.f.run_raw(r.entry);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        for (int reg = 12; reg <= 14; ++reg) EXPECT_EQ(gt_hex(g.f.c.r[reg]), gt_hex(GT_CANARY + reg)) << reg;
+        r.check(g);
+    }
+}
+
+// Mode 28 with its frame pushed (R14, R13, R12, R11, PR, MACL), R13 the fighter, R11 = 32, R12 = 0: the
+// first child's x from the product << 10 in R2 and the fighter's x in R3 (its earlier fields left), and
+// the second child from its set-ups on (no allocation asked again).
+TEST(St112ThirdKindModeEntries, PairRelease) {
+    constexpr uint32_t FILL = 0x5A5A5A5Au;
+    for (uint32_t entry : {0x060A0FF0u, 0x060A1056u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        rig g(2, 0);
+        g.f.fill(CHILD, CHILD + 320, 0x5A);
+        for (int reg : {14, 13, 12, 11}) g.f.push_arg(g.f.c.r[reg]);
+        g.f.push_arg(g.f.c.pr);
+        g.f.push_arg(g.f.c.macl);
+        g.f.c.r[13] = ME, g.f.c.r[14] = CHILD, g.f.c.r[11] = 32, g.f.c.r[12] = 0;
+        // facing 0: D = -1, so the product is -(+166)
+        g.f.c.r[0] = 124, g.f.c.r[2] = (uint32_t)-0x100 << 10, g.f.c.r[3] = X;
+        g.f.run_raw(entry);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        for (int reg = 11; reg <= 14; ++reg) EXPECT_EQ(gt_hex(g.f.c.r[reg]), gt_hex(GT_CANARY + reg)) << reg;
+        int allocations = 0;
+        for (auto &k : g.f.calls) allocations += k.addr == k0::F_06009478;
+        if (entry == 0x060A0FF0u) {
+            EXPECT_EQ(g.f.get16(CHILD + 182), 0x5A5Au) << "the stores before the x left";
+            EXPECT_EQ(g.f.get8(CHILD + act::MOTION), 0x5Au);
+            EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::X)), gt_hex(X + (0x100u << 13)));
+            EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::VX)), "00040000");
+            EXPECT_EQ(allocations, 1) << "the second child";
+        } else {
+            ASSERT_FALSE(g.f.calls.empty());
+            EXPECT_EQ(g.f.calls[0].addr, game::F_0606CCFC);
+            EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(CHILD));
+            EXPECT_EQ(allocations, 0);
+            EXPECT_EQ(g.f.get16(CHILD + 182), 32u);
+            EXPECT_EQ(g.f.get8(CHILD + act::MOTION), 28u);
+            EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::X)), gt_hex(X - (0x100u << 13)));
+            EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::VX)), "FFFC0000");
+        }
+        EXPECT_EQ(g.f.get32(CHILD + act::VHEIGHT), 0u);
+        EXPECT_NE(gt_hex(g.f.get32(CHILD + act::HEIGHT)), gt_hex(FILL));
+    }
+}
+
+// Free flight inside its frame (R14, R13, R12, PR pushed; R12 = 1, R13 = 0, R4 = -0.375, R5 = 0.375):
+// at the down key it goes by T alone (the held word not read again), at the x drag by R3 alone (the
+// speed word not read for the test).
+TEST(St112ThirdKindModeEntries, FlightInnerSteps) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t t, r3, r6;
+        uint16_t held;
+        uint32_t vx, vy;
+        uint32_t want_vx, want_vy;
+    };
+    const row rows[] = {
+        {"down key, T clear: the step though only up is held", 0x060A2360, 0, 0, 0x20, 0x10, 0, 0x10000, 0,
+         0x16000},
+        {"down key, T set: no step though down is held", 0x060A2360, 1, 0, 0x20, 0x20, 0, 0x10000, 0,
+         0x10000},
+        {"x drag on R3 > 0: the speed steps down", 0x060A23C0, 0, 1, 0xFFFF0000u, 0, 0x30000, 0, 0x2A000, 0},
+        {"x drag on R3 <= 0: the speed steps up", 0x060A23C0, 0, 0, 0xFFFF0000u, 0, 0x30000, 0, 0x36000, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(game::F_0606C5F0);
+        f.fill(ME, ME + 440, 0);
+        f.put8(ME + act::ACTION, 53);
+        f.put32(ME + act::FLOOR, 0x7FFFFFFFu);
+        f.put16(ME + act::HELD, r.held);
+        f.put32(ME + act::VX, r.vx);
+        f.put32(ME + act::VHEIGHT, r.vy);
+        for (uint32_t reg : {14u, 13u, 12u}) f.push_arg(f.c.r[reg]);
+        f.push_arg(f.c.pr);
+        f.c.r[14] = ME, f.c.r[12] = 1, f.c.r[13] = 0;
+        f.c.t = r.t, f.c.r[3] = r.r3, f.c.r[4] = 0xFFFFA000u, f.c.r[5] = 0x6000, f.c.r[6] = r.r6;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (int reg = 12; reg <= 14; ++reg) EXPECT_EQ(gt_hex(f.c.r[reg]), gt_hex(GT_CANARY + reg)) << reg;
+        EXPECT_EQ(gt_hex(f.get32(ME + act::VX)), gt_hex(r.want_vx));
+        if (r.entry == 0x060A2360) {
+            EXPECT_EQ(gt_hex(f.get32(ME + act::VHEIGHT)), gt_hex(r.want_vy));
+        }
+    }
+}
+
 }  // namespace
