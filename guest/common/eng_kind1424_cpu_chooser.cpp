@@ -40,7 +40,7 @@ void leave(sh2_ctx *c) {
 // 060A55E2 and its inner entries (the steps they lie in, below).
 SH2_BODY(eng_060A55E2, eng::F_060A55E2, eng::F_060A55F8, eng::F_060A5664, eng::F_060A56A2, eng::F_060A585A,
          eng::F_060A58A0, eng::F_060A58C8, eng::F_060A5906, eng::F_060A5938, eng::F_060A594E, eng::F_060A5972,
-         eng::F_060A5980, eng::F_060A598A, eng::F_060A59A4)
+         eng::F_060A5980, eng::F_060A598A, eng::F_060A59A4, eng::F_060A58D2)
 void eng_060A55E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A55F8)
         goto e55f8;
@@ -54,6 +54,8 @@ void eng_060A55E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto e58a0;
     else if (entry == eng::F_060A58C8)
         goto e58c8;
+    else if (entry == eng::F_060A58D2)
+        goto e58d2;
     else if (entry == eng::F_060A5906)
         goto e5906;
     else if (entry == eng::F_060A5938)
@@ -199,8 +201,14 @@ e58a0:
     }
 e58c8:
     if (DX < 0x1000000) {
-        c->r[1] = STEP;
-        goto press1;
+        // the press toward the opponent with 0x0001 has a turn of its own, through R11
+        wr16(c->r[14] + act::HELD, STEP);
+        wr16(c->r[14] + act::PRESSED, c->r[9]);
+    e58d2:
+        c->r[4] = c->r[14];
+        c->r[5] = c->r[13];
+        GCALL(c, c->r[11], img(m, 0x060A58D8u));
+        return leave(c);
     }
     if (c->r[12] >= 0x2000000u) goto apart;
     c->r[1] = rd32(c->r[15] + 8);

@@ -478,13 +478,14 @@ out:
 // attributes by a jump with the frame popped. Inner entries: 060A3938 the last pops (R12..R14) and the
 // jump through R2; 060A3958 the frame test (frame and locals pushed, R11, R12 as found); 060A3972 the
 // sound's test on T, 060A3974 the sound; 060A398C, 060A3990 the angle (R0 = 84, R3 = 1023 at the second);
+// 060A39CA the piece's set-ups from the second on (R14 the piece, R11, R12 as found);
 // 060A3A68 the division into R3 (R1 = cosine * 4), 060A3A6A the depth speed's division (R3 the division,
 // R1 = cosine * 4); 060A3A78 its product (R0 the quotient, R1 = 144, R2 = U, R3 = -0.25, R4 = 0);
 // 060A3A88 R0 + 4 (R0 = 152); 060A3A8A the last fields (R0 = 156, R4 = 0); 060A3AA4 +182 (R0 = 182, R3 =
 // 64) and the rest; 060A3B18 the last pops (R12..R14) and the jump through R3.
 SH2_BODY(eng_060A3904, eng::F_060A3904, eng::F_060A3938, eng::F_060A3958, eng::F_060A3972, eng::F_060A3974,
          eng::F_060A398C, eng::F_060A3990, eng::F_060A3A68, eng::F_060A3A6A, eng::F_060A3A78, eng::F_060A3A88,
-         eng::F_060A3A8A, eng::F_060A3AA4, eng::F_060A3B18)
+         eng::F_060A3A8A, eng::F_060A3AA4, eng::F_060A3B18, eng::F_060A39CA)
 void eng_060A3904(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A3938) goto e938;
     if (entry == eng::F_060A3958) goto e958;
@@ -492,6 +493,7 @@ void eng_060A3904(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A3974) goto e974;
     if (entry == eng::F_060A398C) goto e98C;
     if (entry == eng::F_060A3990) goto e990;
+    if (entry == eng::F_060A39CA) goto e9CA;
     if (entry == eng::F_060A3A68) goto eA68;
     if (entry == eng::F_060A3A6A) goto eA6A;
     if (entry == eng::F_060A3A78) goto eA78;
@@ -549,7 +551,12 @@ e990:
     GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060A39ACu), img(m, 0x060A39BAu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto out;
-    ENG_RESET_BLOCKS(14, true, img(m, 0x060A39C4u));
+    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A39C4u), c->r[14]);
+e9CA:
+    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A39D0u), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060A39D8u), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060A39E0u), c->r[14] + obj::POS);
+    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A39E8u), c->r[14] + obj::STATE_BLOCK);
     c->r[2] = 1;
     c->r[3] = 17;
     wr8(c->r[14] + obj::KIND, c->r[2]);

@@ -590,6 +590,21 @@ void launch_request(guest_fixture &f) {
     launch_child(f);
     f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 128, f.c.r[3] = 0x1800;
 }
+// The third kind's attack chooser at the turn of its press toward the opponent: the three words of
+// locals, R14 the fighter, R13 the opponent, R11 the turn.
+void chooser_turn(guest_fixture &f) {
+    actor(f);
+    for (uint32_t v : {0xA0u, 0x80u, 0x100000u}) f.push_arg(v);
+    f.c.r[14] = ACTOR, f.c.r[13] = ACTOR + 0x200, f.c.r[11] = game::F_0606EEFE;
+}
+// Mode 46 inside its frame at the piece's second set-up: the sine and cosine words, R11 = 256, R12 the
+// strength, R13 the fighter, R14 the piece.
+void falling_piece(guest_fixture &f) {
+    mode_world(f);
+    f.push_arg(0x00400000u);
+    f.push_arg(0xFFC00000u);
+    f.c.r[11] = 256, f.c.r[12] = 0x110, f.c.r[13] = ACTOR, f.c.r[14] = CHILD;
+}
 // Mode 28 inside its frame: at the first child's x (R2 the product << 10, R3 the fighter's x) and at the
 // second child's set-ups.
 void pair_place(guest_fixture &f) {

@@ -950,4 +950,62 @@ TEST(St112ThirdKindModeEntries, FlightInnerSteps) {
     }
 }
 
+// Mode 46 inside its frame (R14, R13, R12, R11, PR, MACL, then the cosine and the sine words) at the
+// piece's second set-up: R11 = 256, R12 the strength, R13 the fighter, R14 the piece; the angle, the
+// allocation and the first set-up are not made again.
+TEST(St112ThirdKindModeEntries, FallingPieceFromItsSecondSetUp) {
+    rig g(2, 2);
+    g.f.fill(CHILD, CHILD + 320, 0x5A);
+    for (int reg : {14, 13, 12, 11}) g.f.push_arg(g.f.c.r[reg]);
+    g.f.push_arg(g.f.c.pr);
+    g.f.push_arg(g.f.c.macl);
+    g.f.push_arg((uint32_t)(uint16_t)300 << 16);            // the sine at R15 + 4
+    g.f.push_arg((uint32_t)(uint16_t)(int16_t)-100 << 16);  // the cosine at R15
+    g.f.c.r[11] = 256, g.f.c.r[12] = 0x110, g.f.c.r[13] = ME, g.f.c.r[14] = CHILD;
+    g.f.run_raw(0x060A2D66);
+    EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    for (int reg = 11; reg <= 14; ++reg) EXPECT_EQ(gt_hex(g.f.c.r[reg]), gt_hex(GT_CANARY + reg)) << reg;
+    EXPECT_TRUE(g.sines.empty());
+    EXPECT_TRUE(g.children.empty());
+    ASSERT_FALSE(g.f.calls.empty());
+    EXPECT_EQ(g.f.calls[0].addr, game::F_0606CD04);
+    EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(CHILD + 76));
+    EXPECT_EQ(g.f.get8(CHILD + act::ACTION), 17u);
+    EXPECT_EQ(g.f.get8(CHILD + act::MOTION), 22u);
+    EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::VX)), gt_hex(0x110u * (300u * 8u / 256u)));
+    EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::VHEIGHT)), "00080000");
+    EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::VDEPTH)), gt_hex(0x110u * (uint32_t)(-100 * 8 / 256)));
+    EXPECT_EQ(gt_hex(g.f.get32(CHILD + act::AHEIGHT)), "FFFFC000");
+    EXPECT_EQ(g.f.get16(CHILD + 164), 0x110u);
+    EXPECT_EQ(g.f.get16(CHILD + 182), 64u);
+    EXPECT_EQ(g.f.calls.back().addr, game::F_0606F434);
+    EXPECT_EQ(gt_hex(g.f.calls.back().r[4]), gt_hex(ME));
+    EXPECT_EQ(gt_hex(g.f.calls.back().r[5]), gt_hex(CHILD));
+}
+
+// The computer attack chooser inside its frame (R14 .. R8, PR, then three words) at the turn after its
+// press toward the opponent with 0x0001: the turn through R11 with the fighter and the opponent, the pad
+// words as they are.
+TEST(St112ThirdKindModeEntries, ChooserTurnThroughR11) {
+    constexpr uint32_t OPP = GT_SCRATCH + 0x400, TURN = 0x0606EEFEu;
+    guest_fixture f{&st112_module};
+    f.stub(TURN);
+    f.fill(ME, ME + 440, 0);
+    f.put16(ME + act::HELD, 0x80);
+    f.put16(ME + act::PRESSED, 1);
+    for (int reg = 14; reg >= 8; --reg) f.push_arg(f.c.r[reg]);
+    f.push_arg(f.c.pr);
+    for (uint32_t v : {0xA0u, 0x80u, 0x100000u}) f.push_arg(v);
+    f.c.r[14] = ME, f.c.r[13] = OPP, f.c.r[11] = TURN;
+    f.run_raw(0x060A4C6E);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    for (int reg = 8; reg <= 14; ++reg) EXPECT_EQ(gt_hex(f.c.r[reg]), gt_hex(GT_CANARY + reg)) << reg;
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(TURN));
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(ME));
+    EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(OPP));
+    EXPECT_EQ(f.get16(ME + act::HELD), 0x80u);
+    EXPECT_EQ(f.get16(ME + act::PRESSED), 1u);
+}
+
 }  // namespace
