@@ -171,7 +171,6 @@ void st112_shots(sh2_ctx *c, uint32_t entry) {
     c->r[15] -= 8;
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
         c->r[15] += 8;
         pop_saves(c, st112::SAVES_060A2A32);
         GJUMP(c, game::F_0606AA00);
