@@ -715,6 +715,10 @@ TEST(St112ThirdKindModeEntries, FiredObjects) {
         std::function<void(rig &)> check;
     };
     auto launched = [](rig &g, uint32_t child) {
+        EXPECT_EQ(g.f.get16(child + act::DEPTH_BIAS), g.f.get16(ME + act::DEPTH_BIAS) + 1u);
+        bool stats = false;
+        for (auto &k : g.f.calls) stats |= k.addr == game::F_0606F434 && k.r[4] == ME && k.r[5] == child;
+        EXPECT_TRUE(stats) << "the stats copied to the child";
         EXPECT_EQ(g.sounds, std::vector<uint32_t>{29});
         ASSERT_EQ(g.random.size(), 1u) << "the effect at the child";
         EXPECT_EQ(gt_hex(g.random[0].x), gt_hex(g.f.get32(child + act::X)));
