@@ -611,3 +611,117 @@ TEST(St161WarpingFighter, CommandChecksExitInTheirFrames) {
         EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 8 + 2), w.slot_8);
     }
 }
+
+// The attack check entered inside: past its first three pushes (the held directions from R0 and R3,
+// kept in R12 and in the word below PR), at the slot 3 test, at the tests by direction (R2, R4, R5 and
+// R6 as they stand, not the pad words), after the lunge's setter, at action 170 and at the 0x04 test
+// of a group holding down (R4). R0 = 1 after a start, 0 otherwise; the frame and its word popped.
+TEST(St161WarpingFighter, AttackCheckEnteredInside) {
+    constexpr uint32_t BOX = game::BOX_REQUEST;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, slot_3, slot_4;
+        uint16_t held, pressed;
+        uint32_t r3, r12, r2, r4, r5, r6;  // r3 only past the pushes, the rest inside the frame
+        std::vector<std::pair<uint32_t, uint32_t>> calls;
+        uint32_t r0;
+        uint8_t facing, slot_3_after;
+    };
+    constexpr uint32_t RUN = 0x0609B006, LUNGE = 0x0609B098;
+    // clang-format off
+    const std::vector<row> rows = {
+        {"past the pushes: a side through R3 = 0xF0", 0x0609B7B2, 16, 0, 0, 0x0840, 1, 0xF0, 0, 0, 0, 0, 0,
+         {{game::F_0606AFA2, 0x0609B878}}, 1, 5, 0},
+        {"past the pushes: R3 masks the side out", 0x0609B7B2, 16, 0, 0, 0x0080, 1, 0x70, 0, 0, 0, 0, 0,
+         {{game::F_0606AF70, 0x0609B850}}, 1, 5, 0},
+        {"slot 3 test: the run facing 1", 0x0609B7E2, 16, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0,
+         {{RUN, 0x0609B7FA}}, 1, 1, 0},
+        {"slot 3 test, action 24: the buttons, slot 4 kept", 0x0609B7E2, 24, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0,
+         {{game::F_0606AF70, 0x0609B850}}, 1, 5, 0},
+        {"slot 3 test, nothing: slot 4 stops the run", 0x0609B7E2, 16, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+         {{0x0609B038, 0x0609B81C}}, 1, 5, 0},
+        {"by direction: R12 = R2, R5", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x80, 0x80, 0, 1, 0,
+         {{game::F_0606AFA2, 0x0609B878}}, 1, 5, 0},
+        {"by direction: R2 is the side compared", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x10, 0x10, 0, 1, 0,
+         {{game::F_0606AFA2, 0x0609B878}}, 1, 5, 0},
+        {"by direction: the other side, R4: the lunge", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x40, 0x80, 4, 0, 0,
+         {{LUNGE, 0x0609B884}, {game::F_0606E0E0, 0x0609B8C4}}, 1, 5, 0},
+        {"by direction: down, R5: action 170", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x20, 0x80, 4, 1, 0,
+         {{game::F_0606B058, 0x0609B8D2}}, 1, 5, 0},
+        {"by direction: down, R4", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x20, 0x80, 4, 0, 0,
+         {{game::F_0606AFD4, 0x0609B8F2}}, 1, 5, 0},
+        {"by direction: R6 holds down, R4", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x90, 0x80, 4, 0, 0x30,
+         {{game::F_0606AFD4, 0x0609B924}}, 1, 5, 0},
+        {"by direction: neither R12 nor R6 down", 0x0609B866, 16, 0, 0, 0x20, 5, 0, 0x90, 0x80, 0, 0, 0x90,
+         {}, 0, 5, 0},
+        {"after the lunge: the box and its service", 0x0609B884, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+         {{game::F_0606E0E0, 0x0609B8C4}}, 1, 5, 0},
+        {"action 170", 0x0609B8CA, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {{game::F_0606B058, 0x0609B8D2}}, 1, 5, 0},
+        {"down group, R4 set", 0x0609B91A, 16, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, {{game::F_0606AFD4, 0x0609B924}}, 1, 5, 0},
+        {"down group, R4 clear, 0x04 in the word", 0x0609B91A, 16, 0, 0, 0x20, 4, 0, 0, 0, 0, 0, 0, {}, 0, 5, 0},
+    };
+    // clang-format on
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.fill(BOX, BOX + 24, 0xEE);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, 5);
+        const bool past_pushes = w.entry == 0x0609B7B2u;
+        f.put8(A + act::COMMANDS + 4 * 2 + 2, past_pushes ? 0 : 1);  // tested before the inner entries
+        f.put8(A + act::COMMANDS + 4 * 3 + 2, w.slot_3);
+        f.put8(A + act::COMMANDS + 4 * 4 + 2, w.slot_4);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        for (uint32_t a : {RUN, 0x0609B038u, LUNGE, game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2,
+                           game::F_0606B058, game::F_0606AFD4, game::F_0606E0E0})
+            f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t r : {14u, 13u, 12u}) f.push_arg(0xA5A50000u + r);
+        if (past_pushes) {
+            f.c.pr = 0xA5A50010u;
+            f.c.r[0] = act::HELD, f.c.r[3] = w.r3;
+        } else {
+            f.push_arg(0xA5A5000Bu);
+            f.push_arg(0xA5A50010u);
+            f.push_arg(0x5A5A5A5Au);
+            f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[12] = w.r12;
+            f.c.r[2] = w.r2, f.c.r[4] = w.r4, f.c.r[5] = w.r5, f.c.r[6] = w.r6;
+        }
+        f.c.r[14] = A;
+        f.run_raw(w.entry);
+        std::vector<std::pair<uint32_t, uint32_t>> got;
+        for (const call_rec &c : f.calls) got.push_back({c.addr, c.pr});
+        EXPECT_EQ(got, w.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(f.c.r[0], w.r0);
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing);
+        EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 3 + 2), w.slot_3_after);
+        EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 4 + 2),
+                  w.calls.size() == 1 && w.calls[0].first == 0x0609B038u ? 0 : w.slot_4);
+        EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 2 + 2), past_pushes ? 0u : 1u);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(f.c.r[13]), "A5A5000D");
+        EXPECT_EQ(gt_hex(f.c.r[12]), "A5A5000C");
+        if (past_pushes) {
+            EXPECT_EQ(gt_hex(f.get32(sp - 24)), gt_hex(w.held & w.r3)) << "the word below PR";
+        } else {
+            EXPECT_EQ(gt_hex(f.c.r[11]), "A5A5000B");
+        }
+        const bool boxed = !w.calls.empty() && w.calls.back().first == game::F_0606E0E0;
+        if (boxed) {
+            const call_rec &c = f.calls.back();
+            EXPECT_EQ(gt_hex(c.r[5]), gt_hex(BOX));
+            const std::vector<uint8_t> want = {0xEE, 0xEE, 0xEE, 0xEE, 184, 26, 0, 8,  0xFF, 0xE0, 0, 0,
+                                               0,    16,   0,    16,   0,   8,  0, 32, 0,    0,    0, 0};
+            EXPECT_EQ(f.get_bytes(BOX, 24), want);
+        } else {
+            EXPECT_EQ(f.get8(BOX + 4), 0xEEu);
+        }
+    }
+}
