@@ -53,6 +53,13 @@ constexpr sh2_saves SAVES_0609B006{14, SH2_PR};
 constexpr uint32_t F_0609B006 = 0x0609B006u;  // the run (23), facing as stored
 constexpr uint32_t F_0609B038 = 0x0609B038u;  // the run's stop (24)
 constexpr uint32_t F_0609B098 = 0x0609B098u;  // the lunge (161)
+constexpr uint32_t F_0609B1C2 = 0x0609B1C2u;  // the rising jump, button 0x01 (216)
+constexpr uint32_t F_0609B208 = 0x0609B208u;  // the rising jump, button 0x04 (216)
+constexpr uint32_t F_0609B24E = 0x0609B24Eu;  // the flying dash, button 0x01 (223)
+constexpr uint32_t F_0609B280 = 0x0609B280u;  // the flying dash, button 0x04 (224)
+constexpr uint32_t F_0609B340 = 0x0609B340u;  // the warp to the left
+constexpr uint32_t F_0609B37C = 0x0609B37Cu;  // the warp to the camera X
+constexpr uint32_t F_0609B3B4 = 0x0609B3B4u;  // the warp to the right
 
 // The kinds' per-frame and sub-step routines the kind tables call.
 constexpr uint32_t F_0609992A = 0x0609992Au;  // the dash fighter: command recognisers

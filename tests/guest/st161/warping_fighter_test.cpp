@@ -725,3 +725,89 @@ TEST(St161WarpingFighter, AttackCheckEnteredInside) {
         }
     }
 }
+
+// The special-command and flying-dash checks build their own frames: six registers (R14, R13, then R12,
+// R11, R9 and PR) and four words, and four registers (R14, R13, R12, PR) and one word. Entered past
+// the first two pushes the pending flag is read at R14 + R0; entered after that read, R0 is the flag.
+TEST(St161WarpingFighter, CommandChecksBuildTheirFrames) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int pushed;  // registers pushed before the entry (R14 and R13 for the chain step)
+        uint32_t r0;
+        uint8_t slot_1, slot_8, slot_12;
+        uint16_t changed;
+        uint32_t callee, ret;         // 0: none
+        uint32_t depth;               // the frame's bytes below the caller's stack at the call
+        std::vector<uint32_t> saved;  // the frame's register words, from the top
+        uint32_t r0_after;
+        uint8_t slot_1_after;
+    };
+    constexpr uint32_t C55E = game::F_0606C55E, DASH = 0x0609B24E;
+    const std::vector<uint32_t> SIX = {0xA5A5000E, 0xA5A5000D, 0xA5A5000C,
+                                       0xA5A5000B, 0xA5A50009, 0xA5A50010};
+    // clang-format off
+    const std::vector<row> rows = {
+        {"special: the pending end", 0x0609B990, 0, 0, 1, 0, 0, 0, C55E, 0x0609B9D4, 40, SIX, 1, 0},
+        {"special past R14 and R13: the flag at R14 + R0", 0x0609B998, 2, act::COMMANDS + 4 * 8 + 2, 0, 1, 0, 0,
+         C55E, 0x0609B9D4, 40, SIX, 1, 0},
+        {"special past R14 and R13: R0 on another byte", 0x0609B998, 2, act::COMMANDS + 4 * 8 + 2, 1, 0, 0, 1,
+         0, 0, 0, {}, 0, 1},
+        {"special after the read: R0 = 1", 0x0609B9A4, 6, 1, 0, 0, 0, 0, C55E, 0x0609B9D4, 40, {}, 1, 0},
+        {"special after the read: R0 = 0, the slots", 0x0609B9A4, 6, 0, 1, 0, 1, 1, DASH, 0x0609BA8E, 40, {}, 1, 1},
+        {"special after the read: only R0's low byte", 0x0609B9A4, 6, 0x101, 0, 0, 0, 0, C55E, 0x0609B9D4, 40, {}, 1, 0},
+        {"flying dash: slot 12, 0x01", 0x0609BB2C, 0, 0, 1, 1, 1, 1, DASH, 0x0609BB6A, 20,
+         {0xA5A5000E, 0xA5A5000D, 0xA5A5000C, 0xA5A50010}, 1, 1},
+    };
+    // clang-format on
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 5);
+        f.put8(A + act::COMMANDS + 4 * 1 + 2, w.slot_1);
+        f.put8(A + act::COMMANDS + 4 * 8 + 2, w.slot_8);
+        f.put8(A + act::COMMANDS + 4 * 12 + 2, w.slot_12);
+        f.put16(A + act::CHANGED, w.changed);
+        const uint32_t sp = f.c.r[15];
+        uint32_t depth = 0;
+        std::vector<uint32_t> saved;
+        for (uint32_t a : {C55E, DASH}) {
+            f.stub(a, [&](sh2_ctx &c) {
+                depth = sp - c.r[15];
+                for (size_t i = 0; i < w.saved.size(); ++i)
+                    saved.push_back(f.get32(sp - 4 * (uint32_t)(i + 1)));
+            });
+        }
+        const int order[6] = {14, 13, 12, 11, 9, 16};
+        for (int i = 0; i < w.pushed; ++i) f.push_arg(0xA5A50000u + order[i]);
+        if (w.pushed == 6) f.c.r[15] -= 16;
+        if (w.pushed > 0) f.c.r[14] = A;
+        f.c.r[4] = A, f.c.r[0] = w.r0;
+        for (int r : {9, 11, 12, 13}) f.c.r[r] = 0xA5A50000u + r;
+        if (w.pushed < 2) f.c.r[14] = w.pushed ? A : 0xA5A5000Eu;
+        if (w.pushed < 6) f.c.pr = 0xA5A50010u;
+        f.run_raw(w.entry);
+        if (w.callee) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.callee));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(w.ret));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(depth, w.depth);
+            std::vector<std::string> got, want;
+            for (uint32_t v : saved) got.push_back(gt_hex(v));
+            for (uint32_t v : w.saved) want.push_back(gt_hex(v));
+            EXPECT_EQ(got, want);
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+        }
+        EXPECT_EQ(f.c.r[0], w.r0_after);
+        EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 1 + 2), w.slot_1_after);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(f.c.r[13]), "A5A5000D");
+        EXPECT_EQ(gt_hex(f.c.r[12]), "A5A5000C");
+    }
+}
