@@ -90,6 +90,7 @@ constexpr sh2_saves SAVES_0609BB2C{14, 13, 12, SH2_PR};         // flying-dash c
 constexpr uint32_t F_0609BD20 = 0x0609BD20u;  // R4 = the control record
 constexpr sh2_saves SAVES_0609BD20{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr uint32_t F_0609BEFE = 0x0609BEFEu;  // the attack decision, R4 = the control record
+constexpr sh2_saves SAVES_0609BEFE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction's word
 
 // Code past the last translated routine: the kind tables' cases of kinds the stage does not carry call
 // it (interpreted); the stage entry hands the same address on as the event list.

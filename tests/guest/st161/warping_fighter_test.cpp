@@ -811,3 +811,90 @@ TEST(St161WarpingFighter, CommandChecksBuildTheirFrames) {
         EXPECT_EQ(gt_hex(f.c.r[12]), "A5A5000C");
     }
 }
+
+// The attack decision keeps the direction toward N in a word below its eight registers: the turn test
+// sees it there. Entered inside: the jump over N from R2 and R3 (signed), and the press of R1 and R10
+// through the turn test in R9.
+TEST(St161WarpingFighter, AttackDecisionFrameAndInnerEntries) {
+    constexpr uint32_t A = kind_a_cases::A, N = kind_a_cases::N, T = kind_a_cases::T;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int32_t nx;  // N's X (A stands at 16.0), head only
+        uint32_t r1, r2, r3, r9;
+        uint16_t held, pressed;  // after (0x1111 kept)
+        uint32_t turn;           // the turn test called, 0: none
+        uint32_t word;           // the direction's word at the turn (head only)
+    };
+    constexpr uint32_t TURN = game::F_0606EEFE, OTHER = game::F_0606C70E;
+    const row rows[] = {
+        {"head: N toward larger X", 0x0609BEFE, 0x01100000, 0, 0, 0, 0, 0x80, 4, TURN, 0x80},
+        {"head: N at A's X", 0x0609BEFE, 0x01000000, 0, 0, 0, 0, 0x40, 4, TURN, 0x40},
+        {"jump over: A left of N", 0x0609BFF4, 0, 0, 0x100000, 0x200000, 0, 0x90, 0x1111, 0, 0},
+        {"jump over: level", 0x0609BFF4, 0, 0, 0x200000, 0x200000, 0, 0x50, 0x1111, 0, 0},
+        {"jump over: signed", 0x0609BFF4, 0, 0, 0xFFFF0000u, 0x10000, 0, 0x90, 0x1111, 0, 0},
+        {"press: R1, R10, through R9", 0x0609C058, 0, 0x40, 0, 0, TURN, 0x40, 4, TURN, 0},
+        {"press: the turn test is R9's", 0x0609C058, 0, 0x20, 0, 0, OTHER, 0x20, 4, OTHER, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        for (uint32_t a : {A, N}) {
+            f.fill(a, a + 440, 0);
+            f.put32(a + act::FLOOR, 0x00800000);
+            f.put32(a + act::HEIGHT, 0x00800000);
+        }
+        f.fill(T, T + 36, 0);
+        f.put32(T + ctl::ACTOR, A);
+        f.put32(T + ctl::OPPONENT, N);
+        f.put32(A + act::X, 0x01000000);
+        f.put32(N + act::X, w.nx);
+        for (uint32_t o : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + o, 0x1111);
+        f.stub_ret(game::F_0606EF58, 1);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.random_script({1});
+        const uint32_t sp = f.c.r[15];
+        uint32_t depth = 0, word = 0;
+        for (uint32_t a : {TURN, OTHER})
+            f.stub(a, [&](sh2_ctx &c) { depth = sp - c.r[15], word = f.get32(c.r[15]); });
+        const bool head = w.entry == 0x0609BEFEu;
+        if (head) {
+            f.c.r[4] = T;
+        } else {
+            for (uint32_t r : {14u, 13u, 12u, 11u, 10u, 9u, 8u}) f.push_arg(0xA5A50000u + r);
+            f.push_arg(0xA5A50010u);
+            f.push_arg(0x5A5A5A5Au);
+            f.c.r[14] = A, f.c.r[13] = N, f.c.r[10] = 4;
+            f.c.r[1] = w.r1, f.c.r[2] = w.r2, f.c.r[3] = w.r3, f.c.r[9] = w.r9;
+            f.c.pr = 0;
+        }
+        if (head)
+            f.run(w.entry);
+        else
+            f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
+        EXPECT_EQ(f.get16(A + act::CHANGED), 0x1111u);
+        const call_rec *turn = nullptr;
+        for (const call_rec &c : f.calls)
+            if (c.addr == TURN || c.addr == OTHER) turn = &c;
+        if (w.turn) {
+            ASSERT_NE(turn, nullptr);
+            EXPECT_EQ(gt_hex(turn->addr), gt_hex(w.turn));
+            EXPECT_EQ(gt_hex(turn->r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(turn->r[5]), gt_hex(N));
+            EXPECT_EQ(depth, 36u);
+            if (head) {
+                EXPECT_EQ(gt_hex(word), gt_hex(w.word));
+            }
+        } else {
+            EXPECT_EQ(turn, nullptr);
+        }
+        if (!head) {
+            EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+            EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+            for (uint32_t r : {14u, 13u, 12u, 11u, 10u, 9u, 8u})
+                EXPECT_EQ(gt_hex(f.c.r[r]), gt_hex(0xA5A50000u + r));
+        }
+    }
+}
