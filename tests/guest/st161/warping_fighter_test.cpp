@@ -755,6 +755,7 @@ TEST(St161WarpingFighter, CommandChecksBuildTheirFrames) {
          0, 0, 0, {}, 0, 1},
         {"special after the read: R0 = 1", 0x0609B9A4, 6, 1, 0, 0, 0, 0, C55E, 0x0609B9D4, 40, {}, 1, 0},
         {"special after the read: R0 = 0, the slots", 0x0609B9A4, 6, 0, 1, 0, 1, 1, DASH, 0x0609BA8E, 40, {}, 1, 1},
+        {"special after the read: a flag of 2 is not completed, R0 = 0", 0x0609B9A4, 6, 2, 2, 0, 0, 0, 0, 0, 0, {}, 0, 2},
         {"special after the read: only R0's low byte", 0x0609B9A4, 6, 0x101, 0, 0, 0, 0, C55E, 0x0609B9D4, 40, {}, 1, 0},
         {"flying dash: slot 12, 0x01", 0x0609BB2C, 0, 0, 1, 1, 1, 1, DASH, 0x0609BB6A, 20,
          {0xA5A5000E, 0xA5A5000D, 0xA5A5000C, 0xA5A50010}, 1, 1},
