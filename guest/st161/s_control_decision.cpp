@@ -5,29 +5,12 @@
 // command (a completed slot flag and its button in the changed word).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_kind_a_choice.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st161/st161.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
-
-namespace {
-
-constexpr uint32_t done_of(uint32_t slot) {
-    return act::COMMANDS + 4 * slot + 2;
-}
-inline bool on_floor(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-inline bool above_floor(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
-// The slot of a pair that the facing picks: the first facing 0, the second otherwise.
-inline uint32_t by_facing(uint32_t a, uint32_t first) {
-    return rd8(a + act::FACING) == 0 ? first : first + 1;
-}
-
-}  // namespace
 
 // Frame: R14 down to R8 and PR, then one word, the direction toward N (0x40 when A's X is not below
 // N's, else 0x80). R14 = A, R13 = N, R10 = 4, R9 = GAME.BIN's turn test; R12 = dx and R11 = dh (the
@@ -38,6 +21,7 @@ SH2_INNER(st161_control_decision, 0x0609BEFEu, 0x0609BFF4u, 0x0609C058u)
 void st161_control_decision(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st161::SAVES_0609BEFE;
     uint32_t slot = 0;
+    stage_choice_press p{};
     if (entry == 0x0609BFF4u) goto jump_over;
     if (entry == 0x0609C058u) goto press_r10;
     push_saves(c, S);
@@ -55,17 +39,9 @@ void st161_control_decision(sh2_ctx *c, uint32_t entry) {
     GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x0609BF48u);
     if ((int32_t)c->r[0] > 0x100000) goto leave;
     wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X) ? 0x40u : 0x80u);
-    {
-        const uint32_t action = rd8(c->r[14] + act::ACTION);
-        if (action == 223 || action == 224) {
-            // Steering a glide: up while below N, else down.
-            const bool lower = (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT);
-            wr16(c->r[14] + act::HELD, lower ? 0x10u : 0x20u);
-            goto leave;
-        }
-    }
-    if (!on_floor(c->r[14])) goto higher;
-    if (!on_floor(c->r[13])) goto n_above;
+    if (stage_choice_glide(c->r[14], c->r[13])) goto leave;
+    if (!stage_choice_on_floor(c->r[14])) goto higher;
+    if (!stage_choice_on_floor(c->r[13])) goto n_above;
     if ((int32_t)c->r[12] > 0x800000 && (int32_t)c->r[12] < 0xA00000) {
         GRANDOM(c, 0x0609BFA6u);
         if ((c->r[0] & 0x0Fu) == 0) {
@@ -75,82 +51,39 @@ void st161_control_decision(sh2_ctx *c, uint32_t entry) {
         }
     }
     GRANDOM(c, 0x0609BFBCu);
-    if (c->r[0] & 1u) {
-        if ((int32_t)c->r[12] < 0x200000) goto press_dir;
-        if ((int32_t)c->r[12] < 0x300000) {
-            c->r[1] = 0, c->r[2] = 1;
-            goto press;
-        }
-        if ((int32_t)c->r[12] < 0x400000) {
-            c->r[1] = rd32(c->r[15]), c->r[2] = 1;
-            goto press;
-        }
-        if ((int32_t)c->r[12] < 0x600000) goto press_dir;
-        if ((int32_t)c->r[12] < 0xC00000) {
-            GRANDOM(c, 0x0609C014u);
-            if ((c->r[0] & 0x0Fu) == 0) {
-                slot = by_facing(c->r[14], 12);
-                c->r[2] = 4;
-                goto command;
-            }
-        }
-        goto n_above;
-    }
-    if ((int32_t)c->r[12] < 0x300000) {
-        c->r[1] = 0x20, c->r[2] = 1;
+    if (stage_choice_floor_press((int32_t)c->r[12], (c->r[0] & 1u) != 0, &p)) {
+        // The direction with 0x04 is the press of R1 and R10.
+        if (p.toward && p.pressed == 4) goto press_dir;
+        c->r[1] = p.toward ? rd32(c->r[15]) : p.held;
+        c->r[2] = p.pressed;
         goto press;
     }
-    if ((int32_t)c->r[12] < 0x400000) {
-        c->r[1] = 0, c->r[2] = 4;
-        goto press;
-    }
-    if ((int32_t)c->r[12] < 0x600000) {
-        c->r[1] = 0x20, c->r[2] = 4;
-        goto press;
+    if ((c->r[0] & 1u) && (int32_t)c->r[12] < 0xC00000) {
+        GRANDOM(c, 0x0609C014u);
+        if ((c->r[0] & 0x0Fu) == 0) {
+            slot = stage_choice_by_facing(c->r[14], 12);
+            c->r[2] = 4;
+            goto command;
+        }
     }
 n_above:
-    if (above_floor(c->r[13])) {
-        if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[11] < 0x600000) {
+    if (stage_choice_above_floor(c->r[13])) {
+        if (stage_choice_rise_draws((int32_t)c->r[12], (int32_t)c->r[11])) {
             GRANDOM(c, 0x0609C0A8u);
-            if (c->r[0] & 1u) {
-                slot = by_facing(c->r[14], 10);
-                c->r[2] = 1;
-            } else {
-                slot = 8;
-                c->r[2] = rd8(c->r[14] + act::FACING) == 0 ? 2 : 4;
-            }
+            stage_choice_rise_pick(c->r[14], (c->r[0] & 1u) != 0, &slot, &c->r[2]);
             goto command;
         }
-        if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[11] > 0x600000) {
-            slot = by_facing(c->r[14], 10);
-            c->r[2] = 4;
+        if (stage_choice_high_rise(c->r[14], (int32_t)c->r[12], (int32_t)c->r[11], &slot, &c->r[2]))
             goto command;
-        }
     }
 higher:
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if ((int32_t)c->r[12] < 0x200000) {
-            c->r[1] = 0x20, c->r[2] = 4;
-            goto press;
-        }
-        if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[11] < 0x600000) {
-            c->r[1] = 0, c->r[2] = 4;
-            goto press;
-        }
+    if (stage_choice_climb(c->r[14], c->r[13], (int32_t)c->r[12], (int32_t)c->r[11], &p)) {
+        c->r[1] = p.held;
+        c->r[2] = p.pressed;
+        goto press;
     }
-    if (above_floor(c->r[14]) && above_floor(c->r[13]) &&
-        (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
-        if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[11] < 0x500000) {
-            slot = by_facing(c->r[14], 12);
-            c->r[2] = 1;
-            goto command;
-        }
-        if ((int32_t)c->r[12] < 0x800000 && (int32_t)c->r[11] < 0x600000) {
-            slot = by_facing(c->r[14], 12);
-            c->r[2] = 4;
-            goto command;
-        }
-    }
+    if (stage_choice_glide_command(c->r[14], c->r[13], (int32_t)c->r[12], (int32_t)c->r[11], &slot, &c->r[2]))
+        goto command;
     goto leave;
 jump_over:
     wr16(c->r[14] + act::HELD, (int32_t)c->r[2] < (int32_t)c->r[3] ? 0x90u : 0x50u);
@@ -168,8 +101,7 @@ press:
     GCALL_ARGS(c, c->r[9], 0x0609C0F2u, c->r[14], c->r[13]);
     goto leave;
 command:
-    wr8(c->r[14] + done_of(slot), 1);
-    wr16(c->r[14] + act::CHANGED, c->r[2]);
+    stage_choice_command(c->r[14], slot, 1, c->r[2]);
 leave:
     c->r[15] += 4;
     pop_saves(c, S);
