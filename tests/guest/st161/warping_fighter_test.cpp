@@ -1,6 +1,7 @@
 // The warping fighter: ST051.BIN's kind A held 0x2510 lower (its setters, warps, rising jump, recogniser
-// update, command decision, frame and reaction steps and the attack decision): the shared cases at that
-// shift; the three-behaviour control is the stage's own (a longer frame), run with the shared cases too.
+// update, air check, command decision, frame and reaction steps): the shared cases at that shift. The
+// attack, special-command and flying-dash checks, the three-behaviour control and its attack decision
+// are the stage's own (other frames), run with the shared cases too.
 #include <gtest/gtest.h>
 
 #include <utility>
