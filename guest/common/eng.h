@@ -557,6 +557,7 @@ constexpr uint32_t F_06085E80 = 0x06085E80u;  // third kind: command recognisers
 constexpr uint32_t F_06085E82 = 0x06085E82u;
 constexpr uint32_t F_06085E84 = 0x06085E84u;
 constexpr uint32_t F_06085EC6 = 0x06085EC6u;  // standing checks of bit 0 (also the sixth kind's)
+constexpr uint32_t F_06085ECE = 0x06085ECEu;  // the same past the pad word's read (R5, R3 = 0xA800)
 constexpr uint32_t F_06086074 = 0x06086074u;  // third kind: check of bit 1
 constexpr uint32_t F_06086350 = 0x06086350u;  // third kind: check of bit 2
 constexpr uint32_t F_060862CA = 0x060862CAu;  // third kind: check of bit 3

@@ -197,14 +197,20 @@ void eng_0608D710(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 06085EC6: the standing checks of bit 0 (the sixth kind enters the same code): depth-plane change,
 // guard stances, jump, turns, the low stance, walk and stop, each a tail jump to its setter. R0 = the
-// action when nothing starts.
-SH2_BODY(eng_06085EC6, eng::F_06085EC6, eng::F_06083F9A)
-void eng_06085EC6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// action when nothing starts. 06085ECE follows the pad word's read (R14 pushed, R4 = the actor, R5 = the
+// held word, R3 = the depth-plane mask 0xA800): the word's zero-extension and R14 = R4 are made there
+// again, which changes nothing when they were made before.
+SH2_BODY(eng_06085EC6, eng::F_06085EC6, eng::F_06083F9A, eng::F_06085ECE)
+void eng_06085EC6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06085EC6;
-    push_saves(c, S);
+    if (entry != eng::F_06085ECE) {
+        push_saves(c, S);
+        c->r[5] = rd16(c->r[4] + act::HELD);  // P
+        c->r[3] = 0xA800u;
+    }
     c->r[14] = c->r[4];
-    c->r[5] = rd16(c->r[14] + act::HELD);  // P
-    if (c->r[5] & 0xA800u) return tail(c, S, img(m, eng::F_0606D354));
+    c->r[5] &= 0xFFFFu;
+    if (c->r[5] & c->r[3]) return tail(c, S, img(m, eng::F_0606D354));
     if (c->r[5] & 0x02u) {
         if (c->r[5] & 0x10u) return tail(c, S, img(m, eng::F_0606BF18));
         if (c->r[5] & 0x20u) return tail(c, S, img(m, eng::F_0606BF74));

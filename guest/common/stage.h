@@ -1226,6 +1226,8 @@ constexpr uint32_t F_0609F27C = 0x0609F27Cu;  // fighter kind A: the ground cont
 constexpr uint32_t F_0609F408 = 0x0609F408u;  // fighter kind A (kind C): the ground attack check
 constexpr uint32_t F_0609F420 =
     0x0609F420u;  // fighter kind A (kind C): its ground attack check past the head
+constexpr uint32_t F_0609F4FA =
+    0x0609F4FAu;  // fighter kind A (kind C): its ground attack check at action 161's box words
 constexpr uint32_t F_0609F66C = 0x0609F66Cu;     // fighter kind A: the check dispatch
 constexpr uint32_t F_0609F738 = 0x0609F738u;     // fighter kind A: the motion step
 constexpr uint32_t F_0609F796 = 0x0609F796u;     // fighter kind A: the reaction step

@@ -8,6 +8,7 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/stage_control_task.h"
+#include "guest/common/stage_kind_a_choice.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -101,17 +102,6 @@ done:
     RTS(c);
 }
 
-namespace {
-
-inline bool standing(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-inline bool airborne(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
-
-}  // namespace
-
 // 0609E40E (canonical): the attack choice of control record R4 against its nearest opponent. R14 = A
 // (the controlled actor), R13 = N (the opponent), R12 = dx, R11 = dy (absolute), R10 = the direction
 // toward N (0x80 toward larger X, else 0x40), R9 = 1. A press writes the held and the newly pressed
@@ -122,6 +112,7 @@ SH2_BODY(stg_0609E40E, stg::F_0609E40E, stg::F_0609E5D2, stg::F_0609E612)
 void stg_0609E40E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg::SAVES_0609E40E;
     uint32_t slot = 0;
+    stage_choice_press p{};
     if (entry == stg::F_0609E5D2) goto press;
     if (entry == stg::F_0609E612) goto on_floor;
     push_saves(c, S);
@@ -137,17 +128,9 @@ void stg_0609E40E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x0609E456u));
     if ((int32_t)c->r[0] > 0x100000) goto leave;
     c->r[10] = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u;
-    {
-        const uint32_t action = rd8(c->r[14] + act::ACTION);
-        if (action == 223 || action == 224) {
-            // Steering a glide: up while below N, else down.
-            const bool lower = (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT);
-            wr16(c->r[14] + act::HELD, lower ? 0x10u : 0x20u);
-            goto leave;
-        }
-    }
-    if (!standing(c->r[14])) goto above;
-    if (!standing(c->r[13])) goto on_floor;
+    if (stage_choice_glide(c->r[14], c->r[13])) goto leave;
+    if (!stage_choice_on_floor(c->r[14])) goto above;
+    if (!stage_choice_on_floor(c->r[13])) goto on_floor;
     if ((int32_t)c->r[12] > 0x800000 && (int32_t)c->r[12] < 0xA00000) {
         GRANDOM(c, img(m, 0x0609E4AAu));
         if ((c->r[0] & 0x0Fu) == 0) {
@@ -156,95 +139,40 @@ void stg_0609E40E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     GRANDOM(c, img(m, 0x0609E4C0u));
-    if (c->r[0] & 1u) {
-        struct row {
-            int32_t below;
-            bool toward;
-            uint32_t pressed;
-        };
-        static const row ODD[] = {
-            {0x200000, true, 4}, {0x300000, false, 1}, {0x400000, true, 1}, {0x600000, true, 4}};
-        for (const row &r : ODD) {
-            if ((int32_t)c->r[12] < r.below) {
-                c->r[1] = r.toward ? c->r[10] : 0;
-                c->r[2] = r.pressed;
-                goto press;
-            }
+    if (stage_choice_floor_press((int32_t)c->r[12], (c->r[0] & 1u) != 0, &p)) goto pressed;
+    if ((c->r[0] & 1u) && (int32_t)c->r[12] < 0xC00000) {
+        GRANDOM(c, img(m, 0x0609E546u));
+        if ((c->r[0] & 0x0Fu) == 0) {
+            slot = stage_choice_by_facing(c->r[14], 12);
+            c->r[2] = 4;
+            goto command;
         }
-        if ((int32_t)c->r[12] < 0xC00000) {
-            GRANDOM(c, img(m, 0x0609E546u));
-            if ((c->r[0] & 0x0Fu) == 0) {
-                slot = rd8(c->r[14] + act::FACING) == 0 ? 12 : 13;
-                c->r[2] = 4;
-                goto command;
-            }
-        }
-        goto on_floor;
-    }
-    if ((int32_t)c->r[12] < 0x300000) {
-        c->r[1] = 0x20, c->r[2] = 1;
-        goto press;
-    }
-    if ((int32_t)c->r[12] < 0x400000) {
-        c->r[1] = 0, c->r[2] = 4;
-        goto press;
-    }
-    if ((int32_t)c->r[12] < 0x600000) {
-        c->r[1] = 0x20, c->r[2] = 4;
-        goto press;
     }
 on_floor:
-    if (airborne(c->r[13])) {
-        if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[11] < 0x600000) {
+    if (stage_choice_above_floor(c->r[13])) {
+        if (stage_choice_rise_draws((int32_t)c->r[12], (int32_t)c->r[11])) {
             GRANDOM(c, img(m, 0x0609E63Cu));
-            if (c->r[0] & 1u) {
-                slot = rd8(c->r[14] + act::FACING) == 0 ? 10 : 11;
-                c->r[2] = 1;
-            } else {
-                slot = 8;
-                c->r[2] = rd8(c->r[14] + act::FACING) == 0 ? 2 : 4;
-            }
+            stage_choice_rise_pick(c->r[14], (c->r[0] & 1u) != 0, &slot, &c->r[2]);
             goto command;
         }
-        if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[11] > 0x600000) {
-            slot = rd8(c->r[14] + act::FACING) == 0 ? 10 : 11;
-            c->r[2] = 4;
+        if (stage_choice_high_rise(c->r[14], (int32_t)c->r[12], (int32_t)c->r[11], &slot, &c->r[2]))
             goto command;
-        }
     }
 above:
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if ((int32_t)c->r[12] < 0x200000) {
-            c->r[1] = 0x20, c->r[2] = 4;
-            goto press;
-        }
-        if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[11] < 0x600000) {
-            c->r[1] = 0, c->r[2] = 4;
-            goto press;
-        }
-    }
-    if (airborne(c->r[14]) && airborne(c->r[13]) &&
-        (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
-        if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[11] < 0x500000) {
-            slot = rd8(c->r[14] + act::FACING) == 0 ? 12 : 13;
-            c->r[2] = 1;
-            goto command;
-        }
-        if ((int32_t)c->r[12] < 0x800000 && (int32_t)c->r[11] < 0x600000) {
-            slot = rd8(c->r[14] + act::FACING) == 0 ? 12 : 13;
-            c->r[2] = 4;
-            goto command;
-        }
-    }
+    if (stage_choice_climb(c->r[14], c->r[13], (int32_t)c->r[12], (int32_t)c->r[11], &p)) goto pressed;
+    if (stage_choice_glide_command(c->r[14], c->r[13], (int32_t)c->r[12], (int32_t)c->r[11], &slot, &c->r[2]))
+        goto command;
     goto leave;
+pressed:
+    c->r[1] = p.toward ? c->r[10] : p.held;
+    c->r[2] = p.pressed;
 press:
     wr16(c->r[14] + act::HELD, c->r[1]);
     wr16(c->r[14] + act::PRESSED, c->r[2]);
     GCALL_ARGS(c, stg::F_0606EEFE, img(m, 0x0609E5E4u), c->r[14], c->r[13]);
     goto leave;
 command:
-    wr8(c->r[14] + done_of(slot), c->r[9]);
-    wr16(c->r[14] + act::CHANGED, c->r[2]);
+    stage_choice_command(c->r[14], slot, c->r[9], c->r[2]);
 leave:
     pop_saves(c, S);
     RTS(c);

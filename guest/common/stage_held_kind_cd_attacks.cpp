@@ -43,7 +43,9 @@ const attack_setters KIND_B{stg::F_060A009A,
 // pressed buttons with the held directions. `entry` 0 from the start (R4 = the actor); 1 at the rows of a
 // non-zero direction nibble, 2 at the row of nibble 0x20 (both with the frame pushed, R14 = the actor,
 // R13 = 0, R12 = 1); 3 past kind C's head (the frame pushed, R14 = the actor, R13 = 0, R11 = 1, R0 = the
-// action's offset, R6 = 0xF0, R7 = the held word sign-extended). R0 = 1 when an action was started, else 0.
+// action's offset, R6 = 0xF0, R7 = the held word sign-extended); 4 at kind C's box words after action 161
+// (the frame pushed, R14 = the actor, R11 = 1, R4 = the request, R3 = the box service). R0 = 1 when an
+// action was started, else 0.
 void ground_attacks(sh2_ctx *c, const sh2_reloc *m, const attack_setters &k, int entry) {
     const sh2_saves &S = stg::SAVES_0609F408;
     uint32_t setter = 0;
@@ -51,6 +53,7 @@ void ground_attacks(sh2_ctx *c, const sh2_reloc *m, const attack_setters &k, int
     if (entry == 1) goto nibble;
     if (entry == 2) goto nibble_down;
     if (entry == 3) goto past_head;
+    if (entry == 4) goto box_words;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -134,6 +137,19 @@ call:
         goto yes;
     }
     GCALL(c, stg::F_0606AF3E, img(m, k.ret[4]));
+    if (k.r11_one) {
+        // Kind C writes the two bytes, then joins the nine words with R0 = R5 = 8, R3 = the box service
+        // and R4 = the request, and calls R3.
+        wr8(stg::BOX_REQUEST + 4, 0xB8);
+        wr8(stg::BOX_REQUEST + 5, 26);
+        c->r[0] = 8, c->r[5] = 8, c->r[3] = stg::F_0606E0E0, c->r[4] = stg::BOX_REQUEST;
+    box_words:
+        for (uint32_t i = 0; i < 9; ++i) wr16(c->r[4] + 6 + 2 * i, STAGE_BOX_161[i]);
+        c->r[5] = c->r[4];
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], img(m, k.ret[5]));
+        goto yes;
+    }
     stage_box_template(stg::BOX_REQUEST, STAGE_BOX_161);
     c->r[4] = c->r[14];
     c->r[5] = stg::BOX_REQUEST;
@@ -150,10 +166,11 @@ leave:
 
 }  // namespace
 
-// 0609F408 (canonical): kind C's ground attack check of actor R4; 0609F420: past its head.
-SH2_BODY(stg_0609F408, stg::F_0609F408, stg::F_0609F420)
+// 0609F408 (canonical): kind C's ground attack check of actor R4; 0609F420: past its head; 0609F4FA: action
+// 161's box words (the frame pushed, R14 = the actor, R11 = 1, R4 = the request, R3 = the box service).
+SH2_BODY(stg_0609F408, stg::F_0609F408, stg::F_0609F420, stg::F_0609F4FA)
 void stg_0609F408(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    ground_attacks(c, m, KIND_C, entry == stg::F_0609F420 ? 3 : 0);
+    ground_attacks(c, m, KIND_C, entry == stg::F_0609F420 ? 3 : entry == stg::F_0609F4FA ? 4 : 0);
 }
 
 // 060A0562 (canonical): fighter kind B's ground attack check of actor R4; 060A061C and 060A067A: its rows

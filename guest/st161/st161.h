@@ -48,8 +48,18 @@ constexpr uint32_t F_0609A75C = 0x0609A75Cu;  // the thrust fighter: 0609354C, 1
 constexpr uint32_t F_0609AFF8 = 0x0609AFF8u;  // the warping fighter: 06093C4C, 1.0
 constexpr uint32_t F_0609C538 = 0x0609C538u;  // the shockwave fighter: 0609364C, 1.5
 
-// The warping fighter's action setters (held): their frame.
+// The warping fighter's action setters (held): their frame, and those its own checks start.
 constexpr sh2_saves SAVES_0609B006{14, SH2_PR};
+constexpr uint32_t F_0609B006 = 0x0609B006u;  // the run (23), facing as stored
+constexpr uint32_t F_0609B038 = 0x0609B038u;  // the run's stop (24)
+constexpr uint32_t F_0609B098 = 0x0609B098u;  // the lunge (161)
+constexpr uint32_t F_0609B1C2 = 0x0609B1C2u;  // the rising jump, button 0x01 (216)
+constexpr uint32_t F_0609B208 = 0x0609B208u;  // the rising jump, button 0x04 (216)
+constexpr uint32_t F_0609B24E = 0x0609B24Eu;  // the flying dash, button 0x01 (223)
+constexpr uint32_t F_0609B280 = 0x0609B280u;  // the flying dash, button 0x04 (224)
+constexpr uint32_t F_0609B340 = 0x0609B340u;  // the warp to the left
+constexpr uint32_t F_0609B37C = 0x0609B37Cu;  // the warp to the camera X
+constexpr uint32_t F_0609B3B4 = 0x0609B3B4u;  // the warp to the right
 
 // The kinds' per-frame and sub-step routines the kind tables call.
 constexpr uint32_t F_0609992A = 0x0609992Au;  // the dash fighter: command recognisers
@@ -69,8 +79,8 @@ constexpr uint32_t F_0609D2BC = 0x0609D2BCu;  // the shockwave fighter: the chec
 constexpr uint32_t F_0609D320 = 0x0609D320u;  // the shockwave fighter: the motion step
 constexpr uint32_t F_0609D3F0 = 0x0609D3F0u;  // the shockwave fighter: the reaction step
 
-// The warping fighter's command checks as the stage's table enters them at their exits: the frames
-// below their words (the special-command check keeps four words under PR, the flying-dash check one).
+// The warping fighter's command checks: the frames below their words (the attack check keeps one word
+// under PR, the special-command check four, the flying-dash check one).
 constexpr sh2_saves SAVES_0609B7A4{14, 13, 12, 11, SH2_PR};     // attack check
 constexpr sh2_saves SAVES_0609B990{14, 13, 12, 11, 9, SH2_PR};  // special-command check
 constexpr sh2_saves SAVES_0609BB2C{14, 13, 12, SH2_PR};         // flying-dash command check
@@ -80,6 +90,7 @@ constexpr sh2_saves SAVES_0609BB2C{14, 13, 12, SH2_PR};         // flying-dash c
 constexpr uint32_t F_0609BD20 = 0x0609BD20u;  // R4 = the control record
 constexpr sh2_saves SAVES_0609BD20{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr uint32_t F_0609BEFE = 0x0609BEFEu;  // the attack decision, R4 = the control record
+constexpr sh2_saves SAVES_0609BEFE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction's word
 
 // Code past the last translated routine: the kind tables' cases of kinds the stage does not carry call
 // it (interpreted); the stage entry hands the same address on as the event list.

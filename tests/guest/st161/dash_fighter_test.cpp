@@ -2,6 +2,8 @@
 // decisions, dash commands, check, motion and reaction steps): the shared cases at that shift.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st161/module.h"
@@ -84,3 +86,40 @@ TEST(St161DashFighter, ModesFromTheirMoves) {
 }
 
 }  // namespace
+
+// 06099BCA, the ground decision at action 161's box words (its bytes written before): the nine words
+// through R4, then the call of R3 with the actor and the request, R0 = 1 from R11, the frame popped.
+TEST(St161DashFighter, GroundDecisionAtTheBoxWords) {
+    constexpr uint32_t A = 0x060C1000u, BOX = game::BOX_REQUEST;
+    const std::vector<uint8_t> WORDS = {0, 8, 0xFF, 0xE2, 0, 0, 0, 32, 0, 4, 0, 8, 0, 0, 0, 0, 0, 0};
+    struct row {
+        const char *name;
+        uint32_t r3;
+    };
+    const row rows[] = {{"the box service", game::F_0606E0E0}, {"whatever R3 holds", game::F_0606AF3E}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.fill(BOX, BOX + 24, 0xEE);
+        for (uint32_t a : {game::F_0606E0E0, game::F_0606AF3E}) f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t r : {14u, 13u, 12u, 11u}) f.push_arg(0xA5A50000u + r);
+        f.push_arg(0xA5A50010u);
+        f.c.r[14] = A, f.c.r[13] = 0, f.c.r[11] = 1;
+        f.c.r[0] = 8, f.c.r[5] = 8, f.c.r[3] = w.r3, f.c.r[4] = BOX;
+        f.run_raw(0x06099BCA);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.r3));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(BOX));
+        EXPECT_EQ(f.get8(BOX + 4), 0xEEu) << "the bytes are written before the entry";
+        EXPECT_EQ(f.get8(BOX + 5), 0xEEu);
+        EXPECT_EQ(f.get_bytes(BOX + 6, 18), WORDS);
+        EXPECT_EQ(f.c.r[0], 1u);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[11]), "A5A5000B");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+    }
+}

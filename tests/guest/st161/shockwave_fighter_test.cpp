@@ -518,3 +518,44 @@ TEST(St161EnteringControl, TaskAndDecision) {
 }
 
 }  // namespace
+
+// 0609CDD6: the movement check past the pad word's read (R14 pushed, R4 = the fighter): the depth-plane
+// test takes R5's low half against the mask in R3, not the pad word in the record; then the jump.
+TEST(St161ShockwaveFighter, MovementCheckPastTheRead) {
+    struct row {
+        const char *name;
+        uint32_t r5, r3;
+        uint32_t tail;  // 0: a return with R0 = the action
+    };
+    const row rows[] = {
+        {"depth plane from R5 and R3", 0x0800, 0xA800, game::F_0606C25C},
+        {"the mask is R3's", 0x0800, 0x2000, 0},
+        {"a sign-extended word: its low half", 0xFFFF8000u, 0xA800, game::F_0606C25C},
+        {"above the low half nothing counts", 0x00010010u, 0x00010000u, game::F_0606AB4E},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st161_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, 16);
+        f.put16(A + act::HELD, 0x0800);
+        for (uint32_t a : {game::F_0606C25C, game::F_0606AB4E}) f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A5000Eu);
+        f.c.pr = 0xA5A50010u;
+        f.c.r[4] = A, f.c.r[5] = w.r5, f.c.r[3] = w.r3, f.c.r[14] = 0x12345678u;
+        f.run_raw(0x0609CDD6u);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        if (w.tail) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.tail));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), "A5A50010") << "a tail jump";
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+            EXPECT_EQ(f.c.r[0], 16u);
+            EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        }
+    }
+}

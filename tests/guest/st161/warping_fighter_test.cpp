@@ -1,6 +1,7 @@
 // The warping fighter: ST051.BIN's kind A held 0x2510 lower (its setters, warps, rising jump, recogniser
-// update, command decision, frame and reaction steps and the attack decision): the shared cases at that
-// shift; the three-behaviour control is the stage's own (a longer frame), run with the shared cases too.
+// update, air check, command decision, frame and reaction steps): the shared cases at that shift. The
+// attack, special-command and flying-dash checks, the three-behaviour control and its attack decision
+// are the stage's own (other frames), run with the shared cases too.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -609,5 +610,293 @@ TEST(St161WarpingFighter, CommandChecksExitInTheirFrames) {
             EXPECT_EQ(gt_hex(f.c.r[9]), "A5A5000A");
         }
         EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 8 + 2), w.slot_8);
+    }
+}
+
+// The attack check entered inside: past its first three pushes (the held directions from R0 and R3,
+// kept in R12 and in the word below PR), at the slot 3 test, at the tests by direction (R2, R4, R5 and
+// R6 as they stand, not the pad words), after the lunge's setter, at action 170 and at the 0x04 test
+// of a group holding down (R4). R0 = 1 after a start, 0 otherwise; the frame and its word popped.
+TEST(St161WarpingFighter, AttackCheckEnteredInside) {
+    constexpr uint32_t BOX = game::BOX_REQUEST;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, slot_3, slot_4;
+        uint16_t held, pressed;
+        uint32_t r3, r12, r2, r4, r5, r6;  // r3 only past the pushes, the rest inside the frame
+        std::vector<std::pair<uint32_t, uint32_t>> calls;
+        uint32_t r0;
+        uint8_t facing, slot_3_after;
+    };
+    constexpr uint32_t RUN = 0x0609B006, LUNGE = 0x0609B098;
+    // clang-format off
+    const std::vector<row> rows = {
+        {"past the pushes: a side through R3 = 0xF0", 0x0609B7B2, 16, 0, 0, 0x0840, 1, 0xF0, 0, 0, 0, 0, 0,
+         {{game::F_0606AFA2, 0x0609B878}}, 1, 5, 0},
+        {"past the pushes: R3 masks the side out", 0x0609B7B2, 16, 0, 0, 0x0080, 1, 0x70, 0, 0, 0, 0, 0,
+         {{game::F_0606AF70, 0x0609B850}}, 1, 5, 0},
+        {"slot 3 test: the run facing 1", 0x0609B7E2, 16, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0,
+         {{RUN, 0x0609B7FA}}, 1, 1, 0},
+        {"slot 3 test, action 24: the buttons, slot 4 kept", 0x0609B7E2, 24, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0,
+         {{game::F_0606AF70, 0x0609B850}}, 1, 5, 0},
+        {"slot 3 test, nothing: slot 4 stops the run", 0x0609B7E2, 16, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+         {{0x0609B038, 0x0609B81C}}, 1, 5, 0},
+        {"by direction: R12 = R2, R5", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x80, 0x80, 0, 1, 0,
+         {{game::F_0606AFA2, 0x0609B878}}, 1, 5, 0},
+        {"by direction: R2 is the side compared", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x10, 0x10, 0, 1, 0,
+         {{game::F_0606AFA2, 0x0609B878}}, 1, 5, 0},
+        {"by direction: the other side, R4: the lunge", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x40, 0x80, 4, 0, 0,
+         {{LUNGE, 0x0609B884}, {game::F_0606E0E0, 0x0609B8C4}}, 1, 5, 0},
+        {"by direction: down, R5: action 170", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x20, 0x80, 4, 1, 0,
+         {{game::F_0606B058, 0x0609B8D2}}, 1, 5, 0},
+        {"by direction: down, R4", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x20, 0x80, 4, 0, 0,
+         {{game::F_0606AFD4, 0x0609B8F2}}, 1, 5, 0},
+        {"by direction: R6 holds down, R4", 0x0609B866, 16, 0, 0, 0, 0, 0, 0x90, 0x80, 4, 0, 0x30,
+         {{game::F_0606AFD4, 0x0609B924}}, 1, 5, 0},
+        {"by direction: neither R12 nor R6 down", 0x0609B866, 16, 0, 0, 0x20, 5, 0, 0x90, 0x80, 0, 0, 0x90,
+         {}, 0, 5, 0},
+        {"after the lunge: the box and its service", 0x0609B884, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+         {{game::F_0606E0E0, 0x0609B8C4}}, 1, 5, 0},
+        {"action 170", 0x0609B8CA, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {{game::F_0606B058, 0x0609B8D2}}, 1, 5, 0},
+        {"down group, R4 set", 0x0609B91A, 16, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, {{game::F_0606AFD4, 0x0609B924}}, 1, 5, 0},
+        {"down group, R4 clear, 0x04 in the word", 0x0609B91A, 16, 0, 0, 0x20, 4, 0, 0, 0, 0, 0, 0, {}, 0, 5, 0},
+    };
+    // clang-format on
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.fill(BOX, BOX + 24, 0xEE);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, 5);
+        const bool past_pushes = w.entry == 0x0609B7B2u;
+        f.put8(A + act::COMMANDS + 4 * 2 + 2, past_pushes ? 0 : 1);  // tested before the inner entries
+        f.put8(A + act::COMMANDS + 4 * 3 + 2, w.slot_3);
+        f.put8(A + act::COMMANDS + 4 * 4 + 2, w.slot_4);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        for (uint32_t a : {RUN, 0x0609B038u, LUNGE, game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2,
+                           game::F_0606B058, game::F_0606AFD4, game::F_0606E0E0})
+            f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t r : {14u, 13u, 12u}) f.push_arg(0xA5A50000u + r);
+        if (past_pushes) {
+            f.c.pr = 0xA5A50010u;
+            f.c.r[0] = act::HELD, f.c.r[3] = w.r3;
+        } else {
+            f.push_arg(0xA5A5000Bu);
+            f.push_arg(0xA5A50010u);
+            f.push_arg(0x5A5A5A5Au);
+            f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[12] = w.r12;
+            f.c.r[2] = w.r2, f.c.r[4] = w.r4, f.c.r[5] = w.r5, f.c.r[6] = w.r6;
+        }
+        f.c.r[14] = A;
+        f.run_raw(w.entry);
+        std::vector<std::pair<uint32_t, uint32_t>> got;
+        for (const call_rec &c : f.calls) got.push_back({c.addr, c.pr});
+        EXPECT_EQ(got, w.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(f.c.r[0], w.r0);
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing);
+        EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 3 + 2), w.slot_3_after);
+        EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 4 + 2),
+                  w.calls.size() == 1 && w.calls[0].first == 0x0609B038u ? 0 : w.slot_4);
+        EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 2 + 2), past_pushes ? 0u : 1u);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(f.c.r[13]), "A5A5000D");
+        EXPECT_EQ(gt_hex(f.c.r[12]), "A5A5000C");
+        if (past_pushes) {
+            EXPECT_EQ(gt_hex(f.get32(sp - 24)), gt_hex(w.held & w.r3)) << "the word below PR";
+        } else {
+            EXPECT_EQ(gt_hex(f.c.r[11]), "A5A5000B");
+        }
+        const bool boxed = !w.calls.empty() && w.calls.back().first == game::F_0606E0E0;
+        if (boxed) {
+            const call_rec &c = f.calls.back();
+            EXPECT_EQ(gt_hex(c.r[5]), gt_hex(BOX));
+            const std::vector<uint8_t> want = {0xEE, 0xEE, 0xEE, 0xEE, 184, 26, 0, 8,  0xFF, 0xE0, 0, 0,
+                                               0,    16,   0,    16,   0,   8,  0, 32, 0,    0,    0, 0};
+            EXPECT_EQ(f.get_bytes(BOX, 24), want);
+        } else {
+            EXPECT_EQ(f.get8(BOX + 4), 0xEEu);
+        }
+    }
+}
+
+// The special-command and flying-dash checks build their own frames: six registers (R14, R13, then R12,
+// R11, R9 and PR) and four words, and four registers (R14, R13, R12, PR) and one word. Entered past
+// the first two pushes the pending flag is read at R14 + R0; entered after that read, R0 is the flag.
+TEST(St161WarpingFighter, CommandChecksBuildTheirFrames) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int pushed;  // registers pushed before the entry (R14 and R13 for the chain step)
+        uint32_t r0;
+        uint8_t slot_1, slot_8, slot_12;
+        uint16_t changed;
+        uint32_t callee, ret;         // 0: none
+        uint32_t depth;               // the frame's bytes below the caller's stack at the call
+        std::vector<uint32_t> saved;  // the frame's register words, from the top
+        uint32_t r0_after;
+        uint8_t slot_1_after;
+    };
+    constexpr uint32_t C55E = game::F_0606C55E, DASH = 0x0609B24E;
+    const std::vector<uint32_t> SIX = {0xA5A5000E, 0xA5A5000D, 0xA5A5000C,
+                                       0xA5A5000B, 0xA5A50009, 0xA5A50010};
+    // clang-format off
+    const std::vector<row> rows = {
+        {"special: the pending end", 0x0609B990, 0, 0, 1, 0, 0, 0, C55E, 0x0609B9D4, 40, SIX, 1, 0},
+        {"special past R14 and R13: the flag at R14 + R0", 0x0609B998, 2, act::COMMANDS + 4 * 8 + 2, 0, 1, 0, 0,
+         C55E, 0x0609B9D4, 40, SIX, 1, 0},
+        {"special past R14 and R13: R0 on another byte", 0x0609B998, 2, act::COMMANDS + 4 * 8 + 2, 1, 0, 0, 1,
+         0, 0, 0, {}, 0, 1},
+        {"special after the read: R0 = 1", 0x0609B9A4, 6, 1, 0, 0, 0, 0, C55E, 0x0609B9D4, 40, {}, 1, 0},
+        {"special after the read: R0 = 0, the slots", 0x0609B9A4, 6, 0, 1, 0, 1, 1, DASH, 0x0609BA8E, 40, {}, 1, 1},
+        {"special after the read: a flag of 2 is not completed, R0 = 0", 0x0609B9A4, 6, 2, 2, 0, 0, 0, 0, 0, 0, {}, 0, 2},
+        {"special after the read: only R0's low byte", 0x0609B9A4, 6, 0x101, 0, 0, 0, 0, C55E, 0x0609B9D4, 40, {}, 1, 0},
+        {"flying dash: slot 12, 0x01", 0x0609BB2C, 0, 0, 1, 1, 1, 1, DASH, 0x0609BB6A, 20,
+         {0xA5A5000E, 0xA5A5000D, 0xA5A5000C, 0xA5A50010}, 1, 1},
+    };
+    // clang-format on
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 5);
+        f.put8(A + act::COMMANDS + 4 * 1 + 2, w.slot_1);
+        f.put8(A + act::COMMANDS + 4 * 8 + 2, w.slot_8);
+        f.put8(A + act::COMMANDS + 4 * 12 + 2, w.slot_12);
+        f.put16(A + act::CHANGED, w.changed);
+        const uint32_t sp = f.c.r[15];
+        uint32_t depth = 0;
+        std::vector<uint32_t> saved;
+        for (uint32_t a : {C55E, DASH}) {
+            f.stub(a, [&](sh2_ctx &c) {
+                depth = sp - c.r[15];
+                for (size_t i = 0; i < w.saved.size(); ++i)
+                    saved.push_back(f.get32(sp - 4 * (uint32_t)(i + 1)));
+            });
+        }
+        const int order[6] = {14, 13, 12, 11, 9, 16};
+        for (int i = 0; i < w.pushed; ++i) f.push_arg(0xA5A50000u + order[i]);
+        if (w.pushed == 6) f.c.r[15] -= 16;
+        if (w.pushed > 0) f.c.r[14] = A;
+        f.c.r[4] = A, f.c.r[0] = w.r0;
+        for (int r : {9, 11, 12, 13}) f.c.r[r] = 0xA5A50000u + r;
+        if (w.pushed < 2) f.c.r[14] = w.pushed ? A : 0xA5A5000Eu;
+        if (w.pushed < 6) f.c.pr = 0xA5A50010u;
+        f.run_raw(w.entry);
+        if (w.callee) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.callee));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(w.ret));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(depth, w.depth);
+            std::vector<std::string> got, want;
+            for (uint32_t v : saved) got.push_back(gt_hex(v));
+            for (uint32_t v : w.saved) want.push_back(gt_hex(v));
+            EXPECT_EQ(got, want);
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+        }
+        EXPECT_EQ(f.c.r[0], w.r0_after);
+        EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 1 + 2), w.slot_1_after);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(f.c.r[13]), "A5A5000D");
+        EXPECT_EQ(gt_hex(f.c.r[12]), "A5A5000C");
+    }
+}
+
+// The attack decision keeps the direction toward N in a word below its eight registers: the turn test
+// sees it there. Entered inside: the jump over N from R2 and R3 (signed), and the press of R1 and R10
+// through the turn test in R9.
+TEST(St161WarpingFighter, AttackDecisionFrameAndInnerEntries) {
+    constexpr uint32_t A = kind_a_cases::A, N = kind_a_cases::N, T = kind_a_cases::T;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int32_t nx;  // N's X (A stands at 16.0), head only
+        uint32_t r1, r2, r3, r9;
+        uint16_t held, pressed;  // after (0x1111 kept)
+        uint32_t turn;           // the turn test called, 0: none
+        uint32_t word;           // the direction's word at the turn (head only)
+    };
+    constexpr uint32_t TURN = game::F_0606EEFE, OTHER = game::F_0606C70E;
+    const row rows[] = {
+        {"head: N toward larger X", 0x0609BEFE, 0x01100000, 0, 0, 0, 0, 0x80, 4, TURN, 0x80},
+        {"head: N at A's X", 0x0609BEFE, 0x01000000, 0, 0, 0, 0, 0x40, 4, TURN, 0x40},
+        {"jump over: A left of N", 0x0609BFF4, 0, 0, 0x100000, 0x200000, 0, 0x90, 0x1111, 0, 0},
+        {"jump over: level", 0x0609BFF4, 0, 0, 0x200000, 0x200000, 0, 0x50, 0x1111, 0, 0},
+        {"jump over: signed", 0x0609BFF4, 0, 0, 0xFFFF0000u, 0x10000, 0, 0x90, 0x1111, 0, 0},
+        {"press: R1, R10, through R9", 0x0609C058, 0, 0x40, 0, 0, TURN, 0x40, 4, TURN, 0},
+        {"press: the turn test is R9's", 0x0609C058, 0, 0x20, 0, 0, OTHER, 0x20, 4, OTHER, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        for (uint32_t a : {A, N}) {
+            f.fill(a, a + 440, 0);
+            f.put32(a + act::FLOOR, 0x00800000);
+            f.put32(a + act::HEIGHT, 0x00800000);
+        }
+        f.fill(T, T + 36, 0);
+        f.put32(T + ctl::ACTOR, A);
+        f.put32(T + ctl::OPPONENT, N);
+        f.put32(A + act::X, 0x01000000);
+        f.put32(N + act::X, w.nx);
+        for (uint32_t o : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + o, 0x1111);
+        f.stub_ret(game::F_0606EF58, 1);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.random_script({1});
+        const uint32_t sp = f.c.r[15];
+        uint32_t depth = 0, word = 0;
+        for (uint32_t a : {TURN, OTHER})
+            f.stub(a, [&](sh2_ctx &c) { depth = sp - c.r[15], word = f.get32(c.r[15]); });
+        const bool head = w.entry == 0x0609BEFEu;
+        if (head) {
+            f.c.r[4] = T;
+        } else {
+            for (uint32_t r : {14u, 13u, 12u, 11u, 10u, 9u, 8u}) f.push_arg(0xA5A50000u + r);
+            f.push_arg(0xA5A50010u);
+            f.push_arg(0x5A5A5A5Au);
+            f.c.r[14] = A, f.c.r[13] = N, f.c.r[10] = 4;
+            f.c.r[1] = w.r1, f.c.r[2] = w.r2, f.c.r[3] = w.r3, f.c.r[9] = w.r9;
+            f.c.pr = 0;
+        }
+        if (head)
+            f.run(w.entry);
+        else
+            f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
+        EXPECT_EQ(f.get16(A + act::CHANGED), 0x1111u);
+        const call_rec *turn = nullptr;
+        for (const call_rec &c : f.calls)
+            if (c.addr == TURN || c.addr == OTHER) turn = &c;
+        if (w.turn) {
+            ASSERT_NE(turn, nullptr);
+            EXPECT_EQ(gt_hex(turn->addr), gt_hex(w.turn));
+            EXPECT_EQ(gt_hex(turn->r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(turn->r[5]), gt_hex(N));
+            EXPECT_EQ(depth, 36u);
+            if (head) {
+                EXPECT_EQ(gt_hex(word), gt_hex(w.word));
+            }
+        } else {
+            EXPECT_EQ(turn, nullptr);
+        }
+        if (!head) {
+            EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+            EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+            for (uint32_t r : {14u, 13u, 12u, 11u, 10u, 9u, 8u})
+                EXPECT_EQ(gt_hex(f.c.r[r]), gt_hex(0xA5A50000u + r));
+        }
     }
 }

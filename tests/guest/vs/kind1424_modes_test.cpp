@@ -383,6 +383,7 @@ TEST(VsKind1424Modes, LaunchFieldsAndEffect) {
         fighter(f, facing);
         frame(f, 0, 1, 0);
         f.fill(REQ, REQ + 56, 0x5C);
+        f.fill(O, O + 320, 0xA5);  // a reused record: every zero is written
         f.run(LAUNCH);
         const int32_t s = facing ? 1 : -1;
         EXPECT_EQ(f.get8(O + act::KIND), 1u);

@@ -337,6 +337,7 @@ TEST(VsKindC64A0Mode32, Children) {
     EXPECT_EQ(g.f.get16(s + 182), 16u);
     EXPECT_EQ(g.f.get32(s + act::MOTION_WORD), 16u);
     EXPECT_EQ(g.f.get8(s + act::BOX_PAT), 4u);
+    EXPECT_EQ(g.f.get32(s + act::AHEIGHT), 0u);
     EXPECT_EQ(g.f.get32(b + act::X), X0 - 0x01800000u);
     EXPECT_EQ(g.f.get32(b + act::HEIGHT), FLOOR0);
     EXPECT_EQ(g.f.get32(b + act::DEPTH), 0x00D00000u);
