@@ -175,7 +175,7 @@ void ct_attacks_press(guest_fixture &f) {
 #include "contract_setup_kind_a.inc"
 #include "contract_setup_kind_b.inc"
 #include "contract_setup_kind_d.inc"
-#include "contract_setup_command_step.inc"
+#include "contract_setup_scene_steps.inc"
 
 constexpr sh2_saves CT_SAVES_14_8{14, 13, 12, 11, 10, 9, 8};
 constexpr sh2_saves CT_SAVES_14_10{14, 13, 12, 11, 10};
@@ -199,7 +199,7 @@ const uint32_t SETTER_CALLS[] = {game::F_0606C62E, game::F_0606C5F0, game::F_060
 const std::vector<sh2_contract> st122_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_director.inc"
-#include "contract_rows_command_step.inc"
+#include "contract_rows_scene_steps.inc"
 #include "contract_rows_kind_a.inc"
 #include "contract_rows_kind_b.inc"
 #include "contract_rows_same_code.inc"
