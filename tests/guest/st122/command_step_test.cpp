@@ -823,7 +823,7 @@ TEST(St122CommandStep, Sequences) {
     }
 }
 
-// The entries inside the commands, on the step's frame with the registers the Part gives them.
+// The entries inside the commands, on the step's frame with the registers the guest has there.
 struct inside_rig : rig {
     uint32_t sp = 0;
     void enter(uint32_t entry, uint8_t cmd, uint32_t p, const std::function<void(sh2_ctx &)> &regs) {
