@@ -47,7 +47,25 @@ constexpr uint32_t F_0609AED0 = 0x0609AED0u;  // the beamer's computer-control t
 constexpr uint32_t F_0609B0A0 = 0x0609B0A0u;  // its attack decision
 constexpr uint32_t F_0609B51C = 0x0609B51Cu;  // the sprite effect from the spawn description R4; R0 = it or 0
 constexpr uint32_t F_0609B60C = 0x0609B60Cu;  // set-up case 226: block and scale
+constexpr uint32_t F_0609B61A = 0x0609B61Au;  // the dasher: action 23
+constexpr uint32_t F_0609B650 = 0x0609B650u;  // the dasher: action 24, the back jump
+constexpr uint32_t F_0609B68A = 0x0609B68Au;  // the dasher: action 32
+constexpr uint32_t F_0609B6BC = 0x0609B6BCu;  // the dasher: action 11
+constexpr uint32_t F_0609B6E8 = 0x0609B6E8u;  // the dasher: action 64
+constexpr uint32_t F_0609B714 = 0x0609B714u;  // the dasher: reaction 184
+constexpr uint32_t F_0609B774 = 0x0609B774u;  // the dasher: action 168
+constexpr uint32_t F_0609B7AC = 0x0609B7ACu;  // the dasher: action 171
+constexpr uint32_t F_0609B7E4 = 0x0609B7E4u;  // the dasher: action 169, the slide
+constexpr uint32_t F_0609B822 = 0x0609B822u;  // the dasher: action 216, the dash
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // the dasher: motion mode 26
+constexpr uint32_t F_0609B8CC = 0x0609B8CCu;  // the dasher: motion mode 27
+constexpr uint32_t F_0609B902 = 0x0609B902u;  // the dasher: motion mode 28
+constexpr uint32_t F_0609B964 = 0x0609B964u;  // the dasher: motion mode 29
 constexpr uint32_t F_0609B9A2 = 0x0609B9A2u;  // second kind: command recognisers
+constexpr uint32_t F_0609B9C4 = 0x0609B9C4u;  // the dasher: basic movement check
+constexpr uint32_t F_0609BB50 = 0x0609BB50u;  // the dasher: ground attack check, R0 = 1 when started
+constexpr uint32_t F_0609BCDC = 0x0609BCDCu;  // the dasher: air attack check, R0 = 1 when started
+constexpr uint32_t F_0609BD4E = 0x0609BD4Eu;  // the dasher: special command check, R0 = 1 when started
 constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // second kind: check routine
 constexpr uint32_t F_0609BE80 = 0x0609BE80u;  // second kind: motion routine
 constexpr uint32_t F_0609BEDE = 0x0609BEDEu;  // second kind: reaction step
@@ -72,6 +90,7 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then t
 constexpr sh2_saves SAVES_060981E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609990E{14, SH2_PR};  // the fighter kind's setters
 constexpr sh2_saves SAVES_0609B61A{14, SH2_PR};  // the dasher's setters
+constexpr sh2_saves SAVES_0609B9A2{14, SH2_PR};  // the dasher's controls
 constexpr sh2_saves SAVES_06099CF4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A282{14, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A38C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
