@@ -38,8 +38,19 @@ constexpr uint32_t F_060981E0 = 0x060981E0u;  // the actor routine
 constexpr uint32_t F_060994DC = 0x060994DCu;  // the stage's frame hook
 constexpr uint32_t F_06099748 = 0x06099748u;  // the event slot step: slot R4, event record R5
 constexpr uint32_t F_06099900 = 0x06099900u;  // set-up case 558: the fighter kind's block and scale
+constexpr uint32_t F_0609990E = 0x0609990Eu;  // fighter kind: reaction 184
+constexpr uint32_t F_06099942 = 0x06099942u;  // fighter kind: action 161, the sweep
+constexpr uint32_t F_06099974 = 0x06099974u;  // fighter kind: action 176, the airborne attack
+constexpr uint32_t F_06099996 = 0x06099996u;  // fighter kind: action 216, the charged beam (64 points)
+constexpr uint32_t F_060999D8 = 0x060999D8u;  // fighter kind: motion mode 17
+constexpr uint32_t F_06099CF4 = 0x06099CF4u;  // fighter kind: motion mode 26, the sweep
 constexpr uint32_t F_0609A282 = 0x0609A282u;  // fighter kind: motion mode 27, the airborne attack
+constexpr uint32_t F_0609A38C = 0x0609A38Cu;  // fighter kind: motion mode 28, the charged beam
 constexpr uint32_t F_0609A990 = 0x0609A990u;  // fighter kind: command recognisers
+constexpr uint32_t F_0609A9B2 = 0x0609A9B2u;  // fighter kind: basic movement check
+constexpr uint32_t F_0609AB4E = 0x0609AB4Eu;  // fighter kind: ground attack check, R0 = 1 when started
+constexpr uint32_t F_0609AC6A = 0x0609AC6Au;  // fighter kind: air attack check, R0 = 1 when started
+constexpr uint32_t F_0609AD16 = 0x0609AD16u;  // fighter kind: special command check, R0 = 1 when started
 constexpr uint32_t F_0609AD70 = 0x0609AD70u;  // fighter kind: check routine
 constexpr uint32_t F_0609ADE8 = 0x0609ADE8u;  // fighter kind: motion routine
 constexpr uint32_t F_0609AE4A = 0x0609AE4Au;  // fighter kind: reaction step
