@@ -103,6 +103,7 @@ constexpr sh2_saves SAVES_0609990E{14, SH2_PR};  // the fighter kind's setters
 constexpr sh2_saves SAVES_0609B61A{14, SH2_PR};  // the dasher's setters
 constexpr sh2_saves SAVES_0609B9A2{14, SH2_PR};  // the dasher's controls
 constexpr sh2_saves SAVES_0609C7E2{14, SH2_PR};  // the glider's setters
+constexpr sh2_saves SAVES_0609DE26{14, SH2_PR};  // the conjurer's setters
 constexpr sh2_saves SAVES_06099CF4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A282{14, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A38C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
