@@ -83,7 +83,24 @@ constexpr uint32_t F_0609BEDE = 0x0609BEDEu;  // second kind: reaction step
 constexpr uint32_t F_0609BF7E = 0x0609BF7Eu;  // the dasher's computer-control task of record R4
 constexpr uint32_t F_0609C49C = 0x0609C49Cu;  // its attack decision
 constexpr uint32_t F_0609C7D4 = 0x0609C7D4u;  // set-up case 648: block and scale
+constexpr uint32_t F_0609C7E2 = 0x0609C7E2u;  // the glider: action 23, the run
+constexpr uint32_t F_0609C814 = 0x0609C814u;  // the glider: action 24, the step back
+constexpr uint32_t F_0609C846 = 0x0609C846u;  // the glider: reaction 184
+constexpr uint32_t F_0609C87A = 0x0609C87Au;  // the glider: action 216, the low leap
+constexpr uint32_t F_0609C8C0 = 0x0609C8C0u;  // the glider: action 217, the high leap
+constexpr uint32_t F_0609C944 = 0x0609C944u;  // the glider: action 218, the short glide
+constexpr uint32_t F_0609C976 = 0x0609C976u;  // the glider: action 219, the long glide
+constexpr uint32_t F_0609C9A8 = 0x0609C9A8u;  // the glider: action 220
+constexpr uint32_t F_0609C9D4 = 0x0609C9D4u;  // the glider: action 221, the special (64 points)
+constexpr uint32_t F_0609CA0A = 0x0609CA0Au;  // the glider: motion mode 26, the leaps
+constexpr uint32_t F_0609CB18 = 0x0609CB18u;  // the glider: motion mode 27, the short glide
+constexpr uint32_t F_0609CBFC = 0x0609CBFCu;  // the glider: motion mode 28, the long glide
+constexpr uint32_t F_0609CCE4 = 0x0609CCE4u;  // the glider: motion mode 29, the special
 constexpr uint32_t F_0609CFD4 = 0x0609CFD4u;  // third kind: command recognisers
+constexpr uint32_t F_0609D022 = 0x0609D022u;  // the glider: basic movement check
+constexpr uint32_t F_0609D1E2 = 0x0609D1E2u;  // the glider: ground attack check, R0 = 1 when started
+constexpr uint32_t F_0609D37A = 0x0609D37Au;  // the glider: air attack check
+constexpr uint32_t F_0609D400 = 0x0609D400u;  // the glider: special command check, R0 = 1 when used
 constexpr uint32_t F_0609D5B0 = 0x0609D5B0u;  // third kind: check routine
 constexpr uint32_t F_0609D61E = 0x0609D61Eu;  // third kind: motion routine
 constexpr uint32_t F_0609D67C = 0x0609D67Cu;  // third kind: reaction step
@@ -103,6 +120,8 @@ constexpr sh2_saves SAVES_0609990E{14, SH2_PR};  // the fighter kind's setters
 constexpr sh2_saves SAVES_0609B61A{14, SH2_PR};  // the dasher's setters
 constexpr sh2_saves SAVES_0609B9A2{14, SH2_PR};  // the dasher's controls
 constexpr sh2_saves SAVES_0609C7E2{14, SH2_PR};  // the glider's setters
+constexpr sh2_saves SAVES_0609D1E2{14, 13, 12, SH2_PR};  // the glider's ground attack check
+constexpr sh2_saves SAVES_0609D400{14, 13, 12, SH2_PR};  // the glider's special check, then 16 bytes
 constexpr sh2_saves SAVES_0609DE26{14, SH2_PR};  // the conjurer's setters
 constexpr sh2_saves SAVES_06099CF4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A282{14, SH2_PR, SH2_MACL};
