@@ -107,7 +107,28 @@ constexpr uint32_t F_0609D67C = 0x0609D67Cu;  // third kind: reaction step
 constexpr uint32_t F_0609D6CE = 0x0609D6CEu;  // the glider's computer-control task of record R4
 constexpr uint32_t F_0609D7F8 = 0x0609D7F8u;  // its attack decision
 constexpr uint32_t F_0609DE18 = 0x0609DE18u;  // set-up case 316: block and scale
+constexpr uint32_t F_0609DE26 = 0x0609DE26u;  // the conjurer: action 23, the step in
+constexpr uint32_t F_0609DE54 = 0x0609DE54u;  // the conjurer: action 24, the step out
+constexpr uint32_t F_0609DE82 = 0x0609DE82u;  // the conjurer: action 50, the depth-plane jump
+constexpr uint32_t F_0609DF54 = 0x0609DF54u;  // the conjurer: action 216, the charge
+constexpr uint32_t F_0609DFC0 = 0x0609DFC0u;  // the conjurer: action 168
+constexpr uint32_t F_0609DFE8 = 0x0609DFE8u;  // the conjurer: action 218, the volley (16 points)
+constexpr uint32_t F_0609E01E = 0x0609E01Eu;  // the conjurer: action 217, variant 0 (32 points)
+constexpr uint32_t F_0609E058 = 0x0609E058u;  // the conjurer: action 217, variant 1
+constexpr uint32_t F_0609E0AC = 0x0609E0ACu;  // the conjurer: action 217, variant 2
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // the conjurer: motion mode 26, the step
+constexpr uint32_t F_0609E27E = 0x0609E27Eu;  // the conjurer: motion mode 27, the depth-plane jump
+constexpr uint32_t F_0609E440 = 0x0609E440u;  // the conjurer: motion mode 16, the rise
+constexpr uint32_t F_0609E6CE = 0x0609E6CEu;  // the conjurer: motion mode 28, the charge
+constexpr uint32_t F_0609E962 = 0x0609E962u;  // the conjurer: motion mode 29, the standing blast
+constexpr uint32_t F_0609EC38 = 0x0609EC38u;  // the conjurer: motion mode 30, the travelling blast
+constexpr uint32_t F_0609EF58 = 0x0609EF58u;  // the conjurer: motion mode 31, the ground wave
+constexpr uint32_t F_0609F0DE = 0x0609F0DEu;  // the conjurer: motion mode 32, the volley
+constexpr uint32_t F_0609F328 = 0x0609F328u;  // the conjurer: motion mode 33, the conjured object
 constexpr uint32_t F_0609F4C0 = 0x0609F4C0u;  // fourth kind: command recognisers
+constexpr uint32_t F_0609F4E2 = 0x0609F4E2u;  // the conjurer: basic movement check
+constexpr uint32_t F_0609F636 = 0x0609F636u;  // the conjurer: button check, R0 = 1 when started
+constexpr uint32_t F_0609F7C2 = 0x0609F7C2u;  // the conjurer: special command check, R0 = 1 when tried
 constexpr uint32_t F_0609F86C = 0x0609F86Cu;  // fourth kind: check routine
 constexpr uint32_t F_0609F8C4 = 0x0609F8C4u;  // fourth kind: motion routine
 constexpr uint32_t F_0609F97E = 0x0609F97Eu;  // fourth kind: reaction step
@@ -123,6 +144,7 @@ constexpr sh2_saves SAVES_0609C7E2{14, SH2_PR};  // the glider's setters
 constexpr sh2_saves SAVES_0609D1E2{14, 13, 12, SH2_PR};  // the glider's ground attack check
 constexpr sh2_saves SAVES_0609D400{14, 13, 12, SH2_PR};  // the glider's special check, then 16 bytes
 constexpr sh2_saves SAVES_0609DE26{14, SH2_PR};  // the conjurer's setters
+constexpr sh2_saves SAVES_0609F636{14, 13, 12, SH2_PR};  // the conjurer's button check, then 8 bytes
 constexpr sh2_saves SAVES_06099CF4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A282{14, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A38C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
