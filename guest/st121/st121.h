@@ -141,6 +141,7 @@ constexpr sh2_saves SAVES_0609990E{14, SH2_PR};  // the fighter kind's setters
 constexpr sh2_saves SAVES_0609B61A{14, SH2_PR};  // the dasher's setters
 constexpr sh2_saves SAVES_0609B9A2{14, SH2_PR};  // the dasher's controls
 constexpr sh2_saves SAVES_0609C7E2{14, SH2_PR};  // the glider's setters
+constexpr sh2_saves SAVES_0609CB18{14, SH2_PR};  // the glider's glides
 constexpr sh2_saves SAVES_0609D1E2{14, 13, 12, SH2_PR};  // the glider's ground attack check
 constexpr sh2_saves SAVES_0609D400{14, 13, 12, SH2_PR};  // the glider's special check, then 16 bytes
 constexpr sh2_saves SAVES_0609DE26{14, SH2_PR};  // the conjurer's setters
