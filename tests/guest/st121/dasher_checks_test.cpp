@@ -211,6 +211,7 @@ TEST(St121DasherChecks, CheckRoutine) {
          {RND, RND, MOD, st121::F_0609B68A}},
         {"running, 1 in 512: idle 11", 0, 23, 0, 0x0F, 0, 1, {}, {RND, RND, MOD, st121::F_0609B6BC}},
         {"idle 64", 0, 22, 0, 0x0F, 0, 2, {}, {RND, RND, MOD, st121::F_0609B6E8}},
+        {"the draw taken as a halfword", 0, 22, 0, 0x0F, 0, 0x10001, {}, {RND, RND, MOD, st121::F_0609B6BC}},
         {"walking, no draw: the checks", 0, 22, 0, 0x0F, 1, 0, {}, {RND, MOVES, SPECIAL, GROUND, AIR}},
         {"in an event no random", 0, 22, 1, 0x01, 0, 0, {}, {MOVES}},
         {"the special command ends the sequence", 0, 16, 0, 0x0F, 0, 0, {0, 0x101}, {MOVES, SPECIAL}},

@@ -463,6 +463,7 @@ TEST(St122CommandStep, OneFrameCommands) {
          [](rig &r) {
              EXPECT_EQ(r.param(), 16u);
              EXPECT_EQ(gt_hex(r.f.get32(DESC + 8)), "FFC00000");
+             EXPECT_EQ(gt_hex(r.f.get32(DESC + 12)), "00600000");
              EXPECT_EQ(r.f.get16(DESC + 42), 0x200u);
              EXPECT_EQ(r.f.get16(DESC + 46), 0x1F6u);
              EXPECT_EQ(r.f.get16(DESC + 50), 0x1440u);
@@ -634,6 +635,8 @@ TEST(St122CommandStep, OneFrameCommands) {
              EXPECT_EQ(gt_hex(r.f.get32(DESC + 4)), "02060000");
              EXPECT_EQ(gt_hex(r.f.get32(DESC + 8)), gt_hex(0xFFC00000u - 0x00300000u + 0x000C0000u));
              EXPECT_EQ(gt_hex(r.f.get32(DESC + 32)), "FFFFE000");
+             for (uint32_t k : {16u, 20u, 24u, 28u, 36u}) EXPECT_EQ(r.f.get32(DESC + k), 0u) << "+" << k;
+             EXPECT_EQ(gt_hex(r.f.get32(DESC + 12)), "00600000");
              EXPECT_EQ(r.f.get16(DESC + 42), 0x0123u);
              EXPECT_EQ(r.f.get16(DESC + 46), 0x1F9u);
              EXPECT_EQ(r.f.get16(DESC + 50), 0x50u);
