@@ -58,6 +58,7 @@ TEST(St121ConjurerChecks, BasicMovementRules) {
         {"jump", 0x10, 16, 0, 0, game::F_0606AB4E, 0},
         {"the jump held in the jump: a turn", 0x10 | 0x80, 25, 1, 0, game::F_0606AAAC, 0},
         {"a crouched turn", 0x40, 18, 0, 1, game::F_0606AAF4, 1},
+        {"a crouched turn from facing 1", 0x80, 18, 1, 1, game::F_0606AAF4, 0},
         {"action 20 crouched, nothing held: stand up", 0, 20, 0, 1, game::F_0606AA84, 0},
         {"crouch", 0x20, 16, 0, 0, game::F_0606AA5C, 0},
         {"action 21 skips to the stand test", 0x80, 21, 0, 0, 0, 0},
@@ -102,6 +103,19 @@ TEST(St121ConjurerChecks, ButtonsAndCommands) {
          OLD,
          OLD,
          0},
+        {"slot 3: the step in toward -X",
+         st121::F_0609F636,
+         16,
+         {{302, 1}},
+         0,
+         0,
+         0,
+         {st121::F_0609DE26},
+         1,
+         302,
+         OLD,
+         OLD,
+         1},
         {"running: slot 4's step out",
          st121::F_0609F636,
          23,
@@ -299,6 +313,17 @@ TEST(St121ConjurerChecks, CheckAndMotionRoutines) {
         r.run(st121::F_0609F8C4);
         EXPECT_EQ(r.calls(), (std::vector<uint32_t>{routine, st121::F_0609F86C}));
         EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
+    }
+    {
+        SCOPED_TRACE("the recognisers: slot 8, then slot 9 as a tail call");
+        rig r;
+        r.run(st121::F_0609F4C0);
+        EXPECT_EQ(r.calls(), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[5]), "06092D9A");
+        EXPECT_EQ(r.f.calls[1].r[6], 8u);
+        EXPECT_EQ(gt_hex(r.f.calls[2].r[5]), "06092CEC");
+        EXPECT_EQ(r.f.calls[2].r[6], 9u);
+        EXPECT_EQ(gt_hex(r.f.calls[2].pr), gt_hex(SH2_SENTINEL_PR));
     }
     {
         SCOPED_TRACE("the reaction step: GAME.BIN's reactions with R0 = the code");

@@ -353,6 +353,10 @@ TEST(St122SceneBlock8, CameraTalksAndMusic) {
              EXPECT_EQ(gt_hex(r.rec32(56)), "FF000000");
              EXPECT_EQ(r.rec32(52), 48u);
          }},
+        {"28 before slot 0 is done", 28, [](rig &r) { r.r0 = 44; }, 28,
+         [](rig &r) { EXPECT_TRUE(r.queued().empty()); }},
+        {"29 with the camera moving", 29, [](rig &r) { r.f.put32(REC + 68, 0); }, 29,
+         [](rig &r) { EXPECT_EQ(r.rec32(52), 0u); }},
         {"27 at 1: slot 0's 44", 27, [](rig &r) { r.f.put32(REC + 52, 1); }, 28,
          [](rig &r) { EXPECT_EQ(r.cmd(0), 44u); }},
         {"30 at 1: event mode 0, the actors re-marked, slot 8's panel", 30,
@@ -475,6 +479,8 @@ TEST(St122SceneBlock8, FadesPicturesAndActors) {
         {"16: commands 26 and 35, 64 frames", 16, nullptr, 17,
          [](rig &r) {
              EXPECT_EQ(r.param(11), 10u);
+             EXPECT_EQ(r.cmd(11), 26u);
+             EXPECT_EQ(r.cmd(12), 26u);
              EXPECT_EQ(r.cmd(10), 35u);
              EXPECT_EQ(r.rec32(52), 64u);
          }},
@@ -485,7 +491,17 @@ TEST(St122SceneBlock8, FadesPicturesAndActors) {
              EXPECT_EQ(r.cmd(9), 36u);
              EXPECT_EQ(r.cmd(8), 39u);
          }},
+        {"17 counting", 17, [](rig &r) { r.f.put32(REC + 52, 5); }, 17,
+         [](rig &r) {
+             EXPECT_EQ(r.rec32(52), 4u);
+             EXPECT_TRUE(r.queued().empty());
+         }},
         {"18: slot 8's 40", 18, nullptr, 19, [](rig &r) { EXPECT_EQ(r.cmd(8), 40u); }},
+        {"19 darkening", 19, [](rig &r) { r.f.put32(REC + 52, 10); }, 19,
+         [](rig &r) {
+             EXPECT_EQ(r.rec32(52), 11u);
+             EXPECT_EQ(r.cmd(8), 0u);
+         }},
         {"19 at 255: the sprite colours back, the cast's 41, the picture off", 19,
          [](rig &r) {
              r.f.put32(REC + 52, 255);
