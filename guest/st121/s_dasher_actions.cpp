@@ -265,7 +265,7 @@ void st121_dasher_mode28(sh2_ctx *c, uint32_t e) {
     if (e == 0x0609B92Au) goto slow;
     if (e == 0x0609B94Cu) goto move;
     wr8(c->r[4] + act::CROUCH, 0);
-    if (rds8(c->r[4] + act::FRAME) > 3) {
+    if ((int32_t)rds8(c->r[4] + act::FRAME) > 3) {
         wr8(c->r[4] + act::CROUCH, 1);
         if ((int32_t)rd32(c->r[4] + act::VX) <= 0) {
             wr32(c->r[4] + act::VX, 0);

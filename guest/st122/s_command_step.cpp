@@ -172,7 +172,7 @@ void rise_from_params(const sh2_ctx *c, uint32_t block) {
 bool stretch_done(const sh2_ctx *c) {
     const uint32_t a = actor(c);
     wr16(a + act::STRETCH_X, rd16(a + act::STRETCH_X) + 4u);
-    return rds16(a + act::STRETCH_X) > 255;
+    return (int32_t)rds16(a + act::STRETCH_X) > 255;
 }
 // The companion object's fields from the actor (R0 = the object).
 void companion_fields(const sh2_ctx *c, uint32_t o) {
@@ -805,7 +805,7 @@ summon:
         RESTART(c, 13, at(H_SUMMON, 0));
         wr16(actor(c) + act::STRETCH_Y, 0);
     }
-    if (rds16(actor(c) + act::STRETCH_Y) < 256) {
+    if ((int32_t)rds16(actor(c) + act::STRETCH_Y) < 256) {
         wr16(actor(c) + act::STRETCH_Y, rd16(actor(c) + act::STRETCH_Y) + 4u);
         goto exit;
     }
@@ -875,7 +875,7 @@ sparkle_spawn : {
     c->r[3] = game::F_06077FFC;
     c->r[4] = DESC;
     GCALL(c, c->r[3], at(S_SPARKLE_SPAWN, 0));
-    if (rds16(actor(c) + act::STRETCH_X) < 256) goto exit;
+    if ((int32_t)rds16(actor(c) + act::STRETCH_X) < 256) goto exit;
     FINISH(c, 1);
 
     // 39: action 88 for 128 frames; at 96 left slot 9 gets command 27 with action 14; then standing; done.

@@ -258,6 +258,8 @@ TEST(St121DasherActions, MotionModes) {
         {"26 frame -1: no move", 0x0609B858, -1, 0, 0, 0x28000, 0, 0x01000000, 0},
         {"27 frame 1: moves", 0x0609B8CC, 1, 0, 0, 0x38000, 0, 0x01038000, 0},
         {"27 frame 2: no move, ended: action 18", 0x0609B8CC, 2, 1, 1, 0x38000, 0, 0x01000000, ACTION18},
+        {"28 frame -1 (signed): the stance 0, the speed kept", 0x0609B902, -1, 0, 0, 0x40000, 0xFFFFC000u,
+         0x01040000, 0, 0, 0},
         {"28 frame 3: the stance 0, the speed kept", 0x0609B902, 3, 0, 0, 0x40000, 0xFFFFC000u, 0x01040000, 0,
          0, 0},
         {"28 frame 4: the stance 1, slowed first", 0x0609B902, 4, 0, 0, 0x40000, 0xFFFFC000u, 0x0103C000, 0,

@@ -562,6 +562,18 @@ TEST(St122CommandStep, OneFrameCommands) {
              EXPECT_EQ(r.a16(act::STRETCH_X), 0x100u);
              EXPECT_EQ(r.count(game::F_0606C5F0), 0u);
          }},
+        {"31 from a negative stretch: counts on, signed", 31, 0,
+         [](rig &r) {
+             in_action(r, 5);
+             r.f.put16(ACTOR + act::STRETCH_X, 0xFFF0);
+         },
+         31, [](rig &r) { EXPECT_EQ(r.a16(act::STRETCH_X), 0xFFF4u); }},
+        {"36 from a negative stretch: grows, signed", 36, 5,
+         [](rig &r) {
+             in_action(r, 13);
+             r.f.put16(ACTOR + act::STRETCH_Y, 0x8000);
+         },
+         36, [](rig &r) { EXPECT_EQ(r.a16(act::STRETCH_Y), 0x8004u); }},
         {"31 first frame: action 5, 4", 31, 0, nullptr, 31,
          [](rig &r) { EXPECT_EQ(r.a16(act::STRETCH_X), 4u); }},
         {"32 at 1: action 7", 32, 1, nullptr, 1, [](rig &r) { EXPECT_EQ(r.a8(act::ACTION), 7u); }},
