@@ -138,15 +138,6 @@ constexpr uint32_t F_0609FA8E = 0x0609FA8Eu;  // its attack decision
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the load address R4
 constexpr sh2_saves SAVES_060981E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609990E{14, SH2_PR};  // the fighter kind's setters
-constexpr sh2_saves SAVES_0609B61A{14, SH2_PR};  // the dasher's setters
-constexpr sh2_saves SAVES_0609B9A2{14, SH2_PR};  // the dasher's controls
-constexpr sh2_saves SAVES_0609C7E2{14, SH2_PR};  // the glider's setters
-constexpr sh2_saves SAVES_0609CB18{14, SH2_PR};  // the glider's glides
-constexpr sh2_saves SAVES_0609D1E2{14, 13, 12, SH2_PR};  // the glider's ground attack check
-constexpr sh2_saves SAVES_0609D400{14, 13, 12, SH2_PR};  // the glider's special check, then 16 bytes
-constexpr sh2_saves SAVES_0609DE26{14, SH2_PR};  // the conjurer's setters
-constexpr sh2_saves SAVES_0609F636{14, 13, 12, SH2_PR};  // the conjurer's button check, then 8 bytes
-constexpr sh2_saves SAVES_0609E0E8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the conjurer's bursts, then 8 bytes
 constexpr sh2_saves SAVES_06099CF4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A282{14, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A38C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
@@ -161,4 +152,15 @@ constexpr sh2_saves SAVES_0609F98E{14, 13, SH2_PR};      // the conjurer's contr
 constexpr sh2_saves SAVES_0609FA8E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
 constexpr sh2_saves SAVES_0609BF7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the dasher's control task
 constexpr sh2_saves SAVES_0609C49C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
+
+// The frames of the dasher's, the glider's and the conjurer's setters, checks and motions.
+constexpr sh2_saves SAVES_0609B61A{14, SH2_PR};          // the dasher's setters
+constexpr sh2_saves SAVES_0609B9A2{14, SH2_PR};          // the dasher's controls
+constexpr sh2_saves SAVES_0609C7E2{14, SH2_PR};          // the glider's setters
+constexpr sh2_saves SAVES_0609CB18{14, SH2_PR};          // the glider's glides
+constexpr sh2_saves SAVES_0609D1E2{14, 13, 12, SH2_PR};  // the glider's ground attack check
+constexpr sh2_saves SAVES_0609D400{14, 13, 12, SH2_PR};  // the glider's special check, then 16 bytes
+constexpr sh2_saves SAVES_0609DE26{14, SH2_PR};          // the conjurer's setters
+constexpr sh2_saves SAVES_0609F636{14, 13, 12, SH2_PR};  // the conjurer's button check, then 8 bytes
+constexpr sh2_saves SAVES_0609E0E8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the conjurer's bursts, then 8 bytes
 }  // namespace st121
