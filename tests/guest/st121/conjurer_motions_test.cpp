@@ -31,7 +31,7 @@ struct rig {
         f.put16(A + act::SCALE, 0x100);
         f.put16(A + act::DEPTH_BIAS, 0x1F0);
         f.put8(A + act::FACING, 1);
-        f.stub(k0::F_06012336, [this](sh2_ctx &c) { c.r[0] = 0x00123457u + 0x00010000u * draws++; });
+        f.stub(k0::F_06012336, [this](sh2_ctx &c) { c.r[0] = 0x00723457u + 0x00010000u * draws++; });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
         f.stub(k0::F_0601BBE0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] / c.r[0] : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (uint32_t)std::abs((int32_t)c.r[4]); });
@@ -54,7 +54,7 @@ struct rig {
 
 // The standard burst's point k from the draws 3k, 3k + 1.
 std::vector<uint32_t> standard_point(uint32_t k, uint32_t x, uint32_t depth, uint32_t high = 0) {
-    const uint32_t r1 = 0x00123457u + 0x00010000u * (3 * k), r2 = r1 + 0x00010000u;
+    const uint32_t r1 = 0x00723457u + 0x00010000u * (3 * k), r2 = r1 + 0x00010000u;
     const uint32_t ox = 4 * ((r1 % W) / 3), oy = r2 % H;
     return {x + ox - W / 2, 0xFFF00000u - oy - high, depth};
 }
@@ -67,6 +67,8 @@ TEST(St121ConjurerMotions, StepAndPlaneChange) {
         r.run(0x0609E0E8u);
         ASSERT_EQ(r.spawned.size(), 6u);
         EXPECT_EQ(r.draws, 18u);
+        EXPECT_EQ(r.count(k0::F_0601BBBC), 12u) << "both offsets through the absolute value";
+        EXPECT_EQ(r.count(k0::F_0601B86C), 18u) << "three remainders per object";
         for (uint32_t k = 0; k < 6; ++k) EXPECT_EQ(r.spawned[k], standard_point(k, 0x01000000, 0x00600000));
         EXPECT_EQ(gt_hex(r.f.get32(DESC + 20)), "FFFF0000");
         for (uint32_t off : {16u, 24u, 28u, 32u, 36u}) EXPECT_EQ(r.f.get32(DESC + off), 0u);
@@ -133,7 +135,7 @@ TEST(St121ConjurerMotions, Rise) {
         r.at(0, 0);
         r.run(0x0609E440u);
         ASSERT_EQ(r.spawned.size(), 6u);
-        const uint32_t r1 = 0x00123457u, r2 = r1 + 0x00010000u;
+        const uint32_t r1 = 0x00723457u, r2 = r1 + 0x00010000u;
         EXPECT_EQ(gt_hex(r.spawned[0][0]), gt_hex(0x01000000u + 2 * (r1 % W) - W));
         EXPECT_EQ(gt_hex(r.spawned[0][1]), gt_hex(0xFFF00000u - r2 % (H / 4)));
         const auto s = st121_calls_to(r.f, k0::F_060082B4);
