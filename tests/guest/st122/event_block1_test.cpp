@@ -244,6 +244,8 @@ TEST(St122OpeningBlock, Steps) {
          }},
         {"3 with slot 13 not done", 3, [](rig &r) { r.slot13 = 4; }, 3,
          [](rig &r) { EXPECT_TRUE(r.queued().empty()); }},
+        {"4 with a message showing", 4, [](rig &r) { r.heads = {9}; }, 4,
+         [](rig &r) { EXPECT_EQ(r.cmd(8), 0u); }},
         {"4: the run and leap, the companions, the window on slot 8", 4, nullptr, 5,
          [](rig &r) {
              EXPECT_EQ(r.cmd(8), 6u);
