@@ -3,6 +3,7 @@
 // starts (or tries to start) an action gives R0 = 1, else 0.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/st121/kind_motion.h"
 #include "guest/st121/st121.h"
 #include "runtime/sh2_unit.h"
 
@@ -209,27 +210,11 @@ out:
 // 0609F8C4: the motion routine: the conjurer's modes 16 and 26 to 33, GAME.BIN's motion step for the
 // others; then the checks once more when +274 asks for them.
 SH2_ENTRY void st121_0609F8C4(sh2_ctx *c) {
-    const uint32_t s = 0x0609F8C4u;
-    push_saves(c, st121::SAVES_0609B9A2);
-    c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
-    case 16: GCALL_ARGS(c, st121::F_0609E440, at(s, 0), c->r[14]); break;
-    case 26: GCALL_ARGS(c, st121::F_0609E0E8, at(s, 1), c->r[14]); break;
-    case 27: GCALL_ARGS(c, st121::F_0609E27E, at(s, 2), c->r[14]); break;
-    case 28: GCALL_ARGS(c, st121::F_0609E6CE, at(s, 3), c->r[14]); break;
-    case 29: GCALL_ARGS(c, st121::F_0609E962, at(s, 4), c->r[14]); break;
-    case 30: GCALL_ARGS(c, st121::F_0609EC38, at(s, 5), c->r[14]); break;
-    case 31: GCALL_ARGS(c, st121::F_0609EF58, at(s, 6), c->r[14]); break;
-    case 32: GCALL_ARGS(c, st121::F_0609F0DE, at(s, 7), c->r[14]); break;
-    case 33: GCALL_ARGS(c, st121::F_0609F328, at(s, 8), c->r[14]); break;
-    default: GCALL_ARGS(c, game::F_0606943C, at(s, 9), c->r[14]); break;
-    }
-    if (rd8(c->r[14] + act::RERUN) == 1) {
-        GCALL_ARGS(c, st121::F_0609F86C, at(s, 10), c->r[14]);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, st121::SAVES_0609B9A2);
-    RTS(c);
+    static constexpr st121_motion_case MODES[] = {
+        {16, st121::F_0609E440}, {26, st121::F_0609E0E8}, {27, st121::F_0609E27E},
+        {28, st121::F_0609E6CE}, {29, st121::F_0609E962}, {30, st121::F_0609EC38},
+        {31, st121::F_0609EF58}, {32, st121::F_0609F0DE}, {33, st121::F_0609F328}};
+    st121_kind_motion(c, 0x0609F8C4u, MODES, st121::F_0609F86C);
 }
 
 // 0609F97E: the reaction step: GAME.BIN's switch on the pending reaction.

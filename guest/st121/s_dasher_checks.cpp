@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st121/kind_motion.h"
 #include "guest/st121/st121.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -340,22 +341,9 @@ out:
 // 0609BE80: the motion routine: the dasher's modes 26 to 29, GAME.BIN's motion step for the others;
 // then the checks once more when +274 asks for them.
 SH2_ENTRY void st121_0609BE80(sh2_ctx *c) {
-    const uint32_t s = 0x0609BE80u;
-    push_saves(c, st121::SAVES_0609B9A2);
-    c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: GCALL_ARGS(c, st121::F_0609B858, at(s, 0), c->r[14]); break;
-    case 27: GCALL_ARGS(c, st121::F_0609B8CC, at(s, 1), c->r[14]); break;
-    case 28: GCALL_ARGS(c, st121::F_0609B902, at(s, 2), c->r[14]); break;
-    case 29: GCALL_ARGS(c, st121::F_0609B964, at(s, 3), c->r[14]); break;
-    default: GCALL_ARGS(c, game::F_0606943C, at(s, 4), c->r[14]); break;
-    }
-    if (rd8(c->r[14] + act::RERUN) == 1) {
-        GCALL_ARGS(c, st121::F_0609BDB4, at(s, 5), c->r[14]);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, st121::SAVES_0609B9A2);
-    RTS(c);
+    static constexpr st121_motion_case MODES[] = {
+        {26, st121::F_0609B858}, {27, st121::F_0609B8CC}, {28, st121::F_0609B902}, {29, st121::F_0609B964}};
+    st121_kind_motion(c, 0x0609BE80u, MODES, st121::F_0609BDB4);
 }
 
 // 0609BEDE: the reaction step: a hit in the actions 64 to 66 lowers the linked actor's +254 by 4; the

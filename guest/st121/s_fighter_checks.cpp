@@ -3,6 +3,7 @@
 // step. A check that starts an action gives R0 = 1, else 0.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/st121/kind_motion.h"
 #include "guest/st121/st121.h"
 #include "runtime/sh2_unit.h"
 
@@ -187,22 +188,9 @@ out:
 // 0609ADE8: the motion routine: the kind's modes 17, 26, 27 and 28, GAME.BIN's motion step for the
 // others; then the checks once more when +274 asks for them.
 SH2_ENTRY void st121_0609ADE8(sh2_ctx *c) {
-    const uint32_t s = 0x0609ADE8u;
-    push_saves(c, st121::SAVES_0609B9A2);
-    c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
-    case 17: GCALL_ARGS(c, st121::F_060999D8, at(s, 0), c->r[14]); break;
-    case 26: GCALL_ARGS(c, st121::F_06099CF4, at(s, 1), c->r[14]); break;
-    case 27: GCALL_ARGS(c, st121::F_0609A282, at(s, 2), c->r[14]); break;
-    case 28: GCALL_ARGS(c, st121::F_0609A38C, at(s, 3), c->r[14]); break;
-    default: GCALL_ARGS(c, game::F_0606943C, at(s, 4), c->r[14]); break;
-    }
-    if (rd8(c->r[14] + act::RERUN) == 1) {
-        GCALL_ARGS(c, st121::F_0609AD70, at(s, 5), c->r[14]);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, st121::SAVES_0609B9A2);
-    RTS(c);
+    static constexpr st121_motion_case MODES[] = {
+        {17, st121::F_060999D8}, {26, st121::F_06099CF4}, {27, st121::F_0609A282}, {28, st121::F_0609A38C}};
+    st121_kind_motion(c, 0x0609ADE8u, MODES, st121::F_0609AD70);
 }
 
 // 0609AE4A: the reaction step: the pair +252/+250 forced to 9999; the escape from the actions 96 to 98

@@ -3,6 +3,7 @@
 // check that starts an action, or uses a completed command, gives R0 = 1, else 0.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/st121/kind_motion.h"
 #include "guest/st121/st121.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -254,22 +255,9 @@ out:
 // 0609D61E: the motion routine: the glider's modes 26 to 29, GAME.BIN's motion step for the others; then
 // the checks once more when +274 asks for them.
 SH2_ENTRY void st121_0609D61E(sh2_ctx *c) {
-    const uint32_t s = 0x0609D61Eu;
-    push_saves(c, st121::SAVES_0609B9A2);
-    c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: GCALL_ARGS(c, st121::F_0609CA0A, at(s, 0), c->r[14]); break;
-    case 27: GCALL_ARGS(c, st121::F_0609CB18, at(s, 1), c->r[14]); break;
-    case 28: GCALL_ARGS(c, st121::F_0609CBFC, at(s, 2), c->r[14]); break;
-    case 29: GCALL_ARGS(c, st121::F_0609CCE4, at(s, 3), c->r[14]); break;
-    default: GCALL_ARGS(c, game::F_0606943C, at(s, 4), c->r[14]); break;
-    }
-    if (rd8(c->r[14] + act::RERUN) == 1) {
-        GCALL_ARGS(c, st121::F_0609D5B0, at(s, 5), c->r[14]);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, st121::SAVES_0609B9A2);
-    RTS(c);
+    static constexpr st121_motion_case MODES[] = {
+        {26, st121::F_0609CA0A}, {27, st121::F_0609CB18}, {28, st121::F_0609CBFC}, {29, st121::F_0609CCE4}};
+    st121_kind_motion(c, 0x0609D61Eu, MODES, st121::F_0609D5B0);
 }
 
 // 0609D67C: the reaction step: the escape from the actions 96 to 98 with button 0x04; then reaction 184
