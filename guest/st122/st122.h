@@ -41,6 +41,10 @@ constexpr sh2_saves SAVES_060994F0{10, 9, 8, SH2_PR};  // then 156 bytes of loca
 constexpr uint32_t F_06099B48 = 0x06099B48u;           // event block 8, R0 = slot 7's step result, R1 = R15
 constexpr uint32_t F_0609AE40 = 0x0609AE40u;           // the blocks of the other event modes (R2 = this)
 constexpr uint32_t F_0609C3FC = 0x0609C3FCu;  // the actor command step: R4 = slot, R5 = record, R6 = role
+constexpr sh2_saves SAVES_0609C3FC{8, SH2_PR,
+                                   4};  // then 32 bytes of locals: the actor at +20, R6 at +24, R5 at +28
+constexpr uint32_t F_0609DDF4 = 0x0609DDF4u;  // its exit storing R0 as the command byte at R2
+constexpr uint32_t F_0609DDF6 = 0x0609DDF6u;  // its common exit: R0 = the command byte, the frame released
 
 // The kinds' parameter-block routines the set-up calls (R4 = the actor).
 constexpr uint32_t F_0609DE24 = 0x0609DE24u;  // kind A's block

@@ -18,6 +18,7 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_event.inc"
 #include "contract_setup_control.inc"
+#include "contract_setup_dasher.inc"
 
 const std::vector<sh2_contract> st121_rows = {
 #include "contract_rows_actor.inc"

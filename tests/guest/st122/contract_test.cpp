@@ -175,11 +175,13 @@ void ct_attacks_press(guest_fixture &f) {
 #include "contract_setup_kind_a.inc"
 #include "contract_setup_kind_b.inc"
 #include "contract_setup_kind_d.inc"
+#include "contract_setup_scene_steps.inc"
 
 constexpr sh2_saves CT_SAVES_14_8{14, 13, 12, 11, 10, 9, 8};
 constexpr sh2_saves CT_SAVES_14_10{14, 13, 12, 11, 10};
 constexpr sh2_saves CT_SAVES_14_12{14, 13, 12};
 constexpr sh2_saves CT_SAVES_14_13{14, 13};
+constexpr sh2_saves CS_FRAME{8, SH2_PR};  // the command step's pushes; the slot word is a local here
 
 const sh2_saves SETTER = STAGE_SETTER_SAVES;
 const uint32_t SETTER_CALLS[] = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E};
@@ -197,6 +199,7 @@ const uint32_t SETTER_CALLS[] = {game::F_0606C62E, game::F_0606C5F0, game::F_060
 const std::vector<sh2_contract> st122_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_director.inc"
+#include "contract_rows_scene_steps.inc"
 #include "contract_rows_kind_a.inc"
 #include "contract_rows_kind_b.inc"
 #include "contract_rows_same_code.inc"
