@@ -20,6 +20,7 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_control.inc"
 #include "contract_setup_event.inc"
+#include "contract_setup_roamers.inc"
 #include "contract_setup_twins.inc"
 
 constexpr uint32_t ACTOR = 0x060C1000u, TASK = 0x060C1800u;
@@ -86,6 +87,7 @@ const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_control.inc"
 #include "contract_rows_event.inc"
+#include "contract_rows_roamers.inc"
 #include "contract_rows_twins.inc"
 #include "contract_rows_strike_dash.inc"
 #include "contract_rows_strike.inc"
@@ -138,6 +140,8 @@ const std::vector<sh2_contract> st141_rows = {
     {.addr = 0x060A0114, .setup = roamer},
     // The fifth kind's control state 1.
     {.addr = 0x060A0C7E, .shape = C_MID, .saves = stg::SAVES_0609F598, .pre = 8, .setup = control_inside},
+    // Twin fighter B's special check's exit with nothing started.
+    {.addr = 0x0609B884, .shape = C_MID, .saves = RM_SAVES_EXIT, .pre = 3},
 };
 
 TEST(St141Contract, EveryTableEntry) {
