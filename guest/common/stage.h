@@ -2077,6 +2077,8 @@ constexpr uint32_t F_0609D2FA = 0x0609D2FAu;     // mode 28 at the power object'
 constexpr uint32_t F_0609D3A0 = 0x0609D3A0u;     // mode 28 at the power word (R3 = the power)
 constexpr uint32_t F_0609D432 = 0x0609D432u;     // motion mode 29, the stream
 constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     // mode 29 past the allocation (T = it failed)
+constexpr uint32_t F_0609D536 = 0x0609D536u;     // mode 29 at the object's facing (R3 = the facing)
+constexpr uint32_t F_0609D576 = 0x0609D576u;     // mode 29 at the object's owner link
 constexpr uint32_t F_0609D592 = 0x0609D592u;     // the command recognisers, R4 = the actor
 constexpr uint32_t F_0609D61C = 0x0609D61Cu;     // the movement chooser, R4 = the actor
 constexpr uint32_t F_0609D66C = 0x0609D66Cu;     // the chooser from the jump's delay slot (R14 popped)

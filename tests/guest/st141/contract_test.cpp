@@ -74,6 +74,14 @@ void dash_air_start(guest_fixture &f) {
     f.c.r[15] -= 4;
     f.c.r[3] = game::F_0606B0BC;
 }
+// Mode 29 inside the stream object's set-up: the power word below the frame, R13 = the fighter, R14 = a
+// zeroed object, R3 = the facing.
+void dash_stream_object(guest_fixture &f) {
+    roamer(f);
+    f.fill(TASK, TASK + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[13] = ACTOR, f.c.r[14] = TASK, f.c.r[3] = 0;
+}
 // A zeroed fighter on its floor with its control record.
 void dash_task(guest_fixture &f) {
     roamer(f);
