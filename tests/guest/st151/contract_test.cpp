@@ -17,6 +17,7 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_char_setters.inc"
 
 constexpr uint32_t ACTOR = 0x060C3000u;
 
@@ -111,6 +112,7 @@ void decision_inside(guest_fixture &f) {
 
 const std::vector<sh2_contract> st151_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_char_setters.inc"
     {.addr = 0x0609B058, .saves = st151::SAVES_0609B058, .setup = actor},
     {.addr = 0x0609B0E4, .shape = C_MID, .saves = st151::SAVES_0609B058, .pre = 5, .setup = inside},
     {.addr = 0x0609B138,
