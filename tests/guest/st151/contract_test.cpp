@@ -49,6 +49,13 @@ void record(guest_fixture &f) {
     f.put8(k0::STORY_EVENT, 0);
     f.c.r[4] = REC;
 }
+// Character 1's control task at its steering decision: R14 = the record, R13 = the actor, R12 = 0, no
+// target (T set).
+void control_steer(guest_fixture &f) {
+    record(f);
+    f.c.r[14] = REC, f.c.r[13] = ACTOR, f.c.r[12] = 0;
+    f.c.t = 1;
+}
 // Inside a rush at its counter's store: R14 = the actor, R0 = 148, R2 = the counter.
 void rush_store(guest_fixture &f) {
     actor(f);
