@@ -56,6 +56,14 @@ void control_steer(guest_fixture &f) {
     f.c.r[14] = REC, f.c.r[13] = ACTOR, f.c.r[12] = 0;
     f.c.t = 1;
 }
+// Character 1's decision at branch B's dx test: its registers (dx and dy past every limit) and its two
+// locals below the frame.
+void decision_b7(guest_fixture &f) {
+    record(f);
+    f.c.r[14] = ACTOR, f.c.r[11] = OPP, f.c.r[12] = 0x7FFFFFFF, f.c.r[9] = 0x7FFFFFFF, f.c.r[8] = 0x800000;
+    f.c.r[13] = 1, f.c.r[10] = game::F_0606EEFE, f.c.r[3] = 0x1800000;
+    f.c.r[15] -= 8;
+}
 // Inside a rush at its counter's store: R14 = the actor, R0 = 148, R2 = the counter.
 void rush_store(guest_fixture &f) {
     actor(f);
