@@ -64,6 +64,16 @@ void decision_b7(guest_fixture &f) {
     f.c.r[13] = 1, f.c.r[10] = game::F_0606EEFE, f.c.r[3] = 0x1800000;
     f.c.r[15] -= 8;
 }
+// Mode 29 inside an object's set-up: R14 = the actor, R13 = R4 = a zeroed object (R4 = 0 at the
+// travelling object's entry is its heading: taken as found), R8 to R12 the allocation's, the local word.
+void mode29_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(OPP, OPP + 320, 0);
+    f.c.r[14] = ACTOR, f.c.r[13] = OPP, f.c.r[4] = OPP, f.c.r[0] = 174, f.c.r[2] = 0;
+    f.c.r[8] = k0::F_060094F4, f.c.r[9] = 0xB0, f.c.r[10] = k0::F_06009478, f.c.r[11] = 0x140,
+    f.c.r[12] = 0x210;
+    f.c.r[15] -= 4;
+}
 // Inside a rush at its counter's store: R14 = the actor, R0 = 148, R2 = the counter.
 void rush_store(guest_fixture &f) {
     actor(f);
