@@ -55,8 +55,10 @@ TEST(St151CharMovement, RulesByCharacter) {
             f.c.r[4] = A;
             f.c.r[14] = OLD14;
             f.c.pr = RET;
+            const uint32_t sp = f.c.r[15];
             f.run_raw(ch == 1 ? 0x06099D1E : 0x0609AECC);
             EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OLD14));
+            EXPECT_EQ(f.c.r[15], sp);
             if (want) {
                 ASSERT_EQ(f.calls.size(), 1u);
                 EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(want));
