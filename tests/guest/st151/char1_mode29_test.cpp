@@ -72,6 +72,15 @@ TEST(St151Char1Mode29, Frame2Objects) {
     EXPECT_EQ(g.calls(game::F_0606F434), (std::vector<uint32_t>{0x06099B1E, 0x06099B90}));
     EXPECT_EQ(g.calls(k0::F_060082B4), (std::vector<uint32_t>{0x06099B24}));
     EXPECT_EQ(gt_hex(g.f.calls[1].r[7]), gt_hex(game::F_0607D306));
+    EXPECT_EQ(g.f.calls[0].r[4], 0x140u) << "the record count of a 320-byte run";
+    for (const call_rec &r : g.f.calls) {
+        if (r.addr == game::F_0606CCFC) {
+            EXPECT_TRUE(r.r[4] == T1 || r.r[4] == T2);
+        }
+        if (r.addr == game::F_0606CD5C) {
+            EXPECT_TRUE(r.r[4] == T1 + 120 || r.r[4] == T2 + 120);
+        }
+    }
     // The travelling object: 106.0 above, the scale + 8 x 255, +174 + 1 (wrapping), heading 0, 16 frames.
     EXPECT_EQ(gt_hex(g.f.get32(T1 + act::HEIGHT)), gt_hex(0x00800000 - 0x006A0000));
     EXPECT_EQ(gt_hex(g.f.get32(T1 + act::X)), "01000000");
@@ -120,6 +129,7 @@ TEST(St151Char1Mode29, Frame5Object) {
         EXPECT_EQ(gt_hex(g.f.get32(T1 + act::X)), gt_hex(w.x));
         EXPECT_EQ(gt_hex(g.f.get32(T1 + act::HEIGHT)), gt_hex(0x00800000 - 0x00400000));
         EXPECT_EQ(g.f.get16(T1 + 176), 0x100u);
+        EXPECT_EQ(g.f.get16(T1 + 160), 0x1850u);
         EXPECT_EQ(g.calls(game::F_0606F434), (std::vector<uint32_t>{pr})) << "a tail call";
         EXPECT_EQ(gt_hex(g.f.c.macl), "4D4D4D4D");
     }

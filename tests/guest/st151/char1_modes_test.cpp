@@ -85,6 +85,7 @@ struct glide_case {
 TEST(St151Char1Modes, Glides) {
     const glide_case rows[] = {
         {"27 at frame 1: move and effect", 0x06099814, 1, 0, 0, true, true},
+        {"27 at frame 5: move and effect", 0x06099814, 5, 0, 0, true, true},
         {"27 at frame 6: move only", 0x06099814, 6, 0, 0, true, false},
         {"27 at frame 8: nothing", 0x06099814, 8, 0, 0, false, false},
         {"27 at frame 5 mid-frame: no effect", 0x06099814, 5, 0, 0xFFFF, true, false},
@@ -105,6 +106,7 @@ TEST(St151Char1Modes, Glides) {
         f.put8(A + act::FRAME, k.frame);
         f.put16(A + act::FRAME_TIMER, k.timer);
         f.put16(A + act::SCALE, 0x0090);
+        f.put16(A + act::DEPTH_BIAS, 0x0033);
         f.stub(game::F_06077FFC);
         f.c.r[4] = A;
         f.run(k.entry);
@@ -119,6 +121,8 @@ TEST(St151Char1Modes, Glides) {
             EXPECT_EQ(f.get16(Q + 50), 0x0080u);
             EXPECT_EQ(f.get8(Q + 55), 0u) << "facing the other way";
             EXPECT_EQ(f.get32(Q + 16), 0u);
+            EXPECT_EQ(f.get8(Q + 54), 0u);
+            EXPECT_EQ(f.get16(Q + 46), 0x0033u);
             EXPECT_EQ(gt_hex(f.get32(Q + 0)), "EEEEEEEE");
         }
     }
