@@ -498,4 +498,90 @@ TEST(St141Roamers, ControlInnerEntries) {
     }
 }
 
+// State 16 (roaming) and the crossing states from the routine's head: the steering only with a target,
+// the button request only with the nearest opponent strictly inside 64.0 by 16.0 and a passed roll; a
+// roamer crossing toward +X stays until it is past the right edge + 128.0 and flees once hurt.
+TEST(St141Roamers, ControlRoamingAndCrossing) {
+    struct row {
+        const char *name;
+        uint16_t state;
+        uint32_t target, opp_dx;
+        uint32_t x;
+        int16_t points, points_max;
+        bool steers, rolls;
+        uint16_t pressed, state_after;
+    } rows[] = {
+        {"target, opponent near, roll passes", 16, O2, 0x100000, 0x01000000, 10, 10, true, true, 1, 16},
+        {"no target, opponent at 64.0", 16, 0, 0x400000, 0x01000000, 10, 10, false, false, 0, 16},
+        {"crossing inside the margin", 17, 0, 0, 0x01300000, 10, 10, false, false, 0, 17},
+        {"crossing inside the margin, hurt", 17, 0, 0, 0x01300000, 5, 10, false, false, 0, 34},
+    };
+    for (const kind &k : KINDS)
+        for (const row &w : rows) {
+            SCOPED_TRACE(testing::Message() << k.name << ": " << w.name);
+            roamer_rig g;
+            g.task(w.state);
+            g.f.put16(TASK + 24, 3);
+            g.f.put32(TASK + 12, w.target);
+            g.f.put32(A + act::X, w.x);
+            g.f.put16(A + act::POINTS, (uint16_t)w.points);
+            g.f.put16(A + act::POINTS_MAX, (uint16_t)w.points_max);
+            g.f.put32(game::CAMERA + cam::EDGE_R, 0x01000000);
+            g.f.fill(O, O + 440, 0);
+            g.f.put32(O + act::X, w.x + w.opp_dx);
+            g.f.stub(game::F_0606C70E);
+            g.f.stub_ret(game::F_0606EA28, O);
+            g.f.stub_ret(game::F_0606EF58, 1);
+            g.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+            g.f.random_script({1});
+            g.f.run(k.task);
+            EXPECT_EQ(calls_to(g.f, game::F_0606C70E).size(), w.steers ? 1u : 0u);
+            EXPECT_EQ(calls_to(g.f, game::F_0606EF58).size(), w.rolls ? 1u : 0u);
+            EXPECT_EQ(g.f.get16(A + act::PRESSED), w.pressed);
+            EXPECT_EQ(g.f.get16(TASK + 2), w.state_after);
+            if (w.state == 16) {
+                EXPECT_EQ(g.f.get16(TASK + 24), 2u);
+            }
+        }
+}
+
+// State 34 (fleeing) from the routine's head: the run request away from the nearest opponent, turned
+// when the opponent is within 80.0 ahead on the fleeing side and within 16.0 in depth.
+TEST(St141Roamers, FleeTurns) {
+    struct row {
+        const char *name;
+        uint16_t direction;
+        int32_t opp_dx;  // the opponent's X minus the roamer's
+        uint32_t opp_dz;
+        uint16_t direction_after;
+        uint8_t plus, minus;
+    } rows[] = {
+        {"toward -X, opponent 64.0 on that side: turns", 1, -0x400000, 0, 0, 1, 0},
+        {"toward -X, opponent 176.0 away: keeps on", 1, -0xB00000, 0, 1, 0, 1},
+        {"toward -X, opponent off the depth line: keeps on", 1, -0x400000, 0x200000, 1, 0, 1},
+        {"toward +X, opponent 64.0 on that side: turns", 0, 0x400000, 0, 1, 0, 1},
+        {"toward +X, opponent behind: keeps on", 0, -0x400000, 0, 0, 1, 0},
+    };
+    for (const kind &k : KINDS)
+        for (const row &w : rows) {
+            SCOPED_TRACE(testing::Message() << k.name << ": " << w.name);
+            roamer_rig g;
+            g.task(34);
+            g.f.put16(TASK + 24, w.direction);
+            g.f.put32(A + act::X, 0x01000000);
+            g.f.put32(game::CAMERA + cam::EDGE_L, 0);
+            g.f.put32(game::CAMERA + cam::EDGE_R, 0x02000000);
+            g.f.fill(O, O + 440, 0);
+            g.f.put32(O + act::X, 0x01000000 + (uint32_t)w.opp_dx);
+            g.f.put32(O + act::DEPTH, w.opp_dz);
+            g.f.stub_ret(game::F_0606EA28, O);
+            g.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+            g.f.run(k.task);
+            EXPECT_EQ(g.f.get16(TASK + 24), w.direction_after);
+            EXPECT_EQ(g.f.get8(A + 298), w.plus);
+            EXPECT_EQ(g.f.get8(A + 302), w.minus);
+            EXPECT_EQ(g.f.get16(TASK + 2), 34u);
+        }
+}
+
 }  // namespace
