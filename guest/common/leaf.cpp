@@ -694,3 +694,23 @@ void tvs_060A185A(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_06085142);
     RTS(c);
 }
+
+// Leaves held by the stage overlay ST141.BIN.
+// 0609AD60 of ST121.BIN: a check's exit with nothing started: R0 = 0; PR, R13 and R14 popped (pushed in the
+// order R14, R13, PR), return.
+void st121_0609AD60(sh2_ctx *c) {
+    c->r[0] = 0;
+    c->pr = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}
+
+// 060A6178 of ST122.BIN: a check's exit with a move started: R0 = 1; PR, R13 and R14 popped, return.
+void st122_060A6178(sh2_ctx *c) {
+    c->r[0] = 1;
+    c->pr = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}

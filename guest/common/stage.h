@@ -2079,6 +2079,8 @@ constexpr uint32_t F_0609D2FA = 0x0609D2FAu;     // mode 28 at the power object'
 constexpr uint32_t F_0609D3A0 = 0x0609D3A0u;     // mode 28 at the power word (R3 = the power)
 constexpr uint32_t F_0609D432 = 0x0609D432u;     // motion mode 29, the stream
 constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     // mode 29 past the allocation (T = it failed)
+constexpr uint32_t F_0609D536 = 0x0609D536u;     // mode 29 at the object's facing (R3 = the facing)
+constexpr uint32_t F_0609D576 = 0x0609D576u;     // mode 29 at the object's owner link
 constexpr uint32_t F_0609D592 = 0x0609D592u;     // the command recognisers, R4 = the actor
 constexpr uint32_t F_0609D61C = 0x0609D61Cu;     // the movement chooser, R4 = the actor
 constexpr uint32_t F_0609D66C = 0x0609D66Cu;     // the chooser from the jump's delay slot (R14 popped)
@@ -2162,6 +2164,8 @@ constexpr uint32_t F_060A0464 = 0x060A0464u;  // walker 2: jump B past its X spe
 constexpr uint32_t F_060A0478 = 0x060A0478u;  // walker 2: jump A (action 160)
 constexpr uint32_t F_060A04BC = 0x060A04BCu;  // walker 2: the jump motion of mode 26
 constexpr uint32_t F_060A0548 = 0x060A0548u;  // walker 2: the directional walk step
+constexpr uint32_t F_060A05D4 = 0x060A05D4u;  // walker 2: the walk step's 0x0040 branch (R13 = 0)
+constexpr uint32_t F_060A063E = 0x060A063Eu;  // walker 2: the walk step's end on T (none of 0x88C0 held)
 constexpr uint32_t F_060A0684 = 0x060A0684u;  // walker 2: the move-input check
 constexpr uint32_t F_060A06FC = 0x060A06FCu;  // walker 2: the input step
 constexpr uint32_t F_060A0732 = 0x060A0732u;  // walker 2: the motion step
@@ -2173,13 +2177,16 @@ constexpr uint32_t F_060A0C2A = 0x060A0C2Au;  // walker 3: the straight walk
 constexpr uint32_t F_060A0C80 = 0x060A0C80u;  // walker 3: the directional walk step
 constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // walker 3: the walk step's 0x0040 test
 constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // walker 3: the walk step's facing 1
+constexpr uint32_t F_060A0D64 = 0x060A0D64u;  // walker 3: the walk step's depth stop (R2 = 0x8800, R3 = held)
 constexpr uint32_t F_060A0DBC = 0x060A0DBCu;  // walker 3: the move-input check
+constexpr uint32_t F_060A0DD6 = 0x060A0DD6u;  // walker 3: the check's +X request (R13 = 0)
 constexpr uint32_t F_060A0E24 = 0x060A0E24u;  // walker 3: the input step
 constexpr uint32_t F_060A0E5A = 0x060A0E5Au;  // walker 3: the motion step
 constexpr uint32_t F_060A0EA0 = 0x060A0EA0u;  // walker 3: the reaction step
 constexpr uint32_t F_060A134A = 0x060A134Au;  // walker 4: the straight walk
 constexpr uint32_t F_060A137C = 0x060A137Cu;  // walker 4: the jump (action 160)
 constexpr uint32_t F_060A13A4 = 0x060A13A4u;  // walker 4: the jump at its crouch store (R0 = 272, R2 = 0)
+constexpr uint32_t F_060A13B0 = 0x060A13B0u;  // walker 4: the jump at its height speed's store (R0 = 140)
 constexpr uint32_t F_060A13C0 = 0x060A13C0u;  // walker 4: the jump motion of mode 26
 constexpr uint32_t F_060A144C = 0x060A144Cu;  // walker 4: the directional walk step
 constexpr uint32_t F_060A1464 = 0x060A1464u;  // walker 4: the walk step from the action test
@@ -2214,15 +2221,20 @@ constexpr uint32_t F_060A1DA4 = 0x060A1DA4u;  // walker kind: the reaction step'
 constexpr uint32_t F_060A1DBE = 0x060A1DBEu;  // walker kind: the reaction step's dispatch
 constexpr uint32_t F_060A1E08 = 0x060A1E08u;  // a jump to the routine in R3
 constexpr uint32_t F_0609FFD6 = 0x0609FFD6u;  // walker 1's control task
+constexpr uint32_t F_060A0266 = 0x060A0266u;  // walker 1's control task: the slot-2 credit, untested
 constexpr uint32_t F_060A07FE = 0x060A07FEu;  // walker 2's control task
 constexpr uint32_t F_060A083C = 0x060A083Cu;  // walker 2's control task: the event-byte decision
 constexpr uint32_t F_060A08A6 = 0x060A08A6u;  // walker 2's control task: state 0
+constexpr uint32_t F_060A08A8 = 0x060A08A8u;  // walker 2's control task: state 0's test of R0
+constexpr uint32_t F_060A0906 = 0x060A0906u;  // walker 2's control task: state 1 past its test
 constexpr uint32_t F_060A0B10 = 0x060A0B10u;  // walker 2's control task: state 34's -X window
 constexpr uint32_t F_060A0B6E = 0x060A0B6Eu;  // walker 2's control task: state 34's depth test
 constexpr uint32_t F_060A0F1E = 0x060A0F1Eu;  // walker 3's control task
 constexpr uint32_t F_060A1056 = 0x060A1056u;  // walker 3's control task: an inner entry
 constexpr uint32_t F_060A10DE = 0x060A10DEu;  // walker 3's control task: an inner entry
 constexpr uint32_t F_060A10EE = 0x060A10EEu;  // walker 3's control task: an inner entry
+constexpr uint32_t F_060A117C = 0x060A117Cu;  // walker 3's control task: state 18's pad store (R2 = 0x40)
+constexpr uint32_t F_060A11AE = 0x060A11AEu;  // walker 3's control task: the slot-2 credit, untested
 constexpr uint32_t F_060A16F2 = 0x060A16F2u;  // the actor control task
 constexpr uint32_t F_060A16FC = 0x060A16FCu;  // the actor control task: an inner entry
 constexpr uint32_t F_060A172C = 0x060A172Cu;  // the actor control task: an inner entry
@@ -2242,11 +2254,16 @@ constexpr uint32_t F_060A1974 = 0x060A1974u;  // the actor control task: an inne
 constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the actor control task: an inner entry
 constexpr uint32_t F_060A19E6 = 0x060A19E6u;  // the actor control task: an inner entry
 constexpr uint32_t F_060A19EE = 0x060A19EEu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1A08 =
+    0x060A1A08u;  // the actor control task: state 34's -X distance call's delay slot
 constexpr uint32_t F_060A1A1E = 0x060A1A1Eu;  // the actor control task: an inner entry
 constexpr uint32_t F_060A1A62 = 0x060A1A62u;  // the actor control task: an inner entry
 constexpr uint32_t F_060A1A74 = 0x060A1A74u;  // the actor control task: an inner entry
 constexpr uint32_t F_060A1AA4 = 0x060A1AA4u;  // the actor control task: an inner entry
 constexpr uint32_t F_060A1E12 = 0x060A1E12u;  // the second actor control task
+constexpr uint32_t F_060A1EC4 = 0x060A1EC4u;  // the second actor control task: state 0 past its test
+constexpr uint32_t F_060A1FB2 = 0x060A1FB2u;  // the second actor control task: state 16's success roll
+constexpr uint32_t F_060A1FC2 = 0x060A1FC2u;  // the second actor control task: state 16's press
 constexpr uint32_t F_060A1E3A = 0x060A1E3Au;  // the second actor control task: an inner entry
 constexpr uint32_t F_060A1E7A = 0x060A1E7Au;  // the second actor control task: an inner entry
 constexpr uint32_t F_060A1F70 = 0x060A1F70u;  // the second actor control task: an inner entry

@@ -120,11 +120,13 @@ word : {
     GJUMP(c, stg71c::F_0606F434);
 }
 
-enum stream_from : int { ST_TOP, ST_SET_UP };
+enum stream_from : int { ST_TOP, ST_SET_UP, ST_FACING, ST_OWNER };
 
 // Mode 29. R13 = the fighter, R14 = the counter, then the new object; P at the stack top.
 void stream(sh2_ctx *c, const sh2_reloc *m, stream_from e) {
     if (e == ST_SET_UP) goto set_up;
+    if (e == ST_FACING) goto facing;
+    if (e == ST_OWNER) goto owner;
     push_saves(c, stg71c::SAVES_0609D432);
     c->r[13] = c->r[4];
     push(c, 256u + 16u * rd8(c->r[13] + POWER_STAT));
@@ -155,14 +157,19 @@ set_up:
         wr32(o + act::MOTION_WORD, 0);
         wr32(o + act::AHEIGHT, 0);
         wr32(o + act::AX, 0);
-        wr8(o + obj::FACING, rd8(f + act::FACING));
-        wr16(o + obj::DEPTH_BIAS, rd16(f + act::DEPTH_BIAS) - 1u);
-        c->macl = (uint32_t)rds16(f + act::SCALE) * rd32(c->r[15]);
-        wr16(o + obj::SCALE, (uint32_t)((int32_t)(c->macl * 2u) / 256));
-        wr8(o + act::BIT, rd8(f + act::BIT));
-        wr8(o + act::SAVED_SIDE, rd8(f + act::SAVED_SIDE));
-        wr32(o + obj::PARENT, f);
+        c->r[3] = rd8(f + act::FACING);
     }
+facing : {
+    const uint32_t o = c->r[14], f = c->r[13];
+    wr8(o + obj::FACING, c->r[3]);
+    wr16(o + obj::DEPTH_BIAS, rd16(f + act::DEPTH_BIAS) - 1u);
+    c->macl = (uint32_t)rds16(f + act::SCALE) * rd32(c->r[15]);
+    wr16(o + obj::SCALE, (uint32_t)((int32_t)(c->macl * 2u) / 256));
+    wr8(o + act::BIT, rd8(f + act::BIT));
+    wr8(o + act::SAVED_SIDE, rd8(f + act::SAVED_SIDE));
+}
+owner:
+    wr32(c->r[14] + obj::PARENT, c->r[13]);
     GCALL_ARGS(c, stg71c::F_0606F434, img(m, 0x0609D57Cu), c->r[13], c->r[14]);
 count:
     wr16(c->r[13] + act::MODE_TIMER, rd16(c->r[13] + act::MODE_TIMER) + 1u);
@@ -190,8 +197,13 @@ void stg_0609D1E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0609D432 (canonical): motion mode 29, R4 = the fighter. 0609D4C8: past the allocation (T = it failed,
-// R14 = the object, R13 = the fighter, the frame and P pushed).
-SH2_BODY(stg_0609D432, stg71c::F_0609D432, stg71c::F_0609D4C8)
+// R14 = the object, R13 = the fighter, the frame and P pushed); 0609D536 at the object's facing (R3 = the
+// fighter's facing), 0609D576 at its owner link, both with R14, R13, the frame and P as there.
+SH2_BODY(stg_0609D432, stg71c::F_0609D432, stg71c::F_0609D4C8, stg71c::F_0609D536, stg71c::F_0609D576)
 void stg_0609D432(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    stream(c, m, entry == stg71c::F_0609D4C8 ? ST_SET_UP : ST_TOP);
+    stream(c, m,
+           entry == stg71c::F_0609D4C8   ? ST_SET_UP
+           : entry == stg71c::F_0609D536 ? ST_FACING
+           : entry == stg71c::F_0609D576 ? ST_OWNER
+                                         : ST_TOP);
 }

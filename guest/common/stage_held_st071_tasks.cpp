@@ -81,7 +81,14 @@ enum task_entry {
     E_STATE0,
     E_SIDE1_X,
     E_SIDE1_DX_TEST,
-    E_SIDE_STORE
+    E_SIDE_STORE,
+    E_SLOT2_CREDIT,
+    E_STATE0_TEST,
+    E_STATE0_GO,
+    E_ST1_GO,
+    E_ST18_PAD,
+    E_SIDE1_SLOT,
+    E_ROLL
 };
 
 // The routine: R13 = the record, R14 = the actor, R8 = 0, R10 = 48; before the dispatch also R6 = 34,
@@ -127,6 +134,20 @@ void control_task(sh2_ctx *c, const sh2_reloc *m, const task &t, task_entry e) {
     case E_SIDE1_X: goto side1_x;
     case E_SIDE1_DX_TEST: goto side1_dx_test;
     case E_SIDE_STORE: goto side_store;
+    case E_SLOT2_CREDIT:
+        c->r[4] = rd32(c->r[4] + 8);
+        c->r[0] = act::SCORE;
+        c->r[3] = rd16(c->r[4] + c->r[0]);
+        goto credit2_store;
+    case E_STATE0_TEST: goto state0_test;
+    case E_STATE0_GO: goto state0_go;
+    case E_ST1_GO: goto st1_go;
+    case E_ST18_PAD: goto st18_pad;
+    case E_SIDE1_SLOT:
+        c->r[4] += c->r[2];
+        c->r[3] = 0x500000;
+        goto side1_dx_test;
+    case E_ROLL: goto roll;
     }
     push(c, c->r[14]);
     push(c, c->r[13]);
@@ -166,7 +187,10 @@ setup:
     c->r[0] = rd16(c->r[13] + ctl::STATE);
     if (c->r[0] == 0) {
     state0:
-        if (rd16(c->r[14] + act::STATE) == 0) goto leave;
+        c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + act::STATE);
+    state0_test:
+        if (c->r[0] == 0) goto leave;
+    state0_go:
         wr16(c->r[13] + ctl::RETARGET, c->r[8]);
         GCALL_ARGS(c, stg71w::F_0606C5F0, img(m, t.s0_c5), c->r[14]);
         GCALL_ARGS(c, stg71w::F_0606C612, img(m, t.s0_c6), c->r[14]);
@@ -177,6 +201,7 @@ setup:
     }
     if (c->r[0] == 1) {
         if (rd16(c->r[14] + act::STATE) == 0) goto leave;
+    st1_go:
         c->r[0] = c->r[8];
     st1_active:
         wr16(c->r[13] + ctl::RETARGET, c->r[0]);
@@ -195,7 +220,9 @@ dispatch:
         c->r[3] = MARGIN;
         goto st17;
     case 18: {
-        wr16(c->r[14] + act::HELD, 0x0040);
+        c->r[2] = 0x40;
+    st18_pad:
+        wr16(c->r[14] + act::HELD, c->r[2]);
         if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(c->r[11] + cam::EDGE_L) + c->r[5]))
             goto walk_exit;
         c->r[0] = act::POINTS_MAX;
@@ -252,6 +279,7 @@ dx_test:
     if ((int32_t)c->r[0] >= 0x400000) goto leave;
     GCALL_ARGS(c, c->r[9], img(m, t.s16_dz), rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
     if ((int32_t)c->r[0] >= 0x100000) goto leave;
+roll:
     GCALL_ARGS(c, stg71w::F_0606EF58, img(m, t.s16_roll), c->r[14]);
     if ((uint32_t)(int32_t)(int8_t)c->r[0] != 1) goto leave;
 press:
@@ -372,41 +400,52 @@ leave:
 
 }  // namespace
 
-// 0609FFD6 (canonical): walker 1's control task, entered only at its head.
-SH2_BODY(stg_0609FFD6, stg71w::F_0609FFD6)
-void stg_0609FFD6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0609FFD6 (canonical): walker 1's control task; 060A0266 enters at the crossing exit's slot-2 credit,
+// untested (R4 = the actor table).
+SH2_BODY(stg_0609FFD6, stg71w::F_0609FFD6, stg71w::F_060A0266)
+void stg_0609FFD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg71w::F_060A0266) return control_task(c, m, T1, E_SLOT2_CREDIT);
     control_task(c, m, T1, E_START);
 }
 
 // 060A07FE: walker 2's control task; 060A083C enters at the event-byte decision (T = 1 when the byte is
-// 0), 060A08A6 at state 0 (R0 = 0), 060A0B10 at state 34's window test toward -X (R4 = the actor's X
+// 0), 060A08A6 at state 0 (R0 = 0), 060A08A8 at its test of the actor's state (R0, sign-extended),
+// 060A0906 at state 1 past its test, 060A0B10 at state 34's window test toward -X (R4 = the actor's X
 // minus the opponent's), 060A0B6E at its depth test (R0 = 132, R1 = the opponent).
-SH2_BODY(stg_060A07FE, stg71w::F_060A07FE, stg71w::F_060A083C, stg71w::F_060A08A6, stg71w::F_060A0B10,
-         stg71w::F_060A0B6E)
+SH2_BODY(stg_060A07FE, stg71w::F_060A07FE, stg71w::F_060A083C, stg71w::F_060A08A6, stg71w::F_060A08A8,
+         stg71w::F_060A0906, stg71w::F_060A0B10, stg71w::F_060A0B6E)
 void stg_060A07FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg71w::F_060A083C) return control_task(c, m, T2, E_PAUSE_T);
     if (entry == stg71w::F_060A08A6) return control_task(c, m, T2, E_STATE0);
+    if (entry == stg71w::F_060A08A8) return control_task(c, m, T2, E_STATE0_TEST);
+    if (entry == stg71w::F_060A0906) return control_task(c, m, T2, E_ST1_GO);
     if (entry == stg71w::F_060A0B10) return control_task(c, m, T2, E_SIDE1_X);
     if (entry == stg71w::F_060A0B6E) return control_task(c, m, T2, E_SIDE1_DEPTH);
     control_task(c, m, T2, E_START);
 }
 
 // 060A0F1E: walker 3's control task with its entries at the state store, the two presses and the walk's
-// pad word.
-SH2_BODY(stg_060A0F1E, stg71w::F_060A0F1E, stg71w::F_060A1056, stg71w::F_060A10DE, stg71w::F_060A10EE)
+// pad word; 060A117C at state 18's pad store (R2 = 0x40), 060A11AE at the crossing exit's slot-2 credit,
+// untested (R4 = the actor table).
+SH2_BODY(stg_060A0F1E, stg71w::F_060A0F1E, stg71w::F_060A1056, stg71w::F_060A10DE, stg71w::F_060A10EE,
+         stg71w::F_060A117C, stg71w::F_060A11AE)
 void stg_060A0F1E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg71w::F_060A117C) return control_task(c, m, T3, E_ST18_PAD);
+    if (entry == stg71w::F_060A11AE) return control_task(c, m, T3, E_SLOT2_CREDIT);
     if (entry == stg71w::F_060A1056) return control_task(c, m, T3, E_STORE_STATE);
     if (entry == stg71w::F_060A10DE) return control_task(c, m, T3, E_PRESS_BOTH);
     if (entry == stg71w::F_060A10EE) return control_task(c, m, T3, E_ST17_PAD);
     control_task(c, m, T3, E_START);
 }
 
-// 060A16F2: the actor control task, with the entries inside it that the stage's table names.
+// 060A16F2: the actor control task, with the entries inside it that the stage's table names; 060A1A08 is
+// the delay slot of state 34's distance call toward -X (R2 = -80.0, R4 = the actor's X minus the
+// opponent's, R0 = the distance already taken): R4 += R2, then the test of R0.
 SH2_BODY(stg_060A16F2, stg71w::F_060A16F2, stg71w::F_060A16FC, stg71w::F_060A172C, stg71w::F_060A175C,
          stg71w::F_060A17FC, stg71w::F_060A1830, stg71w::F_060A183C, stg71w::F_060A186E, stg71w::F_060A1874,
          stg71w::F_060A18A2, stg71w::F_060A18C8, stg71w::F_060A18CE, stg71w::F_060A18FA, stg71w::F_060A193E,
          stg71w::F_060A1948, stg71w::F_060A1974, stg71w::F_060A19AA, stg71w::F_060A19E6, stg71w::F_060A19EE,
-         stg71w::F_060A1A1E, stg71w::F_060A1A62, stg71w::F_060A1A74, stg71w::F_060A1AA4)
+         stg71w::F_060A1A08, stg71w::F_060A1A1E, stg71w::F_060A1A62, stg71w::F_060A1A74, stg71w::F_060A1AA4)
 void stg_060A16F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg71w::F_060A16FC) return control_task(c, m, T230, E_PUSH_REST);
     if (entry == stg71w::F_060A172C) return control_task(c, m, T230, E_PAUSE);
@@ -426,6 +465,7 @@ void stg_060A16F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg71w::F_060A19AA) return control_task(c, m, T230, E_ST32);
     if (entry == stg71w::F_060A19E6) return control_task(c, m, T230, E_ST34_SEARCHED);
     if (entry == stg71w::F_060A19EE) return control_task(c, m, T230, E_ST34_FOUND);
+    if (entry == stg71w::F_060A1A08) return control_task(c, m, T230, E_SIDE1_SLOT);
     if (entry == stg71w::F_060A1A1E) return control_task(c, m, T230, E_SIDE0);
     if (entry == stg71w::F_060A1A62) return control_task(c, m, T230, E_SIDE1_DEPTH);
     if (entry == stg71w::F_060A1A74) return control_task(c, m, T230, E_RUN);
@@ -433,11 +473,16 @@ void stg_060A16F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     control_task(c, m, T230, E_START);
 }
 
-// 060A1E12: the second actor control task; 060A212C enters at state 34's window decision (R0 = the
-// distance, R3 = 80.0), 060A2192 at the store of the chosen side (R0).
-SH2_BODY(stg_060A1E12, stg71w::F_060A1E12, stg71w::F_060A1E3A, stg71w::F_060A1E7A, stg71w::F_060A1F70,
-         stg71w::F_060A1F88, stg71w::F_060A212C, stg71w::F_060A217C, stg71w::F_060A2192, stg71w::F_060A21DE)
+// 060A1E12: the second actor control task; 060A1EC4 enters at state 0 past its test, 060A1FB2 at state
+// 16's success roll, 060A1FC2 at its press, 060A212C at state 34's window decision (R0 = the distance,
+// R3 = 80.0), 060A2192 at the store of the chosen side (R0).
+SH2_BODY(stg_060A1E12, stg71w::F_060A1E12, stg71w::F_060A1E3A, stg71w::F_060A1E7A, stg71w::F_060A1EC4,
+         stg71w::F_060A1F70, stg71w::F_060A1F88, stg71w::F_060A1FB2, stg71w::F_060A1FC2, stg71w::F_060A212C,
+         stg71w::F_060A217C, stg71w::F_060A2192, stg71w::F_060A21DE)
 void stg_060A1E12(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg71w::F_060A1EC4) return control_task(c, m, T231, E_STATE0_GO);
+    if (entry == stg71w::F_060A1FB2) return control_task(c, m, T231, E_ROLL);
+    if (entry == stg71w::F_060A1FC2) return control_task(c, m, T231, E_PRESS);
     if (entry == stg71w::F_060A1E3A) return control_task(c, m, T231, E_GONE_REST);
     if (entry == stg71w::F_060A1E7A) return control_task(c, m, T231, E_DISPATCH);
     if (entry == stg71w::F_060A1F70) return control_task(c, m, T231, E_ST16_STEP);

@@ -116,14 +116,19 @@ enum walk_entry {
     W_NO_X,
     W_DEPTH8000,
     W_FINAL,
-    W_STAND
+    W_STAND,
+    W_BODY40,
+    W_STEP10,
+    W_STEP11
 };
 
 // The directional walk step (R14 = the actor, R13 = 0; frame R14, R13, PR). The inner entries:
 // W_PAD_START with R2 = 0x88C0 and R3 = the held word; W_FROM_ACTION with R0 = the action (not 16);
 // W_ACTION22 and W_FINAL with T; W_CLAMP with R4 = the lower depth bound; W_TEST40 with R0 = the held
 // word; W_FACING1 with R0 = 136 and (the walker kind) R2 = the speed; W_DEPTH8000 with R0 = 208;
-// W_STAND with R4 = the actor, at the jump that stands the walker up.
+// W_STAND with R4 = the actor, at the jump that stands the walker up; W_BODY40 inside the 0x0040
+// branch (R13 = 0); W_STEP10 at the depth stop with R2 = 0x8800 and R3 = the held word; W_STEP11 at the
+// end with T = (none of 0x88C0 held).
 void walk_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, walk_entry e) {
     const sh2_saves &S = SAVES_060A1B74;
     uint32_t held, speed;
@@ -140,6 +145,9 @@ void walk_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, walk_entry e) {
     case W_DEPTH8000: goto depth8000;
     case W_FINAL: goto final;
     case W_STAND: goto stand;
+    case W_BODY40: goto body40;
+    case W_STEP10: goto step10;
+    case W_STEP11: goto step11;
     }
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -189,6 +197,7 @@ clamp:
     c->r[0] = rd16(c->r[14] + act::HELD);
 test40:
     if (c->r[0] & 0x0040u) {
+    body40:
         c->r[2] = rd32(rd32(c->r[14] + act::PARAMS) + 4);
         c->r[0] = act::VX;
     facing1:
@@ -210,9 +219,13 @@ no_x:
     c->t = 1;
 final:
     if (c->t) wr32(c->r[14] + act::VX, c->r[13]);
-    held = rd16(c->r[14] + act::HELD);
-    if ((held & 0x8800u) == 0) wr32(c->r[14] + act::VDEPTH, c->r[13]);
-    if ((held & ALL_DIRS) == 0) {
+    c->r[3] = rd16(c->r[14] + act::HELD);
+    c->r[2] = 0x8800;
+step10:
+    if ((c->r[3] & c->r[2]) == 0) wr32(c->r[14] + act::VDEPTH, c->r[13]);
+    c->t = (rd16(c->r[14] + act::HELD) & ALL_DIRS) == 0;
+step11:
+    if (c->t) {
         c->r[4] = c->r[14];
     stand:
         c->r[3] = F_0606AA00;
@@ -387,17 +400,19 @@ dispatch:
     }
 }
 
-enum jump_entry { J_START, J_CROUCH, J_PAST_VX };
+enum jump_entry { J_START, J_CROUCH, J_PAST_VX, J_VH_STORE };
 
 // The jump setters of members 2 and 4: the X speed carried, the resets, the action in mode 26 with
 // its speeds; ends in the facing from the held word. `entry` is the model's address. J_CROUCH enters
 // at the crouch store (R0 = 272, R2 = 0), J_PAST_VX past the X speed's store (R0 = 136); both with
-// R4 = R14 = the actor and R14, PR pushed.
+// R4 = R14 = the actor and R14, PR pushed; J_VH_STORE at the height speed's store (R0 = 140, R2 = the
+// speed).
 void jump_setter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint8_t action, uint32_t vx, uint32_t vh,
                  uint32_t ah, jump_entry e = J_START) {
     const sh2_saves &S = SAVES_060A1B1E;
     if (e == J_CROUCH) goto crouch;
     if (e == J_PAST_VX) goto past_vx;
+    if (e == J_VH_STORE) goto vh_store;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[3] = F_0606C62E;
@@ -421,9 +436,12 @@ crouch:
     wr32(c->r[14] + c->r[0], c->r[3]);
 past_vx:
     c->r[2] = vh;
-    wr32(c->r[14] + act::VHEIGHT, c->r[2]);
+    c->r[0] = act::VHEIGHT;
+vh_store:
     c->r[3] = ah;
-    wr32(c->r[14] + act::AHEIGHT, c->r[3]);
+    wr32(c->r[14] + c->r[0], c->r[2]);
+    c->r[0] = act::AHEIGHT;
+    wr32(c->r[14] + c->r[0], c->r[3]);
     pop_saves(c, S);
     c->r[3] = F_0606C66E;
     GJUMP(c, F_0606C66E);
@@ -479,21 +497,25 @@ constexpr entry_case K1_CASES[] = {{F_0609FCE2, STRAIGHT, 0},     {F_0609FD38, W
                                    {F_0609FEDC, INPUT, I_START},  {F_0609FF02, INPUT, I_CHECK_TEST},
                                    {F_0609FF12, MOTION, M_START}, {F_0609FF58, REACT, R_START}};
 constexpr entry_case K2_CASES[] = {
-    {F_060A0402, STRAIGHT, 0},     {F_060A0434, JUMP_B, J_START}, {F_060A0464, JUMP_B, J_PAST_VX},
-    {F_060A0478, JUMP_A, 0},       {F_060A0548, WALK, W_START},   {F_060A0684, CHECK, C_START},
-    {F_060A06FC, INPUT, I_START},  {F_060A0732, MOTION, M_START}, {F_060A0738, MOTION, M_BODY},
-    {F_060A075C, MOTION, M_RERUN}, {F_060A0780, REACT, R_START},  {F_060A0796, REACT, R_PENALTY_STORE}};
+    {F_060A0402, STRAIGHT, 0},     {F_060A0434, JUMP_B, J_START},       {F_060A0464, JUMP_B, J_PAST_VX},
+    {F_060A0478, JUMP_A, 0},       {F_060A0548, WALK, W_START},         {F_060A05D4, WALK, W_BODY40},
+    {F_060A063E, WALK, W_STEP11},  {F_060A0684, CHECK, C_START},        {F_060A06FC, INPUT, I_START},
+    {F_060A0732, MOTION, M_START}, {F_060A0738, MOTION, M_BODY},        {F_060A075C, MOTION, M_RERUN},
+    {F_060A0780, REACT, R_START},  {F_060A0796, REACT, R_PENALTY_STORE}};
 constexpr entry_case K3_CASES[] = {{F_060A0C2A, STRAIGHT, 0},     {F_060A0C80, WALK, W_START},
                                    {F_060A0D06, WALK, W_TEST40},  {F_060A0D16, WALK, W_FACING1},
-                                   {F_060A0DBC, CHECK, C_START},  {F_060A0E24, INPUT, I_START},
+                                   {F_060A0D64, WALK, W_STEP10},  {F_060A0DBC, CHECK, C_START},
+                                   {F_060A0DD6, CHECK, C_PLUS},   {F_060A0E24, INPUT, I_START},
                                    {F_060A0E5A, MOTION, M_START}, {F_060A0EA0, REACT, R_START}};
-constexpr entry_case K4_CASES[] = {
-    {F_060A134A, STRAIGHT, 0},         {F_060A137C, JUMP_A, J_START},       {F_060A144C, WALK, W_START},
-    {F_060A1464, WALK, W_FROM_ACTION}, {F_060A1496, WALK, W_ACTION22},      {F_060A14CA, WALK, W_FACING0},
-    {F_060A14F6, WALK, W_DEPTH8000},   {F_060A1522, WALK, W_FINAL},         {F_060A1588, CHECK, C_START},
-    {F_060A13A4, JUMP_A, J_CROUCH},    {F_060A15EE, INPUT, I_START},        {F_060A1616, INPUT, I_CHECK},
-    {F_060A1618, INPUT, I_CHECK_SLOT}, {F_060A1624, MOTION, M_START},       {F_060A1646, MOTION, M_AFTER},
-    {F_060A1674, REACT, R_START},      {F_060A169C, REACT, R_DISPATCH_BYTE}};
+constexpr entry_case K4_CASES[] = {{F_060A134A, STRAIGHT, 0},        {F_060A137C, JUMP_A, J_START},
+                                   {F_060A144C, WALK, W_START},      {F_060A1464, WALK, W_FROM_ACTION},
+                                   {F_060A1496, WALK, W_ACTION22},   {F_060A14CA, WALK, W_FACING0},
+                                   {F_060A14F6, WALK, W_DEPTH8000},  {F_060A1522, WALK, W_FINAL},
+                                   {F_060A1588, CHECK, C_START},     {F_060A13A4, JUMP_A, J_CROUCH},
+                                   {F_060A13B0, JUMP_A, J_VH_STORE}, {F_060A15EE, INPUT, I_START},
+                                   {F_060A1616, INPUT, I_CHECK},     {F_060A1618, INPUT, I_CHECK_SLOT},
+                                   {F_060A1624, MOTION, M_START},    {F_060A1646, MOTION, M_AFTER},
+                                   {F_060A1674, REACT, R_START},     {F_060A169C, REACT, R_DISPATCH_BYTE}};
 constexpr entry_case K5_CASES[] = {
     {F_060A1B1E, STRAIGHT, 0},       {F_060A1B34, STRAIGHT_TAIL, 0}, {F_060A1B74, WALK, W_START},
     {F_060A1B98, WALK, W_PAD_START}, {F_060A1BC4, WALK, W_CLAMP},    {F_060A1C08, WALK, W_FACING1},
@@ -513,29 +535,30 @@ void stg_0609FCE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 060A0402 .. 060A0796: walker 2's routines, its two jumps (162, 160) among them (060A0464: jump B past
-// its X speed); 060A0738 is the motion
-// step past its prologue, 060A075C its re-run, 060A0796 the reaction step's penalty store.
+// its X speed); 060A05D4 and 060A063E are inside the walk step, 060A0738 is the motion step past its
+// prologue, 060A075C its re-run, 060A0796 the reaction step's penalty store.
 SH2_BODY(stg_060A0402, stg71w::F_060A0402, stg71w::F_060A0434, stg71w::F_060A0464, stg71w::F_060A0478,
-         stg71w::F_060A0548, stg71w::F_060A0684, stg71w::F_060A06FC, stg71w::F_060A0732, stg71w::F_060A0738,
-         stg71w::F_060A075C, stg71w::F_060A0780, stg71w::F_060A0796)
+         stg71w::F_060A0548, stg71w::F_060A05D4, stg71w::F_060A063E, stg71w::F_060A0684, stg71w::F_060A06FC,
+         stg71w::F_060A0732, stg71w::F_060A0738, stg71w::F_060A075C, stg71w::F_060A0780, stg71w::F_060A0796)
 void stg_060A0402(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K2, K2_CASES, entry);
 }
 
-// 060A0C2A .. 060A0EA0 (named by its walk step): walker 3's routines; 060A0D06 and 060A0D16 are inside the
-// walk step.
+// 060A0C2A .. 060A0EA0 (named by its walk step): walker 3's routines; 060A0D06, 060A0D16 and 060A0D64 are
+// inside the walk step, 060A0DD6 is the check's +X request.
 SH2_BODY(stg_060A0C80, stg71w::F_060A0C80, stg71w::F_060A0C2A, stg71w::F_060A0D06, stg71w::F_060A0D16,
-         stg71w::F_060A0DBC, stg71w::F_060A0E24, stg71w::F_060A0E5A, stg71w::F_060A0EA0)
+         stg71w::F_060A0D64, stg71w::F_060A0DBC, stg71w::F_060A0DD6, stg71w::F_060A0E24, stg71w::F_060A0E5A,
+         stg71w::F_060A0EA0)
 void stg_060A0C80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K3, K3_CASES, entry);
 }
 
 // 060A134A .. 060A169C: walker 4's routines with its jump (160) and the inner entries of its walk,
 // input, motion and reaction steps.
-SH2_BODY(stg_060A134A, stg71w::F_060A134A, stg71w::F_060A137C, stg71w::F_060A13A4, stg71w::F_060A144C,
-         stg71w::F_060A1464, stg71w::F_060A1496, stg71w::F_060A14CA, stg71w::F_060A14F6, stg71w::F_060A1522,
-         stg71w::F_060A1588, stg71w::F_060A15EE, stg71w::F_060A1616, stg71w::F_060A1618, stg71w::F_060A1624,
-         stg71w::F_060A1646, stg71w::F_060A1674, stg71w::F_060A169C)
+SH2_BODY(stg_060A134A, stg71w::F_060A134A, stg71w::F_060A137C, stg71w::F_060A13A4, stg71w::F_060A13B0,
+         stg71w::F_060A144C, stg71w::F_060A1464, stg71w::F_060A1496, stg71w::F_060A14CA, stg71w::F_060A14F6,
+         stg71w::F_060A1522, stg71w::F_060A1588, stg71w::F_060A15EE, stg71w::F_060A1616, stg71w::F_060A1618,
+         stg71w::F_060A1624, stg71w::F_060A1646, stg71w::F_060A1674, stg71w::F_060A169C)
 void stg_060A134A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K4, K4_CASES, entry);
 }

@@ -26,13 +26,17 @@ void kind_setup(sh2_ctx *c, uint32_t params) {
 }
 
 // The second half of a walker's jump (actor R4): the height under its acceleration, and standing once
-// the floor is reached.
+// the floor is reached (R3 = the acceleration, then the speed, then the floor; R2 = the height).
 void walker_jump_height(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
-        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    c->r[3] = rd32(a + act::AHEIGHT);
+    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + c->r[3]);
+    c->r[3] = rd32(a + act::VHEIGHT);
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + c->r[3]);
+    c->r[3] = rd32(a + act::FLOOR);
+    c->r[2] = rd32(a + act::HEIGHT);
+    if ((int32_t)c->r[2] >= (int32_t)c->r[3]) {
+        wr32(a + act::HEIGHT, c->r[3]);
         c->r[3] = stg::F_0606AA00;
         GJUMP(c, stg::F_0606AA00);
     }
@@ -89,6 +93,11 @@ void st071_060A13C0(sh2_ctx *c) {
 // 060A04CE: the second walker's jump toward +X past its loads (R5 = X, R6 = the speed), then the height.
 void st071_060A04CE(sh2_ctx *c) {
     wr32(c->r[4] + act::X, c->r[5] + c->r[6]);
+    walker_jump_height(c);
+}
+// 060A04D0: the second walker's jump at its X store (R0 = 124, R5 = the new X), then the height.
+void st071_060A04D0(sh2_ctx *c) {
+    wr32(c->r[4] + c->r[0], c->r[5]);
     walker_jump_height(c);
 }
 // 060A13E4: the fourth walker's jump from the height on.

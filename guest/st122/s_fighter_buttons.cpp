@@ -15,6 +15,8 @@ void vs_060A5098(sh2_ctx *c);
 // 060A6136: a 4-byte local dropped, PR popped, R0 = 1, return.
 SH2_SAME(0x060A6136, vs_060A5098)
 
+void st122_060A6178(sh2_ctx *c);  // R0 = 1, then PR, R13 and R14 popped (leaf.cpp)
+
 namespace {
 
 constexpr uint32_t SLOT2 = 298, SLOT3 = 302, SLOT4 = 306, SLOT8 = 322, SLOT9 = 326;
@@ -41,13 +43,6 @@ void keep_leave(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
     c->r[15] += 4;
     c->pr = pop(c);
-    RTS(c);
-}
-
-// The special commands' common return with an action started.
-void special_started(sh2_ctx *c) {
-    c->r[0] = 1;
-    pop_saves(c, st122::SAVES_060A615A);
     RTS(c);
 }
 
@@ -241,20 +236,18 @@ SH2_ENTRY void st122_060A615A(sh2_ctx *c) {
         c->r[4] = c->r[14];
         GCALL(c, st122::F_060A5C2E, 0x060A6172u);
         wr8(c->r[14] + SLOT8, c->r[13]);
-        return special_started(c);
+        return st122_060A6178(c);
     }
     if (rd8(c->r[14] + SLOT9) == 1) {
         wr8(c->r[14] + act::FACING, 1);
         c->r[4] = c->r[14];
         GCALL(c, st122::F_060A5C2E, 0x060A6192u);
         wr8(c->r[14] + SLOT9, c->r[13]);
-        return special_started(c);
+        return st122_060A6178(c);
     }
     c->r[0] = 0;
     pop_saves(c, st122::SAVES_060A615A);
     RTS(c);
 }
-// 060A6178: the special commands' common return, R0 = 1.
-SH2_ENTRY void st122_060A6178(sh2_ctx *c) {
-    special_started(c);
-}
+// 060A6178: the special commands' common return, R0 = 1 (a leaf other stages hold too).
+SH2_SAME(0x060A6178, st122_060A6178)

@@ -1,11 +1,13 @@
 // The roamer kinds' routines that are other modules' code reaching no address of this image: the
-// set-ups, the recogniser updates, the empty routines that return 0, the two leaps of motion mode 26 and
-// the fifth kind's control state 1 past its start.
+// set-ups, the recogniser updates, the empty routines that return 0, the two leaps of motion mode 26 (the
+// second kind's also at its X store), the first kind's button check end and the fifth kind's control
+// state 1 past its start. The kinds' other routines are ST071.BIN's walkers held through the map.
 #include "runtime/sh2_unit.h"
 
 // The set-ups: the kind's parameter block and the scale 1.0.
 SH2_SAME(0x0609EA28, st071_0609FCD4)
 SH2_SAME(0x0609F148, st071_060A03F4)
+SH2_SAME(0x0609F970, st071_060A0C1C)
 SH2_SAME(0x060A0090, st071_060A133C)
 SH2_SAME(0x060A0864, st071_060A1B10)
 // The recogniser updates: a tail call of GAME.BIN's command recogniser.
@@ -23,6 +25,9 @@ SH2_SAME(0x060A0A68, m_0krnl_06016810)
 // Motion mode 26, the leap: the second kind's, and the fourth's, which waits out animation frame 0.
 SH2_SAME(0x0609F210, st071_060A04BC)
 SH2_SAME(0x060A0114, st071_060A13C0)
+SH2_SAME(0x0609F224, st071_060A04D0)  // the second kind's leap at its X store (R0 = 124, R5 = the new X)
+// The first kind's button check after a run request: R0 = 1, then PR, R13 and R14 popped.
+SH2_SAME(0x0609EBF0, st122_060A6178)
 // The fifth kind's control state 1 once its actor stands: the walk flag, the side by the camera's X.
 SH2_SAME(0x060A0C7E, st071_060A180A)
 
@@ -47,6 +52,7 @@ SH2_SAME(0x0609B154, st051_06099CCC)  // the set-up: parameters 0609394C, scale 
 SH2_SAME(0x0609B63A, vs_0608562A)
 SH2_SAME(0x0609B7B2, demo_0606285C)
 SH2_SAME(0x0609B866, st062_0609B9A4)
+SH2_SAME(0x0609B884, st121_0609AD60)  // the special check's exit: R0 = 0, PR, R13 and R14 popped
 
 // The strike fighter's set-up (parameters 06093F4C, scale 1.0) and movement input check, the same code as
 // another stage's fighter kind's.

@@ -38,8 +38,10 @@ constexpr uint32_t F_06099CD0 = 0x06099CD0u;   // character 1: the command recog
 constexpr uint32_t F_0609A2AC = 0x0609A2ACu;   // character 1: the checks
 constexpr uint32_t F_0609A31A = 0x0609A31Au;   // character 1: the motion
 constexpr uint32_t F_0609A378 = 0x0609A378u;   // character 1: the reaction step
+constexpr uint32_t F_0609A4F4 = 0x0609A4F4u;   // character 1: the computer control's decision
 constexpr uint32_t F_0609AB14 = 0x0609AB14u;   // set-up: parameter block 0609358C, scale 1.0
 constexpr uint32_t F_0609AEAA = 0x0609AEAAu;   // character 2: the command recognisers
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;   // R14 popped, then the routine at R2
 constexpr uint32_t F_0609B2BC = 0x0609B2BCu;   // character 2: the check routine
 constexpr uint32_t F_0609B388 = 0x0609B388u;   // character 2: the motion routine
 constexpr uint32_t F_0609B3E6 = 0x0609B3E6u;   // character 2: the reaction step
@@ -76,6 +78,13 @@ constexpr uint32_t F_0609C928 = 0x0609C928u;  // character 3: the special select
 constexpr uint32_t F_0609CA60 = 0x0609CA60u;  // character 3: the check routine
 constexpr uint32_t F_0609CAC4 = 0x0609CAC4u;  // character 3: the motion routine
 constexpr uint32_t F_0609CCF0 = 0x0609CCF0u;  // character 3: the control's decision
+constexpr sh2_saves SAVES_060994DE{14, SH2_PR};  // characters 1 and 2's setters
+constexpr sh2_saves SAVES_06099814{14, SH2_PR};  // character 1's glides, modes 27 and 28
+constexpr sh2_saves SAVES_060999E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, then a word
+constexpr sh2_saves SAVES_0609A3CA{14, 13, 12, SH2_PR};                          // character 1's control task
+constexpr sh2_saves SAVES_0609A4F4{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // its decision, then 8 bytes
+constexpr sh2_saves SAVES_0609AEAA{14, SH2_PR};                // character 2's command recognisers
+constexpr sh2_saves SAVES_06099D1E{14};                        // the movement checks
 constexpr sh2_saves SAVES_0609BCEA{14, SH2_PR};                // character 3's setters
 constexpr sh2_saves SAVES_0609CAC4{14, SH2_PR};                // character 3's motion routine and rush modes
 constexpr sh2_saves SAVES_0609C044{14, 13, SH2_PR, SH2_MACL};  // character 3's spawning modes 27, 28, 30

@@ -20,6 +20,7 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_control.inc"
 #include "contract_setup_event.inc"
+#include "contract_setup_roamers.inc"
 #include "contract_setup_twins.inc"
 
 constexpr uint32_t ACTOR = 0x060C1000u, TASK = 0x060C1800u;
@@ -73,6 +74,14 @@ void dash_air_start(guest_fixture &f) {
     f.c.r[15] -= 4;
     f.c.r[3] = game::F_0606B0BC;
 }
+// Mode 29 inside the stream object's set-up: the power word below the frame, R13 = the fighter, R14 = a
+// zeroed object, R3 = the facing.
+void dash_stream_object(guest_fixture &f) {
+    roamer(f);
+    f.fill(TASK, TASK + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[13] = ACTOR, f.c.r[14] = TASK, f.c.r[3] = 0;
+}
 // A zeroed fighter on its floor with its control record.
 void dash_task(guest_fixture &f) {
     roamer(f);
@@ -86,6 +95,7 @@ const std::vector<sh2_contract> st141_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_control.inc"
 #include "contract_rows_event.inc"
+#include "contract_rows_roamers.inc"
 #include "contract_rows_twins.inc"
 #include "contract_rows_strike_dash.inc"
 #include "contract_rows_strike.inc"
@@ -138,6 +148,8 @@ const std::vector<sh2_contract> st141_rows = {
     {.addr = 0x060A0114, .setup = roamer},
     // The fifth kind's control state 1.
     {.addr = 0x060A0C7E, .shape = C_MID, .saves = stg::SAVES_0609F598, .pre = 8, .setup = control_inside},
+    // Twin fighter B's special check's exit with nothing started.
+    {.addr = 0x0609B884, .shape = C_MID, .saves = RM_SAVES_EXIT, .pre = 3},
 };
 
 TEST(St141Contract, EveryTableEntry) {

@@ -89,4 +89,47 @@ TEST(St141DashFighter, AirCheckSetterCall) {
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
 }
 
+// 0609DF96 and 0609DFD6, mode 29 inside the stream object's set-up (the frame R14, R13, PR, MACL and the
+// power P pushed; R14 = the object, R13 = the fighter; at 0609DF96 R3 = the facing): the rest of the
+// object from that store on, its owner link, the stat copy and the counter; the frame popped.
+TEST(St141DashFighter, StreamSetUpEntries) {
+    constexpr uint32_t A = 0x060C1000u, OBJ = 0x060C2000u, RET = 0xA5A50001u;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t facing, bias, scale;  // the object's after the run (0xEE: left as it was)
+    };
+    const row rows[] = {
+        {"at the facing", 0x0609DF96, 1, 0x0006, 0x0240},
+        {"at the owner link", 0x0609DFD6, 0xEE, 0xEEEE, 0xEEEE},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(ST141.m);
+        f.fill(A, A + 440, 0);
+        f.fill(OBJ, OBJ + 320, 0xEE);
+        f.put8(A + act::FACING, 0);
+        f.put16(A + act::DEPTH_BIAS, 7);
+        f.put16(A + act::SCALE, 0x0100);
+        f.put16(A + act::MODE_TIMER, 10);
+        f.stub(game::F_0606F434);
+        for (uint32_t v : {0x1414u, 0x1313u, RET, 0x4D4Du}) f.push_arg(v);  // R14, R13, PR, MACL
+        f.push_arg(0x120);                                                  // P
+        const uint32_t sp = f.c.r[15] + 20;
+        f.c.r[3] = 1, f.c.r[13] = A, f.c.r[14] = OBJ;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(RET));
+        EXPECT_EQ(f.c.r[15], sp);
+        EXPECT_EQ(gt_hex(f.c.r[14]), "00001414");
+        EXPECT_EQ(gt_hex(f.c.macl), "00004D4D");
+        EXPECT_EQ(f.get8(OBJ + obj::FACING), w.facing);
+        EXPECT_EQ(gt_hex(f.get16(OBJ + obj::DEPTH_BIAS)), gt_hex(w.bias));
+        EXPECT_EQ(gt_hex(f.get16(OBJ + obj::SCALE)), gt_hex(w.scale));
+        EXPECT_EQ(gt_hex(f.get32(OBJ + obj::PARENT)), gt_hex(A));
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(OBJ));
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), 11u);
+    }
+}
+
 }  // namespace

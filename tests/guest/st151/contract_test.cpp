@@ -17,6 +17,7 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_char_setters.inc"
 
 constexpr uint32_t ACTOR = 0x060C3000u;
 
@@ -47,6 +48,31 @@ void record(guest_fixture &f) {
     f.put32(REC + ctl::OPPONENT, OPP);
     f.put8(k0::STORY_EVENT, 0);
     f.c.r[4] = REC;
+}
+// Character 1's control task at its steering decision: R14 = the record, R13 = the actor, R12 = 0, no
+// target (T set).
+void control_steer(guest_fixture &f) {
+    record(f);
+    f.c.r[14] = REC, f.c.r[13] = ACTOR, f.c.r[12] = 0;
+    f.c.t = 1;
+}
+// Character 1's decision at branch B's dx test: its registers (dx and dy past every limit) and its two
+// locals below the frame.
+void decision_b7(guest_fixture &f) {
+    record(f);
+    f.c.r[14] = ACTOR, f.c.r[11] = OPP, f.c.r[12] = 0x7FFFFFFF, f.c.r[9] = 0x7FFFFFFF, f.c.r[8] = 0x800000;
+    f.c.r[13] = 1, f.c.r[10] = game::F_0606EEFE, f.c.r[3] = 0x1800000;
+    f.c.r[15] -= 8;
+}
+// Mode 29 inside an object's set-up: R14 = the actor, R13 = R4 = a zeroed object (R4 = 0 at the
+// travelling object's entry is its heading: taken as found), R8 to R12 the allocation's, the local word.
+void mode29_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(OPP, OPP + 320, 0);
+    f.c.r[14] = ACTOR, f.c.r[13] = OPP, f.c.r[4] = OPP, f.c.r[0] = 174, f.c.r[2] = 0;
+    f.c.r[8] = k0::F_060094F4, f.c.r[9] = 0xB0, f.c.r[10] = k0::F_06009478, f.c.r[11] = 0x140,
+    f.c.r[12] = 0x210;
+    f.c.r[15] -= 4;
 }
 // Inside a rush at its counter's store: R14 = the actor, R0 = 148, R2 = the counter.
 void rush_store(guest_fixture &f) {
@@ -111,6 +137,7 @@ void decision_inside(guest_fixture &f) {
 
 const std::vector<sh2_contract> st151_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_char_setters.inc"
     {.addr = 0x0609B058, .saves = st151::SAVES_0609B058, .setup = actor},
     {.addr = 0x0609B0E4, .shape = C_MID, .saves = st151::SAVES_0609B058, .pre = 5, .setup = inside},
     {.addr = 0x0609B138,
