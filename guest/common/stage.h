@@ -2060,6 +2060,7 @@ constexpr uint32_t F_0607B5EA = 0x0607B5EAu;     // GAME.BIN: handler of the str
 constexpr uint32_t F_0607C074 = 0x0607C074u;     // GAME.BIN: handler of the shot and power objects
 constexpr uint32_t F_0609CD76 = 0x0609CD76u;     // action 23, the run, R4 = the actor
 constexpr uint32_t F_0609CDA8 = 0x0609CDA8u;     // action 24, the back hop
+constexpr uint32_t F_0609CDB0 = 0x0609CDB0u;     // the back hop's first call slot: R14 = R4, on past the call
 constexpr uint32_t F_0609CDE2 = 0x0609CDE2u;     // action 168, the low shot
 constexpr uint32_t F_0609CE14 = 0x0609CE14u;     // action 184 onto the floor (the reaction step's)
 constexpr uint32_t F_0609CE48 = 0x0609CE48u;     // action 216, the slide
