@@ -121,6 +121,15 @@ constexpr uint32_t F_0609AD00 = 0x0609AD00u;    // kind E: the command checks
 constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;    // kind E: the command checks past the standard ones (R6 = 8)
 }  // namespace stg
 namespace stg {
+// Kind E's ground control, commands and buttons and reaction step (ST031.BIN's addresses).
+constexpr uint32_t F_0609AD22 = 0x0609AD22u;  // kind E: ground control
+constexpr uint32_t F_0609AE30 = 0x0609AE30u;  // kind E: the commands and buttons; R0 = 1 when one started
+constexpr uint32_t F_0609B08E = 0x0609B08Eu;  // kind E: the reaction step
+constexpr uint32_t F_0609B09E = 0x0609B09Eu;  // kind E: the reaction step's second store (R0, R3, R4 loaded)
+constexpr sh2_saves SAVES_0609AD22{14};
+constexpr sh2_saves SAVES_0609AE30{14, 13, 12, SH2_PR};  // then a local word
+}  // namespace stg
+namespace stg {
 // Kind E's motion mode 17 (ST031.BIN's addresses) and the GAME.BIN services and records it uses.
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request record of the effect emitter
 constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;      // emit one effect from the request R4

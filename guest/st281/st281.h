@@ -98,10 +98,19 @@ constexpr uint32_t F_0609DEDE = 0x0609DEDEu;  // the shooter's motion step
 constexpr uint32_t F_0609DF3C = 0x0609DF3Cu;  // the shooter's pending-reaction step
 constexpr uint32_t F_0609E400 = 0x0609E400u;  // the flyer's set-up
 constexpr uint32_t F_0609E49E = 0x0609E49Eu;  // the flyer's take-off setter (action 52)
+constexpr uint32_t F_0609E6F4 = 0x0609E6F4u;  // the flyer's motion mode 17
+constexpr uint32_t F_0609E9F8 = 0x0609E9F8u;  // the flyer's motion mode 28
+constexpr uint32_t F_0609EC04 = 0x0609EC04u;  // the flyer's motion mode 37, free flight
+constexpr uint32_t F_0609EEA8 = 0x0609EEA8u;  // the flyer's motion mode 32, the beam
+constexpr uint32_t F_0609F1BA = 0x0609F1BAu;  // the flyer's motion mode 34
+constexpr uint32_t F_0609F328 = 0x0609F328u;  // the flyer's motion mode 35
+constexpr uint32_t F_0609F628 = 0x0609F628u;  // the flyer's motion mode 40, the charged blast
 constexpr uint32_t F_0609FB64 = 0x0609FB64u;  // the flyer's command recognisers
-constexpr uint32_t F_0609FDF4 = 0x0609FDF4u;  // the flyer's reaction step
+constexpr uint32_t F_0609FB86 = 0x0609FB86u;  // the flyer's ground control (check bit 0x01)
+constexpr uint32_t F_0609FC94 = 0x0609FC94u;  // the flyer's commands and buttons (check bit 0x02); R0 = 1
+constexpr uint32_t F_0609FDF4 = 0x0609FDF4u;  // the flyer's input dispatcher over the check flags
 constexpr uint32_t F_0609FE68 = 0x0609FE68u;  // the flyer's motion step
-constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // the flyer's pending-reaction step
+constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // the flyer's reaction step
 constexpr uint32_t F_060A0828 = 0x060A0828u;  // the fifth kind's set-up
 constexpr uint32_t F_060A1078 = 0x060A1078u;  // the fifth kind's command recognisers
 constexpr uint32_t F_060A15AC = 0x060A15ACu;  // the fifth kind's reaction step
@@ -125,6 +134,7 @@ constexpr sh2_saves SAVES_0609B38E{14, SH2_PR};              // the shapeshifter
 constexpr sh2_saves SAVES_0609B618{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609BB6A{14, SH2_PR};  // the frame the summoner's starters' tails pop
 constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};  // the shooter's action-184 setter
+constexpr sh2_saves SAVES_0609FDF4{14, SH2_PR};  // the flyer's input dispatcher and motion step
 constexpr sh2_saves SAVES_0609F628{14, 13, 12, 11, SH2_PR, SH2_MACL};     // the flyer's mode 40 (then a word)
 constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
