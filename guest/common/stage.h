@@ -129,6 +129,41 @@ constexpr uint32_t F_0609B09E = 0x0609B09Eu;  // kind E: the reaction step's sec
 constexpr sh2_saves SAVES_0609AD22{14};
 constexpr sh2_saves SAVES_0609AE30{14, 13, 12, SH2_PR};  // then a local word
 }  // namespace stg
+namespace stg31e {
+// Kind E's computer control (ST031.BIN's addresses): the task routine and its push chain, the ground
+// decision and the distance keeping step in the air.
+constexpr uint32_t F_0609B102 = 0x0609B102u;  // kind E's control task: R3 = 48, then the chain
+constexpr uint32_t F_0609B104 = 0x0609B104u;  // the chain: saves R14
+constexpr uint32_t F_0609B106 = 0x0609B106u;  // saves R13
+constexpr uint32_t F_0609B108 = 0x0609B108u;  // saves R12, then R13 = R4
+constexpr uint32_t F_0609B10C = 0x0609B10Cu;  // saves R11
+constexpr uint32_t F_0609B10E = 0x0609B10Eu;  // saves R10
+constexpr uint32_t F_0609B110 = 0x0609B110u;  // saves R9
+constexpr uint32_t F_0609B112 = 0x0609B112u;  // saves R8
+constexpr uint32_t F_0609B114 = 0x0609B114u;  // saves PR, then the liveness test
+constexpr uint32_t F_0609B138 = 0x0609B138u;  // the state machine (R1 = the event-mode byte)
+constexpr uint32_t F_0609B2A0 = 0x0609B2A0u;  // state R0 stored, then the walk off's steps
+constexpr uint32_t F_0609B342 = 0x0609B342u;  // kind E's ground decision, R4 = the control record
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // the decision's anti-air button 4
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // the decision's anti-air jump attack
+constexpr uint32_t F_0609B4BE = 0x0609B4BEu;  // the distance keeping step with R0 = 124
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // its chain: saves R14
+constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // saves R13
+constexpr uint32_t F_0609B4C4 = 0x0609B4C4u;  // saves R12
+constexpr uint32_t F_0609B4C6 = 0x0609B4C6u;  // saves R11
+constexpr uint32_t F_0609B4C8 = 0x0609B4C8u;  // saves R10
+constexpr uint32_t F_0609B4CA = 0x0609B4CAu;  // saves R9
+constexpr uint32_t F_0609B4CC = 0x0609B4CCu;  // saves R8
+constexpr uint32_t F_0609B4CE = 0x0609B4CEu;  // saves PR, then the step
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // the step's depth difference on
+constexpr uint32_t F_0609B552 = 0x0609B552u;  // the step's X bit toward the opponent on
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // the step's depth bit on (R0 = the depth offset)
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  // the step's one-in-16 command
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // the step's far-band press
+constexpr sh2_saves SAVES_0609B102{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609B342{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
+constexpr sh2_saves SAVES_0609B4C0{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+}  // namespace stg31e
 namespace stg {
 // Kind E's motion mode 17 (ST031.BIN's addresses) and the GAME.BIN services and records it uses.
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request record of the effect emitter
