@@ -164,6 +164,28 @@ constexpr sh2_saves SAVES_0609B102{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609B342{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 constexpr sh2_saves SAVES_0609B4C0{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 }  // namespace stg31e
+namespace stg31e {
+// Kind E's sprite object (ST031.BIN's addresses): its spawner and handler and their inner points.
+constexpr uint32_t F_0609B6D4 = 0x0609B6D4u;  // the sprite object's handler, R4 = the object
+constexpr uint32_t F_0609B744 = 0x0609B744u;  // the handler's set-up
+constexpr uint32_t F_0609B782 = 0x0609B782u;  // the set-up's last stores
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  // the vertical scale
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  // the frame load
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  // the flip, pattern and placement
+constexpr uint32_t F_0609B854 = 0x0609B854u;  // the screen test's lower Y bound
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // the screen test's upper Y bound
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // the draw
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  // the free
+constexpr uint32_t F_0609B8D4 = 0x0609B8D4u;  // the sprite object's spawner, R4 = the request
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  // the spawner's allocation (R0 = the count)
+constexpr uint32_t F_0609B8F8 = 0x0609B8F8u;  // past a successful allocation: R0 = 0, the clears, the copies
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  // the clears past the first
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  // the copies
+constexpr uint32_t F_0609B92A = 0x0609B92Au;
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;
+constexpr sh2_saves SAVES_0609B6D4{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B8D4{14, 13, SH2_PR};
+}  // namespace stg31e
 namespace stg {
 // Kind E's motion mode 17 (ST031.BIN's addresses) and the GAME.BIN services and records it uses.
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request record of the effect emitter
