@@ -2793,6 +2793,23 @@ constexpr uint32_t F_0609A0EC = 0x0609A0ECu;  // mode 32 at the source object's 
 constexpr uint32_t F_0609A156 = 0x0609A156u;  // mode 32 at the source object's place (R13, R0 = 166, R2 = F)
 constexpr sh2_saves SAVES_0609A044{14, 13, 12, SH2_PR, SH2_MACL};
 }  // namespace stg31e
+namespace stg231d {
+// ST231.BIN's character D's action setters (the model's addresses), which ST281.BIN's fighter kind holds
+// 0x3AC4 higher.
+constexpr uint32_t F_0609CD72 = 0x0609CD72u;  // action 23, the run at 4.0
+constexpr uint32_t F_0609CDA4 = 0x0609CDA4u;  // action 24, the run at -2.0
+constexpr uint32_t F_0609CDD2 = 0x0609CDD2u;  // action 184 on the floor
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // action 184 past the pushes
+constexpr uint32_t F_0609CE06 = 0x0609CE06u;  // action 168, the lunge
+constexpr uint32_t F_0609CE3E = 0x0609CE3Eu;  // action 217, a rise
+constexpr uint32_t F_0609CE70 = 0x0609CE70u;  // action 216, a rise
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // action 216 past the pushes
+constexpr uint32_t F_0609CED0 = 0x0609CED0u;  // action 219, a dash
+constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // action 218, a dash
+constexpr uint32_t F_0609CF40 = 0x0609CF40u;  // action 221, a dash
+constexpr uint32_t F_0609CF78 = 0x0609CF78u;  // action 220, a dash
+constexpr uint32_t F_0609CFB0 = 0x0609CFB0u;  // action 222 for 64 points
+}  // namespace stg231d
 namespace stg292 {
 // ST292.BIN's stage fighter's motion mode 28, the double shot, which ST222.BIN's kind A holds 0x4AC
 // higher (stage_held_st292_double_shot.cpp): its entries, frame and the kernel services it calls
