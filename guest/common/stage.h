@@ -2809,6 +2809,16 @@ constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // action 218, a dash
 constexpr uint32_t F_0609CF40 = 0x0609CF40u;  // action 221, a dash
 constexpr uint32_t F_0609CF78 = 0x0609CF78u;  // action 220, a dash
 constexpr uint32_t F_0609CFB0 = 0x0609CFB0u;  // action 222 for 64 points
+constexpr uint32_t F_0609D5B4 = 0x0609D5B4u;  // the command recognisers
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // the recognisers past the standard slots
+constexpr uint32_t F_0609D5FA = 0x0609D5FAu;  // the movement check
+constexpr uint32_t F_0609D7A8 = 0x0609D7A8u;  // the attack check; R0 low byte set when one started
+constexpr uint32_t F_0609D91A = 0x0609D91Au;  // the air attack check
+constexpr uint32_t F_0609D9B0 = 0x0609D9B0u;  // the command-move check; R0 low byte set when one started
+constexpr uint32_t F_0609DAE8 = 0x0609DAE8u;  // the check sequence
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // the check sequence's body (R0 = 275, the frame pushed)
+constexpr sh2_saves SAVES_0609D5B4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609DAE8{14, SH2_PR};
 }  // namespace stg231d
 namespace stg292 {
 // ST292.BIN's stage fighter's motion mode 28, the double shot, which ST222.BIN's kind A holds 0x4AC

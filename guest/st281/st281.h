@@ -112,10 +112,18 @@ constexpr uint32_t F_0609FDF4 = 0x0609FDF4u;  // the flyer's input dispatcher ov
 constexpr uint32_t F_0609FE68 = 0x0609FE68u;  // the flyer's motion step
 constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // the flyer's reaction step
 constexpr uint32_t F_060A0828 = 0x060A0828u;  // the fifth kind's set-up
-constexpr uint32_t F_060A1078 = 0x060A1078u;  // the fifth kind's command recognisers
-constexpr uint32_t F_060A15AC = 0x060A15ACu;  // the fifth kind's reaction step
-constexpr uint32_t F_060A1610 = 0x060A1610u;  // the fifth kind's motion step
-constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fifth kind's pending-reaction step
+constexpr uint32_t F_060A0896 = 0x060A0896u;  // the fighter kind's action-184 setter
+constexpr uint32_t F_060A0AAE = 0x060A0AAEu;  // the fighter kind's motion mode 26
+constexpr uint32_t F_060A0B90 = 0x060A0B90u;  // the fighter kind's motion mode 27
+constexpr uint32_t F_060A0CAC = 0x060A0CACu;  // the fighter kind's motion mode 28
+constexpr uint32_t F_060A0DDE = 0x060A0DDEu;  // the fighter kind's motion mode 29
+constexpr uint32_t F_060A0EF4 = 0x060A0EF4u;  // the fighter kind's motion mode 30
+constexpr uint32_t F_060A1078 = 0x060A1078u;  // the fighter kind's command recogniser
+constexpr uint32_t F_060A15AC = 0x060A15ACu;  // the fighter kind's input dispatcher
+constexpr uint32_t F_060A1610 = 0x060A1610u;  // the fighter kind's motion step
+constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fighter kind's reaction step
+constexpr uint32_t F_060A172C =
+    0x060A172Cu;  // the fighter kind's reaction tail: R14 popped, GAME.BIN's reactions
 constexpr uint32_t F_060A183C = 0x060A183Cu;  // the computer control's decision (R4 = the record)
 
 // Saves lists.
@@ -138,6 +146,8 @@ constexpr sh2_saves SAVES_0609FDF4{14, SH2_PR};  // the flyer's input dispatcher
 constexpr sh2_saves SAVES_0609F628{14, 13, 12, 11, SH2_PR, SH2_MACL};     // the flyer's mode 40 (then a word)
 constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
+constexpr sh2_saves SAVES_060A1610{14, SH2_PR};                           // the fighter kind's motion step
+constexpr sh2_saves SAVES_060A16E0{14, SH2_PR};                           // the fighter kind's reaction step
 constexpr sh2_saves SAVES_060A1732{14, 13, 12, SH2_PR};                   // the computer-control task
 constexpr sh2_saves SAVES_060A183C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control's decision (two words)
 }  // namespace st281
