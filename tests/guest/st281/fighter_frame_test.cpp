@@ -172,9 +172,14 @@ TEST(St281FighterFrame, MotionStepEntries) {
         r.f.put8(A + act::FRAME, w.frame);
         r.f.put16(A + act::FRAME_TIMER, (uint16_t)w.tick);
         r.f.put8(A + act::MOTION, w.mode);
-        r.f.c.r[0] = w.r0, r.f.c.r[2] = w.r2, r.f.c.r[3] = w.r3;
+        r.f.c.r[0] = w.r0, r.f.c.r[2] = w.r2, r.f.c.r[3] = w.r3, r.f.c.r[4] = 0x0BADu;
         r.run_pushed(w.entry, w.words);
         EXPECT_EQ(r.seen, w.calls);
+        for (const call_rec &k : r.f.calls) {
+            if (k.addr != game::F_0606F06C) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A)) << gt_hex(k.addr);
+            }
+        }
     }
 }
 
