@@ -64,15 +64,17 @@ TEST(St281FlyerFrame, DispatcherRunsTheChecksTheFlagsAsk) {
         uint8_t reaction, flags;
         uint32_t buttons_r0;
         std::vector<uint32_t> calls;
+        uint32_t r0;  // 0xFFFFFFFF: not looked at
     };
+    const uint32_t ANY = 0xFFFFFFFFu;
     const row rows[] = {
-        {"a pending reaction blocks movement too", 1, 0x1F, 0, {}},
-        {"no flags", 0, 0, 0, {}},
-        {"all flags", 0, 0x1F, 0, {MOVE, BUTTONS}},
-        {"an action from the buttons", 0, 0x1F, 1, {MOVE, BUTTONS}},
-        {"the buttons' result by its low byte", 0, 0x0A, 0x100, {BUTTONS}},
-        {"the empty checks only", 0, 0x1C, 0, {}},
-        {"movement alone", 0, 0x01, 0, {MOVE}},
+        {"a pending reaction blocks movement too", 1, 0x1F, 0, {}, ANY},
+        {"no flags", 0, 0, 0, {}, ANY},
+        {"all flags", 0, 0x1F, 0, {MOVE, BUTTONS}, 0},
+        {"an action from the buttons ends the checks", 0, 0x1F, 1, {MOVE, BUTTONS}, 1},
+        {"the buttons' result by its low byte: bit 3's check runs", 0, 0x0A, 0x100, {BUTTONS}, 0},
+        {"the empty checks only", 0, 0x1C, 0, {}, 0},
+        {"movement alone", 0, 0x01, 0, {MOVE}, 1},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -83,8 +85,12 @@ TEST(St281FlyerFrame, DispatcherRunsTheChecksTheFlagsAsk) {
         r.f.put8(A + act::CHECKS, w.flags);
         r.f.put16(A + act::CHANGED, 0x1000);
         r.f.c.r[4] = A;
+        r.f.c.r[0] = 0x77;
         r.f.run(st281::F_0609FDF4);
         EXPECT_EQ(r.seen, w.calls);
+        if (w.r0 != ANY) {
+            EXPECT_EQ(gt_hex(r.f.c.r[0]), gt_hex(w.r0)) << "R0 as the last check left it";
+        }
         r.f.expect_ram_only({});
     }
 }
