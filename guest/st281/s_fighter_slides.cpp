@@ -15,10 +15,6 @@ namespace {
 
 constexpr uint32_t COUNT = 148;  // s32 the mode's call counter, zeroed by the setter
 
-// From the trail's spawn call on (R4 = the filled request, R14 = the actor, R14 and PR pushed): the spawn,
-// then the count, the decay and the move.
-void spawn_on(sh2_ctx *c, uint32_t spawn_ret, uint32_t decay_ret);
-
 // From the count on: the count up by one, the decay on a frame's first tick from frame 2 on (by the
 // run-time division), the move along the facing; the frame popped.
 void count_on(sh2_ctx *c, uint32_t decay_ret) {
@@ -35,6 +31,8 @@ void count_on(sh2_ctx *c, uint32_t decay_ret) {
     RTS(c);
 }
 
+// From the trail's spawn call on (R4 = the filled request, R14 = the actor, R14 and PR pushed): the spawn,
+// then the count, the decay and the move.
 void spawn_on(sh2_ctx *c, uint32_t spawn_ret, uint32_t decay_ret) {
     GCALL(c, game::F_06078568, spawn_ret);
     count_on(c, decay_ret);

@@ -147,6 +147,7 @@ constexpr sh2_saves SAVES_0609F628{14, 13, 12, 11, SH2_PR, SH2_MACL};     // the
 constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
 constexpr sh2_saves SAVES_060A0AAE{14, SH2_PR};                // the fighter kind's motion modes 26 and 29
+constexpr sh2_saves SAVES_060A0B90{14, 13, SH2_PR, SH2_MACL};  // the fighter kind's motion modes 27 and 28
 constexpr sh2_saves SAVES_060A0EF4{14, 13, SH2_PR, SH2_MACL};  // the fighter kind's motion mode 30
 constexpr sh2_saves SAVES_060A1610{14, SH2_PR};                // the fighter kind's motion step
 constexpr sh2_saves SAVES_060A16E0{14, SH2_PR};                // the fighter kind's reaction step
