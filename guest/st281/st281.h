@@ -119,6 +119,8 @@ constexpr uint32_t F_060A0CAC = 0x060A0CACu;  // the fighter kind's motion mode 
 constexpr uint32_t F_060A0DDE = 0x060A0DDEu;  // the fighter kind's motion mode 29
 constexpr uint32_t F_060A0EF4 = 0x060A0EF4u;  // the fighter kind's motion mode 30
 constexpr uint32_t F_060A1078 = 0x060A1078u;  // the fighter kind's command recogniser
+constexpr uint32_t F_060A10BE = 0x060A10BEu;  // the fighter kind's movement control
+constexpr uint32_t F_060A10EE = 0x060A10EEu;  // the movement control's tail: R14 popped, action 44
 constexpr uint32_t F_060A15AC = 0x060A15ACu;  // the fighter kind's input dispatcher
 constexpr uint32_t F_060A1610 = 0x060A1610u;  // the fighter kind's motion step
 constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fighter kind's reaction step
@@ -148,6 +150,7 @@ constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
 constexpr sh2_saves SAVES_060A0AAE{14, SH2_PR};                // the fighter kind's motion modes 26 and 29
 constexpr sh2_saves SAVES_060A0B90{14, 13, SH2_PR, SH2_MACL};  // the fighter kind's motion modes 27 and 28
+constexpr sh2_saves SAVES_060A10BE{14};                        // the fighter kind's movement control
 constexpr sh2_saves SAVES_060A0EF4{14, 13, SH2_PR, SH2_MACL};  // the fighter kind's motion mode 30
 constexpr sh2_saves SAVES_060A1610{14, SH2_PR};                // the fighter kind's motion step
 constexpr sh2_saves SAVES_060A16E0{14, SH2_PR};                // the fighter kind's reaction step
