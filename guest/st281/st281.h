@@ -112,7 +112,10 @@ constexpr uint32_t F_0609FDF4 = 0x0609FDF4u;  // the flyer's input dispatcher ov
 constexpr uint32_t F_0609FE68 = 0x0609FE68u;  // the flyer's motion step
 constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // the flyer's reaction step
 constexpr uint32_t F_060A0828 = 0x060A0828u;  // the fifth kind's set-up
+constexpr uint32_t F_060A0836 = 0x060A0836u;  // the fighter kind's dash (action 23)
+constexpr uint32_t F_060A0868 = 0x060A0868u;  // the fighter kind's back-step (action 24)
 constexpr uint32_t F_060A0896 = 0x060A0896u;  // the fighter kind's action-184 setter
+constexpr uint32_t F_060A08CA = 0x060A08CAu;  // the fighter kind's action 168
 constexpr uint32_t F_060A0AAE = 0x060A0AAEu;  // the fighter kind's motion mode 26
 constexpr uint32_t F_060A0B90 = 0x060A0B90u;  // the fighter kind's motion mode 27
 constexpr uint32_t F_060A0CAC = 0x060A0CACu;  // the fighter kind's motion mode 28
@@ -121,6 +124,7 @@ constexpr uint32_t F_060A0EF4 = 0x060A0EF4u;  // the fighter kind's motion mode 
 constexpr uint32_t F_060A1078 = 0x060A1078u;  // the fighter kind's command recogniser
 constexpr uint32_t F_060A10BE = 0x060A10BEu;  // the fighter kind's movement control
 constexpr uint32_t F_060A10EE = 0x060A10EEu;  // the movement control's tail: R14 popped, action 44
+constexpr uint32_t F_060A1464 = 0x060A1464u;  // the air selector's tail: PR popped, R0 = 1
 constexpr uint32_t F_060A15AC = 0x060A15ACu;  // the fighter kind's input dispatcher
 constexpr uint32_t F_060A1610 = 0x060A1610u;  // the fighter kind's motion step
 constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fighter kind's reaction step
@@ -151,9 +155,11 @@ constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a s
 constexpr sh2_saves SAVES_060A0AAE{14, SH2_PR};                // the fighter kind's motion modes 26 and 29
 constexpr sh2_saves SAVES_060A0B90{14, 13, SH2_PR, SH2_MACL};  // the fighter kind's motion modes 27 and 28
 constexpr sh2_saves SAVES_060A10BE{14};                        // the fighter kind's movement control
-constexpr sh2_saves SAVES_060A0EF4{14, 13, SH2_PR, SH2_MACL};  // the fighter kind's motion mode 30
-constexpr sh2_saves SAVES_060A1610{14, SH2_PR};                // the fighter kind's motion step
-constexpr sh2_saves SAVES_060A16E0{14, SH2_PR};                // the fighter kind's reaction step
-constexpr sh2_saves SAVES_060A1732{14, 13, 12, SH2_PR};        // the computer-control task
+constexpr sh2_saves SAVES_060A126C{14, 13, 12, 11,
+                                   SH2_PR};  // the fighter kind's ground selector (then a word)
+constexpr sh2_saves SAVES_060A0EF4{14, 13, SH2_PR, SH2_MACL};          // the fighter kind's motion mode 30
+constexpr sh2_saves SAVES_060A1610{14, SH2_PR};                        // the fighter kind's motion step
+constexpr sh2_saves SAVES_060A16E0{14, SH2_PR};                        // the fighter kind's reaction step
+constexpr sh2_saves SAVES_060A1732{14, 13, 12, SH2_PR};                // the computer-control task
 constexpr sh2_saves SAVES_060A183C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control's decision (two words)
 }  // namespace st281
