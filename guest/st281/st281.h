@@ -116,6 +116,13 @@ constexpr uint32_t F_060A0836 = 0x060A0836u;  // the fighter kind's dash (action
 constexpr uint32_t F_060A0868 = 0x060A0868u;  // the fighter kind's back-step (action 24)
 constexpr uint32_t F_060A0896 = 0x060A0896u;  // the fighter kind's action-184 setter
 constexpr uint32_t F_060A08CA = 0x060A08CAu;  // the fighter kind's action 168
+constexpr uint32_t F_060A0902 = 0x060A0902u;  // the fighter kind's action 217
+constexpr uint32_t F_060A0934 = 0x060A0934u;  // the fighter kind's action 216
+constexpr uint32_t F_060A0994 = 0x060A0994u;  // the fighter kind's action 219
+constexpr uint32_t F_060A09CC = 0x060A09CCu;  // the fighter kind's action 218
+constexpr uint32_t F_060A0A04 = 0x060A0A04u;  // the fighter kind's action 221
+constexpr uint32_t F_060A0A3C = 0x060A0A3Cu;  // the fighter kind's action 220
+constexpr uint32_t F_060A0A74 = 0x060A0A74u;  // the fighter kind's action 222 for 64 points
 constexpr uint32_t F_060A0AAE = 0x060A0AAEu;  // the fighter kind's motion mode 26
 constexpr uint32_t F_060A0B90 = 0x060A0B90u;  // the fighter kind's motion mode 27
 constexpr uint32_t F_060A0CAC = 0x060A0CACu;  // the fighter kind's motion mode 28
@@ -156,7 +163,8 @@ constexpr sh2_saves SAVES_060A0AAE{14, SH2_PR};                // the fighter ki
 constexpr sh2_saves SAVES_060A0B90{14, 13, SH2_PR, SH2_MACL};  // the fighter kind's motion modes 27 and 28
 constexpr sh2_saves SAVES_060A10BE{14};                        // the fighter kind's movement control
 constexpr sh2_saves SAVES_060A126C{14, 13, 12, 11,
-                                   SH2_PR};  // the fighter kind's ground selector (then a word)
+                                   SH2_PR};              // the fighter kind's ground selector (then a word)
+constexpr sh2_saves SAVES_060A1474{14, 13, 12, SH2_PR};  // the fighter kind's special-move selector
 constexpr sh2_saves SAVES_060A0EF4{14, 13, SH2_PR, SH2_MACL};          // the fighter kind's motion mode 30
 constexpr sh2_saves SAVES_060A1610{14, SH2_PR};                        // the fighter kind's motion step
 constexpr sh2_saves SAVES_060A16E0{14, SH2_PR};                        // the fighter kind's reaction step
