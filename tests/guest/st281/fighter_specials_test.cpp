@@ -53,6 +53,7 @@ TEST(St281FighterSpecials, Rows) {
         {"slot 9 before slot 10", {{326, 1}, {330, 1}}, 4, st281::F_060A0A74, 326, 7},
         {"slot 9 whatever the buttons: 222", {{326, 1}}, 0, st281::F_060A0A74, 326, 7},
         {"slot 10, first: 218 facing 0", {{330, 1}}, 1, st281::F_060A09CC, 330, 0},
+        {"slot 10, second: 219 facing 0 through the shared end", {{330, 1}}, 4, st281::F_060A0994, 330, 0},
         {"slot 11, first: 218 facing 1", {{334, 1}}, 1, st281::F_060A09CC, 334, 1},
         {"slot 11, second: 219 facing 1", {{334, 1}}, 4, st281::F_060A0994, 334, 1},
         {"slot 12, first: 220 facing 0", {{338, 1}}, 1, st281::F_060A0A3C, 338, 0},
