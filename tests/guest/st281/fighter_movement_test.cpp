@@ -39,6 +39,7 @@ TEST(St281FighterMovement, FirstRuleThatApplies) {
         {"0x80 with 0x20 crouches", 16, 0, 0, 0x00A0, game::F_0606AA5C, 0},
         {"turning (17) does not turn again; crouch next", 17, 0, 0, 0x0060, game::F_0606AA5C, 0},
         {"crouched facing 0 with 0x40: the crouching turn", 20, 1, 0, 0x0060, game::F_0606AAF4, 1},
+        {"crouched facing 1 with 0x80: the crouching turn", 20, 1, 1, 0x00A0, game::F_0606AAF4, 0},
         {"crouched and released: stand up", 20, 1, 0, 0x0000, game::F_0606AA84, 0},
         {"in 19 no crouching turn again", 19, 1, 1, 0x00A0, 0, 1},
         {"in 21 the stand-up rule is skipped", 21, 1, 0, 0x0000, 0, 0},
