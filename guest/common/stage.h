@@ -121,6 +121,72 @@ constexpr uint32_t F_0609AD00 = 0x0609AD00u;    // kind E: the command checks
 constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;    // kind E: the command checks past the standard ones (R6 = 8)
 }  // namespace stg
 namespace stg {
+// Kind E's ground control, commands and buttons and reaction step (ST031.BIN's addresses).
+constexpr uint32_t F_0609AD22 = 0x0609AD22u;  // kind E: ground control
+constexpr uint32_t F_0609AE30 = 0x0609AE30u;  // kind E: the commands and buttons; R0 = 1 when one started
+constexpr uint32_t F_0609B08E = 0x0609B08Eu;  // kind E: the reaction step
+constexpr uint32_t F_0609B09E = 0x0609B09Eu;  // kind E: the reaction step's second store (R0, R3, R4 loaded)
+constexpr sh2_saves SAVES_0609AD22{14};
+constexpr sh2_saves SAVES_0609AE30{14, 13, 12, SH2_PR};  // then a local word
+}  // namespace stg
+namespace stg31e {
+// Kind E's computer control (ST031.BIN's addresses): the task routine and its push chain, the ground
+// decision and the distance keeping step in the air.
+constexpr uint32_t F_0609B102 = 0x0609B102u;  // kind E's control task: R3 = 48, then the chain
+constexpr uint32_t F_0609B104 = 0x0609B104u;  // the chain: saves R14
+constexpr uint32_t F_0609B106 = 0x0609B106u;  // saves R13
+constexpr uint32_t F_0609B108 = 0x0609B108u;  // saves R12, then R13 = R4
+constexpr uint32_t F_0609B10C = 0x0609B10Cu;  // saves R11
+constexpr uint32_t F_0609B10E = 0x0609B10Eu;  // saves R10
+constexpr uint32_t F_0609B110 = 0x0609B110u;  // saves R9
+constexpr uint32_t F_0609B112 = 0x0609B112u;  // saves R8
+constexpr uint32_t F_0609B114 = 0x0609B114u;  // saves PR, then the liveness test
+constexpr uint32_t F_0609B138 = 0x0609B138u;  // the state machine (R1 = the event-mode byte)
+constexpr uint32_t F_0609B2A0 = 0x0609B2A0u;  // state R0 stored, then the walk off's steps
+constexpr uint32_t F_0609B342 = 0x0609B342u;  // kind E's ground decision, R4 = the control record
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // the decision's anti-air button 4
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // the decision's anti-air jump attack
+constexpr uint32_t F_0609B4BE = 0x0609B4BEu;  // the distance keeping step with R0 = 124
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // its chain: saves R14
+constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // saves R13
+constexpr uint32_t F_0609B4C4 = 0x0609B4C4u;  // saves R12
+constexpr uint32_t F_0609B4C6 = 0x0609B4C6u;  // saves R11
+constexpr uint32_t F_0609B4C8 = 0x0609B4C8u;  // saves R10
+constexpr uint32_t F_0609B4CA = 0x0609B4CAu;  // saves R9
+constexpr uint32_t F_0609B4CC = 0x0609B4CCu;  // saves R8
+constexpr uint32_t F_0609B4CE = 0x0609B4CEu;  // saves PR, then the step
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // the step's depth difference on
+constexpr uint32_t F_0609B552 = 0x0609B552u;  // the step's X bit toward the opponent on
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // the step's depth bit on (R0 = the depth offset)
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  // the step's one-in-16 command
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // the step's far-band press
+constexpr sh2_saves SAVES_0609B102{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609B342{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
+constexpr sh2_saves SAVES_0609B4C0{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+}  // namespace stg31e
+namespace stg31e {
+// Kind E's sprite object (ST031.BIN's addresses): its spawner and handler and their inner points.
+constexpr uint32_t F_0609B6D4 = 0x0609B6D4u;  // the sprite object's handler, R4 = the object
+constexpr uint32_t F_0609B744 = 0x0609B744u;  // the handler's set-up
+constexpr uint32_t F_0609B782 = 0x0609B782u;  // the set-up's last stores
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  // the vertical scale
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  // the frame load
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  // the flip, pattern and placement
+constexpr uint32_t F_0609B854 = 0x0609B854u;  // the screen test's lower Y bound
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // the screen test's upper Y bound
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // the draw
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  // the free
+constexpr uint32_t F_0609B8D4 = 0x0609B8D4u;  // the sprite object's spawner, R4 = the request
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  // the spawner's allocation (R0 = the count)
+constexpr uint32_t F_0609B8F8 = 0x0609B8F8u;  // past a successful allocation: R0 = 0, the clears, the copies
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  // the clears past the first
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  // the copies
+constexpr uint32_t F_0609B92A = 0x0609B92Au;
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;
+constexpr sh2_saves SAVES_0609B6D4{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B8D4{14, 13, SH2_PR};
+}  // namespace stg31e
+namespace stg {
 // Kind E's motion mode 17 (ST031.BIN's addresses) and the GAME.BIN services and records it uses.
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request record of the effect emitter
 constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;      // emit one effect from the request R4
@@ -2062,6 +2128,7 @@ constexpr uint32_t F_0607B5EA = 0x0607B5EAu;     // GAME.BIN: handler of the str
 constexpr uint32_t F_0607C074 = 0x0607C074u;     // GAME.BIN: handler of the shot and power objects
 constexpr uint32_t F_0609CD76 = 0x0609CD76u;     // action 23, the run, R4 = the actor
 constexpr uint32_t F_0609CDA8 = 0x0609CDA8u;     // action 24, the back hop
+constexpr uint32_t F_0609CDB0 = 0x0609CDB0u;     // the back hop's first call slot: R14 = R4, on past the call
 constexpr uint32_t F_0609CDE2 = 0x0609CDE2u;     // action 168, the low shot
 constexpr uint32_t F_0609CE14 = 0x0609CE14u;     // action 184 onto the floor (the reaction step's)
 constexpr uint32_t F_0609CE48 = 0x0609CE48u;     // action 216, the slide
@@ -2745,6 +2812,33 @@ constexpr uint32_t F_0609A0EC = 0x0609A0ECu;  // mode 32 at the source object's 
 constexpr uint32_t F_0609A156 = 0x0609A156u;  // mode 32 at the source object's place (R13, R0 = 166, R2 = F)
 constexpr sh2_saves SAVES_0609A044{14, 13, 12, SH2_PR, SH2_MACL};
 }  // namespace stg31e
+namespace stg231d {
+// ST231.BIN's character D's action setters (the model's addresses), which ST281.BIN's fighter kind holds
+// 0x3AC4 higher.
+constexpr uint32_t F_0609CD72 = 0x0609CD72u;  // action 23, the run at 4.0
+constexpr uint32_t F_0609CDA4 = 0x0609CDA4u;  // action 24, the run at -2.0
+constexpr uint32_t F_0609CDD2 = 0x0609CDD2u;  // action 184 on the floor
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // action 184 past the pushes
+constexpr uint32_t F_0609CE06 = 0x0609CE06u;  // action 168, the lunge
+constexpr uint32_t F_0609CE3E = 0x0609CE3Eu;  // action 217, a rise
+constexpr uint32_t F_0609CE70 = 0x0609CE70u;  // action 216, a rise
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // action 216 past the pushes
+constexpr uint32_t F_0609CED0 = 0x0609CED0u;  // action 219, a dash
+constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // action 218, a dash
+constexpr uint32_t F_0609CF40 = 0x0609CF40u;  // action 221, a dash
+constexpr uint32_t F_0609CF78 = 0x0609CF78u;  // action 220, a dash
+constexpr uint32_t F_0609CFB0 = 0x0609CFB0u;  // action 222 for 64 points
+constexpr uint32_t F_0609D5B4 = 0x0609D5B4u;  // the command recognisers
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // the recognisers past the standard slots
+constexpr uint32_t F_0609D5FA = 0x0609D5FAu;  // the movement check
+constexpr uint32_t F_0609D7A8 = 0x0609D7A8u;  // the attack check; R0 low byte set when one started
+constexpr uint32_t F_0609D91A = 0x0609D91Au;  // the air attack check
+constexpr uint32_t F_0609D9B0 = 0x0609D9B0u;  // the command-move check; R0 low byte set when one started
+constexpr uint32_t F_0609DAE8 = 0x0609DAE8u;  // the check sequence
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // the check sequence's body (R0 = 275, the frame pushed)
+constexpr sh2_saves SAVES_0609D5B4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609DAE8{14, SH2_PR};
+}  // namespace stg231d
 namespace stg292 {
 // ST292.BIN's stage fighter's motion mode 28, the double shot, which ST222.BIN's kind A holds 0x4AC
 // higher (stage_held_st292_double_shot.cpp): its entries, frame and the kernel services it calls

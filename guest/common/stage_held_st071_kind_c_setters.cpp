@@ -29,11 +29,16 @@ void set(sh2_ctx *c, const stage_setter &k, uint32_t at) {
 }
 
 // 0609CDA8: action 24, the back hop (mode 21): X speed -4.0, then the shared stores of the height speed
-// -3.0 and the gravity 0.25.
-void back_hop(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL(c, stg71c::F_0606C5F0, img(m, 0x0609CDB2u));
+// -3.0 and the gravity 0.25. 0609CDB0 is the slot of the first call (R14 = R4, the frame pushed): it
+// goes on past that call.
+void back_hop(sh2_ctx *c, const sh2_reloc *m, bool from_slot) {
+    if (from_slot) {
+        c->r[14] = c->r[4];
+    } else {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+        GCALL(c, stg71c::F_0606C5F0, img(m, 0x0609CDB2u));
+    }
     c->r[4] = c->r[14];
     GCALL(c, stg71c::F_0606C612, img(m, 0x0609CDBAu));
     {
@@ -121,10 +126,11 @@ void paid_219(sh2_ctx *c, const sh2_reloc *m) {
 
 // 0609CD76 (canonical) .. 0609CF30: the setters, R4 = the actor. 0609CEF4 is the power move past the
 // load of its cost (the frame pushed, R14 = the actor, R5 = the full points, 15 added when negative).
-SH2_BODY(stg_0609CD76, stg71c::F_0609CD76, stg71c::F_0609CDA8, stg71c::F_0609CDE2, stg71c::F_0609CE48,
-         stg71c::F_0609CE7A, stg71c::F_0609CEE4, stg71c::F_0609CEF4, stg71c::F_0609CF30)
+SH2_BODY(stg_0609CD76, stg71c::F_0609CD76, stg71c::F_0609CDA8, stg71c::F_0609CDB0, stg71c::F_0609CDE2,
+         stg71c::F_0609CE48, stg71c::F_0609CE7A, stg71c::F_0609CEE4, stg71c::F_0609CEF4, stg71c::F_0609CF30)
 void stg_0609CD76(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg71c::F_0609CDA8) return back_hop(c, m);  // the selector is compared unmapped
+    if (entry == stg71c::F_0609CDA8) return back_hop(c, m, false);  // the selector is compared unmapped
+    if (entry == stg71c::F_0609CDB0) return back_hop(c, m, true);
     if (entry == stg71c::F_0609CDE2) return set(c, LOW_SHOT, img(m, stg71c::F_0609CDE2));
     if (entry == stg71c::F_0609CE48) return slide_216(c, m);
     if (entry == stg71c::F_0609CE7A) return set(c, SLIDE_217, img(m, stg71c::F_0609CE7A));

@@ -1,5 +1,5 @@
-// Kind E's framework: the set-up leaf, the action setters, the command checks, the two flag checks and
-// their dispatcher, the motion step over the kind's motion modes, and the reaction step.
+// Kind E's framework: the set-up leaf, the three checks without effect, the flag-check dispatcher and
+// the motion step over the kind's motion modes (the setters, checks and reaction step are held bodies).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -18,9 +18,6 @@ SH2_SAME(0x0609AF7E, vs_060C7E82)
 SH2_SAME(0x0609AF8C, m_0krnl_06016810)
 
 namespace {
-
-constexpr uint32_t SLOT2_DONE = act::COMMANDS + 4 * 2 + 2, SLOT3_DONE = act::COMMANDS + 4 * 3 + 2,
-                   SLOT4_DONE = act::COMMANDS + 4 * 4 + 2;
 
 // The dispatcher from the check of bit 3 on (T = the check of bit 1 returned 0, or it did not run).
 void dispatch_tail(sh2_ctx *c) {
@@ -50,97 +47,8 @@ void motion_tail(sh2_ctx *c) {
 // 0609AD00 and 0609AD0C, the command checks, are written once in
 // guest/common/stage_held_kind_e_commands.cpp.
 
-// 0609AD22: the flag check of bit 0, ground control: the plane change, action 52, the turn, the walk
-// and the stand, each by a tail call.
-SH2_ENTRY void st031_0609AD22(sh2_ctx *c) {
-    push_saves(c, st031::SAVES_0609AD22);
-    c->r[14] = c->r[4];
-    const uint32_t h = rd16(c->r[14] + act::HELD);
-    const uint32_t a = rd8(c->r[14] + act::ACTION);
-    const uint32_t dir = h & 0xF0u;
-    const bool facing0 = rd8(c->r[14] + act::FACING) == 0;
-    uint32_t to = 0;
-    if (h & 0xA800u) {
-        to = game::F_0606C25C;
-    } else if (a != 25 && (h & 0x10u)) {
-        to = st031::F_0609963A;
-    } else if (a != 17 && rd8(c->r[14] + act::CROUCH) == 0 && (facing0 ? (h & 0x40u) : (h & 0x80u))) {
-        wr8(c->r[14] + act::FACING, facing0 ? 1 : 0);
-        to = game::F_0606AAAC;
-    } else if (a != 17 && (a == 16 || a == 1) && rd8(c->r[14] + act::CROUCH) == 0 &&
-               dir == (facing0 ? 0x80u : 0x40u)) {
-        to = game::F_0606AB1C;
-    } else if (a == 22 && dir == 0) {
-        to = game::F_0606AA00;
-    }
-    c->r[4] = c->r[14];
-    pop_saves(c, st031::SAVES_0609AD22);
-    if (to != 0) GJUMP(c, to);
-    RTS(c);
-}
-
-// 0609AE30: the flag check of bit 1: the dashes of slots 2 to 4, then the buttons by the held
-// direction (kept in a local word). R0 = 1 when an action started.
-SH2_ENTRY void st031_0609AE30(sh2_ctx *c) {
-    push_saves(c, st031::SAVES_0609AE30);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    c->r[12] = 1;
-    c->r[13] = 0;
-    wr32(c->r[15], rd16(c->r[14] + act::HELD) & 0xF0u);
-    uint32_t done = 0, to = 0, ret = 0;
-    const uint32_t a = rd8(c->r[14] + act::ACTION);
-    if (a != 23) {
-        if (rd8(c->r[14] + SLOT2_DONE) == 1) {
-            wr8(c->r[14] + act::FACING, 0);
-            to = st031::F_060995AA, done = SLOT2_DONE, ret = 0x0609AE50u;
-        } else if (rd8(c->r[14] + SLOT3_DONE) == 1) {
-            wr8(c->r[14] + act::FACING, 1);
-            to = st031::F_060995AA, done = SLOT3_DONE, ret = 0x0609AE68u;
-        }
-    }
-    if (to == 0 && a != 24 && rd8(c->r[14] + SLOT4_DONE) == 1)
-        to = st031::F_060995DC, done = SLOT4_DONE, ret = 0x0609AE7Eu;
-    if (to == 0) {
-        const uint32_t d = rd32(c->r[15]);
-        const uint32_t p = rd16(c->r[14] + act::PRESSED);
-        const bool b1 = (p & 1) != 0, b4 = (p & 4) != 0;
-        if (d == 0) {
-            if (b1)
-                to = st031::F_06099688, ret = 0x0609AEA2u;
-            else if (b4)
-                to = game::F_0606AF0C, ret = 0x0609AEAEu;
-        } else if (d == 0x80 || d == 0x40) {
-            if (b1)
-                to = st031::F_06099708, ret = 0x0609AECCu;
-            else if (b4)
-                to = game::F_0606AF3E, ret = 0x0609AED8u;
-        } else if (d == 0x20) {
-            if (b1)
-                to = st031::F_06099666, ret = 0x0609AEF0u;
-            else if (b4)
-                to = game::F_0606AF0C, ret = 0x0609AEFCu;
-        }
-        if (to == 0 && (rd16(c->r[14] + act::HELD) & 0x20u)) {
-            if (b1)
-                to = st031::F_06099708, ret = 0x0609AF18u;
-            else if (b4)
-                to = game::F_0606AF3E, ret = 0x0609AF24u;
-        }
-    }
-    if (to != 0) {
-        // The started action's call; its slot cleared after it; R0 = 1.
-        c->r[4] = c->r[14];
-        GCALL(c, to, ret);
-        if (done != 0) wr8(c->r[14] + done, c->r[13]);
-        c->r[0] = c->r[12];
-    } else {
-        c->r[0] = c->r[13];
-    }
-    c->r[15] += 4;
-    pop_saves(c, st031::SAVES_0609AE30);
-    RTS(c);
-}
+// 0609AD22 and 0609AE30, ground control and the commands and buttons, are written once in
+// guest/common/stage_held_kind_e_checks.cpp.
 
 // 0609AF90: the flag-check dispatcher: nothing while a reaction is pending; else the checks the
 // check-flag byte asks for (bits 0, 2, 4, 1, then 3 when the check of bit 1 started nothing).
@@ -190,18 +98,4 @@ SH2_ENTRY void st031_0609B03E(sh2_ctx *c) {
     motion_tail(c);
 }
 
-// 0609B08E: the reaction step: the third point pair held at 9999, action 192 on button 0x04 in actions
-// 96 to 98 with a negative +148, then GAME.BIN's reactions.
-SH2_ENTRY void st031_0609B08E(sh2_ctx *c) {
-    push_saves(c, st031::SAVES_060995AA);
-    c->r[14] = c->r[4];
-    wr16(c->r[14] + act::STUN_MAX, 9999);
-    wr16(c->r[14] + act::STUN, 9999);
-    const uint32_t a = rd8(c->r[14] + act::ACTION);
-    if (a >= 96 && a <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 && (rd16(c->r[14] + act::PRESSED) & 4))
-        GCALL_ARGS(c, st031::F_0609960E, 0x0609B0C4u, c->r[14]);
-    c->r[0] = rd8(c->r[14] + act::REACTION);
-    c->r[4] = c->r[14];
-    pop_saves(c, st031::SAVES_060995AA);
-    GJUMP(c, game::F_06069540);
-}
+// 0609B08E, the reaction step, is written once in guest/common/stage_held_kind_e_checks.cpp.

@@ -98,15 +98,45 @@ constexpr uint32_t F_0609DEDE = 0x0609DEDEu;  // the shooter's motion step
 constexpr uint32_t F_0609DF3C = 0x0609DF3Cu;  // the shooter's pending-reaction step
 constexpr uint32_t F_0609E400 = 0x0609E400u;  // the flyer's set-up
 constexpr uint32_t F_0609E49E = 0x0609E49Eu;  // the flyer's take-off setter (action 52)
+constexpr uint32_t F_0609E6F4 = 0x0609E6F4u;  // the flyer's motion mode 17
+constexpr uint32_t F_0609E9F8 = 0x0609E9F8u;  // the flyer's motion mode 28
+constexpr uint32_t F_0609EC04 = 0x0609EC04u;  // the flyer's motion mode 37, free flight
+constexpr uint32_t F_0609EEA8 = 0x0609EEA8u;  // the flyer's motion mode 32, the beam
+constexpr uint32_t F_0609F1BA = 0x0609F1BAu;  // the flyer's motion mode 34
+constexpr uint32_t F_0609F328 = 0x0609F328u;  // the flyer's motion mode 35
+constexpr uint32_t F_0609F628 = 0x0609F628u;  // the flyer's motion mode 40, the charged blast
 constexpr uint32_t F_0609FB64 = 0x0609FB64u;  // the flyer's command recognisers
-constexpr uint32_t F_0609FDF4 = 0x0609FDF4u;  // the flyer's reaction step
+constexpr uint32_t F_0609FB86 = 0x0609FB86u;  // the flyer's ground control (check bit 0x01)
+constexpr uint32_t F_0609FC94 = 0x0609FC94u;  // the flyer's commands and buttons (check bit 0x02); R0 = 1
+constexpr uint32_t F_0609FDF4 = 0x0609FDF4u;  // the flyer's input dispatcher over the check flags
 constexpr uint32_t F_0609FE68 = 0x0609FE68u;  // the flyer's motion step
-constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // the flyer's pending-reaction step
+constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // the flyer's reaction step
 constexpr uint32_t F_060A0828 = 0x060A0828u;  // the fifth kind's set-up
-constexpr uint32_t F_060A1078 = 0x060A1078u;  // the fifth kind's command recognisers
-constexpr uint32_t F_060A15AC = 0x060A15ACu;  // the fifth kind's reaction step
-constexpr uint32_t F_060A1610 = 0x060A1610u;  // the fifth kind's motion step
-constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fifth kind's pending-reaction step
+constexpr uint32_t F_060A0836 = 0x060A0836u;  // the fighter kind's dash (action 23)
+constexpr uint32_t F_060A0868 = 0x060A0868u;  // the fighter kind's back-step (action 24)
+constexpr uint32_t F_060A0896 = 0x060A0896u;  // the fighter kind's action-184 setter
+constexpr uint32_t F_060A08CA = 0x060A08CAu;  // the fighter kind's action 168
+constexpr uint32_t F_060A0902 = 0x060A0902u;  // the fighter kind's action 217
+constexpr uint32_t F_060A0934 = 0x060A0934u;  // the fighter kind's action 216
+constexpr uint32_t F_060A0994 = 0x060A0994u;  // the fighter kind's action 219
+constexpr uint32_t F_060A09CC = 0x060A09CCu;  // the fighter kind's action 218
+constexpr uint32_t F_060A0A04 = 0x060A0A04u;  // the fighter kind's action 221
+constexpr uint32_t F_060A0A3C = 0x060A0A3Cu;  // the fighter kind's action 220
+constexpr uint32_t F_060A0A74 = 0x060A0A74u;  // the fighter kind's action 222 for 64 points
+constexpr uint32_t F_060A0AAE = 0x060A0AAEu;  // the fighter kind's motion mode 26
+constexpr uint32_t F_060A0B90 = 0x060A0B90u;  // the fighter kind's motion mode 27
+constexpr uint32_t F_060A0CAC = 0x060A0CACu;  // the fighter kind's motion mode 28
+constexpr uint32_t F_060A0DDE = 0x060A0DDEu;  // the fighter kind's motion mode 29
+constexpr uint32_t F_060A0EF4 = 0x060A0EF4u;  // the fighter kind's motion mode 30
+constexpr uint32_t F_060A1078 = 0x060A1078u;  // the fighter kind's command recogniser
+constexpr uint32_t F_060A10BE = 0x060A10BEu;  // the fighter kind's movement control
+constexpr uint32_t F_060A10EE = 0x060A10EEu;  // the movement control's tail: R14 popped, action 44
+constexpr uint32_t F_060A1464 = 0x060A1464u;  // the air selector's tail: PR popped, R0 = 1
+constexpr uint32_t F_060A15AC = 0x060A15ACu;  // the fighter kind's input dispatcher
+constexpr uint32_t F_060A1610 = 0x060A1610u;  // the fighter kind's motion step
+constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fighter kind's reaction step
+constexpr uint32_t F_060A172C =
+    0x060A172Cu;  // the fighter kind's reaction tail: R14 popped, GAME.BIN's reactions
 constexpr uint32_t F_060A183C = 0x060A183Cu;  // the computer control's decision (R4 = the record)
 
 // Saves lists.
@@ -125,9 +155,19 @@ constexpr sh2_saves SAVES_0609B38E{14, SH2_PR};              // the shapeshifter
 constexpr sh2_saves SAVES_0609B618{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609BB6A{14, SH2_PR};  // the frame the summoner's starters' tails pop
 constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};  // the shooter's action-184 setter
+constexpr sh2_saves SAVES_0609FDF4{14, SH2_PR};  // the flyer's input dispatcher and motion step
 constexpr sh2_saves SAVES_0609F628{14, 13, 12, 11, SH2_PR, SH2_MACL};     // the flyer's mode 40 (then a word)
 constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
-constexpr sh2_saves SAVES_060A1732{14, 13, 12, SH2_PR};                   // the computer-control task
+constexpr sh2_saves SAVES_060A0AAE{14, SH2_PR};                // the fighter kind's motion modes 26 and 29
+constexpr sh2_saves SAVES_060A0B90{14, 13, SH2_PR, SH2_MACL};  // the fighter kind's motion modes 27 and 28
+constexpr sh2_saves SAVES_060A10BE{14};                        // the fighter kind's movement control
+constexpr sh2_saves SAVES_060A126C{14, 13, 12, 11,
+                                   SH2_PR};              // the fighter kind's ground selector (then a word)
+constexpr sh2_saves SAVES_060A1474{14, 13, 12, SH2_PR};  // the fighter kind's special-move selector
+constexpr sh2_saves SAVES_060A0EF4{14, 13, SH2_PR, SH2_MACL};          // the fighter kind's motion mode 30
+constexpr sh2_saves SAVES_060A1610{14, SH2_PR};                        // the fighter kind's motion step
+constexpr sh2_saves SAVES_060A16E0{14, SH2_PR};                        // the fighter kind's reaction step
+constexpr sh2_saves SAVES_060A1732{14, 13, 12, SH2_PR};                // the computer-control task
 constexpr sh2_saves SAVES_060A183C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control's decision (two words)
 }  // namespace st281

@@ -2,220 +2,36 @@
 // and its handler (set-up, scales, animation, placement, the screen test, the end and the release).
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "own_rig.h"
-#include "runtime/sh2_link.h"
+#include "guest/st031/module.h"
+#include "stage/kind_e_sprite_cases.h"
 
 namespace {
 
-constexpr uint32_t REQ = 0x060C4000u, REC = 0x060C5000u;
-constexpr uint32_t DATA = 0x060956B4u, FREEZE = 0x0601DD6Du;
-
-void divide(sh2_ctx &c) {
-    c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]);
-}
+const stage_held_at ST031_KIND_E{&st031_module, 0};
 
 TEST(St031SpriteObject, SpawnerWithoutRoomWritesNothing) {
-    own_rig g;
-    g.f.fill(REQ, REQ + 56, 0x11);
-    g.f.stub_ret(k0::F_060094F4, 2);
-    g.f.stub_ret(k0::F_06009478, 0);
-    g.run(0x0609B8D4, REQ);
-    EXPECT_EQ(g.f.c.r[0], 0u);
-    ASSERT_EQ(g.called(), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
-    EXPECT_EQ(g.f.calls[0].r[4], 212u);
-    EXPECT_EQ(gt_hex(g.f.calls[1].r[4]), gt_hex(0xB0));
-    EXPECT_EQ(gt_hex(g.f.calls[1].r[5]), gt_hex(0x210));
-    EXPECT_EQ(g.f.calls[1].r[6], 2u);
-    EXPECT_EQ(gt_hex(g.f.calls[1].r[7]), gt_hex(0x0609B6D4));
-    g.f.expect_ram_only({});
+    stage_kind_e_sprite_cases::spawner_without_room_writes_nothing(ST031_KIND_E);
 }
-
 TEST(St031SpriteObject, SpawnerCopiesTheRequest) {
-    own_rig g;
-    for (uint32_t i = 0; i < 56; ++i) g.f.put8(REQ + i, 0x10 + i);
-    g.f.fill(REC, REC + 256, 0xEE);
-    g.f.stub_ret(k0::F_060094F4, 2);
-    g.f.stub_ret(k0::F_06009478, REC);
-    g.stubs({game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C});
-    g.run(0x0609B8D4, REQ);
-    EXPECT_EQ(gt_hex(g.f.c.r[0]), gt_hex(REC));
-    ASSERT_EQ(g.f.calls.size(), 6u);
-    const uint32_t blocks[] = {REC, REC + 76, REC + 100, REC + 120};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(gt_hex(g.f.calls[2 + i].r[4]), gt_hex(blocks[i]));
-    }
-    struct {
-        uint32_t from, to, width;
-    } copies[] = {{0, 8, 4},    {4, 124, 4},  {8, 128, 4},  {12, 132, 4}, {16, 136, 4}, {20, 140, 4},
-                  {24, 144, 4}, {28, 148, 4}, {32, 152, 4}, {36, 156, 4}, {42, 164, 2}, {44, 176, 2},
-                  {46, 174, 2}, {50, 160, 2}, {52, 86, 1},  {54, 196, 1}, {55, 187, 1}};
-    std::vector<ram_range> w;
-    for (auto &k : copies) {
-        SCOPED_TRACE(k.to);
-        EXPECT_EQ(g.f.get_bytes(REC + k.to, k.width), g.f.get_bytes(REQ + k.from, k.width));
-        w.push_back({REC + k.to, REC + k.to + k.width});
-    }
-    g.f.expect_ram_only(w);
+    stage_kind_e_sprite_cases::spawner_copies_the_request(ST031_KIND_E);
 }
-
-struct object_rig : own_rig {
-    object_rig() {
-        f.fill(REC, REC + 212, 0);
-        f.put16(REC + 0, 2);
-        f.put32(DATA, 0x06100000);
-        f.put32(DATA + 4, 0x06110000);
-        f.put32(DATA + 8, 0x06120000);
-        f.put8(FREEZE, 0);
-        f.put16(REC + 164, 0x100);
-        f.put16(REC + 170, 0x100);
-        f.put16(REC + 172, 0x100);
-        f.stub(k0::F_0601B6A0, divide);
-    }
-    // Frame load: pattern 5, flip bits 1, frame X 12; placement at (sx, sy).
-    void frame_and_place(int16_t sx, int16_t sy) {
-        f.stub(game::F_0606D6DE, [this](sh2_ctx &) {
-            f.put8(REC + 91, 5);
-            f.put8(REC + 93, 1);
-            f.put16(REC + 80, 12);
-        });
-        f.stub(game::F_0606D2BC, [this, sx, sy](sh2_ctx &) {
-            f.put16(REC + 28, (uint16_t)sx);
-            f.put16(REC + 30, (uint16_t)sy);
-        });
-    }
-    bool drew() const {
-        for (auto &k : f.calls)
-            if (k.addr == k0::F_0600F0A8) return true;
-        return false;
-    }
-};
-
 TEST(St031SpriteObject, SetUpRunsTheFirstFrame) {
-    object_rig g;
-    g.f.stub(k0::F_06005C04);
-    g.f.stub(game::F_0606D66E);
-    g.frame_and_place(100, 100);
-    g.f.stub(k0::F_0600F0A8);
-    g.run(0x0609B6D4, REC);
-    EXPECT_EQ(g.called(),
-              (std::vector<uint32_t>{k0::F_06005C04, k0::F_0601B6A0, k0::F_0601B6A0, game::F_0606D66E,
-                                     game::F_0606D6DE, game::F_0606D2BC, k0::F_0600F0A8}));
-    EXPECT_EQ(g.f.get16(REC + 2), 1u);
-    EXPECT_EQ(g.f.get16(REC + 18), 1u);
-    EXPECT_EQ(gt_hex(g.f.get32(REC + 56)), gt_hex(0x06100000));
-    EXPECT_EQ(gt_hex(g.f.get32(REC + 76)), gt_hex(0x06110000));
-    EXPECT_EQ(gt_hex(g.f.get32(REC + 100)), gt_hex(0x06120000));
-    EXPECT_EQ(g.f.get16(REC + 84), 0xFFFFu);
-    EXPECT_EQ(g.f.get8(REC + 92), 8u);
-    EXPECT_EQ(g.f.get16(REC + 24), 5u);
-    EXPECT_EQ(g.f.get16(REC + 166), 0x100u);
-    EXPECT_EQ(g.f.get16(REC + 168), 0x100u);
-    EXPECT_EQ(gt_hex(g.f.calls.back().r[4]), gt_hex(REC + 16));
-    EXPECT_EQ(gt_hex(g.f.calls.back().pr), gt_hex(g.f.entry.pr));  // the draw is a tail jump
-    auto &place = g.f.calls[5];
-    EXPECT_EQ(gt_hex(place.r[4]), gt_hex(REC + 16));
-    EXPECT_EQ(gt_hex(place.r[5]), gt_hex(REC + 120));
-    EXPECT_EQ(gt_hex(place.r[6]), gt_hex(REC + 76));
+    stage_kind_e_sprite_cases::set_up_runs_the_first_frame(ST031_KIND_E);
 }
-
 TEST(St031SpriteObject, HeldActorsFreezeIt) {
-    {
-        object_rig g;
-        g.f.put8(FREEZE, 1);
-        g.run(0x0609B6D4, REC);
-        EXPECT_TRUE(g.f.calls.empty());
-        EXPECT_EQ(g.f.get16(REC + 2), 0u);
-        g.f.expect_ram_only({});
-    }
-    object_rig g;
-    g.f.put8(FREEZE, 1);
-    g.f.put16(REC + 2, 1);
-    g.frame_and_place(100, 100);
-    g.f.stub(k0::F_0600F0A8);
-    g.run(0x0609B6D4, REC);
-    EXPECT_EQ(g.called(), (std::vector<uint32_t>{k0::F_0601B6A0, k0::F_0601B6A0, game::F_0606D6DE,
-                                                 game::F_0606D2BC, k0::F_0600F0A8}));
+    stage_kind_e_sprite_cases::held_actors_freeze_it(ST031_KIND_E);
 }
-
 TEST(St031SpriteObject, ScreenTest) {
-    const int32_t w = sh2_wide_x;
-    struct {
-        int32_t x, y;
-        bool drawn;
-    } rows[] = {
-        {-64 - w, 100, false}, {-63 - w, 100, true}, {384 + w, 100, false}, {383 + w, 100, true},
-        {100, -64 - w, false}, {100, -63 - w, true}, {100, 480, false},     {100, 479, true},
-    };
-    for (auto &r : rows) {
-        SCOPED_TRACE(std::to_string(r.x) + ", " + std::to_string(r.y));
-        object_rig g;
-        g.f.put16(REC + 2, 1);
-        g.f.stub(game::F_0606D66E);
-        g.frame_and_place((int16_t)r.x, (int16_t)r.y);
-        g.f.stub(k0::F_0600F0A8);
-        g.run(0x0609B6D4, REC);
-        EXPECT_EQ(g.drew(), r.drawn);
-    }
+    stage_kind_e_sprite_cases::screen_test(ST031_KIND_E);
 }
-
 TEST(St031SpriteObject, FacingMirrorsOffsetFlipAndAngle) {
-    for (uint8_t facing : {0, 1}) {
-        SCOPED_TRACE(facing);
-        object_rig g;
-        g.f.put16(REC + 2, 1);
-        g.f.put8(REC + 187, facing);
-        g.f.put16(REC + 176, 100);
-        g.f.put16(REC + 160, 0x1234);
-        g.f.stub(game::F_0606D66E);
-        g.frame_and_place(100, 100);
-        g.f.stub(k0::F_0600F0A8);
-        g.run(0x0609B6D4, REC);
-        EXPECT_EQ(g.f.get16(REC + 80), facing ? 0xFFF4u : 12u);
-        EXPECT_EQ(g.f.get16(REC + 36), facing ? 0u : 0x10u);
-        EXPECT_EQ(g.f.get16(REC + 38), facing ? 924u : 100u);
-        EXPECT_EQ(g.f.get16(REC + 50), 0x1234u);
-    }
+    stage_kind_e_sprite_cases::facing_mirrors_offset_flip_and_angle(ST031_KIND_E);
 }
-
 TEST(St031SpriteObject, SignedScales) {
-    object_rig g;
-    g.f.put16(REC + 2, 1);
-    g.f.put16(REC + 164, 0xFF00);  // -1.0
-    g.f.put16(REC + 170, 0x0200);
-    g.f.put16(REC + 172, 0x0080);
-    g.f.stub(game::F_0606D66E);
-    g.frame_and_place(1000, 1000);
-    g.run(0x0609B6D4, REC);
-    EXPECT_EQ(g.f.get16(REC + 166), 0xFE00u);
-    EXPECT_EQ(g.f.get16(REC + 168), 0xFF80u);
+    stage_kind_e_sprite_cases::signed_scales(ST031_KIND_E);
 }
-
 TEST(St031SpriteObject, EndsThenReleases) {
-    object_rig g;
-    g.f.put16(REC + 2, 1);
-    g.f.stub(game::F_0606D66E, [&g](sh2_ctx &) { g.f.put8(REC + 88, 1); });
-    g.f.stub(k0::F_0600F0A8);
-    g.f.stub(k0::F_060093FA);
-    g.run(0x0609B6D4, REC);
-    EXPECT_EQ(g.f.get16(REC + 2), 3u);
-    EXPECT_FALSE(g.drew());
-    g.f.calls.clear();
-    g.f.put16(REC + 24, 7);
-    g.run(0x0609B6D4, REC);
-    EXPECT_EQ(g.called(), (std::vector<uint32_t>{k0::F_0600F0A8, k0::F_060093FA}));
-    EXPECT_EQ(g.f.get16(REC + 24), 0u);
-    EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(REC + 16));
-    EXPECT_EQ(gt_hex(g.f.calls[1].r[4]), gt_hex(REC));
-    EXPECT_EQ(gt_hex(g.f.calls[1].pr), gt_hex(g.f.entry.pr));
-    // State 2 is state 3 one frame later.
-    object_rig h;
-    h.f.put16(REC + 2, 2);
-    h.run(0x0609B6D4, REC);
-    EXPECT_EQ(h.f.get16(REC + 2), 3u);
-    EXPECT_TRUE(h.f.calls.empty());
+    stage_kind_e_sprite_cases::ends_then_releases(ST031_KIND_E);
 }
 
 }  // namespace

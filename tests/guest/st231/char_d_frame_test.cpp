@@ -6,10 +6,12 @@
 
 #include "guest/st231/st231.h"
 #include "st231_rig.h"
+#include "stage/char_d_frame_cases.h"
 
 namespace {
 
 constexpr uint32_t A = 0x060C1000;
+const stage_held_at ST231_CHAR_D{&st231_module, 0};
 
 struct d_fixture {
     guest_fixture f{&st231_module};
@@ -62,80 +64,12 @@ TEST(St231CharDFrame, ReactionStep) {
 
 // Both entries: the standard slots (from the start only), then slots 8 to 13 on their tables in order.
 TEST(St231CharDFrame, Recognisers) {
-    for (uint32_t entry : {0x0609D5B4u, 0x0609D5C0u}) {
-        SCOPED_TRACE(gt_hex(entry));
-        d_fixture t;
-        t.f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0; });
-        t.f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0; });
-        const bool inner = entry == 0x0609D5C0u;
-        const uint32_t saved[3] = {0x0E0E0E0E, 0x0D0D0D0D, t.f.c.pr};
-        if (inner) {
-            for (uint32_t v : saved) t.f.push_arg(v);
-            t.f.c.r[14] = A;
-        }
-        t.f.run_raw(entry);
-        const uint32_t tables[] = {0x06092CEC, 0x06092CFE, 0x06092E96, 0x06092EAE, 0x06092EEA, 0x06092F02};
-        ASSERT_EQ(t.f.calls.size(), inner ? 6u : 7u);
-        if (!inner) {
-            EXPECT_EQ(gt_hex(t.f.calls[0].addr), gt_hex(game::F_0606CE6E));
-            EXPECT_EQ(gt_hex(t.f.calls[0].pr), "0609D5C0");
-        }
-        for (int k = 0; k < 6; ++k) {
-            const call_rec &r = t.f.calls[k + (inner ? 0 : 1)];
-            EXPECT_EQ(gt_hex(r.addr), gt_hex(game::F_0606925C));
-            EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(r.r[5]), gt_hex(tables[k]));
-            EXPECT_EQ(r.r[6], 8u + k);
-        }
-        if (inner) {
-            EXPECT_EQ(gt_hex(t.f.c.r[14]), "0E0E0E0E");
-            EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(GT_STACK_TOP));
-        }
-    }
+    stage_char_d_frame_cases::recognisers(ST231_CHAR_D);
 }
 
 // The checks by the flags: only the command moves and the attacks stop the sequence, by R0's low byte.
 TEST(St231CharDFrame, CheckSequence) {
-    const uint32_t MOVE = st231::F_0609D5FA, CMD = st231::F_0609D9B0, ATK = st231::F_0609D7A8,
-                   AIR = st231::F_0609D91A;
-    struct row {
-        const char *name;
-        uint8_t flags, reaction;
-        uint32_t r0_move, r0_cmd, r0_atk;
-        std::vector<uint32_t> calls;
-    };
-    const row rows[] = {
-        {"all four in order", 0x1F, 0, 1, 0x100, 0x200, {MOVE, CMD, ATK, AIR}},
-        {"a pending reaction: none", 0x0F, 1, 0, 0, 0, {}},
-        {"the movement's result is not looked at", 0x09, 0, 1, 0, 0, {MOVE, AIR}},
-        {"a command move stops", 0x0E, 0, 0, 1, 0, {CMD}},
-        {"an attack stops", 0x0A, 0, 0, 0, 0x101, {ATK}},
-        {"none selected", 0x10, 0, 0, 0, 0, {}},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        d_fixture t;
-        t.f.stub_ret(MOVE, w.r0_move);
-        t.f.stub_ret(CMD, w.r0_cmd);
-        t.f.stub_ret(ATK, w.r0_atk);
-        t.f.stub(AIR);
-        t.f.put8(A + act::CHECKS, w.flags);
-        t.f.put8(A + act::REACTION, w.reaction);
-        t.f.run(st231::F_0609DAE8);
-        EXPECT_EQ(t.called(), w.calls);
-        for (const call_rec &r : t.f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
-    }
-    // The body with R0 = 275 and the frame pushed.
-    d_fixture t;
-    t.f.stub(MOVE);
-    for (uint32_t v : {0x0E0E0E0Eu, t.f.c.pr}) t.f.push_arg(v);
-    t.f.c.r[14] = A;
-    t.f.c.r[0] = act::REACTION;
-    t.f.put8(A + act::CHECKS, 0x01);
-    t.f.run_raw(0x0609DAF0);
-    EXPECT_EQ(t.called(), std::vector<uint32_t>{MOVE});
-    EXPECT_EQ(gt_hex(t.f.c.r[14]), "0E0E0E0E");
-    EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    stage_char_d_frame_cases::check_sequence(ST231_CHAR_D);
 }
 
 TEST(St231CharDFrame, MotionDispatch) {

@@ -1,94 +1,15 @@
-// Character D's action setters by their rows: the calls and their return points, the fields written,
-// the facing's tail call, the inner entries past the pushes, and the paid move without the points.
+// Character D's action setters by their rows (the shared cases at the model's addresses).
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "guest/st231/st231.h"
-#include "st231_rig.h"
+#include "guest/st231/module.h"
+#include "stage/char_d_setters_cases.h"
 
 namespace {
 
-constexpr uint32_t A = 0x060C1000;
-constexpr uint32_t K = 0x12345678;  // a carried speed left from before
+const stage_held_at ST231_CHAR_D{&st231_module, 0};
 
 TEST(St231CharDSetters, ByTheirRows) {
-    struct row {
-        uint32_t entry;
-        bool carry_first, face, pushed;
-        uint8_t action, mode;
-        uint32_t vx, carry, height;
-    };
-    const uint32_t FLOOR = 0x00300000, H = 0x00100000;
-    const row rows[] = {
-        {0x0609CD72, false, false, false, 23, 19, 0x40000, 0, H},
-        {0x0609CDA4, false, false, false, 24, 19, 0xFFFE0000, K, H},
-        {0x0609CDD2, false, false, false, 184, 2, 0, 0, FLOOR},
-        {0x0609CDD6, false, false, true, 184, 2, 0, 0, FLOOR},
-        {0x0609CE06, true, true, false, 168, 26, 0x40000, K, H},
-        {0x0609CE3E, true, true, false, 217, 27, 0, K, H},
-        {0x0609CE70, true, true, false, 216, 28, 0, K, H},
-        {0x0609CE74, true, true, true, 216, 28, 0, K, H},
-        {0x0609CED0, true, true, false, 219, 29, 0x80000, K, H},
-        {0x0609CF08, true, true, false, 218, 29, 0x80000, K, H},
-        {0x0609CF40, true, true, false, 221, 29, 0x80000, K, H},
-        {0x0609CF78, true, true, false, 220, 29, 0x80000, K, H},
-        {0x0609CFB0, false, false, false, 222, 30, 0, 0, H},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.entry));
-        guest_fixture f{&st231_module};
-        for (uint32_t a : {game::F_0606C5F0, game::F_0606C62E, game::F_0606C66E}) f.stub(a);
-        f.stub(game::F_0606C612, [&f](sh2_ctx &c) {
-            for (uint32_t o = act::VX; o <= act::VX + 20; o += 4) f.put32(c.r[4] + o, 0);
-        });
-        f.stub_ret(game::F_0606D428, 0x100);
-        f.fill(A, A + 440, 0);
-        f.put32(A + act::VX, 0x7777);
-        f.put32(A + act::CARRY, K);
-        f.put32(A + act::FLOOR, FLOOR);
-        f.put32(A + act::HEIGHT, H);
-        f.put8(A + act::CROUCH, 5);
-        f.c.r[4] = A;
-        if (w.pushed) {
-            f.push_arg(f.c.r[14]);
-            f.push_arg(f.c.pr);
-        }
-        f.run_raw(w.entry);
-        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
-        std::vector<uint32_t> want;
-        if (w.action == 222) want.push_back(game::F_0606D428);
-        if (w.carry_first) want.push_back(game::F_0606C62E);
-        want.insert(want.end(), {game::F_0606C5F0, game::F_0606C612});
-        if (w.face) want.push_back(game::F_0606C66E);
-        ASSERT_EQ(f.calls.size(), want.size());
-        const uint32_t start = w.pushed ? w.entry - 4 : w.entry;
-        for (size_t i = 0; i < want.size(); ++i) {
-            EXPECT_EQ(gt_hex(f.calls[i].addr), gt_hex(want[i]));
-            EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A));
-            const bool tail = w.face && i + 1 == want.size();
-            if (tail) {
-                EXPECT_EQ(gt_hex(f.calls[i].pr), gt_hex(SH2_SENTINEL_PR)) << "the facing by a tail call";
-            } else if (w.action != 222) {
-                EXPECT_EQ(gt_hex(f.calls[i].pr), gt_hex(start + 0x0A + 8 * (uint32_t)i));
-            }
-        }
-        EXPECT_EQ(f.get8(A + act::ACTION), w.action);
-        EXPECT_EQ(f.get8(A + act::MOTION), w.mode);
-        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
-        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx));
-        EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), gt_hex(w.carry));
-        EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(w.height));
-    }
-    // Without the points the paid move changes nothing.
-    guest_fixture f{&st231_module};
-    f.stub_ret(game::F_0606D428, 0x001);
-    f.fill(A, A + 440, 0x11);
-    f.c.r[4] = A;
-    f.run(0x0609CFB0);
-    ASSERT_EQ(f.calls.size(), 1u);
-    EXPECT_EQ(f.calls[0].r[5], 64u);
-    f.expect_ram_only({});
+    stage_char_d_setters_cases::by_their_rows(ST231_CHAR_D);
 }
 
 }  // namespace

@@ -33,6 +33,30 @@ TEST(St281Shooter, SpecialCommandChooser) {
 }
 STAGE_SLIDE_FIGHTER_CONTROL_TESTS(St281ShooterControl, ST281)
 
+// 0609D1E8, the back hop's first call slot: R14 = R4 with the frame already pushed, then on past the
+// action reset (not made again) to the speed reset and the hop's stores; the frame popped.
+TEST(St281Shooter, BackHopFromItsCallSlot) {
+    slide_rig g(ST281);
+    g.stubs({game::F_0606C5F0, game::F_0606C612});
+    g.f.put8(SF_ACTOR + act::CROUCH, 7);
+    const uint32_t canary14 = g.f.c.r[14];
+    g.f.push_arg(canary14);
+    g.f.push_arg(SH2_SENTINEL_PR);
+    const uint32_t sp = g.f.c.r[15];
+    g.f.c.r[14] = 0x5A5A5A5Au, g.f.c.r[4] = SF_ACTOR;
+    EXPECT_EQ(gt_hex(g.f.run_raw(0x0609D1E8u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(g.f.c.r[15], sp + 8);
+    EXPECT_EQ(g.f.c.r[14], canary14);
+    ASSERT_EQ(sf_names(g.called()), sf_names({game::F_0606C612}));
+    EXPECT_EQ(gt_hex(g.logged()[0].r[4]), gt_hex(SF_ACTOR));
+    EXPECT_EQ(gt_hex(g.logged()[0].pr), gt_hex(0x0609D1F2u));
+    EXPECT_EQ(g.f.get8(SF_ACTOR + act::ACTION), 24u);
+    EXPECT_EQ(g.f.get8(SF_ACTOR + act::MOTION), 21u);
+    EXPECT_EQ(g.f.get8(SF_ACTOR + act::CROUCH), 0u);
+    EXPECT_EQ(gt_hex(g.f.get32(SF_ACTOR + act::VX)), gt_hex(0xFFFC0000u));
+    EXPECT_EQ(gt_hex(g.f.get32(SF_ACTOR + act::VHEIGHT)), gt_hex(0xFFFD0000u));
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,105 @@
+// ST231.BIN's character D's action setters, written once against ST231.BIN's addresses for the stages
+// that hold them at a shift (ST281.BIN's fighter kind, 0x3AC4 higher): the runs 23 and 24, its own
+// reaction 184 on the floor, the lunge 168, the rises 216 and 217, the dashes 218 to 221 and the paid move
+// 222. Each pushes R14 and PR, carries the X speed first where it turns, resets the action fields and the
+// speeds, writes its fields, and returns or takes the facing from the held word by a tail call.
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_setter.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// {entry, carry first, carry cleared first, action, mode, stance, vx, vh, ax, ah, stores, faces}; the
+// entries are filled in per module.
+constexpr stage_setter SET_23{0, false, false, 23, 19, 0, 0x00040000u, 0, 0, 0, S_VX | S_CARRY, false};
+constexpr stage_setter SET_24{0, false, false, 24, 19, 0, 0xFFFE0000u, 0, 0, 0, S_VX, false};
+constexpr stage_setter SET_168{0, true, false, 168, 26, 0, 0x00040000u, 0, 0, 0, S_VX, true};
+constexpr stage_setter SET_217{0, true, false, 217, 27, 0, 0, 0, 0, 0, 0, true};
+constexpr stage_setter SET_219{0, true, false, 219, 29, 0, 0x00080000u, 0, 0, 0, S_VX, true};
+constexpr stage_setter SET_218{0, true, false, 218, 29, 0, 0x00080000u, 0, 0, 0, S_VX, true};
+constexpr stage_setter SET_221{0, true, false, 221, 29, 0, 0x00080000u, 0, 0, 0, S_VX, true};
+constexpr stage_setter SET_220{0, true, false, 220, 29, 0, 0x00080000u, 0, 0, 0, S_VX, true};
+
+void set(sh2_ctx *c, const stage_setter &k, uint32_t at) {
+    stage_setter s = k;
+    s.entry = at;
+    stage_set(c, s, false);
+}
+
+// 0609CDD2: the own reaction 184: mode 2, on its floor, +212 cleared; `pushed`: past the pushes.
+void reaction_184(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
+    if (!pushed) push_saves(c, STAGE_SETTER_SAVES);
+    c->r[14] = c->r[4];
+    GCALL(c, stg::F_0606C5F0, img(m, 0x0609CDDCu));
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606C612, img(m, 0x0609CDE4u));
+    wr8(c->r[14] + act::ACTION, 184);
+    wr8(c->r[14] + act::MOTION, 2);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::CARRY, 0);
+    pop_saves(c, STAGE_SETTER_SAVES);
+    RTS(c);
+}
+
+// 0609CE70: the rise 216: the X speed carried, mode 28, then the facing; `pushed`: past the pushes.
+void rise_216(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
+    if (!pushed) push_saves(c, STAGE_SETTER_SAVES);
+    c->r[14] = c->r[4];
+    GCALL(c, stg::F_0606C62E, img(m, 0x0609CE7Au));
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606C5F0, img(m, 0x0609CE82u));
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606C612, img(m, 0x0609CE8Au));
+    c->r[4] = c->r[14];
+    wr8(c->r[14] + act::ACTION, 216);
+    wr8(c->r[14] + act::MOTION, 28);
+    wr8(c->r[14] + act::CROUCH, 0);
+    pop_saves(c, STAGE_SETTER_SAVES);
+    GJUMP(c, stg::F_0606C66E);
+}
+
+// 0609CFB0: the move 222 for 64 points: nothing when they cannot be spent, else mode 30 and +212 cleared.
+void paid_222(sh2_ctx *c, const sh2_reloc *m) {
+    push_saves(c, STAGE_SETTER_SAVES);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, stg::F_0606D428, img(m, 0x0609CFBCu), c->r[14], 64u);
+    if ((c->r[0] & 0xFFu) == 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, stg::F_0606C5F0, img(m, 0x0609CFC6u));
+        c->r[4] = c->r[14];
+        GCALL(c, stg::F_0606C612, img(m, 0x0609CFCEu));
+        wr8(c->r[14] + act::ACTION, 222);
+        wr8(c->r[14] + act::MOTION, 30);
+        wr8(c->r[14] + act::CROUCH, 0);
+        wr32(c->r[14] + act::CARRY, 0);
+    }
+    pop_saves(c, STAGE_SETTER_SAVES);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609CD72 (canonical) .. 0609CFB0: the setters, R4 = the actor; 0609CDD6 and 0609CE74 enter the reaction
+// 184 and the rise 216 past their pushes of R14 and PR.
+SH2_BODY(stg_0609CD72, stg231d::F_0609CD72, stg231d::F_0609CDA4, stg231d::F_0609CDD2, stg231d::F_0609CDD6,
+         stg231d::F_0609CE06, stg231d::F_0609CE3E, stg231d::F_0609CE70, stg231d::F_0609CE74,
+         stg231d::F_0609CED0, stg231d::F_0609CF08, stg231d::F_0609CF40, stg231d::F_0609CF78,
+         stg231d::F_0609CFB0)
+void stg_0609CD72(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // the selector is compared unmapped
+    if (entry == stg231d::F_0609CDA4) return set(c, SET_24, img(m, stg231d::F_0609CDA4));
+    if (entry == stg231d::F_0609CDD2) return reaction_184(c, m, false);
+    if (entry == stg231d::F_0609CDD6) return reaction_184(c, m, true);
+    if (entry == stg231d::F_0609CE06) return set(c, SET_168, img(m, stg231d::F_0609CE06));
+    if (entry == stg231d::F_0609CE3E) return set(c, SET_217, img(m, stg231d::F_0609CE3E));
+    if (entry == stg231d::F_0609CE70) return rise_216(c, m, false);
+    if (entry == stg231d::F_0609CE74) return rise_216(c, m, true);
+    if (entry == stg231d::F_0609CED0) return set(c, SET_219, img(m, stg231d::F_0609CED0));
+    if (entry == stg231d::F_0609CF08) return set(c, SET_218, img(m, stg231d::F_0609CF08));
+    if (entry == stg231d::F_0609CF40) return set(c, SET_221, img(m, stg231d::F_0609CF40));
+    if (entry == stg231d::F_0609CF78) return set(c, SET_220, img(m, stg231d::F_0609CF78));
+    if (entry == stg231d::F_0609CFB0) return paid_222(c, m);
+    set(c, SET_23, img(m, stg231d::F_0609CD72));
+}
