@@ -13,6 +13,10 @@ constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A4394u;
 
 // Data of the image.
+constexpr uint32_t CLOSING_BASE = 0x06099792u;   // the closing scene's steps: base of their offsets
+constexpr uint32_t CLOSING_STEPS = 0x0609979Cu;  // s16 x 12: offset of each closing-scene step
+constexpr uint32_t COMMAND_BASE = 0x0609A050u;   // the scene commands: base of their offsets
+constexpr uint32_t COMMAND_CASES = 0x0609A054u;  // s16 x 13: offset of scene commands 2..14
 constexpr uint32_t EMPTY = 0x060A31A8u;    // interpreted routine (R4 = the actor); also a list of longwords
 constexpr uint32_t BG_NAME = 0x060A31B4u;  // NUL-terminated name of the background container
 constexpr uint32_t SCREEN_NAME = 0x060A31BDu;  // NUL-terminated name of the file loaded to SCREEN
@@ -21,6 +25,12 @@ constexpr uint32_t MESSAGES = 0x060A3BE0u;     // the stage's message table
 constexpr uint32_t COLOURS = 0x060A3C04u;      // u16 x 256: the sprite characters' colours
 constexpr uint32_t SPRITE_DATA = 0x060A3E04u;  // block GAME.BIN keeps with the sprite characters
 constexpr uint32_t SUBTASKS = 0x060A4274u;     // u32 per sub-task number: its handler
+constexpr uint32_t COLOURS_A1 = 0x060A4338u;   // 5 colours of set A for colour entry 0xD0
+constexpr uint32_t COLOURS_B1 = 0x060A4342u;   // ... of set B
+constexpr uint32_t COLOURS_A2 = 0x060A434Cu;   // 5 colours of set A for colour entry 0x2CA
+constexpr uint32_t COLOURS_B2 = 0x060A4356u;   // ... of set B
+constexpr uint32_t COLOURS_A3 = 0x060A4360u;   // 5 colours of set A for colour entry 0x3CA
+constexpr uint32_t COLOURS_B3 = 0x060A436Au;   // ... of set B
 constexpr uint32_t PLACEMENT = 0x060A4374u;    // block handed to GAME.BIN's system tasks
 
 // Addresses outside the image.
@@ -32,6 +42,7 @@ constexpr uint32_t COMMANDS_14 = 0x06092E96u;      // ... of slot 14
 constexpr uint32_t COMMANDS_15 = 0x06092EAEu;      // ... of slot 15
 constexpr uint32_t PARAMS_060940CC = 0x060940CCu;  // GAME.BIN data: kind B's parameter block
 constexpr uint32_t LOW_RESOURCE = 0x002CC000u;     // low work RAM: where resource 51 goes
+constexpr uint32_t CHAR_DATA = 0x00258000u;        // low work RAM: where the characters' data is read
 constexpr uint32_t CAMERA_418 = 0x0609789Eu;       // u16 camera_record +418
 constexpr uint32_t SCREEN = 0x060F0000u;           // the screen record's load address
 constexpr uint32_t BG_PART3 = 0x25E68000u;         // VRAM of the background's third image part
@@ -39,7 +50,9 @@ constexpr uint32_t BG_PART3 = 0x25E68000u;         // VRAM of the background's t
 // Code addresses called or handed on.
 constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
 constexpr uint32_t F_06099480 = 0x06099480u;  // the per-frame stage routine
+constexpr uint32_t F_06099FD4 = 0x06099FD4u;  // one frame of a slot's scene command; R0 = the command
 constexpr uint32_t F_0609A548 = 0x0609A548u;  // a kind's set-up routine
+constexpr uint32_t F_0609A556 = 0x0609A556u;  // kind A: action 64, motion mode 26
 constexpr uint32_t F_0609A5EE = 0x0609A5EEu;  // kind A: its reaction 184
 constexpr uint32_t F_0609BC18 = 0x0609BC18u;  // a kind's command update
 constexpr uint32_t F_0609BC7E = 0x0609BC7Eu;  // kind A: the move check
@@ -94,7 +107,9 @@ constexpr uint32_t F_060A2A50 = 0x060A2A50u;  // a kind's motion step
 constexpr uint32_t F_060A2B04 = 0x060A2B04u;  // a kind's reaction step
 
 // Saves lists.
-constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry (R4 pushed below them)
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};     // the entry (R4 pushed below them)
+constexpr sh2_saves SAVES_06099480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the frame routine (3 locals below)
+constexpr sh2_saves SAVES_06099FD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the scene commands (the role below)
 constexpr sh2_saves SAVES_060A1256{14, SH2_PR};              // the fighter's action setters, checks and steps
 constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};          // the fighter's command recognisers
 constexpr sh2_saves SAVES_060A24BE{14, 13, 12, 11, SH2_PR};  // the fighter's attack check (a local below)
