@@ -130,7 +130,8 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};     // the en
 constexpr sh2_saves SAVES_06099480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the frame routine (3 locals below)
 constexpr sh2_saves SAVES_06099FD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the scene commands (the role below)
 constexpr sh2_saves SAVES_0609A924{14, 13, 12, 11, 10, 9, SH2_PR};     // kind A's transformation
-constexpr sh2_saves SAVES_0609BC18{14, 13, SH2_PR};                    // kind A's command recognisers
+constexpr sh2_saves SAVES_0609AF82{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the blast (a word below)
+constexpr sh2_saves SAVES_0609BC18{14, 13, SH2_PR};          // kind A's command recognisers
 constexpr sh2_saves SAVES_060A1256{14, SH2_PR};              // the fighter's action setters, checks and steps
 constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};          // the fighter's command recognisers
 constexpr sh2_saves SAVES_060A24BE{14, 13, 12, 11, SH2_PR};  // the fighter's attack check (a local below)
