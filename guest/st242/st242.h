@@ -17,6 +17,8 @@ constexpr uint32_t CLOSING_BASE = 0x06099792u;   // the closing scene's steps: b
 constexpr uint32_t CLOSING_STEPS = 0x0609979Cu;  // s16 x 12: offset of each closing-scene step
 constexpr uint32_t COMMAND_BASE = 0x0609A050u;   // the scene commands: base of their offsets
 constexpr uint32_t COMMAND_CASES = 0x0609A054u;  // s16 x 13: offset of scene commands 2..14
+constexpr uint32_t MOTION_BASE = 0x060A084Eu;    // kind B's motion cases: base of their values
+constexpr uint32_t MOTION_CASES = 0x060A0868u;   // s16 x 26: the case value of kind B's modes 17 to 42
 constexpr uint32_t EMPTY = 0x060A31A8u;    // interpreted routine (R4 = the actor); also a list of longwords
 constexpr uint32_t BG_NAME = 0x060A31B4u;  // NUL-terminated name of the background container
 constexpr uint32_t SCREEN_NAME = 0x060A31BDu;  // NUL-terminated name of the file loaded to SCREEN
@@ -84,6 +86,24 @@ constexpr uint32_t F_0609C3F6 = 0x0609C3F6u;  // a kind's motion step
 constexpr uint32_t F_0609C49C = 0x0609C49Cu;  // a kind's reaction step
 constexpr uint32_t F_0609CC10 = 0x0609CC10u;  // a kind's set-up routine
 constexpr uint32_t F_0609CC82 = 0x0609CC82u;  // kind B: its reaction 184
+constexpr uint32_t F_0609D1A2 = 0x0609D1A2u;  // kind B: the final sequence
+constexpr uint32_t F_0609D784 = 0x0609D784u;  // kind B: the mode-18 jump's end
+constexpr uint32_t F_0609D7E8 = 0x0609D7E8u;  // kind B: the point recharge
+constexpr uint32_t F_0609D9DC = 0x0609D9DCu;  // kind B: the volley
+constexpr uint32_t F_0609E18E = 0x0609E18Eu;  // kind B: the charged beam
+constexpr uint32_t F_0609E440 = 0x0609E440u;  // kind B: the double burst
+constexpr uint32_t F_0609E604 = 0x0609E604u;  // kind B: the travelling ground beam
+constexpr uint32_t F_0609E978 = 0x0609E978u;  // kind B: the ground stomp
+constexpr uint32_t F_0609EA8A = 0x0609EA8Au;  // kind B: the air beam
+constexpr uint32_t F_0609EC58 = 0x0609EC58u;  // kind B: the air shot
+constexpr uint32_t F_0609EEA8 = 0x0609EEA8u;  // kind B: the charged shot
+constexpr uint32_t F_0609F260 = 0x0609F260u;  // kind B: the spray shot
+constexpr uint32_t F_0609F4A0 = 0x0609F4A0u;  // kind B: the flight
+constexpr uint32_t F_0609F726 = 0x0609F726u;  // kind B: the hop back
+constexpr uint32_t F_0609F766 = 0x0609F766u;  // kind B: the distant strike
+constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // kind B: the stream attack
+constexpr uint32_t F_0609FB8C = 0x0609FB8Cu;  // kind B: the beam
+constexpr uint32_t F_0609FE18 = 0x0609FE18u;  // kind B: the dive
 constexpr uint32_t F_0609FFA8 = 0x0609FFA8u;  // a kind's command update
 constexpr uint32_t F_060A0006 = 0x060A0006u;  // kind B: the movement check
 constexpr uint32_t F_060A01BC = 0x060A01BCu;  // kind B: the ground-attack check
@@ -131,7 +151,8 @@ constexpr sh2_saves SAVES_06099480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the fr
 constexpr sh2_saves SAVES_06099FD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the scene commands (the role below)
 constexpr sh2_saves SAVES_0609A924{14, 13, 12, 11, 10, 9, SH2_PR};     // kind A's transformation
 constexpr sh2_saves SAVES_0609AF82{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the blast (a word below)
-constexpr sh2_saves SAVES_0609BC18{14, 13, SH2_PR};          // kind A's command recognisers
+constexpr sh2_saves SAVES_0609BC18{14, 13, SH2_PR};              // kind A's command recognisers
+constexpr sh2_saves SAVES_060A074A{14, 13, 12, 11, 10, SH2_PR};  // kind B's motion step
 constexpr sh2_saves SAVES_060A1256{14, SH2_PR};              // the fighter's action setters, checks and steps
 constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};          // the fighter's command recognisers
 constexpr sh2_saves SAVES_060A24BE{14, 13, 12, 11, SH2_PR};  // the fighter's attack check (a local below)
