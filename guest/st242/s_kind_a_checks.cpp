@@ -6,6 +6,7 @@
 // return points of the calls are chosen inside each check.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/st242/special_moves.h"
 #include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
@@ -24,6 +25,8 @@ SH2_SAME(0x0609BDEA, st222_0609D2FA)
 SH2_SAME(0x0609C058, vs_0609A86A)
 
 namespace {
+
+using st242::special_move;
 
 // The move check's starters: R14 popped, then the starter by a jump (it returns to the check step).
 void start(sh2_ctx *c, uint32_t starter) {
@@ -66,28 +69,15 @@ void moves_rest(sh2_ctx *c) {
     st222_0609D2FA(c);
 }
 
-// The end of a check that started an action: R0 = 1, PR and R14 popped.
-constexpr sh2_saves CHECK{14, SH2_PR};
+const sh2_saves &CHECK = st242::SAVES_0609BE3A;
 void acted(sh2_ctx *c) {
-    c->r[0] = 1;
-    pop_saves(c, CHECK);
-    RTS(c);
+    st242::check_end(c, 1);
 }
 void none(sh2_ctx *c) {
-    c->r[0] = 0;
-    pop_saves(c, CHECK);
-    RTS(c);
+    st242::check_end(c, 0);
 }
 
-// One row of a special-move check: the changed bits it needs (0: none), the command's done flag, the
-// facing written first (-1: none) and the setter.
-struct special {
-    uint16_t bits;
-    uint16_t flag;
-    int8_t facing;
-    uint32_t setter;
-};
-constexpr special SPECIALS[15] = {
+constexpr special_move SPECIALS[15] = {
     {0, 294, -1, game::F_0606C55E},       {0, 330, 0, st242::F_0609A804},
     {0, 334, 1, st242::F_0609A804},       {0x0001, 346, 0, st242::F_0609A738},
     {0x0001, 350, 1, st242::F_0609A738},  {0x0001, 322, -1, st242::F_0609A6A4},
@@ -97,24 +87,9 @@ constexpr special SPECIALS[15] = {
     {0x0004, 322, -1, st242::F_0609A6EE}, {0x1000, 326, -1, st242::F_0609A87C},
     {0x1000, 322, -1, st242::F_0609A8B6},
 };
-constexpr uint8_t REDUCED[6] = {1, 2, 3, 4, 8, 9};  // the reduced check's rows
-
-// The first row of `rows` whose bits are changed and whose command is done: its facing, its setter,
-// the flag cleared, R0 = 1; none: R0 = 0. R14 and PR pushed, R14 = the actor.
-void specials(sh2_ctx *c, const uint8_t *rows, int n, uint32_t ret) {
-    const uint32_t changed = rd16(c->r[14] + act::PRESSED + 2);
-    for (int i = 0; i < n; ++i) {
-        const special &s = SPECIALS[rows[i]];
-        if (s.bits != 0 && (changed & s.bits) == 0) continue;
-        if (rd8(c->r[14] + s.flag) != 1) continue;
-        if (s.facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)s.facing);
-        c->r[4] = c->r[14];
-        GCALL(c, s.setter, ret + 8u * (uint32_t)rows[i]);
-        wr8(c->r[14] + s.flag, 0);
-        return acted(c);
-    }
-    none(c);
-}
+// The reduced check: the afterimage dash and the two steered dashes only.
+constexpr special_move REDUCED[6] = {SPECIALS[1], SPECIALS[2], SPECIALS[3],
+                                     SPECIALS[4], SPECIALS[8], SPECIALS[9]};
 
 }  // namespace
 
@@ -237,14 +212,13 @@ SH2_ENTRY void st242_0609BFF4(sh2_ctx *c) {
 
 // 0609C068: the special-move check of actor R4, its fifteen rows in order (C = the changed word +422).
 SH2_ENTRY void st242_0609C068(sh2_ctx *c) {
-    static constexpr uint8_t ALL[15] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     push_saves(c, CHECK);
     c->r[14] = c->r[4];
-    specials(c, ALL, 15, 0x0609C080u);
+    st242::special_moves(c, SPECIALS, 15, 0x0609C080u);
 }
 // 0609C27A: the reduced special-move check: the afterimage dash and the two steered dashes only.
 SH2_ENTRY void st242_0609C27A(sh2_ctx *c) {
     push_saves(c, CHECK);
     c->r[14] = c->r[4];
-    specials(c, REDUCED, 6, 0x0609C290u);
+    st242::special_moves(c, REDUCED, 6, 0x0609C290u);
 }

@@ -3,6 +3,7 @@
 // (ST171.BIN's steered flight, which this stage holds); mode 30, the dash with an afterimage every third
 // frame (the trail written once for the stages that hold it).
 #include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
@@ -16,34 +17,17 @@ SH2_SAME(0x0609AD24, st171_0609FBEC)
 // rise (the X speed run down by the X acceleration to 0, X along the facing) or the drop (gravity
 // 0.1875), then the height; at or below the floor in a held frame (length 255) the landing: on the floor,
 // the next frame from its start, the landing counted, the dust at the actor by a tail jump through
-// 0609AD0C; else standing once the animation ends.
+// 0609AD0C; else standing once the animation ends (the arc's record work is the leapers' of
+// guest/common/stage_leaper.h).
 SH2_ENTRY void st242_0609AC1E(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) >= 5) {
-        if ((int32_t)rd32(a + act::VHEIGHT) < 0) {
-            uint32_t v = rd32(a + act::VX);
-            v = (int32_t)v <= 0 ? 0u : v + rd32(a + act::AX);
-            wr32(a + act::VX, v);
-            wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + v : rd32(a + act::X) - v);
-        } else {
+        if ((int32_t)rd32(a + act::VHEIGHT) < 0)
+            stage_arc_rise(a);
+        else
             wr32(a + act::AHEIGHT, 0x00003000u);
-        }
-        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) &&
-            rd8(a + act::FRAME_LEN) == 0xFF) {
-            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
-            wr16(a + act::FRAME_TIMER, 0);
-            wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-            const uint32_t q = game::SPAWN_REQUEST;
-            wr32(q + 4, rd32(a + act::X));
-            wr32(q + 8, rd32(a + act::HEIGHT));
-            wr32(q + 12, rd32(a + act::DEPTH));
-            wr16(q + 42, rd16(a + act::SCALE));
-            wr8(q + 55, rd8(a + act::FACING));
-            wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-            c->r[5] = q;
+        if (stage_arc_fall(a)) {
+            c->r[5] = game::SPAWN_REQUEST;
             c->r[4] = c->r[5];
             GJUMP(c, game::F_0607862C);
         }

@@ -6,49 +6,26 @@
 // checks: R14, then PR; R14 = the actor. The return points of the calls are chosen inside each routine.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/st242/special_moves.h"
 #include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr sh2_saves CHECK{14, SH2_PR};
+using st242::special_move;
+const sh2_saves &CHECK = st242::SAVES_0609BE3A;
 void acted(sh2_ctx *c) {
-    c->r[0] = 1;
-    pop_saves(c, CHECK);
-    RTS(c);
+    st242::check_end(c, 1);
 }
 void none(sh2_ctx *c) {
-    c->r[0] = 0;
-    pop_saves(c, CHECK);
-    RTS(c);
+    st242::check_end(c, 0);
 }
 bool done(const sh2_ctx *c, uint32_t slot) {
     return rd8(c->r[14] + act::COMMANDS + 4 * slot + 2) == 1;
 }
-
-// One special-move row: the changed bits, the command slot, the facing written first (-1: none) and the
-// setter.
-struct special {
-    uint16_t bits;  // 0: none needed
-    uint8_t slot;
-    int8_t facing;
-    uint32_t setter;
-};
-// The first row whose bits are changed and whose command is done: its facing, its setter, the flag
-// cleared, R0 = 1; none: R0 = 0. R14 and PR pushed, R14 = the actor.
-void specials(sh2_ctx *c, const special *rows, int n, uint32_t ret) {
-    const uint32_t changed = rd16(c->r[14] + act::CHANGED);
-    for (int i = 0; i < n; ++i) {
-        const special &s = rows[i];
-        if (s.bits != 0 && (changed & s.bits) == 0) continue;
-        if (!done(c, s.slot)) continue;
-        if (s.facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)s.facing);
-        c->r[4] = c->r[14];
-        GCALL(c, s.setter, ret + 10u * (uint32_t)i);
-        wr8(c->r[14] + act::COMMANDS + 4u * s.slot + 2, 0);
-        return acted(c);
-    }
-    none(c);
+// The done flag of command slot s.
+constexpr uint16_t flag(uint32_t s) {
+    return (uint16_t)(act::COMMANDS + 4 * s + 2);
 }
 
 }  // namespace
@@ -160,27 +137,27 @@ SH2_ENTRY void st242_060A0358(sh2_ctx *c) {
 
 // 060A0404: the special-move check of actor R4 (C = the changed word).
 SH2_ENTRY void st242_060A0404(sh2_ctx *c) {
-    static constexpr special ROWS[12] = {
-        {0x0004, 8, -1, st242::F_0609CF9E}, {0, 9, -1, st242::F_0609D0DC},
-        {0x0002, 10, 0, st242::F_0609CFE4}, {0x0002, 11, 1, st242::F_0609CFE4},
-        {0x0001, 10, 0, st242::F_0609D014}, {0x0001, 11, 1, st242::F_0609D014},
-        {0x0001, 12, 0, st242::F_0609D078}, {0x0001, 13, 1, st242::F_0609D078},
-        {0x0004, 10, 0, st242::F_0609D046}, {0x0004, 11, 1, st242::F_0609D046},
-        {0x0004, 12, 0, st242::F_0609D0AA}, {0x0004, 13, 1, st242::F_0609D0AA},
+    static constexpr special_move ROWS[12] = {
+        {0x0004, flag(8), -1, st242::F_0609CF9E}, {0, flag(9), -1, st242::F_0609D0DC},
+        {0x0002, flag(10), 0, st242::F_0609CFE4}, {0x0002, flag(11), 1, st242::F_0609CFE4},
+        {0x0001, flag(10), 0, st242::F_0609D014}, {0x0001, flag(11), 1, st242::F_0609D014},
+        {0x0001, flag(12), 0, st242::F_0609D078}, {0x0001, flag(13), 1, st242::F_0609D078},
+        {0x0004, flag(10), 0, st242::F_0609D046}, {0x0004, flag(11), 1, st242::F_0609D046},
+        {0x0004, flag(12), 0, st242::F_0609D0AA}, {0x0004, flag(13), 1, st242::F_0609D0AA},
     };
     push_saves(c, CHECK);
     c->r[14] = c->r[4];
-    specials(c, ROWS, 12, 0x060A041Cu);
+    st242::special_moves(c, ROWS, 12, 0x060A041Cu);
 }
 
 // 060A05E0: the second special-move check of actor R4.
 SH2_ENTRY void st242_060A05E0(sh2_ctx *c) {
-    static constexpr special ROWS[6] = {
-        {0x0001, 12, 0, st242::F_0609D078},  {0x0001, 13, 1, st242::F_0609D078},
-        {0x0001, 16, -1, st242::F_0609D134}, {0x0004, 12, 0, st242::F_0609D0AA},
-        {0x0004, 13, 1, st242::F_0609D0AA},  {0x0004, 16, -1, st242::F_0609D16C},
+    static constexpr special_move ROWS[6] = {
+        {0x0001, flag(12), 0, st242::F_0609D078},  {0x0001, flag(13), 1, st242::F_0609D078},
+        {0x0001, flag(16), -1, st242::F_0609D134}, {0x0004, flag(12), 0, st242::F_0609D0AA},
+        {0x0004, flag(13), 1, st242::F_0609D0AA},  {0x0004, flag(16), -1, st242::F_0609D16C},
     };
     push_saves(c, CHECK);
     c->r[14] = c->r[4];
-    specials(c, ROWS, 6, 0x060A05F8u);
+    st242::special_moves(c, ROWS, 6, 0x060A05F8u);
 }
