@@ -532,6 +532,19 @@ const row rows[] = {
          EXPECT_EQ(h.f.get32(REC + 80), 16u);
          EXPECT_EQ(gt_hex(h.f.get16(REG_100)), "00005602");
      }},
+    {"13: a negative count rounds toward zero",
+     0,
+     0,
+     13,
+     (uint32_t)-2,
+     [](command_rig &h) {
+         h.f.put32(A + act::X, T + 0x00200000);
+         h.f.put8(A + act::ACTION, 88), h.f.put8(A + act::FRAME, 16);
+         h.f.put16(REG_100, 0x56FF);
+     },
+     13,
+     {},
+     [](command_rig &h) { EXPECT_EQ(gt_hex(h.f.get16(REG_100)), "00005600"); }},
     {"13: at 256 the actor is removed",
      0,
      0,

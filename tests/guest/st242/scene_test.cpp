@@ -782,6 +782,16 @@ TEST(St242Scenes, OpeningSteps) {
          }},
         {"6: the opponent not standing", 1, 6, [](scene_rig &h) { h.f.put32(REC + 52, 1); }, 6,
          [](scene_rig &h) { EXPECT_EQ(h.timer(), 1u); }},
+        {"6: standing, the wait counts", 1, 6,
+         [](scene_rig &h) {
+             h.f.put32(REC + 52, 5);
+             h.f.put8(OPP + act::ACTION, 16);
+         },
+         6,
+         [](scene_rig &h) {
+             EXPECT_EQ(h.timer(), 4u);
+             EXPECT_EQ(h.f.get8(SCENE), 1u);
+         }},
         {"6: play begins", 1, 6,
          [](scene_rig &h) {
              h.f.put32(REC + 52, 1);
