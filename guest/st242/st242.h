@@ -177,6 +177,7 @@ constexpr sh2_saves SAVES_0609E978{14, 13, SH2_PR, SH2_MACL};                   
 constexpr sh2_saves SAVES_0609EC58{14, 13, 12, SH2_PR, SH2_MACL};  // kind B's air shot (a word below)
 constexpr sh2_saves SAVES_0609F766{14, 13, 12, SH2_PR};            // kind B's distant strike
 constexpr sh2_saves SAVES_0609FB8C{14, 13, 12, SH2_PR};            // kind B's beam
+constexpr sh2_saves SAVES_0609FE18{14, 13, 12, SH2_PR, SH2_MACL};  // kind B's dive
 constexpr sh2_saves SAVES_060A074A{14, 13, 12, 11, 10, SH2_PR};    // kind B's motion step
 constexpr sh2_saves SAVES_060A1256{14, SH2_PR};              // the fighter's action setters, checks and steps
 constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};          // the fighter's command recognisers
