@@ -16,19 +16,23 @@ void st171_0609F410(sh2_ctx *c) {
 // +156, held 0x0010 lowers the height speed by 0.5 a frame while above -4.0 and 0x0020 raises it while
 // below 4.0, and the actor moves by its speeds (X along the facing); in every frame a height at or below
 // the floor is put on the floor; at the animation's end the fall above the floor, else the landing on it.
-void st171_0609FBEC(sh2_ctx *c) {
+// `sinking`: entered at the test of the height speed's lower limit (held 0x0020 in a steered frame).
+void stage_st171_steered(sh2_ctx *c, bool sinking) {
     const uint32_t a = c->r[4];
-    const uint32_t frame = rd8(a + act::FRAME);
-    if (frame >= 2 && (int32_t)frame <= (int32_t)rd32(a + act::MOTION_WORD)) {
-        const uint32_t held = rd16(a + act::HELD);
-        if ((held & 0x0010u) && (int32_t)rd32(a + act::VHEIGHT) > (int32_t)0xFFFC0000u)
+    if (!sinking) {
+        const uint32_t frame = rd8(a + act::FRAME);
+        if (frame < 2 || (int32_t)frame > (int32_t)rd32(a + act::MOTION_WORD)) goto floor;
+        if ((rd16(a + act::HELD) & 0x0010u) && (int32_t)rd32(a + act::VHEIGHT) > (int32_t)0xFFFC0000u)
             wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) - 0x8000u);
-        if ((held & 0x0020u) && (int32_t)rd32(a + act::VHEIGHT) < 0x40000)
-            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + 0x8000u);
-        const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
-        wr32(a + act::X, rd8(a + act::FACING) != 0 ? x - v : x + v);
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        if ((rd16(a + act::HELD) & 0x0020u) == 0) goto move;
     }
+    if ((int32_t)rd32(a + act::VHEIGHT) < 0x40000) wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + 0x8000u);
+move : {
+    const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
+    wr32(a + act::X, rd8(a + act::FACING) != 0 ? x - v : x + v);
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+}
+floor:
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR))
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     if (rd8(a + act::ANIM_END) != 1) {
@@ -38,4 +42,8 @@ void st171_0609FBEC(sh2_ctx *c) {
     if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, stg::F_0606AD8C);
     wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     GJUMP(c, stg::F_0606ACC0);
+}
+
+void st171_0609FBEC(sh2_ctx *c) {
+    stage_st171_steered(c, false);
 }

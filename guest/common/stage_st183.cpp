@@ -1,9 +1,10 @@
-// Routines of ST183.BIN that other stage overlays hold with the same code (its fighters' leap), under
-// its names; every holder enters them through an SH2_SAME row.
+// Routines of ST183.BIN that other stage overlays hold with the same code (its fighters' leap, the end
+// of a setter), under its names; every holder enters them through an SH2_SAME row.
 #include "guest/common/stage_st183.h"
 
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_fighter_setter.h"
 #include "guest/common/stage_leaper.h"
 #include "runtime/sh2_unit.h"
 
@@ -57,4 +58,14 @@ void stage_st183_arc(sh2_ctx *c, uint32_t first) {
 
 void st183_0609C78A(sh2_ctx *c) {
     stage_st183_arc(c, 5);
+}
+
+// 0609C3CC: the action 225 setter past its motion mode, the frame in place (R14, then PR; R14 = the
+// actor): +272 = R3 (0), then the leap's speeds: 1.0 along the facing, -6.0 up, gravity 0.25.
+void st183_0609C3CC(sh2_ctx *c) {
+    wr8(c->r[14] + act::CROUCH, c->r[3]);
+    wr32(c->r[14] + act::VX, 0x00010000u);
+    wr32(c->r[14] + act::VHEIGHT, 0xFFFA0000u);
+    wr32(c->r[14] + act::AHEIGHT, 0x00004000u);
+    fset::tail(c);
 }

@@ -1,4 +1,4 @@
-// ST183.BIN's arc of its leaping fighters, which other stages hold with the same code.
+// ST183.BIN's arc of its leaping fighters and a setter's end, which other stages hold with the same code.
 #pragma once
 #include <stdint.h>
 
@@ -19,3 +19,6 @@ void stage_st183_arc_from(sh2_ctx *c, uint32_t first, stage_arc_entry e);
 void stage_st183_landing(sh2_ctx *c);
 // 0609C78A: motion mode 27 of ST183.BIN's fighter kind A, the arc from animation frame 5 on.
 void st183_0609C78A(sh2_ctx *c);
+// 0609C3CC: the action 225 setter's end, the frame in place (R14, then PR), R14 = the actor, R3 = 0:
+// +272 = R3, the leap's speeds, then R14 and PR popped and the return.
+void st183_0609C3CC(sh2_ctx *c);

@@ -5,6 +5,7 @@
 // actor has too few. Frame: R14, then PR; R14 = the actor.
 #include "guest/common/records.h"
 #include "guest/common/stage_fighter_setter.h"
+#include "guest/common/stage_st183.h"
 #include "guest/game/game.h"
 #include "guest/st183/st183.h"
 #include "runtime/sh2_inner.h"
@@ -134,14 +135,8 @@ SH2_ENTRY void st183_0609C370(sh2_ctx *c) {
 SH2_ENTRY void st183_0609C3A6(sh2_ctx *c) {
     set(c, A225);
 }
-// 0609C3CC: action 225 past its motion mode: +272 = R3 (0), then the leap's speeds.
-SH2_ENTRY void st183_0609C3CC(sh2_ctx *c) {
-    wr8(c->r[14] + act::CROUCH, c->r[3]);
-    wr32(c->r[14] + act::VX, 0x00010000u);
-    wr32(c->r[14] + act::VHEIGHT, 0xFFFA0000u);
-    wr32(c->r[14] + act::AHEIGHT, 0x00004000u);
-    tail(c);
-}
+// 0609C3CC: action 225 past its motion mode (guest/common/stage_st183.cpp, which other stages hold).
+SH2_SAME(0x0609C3CC, st183_0609C3CC)
 SH2_ENTRY void st183_0609C3E8(sh2_ctx *c) {
     set(c, A222);
 }

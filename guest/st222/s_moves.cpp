@@ -11,12 +11,16 @@
 #include "runtime/sh2_unit.h"
 
 void st193_0609AD60(sh2_ctx *c);
+void st222_0609D2FA(sh2_ctx *c);
 SH2_SAME(0x0609B604, st193_0609AD60)  // R14 popped, the guard through R2
+// 0609D2FA: kind B's walk and stop tests, R0 = the action (guest/common/stage_st222.cpp, which other
+// stages hold too).
+SH2_SAME(0x0609D2FA, st222_0609D2FA)
 
 namespace {
 
 // Where a body is entered: its head, or a test with the registers the earlier tests leave.
-enum from : uint8_t { HEAD, TURN_FACING0, LOW_TURN, GET_UP, WALK };
+enum from : uint8_t { HEAD, TURN_FACING0, LOW_TURN, GET_UP };
 
 struct moves {
     uint32_t guard, walk;  // the guard's and the walk's jump targets (a tail that pops R14, or the starter)
@@ -44,7 +48,6 @@ void run_moves(sh2_ctx *c, const moves &k, from f) {
     case TURN_FACING0: goto turn_facing0;
     case LOW_TURN: goto low_turn;
     case GET_UP: goto get_up;
-    case WALK: goto walk;
     default: break;
     }
     push_saves(c, S);
@@ -93,7 +96,7 @@ low_turn:
         goto stop;
     }
     c->r[0] = c->r[14];
-walk:
+    if (!k.tails) return st222_0609D2FA(c);
     if (c->r[0] == 16 || c->r[0] == 1) {
         const uint32_t dirs = c->r[5] & 0x00F0u;
         if (stance(c) == 0 && ((c->r[6] == 0 && dirs == 0x0080u) || (c->r[6] == 1 && dirs == 0x0040u)))
@@ -123,12 +126,10 @@ void st222_kind_a_moves(sh2_ctx *c, uint32_t e) {
 
 // 0609D1AE: kind B's, R4 = the actor.
 // 0609D24C: the turn test for facing 0, T set when the held 0x0040 is clear.
-// 0609D2FA: the walk and stop tests, R0 = the action.
-SH2_INNER(st222_kind_b_moves, 0x0609D1AEu, 0x0609D24Cu, 0x0609D2FAu)
+SH2_INNER(st222_kind_b_moves, 0x0609D1AEu, 0x0609D24Cu)
 void st222_kind_b_moves(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case 0x0609D24Cu: return run_moves(c, KIND_B, TURN_FACING0);
-    case 0x0609D2FAu: return run_moves(c, KIND_B, WALK);
     default: return run_moves(c, KIND_B, HEAD);
     }
 }

@@ -33,6 +33,8 @@ SH2_SAME(0x060993F0, st242_060993F0)
 SH2_SAME(0x0609941C, st242_0609941C)
 SH2_SAME(0x0609944C, vs_06082E24)
 SH2_SAME(0x06099456, vs_0606A50A)
+// The frame routine's first push; it goes on at 06099482 (s_scene.cpp).
+SH2_SAME(0x06099480, st242_06099480)
 // 0609A548: the set-up of set-up case 698's kind: its parameter block, scale 1.0.
 SH2_SAME(0x0609A548, st171_0609F410)
 

@@ -50,6 +50,22 @@ TEST(St242EndToEnd, DescriptorEntryHooksAndActors) {
     r.expect_setup_jump(0x060A31A8, 0x060A4374, 0x060A3BE0);
     EXPECT_EQ(f.get16(st242::CAMERA_418), 300u);
 
+    // GAME.BIN's system task runs the frame routine on a task of its own, the scene commands stubbed: its
+    // first frame opens the scene (GAME.BIN's reset, gathering and camera routines run natively) and
+    // hands out the first commands.
+    constexpr uint32_t TASK2 = 0x060C4800u, EFFECT = 0x060C4C00u;
+    f.fill(TASK2, TASK2 + 240, 0);
+    f.fill(EFFECT, EFFECT + 16, 0);
+    f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.stub(st242::F_06099FD4, [](sh2_ctx &c) { c.r[0] = 0; });
+    r.system_frame(TASK2);
+    EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "the opening scene";
+    EXPECT_EQ(r.called(st242::F_06099FD4).size(), 7u) << "the commands of slot 0, the party and slot 7";
+    r.expect_hook_frame(st242::F_06099480);
+
     // Two actors as GAME.BIN's spawn leaves them: kind 3 (a GAME kind's set-up, the common motion) in
     // slot 1, kind 4 (the stage's own kind, its routines stubbed) in slot 9.
     r.actor_world({game::F_0606D782, st242::F_0609CC10, st242::F_0609C49C, st242::F_0609BC18,

@@ -1,0 +1,202 @@
+// Kind B's command recognisers and input checks: the recognisers in order; the ground attack check by
+// the commands, the held direction and the buttons, its hit box and the recharge; the air attack check;
+// the two special-move checks' rows in order.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st242/module.h"
+#include "guest/st242/st242.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u;
+uint32_t flag(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
+
+struct check_rig {
+    guest_fixture f{&st242_module};
+    check_rig() {
+        for (uint32_t s :
+             {st242::F_0609CC1E, st242::F_0609CC50, st242::F_0609CCB6, st242::F_0609CCE2, st242::F_0609CD50,
+              st242::F_0609CD94, st242::F_0609CDCA, st242::F_0609CE38, st242::F_0609CF12, st242::F_0609CF42,
+              st242::F_0609CF9E, st242::F_0609CFE4, st242::F_0609D014, st242::F_0609D046, st242::F_0609D078,
+              st242::F_0609D0AA, st242::F_0609D0DC, st242::F_0609D134, st242::F_0609D16C, game::F_0606E0E0,
+              game::F_0606AED8,  game::F_0606B122,  game::F_0606B0BC,  game::F_0606CE6E,  game::F_0606925C})
+            f.stub(s);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 0xEE);
+    }
+    std::vector<uint32_t> called() const {
+        std::vector<uint32_t> v;
+        for (const call_rec &r : f.calls) v.push_back(r.addr);
+        return v;
+    }
+};
+
+TEST(St242KindBChecks, Recognisers) {
+    check_rig h;
+    h.f.c.r[4] = A;
+    h.f.run(st242::F_0609FFA8);
+    const uint32_t want[9][2] = {{0x06092C50, 8},  {0x06092CFE, 9},  {0x06092CBC, 10},
+                                 {0x06092CD4, 11}, {0x06092E96, 12}, {0x06092EAE, 13},
+                                 {0x06092FC2, 14}, {0x06092FE0, 15}, {0x06092C50, 16}};
+    ASSERT_EQ(h.f.calls.size(), 10u);
+    EXPECT_EQ(gt_hex(h.f.calls[0].addr), gt_hex(game::F_0606CE6E));
+    for (int k = 0; k < 9; ++k) {
+        SCOPED_TRACE(want[k][1]);
+        EXPECT_EQ(gt_hex(h.f.calls[1 + k].r[5]), gt_hex(want[k][0]));
+        EXPECT_EQ(h.f.calls[1 + k].r[6], want[k][1]);
+        EXPECT_EQ(h.f.calls[1 + k].r[4], A);
+    }
+}
+
+TEST(St242KindBChecks, GroundAttackCheck) {
+    struct row {
+        const char *name;
+        uint8_t action;
+        std::vector<uint32_t> slots;
+        uint16_t held, pressed;
+        int16_t points, maximum;
+        std::vector<uint32_t> calls;
+        int facing;
+        uint32_t used;  // the slot cleared (0: none)
+    };
+    const row rows[] = {
+        {"slot 2: the dash right", 16, {2, 3}, 0, 0, 0, 0, {st242::F_0609CC1E}, 0, 2},
+        {"slot 3: the dash left", 16, {3}, 0, 0, 0, 0, {st242::F_0609CC1E}, 1, 3},
+        {"in the dash slots 2 and 3 wait, slot 4 not", 23, {2, 3, 4}, 0, 0, 0, 0, {st242::F_0609CC50}, -1, 4},
+        {"in the back dash slot 4 waits", 24, {4}, 0, 0x0001, 0, 0, {st242::F_0609CD94}, -1, 0},
+        {"no direction, 0x0001: action 162", 16, {}, 0, 0x0005, 0, 0, {st242::F_0609CD94}, -1, 0},
+        {"no direction, 0x0004: action 160", 16, {}, 0, 0x0004, 0, 0, {st242::F_0609CCE2}, -1, 0},
+        {"toward, 0x0001: action 163", 16, {}, 0x0040, 0x0001, 0, 0, {st242::F_0609CDCA}, -1, 0},
+        {"toward, 0x0004: action 161 and its hit box",
+         16,
+         {},
+         0x0080,
+         0x0004,
+         0,
+         0,
+         {st242::F_0609CD50, game::F_0606E0E0},
+         -1,
+         0},
+        {"down, 0x0004: action 168", 16, {}, 0x0020, 0x0004, 0, 0, {st242::F_0609CE38}, -1, 0},
+        {"down and toward, 0x0001: action 163", 16, {}, 0x00A0, 0x0001, 0, 0, {st242::F_0609CDCA}, -1, 0},
+        {"held 0x0004 below full points: the recharge",
+         16,
+         {},
+         0x0004,
+         0,
+         10,
+         20,
+         {st242::F_0609CCB6},
+         -1,
+         0},
+        {"held 0x0004 at full points: nothing", 16, {}, 0x0004, 0, 20, 20, {}, -1, 0},
+        {"nothing", 16, {}, 0x0090, 0x0001, 0, 0, {}, -1, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        check_rig h;
+        h.f.put8(A + act::ACTION, w.action);
+        for (uint32_t s : w.slots) h.f.put8(A + flag(s), 1);
+        h.f.put16(A + act::HELD, w.held);
+        h.f.put16(A + act::PRESSED, w.pressed);
+        h.f.put16(A + act::GAUGE, (uint16_t)w.points);
+        h.f.put16(A + act::GAUGE_MAX, (uint16_t)w.maximum);
+        h.f.c.r[4] = A;
+        h.f.run(st242::F_060A01BC);
+        EXPECT_EQ(h.called(), w.calls);
+        EXPECT_EQ(h.f.c.r[0], w.calls.empty() ? 0u : 1u);
+        EXPECT_EQ(h.f.get8(A + act::FACING), w.facing < 0 ? 0xEEu : (uint32_t)w.facing);
+        for (uint32_t s : w.slots) EXPECT_EQ(h.f.get8(A + flag(s)), s == w.used ? 0u : 1u) << s;
+    }
+    // Action 161's hit box.
+    check_rig h;
+    h.f.put16(A + act::HELD, 0x0040);
+    h.f.put16(A + act::PRESSED, 0x0004);
+    h.f.c.r[4] = A;
+    h.f.run(st242::F_060A01BC);
+    const uint32_t b = game::BOX_REQUEST;
+    EXPECT_EQ(h.f.get8(b + 4), 184u);
+    EXPECT_EQ(h.f.get8(b + 5), 26u);
+    const uint16_t box[9] = {0, 0xFFE0, 0, 48, 32, 16, 32, 0, 0};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(h.f.get16(b + 6 + 2 * i), box[i]) << i;
+    EXPECT_EQ(gt_hex(h.f.calls.back().r[5]), gt_hex(b));
+}
+
+TEST(St242KindBChecks, AirAttackCheck) {
+    const struct {
+        const char *name;
+        uint16_t held, pressed;
+        uint32_t to;
+    } rows[] = {
+        {"guard held: action 60", 0x0002, 0x0005, game::F_0606AED8},
+        {"down, 0x0001: action 179", 0x0020, 0x0005, game::F_0606B122},
+        {"down, 0x0004: action 177", 0x0020, 0x0004, st242::F_0609CF12},
+        {"down, no button", 0x0020, 0, 0},
+        {"0x0001: action 178", 0, 0x0001, st242::F_0609CF42},
+        {"0x0004: action 176", 0, 0x0004, game::F_0606B0BC},
+        {"nothing", 0x0080, 0, 0},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        check_rig h;
+        h.f.put16(A + act::HELD, w.held);
+        h.f.put16(A + act::PRESSED, w.pressed);
+        h.f.c.r[4] = A;
+        h.f.run(st242::F_060A0358);
+        EXPECT_EQ(h.called(), w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
+        EXPECT_EQ(h.f.c.r[0], w.to ? 1u : 0u);
+    }
+}
+
+TEST(St242KindBChecks, SpecialMoveChecks) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        std::vector<uint32_t> slots;
+        uint16_t changed;
+        uint32_t setter;
+        uint32_t used;
+        int facing;
+    };
+    const uint32_t one = st242::F_060A0404, two = st242::F_060A05E0;
+    const row rows[] = {
+        {"slot 8 with 0x0004: action 56", one, {8, 9}, 0x0004, st242::F_0609CF9E, 8, -1},
+        {"slot 8 without its bit waits; slot 9: action 220", one, {8, 9}, 0x0001, st242::F_0609D0DC, 9, -1},
+        {"0x0002 with slot 11: action 216, facing 1", one, {11}, 0x0002, st242::F_0609CFE4, 11, 1},
+        {"0x0001 with slot 12: action 218 at 8.0", one, {12}, 0x0005, st242::F_0609D078, 12, 0},
+        {"0x0004 with slot 10: action 216 variant 2", one, {10}, 0x0004, st242::F_0609D046, 10, 0},
+        {"0x0004 with slot 13: action 218 at 16.0", one, {13}, 0x0004, st242::F_0609D0AA, 13, 1},
+        {"nothing", one, {14, 15, 16}, 0x0007, 0, 0, -1},
+        {"second: 0x0001 with slot 13", two, {13}, 0x0001, st242::F_0609D078, 13, 1},
+        {"second: 0x0001 with slot 16: action 224, facing kept",
+         two,
+         {16},
+         0x0001,
+         st242::F_0609D134,
+         16,
+         -1},
+        {"second: 0x0004 with slot 16", two, {16}, 0x0004, st242::F_0609D16C, 16, -1},
+        {"second: slot 10 is not its", two, {10}, 0x0007, 0, 0, -1},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        check_rig h;
+        for (uint32_t s : w.slots) h.f.put8(A + flag(s), 1);
+        h.f.put16(A + act::CHANGED, w.changed);
+        h.f.c.r[4] = A;
+        h.f.run(w.entry);
+        EXPECT_EQ(h.called(), w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
+        EXPECT_EQ(h.f.c.r[0], w.setter ? 1u : 0u);
+        for (uint32_t s : w.slots) EXPECT_EQ(h.f.get8(A + flag(s)), s == w.used ? 0u : 1u) << s;
+        EXPECT_EQ(h.f.get8(A + act::FACING), w.facing < 0 ? 0xEEu : (uint32_t)w.facing);
+    }
+}
+
+}  // namespace
