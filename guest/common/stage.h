@@ -850,6 +850,11 @@ constexpr sh2_saves SAVES_0609C66A{14, SH2_PR};  // every starter's and hook's f
 constexpr sh2_saves SAVES_0609CFDE{14, SH2_PR, SH2_MACL};  // motion mode 27
 constexpr sh2_saves SAVES_0609D9C6{SH2_PR};  // the second attack input, then the held word's halfword
 }  // namespace stg42b
+// ST231.BIN's frame hook's end test, which other stages hold at the same address (stage_st231.cpp).
+namespace stg231 {
+constexpr uint32_t F_0606352A = 0x0606352Au;            // R0 = an actor in slots R4..R5, else 0
+constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};  // the hook's frame (R4 pushed below it)
+}  // namespace stg231
 // ST03VS.BIN's actor routine, which other stages run at the same addresses with their own kind tables
 // (stage_st03vs_actor_run.cpp): the GAME.BIN services and data it uses, the kind tables' addresses and
 // the routine's frame.

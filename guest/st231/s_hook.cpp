@@ -9,6 +9,10 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+// 060994FE: the end test, which other stages hold at the same address (guest/common/stage_st231.cpp).
+void st231_060994FE(sh2_ctx *c);
+SH2_SAME(0x060994FE, st231_060994FE)
+
 namespace {
 
 constexpr uint32_t PHASE = 10;  // s8 of the hook's task record: 0 until the end, then 2
@@ -19,7 +23,6 @@ constexpr uint32_t COMMANDS = 12, VALUES = 80;
 enum hook_entry : uint32_t {
     H_START = 0x060994B0u,
     H_GLOW = 0x060994C4u,
-    H_END_TEST = 0x060994FEu,
 };
 
 enum command_entry : uint32_t {
@@ -33,13 +36,11 @@ enum command_entry : uint32_t {
 // 060994B0: the frame hook, R4 = the system task's record (kept in the stack-top slot): R13 = the first
 // colour set, R14 = the colour loader, R0 = the frame counter.
 // 060994C4: the glow's colour loads, R0 = the frame counter (its bit 0 picks the set).
-// 060994FE: the end test at the wave counter, R1 = 4, R2 = its address, R3 = its signed byte.
-SH2_INNER(st231_hook, 0x060994B0u, 0x060994C4u, 0x060994FEu)
+SH2_INNER(st231_hook, 0x060994B0u, 0x060994C4u)
 void st231_hook(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case H_START: break;
     case H_GLOW: goto glow;
-    case H_END_TEST: goto end_test;
     }
     push_saves(c, st231::SAVES_060994B0);
     push(c, c->r[4]);
@@ -67,18 +68,8 @@ glow:
     c->r[1] = 4;
     c->r[2] = k0::STORY_WAVES;
     c->r[3] = rds8(c->r[2]);
-end_test:
-    if ((int32_t)c->r[3] < (int32_t)c->r[1]) goto done;
-    GCALL_ARGS(c, game::F_0606352A, 0x0609950Au, 8u, 31u);
-    if (c->r[0] != 0) goto done;
-    if (rd8(k0::DIFFICULTY) != 0) {
-        wr8(k0::AVAILABLE + 45, 1);
-        wr8(k0::AVAILABLE + 25, 1);
-        wr8(k0::AVAILABLE + 30, 1);
-        wr8(k0::AVAILABLE + 35, 1);
-    }
-    wr8(k0::STORY_END, 0xFF);
-    wr8(rd32(c->r[15]) + PHASE, 2);
+    st231_060994FE(c);
+    return;
 done:
     c->r[15] += 4;
     pop_saves(c, st231::SAVES_060994B0);

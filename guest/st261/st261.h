@@ -30,6 +30,10 @@ constexpr uint32_t MESSAGES = 0x0609E3F8u;     // the stage's message table
 constexpr uint32_t COLOURS = 0x0609E400u;      // u16 x 256: the sprite characters' colours
 constexpr uint32_t SPRITE_DATA = 0x0609E600u;  // block GAME.BIN keeps with the sprite characters
 constexpr uint32_t SUBTASKS = 0x0609EA70u;     // u32 per sub-task number: its handler
+constexpr uint32_t FLICKER_A1 = 0x0609EB2Cu;   // u16 x 5: the first range's odd-frame colours
+constexpr uint32_t FLICKER_A2 = 0x0609EB36u;   // u16 x 5: its even-frame colours
+constexpr uint32_t FLICKER_B1 = 0x0609EB40u;   // u16 x 5: the second range's odd-frame colours
+constexpr uint32_t FLICKER_B2 = 0x0609EB4Au;   // u16 x 5: its even-frame colours
 constexpr uint32_t PLACEMENT = 0x0609EB54u;    // block handed to GAME.BIN's system tasks
 
 // Addresses outside the image the entry names.
@@ -64,4 +68,5 @@ constexpr uint32_t F_0609DB78 = 0x0609DB78u;  // family 4: reaction step
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};  // the frame hook (R4 pushed below them)
 }  // namespace st261

@@ -16,9 +16,11 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_hook.inc"
 
 const std::vector<sh2_contract> st261_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_hook.inc"
 };
 
 TEST(St261Contract, EveryTableEntry) {
