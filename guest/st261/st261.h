@@ -68,5 +68,6 @@ constexpr uint32_t F_0609DB78 = 0x0609DB78u;  // family 4: reaction step
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};  // the frame hook (R4 pushed below them)
+constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};   // the frame hook (R4 pushed below them)
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};  // the actor routine's last pops
 }  // namespace st261

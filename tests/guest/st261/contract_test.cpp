@@ -17,10 +17,12 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_hook.inc"
+#include "contract_setup_shared.inc"
 
 const std::vector<sh2_contract> st261_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_hook.inc"
+#include "contract_rows_shared.inc"
 };
 
 TEST(St261Contract, EveryTableEntry) {
