@@ -50,6 +50,8 @@ constexpr uint32_t F_060995FC = 0x060995FCu;  // family 1: motion step
 constexpr uint32_t F_0609961E = 0x0609961Eu;  // family 1: command recognisers
 constexpr uint32_t F_060999EA = 0x060999EAu;  // family 1: reaction step
 constexpr uint32_t F_06099E14 = 0x06099E14u;  // set-up of the kind of parameter block 0x06093C4C
+constexpr uint32_t F_06099A3C = 0x06099A3Cu;  // family 1: the run (action 23)
+constexpr uint32_t F_06099AA0 = 0x06099AA0u;  // family 1: the brake (action 24)
 constexpr uint32_t F_0609A3FE = 0x0609A3FEu;  // family 2: command recognisers
 constexpr uint32_t F_0609A9F2 = 0x0609A9F2u;  // family 2: check chain
 constexpr uint32_t F_0609AA58 = 0x0609AA58u;  // family 2: motion step
@@ -68,6 +70,8 @@ constexpr uint32_t F_0609DB78 = 0x0609DB78u;  // family 4: reaction step
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};   // the frame hook (R4 pushed below them)
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};  // the actor routine's last pops
+constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};   // the frame hook (R4 pushed below them)
+constexpr sh2_saves SAVES_060997C6{14, 13, 12, SH2_PR};  // family 1's ground chooser (8 bytes of locals)
+constexpr sh2_saves SAVES_06099A3C{14, SH2_PR};          // family 1's run
 }  // namespace st261

@@ -18,11 +18,13 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_hook.inc"
 #include "contract_setup_shared.inc"
+#include "contract_setup_family1.inc"
 
 const std::vector<sh2_contract> st261_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_hook.inc"
 #include "contract_rows_shared.inc"
+#include "contract_rows_family1.inc"
 };
 
 TEST(St261Contract, EveryTableEntry) {
