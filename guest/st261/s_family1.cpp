@@ -131,3 +131,14 @@ SH2_ENTRY void st261_06099A48(sh2_ctx *c) {
     pop_saves(c, st261::SAVES_06099A3C);
     RTS(c);
 }
+
+// 06099B48: the control task's start step's end (R0 = the speed's offset less 4, R12 = 0, R13 = the
+// actor, R14 = the control record, R4 = the new state, the task's frame pushed): the longword at
+// R13 + R0 + 4 = R12 (R0 left 4 higher), the state = R4, then PR, R12, R13 and R14 popped and the return.
+SH2_ENTRY void st261_06099B48(sh2_ctx *c) {
+    c->r[0] += 4;
+    wr32(c->r[13] + c->r[0], c->r[12]);
+    wr16(c->r[14] + 2, c->r[4]);
+    pop_saves(c, st261::SAVES_06099ACE);
+    RTS(c);
+}

@@ -74,4 +74,5 @@ constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};  // the actor routine's 
 constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};   // the frame hook (R4 pushed below them)
 constexpr sh2_saves SAVES_060997C6{14, 13, 12, SH2_PR};  // family 1's ground chooser (8 bytes of locals)
 constexpr sh2_saves SAVES_06099A3C{14, SH2_PR};          // family 1's run
+constexpr sh2_saves SAVES_06099ACE{14, 13, 12, SH2_PR};  // family 1's control task
 }  // namespace st261
