@@ -7,6 +7,7 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st261/module.h"
@@ -19,12 +20,14 @@ namespace {
 #include "contract_setup_hook.inc"
 #include "contract_setup_shared.inc"
 #include "contract_setup_family1.inc"
+#include "contract_setup_family4.inc"
 
 const std::vector<sh2_contract> st261_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_hook.inc"
 #include "contract_rows_shared.inc"
 #include "contract_rows_family1.inc"
+#include "contract_rows_family4.inc"
 };
 
 TEST(St261Contract, EveryTableEntry) {
