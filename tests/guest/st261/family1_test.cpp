@@ -60,6 +60,8 @@ TEST(St261Family1, GroundChooserPoints) {
         {"both directions, 0x04: action 160 without a box", 0x06099866, 16, false, 0, 0, 0xC0, 4, {game::F_0606AF0C}, 1, 2},
         {"down held, 0x04: action 168", 0x06099866, 16, false, 0, 0, 0xA0, 4, {game::F_0606AFD4}, 1, 2},
         {"down held, 0x05: action 170", 0x06099866, 16, false, 0, 0, 0x20, 5, {game::F_0606B058}, 1, 2},
+        {"no direction, 0x01: action 162", 0x06099866, 16, false, 0, 0, 0x10, 1, {game::F_0606AF70}, 1, 2},
+        {"no direction, 0x04 from the run tests: action 160 without a box", 0x060997F2, 16, false, 0, 0, 0, 4, {game::F_0606AF0C}, 1, 2},
     };
     // clang-format on
     for (const row &w : rows) {
@@ -80,6 +82,7 @@ TEST(St261Family1, GroundChooserPoints) {
         r.f.c.r[14] = A, r.f.c.r[13] = 0, r.f.c.r[12] = 1;
         if (w.entry == 0x060997F2) {
             r.f.c.r[4] = w.action;
+            r.f.c.r[5] = 0;  // the attack part sets its own
             r.f.c.t = w.t;
         } else {
             r.f.c.r[4] = w.pressed & 1u, r.f.c.r[5] = 4, r.f.c.r[6] = w.pressed, r.f.c.r[7] = w.held & 0xF0u;
@@ -90,6 +93,7 @@ TEST(St261Family1, GroundChooserPoints) {
         EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
         EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A50000");
         EXPECT_EQ(r.called(), w.calls);
+        for (const call_rec &k : r.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A)) << "R4 = the actor";
         EXPECT_EQ(r.f.c.r[0], w.r0);
         EXPECT_EQ(r.f.get8(A + act::FACING), w.facing);
         if (!w.calls.empty() && w.calls[0] == RUN) {
