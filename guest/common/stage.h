@@ -850,9 +850,16 @@ constexpr sh2_saves SAVES_0609C66A{14, SH2_PR};  // every starter's and hook's f
 constexpr sh2_saves SAVES_0609CFDE{14, SH2_PR, SH2_MACL};  // motion mode 27
 constexpr sh2_saves SAVES_0609D9C6{SH2_PR};  // the second attack input, then the held word's halfword
 }  // namespace stg42b
-// ST231.BIN's frame hook's end test, which other stages hold at the same address (stage_st231.cpp).
+// ST231.BIN's frame hook (stage_held_st231_hook.cpp) and its end test (stage_st231.cpp), which other
+// stages hold at the same addresses with their colour sets elsewhere in their images.
 namespace stg231 {
+constexpr uint32_t F_06063B00 = 0x06063B00u;            // copy R6 + 1 colour words from R4 to entry R5 on
 constexpr uint32_t F_0606352A = 0x0606352Au;            // R0 = an actor in slots R4..R5, else 0
+constexpr uint32_t F_060994B0 = 0x060994B0u;            // the frame hook
+constexpr uint32_t F_060994C4 = 0x060994C4u;            // the hook's colour loads, R0 = the frame counter
+constexpr uint32_t GLOW_A1 = 0x0609EB58u;               // u16 x 5: the first range's odd-frame colours
+constexpr uint32_t GLOW_B1 = 0x0609EB6Cu;               // u16 x 5: the second range's odd-frame colours
+constexpr uint32_t GLOW_B2 = 0x0609EB76u;               // u16 x 5: its even-frame colours
 constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};  // the hook's frame (R4 pushed below it)
 }  // namespace stg231
 // ST03VS.BIN's actor routine, which other stages run at the same addresses with their own kind tables
