@@ -1039,6 +1039,7 @@ constexpr uint32_t F_0609D386 = 0x0609D386u;     // action 168, slide at 4.0
 constexpr uint32_t F_0609D3BE = 0x0609D3BEu;     // action 217, motion mode 27
 constexpr uint32_t F_0609D3D0 = 0x0609D3D0u;     // action 217 from its second reset (R3 = the routine)
 constexpr uint32_t F_0609D3F0 = 0x0609D3F0u;     // action 216, motion mode 28
+constexpr uint32_t F_0609D3FA = 0x0609D3FAu;     // action 216 past its carry
 constexpr uint32_t F_0609D450 = 0x0609D450u;     // action 219, slide at 8.0
 constexpr uint32_t F_0609D488 = 0x0609D488u;     // action 218, slide at 8.0
 constexpr uint32_t F_0609D4C0 = 0x0609D4C0u;     // action 221, slide at 8.0
@@ -1071,6 +1072,8 @@ constexpr uint32_t F_0609E068 = 0x0609E068u;     // the check sequence
 constexpr uint32_t F_0609E0A6 = 0x0609E0A6u;     // the check sequence at the ground check's return
 constexpr uint32_t F_0609E0CC = 0x0609E0CCu;     // the motion step
 constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;     // the motion step at action 161's frame 4
+constexpr uint32_t F_0609E0F4 = 0x0609E0F4u;     // the motion step at action 161's shake call
+constexpr uint32_t F_0609E114 = 0x0609E114u;     // the motion step at action 168's timer test
 constexpr uint32_t F_0609E19C = 0x0609E19Cu;     // the reaction step
 constexpr sh2_saves SAVES_0609D2F2{14, SH2_PR};  // every action setter
 constexpr sh2_saves SAVES_0609D56A{14, SH2_PR};  // the slides 26 and 29

@@ -29,6 +29,56 @@ TEST(St261Family4, ModelAddressesMapToTheStage) {
     EXPECT_EQ(gt_hex(K.at(s::F_0609E19C)), "0609DB78");
 }
 
+// The points of family 4 the model does not name: action 216's setter past its carry (0609CDD6), the
+// motion step at action 161's shake call (0609DAD0, R5 = 8 set there) and at action 168's timer test
+// (0609DAF0, R0 = the timer), each in its routine's frame (R14 and PR pushed, R14 = the actor).
+TEST(St261Family4, PointsOfItsOwn) {
+    using stage_type_364c_cases::A;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"216 past its carry: the resets, the row, the facing",
+         0x0609CDD6,
+         0,
+         {game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+        {"161's shake, then the motion", 0x0609DAD0, 0, {game::F_0606F06C, game::F_0606943C}},
+        {"168's timer 7: the shake, then the motion", 0x0609DAF0, 7, {game::F_0606F06C, game::F_0606943C}},
+        {"168's timer 6: only the motion", 0x0609DAF0, 6, {game::F_0606943C}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        for (uint32_t a : {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E,
+                           game::F_0606F06C, game::F_0606943C})
+            f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A50000u);
+        f.push_arg(f.c.pr);
+        f.c.r[14] = A, f.c.r[0] = w.r0, f.c.r[4] = 0x060978B0u, f.c.r[6] = 16;
+        const uint32_t pr = f.c.pr;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, w.calls);
+        for (const call_rec &k : f.calls)
+            if (k.addr == game::F_0606F06C) {
+                EXPECT_EQ(gt_hex(k.r[4]), "060978B0");
+                EXPECT_EQ(k.r[5], 8u);
+                EXPECT_EQ(k.r[6], 16u);
+            }
+        if (w.entry == 0x0609CDD6) {
+            EXPECT_EQ(f.get8(A + act::ACTION), 216u);
+            EXPECT_EQ(f.get8(A + act::MOTION), 28u);
+        }
+    }
+}
+
 const stage_control CONTROLS[] = {
     {&st261_module, 0x06099ACEu, 0x06099BE2u},  // family 1's
     {&st261_module, 0x0609DBCAu, 0x0609DCD4u},  // family 4's
