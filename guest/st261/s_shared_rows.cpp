@@ -6,6 +6,7 @@
 void st03vs_0609BB5A(sh2_ctx *c);
 void st03vs_0609C19C(sh2_ctx *c);
 void st03vs_0609C2D0(sh2_ctx *c);
+void st151_06099EC8(sh2_ctx *c);
 void st153_0609C97C(sh2_ctx *c);
 void st232_0609B866(sh2_ctx *c);
 void tvs_06064BAA(sh2_ctx *c);
@@ -39,5 +40,7 @@ SH2_SAME(0x0609BC2C, vs_06092A9C)
 SH2_SAME(0x0609BFF4, vs_06092A9C)
 // 0609C430: R0 = 1, the local word dropped, PR, R12, R13 and R14 popped, the return.
 SH2_SAME(0x0609C430, st232_0609B866)
+// 0609D6D2: a movement check's tail: walking with no direction held stands (a jump), else R14 popped.
+SH2_SAME(0x0609D6D2, st151_06099EC8)
 // 0609D8A0: the local word dropped, PR popped, R0 = 1, the return.
 SH2_SAME(0x0609D8A0, vs_060A5098)

@@ -93,4 +93,36 @@ TEST(St261Controls, StartLeavingAndWorkingFrames) {
     }
 }
 
+// 0609D6D2: the movement check's tail (ST151.BIN's code): R0 = the action; walking with no direction
+// held stands by a jump, anything else returns; R14 popped either way.
+TEST(St261Family4, MovementTail) {
+    struct row {
+        const char *name;
+        uint32_t action, held;
+        bool stands;
+    };
+    const row rows[] = {
+        {"walking, nothing held: stands", 22, 0x0000, true},
+        {"walking, only non-direction bits: stands", 22, 0x0F0F, true},
+        {"walking with a direction: stays", 22, 0x0080, false},
+        {"standing: stays", 16, 0x0000, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.stub(game::F_0606AA00);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A50000u);
+        f.c.r[4] = 0x060C5400u, f.c.r[5] = w.held, f.c.r[14] = w.action;
+        const uint32_t pr = f.c.pr;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609D6D2)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A50000");
+        EXPECT_EQ(f.calls.size(), w.stands ? 1u : 0u);
+        if (!w.stands) {
+            EXPECT_EQ(f.c.r[0], w.action);
+        }
+    }
+}
+
 }  // namespace
