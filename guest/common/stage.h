@@ -1054,6 +1054,7 @@ constexpr uint32_t F_0609D718 = 0x0609D718u;     // motion mode 27 at the object
 constexpr uint32_t F_0609D768 = 0x0609D768u;     // motion mode 28
 constexpr uint32_t F_0609D89A = 0x0609D89Au;     // motion mode 29
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;     // motion mode 29 with R14 pushed
+constexpr uint32_t F_0609D91E = 0x0609D91Eu;     // motion mode 29 at its trail test
 constexpr uint32_t F_0609D9B0 = 0x0609D9B0u;     // motion mode 30
 constexpr uint32_t F_0609DA5C = 0x0609DA5Cu;     // motion mode 30 at the new object's scale (R13 = R5)
 constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;     // motion mode 30 at the kept object's height

@@ -20,14 +20,17 @@ constexpr uint32_t COUNTER = act::AX;     // the mode's call counter
 constexpr uint32_t TRAIL_SPEED = 0x00020000u;
 const sh2_saves &SL = s::SAVES_0609D56A;
 
-enum slide_from : int { SL_TOP, SL_TRAIL };
+enum slide_from : int { SL_TOP, SL_TRAIL, SL_TEST };
 
-// The slides from the remainder of the counter (R0) on, or from the trail test (R1 = the speed, R2 =
-// 2.0). R14 = the actor, the frame pushed. `ret` are the return points of the trail and the division.
+// The slides from the remainder of the counter (R0) on, from the trail test (R1 = the speed, R2 = 2.0),
+// or from the test's loads (SL_TEST, the remainder 0). R14 = the actor, the frame pushed. `ret` are the
+// return points of the trail and the division.
 void slide(sh2_ctx *c, const sh2_reloc *m, int from, uint32_t ret_trail, uint32_t ret_divide) {
     const uint32_t a = c->r[14];
     if (from == SL_TRAIL) goto trail;
+    if (from == SL_TEST) goto test;
     if (c->r[0] != 0) goto count;
+test:
     c->r[1] = rd32(a + act::VX);
     c->r[2] = TRAIL_SPEED;
 trail:
@@ -103,9 +106,11 @@ void stg_0609D56A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 0609D89A (canonical): motion mode 29 of actor R4 (actions 218 to 221): standing at the animation's end,
 // still during step 0, a contact at step 1 skips to step 2, then the slide with a trail every fourth
-// call. 0609D8A0: with R14 pushed (R14 = the actor, R0 = 88).
-SH2_BODY(stg_0609D89A, s::F_0609D89A, s::F_0609D8A0)
+// call. 0609D8A0: with R14 pushed (R14 = the actor, R0 = 88). 0609D91E: at the trail test's loads, the
+// counter's remainder 0 (R14 = the actor, the frame built).
+SH2_BODY(stg_0609D89A, s::F_0609D89A, s::F_0609D8A0, s::F_0609D91E)
 void stg_0609D89A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609D91E) return slide(c, m, SL_TEST, 0x0609D93Eu, 0x0609D95Eu);
     if (entry != s::F_0609D8A0) {
         c->r[0] = act::ANIM_END;
         push(c, c->r[14]);

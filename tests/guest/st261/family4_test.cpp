@@ -48,6 +48,7 @@ TEST(St261Family4, PointsOfItsOwn) {
         {"161's shake, then the motion", 0x0609DAD0, 0, {game::F_0606F06C, game::F_0606943C}},
         {"168's timer 7: the shake, then the motion", 0x0609DAF0, 7, {game::F_0606F06C, game::F_0606943C}},
         {"168's timer 6: only the motion", 0x0609DAF0, 6, {game::F_0606943C}},
+        {"mode 29 at its trail test, 4.0 forward: the trail", 0x0609D2FA, 0, {game::F_06078568}},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -60,6 +61,8 @@ TEST(St261Family4, PointsOfItsOwn) {
         f.push_arg(0xA5A50000u);
         f.push_arg(f.c.pr);
         f.c.r[14] = A, f.c.r[0] = w.r0, f.c.r[4] = 0x060978B0u, f.c.r[6] = 16;
+        f.stub(game::F_06078568);
+        f.put32(A + act::VX, 0x00040000u);
         const uint32_t pr = f.c.pr;
         EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(pr));
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
@@ -72,6 +75,10 @@ TEST(St261Family4, PointsOfItsOwn) {
                 EXPECT_EQ(k.r[5], 8u);
                 EXPECT_EQ(k.r[6], 16u);
             }
+        if (w.entry == 0x0609D2FA) {
+            EXPECT_EQ(gt_hex(f.get32(A + act::X)), "00040000") << "then the slide by the speed";
+            EXPECT_EQ(f.get32(A + act::AX), 1u) << "the call counter counts";
+        }
         if (w.entry == 0x0609CDD6) {
             EXPECT_EQ(f.get8(A + act::ACTION), 216u);
             EXPECT_EQ(f.get8(A + act::MOTION), 28u);
