@@ -1062,6 +1062,7 @@ constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // motion mode 30 at the kept o
 constexpr uint32_t F_0609DB34 = 0x0609DB34u;     // the command recognisers
 constexpr uint32_t F_0609DB7A = 0x0609DB7Au;     // the common movement check (GAME.BIN's code)
 constexpr uint32_t F_0609DD28 = 0x0609DD28u;     // dashes and ground attacks; R0 = 1 started
+constexpr uint32_t F_0609DD3C = 0x0609DD3Cu;     // the ground check past its prologue
 constexpr uint32_t F_0609DE9A = 0x0609DE9Au;     // air attacks; R0 = 1 started
 constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;     // air attacks, the frame and local built
 constexpr uint32_t F_0609DF30 = 0x0609DF30u;     // special sequences; R0 = 1 started

@@ -100,6 +100,30 @@ TEST(St261Controls, StartLeavingAndWorkingFrames) {
     }
 }
 
+// 0609D718: the ground check past its prologue reads the held word at R0 under the mask R3: a direction
+// with 0x04 pressed starts action 161 (with its box) only when R3 lets the direction through.
+TEST(St261Family4, GroundCheckBodyByR0AndR3) {
+    using stage_type_364c_cases::A;
+    for (const uint32_t mask : {0xF0u, 0x0Fu}) {
+        SCOPED_TRACE(mask);
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        for (uint32_t a : {game::F_0606AF3E, game::F_0606E0E0, game::F_0606AF0C, game::F_0606AF70}) f.stub(a);
+        f.put8(A + act::ACTION, 16);
+        f.put16(A + act::HELD, 0x0080);
+        f.put16(A + act::PRESSED, 0x0004);
+        const uint32_t sp = f.c.r[15];
+        for (int i = 0; i < 5; ++i) f.push_arg(i == 4 ? f.c.pr : 0xA5A50000u + i);
+        f.c.r[14] = A, f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[3] = mask, f.c.r[0] = act::HELD;
+        const uint32_t pr = f.c.pr;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609D718)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(f.c.r[0], 1u);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(mask == 0xF0u ? game::F_0606AF3E : game::F_0606AF0C));
+    }
+}
+
 // 0609D6D2: the movement check's tail (ST151.BIN's code): R0 = the action; walking with no direction
 // held stands by a jump, anything else returns; R14 popped either way.
 TEST(St261Family4, MovementTail) {
