@@ -1058,6 +1058,7 @@ constexpr uint32_t F_0609D91E = 0x0609D91Eu;     // motion mode 29 at its trail 
 constexpr uint32_t F_0609D9B0 = 0x0609D9B0u;     // motion mode 30
 constexpr uint32_t F_0609DA5C = 0x0609DA5Cu;     // motion mode 30 at the new object's scale (R13 = R5)
 constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;     // motion mode 30 at the kept object's height
+constexpr uint32_t F_0609DAEC = 0x0609DAECu;     // motion mode 30 at its heading test, T = the timer above 7
 constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // motion mode 30 at the kept object's heading
 constexpr uint32_t F_0609DB34 = 0x0609DB34u;     // the command recognisers
 constexpr uint32_t F_0609DB7A = 0x0609DB7Au;     // the common movement check (GAME.BIN's code)

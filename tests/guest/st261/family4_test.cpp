@@ -124,6 +124,31 @@ TEST(St261Family4, GroundCheckBodyByR0AndR3) {
     }
 }
 
+// 0609D4C8: mode 30's last step: with T the kept object's heading drops by 2, without it nothing; then
+// the frame (R14, R13, PR, MACL) popped.
+TEST(St261Family4, ModeThirtyHeadingByT) {
+    constexpr uint32_t O = 0x060C6000u;
+    for (const bool t : {true, false}) {
+        SCOPED_TRACE(t);
+        guest_fixture f(&st261_module);
+        f.fill(O, O + 440, 0);
+        f.put16(O + obj::HEADING, 0x0180);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A5000Eu);  // R14
+        f.push_arg(0xA5A5000Du);  // R13
+        f.push_arg(f.c.pr);
+        f.push_arg(0x12345678u);  // MACL
+        f.c.r[4] = O, f.c.r[14] = 0x060C5400u, f.c.t = t;
+        const uint32_t pr = f.c.pr;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609D4C8)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(f.c.macl), "12345678");
+        EXPECT_EQ(f.get16(O + obj::HEADING), t ? 0x017Eu : 0x0180u);
+        EXPECT_TRUE(f.calls.empty());
+    }
+}
+
 // 0609D6D2: the movement check's tail (ST151.BIN's code): R0 = the action; walking with no direction
 // held stands by a jump, anything else returns; R14 popped either way.
 TEST(St261Family4, MovementTail) {
