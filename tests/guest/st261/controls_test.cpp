@@ -1,6 +1,7 @@
-// Family 1's computer control: ST03VS.BIN's control task C and its close-range choice held 0x1F90 lower
-// (the task's states, its entry past the actor's state test, the decision), and the start step's end at
-// 06099B48.
+// The computer controls: family 1's (ST03VS.BIN's control task C and its close-range choice held 0x1F90
+// lower: the task's states, its entry past the actor's state test, the decision, and the start step's
+// end at 06099B48), and family 2's (ST03VS.BIN's control task A held 0x1F90 lower: its start states and
+// its end).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -124,6 +125,42 @@ TEST(St261Family1Control, InnerEntries) {
             EXPECT_EQ(f.get32(A + act::VHEIGHT), 0u);
             EXPECT_EQ(f.c.r[0], (uint32_t)act::VHEIGHT);
         }
+    }
+}
+
+// Family 2's control task: the start states 0, 1 and 2 lead to 16, 17 and 18 once the actor is set up,
+// a freed actor ends the task, and state 16 hands the nearest opponent to the pad decision at 0609AD1A.
+TEST(St261Family2Control, StartStatesAndEnd) {
+    constexpr uint32_t TASK_A = 0x0609AB3Cu, DECIDE_A = 0x0609AD1Au;
+    struct row {
+        const char *name;
+        uint16_t state, arun, astate;
+        std::vector<uint32_t> calls;
+        uint16_t state_after;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"0 waits for the set-up", 0, 4, 0, {}, 0},
+        {"0 starts into 16", 0, 4, 1, {game::F_0606C5F0}, 16},
+        {"1 starts into 17", 1, 4, 1, {game::F_0606C5F0}, 17},
+        {"2 starts into 18", 2, 4, 1, {game::F_0606C5F0}, 18},
+        {"a freed actor: freed", 16, 0, 1, {k0::F_060093FA}, 49},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        control_world(f);
+        f.put16(REC + ctl::STATE, w.state);
+        f.put16(A + act::RUN, w.arun);
+        f.put16(A + act::STATE, w.astate);
+        f.put16(REC + ctl::RETARGET, 5);
+        for (uint32_t a : {game::F_0606C5F0, k0::F_060093FA, DECIDE_A}) f.stub(a);
+        f.stub_ret(game::F_0606EA28, OPP);
+        f.c.r[4] = REC;
+        f.run(TASK_A);
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(f.get16(REC + ctl::STATE), w.state_after);
     }
 }
 
