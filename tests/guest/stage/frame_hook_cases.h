@@ -53,7 +53,8 @@ inline void colours_then_the_end_once(const stage_frame_hook &k) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f{k.m};
-        f.stub(game::F_06063B00);
+        // The loader leaves R5 and R6 changed: each load sets its own.
+        f.stub(game::F_06063B00, [](sh2_ctx &x) { x.r[5] = x.r[6] = 0xDEADu; });
         f.stub_ret(game::F_0606352A, w.left);
         f.put32(k0::STORY_FRAMES, w.frames);
         f.put8(TASK + 10, (uint8_t)w.phase);
