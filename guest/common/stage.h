@@ -916,6 +916,18 @@ constexpr sh2_saves SAVES_0609C66A{14, SH2_PR};  // every starter's and hook's f
 constexpr sh2_saves SAVES_0609CFDE{14, SH2_PR, SH2_MACL};  // motion mode 27
 constexpr sh2_saves SAVES_0609D9C6{SH2_PR};  // the second attack input, then the held word's halfword
 }  // namespace stg42b
+// ST231.BIN's frame hook (stage_held_st231_hook.cpp) and its end test (stage_st231.cpp), which other
+// stages hold at the same addresses with their colour sets elsewhere in their images.
+namespace stg231 {
+constexpr uint32_t F_06063B00 = 0x06063B00u;            // copy R6 + 1 colour words from R4 to entry R5 on
+constexpr uint32_t F_0606352A = 0x0606352Au;            // R0 = an actor in slots R4..R5, else 0
+constexpr uint32_t F_060994B0 = 0x060994B0u;            // the frame hook
+constexpr uint32_t F_060994C4 = 0x060994C4u;            // the hook's colour loads, R0 = the frame counter
+constexpr uint32_t GLOW_A1 = 0x0609EB58u;               // u16 x 5: the first range's odd-frame colours
+constexpr uint32_t GLOW_B1 = 0x0609EB6Cu;               // u16 x 5: the second range's odd-frame colours
+constexpr uint32_t GLOW_B2 = 0x0609EB76u;               // u16 x 5: its even-frame colours
+constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};  // the hook's frame (R4 pushed below it)
+}  // namespace stg231
 // ST03VS.BIN's actor routine, which other stages run at the same addresses with their own kind tables
 // (stage_st03vs_actor_run.cpp): the GAME.BIN services and data it uses, the kind tables' addresses and
 // the routine's frame.
@@ -1093,6 +1105,7 @@ constexpr uint32_t F_0609D386 = 0x0609D386u;     // action 168, slide at 4.0
 constexpr uint32_t F_0609D3BE = 0x0609D3BEu;     // action 217, motion mode 27
 constexpr uint32_t F_0609D3D0 = 0x0609D3D0u;     // action 217 from its second reset (R3 = the routine)
 constexpr uint32_t F_0609D3F0 = 0x0609D3F0u;     // action 216, motion mode 28
+constexpr uint32_t F_0609D3FA = 0x0609D3FAu;     // action 216 past its carry
 constexpr uint32_t F_0609D450 = 0x0609D450u;     // action 219, slide at 8.0
 constexpr uint32_t F_0609D488 = 0x0609D488u;     // action 218, slide at 8.0
 constexpr uint32_t F_0609D4C0 = 0x0609D4C0u;     // action 221, slide at 8.0
@@ -1107,13 +1120,16 @@ constexpr uint32_t F_0609D718 = 0x0609D718u;     // motion mode 27 at the object
 constexpr uint32_t F_0609D768 = 0x0609D768u;     // motion mode 28
 constexpr uint32_t F_0609D89A = 0x0609D89Au;     // motion mode 29
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;     // motion mode 29 with R14 pushed
+constexpr uint32_t F_0609D91E = 0x0609D91Eu;     // motion mode 29 at its trail test
 constexpr uint32_t F_0609D9B0 = 0x0609D9B0u;     // motion mode 30
 constexpr uint32_t F_0609DA5C = 0x0609DA5Cu;     // motion mode 30 at the new object's scale (R13 = R5)
 constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;     // motion mode 30 at the kept object's height
+constexpr uint32_t F_0609DAEC = 0x0609DAECu;     // motion mode 30 at its heading test, T = the timer above 7
 constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // motion mode 30 at the kept object's heading
 constexpr uint32_t F_0609DB34 = 0x0609DB34u;     // the command recognisers
 constexpr uint32_t F_0609DB7A = 0x0609DB7Au;     // the common movement check (GAME.BIN's code)
 constexpr uint32_t F_0609DD28 = 0x0609DD28u;     // dashes and ground attacks; R0 = 1 started
+constexpr uint32_t F_0609DD3C = 0x0609DD3Cu;     // the ground check past its prologue
 constexpr uint32_t F_0609DE9A = 0x0609DE9Au;     // air attacks; R0 = 1 started
 constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;     // air attacks, the frame and local built
 constexpr uint32_t F_0609DF30 = 0x0609DF30u;     // special sequences; R0 = 1 started
@@ -1125,6 +1141,8 @@ constexpr uint32_t F_0609E068 = 0x0609E068u;     // the check sequence
 constexpr uint32_t F_0609E0A6 = 0x0609E0A6u;     // the check sequence at the ground check's return
 constexpr uint32_t F_0609E0CC = 0x0609E0CCu;     // the motion step
 constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;     // the motion step at action 161's frame 4
+constexpr uint32_t F_0609E0F4 = 0x0609E0F4u;     // the motion step at action 161's shake call
+constexpr uint32_t F_0609E114 = 0x0609E114u;     // the motion step at action 168's timer test
 constexpr uint32_t F_0609E19C = 0x0609E19Cu;     // the reaction step
 constexpr sh2_saves SAVES_0609D2F2{14, SH2_PR};  // every action setter
 constexpr sh2_saves SAVES_0609D56A{14, SH2_PR};  // the slides 26 and 29

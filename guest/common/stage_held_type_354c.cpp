@@ -307,9 +307,10 @@ void command_check(sh2_ctx *c, const sh2_reloc *m, command_entry e) {
     }
     push(c, c->r[14]);
     c->r[14] = c->r[4];
+    c->r[0] = done_of(1);
 push_pr:
     push(c, c->pr);
-    if (rds8(c->r[14] + done_of(1)) == 1) {
+    if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
         GCALL(c, s::F_0606C55E, img(m, 0x0609B94Cu));
     done_1:
@@ -438,8 +439,9 @@ void stg_0609B89E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     air_attack(c, m, AIR_START);
 }
 // 0609B934 (canonical): the command check of actor R4: action 46 from slot 1, action 218 from slot 11;
-// R0 = 1 when one started. 0609B93A: R14 = the actor pushed (R0 = slot 1's offset), PR pushed, then
-// the slots; 0609B94C: past action 46; 0609B956: from slot 11's test.
+// R0 = 1 when one started. 0609B93A: R14 = the actor pushed (R0 = the offset of the first completed
+// byte to test, slot 1's), PR pushed, then the slots; 0609B94C: past action 46; 0609B956: from slot 11's
+// test.
 SH2_BODY(stg_0609B934, s::F_0609B934, s::F_0609B93A, s::F_0609B94C, s::F_0609B956)
 void stg_0609B934(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609B93A) return command_check(c, m, C_PUSH_PR);

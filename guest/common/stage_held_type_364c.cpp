@@ -28,13 +28,15 @@ void starter_fields(sh2_ctx *c, const starter &r) {
     if (r.vx) wr32(c->r[14] + act::VX, r.speed);
 }
 
-enum carried_from : int { CA_TOP, CA_SLOT, CA_SECOND };
+enum carried_from : int { CA_TOP, CA_SLOT, CA_SECOND, CA_CARRIED };
 
 // A starter with the carry: the carry, the resets, the row, then the facing from the held pad. CA_SLOT:
 // entered at the delay slot of the carry's call, the frame already pushed; CA_SECOND: at the second
-// reset's call, the frame pushed, R14 = the actor and R3 = the routine it calls.
+// reset's call, the frame pushed, R14 = the actor and R3 = the routine it calls; CA_CARRIED: past the
+// carry's call, the frame pushed, R14 = the actor.
 void carried(sh2_ctx *c, const sh2_reloc *m, const starter &r, int from) {
     if (from == CA_SECOND) goto second;
+    if (from == CA_CARRIED) goto resets;
     if (from == CA_TOP) {
         push_saves(c, S);
         c->r[14] = c->r[4];
@@ -42,6 +44,7 @@ void carried(sh2_ctx *c, const sh2_reloc *m, const starter &r, int from) {
     } else {
         c->r[14] = c->r[4];
     }
+resets:
     c->r[4] = c->r[14];
     c->r[3] = s::F_0606C612;
     GCALL(c, s::F_0606C5F0, img(m, r.at + 0x12u));
@@ -130,11 +133,12 @@ void projectile_222(sh2_ctx *c, const sh2_reloc *m) {
 // half only). 0609D324: action 24 at -2.0, the carried speed kept. 0609D352: the own reaction 184 in
 // mode 2, dropped to the floor level. 0609D386, 0609D3BE, 0609D3F0, 0609D450, 0609D488, 0609D4C0,
 // 0609D4F8: the moves with the X speed carried over, each ending in the facing routine (0609D3D0: action
-// 217 at its second reset; 0609D4C8: action 221 from the carry's delay slot). 0609D530: action 222 in
+// 217 at its second reset; 0609D3FA: action 216 past its carry; 0609D4C8: action 221 from the carry's
+// delay slot). 0609D530: action 222 in
 // mode 30 when 64 gauge points are spent; nothing changes otherwise.
 SH2_BODY(stg_0609D2F2, s::F_0609D2F2, s::F_0609D2FA, s::F_0609D324, s::F_0609D352, s::F_0609D386,
-         s::F_0609D3BE, s::F_0609D3D0, s::F_0609D3F0, s::F_0609D450, s::F_0609D488, s::F_0609D4C0,
-         s::F_0609D4C8, s::F_0609D4F8, s::F_0609D530)
+         s::F_0609D3BE, s::F_0609D3D0, s::F_0609D3F0, s::F_0609D3FA, s::F_0609D450, s::F_0609D488,
+         s::F_0609D4C0, s::F_0609D4C8, s::F_0609D4F8, s::F_0609D530)
 void stg_0609D2F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609D2FA) {
         c->r[14] = c->r[4];
@@ -146,6 +150,7 @@ void stg_0609D2F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609D3BE) return carried(c, m, SET_217, CA_TOP);
     if (entry == s::F_0609D3D0) return carried(c, m, SET_217, CA_SECOND);
     if (entry == s::F_0609D3F0) return carried(c, m, SET_216, CA_TOP);
+    if (entry == s::F_0609D3FA) return carried(c, m, SET_216, CA_CARRIED);
     if (entry == s::F_0609D450) return carried(c, m, SET_219, CA_TOP);
     if (entry == s::F_0609D488) return carried(c, m, SET_218, CA_TOP);
     if (entry == s::F_0609D4C0) return carried(c, m, SET_221, CA_TOP);
@@ -221,10 +226,20 @@ namespace {
 
 // The motion step from the shake of action 161 at frame 4 (R14 = the actor, the frame pushed): the
 // shakes, the motion mode, then the asked-for second check sequence.
-void motion_from_161(sh2_ctx *c, const sh2_reloc *m, bool at_161) {
+// MS_SHAKE_161: at the shake call of action 161 (R4 = the shake record, R6 = 16: R5 = 8 in its delay
+// slot); MS_TIMER_168: at action 168's timer test, R0 = the timer.
+enum motion_from : int { MS_HEAD, MS_AT_161, MS_SHAKE_161, MS_TIMER_168 };
+void motion_from_161(sh2_ctx *c, const sh2_reloc *m, int from) {
     const sh2_saves &F = s::SAVES_0609E0CC;
     const uint32_t a = c->r[14];
-    if (at_161) {
+    if (from == MS_SHAKE_161) {
+        c->r[5] = 8;
+        GCALL(c, s::F_0606F06C, img(m, 0x0609E0F8u));
+        if (rd8(a + act::ACTION) == 168 && rd8(a + act::FRAME) == 3 && rds16(a + act::FRAME_TIMER) == 7)
+            GCALL_ARGS(c, s::F_0606F06C, img(m, 0x0609E11Au), s::SHAKE, 8, 16);
+    } else if (from == MS_TIMER_168) {
+        if (c->r[0] == 7) GCALL_ARGS(c, s::F_0606F06C, img(m, 0x0609E11Au), s::SHAKE, 8, 16);
+    } else if (from == MS_AT_161) {
         if (rds16(a + act::FRAME_TIMER) == 3) {
             GCALL_ARGS(c, s::F_0606F06C, img(m, 0x0609E0F8u), s::SHAKE, 8, 16);
         }
@@ -254,12 +269,16 @@ void motion_from_161(sh2_ctx *c, const sh2_reloc *m, bool at_161) {
 // 0609E0CC (canonical): the motion step of actor R4: the screen shakes of action 161 (frame 4, timer 3)
 // and 168 (frame 3, timer 7), the own modes 26 to 30 or GAME.BIN's common step, then the re-run.
 // 0609E0E8: at action 161's frame 4, the frame built (R14 = the actor).
-SH2_BODY(stg_0609E0CC, s::F_0609E0CC, s::F_0609E0E8)
+// 0609E0F4: at action 161's shake call; 0609E114: at action 168's timer test (R0 = the timer).
+SH2_BODY(stg_0609E0CC, s::F_0609E0CC, s::F_0609E0E8, s::F_0609E0F4, s::F_0609E114)
 void stg_0609E0CC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609E0E8) return motion_from_161(c, m, true);
+    if (entry == s::F_0609E0E8) return motion_from_161(c, m, MS_AT_161);
+    if (entry == s::F_0609E0F4) return motion_from_161(c, m, MS_SHAKE_161);
+    if (entry == s::F_0609E114) return motion_from_161(c, m, MS_TIMER_168);
     push_saves(c, s::SAVES_0609E0CC);
     c->r[14] = c->r[4];
-    motion_from_161(c, m, rd8(c->r[14] + act::ACTION) == 161 && rd8(c->r[14] + act::FRAME) == 4);
+    motion_from_161(
+        c, m, rd8(c->r[14] + act::ACTION) == 161 && rd8(c->r[14] + act::FRAME) == 4 ? MS_AT_161 : MS_HEAD);
 }
 
 // 0609E19C (canonical): the reaction step of actor R4: action 192 from a falling hit (actions 96 to 98,

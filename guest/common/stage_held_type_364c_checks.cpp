@@ -58,15 +58,20 @@ void attack_161(sh2_ctx *c, const sh2_reloc *m) {
 
 // 0609DD28 (canonical): dashes and ground attacks of actor R4: the standard recognisers' dashes (slots 2
 // and 3 outside action 23, slot 4 outside action 24), then the attacks by held direction and pressed
-// button. R0 = 1 when an action started, else 0.
-SH2_BODY(stg_0609DD28, s::F_0609DD28)
-void stg_0609DD28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, s::SAVES_0609DD28);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[11] = 1;
+// button. R0 = 1 when an action started, else 0. 0609DD3C: past the prologue (the frame pushed, R14 = the
+// actor, R13 = 0, R11 = 1, R3 = the direction bits' mask, R0 = the held word's offset).
+SH2_BODY(stg_0609DD28, s::F_0609DD28, s::F_0609DD3C)
+void stg_0609DD28(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != s::F_0609DD3C) {
+        push_saves(c, s::SAVES_0609DD28);
+        c->r[14] = c->r[4];
+        c->r[13] = 0;
+        c->r[11] = 1;
+        c->r[3] = DIRS;
+        c->r[0] = act::HELD;
+    }
     c->r[15] -= 4;
-    wr16(c->r[15], rd16(c->r[14] + act::HELD) & DIRS);
+    wr16(c->r[15], rd16(c->r[14] + c->r[0]) & c->r[3]);
     const uint32_t action = rd8(c->r[14] + act::ACTION);
     if (action != 23) {
         if (rd8(c->r[14] + done_of(2)) == 1) return dash(c, m, 0, img(m, s::F_0609D2F2), 2, 0x0609DD5Au);

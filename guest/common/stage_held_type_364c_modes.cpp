@@ -20,14 +20,17 @@ constexpr uint32_t COUNTER = act::AX;     // the mode's call counter
 constexpr uint32_t TRAIL_SPEED = 0x00020000u;
 const sh2_saves &SL = s::SAVES_0609D56A;
 
-enum slide_from : int { SL_TOP, SL_TRAIL };
+enum slide_from : int { SL_TOP, SL_TRAIL, SL_TEST };
 
-// The slides from the remainder of the counter (R0) on, or from the trail test (R1 = the speed, R2 =
-// 2.0). R14 = the actor, the frame pushed. `ret` are the return points of the trail and the division.
+// The slides from the remainder of the counter (R0) on, from the trail test (R1 = the speed, R2 = 2.0),
+// or from the test's loads (SL_TEST, the remainder 0). R14 = the actor, the frame pushed. `ret` are the
+// return points of the trail and the division.
 void slide(sh2_ctx *c, const sh2_reloc *m, int from, uint32_t ret_trail, uint32_t ret_divide) {
     const uint32_t a = c->r[14];
     if (from == SL_TRAIL) goto trail;
+    if (from == SL_TEST) goto test;
     if (c->r[0] != 0) goto count;
+test:
     c->r[1] = rd32(a + act::VX);
     c->r[2] = TRAIL_SPEED;
 trail:
@@ -103,9 +106,11 @@ void stg_0609D56A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 0609D89A (canonical): motion mode 29 of actor R4 (actions 218 to 221): standing at the animation's end,
 // still during step 0, a contact at step 1 skips to step 2, then the slide with a trail every fourth
-// call. 0609D8A0: with R14 pushed (R14 = the actor, R0 = 88).
-SH2_BODY(stg_0609D89A, s::F_0609D89A, s::F_0609D8A0)
+// call. 0609D8A0: with R14 pushed (R14 = the actor, R0 = 88). 0609D91E: at the trail test's loads, the
+// counter's remainder 0 (R14 = the actor, the frame built).
+SH2_BODY(stg_0609D89A, s::F_0609D89A, s::F_0609D8A0, s::F_0609D91E)
 void stg_0609D89A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609D91E) return slide(c, m, SL_TEST, 0x0609D93Eu, 0x0609D95Eu);
     if (entry != s::F_0609D8A0) {
         c->r[0] = act::ANIM_END;
         push(c, c->r[14]);
@@ -215,11 +220,12 @@ void stg_0609D64C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 namespace {
 
-enum kept_from : int { KP_TOP, KP_SCALE, KP_HEIGHT, KP_HEADING };
+enum kept_from : int { KP_TOP, KP_SCALE, KP_HEIGHT, KP_TIMER, KP_HEADING };
 
 // Mode 30: R14 = the actor, R13 the new object. KP_HEIGHT joins at the kept object's height (R0 = 128,
-// R1 = the actor's height, R2 = R3 = its half height, R4 = the object), KP_HEADING at its heading's
-// drop (R0 = 176, R4 = the object).
+// R1 = the actor's height, R2 = R3 = its half height, R4 = the object), KP_TIMER at the heading's test
+// (T = the timer above 7, R4 = the object), KP_HEADING at its heading's drop (R0 = 176, R4 = the
+// object).
 void kept(sh2_ctx *c, const sh2_reloc *m, int from) {
     const uint32_t a = c->r[14];
     uint32_t o = c->r[13];
@@ -227,6 +233,7 @@ void kept(sh2_ctx *c, const sh2_reloc *m, int from) {
     case KP_SCALE: goto scale;
     case KP_HEIGHT: goto height;
     case KP_HEADING: goto heading;
+    case KP_TIMER: goto timer;
     default: break;
     }
     if (rd8(a + act::ANIM_END) == 1) {
@@ -270,7 +277,9 @@ height:
     c->r[3] = (c->r[3] << 2) + c->r[2];
     wr32(c->r[4] + c->r[0], c->r[1] - (c->r[3] << 12));
     wr32(c->r[4] + obj::DEPTH, rd32(a + act::DEPTH));
-    if (rds16(a + act::FRAME_TIMER) <= 7) goto leave;
+    c->t = (int32_t)rds16(a + act::FRAME_TIMER) > 7;
+timer:
+    if (!c->t) goto leave;
     c->r[0] = obj::HEADING;
 heading:
     wr16(c->r[4] + c->r[0], rd16(c->r[4] + c->r[0]) - 2u);
@@ -284,12 +293,13 @@ leave:
 // 0609D9B0 (canonical): motion mode 30 of actor R4 (action 222): at step 2, timer 0, the object kept in
 // +12; during step 2 the kept object in front of the actor and above it, its heading lowered after timer
 // 7. 0609DA5C joins at the new object's scale (R13 = R5 = the object, R0 = 164), 0609DAD0 at the kept
-// object's height, 0609DAF0 at its heading.
-SH2_BODY(stg_0609D9B0, s::F_0609D9B0, s::F_0609DA5C, s::F_0609DAD0, s::F_0609DAF0)
+// object's height, 0609DAEC at its heading's test (T = the timer above 7), 0609DAF0 at its heading.
+SH2_BODY(stg_0609D9B0, s::F_0609D9B0, s::F_0609DA5C, s::F_0609DAD0, s::F_0609DAEC, s::F_0609DAF0)
 void stg_0609D9B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609DA5C) return kept(c, m, KP_SCALE);
     if (entry == s::F_0609DAD0) return kept(c, m, KP_HEIGHT);
     if (entry == s::F_0609DAF0) return kept(c, m, KP_HEADING);
+    if (entry == s::F_0609DAEC) return kept(c, m, KP_TIMER);
     push_saves(c, SO);
     c->r[14] = c->r[4];
     kept(c, m, KP_TOP);

@@ -1,6 +1,7 @@
 // Routines of ST231.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/stage.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 // 0609B92A: the end of a release that leaves an effect object at its child R14, R4 = the spawn request
@@ -14,4 +15,35 @@ void st231_0609B92A(sh2_ctx *c) {
     c->r[15] += 8;
     pop_saves(c, SAVES);
     GJUMP(c, stg::F_06077FFC);
+}
+
+// 060994FE: the frame hook's end test (R1 = 4, R2 = the wave counter's address, R3 = its signed byte, the
+// hook's frame with its task record in the stack-top slot): at the waves' end, once no actor is left in
+// slots 8 to 31, the stage's four kinds made available on a raised difficulty (R4, R8, R1 and R2 their
+// bytes on the way, R3 = 1), the end request and the record's end mark 2; then the record's slot dropped,
+// PR, R8, R13 and R14 popped and the return.
+void st231_060994FE(sh2_ctx *c) {
+    constexpr uint32_t PHASE = 10;  // s8 of the hook's task record: 0 until the end, then 2
+    if ((int32_t)c->r[3] < (int32_t)c->r[1]) goto done;
+    c->r[4] = 8;
+    c->r[5] = 31;
+    GCALL(c, stg231::F_0606352A, 0x0609950Au);
+    if (c->r[0] != 0) goto done;
+    if (rd8(k0::DIFFICULTY) != 0) {
+        c->r[4] = k0::AVAILABLE;
+        c->r[3] = 1;
+        wr8(c->r[4] + 45, c->r[3]);
+        c->r[8] = k0::AVAILABLE + 25;
+        wr8(c->r[8], c->r[3]);
+        c->r[1] = k0::AVAILABLE + 30;
+        wr8(c->r[1], c->r[3]);
+        c->r[2] = k0::AVAILABLE + 35;
+        wr8(c->r[2], c->r[3]);
+    }
+    wr8(k0::STORY_END, 0xFF);
+    wr8(rd32(c->r[15]) + PHASE, 2);
+done:
+    c->r[15] += 4;
+    pop_saves(c, stg231::SAVES_060994B0);
+    RTS(c);
 }

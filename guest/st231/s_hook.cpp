@@ -1,7 +1,6 @@
-// The stage's frame hook (two glowing five-colour ranges, alternating between two sets from frame to
-// frame, and once per stage the end of the waves: the stage's kinds made available on a raised
-// difficulty, the end request) and the command step of one actor slot (a turn toward a position, or
-// action 1 switched to action 3).
+// The stage's frame hook's end test (a plain body; the hook itself is held from
+// guest/common/stage_held_st231_hook.cpp) and the command step of one actor slot (a turn toward a
+// position, or action 1 switched to action 3).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -9,18 +8,14 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-namespace {
+// 060994FE: the end test, which other stages hold at the same address (guest/common/stage_st231.cpp).
+void st231_060994FE(sh2_ctx *c);
+SH2_SAME(0x060994FE, st231_060994FE)
 
-constexpr uint32_t PHASE = 10;  // s8 of the hook's task record: 0 until the end, then 2
+namespace {
 
 // The per-slot tables of a command record: the command bytes and the commands' 32-bit values.
 constexpr uint32_t COMMANDS = 12, VALUES = 80;
-
-enum hook_entry : uint32_t {
-    H_START = 0x060994B0u,
-    H_GLOW = 0x060994C4u,
-    H_END_TEST = 0x060994FEu,
-};
 
 enum command_entry : uint32_t {
     C_START = 0x0609954Au,
@@ -29,61 +24,6 @@ enum command_entry : uint32_t {
 };
 
 }  // namespace
-
-// 060994B0: the frame hook, R4 = the system task's record (kept in the stack-top slot): R13 = the first
-// colour set, R14 = the colour loader, R0 = the frame counter.
-// 060994C4: the glow's colour loads, R0 = the frame counter (its bit 0 picks the set).
-// 060994FE: the end test at the wave counter, R1 = 4, R2 = its address, R3 = its signed byte.
-SH2_INNER(st231_hook, 0x060994B0u, 0x060994C4u, 0x060994FEu)
-void st231_hook(sh2_ctx *c, uint32_t e) {
-    switch (e) {
-    case H_START: break;
-    case H_GLOW: goto glow;
-    case H_END_TEST: goto end_test;
-    }
-    push_saves(c, st231::SAVES_060994B0);
-    push(c, c->r[4]);
-    c->r[13] = st231::GLOW_A1;
-    c->r[14] = game::F_06063B00;
-    c->r[0] = rd32(k0::STORY_FRAMES);
-glow:
-    c->r[5] = 458;
-    c->r[6] = 4;
-    if (c->r[0] & 1) {
-        c->r[4] = c->r[13];
-        GCALL(c, c->r[14], 0x060994D0u);
-        c->r[4] = st231::GLOW_B1;
-    } else {
-        c->r[4] = c->r[13] + 10;
-        GCALL(c, c->r[14], 0x060994E2u);
-        c->r[4] = st231::GLOW_B2;
-    }
-    c->r[5] = 647;
-    c->r[6] = 4;
-    GCALL(c, c->r[14], 0x060994ECu);
-
-    // Once per stage: the waves over (the counter at 4 or more) and no actor left in slots 8 to 31.
-    if (rds8(rd32(c->r[15]) + PHASE) != 0) goto done;
-    c->r[1] = 4;
-    c->r[2] = k0::STORY_WAVES;
-    c->r[3] = rds8(c->r[2]);
-end_test:
-    if ((int32_t)c->r[3] < (int32_t)c->r[1]) goto done;
-    GCALL_ARGS(c, game::F_0606352A, 0x0609950Au, 8u, 31u);
-    if (c->r[0] != 0) goto done;
-    if (rd8(k0::DIFFICULTY) != 0) {
-        wr8(k0::AVAILABLE + 45, 1);
-        wr8(k0::AVAILABLE + 25, 1);
-        wr8(k0::AVAILABLE + 30, 1);
-        wr8(k0::AVAILABLE + 35, 1);
-    }
-    wr8(k0::STORY_END, 0xFF);
-    wr8(rd32(c->r[15]) + PHASE, 2);
-done:
-    c->r[15] += 4;
-    pop_saves(c, st231::SAVES_060994B0);
-    RTS(c);
-}
 
 // 0609954A: the command step of actor slot R4 (0 to 31) by command record R5: R0 = the slot's command
 // byte after the step, or -1 for an empty slot. 4 x the slot is kept in the stack-top slot.

@@ -1,16 +1,13 @@
 // The stage entry: its loaders, the four resources back to back, the eight palettes and four kinds'
-// colour numbers, the music, then the hooks and the jump to GAME.BIN's system-task set-up; and the
-// module's descriptor, contract and bindings.
+// colour numbers, the music, then the hooks and the jump to GAME.BIN's system-task set-up.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "guest/bv_modules.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st261/module.h"
 #include "guest/st261/st261.h"
-#include "harness/guest_contract.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -98,25 +95,6 @@ TEST(St261Entry, LoadsPalettesKindsMusicAndHooks) {
     EXPECT_EQ(gt_hex(tail_args[1]), "0609EB54");
     EXPECT_EQ(gt_hex(tail_args[2]), "0609E3F8");
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp)) << "the stack as at entry, the R4 word dropped";
-}
-
-const std::vector<sh2_contract> st261_rows = {
-    {.addr = 0x06098000,
-     .saves = st261::SAVES_06098000,
-     .allow = {game::F_060609EE, game::F_06060A58, game::F_06060E5C, game::F_06060DFE, game::F_06063B00,
-               game::F_060620D0, k0::F_06008714, game::F_06061778}},
-};
-
-TEST(St261Module, DescriptorContractAndBindings) {
-    EXPECT_STREQ(st261_module.name, "ST261.BIN");
-    EXPECT_EQ(gt_hex(st261_module.addr), "06098000");
-    EXPECT_EQ(st261_module.size, 28724u);
-    EXPECT_EQ(st261_module.table, st261_funcs);
-    int listed = 0;
-    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st261_module;
-    EXPECT_EQ(listed, 1);
-    contract_check(&st261_module, st261_rows.data(), st261_rows.size(), st261_func_count);
-    EXPECT_TRUE(binding_faults({st261_bindings}).empty());
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+// The frame hook's end test, ST231.BIN's code at the same address (the hook itself is held through the
+// map: bodies.inc).
+#include "runtime/sh2_unit.h"
+
+void st231_060994FE(sh2_ctx *c);
+SH2_SAME(0x060994FE, st231_060994FE)

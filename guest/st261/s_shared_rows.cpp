@@ -1,0 +1,46 @@
+// Routines of the stage that other modules hold with the same code, entered through their plain bodies:
+// the common exits and epilogues of the stage's fighter routines, two motion modes of family 2 and one
+// of family 3.
+#include "runtime/sh2_unit.h"
+
+void st03vs_0609BB5A(sh2_ctx *c);
+void st03vs_0609C19C(sh2_ctx *c);
+void st03vs_0609C2D0(sh2_ctx *c);
+void st151_06099EC8(sh2_ctx *c);
+void st153_0609C97C(sh2_ctx *c);
+void st232_0609B866(sh2_ctx *c);
+void tvs_06064BAA(sh2_ctx *c);
+void tvs_0609C618(sh2_ctx *c);
+void vs_06092A9C(sh2_ctx *c);
+void vs_0609A572(sh2_ctx *c);
+void vs_0609F8B0(sh2_ctx *c);
+void vs_060A0BFA(sh2_ctx *c);
+void vs_060A5098(sh2_ctx *c);
+
+// 0609948E: the actor routine's last pops, R10 to R14, and the return.
+SH2_SAME(0x0609948E, tvs_0609C618)
+// 060999E2: R0 = 0, PR and R14 popped, the return.
+SH2_SAME(0x060999E2, vs_060A0BFA)
+// 06099BCA: a control task's end: R4 = R14, PR, R12, R13 and R14 popped, then its run freed by a jump.
+SH2_SAME(0x06099BCA, st03vs_0609BB5A)
+// 0609A20C: family 2's motion mode 26 (a straight dive until the floor); 0609A340: its mode 28 (a flight
+// steered by the held up and down bits).
+SH2_SAME(0x0609A20C, st03vs_0609C19C)
+SH2_SAME(0x0609A340, st03vs_0609C2D0)
+// 0609A488: R14 popped, then a jump to the routine in R3.
+SH2_SAME(0x0609A488, vs_0609A572)
+// 0609AD0C: R9 to R14 popped, the return.
+SH2_SAME(0x0609AD0C, vs_0609F8B0)
+// 0609B670: family 3's motion mode 27: the descent by the height speed, landing on the floor.
+SH2_SAME(0x0609B670, st153_0609C97C)
+// 0609B898: R12, R13 and R14 popped, then a jump to the routine in R2.
+SH2_SAME(0x0609B898, tvs_06064BAA)
+// 0609BC2C, 0609BFF4: R14 popped, the return.
+SH2_SAME(0x0609BC2C, vs_06092A9C)
+SH2_SAME(0x0609BFF4, vs_06092A9C)
+// 0609C430: R0 = 1, the local word dropped, PR, R12, R13 and R14 popped, the return.
+SH2_SAME(0x0609C430, st232_0609B866)
+// 0609D6D2: a movement check's tail: walking with no direction held stands (a jump), else R14 popped.
+SH2_SAME(0x0609D6D2, st151_06099EC8)
+// 0609D8A0: the local word dropped, PR popped, R0 = 1, the return.
+SH2_SAME(0x0609D8A0, vs_060A5098)

@@ -1,0 +1,184 @@
+// Family 4: ST03VS.BIN's fighter of parameter block 0x0609364C held 0x624 lower (the shared cases at
+// that shift); and the computer controls of families 1 and 4 (ST03VS.BIN's control tasks C and B with
+// their choices) by the shared control cases.
+#include <gtest/gtest.h>
+
+#include "guest/st261/module.h"
+#include "stage/control_cases.h"
+#include "stage/type_364c_cases.h"
+
+namespace {
+
+const stage_type_364c K{&st261_module, 0u - 0x624u};
+
+TEST(St261Family4, SharedCases) {
+    using namespace stage_type_364c_cases;
+    starters_write_their_row(K);
+    check_sequence_order(K);
+    motion_step_shakes_modes_and_rerun(K);
+    reaction_step(K);
+    ground_check(K);
+    special_sequences(K);
+}
+
+// The fighter's routines land at ST261.BIN's own addresses.
+TEST(St261Family4, ModelAddressesMapToTheStage) {
+    namespace s = stg3vs364;
+    EXPECT_EQ(gt_hex(K.at(s::F_0609D2F2)), "0609CCCE");
+    EXPECT_EQ(gt_hex(K.at(s::F_0609DB7A)), "0609D556");
+    EXPECT_EQ(gt_hex(K.at(s::F_0609E19C)), "0609DB78");
+}
+
+// The points of family 4 the model does not name: action 216's setter past its carry (0609CDD6), the
+// motion step at action 161's shake call (0609DAD0, R5 = 8 set there) and at action 168's timer test
+// (0609DAF0, R0 = the timer), each in its routine's frame (R14 and PR pushed, R14 = the actor).
+TEST(St261Family4, PointsOfItsOwn) {
+    using stage_type_364c_cases::A;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"216 past its carry: the resets, the row, the facing",
+         0x0609CDD6,
+         0,
+         {game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+        {"161's shake, then the motion", 0x0609DAD0, 0, {game::F_0606F06C, game::F_0606943C}},
+        {"168's timer 7: the shake, then the motion", 0x0609DAF0, 7, {game::F_0606F06C, game::F_0606943C}},
+        {"168's timer 6: only the motion", 0x0609DAF0, 6, {game::F_0606943C}},
+        {"mode 29 at its trail test, 4.0 forward: the trail", 0x0609D2FA, 0, {game::F_06078568}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        for (uint32_t a : {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E,
+                           game::F_0606F06C, game::F_0606943C})
+            f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A50000u);
+        f.push_arg(f.c.pr);
+        f.c.r[14] = A, f.c.r[0] = w.r0, f.c.r[4] = 0x060978B0u, f.c.r[6] = 16;
+        f.stub(game::F_06078568);
+        f.put32(A + act::VX, 0x00040000u);
+        const uint32_t pr = f.c.pr;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, w.calls);
+        for (const call_rec &k : f.calls)
+            if (k.addr == game::F_0606F06C) {
+                EXPECT_EQ(gt_hex(k.r[4]), "060978B0");
+                EXPECT_EQ(k.r[5], 8u);
+                EXPECT_EQ(k.r[6], 16u);
+            }
+        if (w.entry == 0x0609D2FA) {
+            EXPECT_EQ(gt_hex(f.get32(A + act::X)), "00040000") << "then the slide by the speed";
+            EXPECT_EQ(f.get32(A + act::AX), 1u) << "the call counter counts";
+        }
+        if (w.entry == 0x0609CDD6) {
+            EXPECT_EQ(f.get8(A + act::ACTION), 216u);
+            EXPECT_EQ(f.get8(A + act::MOTION), 28u);
+        }
+    }
+}
+
+const stage_control CONTROLS[] = {
+    {&st261_module, 0x06099ACEu, 0x06099BE2u},  // family 1's
+    {&st261_module, 0x0609DBCAu, 0x0609DCD4u},  // family 4's
+};
+
+TEST(St261Controls, StartLeavingAndWorkingFrames) {
+    for (const stage_control &k : CONTROLS) {
+        SCOPED_TRACE(gt_hex(k.task));
+        stage_control_cases::stage_control_StartStep(k);
+        stage_control_cases::stage_control_LeavingAndOtherStates(k);
+        stage_control_cases::stage_control_WorkingFrames(k);
+    }
+}
+
+// 0609D718: the ground check past its prologue reads the held word at R0 under the mask R3: a direction
+// with 0x04 pressed starts action 161 (with its box) only when R3 lets the direction through.
+TEST(St261Family4, GroundCheckBodyByR0AndR3) {
+    using stage_type_364c_cases::A;
+    for (const uint32_t mask : {0xF0u, 0x0Fu}) {
+        SCOPED_TRACE(mask);
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        for (uint32_t a : {game::F_0606AF3E, game::F_0606E0E0, game::F_0606AF0C, game::F_0606AF70}) f.stub(a);
+        f.put8(A + act::ACTION, 16);
+        f.put16(A + act::HELD, 0x0080);
+        f.put16(A + act::PRESSED, 0x0004);
+        const uint32_t sp = f.c.r[15];
+        for (int i = 0; i < 5; ++i) f.push_arg(i == 4 ? f.c.pr : 0xA5A50000u + i);
+        f.c.r[14] = A, f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[3] = mask, f.c.r[0] = act::HELD;
+        const uint32_t pr = f.c.pr;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609D718)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(f.c.r[0], 1u);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(mask == 0xF0u ? game::F_0606AF3E : game::F_0606AF0C));
+    }
+}
+
+// 0609D4C8: mode 30's last step: with T the kept object's heading drops by 2, without it nothing; then
+// the frame (R14, R13, PR, MACL) popped.
+TEST(St261Family4, ModeThirtyHeadingByT) {
+    constexpr uint32_t O = 0x060C6000u;
+    for (const bool t : {true, false}) {
+        SCOPED_TRACE(t);
+        guest_fixture f(&st261_module);
+        f.fill(O, O + 440, 0);
+        f.put16(O + obj::HEADING, 0x0180);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A5000Eu);  // R14
+        f.push_arg(0xA5A5000Du);  // R13
+        f.push_arg(f.c.pr);
+        f.push_arg(0x12345678u);  // MACL
+        f.c.r[4] = O, f.c.r[14] = 0x060C5400u, f.c.t = t;
+        const uint32_t pr = f.c.pr;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609D4C8)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(f.c.macl), "12345678");
+        EXPECT_EQ(f.get16(O + obj::HEADING), t ? 0x017Eu : 0x0180u);
+        EXPECT_TRUE(f.calls.empty());
+    }
+}
+
+// 0609D6D2: the movement check's tail (ST151.BIN's code): R0 = the action; walking with no direction
+// held stands by a jump, anything else returns; R14 popped either way.
+TEST(St261Family4, MovementTail) {
+    struct row {
+        const char *name;
+        uint32_t action, held;
+        bool stands;
+    };
+    const row rows[] = {
+        {"walking, nothing held: stands", 22, 0x0000, true},
+        {"walking, only non-direction bits: stands", 22, 0x0F0F, true},
+        {"walking with a direction: stays", 22, 0x0080, false},
+        {"standing: stays", 16, 0x0000, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.stub(game::F_0606AA00);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A50000u);
+        f.c.r[4] = 0x060C5400u, f.c.r[5] = w.held, f.c.r[14] = w.action;
+        const uint32_t pr = f.c.pr;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609D6D2)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A50000");
+        EXPECT_EQ(f.calls.size(), w.stands ? 1u : 0u);
+        if (!w.stands) {
+            EXPECT_EQ(f.c.r[0], w.action);
+        }
+    }
+}
+
+}  // namespace
