@@ -7,6 +7,8 @@
 #include "guest/st151/st151.h"
 #include "runtime/sh2_unit.h"
 
+void st151_06099EC8(sh2_ctx *c);  // the check's end, a plain body other stages enter too
+
 namespace {
 
 constexpr uint32_t UP = 0x0010u, DOWN = 0x0020u, DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u;
@@ -50,16 +52,6 @@ void start(sh2_ctx *c, uint32_t a, uint32_t setter) {
 
 // Character 1's check from its end (R14 = the action, R5 = the held word, R4 = the actor, R14 pushed):
 // the stand out of the walk with no direction held, else the return with R0 = the action.
-void char1_end(sh2_ctx *c) {
-    c->r[0] = c->r[14];
-    if (c->r[14] == 22 && (c->r[5] & DIRS) == 0) {
-        c->r[14] = pop(c);
-        GJUMP(c, game::F_0606AA00);
-    }
-    c->r[14] = pop(c);
-    RTS(c);
-}
-
 }  // namespace
 
 // 06099D1E: character 1's movement check, R4 = the actor.
@@ -83,11 +75,7 @@ SH2_ENTRY void st151_06099D1E(sh2_ctx *c) {
     if (to != 0) return start(c, a, to);
     c->r[14] = action;
     c->r[5] = held;
-    char1_end(c);
-}
-// 06099EC8: its end (R14 = the action, R5 = the held word, R4 = the actor, the caller's R14 pushed).
-SH2_ENTRY void st151_06099EC8(sh2_ctx *c) {
-    char1_end(c);
+    st151_06099EC8(c);
 }
 
 // 0609AEAA: character 2's command recognisers, R4 = the actor: the standard slots, then its slots 8 and 9
