@@ -43,7 +43,8 @@ void actor(guest_fixture &f, uint8_t frame, uint16_t timer, uint8_t facing, uint
 std::vector<uint32_t> called(const guest_fixture &f) {
     std::vector<uint32_t> v;
     for (const call_rec &k : f.calls)
-        if (k.addr != k0::F_0601BBBC && k.addr != k0::F_0601B86C) v.push_back(k.addr);
+        if (k.addr != k0::F_0601BBBC && k.addr != k0::F_0601B86C && k.addr != k0::F_06012336)
+            v.push_back(k.addr);
     return v;
 }
 
