@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
@@ -584,6 +585,12 @@ const sh2_contract st153_rows[] = {
      .setup = actor,
      .allow = {game::F_0606ACC0}},
     {.addr = 0x0609CDD6, .shape = C_MID, .saves = st153::SAVES_0609CDD6, .pre = 2},
+    {.addr = 0x0609D304,
+     .saves = eng::SAVES_060938CE,
+     .setup = actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609D7C0, .saves = eng::SAVES_06085142, .setup = actor},
+    {.addr = 0x0609D826, .saves = eng::SAVES_06085142, .setup = actor, .allow = {game::F_0606943C}},
     {.addr = 0x0609D8A0, .shape = C_MID, .saves = st153::SAVES_0609D8A0, .pre = 2, .setup = actor_inside},
     {.addr = 0x0609D8AE,
      .shape = C_TAIL,
