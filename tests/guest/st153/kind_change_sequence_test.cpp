@@ -150,6 +150,7 @@ TEST(St153KindChangeSequence, ByFrame) {
         EXPECT_EQ(gt_hex(f.calls[5].r[4]), gt_hex(P + act::DRAW));
         EXPECT_EQ(f.get8(P + act::KIND), 71u);
         EXPECT_EQ(f.get16(P + act::COLOUR), 0x789u);
+        EXPECT_EQ(f.get16(P + act::BASE_COLOUR), 0x789u);
         EXPECT_EQ(f.get16(P + act::STATE), 0u);
     }
 }
