@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
@@ -29,6 +30,21 @@ void actor(guest_fixture &f) {
 void actor_inside(guest_fixture &f) {
     actor(f);
     f.c.r[14] = CT_ACTOR;
+}
+// The kind-change sequence on frame 4's first tick; at its body with the animation ended (no second
+// part); at frame 4's ramp call.
+void change_frame_4(guest_fixture &f) {
+    actor(f);
+    f.put8(CT_ACTOR + act::FRAME, 4);
+}
+void change_ended(guest_fixture &f) {
+    actor(f);
+    f.put8(CT_ACTOR + act::ANIM_END, 1);
+    f.c.r[0] = act::ANIM_END;
+}
+void change_ramp(guest_fixture &f) {
+    change_frame_4(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 255, f.c.r[5] = 120;
 }
 // The removal's end: R4 = the actor's display object.
 void display_object(guest_fixture &f) {
@@ -527,6 +543,26 @@ const sh2_contract st153_rows[] = {
      .saves = STAGE_SETTER_SAVES,
      .setup = actor,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609BDE4,
+     .saves = st153::SAVES_0609BDE4,
+     .setup = change_frame_4,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2, k0::F_060082B4,
+               game::F_06063760, game::F_06063796, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
+               game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}},
+    {.addr = 0x0609BDEA,
+     .shape = C_CHAIN,
+     .saves = st153::SAVES_0609BDE4,
+     .pre = 2,
+     .setup = change_ended,
+     .allow = {game::F_06063760, game::F_06063796, k0::F_060093FA, game::F_06061C5E, k0::F_06005D28,
+               game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609BFF4,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609BDE4,
+     .pre = 7,
+     .setup = change_ramp,
+     .allow = {game::F_06063796, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
+               game::F_0606CD3A, game::F_0606CD5C}},
     {.addr = 0x0609C0C6, .setup = actor},
     {.addr = 0x0609C0D4,
      .shape = C_TAIL,
@@ -549,6 +585,12 @@ const sh2_contract st153_rows[] = {
      .setup = actor,
      .allow = {game::F_0606ACC0}},
     {.addr = 0x0609CDD6, .shape = C_MID, .saves = st153::SAVES_0609CDD6, .pre = 2},
+    {.addr = 0x0609D304,
+     .saves = eng::SAVES_060938CE,
+     .setup = actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609D7C0, .saves = eng::SAVES_06085142, .setup = actor},
+    {.addr = 0x0609D826, .saves = eng::SAVES_06085142, .setup = actor, .allow = {game::F_0606943C}},
     {.addr = 0x0609D8A0, .shape = C_MID, .saves = st153::SAVES_0609D8A0, .pre = 2, .setup = actor_inside},
     {.addr = 0x0609D8AE,
      .shape = C_TAIL,
