@@ -235,6 +235,7 @@ TEST(St151Char1Checks, MotionAndReactionSteps) {
         SCOPED_TRACE(r.name);
         rig g;
         g.f.stub(st151::F_0609A2AC);
+        g.f.stub(st151::F_060999E0, [](sh2_ctx &c) { c.r[4] = 0; });  // R4 is not kept by a callee
         g.f.put8(A + act::MOTION, r.mode);
         g.f.put8(A + act::RERUN, r.rerun);
         EXPECT_EQ(g.run(st151::F_0609A31A), r.r0);
