@@ -38,6 +38,23 @@ constexpr uint32_t F_06099CD0 = 0x06099CD0u;   // character 1: the command recog
 constexpr uint32_t F_0609A2AC = 0x0609A2ACu;   // character 1: the checks
 constexpr uint32_t F_0609A31A = 0x0609A31Au;   // character 1: the motion
 constexpr uint32_t F_0609A378 = 0x0609A378u;   // character 1: the reaction step
+constexpr uint32_t F_060994DE = 0x060994DEu;   // character 1: action 23, the dash
+constexpr uint32_t F_06099510 = 0x06099510u;   // character 1: action 24
+constexpr uint32_t F_06099542 = 0x06099542u;   // character 1: action 184, the reaction's setter
+constexpr uint32_t F_06099576 = 0x06099576u;   // character 1: action 216
+constexpr uint32_t F_060995BC = 0x060995BCu;   // character 1: action 217
+constexpr uint32_t F_06099640 = 0x06099640u;   // character 1: action 218
+constexpr uint32_t F_06099672 = 0x06099672u;   // character 1: action 219
+constexpr uint32_t F_060996A4 = 0x060996A4u;   // character 1: action 220
+constexpr uint32_t F_060996D0 = 0x060996D0u;   // character 1: action 221 (64 points)
+constexpr uint32_t F_06099706 = 0x06099706u;   // character 1: motion mode 26
+constexpr uint32_t F_06099814 = 0x06099814u;   // character 1: motion mode 27
+constexpr uint32_t F_060998F8 = 0x060998F8u;   // character 1: motion mode 28
+constexpr uint32_t F_060999E0 = 0x060999E0u;   // character 1: motion mode 29
+constexpr uint32_t F_06099D1E = 0x06099D1Eu;   // character 1: the movement check
+constexpr uint32_t F_06099EDE = 0x06099EDEu;   // character 1: the button check
+constexpr uint32_t F_0609A076 = 0x0609A076u;   // character 1: the airborne check
+constexpr uint32_t F_0609A0FC = 0x0609A0FCu;   // character 1: the command-move check
 constexpr uint32_t F_0609A4F4 = 0x0609A4F4u;   // character 1: the computer control's decision
 constexpr uint32_t F_0609AB14 = 0x0609AB14u;   // set-up: parameter block 0609358C, scale 1.0
 constexpr uint32_t F_0609AEAA = 0x0609AEAAu;   // character 2: the command recognisers
@@ -83,6 +100,11 @@ constexpr sh2_saves SAVES_06099814{14, SH2_PR};  // character 1's glides, modes 
 constexpr sh2_saves SAVES_060999E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, then a word
 constexpr sh2_saves SAVES_0609A3CA{14, 13, 12, SH2_PR};                          // character 1's control task
 constexpr sh2_saves SAVES_0609A4F4{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // its decision, then 8 bytes
+constexpr sh2_saves SAVES_06099CD0{14, 13, SH2_PR};            // character 1's command recognisers
+constexpr sh2_saves SAVES_06099EDE{14, 13, 12, 11, SH2_PR};    // its button check, then a word
+constexpr sh2_saves SAVES_0609A076{SH2_PR};                    // its airborne check, then a word
+constexpr sh2_saves SAVES_0609A0FC{14, 13, 12, SH2_PR};        // its command-move check, then 16 bytes
+constexpr sh2_saves SAVES_0609A2AC{14, SH2_PR};                // its checks, motion and reaction step
 constexpr sh2_saves SAVES_0609AEAA{14, SH2_PR};                // character 2's command recognisers
 constexpr sh2_saves SAVES_06099D1E{14};                        // the movement checks
 constexpr sh2_saves SAVES_0609BCEA{14, SH2_PR};                // character 3's setters

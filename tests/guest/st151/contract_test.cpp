@@ -138,6 +138,7 @@ void decision_inside(guest_fixture &f) {
 const std::vector<sh2_contract> st151_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_char_setters.inc"
+#include "contract_rows_char1_checks.inc"
     {.addr = 0x0609B058, .saves = st151::SAVES_0609B058, .setup = actor},
     {.addr = 0x0609B0E4, .shape = C_MID, .saves = st151::SAVES_0609B058, .pre = 5, .setup = inside},
     {.addr = 0x0609B138,
