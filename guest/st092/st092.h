@@ -93,5 +93,6 @@ constexpr sh2_saves SAVES_0609B480{14};                      // the walk's tail:
 constexpr sh2_saves SAVES_0609B4BA{14, 13, 12, 11, SH2_PR};  // kind A's attacks, a word below
 constexpr sh2_saves SAVES_0609B630{SH2_PR};                  // kind A's air attacks, a word below
 constexpr sh2_saves SAVES_0609B6DA{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
-constexpr sh2_saves SAVES_0609B83C{14, SH2_PR};  // kind A's input check, motion and reaction steps
+constexpr sh2_saves SAVES_0609B83C{14, SH2_PR};          // kind A's input check, motion and reaction steps
+constexpr sh2_saves SAVES_0609B954{14, 13, 12, SH2_PR};  // kind A's computer-control task
 }  // namespace st092
