@@ -1443,6 +1443,27 @@ constexpr sh2_saves SAVES_0609B4BA{14, 13, 12, 11, SH2_PR};  // the attack selec
 constexpr sh2_saves SAVES_0609B630{SH2_PR};                  // the air attack selection, then a word
 }  // namespace stg
 namespace stg {
+// ST092.BIN's kind A's input check, motion step and reaction step that other stages hold at a shift
+// (ST162.BIN's kind A, 0xB68 lower; stage_held_st092_kind_a_steps.cpp), the kind's routines they call and
+// its computer-control task (stage_held_st092_kind_a_control.cpp).
+constexpr uint32_t F_0609A7FA = 0x0609A7FAu;     // kind A's reaction 184, the landing
+constexpr uint32_t F_0609AA40 = 0x0609AA40u;     // kind A's motion mode 26, the leap
+constexpr uint32_t F_0609AB58 = 0x0609AB58u;     // kind A's motion mode 27, the slide
+constexpr uint32_t F_0609B30A = 0x0609B30Au;     // kind A's ground moves, R4 = the actor
+constexpr uint32_t F_0609B6DA = 0x0609B6DAu;     // kind A's command moves, R0 = started
+constexpr uint32_t F_0609B83C = 0x0609B83Cu;     // the input check, R4 = the actor
+constexpr uint32_t F_0609B874 = 0x0609B874u;     // the input check's button attacks (T = their flag clear)
+constexpr uint32_t F_0609B896 = 0x0609B896u;     // the motion step, R4 = the actor
+constexpr uint32_t F_0609B898 = 0x0609B898u;     // the motion step past R14's push
+constexpr uint32_t F_0609B8C8 = 0x0609B8C8u;     // the motion step's mode-28 delay slot (R4 = R14)
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;     // the motion step's re-run test (R14 = the actor)
+constexpr uint32_t F_0609B900 = 0x0609B900u;     // the reaction step, R4 = the actor
+constexpr sh2_saves SAVES_0609B83C{14, SH2_PR};  // the input check, the motion and reaction steps
+constexpr uint32_t F_0609B954 = 0x0609B954u;     // the control task, R4 = the control record
+constexpr uint32_t F_0609BA60 = 0x0609BA60u;     // the kind's attack chooser, R4 = the control record
+constexpr sh2_saves SAVES_0609B954{14, 13, 12, SH2_PR};  // the control task
+}  // namespace stg
+namespace stg {
 // ST071.BIN's kind A's dash-and-attack check that other stages hold at a shift (ST082.BIN, 0x2FE8
 // higher; stage_held_st071_kind_a_checks.cpp) and the starters it reaches.
 constexpr uint32_t F_0609A4AE = 0x0609A4AEu;                 // kind A's dash, R4 = the actor

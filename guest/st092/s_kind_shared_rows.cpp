@@ -9,6 +9,7 @@ SH2_SAME(0x0609AA40, st081_0609CAAC)   // kind A mode 26: the leap, the landing 
 SH2_SAME(0x0609AB58, st013_0609AE6C)   // kind A mode 27: the dash, action 18 at the end
 SH2_SAME(0x0609B480, st061_0609D6D2)   // R14 popped, then the walk
 SH2_SAME(0x0609B7E2, st092_0609B7E2)   // slot 15 cleared, R0 = 1, the special-move selection's frame popped
+SH2_SAME(0x0609B94C, st092_0609B94C)   // the reaction step's end: PR and R14 popped, GAME.BIN's dispatch
 SH2_SAME(0x0609BE38, st061_0609BF54)   // the set-up of set-up case 346
 SH2_SAME(0x0609C59A, st061_0609C6B6)   // fighter B mode 29: X moves on frames 0 to 2, standing at the end
 SH2_SAME(0x0609C5D2, st061_0609C6EE)   // fighter B mode 30: X moves on frames 1 to 4, standing at the end

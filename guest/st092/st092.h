@@ -59,6 +59,7 @@ constexpr uint32_t F_0609B480 = 0x0609B480u;  // R14 popped, then the walk
 constexpr uint32_t F_0609B83C = 0x0609B83Cu;  // ST092 kind A: the move checks
 constexpr uint32_t F_0609B896 = 0x0609B896u;  // ST092 kind A: the motion routine
 constexpr uint32_t F_0609B900 = 0x0609B900u;  // ST092 kind A: the reaction step
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // ST092 kind A: the reaction step's jump to GAME.BIN's dispatch
 constexpr uint32_t F_0609BE38 = 0x0609BE38u;  // kind of set-up case 346: set-up
 constexpr uint32_t F_0609D38E = 0x0609D38Eu;  // kind of per-frame case 536: command recognisers
 constexpr uint32_t F_0609DAF8 = 0x0609DAF8u;  // kind of sub-step case 560: the move checks
@@ -92,4 +93,6 @@ constexpr sh2_saves SAVES_0609B480{14};                      // the walk's tail:
 constexpr sh2_saves SAVES_0609B4BA{14, 13, 12, 11, SH2_PR};  // kind A's attacks, a word below
 constexpr sh2_saves SAVES_0609B630{SH2_PR};                  // kind A's air attacks, a word below
 constexpr sh2_saves SAVES_0609B6DA{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
+constexpr sh2_saves SAVES_0609B83C{14, SH2_PR};          // kind A's input check, motion and reaction steps
+constexpr sh2_saves SAVES_0609B954{14, 13, 12, SH2_PR};  // kind A's computer-control task
 }  // namespace st092
