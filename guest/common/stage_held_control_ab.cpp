@@ -124,8 +124,23 @@ const task_points TASK_B{&s::SAVES_0609E1EE, 0x0609E22Cu, 0x0609E286u,   0x0609E
 // 0609CACC (canonical): control task A of record R4: start states 0, 1 and 2 (running 16, 17 and 18),
 // chase and decision in 16, decision only in 17 and 18; 18 ends past the left screen edge or returns to
 // 16 once the actor has lost points.
-SH2_BODY(stg_0609CACC, s::F_0609CACC)
-void stg_0609CACC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0609CB90: state 0's start at its store of 16 (R11), the frame pushed, R14 = the record: the checks for
+// states 1 and 2 that follow no longer match, so it leaves.
+// 0609CBF6: state 16's hand-over, R4 = the record, PR and R9..R12 popped: R13 and R14 popped, then the
+// decision by a jump.
+SH2_BODY(stg_0609CACC, s::F_0609CACC, s::F_0609CB90, s::F_0609CBF6)
+void stg_0609CACC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609CB90) {
+        wr16(c->r[14] + ctl::STATE, c->r[11]);
+        pop_saves(c, s::SAVES_0609CACC);
+        RTS(c);
+        return;
+    }
+    if (entry == s::F_0609CBF6) {
+        c->r[13] = pop(c);
+        c->r[14] = pop(c);
+        GJUMP(c, img(m, s::F_0609CCAA));
+    }
     push_saves(c, s::SAVES_0609CACC);
     c->r[14] = c->r[4];
     control_task(c, m, TASK_A, false);
