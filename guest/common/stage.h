@@ -993,6 +993,7 @@ constexpr uint32_t F_0609E2F8 = 0x0609E2F8u;  // task B's close-range decision
 constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // the decision after the rare roll (R0 = the roll)
 constexpr uint32_t F_0609E47E = 0x0609E47Eu;  // the decision's odd table past its 0x400000 row
 constexpr uint32_t F_0609E64C = 0x0609E64Cu;  // the decision's height tests (R3, R4, T)
+constexpr uint32_t F_0609E5FA = 0x0609E5FAu;  // the decision's far even completion (R0 = 187, R9 = 4)
 constexpr sh2_saves SAVES_0609CACC{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609E1EE{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609E2F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words
