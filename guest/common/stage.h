@@ -1050,6 +1050,8 @@ constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulat
 constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
 constexpr uint32_t CAMERA = 0x060976FCu;      // GAME.BIN's camera record
 constexpr uint32_t F_0609CACC = 0x0609CACCu;  // control task A
+constexpr uint32_t F_0609CB90 = 0x0609CB90u;  // task A's start of state 0: the store of 16 (R11)
+constexpr uint32_t F_0609CBF6 = 0x0609CBF6u;  // task A's hand-over to its decision (R13, R14 saved)
 constexpr uint32_t F_0609CCAA = 0x0609CCAAu;  // task A's close-range decision (ST03VS.BIN's own)
 constexpr uint32_t F_0609E1EE = 0x0609E1EEu;  // control task B
 constexpr uint32_t F_0609E274 = 0x0609E274u;  // task B's running state at its countdown test (R0)
@@ -1057,6 +1059,7 @@ constexpr uint32_t F_0609E2F8 = 0x0609E2F8u;  // task B's close-range decision
 constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // the decision after the rare roll (R0 = the roll)
 constexpr uint32_t F_0609E47E = 0x0609E47Eu;  // the decision's odd table past its 0x400000 row
 constexpr uint32_t F_0609E64C = 0x0609E64Cu;  // the decision's height tests (R3, R4, T)
+constexpr uint32_t F_0609E5FA = 0x0609E5FAu;  // the decision's far even completion (R0 = 187, R9 = 4)
 constexpr sh2_saves SAVES_0609CACC{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609E1EE{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609E2F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words

@@ -124,8 +124,23 @@ const task_points TASK_B{&s::SAVES_0609E1EE, 0x0609E22Cu, 0x0609E286u,   0x0609E
 // 0609CACC (canonical): control task A of record R4: start states 0, 1 and 2 (running 16, 17 and 18),
 // chase and decision in 16, decision only in 17 and 18; 18 ends past the left screen edge or returns to
 // 16 once the actor has lost points.
-SH2_BODY(stg_0609CACC, s::F_0609CACC)
-void stg_0609CACC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0609CB90: state 0's start at its store of 16 (R11), the frame pushed, R14 = the record: the checks for
+// states 1 and 2 that follow no longer match, so it leaves.
+// 0609CBF6: state 16's hand-over, R4 = the record, PR and R9..R12 popped: R13 and R14 popped, then the
+// decision by a jump.
+SH2_BODY(stg_0609CACC, s::F_0609CACC, s::F_0609CB90, s::F_0609CBF6)
+void stg_0609CACC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609CB90) {
+        wr16(c->r[14] + ctl::STATE, c->r[11]);
+        pop_saves(c, s::SAVES_0609CACC);
+        RTS(c);
+        return;
+    }
+    if (entry == s::F_0609CBF6) {
+        c->r[13] = pop(c);
+        c->r[14] = pop(c);
+        GJUMP(c, img(m, s::F_0609CCAA));
+    }
     push_saves(c, s::SAVES_0609CACC);
     c->r[14] = c->r[4];
     control_task(c, m, TASK_A, false);
@@ -150,7 +165,7 @@ using namespace stage_close;
 
 const sh2_saves &SB = s::SAVES_0609E2F8;
 
-enum b_from : int { B_TOP, B_RARE, B_ODD_64, B_HIGHER };
+enum b_from : int { B_TOP, B_RARE, B_ODD_64, B_HIGHER, B_EVEN_FAR };
 
 // Task B's decision from its entries. R14 = me, R13 = the opponent, R11 = dx; [SP] = dz, later toward;
 // [SP + 4] = dh. From the direction on R12 = 1, R9 = 4 and R10 = the turn routine. B_RARE joins after
@@ -160,6 +175,7 @@ void decide_b(sh2_ctx *c, const sh2_reloc *m, int from) {
     if (from == B_RARE) goto rare;
     if (from == B_ODD_64) goto odd_64;
     if (from == B_HIGHER) goto higher;
+    if (from == B_EVEN_FAR) goto even_far;
     push_saves(c, SB);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -255,6 +271,7 @@ depth:
     if ((int32_t)c->r[11] < D320) {
         GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609E4DEu), img(m, 0x0609E4E6u));
         if (c->r[0] == 0) {
+        even_far:
             complete(c->r[14], by_facing(c->r[14], 12), c->r[9]);
             goto leave;
         }
@@ -298,9 +315,11 @@ leave:
 // 0609E2F8 (canonical): task B's close-range decision of record R4 against its nearest opponent.
 // 0609E36E: after the rare roll of the standing pair (R0 = the roll), the frame built; 0609E47E: the odd
 // table past its 0x400000 row (R3 = 0x500000, R9 = 4, R10 = the turn routine, R12 = 1); 0609E64C: the
-// height tests (R4 = the opponent's height, R3 = mine, T = mine >= his). R11 = dx at each.
-SH2_BODY(stg_0609E2F8, s::F_0609E2F8, s::F_0609E36E, s::F_0609E47E, s::F_0609E64C)
+// height tests (R4 = the opponent's height, R3 = mine, T = mine >= his). R11 = dx at each. 0609E5FA: the
+// even table's far completion (R0 = 187, R9 = 4): slot 12 or 13 by the facing, the changed word 4.
+SH2_BODY(stg_0609E2F8, s::F_0609E2F8, s::F_0609E36E, s::F_0609E47E, s::F_0609E64C, s::F_0609E5FA)
 void stg_0609E2F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609E5FA) return decide_b(c, m, B_EVEN_FAR);
     if (entry == s::F_0609E36E) return decide_b(c, m, B_RARE);
     if (entry == s::F_0609E47E) return decide_b(c, m, B_ODD_64);
     if (entry == s::F_0609E64C) return decide_b(c, m, B_HIGHER);

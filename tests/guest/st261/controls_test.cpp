@@ -164,4 +164,39 @@ TEST(St261Family2Control, StartStatesAndEnd) {
     }
 }
 
+// Family 2's control task inside: at 0609AC00 state 0's start stores R11 and leaves through the whole
+// frame; at 0609AC66 R13 and R14 are popped and the pad decision is jumped to with R4 = the record.
+TEST(St261Family2Control, InnerEntries) {
+    constexpr uint32_t DECIDE_A = 0x0609AD1Au;
+    {
+        guest_fixture f(&st261_module);
+        control_world(f);
+        f.c.r[14] = REC, f.c.r[13] = A, f.c.r[11] = 16;
+        const uint32_t sp = f.c.r[15], pr = f.c.pr;
+        // R14, R13, R12, R11, R10, R9, PR
+        for (uint32_t w : {0xA5A5000Eu, 0xA5A5000Du, 0xA5A5000Cu, 0xA5A5000Bu, 0xA5A5000Au, 0xA5A50009u, pr})
+            f.push_arg(w);
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609AC00)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(f.get16(REC + ctl::STATE), 16u);
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(f.c.r[11]), "A5A5000B");
+        EXPECT_EQ(gt_hex(f.c.r[9]), "A5A50009");
+        EXPECT_TRUE(f.calls.empty());
+    }
+    guest_fixture f(&st261_module);
+    control_world(f);
+    f.stub(DECIDE_A);
+    f.c.r[4] = REC, f.c.r[14] = 0x1111u, f.c.r[13] = 0x2222u;
+    const uint32_t sp = f.c.r[15];
+    f.push_arg(0xA5A5000Eu);  // R14
+    f.push_arg(0xA5A5000Du);  // R13
+    f.run_raw(0x0609AC66);
+    ASSERT_EQ(order(f), std::vector<uint32_t>{DECIDE_A});
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(REC));
+    EXPECT_EQ(gt_hex(f.calls[0].r[14]), "A5A5000E");
+    EXPECT_EQ(gt_hex(f.calls[0].r[13]), "A5A5000D");
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 // their choices) by the shared control cases.
 #include <gtest/gtest.h>
 
+#include "guest/common/records.h"
 #include "guest/st261/module.h"
+#include "harness/guest_fixture.h"
 #include "stage/control_cases.h"
 #include "stage/type_364c_cases.h"
 
@@ -178,6 +180,33 @@ TEST(St261Family4, MovementTail) {
         if (!w.stands) {
             EXPECT_EQ(f.c.r[0], w.action);
         }
+    }
+}
+
+// 0609DFD6: the decision's far even completion, in its frame of eight words and two locals: slot 12's
+// completed byte (facing 0) or slot 13's, the changed word from R9, then the frame dropped.
+TEST(St261Family4, DecisionFarEvenCompletion) {
+    constexpr uint32_t S = 0x060C1000u;
+    for (const uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing);
+        guest_fixture f(&st261_module);
+        f.fill(S, S + 440, 0);
+        f.put8(S + act::FACING, facing);
+        const uint32_t sp = f.c.r[15], pr = f.c.pr;
+        // R14, R13, R12, R11, R10, R9, R8, PR, then the two locals
+        for (uint32_t w : {0xA5A5000Eu, 0xA5A5000Du, 0xA5A5000Cu, 0xA5A5000Bu, 0xA5A5000Au, 0xA5A50009u,
+                           0xA5A50008u, pr, 0x80u, 0x00100000u})
+            f.push_arg(w);
+        f.c.r[14] = S, f.c.r[9] = 4, f.c.r[0] = act::FACING;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609DFD6)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(f.c.r[8]), "A5A50008");
+        EXPECT_EQ(f.get8(S + act::COMMANDS + 4 * 12 + 2), facing ? 0u : 1u);
+        EXPECT_EQ(f.get8(S + act::COMMANDS + 4 * 13 + 2), facing ? 1u : 0u);
+        EXPECT_EQ(f.get16(S + act::CHANGED), 4u);
+        EXPECT_EQ(f.get16(S + act::HELD), 0u);
+        EXPECT_TRUE(f.calls.empty());
     }
 }
 
