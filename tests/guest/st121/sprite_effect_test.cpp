@@ -30,7 +30,8 @@ struct effect_rig {
         st121_runtime(f);
         for (uint32_t a : {k0::F_0600F0A8, k0::F_060093FA, game::F_0606D6DE, k0::F_06005C04}) f.stub(a);
         f.stub(game::F_0606D66E, [this](sh2_ctx &) { f.put8(O + obj::ANIM_END, end_after); });
-        f.stub(game::F_0606D2BC, [this](sh2_ctx &) {
+        f.stub(game::F_0606D2BC, [this](sh2_ctx &c) {
+            c.r[4] = 0;  // R4 is not kept across the placement
             f.put16(O + obj::SCREEN_X, (uint16_t)screen_x);
             f.put16(O + obj::SCREEN_Y, (uint16_t)screen_y);
         });
@@ -50,7 +51,8 @@ TEST(St121SpriteEffect, Spawner) {
             c.r[0] =
                 c.r[4] == 0xB0 && c.r[5] == 0x210 && c.r[6] == 2 && c.r[7] == st121::F_0609B33C ? got : 1;
         });
-        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}) f.stub(a);
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
+            f.stub(a, [](sh2_ctx &c) { c.r[0] = 0x0BADF00Du; });  // the clears leave R0 undefined
         f.c.r[4] = D;
         f.run(st121::F_0609B51C);
         EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(got));
@@ -157,7 +159,11 @@ TEST(St121SpriteEffect, Running) {
         EXPECT_EQ(place[0].r[4], O + 16);
         EXPECT_EQ(place[0].r[5], O + 120);
         EXPECT_EQ(place[0].r[6], O + 76);
-        EXPECT_EQ(r.n(k0::F_0600F0A8), w.drawn ? 1u : 0u);
+        const auto draws = st121_calls_to(f, k0::F_0600F0A8);
+        ASSERT_EQ(draws.size(), w.drawn ? 1u : 0u);
+        if (w.drawn) {
+            EXPECT_EQ(gt_hex(draws[0].r[4]), gt_hex(O + 16));
+        }
         EXPECT_EQ(f.get16(O + obj::STATE), 1u);
     }
 }
