@@ -56,6 +56,7 @@ constexpr uint32_t F_0609ADE8 = 0x0609ADE8u;  // fighter kind: motion routine
 constexpr uint32_t F_0609AE4A = 0x0609AE4Au;  // fighter kind: reaction step
 constexpr uint32_t F_0609AED0 = 0x0609AED0u;  // the beamer's computer-control task of record R4
 constexpr uint32_t F_0609B0A0 = 0x0609B0A0u;  // its attack decision
+constexpr uint32_t F_0609B33C = 0x0609B33Cu;  // the sprite effect's handler, R4 = it
 constexpr uint32_t F_0609B51C = 0x0609B51Cu;  // the sprite effect from the spawn description R4; R0 = it or 0
 constexpr uint32_t F_0609B60C = 0x0609B60Cu;  // set-up case 226: block and scale
 constexpr uint32_t F_0609B61A = 0x0609B61Au;  // the dasher: action 23
@@ -158,6 +159,8 @@ constexpr sh2_saves SAVES_0609C49C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its at
 // The frames of the dasher's, the glider's and the conjurer's setters, checks and motions.
 constexpr sh2_saves SAVES_0609B61A{14, SH2_PR};          // the dasher's setters
 constexpr sh2_saves SAVES_0609B9A2{14, SH2_PR};          // the dasher's controls
+constexpr sh2_saves SAVES_0609B33C{14, SH2_PR};          // the sprite effect's handler
+constexpr sh2_saves SAVES_0609B51C{14, 13, SH2_PR};      // its spawner
 constexpr sh2_saves SAVES_0609C7E2{14, SH2_PR};          // the glider's setters
 constexpr sh2_saves SAVES_0609CB18{14, SH2_PR};          // the glider's glides
 constexpr sh2_saves SAVES_0609D1E2{14, 13, 12, SH2_PR};  // the glider's ground attack check

@@ -24,6 +24,7 @@ const std::vector<sh2_contract> st121_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_control.inc"
+#include "contract_rows_sprite_effect.inc"
 };
 
 TEST(St121Contract, EveryTableEntry) {
