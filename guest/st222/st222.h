@@ -66,6 +66,10 @@ constexpr sh2_saves SAVES_0609BB00{14, SH2_PR};
 constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // the motion step, R4 = the actor
 constexpr sh2_saves SAVES_0609BB5A{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BBC4{14, SH2_PR};  // the reaction step
+constexpr uint32_t F_0609BC18 = 0x0609BC18u;     // the computer control's task, R4 = the control record
+constexpr sh2_saves SAVES_0609BC18{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // the attack decisions, R4 = the control record
+constexpr sh2_saves SAVES_0609BD24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 
 // Kind B: the starter of action 184, the motion modes, the check routine.
 constexpr uint32_t F_0609C10A = 0x0609C10Au;                               // action 184 starter
