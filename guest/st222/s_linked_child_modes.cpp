@@ -169,6 +169,12 @@ SH2_ENTRY void st222_060A1AA4(sh2_ctx *c) {
     reset_stores(c, S180, S282);
 }
 
+// The mode-4 reset from its start (reached only by the end of mode 0): R14 and PR pushed, the motion
+// cleared, the stores at 0.5 a frame on each axis; R4 = the child.
+void st222_enter_mode_4(sh2_ctx *c) {
+    reset(c, 4, 0x8000, S282, 0x060A1AA6u);
+}
+
 // 060A1AD2: the knock-back toward negative X (an even reaction), R4 = the child. 060A1AD4: past the push
 // of R14. 060A1B04: the first division's delay slot (R0 = R5 as its quotient).
 SH2_INNER(st222_launch_back, 0x060A1AD2u, 0x060A1AD4u, 0x060A1B04u)

@@ -128,10 +128,14 @@ constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};            // the button seq
 constexpr uint32_t F_060A18BE = 0x060A18BEu;  // the stage's spawn service, R4 = the description
 
 // The linked child: its knock-back launches, its six motion modes and its frame routine.
+constexpr uint32_t F_060A19DA = 0x060A19DAu;     // into mode 1, R4 = the child
+constexpr uint32_t F_060A1A10 = 0x060A1A10u;     // into mode 2
+constexpr uint32_t F_060A1A46 = 0x060A1A46u;     // into mode 3
 constexpr sh2_saves SAVES_060A19AA{14, SH2_PR};  // every mode reset
 constexpr uint32_t F_060A1AD2 = 0x060A1AD2u;     // knock-back one way (an even reaction), R4 = the child
 constexpr uint32_t F_060A1B68 = 0x060A1B68u;     // knock-back the other way (an odd reaction)
 constexpr sh2_saves SAVES_060A1AD2{14, 13, SH2_PR, SH2_MACL};  // both knock-backs
+constexpr sh2_saves SAVES_060A1C24{14, 13, 12, SH2_PR};        // mode 0; then three longwords
 constexpr uint32_t F_060A1C24 = 0x060A1C24u;                   // motion mode 0: following the parent
 constexpr uint32_t F_060A1DF2 = 0x060A1DF2u;  // motion mode 1: the chase and the ring of objects
 constexpr uint32_t F_060A221A = 0x060A221Au;  // motion mode 2: the homing strike
