@@ -1,6 +1,7 @@
 // The linked child's mode changes: the five mode resets (the motion cleared, the mode counter and the
 // carried word 0, the mode, its approach accelerations, the stance byte and, but for mode 0, the sub-state
-// 0) and the two knock-back launches into mode 5 by the weight and the strength byte.
+// 0), the two knock-back launches into mode 5 by the weight and the strength byte, and mode 5's flight.
+#include "guest/common/idioms.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st222/st222.h"
@@ -190,4 +191,28 @@ SH2_INNER(st222_launch_forward, 0x060A1B68u, 0x060A1B6Eu, 0x060A1B98u)
 void st222_launch_forward(sh2_ctx *c, uint32_t e) {
     if (e == 0x060A1B98u) return launch(c, L_FIRST_CALL, 0, true, 0x060A1B68u);
     launch(c, L_START, e == 0x060A1B6Eu ? 3 : 0, true, 0x060A1B68u);
+}
+
+// 060A2C4C: mode 5, the flight after a knock-back, R4 = the child (R14): the X acceleration off once the X
+// speed is below 1.0, X by last frame's speed, the gravity 0x3000 unless rising by 1.0 or more, the speeds
+// by their accelerations, the height by the new speed; at the floor, back to mode 0 by a jump.
+SH2_ENTRY void st222_060A2C4C(sh2_ctx *c) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, k0::F_0601BBBC, 0x060A2C5Au, rd32(c->r[14] + SPEED_X));
+    const uint32_t r = c->r[14];
+    if ((int32_t)c->r[0] < 0x10000) wr32(r + ACCEL_X, 0);
+    wr32(r + 124, rd32(r + 124) + rd32(r + SPEED_X));
+    if ((int32_t)rd32(r + SPEED_Y) > -0x10000) wr32(r + ACCEL_Y, 0x3000);
+    wr32(r + SPEED_X, rd32(r + SPEED_X) + rd32(r + ACCEL_X));
+    wr32(r + SPEED_Y, rd32(r + SPEED_Y) + rd32(r + ACCEL_Y));
+    wr32(r + 128, rd32(r + 128) + rd32(r + SPEED_Y));
+    if ((int32_t)rd32(r + 128) >= (int32_t)rd32(r + 120)) {
+        wr32(r + 128, rd32(r + 120));
+        c->r[4] = r;
+        pop_saves(c, S);
+        GJUMP(c, st222::F_060A19AA);
+    }
+    pop_saves(c, S);
+    RTS(c);
 }

@@ -128,6 +128,7 @@ constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};            // the button seq
 constexpr uint32_t F_060A18BE = 0x060A18BEu;  // the stage's spawn service, R4 = the description
 
 // The linked child: its knock-back launches, its six motion modes and its frame routine.
+constexpr uint32_t F_060A19AA = 0x060A19AAu;     // into mode 0, R4 = the child
 constexpr uint32_t F_060A19DA = 0x060A19DAu;     // into mode 1, R4 = the child
 constexpr uint32_t F_060A1A10 = 0x060A1A10u;     // into mode 2
 constexpr uint32_t F_060A1A46 = 0x060A1A46u;     // into mode 3

@@ -177,4 +177,53 @@ TEST(St222LinkedChildModes, Launches) {
     }
 }
 
+// Mode 5: X by last frame's speed, the height by this frame's; the X acceleration off below 1.0, the
+// gravity 0x3000 unless rising by 1.0 or more; at the floor, the height set to it and mode 0 by a jump.
+TEST(St222LinkedChildModes, KnockBackFlight) {
+    struct row {
+        const char *name;
+        uint32_t h, vx, vh, ax, ah;
+        uint32_t x_after, h_after, vx_after, vh_after, ax_after, ah_after;
+        bool landed;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"rising fast: the launcher's accelerations", 0x00100000, 0x00018000, 0xFFFDC000, 0xFFFFA000, 0x9000,
+         0x00018000, 0x000E5000, 0x00012000, 0xFFFE5000, 0xFFFFA000, 0x9000, false},
+        {"rising slowly: the gravity", 0x00100000, 0x00018000, 0xFFFF8000, 0xFFFFA000, 0x9000,
+         0x00018000, 0x000FB000, 0x00012000, 0xFFFFB000, 0xFFFFA000, 0x3000, false},
+        {"slower than 1.0 across: the X acceleration off", 0x00100000, 0xFFFF1000, 0xFFFDC000, 0x6000, 0x9000,
+         0xFFFF1000, 0x000E5000, 0xFFFF1000, 0xFFFE5000, 0, 0x9000, false},
+        {"at the floor already: lands after one step", 0x00800000, 0x00010000, 0, 0, 0,
+         0x00010000, 0x00800000, 0, 0, 0x2000, 0x2000, true},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st222_module);
+        f.fill(C, C + 320, 0xEE);
+        f.put32(C + 120, 0x00800000);
+        f.put32(C + 124, 0);
+        f.put32(C + 128, w.h);
+        f.put32(C + 132, 0x00050000);
+        f.put32(C + 136, w.vx), f.put32(C + 140, w.vh), f.put32(C + 148, w.ax), f.put32(C + 152, w.ah);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(game::F_0606C612, [&f](sh2_ctx &) {
+            for (uint32_t o = 136; o <= 156; o += 4) f.put32(C + o, 0);
+        });
+        f.c.r[4] = C;
+        f.run(st222::F_060A2C4C);
+        if (!w.landed) {
+            EXPECT_EQ(gt_hex(f.get32(C + 124)), gt_hex(w.x_after));
+            EXPECT_EQ(gt_hex(f.get32(C + 136)), gt_hex(w.vx_after));
+        }
+        EXPECT_EQ(gt_hex(f.get32(C + 128)), gt_hex(w.h_after));
+        EXPECT_EQ(gt_hex(f.get32(C + 140)), gt_hex(w.vh_after));
+        EXPECT_EQ(gt_hex(f.get32(C + 148)), gt_hex(w.ax_after));
+        EXPECT_EQ(gt_hex(f.get32(C + 152)), gt_hex(w.ah_after));
+        EXPECT_EQ(f.get8(C + 263), w.landed ? 0u : 0xEEu);
+        EXPECT_EQ(gt_hex(f.get32(C + 132)), "00050000") << "the depth untouched";
+    }
+}
+
 }  // namespace
