@@ -139,10 +139,11 @@ constexpr sh2_saves SAVES_060A1AD2{14, 13, SH2_PR, SH2_MACL};  // both knock-bac
 constexpr sh2_saves SAVES_060A1C24{14, 13, 12, SH2_PR};        // mode 0; then three longwords
 constexpr uint32_t F_060A1C24 = 0x060A1C24u;                   // motion mode 0: following the parent
 constexpr uint32_t F_060A1DF2 = 0x060A1DF2u;  // motion mode 1: the chase and the ring of objects
-constexpr uint32_t F_060A221A = 0x060A221Au;  // motion mode 2: the homing strike
-constexpr uint32_t F_060A2598 = 0x060A2598u;  // motion mode 3: the homing strike
-constexpr uint32_t F_060A28EC = 0x060A28ECu;  // motion mode 4: the charge and the rush
-constexpr uint32_t F_060A2C4C = 0x060A2C4Cu;  // motion mode 5: the knock-back flight
-constexpr uint32_t F_060A2CC8 = 0x060A2CC8u;  // the child's frame routine, R4 = its block
+constexpr sh2_saves SAVES_060A1DF2{14, 13, 12, 11, 10, SH2_PR};  // mode 1; then three longwords
+constexpr uint32_t F_060A221A = 0x060A221Au;                     // motion mode 2: the homing strike
+constexpr uint32_t F_060A2598 = 0x060A2598u;                     // motion mode 3: the homing strike
+constexpr uint32_t F_060A28EC = 0x060A28ECu;                     // motion mode 4: the charge and the rush
+constexpr uint32_t F_060A2C4C = 0x060A2C4Cu;                     // motion mode 5: the knock-back flight
+constexpr uint32_t F_060A2CC8 = 0x060A2CC8u;                     // the child's frame routine, R4 = its block
 constexpr sh2_saves SAVES_060A2CC8{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then one longword
 }  // namespace st222
