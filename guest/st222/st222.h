@@ -141,6 +141,7 @@ constexpr uint32_t F_060A1C24 = 0x060A1C24u;                   // motion mode 0:
 constexpr uint32_t F_060A1DF2 = 0x060A1DF2u;  // motion mode 1: the chase and the ring of objects
 constexpr sh2_saves SAVES_060A1DF2{14, 13, 12, 11, 10, SH2_PR};  // mode 1; then three longwords
 constexpr uint32_t F_060A221A = 0x060A221Au;                     // motion mode 2: the homing strike
+constexpr sh2_saves SAVES_060A221A{14, 13, 12, 11, 10, SH2_PR};  // modes 2 and 3; then three longwords
 constexpr uint32_t F_060A2598 = 0x060A2598u;                     // motion mode 3: the homing strike
 constexpr uint32_t F_060A28EC = 0x060A28ECu;                     // motion mode 4: the charge and the rush
 constexpr uint32_t F_060A2C4C = 0x060A2C4Cu;                     // motion mode 5: the knock-back flight
