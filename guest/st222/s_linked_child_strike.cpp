@@ -1,7 +1,9 @@
 // The linked child's modes 2 and 3, the homing strikes: toward a point 96.0, half the opponent's height
 // and an eighth of the distance above the nearest opponent; once close, a strike of effect objects every
 // second count, a larger object at count 32 (mode 2 carries it along, mode 3 leaves it on the floor) and
-// a parent's point a frame, then mode 0. Mode 3 stands still while it strikes.
+// a parent's point a frame, then mode 0. Mode 3 stands still while it strikes. Mode 4, the charged rush:
+// 66 frames charging in place, then 258 frames rushing at up to 8.0 with its attack fields and a box in
+// each of two box lists every frame.
 #include "guest/common/idioms.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -319,4 +321,152 @@ object:
 SH2_ENTRY void st222_060A28DE(sh2_ctx *c) {
     pop_saves(c, S);
     RTS(c);
+}
+
+namespace {
+
+constexpr uint32_t BOX = game::SINGLE_BOX;  // the single box record the box routines read
+
+void rush_leave(sh2_ctx *c) {
+    c->r[15] += 12;
+    pop_saves(c, S);
+    RTS(c);
+}
+// One axis's steering toward `aim` by the axis's acceleration inside the bounds R4 = 8.0, R5 = -8.0 (R6
+// the speed).
+void rush_steer(sh2_ctx *c, uint32_t pos, uint32_t aim) {
+    const uint32_t r = c->r[14];
+    c->r[6] = rd32(r + pos + 12);
+    const uint32_t accel = rd32(r + pos + 24);
+    if ((int32_t)rd32(r + pos) < (int32_t)aim) {
+        if ((int32_t)c->r[6] < (int32_t)c->r[4]) wr32(r + pos + 12, c->r[6] + accel);
+    } else if ((int32_t)c->r[6] > (int32_t)c->r[5]) {
+        wr32(r + pos + 12, c->r[6] - accel);
+    }
+}
+
+}  // namespace
+
+// 060A28EC: mode 4, R4 = the child (R14): R13 = 0, R12 the opponent (then the description record), R11 =
+// 8, R10 the absolute value, R4 = 8.0 and R5 = -8.0 while steering, R7 the opponent's depth; locals at R15
+// (|dx|, the planar distance, then the opponent's X), R15 + 4 (|dz|, then the aim's height), R15 + 8
+// (|dy|). Sub-state 0 charges for counts 0 to 65, sub-state 1 rushes for counts 0 to 257, then mode 0.
+// 060A298E: the aim's height (R1 = the opponent's height, R3 = half its body, R4 = the distance), the move
+// and the steering, the strike. 060A2B88: the contact word at a count divisible by 4 (R2 = -1, R0 = 228,
+// R3 = 12), the attack fields, the boxes. 060A2BE2: the parent's point (R4 = the parent), the count.
+SH2_INNER(st222_rush, st222::F_060A28EC, 0x060A298Eu, 0x060A2B88u, 0x060A2BE2u)
+void st222_rush(sh2_ctx *c, uint32_t e) {
+    uint32_t r = 0;
+    switch (e) {
+    case 0x060A298Eu: goto aim;
+    case 0x060A2B88u: goto contact;
+    case 0x060A2BE2u: goto points;
+    default: break;
+    }
+    push_saves(c, S);
+    c->r[15] -= 12;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    wr8(c->r[14] + FACING, c->r[13]);
+    GCALL_ARGS(c, game::F_0606EA28, 0x060A2902u, c->r[14]);
+    c->r[12] = c->r[0];
+    if (c->r[12] == 0) return to_mode_0(c);
+    c->r[11] = 8;
+    c->r[10] = k0::F_0601BBBC;
+    r = c->r[14];
+    if (rds8(r + SUB_STATE) == 0) goto charge;
+    if (rds8(r + SUB_STATE) != 1) return rush_leave(c);
+
+    // The rush: the distances, the aim (no 96.0 here), the move, the steering inside 8.0.
+    GCALL_ARGS(c, c->r[10], 0x060A2924u, rd32(c->r[14] + X) - rd32(c->r[12] + X));
+    wr32(c->r[15], c->r[0]);
+    GCALL_ARGS(c, c->r[10], 0x060A2934u, rd32(c->r[14] + HEIGHT) - rd32(c->r[12] + HEIGHT));
+    wr32(c->r[15] + 8, c->r[0]);
+    GCALL_ARGS(c, c->r[10], 0x060A2944u, rd32(c->r[14] + DEPTH) - rd32(c->r[12] + DEPTH));
+    wr32(c->r[15] + 4, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, 0x060A294Eu, rd32(c->r[15]), rd32(c->r[15] + 8));
+    GCALL_ARGS(c, c->r[10], 0x060A2956u, c->r[0]);
+    wr32(c->r[15], c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, 0x060A2960u, rd32(c->r[15]), rd32(c->r[15] + 4));
+    GCALL_ARGS(c, c->r[10], 0x060A2968u, c->r[0]);
+    c->r[4] = c->r[0];
+    c->r[1] = rd32(c->r[12] + HEIGHT);
+    c->r[3] = (uint32_t)((int32_t)rd32(rd32(c->r[12] + O_PARAMS) + O_BODY) / 2);
+aim:
+    wr32(c->r[15] + 4, c->r[1] - c->r[3]);
+    GDIVIDE(c, c->r[4], c->r[11], 0x060A2996u);
+    wr32(c->r[15] + 4, rd32(c->r[15] + 4) - c->r[0]);
+    wr32(c->r[15], rd32(c->r[12] + X));
+    c->r[7] = rd32(c->r[12] + DEPTH);
+    r = c->r[14];
+    wr32(r + X, rd32(r + X) + rd32(r + X + 12));
+    wr32(r + HEIGHT, rd32(r + HEIGHT) + rd32(r + HEIGHT + 12));
+    wr32(r + DEPTH, rd32(r + DEPTH) + rd32(r + DEPTH + 12));
+    c->r[4] = 0x80000;
+    c->r[5] = 0xFFF80000u;
+    rush_steer(c, X, rd32(c->r[15]));
+    rush_steer(c, HEIGHT, rd32(c->r[15] + 4));
+    rush_steer(c, DEPTH, c->r[7]);
+
+    // The strike: an effect object at even counts, the contact word every fourth, the attack fields and a
+    // box in each of box lists 1 and 2.
+    c->r[12] = DESC;
+    GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + MODE_TIMER), 2u, 0x060A2B14u);
+    if (c->r[0] == 0) {
+        effect_fields(c->r[14], 0x1890);
+        GCALL_ARGS(c, game::F_060780CA, 0x060A2B70u, c->r[12]);
+    }
+    GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + MODE_TIMER), 4u, 0x060A2B7Eu);
+    if (c->r[0] != 0) goto fields;
+    c->r[2] = 0xFFFFFFFFu;
+    c->r[0] = 228;
+    c->r[3] = 12;
+contact:
+    wr32(c->r[14] + c->r[0], c->r[2]);
+fields:
+    r = c->r[14];
+    wr16(r + 104, 8);
+    wr16(r + 106, 4);
+    wr8(r + 109, 12);
+    wr8(r + 110, 1);
+    wr8(r + 111, 8);
+    wr8(r + 112, 1);
+    wr8(r + 113, 16);
+    wr8(r + 114, 1);
+    wr8(r + 115, 0);
+    wr8(BOX + 4, 0);
+    wr16(BOX + 6, 0);
+    wr16(BOX + 8, 0);
+    wr16(BOX + 10, 0);
+    wr16(BOX + 12, 8);
+    wr16(BOX + 14, 8);
+    wr16(BOX + 16, 8);
+    GCALL_ARGS(c, game::F_0606E4F8, 0x060A2BCAu, c->r[14], BOX);
+    GCALL_ARGS(c, game::F_0606E338, 0x060A2BD4u, c->r[14], BOX);
+
+    // The parent's point for the frame (not below 0), then the count: mode 0 past 256.
+    c->r[4] = rd32(c->r[14] + PARENT);
+    if ((int32_t)rds16(c->r[4] + P_GAUGE) <= 0) goto count;
+points:
+    wr16(c->r[4] + P_GAUGE, rd16(c->r[4] + P_GAUGE) - 1);
+count:
+    if ((int32_t)rds16(c->r[14] + MODE_TIMER) > 256) return to_mode_0(c);
+    wr16(c->r[14] + MODE_TIMER, rd16(c->r[14] + MODE_TIMER) + 1);
+    return rush_leave(c);
+
+    // The charge in place: an effect object at even counts; the rush once past 64.
+charge:
+    GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + MODE_TIMER), 2u, 0x060A2A5Eu);
+    if (c->r[0] == 0) {
+        effect_fields(c->r[14], 0x1890);
+        GCALL_ARGS(c, game::F_060780CA, 0x060A2AAAu, DESC);
+    }
+    r = c->r[14];
+    if ((int32_t)rds16(r + MODE_TIMER) > 64) {
+        wr8(r + SUB_STATE, rd8(r + SUB_STATE) + 1);
+        wr16(r + MODE_TIMER, c->r[13]);
+    } else {
+        wr16(r + MODE_TIMER, rd16(r + MODE_TIMER) + 1);
+    }
+    rush_leave(c);
 }

@@ -29,6 +29,7 @@ struct strike_rig {
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(k0::F_060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {
             EXPECT_EQ((std::vector<uint32_t>{c.r[4], c.r[5], c.r[6]}), (std::vector<uint32_t>{176, 528, 3}));
@@ -36,7 +37,7 @@ struct strike_rig {
             c.r[0] = block;
         });
         for (uint32_t a : {st222::F_060A19AA, F_060780CA, F_0606CCFC, F_0606CD04, F_0606CD3A, F_0606CD5C,
-                           F_0606CDB8, F_0606F434})
+                           F_0606CDB8, F_0606F434, F_0606E4F8, F_0606E338})
             f.stub(a, nullptr);
         f.fill(C, C + 320, 0);
         f.fill(P, P + 440, 0);
@@ -227,6 +228,135 @@ TEST(St222LinkedChildStrike, InnerEntries) {
         EXPECT_EQ(r.f.c.r[15], top);
         EXPECT_EQ(gt_hex(r.f.c.pr), "06001234");
         EXPECT_EQ(r.f.c.r[14], 0x0E0Eu);
+        w.check(r);
+    }
+}
+
+// Mode 4: the charge in place, then the rush with its attack fields, contact word and boxes.
+TEST(St222LinkedChildStrike, Rush) {
+    using namespace game;
+    const uint32_t END = st222::F_060A19AA, FX = F_060780CA, BOX1 = F_0606E4F8, BOX2 = F_0606E338;
+    const uint32_t R = st222::F_060A28EC;
+    struct row {
+        const char *name;
+        std::function<void(strike_rig &)> setup;
+        std::vector<uint32_t> calls;  // of END, FX, BOX1, BOX2
+        uint8_t sub_state;
+        int16_t count, parent_points;
+        bool moved;
+        uint32_t contact;
+    };
+    const uint32_t K = 0x12345678u, ALL = 0xFFFFFFFFu;
+    // clang-format off
+    const row rows[] = {
+        {"no opponent: mode 0", [](strike_rig &r) { r.opponent = 0; }, {END}, 0, 0, 10, false, K},
+        {"charge, count 0: an effect, in place", nullptr, {FX}, 0, 1, 10, false, K},
+        {"charge, count 64: on", [](strike_rig &r) { r.f.put16(C + 180, 64); }, {FX}, 0, 65, 10, false, K},
+        {"charge, count 65: the rush from 0", [](strike_rig &r) { r.f.put16(C + 180, 65); }, {}, 1, 0, 10, false, K},
+        {"rush, count 0: effect, contact, boxes, a point", [](strike_rig &r) { r.striking(0); }, {FX, BOX1, BOX2}, 1, 1, 9, true, ALL},
+        {"rush, count 2: no contact word", [](strike_rig &r) { r.striking(2); }, {FX, BOX1, BOX2}, 1, 3, 9, true, K},
+        {"rush, count 3: boxes only", [](strike_rig &r) { r.striking(3); }, {BOX1, BOX2}, 1, 4, 9, true, K},
+        {"rush, the parent without points", [](strike_rig &r) { r.striking(3), r.f.put16(P + 246, 0); }, {BOX1, BOX2}, 1, 4, 0, true, K},
+        {"rush, count 257: mode 0", [](strike_rig &r) { r.striking(257); }, {BOX1, BOX2, END}, 1, 257, 9, true, K},
+        {"sub-state 2: idle", [](strike_rig &r) { r.f.put8(C + 282, 2); }, {}, 2, 0, 10, false, K},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        strike_rig r;
+        r.f.put32(C + 136, 0x10000);
+        r.f.put32(C + 228, K);
+        r.f.stub(BOX1, [](sh2_ctx &c) {
+            EXPECT_EQ((std::vector<uint32_t>{c.r[4], c.r[5]}), (std::vector<uint32_t>{C, SINGLE_BOX}));
+        });
+        r.f.stub(BOX2, [](sh2_ctx &c) {
+            EXPECT_EQ((std::vector<uint32_t>{c.r[4], c.r[5]}), (std::vector<uint32_t>{C, SINGLE_BOX}));
+        });
+        if (w.setup) w.setup(r);
+        r.run(R);
+        EXPECT_EQ(r.calls_of({END, FX, BOX1, BOX2}), w.calls);
+        EXPECT_EQ(r.f.get8(C + 282), w.sub_state);
+        EXPECT_EQ((int16_t)r.f.get16(C + 180), w.count);
+        EXPECT_EQ((int16_t)r.f.get16(P + 246), w.parent_points);
+        EXPECT_EQ(r.f.get32(C + 124), w.moved ? 0x110000u : 0x100000u);
+        EXPECT_EQ(gt_hex(r.f.get32(C + 228)), gt_hex(w.contact));
+        if (!r.calls_of({FX}).empty()) {
+            EXPECT_EQ(r.f.get16(DESC + 50), 0x1890u);
+        }
+        if (!r.calls_of({BOX1}).empty()) {
+            EXPECT_EQ(r.f.get_bytes(C + 104, 12),
+                      (std::vector<uint8_t>{0, 8, 0, 4, 0, 12, 1, 8, 1, 16, 1, 0}));
+            EXPECT_EQ(r.f.get_bytes(SINGLE_BOX + 4, 14),
+                      (std::vector<uint8_t>{0, (uint8_t)r.f.get8(SINGLE_BOX + 5), 0, 0, 0, 0, 0, 0, 0, 8, 0,
+                                            8, 0, 8}));
+        }
+    }
+
+    // The rush's steering across at the bounds of 8.0.
+    struct steer_row {
+        const char *name;
+        uint32_t vx, x, ox;
+        uint32_t vx_after;
+    } steers[] = {
+        {"short of the opponent below 8.0: raised", 0x7FFFF, 0x100000, 0x900000, 0x87FFF},
+        {"short of it at 8.0: kept", 0x80000, 0x100000, 0x900000, 0x80000},
+        {"at it: lowered", 0, 0x300000, 0x300000, 0xFFFF8000u},
+        {"past it at -8.0: kept", 0xFFF80000u, 0x380000, 0x300000, 0xFFF80000u},
+    };
+    for (const steer_row &w : steers) {
+        SCOPED_TRACE(w.name);
+        strike_rig r;
+        r.striking(1);
+        r.f.put32(C + 136, w.vx);
+        r.f.put32(C + 124, w.x - w.vx);
+        r.f.put32(O + 124, w.ox);
+        r.f.put32(C + 148, 0x8000);
+        r.run(R);
+        EXPECT_EQ(gt_hex(r.f.get32(C + 136)), gt_hex(w.vx_after));
+    }
+}
+
+TEST(St222LinkedChildStrike, RushInnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        std::function<void(strike_rig &)> regs;
+        std::function<void(strike_rig &)> check;
+    };
+    const row rows[] = {
+        {"060A298E: the aim from R1, R3 and R4", 0x060A298Eu,
+         [](strike_rig &r) {
+             r.f.c.r[1] = 0x800000, r.f.c.r[3] = 0x200000, r.f.c.r[4] = 0x900000, r.f.put8(C + 282, 1);
+         },
+         [](strike_rig &r) {
+             EXPECT_EQ(gt_hex(r.f.get32(C + 140)), "00002000") << "the aim at 4.875, past the child's 2.0";
+         }},
+        {"060A2B88: the contact word from R2", 0x060A2B88u,
+         [](strike_rig &r) { r.f.c.r[0] = 228, r.f.c.r[2] = 0xFFFFFFFFu, r.f.c.r[3] = 12; },
+         [](strike_rig &r) {
+             EXPECT_EQ(r.f.get32(C + 228), 0xFFFFFFFFu);
+             EXPECT_EQ(r.calls_of({game::F_0606E4F8, game::F_0606E338}).size(), 2u);
+         }},
+        {"060A2BE2: the parent's point from R4", 0x060A2BE2u, [](strike_rig &r) { r.f.c.r[4] = P; },
+         [](strike_rig &r) {
+             EXPECT_EQ(r.f.get16(P + 246), 9u);
+             EXPECT_EQ(r.f.get16(C + 180), 1u);
+         }},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        strike_rig r;
+        for (uint32_t a : {game::F_0606E4F8, game::F_0606E338}) r.f.stub(a, nullptr);
+        r.f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        const uint32_t top = r.f.c.r[15];
+        for (uint32_t v : {0x0E0Eu, 0x0D0Du, 0x0C0Cu, 0x0B0Bu, 0x0A0Au, 0x06001234u, 0u, 0u, 0u})
+            r.f.push_arg(v);
+        r.f.c.r[14] = C, r.f.c.r[13] = 0, r.f.c.r[12] = O, r.f.c.r[11] = 8, r.f.c.r[10] = k0::F_0601BBBC;
+        w.regs(r);
+        r.f.c.pr = 0;
+        r.f.run_raw(w.entry);
+        EXPECT_EQ(r.f.c.r[15], top);
+        EXPECT_EQ(gt_hex(r.f.c.pr), "06001234");
         w.check(r);
     }
 }
