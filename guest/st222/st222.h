@@ -125,7 +125,10 @@ constexpr sh2_saves SAVES_0609FBE4{14, 13, 12,     11,      10,
 constexpr sh2_saves SAVES_0609ED22{14, 13, SH2_PR, SH2_MACL};  // both burst moves
 constexpr sh2_saves SAVES_0609FFBA{14};                        // the movement check
 constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};            // the button sequences
+constexpr uint32_t F_060A16D4 = 0x060A16D4u;  // the owner animation effect's handler, R4 = the object
+constexpr sh2_saves SAVES_060A16D4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060A18BE = 0x060A18BEu;  // the stage's spawn service, R4 = the description
+constexpr sh2_saves SAVES_060A18BE{14, 13, SH2_PR};
 
 // The linked child: its knock-back launches, its six motion modes and its frame routine.
 constexpr uint32_t F_060A19AA = 0x060A19AAu;     // into mode 0, R4 = the child
