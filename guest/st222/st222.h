@@ -107,6 +107,7 @@ constexpr uint32_t EFFECT_LOOK = 0x06095694u;  // GAME.BIN data: u32 x 3, the ef
 
 // Kind C: the tail of its starters that store a byte and continue in a GAME.BIN routine.
 constexpr uint32_t F_0609DF96 = 0x0609DF96u;     // byte R14 + R0 = R2, PR and R14 popped, on to R3
+constexpr uint32_t F_0609DECE = 0x0609DECEu;     // action 184, motion mode 2, on the floor
 constexpr sh2_saves SAVES_0609DF6C{14, SH2_PR};  // every action starter
 constexpr sh2_saves SAVES_0609E2EE{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     // the spark and debris motion
 constexpr sh2_saves SAVES_0609E5F0{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump motion
@@ -125,6 +126,8 @@ constexpr sh2_saves SAVES_0609FBE4{14, 13, 12,     11,      10,
 constexpr sh2_saves SAVES_0609ED22{14, 13, SH2_PR, SH2_MACL};  // both burst moves
 constexpr sh2_saves SAVES_0609FFBA{14};                        // the movement check
 constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};            // the button sequences
+constexpr uint32_t F_060A10D8 = 0x060A10D8u;  // the aura fighter's reaction step, R4 = the actor
+constexpr sh2_saves SAVES_060A10D8{14, SH2_PR};
 constexpr uint32_t F_060A16D4 = 0x060A16D4u;  // the owner animation effect's handler, R4 = the object
 constexpr sh2_saves SAVES_060A16D4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060A18BE = 0x060A18BEu;  // the stage's spawn service, R4 = the description
