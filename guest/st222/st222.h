@@ -153,4 +153,9 @@ constexpr uint32_t F_060A28EC = 0x060A28ECu;                     // motion mode 
 constexpr uint32_t F_060A2C4C = 0x060A2C4Cu;                     // motion mode 5: the knock-back flight
 constexpr uint32_t F_060A2CC8 = 0x060A2CC8u;                     // the child's frame routine, R4 = its block
 constexpr sh2_saves SAVES_060A2CC8{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then one longword
+
+// The fixed target and the collapsing body.
+constexpr sh2_saves SAVES_060A5980{14, SH2_PR};  // both starters
+constexpr uint32_t F_060A59AC = 0x060A59ACu;     // motion mode 26: the collapse, R4 = the body
+constexpr uint32_t F_060A5CC6 = 0x060A5CC6u;     // the destroyed state: action 114, motion mode 17
 }  // namespace st222
