@@ -107,7 +107,27 @@ constexpr uint32_t EFFECT_LOOK = 0x06095694u;  // GAME.BIN data: u32 x 3, the ef
 
 // Kind C: the tail of its starters that store a byte and continue in a GAME.BIN routine.
 constexpr uint32_t F_0609DF96 = 0x0609DF96u;     // byte R14 + R0 = R2, PR and R14 popped, on to R3
+constexpr uint32_t F_0609DE38 = 0x0609DE38u;     // action 23, mode 26
+constexpr uint32_t F_0609DE6A = 0x0609DE6Au;     // action 220, mode 27
+constexpr uint32_t F_0609DE9C = 0x0609DE9Cu;     // action 24, mode 26
 constexpr uint32_t F_0609DECE = 0x0609DECEu;     // action 184, motion mode 2, on the floor
+constexpr uint32_t F_0609DF02 = 0x0609DF02u;     // action 160, mode 28
+constexpr uint32_t F_0609DF6C = 0x0609DF6Cu;     // action 161, mode 29
+constexpr uint32_t F_0609DF9E = 0x0609DF9Eu;     // action 162, mode 30
+constexpr uint32_t F_0609DFD0 = 0x0609DFD0u;     // action 168, mode 31
+constexpr uint32_t F_0609E002 = 0x0609E002u;     // action 169, mode 32
+constexpr uint32_t F_0609E034 = 0x0609E034u;     // action 170, mode 33
+constexpr uint32_t F_0609E066 = 0x0609E066u;     // action 178, mode 34
+constexpr uint32_t F_0609E0A8 = 0x0609E0A8u;     // action 216, mode 35
+constexpr uint32_t F_0609E0E4 = 0x0609E0E4u;     // action 217, mode 36
+constexpr uint32_t F_0609E110 = 0x0609E110u;     // action 218, mode 37
+constexpr uint32_t F_0609E14E = 0x0609E14Eu;     // action 219, mode 38
+constexpr uint32_t F_0609E188 = 0x0609E188u;     // action 221, mode 39
+constexpr uint32_t F_0609E1BA = 0x0609E1BAu;     // action 221, mode 39, the other speed
+constexpr uint32_t F_0609E220 = 0x0609E220u;     // action 222, mode 40, variant 0
+constexpr uint32_t F_0609E250 = 0x0609E250u;     // action 222, variant 1
+constexpr uint32_t F_0609E282 = 0x0609E282u;     // action 222, variant 2
+constexpr uint32_t F_0609E2B4 = 0x0609E2B4u;     // action 223 for 64 points, mode 41
 constexpr sh2_saves SAVES_0609DF6C{14, SH2_PR};  // every action starter
 constexpr sh2_saves SAVES_0609E2EE{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     // the spark and debris motion
 constexpr sh2_saves SAVES_0609E5F0{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump motion
@@ -124,8 +144,19 @@ constexpr sh2_saves SAVES_0609FA3E{14, 13, SH2_PR};                           //
 constexpr sh2_saves SAVES_0609FBE4{14, 13, 12,     11,      10,
                                    9,  8,  SH2_PR, SH2_MACL};  // the column; a halfword below
 constexpr sh2_saves SAVES_0609ED22{14, 13, SH2_PR, SH2_MACL};  // both burst moves
+constexpr uint32_t F_0609FFBA = 0x0609FFBAu;                   // the input action chooser, R4 = the actor
 constexpr sh2_saves SAVES_0609FFBA{14};                        // the movement check
 constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};            // the button sequences
+constexpr uint32_t F_060A016C = 0x060A016Cu;                   // the aura fighter's check of flag bit 1
+constexpr sh2_saves SAVES_060A016C{14, 13, 12, 11, SH2_PR};    // then one longword
+constexpr uint32_t F_060A02F2 = 0x060A02F2u;                   // its check of flag bit 3
+constexpr sh2_saves SAVES_060A02F2{14, 13, 12, SH2_PR};
+constexpr uint32_t F_060A03D2 = 0x060A03D2u;                           // its check of flag bit 2
+constexpr sh2_saves SAVES_060A03D2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then eight longwords
+constexpr uint32_t F_060A066C = 0x060A066Cu;                           // its check of flag bit 4
+constexpr sh2_saves SAVES_060A066C{14, 13, 12, SH2_PR};                // then one longword
+constexpr uint32_t F_060A0724 = 0x060A0724u;                           // its check dispatcher
+constexpr sh2_saves SAVES_060A0724{14, SH2_PR};
 constexpr uint32_t F_060A10D8 = 0x060A10D8u;  // the aura fighter's reaction step, R4 = the actor
 constexpr sh2_saves SAVES_060A10D8{14, SH2_PR};
 constexpr uint32_t F_060A16D4 = 0x060A16D4u;  // the owner animation effect's handler, R4 = the object
