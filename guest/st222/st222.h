@@ -189,4 +189,5 @@ constexpr sh2_saves SAVES_060A2CC8{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  //
 constexpr sh2_saves SAVES_060A5980{14, SH2_PR};  // both starters
 constexpr uint32_t F_060A59AC = 0x060A59ACu;     // motion mode 26: the collapse, R4 = the body
 constexpr uint32_t F_060A5CC6 = 0x060A5CC6u;     // the destroyed state: action 114, motion mode 17
+constexpr sh2_saves SAVES_060A5DE8{14, 13, 12, SH2_PR, SH2_MACL};  // mode 17; then one longword
 }  // namespace st222
