@@ -83,7 +83,7 @@ TEST(St222FixedTarget, ReactionStep) {
         f.put32(A + 216, 0x50000), f.put32(A + 224, 0x60000);
         f.stub(st222::F_060A5CC6, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], A); });
         f.c.r[4] = A;
-        f.c.r[2] = w.r2, f.c.r[3] = 0xFFFFFFFFu;
+        f.c.r[2] = w.r2, f.c.r[3] = w.entry == 0x060A61E0u ? 0xFFFFFFFFu : 0x7FFFFFFFu;
         f.run(w.entry);
         EXPECT_EQ(f.get32(A + 124), w.put_back ? 0x50000u : 0x10000u);
         EXPECT_EQ(f.get32(A + 128), w.put_back ? 0x60000u : 0x20000u);
