@@ -119,7 +119,6 @@ charge:
     wr32(c->r[13] + 4, c->r[11] + (uint32_t)(c->r[0] * (int32_t)rds16(c->r[13] + 42)) * c->r[9]);
     GDIVIDE(c, c->r[12], 512u, 0x0609B266u);
     wr32(c->r[13] + 8, c->r[10] - (uint32_t)(c->r[0] * (int32_t)rds16(c->r[13] + 42)) * c->r[9]);
-    a = c->r[14];
     wr32(c->r[13] + 12, rd32(a + act::DEPTH));
     wr8(c->r[13] + 52, 9);
     wr8(c->r[13] + 54, c->r[8]);

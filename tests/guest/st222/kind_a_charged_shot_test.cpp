@@ -34,6 +34,7 @@ struct shot_rig {
             objects.push_back({f.get32(DESC + 4), f.get32(DESC + 8), f.get32(DESC + 12), f.get16(DESC + 42),
                                f.get8(DESC + 52), f.get8(DESC + 54), f.get16(DESC + 50), f.get8(DESC + 55),
                                f.get16(DESC + 46)});
+            if (objects.size() == 1) f.put16(DESC + 42, 0x7777);  // the second object writes its own power
             c.r[0] = 0;
         });
         f.stub(F_0606F9C2, [this](sh2_ctx &c) {

@@ -122,6 +122,7 @@ TEST(St222KindAControl, Frames) {
         {"dx 0x200000, even column: low with 0x0001", DECIDE, {1, 2}, apart(0x200000), {F_0606EF58, T}, 0x20, 1, 0, 0, 0},
         {"dx 0x300000, odd column: 0x0001 alone", DECIDE, {1, 3}, apart(-0x300000), {F_0606EF58, T}, 0, 1, 0, 0, 0},
         {"dx 0x480000, even column: low with 0x0004", DECIDE, {1, 0}, apart(0x480000), {F_0606EF58, T}, 0x20, 4, 0, 0, 0},
+        {"dx 0x480000, odd column: 0x0004 alone", DECIDE, {1, 1}, apart(0x480000), {F_0606EF58, T}, 0, 4, 0, 0, 0},
         {"dx 0x580000, odd column: toward with 0x0001", DECIDE, {1, 1}, apart(-0x580000), {F_0606EF58, T}, 0x40, 1, 0, 0, 0},
         {"dx 0x580000, even column: slot 10 with 0x0001", DECIDE, {1, 0}, apart(0x580000), {F_0606EF58}, 0, 0, 1, 0, SLOT10},
         {"dx 0xC00000, odd column, the first row draw passing: slot 14 with 0x0001", DECIDE, {1, 1, 0x10},
