@@ -159,6 +159,8 @@ constexpr uint32_t F_060A0724 = 0x060A0724u;                           // its ch
 constexpr sh2_saves SAVES_060A0724{14, SH2_PR};
 constexpr uint32_t F_060A10D8 = 0x060A10D8u;  // the aura fighter's reaction step, R4 = the actor
 constexpr sh2_saves SAVES_060A10D8{14, SH2_PR};
+constexpr uint32_t F_060A1248 = 0x060A1248u;  // the aura fighter's attack decision, R4 = the control record
+constexpr sh2_saves SAVES_060A1248{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then three longwords
 constexpr uint32_t F_060A16D4 = 0x060A16D4u;  // the owner animation effect's handler, R4 = the object
 constexpr sh2_saves SAVES_060A16D4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060A18BE = 0x060A18BEu;  // the stage's spawn service, R4 = the description
