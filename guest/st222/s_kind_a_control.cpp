@@ -1,7 +1,8 @@
 // Kind A's computer control: the per-frame task (the end of the actor, the pause, the pad words cleared,
 // the start-up, a target now and then for GAME.BIN's approach input, the nearest opponent, the attack
-// decisions, the guard reaction, the record freed at the end) and the attack decisions that press the
-// pad words or complete a command slot by the distances, the floors and random draws.
+// decisions, the guard reaction, the record freed at the end), which the aura fighter's control task
+// shares, and kind A's attack decisions that press the pad words or complete a command slot by the
+// distances, the floors and random draws.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -44,19 +45,21 @@ uint32_t slot_14_15(sh2_ctx *c) {
     return rd8(c->r[14] + act::FACING) == 0 ? SLOT14 : SLOT15;
 }
 
-}  // namespace
-
-// 0609BC18: R4 = the control record (R14), R13 = the actor A, R12 = 0. The actor's end (task state 2 or
-// more, or freed) sets state 48 and skips the pause and the pad words; otherwise nothing while a scene
-// runs, then the pad words cleared and the state's step: 0 starts the actor standing once it runs, 16
-// plays it, 48 and 49 free the record.
-SH2_ENTRY void st222_0609BC18(sh2_ctx *c) {
+// The control task of kinds A and the aura fighter, R4 = the control record (R14), R13 = the actor A,
+// R12 = 0. The actor's end (task state 2 or more, or freed) sets state 48 and skips the pause and the pad
+// words; otherwise nothing while a scene runs, then the pad words cleared and the state's step: 0 starts
+// the actor standing once it runs, 16 plays it (a target now and then, the approach, the nearest
+// opponent, the kind's attack decisions `decide`, the guard reaction by a jump), 48 and 49 free the
+// record. Kind A tests the state for the end signed, the aura fighter unsigned; the return points lie
+// `base` on.
+void control_task(sh2_ctx *c, uint32_t decide, bool signed_state, uint32_t base) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
-    if ((int32_t)rds16(c->r[14] + ctl::STATE) < 48 &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+    const uint32_t state = rd16(c->r[14] + ctl::STATE);
+    const bool running = signed_state ? (int32_t)(int16_t)state < 48 : state < 48;
+    if (running && (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
         if (rd8(k0::STORY_EVENT) != 0) return task_done(c);
@@ -68,7 +71,7 @@ SH2_ENTRY void st222_0609BC18(sh2_ctx *c) {
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) return task_done(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x0609BC7Au, c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, base + 0x62u, c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -88,19 +91,29 @@ SH2_ENTRY void st222_0609BC18(sh2_ctx *c) {
     if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
         wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
     } else {
-        GCALL_ARGS(c, game::F_0606ECF2, 0x0609BCBAu, c->r[13]);
+        GCALL_ARGS(c, game::F_0606ECF2, base + 0xA2u, c->r[13]);
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
-        GRANDOM(c, 0x0609BCC2u);
+        GRANDOM(c, base + 0xAAu);
         wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
     }
-    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x0609BCE2u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606EA28, 0x0609BCEAu, c->r[13]);
+    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, base + 0xCAu, c->r[14]);
+    GCALL_ARGS(c, game::F_0606EA28, base + 0xD2u, c->r[13]);
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return task_done(c);
-    GCALL_ARGS(c, st222::F_0609BD24, 0x0609BD00u, c->r[14]);
+    GCALL_ARGS(c, decide, base + 0xE8u, c->r[14]);
     c->r[4] = c->r[14];
     pop_saves(c, S);
     GJUMP(c, game::F_0606CBF8);
+}
+
+}  // namespace
+
+// 0609BC18: kind A's control task. 060A1136: the aura fighter's (its decisions at 060A1248).
+SH2_ENTRY void st222_0609BC18(sh2_ctx *c) {
+    control_task(c, st222::F_0609BD24, true, st222::F_0609BC18);
+}
+SH2_ENTRY void st222_060A1136(sh2_ctx *c) {
+    control_task(c, st222::F_060A1248, false, 0x060A1136u);
 }
 
 // 0609BD24: R4 = the control record; A = +8 (R14), O = +16 (R13), R12 = dx, R11 = dy, the local the

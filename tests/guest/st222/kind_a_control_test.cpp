@@ -242,4 +242,57 @@ TEST(St222KindAControl, StartUpAndRetarget) {
     EXPECT_EQ(gt_hex(g.get32(REC + ctl::OPPONENT)), "00000000");
 }
 
+// The aura fighter's control task is the same task with its own decisions; it tests the state for the
+// end unsigned, kind A's signed (a state of 0x8000 is below 48 only for kind A).
+TEST(St222KindAControl, AuraTaskAndTheStateTest) {
+    using namespace game;
+    const uint32_t AURA = st222::F_060A1136, AURA_DECIDE = st222::F_060A1248;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t state;
+        uint16_t actor_state;
+        std::vector<uint32_t> calls;
+        uint16_t state_after;
+    } rows[] = {
+        {"kind A, state 0x8000, the actor ending: freed", TASK, 0x8000, 2, {k0::F_060093FA}, 49},
+        {"aura, state 0x8000, the actor ending: not looked at", AURA, 0x8000, 2, {}, 0x8000},
+        {"aura, the actor ending: freed", AURA, 16, 2, {k0::F_060093FA}, 49},
+        {"aura, a fight frame: its own decisions, the guard by a jump",
+         AURA,
+         16,
+         1,
+         {F_0606C70E, F_0606EA28, AURA_DECIDE, F_0606CBF8},
+         16},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st222_module);
+        for (uint32_t x : {A, O}) f.fill(x, x + 0x200, 0);
+        f.fill(REC, REC + 128, 0);
+        f.put32(REC + ctl::ACTOR, A);
+        f.put32(REC + ctl::TARGET, O);
+        f.put32(REC + ctl::OPPONENT, O);
+        f.put16(REC + ctl::RETARGET, 5);
+        f.put16(REC + ctl::STATE, w.state);
+        f.put16(A + act::STATE, w.actor_state);
+        f.put16(A + act::RUN, 4);
+        f.put16(A + act::HELD, 0x80);
+        f.put8(k0::STORY_EVENT, 0);
+        for (uint32_t a : {F_0606C70E, F_0606CBF8, k0::F_060093FA, AURA_DECIDE, DECIDE})
+            f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], REC); });
+        f.stub(F_0606EA28, [&f](sh2_ctx &c) { c.r[0] = f.get32(REC + ctl::OPPONENT); });
+        f.c.r[4] = REC;
+        f.run(w.entry);
+        std::vector<uint32_t> calls;
+        for (const call_rec &r : f.calls) calls.push_back(r.addr);
+        EXPECT_EQ(calls, w.calls);
+        EXPECT_EQ(f.get16(REC + ctl::STATE), w.state_after);
+        if (w.entry == AURA && w.actor_state == 1) {
+            EXPECT_EQ(f.get16(REC + ctl::RETARGET), 4u);
+            EXPECT_EQ(gt_hex(f.calls[2].pr), "060A121E");
+        }
+    }
+}
+
 }  // namespace
