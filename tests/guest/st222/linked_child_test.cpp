@@ -154,8 +154,12 @@ TEST(St222LinkedChild, States) {
         SCOPED_TRACE(w.name);
         child_rig r;
         r.f.put16(C + 2, w.state);
+        r.f.put8(C + 262, 6);
         if (w.setup) w.setup(r);
         r.run();
+        if (w.state == 1) {
+            EXPECT_EQ(r.f.get8(C + 261), 6u) << "the side restored";
+        }
         EXPECT_EQ(r.calls_of(watched), w.calls);
         EXPECT_EQ(r.f.get16(C + 2), w.state_after);
         for (const call_rec &k : r.f.calls) {
@@ -185,6 +189,7 @@ TEST(St222LinkedChild, SetUpAndBurstFields) {
     r.f.put8(C + 86, 253);
     r.f.put8(C + 96, 2);
     r.f.put8(C + 97, 0xFF);
+    r.f.put8(C + 93, 3);
     r.f.put32(C + 124, 0x00100000);
     r.f.put32(C + 128, 0x00200000);
     r.f.random_script({3, 12});
@@ -214,6 +219,7 @@ TEST(St222LinkedChild, SetUpAndBurstFields) {
     EXPECT_EQ(gt_hex(r.f.get32(C + 124)), "00120000") << "the first frame's displacement";
     EXPECT_EQ(gt_hex(r.f.get32(C + 128)), "001F0000");
     EXPECT_EQ(r.f.get16(C + 50), 0x1860u);
+    EXPECT_EQ(r.f.get16(C + 36), 0x30u) << "the flip bits, facing 0 with the frame's 3";
 
     child_rig b;
     b.f.put8(P + 86, 114);
