@@ -188,6 +188,10 @@ constexpr uint32_t F_060A2C4C = 0x060A2C4Cu;                     // motion mode 
 constexpr uint32_t F_060A2CC8 = 0x060A2CC8u;                     // the child's frame routine, R4 = its block
 constexpr sh2_saves SAVES_060A2CC8{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then one longword
 
+// The command fighter.
+constexpr uint32_t F_060A3A6E = 0x060A3A6Eu;     // the stand by a jump, R4 = the actor
+constexpr sh2_saves SAVES_060A3B54{14, SH2_PR};  // mode 30, the firing rush
+
 // The fixed target and the collapsing body.
 constexpr sh2_saves SAVES_060A5980{14, SH2_PR};  // both starters
 constexpr uint32_t F_060A59AC = 0x060A59ACu;     // motion mode 26: the collapse, R4 = the body

@@ -1,0 +1,113 @@
+// The command fighter's motion modes 27, 28 and 30: the leap (rising with the speed run down, falling
+// in place, the landing with its dust, the stand at the end), the steered rush within its steps and
+// bounds with its landing or fall, and the firing rush's shots every third frame and its end.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st222/module.h"
+#include "guest/st222/st222.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u, D = game::SPAWN_REQUEST;
+using setup_fn = std::function<void(guest_fixture &)>;
+
+struct move_case {
+    const char *name;
+    uint32_t entry;
+    setup_fn setup;
+    std::vector<uint32_t> calls;  // the jumps and calls made
+    uint32_t x, height, vx, vheight;
+};
+
+TEST(St222CommandMoves, Frames) {
+    using namespace game;
+    const uint32_t M27 = 0x060A3972u, M28 = 0x060A3A78u, M30 = 0x060A3B54u, STAND = st222::F_060A3A6E;
+    // clang-format off
+    const move_case cases[] = {
+        {"27, step 4: nothing", M27, [](guest_fixture &f) { f.put8(A + 87, 4); }, {}, 0x100000, 0x400000, 0x50000, 0xFFFE0000u},
+        {"27 rising: the speed run down, moved", M27, nullptr, {}, 0x14C000, 0x3E8000, 0x4C000, 0xFFFE8000u},
+        {"27 rising facing 1", M27, [](guest_fixture &f) { f.put8(A + 187, 1); }, {}, 0xB4000, 0x3E8000, 0x4C000, 0xFFFE8000u},
+        {"27 rising at speed 0: held", M27, [](guest_fixture &f) { f.put32(A + 136, 0); }, {}, 0x100000, 0x3E8000, 0, 0xFFFE8000u},
+        {"27 falling: the gravity, in place", M27, [](guest_fixture &f) { f.put32(A + 140, 0); }, {}, 0x100000, 0x403000, 0x50000, 0x3000},
+        {"27 at the floor on an ordinary frame: on", M27, [](guest_fixture &f) { f.put32(A + 120, 0x3E0000); }, {}, 0x14C000, 0x3E8000, 0x4C000, 0xFFFE8000u},
+        {"27 landing on a waiting frame: the dust by a jump", M27,
+         [](guest_fixture &f) { f.put32(A + 120, 0x3E0000), f.put8(A + 92, 255), f.put8(A + 88, 1); },
+         {F_0607862C}, 0x14C000, 0x3E0000, 0x4C000, 0xFFFE8000u},
+        {"27 after the landing, the end: the stand", M27, [](guest_fixture &f) { f.put8(A + 282, 1), f.put8(A + 88, 1); }, {STAND},
+         0x100000, 0x400000, 0x50000, 0xFFFE0000u},
+        {"28, step 2, both bits: -0.5 then +0.5", M28, [](guest_fixture &f) { f.put8(A + 87, 2), f.put16(A + 418, 0x30); }, {},
+         0x150000, 0x3E0000, 0x50000, 0xFFFE0000u},
+        {"28 at -4.0 holding 0x10: kept", M28, [](guest_fixture &f) { f.put8(A + 87, 2), f.put16(A + 418, 0x10), f.put32(A + 140, 0xFFFC0000u); }, {},
+         0x150000, 0x3C0000, 0x50000, 0xFFFC0000u},
+        {"28 holding 0x20 below 4.0: down", M28, [](guest_fixture &f) { f.put8(A + 87, 2), f.put16(A + 418, 0x20), f.put32(A + 140, 0x3FFFF); }, {},
+         0x150000, 0x43FFFF + 0x8000, 0x50000, 0x47FFF},
+        {"28 past the last step: still, held at the floor", M28, [](guest_fixture &f) { f.put8(A + 87, 11), f.put32(A + 120, 0x300000); }, {},
+         0x100000, 0x300000, 0x50000, 0xFFFE0000u},
+        {"28 at the end on the floor: the landing", M28, [](guest_fixture &f) { f.put8(A + 87, 11), f.put32(A + 120, 0x400000), f.put8(A + 88, 1); },
+         {F_0606ACC0}, 0x100000, 0x400000, 0x50000, 0xFFFE0000u},
+        {"28 at the end in the air: the fall", M28, [](guest_fixture &f) { f.put8(A + 87, 11), f.put8(A + 88, 1); }, {F_0606AD8C},
+         0x100000, 0x400000, 0x50000, 0xFFFE0000u},
+        {"30, count 0: a shot, moved", M30, nullptr, {k0::F_0601B7A4, F_060782CC}, 0x150000, 0x3E0000, 0x50000, 0xFFFE0000u},
+        {"30, count 1: no shot", M30, [](guest_fixture &f) { f.put16(A + 180, 1); }, {k0::F_0601B7A4}, 0x150000, 0x3E0000, 0x50000, 0xFFFE0000u},
+        {"30 at the end, on the floor exactly: the stand", M30, [](guest_fixture &f) { f.put8(A + 88, 1), f.put32(A + 120, 0x400000); }, {F_0606AA00},
+         0x100000, 0x400000, 0x50000, 0xFFFE0000u},
+        {"30 at the end above the floor: the fall", M30, [](guest_fixture &f) { f.put8(A + 88, 1); }, {F_0606AD8C}, 0x100000, 0x400000, 0x50000, 0xFFFE0000u},
+    };
+    // clang-format on
+    for (const move_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&st222_module);
+        f.fill(A, A + 440, 0);
+        f.fill(D, D + 56, 0xEE);
+        for (uint32_t a : {F_0607862C, F_0606ACC0, F_0606AD8C, F_0606AA00, st222::F_060A3A6E, F_060782CC})
+            f.stub(a, nullptr);
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+        f.put8(A + 87, 5);
+        f.put32(A + 124, 0x100000), f.put32(A + 128, 0x400000), f.put32(A + 120, 0x800000);
+        f.put32(A + 136, 0x50000), f.put32(A + 140, 0xFFFE0000u), f.put32(A + 148, 0xFFFFC000u),
+            f.put32(A + 152, 0x8000);
+        f.put32(A + 156, 10);
+        f.put16(A + 164, 0x100), f.put16(A + 174, 9), f.put16(A + 160, 0x21), f.put8(A + 86, 221);
+        if (k.setup) k.setup(f);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        std::vector<uint32_t> calls;
+        for (const call_rec &r : f.calls) calls.push_back(r.addr);
+        EXPECT_EQ(calls, k.calls);
+        for (const call_rec &r : f.calls) {
+            if (r.addr != k0::F_0601B7A4) {
+                EXPECT_EQ(r.r[4], r.addr == F_0607862C || r.addr == F_060782CC ? D : A);
+            }
+        }
+        EXPECT_EQ(gt_hex(f.get32(A + 124)), gt_hex(k.x));
+        EXPECT_EQ(gt_hex(f.get32(A + 128)), gt_hex(k.height));
+        EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(k.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(k.vheight));
+        if (!k.calls.empty() && k.calls[0] == F_0607862C) {
+            EXPECT_EQ(f.get8(A + 87), 6u);
+            EXPECT_EQ(f.get8(A + 282), 1u);
+            EXPECT_EQ(gt_hex(f.get32(D + 8)), "003E0000");
+            EXPECT_EQ(f.get16(D + 46), 9u);
+            EXPECT_EQ(f.calls[0].r[5], D);
+        }
+        if (k.calls.size() == 2 && k.calls[1] == F_060782CC) {
+            EXPECT_EQ(f.get16(D + 48), 8u);
+            EXPECT_EQ(f.get8(D + 52), 221u);
+            EXPECT_EQ(f.get8(D + 53), 5u);
+            EXPECT_EQ(f.get8(D + 54), 59u);
+            EXPECT_EQ(f.get16(D + 50), 0x1821u);
+            EXPECT_EQ(f.get16(D + 46), 8u);
+            EXPECT_EQ(gt_hex(f.get32(D + 0)), gt_hex(A));
+            for (uint32_t o = 16; o <= 36; o += 4) EXPECT_EQ(f.get32(D + o), 0u) << o;
+            EXPECT_EQ(f.get16(A + 180), 1u);
+        }
+    }
+}
+
+}  // namespace
