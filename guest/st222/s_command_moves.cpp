@@ -1,11 +1,13 @@
-// The command fighter's motion modes 27, 28 and 30: the leap of actions 216 and 217 with its landing
-// dust, the rush of actions 218 and 219 steered up and down by the held word, and the rush of action 221
-// that fires a shot every third frame; each ends its action by a jump to GAME.BIN's stand, landing or fall.
+// The command fighter's motion modes 27, 28, 30 and 32: the leap of actions 216 and 217 with its landing
+// dust, the rush of actions 218 and 219 steered up and down by the held word, the rush of action 221 that
+// fires a shot every third frame, and the summon of action 222 with its three objects; each ends its
+// action by a jump to GAME.BIN's stand, landing, fall or exhausted action.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st222/st222.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -125,4 +127,126 @@ SH2_ENTRY void st222_060A3B54(sh2_ctx *c) {
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
     pop_saves(c, st222::SAVES_060A3B54);
     RTS(c);
+}
+
+namespace {
+
+const sh2_saves &T = st222::SAVES_060A3CD6;
+
+void summon_leave(sh2_ctx *c) {
+    c->r[15] += 4;
+    pop_saves(c, T);
+    RTS(c);
+}
+int32_t side_of(uint32_t a) {
+    return 2 * (int32_t)rds8(a + act::FACING) - 1;
+}
+// The fields an object shares: the actor's position offsets by its scales, facing, set, scale + L,
+// the words +180 and +176, the side bytes, the owner.
+void summoned(sh2_ctx *c, uint32_t o, int32_t ahead, int32_t up, uint32_t count, uint32_t angle) {
+    const uint32_t a = c->r[14];
+    wr16(o + act::COLOUR, 0x1850);
+    wr32(o + act::X, rd32(a + act::X) + (uint32_t)(side_of(a) * (int32_t)rds16(a + act::SCALE_X) * ahead));
+    wr32(o + act::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * up));
+    wr32(o + act::DEPTH, rd32(a + act::DEPTH));
+    wr8(o + act::FACING, rd8(a + act::FACING));
+    wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+    wr16(o + act::SCALE, rd16(a + act::SCALE) + rd16(c->r[15]));
+    wr16(o + COUNT, count);
+    wr16(o + 176, angle);
+    wr8(o + act::BIT, rd8(a + act::BIT));
+    wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(o + 8, a);
+}
+
+}  // namespace
+
+// 060A3CD6: mode 32, the summon, R4 = the actor (R14): R14 and R13 pushed, then (060A3CDC) R12 to R8, PR,
+// MACL and a longword (L = the stat byte +268 x 16, added to the two missiles' scale). At the animation's
+// end the stand, or action 9 with the points below 0; at step 1's first tick a missile 8.0 behind and
+// 106.0 up with sound 32 and the kept object (+196); at step 4's first tick a missile 32.0 ahead and 76.0
+// up, set up from 060A3F08 (R13 = it) and ended by the stat copy as the tail. R8 = 176, R9 = the record
+// count, R10 = 320, R11 = the allocation, R12 = 528.
+void st222_summon(sh2_ctx *c, uint32_t e);
+SH2_ENTRY void st222_060A3CD6(sh2_ctx *c) {
+    push(c, c->r[14]);
+    push(c, c->r[13]);
+    c->r[14] = c->r[4];
+    st222_summon(c, 0x060A3CDCu);
+}
+SH2_INNER(st222_summon, 0x060A3CDCu, 0x060A3F08u)
+void st222_summon(sh2_ctx *c, uint32_t e) {
+    uint32_t a = 0;
+    if (e == 0x060A3F08u) goto third_set_up;
+    c->r[14] = c->r[4];
+    push_saves(c, T, 2);
+    c->r[15] -= 4;
+    wr16(c->r[15], rd8(c->r[14] + 268) << 4);
+    a = c->r[14];
+    if (rd8(a + act::ANIM_END) == 1) {
+        const uint32_t next = (int32_t)rds16(a + act::GAUGE) >= 0 ? game::F_0606AA00 : game::F_0606C4EC;
+        c->r[4] = a;
+        c->r[15] += 4;
+        pop_saves(c, T);
+        GJUMP(c, next);
+    }
+    c->r[8] = 176;
+    c->r[9] = k0::F_060094F4;
+    c->r[10] = 320;
+    c->r[11] = k0::F_06009478;
+    c->r[12] = 528;
+    if (rd16(a + act::FRAME_TIMER) == 0 && rd8(a + act::FRAME) == 1) {
+        GCALL_ARGS(c, c->r[9], 0x060A3D10u, c->r[10]);
+        GCALL_ARGS(c, c->r[11], 0x060A3D1Cu, c->r[8], c->r[12], c->r[0], game::F_0607D306);
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            GCALL_ARGS(c, game::F_0606CCFC, 0x060A3D28u, c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, 0x060A3D32u, c->r[13] + 76);
+            GCALL_ARGS(c, game::F_0606CD3A, 0x060A3D3Cu, c->r[13] + 100);
+            GCALL_ARGS(c, game::F_0606CD5C, 0x060A3D46u, c->r[13] + 120);
+            GCALL_ARGS(c, game::F_0606CDB8, 0x060A3D50u, c->r[13] + 196);
+            summoned(c, c->r[13], 0x800, 0x6A00, 16, 0);
+            GCALL_ARGS(c, game::F_0606F434, 0x060A3DBCu, c->r[14], c->r[13]);
+            GCALL_ARGS(c, k0::F_060082B4, 0x060A3DC4u, 32u);
+        }
+        GCALL_ARGS(c, c->r[9], 0x060A3DCCu, c->r[10]);
+        GCALL_ARGS(c, c->r[11], 0x060A3DD8u, c->r[8], c->r[12], c->r[0], game::F_0607CBDA);
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            GCALL_ARGS(c, game::F_0606CCFC, 0x060A3DE4u, c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, 0x060A3DEEu, c->r[13] + 76);
+            GCALL_ARGS(c, game::F_0606CD3A, 0x060A3DF8u, c->r[13] + 100);
+            GCALL_ARGS(c, game::F_0606CD5C, 0x060A3E02u, c->r[13] + 120);
+            GCALL_ARGS(c, game::F_0606CDB8, 0x060A3E0Cu, c->r[13] + 196);
+            a = c->r[14];
+            const uint32_t o = c->r[13];
+            wr32(o + 8, a);
+            wr16(o + act::FRAME_TIMER, 54);
+            wr8(o + act::BIT, rd8(a + act::BIT));
+            wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+            wr16(o + act::SCALE, rd16(a + act::SCALE));
+            wr8(o + act::FACING, rd8(a + act::FACING));
+            wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+            wr32(a + 196, o);
+            GCALL_ARGS(c, game::F_0606F434, 0x060A3E4Au, c->r[14], c->r[13]);
+        }
+    }
+    a = c->r[14];
+    if (rd16(a + act::FRAME_TIMER) != 0 || rd8(a + act::FRAME) != 4) return summon_leave(c);
+    GCALL_ARGS(c, c->r[9], 0x060A3EF4u, c->r[10]);
+    GCALL_ARGS(c, c->r[11], 0x060A3F00u, c->r[8], c->r[12], c->r[0], game::F_0607D306);
+    c->r[13] = c->r[0];
+third_set_up:
+    if (c->r[13] == 0) return summon_leave(c);
+    GCALL_ARGS(c, game::F_0606CCFC, 0x060A3F12u, c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, 0x060A3F1Cu, c->r[13] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, 0x060A3F26u, c->r[13] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x060A3F30u, c->r[13] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x060A3F3Au, c->r[13] + 196);
+    summoned(c, c->r[13], -0x2000, 0x4C00, 32, 256);
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    c->r[15] += 4;
+    pop_saves(c, T);
+    GJUMP(c, game::F_0606F434);
 }

@@ -110,4 +110,83 @@ TEST(St222CommandMoves, Frames) {
     }
 }
 
+// Mode 32: the end by the points, the missile and the kept object at step 1 (by the room there is), the
+// second missile at step 4 ended by the stat copy's jump; the fields by the facing and the stat byte.
+TEST(St222CommandMoves, Summon) {
+    using namespace game;
+    constexpr uint32_t O1 = 0x060C2000u, O2 = 0x060C3000u;
+    const uint32_t NEW = k0::F_06009478, STATS = F_0606F434, SND = k0::F_060082B4;
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        uint16_t timer;
+        int16_t points;
+        std::vector<uint32_t> blocks;  // the allocations' results in order
+        std::vector<uint32_t> calls;   // of NEW, STATS, SND and the two exits
+    } rows[] = {
+        {"the end, points 0: the stand", 1, 1, 0, 0, {}, {F_0606AA00}},
+        {"the end, points -1: action 9", 4, 1, 0, -1, {}, {F_0606C4EC}},
+        {"step 1, room for both", 1, 0, 0, 5, {O1, O2}, {NEW, STATS, SND, NEW, STATS}},
+        {"step 1, room for one", 1, 0, 0, 5, {O1, 0}, {NEW, STATS, SND, NEW}},
+        {"step 1, no room", 1, 0, 0, 5, {0, 0}, {NEW, NEW}},
+        {"step 1 past its first tick: nothing", 1, 0, 3, 5, {}, {}},
+        {"step 4: the second missile, the stat copy by a jump", 4, 0, 0, 5, {O1}, {NEW, STATS}},
+        {"step 4 without room", 4, 0, 0, 5, {0}, {NEW}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st222_module);
+        f.fill(A, A + 440, 0);
+        for (uint32_t o : {O1, O2}) f.fill(o, o + 320, 0xEE);
+        f.put8(A + 87, w.frame), f.put8(A + 88, w.end), f.put16(A + 84, w.timer),
+            f.put16(A + 246, (uint16_t)w.points);
+        f.put8(A + 187, 1), f.put8(A + 268, 255), f.put16(A + 164, 0x100), f.put16(A + 166, 0x100),
+            f.put16(A + 168, 0x100);
+        f.put16(A + 174, 9), f.put8(A + 259, 3), f.put8(A + 261, 4);
+        f.put32(A + 124, 0x01000000), f.put32(A + 128, 0x01000000), f.put32(A + 132, 0x00300000);
+        for (uint32_t a :
+             {F_0606CCFC, F_0606CD04, F_0606CD3A, F_0606CD5C, F_0606CDB8, STATS, SND, F_0606AA00, F_0606C4EC})
+            f.stub(a, nullptr);
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 320u);
+            c.r[0] = 3;
+        });
+        size_t next = 0;
+        std::vector<uint32_t> handlers;
+        f.stub(NEW, [&](sh2_ctx &c) {
+            EXPECT_EQ((std::vector<uint32_t>{c.r[4], c.r[5], c.r[6]}), (std::vector<uint32_t>{176, 528, 3}));
+            handlers.push_back(c.r[7]);
+            c.r[0] = next < w.blocks.size() ? w.blocks[next] : 0;
+            ++next;
+        });
+        f.c.r[4] = A;
+        f.run(0x060A3CD6u);
+        std::vector<uint32_t> calls;
+        for (const call_rec &r : f.calls)
+            for (uint32_t a : {NEW, STATS, SND, F_0606AA00, F_0606C4EC})
+                if (r.addr == a) calls.push_back(a);
+        EXPECT_EQ(calls, w.calls);
+        if (w.frame == 1 && w.end == 0 && w.timer == 0) {
+            EXPECT_EQ(handlers, (std::vector<uint32_t>{F_0607D306, F_0607CBDA}));
+        }
+        if (!w.blocks.empty() && w.blocks[0] == O1) {
+            const bool first = w.frame == 1;
+            EXPECT_EQ(f.get16(O1 + 160), 0x1850u);
+            EXPECT_EQ(gt_hex(f.get32(O1 + 124)), gt_hex(first ? 0x01080000u : 0x00E00000u));
+            EXPECT_EQ(gt_hex(f.get32(O1 + 128)),
+                      gt_hex(first ? 0x01000000u - 0x6A0000u : 0x01000000u - 0x4C0000u));
+            EXPECT_EQ(f.get16(O1 + 164), 0x10F0u) << "0x100 + 255 x 16";
+            EXPECT_EQ(f.get16(O1 + 180), first ? 16u : 32u);
+            EXPECT_EQ(f.get16(O1 + 176), first ? 0u : 256u);
+            EXPECT_EQ(f.get16(O1 + 174), 10u);
+            EXPECT_EQ(gt_hex(f.get32(O1 + 8)), gt_hex(A));
+        }
+        if (w.blocks.size() == 2 && w.blocks[1] == O2) {
+            EXPECT_EQ(f.get16(O2 + 84), 54u);
+            EXPECT_EQ(f.get16(O2 + 174), 9u);
+            EXPECT_EQ(gt_hex(f.get32(A + 196)), gt_hex(O2));
+        }
+    }
+}
+
 }  // namespace
