@@ -250,3 +250,165 @@ third_set_up:
     pop_saves(c, T);
     GJUMP(c, game::F_0606F434);
 }
+
+// 060A3FD4: mode 33, the charged burst, R4 = the actor (R14); locals: the ring's angle, the growth (its
+// first halfword later the ring's count), the sine and the cosine. At the animation's end the stand or
+// action 9; during step 2 the charge (sound 46 on its first tick, a spark on even ticks, a point, the
+// charge grown, the next step by a button past the second tick or with the points below 0); in steps 2
+// and 3 the charge object in front; on step 4's first tick sound 24 and a ring of sixteen objects spaced
+// by the charge. R12 = 0, R10 = 0x1840, R11 = the description; R8, R9 and R13 the spark's draw, then R8 =
+// 72 and R9 = 528 for the ring.
+SH2_ENTRY void st222_060A3FD4(sh2_ctx *c) {
+    const sh2_saves &B = st222::SAVES_060A3FD4;
+    uint32_t a = 0;
+    push_saves(c, B);
+    c->r[15] -= 16;
+    c->r[14] = c->r[4];
+    wr16(c->r[15], 0);
+    wr32(c->r[15] + 4, (rd8(c->r[14] + 268) + 1) * 0x2000u);
+    c->r[12] = 0;
+    a = c->r[14];
+    if (rd8(a + act::ANIM_END) == 1) {
+        const uint32_t next = (int32_t)rds16(a + act::GAUGE) >= 0 ? game::F_0606AA00 : game::F_0606C4EC;
+        c->r[4] = a;
+        c->r[15] += 16;
+        pop_saves(c, B);
+        GJUMP(c, next);
+    }
+    c->r[10] = 0x1840;
+    c->r[11] = DESC;
+    if (rd8(a + act::FRAME) == 2) {
+        if (rd16(a + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, 0x060A4012u, 46u);
+        GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + act::FRAME_TIMER), 2u, 0x060A401Eu);
+        if (c->r[0] == 0) {
+            c->r[8] = 0xC00000;
+            c->r[9] = 0xFFA00000u;
+            c->r[13] = k0::F_06012336;
+            for (uint32_t k = 0; k < 3; ++k) {
+                GCALL(c, c->r[13], 0x060A4030u + 0x18 * k);
+                GBINARY(c, k0::F_0601B86C, c->r[0], c->r[8], 0x060A4038u + 0x18 * k);
+                GABS(c, c->r[0], 0x060A4040u + 0x18 * k);
+                a = c->r[14];
+                const uint32_t d = c->r[0] + c->r[9];
+                const uint32_t cx =
+                    rd32(a + act::X) - (uint32_t)(side_of(a) * (int32_t)rds16(a + act::SCALE_X) * 0x800);
+                if (k == 0) wr32(DESC + 4, cx + d);
+                if (k == 1)
+                    wr32(DESC + 8,
+                         rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rds16(a + act::SCALE) * 0x5800) + d);
+                if (k == 2) wr32(DESC + 12, rd32(a + act::DEPTH) + d);
+            }
+            a = c->r[14];
+            wr32(DESC + 24, c->r[12]);
+            wr32(DESC + 20, c->r[12]);
+            wr32(DESC + 16, c->r[12]);
+            wr32(DESC + 28,
+                 rd32(a + act::X) - (uint32_t)(side_of(a) * (int32_t)rds16(a + act::SCALE_X) * 0x800));
+            wr32(DESC + 32, rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * 0x5800));
+            wr32(DESC + 36, rd32(a + act::DEPTH));
+            wr16(DESC + 42, 64);
+            wr8(DESC + 52, 17);
+            wr8(DESC + 54, 19);
+            wr16(DESC + 50, c->r[10]);
+            wr8(DESC + 55, rd8(a + act::FACING));
+            wr16(DESC + 46, rd16(a + act::DEPTH_BIAS));
+            wr32(DESC + 0, a);
+            GCALL_ARGS(c, game::F_06077FFC, 0x060A40D6u, c->r[11]);
+        }
+        GCALL_ARGS(c, game::F_0606D428, 0x060A40E0u, c->r[14], 1u);
+        a = c->r[14];
+        wr32(a + LAST_STEP, rd32(a + LAST_STEP) + rd32(c->r[15] + 4));
+        if (((int32_t)rds16(a + act::FRAME_TIMER) > 1 && (rd16(a + act::PRESSED) & 0x1005u)) ||
+            (int32_t)rds16(a + act::GAUGE) < 0) {
+            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
+            wr16(a + act::FRAME_TIMER, 0xFFFF);
+        }
+    }
+    a = c->r[14];
+    if (rd8(a + act::FRAME) == 2 || rd8(a + act::FRAME) == 3) {
+        const bool two = rd8(a + act::FRAME) == 2;
+        wr32(DESC + 4, rd32(a + act::X) - (uint32_t)(side_of(a) * (int32_t)rds16(a + act::SCALE_X) *
+                                                     (two ? 0x800 : 0x2000)));
+        wr32(DESC + 8,
+             rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * (two ? 0x5800 : 0x2400)));
+        wr32(DESC + 12, rd32(a + act::DEPTH));
+        GDIVIDE(c, rd32(a + LAST_STEP), (uint32_t)(int32_t)rds16(a + act::SCALE), 0x060A4152u);
+        GDIVIDE(c, c->r[0], 256u, 0x060A415Cu);
+        a = c->r[14];
+        wr16(DESC + 42, c->r[0]);
+        wr8(DESC + 52, 11);
+        wr8(DESC + 54, 0);
+        wr16(DESC + 50, c->r[10]);
+        wr8(DESC + 55, rd8(a + act::FACING));
+        wr16(DESC + 46, rd16(a + act::DEPTH_BIAS) - 1);
+        GCALL_ARGS(c, game::F_060780CA, 0x060A417Eu, c->r[11]);
+    }
+    a = c->r[14];
+    if (rd16(a + act::FRAME_TIMER) == 0 && rd8(a + act::FRAME) == 4) {
+        GCALL_ARGS(c, k0::F_060082B4, 0x060A4194u, 24u);
+        wr16(c->r[15] + 4, 0);
+        c->r[8] = 72;
+        c->r[9] = 528;
+        while ((int32_t)rds16(c->r[15] + 4) < 16) {
+            GCALL_ARGS(c, k0::F_06009764, 0x060A41A8u, rd16(c->r[15]));
+            wr16(c->r[15] + 8, c->r[0]);
+            GCALL_ARGS(c, k0::F_06009772, 0x060A41B2u, rd16(c->r[15]));
+            wr16(c->r[15] + 12, c->r[0]);
+            GCALL_ARGS(c, k0::F_060094F4, 0x060A41BCu, 320u);
+            GCALL_ARGS(c, k0::F_06009478, 0x060A41CAu, 176u, c->r[9], c->r[0], game::F_0607B5EA);
+            c->r[13] = c->r[0];
+            if (c->r[13] != 0) {
+                GCALL_ARGS(c, game::F_0606CCFC, 0x060A41D6u, c->r[13]);
+                GCALL_ARGS(c, game::F_0606CD04, 0x060A41E0u, c->r[13] + 76);
+                GCALL_ARGS(c, game::F_0606CD3A, 0x060A41EAu, c->r[13] + 100);
+                GCALL_ARGS(c, game::F_0606CD5C, 0x060A41F4u, c->r[13] + 120);
+                GCALL_ARGS(c, game::F_0606CDB8, 0x060A41FEu, c->r[13] + 196);
+                a = c->r[14];
+                uint32_t o = c->r[13];
+                wr8(o + act::KIND, 0);
+                wr8(o + act::ACTION, c->r[8]);
+                wr8(o + act::MOTION, 6);
+                wr16(o + act::COLOUR, c->r[10]);
+                const int32_t r = (int32_t)(((shar(rd32(a + LAST_STEP), 8) * 2) & 0xFFFFFE00u)) / 256;
+                const int32_t rr = (int16_t)r;
+                GDIVIDE(c, (uint32_t)((int32_t)rds16(c->r[15] + 8) * (int32_t)rds16(c->r[14] + act::SCALE_X)),
+                        256u, 0x060A4244u);
+                a = c->r[14], o = c->r[13];
+                wr32(o + act::X, rd32(a + act::X) -
+                                     (uint32_t)(side_of(a) * (int32_t)rds16(a + act::SCALE_X) * 0x1C00) +
+                                     (uint32_t)(rr * (int32_t)c->r[0]));
+                wr32(o + act::HEIGHT, rd32(a + act::HEIGHT));
+                GDIVIDE(c,
+                        (uint32_t)((int32_t)rds16(c->r[15] + 12) * (int32_t)rds16(c->r[14] + act::SCALE_Y)),
+                        256u, 0x060A4264u);
+                a = c->r[14], o = c->r[13];
+                {
+                    const int32_t r2 =
+                        (int16_t)((int32_t)(((shar(rd32(a + LAST_STEP), 8) * 2) & 0xFFFFFE00u)) / 256);
+                    wr32(o + act::DEPTH, rd32(a + act::DEPTH) - (uint32_t)(r2 * (int32_t)c->r[0]));
+                }
+                wr32(o + act::VDEPTH, c->r[12]);
+                wr32(o + act::VHEIGHT, c->r[12]);
+                wr32(o + act::VX, c->r[12]);
+                wr32(o + LAST_STEP, c->r[12]);
+                wr32(o + act::AHEIGHT, c->r[12]);
+                wr32(o + act::AX, c->r[12]);
+                wr8(o + act::FACING, rd8(a + act::FACING));
+                wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+                GDIVIDE(c, rd32(c->r[14] + LAST_STEP), (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE),
+                        0x060A42A8u);
+                GDIVIDE(c, c->r[0], 256u, 0x060A42B2u);
+                a = c->r[14], o = c->r[13];
+                wr16(o + act::SCALE, c->r[0]);
+                wr8(o + act::BIT, rd8(a + act::BIT));
+                wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+                GCALL_ARGS(c, game::F_0606F434, 0x060A42CEu, c->r[14], c->r[13]);
+            }
+            wr16(c->r[15], (rd16(c->r[15]) + 64) & 1023u);
+            wr16(c->r[15] + 4, rd16(c->r[15] + 4) + 1);
+        }
+    }
+    c->r[15] += 16;
+    pop_saves(c, B);
+    RTS(c);
+}

@@ -192,6 +192,8 @@ constexpr sh2_saves SAVES_060A2CC8{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  //
 constexpr uint32_t F_060A3A6E = 0x060A3A6Eu;     // the stand by a jump, R4 = the actor
 constexpr sh2_saves SAVES_060A3B54{14, SH2_PR};  // mode 30, the firing rush
 constexpr sh2_saves SAVES_060A3CD6{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 32; then one longword
+constexpr sh2_saves SAVES_060A3FD4{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // mode 33; then four longwords
 
 // The fixed target and the collapsing body.
 constexpr sh2_saves SAVES_060A5980{14, SH2_PR};  // both starters

@@ -3,6 +3,7 @@
 // bounds with its landing or fall, and the firing rush's shots every third frame and its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -185,6 +186,110 @@ TEST(St222CommandMoves, Summon) {
             EXPECT_EQ(f.get16(O2 + 84), 54u);
             EXPECT_EQ(f.get16(O2 + 174), 9u);
             EXPECT_EQ(gt_hex(f.get32(A + 196)), gt_hex(O2));
+        }
+    }
+}
+
+// Mode 33: the end, the charge's frames (sound, spark, point, growth, the step on), the charge object, and
+// the ring of sixteen at step 4 with its spacing by the charge.
+TEST(St222CommandMoves, ChargedBurst) {
+    using namespace game;
+    constexpr uint32_t RING = 0x060C4000u;
+    const uint32_t SND = k0::F_060082B4, SPARK = F_06077FFC, POINT = F_0606D428, CHARGE = F_060780CA,
+                   NEW = k0::F_06009478;
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        uint16_t timer, pressed;
+        int16_t points;
+        std::vector<uint32_t> calls;  // of SND, SPARK, POINT, CHARGE and the exits
+        uint8_t frame_after;
+        uint32_t charge_after;
+    } rows[] = {
+        {"the end, points 0: the stand", 2, 1, 0, 0, 0, {F_0606AA00}, 2, 0x900000},
+        {"the end, points -1: action 9", 2, 1, 0, 0, -1, {F_0606C4EC}, 2, 0x900000},
+        {"step 2, first tick with a button: no step on",
+         2,
+         0,
+         0,
+         0x1000,
+         5,
+         {SND, SPARK, POINT, CHARGE},
+         2,
+         0x902000},
+        {"step 2, tick -1: no spark", 2, 0, 0xFFFF, 0, 5, {POINT, CHARGE}, 2, 0x902000},
+        {"step 2, tick 5 with 0x0004: the step on, the object of step 3",
+         2,
+         0,
+         5,
+         4,
+         5,
+         {POINT, CHARGE},
+         3,
+         0x902000},
+        {"step 2 with the points below 0: the step on", 2, 0, 3, 0, -1, {POINT, CHARGE}, 3, 0x902000},
+        {"step 3: the charge object only", 3, 0, 3, 0, 5, {CHARGE}, 3, 0x900000},
+        {"step 4's first tick: the ring", 4, 0, 0, 0, 5, {SND}, 4, 0x900000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st222_module);
+        f.fill(A, A + 440, 0);
+        f.fill(RING, RING + 320, 0xEE);
+        f.put8(A + 87, w.frame), f.put8(A + 88, w.end), f.put16(A + 84, w.timer), f.put16(A + 420, w.pressed);
+        f.put16(A + 246, (uint16_t)w.points);
+        f.put32(A + 156, 0x900000);
+        f.put16(A + 164, 0x100), f.put16(A + 166, 0x100), f.put16(A + 168, 0x100);
+        f.put32(A + 124, 0x01000000), f.put32(A + 128, 0x01000000);
+        for (uint32_t a : {SND, SPARK, POINT, CHARGE, F_0606AA00, F_0606C4EC, F_0606CCFC, F_0606CD04,
+                           F_0606CD3A, F_0606CD5C, F_0606CDB8, F_0606F434})
+            f.stub(a, nullptr);
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+        f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        f.stub(k0::F_06012336, [](sh2_ctx &c) { c.r[0] = 0x600000; });
+        std::vector<uint32_t> angles;
+        f.stub(k0::F_06009764, [&](sh2_ctx &c) {
+            angles.push_back(c.r[4]);
+            c.r[0] = c.r[4] == 0 ? 0x100u : 0u;
+        });
+        f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0; });
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        int allocations = 0;
+        f.stub(NEW, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[7], F_0607B5EA);
+            c.r[0] = allocations++ == 0 ? RING : 0;
+        });
+        f.c.r[4] = A;
+        f.run(0x060A3FD4u);
+        std::vector<uint32_t> calls;
+        for (const call_rec &r : f.calls)
+            for (uint32_t a : {SND, SPARK, POINT, CHARGE, F_0606AA00, F_0606C4EC})
+                if (r.addr == a) calls.push_back(a);
+        EXPECT_EQ(calls, w.calls);
+        EXPECT_EQ(f.get8(A + 87), w.frame_after);
+        EXPECT_EQ(gt_hex(f.get32(A + 156)), gt_hex(w.charge_after));
+        if (!calls.empty() && calls[0] == SND) {
+            EXPECT_EQ(f.calls[0].r[4], w.frame == 4 ? 24u : 46u);
+        }
+        if (std::find(calls.begin(), calls.end(), SPARK) != calls.end()) {
+            EXPECT_EQ(gt_hex(f.get32(0x060978D0u + 28)), "01080000");
+        }
+        if (std::find(calls.begin(), calls.end(), CHARGE) != calls.end()) {
+            EXPECT_EQ(f.get16(0x060978D0u + 42), 0x90u) << "the charge 144.0 at scale 1.0";
+            EXPECT_EQ(gt_hex(f.get32(0x060978D0u + 4)), w.frame_after == 2 ? "01080000" : "01200000");
+        }
+        if (w.frame == 4) {
+            EXPECT_EQ(allocations, 16);
+            std::vector<uint32_t> want;
+            for (uint32_t k = 0; k < 16; ++k) want.push_back(64 * k);
+            EXPECT_EQ(angles, want);
+            EXPECT_EQ(f.get8(RING + 86), 72u);
+            EXPECT_EQ(f.get8(RING + 263), 6u);
+            EXPECT_EQ(gt_hex(f.get32(RING + 124)), gt_hex(0x01000000u + 0x1C0000u + 288u * 256u));
+            EXPECT_EQ(f.get16(RING + 164), 0x90u);
+            EXPECT_EQ(f.get32(RING + 8), 0xEEEEEEEEu) << "no owner";
         }
     }
 }
