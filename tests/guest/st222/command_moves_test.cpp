@@ -95,10 +95,12 @@ TEST(St222CommandMoves, Frames) {
             EXPECT_EQ(f.get8(A + 282), 1u);
             EXPECT_EQ(gt_hex(f.get32(D + 8)), "003E0000");
             EXPECT_EQ(f.get16(D + 46), 9u);
+            EXPECT_EQ(f.get8(D + 55), 0u);
             EXPECT_EQ(f.calls[0].r[5], D);
         }
         if (k.calls.size() == 2 && k.calls[1] == F_060782CC) {
             EXPECT_EQ(f.get16(D + 48), 8u);
+            EXPECT_EQ(gt_hex(f.get32(D + 4)), "00100000") << "the shot where the actor was";
             EXPECT_EQ(f.get8(D + 52), 221u);
             EXPECT_EQ(f.get8(D + 53), 5u);
             EXPECT_EQ(f.get8(D + 54), 59u);
@@ -180,6 +182,7 @@ TEST(St222CommandMoves, Summon) {
             EXPECT_EQ(f.get16(O1 + 180), first ? 16u : 32u);
             EXPECT_EQ(f.get16(O1 + 176), first ? 0u : 256u);
             EXPECT_EQ(f.get16(O1 + 174), 10u);
+            EXPECT_EQ(gt_hex(f.get32(O1 + 132)), "00300000");
             EXPECT_EQ(gt_hex(f.get32(O1 + 8)), gt_hex(A));
         }
         if (w.blocks.size() == 2 && w.blocks[1] == O2) {
@@ -241,9 +244,11 @@ TEST(St222CommandMoves, ChargedBurst) {
         f.put32(A + 156, 0x900000);
         f.put16(A + 164, 0x100), f.put16(A + 166, 0x100), f.put16(A + 168, 0x100);
         f.put32(A + 124, 0x01000000), f.put32(A + 128, 0x01000000);
-        for (uint32_t a : {SND, SPARK, POINT, CHARGE, F_0606AA00, F_0606C4EC, F_0606CCFC, F_0606CD04,
-                           F_0606CD3A, F_0606CD5C, F_0606CDB8, F_0606F434})
+        for (uint32_t a : {SND, POINT, F_0606AA00, F_0606C4EC, F_0606CCFC, F_0606CD04, F_0606CD3A, F_0606CD5C,
+                           F_0606CDB8, F_0606F434})
             f.stub(a, nullptr);
+        for (uint32_t a : {SPARK, CHARGE}) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], 0x060978D0u); });
+        f.fill(0x060978D0u, 0x060978D0u + 56, 0xEE);
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
@@ -278,6 +283,7 @@ TEST(St222CommandMoves, ChargedBurst) {
         }
         if (std::find(calls.begin(), calls.end(), CHARGE) != calls.end()) {
             EXPECT_EQ(f.get16(0x060978D0u + 42), 0x90u) << "the charge 144.0 at scale 1.0";
+            EXPECT_EQ(f.get8(0x060978D0u + 55), 0u);
             EXPECT_EQ(gt_hex(f.get32(0x060978D0u + 4)), w.frame_after == 2 ? "01080000" : "01200000");
         }
         if (w.frame == 4) {
@@ -289,6 +295,7 @@ TEST(St222CommandMoves, ChargedBurst) {
             EXPECT_EQ(f.get8(RING + 263), 6u);
             EXPECT_EQ(gt_hex(f.get32(RING + 124)), gt_hex(0x01000000u + 0x1C0000u + 288u * 256u));
             EXPECT_EQ(f.get16(RING + 164), 0x90u);
+            for (uint32_t o : {136u, 140u, 144u, 148u, 152u, 156u}) EXPECT_EQ(f.get32(RING + o), 0u) << o;
             EXPECT_EQ(f.get32(RING + 8), 0xEEEEEEEEu) << "no owner";
         }
     }
