@@ -156,6 +156,11 @@ constexpr sh2_saves SAVES_060A03D2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then e
 constexpr uint32_t F_060A066C = 0x060A066Cu;                           // its check of flag bit 4
 constexpr sh2_saves SAVES_060A066C{14, 13, 12, SH2_PR};                // then one longword
 constexpr uint32_t F_060A0724 = 0x060A0724u;                           // its check dispatcher
+constexpr uint32_t F_060A078E = 0x060A078Eu;  // the aura fighter's motion step, R4 = the actor
+constexpr sh2_saves SAVES_060A078E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
+constexpr uint32_t AURA_MODES = 0x060A0F60u;  // s16 x 37: the motion modes 5-41, offsets from AURA_BASE
+constexpr uint32_t AURA_BASE = 0x060A0F2Eu;
+constexpr uint32_t CHILD_PARAMS = 0x06093D4Cu;  // the four children's parameter records, 64 bytes apart
 constexpr sh2_saves SAVES_060A0724{14, SH2_PR};
 constexpr uint32_t F_060A10D8 = 0x060A10D8u;  // the aura fighter's reaction step, R4 = the actor
 constexpr sh2_saves SAVES_060A10D8{14, SH2_PR};
