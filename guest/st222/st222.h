@@ -164,6 +164,8 @@ constexpr uint32_t CHILD_PARAMS = 0x06093D4Cu;  // the four children's parameter
 constexpr sh2_saves SAVES_060A0724{14, SH2_PR};
 constexpr uint32_t F_060A10D8 = 0x060A10D8u;  // the aura fighter's reaction step, R4 = the actor
 constexpr sh2_saves SAVES_060A10D8{14, SH2_PR};
+constexpr uint32_t F_060A3678 = 0x060A3678u;  // the command fighter's motion mode 26, R4 = the actor
+constexpr sh2_saves SAVES_060A3678{14, 13, 12, 11, 10, 9, SH2_PR};  // the command fighter's mode 26
 constexpr uint32_t F_060A1136 = 0x060A1136u;  // the aura fighter's control task (frame as 0609BC18)
 constexpr uint32_t F_060A1248 = 0x060A1248u;  // the aura fighter's attack decision, R4 = the control record
 constexpr sh2_saves SAVES_060A1248{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then three longwords
