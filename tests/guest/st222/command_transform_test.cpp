@@ -146,7 +146,14 @@ TEST(St222CommandTransform, Frames) {
                     EXPECT_EQ(k.r[5], 44u);
                 }
             }
-            EXPECT_EQ(f.calls[END.size() == called(f).size() ? 4 : 2].r[4], A + act::DRAW);
+            std::vector<uint32_t> released;
+            for (const call_rec &k : f.calls) {
+                if (k.addr == k0::F_06005D28) released.push_back(k.r[4]);
+                if (k.addr == F_0606C5F0 || k.addr == F_0606C612) {
+                    EXPECT_EQ(k.r[4], A);
+                }
+            }
+            EXPECT_EQ(released, (std::vector<uint32_t>{A + act::DRAW, PART + act::DRAW}));
         }
         if (w.kind != 0xEEEE) {
             EXPECT_EQ(f.get32(Q + 0), 0x00100000u);
