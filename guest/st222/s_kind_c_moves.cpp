@@ -7,6 +7,8 @@
 #include "guest/st222/st222.h"
 #include "runtime/sh2_unit.h"
 
+void st222_060A0104(sh2_ctx *c);
+
 namespace {
 
 // The frame popped and the starter entered with R4 = the actor, PR as the caller left it.
@@ -61,8 +63,8 @@ SH2_ENTRY void st222_0609FFBA(sh2_ctx *c) {
     c->r[5] = pad;
     c->r[6] = (uint32_t)facing;
     c->r[14] = action;
-    if (action == 1 && posture == 0 && walks(facing, pad)) return start(c, game::F_0606AB1C);
-    if (action == 22 && (pad & 0x00F0u) == 0) return start(c, game::F_0606AA00);
+    st222_060A0104(c);
+    return;
 done:
     pop_saves(c, st222::SAVES_0609FFBA);
     RTS(c);

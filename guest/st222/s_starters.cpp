@@ -20,7 +20,9 @@ struct field {
     uint8_t size = 4;
 };
 
-enum form : uint8_t { PLAIN, MOMENTUM, GAUGE };
+// MOMENTUM: the X speed carried into +212 first and the facing from the pad by a jump at the end;
+// CARRIED: the speed carried only; GAUGE: points spent first.
+enum form : uint8_t { PLAIN, MOMENTUM, CARRIED, GAUGE };
 
 struct starter {
     uint32_t ret;  // the first call's return point; each later call's is 6 bytes on
@@ -28,6 +30,8 @@ struct starter {
     bool clears = true;  // game_0606C612 after the reset
     uint8_t action = 0, motion = 0;
     std::initializer_list<field> fields{};  // in write order, the flag +272 among them
+    uint8_t cost = 64;                      // GAUGE: the points spent
+    bool carry_first = false;               // +212 cleared before the reset
 };
 
 void write_fields(const starter &s, uint32_t a) {
@@ -64,6 +68,7 @@ void from_clear(sh2_ctx *c, const starter &s, uint32_t ret) {
 
 // From the reset on.
 void from_reset(sh2_ctx *c, const starter &s, uint32_t ret) {
+    if (s.carry_first) wr32(c->r[14] + act::CARRY, 0);
     c->r[4] = c->r[14];
     GCALL(c, game::F_0606C5F0, ret);
     from_clear(c, s, ret + 6);
@@ -73,13 +78,13 @@ void from_reset(sh2_ctx *c, const starter &s, uint32_t ret) {
 void from_frame(sh2_ctx *c, const starter &s) {
     c->r[14] = c->r[4];
     uint32_t ret = s.ret;
-    if (s.kind == MOMENTUM) {
+    if (s.kind == MOMENTUM || s.kind == CARRIED) {
         c->r[4] = c->r[14];
         GCALL(c, game::F_0606C62E, ret);
         ret += 6;
     } else if (s.kind == GAUGE) {
         c->r[4] = c->r[14];
-        c->r[5] = 64;
+        c->r[5] = s.cost;
         GCALL(c, game::F_0606D428, ret);
         ret += 6;
         if ((c->r[0] & 0xFFu) != 0) {
@@ -377,4 +382,161 @@ SH2_ENTRY void st222_0609C192(sh2_ctx *c) {
               .action = 216,
               .motion = 28,
               .fields = {{act::MOTION_WORD, 0x00800000u}, FLAG1, NO_CARRY}});
+}
+
+// The command fighter's starters.
+namespace {
+
+const starter F_23{
+    .ret = 0x060A32E0u, .action = 23, .motion = 19, .fields = {FLAG0, {act::VX, 0x00050000u}, NO_CARRY}};
+const starter F_24{
+    .ret = 0x060A3312u,
+    .action = 24,
+    .motion = 21,
+    .fields = {FLAG0, {act::VX, 0xFFFB0000u}, {act::VHEIGHT, 0xFFFD0000u}, {act::AHEIGHT, 0x4000u}}};
+
+// 060A35FC's tail: the byte at R14 + R0 + 9 and the longword at R14 + R0 - 51 = R4, the frame popped.
+void flag_carry_tail(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0] + 9u, c->r[4]);
+    wr32(c->r[14] + c->r[0] - 51u, c->r[4]);
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060A32AA: action 64: mode 26, +212 cleared.
+SH2_ENTRY void st222_060A32AA(sh2_ctx *c) {
+    start(c, {.ret = 0x060A32B4u, .action = 64, .motion = 26, .fields = {FLAG0, NO_CARRY}});
+}
+// 060A32D4: R14 popped, then action 23's starter.
+SH2_ENTRY void st222_060A32D4(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    start(c, F_23);
+}
+// 060A32D6: action 23, the run: mode 19 at 5.0, +212 cleared.
+SH2_ENTRY void st222_060A32D6(sh2_ctx *c) {
+    start(c, F_23);
+}
+// 060A3308: action 24, the back hop: mode 21 at -5.0, up at 3.0, gravity 0.25; +212 kept.
+SH2_ENTRY void st222_060A3308(sh2_ctx *c) {
+    start(c, F_24);
+}
+// 060A3318: its writes past the two calls (R14 = the actor).
+SH2_ENTRY void st222_060A3318(sh2_ctx *c) {
+    finish(c, F_24);
+}
+// 060A3342: action 184, the floor reaction: mode 2 on the floor, +212 cleared.
+SH2_ENTRY void st222_060A3342(sh2_ctx *c) {
+    start(c, {.ret = 0x060A334Cu,
+              .action = 184,
+              .motion = 2,
+              .fields = {{act::HEIGHT, FROM_FLOOR}, FLAG0, NO_CARRY}});
+}
+// 060A3376: action 161, the forward hop (momentum): mode 21, the air jumps cleared last.
+SH2_ENTRY void st222_060A3376(sh2_ctx *c) {
+    start(c, {.ret = 0x060A3380u,
+              .kind = MOMENTUM,
+              .action = 161,
+              .motion = 21,
+              .fields = {FLAG0,
+                         {act::VX, 0x00028000u},
+                         {act::VHEIGHT, 0xFFFE0000u},
+                         {act::AHEIGHT, 0x00001400u},
+                         {act::AIR_JUMPS, 0, 1}}});
+}
+// 060A33F8: action 216, the low flight (speed carried): mode 27.
+SH2_ENTRY void st222_060A33F8(sh2_ctx *c) {
+    start(c, {.ret = 0x060A3402u,
+              .kind = CARRIED,
+              .action = 216,
+              .motion = 27,
+              .fields = {FLAG0,
+                         TIMER0,
+                         {act::VX, 0x00050000u},
+                         {act::AX, 0xFFFFC000u},
+                         {act::VHEIGHT, 0xFFFA0000u},
+                         {act::AHEIGHT, 0x00004000u}}});
+}
+// 060A3442: action 217, the high flight (speed carried): mode 27.
+SH2_ENTRY void st222_060A3442(sh2_ctx *c) {
+    start(c, {.ret = 0x060A344Cu,
+              .kind = CARRIED,
+              .action = 217,
+              .motion = 27,
+              .fields = {FLAG0,
+                         TIMER0,
+                         {act::VX, 0x00080000u},
+                         {act::AX, 0xFFFFC000u},
+                         {act::VHEIGHT, 0xFFF60000u},
+                         {act::AHEIGHT, 0x00003800u}}});
+}
+// 060A348C: action 218, the short rush: mode 28 at 8.0 to step 10.
+SH2_ENTRY void st222_060A348C(sh2_ctx *c) {
+    start(c, {.ret = 0x060A3496u,
+              .action = 218,
+              .motion = 28,
+              .fields = {FLAG0, {act::VX, 0x00080000u}, {act::MOTION_WORD, 10}, NO_CARRY}});
+}
+// 060A34C4: action 219, the long rush: mode 28 at 8.0 to step 18.
+SH2_ENTRY void st222_060A34C4(sh2_ctx *c) {
+    start(c, {.ret = 0x060A34CEu,
+              .action = 219,
+              .motion = 28,
+              .fields = {FLAG0, {act::VX, 0x00080000u}, {act::MOTION_WORD, 18}, NO_CARRY}});
+}
+// 060A34FC: action 220: mode 2, +212 cleared.
+SH2_ENTRY void st222_060A34FC(sh2_ctx *c) {
+    start(c, {.ret = 0x060A3506u, .action = 220, .motion = 2, .fields = {FLAG0, NO_CARRY}});
+}
+// 060A3558: action 221: mode 30 at 8.0, its frame count cleared.
+SH2_ENTRY void st222_060A3558(sh2_ctx *c) {
+    start(c, {.ret = 0x060A3562u,
+              .action = 221,
+              .motion = 30,
+              .fields = {FLAG0, {act::VX, 0x00080000u}, NO_CARRY, TIMER0}});
+}
+// 060A358E: action 225: mode 31 at 1.0, up at 6.0, gravity 0.25; +212 cleared before the reset.
+SH2_ENTRY void st222_060A358E(sh2_ctx *c) {
+    start(
+        c,
+        {.ret = 0x060A359Cu,
+         .action = 225,
+         .motion = 31,
+         .fields = {FLAG0, {act::VX, 0x00010000u}, {act::VHEIGHT, 0xFFFA0000u}, {act::AHEIGHT, 0x00004000u}},
+         .carry_first = true});
+}
+// 060A35D0: action 222, the summon, for 32 points: mode 32, then the flag and +212 through 060A35FC.
+SH2_ENTRY void st222_060A35D0(sh2_ctx *c) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[4] = c->r[14];
+    c->r[5] = 32;
+    GCALL(c, game::F_0606D428, 0x060A35DAu);
+    if ((c->r[0] & 0xFFu) != 0) {
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C5F0, 0x060A35E6u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x060A35ECu);
+    wr8(c->r[14] + act::ACTION, 222);
+    wr8(c->r[14] + act::MOTION, 32);
+    c->r[0] = act::MOTION;
+    c->r[4] = 0;
+    flag_carry_tail(c);
+}
+// 060A35FC: the tail, R0 = a field offset, R4 = the value, R14 = the actor.
+SH2_ENTRY void st222_060A35FC(sh2_ctx *c) {
+    flag_carry_tail(c);
+}
+// 060A360A: action 223, the charged burst, for 64 points: mode 33, the charge 0x900000.
+SH2_ENTRY void st222_060A360A(sh2_ctx *c) {
+    start(c, {.ret = 0x060A3614u,
+              .kind = GAUGE,
+              .action = 223,
+              .motion = 33,
+              .fields = {FLAG0, {act::MOTION_WORD, 0x00900000u}, NO_CARRY}});
 }

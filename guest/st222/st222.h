@@ -66,6 +66,10 @@ constexpr sh2_saves SAVES_0609BB00{14, SH2_PR};
 constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // the motion step, R4 = the actor
 constexpr sh2_saves SAVES_0609BB5A{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BBC4{14, SH2_PR};  // the reaction step
+constexpr uint32_t F_0609BC18 = 0x0609BC18u;     // the computer control's task, R4 = the control record
+constexpr sh2_saves SAVES_0609BC18{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // the attack decisions, R4 = the control record
+constexpr sh2_saves SAVES_0609BD24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 
 // Kind B: the starter of action 184, the motion modes, the check routine.
 constexpr uint32_t F_0609C10A = 0x0609C10Au;                               // action 184 starter
@@ -103,6 +107,27 @@ constexpr uint32_t EFFECT_LOOK = 0x06095694u;  // GAME.BIN data: u32 x 3, the ef
 
 // Kind C: the tail of its starters that store a byte and continue in a GAME.BIN routine.
 constexpr uint32_t F_0609DF96 = 0x0609DF96u;     // byte R14 + R0 = R2, PR and R14 popped, on to R3
+constexpr uint32_t F_0609DE38 = 0x0609DE38u;     // action 23, mode 26
+constexpr uint32_t F_0609DE6A = 0x0609DE6Au;     // action 220, mode 27
+constexpr uint32_t F_0609DE9C = 0x0609DE9Cu;     // action 24, mode 26
+constexpr uint32_t F_0609DECE = 0x0609DECEu;     // action 184, motion mode 2, on the floor
+constexpr uint32_t F_0609DF02 = 0x0609DF02u;     // action 160, mode 28
+constexpr uint32_t F_0609DF6C = 0x0609DF6Cu;     // action 161, mode 29
+constexpr uint32_t F_0609DF9E = 0x0609DF9Eu;     // action 162, mode 30
+constexpr uint32_t F_0609DFD0 = 0x0609DFD0u;     // action 168, mode 31
+constexpr uint32_t F_0609E002 = 0x0609E002u;     // action 169, mode 32
+constexpr uint32_t F_0609E034 = 0x0609E034u;     // action 170, mode 33
+constexpr uint32_t F_0609E066 = 0x0609E066u;     // action 178, mode 34
+constexpr uint32_t F_0609E0A8 = 0x0609E0A8u;     // action 216, mode 35
+constexpr uint32_t F_0609E0E4 = 0x0609E0E4u;     // action 217, mode 36
+constexpr uint32_t F_0609E110 = 0x0609E110u;     // action 218, mode 37
+constexpr uint32_t F_0609E14E = 0x0609E14Eu;     // action 219, mode 38
+constexpr uint32_t F_0609E188 = 0x0609E188u;     // action 221, mode 39
+constexpr uint32_t F_0609E1BA = 0x0609E1BAu;     // action 221, mode 39, the other speed
+constexpr uint32_t F_0609E220 = 0x0609E220u;     // action 222, mode 40, variant 0
+constexpr uint32_t F_0609E250 = 0x0609E250u;     // action 222, variant 1
+constexpr uint32_t F_0609E282 = 0x0609E282u;     // action 222, variant 2
+constexpr uint32_t F_0609E2B4 = 0x0609E2B4u;     // action 223 for 64 points, mode 41
 constexpr sh2_saves SAVES_0609DF6C{14, SH2_PR};  // every action starter
 constexpr sh2_saves SAVES_0609E2EE{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     // the spark and debris motion
 constexpr sh2_saves SAVES_0609E5F0{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump motion
@@ -119,7 +144,67 @@ constexpr sh2_saves SAVES_0609FA3E{14, 13, SH2_PR};                           //
 constexpr sh2_saves SAVES_0609FBE4{14, 13, 12,     11,      10,
                                    9,  8,  SH2_PR, SH2_MACL};  // the column; a halfword below
 constexpr sh2_saves SAVES_0609ED22{14, 13, SH2_PR, SH2_MACL};  // both burst moves
+constexpr uint32_t F_0609FFBA = 0x0609FFBAu;                   // the input action chooser, R4 = the actor
 constexpr sh2_saves SAVES_0609FFBA{14};                        // the movement check
 constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};            // the button sequences
+constexpr uint32_t F_060A016C = 0x060A016Cu;                   // the aura fighter's check of flag bit 1
+constexpr sh2_saves SAVES_060A016C{14, 13, 12, 11, SH2_PR};    // then one longword
+constexpr uint32_t F_060A02F2 = 0x060A02F2u;                   // its check of flag bit 3
+constexpr sh2_saves SAVES_060A02F2{14, 13, 12, SH2_PR};
+constexpr uint32_t F_060A03D2 = 0x060A03D2u;                           // its check of flag bit 2
+constexpr sh2_saves SAVES_060A03D2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then eight longwords
+constexpr uint32_t F_060A066C = 0x060A066Cu;                           // its check of flag bit 4
+constexpr sh2_saves SAVES_060A066C{14, 13, 12, SH2_PR};                // then one longword
+constexpr uint32_t F_060A0724 = 0x060A0724u;                           // its check dispatcher
+constexpr uint32_t F_060A078E = 0x060A078Eu;  // the aura fighter's motion step, R4 = the actor
+constexpr sh2_saves SAVES_060A078E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
+constexpr uint32_t AURA_MODES = 0x060A0F60u;  // s16 x 37: the motion modes 5-41, offsets from AURA_BASE
+constexpr uint32_t AURA_BASE = 0x060A0F2Eu;
+constexpr uint32_t CHILD_PARAMS = 0x06093D4Cu;  // the four children's parameter records, 64 bytes apart
+constexpr sh2_saves SAVES_060A0724{14, SH2_PR};
+constexpr uint32_t F_060A10D8 = 0x060A10D8u;  // the aura fighter's reaction step, R4 = the actor
+constexpr sh2_saves SAVES_060A10D8{14, SH2_PR};
+constexpr uint32_t F_060A3678 = 0x060A3678u;  // the command fighter's motion mode 26, R4 = the actor
+constexpr sh2_saves SAVES_060A3678{14, 13, 12, 11, 10, 9, SH2_PR};  // the command fighter's mode 26
+constexpr uint32_t F_060A1136 = 0x060A1136u;  // the aura fighter's control task (frame as 0609BC18)
+constexpr uint32_t F_060A1248 = 0x060A1248u;  // the aura fighter's attack decision, R4 = the control record
+constexpr sh2_saves SAVES_060A1248{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then three longwords
+constexpr uint32_t F_060A16D4 = 0x060A16D4u;  // the owner animation effect's handler, R4 = the object
+constexpr sh2_saves SAVES_060A16D4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060A18BE = 0x060A18BEu;  // the stage's spawn service, R4 = the description
+constexpr sh2_saves SAVES_060A18BE{14, 13, SH2_PR};
+
+// The linked child: its knock-back launches, its six motion modes and its frame routine.
+constexpr uint32_t F_060A19AA = 0x060A19AAu;     // into mode 0, R4 = the child
+constexpr uint32_t F_060A19DA = 0x060A19DAu;     // into mode 1, R4 = the child
+constexpr uint32_t F_060A1A10 = 0x060A1A10u;     // into mode 2
+constexpr uint32_t F_060A1A46 = 0x060A1A46u;     // into mode 3
+constexpr sh2_saves SAVES_060A19AA{14, SH2_PR};  // every mode reset
+constexpr uint32_t F_060A1AD2 = 0x060A1AD2u;     // knock-back one way (an even reaction), R4 = the child
+constexpr uint32_t F_060A1B68 = 0x060A1B68u;     // knock-back the other way (an odd reaction)
+constexpr sh2_saves SAVES_060A1AD2{14, 13, SH2_PR, SH2_MACL};  // both knock-backs
+constexpr sh2_saves SAVES_060A1C24{14, 13, 12, SH2_PR};        // mode 0; then three longwords
+constexpr uint32_t F_060A1C24 = 0x060A1C24u;                   // motion mode 0: following the parent
+constexpr uint32_t F_060A1DF2 = 0x060A1DF2u;  // motion mode 1: the chase and the ring of objects
+constexpr sh2_saves SAVES_060A1DF2{14, 13, 12, 11, 10, SH2_PR};  // mode 1; then three longwords
+constexpr uint32_t F_060A221A = 0x060A221Au;                     // motion mode 2: the homing strike
+constexpr sh2_saves SAVES_060A221A{14, 13, 12, 11, 10, SH2_PR};  // modes 2 and 3; then three longwords
+constexpr uint32_t F_060A2598 = 0x060A2598u;                     // motion mode 3: the homing strike
+constexpr uint32_t F_060A28EC = 0x060A28ECu;                     // motion mode 4: the charge and the rush
+constexpr uint32_t F_060A2C4C = 0x060A2C4Cu;                     // motion mode 5: the knock-back flight
+constexpr uint32_t F_060A2CC8 = 0x060A2CC8u;                     // the child's frame routine, R4 = its block
+constexpr sh2_saves SAVES_060A2CC8{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then one longword
+
+// The command fighter.
+constexpr uint32_t F_060A3A6E = 0x060A3A6Eu;     // the stand by a jump, R4 = the actor
+constexpr sh2_saves SAVES_060A3B54{14, SH2_PR};  // mode 30, the firing rush
+constexpr sh2_saves SAVES_060A3CD6{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 32; then one longword
+constexpr sh2_saves SAVES_060A3FD4{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // mode 33; then four longwords
+
+// The fixed target and the collapsing body.
+constexpr sh2_saves SAVES_060A5980{14, SH2_PR};  // both starters
+constexpr uint32_t F_060A59AC = 0x060A59ACu;     // motion mode 26: the collapse, R4 = the body
+constexpr uint32_t F_060A5CC6 = 0x060A5CC6u;     // the destroyed state: action 114, motion mode 17
+constexpr sh2_saves SAVES_060A5DE8{14, 13, 12, SH2_PR, SH2_MACL};  // mode 17; then one longword
 }  // namespace st222

@@ -2,6 +2,7 @@
 // gauge starters' refusal, and the entries inside the routines.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -19,7 +20,7 @@ struct want_field {
     uint32_t offset, size, value;
 };
 
-enum calls_kind { PLAIN, MOMENTUM, GAUGE, KEEPS_SPEEDS };
+enum calls_kind { PLAIN, MOMENTUM, GAUGE, KEEPS_SPEEDS, CARRIED };
 
 struct starter_case {
     uint32_t entry;
@@ -35,11 +36,12 @@ std::vector<uint32_t> order(calls_kind k) {
     case MOMENTUM: return {F_0606C62E, F_0606C5F0, F_0606C612, F_0606C66E};
     case GAUGE: return {F_0606D428, F_0606C5F0, F_0606C612};
     case KEEPS_SPEEDS: return {F_0606C5F0};
+    case CARRIED: return {F_0606C62E, F_0606C5F0, F_0606C612};
     default: return {F_0606C5F0, F_0606C612};
     }
 }
 
-void actor_world(guest_fixture &f, uint32_t gauge_r0) {
+void actor_world(guest_fixture &f, uint32_t gauge_r0, uint32_t cost = 64) {
     f.fill(ACTOR, ACTOR + 440, 0);
     for (uint32_t o = act::VX; o <= act::MOTION_WORD; o += 4) f.put32(ACTOR + o, OLD);
     f.put32(ACTOR + act::CARRY, OLD);
@@ -55,9 +57,9 @@ void actor_world(guest_fixture &f, uint32_t gauge_r0) {
     });
     f.stub(game::F_0606C62E, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], ACTOR); });
     f.stub(game::F_0606C66E, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], ACTOR); });
-    f.stub(game::F_0606D428, [gauge_r0](sh2_ctx &c) {
+    f.stub(game::F_0606D428, [gauge_r0, cost](sh2_ctx &c) {
         EXPECT_EQ(c.r[4], ACTOR);
-        EXPECT_EQ(c.r[5], 64u);
+        EXPECT_EQ(c.r[5], cost);
         c.r[0] = gauge_r0;
     });
 }
@@ -131,11 +133,51 @@ TEST(St222Starters, EachWritesItsAction) {
         {0x0609E250u, PLAIN, 222, 40, 0, {{AX, 4, 1}}, true},
         {0x0609E282u, PLAIN, 222, 40, 0, {{AX, 4, 2}}, true},
         {0x0609E2B4u, GAUGE, 223, 41, 0, {}, true},
+        {0x060A32AAu, PLAIN, 64, 26, 0, {}, true},
+        {0x060A32D6u, PLAIN, 23, 19, 0, {{VX, 4, 0x50000}}, true},
+        {0x060A3308u, PLAIN, 24, 21, 0, {{VX, 4, 0xFFFB0000u}, {VH, 4, 0xFFFD0000u}, {AH, 4, 0x4000}}, false},
+        {0x060A3342u, PLAIN, 184, 2, 0, {{act::HEIGHT, 4, 0x00500000u}}, true},
+        {0x060A3376u,
+         MOMENTUM,
+         161,
+         21,
+         0,
+         {{VX, 4, 0x28000}, {VH, 4, 0xFFFE0000u}, {AH, 4, 0x1400}, {act::AIR_JUMPS, 1, 0}},
+         false},
+        {0x060A33F8u,
+         CARRIED,
+         216,
+         27,
+         0,
+         {{act::MODE_TIMER, 2, 0},
+          {VX, 4, 0x50000},
+          {AX, 4, 0xFFFFC000u},
+          {VH, 4, 0xFFFA0000u},
+          {AH, 4, 0x4000}},
+         false},
+        {0x060A3442u,
+         CARRIED,
+         217,
+         27,
+         0,
+         {{act::MODE_TIMER, 2, 0},
+          {VX, 4, 0x80000},
+          {AX, 4, 0xFFFFC000u},
+          {VH, 4, 0xFFF60000u},
+          {AH, 4, 0x3800}},
+         false},
+        {0x060A348Cu, PLAIN, 218, 28, 0, {{VX, 4, 0x80000}, {act::MOTION_WORD, 4, 10}}, true},
+        {0x060A34C4u, PLAIN, 219, 28, 0, {{VX, 4, 0x80000}, {act::MOTION_WORD, 4, 18}}, true},
+        {0x060A34FCu, PLAIN, 220, 2, 0, {}, true},
+        {0x060A3558u, PLAIN, 221, 30, 0, {{VX, 4, 0x80000}, {act::MODE_TIMER, 2, 0}}, true},
+        {0x060A358Eu, PLAIN, 225, 31, 0, {{VX, 4, 0x10000}, {VH, 4, 0xFFFA0000u}, {AH, 4, 0x4000}}, true},
+        {0x060A35D0u, GAUGE, 222, 32, 0, {}, true},
+        {0x060A360Au, GAUGE, 223, 33, 0, {{act::MOTION_WORD, 4, 0x00900000u}}, true},
     };
     for (const starter_case &k : cases) {
         SCOPED_TRACE(gt_hex(k.entry));
         guest_fixture f(&st222_module);
-        actor_world(f, 0);
+        actor_world(f, 0, k.entry == 0x060A35D0u ? 32 : 64);
         f.c.r[4] = ACTOR;
         f.run(k.entry);
         std::vector<uint32_t> calls;
@@ -162,10 +204,10 @@ TEST(St222Starters, EachWritesItsAction) {
 
 // Short of points, a gauge starter changes nothing at all.
 TEST(St222Starters, GaugeStartersShortOfPointsWriteNothing) {
-    for (uint32_t entry : {0x0609ACC8u, 0x0609C192u, 0x0609E2B4u}) {
+    for (uint32_t entry : {0x0609ACC8u, 0x0609C192u, 0x0609E2B4u, 0x060A35D0u, 0x060A360Au}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&st222_module);
-        actor_world(f, 0x101);
+        actor_world(f, 0x101, entry == 0x060A35D0u ? 32 : 64);
         f.c.r[4] = ACTOR;
         f.run(entry);
         ASSERT_EQ(f.calls.size(), 1u);
@@ -176,18 +218,34 @@ TEST(St222Starters, GaugeStartersShortOfPointsWriteNothing) {
 
 // The entries inside the routines: each runs on from its point with the frame as it finds it.
 TEST(St222Starters, InnerEntries) {
-    {
-        SCOPED_TRACE("0609AC00 pops R14 first");
+    for (const auto &[entry, action] : {std::pair{0x0609AC00u, 219u}, std::pair{0x060A32D4u, 23u}}) {
+        SCOPED_TRACE(gt_hex(entry) + " pops R14 first");
         guest_fixture f(&st222_module);
         actor_world(f, 0);
         f.push_arg(0x0ABC0000u);
         f.c.r[4] = ACTOR;
         const uint32_t top = f.c.r[15] + 4;
         f.c.r[15] = top - 4;
-        f.run_raw(0x0609AC00u);
-        EXPECT_EQ(f.get8(ACTOR + act::ACTION), 219u);
+        f.run_raw(entry);
+        EXPECT_EQ(f.get8(ACTOR + act::ACTION), action);
         EXPECT_EQ(gt_hex(f.c.r[14]), "0ABC0000");
         EXPECT_EQ(f.c.r[15], top);
+    }
+    {
+        SCOPED_TRACE("060A35FC: the byte at R14 + R0 + 9 and the longword at R14 + R0 - 51 = R4");
+        guest_fixture f(&st222_module);
+        actor_world(f, 0);
+        const uint32_t top = f.c.r[15];
+        f.push_arg(0x0C0C0C0Eu);
+        f.push_arg(0x06005678u);
+        f.c.r[14] = ACTOR, f.c.r[0] = act::MOTION, f.c.r[4] = 0x5A;
+        f.run_raw(0x060A35FCu);
+        EXPECT_EQ(f.get8(ACTOR + act::CROUCH), 0x5Au);
+        EXPECT_EQ(gt_hex(f.get32(ACTOR + act::CARRY)), "0000005A");
+        EXPECT_TRUE(f.calls.empty());
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0C0C0C0E");
+        EXPECT_EQ(gt_hex(f.c.next), "06005678");
     }
     struct inner {
         uint32_t entry;
@@ -200,6 +258,7 @@ TEST(St222Starters, InnerEntries) {
         {0x0609DEA8u, 2, {game::F_0606C612}, 24},
         {0x0609DFD6u, 2, {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}, 168},
         {0x0609E0E8u, 2, {game::F_0606C5F0, game::F_0606C612}, 217},
+        {0x060A3318u, 2, {}, 24},
     };
     for (const inner &k : rows) {
         SCOPED_TRACE(gt_hex(k.entry));
