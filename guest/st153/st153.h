@@ -73,6 +73,7 @@ constexpr sh2_saves SAVES_06099F38{14, 13, 12, 11, 10, 9, 8, SH2_PR};           
 constexpr sh2_saves SAVES_0609A6AA{14, SH2_PR};                     // the beam fighter's action starters'
 constexpr sh2_saves SAVES_0609B26E{14};                             // the movement decision's
 constexpr sh2_saves SAVES_0609B854{14};                             // the last word
+constexpr sh2_saves SAVES_0609B864{14, SH2_PR};                     // the beam fighter's reaction step
 constexpr sh2_saves SAVES_0609BDE4{14, 13, 12, 11, 10, 9, SH2_PR};  // the kind-change sequence
 constexpr sh2_saves SAVES_0609BDE4_FIRST{14, 13};                   //   (R14 and R13 first)
 constexpr sh2_saves SAVES_0609CDD6{14, 13};
