@@ -64,6 +64,7 @@ TEST(St153ReactionStep, ByActionAndReaction) {
         if (w.entry != 0x0609B864) {
             f.c.r[14] = A;
             f.c.r[15] -= w.entry == 0x0609B866 ? 4 : 8;
+            if (w.entry != 0x0609B866) f.c.r[4] = 0;  // past the body's start only R14 holds the actor
         }
         f.c.r[0] = w.r0;
         f.run_raw(w.entry);
