@@ -312,6 +312,7 @@ const std::vector<sh2_contract> st291_rows = {
      .saves = ct_saves_r14_pr,
      .setup = char_actor,
      .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B17C, .saves = st291::SAVES_0609B17C, .setup = char_actor},
     {.addr = 0x06098158, .saves = st291::SAVES_06098158, .setup = act_leaving},
     {.addr = 0x0609820C,
      .shape = C_MID,
