@@ -28,7 +28,9 @@ struct loop_rig {
         for (uint32_t a : {F66E, FF74, F782, F43C, game::F_0606D2BC, k0::F_0600F0A8, st291::SCRIPT,
                            game::F_06080720, game::F_0608077A, st291::F_0609FA74, st291::F_0609FADE,
                            game::F_0609075A, game::F_06090812, 0x060C5000u})
-            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });
+            f.stub(a, [](sh2_ctx &c) {  // R4 to R7 are the callee's to change
+                c.r[4] = 0xDEAD0004, c.r[5] = 0xDEAD0005, c.r[6] = 0xDEAD0006, c.r[7] = 0xDEAD0007;
+            });
         f.stub(F6DE, [this](sh2_ctx &) {
             f.put16(A + act::FRAME_X, (uint16_t)frame_x);
             f.put8(A + act::FRAME_DX, (uint8_t)dx);
@@ -86,6 +88,12 @@ TEST(St291SubSteps, AllowanceBySpeedOrScene) {
         ASSERT_EQ(calls_to(r.f, F782).size(), 1u) << "the boxes once, after the last sub-step";
         const call_rec b = calls_to(r.f, F782)[0];
         EXPECT_EQ(gt_hex(b.pr), "06099354");
+        EXPECT_EQ(gt_hex(b.r[4]), gt_hex(A));
+        ASSERT_EQ(calls_to(r.f, game::F_0606D2BC).size(), 1u);
+        const call_rec p = calls_to(r.f, game::F_0606D2BC)[0];
+        EXPECT_EQ(gt_hex(p.r[4]), gt_hex(A + 16)) << "the placement of the sprite record";
+        EXPECT_EQ(gt_hex(p.r[5]), gt_hex(A + 120));
+        EXPECT_EQ(gt_hex(p.r[6]), gt_hex(A + 76));
         EXPECT_EQ(gt_hex(b.r[5]), gt_hex(A + 120));
         EXPECT_EQ(gt_hex(b.r[6]), gt_hex(A + 76));
         EXPECT_EQ(gt_hex(b.r[7]), gt_hex(A + 100));
@@ -141,6 +149,7 @@ TEST(St291SubSteps, OneSubStepWithAndWithoutThePause) {
             EXPECT_EQ(gt_hex(calls_to(r.f, F66E)[0].pr), "06098D5E");
             EXPECT_EQ(gt_hex(calls_to(r.f, F66E)[0].r[4]), gt_hex(A + 76));
             EXPECT_EQ(gt_hex(calls_to(r.f, FF74)[0].pr), "06098D64");
+            EXPECT_EQ(gt_hex(calls_to(r.f, FF74)[0].r[4]), gt_hex(A));
             EXPECT_EQ(gt_hex(calls_to(r.f, F43C)[0].pr), "060992BE");
         }
         EXPECT_EQ(gt_hex(calls_to(r.f, F6DE)[0].pr), "060992CA");
