@@ -49,6 +49,7 @@ constexpr uint32_t F_0609B136 = 0x0609B136u;  // the fighter kind's command reco
 constexpr uint32_t F_0609B846 = 0x0609B846u;  // the fighter kind's decision chain
 constexpr uint32_t F_0609B8BC = 0x0609B8BCu;  // the fighter kind's motion step
 constexpr uint32_t F_0609B970 = 0x0609B970u;  // the fighter kind's reaction step
+constexpr uint32_t F_0609BAD0 = 0x0609BAD0u;  // the computer control's action choice
 constexpr uint32_t F_0609C014 = 0x0609C014u;  // set-up of the second fighter kind
 
 constexpr uint32_t F_0609C032 = 0x0609C032u;  // the stage character: action 23 (dash forward)
@@ -107,6 +108,7 @@ constexpr uint32_t F_060A0426 = 0x060A0426u;  // the decisions of control state 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};                          // and R4 below
 constexpr sh2_saves SAVES_06098158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609B17C{14};                                          // the basic-move chooser
+constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, SH2_PR};                          // the computer-control task
 constexpr sh2_saves SAVES_0609C5D2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609CC18{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609CE0C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};

@@ -66,6 +66,21 @@ void act_tail_r3(guest_fixture &f) {
     f.c.r[3] = k0::F_0600F0A8;
 }
 
+// The control task's record at CT_PARAMS for the zeroed actor, in its start state; inside the task:
+// R14 = the record, R13 = the actor, R12 = 0, R4 = 48, R0 = the state.
+void ctl_task_record(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.fill(CT_PARAMS, CT_PARAMS + 36, 0);
+    f.put32(CT_PARAMS + ctl::ACTOR, CT_ACTOR);
+    f.put16(CT_ACTOR + act::RUN, 4);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.c.r[4] = CT_PARAMS;
+}
+void ctl_task_inside(guest_fixture &f) {
+    ctl_task_record(f);
+    f.c.r[14] = CT_PARAMS, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[4] = 48, f.c.r[0] = 0;
+}
+
 // The stage character, zeroed; R4 = the actor.
 void char_actor(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
@@ -313,6 +328,28 @@ const std::vector<sh2_contract> st291_rows = {
      .setup = char_actor,
      .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609B17C, .saves = st291::SAVES_0609B17C, .setup = char_actor},
+    {.addr = 0x0609B9C4,
+     .saves = st291::SAVES_0609B9C4,
+     .setup = ctl_task_record,
+     .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609B9DC,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609B9C4,
+     .pre = 4,
+     .setup = ctl_task_inside,
+     .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609BA12,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609B9C4,
+     .pre = 4,
+     .setup = ctl_task_inside,
+     .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609BA80,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609B9C4,
+     .pre = 4,
+     .setup = ctl_task_inside,
+     .allow = {game::F_0606C70E, game::F_0606EA28}},
     {.addr = 0x06098158, .saves = st291::SAVES_06098158, .setup = act_leaving},
     {.addr = 0x0609820C,
      .shape = C_MID,
