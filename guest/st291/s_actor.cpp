@@ -247,17 +247,7 @@ live:
     c->r[0] = c->r[11];
     GCALL(c, k0::F_0601B6A0, 0x0609860Cu);
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
-    if (rd8(c->r[4]) != 0) {
-        wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu)
-                                       << 4);
-        wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
-        c->r[3] = (uint32_t)(int32_t)rds16(c->r[14] + act::COLOUR);
-        c->r[0] = 50;
-        c->r[4] = c->r[14];
-        c->r[5] = c->r[14] + 120;
-        c->r[6] = c->r[14] + act::ANIM;
-        goto place;
-    }
+    if (rd8(c->r[4]) != 0) goto sprite_fields;
 
     // The point pair: recovery every 16th tick while it is not negative, else the pulse effect every
     // 24th.
@@ -380,7 +370,7 @@ count:
     wr16(c->r[14] + c->r[0], (rds16(c->r[14] + c->r[0]) + 1) & c->r[2]);
     goto loop_test;
 
-    // The allowance used up: the remainder kept, the boxes registered, the sprite's flip bits and pattern.
+    // The allowance used up: the remainder kept, the boxes registered.
 loop_exit:
     wr16(c->r[14] + act::SUBSTEP, rd16(c->r[14] + act::SUBSTEP) - c->r[4]);
     c->r[4] = c->r[14];
@@ -389,6 +379,8 @@ loop_exit:
     c->r[7] = c->r[14] + act::BOXES;
     c->r[3] = game::F_0606D782;
     GCALL(c, c->r[3], 0x06099354u);
+    // The sprite's flip bits and pattern, then the placement's registers (also while the actors are held).
+sprite_fields:
     wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu)
                                    << 4);
     wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
