@@ -50,12 +50,70 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296,
                                608, 628, 638, 648, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 
+// The sub-step cases: a kind's check routine and motion routine, or the empty routine twice or once;
+// kinds past the table get the common motion step alone, the case at 1316.
+const stage_kind_case STEP_CASES[] = {
+    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
+    {408, game::F_0608911C, game::F_06089186},   {544, game::F_0608A0FE, game::F_0608A170},
+    {800, game::F_0608CF10, game::F_0608CF8C},   {848, st291::F_0609FA74, st291::F_0609FADE},
+    {912, game::F_0609075A, game::F_06090812},   {928, game::F_0608552C, game::F_06085592},
+    {944, st291::F_0609B846, st291::F_0609B8BC}, {1316, game::F_0606943C, 0},
+};
+const int16_t STEP_ONCE[] = {1040, 1050};
+const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360,  376, 392, 560,
+                              576, 592, 608, 624, 640, 656, 672, 688, 704, 720,  736, 752, 768,
+                              784, 816, 832, 864, 880, 896, 960, 976, 992, 1008, 1024};
+constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+constexpr int16_t STEP_COMMON = 1316;
+// The cases that load their first routine into R2 (the others into R3, the second into the other one).
+const int16_t STEP_VIA_R2[] = {200, 232, 264, 296, 328, 360, 392, 544, 576, 608, 640, 672,
+                               704, 736, 768, 800, 832, 864, 896, 928, 960, 992, 1024};
+
+// Where a sub-step case is entered: its start, its first call, that call's delay slot, past it, its
+// second call, past that.
+enum step_from : int { AT_START = 0, AT_CALL1 = 2, AT_SLOT1 = 4, AT_PAST1 = 6, AT_CALL2 = 8, AT_PAST2 = 12 };
+
+// The sub-step case k from position `from`: each call with R4 = the actor, returning to the case's
+// start + 6 and + 12. False when a call did not come back.
+bool step_case(sh2_ctx *c, const stage_kind_case &k, int from) {
+    bool via_r2 = false;
+    for (int16_t v : STEP_VIA_R2) via_r2 = via_r2 || v == k.d;
+    uint32_t &first = c->r[via_r2 ? 2 : 3];
+    uint32_t &second = c->r[via_r2 ? 3 : 2];
+    const uint32_t at = st291::STEP_BASE + (uint32_t)(int32_t)k.d;
+    if (from <= AT_START) first = k.first;
+    if (from <= AT_SLOT1) c->r[4] = c->r[14];
+    if (from <= AT_CALL1) GCALL_BOOL(c, first, at + 6);
+    if (k.second == 0) return true;
+    if (from <= AT_PAST1) second = k.second;
+    if (from <= AT_CALL2) {
+        c->r[4] = c->r[14];
+        GCALL_BOOL(c, second, at + 12);
+    }
+    return true;
+}
+
 enum entry_point : uint32_t {
     E_START = 0x06098158u,
     E_SETUP = 0x0609820Cu,
     E_SETUP_TAIL = 0x06098524u,
     E_LIVE = 0x060985E4u,
     E_REGEN_REST = 0x0609864Eu,
+    E_LOOP_AFTER_PRE = 0x060988FCu,
+    E_LOOP_AFTER_SCRIPT = 0x0609895Au,
+    E_STEP_200_CALL1 = 0x06098E5Eu,
+    E_STEP_248_PAST1 = 0x06098E92u,
+    E_STEP_376_CALL2 = 0x06098F14u,
+    E_STEP_576_PAST2 = 0x06098FE0u,
+    E_STEP_640_SLOT1 = 0x06099018u,
+    E_STEP_736_START = 0x06099074u,
+    E_STEP_784_PAST1 = 0x060990AAu,
+    E_STEP_848_CALL2 = 0x060990ECu,
+    E_STEP_912_CALL1 = 0x06099126u,
+    E_STEP_1008_PAST2 = 0x06099190u,
+    E_STEP_1024_START = 0x06099194u,
+    E_MIRROR = 0x060992ECu,
+    E_COUNT = 0x06099336u,
     E_PLACE = 0x06099380u,
     E_NEXT_PHASE = 0x060993C0u,
     E_REMOVE = 0x060993F0u,
@@ -74,14 +132,40 @@ enum entry_point : uint32_t {
 // 06099380: the end of the running frame: R0 = 50, R3 = the value for +50, R4 = the actor, R5 and R6 its
 // position and animation blocks; the placement and the drawing inside the widened screen.
 // 060993C0: the next phase. 060993F0: the removal.
-SH2_INNER(st291_actor, 0x06098158u, 0x0609820Cu, 0x06098524u, 0x060985E4u, 0x0609864Eu, 0x06099380u,
-          0x060993C0u, 0x060993F0u)
+// 060988FC: past the second call of the per-frame case 220: the sub-step loop.
+// 0609895A: the second call of the per-frame case 320 (the empty routine), then the sub-step loop.
+// 06098E5E to 06099194: positions inside the sub-step cases (R2 or R3 the routine its call takes).
+// 060992EC: the sub-step's mirror and displacement (R11 = 1). 06099336: the counter, R0 = 275, R2 = 1023.
+SH2_INNER(st291_actor, 0x06098158u, 0x0609820Cu, 0x06098524u, 0x060985E4u, 0x0609864Eu, 0x060988FCu,
+          0x0609895Au, 0x06098E5Eu, 0x06098E92u, 0x06098F14u, 0x06098FE0u, 0x06099018u, 0x06099074u,
+          0x060990AAu, 0x060990ECu, 0x06099126u, 0x06099190u, 0x06099194u, 0x060992ECu, 0x06099336u,
+          0x06099380u, 0x060993C0u, 0x060993F0u)
 void st291_actor(sh2_ctx *c, uint32_t e) {
     stage_kind_case k{};
     int16_t d = 0;
     int32_t x = 0, y = 0;
     uint32_t dir = 0;
+    int from = AT_START;
     switch (e) {
+    case E_LOOP_AFTER_PRE: goto sub_steps;
+    case E_LOOP_AFTER_SCRIPT:
+        c->r[2] = EMPTY;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], 0x06098960u);
+        goto sub_steps;
+    case E_STEP_200_CALL1: d = 200, from = AT_CALL1; goto step_entry;
+    case E_STEP_248_PAST1: d = 248, from = AT_PAST1; goto step_entry;
+    case E_STEP_376_CALL2: d = 376, from = AT_CALL2; goto step_entry;
+    case E_STEP_576_PAST2: d = 576, from = AT_PAST2; goto step_entry;
+    case E_STEP_640_SLOT1: d = 640, from = AT_SLOT1; goto step_entry;
+    case E_STEP_736_START: d = 736, from = AT_START; goto step_entry;
+    case E_STEP_784_PAST1: d = 784, from = AT_PAST1; goto step_entry;
+    case E_STEP_848_CALL2: d = 848, from = AT_CALL2; goto step_entry;
+    case E_STEP_912_CALL1: d = 912, from = AT_CALL1; goto step_entry;
+    case E_STEP_1008_PAST2: d = 1008, from = AT_PAST2; goto step_entry;
+    case E_STEP_1024_START: d = 1024, from = AT_START; goto step_entry;
+    case E_MIRROR: goto mirror;
+    case E_COUNT: goto count;
     case E_START: break;
     case E_SETUP: goto setup_kind;
     case E_SETUP_TAIL: goto setup_tail_r4;
@@ -163,17 +247,7 @@ live:
     c->r[0] = c->r[11];
     GCALL(c, k0::F_0601B6A0, 0x0609860Cu);
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
-    if (rd8(c->r[4]) != 0) {
-        wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu)
-                                       << 4);
-        wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
-        c->r[3] = (uint32_t)(int32_t)rds16(c->r[14] + act::COLOUR);
-        c->r[0] = 50;
-        c->r[4] = c->r[14];
-        c->r[5] = c->r[14] + 120;
-        c->r[6] = c->r[14] + act::ANIM;
-        goto place;
-    }
+    if (rd8(c->r[4]) != 0) goto sprite_fields;
 
     // The point pair: recovery every 16th tick while it is not negative, else the pulse effect every
     // 24th.
@@ -231,9 +305,9 @@ live:
     }
 
     // The kind's per-frame cases, then the sub-step loop.
-    if (rd8(c->r[14] + act::KIND) >= KINDS) GJUMP(c, st291::F_06098C16);
+    if (rd8(c->r[14] + act::KIND) >= KINDS) goto sub_steps;
     d = (int16_t)rds16(st291::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
-    if (d == PRE_NONE) GJUMP(c, st291::F_06098C16);
+    if (d == PRE_NONE) goto sub_steps;
     if (!stage_table_case(PRE, d, &k)) GJUMP(c, st291::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[4] = c->r[14];
     GCALL(c, k.first, st291::PRE_BASE + (uint32_t)(int32_t)d + 6);
@@ -241,7 +315,80 @@ live:
         c->r[4] = c->r[14];
         GCALL(c, k.second, st291::PRE_BASE + (uint32_t)(int32_t)d + 12);
     }
-    GJUMP(c, st291::F_06098C16);
+
+    // The sub-step loop (R8 = the scene byte's address, R11 = 1, R12 = -1, R13 = 0): 32 units a sub-step
+    // against an allowance of 32 in a scene, else 30 + half the speed stat; the remainder carries over.
+sub_steps:
+    c->r[10] = c->r[13];
+    c->r[9] = 32;
+loop_test:
+    if (rds8(c->r[8]) != 0)
+        c->r[4] = c->r[9];
+    else
+        c->r[4] = (rd8(c->r[14] + act::SPEED) >> 1) + 30;
+    if ((int32_t)rds16(c->r[14] + act::SUBSTEP) >= (int32_t)sx16(c->r[4])) goto loop_exit;
+    wr16(c->r[14] + act::SUBSTEP, rd16(c->r[14] + act::SUBSTEP) + 32);
+    c->r[10] += 1;
+    if (rds16(c->r[14] + act::PAUSE) != 0) goto load_frame;
+    c->r[4] = c->r[14] + act::ANIM;
+    c->r[3] = game::F_0606D66E;
+    GCALL(c, c->r[3], 0x06098D5Eu);
+    c->r[4] = c->r[14];
+    c->r[2] = game::F_0606CF74;
+    GCALL(c, c->r[2], 0x06098D64u);
+    if (rds16(c->r[14] + act::INPUT_DELAY) == 0)
+        wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
+
+    // The kind's sub-step case: its check routine and motion routine.
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    c->r[1] = KINDS;
+    d = c->r[0] >= c->r[1] ? STEP_COMMON : (int16_t)rds16(st291::STEP_CASES + 2 * c->r[0]);
+    from = AT_START;
+step_entry:
+    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st291::STEP_BASE + (uint32_t)(int32_t)d + (uint32_t)from);
+    if (!step_case(c, k, from)) return;
+    wr8(c->r[14] + act::CHECKS, c->r[13]);
+
+    // The current frame reloaded; the contact word set on a frame that starts an attack, at its first
+    // tick, once a sub-step has begun and outside the pause.
+load_frame:
+    c->r[4] = c->r[14] + act::ANIM;
+    c->r[3] = game::F_0606D6DE;
+    GCALL(c, c->r[3], 0x060992CAu);
+    if ((int32_t)sx16(c->r[10]) > 0 && rds8(c->r[14] + act::FRAME_HIT) != 0 &&
+        rds16(c->r[14] + act::FRAME_TIMER) == 0 && rds16(c->r[14] + act::PAUSE) == 0)
+        wr32(c->r[14] + act::CONTACT, c->r[12]);
+mirror:
+    if ((rd8(c->r[14] + act::FACING) & c->r[11]) != 0) stage_frame_mirror(c->r[14]);
+    if (rds16(c->r[14] + act::FRAME_TIMER) == 0 && rds16(c->r[14] + act::PAUSE) == 0)
+        stage_frame_displace(c->r[14]);
+    wr8(c->r[14] + act::REACTION, c->r[13]);
+    c->r[0] = act::REACTION;
+    c->r[2] = 1023;
+count:
+    c->r[0] -= 39;
+    wr16(c->r[14] + c->r[0], (rds16(c->r[14] + c->r[0]) + 1) & c->r[2]);
+    goto loop_test;
+
+    // The allowance used up: the remainder kept, the boxes registered.
+loop_exit:
+    wr16(c->r[14] + act::SUBSTEP, rd16(c->r[14] + act::SUBSTEP) - c->r[4]);
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[14] + act::POS;
+    c->r[6] = c->r[14] + act::ANIM;
+    c->r[7] = c->r[14] + act::BOXES;
+    c->r[3] = game::F_0606D782;
+    GCALL(c, c->r[3], 0x06099354u);
+    // The sprite's flip bits and pattern, then the placement's registers (also while the actors are held).
+sprite_fields:
+    wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu)
+                                   << 4);
+    wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
+    c->r[3] = (uint32_t)(int32_t)rds16(c->r[14] + act::COLOUR);
+    c->r[0] = 50;
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[14] + act::POS;
+    c->r[6] = c->r[14] + act::ANIM;
 
     // The end of the running frame: the placement, then the drawing only inside the widened screen.
 place:

@@ -22,6 +22,8 @@ constexpr uint32_t SETUP_BASE = 0x06098248u;   // the set-up case of value v at 
 constexpr uint32_t SETUP_CASES = 0x06098258u;  // s16 x 85: the set-up case of each kind
 constexpr uint32_t PRE_BASE = 0x06098814u;     // the per-frame case of value v at PRE_BASE + v
 constexpr uint32_t PRE_CASES = 0x06098818u;    // s16 x 84: the per-frame case of each kind
+constexpr uint32_t STEP_BASE = 0x06098D94u;    // the sub-step case of value v at STEP_BASE + v
+constexpr uint32_t STEP_CASES = 0x06098DA4u;   // s16 x 84: the sub-step case of each kind
 constexpr uint32_t SCRIPT = 0x060A0620u;       // 12 interpreted bytes: a routine and a task script
 constexpr uint32_t BG_NAME = 0x060A062Cu;
 constexpr uint32_t SCREEN_NAME = 0x060A0635u;
@@ -44,7 +46,10 @@ constexpr uint32_t F_06098C16 = 0x06098C16u;  // the actor routine's sub-step lo
 constexpr uint32_t F_06099454 = 0x06099454u;  // the stage director
 constexpr uint32_t F_0609A0B4 = 0x0609A0B4u;  // set-up of a kind (parameter block 0x0609400C)
 constexpr uint32_t F_0609B136 = 0x0609B136u;  // the fighter kind's command recognisers
+constexpr uint32_t F_0609B846 = 0x0609B846u;  // the fighter kind's decision chain
+constexpr uint32_t F_0609B8BC = 0x0609B8BCu;  // the fighter kind's motion step
 constexpr uint32_t F_0609B970 = 0x0609B970u;  // the fighter kind's reaction step
+constexpr uint32_t F_0609BAD0 = 0x0609BAD0u;  // the computer control's action choice
 constexpr uint32_t F_0609C014 = 0x0609C014u;  // set-up of the second fighter kind
 
 constexpr uint32_t F_0609C032 = 0x0609C032u;  // the stage character: action 23 (dash forward)
@@ -102,6 +107,8 @@ constexpr uint32_t F_060A0426 = 0x060A0426u;  // the decisions of control state 
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};                          // and R4 below
 constexpr sh2_saves SAVES_06098158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_0609B17C{14};                                          // the basic-move chooser
+constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, SH2_PR};                          // the computer-control task
 constexpr sh2_saves SAVES_0609C5D2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609CC18{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609CE0C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};

@@ -20,9 +20,9 @@ struct actor_rig {
         st291_runtime(f);
         for (uint32_t a :
              {k0::F_06005C04, game::F_0606F474, game::F_0606F0E8, k0::F_0600F0A8, k0::F_060093FA,
-              game::F_0607EEA4, st291::F_0609A0B4, st291::F_0609C014, st291::SCRIPT, st291::F_06098C16,
-              k0::F_060082B4, game::F_06077FFC, game::F_0606D044, game::F_0606CEA6, game::F_06083898,
-              game::F_06082E24, st291::F_0609FD8C, st291::F_0609F33C})
+              game::F_0607EEA4, st291::F_0609A0B4, st291::F_0609C014, st291::SCRIPT, game::F_0606D782,
+              game::F_0606D2BC, k0::F_060082B4, game::F_06077FFC, game::F_0606D044, game::F_0606CEA6,
+              game::F_06083898, game::F_06082E24, st291::F_0609FD8C, st291::F_0609F33C})
             f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });  // R4 is the callee's to change
         f.fill(A, A + 440, 0x11);
         f.put16(A + act::STATE, phase);
@@ -184,7 +184,7 @@ TEST(St291Actor, RunningFrameHead) {
         uint8_t nudge_after, amp_after;
         calls routines;  // besides the divisions, in order
     };
-    const uint32_t D044 = game::F_0606D044, PADR = game::F_0606CEA6, LOOP = st291::F_06098C16;
+    const uint32_t D044 = game::F_0606D044, PADR = game::F_0606CEA6, LOOP = game::F_0606D782;
     const uint32_t PB = st291::PRE_BASE;
     const row rows[] = {
         {"recovery on tick 32: 99 + 1 + 1 capped at 100",
@@ -375,14 +375,16 @@ TEST(St291Actor, RunningFrameHead) {
         r.run();
         calls got;
         for (const call_rec &c : r.f.calls)
-            if (c.addr != k0::F_0601B6A0) got.push_back({c.addr, c.addr == LOOP ? 0 : c.pr});
-        EXPECT_EQ(got, w.routines) << "the loop is jumped to";
+            if (c.addr != k0::F_0601B6A0 && c.addr != game::F_0606D2BC)
+                got.push_back({c.addr, c.addr == LOOP ? 0 : c.pr});
+        EXPECT_EQ(got, w.routines) << "the sub-step loop ends at once (accumulator 0x1111)";
         EXPECT_EQ((int16_t)r.f.get16(A + act::STUN), w.points_after);
         EXPECT_EQ((int16_t)r.f.get16(A + act::PAUSE), w.pause_after);
         EXPECT_EQ(r.f.get8(A + act::NUDGE_X), w.nudge_after);
         EXPECT_EQ(r.f.get8(A + act::KNOCK_TIME), w.amp_after);
         EXPECT_EQ(r.f.get16(A + act::INPUT_DELAY), w.pad == 0 && w.scene == 0 ? 7u : 0u);
-        const call_rec &loop = r.f.calls.back();
+        ASSERT_EQ(calls_to(r.f, LOOP).size(), 1u);
+        const call_rec loop = calls_to(r.f, LOOP)[0];
         EXPECT_EQ(loop.r[11], 1u);
         EXPECT_EQ(gt_hex(loop.r[8]), gt_hex(k0::STORY_EVENT));
         EXPECT_EQ(gt_hex(loop.r[14]), gt_hex(A));
@@ -420,7 +422,7 @@ TEST(St291Actor, RecoveryRestFromItsEntry) {
         r.f.c.r[0] = act::STUN, r.f.c.r[1] = (uint32_t)(int32_t)w.points, r.f.c.r[3] = w.r3;
         r.f.run_raw(0x0609864E);
         EXPECT_EQ((int16_t)r.f.get16(A + act::STUN), w.after);
-        EXPECT_EQ(gt_hex(r.f.calls.back().addr), gt_hex(st291::F_06098C16));
+        EXPECT_EQ(calls_to(r.f, game::F_0606D782).size(), 1u) << "on into the sub-step loop";
     }
 }
 
