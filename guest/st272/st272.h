@@ -178,6 +178,7 @@ constexpr sh2_saves SAVES_060A04C2{14, 13, 12, 11, SH2_PR};        // its comman
 constexpr sh2_saves SAVES_060A0624{14, SH2_PR};  // its check sequencer, motion and reaction steps
 constexpr sh2_saves SAVES_060A0104{14};          // the ground rules' caller's R14
 constexpr sh2_saves SAVES_060A0418{SH2_PR};      // the airborne check, then a word
+constexpr sh2_saves SAVES_060A0C2E{14, SH2_PR};  // every beam-charging fighter setter
 constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // the satellites, a word
 constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                                  // the reaction step
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words
