@@ -12,8 +12,8 @@
 SH2_ENTRY void st272_060A0C2E(sh2_ctx *c) {
     push_saves(c, st272::SAVES_060A0C2E);
     c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606C5F0, 0x060A0C38u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606C612, 0x060A0C40u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, 0x060A0C3Au, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, 0x060A0C42u, c->r[14]);
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 184);
     wr8(a + act::MOTION, 2);
@@ -32,9 +32,9 @@ void st272_beam_ground_attack(sh2_ctx *c, uint32_t e) {
     if (e != 0x060A0C7Eu) {
         push_saves(c, st272::SAVES_060A0C2E);
         c->r[14] = c->r[4];
-        GCALL_ARGS(c, game::F_0606C62E, 0x060A0C6Cu, c->r[14]);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x060A0C74u, c->r[14]);
-        GCALL_ARGS(c, game::F_0606C612, 0x060A0C7Cu, c->r[14]);
+        GCALL_ARGS(c, game::F_0606C62E, 0x060A0C6Eu, c->r[14]);
+        GCALL_ARGS(c, game::F_0606C5F0, 0x060A0C76u, c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, 0x060A0C7Au, c->r[14]);
         wr8(c->r[14] + act::ACTION, 161);
     }
     wr8(c->r[14] + act::MOTION, 26);
@@ -48,7 +48,7 @@ void st272_beam_ground_attack(sh2_ctx *c, uint32_t e) {
 SH2_ENTRY void st272_060A0C94(sh2_ctx *c) {
     push_saves(c, st272::SAVES_060A0C2E);
     c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606C5F0, 0x060A0C9Eu, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, 0x060A0CA0u, c->r[14]);
     wr8(c->r[14] + act::ACTION, 176);
     wr8(c->r[14] + act::MOTION, 27);
     wr8(c->r[14] + act::CROUCH, 0);

@@ -129,6 +129,8 @@ constexpr uint32_t F_060A0624 = 0x060A0624u;  // the second own kind: per-frame 
 constexpr uint32_t F_060A067E = 0x060A067Eu;  // the second own kind: motion step
 constexpr uint32_t F_060A06E8 = 0x060A06E8u;  // the second own kind: reaction step
 constexpr uint32_t F_060A0C20 = 0x060A0C20u;  // set-up of set-up case 558 (scale 1.5)
+constexpr uint32_t F_060A0C94 = 0x060A0C94u;  // the beam-charging fighter: the airborne shot (action 176)
+constexpr uint32_t F_060A0CB6 = 0x060A0CB6u;  // the beam-charging fighter: the charged beam (action 216)
 constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;  // the third own kind: command recognisers
 constexpr uint32_t F_060A2090 = 0x060A2090u;  // the third own kind: per-pass checks
 constexpr uint32_t F_060A2108 = 0x060A2108u;  // the third own kind: motion step
@@ -178,10 +180,12 @@ constexpr sh2_saves SAVES_0609F52E{14, SH2_PR};                    // every barr
 constexpr sh2_saves SAVES_060A00A4{14, 13, SH2_PR};                // the barrage fighter's recognisers
 constexpr sh2_saves SAVES_060A02A2{14, 13, 12, 11, SH2_PR};        // its button check, then a word
 constexpr sh2_saves SAVES_060A04C2{14, 13, 12, 11, SH2_PR};        // its command-move check, then a word
-constexpr sh2_saves SAVES_060A0624{14, SH2_PR};  // its check sequencer, motion and reaction steps
-constexpr sh2_saves SAVES_060A0104{14};          // the ground rules' caller's R14
-constexpr sh2_saves SAVES_060A0418{SH2_PR};      // the airborne check, then a word
-constexpr sh2_saves SAVES_060A0C2E{14, SH2_PR};  // every beam-charging fighter setter
+constexpr sh2_saves SAVES_060A0624{14, SH2_PR};      // its check sequencer, motion and reaction steps
+constexpr sh2_saves SAVES_060A0104{14};              // the ground rules' caller's R14
+constexpr sh2_saves SAVES_060A0418{SH2_PR};          // the airborne check, then a word
+constexpr sh2_saves SAVES_060A0C2E{14, SH2_PR};      // every beam-charging fighter setter
+constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
+constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check
 constexpr sh2_saves SAVES_060A265C{14, 13, 12, SH2_PR, SH2_MACL};             // the sprite effect's handler
 constexpr sh2_saves SAVES_060A283C{14, 13, SH2_PR};                           // its spawner
 constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the satellites, a word
