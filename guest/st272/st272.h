@@ -184,6 +184,7 @@ constexpr sh2_saves SAVES_060A0624{14, SH2_PR};      // its check sequencer, mot
 constexpr sh2_saves SAVES_060A0104{14};              // the ground rules' caller's R14
 constexpr sh2_saves SAVES_060A0418{SH2_PR};          // the airborne check, then a word
 constexpr sh2_saves SAVES_060A0C2E{14, SH2_PR};      // every beam-charging fighter setter
+constexpr sh2_saves SAVES_060A1CD2{14};              // the beam fighter's ground check: the caller's R14
 constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
 constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check
 constexpr sh2_saves SAVES_060A265C{14, 13, 12, SH2_PR, SH2_MACL};             // the sprite effect's handler
