@@ -65,6 +65,7 @@ TEST(St272BeamGround, Rules) {
         {"low posture facing 1, 0x0080: facing 0 and action 19", 0x0080, 20, 1, 1, game::F_0606AAF4, 0},
         {"low posture, nothing: action 21", 0x0000, 20, 0, 1, game::F_0606AA84, 0},
         {"low posture, 0x0020 held: stays", 0x0020, 20, 0, 1, 0, 0},
+        {"action 20 not low, 0x0020: no action 20 again", 0x0020, 20, 0, 0, 0, 0},
         {"action 19, 0x0020, not low: action 20", 0x0020, 19, 0, 0, game::F_0606AA5C, 0},
         {"action 21 low, nothing: no rise again", 0x0000, 21, 0, 1, 0, 0},
         {"walking, nothing held: stand", 0x0000, 22, 0, 0, game::F_0606AA00, 0},
