@@ -122,6 +122,9 @@ TEST(St272SpriteEffect, Handler) {
         EXPECT_EQ(f.get16(O + 2), w.state_after);
         EXPECT_EQ(drew(f), w.drawn);
         EXPECT_EQ(!f.calls.empty() && f.calls.back().addr == k0::F_060093FA, w.freed);
+        if (w.freed) {
+            EXPECT_EQ(f.calls.back().r[4], O);  // the run freed is the effect's
+        }
         if (w.angle) {
             EXPECT_EQ(gt_hex(f.get16(O + 38)), gt_hex(w.angle));
             EXPECT_EQ(f.get16(O + 166), 0x180u);                          // 0x100 x 1.5
