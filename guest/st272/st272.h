@@ -42,6 +42,8 @@ constexpr uint32_t FLASH_COLOURS = 0x060A41D4u;  // u32 x 16: the lights' A colo
 constexpr uint32_t PLACEMENT = 0x060A4214u;      // list handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;    // where the screen description is loaded
 constexpr uint32_t BG_THIRD = 0x25E68000u;       // VRAM of the background container's third image
+constexpr uint32_t EFFECT_LOOK =
+    0x06095694u;  // GAME.BIN data: u32 x 3, the effect sprites' patterns, animations, boxes
 constexpr uint32_t THROWN_BODY =
     0x0607BC38u;  // GAME.BIN: handler of a thrown body (moved, boxed, life counted)
 
@@ -127,10 +129,13 @@ constexpr uint32_t F_060A0624 = 0x060A0624u;  // the second own kind: per-frame 
 constexpr uint32_t F_060A067E = 0x060A067Eu;  // the second own kind: motion step
 constexpr uint32_t F_060A06E8 = 0x060A06E8u;  // the second own kind: reaction step
 constexpr uint32_t F_060A0C20 = 0x060A0C20u;  // set-up of set-up case 558 (scale 1.5)
+constexpr uint32_t F_060A0C94 = 0x060A0C94u;  // the beam-charging fighter: the airborne shot (action 176)
+constexpr uint32_t F_060A0CB6 = 0x060A0CB6u;  // the beam-charging fighter: the charged beam (action 216)
 constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;  // the third own kind: command recognisers
 constexpr uint32_t F_060A2090 = 0x060A2090u;  // the third own kind: per-pass checks
 constexpr uint32_t F_060A2108 = 0x060A2108u;  // the third own kind: motion step
 constexpr uint32_t F_060A216A = 0x060A216Au;  // the third own kind: reaction step
+constexpr uint32_t F_060A265C = 0x060A265Cu;  // the one-shot sprite effect's handler
 constexpr uint32_t F_060A292C = 0x060A292Cu;  // set-up of set-up case 738
 constexpr uint32_t F_060A293A = 0x060A293Au;  // set-up of set-up case 748
 constexpr uint32_t F_060A2C64 = 0x060A2C64u;  // a stage kind's per-pass motion routine
@@ -175,10 +180,16 @@ constexpr sh2_saves SAVES_0609F52E{14, SH2_PR};                    // every barr
 constexpr sh2_saves SAVES_060A00A4{14, 13, SH2_PR};                // the barrage fighter's recognisers
 constexpr sh2_saves SAVES_060A02A2{14, 13, 12, 11, SH2_PR};        // its button check, then a word
 constexpr sh2_saves SAVES_060A04C2{14, 13, 12, 11, SH2_PR};        // its command-move check, then a word
-constexpr sh2_saves SAVES_060A0624{14, SH2_PR};  // its check sequencer, motion and reaction steps
-constexpr sh2_saves SAVES_060A0104{14};          // the ground rules' caller's R14
-constexpr sh2_saves SAVES_060A0418{SH2_PR};      // the airborne check, then a word
-constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // the satellites, a word
-constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                                  // the reaction step
+constexpr sh2_saves SAVES_060A0624{14, SH2_PR};      // its check sequencer, motion and reaction steps
+constexpr sh2_saves SAVES_060A0104{14};              // the ground rules' caller's R14
+constexpr sh2_saves SAVES_060A0418{SH2_PR};          // the airborne check, then a word
+constexpr sh2_saves SAVES_060A0C2E{14, SH2_PR};      // every beam-charging fighter setter
+constexpr sh2_saves SAVES_060A1CD2{14};              // the beam fighter's ground check: the caller's R14
+constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
+constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check
+constexpr sh2_saves SAVES_060A265C{14, 13, 12, SH2_PR, SH2_MACL};             // the sprite effect's handler
+constexpr sh2_saves SAVES_060A283C{14, 13, SH2_PR};                           // its spawner
+constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the satellites, a word
+constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                               // the reaction step
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words
 }  // namespace st272

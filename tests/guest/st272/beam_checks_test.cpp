@@ -1,0 +1,93 @@
+// The beam-charging fighter's command and airborne checks: which action each starts from the pad words
+// and the completed flags, R0, the flag consumed and the facing set.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/st272/st272.h"
+#include "runtime.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u, BEAM = 0x060A0CB6u, SHOT = 0x060A0C94u;
+
+std::vector<uint32_t> called(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : f.calls) v.push_back(c.addr);
+    return v;
+}
+
+TEST(St272BeamChecks, AirborneCheck) {
+    struct row {
+        const char *name;
+        uint16_t held, pressed;
+        uint32_t setter;
+    } rows[] = {
+        {"held 0x0002 wins over a pressed 0x0001", 0x0002, 0x0001, game::F_0606AED8},
+        {"pressed 0x0001 wins over 0x0004", 0x0000, 0x0005, game::F_0606B100},
+        {"pressed 0x0004: the airborne shot", 0x0020, 0x0004, SHOT},
+        {"held 0x0001 is not pressed", 0x0001, 0x0000, 0},
+        {"pressed 0x0002 is not held", 0x0000, 0x0002, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st272_module);
+        uint32_t setter_r4 = 0;
+        for (uint32_t s : {game::F_0606AED8, game::F_0606B100, SHOT})
+            f.stub(s, [&setter_r4](sh2_ctx &c) { setter_r4 = c.r[4]; });
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.c.r[4] = A;
+        f.run(0x060A1F8Au);
+        EXPECT_EQ(called(f), w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.c.r[0], w.setter ? 1u : 0u);
+        if (w.setter) {
+            EXPECT_EQ(setter_r4, A);
+        }
+    }
+}
+
+// Slot 16 wins (facing 0) and only its flag is consumed; R0 = 1 also when the beam could not be paid.
+TEST(St272BeamChecks, CommandCheck) {
+    struct row {
+        const char *name;
+        uint16_t changed;
+        uint8_t done16, done17;
+        bool fires;
+        uint8_t facing, done16_after, done17_after;
+    } rows[] = {
+        {"both completed: slot 16, facing 0", 0x1000, 1, 1, true, 0, 0, 1},
+        {"slot 17 alone: facing 1", 0x1000, 0, 1, true, 1, 0, 0},
+        {"no 0x1000 changed: nothing, the flag kept", 0x0800, 1, 0, false, 0x55, 1, 0},
+        {"a flag of 2 is not completed", 0x1000, 2, 0, false, 0x55, 2, 0},
+        {"nothing completed", 0x1000, 0, 0, false, 0x55, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st272_module);
+        uint8_t facing_at_beam = 0xFF;
+        f.stub(BEAM, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], A);
+            facing_at_beam = (uint8_t)f.get8(A + act::FACING);
+            c.r[0] = 0;
+        });
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 0x55);
+        f.put16(A + act::CHANGED, w.changed);
+        f.put8(A + 354, w.done16);
+        f.put8(A + 358, w.done17);
+        f.c.r[4] = A;
+        f.run(0x060A2036u);
+        EXPECT_EQ(called(f), w.fires ? std::vector<uint32_t>{BEAM} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.c.r[0], w.fires ? 1u : 0u);
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing);
+        if (w.fires) {
+            EXPECT_EQ(facing_at_beam, w.facing);
+        }
+        EXPECT_EQ(f.get8(A + 354), w.done16_after);
+        EXPECT_EQ(f.get8(A + 358), w.done17_after);
+    }
+}
+
+}  // namespace
