@@ -107,6 +107,7 @@ constexpr sh2_saves SAVES_0609B630{SH2_PR};                  // kind A's air att
 constexpr sh2_saves SAVES_0609B6DA{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
 constexpr sh2_saves SAVES_0609B83C{14, SH2_PR};          // kind A's input check, motion and reaction steps
 constexpr sh2_saves SAVES_0609B954{14, 13, 12, SH2_PR};  // kind A's computer-control task
+constexpr sh2_saves SAVES_0609D40C{14};                  // fighter B's basic moves: R14 pushed
 constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};      // fighter B's recognisers
 constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};          // fighter B's move selection and motion dispatch
 }  // namespace st092

@@ -128,4 +128,30 @@ TEST(St092FighterBSteps, MotionDispatchRerunsTheSelection) {
     EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x14141414u));
 }
 
+// 0609D5C0, the basic moves' stop (R14 pushed, R5 = the held word, T = the action is 22): standing only
+// with T and no direction held; R14 popped either way.
+TEST(St092FighterBSteps, BasicMovesStop) {
+    struct row {
+        bool t;
+        uint32_t held;
+        bool stands;
+    };
+    const row rows[] = {
+        {true, 0x0002, true}, {true, 0x0010, false}, {true, 0x0080, false}, {false, 0, false}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.held);
+        guest_fixture f(&st092_module);
+        f.fill(A, A + 440, 0);
+        f.stub(game::F_0606AA00);
+        f.push_arg(0x14141414u);
+        f.c.r[4] = A, f.c.r[5] = w.held, f.c.r[14] = 22, f.c.t = w.t;
+        f.run_raw(0x0609D5C0u);
+        ASSERT_EQ(f.calls.size(), w.stands ? 1u : 0u);
+        if (w.stands) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        }
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x14141414u));
+    }
+}
+
 }  // namespace
