@@ -7,6 +7,7 @@
 
 #include "guest/st092/st092.h"
 #include "runtime.h"
+#include "stage/kind_a_control_cases.h"
 
 namespace {
 
@@ -152,6 +153,11 @@ TEST(St092FighterBSteps, BasicMovesStop) {
         }
         EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x14141414u));
     }
+}
+
+// Fighter B's control task is kind A's family member with fighter B's chooser.
+TEST(St092FighterBSteps, ControlTaskStates) {
+    stage_kind_a_control_cases::states(stage_held_at{&st092_module, 0}, 0x0609DC8Cu, 0x0609DDA0u);
 }
 
 }  // namespace
