@@ -129,6 +129,92 @@ TEST(St092FighterBSteps, MotionDispatchRerunsTheSelection) {
     EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x14141414u));
 }
 
+TEST(St092FighterBSteps, BasicMovesFromTheHeldWord) {
+    struct row {
+        const char *name;
+        uint16_t held;
+        uint8_t action, facing, stance;
+        uint32_t to;     // 0: none
+        int facing_out;  // -1: unchanged
+    };
+    // clang-format off
+    const row rows[] = {
+        {"depth plane before the 0x0002 group", 0x0802, 16, 0, 0, game::F_0606C25C, -1},
+        {"0x0002 up", 0x0012, 16, 0, 0, game::F_0606AE20, -1},
+        {"0x0002 down", 0x0022, 16, 0, 0, game::F_0606AE7C, -1},
+        {"0x0002", 0x0002, 16, 0, 0, game::F_0606ADC4, -1},
+        {"jump", 0x0010, 16, 0, 0, game::F_0606AB4E, -1},
+        {"no jump again in action 25: the turn", 0x0050, 25, 0, 0, game::F_0606AAAC, 1},
+        {"turn from facing 1", 0x0080, 16, 1, 0, game::F_0606AAAC, 0},
+        {"no turn in action 17: the walk test fails, nothing", 0x0040, 17, 0, 0, 0, -1},
+        {"low turn", 0x00C0, 20, 1, 1, game::F_0606AAF4, 0},
+        {"no low turn in action 19: stance kept", 0x0060, 19, 0, 1, 0, -1},
+        {"into the stance", 0x0020, 16, 0, 0, game::F_0606AA5C, -1},
+        {"in action 20: out of the stance test still runs", 0x0000, 20, 0, 1, game::F_0606AA84, -1},
+        {"in action 21: no stance exit, no walk", 0x0000, 21, 0, 1, 0, -1},
+        {"walk facing 0 from action 1", 0x0080, 1, 0, 0, game::F_0606AB1C, -1},
+        {"walk facing 1", 0x0040, 16, 1, 0, game::F_0606AB1C, -1},
+        {"walk facing 0 toward 0x0040? a turn", 0x0040, 16, 0, 0, game::F_0606AAAC, 1},
+        {"walk, only its direction", 0x0080, 16, 0, 0, game::F_0606AB1C, -1},
+        {"stop from the walk", 0x0100, 22, 0, 0, game::F_0606AA00, -1},
+        {"a facing of 2 turns nowhere", 0x00C0, 16, 2, 0, 0, -1},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st092_module);
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, w.held);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, w.facing);
+        f.put8(A + act::CROUCH, w.stance);
+        if (w.to) f.stub(w.to);
+        f.c.r[4] = A;
+        f.c.r[14] = 0x14141414u;
+        f.run(0x0609D40Cu);
+        ASSERT_EQ(f.calls.size(), w.to ? 1u : 0u);
+        if (w.to) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.to));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[0].r[14]), gt_hex(0x14141414u)) << "R14 popped before the jump";
+        }
+        EXPECT_EQ((int)f.get8(A + act::FACING), w.facing_out < 0 ? w.facing : w.facing_out);
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x14141414u));
+    }
+}
+
+// 0609D4C8 takes the action, facing and held word from R14, R6 and R5, the stance bit from R7 and the
+// action-17 test from T, not from the record.
+TEST(St092FighterBSteps, BasicMovesFromTheTurnRegisters) {
+    struct row {
+        const char *name;
+        uint32_t r14, r6, r5, r7;
+        bool t;
+        uint32_t to;
+    };
+    const row rows[] = {
+        {"turn by R6 and R5", 16, 1, 0x0080, 0, false, game::F_0606AAAC},
+        {"T skips the turn: the walk", 1, 0, 0x0080, 0, true, game::F_0606AB1C},
+        {"R7 into the stance", 16, 0, 0, 0x20, false, game::F_0606AA5C},
+        {"stop by R14 = 22", 22, 0, 0, 0, false, game::F_0606AA00},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st092_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, 99);
+        f.put8(A + act::FACING, 5);
+        f.put16(A + act::HELD, 0x0F00);
+        f.stub(w.to);
+        f.push_arg(0x14141414u);
+        f.c.r[4] = A, f.c.r[14] = w.r14, f.c.r[6] = w.r6, f.c.r[5] = w.r5, f.c.r[7] = w.r7, f.c.t = w.t;
+        f.run_raw(0x0609D4C8u);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.to));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x14141414u));
+    }
+}
+
 // 0609D5C0, the basic moves' stop (R14 pushed, R5 = the held word, T = the action is 22): standing only
 // with T and no direction held; R14 popped either way.
 TEST(St092FighterBSteps, BasicMovesStop) {
