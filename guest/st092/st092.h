@@ -110,6 +110,7 @@ constexpr sh2_saves SAVES_0609B83C{14, SH2_PR};          // kind A's input check
 constexpr sh2_saves SAVES_0609B954{14, 13, 12, SH2_PR};  // kind A's computer-control task
 constexpr sh2_saves SAVES_0609DC8C{14, 13, 12, SH2_PR};  // fighter B's computer-control task
 constexpr sh2_saves SAVES_0609D40C{14};                  // fighter B's basic moves: R14 pushed
-constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};      // fighter B's recognisers
-constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};          // fighter B's move selection and motion dispatch
+constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's standard commands, a word below
+constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
+constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
 }  // namespace st092
