@@ -86,6 +86,20 @@ TEST(St092FighterBSteps, MoveSelectionByGroupFlags) {
     }
 }
 
+// Bit 0x10 runs no group but reloads R4 with the actor after the command moves spent it.
+TEST(St092FighterBSteps, MoveSelectionBit10ReloadsR4) {
+    for (uint8_t checks : {0x14, 0x04}) {
+        SCOPED_TRACE(checks);
+        guest_fixture f(&st092_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CHECKS, checks);
+        f.stub(st092::F_0609D802, [](sh2_ctx &c) { c.r[0] = 0, c.r[4] = 0xDEADBEEFu; });
+        f.c.r[4] = A;
+        f.run(0x0609DAF8u);
+        EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(checks & 0x10 ? A : 0xDEADBEEFu));
+    }
+}
+
 TEST(St092FighterBSteps, MotionDispatchByMode) {
     struct row {
         uint8_t mode;
