@@ -61,10 +61,23 @@ constexpr uint32_t F_0609B896 = 0x0609B896u;  // ST092 kind A: the motion routin
 constexpr uint32_t F_0609B900 = 0x0609B900u;  // ST092 kind A: the reaction step
 constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // ST092 kind A: the reaction step's jump to GAME.BIN's dispatch
 constexpr uint32_t F_0609BE38 = 0x0609BE38u;  // kind of set-up case 346: set-up
+constexpr uint32_t F_0609C288 = 0x0609C288u;  // fighter B: motion mode 26
+constexpr uint32_t F_0609C2F4 = 0x0609C2F4u;  // fighter B: motion mode 27
+constexpr uint32_t F_0609C404 = 0x0609C404u;  // fighter B: motion mode 28
+constexpr uint32_t F_0609C59A = 0x0609C59Au;  // fighter B: motion mode 29
+constexpr uint32_t F_0609C5D2 = 0x0609C5D2u;  // fighter B: motion mode 30
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // fighter B: motion mode 31
+constexpr uint32_t F_0609C6FC = 0x0609C6FCu;  // fighter B: motion mode 32
+constexpr uint32_t F_0609CDBA = 0x0609CDBAu;  // fighter B: motion mode 33
 constexpr uint32_t F_0609D38E = 0x0609D38Eu;  // kind of per-frame case 536: command recognisers
+constexpr uint32_t F_0609D40C = 0x0609D40Cu;  // fighter B: the basic moves
+constexpr uint32_t F_0609D5D2 = 0x0609D5D2u;  // fighter B: the standard commands and buttons
+constexpr uint32_t F_0609D77C = 0x0609D77Cu;  // fighter B: the air and held-button moves
+constexpr uint32_t F_0609D802 = 0x0609D802u;  // fighter B: the command moves
 constexpr uint32_t F_0609DAF8 = 0x0609DAF8u;  // kind of sub-step case 560: the move checks
 constexpr uint32_t F_0609DB68 = 0x0609DB68u;  // kind of sub-step case 560: the motion routine
 constexpr uint32_t F_0609DC28 = 0x0609DC28u;  // kind of per-frame case 536: the reaction step
+constexpr uint32_t F_0609DDA0 = 0x0609DDA0u;  // fighter B's attack chooser, R4 = the control record
 constexpr uint32_t F_0609E28C = 0x0609E28Cu;  // kind of set-up case 728: set-up
 constexpr uint32_t F_0609F7E2 = 0x0609F7E2u;  // kind of per-frame case 994: command recognisers
 constexpr uint32_t F_0609FE84 = 0x0609FE84u;  // kind of sub-step case 1024: the move checks
@@ -95,4 +108,9 @@ constexpr sh2_saves SAVES_0609B630{SH2_PR};                  // kind A's air att
 constexpr sh2_saves SAVES_0609B6DA{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
 constexpr sh2_saves SAVES_0609B83C{14, SH2_PR};          // kind A's input check, motion and reaction steps
 constexpr sh2_saves SAVES_0609B954{14, 13, 12, SH2_PR};  // kind A's computer-control task
+constexpr sh2_saves SAVES_0609DC8C{14, 13, 12, SH2_PR};  // fighter B's computer-control task
+constexpr sh2_saves SAVES_0609D40C{14};                  // fighter B's basic moves: R14 pushed
+constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's standard commands, a word below
+constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
+constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
 }  // namespace st092

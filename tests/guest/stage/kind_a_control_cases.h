@@ -17,7 +17,9 @@
 
 namespace stage_kind_a_control_cases {
 
-inline void states(const stage_held_at &kind) {
+// `task` and `chooser`: the model's addresses of the task and of the attack chooser it calls (another
+// kind's task of the same family names its own).
+inline void states(const stage_held_at &kind, uint32_t task = 0x0609B954u, uint32_t chooser = 0x0609BA60u) {
     constexpr uint32_t C = 0x060C3000u, A = 0x060C1000u, T = 0x060C1400u, O = 0x060C1800u;
     struct row {
         const char *name;
@@ -30,7 +32,7 @@ inline void states(const stage_held_at &kind) {
     };
     const uint32_t FREE = k0::F_060093FA, RESET = game::F_0606C5F0, RANDOM_OPP = game::F_0606ECF2,
                    DRAW = k0::F_06012336, STEER = game::F_0606C70E, NEAREST = game::F_0606EA28,
-                   DECIDE = kind.at(0x0609BA60u), GUARD = game::F_0606CBF8;
+                   DECIDE = kind.at(chooser), GUARD = game::F_0606CBF8;
     // The draw is 0x1634: the countdown becomes 0x0434.
     // clang-format off
     const row rows[] = {
@@ -74,11 +76,11 @@ inline void states(const stage_held_at &kind) {
         f.stub_ret(game::F_0606ECF2, w.target);
         f.stub(game::F_0606C70E);
         f.stub_ret(game::F_0606EA28, w.nearest);
-        f.stub(kind.at(0x0609BA60u), [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });  // the argument spent
+        f.stub(kind.at(chooser), [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });  // the argument spent
         f.stub(game::F_0606CBF8);
         f.stub(k0::F_060093FA);
         f.c.r[4] = C;
-        f.run(kind.at(0x0609B954u));
+        f.run(kind.at(task));
         std::vector<uint32_t> seen;
         for (const call_rec &c : f.calls) {
             seen.push_back(c.addr);
