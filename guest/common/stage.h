@@ -2869,6 +2869,8 @@ constexpr uint32_t F_0609B49C = 0x0609B49Cu;     // the flight 52
 constexpr uint32_t F_0609B4C8 = 0x0609B4C8u;     // the back step 24
 constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     // its last two stores, R0 = 136, R3 = the height speed
 constexpr uint32_t F_0609B502 = 0x0609B502u;     // the crouch 49
+constexpr uint32_t F_0609B560 = 0x0609B560u;     // the strike 216
+constexpr uint32_t F_0609B564 = 0x0609B564u;     // past its pushes, R4 = the actor
 constexpr uint32_t F_0609B590 = 0x0609B590u;     // the sweep 217
 constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     // the shot 222
 constexpr uint32_t F_0609B5F6 = 0x0609B5F6u;     // the shot 223

@@ -132,6 +132,21 @@ void stg_0609B502(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = 0x18000;
     vs_0606C8B4(c);
 }
+// 0609B560: the strike 216 of actor R4: mode 29, the angle accumulator cleared.
+// 0609B564: past the pushes (R14 and PR on the stack), R4 = the actor.
+SH2_BODY(stg_0609B560, s::F_0609B560, s::F_0609B564)
+void stg_0609B560(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != s::F_0609B564) push_saves(c, FRAME);
+    c->r[14] = c->r[4];
+    GCALL(c, s::F_0606C5F0, img(m, 0x0609B56Au));
+    c->r[4] = c->r[14];
+    GCALL(c, s::F_0606C612, img(m, 0x0609B572u));
+    wr8(c->r[14] + act::ACTION, 216);
+    wr8(c->r[14] + act::MOTION, 29);
+    wr16(c->r[14] + act::MODE_TIMER, 0);
+    wr8(c->r[14] + act::CROUCH, 0);
+    end_carry(c);
+}
 // 0609B590: the sweep 217 of actor R4: mode 30, the angle accumulator cleared.
 SH2_BODY(stg_0609B590, s::F_0609B590)
 void stg_0609B590(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

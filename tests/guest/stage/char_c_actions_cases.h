@@ -31,6 +31,14 @@ struct c_fixture {
     }
 };
 
+// Whether the holder's table has a row at the model's address a.
+inline bool cc_has(const stage_held_at &M, uint32_t a) {
+    for (const sh2_func_entry *e = M.m->table; e->fn; ++e)
+        if (e->addr == M.at(a)) return true;
+    return false;
+}
+
+// Each starter from its head where the holder has it as a row.
 inline void starters_by_their_rows(const stage_held_at &M) {
     struct row {
         uint32_t entry;
@@ -45,6 +53,7 @@ inline void starters_by_their_rows(const stage_held_at &M) {
         {0x0609B49C, 52, 28, 0, 0, 0, 0, 0, 0, 9},
         {0x0609B4C8, 24, 21, 0, 0xFFFC0000, 0xFFFD0000, 0, 0x3000, K, 9},
         {0x0609B502, 49, 1, 1, 0x18000, 0, 0, 0, K, 9},
+        {0x0609B560, 216, 29, 0, 0, 0, 0, 0, 0, 0},
         {0x0609B590, 217, 30, 0, 0, 0, 0, 0, 0, 0},
         {0x0609B5C0, 222, 31, 0, 0x28000, 0, 0, 0, 0, 9},
         {0x0609B5F6, 223, 31, 0, 0x48000, 0, 0, 0, 0, 9},
@@ -53,6 +62,7 @@ inline void starters_by_their_rows(const stage_held_at &M) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(gt_hex(M.at(w.entry)));
+        if (!cc_has(M, w.entry)) continue;
         c_fixture t(M.m);
         t.f.put8(A + act::CROUCH, 5);
         uint32_t carry_at_reset = 0;
@@ -91,6 +101,7 @@ inline void starter_inner_entries(const stage_held_at &M) {
         {"223 at the reset", 0x0609B604, 0, 0, game::F_0606C5F0, 0, true, 223, 31, 0x48000, 0, 0, K},
         {"224 A at the reset", 0x0609B63A, 0, 0, game::F_0606C5F0, 0, true, 224, 32, 0x20000, 0x60000,
          0xFFFFC000, K},
+        {"216 past the pushes", 0x0609B564, 0, 0, 0, A, true, 216, 29, 0, 0, 0, 0},
         {"224 B's last stores", 0x0609B6A8, 148, 0, 0xFFFFE000, 0x40000, false, 0, 0, 0x40000, 0x40000,
          0xFFFFE000, K},
     };
@@ -112,13 +123,6 @@ inline void starter_inner_entries(const stage_held_at &M) {
         EXPECT_EQ(gt_hex(t.f.get32(A + act::AHEIGHT)), gt_hex(w.ah));
         EXPECT_EQ(gt_hex(t.f.get32(A + act::CARRY)), gt_hex(w.carry));
     }
-}
-
-// Whether the holder's table has a row at the model's address a.
-inline bool cc_has(const stage_held_at &M, uint32_t a) {
-    for (const sh2_func_entry *e = M.m->table; e->fn; ++e)
-        if (e->addr == M.at(a)) return true;
-    return false;
 }
 
 // The rise's end test is run where the holder has it as a row.
