@@ -2882,6 +2882,8 @@ constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // its last three stores, R0 = 
 constexpr uint32_t F_0609B6EC = 0x0609B6ECu;     // motion mode 26, the rise
 constexpr uint32_t F_0609B704 = 0x0609B704u;     // its animation-end test
 constexpr uint32_t F_0609BCD4 = 0x0609BCD4u;     // motion mode 32, the swoop
+constexpr uint32_t F_0609BD32 = 0x0609BD32u;     // its mirrored move, R0 = 136, R5 = X
+constexpr uint32_t F_0609BD64 = 0x0609BD64u;     // its climb test above the floor, R2 = -4.0
 constexpr sh2_saves SAVES_0609B406{14, SH2_PR};  // every starter's frame
 }  // namespace stg231c
 namespace stg231d {

@@ -221,17 +221,27 @@ void stg_0609B6EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0609BCD4: motion mode 32 of actor R4, the swoop: X by the speed under its acceleration, the height by
 // the height speed under its own; on or below the floor the landing, else climbing faster than 4.0 the
 // flight 52.
-SH2_BODY(stg_0609BCD4, s::F_0609BCD4)
-void stg_0609BCD4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0609BD32: the mirrored move, R0 = the X speed's offset, R5 = X before the move.
+// 0609BD64: above the floor, the climb test against R2 (-4.0).
+SH2_BODY(stg_0609BCD4, s::F_0609BCD4, s::F_0609BD32, s::F_0609BD64)
+void stg_0609BCD4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t a = c->r[4];
+    if (entry == s::F_0609BD64) goto climb;
+    if (entry == s::F_0609BD32) {
+        wr32(a + act::X, c->r[5] - rd32(a + c->r[0]));
+        goto height;
+    }
     wr32(a + act::VX, rd32(a + act::VX) + rd32(a + act::AX));
     if (rds8(a + act::FACING) == 0)
         wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
     else
         wr32(a + act::X, rd32(a + act::X) - rd32(a + act::VX));
+height:
     wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) GJUMP(c, s::F_0606ACC0);
-    if ((int32_t)rd32(a + act::VHEIGHT) < (int32_t)0xFFFC0000u) GJUMP(c, img(m, s::F_0609B49C));
+    c->r[2] = 0xFFFC0000u;
+climb:
+    if ((int32_t)rd32(a + act::VHEIGHT) < (int32_t)c->r[2]) GJUMP(c, img(m, s::F_0609B49C));
     RTS(c);
 }

@@ -19,5 +19,8 @@ TEST(St261Family3, StarterInnerEntries) {
 TEST(St261Family3, RiseAndSwoop) {
     stage_char_c_actions_cases::rise_and_swoop(FAMILY3);
 }
+TEST(St261Family3, SwoopInnerEntries) {
+    stage_char_c_actions_cases::swoop_inner_entries(FAMILY3);
+}
 
 }  // namespace

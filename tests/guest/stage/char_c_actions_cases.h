@@ -176,4 +176,46 @@ inline void rise_and_swoop(const stage_held_at &M) {
     }
 }
 
+// The swoop's inner points where the holder has them: the mirrored move from R5 by the speed at R0,
+// and the climb test against R2.
+inline void swoop_inner_entries(const stage_held_at &M) {
+    struct row {
+        const char *name;
+        uint32_t entry, r0, r2, r5;
+        int32_t vx, vh, y, floor;
+        int32_t x_after, y_after;
+        uint32_t to;
+    };
+    const uint32_t FLY = M.at(0x0609B49C), LAND = game::F_0606ACC0;
+    const row rows[] = {
+        {"mirrored move from R5", 0x0609BD32, act::VX, 0, 0x100000, 0x20000, 0x10000, -0x100000, 0, 0xE0000,
+         -0xF0000, 0},
+        {"mirrored move onto the floor", 0x0609BD32, act::VX, 0, 0x100000, 0x20000, 0x10000, -0x8000, 0,
+         0xE0000, 0x8000, LAND},
+        {"climb test: faster than R2", 0x0609BD64, 0, (uint32_t)-0x20000, 0, 0, -0x30000, -0x100000, 0, 0,
+         -0x100000, FLY},
+        {"climb test: R2 itself goes on", 0x0609BD64, 0, (uint32_t)-0x20000, 0, 0, -0x20000, -0x100000, 0, 0,
+         -0x100000, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        if (!cc_has(M, w.entry)) continue;
+        c_fixture t(M.m);
+        t.f.stub(FLY);
+        t.f.put8(A + act::FACING, 1);
+        t.f.put32(A + act::VX, (uint32_t)w.vx);
+        t.f.put32(A + act::VHEIGHT, (uint32_t)w.vh);
+        t.f.put32(A + act::HEIGHT, (uint32_t)w.y);
+        t.f.put32(A + act::FLOOR, (uint32_t)w.floor);
+        t.f.c.r[0] = w.r0, t.f.c.r[2] = w.r2, t.f.c.r[5] = w.r5;
+        t.f.run(M.at(w.entry));
+        EXPECT_EQ((int32_t)t.f.get32(A + act::X), w.x_after);
+        EXPECT_EQ((int32_t)t.f.get32(A + act::HEIGHT), w.y_after);
+        EXPECT_EQ(t.f.calls.size(), w.to ? 1u : 0u);
+        if (w.to) {
+            EXPECT_EQ(gt_hex(t.f.calls[0].addr), gt_hex(w.to));
+        }
+    }
+}
+
 }  // namespace stage_char_c_actions_cases
