@@ -66,7 +66,12 @@ inline void starters_by_their_rows(const stage_held_at &M) {
         c_fixture t(M.m);
         t.f.put8(A + act::CROUCH, 5);
         uint32_t carry_at_reset = 0;
-        t.f.stub(game::F_0606C5F0, [&](sh2_ctx &) { carry_at_reset = t.f.get32(A + act::CARRY); });
+        // The reset leaves R4 changed (a scratch register), so the speeds' clear needs the actor again.
+        t.f.stub(game::F_0606C5F0, [&](sh2_ctx &c) {
+            carry_at_reset = t.f.get32(A + act::CARRY);
+            c.r[4] = 0;
+        });
+        for (uint32_t o = act::VX; o <= act::VX + 20; o += 4) t.f.put32(A + o, 0x5555);
         t.f.run(M.at(w.entry));
         ASSERT_EQ(t.f.calls.size(), 2u);
         EXPECT_EQ(gt_hex(t.f.calls[0].addr), gt_hex(game::F_0606C5F0));
