@@ -3,13 +3,15 @@
 // limits and lands on its floor; else its pose follows the speeds and the changed and pressed buttons
 // start the swoops, the strike 216 or the sweep 217.
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st231/module.h"
 #include "guest/st231/st231.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609B4B8(sh2_ctx *c);
+void stg_0609B560(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);
 
 namespace {
 
@@ -18,7 +20,6 @@ constexpr uint32_t TOP = 0xFE800000u;                              // -384.0, th
 constexpr uint32_t NEAR_END = 0xFF000000u, FAR_END = 0x04000000u;  // the depth range -256.0 to 1024.0
 constexpr uint32_t POSE = 0x00020000u;                             // 2.0, the speed of a leaning pose
 constexpr uint32_t SLOT2 = 298, SLOT3 = 302;                       // completed flags of the runs
-constexpr sh2_saves STRIKE_FRAME{14, SH2_PR};
 
 enum flight_entry : uint32_t {
     F_START = 0x0609BD80u,
@@ -157,16 +158,5 @@ jump:
     GJUMP(c, to);
 strike:
     pop_saves(c, st231::SAVES_0609BD80);
-    push_saves(c, STRIKE_FRAME);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609B56Au);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609B572u);
-    wr8(c->r[14] + act::ACTION, 216);
-    wr8(c->r[14] + act::MOTION, 29);
-    wr16(c->r[14] + act::MODE_TIMER, 0);
-    wr8(c->r[14] + act::CROUCH, 0);
-    c->r[0] = act::CARRY;
-    c->r[4] = 0;
-    vs_0609B4B8(c);
+    stg_0609B560(c, &st231_reloc, stg231c::F_0609B560);
 }

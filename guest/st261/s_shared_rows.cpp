@@ -11,8 +11,10 @@ void st153_0609C97C(sh2_ctx *c);
 void st232_0609B866(sh2_ctx *c);
 void tvs_06064BAA(sh2_ctx *c);
 void tvs_0609C618(sh2_ctx *c);
+void vs_0606C8B4(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
 void vs_0609A572(sh2_ctx *c);
+void vs_0609B4B8(sh2_ctx *c);
 void vs_0609F8B0(sh2_ctx *c);
 void vs_060A0BFA(sh2_ctx *c);
 void vs_060A5098(sh2_ctx *c);
@@ -31,6 +33,10 @@ SH2_SAME(0x0609A340, st03vs_0609C2D0)
 SH2_SAME(0x0609A488, vs_0609A572)
 // 0609AD0C: R9 to R14 popped, the return.
 SH2_SAME(0x0609AD0C, vs_0609F8B0)
+// 0609B41C: R4 stored at R14 + R0, PR and R14 popped, return (family 3's flight 52 starter's tail).
+SH2_SAME(0x0609B41C, vs_0609B4B8)
+// 0609B482: R3 stored at R14 + R0, PR and R14 popped, return (family 3's crouch 49 starter's tail).
+SH2_SAME(0x0609B482, vs_0606C8B4)
 // 0609B670: family 3's motion mode 27: the descent by the height speed, landing on the floor.
 SH2_SAME(0x0609B670, st153_0609C97C)
 // 0609B898: R12, R13 and R14 popped, then a jump to the routine in R2.

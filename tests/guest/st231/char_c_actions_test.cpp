@@ -5,161 +5,27 @@
 
 #include "guest/st231/st231.h"
 #include "st231_rig.h"
+#include "stage/char_c_actions_cases.h"
 
 namespace {
 
-constexpr uint32_t A = 0x060C1000;
-constexpr uint32_t K = 0x12345678;  // a carried speed left from before
-
-struct c_fixture {
-    guest_fixture f{&st231_module};
-    c_fixture() {
-        for (uint32_t a : {game::F_0606C5F0, game::F_0606ACC0}) f.stub(a);
-        f.stub(game::F_0606C612, [this](sh2_ctx &c) {
-            for (uint32_t o = act::VX; o <= act::VX + 20; o += 4) f.put32(c.r[4] + o, 0);
-        });
-        f.fill(A, A + 440, 0);
-        f.put32(A + act::CARRY, K);
-        f.put16(A + act::MODE_TIMER, 9);
-        f.c.r[4] = A;
-    }
-};
+constexpr stage_held_at CHAR_C{&st231_module, 0};
 
 TEST(St231CharCActions, StartersByTheirRows) {
-    struct row {
-        uint32_t entry;
-        uint8_t action, mode, low;
-        uint32_t vx, vh, ax, ah, carry;
-        uint16_t timer;
-    };
-    const row rows[] = {
-        {0x0609B406, 23, 19, 0, 0x80000, 0, 0, 0, 0, 9},
-        {0x0609B438, 220, 26, 0, 0, 0xFFF80000, 0, 0, 0, 9},
-        {0x0609B46A, 221, 27, 0, 0, 0x80000, 0, 0, 0, 9},
-        {0x0609B49C, 52, 28, 0, 0, 0, 0, 0, 0, 9},
-        {0x0609B4C8, 24, 21, 0, 0xFFFC0000, 0xFFFD0000, 0, 0x3000, K, 9},
-        {0x0609B502, 49, 1, 1, 0x18000, 0, 0, 0, K, 9},
-        {0x0609B590, 217, 30, 0, 0, 0, 0, 0, 0, 0},
-        {0x0609B5C0, 222, 31, 0, 0x28000, 0, 0, 0, 0, 9},
-        {0x0609B5F6, 223, 31, 0, 0x48000, 0, 0, 0, 0, 9},
-        {0x0609B62C, 224, 32, 0, 0x20000, 0x60000, 0x2000, 0xFFFFC000, 0, 9},
-        {0x0609B674, 224, 32, 0, 0x40000, 0x40000, 0x2000, 0xFFFFE000, 0, 9},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.entry));
-        c_fixture t;
-        t.f.put8(A + act::CROUCH, 5);
-        uint32_t carry_at_reset = 0;
-        t.f.stub(game::F_0606C5F0, [&](sh2_ctx &) { carry_at_reset = t.f.get32(A + act::CARRY); });
-        t.f.run(w.entry);
-        ASSERT_EQ(t.f.calls.size(), 2u);
-        EXPECT_EQ(gt_hex(t.f.calls[0].addr), gt_hex(game::F_0606C5F0));
-        EXPECT_EQ(t.f.get8(A + act::ACTION), w.action);
-        EXPECT_EQ(t.f.get8(A + act::MOTION), w.mode);
-        EXPECT_EQ(t.f.get8(A + act::CROUCH), w.low);
-        EXPECT_EQ(gt_hex(t.f.get32(A + act::VX)), gt_hex(w.vx));
-        EXPECT_EQ(gt_hex(t.f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
-        EXPECT_EQ(gt_hex(t.f.get32(A + act::AX)), gt_hex(w.ax));
-        EXPECT_EQ(gt_hex(t.f.get32(A + act::AHEIGHT)), gt_hex(w.ah));
-        EXPECT_EQ(gt_hex(t.f.get32(A + act::CARRY)), gt_hex(w.carry));
-        EXPECT_EQ(t.f.get16(A + act::MODE_TIMER), w.timer);
-        const bool first = w.action >= 222;
-        EXPECT_EQ(gt_hex(carry_at_reset), first ? "00000000" : gt_hex(K)) << "+212 cleared before the reset";
-    }
+    stage_char_c_actions_cases::starters_by_their_rows(CHAR_C);
 }
-
-// The starters' inner entries, with the registers their stores take (R14 and PR pushed).
 TEST(St231CharCActions, StarterInnerEntries) {
-    struct row {
-        const char *name;
-        uint32_t entry;
-        uint32_t r0, r2, r3, r4;
-        bool calls;
-        uint8_t action, mode;
-        uint32_t vx, vh, ah, carry;
-    };
-    const row rows[] = {
-        {"221 from the action's store", 0x0609B480, 86, 27, 221, 0, false, 221, 27, 0, 0x80000, 0, 0},
-        {"221 from the speed's store", 0x0609B48E, 0, 0, 0x70000, 0, false, 0, 0, 0, 0x70000, 0, 0},
-        {"24's last stores", 0x0609B4F2, 136, 0, 0xFFFE0000, 0, false, 0, 0, 0, 0xFFFE0000, 0x3000, K},
-        {"223 at the reset", 0x0609B604, 0, 0, game::F_0606C5F0, 0, true, 223, 31, 0x48000, 0, 0, K},
-        {"224 A at the reset", 0x0609B63A, 0, 0, game::F_0606C5F0, 0, true, 224, 32, 0x20000, 0x60000,
-         0xFFFFC000, K},
-        {"224 B's last stores", 0x0609B6A8, 148, 0, 0xFFFFE000, 0x40000, false, 0, 0, 0x40000, 0x40000,
-         0xFFFFE000, K},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        c_fixture t;
-        t.f.push_arg(t.f.c.r[14]);
-        t.f.push_arg(t.f.c.pr);
-        t.f.c.r[14] = A;
-        t.f.c.r[0] = w.r0, t.f.c.r[2] = w.r2, t.f.c.r[3] = w.r3, t.f.c.r[4] = w.r4;
-        const uint32_t top = t.f.c.r[15];
-        EXPECT_EQ(t.f.run_raw(w.entry), SH2_SENTINEL_PR);
-        EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(top + 8));
-        EXPECT_EQ(t.f.calls.size(), w.calls ? 2u : 0u);
-        EXPECT_EQ(t.f.get8(A + act::ACTION), w.action);
-        EXPECT_EQ(t.f.get8(A + act::MOTION), w.mode);
-        EXPECT_EQ(gt_hex(t.f.get32(A + act::VX)), gt_hex(w.vx));
-        EXPECT_EQ(gt_hex(t.f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
-        EXPECT_EQ(gt_hex(t.f.get32(A + act::AHEIGHT)), gt_hex(w.ah));
-        EXPECT_EQ(gt_hex(t.f.get32(A + act::CARRY)), gt_hex(w.carry));
-    }
+    stage_char_c_actions_cases::starter_inner_entries(CHAR_C);
 }
-
 TEST(St231CharCActions, RiseAndSwoop) {
-    struct row {
-        const char *name;
-        uint32_t entry;
-        uint8_t frame, end, facing;
-        int32_t vx, vh, ax, ah, y, floor;
-        int32_t x_after, y_after;
-        uint32_t to;  // the jump, 0: none
-    };
-    const uint32_t FLY = st231::F_0609B49C, LAND = game::F_0606ACC0;
-    const row rows[] = {
-        {"rise, frame 1: still", 0x0609B6EC, 1, 0, 0, 0, -0x80000, 0, 0, 0, 0, 0, 0, 0},
-        {"rise, frame 2: up", 0x0609B6EC, 2, 0, 0, 0, -0x80000, 0, 0, 0, 0, 0, -0x80000, 0},
-        {"rise, frame 200 counts as past 1", 0x0609B6EC, 200, 0, 0, 0, -0x80000, 0, 0, 0, 0, 0, -0x80000, 0},
-        {"rise, the end: the flight", 0x0609B6EC, 2, 1, 0, 0, -0x80000, 0, 0, 0, 0, 0, -0x80000, FLY},
-        {"rise from the end test", 0x0609B704, 2, 1, 0, 0, -0x80000, 0, 0, 0, 0, 0, 0, FLY},
-        {"swoop: speeds after their accelerations", 0x0609BCD4, 0, 0, 0, 0x20000, 0x10000, 0x2000, -0x4000,
-         -0x100000, 0, 0x22000, -0x100000 + 0xC000, 0},
-        {"swoop mirrored", 0x0609BCD4, 0, 0, 1, 0x20000, 0, 0x2000, 0, -0x100000, 0, -0x22000, -0x100000, 0},
-        {"swoop onto the floor lands, even climbing fast", 0x0609BCD4, 0, 0, 0, 0, -0x50000, 0, 0, 0x50000, 0,
-         0, 0, LAND},
-        {"swoop climbing faster than 4.0: the flight", 0x0609BCD4, 0, 0, 0, 0, -0x41000, 0, 0, -0x100000, 0,
-         0, -0x141000, FLY},
-        {"swoop at exactly -4.0 goes on", 0x0609BCD4, 0, 0, 0, 0, -0x40000, 0, 0, -0x100000, 0, 0, -0x140000,
-         0},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        c_fixture t;
-        t.f.stub(FLY);
-        t.f.put8(A + act::FRAME, w.frame);
-        t.f.put8(A + act::ANIM_END, w.end);
-        t.f.put8(A + act::FACING, w.facing);
-        t.f.put32(A + act::VX, (uint32_t)w.vx);
-        t.f.put32(A + act::VHEIGHT, (uint32_t)w.vh);
-        t.f.put32(A + act::AX, (uint32_t)w.ax);
-        t.f.put32(A + act::AHEIGHT, (uint32_t)w.ah);
-        t.f.put32(A + act::HEIGHT, (uint32_t)w.y);
-        t.f.put32(A + act::FLOOR, (uint32_t)w.floor);
-        t.f.run(w.entry);
-        EXPECT_EQ((int32_t)t.f.get32(A + act::X), w.x_after);
-        EXPECT_EQ((int32_t)t.f.get32(A + act::HEIGHT), w.y_after);
-        EXPECT_EQ(t.f.calls.size(), w.to ? 1u : 0u);
-        if (w.to) {
-            EXPECT_EQ(gt_hex(t.f.calls[0].addr), gt_hex(w.to));
-        }
-    }
+    stage_char_c_actions_cases::rise_and_swoop(CHAR_C);
 }
 
-}  // namespace
-
-namespace {
+using stage_char_c_actions_cases::A;
+using stage_char_c_actions_cases::K;
+struct c_fixture : stage_char_c_actions_cases::c_fixture {
+    c_fixture() : stage_char_c_actions_cases::c_fixture(&st231_module) {}
+};
 
 // Character C's check routine by the check flags, and its recognisers.
 TEST(St231CharCActions, ChecksAndRecognisers) {
