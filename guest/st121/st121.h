@@ -169,6 +169,7 @@ constexpr sh2_saves SAVES_0609DE26{14, SH2_PR};          // the conjurer's sette
 constexpr sh2_saves SAVES_0609F636{14, 13, 12, SH2_PR};  // the conjurer's button check, then 8 bytes
 constexpr sh2_saves SAVES_0609E0E8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the conjurer's bursts, then 8 bytes
 constexpr sh2_saves SAVES_0609E6CE{14, 13, 12, 11, 10, 9, SH2_PR};     // the conjurer's charge, then 8 bytes
-constexpr sh2_saves SAVES_0609CCE4{14, 13, 12,     11,      10,
-                                   9,  8,  SH2_PR, SH2_MACL};  // the glider's special, then a word
+// the glider's special, then a word
+constexpr sh2_saves SAVES_0609CCE4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609EF58{14, 13, SH2_PR};  // the conjurer's ground wave and conjured object
 }  // namespace st121
