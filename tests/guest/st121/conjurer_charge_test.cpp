@@ -36,6 +36,7 @@ struct rig {
             spawned.push_back({f.get32(c.r[4] + 4), f.get32(c.r[4] + 8), f.get32(c.r[4] + 12),
                                f.get16(c.r[4] + 42), f.get16(c.r[4] + 46), f.get16(c.r[4] + 50),
                                f.get8(c.r[4] + 52), f.get8(c.r[4] + 54), f.get8(c.r[4] + 55)});
+            if (spawned.size() == 1) f.put16(c.r[4] + 42, 0x7777);  // the spark stores its scale afresh
             c.r[0] = c.r[4] = 0x5A5A5A5Au;
         });
         f.stub(game::F_0606F9C2, [this](sh2_ctx &c) {
