@@ -26,11 +26,10 @@ bool first_tick_of_frame_2(const sh2_ctx *c) {
     return rd8(c->r[13] + act::FRAME) == 2 && rd16(c->r[13] + act::FRAME_TIMER) == 0;
 }
 
-// The fields both objects take from the actor A (R13) once placed: depth, facing, +259 and +261, the
-// four speeds +140..+156 cleared.
+// The fields both objects take from the actor A (R13) once placed: facing, +174, +259 and +261, the
+// speeds +140..+156 cleared.
 void common_fields(const sh2_ctx *c) {
     const uint32_t o = c->r[14], a = c->r[13];
-    wr32(o + act::DEPTH, rd32(a + act::DEPTH));
     for (uint32_t off : {156u, 152u, 148u, 144u, 140u}) wr32(o + off, 0);
     wr8(o + act::FACING, rd8(a + act::FACING));
     wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
@@ -59,6 +58,7 @@ SH2_ENTRY void st121_0609EF58(sh2_ctx *c) {
     wr16(o + act::COLOUR, 0x1840);
     wr32(o + act::X, rd32(a + act::X) - (stage_ke_facing_sign(a) * (uint32_t)s << 13));
     wr32(o + act::HEIGHT, rd32(a + act::HEIGHT));
+    wr32(o + act::DEPTH, rd32(a + act::DEPTH));
     const bool fast = rd32(a + VARIANT) != 0;
     wr32(o + act::VX, fast ? 0x00060000u : 0x00020000u);
     wr8(o + 92, fast ? 3 : 6);

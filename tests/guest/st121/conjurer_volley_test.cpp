@@ -62,6 +62,7 @@ TEST(St121ConjurerVolley, Projectile) {
         SCOPED_TRACE(facing);
         rig r(4, 12, facing);
         EXPECT_EQ(r.handler, game::F_0607B5EA);
+        EXPECT_EQ(gt_hex(st121_calls_to(r.f, game::F_0606CDB8).at(0).r[4]), gt_hex(O + 196)) << "prepared";
         const uint32_t d = 0x110u << 13;
         EXPECT_EQ(gt_hex(r.f.get32(O + act::X)), gt_hex(facing ? 0x01000000u - d : 0x01000000u + d));
         EXPECT_EQ(gt_hex(r.f.get32(O + act::HEIGHT)),
