@@ -168,4 +168,10 @@ constexpr sh2_saves SAVES_0609D400{14, 13, 12, SH2_PR};  // the glider's special
 constexpr sh2_saves SAVES_0609DE26{14, SH2_PR};          // the conjurer's setters
 constexpr sh2_saves SAVES_0609F636{14, 13, 12, SH2_PR};  // the conjurer's button check, then 8 bytes
 constexpr sh2_saves SAVES_0609E0E8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the conjurer's bursts, then 8 bytes
+constexpr sh2_saves SAVES_0609E6CE{14, 13, 12, 11, 10, 9, SH2_PR};     // the conjurer's charge, then 8 bytes
+// the glider's special, then a word
+constexpr sh2_saves SAVES_0609CCE4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609EF58{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609E962{
+    14, 13, 12, SH2_PR};  // the conjurer's blasts  // the conjurer's ground wave and conjured object
 }  // namespace st121
