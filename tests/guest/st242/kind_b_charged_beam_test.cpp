@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st242/module.h"
 #include "harness/guest_fixture.h"
+#include "block_clears.h"
 
 namespace {
 
@@ -137,17 +138,7 @@ TEST(St242KindBChargedBeam, Handed) {
                                                 0x00100000, 0x00100000, 0x1882 + 2 * k, 6};
             EXPECT_EQ(g.bands[k], want) << k;
         }
-        std::vector<std::pair<uint32_t, uint32_t>> cleared;
-        for (const call_rec &c : g.f.calls)
-            for (uint32_t k :
-                 {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
-                if (c.addr == k) cleared.emplace_back(c.addr, c.r[4]);
-        const std::vector<std::pair<uint32_t, uint32_t>> clears = {{game::F_0606CCFC, B},
-                                                                   {game::F_0606CD04, B + 76},
-                                                                   {game::F_0606CD3A, B + 100},
-                                                                   {game::F_0606CD5C, B + 120},
-                                                                   {game::F_0606CDB8, B + 196}};
-        EXPECT_EQ(cleared, clears);
+        EXPECT_EQ(block_clears(g.f), clears_of({B}));
         EXPECT_EQ(g.f.get16(B + obj::COLOUR), 0x1880u);
         EXPECT_EQ(g.f.get8(B + obj::FACING), facing);
         EXPECT_EQ(g.f.get16(B + obj::DEPTH_BIAS), 0x0024u);

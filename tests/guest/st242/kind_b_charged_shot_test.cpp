@@ -10,6 +10,7 @@
 #include "guest/st242/module.h"
 #include "guest/st242/st242.h"
 #include "harness/guest_fixture.h"
+#include "block_clears.h"
 
 namespace {
 
@@ -248,6 +249,7 @@ TEST(St242KindBChargedShot, Points) {
         g.f.put8(A + act::FRAME, 3);
         g.f.run(0x0609EEA8);
         const guest_fixture &f = g.f;
+        EXPECT_EQ(block_clears(f), clears_of({O}));
         EXPECT_EQ(f.get8(O + obj::KIND), 1u);
         EXPECT_EQ(f.get8(O + act::ACTION), 11u);
         EXPECT_EQ(f.get8(O + act::MOTION), 8u);

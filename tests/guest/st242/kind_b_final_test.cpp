@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st242/module.h"
 #include "harness/guest_fixture.h"
+#include "block_clears.h"
 
 namespace {
 
@@ -191,6 +192,7 @@ TEST(St242KindBFinal, Handed) {
         final_rig g(25, 0, 1);
         g.f.random_script({0xFFFFF900u});  // the angle 0x100 from the low ten bits
         g.f.run(0x0609D1A2);
+        EXPECT_EQ(block_clears(g.f), clears_of({O}));
         EXPECT_EQ(gt_hex(g.f.get32(O + obj::X)), "00440000");
         EXPECT_EQ(gt_hex(g.f.get32(O + obj::HEIGHT)), "00180000");
         EXPECT_EQ(gt_hex(g.f.get32(O + obj::DEPTH)), "00100000");

@@ -11,6 +11,7 @@
 #include "guest/st242/module.h"
 #include "guest/st242/st242.h"
 #include "harness/guest_fixture.h"
+#include "block_clears.h"
 
 namespace {
 
@@ -301,6 +302,7 @@ TEST(St242KindBGroundBeam, Handed) {
         const uint32_t want_beam[7] = {mx,         0xFFD40000u, 0x000C0000, 0x00600000,
                                        0x00500000, 0x00200000,  0x1858};
         for (int k = 0; k < 7; ++k) EXPECT_EQ(gt_hex(beam_at[k]), gt_hex(want_beam[k])) << k;
+        EXPECT_EQ(block_clears(f), clears_of({OA, OB}));
         // The flash at the mouth.
         EXPECT_EQ(f.get16(OA + obj::LIFE), 16u);
         EXPECT_EQ(f.get8(OA + obj::KIND), 0u);

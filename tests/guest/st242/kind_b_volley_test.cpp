@@ -10,6 +10,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st242/module.h"
 #include "harness/guest_fixture.h"
+#include "block_clears.h"
 
 namespace {
 
@@ -175,6 +176,7 @@ TEST(St242KindBVolley, Shots) {
         EXPECT_EQ(f.get8(w.o + act::SAVED_SIDE), 7u);
         EXPECT_EQ(gt_hex(f.get32(w.o + 8)), gt_hex(A));
     }
+    EXPECT_EQ(block_clears(f), clears_of({O, O + 320, O + 640, O + 960, O + 1280, O + 1600, O + 1920}));
     // The last flash is the last fan shot's.
     const uint32_t last = O + 6 * 320;
     EXPECT_EQ(gt_hex(f.get32(Q + 4)), gt_hex(f.get32(last + obj::X)));
