@@ -88,7 +88,6 @@ void st242_kind_b_volley(sh2_ctx *c, uint32_t entry) {
     }
     r[12] = game::F_060780CA;
     GCALL_ARGS(c, r[12], 0x0609DAA6u, r[14]);
-    wr16(r[14] + 50, 0x1860);
     wr32(r[14] + 4, point_x(r[13], 0x3200));
     r[0] = act::SCALE_Y, r[2] = rd16(r[13] + act::SCALE_Y);
 glow_2:

@@ -23,10 +23,10 @@ struct volley_rig {
     bool free_blocks = true;
     int made = 0;
     explicit volley_rig(uint8_t frame, uint16_t timer, uint8_t facing) {
-        for (uint32_t s :
-             {game::F_0606AA00, SOUND, GLOW, FLASH, game::F_0606F434, k0::F_060094F4, game::F_0606CCFC,
-              game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
+        for (uint32_t s : {game::F_0606AA00, SOUND, GLOW, FLASH, game::F_0606F434, game::F_0606CCFC,
+                           game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
             f.stub(s);
+        f.stub_ret(k0::F_060094F4, 9);            // the record count handed to the allocation
         f.stub_ret(k0::F_06012336, 0xFFFFFF05u);  // low six bits 5: the downward angle 277
         f.stub(SINE, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
         f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0x100u - c.r[4]; });
@@ -111,6 +111,7 @@ TEST(St242KindBVolley, Ticks) {
             if (c.addr == k0::F_06009478) {
                 EXPECT_EQ(c.r[4], 0xB0u);
                 EXPECT_EQ(c.r[5], 528u);
+                EXPECT_EQ(c.r[6], 9u);
                 EXPECT_EQ(c.r[7], game::F_0607B5EA);
             }
         }
