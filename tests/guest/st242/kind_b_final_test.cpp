@@ -207,6 +207,7 @@ TEST(St242KindBFinal, Handed) {
         EXPECT_EQ(g.f.get8(O + obj::FACING), 1u);
         EXPECT_EQ(gt_hex(g.f.get32(Q + 4)), "00440000");
         EXPECT_EQ(gt_hex(g.f.get32(Q + 8)), "00180000");
+        EXPECT_EQ(gt_hex(g.f.get32(Q + 12)), "00100000");
         EXPECT_EQ(gt_hex(g.f.get32(Q + 16)), "00080000");
         EXPECT_EQ(gt_hex(g.f.get32(Q + 20)), "00040000");
         for (uint32_t o = 24; o <= 36; o += 4) EXPECT_EQ(g.f.get32(Q + o), 0u) << o;
