@@ -177,6 +177,7 @@ constexpr sh2_saves SAVES_0609BC18{14, 13, SH2_PR};  // kind A's command recogni
 constexpr sh2_saves SAVES_0609BE3A{14, SH2_PR};      // the kinds' attack and special-move checks
 constexpr sh2_saves SAVES_0609D7E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // kind B's recharge
 constexpr sh2_saves SAVES_0609E978{14, 13, SH2_PR, SH2_MACL};                    // kind B's stomp
+constexpr sh2_saves SAVES_0609E604{14, 13, 12, 11, SH2_PR, SH2_MACL};            // kind B's ground beam
 constexpr sh2_saves SAVES_0609EC58{14, 13, 12, SH2_PR, SH2_MACL};  // kind B's air shot (a word below)
 constexpr sh2_saves SAVES_0609F766{14, 13, 12, SH2_PR};            // kind B's distant strike
 constexpr sh2_saves SAVES_0609FB8C{14, 13, 12, SH2_PR};            // kind B's beam
