@@ -170,6 +170,7 @@ constexpr uint32_t F_060A537C =
     0x060A537Cu;  // the command fighter's attack decision, R4 = the control record
 constexpr sh2_saves SAVES_060A537C{14, 13, 12, 11, 10, 9, 8, SH2_PR};         // then a longword
 constexpr sh2_saves SAVES_060A5FA4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then a longword
+constexpr sh2_saves SAVES_060A59AC{14, 13, 12, 11, 10, 9, SH2_PR};            // the collapse
 constexpr uint32_t F_060A50E4 = 0x060A50E4u;         // the command fighter's check dispatcher, R4 = the actor
 constexpr sh2_saves SAVES_060A50E4{14, SH2_PR};      // also its reaction and motion steps
 constexpr sh2_saves SAVES_060A496C{14, 13, SH2_PR};  // the command fighter's command sequences
