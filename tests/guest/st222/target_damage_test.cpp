@@ -134,3 +134,24 @@ TEST(St222TargetDamage, ChancesAndDebris) {
 }
 
 }  // namespace
+
+namespace {
+
+// Motion mode 17 runs the destroyed state's routine in place of GAME.BIN's motion step, with the frame
+// already popped.
+TEST(St222TargetDamage, DestroyedMotion) {
+    guest_fixture f(&st222_module);
+    f.fill(A, A + 440, 0);
+    f.put8(A + 263, 17);
+    f.put8(A + 86, 114);
+    f.allow_any_miss();
+    f.c.r[14] = 0x0E0Eu, f.c.r[4] = A;
+    const uint32_t top = f.c.r[15];
+    f.run(0x060A5FA4u);
+    for (const call_rec &k : f.calls) EXPECT_NE(k.addr, game::F_0606943C);
+    ASSERT_FALSE(f.calls.empty()) << "the destroyed state's routine ran";
+    EXPECT_EQ(f.c.r[15], top);
+    EXPECT_EQ(f.c.r[14], 0x0E0Eu);
+}
+
+}  // namespace
