@@ -223,3 +223,163 @@ side_bytes:
     pop_saves(c, D);
     GJUMP(c, k0::F_060082B4);
 }
+
+namespace {
+
+const sh2_saves &DS = st222::SAVES_060A5FA4;
+constexpr uint32_t FX = game::EFFECT_REQUEST, DEBRIS = game::SPAWN_REQUEST;
+
+// R0 = |R0 mod bound| (unsigned remainder, then the magnitude through R11); false when a callee
+// returned elsewhere.
+bool mod_abs(sh2_ctx *c, uint32_t bound, uint32_t ret) {
+    c->r[1] = c->r[0];
+    c->r[0] = bound;
+    GCALL_BOOL(c, k0::F_0601B86C, ret);
+    c->r[4] = c->r[0];
+    GCALL_BOOL(c, c->r[11], ret + 6u);
+    return true;
+}
+// R0 = (P x 256) / M, signed.
+bool quotient(sh2_ctx *c, uint32_t ret) {
+    c->r[1] = (uint32_t)((int32_t)rds16(c->r[14] + act::POINTS) * 256);
+    c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + act::POINTS_MAX);
+    GCALL_BOOL(c, k0::F_0601B6A0, ret);
+    return true;
+}
+// One effect of kind 81..86 at the request (R13) with chance 1 in R9, from its test (R0 = the remainder).
+bool effect_tested(sh2_ctx *c, uint32_t ret) {
+    if (c->r[0] != 0) return true;
+    GCALL_BOOL(c, c->r[12], ret);
+    if (!mod_abs(c, 6, ret + 8u)) return false;
+    wr16(FX + 24, 81u + c->r[0]);
+    c->r[4] = FX;
+    GCALL_BOOL(c, game::F_0606F9C2, ret + 0x18u);
+    return true;
+}
+
+}  // namespace
+
+// 060A5FA4: the fixed target's damage step, R4 = the actor (R14): below its maximum points, effects of
+// kinds 81..86 and now and then a debris object with a sound, the more often the fewer points remain;
+// then mode 17's routine or GAME.BIN's motion step by a jump. Frame R14..R9, PR, MACL and a halfword
+// local; R11 = the magnitude routine, R12 = the random one, R9 = R10 = the effect divisor, R13 the
+// effect request, then the debris divisor, then the debris description.
+// 060A5FBA: the points test (R0 = 242). 060A5FD2: past the divide (R0 = the quotient). 060A603C: the
+// first effect's test (R0 = the remainder). 060A606E: the second effect's emission. 060A60A0: the debris
+// divisor at 8 (R4 = 8). 060A60D2: the remainder by 48 (R0 = the draw, R3 = the remainder routine).
+// 060A6104: the debris height (R0 = 168, R4 = the height draw, R13 = the description). 060A6178: the
+// debris facing on (R0 = 187, R13 = the description). 060A61B4: the exit, R3 = the routine, R4 = the
+// actor.
+SH2_INNER(st222_target_damage, 0x060A5FA4u, 0x060A5FBAu, 0x060A5FD2u, 0x060A603Cu, 0x060A606Eu, 0x060A60A0u,
+          0x060A60D2u, 0x060A6104u, 0x060A6178u, 0x060A61B4u)
+void st222_target_damage(sh2_ctx *c, uint32_t e) {
+    uint32_t a = 0;
+    int32_t q = 0;
+    switch (e) {
+    case 0x060A5FBAu: goto points;
+    case 0x060A5FD2u: goto divided;
+    case 0x060A603Cu: goto first_test;
+    case 0x060A606Eu: goto second_emit;
+    case 0x060A60A0u: goto clamp;
+    case 0x060A60D2u: goto by_48;
+    case 0x060A6104u: goto height;
+    case 0x060A6178u: goto facing;
+    case 0x060A61B4u: goto exit;
+    default: break;
+    }
+    push_saves(c, DS);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[11] = k0::F_0601BBBC;
+    c->r[12] = k0::F_06012336;
+    c->r[0] = act::POINTS;
+points:
+    if ((int32_t)rds16(c->r[14] + c->r[0]) >= (int32_t)rds16(c->r[14] + act::POINTS_MAX)) goto motion;
+    if (!quotient(c, 0x060A5FD2u)) return;
+divided:
+    q = (int32_t)(int16_t)c->r[0];
+    c->r[9] = c->r[10] = q > 0 ? (uint32_t)q : 1u;
+    c->r[13] = FX;
+    a = c->r[14];
+    wr32(FX + 0, rd32(a + act::X));
+    wr32(FX + 4, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x6000u);
+    wr32(FX + 8, rd32(a + act::DEPTH));
+    wr32(FX + 12, rd32(a + act::X));
+    wr32(FX + 16, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x2000u);
+    wr32(FX + 20, rd32(a + act::DEPTH));
+    wr16(FX + 26, 4);
+    GCALL(c, c->r[12], 0x060A6030u);
+    if (!mod_abs(c, c->r[9], 0x060A6036u)) return;
+first_test:
+    if (!effect_tested(c, 0x060A6046u)) return;
+    GCALL(c, c->r[12], 0x060A6062u);
+    if (!mod_abs(c, c->r[9], 0x060A6068u)) return;
+    if (c->r[0] != 0) goto debris_test;
+    GCALL(c, c->r[12], 0x060A6074u);
+    if (!mod_abs(c, 6, 0x060A607Cu)) return;
+    wr16(FX + 24, 81u + c->r[0]);
+second_emit:
+    c->r[4] = FX;
+    GCALL(c, game::F_0606F9C2, 0x060A6090u);
+debris_test:
+    if (!quotient(c, 0x060A6098u)) return;
+    c->r[4] = (uint32_t)(int32_t)(int16_t)c->r[0];
+    if ((int32_t)c->r[4] <= 8) c->r[4] = 8;
+clamp:
+    c->r[13] = c->r[4];
+    GCALL(c, c->r[12], 0x060A60A8u);
+    if (!mod_abs(c, c->r[13], 0x060A60AEu)) return;
+    if (c->r[0] != 0) goto motion;
+    GCALL_ARGS(c, k0::F_060082B4, 0x060A60BEu, 0x1Eu);
+    GCALL(c, c->r[12], 0x060A60C4u);
+    c->r[4] = c->r[0] & 31u;
+    GCALL(c, c->r[11], 0x060A60CAu);
+    wr16(c->r[15], c->r[0] - 16u);
+    GCALL(c, c->r[12], 0x060A60D2u);
+    c->r[3] = k0::F_0601B86C;
+by_48:
+    c->r[1] = c->r[0];
+    c->r[0] = 48;
+    GCALL(c, c->r[3], 0x060A60DAu);
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[11], 0x060A60E0u);
+    c->r[4] = c->r[0] + 48u;
+    c->r[13] = DEBRIS;
+    a = c->r[14];
+    {
+        const int32_t side = rds8(a + act::FACING) * 2 - 1, l = rds16(c->r[15]), w = rds16(a + act::SCALE_X);
+        c->macl = (uint32_t)(side * l * w);
+        wr32(DEBRIS + 4, rd32(a + act::X) - (c->macl << 8));
+    }
+    c->r[0] = act::SCALE_Y;
+height:
+    a = c->r[14];
+    c->macl = (uint32_t)((int32_t)(int16_t)c->r[4] * (int32_t)rds16(a + c->r[0]));
+    wr32(c->r[13] + 8, rd32(a + act::HEIGHT) - (c->macl << 8));
+    wr32(c->r[13] + 12, rd32(a + act::DEPTH));
+    wr16(c->r[13] + 42, rd16(a + act::SCALE));
+    GCALL(c, c->r[12], 0x060A6150u);
+    c->r[4] = c->r[0] & 1u;
+    GCALL(c, c->r[11], 0x060A6158u);
+    wr8(c->r[13] + 52, c->r[0] == 1 ? 9 : 4);
+    wr8(c->r[13] + 54, 0);
+    wr16(c->r[13] + 50, 0x1850);
+    c->r[0] = act::FACING;
+facing:
+    wr8(c->r[13] + 55, rd8(c->r[14] + c->r[0]));
+    wr16(c->r[13] + 46, rd16(c->r[14] + 174) + 1u);
+    c->r[4] = c->r[13];
+    GCALL(c, game::F_060780CA, 0x060A6190u);
+motion:
+    c->r[4] = c->r[14];
+    if (rd8(c->r[14] + act::MOTION) == 17) {
+        c->r[15] += 4;
+        pop_saves(c, DS);
+        return st222_destroyed(c, FROM_START);
+    }
+    c->r[3] = game::F_0606943C;
+exit:
+    c->r[15] += 4;
+    pop_saves(c, DS);
+    GJUMP(c, c->r[3]);
+}

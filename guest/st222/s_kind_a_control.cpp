@@ -1,8 +1,8 @@
 // Kind A's computer control: the per-frame task (the end of the actor, the pause, the pad words cleared,
 // the start-up, a target now and then for GAME.BIN's approach input, the nearest opponent, the attack
-// decisions, the guard reaction, the record freed at the end), which the aura fighter's control task
-// shares, and kind A's attack decisions that press the pad words or complete a command slot by the
-// distances, the floors and random draws.
+// decisions, the guard reaction, the record freed at the end), which the aura fighter's and the command
+// fighter's control tasks share, and kind A's attack decisions that press the pad words or complete a command
+// slot by the distances, the floors and random draws.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -51,10 +51,16 @@ uint32_t slot_14_15(sh2_ctx *c) {
 // the actor standing once it runs, 16 plays it (a target now and then, the approach, the nearest
 // opponent, the kind's attack decisions `decide`, the guard reaction by a jump), 48 and 49 free the
 // record. Kind A tests the state for the end signed, the aura fighter unsigned; the return points lie
-// `base` on.
-void control_task(sh2_ctx *c, uint32_t decide, bool signed_state, uint32_t base) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
+// `base` on. `pushed_two`: entered with R14 = the record and R14, R13 pushed (R4 = 48), so only R12 and PR
+// are pushed.
+void control_task(sh2_ctx *c, uint32_t decide, bool signed_state, uint32_t base, bool pushed_two = false) {
+    if (pushed_two) {
+        push(c, c->r[12]);
+        push(c, c->pr);
+    } else {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+    }
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
     const uint32_t state = rd16(c->r[14] + ctl::STATE);
@@ -114,6 +120,14 @@ SH2_ENTRY void st222_0609BC18(sh2_ctx *c) {
 }
 SH2_ENTRY void st222_060A1136(sh2_ctx *c) {
     control_task(c, st222::F_060A1248, false, 0x060A1136u);
+}
+// 060A5244: the command fighter's (its decisions at 060A537C). 060A524A: R14 = the record, R14 and R13
+// pushed, R4 = 48.
+SH2_ENTRY void st222_060A5244(sh2_ctx *c) {
+    control_task(c, st222::F_060A537C, false, 0x060A5244u);
+}
+SH2_ENTRY void st222_060A524A(sh2_ctx *c) {
+    control_task(c, st222::F_060A537C, false, 0x060A5244u, true);
 }
 
 // 0609BD24: R4 = the control record; A = +8 (R14), O = +16 (R13), R12 = dx, R11 = dy, the local the

@@ -166,6 +166,24 @@ constexpr uint32_t F_060A10D8 = 0x060A10D8u;  // the aura fighter's reaction ste
 constexpr sh2_saves SAVES_060A10D8{14, SH2_PR};
 constexpr uint32_t F_060A3678 = 0x060A3678u;  // the command fighter's motion mode 26, R4 = the actor
 constexpr sh2_saves SAVES_060A3678{14, 13, 12, 11, 10, 9, SH2_PR};  // the command fighter's mode 26
+constexpr uint32_t F_060A537C =
+    0x060A537Cu;  // the command fighter's attack decision, R4 = the control record
+constexpr sh2_saves SAVES_060A537C{14, 13, 12, 11, 10, 9, 8, SH2_PR};         // then a longword
+constexpr sh2_saves SAVES_060A5FA4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then a longword
+constexpr sh2_saves SAVES_060A59AC{14, 13, 12, 11, 10, 9, SH2_PR};            // the collapse
+constexpr uint32_t F_060A50E4 = 0x060A50E4u;         // the command fighter's check dispatcher, R4 = the actor
+constexpr sh2_saves SAVES_060A50E4{14, SH2_PR};      // also its reaction and motion steps
+constexpr sh2_saves SAVES_060A496C{14, 13, SH2_PR};  // the command fighter's command sequences
+constexpr uint32_t F_060A4B8E = 0x060A4B8Eu;         // the command fighter's checks: bit 1, the directions
+constexpr sh2_saves SAVES_060A4B8E{14, 13, 12, 11, SH2_PR};  // then a longword
+constexpr sh2_saves SAVES_060A4DBC{14, 13, 12, SH2_PR};      // also 060A4FCE's; then the locals
+constexpr sh2_saves SAVES_060A4D36{SH2_PR};                  // then a longword
+constexpr uint32_t F_060A4DBC = 0x060A4DBCu;                 // bit 2, the command sequences
+constexpr uint32_t F_060A4D36 = 0x060A4D36u;                 // bit 3, the held-button moves
+constexpr uint32_t F_060A4FCE = 0x060A4FCEu;                 // bit 4, the sequences of the air
+constexpr uint32_t F_060A49D2 = 0x060A49D2u;                 // the ground input step, R4 = the actor
+constexpr uint32_t F_060A3C54 = 0x060A3C54u;                 // the command fighter's motion mode 31
+constexpr uint32_t F_060A3342 = 0x060A3342u;                 // the command fighter's starter of reaction 184
 constexpr uint32_t F_060A1136 = 0x060A1136u;  // the aura fighter's control task (frame as 0609BC18)
 constexpr uint32_t F_060A1248 = 0x060A1248u;  // the aura fighter's attack decision, R4 = the control record
 constexpr sh2_saves SAVES_060A1248{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then three longwords

@@ -247,6 +247,7 @@ TEST(St222KindAControl, StartUpAndRetarget) {
 TEST(St222KindAControl, AuraTaskAndTheStateTest) {
     using namespace game;
     const uint32_t AURA = st222::F_060A1136, AURA_DECIDE = st222::F_060A1248;
+    const uint32_t CMD = 0x060A5244u, CMD_PUSHED = 0x060A524Au, CMD_DECIDE = st222::F_060A537C;
     struct row {
         const char *name;
         uint32_t entry;
@@ -264,6 +265,20 @@ TEST(St222KindAControl, AuraTaskAndTheStateTest) {
          1,
          {F_0606C70E, F_0606EA28, AURA_DECIDE, F_0606CBF8},
          16},
+        {"command fighter, state 0x8000, the actor ending: not looked at", CMD, 0x8000, 2, {}, 0x8000},
+        {"command fighter, the actor ending: freed", CMD, 16, 2, {k0::F_060093FA}, 49},
+        {"command fighter, a fight frame: its own decisions",
+         CMD,
+         16,
+         1,
+         {F_0606C70E, F_0606EA28, CMD_DECIDE, F_0606CBF8},
+         16},
+        {"command fighter past its first pushes, a fight frame",
+         CMD_PUSHED,
+         16,
+         1,
+         {F_0606C70E, F_0606EA28, CMD_DECIDE, F_0606CBF8},
+         16},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -279,11 +294,27 @@ TEST(St222KindAControl, AuraTaskAndTheStateTest) {
         f.put16(A + act::RUN, 4);
         f.put16(A + act::HELD, 0x80);
         f.put8(k0::STORY_EVENT, 0);
-        for (uint32_t a : {F_0606C70E, F_0606CBF8, k0::F_060093FA, AURA_DECIDE, DECIDE})
+        for (uint32_t a : {F_0606C70E, F_0606CBF8, k0::F_060093FA, AURA_DECIDE, DECIDE, CMD_DECIDE})
             f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], REC); });
         f.stub(F_0606EA28, [&f](sh2_ctx &c) { c.r[0] = f.get32(REC + ctl::OPPONENT); });
         f.c.r[4] = REC;
-        f.run(w.entry);
+        f.c.r[12] = 0x0C0Cu;
+        const uint32_t top = f.c.r[15];
+        if (w.entry == CMD_PUSHED) {
+            f.push_arg(0x0E0Eu);
+            f.push_arg(0x0D0Du);
+            f.c.r[14] = REC, f.c.r[4] = 48;
+            f.c.pr = 0x06001234u;
+            f.run_raw(w.entry);
+            EXPECT_EQ(f.c.r[15], top);
+            EXPECT_EQ(f.c.r[14], 0x0E0Eu);
+            EXPECT_EQ(f.c.r[13], 0x0D0Du);
+            EXPECT_EQ(f.c.r[12], 0x0C0Cu);
+            EXPECT_EQ(f.calls.back().r[4], REC);
+            EXPECT_EQ(gt_hex(f.calls.back().pr), "06001234") << "the guard step returns to the caller";
+        } else {
+            f.run(w.entry);
+        }
         std::vector<uint32_t> calls;
         for (const call_rec &r : f.calls) calls.push_back(r.addr);
         EXPECT_EQ(calls, w.calls);
