@@ -679,6 +679,16 @@ void st111_0609B92A(sh2_ctx *c) {
     RTS(c);
 }
 
+// Leaves held by the stage overlays ST103.BIN and ST211.BIN.
+// 060A3F08: a command choice's common tail: byte [R14 + R0] = R13 (a completed flag cleared), R0 = 1, PR,
+// R12, R13 and R14 popped in this order, return.
+void st103_060A3F08(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[13]);
+    c->r[0] = 1;
+    pop_saves(c, eng::SAVES_0606FE9C);
+    RTS(c);
+}
+
 // Leaves held by the stage overlay ST281.BIN.
 // 060A185A: the end of an action starter: R2 (the motion mode) stored at the fighter R14 + R0 (R0 = 263),
 // R4 at R14 + R0 + 9 (the stance), R3 at +136 (the X speed) and R4 at +212 (the carried speed); PR and R14

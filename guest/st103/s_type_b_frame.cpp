@@ -12,6 +12,7 @@
 void m_0krnl_06016810(sh2_ctx *c);
 void st021_0609E050(sh2_ctx *c);
 void st043_060A03B6(sh2_ctx *c);
+void st103_060A3F08(sh2_ctx *c);
 void vs_0609A572(sh2_ctx *c);
 
 SH2_SAME(0x060A07E2, st043_060A03B6)    // motion mode 26: the plane change's move into the new depth
@@ -39,13 +40,8 @@ SH2_ENTRY void st103_060A3CDC(sh2_ctx *c) {
 }
 
 // 060A3F08: the sequence moves' common tail: byte [R14 + R0] = R13 (a completed flag cleared), R0 = 1,
-// the frame popped.
-SH2_ENTRY void st103_060A3F08(sh2_ctx *c) {
-    wr8(c->r[14] + c->r[0], c->r[13]);
-    c->r[0] = 1;
-    pop_saves(c, stg::SAVES_060A3A7A);
-    RTS(c);
-}
+// the frame popped (a leaf other stages hold too).
+SH2_SAME(0x060A3F08, st103_060A3F08)
 
 // 060A0FF0: motion mode 33's exit at the animation's end (R4 = the actor, the five saves pushed): the
 // frame popped, then GAME.BIN's standing setter.

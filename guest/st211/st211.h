@@ -45,8 +45,27 @@ constexpr uint32_t F_0609A396 = 0x0609A396u;  // the second stage character's re
 constexpr uint32_t F_0609A93C = 0x0609A93Cu;  // the appearance effect's handler (the spawner's)
 constexpr uint32_t F_0609AAFE = 0x0609AAFEu;  // the appearance effect's spawner
 constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // set-up of the first stage character (case 276)
+constexpr uint32_t F_0609AC0E = 0x0609AC0Eu;  // the first stage character's side step (action 23)
+constexpr uint32_t F_0609AC40 = 0x0609AC40u;  // its backward hop (action 24)
 constexpr uint32_t F_0609AC6E = 0x0609AC6Eu;  // the first stage character's landing (action 184)
+constexpr uint32_t F_0609ACA2 = 0x0609ACA2u;  // its dash (action 168, mode 26)
+constexpr uint32_t F_0609ACDA = 0x0609ACDAu;  // its shot (action 217, mode 27)
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;  // its near shot (action 216, mode 28)
+constexpr uint32_t F_0609AD6C = 0x0609AD6Cu;  // its rush (action 219, mode 29)
+constexpr uint32_t F_0609ADA4 = 0x0609ADA4u;  // its rush (action 218, mode 29)
+constexpr uint32_t F_0609ADDC = 0x0609ADDCu;  // its rush (action 221, mode 29)
+constexpr uint32_t F_0609AE14 = 0x0609AE14u;  // its rush (action 220, mode 29)
+constexpr uint32_t F_0609AE4C = 0x0609AE4Cu;  // its charge (action 222, mode 30), 64 points spent
+constexpr uint32_t F_0609AE86 = 0x0609AE86u;  // motion mode 26: the dash
+constexpr uint32_t F_0609AF68 = 0x0609AF68u;  // motion mode 27: the shot
+constexpr uint32_t F_0609B084 = 0x0609B084u;  // motion mode 28: the near shot
+constexpr uint32_t F_0609B1B6 = 0x0609B1B6u;  // motion mode 29: the rushes
+constexpr uint32_t F_0609B2CC = 0x0609B2CCu;  // motion mode 30: the charge and its child
 constexpr uint32_t F_0609B450 = 0x0609B450u;  // the first stage character's recognisers (case 304)
+constexpr uint32_t F_0609B496 = 0x0609B496u;  // its ground movement choice
+constexpr uint32_t F_0609B644 = 0x0609B644u;  // its ground button choice (R0 = 1: started)
+constexpr uint32_t F_0609B7B6 = 0x0609B7B6u;  // its air button choice (R0 = 1: started)
+constexpr uint32_t F_0609B84C = 0x0609B84Cu;  // its special-command choice (R0 = 1: started)
 constexpr uint32_t F_0609B984 = 0x0609B984u;  // the first stage character's control step (case 328)
 constexpr uint32_t F_0609B9E8 = 0x0609B9E8u;  // the first stage character's motion step
 constexpr uint32_t F_0609BAB8 = 0x0609BAB8u;  // the first stage character's reaction step
@@ -79,6 +98,9 @@ constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};        // and the re
 constexpr sh2_saves SAVES_0609A93C{14, 13, 12, SH2_PR, SH2_MACL};  // the appearance effect's handler
 constexpr sh2_saves SAVES_0609AAFE{14, 13, SH2_PR};                // the effect-object spawner
 constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                    // the action setters
+constexpr sh2_saves SAVES_0609AF68{14, 13, SH2_PR, SH2_MACL};      // the first character's object modes
 constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};                // the first character's recognisers
+constexpr sh2_saves SAVES_0609B644{14, 13, 12, 11, SH2_PR};        // its ground button choice, a local below
+constexpr sh2_saves SAVES_0609B84C{14, 13, 12, SH2_PR};            // its special-command choice
 constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};            // the first character's control task
 }  // namespace st211

@@ -68,6 +68,65 @@ void actor_inside(guest_fixture &f) {
 
 #include "contract_setup_actor.inc"
 
+// The first stage character's routines inside their frames: R14 = the actor (R13 = 0, R12 or R11 = 1
+// where the frame holds them), its pad words clear, no slot completed; T as the entry takes it.
+constexpr uint32_t CT_OBJ = 0x060C2000u;
+void char_in(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.t = 1;
+}
+void char_checks(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::CHECKS, 0x0F);
+}
+void char_dash(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 2);
+    f.put32(CT_ACTOR + act::VX, 0x00040000);
+}
+void char_shake(guest_fixture &f) {
+    char_in(f);
+    f.c.r[2] = game::F_0606F06C, f.c.r[4] = game::SHAKE, f.c.r[6] = 16;
+}
+void char_moves_in(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[5] = 0, f.c.r[6] = 0, f.c.r[7] = 0, f.c.r[14] = 0, f.c.r[0] = 0;
+}
+void char_buttons_in(guest_fixture &f) {
+    char_in(f);
+    f.push_arg(0);
+    f.c.r[13] = 0, f.c.r[11] = 1, f.c.t = 0;
+}
+void char_specials_chain(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::CHANGED, f.c.r[4] = 4;
+}
+void char_specials_in(guest_fixture &f) {
+    char_in(f);
+    f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[4] = 0, f.c.r[5] = 0, f.c.r[6] = 0, f.c.t = 0, f.c.r[0] = 0;
+}
+void char_specials_334(guest_fixture &f) {
+    char_specials_in(f);
+    f.c.r[0] = act::COMMANDS + 4 * 11 + 2;
+}
+void char_specials_338(guest_fixture &f) {
+    char_specials_in(f);
+    f.c.r[0] = act::COMMANDS + 4 * 12 + 2;
+}
+void char_shot_in(guest_fixture &f) {
+    actor_record(f);
+    f.fill(CT_OBJ, CT_OBJ + 320, 0);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_OBJ, f.c.t = 0;
+}
+void char_shot_depth(guest_fixture &f) {
+    char_shot_in(f);
+    f.c.r[0] = act::DEPTH;
+}
+void char_shot_fields(guest_fixture &f) {
+    char_shot_in(f);
+    f.c.r[0] = 182, f.c.r[3] = 27, f.c.r[4] = 0, f.c.r[5] = 32;
+}
+
 const std::vector<sh2_contract> st211_rows = {
 #include "contract_rows_actor.inc"
     {.addr = 0x06098000,
@@ -154,19 +213,7 @@ const std::vector<sh2_contract> st211_rows = {
      .saves = st211::SAVES_0609AC0E,
      .setup = actor_record,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
-    {.addr = 0x0609B450,
-     .saves = st211::SAVES_0609B450,
-     .setup = actor_record,
-     .allow = {game::F_0606CE6E, game::F_0606925C}},
-    {.addr = 0x0609B480,
-     .shape = C_MID,
-     .saves = st211::SAVES_0609B450,
-     .pre = 3,
-     .setup = recognisers_inside,
-     .allow = {game::F_0606925C}},
-    {.addr = 0x0609B48E, .shape = C_MID, .saves = EXIT_3, .pre = 3},
-    {.addr = 0x0609B7B2, .shape = C_MID, .saves = EXIT_R14, .pre = 1},
-    {.addr = 0x0609B7E2, .shape = C_MID, .saves = EXIT_PR, .pre = 1},
+#include "contract_rows_char_a.inc"
     {.addr = 0x0609BAB8,
      .shape = C_TAIL,
      .saves = st211::SAVES_0609AC0E,
