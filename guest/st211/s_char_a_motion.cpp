@@ -242,7 +242,7 @@ SH2_ENTRY void st211_0609B2CC(sh2_ctx *c) {
             wr16(c->r[13] + 160, 0x1870);
             wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) - 4);
-            wr16(c->r[13] + obj::SCALE, (uint32_t)(rds16(c->r[14] + act::SCALE) / 2));
+            wr16(c->r[13] + obj::SCALE, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) / 2));
             wr16(c->r[13] + obj::COUNTER, 64);
             wr16(c->r[13] + 176, 384);
             wr8(c->r[13] + obj::BIT, rd8(c->r[14] + act::BIT));
@@ -258,7 +258,7 @@ SH2_ENTRY void st211_0609B2CC(sh2_ctx *c) {
         c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_Y) * 0x5000);
         wr32(c->r[13] + obj::HEIGHT, rd32(c->r[14] + act::HEIGHT) - c->macl);
         wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
-        if (rds16(c->r[14] + act::FRAME_TIMER) > 7) wr16(c->r[13] + 176, rd16(c->r[13] + 176) - 2);
+        if ((int32_t)rds16(c->r[14] + act::FRAME_TIMER) > 7) wr16(c->r[13] + 176, rd16(c->r[13] + 176) - 2);
     }
     pop_saves(c, st211::SAVES_0609AF68);
     RTS(c);
