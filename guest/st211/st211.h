@@ -38,7 +38,17 @@ constexpr uint32_t STEP_BASE = 0x06098DF4u;
 constexpr uint32_t F_060981B8 = 0x060981B8u;  // the actor routine
 constexpr uint32_t F_060994B4 = 0x060994B4u;  // the per-frame stage routine
 constexpr uint32_t F_060996C0 = 0x060996C0u;  // set-up of the second stage character (case 578)
+constexpr uint32_t F_0609972C = 0x0609972Cu;  // the second stage character's landing (action 184)
+constexpr uint32_t F_060999B4 = 0x060999B4u;  // its appearance effect's spawn request
+constexpr uint32_t F_06099AB8 = 0x06099AB8u;  // its motion mode 26 (interpreted)
+constexpr uint32_t F_06099B38 = 0x06099B38u;  // its motion mode 27: the rising leap
+constexpr uint32_t F_06099BEC = 0x06099BECu;  // its motion mode 28 (interpreted)
 constexpr uint32_t F_06099CAA = 0x06099CAAu;  // the second stage character's recognisers (case 754)
+constexpr uint32_t F_06099D24 = 0x06099D24u;  // its ground movement choice (interpreted)
+constexpr uint32_t F_06099E6C = 0x06099E6Cu;  // its ground button choice (R0 = 1: started)
+constexpr uint32_t F_0609A002 = 0x0609A002u;  // its air button choice
+constexpr uint32_t F_0609A058 = 0x0609A058u;  // its special-command choice (R0 = 1: started)
+constexpr uint32_t F_0609A1F4 = 0x0609A1F4u;  // its short special-command choice (R0 = 1: started)
 constexpr uint32_t F_0609A29E = 0x0609A29Eu;  // the second stage character's control step (case 784)
 constexpr uint32_t F_0609A304 = 0x0609A304u;  // the second stage character's motion step
 constexpr uint32_t F_0609A396 = 0x0609A396u;  // the second stage character's reaction step

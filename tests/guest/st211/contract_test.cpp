@@ -68,6 +68,26 @@ void actor_inside(guest_fixture &f) {
 
 #include "contract_setup_actor.inc"
 
+// The second stage character's routines inside their frames (R14 = the actor, the frame pushed): at a
+// setter's stores, at the drop's divisor (R4 = 4), at the rise's store (R0 = +128, R1 its new value);
+// its control step with every check flag set.
+void char_b_in(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[2] = 26, f.c.r[3] = 0x00080000, f.c.r[4] = 0, f.c.t = 0;
+}
+void char_b_divisor(guest_fixture &f) {
+    char_b_in(f);
+    f.c.r[4] = 4;
+}
+void char_b_store(guest_fixture &f) {
+    char_b_in(f);
+    f.c.r[0] = act::HEIGHT, f.c.r[1] = 0x00700000;
+}
+void char_b_checks(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::CHECKS, 0x1F);
+}
+
 // The first stage character's routines inside their frames: R14 = the actor (R13 = 0, R12 or R11 = 1
 // where the frame holds them), its pad words clear, no slot completed; T as the entry takes it.
 constexpr uint32_t CT_OBJ = 0x060C2000u;
@@ -158,6 +178,7 @@ const std::vector<sh2_contract> st211_rows = {
      .pre = 5,
      .setup = lights_inside,
      .allow = {game::F_0606352A}},
+#include "contract_rows_char_b.inc"
     {.addr = 0x0609A93C,
      .saves = st211::SAVES_0609A93C,
      .setup = actor_record,
