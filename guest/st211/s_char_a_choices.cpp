@@ -1,4 +1,5 @@
-// The first stage character's control step and its choices, R4 = the actor: the ground movement choice
+// The first stage character's control step and its choices, and the second's button choices, R4 = the
+// actor: the ground movement choice
 // (walking, turning, the stances, the jump, the guards and the depth-plane change), then the special
 // commands, the ground buttons and the air buttons, each enabled by a bit of the check flags; the
 // button choices and the special commands report R0 = 1 when they started an action. A choice starts
@@ -140,25 +141,55 @@ stance:
 
 namespace {
 
-// The button table's setter for the direction nibble N (the local) and the buttons, 0 for none.
-uint32_t button_setter(sh2_ctx *c, uint32_t n, bool b1, bool b4) {
-    if (!b1 && !b4) return 0;
-    if (n == 0) return b1 ? game::F_0606AF70 : game::F_0606AF0C;
-    if (n == 0x40 || n == 0x80) return b1 ? game::F_0606AFA2 : game::F_0606AF3E;
-    if (n == 0x20 || (rd16(c->r[14] + act::HELD) & 0x20)) return b1 ? game::F_0606B058 : st211::F_0609ACA2;
-    return 0;
-}
+// A character's ground button choice: the setters of its requests and of its own rows of the button
+// table, the return points of the calls (the table's in the order 162, 160, 163, 161, 170, 168), and the
+// box request of action 161 from +4 on.
+struct ground_kind {
+    uint32_t side_step, hop, strike, dash;
+    uint32_t ret_away, ret_toward, ret_hop, ret_table[6], ret_box;
+    uint8_t box_kind, box_size;
+    int16_t box[9];
+};
+constexpr ground_kind CHAR_A = {
+    st211::F_0609AC0E,
+    st211::F_0609AC40,
+    game::F_0606AF3E,
+    st211::F_0609ACA2,
+    0x0609B67Cu,
+    0x0609B698u,
+    0x0609B6B2u,
+    {0x0609B6D4u, 0x0609B6E4u, 0x0609B704u, 0x0609B744u, 0x0609B770u, 0x0609B782u},
+    0x0609B77Au,
+    184,
+    28,
+    {16, -24, 0, 16, 24, 8, 48, -16, 0}};
+constexpr ground_kind CHAR_B = {
+    st211::F_060996CE,
+    st211::F_06099700,
+    st211::F_06099760,
+    game::F_0606AFD4,
+    0x06099EA0u,
+    0x06099EBCu,
+    0x06099ED6u,
+    {0x06099EF8u, 0x06099F08u, 0x06099F28u, 0x06099F38u, 0x06099F94u, 0x06099FA4u},
+    0x06099FE2u,
+    184,
+    26,
+    {8, -32, 0, 16, 16, 8, 32, 0, 0}};
 
-// The return point of each button setter's call: 161's and 168's are the guest's.
-uint32_t button_return(uint32_t fn) {
-    switch (fn) {
-    case game::F_0606AF70: return 0x0609B6D4u;
-    case game::F_0606AF0C: return 0x0609B6E4u;
-    case game::F_0606AFA2: return 0x0609B704u;
-    case game::F_0606AF3E: return 0x0609B744u;
-    case game::F_0606B058: return 0x0609B770u;
-    default: return 0x0609B782u;
-    }
+// The button table's row for the direction nibble N (the local) and the buttons: its index in the
+// order of `ret_table`, -1 for none.
+int button_row(sh2_ctx *c, uint32_t n, bool b1, bool b4) {
+    if (!b1 && !b4) return -1;
+    if (n == 0) return b1 ? 0 : 1;
+    if (n == 0x40 || n == 0x80) return b1 ? 2 : 3;
+    if (n == 0x20 || (rd16(c->r[14] + act::HELD) & 0x20)) return b1 ? 4 : 5;
+    return -1;
+}
+uint32_t row_setter(const ground_kind &k, int row) {
+    const uint32_t setters[6] = {game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2,
+                                 k.strike,         game::F_0606B058, k.dash};
+    return setters[row];
 }
 
 // R0 = the result; the local dropped; PR, R11, R12 and R13 popped, then R14 and the return.
@@ -177,19 +208,23 @@ void serve(sh2_ctx *c, uint32_t setter, uint32_t ret, uint32_t byte) {
     buttons_done(c, c->r[11]);
 }
 
-}  // namespace
+// The box request of action 161, its call and the result 1.
+void strike_box(sh2_ctx *c, const ground_kind &k) {
+    c->r[4] = game::BOX_REQUEST;
+    c->r[3] = game::F_0606E0E0;
+    wr8(c->r[4] + 4, k.box_kind);
+    wr8(c->r[4] + 5, k.box_size);
+    for (unsigned i = 0; i < 9; ++i) wr16(c->r[4] + 6 + 2 * i, (uint32_t)k.box[i]);
+    c->r[5] = c->r[4];
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], k.ret_box);
+    buttons_done(c, c->r[11]);
+}
 
-// 0609B644: the ground button choice (R14 = the actor, R13 = 0, R11 = 1, the direction nibble in the
-// local). 0609B6A8: R0 = the hop request, T = (R0 == 1). 0609B744: past action 161's setter, the box
-// request and the result 1. 0609B782: past action 168's setter, the result 1.
-SH2_INNER(st211_char_a_buttons, st211::F_0609B644, 0x0609B6A8u, 0x0609B744u, 0x0609B782u)
-void st211_char_a_buttons(sh2_ctx *c, uint32_t e) {
-    switch (e) {
-    case 0x0609B6A8u: goto hop;
-    case 0x0609B744u: goto box;
-    case 0x0609B782u: return buttons_done(c, c->r[11]);
-    default: break;
-    }
+// The ground button choice from its head (R14 = the actor, R13 = 0, R11 = 1, the direction nibble in
+// the local), from the hop test made (`at_hop`: R0 = the request, T = (R0 == 1)).
+void ground_buttons(sh2_ctx *c, const ground_kind &k, bool at_hop) {
+    if (at_hop) goto hop;
     push_saves(c, st211::SAVES_0609B644);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -199,45 +234,47 @@ void st211_char_a_buttons(sh2_ctx *c, uint32_t e) {
     if (rd8(c->r[14] + act::ACTION) != 23) {
         if (rd8(c->r[14] + STEP_AWAY) == 1) {
             wr8(c->r[14] + act::FACING, 0);
-            return serve(c, st211::F_0609AC0E, 0x0609B67Cu, STEP_AWAY);
+            return serve(c, k.side_step, k.ret_away, STEP_AWAY);
         }
         if (rd8(c->r[14] + STEP_TOWARD) == 1) {
             wr8(c->r[14] + act::FACING, 1);
-            return serve(c, st211::F_0609AC0E, 0x0609B698u, STEP_TOWARD);
+            return serve(c, k.side_step, k.ret_toward, STEP_TOWARD);
         }
     }
     if (rd8(c->r[14] + act::ACTION) != 24) {
         c->r[0] = rd8(c->r[14] + HOP);
         c->t = c->r[0] == 1;
     hop:
-        if (c->t) return serve(c, st211::F_0609AC40, 0x0609B6B2u, HOP);
+        if (c->t) return serve(c, k.hop, k.ret_hop, HOP);
     }
     {
         const uint32_t pressed = rd16(c->r[14] + act::PRESSED);
-        const uint32_t fn = button_setter(c, rd16(c->r[15]), pressed & 1, pressed & 4);
-        if (fn == 0) return buttons_done(c, 0);
-        GCALL_ARGS(c, fn, button_return(fn), c->r[14]);
-        if (fn != game::F_0606AF3E) return buttons_done(c, c->r[11]);
+        const int row = button_row(c, rd16(c->r[15]), pressed & 1, pressed & 4);
+        if (row < 0) return buttons_done(c, 0);
+        GCALL_ARGS(c, row_setter(k, row), k.ret_table[row], c->r[14]);
+        if (row != 3) return buttons_done(c, c->r[11]);
     }
-box:
-    c->r[4] = game::BOX_REQUEST;
-    c->r[5] = 16;
-    c->r[3] = game::F_0606E0E0;
-    wr8(c->r[4] + 4, 184);
-    wr8(c->r[4] + 5, 28);
-    wr16(c->r[4] + 6, c->r[5]);
-    wr16(c->r[4] + 8, (uint32_t)-24);
-    wr16(c->r[4] + 10, c->r[13]);
-    wr16(c->r[4] + 12, c->r[5]);
-    wr16(c->r[4] + 14, 24);
-    wr16(c->r[4] + 16, 8);
-    wr16(c->r[4] + 18, 48);
-    wr16(c->r[4] + 20, (uint32_t)-16);
-    wr16(c->r[4] + 22, c->r[13]);
-    c->r[5] = c->r[4];
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], 0x0609B77Au);
-    buttons_done(c, c->r[11]);
+    strike_box(c, k);
+}
+
+}  // namespace
+
+// 0609B644: the first character's ground button choice. 0609B6A8: R0 = the hop request, T = (R0 == 1).
+// 0609B744: past action 161's setter, the box request and the result 1. 0609B782: past action 168's
+// setter, the result 1.
+SH2_INNER(st211_char_a_buttons, st211::F_0609B644, 0x0609B6A8u, 0x0609B744u, 0x0609B782u)
+void st211_char_a_buttons(sh2_ctx *c, uint32_t e) {
+    switch (e) {
+    case 0x0609B744u: return strike_box(c, CHAR_A);
+    case 0x0609B782u: return buttons_done(c, c->r[11]);
+    default: return ground_buttons(c, CHAR_A, e == 0x0609B6A8u);
+    }
+}
+
+// 06099E6C: the second character's ground button choice (its own setters for actions 23, 24 and 161,
+// GAME.BIN's for 168, its own box).
+SH2_ENTRY void st211_06099E6C(sh2_ctx *c) {
+    ground_buttons(c, CHAR_B, false);
 }
 
 // 0609B7B6: the air button choice (R4 = the actor throughout, PR pushed, the held bits in the local):

@@ -38,7 +38,20 @@ constexpr uint32_t STEP_BASE = 0x06098DF4u;
 constexpr uint32_t F_060981B8 = 0x060981B8u;  // the actor routine
 constexpr uint32_t F_060994B4 = 0x060994B4u;  // the per-frame stage routine
 constexpr uint32_t F_060996C0 = 0x060996C0u;  // set-up of the second stage character (case 578)
-constexpr uint32_t F_0609972C = 0x0609972Cu;  // the second stage character's landing (action 184)
+constexpr uint32_t F_060996CE = 0x060996CEu;  // the second stage character's side step (action 23)
+constexpr uint32_t F_06099700 = 0x06099700u;  // its backward step (action 24)
+constexpr uint32_t F_0609972C = 0x0609972Cu;  // its landing (action 184)
+constexpr uint32_t F_06099760 = 0x06099760u;  // its lunge (action 161, mode 25)
+constexpr uint32_t F_060997A4 = 0x060997A4u;  // its long jump (action 176, mode 26)
+constexpr uint32_t F_060997DA = 0x060997DAu;  // its high jump (action 177, mode 26)
+constexpr uint32_t F_06099840 = 0x06099840u;  // its air drop (action 178, mode 5)
+constexpr uint32_t F_0609988A = 0x0609988Au;  // its slow leap (action 216, mode 27)
+constexpr uint32_t F_060998D0 = 0x060998D0u;  // its fast leap (action 216, mode 27)
+constexpr uint32_t F_06099916 = 0x06099916u;  // its rush (action 223, mode 28)
+constexpr uint32_t F_06099948 = 0x06099948u;  // its long rush (action 224, mode 28)
+constexpr uint32_t F_06099A08 = 0x06099A08u;  // its appearance left of the camera (action 219)
+constexpr uint32_t F_06099A44 = 0x06099A44u;  // its appearance at the camera
+constexpr uint32_t F_06099A7C = 0x06099A7Cu;  // its appearance right of the camera
 constexpr uint32_t F_060999B4 = 0x060999B4u;  // its appearance effect's spawn request
 constexpr uint32_t F_06099AB8 = 0x06099AB8u;  // its motion mode 26 (interpreted)
 constexpr uint32_t F_06099B38 = 0x06099B38u;  // its motion mode 27: the rising leap
@@ -111,6 +124,7 @@ constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                    // the action
 constexpr sh2_saves SAVES_0609AF68{14, 13, SH2_PR, SH2_MACL};      // the first character's object modes
 constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};                // the first character's recognisers
 constexpr sh2_saves SAVES_0609B644{14, 13, 12, 11, SH2_PR};        // its ground button choice, a local below
-constexpr sh2_saves SAVES_0609B84C{14, 13, 12, SH2_PR};            // its special-command choice
+constexpr sh2_saves SAVES_0609B84C{14, 13, 12, SH2_PR};            // the special-command choices
+constexpr sh2_saves SAVES_0609A058{14, 13, 12, 11, 9, SH2_PR};     // the second's, 16 bytes of locals below
 constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};            // the first character's control task
 }  // namespace st211
