@@ -63,6 +63,7 @@ constexpr uint32_t F_0609A002 = 0x0609A002u;  // its air button choice
 constexpr uint32_t F_0609A058 = 0x0609A058u;  // its special-command choice (R0 = 1: started)
 constexpr uint32_t F_0609A1F4 = 0x0609A1F4u;  // its short special-command choice (R0 = 1: started)
 constexpr uint32_t F_0609A29E = 0x0609A29Eu;  // the second stage character's control step (case 784)
+constexpr uint32_t F_0609A5C6 = 0x0609A5C6u;  // its computer-control decisions, R4 = the control record
 constexpr uint32_t F_0609A304 = 0x0609A304u;  // the second stage character's motion step
 constexpr uint32_t F_0609A396 = 0x0609A396u;  // the second stage character's reaction step
 constexpr uint32_t F_0609A93C = 0x0609A93Cu;  // the appearance effect's handler (the spawner's)
@@ -118,6 +119,9 @@ constexpr sh2_saves SAVES_060981B8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_06099482{14, 13, 12};                    // the removal's last three words
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8};      // the common exit past MACL and PR
 constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};        // and the record below them
+constexpr sh2_saves SAVES_0609A058{14, 13, 12, 11, 9, SH2_PR};  // the second's special commands, 16 bytes below
+constexpr sh2_saves SAVES_0609A3E8{14, 13, 12, 11, 10, 9, SH2_PR};     // the second's control task
+constexpr sh2_saves SAVES_0609A5C6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions, a local below
 constexpr sh2_saves SAVES_0609A93C{14, 13, 12, SH2_PR, SH2_MACL};  // the appearance effect's handler
 constexpr sh2_saves SAVES_0609AAFE{14, 13, SH2_PR};                // the effect-object spawner
 constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                    // the action setters
@@ -125,6 +129,5 @@ constexpr sh2_saves SAVES_0609AF68{14, 13, SH2_PR, SH2_MACL};      // the first 
 constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};                // the first character's recognisers
 constexpr sh2_saves SAVES_0609B644{14, 13, 12, 11, SH2_PR};        // its ground button choice, a local below
 constexpr sh2_saves SAVES_0609B84C{14, 13, 12, SH2_PR};            // the special-command choices
-constexpr sh2_saves SAVES_0609A058{14, 13, 12, 11, 9, SH2_PR};     // the second's, 16 bytes of locals below
 constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};            // the first character's control task
 }  // namespace st211

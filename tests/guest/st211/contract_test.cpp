@@ -83,6 +83,22 @@ void char_b_store(guest_fixture &f) {
     char_b_in(f);
     f.c.r[0] = act::HEIGHT, f.c.r[1] = 0x00700000;
 }
+void char_b_control_in(guest_fixture &f) {
+    control_waiting(f);
+    f.c.r[14] = CT_REC, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[11] = 16;
+}
+// The decisions over the actor as its own opponent (the roll fails at once); inside, at the coin with
+// every distance 0, the local (dir) below the frame.
+void char_b_decide(guest_fixture &f) {
+    control_waiting(f);
+    f.put32(CT_REC + 16, CT_ACTOR);
+}
+void char_b_decide_in(guest_fixture &f) {
+    actor_record(f);
+    f.push_arg(0x80);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_ACTOR, f.c.r[0] = act::CHANGED, f.c.r[12] = 0, f.c.r[8] = 0;
+    f.c.r[11] = 1, f.c.r[10] = 4, f.c.r[9] = game::F_0606EEFE;
+}
 void char_b_checks(guest_fixture &f) {
     actor_record(f);
     f.put8(CT_ACTOR + act::CHECKS, 0x1F);
