@@ -211,7 +211,7 @@ void st211_char_b_rush(sh2_ctx *c, uint32_t e) {
 }
 
 // 060999B4: the appearance effect's spawn request from actor R4 (no frame), then the effect spawner
-// with R4 = the request (it returns to the caller).
+// through R3 with R4 = the request (it returns to the caller).
 SH2_ENTRY void st211_060999B4(sh2_ctx *c) {
     const uint32_t a = c->r[4], q = game::SPAWN_REQUEST;
     wr32(q + 4, rd32(a + act::X));
@@ -225,7 +225,8 @@ SH2_ENTRY void st211_060999B4(sh2_ctx *c) {
     wr16(q + 44, 0);
     wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1);
     c->r[4] = q;
-    GJUMP(c, st211::F_0609AAFE);
+    c->r[3] = st211::F_0609AAFE;
+    GJUMP(c, c->r[3]);
 }
 
 namespace {
