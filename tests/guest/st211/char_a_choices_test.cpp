@@ -84,6 +84,7 @@ TEST(St211CharAChoices, MovementChoice) {
         uint8_t action, posture, facing;
         uint32_t setter;  // 0: none
         uint8_t facing_after;
+        uint32_t r0 = GT_CANARY;  // R0 at entry
     };
     // clang-format off
     const row rows[] = {
@@ -107,6 +108,7 @@ TEST(St211CharAChoices, MovementChoice) {
         {"stance down", 0x0020, 16, 0, 0, game::F_0606AA5C, 0},
         {"in 20 no new stance down", 0x0020, 20, 0, 0, 0, 0},
         {"stance up", 0x0000, 18, 1, 0, game::F_0606AA84, 0},
+        {"turning in stance 1 without a turn: stance up by the action", 0x0000, 17, 1, 0, game::F_0606AA84, 0, 21},
         {"in 21 no new stance up", 0x0000, 21, 1, 0, 0, 0},
         {"walk, facing 1", 0x0040, 16, 0, 1, game::F_0606AB1C, 1},
         {"walk, facing 0, from action 1", 0x0080, 1, 0, 0, game::F_0606AB1C, 0},
@@ -125,6 +127,7 @@ TEST(St211CharAChoices, MovementChoice) {
         f.put8(A + act::CROUCH, w.posture);
         f.put8(A + act::FACING, w.facing);
         if (w.setter) f.stub(w.setter);
+        f.c.r[0] = w.r0;
         f.run(st211::F_0609B496);
         if (w.setter) {
             ASSERT_EQ(f.calls.size(), 1u);

@@ -222,7 +222,9 @@ TEST(St211CharBControl, States) {
         f.run_raw(0x0609A3E8);
         EXPECT_EQ(addrs(f), w.calls);
         EXPECT_EQ(f.get16(CTL + ctl::STATE), w.state_after);
-        EXPECT_EQ(f.get16(A + act::HELD), w.pads_cleared ? 0u : 0x1111u);
+        for (uint32_t pad : {act::HELD, act::PRESSED, act::CHANGED}) {
+            EXPECT_EQ(f.get16(A + pad), w.pads_cleared ? 0u : 0x1111u) << pad;
+        }
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
         for (const call_rec &c : f.calls) {
             if (c.addr == DECIDE || c.addr == FREE || c.addr == STEER) {
@@ -369,6 +371,32 @@ TEST(St211CharBControl, Decisions) {
             EXPECT_EQ(gt_hex(face.r[5]), gt_hex(O));
         }
     }
+}
+
+// 0609A860: the last store of an arming with 4 (the halfword R10 at R14 + R0), then the ground rules
+// from the coin on with the registers the decisions keep (R12 = dx, R8 = dy, dir in the local).
+TEST(St211CharBControl, DecisionsFromTheArmingStore) {
+    guest_fixture f{&st211_module};
+    f.fill(A, A + 440, 0);
+    f.fill(O, O + 440, 0);
+    f.put16(A + act::PRESSED, 0x7777);
+    f.random_script({1});
+    f.stub(game::F_0606EEFE);
+    for (uint32_t v : {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, 0x0600E00Bu, 0x0600E00Au, 0x0600E009u,
+                       0x0600E008u, 0x06001230u, 0x80u})
+        f.push_arg(v);
+    f.c.r[14] = A, f.c.r[13] = O, f.c.r[0] = act::CHANGED, f.c.r[10] = 4, f.c.r[11] = 1;
+    f.c.r[12] = 0x180000, f.c.r[8] = 0, f.c.r[9] = game::F_0606EEFE;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609A860)), "06001230");
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    EXPECT_EQ(gt_hex(f.c.r[14]), "0600E00E");
+    EXPECT_EQ(gt_hex(f.c.r[8]), "0600E008");
+    EXPECT_EQ(f.get16(A + act::CHANGED), 4u);
+    EXPECT_EQ(f.draws(), 1);
+    // An odd coin under 32.0: the strike toward O (dir from the local).
+    EXPECT_EQ(f.get16(A + act::HELD), 0x80u);
+    EXPECT_EQ(f.get16(A + act::PRESSED), 4u);
+    EXPECT_EQ(addrs(f), std::vector<uint32_t>{game::F_0606EEFE});
 }
 
 }  // namespace
