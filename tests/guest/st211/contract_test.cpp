@@ -99,6 +99,12 @@ void char_b_decide_in(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_ACTOR, f.c.r[0] = act::CHANGED, f.c.r[12] = 0, f.c.r[8] = 0;
     f.c.r[11] = 1, f.c.r[10] = 4, f.c.r[9] = game::F_0606EEFE;
 }
+// Slot 12 completed and button 1 changed: the special-command choices call a setter.
+void char_b_slot12(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::COMMANDS + 4 * 12 + 2, 1);
+    f.put16(CT_ACTOR + act::CHANGED, 1);
+}
 void char_b_checks(guest_fixture &f) {
     actor_record(f);
     f.put8(CT_ACTOR + act::CHECKS, 0x1F);
