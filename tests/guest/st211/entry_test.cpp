@@ -149,8 +149,7 @@ TEST(St211EndToEnd, EntryHooksSystemTaskThenActorsFromSetUpToRemoval) {
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
     f.stub(k0::F_0601B7A4,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
-    r.actor_world(
-        {st211::F_0609AC00, st211::F_0609BAB8, st211::F_0609B450, st211::F_0609B984, st211::F_0609B9E8});
+    r.actor_world({st211::F_0609AC00, st211::F_0609BAB8, st211::F_0609B450});
     const uint32_t a3 = r.add_actor({.slot = 1, .kind = 3, .player = true, .params = 0x060C7300});
     r.add_actor({.slot = 9, .kind = 4, .params = 0x060C7300});
     r.log.clear();
@@ -165,9 +164,8 @@ TEST(St211EndToEnd, EntryHooksSystemTaskThenActorsFromSetUpToRemoval) {
     r.run_frames_with_a_frozen_one();
     EXPECT_EQ(r.count(st211::F_0609BAB8), 16u) << "the character's reaction step every running frame";
     EXPECT_EQ(r.count(st211::F_0609B450), 16u) << "its command recognisers";
-    EXPECT_EQ(r.count(st211::F_0609B984), 15u) << "its control step every sub-step";
-    EXPECT_EQ(r.count(st211::F_0609B9E8), 15u) << "its motion step every sub-step";
-    EXPECT_EQ(r.count(game::F_0606943C), 15u) << "the GAME kind's common motion every sub-step";
+    // The character's control and motion steps run as built: GAME.BIN's motion step under both kinds.
+    EXPECT_EQ(r.count(game::F_0606943C), 30u) << "the common motion of both kinds every sub-step";
 
     r.expect_removal(9, {1}, false);
     EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
