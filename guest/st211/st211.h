@@ -116,18 +116,19 @@ constexpr uint32_t F_0609EEA0 = 0x0609EEA0u;  // its reaction step
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and the load address below them
 constexpr sh2_saves SAVES_060981B8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr sh2_saves SAVES_06099482{14, 13, 12};                    // the removal's last three words
-constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8};      // the common exit past MACL and PR
-constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};        // and the record below them
-constexpr sh2_saves SAVES_0609A058{14, 13, 12, 11, 9, SH2_PR};  // the second's special commands, 16 bytes below
+constexpr sh2_saves SAVES_06099482{14, 13, 12};                // the removal's last three words
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8};  // the common exit past MACL and PR
+constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, SH2_PR};    // and the record below them
+constexpr sh2_saves SAVES_0609A058{14, 13, 12,
+                                   11, 9,  SH2_PR};  // the second's special commands, 16 bytes below
 constexpr sh2_saves SAVES_0609A3E8{14, 13, 12, 11, 10, 9, SH2_PR};     // the second's control task
 constexpr sh2_saves SAVES_0609A5C6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions, a local below
-constexpr sh2_saves SAVES_0609A93C{14, 13, 12, SH2_PR, SH2_MACL};  // the appearance effect's handler
-constexpr sh2_saves SAVES_0609AAFE{14, 13, SH2_PR};                // the effect-object spawner
-constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                    // the action setters
-constexpr sh2_saves SAVES_0609AF68{14, 13, SH2_PR, SH2_MACL};      // the first character's object modes
-constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};                // the first character's recognisers
-constexpr sh2_saves SAVES_0609B644{14, 13, 12, 11, SH2_PR};        // its ground button choice, a local below
-constexpr sh2_saves SAVES_0609B84C{14, 13, 12, SH2_PR};            // the special-command choices
-constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};            // the first character's control task
+constexpr sh2_saves SAVES_0609A93C{14, 13, 12, SH2_PR, SH2_MACL};      // the appearance effect's handler
+constexpr sh2_saves SAVES_0609AAFE{14, 13, SH2_PR};                    // the effect-object spawner
+constexpr sh2_saves SAVES_0609AC0E{14, SH2_PR};                        // the action setters
+constexpr sh2_saves SAVES_0609AF68{14, 13, SH2_PR, SH2_MACL};          // the first character's object modes
+constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};                    // the first character's recognisers
+constexpr sh2_saves SAVES_0609B644{14, 13, 12, 11, SH2_PR};  // its ground button choice, a local below
+constexpr sh2_saves SAVES_0609B84C{14, 13, 12, SH2_PR};      // the special-command choices
+constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};      // the first character's control task
 }  // namespace st211
