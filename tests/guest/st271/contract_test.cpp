@@ -639,6 +639,30 @@ void control_engaged(guest_fixture &f) {
     f.c.r[4] = CT_SAT;
 }
 
+// Kind 3F4C's move choice against a zeroed opponent with the success roll passing; and inside its frame
+// and two locals at the higher case (R14 the actor, R11 the opponent, R12 = dx = 0, R9 = dy = 0, R8 =
+// 0x00800000, R13 = 1, R10 the turn).
+void choice_engaged(guest_fixture &f) {
+    control_engaged(f);
+    f.fill(CT_ACT + 0x400, CT_ACT + 0x400 + 448, 0);
+    f.put32(CT_SAT + 16, CT_ACT + 0x400);
+    f.stub_ret(game::F_0606EF58, 1);
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+}
+void choice_higher(guest_fixture &f) {
+    choice_engaged(f);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 0x40);
+    f.put32(f.c.r[15] + 4, 0x60);
+    f.c.r[14] = CT_ACT;
+    f.c.r[11] = CT_ACT + 0x400;
+    f.c.r[12] = f.c.r[9] = 0;
+    f.c.r[8] = 0x00800000;
+    f.c.r[13] = 1;
+    f.c.r[10] = game::F_0606EEFE;
+    f.stub(game::F_0606EEFE);
+}
+
 // Kind 37CC's computer control: a record whose actor is running, its decision against an opponent
 // whose roll fails, and the decision's slot-8 case with its locals pushed.
 void cd_control(guest_fixture &f) {
