@@ -8,6 +8,7 @@ void st011_0609ACF4(sh2_ctx *c);
 void st011_0609AF40(sh2_ctx *c);
 void st011_0609B04C(sh2_ctx *c);
 void st012_06099FD0(sh2_ctx *c);
+void st012_0609A206(sh2_ctx *c);
 void st012_0609A81E(sh2_ctx *c);
 void st012_0609B552(sh2_ctx *c);
 void st013_0609C14C(sh2_ctx *c);
@@ -36,6 +37,9 @@ SH2_SAME(0x0609BF48, st021_060A220C)  // kind 37CC
 SH2_SAME(0x0609DEC8, st013_0609C14C)  // kind 3BCC
 SH2_SAME(0x0609FBD4, st031_0609959C)  // kind 3C0C
 SH2_SAME(0x060A1FFC, st043_0609A960)  // kind 3CCC, by the type
+
+// Kind 3F4C's motion mode 26, the leap (it saves nothing and ends by tail jumps into GAME.BIN).
+SH2_SAME(0x0609AB3A, st012_0609A206)
 
 // Kind 358C's motion modes 26, 27 and 29 (X moved on chosen animation frames, then standing or action
 // 18 at the animation's end) and its ends.
