@@ -2511,8 +2511,11 @@ namespace stg12 {
 // (stage_held_st012_choice.cpp), and the kind's routines they reach.
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // GAME.BIN: command recogniser: actor R4, table R5, slot R6
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // GAME.BIN: clear the speeds of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;  // GAME.BIN: carry the horizontal speed of actor R4
 constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // GAME.BIN: computer input toward the target of record R4
 constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // GAME.BIN: the computer guard reaction, record R4
+constexpr uint32_t F_0606D428 = 0x0606D428u;  // GAME.BIN: spend R5 points of actor R4 (R0 = 1: refused)
 constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // GAME.BIN: the nearest opponent of actor R4, or 0
 constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // GAME.BIN: a random opponent of actor R4, or 0
 constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: turn actor R4 toward R5 (the pad words)
@@ -2546,6 +2549,7 @@ constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object descriptio
 constexpr uint32_t BOX_REQUEST = 0x0609793Cu;    // GAME.BIN's box request record of F_0606E0E0
 constexpr uint32_t F_06099FDE = 0x06099FDEu;     // action 23, the dash
 constexpr uint32_t F_0609A010 = 0x0609A010u;     // action 24, the back-step
+constexpr uint32_t F_0609A042 = 0x0609A042u;     // action 184, the grab's hold
 constexpr uint32_t F_0609A076 = 0x0609A076u;     // action 216, the leap
 constexpr uint32_t F_0609A0BC = 0x0609A0BCu;     // action 217, the long leap
 constexpr uint32_t F_0609A140 = 0x0609A140u;     // action 218, the rush
@@ -2577,6 +2581,7 @@ constexpr uint32_t F_0609B48E = 0x0609B48Eu;     //   A higher than O, close: th
 constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     //   A higher than O, outside close range
 constexpr uint32_t F_0609B526 = 0x0609B526u;     //   command slot 4 completed, changed word 1
 constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     //   close in the air (T: dx 0x00300000 or more)
+constexpr sh2_saves SAVES_06099FDE{14, SH2_PR};  // every action setter
 constexpr sh2_saves SAVES_0609A314{14, SH2_PR};  // the rushes
 constexpr sh2_saves SAVES_0609A4E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
 constexpr sh2_saves SAVES_0609A7D0{14, 13, SH2_PR};
