@@ -18,6 +18,7 @@ void st021_060A220C(sh2_ctx *c);
 void st031_0609959C(sh2_ctx *c);
 void st031_0609BB5A(sh2_ctx *c);
 void st043_0609A960(sh2_ctx *c);
+void st121_0609AD60(sh2_ctx *c);
 void st161_0609BBBA(sh2_ctx *c);
 void st232_0609B866(sh2_ctx *c);
 void st241_06099EC8(sh2_ctx *c);
@@ -70,6 +71,7 @@ SH2_SAME(0x0609EF50, demo_0606285C)     // R12 to R14 popped, return
 SH2_SAME(0x0609EF7A, st012_0609A81E)    // the standard ground movement from the held pad word
 SH2_SAME(0x0609F224, st161_0609BBBA)    // R0 = 0, the local dropped, PR, R12-R14 popped
 SH2_SAME(0x0609F282, vs_060A5098)       // R0 = 1, the local dropped, PR popped
+SH2_SAME(0x0609F328, st121_0609AD60)    // R0 = 0, PR, R13 and R14 popped
 SH2_SAME(0x0609F334, m_0krnl_06016810)  // R0 = 0, return
 SH2_SAME(0x0609F392, vs_06092A9C)       // R14 popped, return
 

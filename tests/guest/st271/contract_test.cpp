@@ -589,7 +589,7 @@ void step_call(guest_fixture &f) {
 // The shared tails' frames as their callers leave them.
 constexpr sh2_saves TAIL_R14{14}, TAIL_R14_R13{14, 13}, TAIL_CHECK{14, 13, 12, SH2_PR},
     TAIL_FULL{14, 13, 12, 11, 10, 9, 8, SH2_PR}, TAIL_R14_PR{14, SH2_PR}, TAIL_R14_R11{14, 13, 12, 11},
-    TAIL_R14_R12{14, 13, 12}, TAIL_PR{SH2_PR};
+    TAIL_R14_R12{14, 13, 12}, TAIL_PR{SH2_PR}, TAIL_R14_R13_PR{14, 13, SH2_PR};
 // A local longword (or two) below the frame.
 void one_local(guest_fixture &f) {
     f.c.r[15] -= 4;
