@@ -2592,6 +2592,27 @@ constexpr sh2_saves SAVES_0609ADAC{14, SH2_PR};              // also the motion 
 constexpr sh2_saves SAVES_0609AECA{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609AFF4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two locals
 }  // namespace stg12
+namespace stg11 {
+// ST011.BIN's stage character's action starters (stage_held_st011_setters.cpp) and what they call.
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;     // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;     // GAME.BIN: clear the speeds of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;     // GAME.BIN: carry the horizontal speed of actor R4
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;     // GAME.BIN: facing of actor R4 from its held pad word
+constexpr uint32_t F_0609AD02 = 0x0609AD02u;     // action 23, the dash
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   after the reset of the action fields
+constexpr uint32_t F_0609AD38 = 0x0609AD38u;     // action 24, the leap back
+constexpr uint32_t F_0609AD72 = 0x0609AD72u;     // action 32, an idle action
+constexpr uint32_t F_0609ADA4 = 0x0609ADA4u;     // action 11, an idle action
+constexpr uint32_t F_0609ADAA = 0x0609ADAAu;     //   past its pushes (R3 the reset, R4 the actor)
+constexpr uint32_t F_0609ADD0 = 0x0609ADD0u;     // action 64, an idle action
+constexpr uint32_t F_0609ADFC = 0x0609ADFCu;     // action 184, the grab's hold
+constexpr uint32_t F_0609AE5C = 0x0609AE5Cu;     // action 168
+constexpr uint32_t F_0609AE94 = 0x0609AE94u;     // action 171
+constexpr uint32_t F_0609AECC = 0x0609AECCu;     // action 169
+constexpr uint32_t F_0609AF0A = 0x0609AF0Au;     // action 216
+constexpr uint32_t F_0609AF24 = 0x0609AF24u;     //   from its action byte (R0 = 86)
+constexpr sh2_saves SAVES_0609AD02{14, SH2_PR};  // every starter of the character's own actions
+}  // namespace stg11
 namespace stg {
 constexpr uint32_t PARAMS_0609400C =
     0x0609400Cu;  // GAME.BIN data: ST242.BIN's shapeshifter's parameter block

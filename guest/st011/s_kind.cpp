@@ -1,7 +1,8 @@
 // The area's stage character, a kind of its own: the hooks the actor routine calls (the reaction step
 // and the command recognisers, then the input checks and the motion step), its motion modes 27 and 28
-// (26 and 29 and the set-up hook are shared with other stages: guest/common/stage_st011.cpp), the three
-// idle actions drawn at random and the action of reaction code 184.
+// (26 and 29 and the set-up hook are shared with other stages: guest/common/stage_st011.cpp); the three
+// idle actions drawn at random and the action of reaction code 184 are held bodies
+// (guest/common/stage_held_st011_setters.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -61,56 +62,6 @@ SH2_ENTRY void st011_0609AFEA(sh2_ctx *c) {
 SH2_ENTRY void st011_0609B03E(sh2_ctx *c) {
     if (c->r[0] == 1) GJUMP(c, game::F_0606AA36);
     RTS(c);
-}
-
-namespace {
-
-// The idle actions and reaction 184: the action fields reset and the motion longs cleared, then the
-// action, the motion mode, (for reaction 184 the height on the floor,) the stance flag 0, the X speed
-// where one is given, and the carried speed 0.
-struct idle_action {
-    uint32_t entry;
-    uint8_t action, motion;
-    bool on_floor;
-    bool sets_speed;
-    uint32_t speed;
-};
-const idle_action IDLE_0609AD72{0x0609AD72u, 32, 26, false, true, 0x28000u};
-const idle_action IDLE_0609ADA4{0x0609ADA4u, 11, 2, false, false, 0};
-const idle_action IDLE_0609ADD0{0x0609ADD0u, 64, 2, false, false, 0};
-const idle_action IDLE_0609ADFC{0x0609ADFCu, 184, 2, true, false, 0};
-
-void idle(sh2_ctx *c, const idle_action &k) {
-    const sh2_saves &S = st011::SAVES_0609AD72;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, k.entry + 0x0Au);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, k.entry + 0x12u);
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, k.action);
-    wr8(a + act::MOTION, k.motion);
-    if (k.on_floor) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    wr8(a + act::CROUCH, 0);
-    if (k.sets_speed) wr32(a + act::VX, k.speed);
-    wr32(a + act::CARRY, 0);
-    pop_saves(c, S);
-    RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st011_0609AD72(sh2_ctx *c) {
-    idle(c, IDLE_0609AD72);
-}
-SH2_ENTRY void st011_0609ADA4(sh2_ctx *c) {
-    idle(c, IDLE_0609ADA4);
-}
-SH2_ENTRY void st011_0609ADD0(sh2_ctx *c) {
-    idle(c, IDLE_0609ADD0);
-}
-SH2_ENTRY void st011_0609ADFC(sh2_ctx *c) {
-    idle(c, IDLE_0609ADFC);
 }
 
 // The reaction step from its two entries: the start (R14 = the actor) and the continuation at

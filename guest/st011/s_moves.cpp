@@ -1,5 +1,6 @@
 // The area's stage character: its command moves and attack inputs (the input steps that the check flags
-// select) and the starters of its own actions.
+// select). The starters of its own actions are bodies other stages hold at a shift
+// (guest/common/stage_held_st011_setters.cpp, bodies.inc).
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
@@ -15,117 +16,7 @@ namespace {
 constexpr uint32_t SLOT2_DONE = 298, SLOT3_DONE = 302, SLOT4_DONE = 306, SLOT8_DONE = 322, SLOT9_DONE = 326;
 constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's box parameter block, read from +4 by the box service
 
-// The action starters: the carried speed (0606C62E) first where the move keeps it, the action fields
-// reset and the motion longs cleared, then the action, the motion mode, the stance flag, the X speed and
-// the other longs; the moves that face by the held direction end in GAME.BIN's facing service.
-struct starter {
-    uint32_t entry;
-    uint8_t action, motion, stance;
-    uint32_t speed;
-    uint32_t ax;  // 0: not written
-    bool carry;
-};
-const starter START_0609AE5C{0x0609AE5Cu, 168, 27, 1, 0x38000u, 0, true};
-const starter START_0609AE94{0x0609AE94u, 171, 27, 1, 0x30000u, 0, true};
-const starter START_0609AECC{0x0609AECCu, 169, 28, 0, 0x40000u, 0xFFFFC000u, true};
-
-void facing_move(sh2_ctx *c, const starter &k) {
-    const sh2_saves &S = st011::SAVES_0609AD02;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C62E, k.entry + 0x08u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C5F0, k.entry + 0x10u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, k.entry + 0x18u);
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, k.action);
-    wr8(a + act::MOTION, k.motion);
-    wr8(a + act::CROUCH, k.stance);
-    wr32(a + act::VX, k.speed);
-    if (k.ax) wr32(a + act::AX, k.ax);
-    c->r[4] = a;
-    pop_saves(c, S);
-    GJUMP(c, game::F_0606C66E);
-}
-
 }  // namespace
-
-SH2_ENTRY void st011_0609AE5C(sh2_ctx *c) {
-    facing_move(c, START_0609AE5C);
-}
-SH2_ENTRY void st011_0609AE94(sh2_ctx *c) {
-    facing_move(c, START_0609AE94);
-}
-SH2_ENTRY void st011_0609AECC(sh2_ctx *c) {
-    facing_move(c, START_0609AECC);
-}
-
-namespace {
-
-// 0609AD02: action 23, the dash (mode 19, 4.0 along the facing the caller set); 0609AD0C its rest after
-// the reset of the action fields.
-void dash(sh2_ctx *c, uint32_t entry) {
-    const sh2_saves &S = st011::SAVES_0609AD02;
-    if (entry == st011::F_0609AD02) {
-        push_saves(c, S);
-        c->r[14] = c->r[4];
-        GCALL(c, game::F_0606C5F0, 0x0609AD0Cu);
-    }
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609AD14u);
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, 23);
-    wr8(a + act::MOTION, 19);
-    wr8(a + act::CROUCH, 0);
-    wr32(a + act::VX, 0x40000u);
-    wr32(a + act::VHEIGHT, 0);
-    wr32(a + act::CARRY, 0);
-    pop_saves(c, S);
-    RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st011_0609AD02(sh2_ctx *c) {
-    dash(c, st011::F_0609AD02);
-}
-SH2_ENTRY void st011_0609AD0C(sh2_ctx *c) {
-    dash(c, st011::F_0609AD0C);
-}
-
-// 0609AD38: action 24, the leap back (mode 21, -4.0 along the facing, rising at 3.0 and falling back by
-// 0.25 per frame); the vertical longs are written at 0609AD60.
-SH2_ENTRY void st011_0609AD38(sh2_ctx *c) {
-    push_saves(c, st011::SAVES_0609AD02);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609AD42u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609AD4Au);
-    wr8(c->r[14] + act::ACTION, 24);
-    wr8(c->r[14] + act::MOTION, 21);
-    wr8(c->r[14] + act::CROUCH, 0);
-    c->r[0] = act::VX;
-    wr32(c->r[14] + c->r[0], 0xFFFC0000u);
-    GJUMP(c, st011::F_0609AD60);
-}
-
-// 0609AF0A: action 216, the slot-8/slot-9 move (mode 29, 8.0 along the facing the caller set).
-SH2_ENTRY void st011_0609AF0A(sh2_ctx *c) {
-    const sh2_saves &S = st011::SAVES_0609AD02;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    wr32(c->r[14] + act::CARRY, 0);
-    GCALL(c, game::F_0606C5F0, 0x0609AF18u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609AF20u);
-    wr8(c->r[14] + act::ACTION, 216);
-    wr8(c->r[14] + act::MOTION, 29);
-    wr8(c->r[14] + act::CROUCH, 0);
-    wr32(c->r[14] + act::VX, 0x80000u);
-    pop_saves(c, S);
-    RTS(c);
-}
 
 // 0609B238: the command-move and attack step: the dash of slot 2 (facing 0) or slot 3 (facing 1), the
 // leap back of slot 4, else an attack by the held direction and the pressed buttons. R0 = 1 when an
