@@ -2612,6 +2612,35 @@ constexpr uint32_t F_0609AECC = 0x0609AECCu;     // action 169
 constexpr uint32_t F_0609AF0A = 0x0609AF0Au;     // action 216
 constexpr uint32_t F_0609AF24 = 0x0609AF24u;     //   from its action byte (R0 = 86)
 constexpr sh2_saves SAVES_0609AD02{14, SH2_PR};  // every starter of the character's own actions
+// Its pad step (stage_st011.cpp) and decisions (stage_held_st011_decisions.cpp).
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing (16)
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;  // GAME.BIN: action setter: action 20
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;  // GAME.BIN: action setter: action 21
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;  // GAME.BIN: action setter: action 17, the turn
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;  // GAME.BIN: action setter: action 19, the low turn
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;  // GAME.BIN: action setter: action 22, the walk
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;  // GAME.BIN: action setter: action 25, the jump
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;  // GAME.BIN: action setter: action 40
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;  // GAME.BIN: action setter: action 42
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;  // GAME.BIN: action setter: action 44
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // GAME.BIN: action setter: action 160
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;  // GAME.BIN: action setter: action 161
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // GAME.BIN: action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // GAME.BIN: action setter: action 163
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // GAME.BIN: action setter: action 170
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // GAME.BIN: action setter: action 176
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // GAME.BIN: action setter: action 177
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // GAME.BIN: action setter: action 178
+constexpr uint32_t F_0606B122 = 0x0606B122u;  // GAME.BIN: action setter: action 179
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;  // GAME.BIN: the depth-plane change of actor R4
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // GAME.BIN: a collision box of actor R4 from the box request R5
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;  // GAME.BIN's box request record of F_0606E0E0
+constexpr uint32_t F_0609B238 = 0x0609B238u;   // the ground decision: dashes, the leap back, the attacks
+constexpr uint32_t F_0609B3C4 = 0x0609B3C4u;   // the air decision: the attacks that keep the speeds
+constexpr uint32_t F_0609B436 = 0x0609B436u;   // the special-command decision: slots 8 and 9
+constexpr sh2_saves SAVES_0609B238{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609B3C4{SH2_PR};  // and one stack word, the held word
+constexpr sh2_saves SAVES_0609B436{14, 13, SH2_PR};
 }  // namespace stg11
 namespace stg {
 constexpr uint32_t PARAMS_0609400C =

@@ -7,6 +7,7 @@ void m_0krnl_06016810(sh2_ctx *c);
 void st011_0609ACF4(sh2_ctx *c);
 void st011_0609AF40(sh2_ctx *c);
 void st011_0609B04C(sh2_ctx *c);
+void st011_0609B0AC(sh2_ctx *c);
 void st012_06099FD0(sh2_ctx *c);
 void st012_0609A206(sh2_ctx *c);
 void st012_0609A81E(sh2_ctx *c);
@@ -48,6 +49,7 @@ SH2_SAME(0x06099770, st241_06099EC8)  // a setter's speed stores, PR and R14 pop
 SH2_SAME(0x06099988, st011_0609AF40)
 SH2_SAME(0x060999FC, st021_0609F184)
 SH2_SAME(0x06099A94, st011_0609B04C)
+SH2_SAME(0x06099AF4, st011_0609B0AC)    // kind 358C's movement decision
 SH2_SAME(0x06099AF0, vs_0609A572)       // R14 popped, on to the routine at R3
 SH2_SAME(0x06099BCA, st031_0609BB5A)    // R14 popped, on to action 19
 SH2_SAME(0x06099EC4, m_0krnl_06016810)  // R0 = 0, return

@@ -1,5 +1,6 @@
-// Kind 358C: ST011.BIN's stage character 0x15B8 lower. Its action starters are that character's held
-// bodies: the shared cases of the idle actions, reaction 184 and the starters (stage/char_cases.h), and the
+// Kind 358C: ST011.BIN's stage character 0x15B8 lower. Its action starters and decisions are that
+// character's held bodies and its movement decision the shared pad step: the shared cases of the idle
+// actions, reaction 184, the starters, the pad step's rules and the decisions (stage/char_cases.h), and the
 // two inner entries only this stage names.
 #include "guest/st271/module.h"
 #include "runtime.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-// The character's addresses at this stage; only the starters' are rows here.
+// The character's addresses at this stage; those of the cases run here are rows.
 const stage_char K{&st271_module, 0x0609973C, 0x06099988, 0x060999FC, 0x06099A32, 0x06099A94,
                    0x06099FB0,    0x06099EE4, 0x060997BA, 0x060997EC, 0x06099818, 0x06099844,
                    0x0609A00E,    0x06099AD2, 0x06099AF4, 0x06099E7E, 0x06099C80, 0x06099E0C,
@@ -18,6 +19,18 @@ TEST(St271Kind358c, IdleActionsAndReaction184) {
 }
 TEST(St271Kind358c, ActionStarters) {
     stage_char_cases::stage_char_ActionStarters(K);
+}
+TEST(St271Kind358c, StarterByRule) {
+    stage_char_cases::stage_char_StarterByRule(K);
+}
+TEST(St271Kind358c, CommandMovesAndAttacks) {
+    stage_char_cases::stage_char_CommandMovesAndAttacks(K);
+}
+TEST(St271Kind358c, Action161MakesItsBox) {
+    stage_char_cases::stage_char_Action161MakesItsBox(K);
+}
+TEST(St271Kind358c, Slot8And9AndVelocityKeepingAttacks) {
+    stage_char_cases::stage_char_Slot8And9AndVelocityKeepingAttacks(K);
 }
 
 // Past the pushes of R14 and PR: action 11's body with its reset in R3, and action 216 from its action byte
