@@ -2641,6 +2641,30 @@ constexpr uint32_t F_0609B436 = 0x0609B436u;   // the special-command decision: 
 constexpr sh2_saves SAVES_0609B238{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0609B3C4{SH2_PR};  // and one stack word, the held word
 constexpr sh2_saves SAVES_0609B436{14, 13, SH2_PR};
+// Its per-frame steps (stage_held_st011_steps.cpp) and what they call.
+constexpr uint32_t F_06069540 = 0x06069540u;   // GAME.BIN: the common reaction routine of actor R4
+constexpr uint32_t F_0606925C = 0x0606925Cu;   // GAME.BIN: command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;   // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;   // GAME.BIN: action setter: action 18
+constexpr uint32_t F_0606B144 = 0x0606B144u;   // GAME.BIN: action setter: action 192
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;   // GAME.BIN: the standard command recognisers of actor R4
+constexpr uint32_t SLOT8_TABLE = 0x06092E1Eu;  // GAME.BIN data: the command table of slot 8
+constexpr uint32_t SLOT9_TABLE = 0x06092E42u;  // and of slot 9
+constexpr uint32_t F_0609AF40 = 0x0609AF40u;   // motion mode 26 (stage_st011.cpp)
+constexpr uint32_t F_0609AFB4 = 0x0609AFB4u;   // motion mode 27
+constexpr uint32_t F_0609AFEA = 0x0609AFEAu;   // motion mode 28 (stage_st011.cpp)
+constexpr uint32_t F_0609B04C = 0x0609B04Cu;   // motion mode 29 (stage_st011.cpp)
+constexpr uint32_t F_0609B08A = 0x0609B08Au;   // the command recognisers
+constexpr uint32_t F_0609B0AC = 0x0609B0ACu;   // the pad step, the movement decision (stage_st011.cpp)
+constexpr uint32_t F_0609B49C = 0x0609B49Cu;   // the input step
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;   //   the idle draw of actions 22 and 23 (R2 = the event byte)
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;   //   idle case 1 (R13 = the case)
+constexpr uint32_t F_0609B526 = 0x0609B526u;   //   the flag bits 1 and 3 (R0 = 273)
+constexpr uint32_t F_0609B568 = 0x0609B568u;   // the motion step
+constexpr uint32_t F_0609B5C6 = 0x0609B5C6u;   // the reaction step
+constexpr uint32_t F_0609B604 = 0x0609B604u;   //   its second half (R0 = 86)
+constexpr sh2_saves SAVES_0609B49C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B5C6{14, SH2_PR};  // also the recognisers and the motion step
 }  // namespace stg11
 namespace stg {
 constexpr uint32_t PARAMS_0609400C =

@@ -134,6 +134,33 @@ void st011_0609AF40(sh2_ctx *c) {
     end_test(c, stg::F_0606AA00);
 }
 
+// 0609AFEA: motion mode 28: the stance flag 0 up to frame 3; past frame 3 the flag 1 and the X speed run
+// on by the X acceleration while it is positive (else 0); X moves every frame; action 18 once the animation
+// ends (R0 = the signed end byte). 0609B000 is that from frame 4 on (R0 = 272, R1 = 1, R5 = 0).
+void st011_0609B000(sh2_ctx *c);
+void st011_0609AFEA(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr8(a + act::CROUCH, 0);
+    if (rd8(a + act::FRAME) > 3) {
+        c->r[0] = act::CROUCH;
+        c->r[1] = 1;
+        c->r[5] = 0;
+        return st011_0609B000(c);
+    }
+    x_step(a);
+    c->r[0] = (uint32_t)(int32_t)rds8(a + act::ANIM_END);
+    end_test(c, stg::F_0606AA36);
+}
+void st011_0609B000(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr8(a + c->r[0], c->r[1]);
+    const uint32_t v = rd32(a + act::VX);
+    wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : c->r[5]);
+    x_step(a);
+    c->r[0] = (uint32_t)(int32_t)rds8(a + act::ANIM_END);
+    end_test(c, stg::F_0606AA36);
+}
+
 // 0609AF52: motion mode 26 from its move (R4 = the actor): X moves, then the end test.
 void st011_0609AF52(sh2_ctx *c) {
     x_step(c->r[4]);

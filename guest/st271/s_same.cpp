@@ -6,6 +6,8 @@ void demo_0606285C(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
 void st011_0609ACF4(sh2_ctx *c);
 void st011_0609AF40(sh2_ctx *c);
+void st011_0609AFEA(sh2_ctx *c);
+void st011_0609B000(sh2_ctx *c);
 void st011_0609B04C(sh2_ctx *c);
 void st011_0609B0AC(sh2_ctx *c);
 void st012_06099FD0(sh2_ctx *c);
@@ -48,6 +50,8 @@ SH2_SAME(0x0609AB3A, st012_0609A206)
 SH2_SAME(0x06099770, st241_06099EC8)  // a setter's speed stores, PR and R14 popped
 SH2_SAME(0x06099988, st011_0609AF40)
 SH2_SAME(0x060999FC, st021_0609F184)
+SH2_SAME(0x06099A32, st011_0609AFEA)  // kind 358C's mode 28
+SH2_SAME(0x06099A48, st011_0609B000)  //   from frame 4 on (R0 = 272, R1 = 1, R5 = 0)
 SH2_SAME(0x06099A94, st011_0609B04C)
 SH2_SAME(0x06099AF4, st011_0609B0AC)    // kind 358C's movement decision
 SH2_SAME(0x06099AF0, vs_0609A572)       // R14 popped, on to the routine at R3

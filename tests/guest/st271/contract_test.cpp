@@ -645,6 +645,13 @@ void reset_in_r3(guest_fixture &f) {
     fighter(f);
     f.c.r[3] = game::F_0606C5F0;
 }
+// Kind 358C's mode 28 from frame 4 on: R0 = 272, R1 = 1, R5 = 0, R4 the actor.
+void mode28_frame4(guest_fixture &f) {
+    fighter(f);
+    f.c.r[0] = act::CROUCH;
+    f.c.r[1] = 1;
+    f.c.r[5] = 0;
+}
 void action_byte_in(guest_fixture &f) {
     fighter_in(f);
     f.c.r[0] = act::ACTION;

@@ -1,7 +1,7 @@
 // Kind 358C: ST011.BIN's stage character 0x15B8 lower. Its action starters and decisions are that
-// character's held bodies and its movement decision the shared pad step: the shared cases of the idle
-// actions, reaction 184, the starters, the pad step's rules and the decisions (stage/char_cases.h), and the
-// two inner entries only this stage names.
+// character's held bodies and its movement decision and modes the shared plain bodies: the shared cases of
+// the per-frame steps, the modes, the idle actions, reaction 184, the starters, the pad step's rules and the
+// decisions (stage/char_cases.h), and the two inner entries only this stage names.
 #include "guest/st271/module.h"
 #include "runtime.h"
 #include "stage/char_cases.h"
@@ -14,6 +14,21 @@ const stage_char K{&st271_module, 0x0609973C, 0x06099988, 0x060999FC, 0x06099A32
                    0x0609A00E,    0x06099AD2, 0x06099AF4, 0x06099E7E, 0x06099C80, 0x06099E0C,
                    0x0609974A,    0x06099780, 0x060998A4, 0x060998DC, 0x06099914, 0x06099952};
 
+TEST(St271Kind358c, MotionModes) {
+    stage_char_cases::stage_char_MotionModes(K);
+}
+TEST(St271Kind358c, MotionStepDispatchAndExtraChecks) {
+    stage_char_cases::stage_char_MotionStepDispatchAndExtraChecks(K);
+}
+TEST(St271Kind358c, InputChecks) {
+    stage_char_cases::stage_char_InputChecks(K);
+}
+TEST(St271Kind358c, ReactionStep) {
+    stage_char_cases::stage_char_ReactionStep(K);
+}
+TEST(St271Kind358c, CommandRecognisers) {
+    stage_char_cases::stage_char_CommandRecognisers(K);
+}
 TEST(St271Kind358c, IdleActionsAndReaction184) {
     stage_char_cases::stage_char_IdleActionsAndReaction184(K);
 }
