@@ -1784,7 +1784,15 @@ constexpr uint32_t F_060C6F48 = 0x060C6F48u;  // kind 060C64A0 motion mode 32: t
 constexpr uint32_t F_060C7028 = 0x060C7028u;  // mode 32: the start child's set-up from its position block on
 constexpr uint32_t F_060C725A = 0x060C725Au;  // kind 060C64A0 motion mode 34: the held child
 constexpr uint32_t F_060C73C8 = 0x060C73C8u;  // kind 060C64A0 motion mode 35: the two strikes
+constexpr uint32_t F_060C74E4 = 0x060C74E4u;  // mode 35: the second effect's x (R2 = s, R3 the x scale)
+constexpr uint32_t F_060C754A = 0x060C754Au;  // mode 35: the near strike from its position block on
+constexpr uint32_t F_060C75D2 = 0x060C75D2u;  // mode 35: the near strike from its height on (R0 = 128)
+constexpr uint32_t F_060C75E2 = 0x060C75E2u;  // mode 35: the near strike from its word +174 on (R0 = 187)
 constexpr uint32_t F_060C76C8 = 0x060C76C8u;  // kind 060C64A0 motion mode 40
+constexpr uint32_t F_060C78BC = 0x060C78BCu;  // mode 40: the lines from the far point on (R1 the depth)
+constexpr uint32_t F_060C7922 = 0x060C7922u;  // mode 40: the exit (the word and the frame popped)
+constexpr uint32_t F_060C79AA = 0x060C79AAu;  // mode 40: past the child's allocation (R0 the child or 0)
+constexpr uint32_t F_060C79BA = 0x060C79BAu;  // mode 40: the child from its animation block on (R2, R4)
 constexpr uint32_t F_060C7C04 = 0x060C7C04u;  // per-type move-input check of block 738
 constexpr uint32_t F_060C7C26 = 0x060C7C26u;  // kind 060C64A0 check of flag bit 0: movement
 constexpr uint32_t F_060C7D34 = 0x060C7D34u;  // kind 060C64A0 check of flag bit 1: moves; R0 = 1 started
@@ -6338,15 +6346,19 @@ constexpr uint32_t F_060A9256 = 0x060A9256u;  // types 55/57 computer controller
 constexpr uint32_t F_060A92CA = 0x060A92CAu;  // types 55/57 computer controller: the new countdown's store
 constexpr uint32_t F_060A92EA = 0x060A92EAu;  // types 55/57 computer controller: on to the guard reaction
 constexpr uint32_t F_060A9318 = 0x060A9318u;  // types 55/57 computer decision
+constexpr uint32_t F_060A9342 = 0x060A9342u;  // types 55/57 computer decision: dx (R0 = 124, R12 = abs)
 constexpr uint32_t F_060A934E = 0x060A934Eu;  // types 55/57 computer decision: dy (R0 = 128)
 constexpr uint32_t F_060A935C = 0x060A935Cu;  // types 55/57 computer decision: dz (R0 = 132, R3 = B's z)
 constexpr uint32_t F_060A93BC = 0x060A93BCu;  // types 55/57 computer decision: slot 14 with 0x1000 (R0 = 346)
 constexpr uint32_t F_060A942E = 0x060A942Eu;  // types 55/57 computer decision: the window 176..208 (R3)
 constexpr uint32_t F_060A946C = 0x060A946Cu;  // types 55/57 computer decision: the roll of 304..336
+constexpr uint32_t F_060A949C = 0x060A949Cu;  // types 55/57 computer decision: the air cases
+constexpr uint32_t F_060A94FE = 0x060A94FEu;  // types 55/57 computer decision: the ground draw (R3 = random)
 constexpr uint32_t F_060A9542 = 0x060A9542u;  // types 55/57 computer decision: odd draw from 128.0 on
 constexpr uint32_t F_060A9556 = 0x060A9556u;  // types 55/57 computer decision: slot 10 or 11 by R0, then 1
 constexpr uint32_t F_060A95F8 = 0x060A95F8u;  // types 55/57 computer decision: the third pad word 4
 constexpr uint32_t F_060A966A = 0x060A966Au;  // types 55/57 computer decision: slot 9, then 1
+constexpr uint32_t F_060A971A = 0x060A971Au;  // types 55/57 computer decision: slot R6 on T, else R5; then 4
 constexpr uint32_t F_060A96C4 = 0x060A96C4u;  // types 55/57 computer decision: above, the 128.0 box on T
 constexpr uint32_t F_060A96D2 = 0x060A96D2u;  // types 55/57 computer decision: above, the falling slots
 constexpr uint32_t F_060A9742 = 0x060A9742u;  // types 55/57 computer decision: below in the air, on T
@@ -7258,11 +7270,26 @@ constexpr uint32_t F_060C83CC = 0x060C83CCu;  // kind 64A0 air decision: push R1
 constexpr uint32_t F_060C83CE = 0x060C83CEu;  // kind 64A0 air decision: push R9
 constexpr uint32_t F_060C83D0 = 0x060C83D0u;  // kind 64A0 air decision: push R8
 constexpr uint32_t F_060C83D2 = 0x060C83D2u;  // kind 64A0 air decision: push PR, the body
+constexpr uint32_t F_060C8400 = 0x060C8400u;  // kind 64A0 air decision: the bit toward (R0 = 124, R3)
+constexpr uint32_t F_060C8464 = 0x060C8464u;  // kind 64A0 air decision: held = R0 | 0x40, then dy
+constexpr uint32_t F_060C8490 = 0x060C8490u;  // kind 64A0 air decision: held = R0 | 0x10, then dy above
+constexpr uint32_t F_060C84D4 = 0x060C84D4u;  // kind 64A0 air decision: held |= R2, then the chance
+constexpr uint32_t F_060C8544 = 0x060C8544u;  // kind 64A0 air decision: the one-in-16 draw passed
+constexpr uint32_t F_060C856C = 0x060C856Cu;  // kind 64A0 air decision: the close press
 constexpr sh2_saves SAVES_060C83C4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_060C85D8 = 0x060C85D8u;  // kind 64A0 handler of an effect object
 constexpr sh2_saves SAVES_060C85D8{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_060C85E2 = 0x060C85E2u;  // kind 64A0 effect handler: four saves pushed, R14 the object
+constexpr uint32_t F_060C864E = 0x060C864Eu;  // kind 64A0 effect handler: past the draw record (R4 the set)
+constexpr uint32_t F_060C8670 = 0x060C8670u;  // kind 64A0 effect handler: the frame length (R0 = 92, R2 = 8)
+constexpr uint32_t F_060C868A = 0x060C868Au;  // kind 64A0 effect handler: the stretches (R0 = 170)
+constexpr uint32_t F_060C86D4 = 0x060C86D4u;  // kind 64A0 effect handler: the animation step (R3, R4)
+constexpr uint32_t F_060C8706 = 0x060C8706u;  // kind 64A0 effect handler: the flip bits (R0 = 93, R3, R5, R6)
+constexpr uint32_t F_060C8746 = 0x060C8746u;  // kind 64A0 effect handler: the screen test
 constexpr uint32_t F_060C87D8 = 0x060C87D8u;  // kind 64A0 effect object from request R4; R0 = it or 0
 constexpr sh2_saves SAVES_060C87D8{14, 13, SH2_PR};
+constexpr uint32_t F_060C883C = 0x060C883Cu;     // kind 64A0 effect spawner: the scale (R0 = 164, R3)
+constexpr uint32_t F_060C8854 = 0x060C8854u;     // kind 64A0 effect spawner: the fourth speed (R0 = 148, R3)
 constexpr uint32_t GRAPHICS_64A0 = 0x060DFD10u;  // u32 x 4: patterns, animations, boxes, colours of kind 64A0
 // Kind CB118: its actor_params block (image data) and the frames of its routines.
 constexpr uint32_t CB118_PARAMS = 0x060D81A0u;

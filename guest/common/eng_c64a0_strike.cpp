@@ -25,14 +25,22 @@ uint32_t point_x(sh2_ctx *c, uint32_t a, bool far) {
     return far ? rd32(a + act::X) + c->macl * 0x5800u : rd32(a + act::X) - c->macl * 0x4000u;
 }
 
-// A strike child's fields (R13 = the child, R14 = the object, R12 = 0, R11 = 0x1850).
-void strike(sh2_ctx *c, bool far) {
+// A strike child's fields (R13 = the child, R14 = the object, R12 = 0, R11 = 0x1850): the drawing word and
+// the x; the height through R0 = 128; the depth and the facing (R0 = 187 after it); the rest.
+void strike_x(sh2_ctx *c, bool far) {
+    wr16(c->r[13] + act::COLOUR, c->r[11]);
+    wr32(c->r[13] + act::X, point_x(c, c->r[14], far));
+    c->r[0] = act::HEIGHT;
+}
+void strike_height(sh2_ctx *c) {
     const uint32_t a = c->r[14], o = c->r[13];
-    wr16(o + act::COLOUR, c->r[11]);
-    wr32(o + act::X, point_x(c, a, far));
-    wr32(o + act::HEIGHT, c->r[12]);
+    wr32(o + c->r[0], c->r[12]);
     wr32(o + act::DEPTH, rd32(a + act::DEPTH));
-    wr8(o + act::FACING, rd8(a + act::FACING));
+    c->r[0] = act::FACING;
+    wr8(o + c->r[0], rd8(a + c->r[0]));
+}
+void strike_rest(sh2_ctx *c) {
+    const uint32_t a = c->r[14], o = c->r[13];
     wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
     wr16(o + act::SCALE, rd16(a + act::SCALE));
     wr16(o + act::MODE_TIMER, 32);
@@ -44,9 +52,16 @@ void strike(sh2_ctx *c, bool far) {
 
 }  // namespace
 
-// 060C73C8: R14 the object, R13 the request or a child, R12 = 0, R11 = 0x1850.
-SH2_BODY(eng_060C73C8, eng::F_060C73C8)
-void eng_060C73C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 060C73C8: R14 the object, R13 the request or a child, R12 = 0, R11 = 0x1850. Inside the frame:
+// 060C74E4 the second effect's x (R13 the request, R2 = s, R3 = the x scale, R0 = 124); 060C754A the
+// near strike from its position block on, 060C75D2 from its height on (R0 = 128) and 060C75E2 from its
+// word +174 on (R0 = 187), R13 the child, then the far strike.
+SH2_BODY(eng_060C73C8, eng::F_060C73C8, eng::F_060C74E4, eng::F_060C754A, eng::F_060C75D2, eng::F_060C75E2)
+void eng_060C73C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C74E4) goto second_effect;
+    if (entry == eng::F_060C754A) goto near_position;
+    if (entry == eng::F_060C75D2) goto near_height;
+    if (entry == eng::F_060C75E2) goto near_rest;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
@@ -79,24 +94,41 @@ void eng_060C73C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr16(R + 46, rd16(a + act::DEPTH_BIAS) + 1u);
             }
             GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060C7474u), c->r[13]);
-            wr32(c->r[13] + 4, point_x(c, c->r[14], false));
+            c->r[2] = 2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u;
+            c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_X);
+            c->r[0] = act::X;
+        second_effect:
+            c->macl = c->r[2] * c->r[3];
+            wr32(c->r[13] + 4, rd32(c->r[14] + c->r[0]) - c->macl * 0x4000u);
             GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060C7492u), c->r[13]);
         }
+        return leave(c);
     }
     if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) return leave(c);
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060C74A8u), 32u);
     GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607E3FE), img(m, 0x060C74B2u), img(m, 0x060C74BEu));
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
-        ENG_RESET_BLOCKS(13, true, img(m, 0x060C74C8u));
-        strike(c, false);
+        GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060C74C8u), c->r[13]);
+        GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060C74D0u), c->r[13] + obj::ANIM);
+        GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060C74D8u), c->r[13] + obj::BOXES);
+    near_position:
+        GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060C74E0u), c->r[13] + obj::POS);
+        GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060C74E8u), c->r[13] + obj::STATE_BLOCK);
+        strike_x(c, false);
+    near_height:
+        strike_height(c);
+    near_rest:
+        strike_rest(c);
         GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060C753Eu), c->r[14], c->r[13]);
     }
     GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607E3FE), img(m, 0x060C7548u), img(m, 0x060C7554u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return leave(c);
     ENG_RESET_BLOCKS(13, true, img(m, 0x060C755Eu));
-    strike(c, true);
+    strike_x(c, true);
+    strike_height(c);
+    strike_rest(c);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     pop_saves(c, S);

@@ -186,8 +186,36 @@ void or_held(uint32_t a, uint32_t bits) {
 
 // From the push chain's step k on, R0 = the offset of x in the fighters (124). R14 the fighter, R13
 // the nearest opponent, R12 = dx, R10 = dy, R9 = dz, R8 = the bit toward the opponent, R11 the
-// absolute value routine, then 1.
+// absolute value routine, then 1. Past the chain, with those registers and the frame pushed: AIR_TOWARD
+// the bit toward (R0 = 124, R3 = the opponent's x); AIR_FAR_OR, AIR_NEAR_OR the held word R0 | 0x40 and
+// R0 | 0x10 stored; AIR_DEPTH_OR the held word | R2; AIR_CHOICE the one-in-16 draw passed; AIR_CLOSE the
+// close press.
+constexpr int AIR_TOWARD = 8, AIR_FAR_OR = 9, AIR_NEAR_OR = 10, AIR_DEPTH_OR = 11, AIR_CHOICE = 12,
+              AIR_CLOSE = 13;
+
+int32_t ax(sh2_ctx *c) {
+    return (int32_t)rd32(c->r[14] + act::X);
+}
+int32_t ox(sh2_ctx *c) {
+    return (int32_t)rd32(c->r[13] + act::X);
+}
+int32_t ah(sh2_ctx *c) {
+    return (int32_t)rd32(c->r[14] + act::HEIGHT);
+}
+int32_t oh(sh2_ctx *c) {
+    return (int32_t)rd32(c->r[13] + act::HEIGHT);
+}
+
 void air_decision(sh2_ctx *c, const sh2_reloc *m, int k) {
+    switch (k) {
+    case AIR_TOWARD: goto toward;
+    case AIR_FAR_OR: goto far_or;
+    case AIR_NEAR_OR: goto near_or;
+    case AIR_DEPTH_OR: goto depth_or;
+    case AIR_CHOICE: goto choice;
+    case AIR_CLOSE: goto close;
+    default: break;
+    }
     push_saves(c, SA, k);
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
@@ -198,18 +226,36 @@ void air_decision(sh2_ctx *c, const sh2_reloc *m, int k) {
     c->r[10] = c->r[0];
     GCALL_ARGS(c, c->r[11], img(m, 0x060C83FEu), rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
     c->r[9] = c->r[0];
-    {
-        const uint32_t a = c->r[14], o = c->r[13];
-        const int32_t ax = (int32_t)rd32(a + act::X), ox = (int32_t)rd32(o + act::X);
-        const int32_t ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
-        c->r[8] = ax < ox ? 0x80u : 0x40u;
-        // Steering: keep dx within 96.0 .. 192.0 and dy within 96.0 .. 128.0, close dz to 16.0.
-        if ((int32_t)c->r[12] < D96) or_held(a, ax > ox ? 0x80u : 0x40u);
-        if ((int32_t)c->r[12] > D192) or_held(a, ax > ox ? 0x40u : 0x80u);
-        if ((int32_t)c->r[10] < D96) or_held(a, ah > oh ? 0x20u : 0x10u);
-        if ((int32_t)c->r[10] > D128) or_held(a, ah > oh ? 0x10u : 0x20u);
-        if ((int32_t)c->r[9] > D16)
-            or_held(a, (int32_t)rd32(a + act::DEPTH) > (int32_t)rd32(o + act::DEPTH) ? 0x8000u : 0x0800u);
+    c->r[0] = act::X;
+    c->r[3] = rd32(c->r[13] + act::X);
+toward:
+    c->r[8] = (int32_t)rd32(c->r[14] + c->r[0]) < (int32_t)c->r[3] ? 0x80u : 0x40u;
+    // Steering: keep dx within 96.0 .. 192.0 and dy within 96.0 .. 128.0, close dz to 16.0.
+    if ((int32_t)c->r[12] < D96) or_held(c->r[14], ax(c) > ox(c) ? 0x80u : 0x40u);
+    if ((int32_t)c->r[12] > D192) {
+        if (ax(c) > ox(c)) {
+            c->r[0] = rd16(c->r[14] + act::HELD);
+        far_or:
+            wr16(c->r[14] + act::HELD, c->r[0] | 0x40u);
+        } else {
+            or_held(c->r[14], 0x80u);
+        }
+    }
+    if ((int32_t)c->r[10] < D96) {
+        if (ah(c) > oh(c)) {
+            or_held(c->r[14], 0x20u);
+        } else {
+            c->r[0] = rd16(c->r[14] + act::HELD);
+        near_or:
+            wr16(c->r[14] + act::HELD, c->r[0] | 0x10u);
+        }
+    }
+    if ((int32_t)c->r[10] > D128) or_held(c->r[14], ah(c) > oh(c) ? 0x10u : 0x20u);
+    if ((int32_t)c->r[9] > D16) {
+        c->r[2] =
+            (int32_t)rd32(c->r[14] + act::DEPTH) > (int32_t)rd32(c->r[13] + act::DEPTH) ? 0x8000u : 0x0800u;
+    depth_or:
+        or_held(c->r[14], c->r[2]);
     }
     GCALL_ARGS(c, img(m, eng::F_06070050), img(m, 0x060C84EEu), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return air_leave(c);
@@ -221,15 +267,23 @@ void air_decision(sh2_ctx *c, const sh2_reloc *m, int k) {
             return air_leave(c);
         }
         GRANDOM(c, img(m, 0x060C8516u));
-        // One in 16, far off in height and across: the command of slot 8 (toward +x) or 9, completed.
-        if ((c->r[0] & 0xFu) == 0 && (int32_t)c->r[10] > D96 && (int32_t)c->r[12] > D128) {
-            const uint32_t a = c->r[14];
-            const uint32_t slot = less(rd32(a + act::X), rd32(c->r[13] + act::X)) ? 8 : 9;
-            wr8(a + act::COMMANDS + 4 * slot + 2, c->r[11]);
-            wr16(a + act::CHANGED, 0x1000);
-            return air_leave(c);
+        if ((c->r[0] & 0xFu) == 0) {
+        choice:
+            // One in 16, far off in height: across, the command of slot 8 (toward +x) or 9, completed;
+            // close, the close press; between, nothing.
+            if ((int32_t)c->r[10] > D96) {
+                if ((int32_t)c->r[12] > D128) {
+                    const uint32_t slot = ax(c) < ox(c) ? 8 : 9;
+                    wr8(c->r[14] + act::COMMANDS + 4 * slot + 2, 1);
+                    wr16(c->r[14] + act::CHANGED, 0x1000);
+                    return air_leave(c);
+                }
+                if ((int32_t)c->r[12] < D96) goto close;
+                return air_leave(c);
+            }
         }
         if ((int32_t)c->r[12] < D96) {
+        close:
             wr16(c->r[14] + act::HELD, 0);
             wr16(c->r[14] + act::PRESSED, 0x0004);
             return air_leave(c);
@@ -328,11 +382,13 @@ void eng_060C8246(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060C83C2: the air decision, R4 = the task record: R0 = 124, then the push chain 060C83C4 .. 060C83D2
-// (each entry one push) and the body. The steering bits are ORed into the held word; after the chance
-// test, within 32.0 in depth: the gauge move's release, a completed command now and then, or a close
+// (each entry one push) and the body; 060C8400, 060C8464, 060C8490, 060C84D4, 060C8544 and 060C856C
+// enter it past the chain (air_decision's points). The steering bits are ORed into the held word; after the
+// chance test, within 32.0 in depth: the gauge move's release, a completed command now and then, or a close
 // press; otherwise in two bands across a press and a tail jump to the facing.
 SH2_BODY(eng_060C83C2, eng::F_060C83C2, eng::F_060C83C4, eng::F_060C83C6, eng::F_060C83C8, eng::F_060C83CA,
-         eng::F_060C83CC, eng::F_060C83CE, eng::F_060C83D0, eng::F_060C83D2)
+         eng::F_060C83CC, eng::F_060C83CE, eng::F_060C83D0, eng::F_060C83D2, eng::F_060C8400, eng::F_060C8464,
+         eng::F_060C8490, eng::F_060C84D4, eng::F_060C8544, eng::F_060C856C)
 void eng_060C83C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060C83C2) c->r[0] = act::X;
     const int k = entry == eng::F_060C83C2 || entry == eng::F_060C83C4 ? 0
@@ -342,6 +398,12 @@ void eng_060C83C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                   : entry == eng::F_060C83CC                           ? 4
                   : entry == eng::F_060C83CE                           ? 5
                   : entry == eng::F_060C83D0                           ? 6
-                                                                       : 7;
+                  : entry == eng::F_060C83D2                           ? 7
+                  : entry == eng::F_060C8400                           ? AIR_TOWARD
+                  : entry == eng::F_060C8464                           ? AIR_FAR_OR
+                  : entry == eng::F_060C8490                           ? AIR_NEAR_OR
+                  : entry == eng::F_060C84D4                           ? AIR_DEPTH_OR
+                  : entry == eng::F_060C8544                           ? AIR_CHOICE
+                                                                       : AIR_CLOSE;
     air_decision(c, m, k);
 }

@@ -42,9 +42,16 @@ void glow_point(sh2_ctx *c, uint32_t a, uint32_t p) {
 }  // namespace
 
 // 060C76C8: R4 = the fighter in mode 40. R14 the fighter, R13 the request, the line request or the
-// child, R11 = 256, R12 = 8 on the release.
-SH2_BODY(eng_060C76C8, eng::F_060C76C8)
-void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// child, R11 = 256, R12 = 8 on the release. Inside the frame and its word: 060C78BC the lines' far point
+// on (R13 the line request, R1 the fighter's depth); 060C7922 the exit; 060C79AA past the child's
+// allocation (R0 the child or 0, its link stored); 060C79BA the child's set-up from its animation block
+// on (R2 that block's setter, R4 = R13 the child). Past these the release reads neither R11 nor R12.
+SH2_BODY(eng_060C76C8, eng::F_060C76C8, eng::F_060C78BC, eng::F_060C7922, eng::F_060C79AA, eng::F_060C79BA)
+void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C78BC) goto lines_far;
+    if (entry == eng::F_060C7922) return leave(c);
+    if (entry == eng::F_060C79AA) goto child_made;
+    if (entry == eng::F_060C79BA) goto child_blocks;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -92,17 +99,16 @@ void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060C7858u), c->r[13]);
     // Three jagged lines from 88.0 behind to 64.0 ahead of the fighter.
     c->r[13] = bss(m, eng::LINE_REQUEST);
-    {
-        const uint32_t a = c->r[14], l = c->r[13], s = side(c, a), h = glow_height(a);
-        wr32(l + 0, rd32(a + act::X) + s * 0x5800u);
-        wr32(l + 4, h);
-        wr32(l + 8, rd32(a + act::DEPTH));
-        wr32(l + 12, rd32(a + act::X) - s * 0x4000u);
-        wr32(l + 16, h);
-        wr32(l + 20, rd32(a + act::DEPTH));
-        wr16(l + 26, 6);
-        wr16(l + 24, 0x1842);
-    }
+    wr32(c->r[13] + 0, rd32(c->r[14] + act::X) + side(c, c->r[14]) * 0x5800u);
+    wr32(c->r[13] + 4, glow_height(c->r[14]));
+    c->r[1] = rd32(c->r[14] + act::DEPTH);
+    wr32(c->r[13] + 8, c->r[1]);
+lines_far:
+    wr32(c->r[13] + 12, rd32(c->r[14] + act::X) - side(c, c->r[14]) * 0x4000u);
+    wr32(c->r[13] + 16, glow_height(c->r[14]));
+    wr32(c->r[13] + 20, c->r[1]);
+    wr16(c->r[13] + 26, 6);
+    wr16(c->r[13] + 24, 0x1842);
     GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060C78CEu), c->r[13]);
     wr16(c->r[13] + 24, 0x1844);
     GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060C78DAu), c->r[13]);
@@ -114,17 +120,23 @@ void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = 8;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         // The length: the power / 4.0 in whole ticks (toward zero), at most 254; the fade step: an eighth.
-        const uint32_t p = rd32(c->r[14] + act::MOTION_WORD);
-        wr16(c->r[14] + act::MODE_TIMER, shar(p + ((int32_t)p < 0 ? 3u : 0u), 18));
+        {
+            const uint32_t p = rd32(c->r[14] + act::MOTION_WORD);
+            wr16(c->r[14] + act::MODE_TIMER, shar(p + ((int32_t)p < 0 ? 3u : 0u), 18));
+        }
         if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) >= 254) wr16(c->r[14] + act::MODE_TIMER, 254);
         GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), c->r[12], img(m, 0x060C79DEu));
         wr32(c->r[14] + act::AHEIGHT, c->r[0]);
         GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607F138), img(m, 0x060C79EAu), img(m, 0x060C79F6u));
+        wr32(c->r[14] + obj::LINK, c->r[0]);
+    child_made:
         c->r[13] = c->r[0];
-        wr32(c->r[14] + obj::LINK, c->r[13]);
         if (c->r[13] != 0) {
             GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060C7A02u), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060C7A0Au), c->r[13] + obj::ANIM);
+            c->r[4] = c->r[13];
+            c->r[2] = img(m, eng::F_0606DDFC);
+        child_blocks:
+            GCALL_ARGS(c, c->r[2], img(m, 0x060C7A0Au), c->r[4] + obj::ANIM);
             GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060C7A12u), c->r[13] + obj::BOXES);
             GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060C7A1Au), c->r[13] + obj::POS);
             GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060C7A22u), c->r[13] + obj::STATE_BLOCK);
@@ -133,7 +145,7 @@ void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(c->r[13] + act::DEPTH_BIAS, (uint32_t)rds16(c->r[14] + act::DEPTH_BIAS) + 4u);
             GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), (uint32_t)rds16(c->r[14] + act::SCALE),
                     img(m, 0x060C7A40u));
-            GDIVIDE(c, c->r[0], c->r[11], img(m, 0x060C7A48u));
+            GDIVIDE(c, c->r[0], 256u, img(m, 0x060C7A48u));
             wr16(c->r[13] + act::SCALE, c->r[0]);
             wr16(c->r[13] + act::MODE_TIMER, 256);
             wr16(c->r[13] + obj::HEADING, 384);
@@ -149,8 +161,7 @@ void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         // A child being removed is let go; this tick still places it.
         if (rd16(o + tsk::STATE) >= 2) wr32(a + obj::LINK, 0);
         glow_point(c, a, o + act::X);
-        if ((int32_t)rds16(a + act::FRAME_TIMER) >= (int32_t)c->r[12])
-            wr16(o + obj::HEADING, rd16(o + obj::HEADING) - 2u);
+        if ((int32_t)rds16(a + act::FRAME_TIMER) >= 8) wr16(o + obj::HEADING, rd16(o + obj::HEADING) - 2u);
         if (rds16(a + act::MODE_TIMER) == 8) wr16(o + act::MODE_TIMER, 8);
         wr32(a + act::AX, rd32(a + act::AX) + 0x00100000u);
         // The camera point, the reach ahead of the fighter, kept 16.0 inside the screen edges, while the
@@ -171,7 +182,7 @@ void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     // The fade over the last 8 ticks, the countdown, frame 4 once it has run out.
-    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) < (int32_t)c->r[12])
+    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) < 8)
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) - rd32(c->r[14] + act::AHEIGHT));
     wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) - 1u);
     if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) < 0) {

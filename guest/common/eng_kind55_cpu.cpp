@@ -155,12 +155,24 @@ bool standing(uint32_t a) {
 // 0: nothing) and the distances (dz above 16.0: nothing), the tree: on the same line with A standing the
 // rolls for slot 14; both standing the ground tactics by a draw's low bit; otherwise the air cases.
 // Outcomes: a press (+418, +420, then the turn toward B), a direction (+418 alone), or a sequence (the
-// done flag, then +422; only slot 14 then turns). Every turn returns at 060A9778.
-SH2_BODY(eng_060A9318, eng::F_060A9318, eng::F_060A934E, eng::F_060A935C, eng::F_060A93BC, eng::F_060A942E,
-         eng::F_060A946C, eng::F_060A9542, eng::F_060A9556, eng::F_060A95F8, eng::F_060A966A, eng::F_060A96C4,
-         eng::F_060A96D2, eng::F_060A9742, eng::F_060A974A, eng::F_060A976A)
+// done flag, then +422; only slot 14 then turns). Every turn returns at 060A9778. Inside the frame with
+// the decision's registers: 060A9342 the distances (R0 = 124, R12 the absolute value), 060A949C the air
+// cases, 060A94FE the ground tactics' draw (R3 the random routine), 060A971A the done flag at R6 + 2 on T
+// (slot 12), else R5 + 2 (slot 13), then +422 = 4.
+SH2_BODY(eng_060A9318, eng::F_060A9318, eng::F_060A9342, eng::F_060A934E, eng::F_060A935C, eng::F_060A93BC,
+         eng::F_060A942E, eng::F_060A946C, eng::F_060A949C, eng::F_060A94FE, eng::F_060A9542, eng::F_060A9556,
+         eng::F_060A95F8, eng::F_060A966A, eng::F_060A96C4, eng::F_060A96D2, eng::F_060A971A, eng::F_060A9742,
+         eng::F_060A974A, eng::F_060A976A)
 void eng_060A9318(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A934E)
+    if (entry == eng::F_060A9342)
+        goto e9342;
+    else if (entry == eng::F_060A949C)
+        goto air;
+    else if (entry == eng::F_060A94FE)
+        goto ground_draw;
+    else if (entry == eng::F_060A971A)
+        goto e971a;
+    else if (entry == eng::F_060A934E)
         goto e934e;
     else if (entry == eng::F_060A935C)
         goto e935c;
@@ -199,6 +211,7 @@ void eng_060A9318(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // 2: the distances.
     c->r[12] = k0::F_0601BBBC;
     c->r[0] = act::X;
+e9342:
     c->r[4] = rd32(c->r[14] + c->r[0]) - rd32(c->r[11] + c->r[0]);
     GCALL(c, c->r[12], img(m, 0x060A9346u));
     c->r[13] = c->r[0];
@@ -277,6 +290,7 @@ both_standing:
             return decide_leave(c);
         }
     }
+ground_draw:
     GRANDOM(c, img(m, 0x060A94B8u));
     if ((c->r[0] & 1u) == 0) goto even;
     if (DX < 0x400000) {
@@ -394,6 +408,10 @@ e974a:
     if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) goto e976a;
     return decide_leave(c);
 
+e971a:
+    // The slot chosen by the facing test: R6 (slot 12) on T, else R5 (slot 13).
+    wr8((c->t ? c->r[6] : c->r[5]) + 2u, c->r[12]);
+    goto e95f8;
 e966a:
     wr8(c->r[14] + DONE(9), c->r[12]);
     wr16(c->r[14] + act::CHANGED, c->r[12]);

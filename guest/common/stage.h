@@ -2511,8 +2511,11 @@ namespace stg12 {
 // (stage_held_st012_choice.cpp), and the kind's routines they reach.
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // GAME.BIN: command recogniser: actor R4, table R5, slot R6
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // GAME.BIN: clear the speeds of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;  // GAME.BIN: carry the horizontal speed of actor R4
 constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // GAME.BIN: computer input toward the target of record R4
 constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // GAME.BIN: the computer guard reaction, record R4
+constexpr uint32_t F_0606D428 = 0x0606D428u;  // GAME.BIN: spend R5 points of actor R4 (R0 = 1: refused)
 constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // GAME.BIN: the nearest opponent of actor R4, or 0
 constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // GAME.BIN: a random opponent of actor R4, or 0
 constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: turn actor R4 toward R5 (the pad words)
@@ -2546,6 +2549,7 @@ constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object descriptio
 constexpr uint32_t BOX_REQUEST = 0x0609793Cu;    // GAME.BIN's box request record of F_0606E0E0
 constexpr uint32_t F_06099FDE = 0x06099FDEu;     // action 23, the dash
 constexpr uint32_t F_0609A010 = 0x0609A010u;     // action 24, the back-step
+constexpr uint32_t F_0609A042 = 0x0609A042u;     // action 184, the grab's hold
 constexpr uint32_t F_0609A076 = 0x0609A076u;     // action 216, the leap
 constexpr uint32_t F_0609A0BC = 0x0609A0BCu;     // action 217, the long leap
 constexpr uint32_t F_0609A140 = 0x0609A140u;     // action 218, the rush
@@ -2577,6 +2581,7 @@ constexpr uint32_t F_0609B48E = 0x0609B48Eu;     //   A higher than O, close: th
 constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     //   A higher than O, outside close range
 constexpr uint32_t F_0609B526 = 0x0609B526u;     //   command slot 4 completed, changed word 1
 constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     //   close in the air (T: dx 0x00300000 or more)
+constexpr sh2_saves SAVES_06099FDE{14, SH2_PR};  // every action setter
 constexpr sh2_saves SAVES_0609A314{14, SH2_PR};  // the rushes
 constexpr sh2_saves SAVES_0609A4E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
 constexpr sh2_saves SAVES_0609A7D0{14, 13, SH2_PR};
@@ -2587,6 +2592,80 @@ constexpr sh2_saves SAVES_0609ADAC{14, SH2_PR};              // also the motion 
 constexpr sh2_saves SAVES_0609AECA{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609AFF4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two locals
 }  // namespace stg12
+namespace stg11 {
+// ST011.BIN's stage character's action starters (stage_held_st011_setters.cpp) and what they call.
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;     // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;     // GAME.BIN: clear the speeds of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;     // GAME.BIN: carry the horizontal speed of actor R4
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;     // GAME.BIN: facing of actor R4 from its held pad word
+constexpr uint32_t F_0609AD02 = 0x0609AD02u;     // action 23, the dash
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   after the reset of the action fields
+constexpr uint32_t F_0609AD38 = 0x0609AD38u;     // action 24, the leap back
+constexpr uint32_t F_0609AD72 = 0x0609AD72u;     // action 32, an idle action
+constexpr uint32_t F_0609ADA4 = 0x0609ADA4u;     // action 11, an idle action
+constexpr uint32_t F_0609ADAA = 0x0609ADAAu;     //   past its pushes (R3 the reset, R4 the actor)
+constexpr uint32_t F_0609ADD0 = 0x0609ADD0u;     // action 64, an idle action
+constexpr uint32_t F_0609ADFC = 0x0609ADFCu;     // action 184, the grab's hold
+constexpr uint32_t F_0609AE5C = 0x0609AE5Cu;     // action 168
+constexpr uint32_t F_0609AE94 = 0x0609AE94u;     // action 171
+constexpr uint32_t F_0609AECC = 0x0609AECCu;     // action 169
+constexpr uint32_t F_0609AF0A = 0x0609AF0Au;     // action 216
+constexpr uint32_t F_0609AF24 = 0x0609AF24u;     //   from its action byte (R0 = 86)
+constexpr sh2_saves SAVES_0609AD02{14, SH2_PR};  // every starter of the character's own actions
+// Its pad step (stage_st011.cpp) and decisions (stage_held_st011_decisions.cpp).
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing (16)
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;  // GAME.BIN: action setter: action 20
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;  // GAME.BIN: action setter: action 21
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;  // GAME.BIN: action setter: action 17, the turn
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;  // GAME.BIN: action setter: action 19, the low turn
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;  // GAME.BIN: action setter: action 22, the walk
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;  // GAME.BIN: action setter: action 25, the jump
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;  // GAME.BIN: action setter: action 40
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;  // GAME.BIN: action setter: action 42
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;  // GAME.BIN: action setter: action 44
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // GAME.BIN: action setter: action 160
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;  // GAME.BIN: action setter: action 161
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // GAME.BIN: action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // GAME.BIN: action setter: action 163
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // GAME.BIN: action setter: action 170
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // GAME.BIN: action setter: action 176
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // GAME.BIN: action setter: action 177
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // GAME.BIN: action setter: action 178
+constexpr uint32_t F_0606B122 = 0x0606B122u;  // GAME.BIN: action setter: action 179
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;  // GAME.BIN: the depth-plane change of actor R4
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // GAME.BIN: a collision box of actor R4 from the box request R5
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;  // GAME.BIN's box request record of F_0606E0E0
+constexpr uint32_t F_0609B238 = 0x0609B238u;   // the ground decision: dashes, the leap back, the attacks
+constexpr uint32_t F_0609B3C4 = 0x0609B3C4u;   // the air decision: the attacks that keep the speeds
+constexpr uint32_t F_0609B436 = 0x0609B436u;   // the special-command decision: slots 8 and 9
+constexpr sh2_saves SAVES_0609B238{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609B3C4{SH2_PR};  // and one stack word, the held word
+constexpr sh2_saves SAVES_0609B436{14, 13, SH2_PR};
+// Its per-frame steps (stage_held_st011_steps.cpp) and what they call.
+constexpr uint32_t F_06069540 = 0x06069540u;   // GAME.BIN: the common reaction routine of actor R4
+constexpr uint32_t F_0606925C = 0x0606925Cu;   // GAME.BIN: command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;   // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;   // GAME.BIN: action setter: action 18
+constexpr uint32_t F_0606B144 = 0x0606B144u;   // GAME.BIN: action setter: action 192
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;   // GAME.BIN: the standard command recognisers of actor R4
+constexpr uint32_t SLOT8_TABLE = 0x06092E1Eu;  // GAME.BIN data: the command table of slot 8
+constexpr uint32_t SLOT9_TABLE = 0x06092E42u;  // and of slot 9
+constexpr uint32_t F_0609AF40 = 0x0609AF40u;   // motion mode 26 (stage_st011.cpp)
+constexpr uint32_t F_0609AFB4 = 0x0609AFB4u;   // motion mode 27
+constexpr uint32_t F_0609AFEA = 0x0609AFEAu;   // motion mode 28 (stage_st011.cpp)
+constexpr uint32_t F_0609B04C = 0x0609B04Cu;   // motion mode 29 (stage_st011.cpp)
+constexpr uint32_t F_0609B08A = 0x0609B08Au;   // the command recognisers
+constexpr uint32_t F_0609B0AC = 0x0609B0ACu;   // the pad step, the movement decision (stage_st011.cpp)
+constexpr uint32_t F_0609B49C = 0x0609B49Cu;   // the input step
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;   //   the idle draw of actions 22 and 23 (R2 = the event byte)
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;   //   idle case 1 (R13 = the case)
+constexpr uint32_t F_0609B526 = 0x0609B526u;   //   the flag bits 1 and 3 (R0 = 273)
+constexpr uint32_t F_0609B568 = 0x0609B568u;   // the motion step
+constexpr uint32_t F_0609B5C6 = 0x0609B5C6u;   // the reaction step
+constexpr uint32_t F_0609B604 = 0x0609B604u;   //   its second half (R0 = 86)
+constexpr sh2_saves SAVES_0609B49C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B5C6{14, SH2_PR};  // also the recognisers and the motion step
+}  // namespace stg11
 namespace stg {
 constexpr uint32_t PARAMS_0609400C =
     0x0609400Cu;  // GAME.BIN data: ST242.BIN's shapeshifter's parameter block

@@ -134,6 +134,33 @@ void st011_0609AF40(sh2_ctx *c) {
     end_test(c, stg::F_0606AA00);
 }
 
+// 0609AFEA: motion mode 28: the stance flag 0 up to frame 3; past frame 3 the flag 1 and the X speed run
+// on by the X acceleration while it is positive (else 0); X moves every frame; action 18 once the animation
+// ends (R0 = the signed end byte). 0609B000 is that from frame 4 on (R0 = 272, R1 = 1, R5 = 0).
+void st011_0609B000(sh2_ctx *c);
+void st011_0609AFEA(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr8(a + act::CROUCH, 0);
+    if (rd8(a + act::FRAME) > 3) {
+        c->r[0] = act::CROUCH;
+        c->r[1] = 1;
+        c->r[5] = 0;
+        return st011_0609B000(c);
+    }
+    x_step(a);
+    c->r[0] = (uint32_t)(int32_t)rds8(a + act::ANIM_END);
+    end_test(c, stg::F_0606AA36);
+}
+void st011_0609B000(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr8(a + c->r[0], c->r[1]);
+    const uint32_t v = rd32(a + act::VX);
+    wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : c->r[5]);
+    x_step(a);
+    c->r[0] = (uint32_t)(int32_t)rds8(a + act::ANIM_END);
+    end_test(c, stg::F_0606AA36);
+}
+
 // 0609AF52: motion mode 26 from its move (R4 = the actor): X moves, then the end test.
 void st011_0609AF52(sh2_ctx *c) {
     x_step(c->r[4]);
@@ -160,4 +187,107 @@ void st011_0609AD60(sh2_ctx *c) {
     wr32(c->r[14] + c->r[0] + 16u, 0x4000u);
     pop_saves(c, SAVES);
     RTS(c);
+}
+
+namespace {
+
+// Pad bits of the held word.
+constexpr uint32_t DEPTH_BITS = 0xA800u;  // the depth-plane bits
+constexpr uint32_t GUARD = 0x0002u;
+constexpr uint32_t JUMP = 0x0010u;
+constexpr uint32_t STANCE = 0x0020u;
+constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
+constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
+constexpr uint32_t DIRS = 0x00F0u;
+
+// The stage character's pad-input-to-action step. R4 = the actor throughout; from 0609B138 on R5 = the
+// held word, R6 = the action, R7 = the facing (signed) and R14 = the held stance bit, with R14 pushed.
+void pad_step(sh2_ctx *c, bool at_turn) {
+    const uint32_t a = c->r[4];
+    uint32_t starter;
+    if (at_turn) goto turn;
+    push(c, c->r[14]);
+    c->r[5] = rd16(a + act::HELD);
+    c->r[14] = c->r[5] & STANCE;
+    if ((c->r[5] & DEPTH_BITS) != 0) {
+        starter = stg11::F_0606C25C;
+        goto start;
+    }
+    if ((c->r[5] & GUARD) != 0) {
+        starter = (c->r[5] & JUMP) != 0 ? stg11::F_0606AE20
+                  : c->r[14] != 0       ? stg11::F_0606AE7C
+                                        : stg11::F_0606ADC4;
+        goto start;
+    }
+    c->r[6] = rd8(a + act::ACTION);
+    if (c->r[6] != 25 && (c->r[5] & JUMP) != 0) {
+        starter = stg11::F_0606AB4E;
+        goto start;
+    }
+    c->r[7] = (uint32_t)(int32_t)rds8(a + act::FACING);
+    if (c->r[6] == 17 || rds8(a + act::CROUCH) != 0) goto stance_turn;
+turn:
+    if (c->r[7] == 0 && (c->r[5] & DIR_1) != 0) {
+        wr8(a + act::FACING, 1);
+        starter = stg11::F_0606AAAC;
+        goto start;
+    }
+    if (c->r[7] == 1 && (c->r[5] & DIR_0) != 0) {
+        wr8(a + act::FACING, 0);
+        starter = stg11::F_0606AAAC;
+        goto start;
+    }
+stance_turn:
+    if (c->r[6] != 19 && rds8(a + act::CROUCH) == 1) {
+        if (c->r[7] == 0 && (c->r[5] & DIR_1) != 0) {
+            wr8(a + act::FACING, 1);
+            starter = stg11::F_0606AAF4;
+            goto start;
+        }
+        if (c->r[7] == 1 && (c->r[5] & DIR_0) != 0) {
+            wr8(a + act::FACING, 0);
+            starter = stg11::F_0606AAF4;
+            goto start;
+        }
+    }
+    if (c->r[6] != 20 && rds8(a + act::CROUCH) == 0 && c->r[14] != 0) {
+        starter = stg11::F_0606AA5C;
+        goto start;
+    }
+    if (c->r[6] == 21) goto done;
+    if (rds8(a + act::CROUCH) == 1 && c->r[14] == 0) {
+        starter = stg11::F_0606AA84;
+        goto start;
+    }
+    if (c->r[6] == 16 && rds8(a + act::CROUCH) == 0) {
+        if ((c->r[7] == 0 && (c->r[5] & DIRS) == DIR_0) || (c->r[7] == 1 && (c->r[5] & DIRS) == DIR_1)) {
+            starter = stg11::F_0606AB1C;
+            goto start;
+        }
+        goto done;
+    }
+    if (c->r[6] == 22 && (c->r[5] & DIRS) == 0) {
+        starter = stg11::F_0606AA00;
+        goto start;
+    }
+done:
+    c->r[14] = pop(c);
+    RTS(c);
+    return;
+start:
+    c->r[14] = pop(c);
+    GJUMP(c, starter);
+}
+
+}  // namespace
+
+// 0609B0AC: the stage character's pad step: from the held pad word, the action, the facing and the stance
+// it picks a GAME action starter and jumps into it (the starter returns straight to the input checks), or
+// leaves the actor unchanged. R14 is kept across it.
+void st011_0609B0AC(sh2_ctx *c) {
+    pad_step(c, false);
+}
+// 0609B138: the pad step from its turn rule on, with the registers the step keeps (R14 pushed).
+void st011_0609B138(sh2_ctx *c) {
+    pad_step(c, true);
 }

@@ -6,8 +6,12 @@ void demo_0606285C(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
 void st011_0609ACF4(sh2_ctx *c);
 void st011_0609AF40(sh2_ctx *c);
+void st011_0609AFEA(sh2_ctx *c);
+void st011_0609B000(sh2_ctx *c);
 void st011_0609B04C(sh2_ctx *c);
+void st011_0609B0AC(sh2_ctx *c);
 void st012_06099FD0(sh2_ctx *c);
+void st012_0609A206(sh2_ctx *c);
 void st012_0609A81E(sh2_ctx *c);
 void st012_0609B552(sh2_ctx *c);
 void st013_0609C14C(sh2_ctx *c);
@@ -17,6 +21,7 @@ void st021_060A220C(sh2_ctx *c);
 void st031_0609959C(sh2_ctx *c);
 void st031_0609BB5A(sh2_ctx *c);
 void st043_0609A960(sh2_ctx *c);
+void st121_0609AD60(sh2_ctx *c);
 void st161_0609BBBA(sh2_ctx *c);
 void st232_0609B866(sh2_ctx *c);
 void st241_06099EC8(sh2_ctx *c);
@@ -37,12 +42,18 @@ SH2_SAME(0x0609DEC8, st013_0609C14C)  // kind 3BCC
 SH2_SAME(0x0609FBD4, st031_0609959C)  // kind 3C0C
 SH2_SAME(0x060A1FFC, st043_0609A960)  // kind 3CCC, by the type
 
+// Kind 3F4C's motion mode 26, the leap (it saves nothing and ends by tail jumps into GAME.BIN).
+SH2_SAME(0x0609AB3A, st012_0609A206)
+
 // Kind 358C's motion modes 26, 27 and 29 (X moved on chosen animation frames, then standing or action
 // 18 at the animation's end) and its ends.
 SH2_SAME(0x06099770, st241_06099EC8)  // a setter's speed stores, PR and R14 popped
 SH2_SAME(0x06099988, st011_0609AF40)
 SH2_SAME(0x060999FC, st021_0609F184)
+SH2_SAME(0x06099A32, st011_0609AFEA)  // kind 358C's mode 28
+SH2_SAME(0x06099A48, st011_0609B000)  //   from frame 4 on (R0 = 272, R1 = 1, R5 = 0)
 SH2_SAME(0x06099A94, st011_0609B04C)
+SH2_SAME(0x06099AF4, st011_0609B0AC)    // kind 358C's movement decision
 SH2_SAME(0x06099AF0, vs_0609A572)       // R14 popped, on to the routine at R3
 SH2_SAME(0x06099BCA, st031_0609BB5A)    // R14 popped, on to action 19
 SH2_SAME(0x06099EC4, m_0krnl_06016810)  // R0 = 0, return
@@ -66,6 +77,7 @@ SH2_SAME(0x0609EF50, demo_0606285C)     // R12 to R14 popped, return
 SH2_SAME(0x0609EF7A, st012_0609A81E)    // the standard ground movement from the held pad word
 SH2_SAME(0x0609F224, st161_0609BBBA)    // R0 = 0, the local dropped, PR, R12-R14 popped
 SH2_SAME(0x0609F282, vs_060A5098)       // R0 = 1, the local dropped, PR popped
+SH2_SAME(0x0609F328, st121_0609AD60)    // R0 = 0, PR, R13 and R14 popped
 SH2_SAME(0x0609F334, m_0krnl_06016810)  // R0 = 0, return
 SH2_SAME(0x0609F392, vs_06092A9C)       // R14 popped, return
 

@@ -79,7 +79,15 @@ constexpr uint32_t F_060A067C = 0x060A067Cu;  // fighter A: motion mode 32
 constexpr uint32_t F_060A075C = 0x060A075Cu;  // fighter A: mode 32 past the flash's first blocks
 constexpr uint32_t F_060A098E = 0x060A098Eu;  // fighter A: motion mode 34
 constexpr uint32_t F_060A0AFC = 0x060A0AFCu;  // fighter A: motion mode 35
+constexpr uint32_t F_060A0C18 = 0x060A0C18u;  // fighter A's mode 35: the second effect's x
+constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // fighter A's mode 35: the near strike from its position block
+constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // fighter A's mode 35: the near strike from its height
+constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // fighter A's mode 35: the near strike from its word +174
 constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // fighter A: motion mode 40
+constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;  // fighter A's mode 40: the lines from the far point
+constexpr uint32_t F_060A1056 = 0x060A1056u;  // fighter A's mode 40: the exit
+constexpr uint32_t F_060A10DE = 0x060A10DEu;  // fighter A's mode 40: past the child's allocation
+constexpr uint32_t F_060A10EE = 0x060A10EEu;  // fighter A's mode 40: the child from its animation block
 constexpr uint32_t F_060A1338 = 0x060A1338u;  // fighter A: the command recogniser
 constexpr uint32_t F_060A135A = 0x060A135Au;  // fighter A: the movement check
 constexpr uint32_t F_060A1468 = 0x060A1468u;  // fighter A: the attack check, R0 = started
@@ -94,6 +102,21 @@ constexpr uint32_t F_060A16C6 = 0x060A16C6u;  // fighter A: the reaction step
 constexpr uint32_t F_060A175C =
     0x060A175Cu;  // fighter A's control task: the fighter's test, R0 its state, R2 = 2
 constexpr uint32_t F_060A1796 = 0x060A1796u;  // fighter A's control task: the switch on the state in R0
+constexpr uint32_t F_060A1B34 = 0x060A1B34u;  // fighter A's air decision: the bit toward, then the steering
+constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // fighter A's air decision: held = R0 | 0x40
+constexpr uint32_t F_060A1BC4 = 0x060A1BC4u;  // fighter A's air decision: held = R0 | 0x10
+constexpr uint32_t F_060A1C08 = 0x060A1C08u;  // fighter A's air decision: held |= R2
+constexpr uint32_t F_060A1C78 = 0x060A1C78u;  // fighter A's air decision: the one-in-16 draw passed
+constexpr uint32_t F_060A1CA0 = 0x060A1CA0u;  // fighter A's air decision: the close press
+constexpr uint32_t F_060A1D16 = 0x060A1D16u;  // the one-shot object's handler: four saves pushed
+constexpr uint32_t F_060A1D82 = 0x060A1D82u;  // the one-shot object's handler: past the draw record
+constexpr uint32_t F_060A1DA4 = 0x060A1DA4u;  // the one-shot object's handler: the frame length
+constexpr uint32_t F_060A1DBE = 0x060A1DBEu;  // the one-shot object's handler: the stretches
+constexpr uint32_t F_060A1E08 = 0x060A1E08u;  // the one-shot object's handler: the animation step
+constexpr uint32_t F_060A1E3A = 0x060A1E3Au;  // the one-shot object's handler: the flip bits
+constexpr uint32_t F_060A1E7A = 0x060A1E7Au;  // the one-shot object's handler: the screen test
+constexpr uint32_t F_060A1F70 = 0x060A1F70u;  // the one-shot object's spawner: the scale
+constexpr uint32_t F_060A1F88 = 0x060A1F88u;  // the one-shot object's spawner: the fourth speed
 constexpr uint32_t F_060A1FFC = 0x060A1FFCu;  // fighter B (kind 3CCC): the set-up
 constexpr uint32_t F_060A202C = 0x060A202Cu;  // fighter B: action 23, the run
 constexpr uint32_t F_060A2090 = 0x060A2090u;  // fighter B: action 24, the back run
@@ -135,6 +158,10 @@ constexpr uint32_t F_060A4982 = 0x060A4982u;  // fighter B: the per-frame step
 constexpr uint32_t F_060A52CC = 0x060A52CCu;  // fighter B: the reaction step
 constexpr uint32_t F_060A53EE =
     0x060A53EEu;  // fighter B's control task: the new countdown's store (R0, R2 the mask)
+constexpr uint32_t F_060A5466 = 0x060A5466u;  // fighter B's attack decision: the distances (R0 = 124)
+constexpr uint32_t F_060A55C0 = 0x060A55C0u;  // fighter B's attack decision: the air cases
+constexpr uint32_t F_060A5622 = 0x060A5622u;  // fighter B's attack decision: the ground draw
+constexpr uint32_t F_060A583E = 0x060A583Eu;  // fighter B's attack decision: slot 12 or 13, then +422 = 4
 constexpr uint32_t F_060A58C8 = 0x060A58C8u;  // the effect object's handler (R4 = the object)
 constexpr uint32_t F_060A5AB2 = 0x060A5AB2u;  // the effect object spawner (R4 = the spawn description)
 constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // the satellite's motion mode 0 set (the end of modes 4 and 5)

@@ -1,6 +1,7 @@
 // The fighters' control tasks held from VS.BIN's kinds under the module's map, entered inside their
 // frames: fighter A's at its fighter test (R0 the task state, R2 the bound) and at the switch on the state
-// in R0; fighter B's at the new countdown's store (R0 the random number, R2 the mask).
+// in R0; fighter B's at the new countdown's store (R0 the random number, R2 the mask) and its attack
+// decision's entries inside its frame.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -134,6 +135,209 @@ TEST(St271FighterBControl, CountdownStoreEntry) {
             }
         }
         EXPECT_EQ(gt_hex(f.get32(C + ctl::OPPONENT)), gt_hex(w.opponent));
+    }
+}
+
+// Fighter B's attack decision entered inside its frame (R14 .. R8, PR, then the words |dy|, T, T | 0x20):
+// R8 = 128.0, R9 = 4, R10 the turn, R11 the opponent, R12 = 1, R13 = |dx|, R14 the fighter; the
+// distances' entry with R0 = 124 and R12 the absolute value.
+TEST(St271FighterBControl, DecisionEntriesInsideTheFrame) {
+    constexpr uint32_t OPP = 0x060C2400u;
+    constexpr uint32_t TURN = 0x0606EEFEu, ABS = 0x0601BBBCu, ROLL = 0x0606EF58u;
+    const struct {
+        const char *name;
+        uint32_t entry, dx, random;
+        bool t;
+        uint8_t action;
+        int32_t height, opp_height;  // floors at 0x01000000
+        uint16_t held, pressed, changed;
+        uint32_t slot_flag;  // the byte set to 1, 0 = none
+        int turns;
+    } rows[] = {
+        {"air cases: in action 221 above the floor, at most the opponent's height: 0x20", st271::F_060A55C0,
+         0x00400000, 0, false, 221, 0x00800000, 0x00900000, 0x20, 0xBBBB, 0xCCCC, 0, 0},
+        {"air cases: in action 221, lower than the opponent: 0x10", st271::F_060A55C0, 0x00400000, 0, false,
+         221, 0x00A00000, 0x00900000, 0x10, 0xBBBB, 0xCCCC, 0, 0},
+        {"air cases: both standing, nothing", st271::F_060A55C0, 0x00400000, 0, false, 0, 0x01000000,
+         0x01000000, 0xAAAA, 0xBBBB, 0xCCCC, 0, 0},
+        {"ground draw even, below 80.0: 0x20 and 1, then the turn", st271::F_060A5622, 0x00400000, 6, false,
+         0, 0x01000000, 0x01000000, 0x20, 1, 0xCCCC, 0, 1},
+        {"ground draw odd, below 64.0: the step toward and 4", st271::F_060A5622, 0x00300000, 7, false, 0,
+         0x01000000, 0x01000000, 0x80, 4, 0xCCCC, 0, 1},
+        {"ground draw even, 128.0 .. 256.0: slot 8 on facing 0, +422 = 4", st271::F_060A5622, 0x00E00000, 6,
+         false, 0, 0x01000000, 0x01000000, 0xAAAA, 0xBBBB, 4, 290 + 4 * 8, 0},
+        {"the ending on T: slot 12 (R6), +422 = 4", st271::F_060A583E, 0, 0, true, 0, 0x01000000, 0x01000000,
+         0xAAAA, 0xBBBB, 4, 290 + 4 * 12, 0},
+        {"the ending on no T: slot 13 (R5), +422 = 4", st271::F_060A583E, 0, 0, false, 0, 0x01000000,
+         0x01000000, 0xAAAA, 0xBBBB, 4, 290 + 4 * 13, 0},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st271_module};
+        st271_runtime(f);
+        f.fill(F, F + 448, 0);
+        f.fill(OPP, OPP + 448, 0);
+        f.put32(F + act::FLOOR, 0x01000000);
+        f.put32(OPP + act::FLOOR, 0x01000000);
+        f.put32(F + act::HEIGHT, (uint32_t)w.height);
+        f.put32(OPP + act::HEIGHT, (uint32_t)w.opp_height);
+        f.put32(F + act::X, 0x00100000);
+        f.put32(OPP + act::X, 0x00200000);
+        f.put8(F + act::ACTION, w.action);
+        f.put16(F + act::HELD, 0xAAAA);
+        f.put16(F + act::PRESSED, 0xBBBB);
+        f.put16(F + act::CHANGED, 0xCCCC);
+        f.stub_ret(k0::F_06012336, w.random);
+        for (uint32_t a : {TURN, ABS, ROLL}) f.stub_ret(a, 0);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t v : {0xEEEE0014u, 0xDDDD0013u, 0xCCCC0012u, 0xBBBB0011u, 0xAAAA0010u, 0x99990009u,
+                           0x88880008u, SAVED_PR})
+            f.push_arg(v);
+        for (uint32_t v : {0x80u + 0x20u, 0x80u, 0u}) f.push_arg(v);  // |dy| = 0, T = 0x80, T | 0x20
+        f.c.pr = 0x0F0F0F0Fu;
+        f.c.r[8] = 0x00800000;
+        f.c.r[9] = 4;
+        f.c.r[10] = TURN;
+        f.c.r[11] = OPP;
+        f.c.r[12] = 1;
+        f.c.r[13] = w.dx;
+        f.c.r[14] = F;
+        f.c.r[3] = k0::F_06012336;
+        f.c.r[5] = F + 340;
+        f.c.r[6] = F + 336;
+        f.c.t = w.t;
+        f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "EEEE0014");
+        EXPECT_EQ(gt_hex(f.c.r[8]), "88880008");
+        EXPECT_EQ(gt_hex(f.c.pr), gt_hex(SAVED_PR));
+        EXPECT_EQ(f.get16(F + act::HELD), w.held);
+        EXPECT_EQ(f.get16(F + act::PRESSED), w.pressed);
+        EXPECT_EQ(f.get16(F + act::CHANGED), w.changed);
+        for (uint32_t k = 8; k <= 14; ++k)
+            EXPECT_EQ(f.get8(F + 290 + 4 * k), 290 + 4 * k == w.slot_flag ? 1u : 0u) << "slot " << k;
+        EXPECT_TRUE(calls_to(f, ROLL).empty()) << "no success roll inside the frame";
+        EXPECT_TRUE(calls_to(f, ABS).empty()) << "the distances not measured again";
+        const auto turns = calls_to(f, TURN);
+        ASSERT_EQ((int)turns.size(), w.turns);
+        if (w.turns) {
+            EXPECT_EQ(gt_hex(turns[0].r[4]), gt_hex(F));
+            EXPECT_EQ(gt_hex(turns[0].r[5]), gt_hex(OPP));
+        }
+    }
+}
+
+// The distances' entry: past the success roll, R0 = 124, R12 the absolute value; A.x - B.x first, then the
+// heights and depths, and the tree on what the absolute value gives (here a dz above 16.0: nothing).
+TEST(St271FighterBControl, DecisionDistancesEntry) {
+    constexpr uint32_t OPP = 0x060C2400u;
+    guest_fixture f{&st271_module};
+    st271_runtime(f);
+    f.fill(F, F + 448, 0);
+    f.fill(OPP, OPP + 448, 0);
+    f.put32(F + act::X, 0x00500000);
+    f.put32(OPP + act::X, 0x00200000);
+    f.put32(F + act::HEIGHT, 0x00100000);
+    f.put32(F + act::DEPTH, 0x00300000);
+    f.put16(F + act::HELD, 0xAAAA);
+    f.stub_ret(0x0606EF58u, 1);
+    f.stub_ret(0x0606EEFEu, 0);
+    f.stub(0x0601BBBCu, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    const uint32_t sp = f.c.r[15];
+    for (uint32_t v : {0xEEEE0014u, 0xDDDD0013u, 0xCCCC0012u, 0xBBBB0011u, 0xAAAA0010u, 0x99990009u,
+                       0x88880008u, SAVED_PR})
+        f.push_arg(v);
+    f.c.r[15] -= 12;
+    f.c.pr = 0x0F0F0F0Fu;
+    f.c.r[0] = act::X;
+    f.c.r[11] = OPP;
+    f.c.r[12] = 0x0601BBBCu;
+    f.c.r[14] = F;
+    f.run_raw(st271::F_060A5466);
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(f.c.r[12]), "CCCC0012");
+    EXPECT_EQ(gt_hex(f.c.pr), gt_hex(SAVED_PR));
+    EXPECT_TRUE(calls_to(f, 0x0606EF58u).empty()) << "the roll lies before the entry";
+    const auto abs = calls_to(f, 0x0601BBBCu);
+    ASSERT_EQ(abs.size(), 3u);
+    EXPECT_EQ(gt_hex(abs[0].r[4]), "00300000");
+    EXPECT_EQ(gt_hex(abs[1].r[4]), "00100000");
+    EXPECT_EQ(gt_hex(abs[2].r[4]), "00300000");
+    EXPECT_EQ(f.get16(F + act::HELD), 0xAAAAu) << "dz 48.0: nothing written";
+    EXPECT_TRUE(calls_to(f, 0x0606EEFEu).empty());
+}
+
+// Fighter A's air decision entered past its push chain (R14 .. R8, PR pushed; R14 the fighter, R13 the
+// opponent, R12 = dx, R10 = dy, R9 = dz, R11 the absolute value, R8 the bit toward): each entry takes
+// the registers it names, not the records.
+TEST(St271FighterAControl, AirDecisionEntriesPastTheChain) {
+    constexpr uint32_t OPP = 0x060C2400u, TURN = 0x0606EEFEu, ROLL = 0x0606EF58u;
+    const struct {
+        const char *name;
+        uint32_t entry, r0, r2, r3, dx, dy, dz;
+        uint8_t roll, random;
+        uint16_t held, pressed, changed;
+        bool command, turned;
+    } rows[] = {
+        {"the bit toward from R3, not the opponent's x: 352.0 .. 416.0 presses it", st271::F_060A1B34, 124, 0,
+         0, 0x01800000, 0x00700000, 0x00300000, 1, 1, 0x40, 1, 0, false, true},
+        {"R0 | 0x40 stored, then the vertical spacing; a failed roll keeps it", st271::F_060A1B98, 0x0003, 0,
+         0, 0x00D00000, 0x00700000, 0, 0, 0, 0x43, 0, 0, false, false},
+        {"R0 | 0x10 stored, then the test above 128.0 on R10", st271::F_060A1BC4, 0x0100, 0, 0, 0x00700000,
+         0x00900000, 0, 0, 0, 0x130, 0, 0, false, false},
+        {"R2 ORed in, then the roll and the bands", st271::F_060A1C08, 0, 0x8000, 0, 0x00700000, 0x00700000,
+         0, 1, 5, 0x8001, 0, 0, false, false},
+        {"the draw passed, far across and high: the command toward +x", st271::F_060A1C78, 0, 0, 0,
+         0x00900000, 0x00700000, 0, 0, 0, 0x0001, 0, 0x1000, true, false},
+        {"the draw passed, 96.0 .. 128.0 across: nothing", st271::F_060A1C78, 0, 0, 0, 0x00700000, 0x00700000,
+         0, 0, 0, 0x0001, 0, 0, false, false},
+        {"the close press", st271::F_060A1CA0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, false, false},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st271_module};
+        f.fill(F, F + 448, 0);
+        f.fill(OPP, OPP + 448, 0);
+        f.put32(F + act::X, 0x00100000);
+        f.put32(OPP + act::X, 0x00200000);
+        f.put16(F + act::HELD, 0x0001);
+        f.stub_ret(ROLL, w.roll);
+        f.stub_ret(k0::F_06012336, w.random);
+        f.stub_ret(TURN, 0);
+        f.stub_ret(0x0601BBBCu, 0);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t v : {0xEEEE0014u, 0xDDDD0013u, 0xCCCC0012u, 0xBBBB0011u, 0xAAAA0010u, 0x99990009u,
+                           0x88880008u, SAVED_PR})
+            f.push_arg(v);
+        f.c.pr = 0x0F0F0F0Fu;
+        f.c.r[14] = F;
+        f.c.r[13] = OPP;
+        f.c.r[12] = w.dx;
+        f.c.r[10] = w.dy;
+        f.c.r[9] = w.dz;
+        f.c.r[11] = 0x0601BBBCu;
+        f.c.r[8] = 0x40;
+        f.c.r[0] = w.r0;
+        f.c.r[2] = w.r2;
+        f.c.r[3] = w.r3;
+        f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "EEEE0014");
+        EXPECT_EQ(gt_hex(f.c.r[8]), "88880008");
+        EXPECT_EQ(f.get16(F + act::HELD), w.held);
+        EXPECT_EQ(f.get16(F + act::PRESSED), w.pressed);
+        EXPECT_EQ(f.get16(F + act::CHANGED), w.changed);
+        EXPECT_EQ(f.get8(F + act::COMMANDS + 4 * 8 + 2), w.command ? 1u : 0u);
+        EXPECT_EQ(f.get8(F + act::COMMANDS + 4 * 9 + 2), 0u);
+        EXPECT_TRUE(calls_to(f, 0x0601BBBCu).empty()) << "the distances lie before";
+        const bool past_roll = w.entry == st271::F_060A1C78 || w.entry == st271::F_060A1CA0;
+        EXPECT_EQ(calls_to(f, ROLL).size(), past_roll ? 0u : 1u);
+        const auto turns = calls_to(f, TURN);
+        ASSERT_EQ(turns.size(), w.turned ? 1u : 0u);
+        if (w.turned) {
+            EXPECT_EQ(gt_hex(turns[0].r[4]), gt_hex(F));
+            EXPECT_EQ(gt_hex(turns[0].pr), gt_hex(SAVED_PR)) << "a jump with the frame popped";
+        }
     }
 }
 

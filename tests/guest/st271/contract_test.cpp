@@ -248,6 +248,30 @@ void cpu_b_countdown(guest_fixture &f) {
     f.c.r[0] = 0x1234;
     f.c.r[2] = 0x4FF;
 }
+// Fighter B's attack decision inside its frame and three words: at the distances (R0 = 124, R11 the
+// opponent, R12 the absolute value, R14 the fighter), and past them (R8 = 128.0, R9 = 4, R10 the turn,
+// R12 = 1, R13 = |dx| = 0; R3 the random routine; T = 1, R5 and R6 slots 13 and 12).
+void cpu_b_distances(guest_fixture &f) {
+    cpu_world(f);
+    f.c.r[15] -= 12;
+    for (uint32_t k = 0; k < 12; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[0] = act::X;
+    f.c.r[11] = CT_ACT + 0x400;
+    f.c.r[12] = k0::F_0601BBBC;
+    f.c.r[14] = CT_ACT;
+}
+void cpu_b_decide(guest_fixture &f) {
+    cpu_b_distances(f);
+    f.c.r[8] = 0x00800000;
+    f.c.r[9] = 4;
+    f.c.r[10] = game::F_0606EEFE;
+    f.c.r[12] = 1;
+    f.c.r[13] = 0;
+    f.c.r[3] = k0::F_06012336;
+    f.c.r[5] = CT_ACT + 340;
+    f.c.r[6] = CT_ACT + 336;
+    f.c.t = 1;
+}
 void cpu_switch(guest_fixture &f) {
     cpu_world_r13(f);
     f.c.r[14] = CT_ACT;
@@ -285,6 +309,124 @@ void sparks_child(guest_fixture &f) {
     f.c.r[15] -= 4;
     f.c.r[13] = CT_SAT;
     f.c.r[0] = act::SCALE;
+}
+// Fighter A's mode 35 inside its frame (R11 = 0x1850, R12 = 0, R14 the fighter): at the second effect
+// (R13 a zeroed request, R2 = s = -1, R3 = 0x100, R0 = 124), and at the near strike's set-up (R13 a
+// zeroed child; R0 = 128 at its height, 187 past its facing).
+void strike_in(guest_fixture &f) {
+    fighter_in(f);
+    f.fill(CT_SAT, CT_SAT + 320, 0);
+    f.c.r[11] = 0x1850;
+    f.c.r[12] = 0;
+    f.c.r[13] = CT_SAT;
+}
+void strike_effect(guest_fixture &f) {
+    strike_in(f);
+    f.c.r[2] = 0xFFFFFFFFu;
+    f.c.r[3] = 0x100;
+    f.c.r[0] = act::X;
+}
+void strike_height(guest_fixture &f) {
+    strike_in(f);
+    f.c.r[0] = act::HEIGHT;
+}
+void strike_rest(guest_fixture &f) {
+    strike_in(f);
+    f.c.r[0] = act::FACING;
+}
+// Fighter A's mode 40 inside its frame and word (R14 the fighter, frame 0): at the lines' far point (R13
+// a zeroed line request, R1 the depth), at the exit, past the allocation with no child (R0 = 0), and at
+// the child's animation block (R2 its setter, R4 = R13 a zeroed child).
+void charge_in(guest_fixture &f) {
+    fighter_in(f);
+    f.fill(CT_SAT, CT_SAT + 320, 0);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+}
+void charge_lines(guest_fixture &f) {
+    charge_in(f);
+    f.c.r[13] = CT_SAT;
+    f.c.r[1] = 0x00200000;
+}
+void charge_no_child(guest_fixture &f) {
+    charge_in(f);
+    f.put8(CT_ACT + act::FRAME, 3);
+    f.put16(CT_ACT + act::FRAME_TIMER, 0);
+    f.c.r[0] = 0;
+}
+void charge_child(guest_fixture &f) {
+    charge_no_child(f);
+    f.c.r[2] = game::F_0606CD04;
+    f.c.r[4] = f.c.r[13] = CT_SAT;
+}
+// Fighter A's air decision past its chain (R14 the fighter, R13 the opponent, both zeroed records; dx,
+// dy, dz = 0 in R12, R10, R9; R11 the absolute value; R8 the bit toward, R0 = 124, R3 the opponent's x;
+// R2 a depth bit).
+void cpu_air_in(guest_fixture &f) {
+    cpu_world(f);
+    f.c.r[14] = CT_ACT;
+    f.c.r[13] = CT_ACT + 0x400;
+    f.c.r[12] = f.c.r[10] = f.c.r[9] = 0;
+    f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[8] = 0x40;
+    f.c.r[0] = act::X;
+    f.c.r[3] = 0;
+    f.c.r[2] = 0x0800;
+}
+// The one-shot object's handler inside its frame: R14 the object (state 0, off screen), R13 = 0, R12 =
+// 0x100; R4 a zeroed graphics set; R0/R2 and R3/R4/R5/R6 as each entry takes them.
+constexpr uint32_t CT_SET = 0x060C3000u;
+void oneshot_in(guest_fixture &f) {
+    f.fill(CT_ACT, CT_ACT + 256, 0);
+    f.fill(CT_SET, CT_SET + 16, 0);
+    f.put16(CT_ACT + obj::SCREEN_X, 1000);
+    f.c.r[14] = CT_ACT;
+    f.c.r[13] = 0;
+    f.c.r[12] = 0x100;
+    f.c.r[4] = CT_SET;
+}
+void oneshot_length(guest_fixture &f) {
+    oneshot_in(f);
+    f.c.r[0] = obj::FRAME_LEN;
+    f.c.r[2] = 8;
+}
+void oneshot_stretch(guest_fixture &f) {
+    oneshot_in(f);
+    f.c.r[0] = obj::STRETCH_X;
+}
+void oneshot_step(guest_fixture &f) {
+    oneshot_in(f);
+    f.c.r[3] = game::F_0606D66E;
+    f.c.r[4] = CT_ACT;
+}
+void oneshot_flip(guest_fixture &f) {
+    oneshot_in(f);
+    f.c.r[0] = obj::FRAME_FLIP;
+    f.c.r[3] = 0;
+    f.c.r[5] = f.c.r[6] = CT_ACT;
+}
+// The handler with its first four saves pushed: R14 the object, in a state the handler ignores.
+void oneshot_idle_in(guest_fixture &f) {
+    oneshot_idle(f);
+    f.c.r[14] = CT_ACT;
+}
+void oneshot_running(guest_fixture &f) {
+    oneshot_in(f);
+    f.put16(CT_ACT + 2, 1);
+}
+// Its spawner past the allocation: R13 a zeroed request, R14 the object; R0/R3 the field and value.
+void oneshot_scale(guest_fixture &f) {
+    f.fill(CT_ACT, CT_ACT + 256, 0);
+    f.fill(CT_SAT, CT_SAT + 64, 0);
+    f.c.r[14] = CT_ACT;
+    f.c.r[13] = CT_SAT;
+    f.c.r[0] = obj::SCALE;
+    f.c.r[3] = 0x100;
+}
+void oneshot_speed(guest_fixture &f) {
+    oneshot_scale(f);
+    f.c.r[0] = obj::VX + 12;
+    f.c.r[3] = 0x8000;
 }
 // The movement check's end with T = 0 and no action: R14 popped, nothing started.
 void walk_tail_none(guest_fixture &f) {
@@ -447,7 +589,7 @@ void step_call(guest_fixture &f) {
 // The shared tails' frames as their callers leave them.
 constexpr sh2_saves TAIL_R14{14}, TAIL_R14_R13{14, 13}, TAIL_CHECK{14, 13, 12, SH2_PR},
     TAIL_FULL{14, 13, 12, 11, 10, 9, 8, SH2_PR}, TAIL_R14_PR{14, SH2_PR}, TAIL_R14_R11{14, 13, 12, 11},
-    TAIL_R14_R12{14, 13, 12}, TAIL_PR{SH2_PR};
+    TAIL_R14_R12{14, 13, 12}, TAIL_PR{SH2_PR}, TAIL_R14_R13_PR{14, 13, SH2_PR};
 // A local longword (or two) below the frame.
 void one_local(guest_fixture &f) {
     f.c.r[15] -= 4;
@@ -497,6 +639,47 @@ void control_engaged(guest_fixture &f) {
     f.c.r[4] = CT_SAT;
 }
 
+// Kind 358C's starters past their pushes: action 11's body with R3 = the action reset and R4 = R14 the
+// actor; action 216's second half with R0 = 86.
+void reset_in_r3(guest_fixture &f) {
+    fighter(f);
+    f.c.r[3] = game::F_0606C5F0;
+}
+// Kind 358C's mode 28 from frame 4 on: R0 = 272, R1 = 1, R5 = 0, R4 the actor.
+void mode28_frame4(guest_fixture &f) {
+    fighter(f);
+    f.c.r[0] = act::CROUCH;
+    f.c.r[1] = 1;
+    f.c.r[5] = 0;
+}
+void action_byte_in(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = act::ACTION;
+}
+// Kind 3F4C's move choice against a zeroed opponent with the success roll passing; and inside its frame
+// and two locals at the higher case (R14 the actor, R11 the opponent, R12 = dx = 0, R9 = dy = 0, R8 =
+// 0x00800000, R13 = 1, R10 the turn).
+void choice_engaged(guest_fixture &f) {
+    control_engaged(f);
+    f.fill(CT_ACT + 0x400, CT_ACT + 0x400 + 448, 0);
+    f.put32(CT_SAT + 16, CT_ACT + 0x400);
+    f.stub_ret(game::F_0606EF58, 1);
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+}
+void choice_higher(guest_fixture &f) {
+    choice_engaged(f);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 0x40);
+    f.put32(f.c.r[15] + 4, 0x60);
+    f.c.r[14] = CT_ACT;
+    f.c.r[11] = CT_ACT + 0x400;
+    f.c.r[12] = f.c.r[9] = 0;
+    f.c.r[8] = 0x00800000;
+    f.c.r[13] = 1;
+    f.c.r[10] = game::F_0606EEFE;
+    f.stub(game::F_0606EEFE);
+}
+
 // Kind 37CC's computer control: a record whose actor is running, its decision against an opponent
 // whose roll fails, and the decision's slot-8 case with its locals pushed.
 void cd_control(guest_fixture &f) {
@@ -524,6 +707,7 @@ const std::vector<sh2_contract> st271_rows = {
 #include "contract_rows_kinds_same.inc"
 #include "contract_rows_kind37cc.inc"
 #include "contract_rows_kind3f4c.inc"
+#include "contract_rows_kind358c.inc"
     {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC14, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC46, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
@@ -779,7 +963,49 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {game::F_0606CD5C, game::F_0606CDB8, game::F_0606FDA0, k0::F_0601B7A4, k0::F_060094F4,
                k0::F_06009478}},
     {.addr = 0x060A0AFC, .saves = eng::SAVES_0607045C, .setup = fighter},
+    {.addr = 0x060A0C18,
+     .shape = C_MID,
+     .saves = eng::SAVES_0607045C,
+     .pre = 6,
+     .setup = strike_effect,
+     .allow = {game::F_060780CA}},
+    {.addr = 0x060A0C7E,
+     .shape = C_MID,
+     .saves = eng::SAVES_0607045C,
+     .pre = 6,
+     .setup = strike_in,
+     .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060094F4, k0::F_06009478}},
+    {.addr = 0x060A0D06,
+     .shape = C_MID,
+     .saves = eng::SAVES_0607045C,
+     .pre = 6,
+     .setup = strike_height,
+     .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060094F4, k0::F_06009478}},
+    {.addr = 0x060A0D16,
+     .shape = C_MID,
+     .saves = eng::SAVES_0607045C,
+     .pre = 6,
+     .setup = strike_rest,
+     .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060094F4, k0::F_06009478}},
     {.addr = 0x060A0DFC, .saves = eng::SAVES_060C76C8, .setup = fighter, .allow = {k0::F_0601B6A0}},
+    {.addr = 0x060A0FF0,
+     .shape = C_MID,
+     .saves = eng::SAVES_060C76C8,
+     .pre = 6,
+     .setup = charge_lines,
+     .allow = {game::F_0606F9C2}},
+    {.addr = 0x060A1056, .shape = C_MID, .saves = eng::SAVES_060C76C8, .pre = 6, .setup = charge_in},
+    {.addr = 0x060A10DE, .shape = C_MID, .saves = eng::SAVES_060C76C8, .pre = 6, .setup = charge_no_child},
+    {.addr = 0x060A10EE,
+     .shape = C_MID,
+     .saves = eng::SAVES_060C76C8,
+     .pre = 6,
+     .setup = charge_child,
+     .allow = {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
+               k0::F_0601B6A0}},
     {.addr = 0x060A173A, .saves = eng::SAVES_060C8006, .setup = cpu_world},
     {.addr = 0x060A173C, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 0, .setup = cpu_world},
     {.addr = 0x060A173E, .shape = C_CHAIN, .saves = eng::SAVES_060C8006, .pre = 1, .setup = cpu_world},
@@ -801,14 +1027,68 @@ const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x060A1B02, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 5, .setup = cpu_decide_x},
     {.addr = 0x060A1B04, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 6, .setup = cpu_decide_x},
     {.addr = 0x060A1B06, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 7, .setup = cpu_decide_x},
+    {.addr = 0x060A1B34, .shape = C_MID, .saves = eng::SAVES_060C83C4, .pre = 8, .setup = cpu_air_in},
+    {.addr = 0x060A1B98, .shape = C_MID, .saves = eng::SAVES_060C83C4, .pre = 8, .setup = cpu_air_in},
+    {.addr = 0x060A1BC4, .shape = C_MID, .saves = eng::SAVES_060C83C4, .pre = 8, .setup = cpu_air_in},
+    {.addr = 0x060A1C08, .shape = C_MID, .saves = eng::SAVES_060C83C4, .pre = 8, .setup = cpu_air_in},
+    {.addr = 0x060A1C78, .shape = C_MID, .saves = eng::SAVES_060C83C4, .pre = 8, .setup = cpu_air_in},
+    {.addr = 0x060A1CA0, .shape = C_MID, .saves = eng::SAVES_060C83C4, .pre = 8, .setup = cpu_air_in},
     {.addr = 0x060A1D0C, .saves = eng::SAVES_060C85D8, .setup = oneshot_idle},
+    {.addr = 0x060A1D16, .shape = C_CHAIN, .saves = eng::SAVES_060C85D8, .pre = 4, .setup = oneshot_idle_in},
+    {.addr = 0x060A1D82,
+     .shape = C_MID,
+     .saves = eng::SAVES_060C85D8,
+     .pre = 5,
+     .setup = oneshot_in,
+     .allow = {game::F_0606D66E, game::F_0606D6DE, game::F_0606D2BC, k0::F_0601B6A0}},
+    {.addr = 0x060A1DA4,
+     .shape = C_MID,
+     .saves = eng::SAVES_060C85D8,
+     .pre = 5,
+     .setup = oneshot_length,
+     .allow = {game::F_0606D66E, game::F_0606D6DE, game::F_0606D2BC, k0::F_0601B6A0}},
+    {.addr = 0x060A1DBE,
+     .shape = C_MID,
+     .saves = eng::SAVES_060C85D8,
+     .pre = 5,
+     .setup = oneshot_stretch,
+     .allow = {game::F_0606D66E, game::F_0606D6DE, game::F_0606D2BC, k0::F_0601B6A0}},
+    {.addr = 0x060A1E08,
+     .shape = C_MID,
+     .saves = eng::SAVES_060C85D8,
+     .pre = 5,
+     .setup = oneshot_step,
+     .allow = {game::F_0606D66E, game::F_0606D6DE, game::F_0606D2BC}},
+    {.addr = 0x060A1E3A,
+     .shape = C_MID,
+     .saves = eng::SAVES_060C85D8,
+     .pre = 5,
+     .setup = oneshot_flip,
+     .allow = {game::F_0606D2BC}},
+    {.addr = 0x060A1E7A, .shape = C_MID, .saves = eng::SAVES_060C85D8, .pre = 5, .setup = oneshot_running},
     {.addr = 0x060A1F0C,
      .saves = eng::SAVES_060C87D8,
      .setup = oneshot_no_room,
      .allow = {k0::F_060094F4, k0::F_06009478}},
+    {.addr = 0x060A1F70, .shape = C_MID, .saves = eng::SAVES_060C87D8, .pre = 3, .setup = oneshot_scale},
+    {.addr = 0x060A1F88, .shape = C_MID, .saves = eng::SAVES_060C87D8, .pre = 3, .setup = oneshot_speed},
     {.addr = 0x060A532A, .saves = eng::SAVES_0606DCF0, .setup = cpu_world},
     {.addr = 0x060A53EE, .shape = C_MID, .saves = eng::SAVES_0606DCF0, .pre = 4, .setup = cpu_b_countdown},
     {.addr = 0x060A543C, .saves = eng::SAVES_060A55E2, .setup = cpu_world, .allow = {game::F_0606EEFE}},
+    {.addr = 0x060A5466,
+     .shape = C_MID,
+     .saves = eng::SAVES_060A55E2,
+     .pre = 8,
+     .setup = cpu_b_distances,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x060A55C0, .shape = C_MID, .saves = eng::SAVES_060A55E2, .pre = 8, .setup = cpu_b_decide},
+    {.addr = 0x060A5622,
+     .shape = C_MID,
+     .saves = eng::SAVES_060A55E2,
+     .pre = 8,
+     .setup = cpu_b_decide,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x060A583E, .shape = C_MID, .saves = eng::SAVES_060A55E2, .pre = 8, .setup = cpu_b_decide},
     {.addr = 0x060A33C6, .saves = eng::SAVES_0606E520, .setup = fighter},
     {.addr = 0x060A3768,
      .saves = eng::SAVES_0606DF66,

@@ -429,4 +429,175 @@ TEST(St271FighterAModes, PairedStrikes) {
     }
 }
 
+// Pushes the frame R14 .. R11, PR, MACL (and, for mode 40, its word) as the routines leave it.
+void push_frame(guest_fixture &f, bool word) {
+    for (uint32_t v : {0x1111EEEEu, 0x2222DDDDu, 0x3333CCCCu, 0x4444BBBBu, SH2_SENTINEL_PR, 0x12345678u})
+        f.push_arg(v);
+    if (word) f.push_arg(0x00005555u);
+    f.c.pr = 0x0F0F0F0Fu;
+    f.c.r[14] = A;
+}
+void expect_frame_popped(guest_fixture &f, uint32_t sp) {
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(f.c.r[14]), "1111EEEE");
+    EXPECT_EQ(gt_hex(f.c.r[11]), "4444BBBB");
+    EXPECT_EQ(gt_hex(f.c.macl), "12345678");
+}
+
+// Mode 35 entered inside its frame: the second effect takes its side from R2 x R3 and X at R14 + R0; the
+// near strike joins at its position block, its height (R0 = 128) or its word +174 (R0 = 187, the facing
+// stored), then the far strike follows as usual.
+TEST(St271FighterAModes, PairedStrikesEntries) {
+    constexpr uint32_t REQ = game::SPAWN_REQUEST, BYTE5A = 0x5A, WORD5A = 0x5A5A, LONG5A = 0x5A5A5A5A;
+    {
+        SCOPED_TRACE("the second effect: s = -1 from R2, though the fighter faces -X");
+        mode_rig r;
+        r.f.put8(A + act::FACING, 1);
+        r.f.put8(A + act::FRAME, 2);
+        std::vector<uint32_t> xs;
+        r.f.stub(game::F_060780CA, [&r, &xs](sh2_ctx &) { xs.push_back(r.f.get32(REQ + 4)); });
+        const uint32_t sp = r.f.c.r[15];
+        push_frame(r.f, false);
+        r.f.c.r[13] = REQ;
+        r.f.c.r[2] = 0xFFFFFFFFu;
+        r.f.c.r[3] = 0x80;
+        r.f.c.r[0] = act::X;
+        r.f.c.r[11] = 0x1850;
+        r.f.c.r[12] = 0;
+        EXPECT_EQ(gt_hex(r.f.run_raw(st271::F_060A0C18)), gt_hex(SH2_SENTINEL_PR));
+        expect_frame_popped(r.f, sp);
+        EXPECT_EQ(xs, (std::vector<uint32_t>{X0 + 0x200000}));
+        EXPECT_TRUE(calls_to(r.f, k0::F_06009478).empty()) << "frame 2 returns after its pair";
+    }
+    const uint32_t ahead = X0 + 0x400000, behind = X0 - 0x580000;
+    const struct {
+        const char *name;
+        uint32_t entry, r0;
+        bool blocks, head, height;  // position blocks, drawing word and x, height to facing
+    } rows[] = {
+        {"from the position block", st271::F_060A0C7E, 0, true, true, true},
+        {"from the height (R0 = 128)", st271::F_060A0D06, act::HEIGHT, false, false, true},
+        {"from the word +174 (R0 = 187)", st271::F_060A0D16, act::FACING, false, false, false},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig r;
+        r.runs = {O2};
+        r.f.put8(A + act::FRAME, 3);
+        r.f.put16(A + act::DEPTH_BIAS, 7);
+        r.f.stub(k0::F_060082B4);
+        const uint32_t sp = r.f.c.r[15];
+        push_frame(r.f, false);
+        r.f.c.r[13] = O1;
+        r.f.c.r[0] = w.r0;
+        r.f.c.r[11] = 0x1850;
+        r.f.c.r[12] = 0;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        expect_frame_popped(r.f, sp);
+        EXPECT_TRUE(calls_to(r.f, k0::F_060082B4).empty()) << "the sound lies before";
+        EXPECT_EQ(calls_to(r.f, k0::F_06009478).size(), 1u) << "the far strike's allocation only";
+        std::vector<uint32_t> blocks;
+        for (uint32_t a :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
+            for (const call_rec &c : calls_to(r.f, a))
+                if (c.r[4] - O1 < 320) blocks.push_back(a);
+        const std::vector<uint32_t> want_blocks =
+            w.blocks ? std::vector<uint32_t>{game::F_0606CD5C, game::F_0606CDB8} : std::vector<uint32_t>{};
+        EXPECT_EQ(blocks, want_blocks);
+        EXPECT_EQ(r.f.get16(O1 + act::COLOUR), w.head ? 0x1850u : WORD5A);
+        EXPECT_EQ(gt_hex(r.f.get32(O1 + act::X)), gt_hex(w.head ? ahead : LONG5A));
+        EXPECT_EQ(gt_hex(r.f.get32(O1 + act::HEIGHT)), gt_hex(w.height ? 0u : LONG5A));
+        EXPECT_EQ(r.f.get8(O1 + act::FACING), w.height ? 0u : BYTE5A);
+        EXPECT_EQ(r.f.get16(O1 + act::DEPTH_BIAS), 8u);
+        EXPECT_EQ(r.f.get16(O1 + act::MODE_TIMER), 32u);
+        EXPECT_EQ(gt_hex(r.f.get32(O1 + 8)), gt_hex(A));
+        const auto stats = calls_to(r.f, game::F_0606F434);
+        ASSERT_EQ(stats.size(), 2u);
+        EXPECT_EQ(gt_hex(stats[0].r[5]), gt_hex(O1));
+        EXPECT_EQ(gt_hex(stats[1].r[5]), gt_hex(O2));
+        EXPECT_EQ(gt_hex(stats[1].pr), gt_hex(SH2_SENTINEL_PR)) << "the far strike's stats by a jump";
+        EXPECT_EQ(gt_hex(r.f.get32(O2 + act::X)), gt_hex(behind));
+        EXPECT_EQ(gt_hex(r.f.get32(O2 + act::HEIGHT)), "00000000");
+    }
+}
+
+// Mode 40 entered inside its frame and word: the lines from the far point (R1 the depth, R13 the
+// request), the exit, past the child's allocation (R0 the child; its link not stored again), and the
+// child's set-up from its animation block (R2 its setter, R4 = R13 the child).
+TEST(St271FighterAModes, ChargeEntries) {
+    constexpr uint32_t LINE = 0x06097908u, DEPTH_R1 = 0x00ABCDEFu, LONG5A = 0x5A5A5A5Au;
+    const struct {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        bool lines, child;
+        std::vector<uint32_t> blocks;
+    } rows[] = {
+        {"the lines' far point", st271::F_060A0FF0, 2, true, false, {}},
+        {"the exit", st271::F_060A1056, 3, false, false, {}},
+        {"past the allocation with a child",
+         st271::F_060A10DE,
+         3,
+         false,
+         true,
+         {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8}},
+        {"the child from its animation block",
+         st271::F_060A10EE,
+         3,
+         false,
+         true,
+         {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8}},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig r;
+        st271_runtime(r.f);
+        r.f.fill(LINE, LINE + 28, 0x5A);
+        std::vector<uint32_t> patterns;
+        r.f.stub(game::F_0606F9C2, [&r, &patterns](sh2_ctx &) { patterns.push_back(r.f.get16(LINE + 24)); });
+        r.f.stub(game::F_060780CA);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put32(A + act::MOTION_WORD, 0x800000);
+        r.f.put16(A + act::MODE_TIMER, 20);
+        const uint32_t sp = r.f.c.r[15];
+        push_frame(r.f, true);
+        r.f.c.r[13] = LINE;
+        r.f.c.r[1] = DEPTH_R1;
+        if (w.child) {
+            r.f.c.r[0] = r.f.c.r[4] = r.f.c.r[13] = O1;
+            r.f.c.r[2] = game::F_0606CD04;
+        }
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        expect_frame_popped(r.f, sp);
+        EXPECT_TRUE(calls_to(r.f, game::F_060780CA).empty()) << "the glow lies before";
+        EXPECT_TRUE(calls_to(r.f, k0::F_06009478).empty());
+        if (w.lines) {
+            EXPECT_EQ(patterns, (std::vector<uint32_t>{0x1842, 0x1844, 0x1846}));
+            EXPECT_EQ(gt_hex(r.f.get32(LINE + 0)), gt_hex(LONG5A)) << "the near point lies before";
+            EXPECT_EQ(gt_hex(r.f.get32(LINE + 12)), gt_hex(X0 + 0x400000));
+            EXPECT_EQ(gt_hex(r.f.get32(LINE + 16)), gt_hex(H0 - 0x800000));
+            EXPECT_EQ(gt_hex(r.f.get32(LINE + 20)), gt_hex(DEPTH_R1));
+            EXPECT_EQ(r.f.get16(LINE + 26), 6u);
+        } else {
+            EXPECT_TRUE(patterns.empty());
+        }
+        std::vector<uint32_t> blocks;
+        for (uint32_t a :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
+            blocks.insert(blocks.end(), calls_to(r.f, a).size(), a);
+        EXPECT_EQ(blocks, w.blocks);
+        if (w.child) {
+            EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606CD04).at(0).r[4]), gt_hex(O1 + 76));
+            EXPECT_EQ(r.f.get16(O1 + act::COLOUR), 0x1840u);
+            EXPECT_EQ(r.f.get16(O1 + act::SCALE), 0x80u);
+            EXPECT_EQ(r.f.get16(O1 + act::MODE_TIMER), 256u);
+            EXPECT_EQ(gt_hex(r.f.get32(O1 + 8)), gt_hex(A));
+            EXPECT_EQ(gt_hex(r.f.get32(A + obj::LINK)), "00000000") << "the link stored before the entry";
+            EXPECT_EQ(calls_to(r.f, game::F_0606F434).size(), 1u);
+        }
+        // Frame 3 runs its countdown once in every row that reaches it.
+        EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), w.frame == 3 && w.entry != st271::F_060A1056 ? 19u : 20u);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Kind 3F4C: ST012.BIN's fighter kind 0x934 higher, the shared cases of its set-up, dispatchers, reaction
-// step, recognisers and held ground and air decisions (stage/fighter_kind_cases.h).
+// step, recognisers, action setters, held ground and air decisions and the leap
+// (stage/fighter_kind_cases.h).
 #include <gtest/gtest.h>
 
 #include "guest/st271/module.h"
@@ -18,6 +19,12 @@ TEST(St271Kind3f4c, ReactionStepAndRecognisers) {
 }
 TEST(St271Kind3f4c, DashAttackAndAirChecks) {
     cases::DashAttackAndAirChecks(K);
+}
+TEST(St271Kind3f4c, ActionSetters) {
+    cases::ActionSetters(K);
+}
+TEST(St271Kind3f4c, LeapMotion) {
+    cases::LeapMotion(K);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Tails that pop their caller's frame: two this stage shares with other stages (a setter's speed stores,
-// a check's result 0) and three of its own (the far band's press, the store-and-jump, the satellites'
+// Tails that pop their caller's frame: three this stage shares with other stages (a setter's speed
+// stores, two checks' result 0) and three of its own (the far band's press, the store-and-jump, the satellites'
 // mode-set stores).
 #include <gtest/gtest.h>
 
@@ -14,11 +14,12 @@ TEST(St271SharedTails, SpeedStoresAndResultZero) {
     struct row {
         const char *name;
         uint32_t entry, pushed;  // the words the caller pushed (the local longword counted)
-        uint32_t r0_after;
+        uint32_t r0_after, pr_word;  // pr_word: which pushed word is PR
     };
     const row rows[] = {
-        {"the speed stores at R14 + R0, + 4 and + 76", 0x06099770, 2, 136},
-        {"the result 0", 0x0609F224, 5, 0},
+        {"the speed stores at R14 + R0, + 4 and + 76", 0x06099770, 2, 136, 1},
+        {"the result 0", 0x0609F224, 5, 0, 3},
+        {"the result 0 with PR, R13 and R14 popped", 0x0609F328, 3, 0, 2},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -32,8 +33,11 @@ TEST(St271SharedTails, SpeedStoresAndResultZero) {
         const uint32_t sp = f.c.r[15];
         f.run_raw(w.entry);
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 4 * w.pushed)) << "the frame popped";
-        EXPECT_EQ(gt_hex(f.c.next), gt_hex(w.pushed == 2 ? 0xA5A50001u : 0xA5A50003u))
-            << "returns to the PR popped";
+        EXPECT_EQ(gt_hex(f.c.next), gt_hex(0xA5A50000u + w.pr_word)) << "returns to the PR popped";
+        if (w.pushed == 3) {
+            EXPECT_EQ(gt_hex(f.c.r[13]), "A5A50001");
+            EXPECT_EQ(gt_hex(f.c.r[14]), "A5A50000");
+        }
         EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(w.r0_after));
         const bool stores = w.entry == 0x06099770;
         EXPECT_EQ(gt_hex(f.get32(A + 136)), stores ? "00040000" : "EEEEEEEE");
