@@ -2411,13 +2411,15 @@ constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the co
 constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg91
 namespace stg91b {
-// ST091.BIN's kind B's action setters, which ST092.BIN holds 0x241C lower as its fighter B
-// (guest/common/stage_held_st091_kind_b_setters.cpp): their entries.
+// ST091.BIN's kind B's action setters, which ST092.BIN holds 0x241C lower as its fighter B and 0x38
+// higher as its fighter C (guest/common/stage_held_st091_kind_b_setters.cpp): their entries.
 constexpr uint32_t F_0609E262 = 0x0609E262u;  // action 23 (mode 19) at 4.0
 constexpr uint32_t F_0609E294 = 0x0609E294u;  // action 24 (mode 21), the back hop
 constexpr uint32_t F_0609E2CE = 0x0609E2CEu;  // action 161 (mode 21), the carried speed kept, the facing
 constexpr uint32_t F_0609E316 = 0x0609E316u;  // action 169 (mode 20) at 6.0, the facing
+constexpr uint32_t F_0609E336 = 0x0609E336u;  // action 169's mode R3 at R14 + R0, then its other fields
 constexpr uint32_t F_0609E34E = 0x0609E34Eu;  // reaction 184 (mode 2) on the ground
+constexpr uint32_t F_0609E376 = 0x0609E376u;  // reaction 184's tail: the byte at R14 + R0 and +212 = R4
 constexpr uint32_t F_0609E3C4 = 0x0609E3C4u;  // reaction 186 (mode 26) on the ground at 10.0
 constexpr uint32_t F_0609E3FE = 0x0609E3FEu;  // action 216 (mode 27), the hop attack
 constexpr uint32_t F_0609E410 = 0x0609E410u;  // action 216 at its clearing call through R3

@@ -5,6 +5,7 @@
 void st091_0609E254(sh2_ctx *c);
 void st091_0609E6A4(sh2_ctx *c);
 void st03vs_0609B744(sh2_ctx *c);
+void st061_0609F93C(sh2_ctx *c);
 void vs_0609EAF2(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
 
@@ -22,8 +23,10 @@ SH2_SAME(0x0609D5C0, st03vs_0609B744)  // fighter B's basic moves' stop: standin
 SH2_SAME(0x0609D718, vs_0609EAF2)     // fighter B's standard commands' end: R0 = 1, the local dropped, popped
 SH2_SAME(0x0609DAF0, vs_06092A9C)     // fighter B's command moves' end: R14 popped
 SH2_SAME(0x0609E28C, st091_0609E254)  // the set-up of set-up case 728
+SH2_SAME(0x0609E6DC, st091_0609E6A4)  // fighter C mode 26: standing at the end, a step forward and back
 SH2_SAME(0x0609E9EE, st061_0609C6B6)  // fighter C mode 29: X moves on frames 0 to 2, standing at the end
 SH2_SAME(0x0609EA26, st061_0609C6EE)  // fighter C mode 30: X moves on frames 1 to 4, standing at the end
+SH2_SAME(0x0609F820, st061_0609F93C)  // fighter C's ground movement: GAME.BIN's setters by a tail call
 SH2_SAME(0x060A05F4, st05vs_0609E7E4)  // the set-up of set-up case 688
 SH2_SAME(0x060A08E0, st05vs_0609EAD0)  // fighter D mode 26: X moves on frame 2, standing at the end
 SH2_SAME(0x060A0916, st05vs_0609EB06)  // fighter D mode 27: the X speed by the frame, standing at the end
