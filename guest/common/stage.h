@@ -2433,6 +2433,23 @@ constexpr uint32_t F_0609E5B6 = 0x0609E5B6u;  // action 223 (mode 31) at 12.0
 constexpr uint32_t F_0609E5F0 = 0x0609E5F0u;  // action 224 (mode 32), 256 points, charge 128.0
 constexpr uint32_t F_0609E62C = 0x0609E62Cu;  // action 225 (mode 33), 256 points, charge 64.0
 }  // namespace stg91b
+namespace stg5b {
+// ST05VS.BIN's kind B's action setters, which ST092.BIN holds 0x1E10 higher as its fighter D
+// (guest/common/stage_held_st05vs_kind_b_setters.cpp): their entries, and the shared tail the run jumps to.
+constexpr uint32_t F_0609E7F2 = 0x0609E7F2u;  // action 23 (mode 19) at 5.0, by the shared tail
+constexpr uint32_t F_0609E818 = 0x0609E818u;  // the shared tail: +R0 = R3, +R0 + 76 = R4, popped
+constexpr uint32_t F_0609E824 = 0x0609E824u;  // action 24 (mode 21), the back hop
+constexpr uint32_t F_0609E85E = 0x0609E85Eu;  // reaction 184 (mode 2) on the floor
+constexpr uint32_t F_0609E892 = 0x0609E892u;  // action 161 (mode 27), the carried speed kept, the facing
+constexpr uint32_t F_0609E8C4 = 0x0609E8C4u;  // action 163 (mode 26) at 3.0, the facing
+constexpr uint32_t F_0609E8FC = 0x0609E8FCu;  // action 216 (mode 2), the carried speed kept
+constexpr uint32_t F_0609E964 = 0x0609E964u;  // action 217 (mode 2), the carried speed kept
+constexpr uint32_t F_0609E992 = 0x0609E992u;  // action 218 (mode 28), the stamp
+constexpr uint32_t F_0609E9BE = 0x0609E9BEu;  // action 219 (mode 29) for 32 points
+constexpr uint32_t F_0609E9FC = 0x0609E9FCu;  // action 220 (mode 30), the leap at 4.0 / 4.0
+constexpr uint32_t F_0609EA32 = 0x0609EA32u;  // action 220 (mode 30), the leap at 6.0 / 3.0
+constexpr uint32_t F_0609EA6A = 0x0609EA6Au;  // action 222 (mode 34) for 64 points
+}  // namespace stg5b
 namespace stg32a {
 // ST032.BIN's first character's action starters, which other stages hold at a shift
 // (guest/common/stage_held_st032_starters.cpp): their entries and their frame.

@@ -1,0 +1,24 @@
+// Fighter D's action setters: ST05VS.BIN's kind B's, held 0x1E10 higher (the shared cases).
+#include <gtest/gtest.h>
+
+#include "guest/st092/st092.h"
+#include "runtime.h"
+#include "stage/st05vs_kind_b_setter_cases.h"
+
+namespace {
+
+constexpr uint32_t SHIFT = 0x1E10u;
+
+TEST(St092FighterDSetters, SettersStoreTheirMove) {
+    st05vs_kind_b_setter_cases::setters_store_their_move(&st092_module, SHIFT);
+}
+
+TEST(St092FighterDSetters, PointSettersMoveOnlyWhenPaid) {
+    st05vs_kind_b_setter_cases::point_setters_move_only_when_paid(&st092_module, SHIFT);
+}
+
+TEST(St092FighterDSetters, RunEndsInTheSharedTail) {
+    st05vs_kind_b_setter_cases::run_action(&st092_module, SHIFT);
+}
+
+}  // namespace
