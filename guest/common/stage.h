@@ -2432,6 +2432,10 @@ constexpr uint32_t F_0609E57C = 0x0609E57Cu;  // action 222 (mode 31) at 6.0
 constexpr uint32_t F_0609E5B6 = 0x0609E5B6u;  // action 223 (mode 31) at 12.0
 constexpr uint32_t F_0609E5F0 = 0x0609E5F0u;  // action 224 (mode 32), 256 points, charge 128.0
 constexpr uint32_t F_0609E62C = 0x0609E62Cu;  // action 225 (mode 33), 256 points, charge 64.0
+// Its leaping specials (guest/common/stage_held_st091_kind_b_leaps.cpp), held at the same shifts.
+constexpr uint32_t F_0609E820 = 0x0609E820u;  // motion mode 28, the jump attack and its follow-up
+constexpr uint32_t F_0609E84C = 0x0609E84Cu;  // mode 28 at frame 0's window test (T = the timer above 0)
+constexpr uint32_t F_0609EA40 = 0x0609EA40u;  // motion mode 31, the forward jump
 }  // namespace stg91b
 namespace stg5b {
 // ST05VS.BIN's kind B's action setters, which ST092.BIN holds 0x1E10 higher as its fighter D
