@@ -89,7 +89,7 @@ TEST(St092FighterDChoice, Heights) {
 }
 
 // The entries inside the decision, each with its frame and registers (the opponent in R12, dx in R11,
-// dy in R9) and what the Part names on entry; the result: the pad words, the command and the turn.
+// dy in R9) and the values each is entered with; the result: the pad words, the command and the turn.
 TEST(St092FighterDChoice, InnerEntries) {
     using namespace special_choice_cases;
     constexpr int NONE = -1;
