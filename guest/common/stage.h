@@ -2453,6 +2453,8 @@ constexpr uint32_t F_0609E9BE = 0x0609E9BEu;  // action 219 (mode 29) for 32 poi
 constexpr uint32_t F_0609E9FC = 0x0609E9FCu;  // action 220 (mode 30), the leap at 4.0 / 4.0
 constexpr uint32_t F_0609EA32 = 0x0609EA32u;  // action 220 (mode 30), the leap at 6.0 / 3.0
 constexpr uint32_t F_0609EA6A = 0x0609EA6Au;  // action 222 (mode 34) for 64 points
+// Its recogniser update (guest/common/stage_held_st05vs_kind_b_recognisers.cpp), held at the same shift.
+constexpr uint32_t F_0609EFEC = 0x0609EFECu;  // the standard recognisers, then slots 8, 14 and 15
 }  // namespace stg5b
 namespace stg32a {
 // ST032.BIN's first character's action starters, which other stages hold at a shift

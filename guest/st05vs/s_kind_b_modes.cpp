@@ -1,5 +1,5 @@
-// Kind B's motion modes 26 to 28 (the same code as other stages hold) and 30 (the leap), and its
-// recogniser update. Its action setters are a held body (guest/common/stage_held_st05vs_kind_b_setters.cpp).
+// Kind B's motion modes 26 to 28 (the same code as other stages hold) and 30 (the leap). Its action
+// setters and its recogniser update are held bodies (guest/common/stage_held_st05vs_kind_b_*.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st05vs/st05vs.h"
@@ -69,19 +69,4 @@ SH2_ENTRY void st05vs_0609EDAC(sh2_ctx *c) {
         }
     }
     leap_end(c);
-}
-
-// 0609EFEC: kind B's recogniser update of actor R4: the standard recognisers, then the kind's own slots
-// 8, 14 and 15 through the recogniser held in R13.
-SH2_ENTRY void st05vs_0609EFEC(sh2_ctx *c) {
-    const sh2_saves &s = st05vs::SAVES_0609EFEC;
-    push_saves(c, s);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609EFFAu);
-    c->r[13] = game::F_0606925C;
-    GCALL_ARGS(c, c->r[13], 0x0609F002u, c->r[14], st05vs::KIND_B_SLOT8, 8u);
-    GCALL_ARGS(c, c->r[13], 0x0609F00Au, c->r[14], st05vs::KIND_B_SLOT14, 14u);
-    GCALL_ARGS(c, c->r[13], 0x0609F012u, c->r[14], st05vs::KIND_B_SLOT15, 15u);
-    pop_saves(c, s);
-    RTS(c);
 }

@@ -102,16 +102,7 @@ TEST(St05vsKindBModes, Mode30LeapsReboundsAndLands) {
 
 // The recogniser update: the standard ones, then slots 8, 14 and 15 with the kind's tables.
 TEST(St05vsKindBModes, RecognisersRunTheStandardThenTheKindsSlots) {
-    moves_kind_b_rig r;
-    r.run(0x0609EFEC);
-    EXPECT_EQ(r.names(), "06CE6E 06925C 06925C 06925C");
-    ASSERT_EQ(r.f.calls.size(), 4u);
-    const uint32_t tables[] = {0x06092C50, 0x06092E96, 0x06092EAE}, slots[] = {8, 14, 15};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(r.f.calls[i + 1].r[4], A);
-        EXPECT_EQ(gt_hex(r.f.calls[i + 1].r[5]), gt_hex(tables[i]));
-        EXPECT_EQ(r.f.calls[i + 1].r[6], slots[i]);
-    }
+    st05vs_kind_b_setter_cases::recognisers(&st05vs_module, 0);
 }
 
 }  // namespace

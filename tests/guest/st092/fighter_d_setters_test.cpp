@@ -1,4 +1,5 @@
-// Fighter D's action setters: ST05VS.BIN's kind B's, held 0x1E10 higher (the shared cases).
+// Fighter D's action setters and recogniser update: ST05VS.BIN's kind B's, held 0x1E10 higher (the
+// shared cases).
 #include <gtest/gtest.h>
 
 #include "guest/st092/st092.h"
@@ -19,6 +20,10 @@ TEST(St092FighterDSetters, PointSettersMoveOnlyWhenPaid) {
 
 TEST(St092FighterDSetters, RunEndsInTheSharedTail) {
     st05vs_kind_b_setter_cases::run_action(&st092_module, SHIFT);
+}
+
+TEST(St092FighterDSetters, Recognisers) {
+    st05vs_kind_b_setter_cases::recognisers(&st092_module, SHIFT);
 }
 
 }  // namespace

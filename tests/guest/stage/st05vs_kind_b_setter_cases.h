@@ -1,5 +1,6 @@
-// ST05VS.BIN's kind B's action setters at a holder's shift (ST05VS.BIN in place, ST092.BIN's fighter D
-// 0x1E10 higher): the calls and fields of each, the two paid moves, and the run's shared tail.
+// ST05VS.BIN's kind B's action setters and recogniser update at a holder's shift (ST05VS.BIN in place,
+// ST092.BIN's fighter D 0x1E10 higher): the calls and fields of each setter, the two paid moves, the
+// run's shared tail, and the recognisers' calls.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -176,6 +177,24 @@ inline void run_action(const sh2_module *m, uint32_t shift) {
         EXPECT_EQ(f.get32(A + act::CARRY), 0u);
         EXPECT_EQ(f.get8(A + act::FACING), facing);
     }
+}
+
+// The recogniser update: GAME.BIN's standard recognisers, then slots 8, 14 and 15 with their tables.
+inline void recognisers(const sh2_module *m, uint32_t shift) {
+    rig r(m);
+    for (uint32_t a : {stg::F_0606CE6E, stg::F_0606925C}) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+    r.run(stg5b::F_0609EFEC + shift);
+    EXPECT_EQ(r.names(), "06CE6E 06925C 06925C 06925C");
+    ASSERT_EQ(r.f.calls.size(), 4u);
+    EXPECT_EQ(r.f.calls[0].r[4], A);
+    const uint32_t tables[] = {0x06092C50, 0x06092E96, 0x06092EAE}, slots[] = {8, 14, 15};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.f.calls[i + 1].r[4], A);
+        EXPECT_EQ(gt_hex(r.f.calls[i + 1].r[5]), gt_hex(tables[i]));
+        EXPECT_EQ(r.f.calls[i + 1].r[6], slots[i]);
+        EXPECT_GT(r.f.calls[i + 1].pr, r.f.calls[i].pr) << "each call has its own return point";
+    }
+    EXPECT_GT(r.f.calls[0].pr, stg5b::F_0609EFEC + shift) << "the return points are the holder's";
 }
 
 }  // namespace st05vs_kind_b_setter_cases
