@@ -88,7 +88,10 @@ constexpr uint32_t F_060A05F4 = 0x060A05F4u;  // kind of set-up case 688: set-up
 constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // kind of per-frame case 930: command recognisers
 constexpr uint32_t F_060A13A0 = 0x060A13A0u;  // kind of sub-step case 960: the move checks
 constexpr uint32_t F_060A1414 = 0x060A1414u;  // kind of sub-step case 960: the motion routine
+constexpr uint32_t F_060A066E = 0x060A066Eu;  // fighter D's reaction-184 setter
 constexpr uint32_t F_060A148A = 0x060A148Au;  // kind of per-frame case 930: the reaction step
+constexpr uint32_t F_060A1496 = 0x060A1496u;  // fighter D's reaction step past its pushes
+constexpr uint32_t F_060A14CA = 0x060A14CAu;  // fighter D's reaction step: reaction 184's tail jump
 constexpr uint32_t F_060A14F4 = 0x060A14F4u;  // fighter D's control task, R4 = the control record
 constexpr uint32_t F_060A14F6 = 0x060A14F6u;  // the control task past its push of R14
 constexpr uint32_t F_060A1522 = 0x060A1522u;  // the control task's event-byte test on
@@ -138,6 +141,7 @@ constexpr sh2_saves SAVES_0609D40C{14};                  // fighter B's basic mo
 constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's standard commands, a word below
 constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
 constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
+constexpr sh2_saves SAVES_060A148A{14, SH2_PR};              // fighter D's reaction step
 constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};      // fighter D's control task
 constexpr sh2_saves SAVES_060A1608{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, two words below
 }  // namespace st092
