@@ -2436,6 +2436,32 @@ constexpr uint32_t F_0609E62C = 0x0609E62Cu;  // action 225 (mode 33), 256 point
 constexpr uint32_t F_0609E820 = 0x0609E820u;  // motion mode 28, the jump attack and its follow-up
 constexpr uint32_t F_0609E84C = 0x0609E84Cu;  // mode 28 at frame 0's window test (T = the timer above 0)
 constexpr uint32_t F_0609EA40 = 0x0609EA40u;  // motion mode 31, the forward jump
+constexpr uint32_t F_0609E6A4 = 0x0609E6A4u;  // motion mode 26 (a plain body)
+constexpr uint32_t F_0609E710 = 0x0609E710u;  // motion mode 27
+constexpr uint32_t F_0609E9B6 = 0x0609E9B6u;  // motion mode 29
+constexpr uint32_t F_0609E9EE = 0x0609E9EEu;  // motion mode 30
+constexpr uint32_t F_0609EB18 = 0x0609EB18u;  // motion mode 32, the charged beam
+constexpr uint32_t F_0609F1D6 = 0x0609F1D6u;  // motion mode 33, the charged shot
+// Its control layer (guest/common/stage_held_st091_kind_b_control.cpp), held at the same shifts.
+constexpr uint32_t F_0609F7AA = 0x0609F7AAu;  // the recognisers
+constexpr uint32_t F_0609F7E8 = 0x0609F7E8u;  // the ground movement selection
+constexpr uint32_t F_0609F996 = 0x0609F996u;  // the pad selection
+constexpr uint32_t F_0609FA80 = 0x0609FA80u;  // the pad's 0x04 test by the direction (R4, R5 = the buttons)
+constexpr uint32_t F_0609FAB8 = 0x0609FAB8u;  // the pad's box tail (R3 = its routine, R4 = R5 = the box)
+constexpr uint32_t F_0609FAF2 = 0x0609FAF2u;  // the pad selection's action 170, then the return-1 exit
+constexpr uint32_t F_0609FAF8 = 0x0609FAF8u;  // the pad selection's return-1 exit
+constexpr uint32_t F_0609FB1A = 0x0609FB1Au;  // the air selection
+constexpr uint32_t F_0609FB2A = 0x0609FB2Au;  // the air selection's action 60
+constexpr uint32_t F_0609FBCA = 0x0609FBCAu;  // the command moves
+constexpr uint32_t F_0609FE4C = 0x0609FE4Cu;  // the move-input check
+constexpr uint32_t F_0609FE58 = 0x0609FE58u;  // the move-input check's group tests (T = no reaction pending)
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the move-input check past the pad selection (R0 = its result)
+constexpr uint32_t F_0609FE98 = 0x0609FE98u;  // the move-input check's air test (R0 = the check bits)
+constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;  // the per-frame dispatch
+constexpr uint32_t F_0609FECA = 0x0609FECAu;  // the per-frame dispatch past its push of R14
+constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // the per-frame dispatch from the mode's read (R0 = its offset)
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the per-frame dispatch's mode 27 call
+constexpr uint32_t F_0609FF88 = 0x0609FF88u;  // the reaction step
 }  // namespace stg91b
 namespace stg5b {
 // ST05VS.BIN's kind B's action setters, which ST092.BIN holds 0x1E10 higher as its fighter D
