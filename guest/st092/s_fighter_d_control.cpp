@@ -10,8 +10,17 @@ SH2_SAME(0x060A1874, st092_060A1874)  // the decision's command 16/17, changed =
 
 namespace {
 
-const stage_special_ctl_at CTL{st092::F_060A14F4, st092::F_060A1608, st092::SAVES_060A14F4, 0, 0,
-                               st092::F_060A14F6, st092::F_060A1522, st092::F_060A1570};
+// Its calls return where ST091.BIN's kind C task's do, 0x38 higher (the same code).
+const stage_special_ctl_at CTL{
+    st092::F_060A14F4,
+    st092::F_060A1608,
+    st092::SAVES_060A14F4,
+    0,
+    0,
+    st092::F_060A14F6,
+    st092::F_060A1522,
+    st092::F_060A1570,
+    {0x060A1560u, 0x060A158Au, 0x060A1592u, 0x060A15A0u, 0x060A15A8u, 0x060A15B8u}};
 
 stage_special_choice_at choice_at() {
     stage_special_choice_at at{

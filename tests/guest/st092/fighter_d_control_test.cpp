@@ -28,7 +28,8 @@ TEST(St092FighterDControl, Running) {
 }
 
 // 060A14F6 past the push of R14 runs the whole task (here the take-over); 060A1522 is entered past the
-// end test, so a leaving fighter is not noticed there; 060A1570 makes the take-over's last stores.
+// end test, so a leaving fighter is not noticed there (its calls return where the guest's do);
+// 060A1570 makes the take-over's last stores.
 TEST(St092FighterDControl, EntriesInsideTheTask) {
     using namespace special_ctl_cases;
     {
@@ -40,6 +41,7 @@ TEST(St092FighterDControl, EntriesInsideTheTask) {
         EXPECT_EQ(gt_hex(r.f.c.r[14]), "5EED0014");
         EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
         EXPECT_EQ(r.called(), V{game::F_0606C5F0});
+        EXPECT_EQ(gt_hex(r.call(game::F_0606C5F0).pr), "060A1560");
         EXPECT_EQ(r.f.get16(T + ctl::STATE), 16u);
         EXPECT_TRUE(r.pads_cleared());
     }
@@ -59,6 +61,8 @@ TEST(St092FighterDControl, EntriesInsideTheTask) {
         EXPECT_TRUE(r.pads_cleared());
         EXPECT_EQ(r.f.get16(T + ctl::STATE), 16u);
         EXPECT_EQ(r.called(), (V{game::F_0606EA28, D_CTL.choice, game::F_0606CBF8}));
+        EXPECT_EQ(gt_hex(r.call(game::F_0606EA28).pr), "060A15A8") << "the nearest opponent's return point";
+        EXPECT_EQ(gt_hex(r.call(D_CTL.choice).pr), "060A15B8");
         EXPECT_EQ(gt_hex(r.f.c.r[14]), gt_hex(GT_CANARY + 14));
     }
     {
