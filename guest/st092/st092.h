@@ -83,6 +83,8 @@ constexpr uint32_t F_0609F7E2 = 0x0609F7E2u;  // kind of per-frame case 994: com
 constexpr uint32_t F_0609FE84 = 0x0609FE84u;  // kind of sub-step case 1024: the move checks
 constexpr uint32_t F_0609FF00 = 0x0609FF00u;  // kind of sub-step case 1024: the motion routine
 constexpr uint32_t F_0609FFC0 = 0x0609FFC0u;  // kind of per-frame case 994: the reaction step
+constexpr uint32_t F_060A0024 = 0x060A0024u;  // fighter C's control task, R4 = the control record
+constexpr uint32_t F_060A0104 = 0x060A0104u;  // fighter C's control task past the nearest opponent's search
 constexpr uint32_t F_060A0138 = 0x060A0138u;  // controller A's decision routine, R4 = the control record
 constexpr uint32_t F_060A05F4 = 0x060A05F4u;  // kind of set-up case 688: set-up
 constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // kind of per-frame case 930: command recognisers

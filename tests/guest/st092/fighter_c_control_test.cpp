@@ -4,6 +4,7 @@
 
 #include "guest/st092/st092.h"
 #include "runtime.h"
+#include "stage/kind_a_control_cases.h"
 #include "stage/kind_b_control_cases.h"
 
 namespace {
@@ -76,6 +77,34 @@ TEST(St092FighterCControl, InnerEntries) {
         for (const call_rec &c : f.calls) got.push_back(c.addr);
         EXPECT_EQ(got, w.calls);
         EXPECT_EQ(f.c.r[0], w.r0_after);
+    }
+}
+
+// The control task is the control family's member with fighter C's chooser; past the nearest
+// opponent's search (060A0104) it stores R0, and with an opponent runs the chooser and the guard.
+TEST(St092FighterCControl, ControlTask) {
+    stage_kind_a_control_cases::states(stage_held_at{&st092_module, 0}, st092::F_060A0024, st092::F_060A0138);
+    constexpr uint32_t T = 0x060C3000u, F = 0x060C1600u, O = 0x060C1800u;
+    for (uint32_t found : {0u, O}) {
+        SCOPED_TRACE(gt_hex(found));
+        guest_fixture f(&st092_module);
+        f.fill(T, T + 36, 0);
+        f.put32(T + ctl::ACTOR, F);
+        f.stub(st092::F_060A0138);
+        f.stub(game::F_0606CBF8);
+        const sh2_saves S{14, 13, 12, SH2_PR};
+        for (int k = 0; k < S.n; ++k)
+            f.push_arg(S.code[k] == SH2_PR ? SH2_SENTINEL_PR : GT_CANARY + S.code[k]);
+        f.c.r[14] = T, f.c.r[13] = F, f.c.r[12] = 0, f.c.r[0] = found;
+        EXPECT_EQ(gt_hex(f.run_raw(st092::F_060A0104)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(gt_hex(f.get32(T + ctl::OPPONENT)), gt_hex(found));
+        std::vector<uint32_t> got;
+        for (const call_rec &c : f.calls) got.push_back(c.addr);
+        const std::vector<uint32_t> want =
+            found ? std::vector<uint32_t>{st092::F_060A0138, game::F_0606CBF8} : std::vector<uint32_t>{};
+        EXPECT_EQ(got, want);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(T));
     }
 }
 
