@@ -1,9 +1,10 @@
-// Fighter D's action setters and recogniser update: ST05VS.BIN's kind B's, held 0x1E10 higher (the
-// shared cases).
+// Fighter D's action setters, recogniser update and held-button moves: ST05VS.BIN's kind B's, held
+// 0x1E10 higher (the shared cases).
 #include <gtest/gtest.h>
 
 #include "guest/st092/st092.h"
 #include "runtime.h"
+#include "stage/special_shared_cases.h"
 #include "stage/st05vs_kind_b_setter_cases.h"
 
 namespace {
@@ -24,6 +25,14 @@ TEST(St092FighterDSetters, RunEndsInTheSharedTail) {
 
 TEST(St092FighterDSetters, Recognisers) {
     st05vs_kind_b_setter_cases::recognisers(&st092_module, SHIFT);
+}
+
+// The held-button moves: the special fighter's air-attack check, held through ST05VS.BIN's kind B.
+TEST(St092FighterDSetters, HeldButtonMoves) {
+    special_shared k{};
+    k.m = &st092_module;
+    k.air = 0x060A1174u;
+    special_shared_cases::air_check(k);
 }
 
 }  // namespace
