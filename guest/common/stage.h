@@ -2481,6 +2481,9 @@ constexpr uint32_t F_0609EA32 = 0x0609EA32u;  // action 220 (mode 30), the leap 
 constexpr uint32_t F_0609EA6A = 0x0609EA6Au;  // action 222 (mode 34) for 64 points
 // Its recogniser update (guest/common/stage_held_st05vs_kind_b_recognisers.cpp), held at the same shift.
 constexpr uint32_t F_0609EFEC = 0x0609EFECu;  // the standard recognisers, then slots 8, 14 and 15
+// Its command-move and slot-8 move checks (guest/common/stage_held_st05vs_kind_b_commands.cpp).
+constexpr uint32_t F_0609F3EA = 0x0609F3EAu;  // the command moves by slot and finishing bit
+constexpr uint32_t F_0609F536 = 0x0609F536u;  // the slot-8 moves
 }  // namespace stg5b
 namespace stg32a {
 // ST032.BIN's first character's action starters, which other stages hold at a shift

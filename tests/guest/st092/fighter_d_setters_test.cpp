@@ -5,6 +5,7 @@
 #include "guest/st092/st092.h"
 #include "runtime.h"
 #include "stage/special_shared_cases.h"
+#include "stage/st05vs_kind_b_command_cases.h"
 #include "stage/st05vs_kind_b_setter_cases.h"
 
 namespace {
@@ -33,6 +34,14 @@ TEST(St092FighterDSetters, HeldButtonMoves) {
     k.m = &st092_module;
     k.air = 0x060A1174u;
     special_shared_cases::air_check(k);
+}
+
+// The command moves (group 0x04) and the slot-8 moves (group 0x10).
+TEST(St092FighterDSetters, CommandMoves) {
+    st05vs_kind_b_command_cases::command_moves(&st092_module, SHIFT);
+}
+TEST(St092FighterDSetters, Slot8Moves) {
+    st05vs_kind_b_command_cases::slot8_moves(&st092_module, SHIFT);
 }
 
 }  // namespace
