@@ -2481,6 +2481,10 @@ constexpr uint32_t F_0609EA32 = 0x0609EA32u;  // action 220 (mode 30), the leap 
 constexpr uint32_t F_0609EA6A = 0x0609EA6Au;  // action 222 (mode 34) for 64 points
 // Its recogniser update (guest/common/stage_held_st05vs_kind_b_recognisers.cpp), held at the same shift.
 constexpr uint32_t F_0609EFEC = 0x0609EFECu;  // the standard recognisers, then slots 8, 14 and 15
+// Its ground-attack check (guest/common/stage_held_st05vs_kind_b_ground.cpp).
+constexpr uint32_t F_0609F1D2 = 0x0609F1D2u;  // the ground-attack check
+constexpr uint32_t F_0609F282 = 0x0609F282u;  // its return-1 exit (a plain tail)
+constexpr uint32_t F_0609F328 = 0x0609F328u;  // its action 168 inside the frame
 // Its command-move and slot-8 move checks (guest/common/stage_held_st05vs_kind_b_commands.cpp).
 constexpr uint32_t F_0609F3EA = 0x0609F3EAu;  // the command moves by slot and finishing bit
 constexpr uint32_t F_0609F536 = 0x0609F536u;  // the slot-8 moves

@@ -44,4 +44,23 @@ TEST(St092FighterDSetters, Slot8Moves) {
     st05vs_kind_b_command_cases::slot8_moves(&st092_module, SHIFT);
 }
 
+// The standard commands and buttons (group 0x02): ST05VS.BIN's ground-attack check at the shift.
+special_shared ground_kind() {
+    special_shared k{};
+    k.m = &st092_module;
+    k.ground = 0x060A0FE2u;
+    k.run_cmd = 0x060A0602u;
+    k.slot4 = 0x060A0634u;
+    k.side1 = 0x060A06D4u;
+    k.side4 = 0x060A06A2u;
+    k.box5 = 28;
+    const uint16_t box[9] = {8, 0xFFF0u, 0, 32, 16, 8, 0, 0xFFE0u, 0};
+    for (int i = 0; i < 9; ++i) k.box[i] = box[i];
+    return k;
+}
+TEST(St092FighterDSetters, StandardCommandsAndButtons) {
+    special_shared_cases::ground_check(ground_kind());
+    special_shared_cases::ground_check_box(ground_kind());
+}
+
 }  // namespace
