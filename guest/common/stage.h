@@ -2488,6 +2488,20 @@ constexpr uint32_t F_0609F328 = 0x0609F328u;  // its action 168 inside the frame
 // Its command-move and slot-8 move checks (guest/common/stage_held_st05vs_kind_b_commands.cpp).
 constexpr uint32_t F_0609F3EA = 0x0609F3EAu;  // the command moves by slot and finishing bit
 constexpr uint32_t F_0609F536 = 0x0609F536u;  // the slot-8 moves
+// Its flag checks (a module's own) and motion step (guest/common/stage_held_st05vs_kind_b_motion.cpp).
+constexpr uint32_t F_0609F590 = 0x0609F590u;  // the flag checks
+constexpr uint32_t F_0609F604 = 0x0609F604u;  // the motion step
+constexpr uint32_t F_0609F614 = 0x0609F614u;  // the motion step's tests past mode 26 (R0 = the mode)
+constexpr uint32_t F_0609F622 = 0x0609F622u;  // the motion step from mode 30's test (T)
+constexpr uint32_t F_0609F654 = 0x0609F654u;  // the motion step's mode 34 call
+constexpr uint32_t F_0609F65A = 0x0609F65Au;  // the motion step's arm for every other mode
+// Its mode routines (modes 26 to 28 plain bodies, 29, 30 and 34 its own).
+constexpr uint32_t F_0609EAD0 = 0x0609EAD0u;  // mode 26
+constexpr uint32_t F_0609EB06 = 0x0609EB06u;  // mode 27
+constexpr uint32_t F_0609EB6C = 0x0609EB6Cu;  // mode 28
+constexpr uint32_t F_0609EB9A = 0x0609EB9Au;  // mode 29
+constexpr uint32_t F_0609EDAC = 0x0609EDACu;  // mode 30
+constexpr uint32_t F_0609EE94 = 0x0609EE94u;  // mode 34
 }  // namespace stg5b
 namespace stg32a {
 // ST032.BIN's first character's action starters, which other stages hold at a shift
