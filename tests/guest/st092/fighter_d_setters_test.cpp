@@ -107,11 +107,14 @@ TEST(St092FighterDSetters, MotionDispatch) {
             special_shared_cases::push_frame(r.f, st092::SAVES_0609DAF8);
             r.f.c.r[14] = A;
             r.f.c.r[0] = w.r0;
+            r.f.c.r[4] = 0xDEADu;
             r.f.c.t = w.t;
             EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
             EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
         }
         EXPECT_EQ(r.called(), (std::vector<uint32_t>{w.fn, k.checks}));
+        for (const call_rec &c : r.f.calls)
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << "each call with the fighter";
         EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
     }
 }
