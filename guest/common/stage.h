@@ -2411,13 +2411,15 @@ constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the co
 constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg91
 namespace stg91b {
-// ST091.BIN's kind B's action setters, which ST092.BIN holds 0x241C lower as its fighter B
-// (guest/common/stage_held_st091_kind_b_setters.cpp): their entries.
+// ST091.BIN's kind B's action setters, which ST092.BIN holds 0x241C lower as its fighter B and 0x38
+// higher as its fighter C (guest/common/stage_held_st091_kind_b_setters.cpp): their entries.
 constexpr uint32_t F_0609E262 = 0x0609E262u;  // action 23 (mode 19) at 4.0
 constexpr uint32_t F_0609E294 = 0x0609E294u;  // action 24 (mode 21), the back hop
 constexpr uint32_t F_0609E2CE = 0x0609E2CEu;  // action 161 (mode 21), the carried speed kept, the facing
 constexpr uint32_t F_0609E316 = 0x0609E316u;  // action 169 (mode 20) at 6.0, the facing
+constexpr uint32_t F_0609E336 = 0x0609E336u;  // action 169's mode R3 at R14 + R0, then its other fields
 constexpr uint32_t F_0609E34E = 0x0609E34Eu;  // reaction 184 (mode 2) on the ground
+constexpr uint32_t F_0609E376 = 0x0609E376u;  // reaction 184's tail: the byte at R14 + R0 and +212 = R4
 constexpr uint32_t F_0609E3C4 = 0x0609E3C4u;  // reaction 186 (mode 26) on the ground at 10.0
 constexpr uint32_t F_0609E3FE = 0x0609E3FEu;  // action 216 (mode 27), the hop attack
 constexpr uint32_t F_0609E410 = 0x0609E410u;  // action 216 at its clearing call through R3
@@ -2430,7 +2432,77 @@ constexpr uint32_t F_0609E57C = 0x0609E57Cu;  // action 222 (mode 31) at 6.0
 constexpr uint32_t F_0609E5B6 = 0x0609E5B6u;  // action 223 (mode 31) at 12.0
 constexpr uint32_t F_0609E5F0 = 0x0609E5F0u;  // action 224 (mode 32), 256 points, charge 128.0
 constexpr uint32_t F_0609E62C = 0x0609E62Cu;  // action 225 (mode 33), 256 points, charge 64.0
+// Its leaping specials (guest/common/stage_held_st091_kind_b_leaps.cpp), held at the same shifts.
+constexpr uint32_t F_0609E820 = 0x0609E820u;  // motion mode 28, the jump attack and its follow-up
+constexpr uint32_t F_0609E84C = 0x0609E84Cu;  // mode 28 at frame 0's window test (T = the timer above 0)
+constexpr uint32_t F_0609EA40 = 0x0609EA40u;  // motion mode 31, the forward jump
+constexpr uint32_t F_0609E6A4 = 0x0609E6A4u;  // motion mode 26 (a plain body)
+constexpr uint32_t F_0609E710 = 0x0609E710u;  // motion mode 27
+constexpr uint32_t F_0609E9B6 = 0x0609E9B6u;  // motion mode 29
+constexpr uint32_t F_0609E9EE = 0x0609E9EEu;  // motion mode 30
+constexpr uint32_t F_0609EB18 = 0x0609EB18u;  // motion mode 32, the charged beam
+constexpr uint32_t F_0609F1D6 = 0x0609F1D6u;  // motion mode 33, the charged shot
+// Its control layer (guest/common/stage_held_st091_kind_b_control.cpp), held at the same shifts.
+constexpr uint32_t F_0609F7AA = 0x0609F7AAu;  // the recognisers
+constexpr uint32_t F_0609F7E8 = 0x0609F7E8u;  // the ground movement selection
+constexpr uint32_t F_0609F996 = 0x0609F996u;  // the pad selection
+constexpr uint32_t F_0609FA80 = 0x0609FA80u;  // the pad's 0x04 test by the direction (R4, R5 = the buttons)
+constexpr uint32_t F_0609FAB8 = 0x0609FAB8u;  // the pad's box tail (R3 = its routine, R4 = R5 = the box)
+constexpr uint32_t F_0609FAF2 = 0x0609FAF2u;  // the pad selection's action 170, then the return-1 exit
+constexpr uint32_t F_0609FAF8 = 0x0609FAF8u;  // the pad selection's return-1 exit
+constexpr uint32_t F_0609FB1A = 0x0609FB1Au;  // the air selection
+constexpr uint32_t F_0609FB2A = 0x0609FB2Au;  // the air selection's action 60
+constexpr uint32_t F_0609FBCA = 0x0609FBCAu;  // the command moves
+constexpr uint32_t F_0609FE4C = 0x0609FE4Cu;  // the move-input check
+constexpr uint32_t F_0609FE58 = 0x0609FE58u;  // the move-input check's group tests (T = no reaction pending)
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the move-input check past the pad selection (R0 = its result)
+constexpr uint32_t F_0609FE98 = 0x0609FE98u;  // the move-input check's air test (R0 = the check bits)
+constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;  // the per-frame dispatch
+constexpr uint32_t F_0609FECA = 0x0609FECAu;  // the per-frame dispatch past its push of R14
+constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // the per-frame dispatch from the mode's read (R0 = its offset)
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the per-frame dispatch's mode 27 call
+constexpr uint32_t F_0609FF88 = 0x0609FF88u;  // the reaction step
 }  // namespace stg91b
+namespace stg5b {
+// ST05VS.BIN's kind B's action setters, which ST092.BIN holds 0x1E10 higher as its fighter D
+// (guest/common/stage_held_st05vs_kind_b_setters.cpp): their entries, and the shared tail the run jumps to.
+constexpr uint32_t F_0609E7F2 = 0x0609E7F2u;  // action 23 (mode 19) at 5.0, by the shared tail
+constexpr uint32_t F_0609E818 = 0x0609E818u;  // the shared tail: +R0 = R3, +R0 + 76 = R4, popped
+constexpr uint32_t F_0609E824 = 0x0609E824u;  // action 24 (mode 21), the back hop
+constexpr uint32_t F_0609E85E = 0x0609E85Eu;  // reaction 184 (mode 2) on the floor
+constexpr uint32_t F_0609E892 = 0x0609E892u;  // action 161 (mode 27), the carried speed kept, the facing
+constexpr uint32_t F_0609E8C4 = 0x0609E8C4u;  // action 163 (mode 26) at 3.0, the facing
+constexpr uint32_t F_0609E8FC = 0x0609E8FCu;  // action 216 (mode 2), the carried speed kept
+constexpr uint32_t F_0609E964 = 0x0609E964u;  // action 217 (mode 2), the carried speed kept
+constexpr uint32_t F_0609E992 = 0x0609E992u;  // action 218 (mode 28), the stamp
+constexpr uint32_t F_0609E9BE = 0x0609E9BEu;  // action 219 (mode 29) for 32 points
+constexpr uint32_t F_0609E9FC = 0x0609E9FCu;  // action 220 (mode 30), the leap at 4.0 / 4.0
+constexpr uint32_t F_0609EA32 = 0x0609EA32u;  // action 220 (mode 30), the leap at 6.0 / 3.0
+constexpr uint32_t F_0609EA6A = 0x0609EA6Au;  // action 222 (mode 34) for 64 points
+// Its recogniser update (guest/common/stage_held_st05vs_kind_b_recognisers.cpp), held at the same shift.
+constexpr uint32_t F_0609EFEC = 0x0609EFECu;  // the standard recognisers, then slots 8, 14 and 15
+// Its ground-attack check (guest/common/stage_held_st05vs_kind_b_ground.cpp).
+constexpr uint32_t F_0609F1D2 = 0x0609F1D2u;  // the ground-attack check
+constexpr uint32_t F_0609F282 = 0x0609F282u;  // its return-1 exit (a plain tail)
+constexpr uint32_t F_0609F328 = 0x0609F328u;  // its action 168 inside the frame
+// Its command-move and slot-8 move checks (guest/common/stage_held_st05vs_kind_b_commands.cpp).
+constexpr uint32_t F_0609F3EA = 0x0609F3EAu;  // the command moves by slot and finishing bit
+constexpr uint32_t F_0609F536 = 0x0609F536u;  // the slot-8 moves
+// Its flag checks (a module's own) and motion step (guest/common/stage_held_st05vs_kind_b_motion.cpp).
+constexpr uint32_t F_0609F590 = 0x0609F590u;  // the flag checks
+constexpr uint32_t F_0609F604 = 0x0609F604u;  // the motion step
+constexpr uint32_t F_0609F614 = 0x0609F614u;  // the motion step's tests past mode 26 (R0 = the mode)
+constexpr uint32_t F_0609F622 = 0x0609F622u;  // the motion step from mode 30's test (T)
+constexpr uint32_t F_0609F654 = 0x0609F654u;  // the motion step's mode 34 call
+constexpr uint32_t F_0609F65A = 0x0609F65Au;  // the motion step's arm for every other mode
+// Its mode routines (modes 26 to 28 plain bodies, 29, 30 and 34 its own).
+constexpr uint32_t F_0609EAD0 = 0x0609EAD0u;  // mode 26
+constexpr uint32_t F_0609EB06 = 0x0609EB06u;  // mode 27
+constexpr uint32_t F_0609EB6C = 0x0609EB6Cu;  // mode 28
+constexpr uint32_t F_0609EB9A = 0x0609EB9Au;  // mode 29
+constexpr uint32_t F_0609EDAC = 0x0609EDACu;  // mode 30
+constexpr uint32_t F_0609EE94 = 0x0609EE94u;  // mode 34
+}  // namespace stg5b
 namespace stg32a {
 // ST032.BIN's first character's action starters, which other stages hold at a shift
 // (guest/common/stage_held_st032_starters.cpp): their entries and their frame.
