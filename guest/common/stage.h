@@ -1203,12 +1203,14 @@ constexpr uint32_t F_060A4A02 = 0x060A4A02u;  // the debris step's absolute valu
 constexpr uint32_t F_060A4A48 = 0x060A4A48u;  // the debris height (R4 the request, R0, R2, R5 = H)
 constexpr uint32_t F_060A4A78 = 0x060A4A78u;  // the debris colour (R3 = 0x1840, R13 the spawner)
 constexpr uint32_t F_060A4AAA = 0x060A4AAAu;  // the shot's timer test (R0 = 84)
+constexpr uint32_t F_060A4ABC = 0x060A4ABCu;  // the shot's allocation past the count (R0 the count)
 constexpr uint32_t F_060A4ADC = 0x060A4ADCu;  // the shot's second clear (R13 = R4 the shot, R2 it)
 constexpr uint32_t F_060A4B0E = 0x060A4B0Eu;  // the shot's colour (R0 = 160, R3 = 0x1840)
 constexpr uint32_t F_060A4B98 = 0x060A4B98u;  // the shot's X speed cleared (R0 = 136)
 constexpr uint32_t F_060A4BD0 = 0x060A4BD0u;  // the shot's facing (R5 the shot, R0 = 187)
 constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // the motion step: bolts, sparks, the defeat in mode 17
 constexpr uint32_t F_060A4C6E = 0x060A4C6Eu;  // the motion step from its first division on
+constexpr uint32_t F_060A4CA0 = 0x060A4CA0u;  // the bolt's points (R0 = 128, R3 the offset, R10, R13)
 constexpr uint32_t F_060A4E10 = 0x060A4E10u;  // the spark's last fields (R13 the request, +52 written)
 constexpr uint32_t F_060A4E70 = 0x060A4E70u;  // the per-frame routine: held in place, the defeat
 constexpr uint32_t F_060A4E74 = 0x060A4E74u;  // the per-frame routine past R5 = 9999, R0 = 252

@@ -76,6 +76,7 @@ constexpr sh2_saves SAVES_0609B854{14};                             // the last 
 constexpr sh2_saves SAVES_0609B864{14, SH2_PR};                     // the beam fighter's reaction step
 constexpr sh2_saves SAVES_0609BDE4{14, 13, 12, 11, 10, 9, SH2_PR};  // the kind-change sequence
 constexpr sh2_saves SAVES_0609BDE4_FIRST{14, 13};                   //   (R14 and R13 first)
+constexpr sh2_saves SAVES_0609C24C{14, 13, 12, SH2_PR, SH2_MACL};   // the destruction, then a longword
 constexpr sh2_saves SAVES_0609CDD6{14, 13};
 constexpr sh2_saves SAVES_0609D8A0{14, SH2_PR};
 constexpr sh2_saves SAVES_0609DF96{14, 13, 12, 11, 10, 9, 8};

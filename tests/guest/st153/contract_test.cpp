@@ -46,6 +46,25 @@ void change_ramp(guest_fixture &f) {
     change_frame_4(f);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 255, f.c.r[5] = 120;
 }
+// The destruction past the shot's count (R0 the count, R12 = 0, the local below the frame); the bolt's
+// points inside the motion step (R0 = 128, R3 the offset, R10 the divisor, R13 the bolt request).
+void destruction_count(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[15] -= 4;
+    f.c.r[12] = 0;
+    f.c.r[0] = 3;
+}
+void bolt_points(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[15] -= 4;
+    f.c.r[0] = act::HEIGHT, f.c.r[3] = 0x6000, f.c.r[10] = 1, f.c.r[13] = game::EFFECT_REQUEST;
+}
+// The motion step at full points: no roll.
+void destructible_full(guest_fixture &f) {
+    actor(f);
+    f.put16(CT_ACTOR + act::POINTS, 10);
+    f.put16(CT_ACTOR + act::POINTS_MAX, 10);
+}
 // The removal's end: R4 = the actor's display object.
 void display_object(guest_fixture &f) {
     f.c.r[4] = CT_ACTOR + act::DRAW;
@@ -601,7 +620,27 @@ const sh2_contract st153_rows[] = {
      .saves = STAGE_SETTER_SAVES,
      .setup = actor,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609C24C,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609C24C,
+     .pre = 5,
+     .setup = destruction_count,
+     .allow = {k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+               game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609C3A6, .setup = actor},
+    {.addr = 0x0609C3DC,
+     .shape = C_TAIL,
+     .saves = stg::SAVES_060A4C4C,
+     .tail_to = game::F_0606943C,
+     .setup = destructible_full,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x0609C430,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4C4C,
+     .pre = 8,
+     .setup = bolt_points,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, k0::F_0601B6A0, game::F_0606F9C2,
+               k0::F_060082B4, game::F_060780CA, game::F_0606943C}},
     {.addr = 0x0609C600, .setup = actor},
     {.addr = 0x0609C624, .setup = actor},
     {.addr = 0x0609C660, .setup = actor},
