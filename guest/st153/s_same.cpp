@@ -23,6 +23,11 @@ SH2_SAME(0x0609B792, m_0krnl_06016810)
 SH2_SAME(0x0609E708, m_0krnl_06016810)
 // 0609B854: pops R14 and returns.
 SH2_SAME(0x0609B854, vs_06092A9C)
+// 0609B998: the control task's end past its close-range step: the frame popped, GAME.BIN's guard
+// reaction.
+SH2_SAME(0x0609B998, st112_0609FAF8)
+// 0609BA80: the close-range step's end holding 0x0090: its local word and frame dropped, return.
+SH2_SAME(0x0609BA80, st092_0609BB1C)
 // 0609BD9C, 0609C0C6, 0609C0F0, 0609C3A6: parameter blocks and scale 1.0 (the last also keeps its
 // place).
 SH2_SAME(0x0609BD9C, st032_060A460C)

@@ -65,6 +65,11 @@ void destructible_full(guest_fixture &f) {
     f.put16(CT_ACTOR + act::POINTS, 10);
     f.put16(CT_ACTOR + act::POINTS_MAX, 10);
 }
+// The close-range step's end: R14 = the actor, its local word below the frame.
+void close_range_end(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[15] -= 4;
+}
 // The removal's end: R4 = the actor's display object.
 void display_object(guest_fixture &f) {
     f.c.r[4] = CT_ACTOR + act::DRAW;
@@ -581,6 +586,19 @@ const sh2_contract st153_rows[] = {
      .tail_to = game::F_06069540,
      .setup = actor_inside,
      .allow = {game::F_06069540}},
+    {.addr = 0x0609B8B6,
+     .shape = C_TAIL,
+     .saves = st153::SAVES_0609B854,
+     .pre = 1,
+     .tail_to = st153::F_0609B8B8,
+     .allow = {st153::F_0609B8B8}},
+    {.addr = 0x0609B998,
+     .shape = C_TAIL,
+     .saves = st153::SAVES_0609B998,
+     .pre = 4,
+     .tail_to = game::F_0606CBF8,
+     .allow = {game::F_0606CBF8}},
+    {.addr = 0x0609BA80, .shape = C_MID, .saves = st153::SAVES_0609BA80, .pre = 8, .setup = close_range_end},
     {.addr = 0x0609BD9C, .setup = actor},
     {.addr = 0x0609BDAA, .shape = C_TAIL, .tail_to = 0x0609BDB4, .setup = actor},
     {.addr = 0x0609BDB4, .setup = scale_store},
