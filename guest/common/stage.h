@@ -1364,7 +1364,8 @@ constexpr sh2_saves SAVES_060A264A{14, SH2_PR};      // the reaction step
 namespace stg {
 // The fighter kind of parameter block 0609394C of ST051.BIN that other stages hold at a shift (ST051.BIN's
 // addresses; ST082.BIN's second fighter kind holds them 0xA234 higher): its starters, command
-// recognisers, command check, motion step and reaction step (stage_held_kind394c.cpp).
+// recognisers, command check, motion step and reaction step (stage_held_kind394c.cpp), its check step
+// and air-attack check (stage_held_kind394c_checks.cpp).
 constexpr uint32_t F_06099CDA = 0x06099CDAu;     // action 23, the run
 constexpr uint32_t F_06099D10 = 0x06099D10u;     // action 24, the back jump
 constexpr uint32_t F_06099D4A = 0x06099D4Au;     // action 32, the idle move
@@ -1379,11 +1380,15 @@ constexpr uint32_t F_06099F74 = 0x06099F74u;     // motion mode 28
 constexpr uint32_t F_06099FD6 = 0x06099FD6u;     // motion mode 29
 constexpr uint32_t F_0609A014 = 0x0609A014u;     // the command recognisers, R4 = the actor
 constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;     // the command check (slots 8 and 9), R4 = the actor
-constexpr uint32_t F_0609A40C = 0x0609A40Cu;     // the check step (the stage's own), R4 = the actor
+constexpr uint32_t F_0609A036 = 0x0609A036u;     // the move-input check, R4 = the actor (a plain body)
+constexpr uint32_t F_0609A350 = 0x0609A350u;     // the air-attack check, R4 = the actor
+constexpr uint32_t F_0609A40C = 0x0609A40Cu;     // the check step, R4 = the actor
+constexpr uint32_t F_0609A488 = 0x0609A488u;     // the check step at the command check's return
 constexpr uint32_t F_0609A4BC = 0x0609A4BCu;     // the motion step, R4 = the actor
 constexpr uint32_t F_0609A524 = 0x0609A524u;     // the reaction step, R4 = the actor
 constexpr sh2_saves SAVES_06099CDA{14, SH2_PR};  // every starter, the recognisers, motion and reaction steps
 constexpr sh2_saves SAVES_0609A3C2{14, 13, SH2_PR};  // the command check
+constexpr sh2_saves SAVES_0609A350{SH2_PR};          // the air-attack check
 }  // namespace stg
 namespace stg {
 // The frame steps of ST071.BIN's kind A that other stages hold at a shift (ST071.BIN's addresses;

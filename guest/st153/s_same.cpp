@@ -49,9 +49,14 @@ SH2_SAME(0x0609D8A0, vs_060A0CF8)
 SH2_SAME(0x0609D8AE, st021_0609E954)
 // 0609DF96: pops R8 to R14 and returns.
 SH2_SAME(0x0609DF96, vs_060A13EE)
-// 0609E1CC, 0609E20A, 0609E2D6: motion modes 26, 27 and 29 of the rush fighter.
+// 0609DFCC: the rush fighter's set-up: its parameter block and scale 1.0.
+SH2_SAME(0x0609DFCC, st051_06099CCC)
+// 0609E1CC, 0609E20A, 0609E274, 0609E2D6: motion modes 26 to 29 of the rush fighter.
 SH2_SAME(0x0609E1CC, st011_0609AF40)
 SH2_SAME(0x0609E20A, st021_0609F184)
+SH2_SAME(0x0609E274, st021_0609F1BA)
 SH2_SAME(0x0609E2D6, st011_0609B04C)
+// 0609E336: the rush fighter's movement decision from the held word.
+SH2_SAME(0x0609E336, st051_0609A036)
 // 0609E36E: pops R14 and jumps to the routine at R2.
 SH2_SAME(0x0609E36E, vs_0608562A)
