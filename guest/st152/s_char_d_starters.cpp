@@ -1,6 +1,8 @@
 // Character D's action setters: the action fields and speeds reset, then the action, the motion mode,
-// the stance and the start speeds; the two leaps first carry the X speed into the carried speed.
+// the stance and the start speeds; the two leaps first carry the X speed into the carried speed, and
+// action 221 is paid for with 64 gauge points first.
 #include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -49,4 +51,42 @@ SH2_ENTRY void st152_0609DA56(sh2_ctx *c) {
 // 0609DA88: action 220 in mode 2.
 SH2_ENTRY void st152_0609DA88(sh2_ctx *c) {
     stage_set(c, D220, false);
+}
+
+namespace {
+
+// Action 221's stores past the speed clear (R14 = the actor, the frame pushed): mode 29, stance 0, the
+// carried speed kept; R14 and PR popped.
+void set_221(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    wr8(c->r[14] + act::ACTION, 221);
+    wr8(c->r[14] + act::MOTION, 29);
+    wr8(c->r[14] + act::CROUCH, 0);
+    pop_saves(c, STAGE_SETTER_SAVES);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609DAB4: action 221 in mode 29 when the actor can spend 64 gauge points (R0's low byte 0 from the
+// payment); otherwise nothing, R0 as the payment left it.
+SH2_ENTRY void st152_0609DAB4(sh2_ctx *c) {
+    push_saves(c, STAGE_SETTER_SAVES);
+    c->r[14] = c->r[4];
+    c->r[5] = 64;
+    GCALL(c, game::F_0606D428, 0x0609DAC0u);
+    if ((c->r[0] & 0xFFu) != 0) {
+        pop_saves(c, STAGE_SETTER_SAVES);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C5F0, 0x0609DAC8u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x0609DAD0u);
+    set_221(c);
+}
+// 0609DAD0: action 221 past its speed clear (R14 = the actor, the frame pushed): the stores only.
+SH2_ENTRY void st152_0609DAD0(sh2_ctx *c) {
+    set_221(c);
 }
