@@ -74,7 +74,7 @@ TEST(St152CharDStarters, ActionModeSpeedsCarry) {
 }
 
 // Action 221: paid for with 64 gauge points first (only the payment's low byte counts); refused, nothing
-// else is called or written. Entered past its speed clear (the frame pushed), the stores alone.
+// else is called or written. Entered at the speed clear's delay slot (the frame pushed), the stores alone.
 TEST(St152CharDStarters, PaidAction221) {
     struct row {
         const char *name;
@@ -88,6 +88,7 @@ TEST(St152CharDStarters, PaidAction221) {
         {"past the speed clear", 0x0609DAD0, 0, true},
     };
     constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u;
+    constexpr uint32_t RETS[] = {0x0609DAC0u, 0x0609DACEu, 0x0609DAD6u};  // the payment, the resets
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f{&st152_module};
@@ -114,7 +115,7 @@ TEST(St152CharDStarters, PaidAction221) {
             for (size_t i = 0; i < want.size(); ++i) {
                 EXPECT_EQ(gt_hex(f.calls[i].addr), gt_hex(want[i]));
                 EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(ACTOR));
-                EXPECT_EQ(gt_hex(f.calls[i].pr), gt_hex(0x0609DAC0u + 8u * (uint32_t)i));
+                EXPECT_EQ(gt_hex(f.calls[i].pr), gt_hex(RETS[i]));
             }
             EXPECT_EQ(f.calls[0].r[5], 64u);
         }
