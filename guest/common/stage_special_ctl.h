@@ -17,14 +17,16 @@ struct stage_special_ctl_at {
     uint32_t choice;         // the attack choice
     const sh2_saves &saves;  // R14, R13, R12, PR
     // Entries inside the routine (0: the module has none there).
-    uint32_t end_test;   // the end test on: R14 = T, R13 = A, R12 = 0, R4 = 48
-    uint32_t countdown;  // the new target's countdown on: R14 = T, R13 = A, R0 = random, R2 = 0x4FF
+    uint32_t end_test;    // the end test on: R14 = T, R13 = A, R12 = 0, R4 = 48
+    uint32_t countdown;   // the new target's countdown on: R14 = T, R13 = A, R0 = random, R2 = 0x4FF
+    uint32_t others = 0;  // the states past 0, 16 and 48 on: R14 = T, R0 = the state
 };
 
 // The handler from `entry`: R4 = the task T (+8 the fighter A); R14 = T, R13 = A, R12 = 0 throughout.
 inline void stage_special_ctl(sh2_ctx *c, const stage_special_ctl_at &at, uint32_t entry) {
     if (entry == at.end_test) goto end_test;
     if (entry == at.countdown) goto countdown;
+    if (entry == at.others) goto others;
     push_saves(c, at.saves);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -58,6 +60,7 @@ dispatch:
     case 16: break;
     case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
+    free_task:
         c->r[4] = c->r[14];
         pop_saves(c, at.saves);
         GJUMP(c, k0::F_060093FA);
@@ -90,6 +93,9 @@ dispatch:
     pop_saves(c, at.saves);
     GJUMP(c, stg::F_0606CBF8);
     return;
+others:
+    // Past the tests of 0, 16 and 48 (R0 = the state): 49 frees the task, every other state does nothing.
+    if (c->r[0] == 49) goto free_task;
 leave:
     pop_saves(c, at.saves);
     RTS(c);
