@@ -1,6 +1,5 @@
 // Character D's control task (guest/common/stage_special_ctl.h), the handler of its sub-task table
-// entry: the other stages' special-fighter control at this stage's addresses, its move choice left to the
-// interpreter.
+// entry: the other stages' special-fighter control at this stage's addresses.
 #include "guest/common/stage_special_ctl.h"
 #include "guest/st152/st152.h"
 

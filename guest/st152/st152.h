@@ -96,6 +96,7 @@ constexpr sh2_saves SAVES_06099DDE{14, SH2_PR};                        // the re
 constexpr sh2_saves SAVES_06099E7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609A39C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 constexpr sh2_saves SAVES_0609E7AE{14, 13, 12, SH2_PR};                // character D's control task
+constexpr sh2_saves SAVES_0609E8D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its move choice, then two words
 constexpr sh2_saves SAVES_0609948E{14};                                // the last word of a frame
 constexpr sh2_saves SAVES_060994A8{SH2_PR, 4};                         // PR, then the caller's record R4
 // The frames the shared tails pop (each pushed by a routine of the stage's characters).
