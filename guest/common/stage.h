@@ -791,6 +791,17 @@ constexpr uint32_t F_0609C624 = 0x0609C624u;       // mode 29: the frame-5 objec
 constexpr uint32_t F_0609C6C4 = 0x0609C6C4u;       // special fighter: the command recognisers
 constexpr sh2_saves SAVES_0609BED2{14, SH2_PR};    // every starter, the dashes, the command update
 constexpr sh2_saves SAVES_0609C3D4{14, 13, 12, 11, SH2_PR};  // the attack (R11..R14 popped last)
+// Its per-frame steps (stage_held_special_steps.cpp): the flag checks, the motion and reaction steps, and
+// the checks and modes they call.
+constexpr uint32_t F_0609C0FA = 0x0609C0FAu;     // special fighter: motion mode 26 (the leap, a plain body)
+constexpr uint32_t F_0609C712 = 0x0609C712u;     // special fighter: the move-input check (a plain body)
+constexpr uint32_t F_0609C8D2 = 0x0609C8D2u;     // special fighter: the ground-attack check
+constexpr uint32_t F_0609CAF0 = 0x0609CAF0u;     // special fighter: the command-move check
+constexpr uint32_t F_0609CCA0 = 0x0609CCA0u;     // special fighter: the flag checks, a pending reaction first
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;     // special fighter: the flag checks themselves
+constexpr uint32_t F_0609CD0E = 0x0609CD0Eu;     // special fighter: the motion step
+constexpr uint32_t F_0609CD6C = 0x0609CD6Cu;     // special fighter: the reaction step
+constexpr sh2_saves SAVES_0609CCA0{14, SH2_PR};  // the flag checks and the steps
 }  // namespace stg
 namespace stg {
 // The animated effect object of the stage 05 overlays (ST051.BIN's addresses; ST05VS.BIN holds it 0x264

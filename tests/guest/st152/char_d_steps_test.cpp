@@ -1,0 +1,88 @@
+// Character D's per-frame steps, the special fighter's held 0x19F0 higher: the flag checks and the motion
+// step's re-run every holder runs, then the motion step's modes and the reaction step at this stage's
+// addresses.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/st152/module.h"
+#include "stage/special_shared_cases.h"
+
+namespace {
+
+using namespace special_shared_cases;
+using V = std::vector<uint32_t>;
+
+constexpr uint32_t STEPS = 0x0609E690u, MOTION = 0x0609E6FEu, REACTION = 0x0609E75Cu;
+constexpr uint32_t MODE26 = 0x0609DAEAu, MODE27 = 0x0609DBF8u, MODE28 = 0x0609DCDCu, MODE29 = 0x0609DDC4u;
+constexpr uint32_t SET_184 = 0x0609D926u;
+
+const special_shared K{&st152_module,
+                       STEPS,
+                       0x0609E102u,
+                       0x0609E4E0u,
+                       0,
+                       0x0609E2C2u,
+                       0x0609E45Au,
+                       0,
+                       0x0609D8C2u,
+                       0x0609D8F4u,
+                       game::F_0606AFA2,
+                       game::F_0606AF3E,
+                       26,
+                       {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0},
+                       MOTION};
+
+TEST(St152CharDSteps, FlagChecks) {
+    flag_checks(K);
+}
+TEST(St152CharDSteps, MotionRerun) {
+    motion_rerun(K);
+}
+
+// The motion step's routine by the mode: the fighter's 26 to 29, GAME.BIN's for the others; the reaction
+// step: 0x04 cuts actions 96 to 98 short while the X acceleration is negative, then reaction 184 by the
+// fighter's own starter and every other one by GAME.BIN's reactions.
+TEST(St152CharDSteps, ModesAndReactions) {
+    const std::pair<uint8_t, uint32_t> modes[] = {
+        {26, MODE26}, {27, MODE27},           {28, MODE28},
+        {29, MODE29}, {30, game::F_0606943C}, {25, game::F_0606943C},
+    };
+    for (const auto &[mode, fn] : modes) {
+        SCOPED_TRACE(+mode);
+        rig r(K);
+        r.stubs({MODE26, MODE27, MODE28, MODE29, game::F_0606943C});
+        r.f.put8(A + act::MOTION, mode);
+        r.run(MOTION);
+        EXPECT_EQ(r.called(), V{fn});
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+    }
+    struct row {
+        const char *name;
+        uint8_t action;
+        uint32_t ax;
+        uint16_t pressed;
+        uint8_t reaction;
+        V calls;
+    };
+    const row rows[] = {
+        {"98, negative, 0x04, reaction 184", 98, 0x80000000u, 0x0005, 184, {game::F_0606B144, SET_184}},
+        {"99 is outside", 99, 0xFFFF0000u, 0x0004, 0, {game::F_06069540}},
+        {"zero acceleration", 97, 0, 0x0004, 183, {game::F_06069540}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(K);
+        r.stubs({game::F_0606B144, game::F_06069540, SET_184});
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put32(A + act::AX, w.ax);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        r.f.put8(A + act::REACTION, w.reaction);
+        r.run(REACTION);
+        EXPECT_EQ(r.called(), w.calls);
+        for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR));
+    }
+}
+
+}  // namespace
