@@ -802,6 +802,8 @@ constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;     // special fighter: the flag ch
 constexpr uint32_t F_0609CD0E = 0x0609CD0Eu;     // special fighter: the motion step
 constexpr uint32_t F_0609CD6C = 0x0609CD6Cu;     // special fighter: the reaction step
 constexpr sh2_saves SAVES_0609CCA0{14, SH2_PR};  // the flag checks and the steps
+constexpr sh2_saves SAVES_0609C8D2{14, 13, 12, 11, SH2_PR};            // then a word for the held bits
+constexpr sh2_saves SAVES_0609CAF0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
 }  // namespace stg
 namespace stg {
 // The animated effect object of the stage 05 overlays (ST051.BIN's addresses; ST05VS.BIN holds it 0x264

@@ -1,6 +1,6 @@
-// Character D's per-frame steps, the special fighter's held 0x19F0 higher: the flag checks and the motion
-// step's re-run every holder runs, then the motion step's modes and the reaction step at this stage's
-// addresses.
+// Character D's per-frame steps and checks, the special fighter's held 0x19F0 higher: the flag checks,
+// the motion step's re-run and the ground check every holder runs, then the motion step's modes, the
+// reaction step and the special-move decision at this stage's addresses.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -38,6 +38,47 @@ TEST(St152CharDSteps, FlagChecks) {
 }
 TEST(St152CharDSteps, MotionRerun) {
     motion_rerun(K);
+}
+TEST(St152CharDSteps, GroundCheck) {
+    ground_check(K);
+}
+TEST(St152CharDSteps, GroundCheckBox) {
+    ground_check_box(K);
+}
+
+// The special-move decision: slot 1 before everything, then the first completed slot whose finishing bit
+// shows in the changed word turns the fighter to the slot's side and starts its move, the flag consumed;
+// slot 10 with 0x1000 keeps the facing.
+TEST(St152CharDSteps, SpecialMoveDecision) {
+    struct row {
+        const char *name;
+        uint16_t changed;
+        std::vector<uint8_t> done;
+        uint32_t move;
+        uint8_t facing, cleared;
+    };
+    const row rows[] = {
+        {"slot 1 first", 0x0001, {1, 8}, game::F_0606C55E, 7, 1},
+        {"slot 9, 0x01: the low leap facing 1", 0x0001, {9, 12}, 0x0609D95Au, 1, 9},
+        {"slot 15, 0x04: action 220 facing 1", 0x0005, {15}, 0x0609DA88u, 1, 15},
+        {"slot 10, 0x1000: facing kept", 0x1000, {10}, 0x0609DAB4u, 7, 10},
+        {"slot 8 with 0x1000 waits", 0x1000, {8}, 0, 7, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(K);
+        r.stubs(
+            {game::F_0606C55E, 0x0609D95Au, 0x0609D9A0u, 0x0609DA24u, 0x0609DA56u, 0x0609DA88u, 0x0609DAB4u});
+        r.f.put8(A + act::FACING, 7);
+        r.f.put16(A + act::CHANGED, w.changed);
+        for (uint8_t s : w.done) r.f.put8(A + done_of(s), 1);
+        r.run(0x0609E4E0);
+        EXPECT_EQ(r.called(), w.move ? V{w.move} : V{});
+        EXPECT_EQ(r.f.c.r[0], w.move ? 1u : 0u);
+        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing);
+        for (uint8_t s : w.done)
+            EXPECT_EQ(r.f.get8(A + done_of(s)), s == w.cleared ? 0u : 1u) << "slot " << +s;
+    }
 }
 
 // The motion step's routine by the mode: the fighter's 26 to 29, GAME.BIN's for the others; the reaction
