@@ -796,6 +796,7 @@ constexpr sh2_saves SAVES_0609C3D4{14, 13, 12, 11, SH2_PR};  // the attack (R11.
 constexpr uint32_t F_0609C0FA = 0x0609C0FAu;     // special fighter: motion mode 26 (the leap, a plain body)
 constexpr uint32_t F_0609C712 = 0x0609C712u;     // special fighter: the move-input check (a plain body)
 constexpr uint32_t F_0609C8D2 = 0x0609C8D2u;     // special fighter: the ground-attack check
+constexpr uint32_t F_0609C9BE = 0x0609C9BEu;     // the ground-attack check's attack box past +4
 constexpr uint32_t F_0609CAF0 = 0x0609CAF0u;     // special fighter: the command-move check
 constexpr uint32_t F_0609CCA0 = 0x0609CCA0u;     // special fighter: the flag checks, a pending reaction first
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;     // special fighter: the flag checks themselves

@@ -4,7 +4,6 @@
 // slots with their finishing bits. Both return R0 = 1 when they started an action, else 0.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
-#include "guest/common/stage_control.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -40,6 +39,17 @@ void ground_down(sh2_ctx *c, const sh2_reloc *m, bool down_class) {
 a168:
     c->r[4] = c->r[14];
     GCALL(c, stg::F_0606AFD4, img(m, 0x0609CA4Eu));
+    ground_leave(c, 1);
+}
+
+// Action 161's attack box past its reaction code (R14 the fighter, the frame and local in place): the box
+// written, GAME.BIN's box service, R0 = 1.
+void box_161(sh2_ctx *c, const sh2_reloc *m) {
+    wr8(stg::BOX_REQUEST + 5, 26);
+    for (uint32_t i = 0; i < 9; ++i) wr16(stg::BOX_REQUEST + 6 + 2 * i, BOX_161[i]);
+    c->r[4] = c->r[14];
+    c->r[5] = stg::BOX_REQUEST;
+    GCALL(c, stg::F_0606E0E0, img(m, 0x0609C9E6u));
     ground_leave(c, 1);
 }
 
@@ -105,11 +115,8 @@ buttons : {
         if (c->r[4] != 0) {
             c->r[4] = c->r[14];
             GCALL(c, stg::F_0606AF3E, img(m, 0x0609C9AAu));
-            stage_box_template(stg::BOX_REQUEST, BOX_161);
-            c->r[4] = c->r[14];
-            c->r[5] = stg::BOX_REQUEST;
-            GCALL(c, stg::F_0606E0E0, img(m, 0x0609C9E6u));
-            return ground_leave(c, 1);
+            wr8(stg::BOX_REQUEST + 4, 0xB8);
+            return box_161(c, m);
         }
     } else if (h == 0x20u) {
         if (c->r[5] != 0) {
@@ -125,11 +132,13 @@ buttons : {
 
 }  // namespace
 
-// 0609C8D2 (canonical): the ground check above. 0609C9FE: from its down buttons on (the frame and local in
-// place, R14 the fighter, R4 = pressed & 0x04, R5 = pressed & 0x01, R6 the held word): 0x04 starts
-// action 168, else with down held 0x01 action 170 and 0x04 action 168.
-SH2_BODY(stg_0609C8D2, stg::F_0609C8D2, stg::F_0609C9FE)
+// 0609C8D2 (canonical): the ground check above. 0609C9BE: action 161's attack box past its reaction code
+// (R3 = the box service, R4 = the box request, R5 = 8, R13 = 0, R14 the fighter). 0609C9FE: from its down
+// buttons on (the frame and local in place, R14 the fighter, R4 = pressed & 0x04, R5 = pressed & 0x01, R6 the
+// held word): 0x04 starts action 168, else with down held 0x01 action 170 and 0x04 action 168.
+SH2_BODY(stg_0609C8D2, stg::F_0609C8D2, stg::F_0609C9BE, stg::F_0609C9FE)
 void stg_0609C8D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_0609C9BE) return box_161(c, m);
     if (entry == stg::F_0609C9FE) return ground_down(c, m, true);
     ground_check(c, m);
 }

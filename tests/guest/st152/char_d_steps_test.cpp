@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "guest/common/stage.h"
 #include "guest/st152/module.h"
 #include "stage/special_shared_cases.h"
 
@@ -44,6 +45,27 @@ TEST(St152CharDSteps, GroundCheck) {
 }
 TEST(St152CharDSteps, GroundCheckBox) {
     ground_check_box(K);
+}
+
+// Action 161's attack box entered past its reaction code (the frame and local word in place): the box's
+// byte +5 and words +6..+22 written over an old box (+4 kept), GAME.BIN's box service, R0 = 1.
+TEST(St152CharDSteps, AttackBoxPastItsReactionCode) {
+    rig r(K);
+    r.stubs({game::F_0606E0E0});
+    r.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0x77);
+    push_frame(r.f, stg::SAVES_0609C8D2, 4);
+    r.f.c.r[14] = A;
+    r.f.c.r[3] = game::F_0606E0E0, r.f.c.r[4] = game::BOX_REQUEST, r.f.c.r[5] = 8, r.f.c.r[13] = 0;
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609E3AE)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    ASSERT_EQ(r.called(), V{game::F_0606E0E0});
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(game::BOX_REQUEST));
+    EXPECT_EQ(r.f.c.r[0], 1u);
+    EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 4), 0x77u);
+    EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 5), 26u);
+    const uint16_t box[9] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};
+    for (uint32_t i = 0; i < 9; ++i) EXPECT_EQ(r.f.get16(game::BOX_REQUEST + 6 + 2 * i), box[i]) << i;
 }
 
 // The special-move decision: slot 1 before everything, then the first completed slot whose finishing bit
