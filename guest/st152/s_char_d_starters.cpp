@@ -6,9 +6,11 @@
 #include "runtime/sh2_unit.h"
 
 void st012_0609A206(sh2_ctx *c);
+void st012_0609A20C(sh2_ctx *c);
 
-// 0609DAEA: motion mode 26, the leap.
+// 0609DAEA: motion mode 26, the leap; 0609DAF0 past its landing-count test (R2 = the count, T = R2 is 0).
 SH2_SAME(0x0609DAEA, st012_0609A206)
+SH2_SAME(0x0609DAF0, st012_0609A20C)
 
 // 0609DAD0: action 221 entered at the speed clear's delay slot (R14 = the actor, the frame pushed): R4 =
 // the actor, then the stores, motion mode 29, stance 0, the carried speed kept; R14 and PR popped.

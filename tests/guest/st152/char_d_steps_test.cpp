@@ -68,6 +68,39 @@ TEST(St152CharDSteps, AttackBoxPastItsReactionCode) {
     for (uint32_t i = 0; i < 9; ++i) EXPECT_EQ(r.f.get16(game::BOX_REQUEST + 6 + 2 * i), box[i]) << i;
 }
 
+// Mode 26 entered past its landing-count test: T alone decides the flight (the count itself is not read
+// again); frames 0 to 2 and a counted landing go to the end test.
+TEST(St152CharDSteps, LeapPastItsLandingCount) {
+    struct row {
+        const char *name;
+        bool t;
+        uint8_t frame, landings;
+        bool flies;
+    };
+    const row rows[] = {
+        {"T, frame 3: flies", true, 3, 1, true},
+        {"no T, frame 3: the end test", false, 3, 0, false},
+        {"T, frame 2: the end test", true, 2, 0, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(K);
+        r.stubs({game::F_0606AA00, game::F_0607862C});
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put8(A + 282, w.landings);
+        r.f.put32(A + act::VHEIGHT, 0x00010000u);  // falling
+        r.f.put32(A + act::HEIGHT, 0x00100000u);
+        r.f.put32(A + act::FLOOR, 0x00800000u);
+        r.f.put8(A + act::ANIM_END, 1);
+        r.f.c.t = w.t;
+        r.f.c.r[2] = w.landings;
+        r.run(0x0609DAF0);
+        EXPECT_EQ(r.f.get32(A + act::AHEIGHT), w.flies ? 0x00003000u : 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), w.flies ? "00113000" : "00100000");
+        EXPECT_EQ(r.called(), V{game::F_0606AA00});
+    }
+}
+
 // The special-move decision: slot 1 before everything, then the first completed slot whose finishing bit
 // shows in the changed word turns the fighter to the slot's side and starts its move, the flag consumed;
 // slot 10 with 0x1000 keeps the facing.
