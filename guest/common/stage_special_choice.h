@@ -20,12 +20,13 @@ struct stage_special_choice_at {
     bool slot8_by_facing;  // slot 8 or 9 by the facing with no turn (else slot 8 and the turn)
     const sh2_saves &saves;
     // Entries inside the routine (0: the module has none there).
-    uint32_t press0_01;   // A+418 = 0, A+420 = R13, the turn
-    uint32_t changed_01;  // A+422 = R13 (the done byte already written), return
-    uint32_t floor_on;    // steps 5 to 7 with the fighter on its floor: R0 = 128, R3 = N's floor
-    uint32_t above_arm2;  // step 7's second arm, 0x300000 <= dx < 0x600000
-    uint32_t press20_04;  // A+418 = 0x20, A+420 = 4, the turn
-    uint32_t pressed_r3;  // A+420 = R3 (A+418 already written), the turn
+    uint32_t press0_01;        // A+418 = 0, A+420 = R13, the turn
+    uint32_t changed_01;       // A+422 = R13 (the done byte already written), return
+    uint32_t floor_on;         // steps 5 to 7 with the fighter on its floor: R0 = 128, R3 = N's floor
+    uint32_t above_arm2;       // step 7's second arm, 0x300000 <= dx < 0x600000
+    uint32_t press20_04;       // A+418 = 0x20, A+420 = 4, the turn
+    uint32_t pressed_r3;       // A+420 = R3 (A+418 already written), the turn
+    uint32_t slot10_roll = 0;  // past the slot-10 roll below 0x800000: T set when it succeeded
 };
 
 // R0 = a 1-in-16 roll: the random value's low four bits through the absolute value (0: success).
@@ -57,6 +58,7 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
         if (entry == at.above_arm2) goto above_arm2;
         if (entry == at.press20_04) goto press20_04;
         if (entry == at.pressed_r3) goto pressed_r3;
+        if (entry == at.slot10_roll) goto slot10_roll;
     }
     push_saves(c, at.saves);
     c->r[15] -= 8;
@@ -156,7 +158,9 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
     if (below(dx, 0x00600000u)) goto press20_04;
     if (below(dx, c->r[8])) {
         SPECIAL_ROLL(c, at, 0x38);
-        if (c->r[0] == 0) {
+        c->t = c->r[0] == 0;
+    slot10_roll:
+        if (c->t) {
             slot = 10, p = 1;
             goto command_turned;
         }

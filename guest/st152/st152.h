@@ -80,6 +80,7 @@ constexpr uint32_t F_0609E75C = 0x0609E75Cu;  // character D: reaction step
 constexpr uint32_t F_0609E7AE = 0x0609E7AEu;  // character D: the control task of record R4
 constexpr uint32_t F_0609E818 = 0x0609E818u;  // character D: the control task past the state tests
 constexpr uint32_t F_0609E8D8 = 0x0609E8D8u;  // character D: the control task's move choice
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // character D: the move choice past its slot-10 roll
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then the incoming R4
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
