@@ -58,5 +58,7 @@ SH2_SAME(0x0609E274, st021_0609F1BA)
 SH2_SAME(0x0609E2D6, st011_0609B04C)
 // 0609E336: the rush fighter's movement decision from the held word.
 SH2_SAME(0x0609E336, st051_0609A036)
+// 0609E3AE: the movement decision past its depth and guard tests (R0 = the action, R5 = the held word).
+SH2_SAME(0x0609E3AE, st051_0609A0AE)
 // 0609E36E: pops R14 and jumps to the routine at R2.
 SH2_SAME(0x0609E36E, vs_0608562A)

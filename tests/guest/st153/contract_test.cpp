@@ -787,6 +787,7 @@ const sh2_contract st153_rows[] = {
      .setup = actor,
      .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609E336, .saves = st153::SAVES_0609E36E, .setup = actor},
+    {.addr = 0x0609E3AE, .shape = C_MID, .saves = st153::SAVES_0609E36E, .pre = 1, .setup = actor},
     {.addr = 0x0609E36E,
      .shape = C_TAIL,
      .saves = st153::SAVES_0609E36E,
