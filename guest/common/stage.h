@@ -791,6 +791,20 @@ constexpr uint32_t F_0609C624 = 0x0609C624u;       // mode 29: the frame-5 objec
 constexpr uint32_t F_0609C6C4 = 0x0609C6C4u;       // special fighter: the command recognisers
 constexpr sh2_saves SAVES_0609BED2{14, SH2_PR};    // every starter, the dashes, the command update
 constexpr sh2_saves SAVES_0609C3D4{14, 13, 12, 11, SH2_PR};  // the attack (R11..R14 popped last)
+// Its per-frame steps (stage_held_special_steps.cpp): the flag checks, the motion and reaction steps, and
+// the checks and modes they call.
+constexpr uint32_t F_0609C0FA = 0x0609C0FAu;     // special fighter: motion mode 26 (the leap, a plain body)
+constexpr uint32_t F_0609C712 = 0x0609C712u;     // special fighter: the move-input check (a plain body)
+constexpr uint32_t F_0609C8D2 = 0x0609C8D2u;     // special fighter: the ground-attack check
+constexpr uint32_t F_0609C9BE = 0x0609C9BEu;     // the ground-attack check's attack box past +4
+constexpr uint32_t F_0609CAF0 = 0x0609CAF0u;     // special fighter: the command-move check
+constexpr uint32_t F_0609CCA0 = 0x0609CCA0u;     // special fighter: the flag checks, a pending reaction first
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;     // special fighter: the flag checks themselves
+constexpr uint32_t F_0609CD0E = 0x0609CD0Eu;     // special fighter: the motion step
+constexpr uint32_t F_0609CD6C = 0x0609CD6Cu;     // special fighter: the reaction step
+constexpr sh2_saves SAVES_0609CCA0{14, SH2_PR};  // the flag checks and the steps
+constexpr sh2_saves SAVES_0609C8D2{14, 13, 12, 11, SH2_PR};            // then a word for the held bits
+constexpr sh2_saves SAVES_0609CAF0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
 }  // namespace stg
 namespace stg {
 // The animated effect object of the stage 05 overlays (ST051.BIN's addresses; ST05VS.BIN holds it 0x264
@@ -1203,12 +1217,14 @@ constexpr uint32_t F_060A4A02 = 0x060A4A02u;  // the debris step's absolute valu
 constexpr uint32_t F_060A4A48 = 0x060A4A48u;  // the debris height (R4 the request, R0, R2, R5 = H)
 constexpr uint32_t F_060A4A78 = 0x060A4A78u;  // the debris colour (R3 = 0x1840, R13 the spawner)
 constexpr uint32_t F_060A4AAA = 0x060A4AAAu;  // the shot's timer test (R0 = 84)
+constexpr uint32_t F_060A4ABC = 0x060A4ABCu;  // the shot's allocation past the count (R0 the count)
 constexpr uint32_t F_060A4ADC = 0x060A4ADCu;  // the shot's second clear (R13 = R4 the shot, R2 it)
 constexpr uint32_t F_060A4B0E = 0x060A4B0Eu;  // the shot's colour (R0 = 160, R3 = 0x1840)
 constexpr uint32_t F_060A4B98 = 0x060A4B98u;  // the shot's X speed cleared (R0 = 136)
 constexpr uint32_t F_060A4BD0 = 0x060A4BD0u;  // the shot's facing (R5 the shot, R0 = 187)
 constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // the motion step: bolts, sparks, the defeat in mode 17
 constexpr uint32_t F_060A4C6E = 0x060A4C6Eu;  // the motion step from its first division on
+constexpr uint32_t F_060A4CA0 = 0x060A4CA0u;  // the bolt's points (R0 = 128, R3 the offset, R10, R13)
 constexpr uint32_t F_060A4E10 = 0x060A4E10u;  // the spark's last fields (R13 the request, +52 written)
 constexpr uint32_t F_060A4E70 = 0x060A4E70u;  // the per-frame routine: held in place, the defeat
 constexpr uint32_t F_060A4E74 = 0x060A4E74u;  // the per-frame routine past R5 = 9999, R0 = 252
@@ -1362,7 +1378,8 @@ constexpr sh2_saves SAVES_060A264A{14, SH2_PR};      // the reaction step
 namespace stg {
 // The fighter kind of parameter block 0609394C of ST051.BIN that other stages hold at a shift (ST051.BIN's
 // addresses; ST082.BIN's second fighter kind holds them 0xA234 higher): its starters, command
-// recognisers, command check, motion step and reaction step (stage_held_kind394c.cpp).
+// recognisers, command check, motion step and reaction step (stage_held_kind394c.cpp), its check step
+// and air-attack check (stage_held_kind394c_checks.cpp).
 constexpr uint32_t F_06099CDA = 0x06099CDAu;     // action 23, the run
 constexpr uint32_t F_06099D10 = 0x06099D10u;     // action 24, the back jump
 constexpr uint32_t F_06099D4A = 0x06099D4Au;     // action 32, the idle move
@@ -1377,11 +1394,15 @@ constexpr uint32_t F_06099F74 = 0x06099F74u;     // motion mode 28
 constexpr uint32_t F_06099FD6 = 0x06099FD6u;     // motion mode 29
 constexpr uint32_t F_0609A014 = 0x0609A014u;     // the command recognisers, R4 = the actor
 constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;     // the command check (slots 8 and 9), R4 = the actor
-constexpr uint32_t F_0609A40C = 0x0609A40Cu;     // the check step (the stage's own), R4 = the actor
+constexpr uint32_t F_0609A036 = 0x0609A036u;     // the move-input check, R4 = the actor (a plain body)
+constexpr uint32_t F_0609A350 = 0x0609A350u;     // the air-attack check, R4 = the actor
+constexpr uint32_t F_0609A40C = 0x0609A40Cu;     // the check step, R4 = the actor
+constexpr uint32_t F_0609A488 = 0x0609A488u;     // the check step at the command check's return
 constexpr uint32_t F_0609A4BC = 0x0609A4BCu;     // the motion step, R4 = the actor
 constexpr uint32_t F_0609A524 = 0x0609A524u;     // the reaction step, R4 = the actor
 constexpr sh2_saves SAVES_06099CDA{14, SH2_PR};  // every starter, the recognisers, motion and reaction steps
 constexpr sh2_saves SAVES_0609A3C2{14, 13, SH2_PR};  // the command check
+constexpr sh2_saves SAVES_0609A350{SH2_PR};          // the air-attack check
 }  // namespace stg
 namespace stg {
 // The frame steps of ST071.BIN's kind A that other stages hold at a shift (ST071.BIN's addresses;

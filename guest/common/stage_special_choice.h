@@ -27,6 +27,7 @@ struct stage_special_choice_at {
     uint32_t above_arm2;  // step 7's second arm, 0x300000 <= dx < 0x600000
     uint32_t press20_04;  // A+418 = 0x20, A+420 = 4, the turn
     uint32_t pressed_r3;  // A+420 = R3 (A+418 already written), the turn
+    uint32_t slot10_roll = 0;   // past the slot-10 roll below 0x800000: T set when it succeeded
     // Further entries (ST092.BIN's fighter D), each with the registers above once the lane test passed.
     uint32_t pushed = 0;        // past the pushes of R14 to R8: R4 = the task, PR pushed there
     uint32_t standing = 0;      // step 3's both-on-the-floor test, the locals written
@@ -78,6 +79,7 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
         if (entry == at.above_arm2) goto above_arm2;
         if (entry == at.press20_04) goto press20_04;
         if (entry == at.pressed_r3) goto pressed_r3;
+        if (entry == at.slot10_roll) goto slot10_roll;
         if (entry == at.standing) goto standing;
         if (entry == at.dash_draw) goto dash_draw;
         if (entry == at.pair_r1_r2) {
@@ -233,7 +235,9 @@ standing:
     if (below(dx, 0x00600000u)) goto press20_04;
     if (below(dx, c->r[8])) {
         SPECIAL_ROLL(c, at, 0x38);
-        if (c->r[0] == 0) {
+        c->t = c->r[0] == 0;
+    slot10_roll:
+        if (c->t) {
             slot = 10, p = 1;
             goto command_turned;
         }

@@ -25,6 +25,7 @@ struct stage_special_ctl_at {
     // The return points of its calls where the module states them (0: start + the offsets below): the
     // reset, the random opponent, the draw, the steering, the nearest opponent, the attack choice.
     uint32_t ret[6] = {};
+    uint32_t others = 0;  // the states past 0, 16 and 48 on: R14 = T, R0 = the state
 };
 
 // The handler from `entry`: R4 = the task T (+8 the fighter A); R14 = T, R13 = A, R12 = 0 throughout.
@@ -32,6 +33,7 @@ inline void stage_special_ctl(sh2_ctx *c, const stage_special_ctl_at &at, uint32
     const auto ret = [&at](int k, uint32_t off) { return at.ret[k] != 0 ? at.ret[k] : at.start + off; };
     if (entry == at.end_test) goto end_test;
     if (entry == at.countdown) goto countdown;
+    if (entry == at.others) goto others;
     if (entry == at.live) goto live;
     if (entry == at.at_rest) goto at_rest;
     if (entry == at.pushed) {
@@ -75,6 +77,7 @@ dispatch:
     case 16: break;
     case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
+    free_task:
         c->r[4] = c->r[14];
         pop_saves(c, at.saves);
         GJUMP(c, k0::F_060093FA);
@@ -107,6 +110,9 @@ dispatch:
     pop_saves(c, at.saves);
     GJUMP(c, stg::F_0606CBF8);
     return;
+others:
+    // Past the tests of 0, 16 and 48 (R0 = the state): 49 frees the task, every other state does nothing.
+    if (c->r[0] == 49) goto free_task;
 leave:
     pop_saves(c, at.saves);
     RTS(c);
