@@ -2888,14 +2888,19 @@ constexpr sh2_saves SAVES_0609B406{14, SH2_PR};  // every starter's frame
 }  // namespace stg231c
 namespace stg231d {
 // ST231.BIN's character D's action setters (the model's addresses), which ST281.BIN's fighter kind holds
-// 0x3AC4 higher.
+// 0x3AC4 higher, ST151.BIN's character 3 0x1088 lower and ST211.BIN's first stage character 0x2164 lower.
 constexpr uint32_t F_0609CD72 = 0x0609CD72u;  // action 23, the run at 4.0
+constexpr uint32_t F_0609CD7A = 0x0609CD7Au;  // action 23 in the delay slot of its first call
 constexpr uint32_t F_0609CDA4 = 0x0609CDA4u;  // action 24, the run at -2.0
+constexpr uint32_t F_0609CDAC = 0x0609CDACu;  // action 24 in the delay slot of its first call
+constexpr uint32_t F_0609CDCA = 0x0609CDCAu;  // action 24's end: R2 at R14 + R0, the frame popped
 constexpr uint32_t F_0609CDD2 = 0x0609CDD2u;  // action 184 on the floor
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // action 184 past the pushes
+constexpr uint32_t F_0609CE04 = 0x0609CE04u;  // action 184's last step, the pop of R14, into action 168
 constexpr uint32_t F_0609CE06 = 0x0609CE06u;  // action 168, the lunge
 constexpr uint32_t F_0609CE3E = 0x0609CE3Eu;  // action 217, a rise
 constexpr uint32_t F_0609CE70 = 0x0609CE70u;  // action 216, a rise
+constexpr uint32_t F_0609CE72 = 0x0609CE72u;  // action 216 past the push of R14
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // action 216 past the pushes
 constexpr uint32_t F_0609CED0 = 0x0609CED0u;  // action 219, a dash
 constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // action 218, a dash
