@@ -2970,3 +2970,24 @@ constexpr uint32_t F_0609C6DC = 0x0609C6DCu;  // the decision: +420 = R9, the tu
 constexpr sh2_saves SAVES_0609C082{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609C528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg52
+// ST211.BIN's first stage character's motion modes 26 to 30 (the model's addresses), which ST151.BIN's
+// character 3 holds 0x10DC higher.
+namespace stg211a {
+constexpr uint32_t F_06078568 = 0x06078568u;     // GAME.BIN: a trail effect object from request R4
+constexpr uint32_t F_0607E040 = 0x0607E040u;     // GAME.BIN: handler of the charge's child record
+constexpr uint32_t F_0609AE86 = 0x0609AE86u;     // mode 26: the dash
+constexpr uint32_t F_0609AF18 = 0x0609AF18u;     // the dash's counter store (R0 = its offset, R2 = the count)
+constexpr uint32_t F_0609AF68 = 0x0609AF68u;     // mode 27: the shot
+constexpr uint32_t F_0609AF7C = 0x0609AF7Cu;     // the shot's end exit (R4 = the actor)
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;     // the shot past its first clearing call
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;     // the shot's depth on (R0 = 132)
+constexpr uint32_t F_0609B084 = 0x0609B084u;     // mode 28: the near shot
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;     // the near shot with T = (frame == 3)
+constexpr uint32_t F_0609B138 = 0x0609B138u;     // the near shot's stores from +182 on
+constexpr uint32_t F_0609B170 = 0x0609B170u;     // the near shot's depth on (R0 = 128, R4 = 0, R5 = 32)
+constexpr uint32_t F_0609B1B6 = 0x0609B1B6u;     // mode 29: the rushes
+constexpr uint32_t F_0609B2CC = 0x0609B2CCu;     // mode 30: the charge and its child
+constexpr uint32_t F_0609B354 = 0x0609B354u;     // the child's set-up at its fourth clearing call
+constexpr sh2_saves SAVES_0609AE86{14, SH2_PR};  // the dash and the rushes
+constexpr sh2_saves SAVES_0609AF68{14, 13, SH2_PR, SH2_MACL};  // the shots and the charge
+}  // namespace stg211a
