@@ -2970,11 +2970,16 @@ constexpr uint32_t F_0609C6DC = 0x0609C6DCu;  // the decision: +420 = R9, the tu
 constexpr sh2_saves SAVES_0609C082{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609C528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg52
-// ST211.BIN's first stage character's motion modes 26 to 30 (the model's addresses), which ST151.BIN's
-// character 3 holds 0x10DC higher.
+// ST211.BIN's first stage character's motion step and motion modes 26 to 30 (the model's addresses),
+// which ST151.BIN's character 3 holds 0x10DC higher.
 namespace stg211a {
 constexpr uint32_t F_06078568 = 0x06078568u;     // GAME.BIN: a trail effect object from request R4
 constexpr uint32_t F_0607E040 = 0x0607E040u;     // GAME.BIN: handler of the charge's child record
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the motion step of every actor
+constexpr uint32_t F_0609B984 = 0x0609B984u;     // the character's control step (each holder's own)
+constexpr uint32_t F_0609B9E8 = 0x0609B9E8u;     // the motion step
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;     // the motion step at its shake call (R2, R4, R6 set)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;     // the motion step past mode 30's handler
 constexpr uint32_t F_0609AE86 = 0x0609AE86u;     // mode 26: the dash
 constexpr uint32_t F_0609AF18 = 0x0609AF18u;     // the dash's counter store (R0 = its offset, R2 = the count)
 constexpr uint32_t F_0609AF68 = 0x0609AF68u;     // mode 27: the shot

@@ -1,5 +1,6 @@
-// ST211.BIN's first stage character's motion modes 26 to 30, written once against ST211.BIN's addresses
-// for the stages that hold them at a shift (ST151.BIN's character 3, 0x10DC higher): the dash (26) and
+// ST211.BIN's first stage character's motion step and motion modes 26 to 30, written once against
+// ST211.BIN's addresses for the stages that hold them at a shift (ST151.BIN's character 3, 0x10DC
+// higher): the step's two screen shakes, its mode dispatch and its deferred control step; the dash (26) and
 // the rushes (29) along X with their trail effects and their slowing by a third, the two shots (27, 28)
 // that spawn a spinning object and shake the screen, and the charge (30) with its child record kept at
 // the actor's hand while the second frame lasts.
@@ -282,4 +283,57 @@ void stg_0609B2CC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     carry(c);
+}
+
+namespace {
+
+// The modes' handlers and the return points of their calls (mode 30's is the guest's).
+struct mode_call {
+    uint8_t mode;
+    uint32_t fn, ret;
+};
+constexpr mode_call MODES[] = {{26, stg211a::F_0609AE86, 0x0609BA5Cu},
+                               {27, stg211a::F_0609AF68, 0x0609BA66u},
+                               {28, stg211a::F_0609B084, 0x0609BA70u},
+                               {29, stg211a::F_0609B1B6, 0x0609BA7Au},
+                               {30, stg211a::F_0609B2CC, 0x0609BA80u}};
+
+bool at(sh2_ctx *c, uint32_t action, uint32_t frame, uint32_t timer) {
+    return rd8(c->r[14] + act::ACTION) == action && rd8(c->r[14] + act::FRAME) == frame &&
+           rd16(c->r[14] + act::FRAME_TIMER) == timer;
+}
+
+}  // namespace
+
+// 0609B9E8 (canonical): the motion step, R4 = the actor (R14 and PR pushed, R14 = the actor): a shake of
+// strength 8 for 16 frames at action 161's frame 4 tick 3 and action 168's frame 3 tick 7, the mode's
+// handler or GAME.BIN's motion step, then the control step again when +274 is 1. 0609BA12: the shake call
+// (R2 = its routine, R4 = the shake record, R6 = 16). 0609BA80: past mode 30's handler.
+SH2_BODY(stg_0609B9E8, stg211a::F_0609B9E8, stg211a::F_0609BA12, stg211a::F_0609BA80)
+void stg_0609B9E8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg211a::F_0609BA80) goto deferred;  // the selector is compared unmapped
+    if (entry != stg211a::F_0609BA12) {
+        push_saves(c, DS);
+        c->r[14] = c->r[4];
+        if (!at(c, 161, 4, 3) && !at(c, 168, 3, 7)) goto modes;
+        c->r[2] = stg::F_0606F06C;
+        c->r[4] = SHAKE;
+        c->r[6] = 16;
+    }
+    c->r[5] = 8;
+    GCALL(c, c->r[2], img(m, 0x0609BA40u));
+modes : {
+    const uint32_t mode = rd8(c->r[14] + act::MOTION);
+    uint32_t fn = stg211a::F_0606943C, ret = img(m, 0x0609BA50u);
+    for (const mode_call &k : MODES)
+        if (k.mode == mode) fn = img(m, k.fn), ret = img(m, k.ret);
+    GCALL_ARGS(c, fn, ret, c->r[14]);
+}
+deferred:
+    if (rd8(c->r[14] + act::RERUN) == 1) {
+        GCALL_ARGS(c, img(m, stg211a::F_0609B984), img(m, 0x0609BA8Au), c->r[14]);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, DS);
+    RTS(c);
 }
