@@ -3060,14 +3060,19 @@ constexpr sh2_saves SAVES_0609B406{14, SH2_PR};  // every starter's frame
 }  // namespace stg231c
 namespace stg231d {
 // ST231.BIN's character D's action setters (the model's addresses), which ST281.BIN's fighter kind holds
-// 0x3AC4 higher.
+// 0x3AC4 higher, ST151.BIN's character 3 0x1088 lower and ST211.BIN's first stage character 0x2164 lower.
 constexpr uint32_t F_0609CD72 = 0x0609CD72u;  // action 23, the run at 4.0
+constexpr uint32_t F_0609CD7A = 0x0609CD7Au;  // action 23 in the delay slot of its first call
 constexpr uint32_t F_0609CDA4 = 0x0609CDA4u;  // action 24, the run at -2.0
+constexpr uint32_t F_0609CDAC = 0x0609CDACu;  // action 24 in the delay slot of its first call
+constexpr uint32_t F_0609CDCA = 0x0609CDCAu;  // action 24's end: R2 at R14 + R0, the frame popped
 constexpr uint32_t F_0609CDD2 = 0x0609CDD2u;  // action 184 on the floor
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // action 184 past the pushes
+constexpr uint32_t F_0609CE04 = 0x0609CE04u;  // action 184's last step, the pop of R14, into action 168
 constexpr uint32_t F_0609CE06 = 0x0609CE06u;  // action 168, the lunge
 constexpr uint32_t F_0609CE3E = 0x0609CE3Eu;  // action 217, a rise
 constexpr uint32_t F_0609CE70 = 0x0609CE70u;  // action 216, a rise
+constexpr uint32_t F_0609CE72 = 0x0609CE72u;  // action 216 past the push of R14
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // action 216 past the pushes
 constexpr uint32_t F_0609CED0 = 0x0609CED0u;  // action 219, a dash
 constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // action 218, a dash
@@ -3137,3 +3142,29 @@ constexpr uint32_t F_0609C6DC = 0x0609C6DCu;  // the decision: +420 = R9, the tu
 constexpr sh2_saves SAVES_0609C082{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609C528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg52
+// ST211.BIN's first stage character's motion step and motion modes 26 to 30 (the model's addresses),
+// which ST151.BIN's character 3 holds 0x10DC higher.
+namespace stg211a {
+constexpr uint32_t F_06078568 = 0x06078568u;     // GAME.BIN: a trail effect object from request R4
+constexpr uint32_t F_0607E040 = 0x0607E040u;     // GAME.BIN: handler of the charge's child record
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the motion step of every actor
+constexpr uint32_t F_0609B984 = 0x0609B984u;     // the character's control step (each holder's own)
+constexpr uint32_t F_0609B9E8 = 0x0609B9E8u;     // the motion step
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;     // the motion step at its shake call (R2, R4, R6 set)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;     // the motion step past mode 30's handler
+constexpr uint32_t F_0609AE86 = 0x0609AE86u;     // mode 26: the dash
+constexpr uint32_t F_0609AF18 = 0x0609AF18u;     // the dash's counter store (R0 = its offset, R2 = the count)
+constexpr uint32_t F_0609AF68 = 0x0609AF68u;     // mode 27: the shot
+constexpr uint32_t F_0609AF7C = 0x0609AF7Cu;     // the shot's end exit (R4 = the actor)
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;     // the shot past its first clearing call
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;     // the shot's depth on (R0 = 132)
+constexpr uint32_t F_0609B084 = 0x0609B084u;     // mode 28: the near shot
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;     // the near shot with T = (frame == 3)
+constexpr uint32_t F_0609B138 = 0x0609B138u;     // the near shot's stores from +182 on
+constexpr uint32_t F_0609B170 = 0x0609B170u;     // the near shot's depth on (R0 = 128, R4 = 0, R5 = 32)
+constexpr uint32_t F_0609B1B6 = 0x0609B1B6u;     // mode 29: the rushes
+constexpr uint32_t F_0609B2CC = 0x0609B2CCu;     // mode 30: the charge and its child
+constexpr uint32_t F_0609B354 = 0x0609B354u;     // the child's set-up at its fourth clearing call
+constexpr sh2_saves SAVES_0609AE86{14, SH2_PR};  // the dash and the rushes
+constexpr sh2_saves SAVES_0609AF68{14, 13, SH2_PR, SH2_MACL};  // the shots and the charge
+}  // namespace stg211a
