@@ -40,6 +40,7 @@ constexpr uint32_t F_060994F0 = 0x060994F0u;           // the scene director, th
 constexpr sh2_saves SAVES_060994F0{10, 9, 8, SH2_PR};  // then 156 bytes of locals
 constexpr uint32_t F_06099B48 = 0x06099B48u;           // event block 8, R0 = slot 7's step result, R1 = R15
 constexpr uint32_t F_0609AE40 = 0x0609AE40u;           // the blocks of the other event modes (R2 = this)
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  // the opening block's test: R0 = the event mode, T = (mode 1)
 constexpr uint32_t F_0609C3FC = 0x0609C3FCu;  // the actor command step: R4 = slot, R5 = record, R6 = role
 constexpr sh2_saves SAVES_0609C3FC{8, SH2_PR,
                                    4};  // then 32 bytes of locals: the actor at +20, R6 at +24, R5 at +28
