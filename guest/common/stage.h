@@ -916,6 +916,31 @@ constexpr sh2_saves SAVES_0609C66A{14, SH2_PR};  // every starter's and hook's f
 constexpr sh2_saves SAVES_0609CFDE{14, SH2_PR, SH2_MACL};  // motion mode 27
 constexpr sh2_saves SAVES_0609D9C6{SH2_PR};  // the second attack input, then the held word's halfword
 }  // namespace stg42b
+// ST042.BIN's effect sprite (guest/common/stage_held_effect_sprite.cpp), which ST121.BIN holds 0x2D5C lower:
+// its entries (the model's addresses), the services it calls and its frames.
+namespace stgspr {
+constexpr uint32_t F_0609E098 = 0x0609E098u;  // the handler, R4 = the sprite
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // its set-up (R2 = the record set-up, R4 = the sprite)
+constexpr uint32_t F_0609E1DC = 0x0609E1DCu;  // its mirrored angle (R4 = the angle, R14 = the sprite)
+constexpr uint32_t F_0609E1EA = 0x0609E1EAu;  // its screen test (R0 = the screen X, R5 = -64 - the widening)
+constexpr uint32_t F_0609E24E = 0x0609E24Eu;  // its ending (R0 = the state, R13 = 0, R14 = the sprite)
+constexpr uint32_t F_0609E278 = 0x0609E278u;  // the spawner, R4 = the spawn description; R0 = it or 0
+constexpr uint32_t F_0609E282 =
+    0x0609E282u;  // its record count (R3 = the count service, R13 = the description)
+constexpr uint32_t F_0609E2AE = 0x0609E2AEu;  // its third clear (R3 = the clear, R13, R14 = the sprite)
+constexpr uint32_t F_0609E31C = 0x0609E31Cu;  // its last copies (R0 = 44, R13, R14)
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // GAME.BIN: clear of an object's +8 and +12
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // GAME.BIN: clear of the animation block R4
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // GAME.BIN: clear of the block R4 (+100)
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // GAME.BIN: set-up of the part record R4 (+120)
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;  // GAME.BIN: screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;  // GAME.BIN: advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // GAME.BIN: load the current frame of animation block R4
+constexpr uint32_t SPRITES = 0x06095694u;     // GAME.BIN: the effect sprites' +56, animation table, +100
+constexpr uint32_t HOLD = 0x0601DD6Du;        // kernel u8: non-zero holds the objects still
+constexpr sh2_saves SAVES_0609E098{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
+constexpr sh2_saves SAVES_0609E278{14, 13, SH2_PR};                // the spawner
+}  // namespace stgspr
 // ST231.BIN's frame hook (stage_held_st231_hook.cpp) and its end test (stage_st231.cpp), which other
 // stages hold at the same addresses with their colour sets elsewhere in their images.
 namespace stg231 {
