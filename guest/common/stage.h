@@ -678,6 +678,7 @@ constexpr uint32_t F_0609DA02 = 0x0609DA02u;  // kind A: mode 27 at the gravity 
 constexpr uint32_t F_0609DA54 = 0x0609DA54u;  // ST021.BIN's kind A: the input checks by the check byte
 constexpr uint32_t F_0609DAAE = 0x0609DAAEu;  // ST021.BIN's kind A: the motion step
 constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // ST021.BIN's kind A: the motion step's re-run test
+constexpr uint32_t F_0609DAE6 = 0x0609DAE6u;  // ST021.BIN's kind A: the motion step's mode-29 case
 constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // kind A: recogniser update, one instruction ahead;
                                               // ST021.BIN's: the motion step's call of R3
 constexpr uint32_t F_0609DAF2 = 0x0609DAF2u;  // kind A: recogniser update
@@ -1255,6 +1256,7 @@ namespace stg {
 constexpr uint32_t F_0609C95E = 0x0609C95Eu;     // action 23 (mode 19) at 6.0
 constexpr uint32_t F_0609C990 = 0x0609C990u;     // action 24 (mode 21), the back hop
 constexpr uint32_t F_0609C9CA = 0x0609C9CAu;     // action 161 (mode 21), the carried speed kept
+constexpr uint32_t F_0609C9D4 = 0x0609C9D4u;     // its resets after the carried speed (the frame pushed)
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;     // its tail: +140 = R2, +152 = R3, +278 = R4, the facing
 constexpr uint32_t F_0609CA12 = 0x0609CA12u;     // action 184 (mode 2) on the floor
 constexpr uint32_t F_0609CA46 = 0x0609CA46u;     // action 216 (mode 26), the leap
@@ -1567,6 +1569,8 @@ constexpr uint32_t F_0609FE66 = 0x0609FE66u;  // setter: action 184, mode 27, on
 constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the setters' tail: +(R0 - 60) of R14 = R4, PR and R14 popped
 constexpr uint32_t F_0609FE9A = 0x0609FE9Au;  // setter: action 192, mode 28
 constexpr uint32_t F_0609FEC6 = 0x0609FEC6u;  // setter: the gauge charge (action 52)
+constexpr uint32_t F_0609FECC =
+    0x0609FECCu;  // the gauge charge's setter at its call of R3 (the frame pushed)
 constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // the gauge charge's setter after its action reset
 constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // setter: action 64, mode 29
 constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the action-64 setter after both resets

@@ -103,11 +103,20 @@ TEST(St122KindBGround, ButtonsSlotsAndGauge) {
 }
 
 TEST(St122KindBFrame, InnerEntries) {
-    // 0609F5FC, the reset's call inside the held setter, has no row.
-    bool row = false;
-    for (const sh2_func_entry *e = st122_module.table; e->addr || e->fn; ++e)
-        row = row || e->addr == 0x0609F5FCu;
-    EXPECT_FALSE(row);
+    // 0609F5FC, the action 52 setter from its call of the reset in R3 (R4 = the actor, R14 and PR pushed):
+    // R14 = the actor, the reset through R3, the speeds cleared, action 52 in mode 30.
+    {
+        kind_b_rig r({game::F_0606C5F0, game::F_0606C612});
+        r.f.put8(A + act::ACTION, 9);
+        r.f.c.r[3] = game::F_0606C5F0, r.f.c.r[4] = A, r.f.c.r[14] = 0x0BADu;
+        EXPECT_EQ(gt_hex(r.run_inside(0x0609F5FCu, {0xA5A5000Eu, 0xA5A50010u})), "A5A50010");
+        EXPECT_EQ(r.f.get8(A + act::ACTION), 52u);
+        EXPECT_EQ(r.f.get8(A + act::MOTION), 30u);
+        ASSERT_EQ(r.f.calls.size(), 2u);
+        EXPECT_EQ(r.f.calls[0].addr, game::F_0606C5F0);
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
+    }
     // 0609FAB8: after the payment, R0 = 0 starts action 226, R0 = 1 changes nothing.
     for (uint32_t r0 : {0u, 1u}) {
         SCOPED_TRACE("R0 " + std::to_string(r0));
