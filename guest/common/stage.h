@@ -1607,6 +1607,8 @@ constexpr uint32_t F_060A08DA = 0x060A08DAu;  // case 96: the strike from its co
 constexpr uint32_t F_060A08EA = 0x060A08EAu;  // case 96: the strike from its X on (R2 = X scale, R3 = side)
 constexpr uint32_t F_060A090E = 0x060A090Eu;  // case 96: the strike from its facing on (R0 = 187, R4 = 0)
 constexpr uint32_t F_060A0958 = 0x060A0958u;  // motion routine (case 106)
+constexpr uint32_t F_060A09D4 =
+    0x060A09D4u;  // its first strike's allocation (R0 = the count, R4, R5, R12 = 0)
 constexpr uint32_t F_060A0B18 = 0x060A0B18u;  // case 106: the spray from its +144 on (R0 = 144, R12 = 0)
 constexpr uint32_t F_060A0B7C = 0x060A0B7Cu;  // case 106: the spray from its +176 on (R0 = 176, R5 the spray)
 constexpr uint32_t F_060A0BAE = 0x060A0BAEu;  // motion routine (case 116)
