@@ -57,6 +57,8 @@ constexpr uint32_t F_060A3FF4 = 0x060A3FF4u;  // action 68, motion mode 26
 constexpr uint32_t F_060A4020 = 0x060A4020u;  // the collapse, once a frame
 constexpr sh2_saves SAVES_060A4020{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr uint32_t F_060A432C = 0x060A432Cu;  // the block 0609418C
+// Kind C2's destruction start (R4 = the record): action 114, motion mode 17.
+constexpr uint32_t F_060A433A = 0x060A433Au;
 constexpr uint32_t F_060A45E2 = 0x060A45E2u;  // the block 0609424C, the starting point kept
 constexpr uint32_t F_060A489C = 0x060A489Cu;  // kind D's block
 constexpr uint32_t F_060A5A64 = 0x060A5A64u;  // the stage fighter's block
@@ -68,6 +70,7 @@ constexpr uint32_t F_060A34EE = 0x060A34EEu;  // kind B: the reaction step
 constexpr uint32_t F_060A4310 = 0x060A4310u;  // the motion of the kind of case 1040 (kind C1's motion step)
 constexpr uint32_t F_060A4328 = 0x060A4328u;  // the reaction of the kind of case 1010
 constexpr uint32_t F_060A4618 = 0x060A4618u;  // the motion of the kind of case 1050
+constexpr sh2_saves SAVES_060A4618{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then a local word
 constexpr uint32_t F_060A483C = 0x060A483Cu;  // the reaction of the kind of case 1020
 
 // Kind A: its action starters (R4 = the actor; each saves R14 and PR).
