@@ -20,17 +20,18 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st122/scene_frame.h"
 #include "guest/st122/st122.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t W_RECORD = 152, W_ACTOR = 148, W_FILL = 96, W_SLOT8 = 92, W_SLOT11 = 80, W_LEVEL = 68,
-                   W_CURSOR = 62;
+using namespace st122_scene;
+
+constexpr uint32_t W_ACTOR = 148, W_FILL = 96, W_SLOT8 = 92, W_SLOT11 = 80, W_LEVEL = 68, W_CURSOR = 62;
 // The scene record's fields.
-constexpr uint32_t STEP = 11, CMD = 12, PARAM = 80, TIMER = 52, TARGET = 56, CENTRE = 68, HALF_TARGET = 76,
-                   HANDLE = 176, LOAD_AT = 208;
+constexpr uint32_t TARGET = 56, CENTRE = 68, HALF_TARGET = 76, HANDLE = 176, LOAD_AT = 208;
 constexpr uint32_t ROLE1 = game::FIXED_SLOTS;  // u32 x 5: the slots of roles 1 to 5
 constexpr uint32_t SLOT8 = k0::STORY_ACTORS + 4 * 8;
 constexpr uint32_t LIMIT_L = game::CAMERA + cam::LIMIT_L, LIMIT_R = game::CAMERA + cam::LIMIT_R;
@@ -107,31 +108,11 @@ constexpr slot_step ROLES[] = {
 };
 constexpr slot_step MORE_SLOTS[] = {{0, 12, 255, 84}, {0, 11, 255, W_SLOT11}, {0, 10, 255, 76}};
 
-uint32_t record(const sh2_ctx *c) {
-    return rd32(c->r[15] + W_RECORD);
-}
-uint32_t field(const sh2_ctx *c, uint32_t off) {
-    return rd32(record(c) + off);
-}
-void set_field(const sh2_ctx *c, uint32_t off, uint32_t v) {
-    wr32(record(c) + off, v);
-}
-void set_cmd(const sh2_ctx *c, uint32_t slot, uint32_t v) {
-    wr8(record(c) + CMD + slot, v);
-}
-void set_step(const sh2_ctx *c, uint32_t s) {
-    wr8(record(c) + STEP, s);
-}
 int32_t result(const sh2_ctx *c, uint32_t word) {
     return (int32_t)rd32(c->r[15] + word);
 }
 bool ramp_done() {
     return rd16(rd32(game::DISPLAY_EFFECT_PTR) + RAMP_LEFT) == 0;
-}
-// The record's timer decremented and stored; true on the frame it reaches 0.
-bool count_down(const sh2_ctx *c) {
-    set_field(c, TIMER, field(c, TIMER) - 1u);
-    return field(c, TIMER) == 0;
 }
 // The slot-8 actor framed: the camera limits opened, the target centre on it, the half-width 0.
 void frame_slot8(const sh2_ctx *c) {
