@@ -142,6 +142,9 @@ TEST(St122KindC1, Collapse) {
              ASSERT_EQ(alloc.size(), 1u);
              EXPECT_EQ(gt_hex(alloc[0].r[7]), "06077D06");
              EXPECT_EQ(calls_to(r.f, k0::F_060094F4)[0].r[4], 212u);
+             EXPECT_EQ(calls_to(r.f, game::F_0606CCFC)[0].r[4], O);
+             EXPECT_EQ(calls_to(r.f, game::F_0606CD04)[0].r[4], O + 76);
+             EXPECT_EQ(calls_to(r.f, game::F_0606CD3A)[0].r[4], O + 100);
              EXPECT_EQ(calls_to(r.f, game::F_0606CD5C)[0].r[4], O + 120);
              EXPECT_EQ(gt_hex(r.f.get32(O + act::X)), "00400000");
              EXPECT_EQ(gt_hex(r.f.get32(O + act::HEIGHT)), "00300000") << "on the floor";

@@ -123,7 +123,10 @@ TEST(St122KindC2, EffectsAndDebris) {
              EXPECT_EQ(r.f.get16(FX + 24), 81u + 2u);
              EXPECT_EQ(gt_hex(r.f.get32(FX + 4)), gt_hex(0x00100000u - 0x10u * 0x6000u));
              EXPECT_EQ(gt_hex(r.f.get32(FX + 16)), gt_hex(0x00100000u - 0x10u * 0x2000u));
+             EXPECT_EQ(gt_hex(r.f.get32(FX + 0)), "00400000");
+             EXPECT_EQ(gt_hex(r.f.get32(FX + 8)), "00200000");
              EXPECT_EQ(gt_hex(r.f.get32(FX + 12)), "00400000");
+             EXPECT_EQ(gt_hex(r.f.get32(FX + 20)), "00200000");
              EXPECT_EQ(r.f.get16(FX + 26), 4u);
          }},
         {"q = 1: n = 1, both hit; m = 8, debris on 16 % 8",
@@ -218,6 +221,10 @@ TEST(St122KindC2, Destruction) {
              ASSERT_EQ(alloc.size(), 1u);
              EXPECT_EQ(gt_hex(alloc[0].r[7]), "0607B5EA");
              EXPECT_EQ(calls_to(r.f, k0::F_060094F4)[0].r[4], 320u);
+             EXPECT_EQ(calls_to(r.f, game::F_0606CCFC)[0].r[4], O);
+             EXPECT_EQ(calls_to(r.f, game::F_0606CD04)[0].r[4], O + 76);
+             EXPECT_EQ(calls_to(r.f, game::F_0606CD3A)[0].r[4], O + 100);
+             EXPECT_EQ(calls_to(r.f, game::F_0606CD5C)[0].r[4], O + 120);
              EXPECT_EQ(calls_to(r.f, game::F_0606CDB8)[0].r[4], O + 196);
              EXPECT_EQ(r.f.get8(O + act::KIND), 1u);
              EXPECT_EQ(r.f.get8(O + act::ACTION), 11u);
