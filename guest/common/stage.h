@@ -678,6 +678,7 @@ constexpr uint32_t F_0609DA02 = 0x0609DA02u;  // kind A: mode 27 at the gravity 
 constexpr uint32_t F_0609DA54 = 0x0609DA54u;  // ST021.BIN's kind A: the input checks by the check byte
 constexpr uint32_t F_0609DAAE = 0x0609DAAEu;  // ST021.BIN's kind A: the motion step
 constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // ST021.BIN's kind A: the motion step's re-run test
+constexpr uint32_t F_0609DAE6 = 0x0609DAE6u;  // ST021.BIN's kind A: the motion step's mode-29 case
 constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // kind A: recogniser update, one instruction ahead;
                                               // ST021.BIN's: the motion step's call of R3
 constexpr uint32_t F_0609DAF2 = 0x0609DAF2u;  // kind A: recogniser update
@@ -930,6 +931,31 @@ constexpr sh2_saves SAVES_0609C66A{14, SH2_PR};  // every starter's and hook's f
 constexpr sh2_saves SAVES_0609CFDE{14, SH2_PR, SH2_MACL};  // motion mode 27
 constexpr sh2_saves SAVES_0609D9C6{SH2_PR};  // the second attack input, then the held word's halfword
 }  // namespace stg42b
+// ST042.BIN's effect sprite (guest/common/stage_held_effect_sprite.cpp), which ST121.BIN holds 0x2D5C lower:
+// its entries (the model's addresses), the services it calls and its frames.
+namespace stgspr {
+constexpr uint32_t F_0609E098 = 0x0609E098u;  // the handler, R4 = the sprite
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // its set-up (R2 = the record set-up, R4 = the sprite)
+constexpr uint32_t F_0609E1DC = 0x0609E1DCu;  // its mirrored angle (R4 = the angle, R14 = the sprite)
+constexpr uint32_t F_0609E1EA = 0x0609E1EAu;  // its screen test (R0 = the screen X, R5 = -64 - the widening)
+constexpr uint32_t F_0609E24E = 0x0609E24Eu;  // its ending (R0 = the state, R13 = 0, R14 = the sprite)
+constexpr uint32_t F_0609E278 = 0x0609E278u;  // the spawner, R4 = the spawn description; R0 = it or 0
+constexpr uint32_t F_0609E282 =
+    0x0609E282u;  // its record count (R3 = the count service, R13 = the description)
+constexpr uint32_t F_0609E2AE = 0x0609E2AEu;  // its third clear (R3 = the clear, R13, R14 = the sprite)
+constexpr uint32_t F_0609E31C = 0x0609E31Cu;  // its last copies (R0 = 44, R13, R14)
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // GAME.BIN: clear of an object's +8 and +12
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // GAME.BIN: clear of the animation block R4
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // GAME.BIN: clear of the block R4 (+100)
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // GAME.BIN: set-up of the part record R4 (+120)
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;  // GAME.BIN: screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;  // GAME.BIN: advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // GAME.BIN: load the current frame of animation block R4
+constexpr uint32_t SPRITES = 0x06095694u;     // GAME.BIN: the effect sprites' +56, animation table, +100
+constexpr uint32_t HOLD = 0x0601DD6Du;        // kernel u8: non-zero holds the objects still
+constexpr sh2_saves SAVES_0609E098{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
+constexpr sh2_saves SAVES_0609E278{14, 13, SH2_PR};                // the spawner
+}  // namespace stgspr
 // ST231.BIN's frame hook (stage_held_st231_hook.cpp) and its end test (stage_st231.cpp), which other
 // stages hold at the same addresses with their colour sets elsewhere in their images.
 namespace stg231 {
@@ -1246,6 +1272,7 @@ namespace stg {
 constexpr uint32_t F_0609C95E = 0x0609C95Eu;     // action 23 (mode 19) at 6.0
 constexpr uint32_t F_0609C990 = 0x0609C990u;     // action 24 (mode 21), the back hop
 constexpr uint32_t F_0609C9CA = 0x0609C9CAu;     // action 161 (mode 21), the carried speed kept
+constexpr uint32_t F_0609C9D4 = 0x0609C9D4u;     // its resets after the carried speed (the frame pushed)
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;     // its tail: +140 = R2, +152 = R3, +278 = R4, the facing
 constexpr uint32_t F_0609CA12 = 0x0609CA12u;     // action 184 (mode 2) on the floor
 constexpr uint32_t F_0609CA46 = 0x0609CA46u;     // action 216 (mode 26), the leap
@@ -1563,6 +1590,8 @@ constexpr uint32_t F_0609FE66 = 0x0609FE66u;  // setter: action 184, mode 27, on
 constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the setters' tail: +(R0 - 60) of R14 = R4, PR and R14 popped
 constexpr uint32_t F_0609FE9A = 0x0609FE9Au;  // setter: action 192, mode 28
 constexpr uint32_t F_0609FEC6 = 0x0609FEC6u;  // setter: the gauge charge (action 52)
+constexpr uint32_t F_0609FECC =
+    0x0609FECCu;  // the gauge charge's setter at its call of R3 (the frame pushed)
 constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // the gauge charge's setter after its action reset
 constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // setter: action 64, mode 29
 constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the action-64 setter after both resets
@@ -1599,6 +1628,8 @@ constexpr uint32_t F_060A08DA = 0x060A08DAu;  // case 96: the strike from its co
 constexpr uint32_t F_060A08EA = 0x060A08EAu;  // case 96: the strike from its X on (R2 = X scale, R3 = side)
 constexpr uint32_t F_060A090E = 0x060A090Eu;  // case 96: the strike from its facing on (R0 = 187, R4 = 0)
 constexpr uint32_t F_060A0958 = 0x060A0958u;  // motion routine (case 106)
+constexpr uint32_t F_060A09D4 =
+    0x060A09D4u;  // its first strike's allocation (R0 = the count, R4, R5, R12 = 0)
 constexpr uint32_t F_060A0B18 = 0x060A0B18u;  // case 106: the spray from its +144 on (R0 = 144, R12 = 0)
 constexpr uint32_t F_060A0B7C = 0x060A0B7Cu;  // case 106: the spray from its +176 on (R0 = 176, R5 the spray)
 constexpr uint32_t F_060A0BAE = 0x060A0BAEu;  // motion routine (case 116)
