@@ -1505,6 +1505,8 @@ constexpr sh2_saves SAVES_0609B442{14, 13, 12, 11, SH2_PR};  // the special-move
 namespace stg {
 // ST071.BIN's kind A's motion mode 28 (the throw) that other stages hold at a shift (ST082.BIN, 0x2FE8
 // higher; stage_held_st071_kind_a_throw.cpp).
+constexpr uint32_t F_0609AA38 = 0x0609AA38u;  // the first shot's sound, then the second shot's test
+constexpr uint32_t F_0609AA78 = 0x0609AA78u;  // the second shot's set-up after its first block clear
 constexpr uint32_t F_0609AAE8 = 0x0609AAE8u;  // the second shot's fields from its height on
 constexpr uint32_t F_0609AB08 = 0x0609AB08u;  // the second shot's fields from its accelerations on
 constexpr sh2_saves SAVES_0609A924{14, 13, 12, SH2_PR, SH2_MACL};  // motion mode 28
@@ -1516,6 +1518,9 @@ constexpr uint32_t F_0609AC66 = 0x0609AC66u;  // the charge branch from the spar
 // F_0609AD0C (above, the same address in ST031.BIN's kind E): the charge branch at the second spark's height
 constexpr uint32_t F_0609AD28 = 0x0609AD28u;  // the second spark from its animation byte on
 constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // the charge branch from the first pair of bursts on
+constexpr uint32_t F_0609AE10 = 0x0609AE10u;  // step 1 from its last burst on
+constexpr uint32_t F_0609AE50 = 0x0609AE50u;  // step 1's early end on a newly pressed button (R0 = 420)
+constexpr uint32_t F_0609AE82 = 0x0609AE82u;  // step 2 (R0 = 87, R8 = 0, R9 = 0x100)
 constexpr uint32_t F_0609AEC0 = 0x0609AEC0u;  // the shot's set-up after its position and motion blocks
 constexpr uint32_t F_0609AFEE = 0x0609AFEEu;  // the recoil update of step 2
 constexpr sh2_saves SAVES_0609ABAC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
@@ -2662,6 +2667,11 @@ constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the spark from its height draw 
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the glow
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the release part
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera tip
+constexpr uint32_t F_0609C15A = 0x0609C15Au;  // action 184 in motion mode 2 (the setters' file)
+constexpr uint32_t F_0609C18E = 0x0609C18Eu;  // action 161 in motion mode 26
+constexpr uint32_t F_0609C1AA = 0x0609C1AAu;  //   its mode, stance and facing (R14 = the actor)
+constexpr uint32_t F_0609C1C0 = 0x0609C1C0u;  // action 176 in motion mode 27
+constexpr uint32_t F_0609C1E2 = 0x0609C1E2u;  // action 216 in motion mode 28 when 64 points are spent
 constexpr uint32_t F_0609C540 = 0x0609C540u;  // motion mode 26, the volley
 constexpr uint32_t F_0609C624 = 0x0609C624u;  // the volley: spawn b of frame 1
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the volley: spawn b of frames 5 and 6

@@ -177,13 +177,15 @@ constexpr sh2_saves SAVES_0609DB42{14, 13, SH2_PR};                // the moving
 constexpr sh2_saves SAVES_0609DC2E{14, SH2_PR};                    // the satellites' phase set-ups
 constexpr sh2_saves SAVES_0609DEA8{14, 13, 12, SH2_PR};            // a satellite's phase 0, three words
 constexpr sh2_saves SAVES_0609F52E{14, SH2_PR};                    // every barrage fighter starter
-constexpr sh2_saves SAVES_060A00A4{14, 13, SH2_PR};                // the barrage fighter's recognisers
-constexpr sh2_saves SAVES_060A02A2{14, 13, 12, 11, SH2_PR};        // its button check, then a word
-constexpr sh2_saves SAVES_060A04C2{14, 13, 12, 11, SH2_PR};        // its command-move check, then a word
-constexpr sh2_saves SAVES_060A0624{14, SH2_PR};      // its check sequencer, motion and reaction steps
-constexpr sh2_saves SAVES_060A0104{14};              // the ground rules' caller's R14
-constexpr sh2_saves SAVES_060A0418{SH2_PR};          // the airborne check, then a word
-constexpr sh2_saves SAVES_060A0C2E{14, SH2_PR};      // every beam-charging fighter setter
+constexpr sh2_saves SAVES_0609F9A4{14, 13, 12, SH2_PR, SH2_MACL};  // its two-shot throw
+constexpr sh2_saves SAVES_0609FC2C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its barrage, a word
+constexpr sh2_saves SAVES_060A00A4{14, 13, SH2_PR};          // the barrage fighter's recognisers
+constexpr sh2_saves SAVES_060A02A2{14, 13, 12, 11, SH2_PR};  // its button check, then a word
+constexpr sh2_saves SAVES_060A04C2{14, 13, 12, 11, SH2_PR};  // its command-move check, then a word
+constexpr sh2_saves SAVES_060A0624{14, SH2_PR};              // its check sequencer, motion and reaction steps
+constexpr sh2_saves SAVES_060A0104{14};                      // the ground rules' caller's R14
+constexpr sh2_saves SAVES_060A0418{SH2_PR};                  // the airborne check, then a word
+constexpr sh2_saves SAVES_060A0C2E{14, SH2_PR};              // every beam-charging fighter setter
 constexpr sh2_saves SAVES_060A1CD2{14};              // the beam fighter's ground check: the caller's R14
 constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
 constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check
