@@ -1405,6 +1405,7 @@ constexpr uint32_t F_0609B63A = 0x0609B63Au;     // the motion step's re-run tes
 constexpr uint32_t F_0609B668 = 0x0609B668u;     // the reaction step, R4 = the actor
 constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the reaction step's hand-over to the action-184 starter
 constexpr uint32_t F_0609B6BC = 0x0609B6BCu;     // the control task of record R4
+constexpr uint32_t F_0609B6DC = 0x0609B6DCu;     //   its fighter's test past the state's (T, R4 = 48)
 constexpr uint32_t F_0609B704 = 0x0609B704u;     // its state dispatch (R0 = the state, T = state 0)
 constexpr uint32_t F_0609B744 = 0x0609B744u;     // its retarget timer of state 16 (T = above 0)
 constexpr uint32_t F_0609B782 = 0x0609B782u;     // state 16 past the retarget (T = no target)

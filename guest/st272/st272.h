@@ -179,6 +179,7 @@ constexpr sh2_saves SAVES_0609DEA8{14, 13, 12, SH2_PR};            // a satellit
 constexpr sh2_saves SAVES_0609F52E{14, SH2_PR};                    // every barrage fighter starter
 constexpr sh2_saves SAVES_0609F9A4{14, 13, 12, SH2_PR, SH2_MACL};  // its two-shot throw
 constexpr sh2_saves SAVES_0609FC2C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its barrage, a word
+constexpr sh2_saves SAVES_060A073C{14, 13, 12, SH2_PR};  // its computer-control task
 constexpr sh2_saves SAVES_060A00A4{14, 13, SH2_PR};          // the barrage fighter's recognisers
 constexpr sh2_saves SAVES_060A02A2{14, 13, 12, 11, SH2_PR};  // its button check, then a word
 constexpr sh2_saves SAVES_060A04C2{14, 13, 12, 11, SH2_PR};  // its command-move check, then a word
