@@ -2678,6 +2678,8 @@ constexpr uint32_t F_0609C624 = 0x0609C624u;  // the volley: spawn b of frame 1
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the volley: spawn b of frames 5 and 6
 constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609CACE = 0x0609CACEu;  // motion mode 27, the airborne shot
+constexpr uint32_t F_0609CB42 = 0x0609CB42u;  //   from the description's +46 on (R1 = +174)
+constexpr uint32_t F_0609CB72 = 0x0609CB72u;  //   from the shot's position on (R3 = X, MACL)
 constexpr sh2_saves SAVES_0609CACE{14, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609DD68 = 0x0609DD68u;  // the stage's effect object spawner, R4 = the description
 constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // landing of actor R4

@@ -19,9 +19,9 @@ constexpr uint32_t START = 0, RUNNING = 16, GONE = 48, FREEING = 49;
 
 // 0609B6BC (canonical): the control task of record R4 (R14 = the record, R13 = its fighter, R12 = 0).
 // 0609B6DC is its fighter's test past the state's (the state below 48, R4 = 48, T = the fighter's task
-// state is 2 or more), 0609B704 its state dispatch (R0 = the state, T = state 0), 0609B744 the retarget timer of state 16
-// (T = the timer is above 0), 0609B782 state 16 past the retarget (T = no target), 0609B7B2 the end
-// past PR's pop (R12 to R14 popped, the record freed by a tail call).
+// state is 2 or more), 0609B704 its state dispatch (R0 = the state, T = state 0), 0609B744 the retarget timer
+// of state 16 (T = the timer is above 0), 0609B782 state 16 past the retarget (T = no target), 0609B7B2 the
+// end past PR's pop (R12 to R14 popped, the record freed by a tail call).
 SH2_BODY(stg_0609B6BC, stg::F_0609B6BC, stg::F_0609B6DC, stg::F_0609B704, stg::F_0609B744, stg::F_0609B782,
          stg::F_0609B7B2)
 void stg_0609B6BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {

@@ -179,7 +179,7 @@ constexpr sh2_saves SAVES_0609DEA8{14, 13, 12, SH2_PR};            // a satellit
 constexpr sh2_saves SAVES_0609F52E{14, SH2_PR};                    // every barrage fighter starter
 constexpr sh2_saves SAVES_0609F9A4{14, 13, 12, SH2_PR, SH2_MACL};  // its two-shot throw
 constexpr sh2_saves SAVES_0609FC2C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its barrage, a word
-constexpr sh2_saves SAVES_060A073C{14, 13, 12, SH2_PR};  // its computer-control task
+constexpr sh2_saves SAVES_060A073C{14, 13, 12, SH2_PR};                          // its computer-control task
 constexpr sh2_saves SAVES_060A00A4{14, 13, SH2_PR};          // the barrage fighter's recognisers
 constexpr sh2_saves SAVES_060A02A2{14, 13, 12, 11, SH2_PR};  // its button check, then a word
 constexpr sh2_saves SAVES_060A04C2{14, 13, 12, 11, SH2_PR};  // its command-move check, then a word
@@ -187,6 +187,9 @@ constexpr sh2_saves SAVES_060A0624{14, SH2_PR};              // its check sequen
 constexpr sh2_saves SAVES_060A0104{14};                      // the ground rules' caller's R14
 constexpr sh2_saves SAVES_060A0418{SH2_PR};                  // the airborne check, then a word
 constexpr sh2_saves SAVES_060A0C2E{14, SH2_PR};              // every beam-charging fighter setter
+constexpr sh2_saves SAVES_060A1014{14, 13, 12, 11, SH2_PR, SH2_MACL};            // its ground attack
+constexpr sh2_saves SAVES_060A15A2{14, SH2_PR, SH2_MACL};                        // its airborne shot
+constexpr sh2_saves SAVES_060A16AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its charged beam, a word
 constexpr sh2_saves SAVES_060A1CD2{14};              // the beam fighter's ground check: the caller's R14
 constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
 constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check

@@ -1,0 +1,105 @@
+// The beam-charging fighter's motion modes 26 (the ground attack), 27 (the airborne shot) and 28 (the
+// charged beam): the cases of the stages that hold the kind at this stage's shift, then the entries this
+// stage has inside the airborne shot, run with its frame pushed and the registers it leaves there.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st272/module.h"
+#include "harness/guest_fixture.h"
+#include "stage/kind2_air_shot_cases.h"
+#include "stage/kind2_charge_cases.h"
+#include "stage/kind2_volley_cases.h"
+
+namespace {
+
+const stage_held_at KIND{&st272_module, 0x4AD4u};
+
+TEST(St272BeamModes, GroundAttackSpawns) {
+    stage_kind2_volley_cases::rows(KIND);
+}
+TEST(St272BeamModes, AirborneShotFrames) {
+    stage_kind2_air_shot_cases::frames(KIND);
+}
+TEST(St272BeamModes, ChargedBeamChargePhase) {
+    stage_kind2_charge_cases::charge_phase(KIND);
+    stage_kind2_charge_cases::spark_and_glow_fields(KIND);
+}
+TEST(St272BeamModes, ChargedBeamEndAndIdleSteps) {
+    stage_kind2_charge_cases::end_and_idle_steps(KIND);
+}
+TEST(St272BeamModes, ChargedBeamFiring) {
+    stage_kind2_charge_cases::release_frame(KIND);
+    stage_kind2_charge_cases::countdown_and_camera_tip(KIND);
+    stage_kind2_charge_cases::camera_tip_leaves_a_full_list_alone(KIND);
+}
+
+// 060A1616 from the description's +46 on (R4 = the description, R1 = the value) and 060A1646 from the
+// shot's position on (R3 = X, MACL = (2f - 1) x the effective X scale): the shot frames test, the
+// object, the landing test, the frame popped.
+TEST(St272BeamModes, AirborneShotInnerEntries) {
+    constexpr uint32_t A = stage_kind2_air_shot_cases::ACTOR, D = game::SPAWN_REQUEST;
+    constexpr uint32_t SPAWNER = 0x060A283Cu, OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u;
+    struct {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        uint16_t timer;
+        bool on_floor;
+        std::vector<uint32_t> calls;
+        uint32_t x;  // the description's X, 0xEEEEEEEE when none is placed
+    } rows[] = {
+        {"+46, frame 2's first tick: the shot", 0x060A1616u, 2, 0, false, {SPAWNER}, 0x00500000u - 0x20000u},
+        {"+46, frame 2's second tick: none", 0x060A1616u, 2, 1, false, {}, 0xEEEEEEEEu},
+        {"+46, frame 0 on the floor: the landing", 0x060A1616u, 0, 0, true, {game::F_0606ACC0}, 0xEEEEEEEEu},
+        {"position from R3 and MACL", 0x060A1646u, 0, 7, false, {SPAWNER}, 0x00300000u - 0x6000u},
+        {"position, then the landing",
+         0x060A1646u,
+         0,
+         7,
+         true,
+         {SPAWNER, game::F_0606ACC0},
+         0x00300000u - 0x6000u},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&st272_module);
+        f.fill(A, A + 440, 0);
+        f.fill(D, D + 56, 0xEE);
+        f.stub(SPAWNER);
+        f.stub(game::F_0606ACC0);
+        f.put32(A + act::X, 0x00500000u);
+        f.put32(A + act::HEIGHT, 0x00300000u);
+        f.put32(A + act::FLOOR, r.on_floor ? 0x00300000u : 0x00800000u);
+        f.put16(A + act::SCALE_X, 0x10);
+        f.put16(A + act::SCALE_Y, 0x20);
+        f.put8(A + act::FACING, 1);
+        f.put8(A + act::FRAME, r.frame);
+        f.put16(A + act::FRAME_TIMER, r.timer);
+        for (uint32_t v : {OWN_R14, OWN_PR, 0x0600F000u}) f.push_arg(v);
+        const uint32_t sp = f.c.r[15] + 12;
+        f.c.r[14] = A, f.c.r[4] = D, f.c.r[1] = 0x0055;
+        f.c.r[0] = act::X, f.c.r[3] = 0x00300000u, f.c.macl = 3;
+        f.run_raw(r.entry);
+        std::vector<uint32_t> calls;
+        for (const call_rec &k : f.calls) calls.push_back(k.addr);
+        EXPECT_EQ(calls, r.calls);
+        EXPECT_EQ(f.get16(D + 46), r.entry == 0x060A1616u ? 0x0055u : 0xEEEEu);
+        EXPECT_EQ(gt_hex(f.get32(D + 4)), gt_hex(r.x));
+        if (r.x != 0xEEEEEEEEu) {
+            EXPECT_EQ(gt_hex(f.get32(D + 8)), gt_hex(0x00300000u - 0x40000u)) << "height - 0x20 << 13";
+            EXPECT_EQ(f.get16(D + 44), 320u);
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(D));
+        }
+        if (r.on_floor) {
+            EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(OWN_PR)) << "the landing by a tail jump";
+        }
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+        EXPECT_EQ(gt_hex(f.c.macl), "0600F000");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    }
+}
+
+}  // namespace
