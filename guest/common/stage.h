@@ -2682,7 +2682,31 @@ constexpr uint32_t F_0609CB42 = 0x0609CB42u;  //   from the description's +46 on
 constexpr uint32_t F_0609CB72 = 0x0609CB72u;  //   from the shot's position on (R3 = X, MACL)
 constexpr sh2_saves SAVES_0609CACE{14, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609DD68 = 0x0609DD68u;  // the stage's effect object spawner, R4 = the description
-constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // landing of actor R4
+// The kind's per-frame hooks (stage_held_st013_kind2_frame.cpp) and what they call.
+constexpr uint32_t F_0609C224 = 0x0609C224u;  // motion mode 17, the burst
+constexpr uint32_t F_0609D1DC = 0x0609D1DCu;  // the recognisers of actor R4
+constexpr uint32_t F_0609D1E8 =
+    0x0609D1E8u;  //   slots 16 and 17 (R14 = the actor, R6 = 16, the frame pushed)
+constexpr uint32_t F_0609D1FE = 0x0609D1FEu;  // the check of bit 0: pad-driven action choice
+constexpr uint32_t F_0609D39A = 0x0609D39Au;  // the check of bit 1: ground attacks
+constexpr uint32_t F_0609D4B6 = 0x0609D4B6u;  // the check of bit 3: the airborne attacks
+constexpr uint32_t F_0609D562 = 0x0609D562u;  // the check of bit 2: the special move of slots 16 and 17
+constexpr uint32_t F_0609D5BC = 0x0609D5BCu;  // the check sequencer of actor R4
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  //   past its push of R14 (R14 = the actor)
+constexpr uint32_t F_0609D634 = 0x0609D634u;  // the motion step of actor R4
+constexpr uint32_t F_0609D696 = 0x0609D696u;  // the pre-step of actor R4
+constexpr uint32_t F_0609D6A8 = 0x0609D6A8u;  //   from the action test on (R14 = the actor, R3 = 96)
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  //   from the reaction on (R0 = 275)
+constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;  // GAME.BIN data: command table of recogniser slot 16
+constexpr uint32_t CMD_SLOT17 = 0x06092F68u;  // GAME.BIN data: command table of recogniser slot 17
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // GAME.BIN's common recognisers of actor R4
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // a recogniser slot R6 of actor R4 over command table R5
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN's common motion step
+constexpr uint32_t F_0606B144 = 0x0606B144u;  // action 192 of actor R4
+constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN's common pending reactions
+constexpr sh2_saves SAVES_0609D1DC{14,
+                                   SH2_PR};  // the recognisers, the check sequencer, the motion and pre-steps
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;                                     // landing of actor R4
 constexpr sh2_saves SAVES_0609CBD8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's object description record (scratch)
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's effect request record (scratch)
