@@ -2687,26 +2687,41 @@ constexpr uint32_t F_0609C224 = 0x0609C224u;  // motion mode 17, the burst
 constexpr uint32_t F_0609D1DC = 0x0609D1DCu;  // the recognisers of actor R4
 constexpr uint32_t F_0609D1E8 =
     0x0609D1E8u;  //   slots 16 and 17 (R14 = the actor, R6 = 16, the frame pushed)
-constexpr uint32_t F_0609D1FE = 0x0609D1FEu;  // the check of bit 0: pad-driven action choice
-constexpr uint32_t F_0609D39A = 0x0609D39Au;  // the check of bit 1: ground attacks
-constexpr uint32_t F_0609D4B6 = 0x0609D4B6u;  // the check of bit 3: the airborne attacks
-constexpr uint32_t F_0609D562 = 0x0609D562u;  // the check of bit 2: the special move of slots 16 and 17
-constexpr uint32_t F_0609D5BC = 0x0609D5BCu;  // the check sequencer of actor R4
-constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  //   past its push of R14 (R14 = the actor)
-constexpr uint32_t F_0609D634 = 0x0609D634u;  // the motion step of actor R4
-constexpr uint32_t F_0609D696 = 0x0609D696u;  // the pre-step of actor R4
-constexpr uint32_t F_0609D6A8 = 0x0609D6A8u;  //   from the action test on (R14 = the actor, R3 = 96)
-constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  //   from the reaction on (R0 = 275)
-constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;  // GAME.BIN data: command table of recogniser slot 16
-constexpr uint32_t CMD_SLOT17 = 0x06092F68u;  // GAME.BIN data: command table of recogniser slot 17
-constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // GAME.BIN's common recognisers of actor R4
-constexpr uint32_t F_0606925C = 0x0606925Cu;  // a recogniser slot R6 of actor R4 over command table R5
-constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN's common motion step
-constexpr uint32_t F_0606B144 = 0x0606B144u;  // action 192 of actor R4
-constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN's common pending reactions
-constexpr sh2_saves SAVES_0609D1DC{14,
-                                   SH2_PR};  // the recognisers, the check sequencer, the motion and pre-steps
-constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;                                     // landing of actor R4
+constexpr uint32_t F_0609D1FE = 0x0609D1FEu;     // the check of bit 0: pad-driven action choice
+constexpr uint32_t F_0609D39A = 0x0609D39Au;     // the check of bit 1: ground attacks
+constexpr uint32_t F_0609D4B6 = 0x0609D4B6u;     // the check of bit 3: the airborne attacks
+constexpr uint32_t F_0609D562 = 0x0609D562u;     // the check of bit 2: the special move of slots 16 and 17
+constexpr uint32_t F_0609D5BC = 0x0609D5BCu;     // the check sequencer of actor R4
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     //   past its push of R14 (R14 = the actor)
+constexpr uint32_t F_0609D634 = 0x0609D634u;     // the motion step of actor R4
+constexpr uint32_t F_0609D696 = 0x0609D696u;     // the pre-step of actor R4
+constexpr uint32_t F_0609D6A8 = 0x0609D6A8u;     //   from the action test on (R14 = the actor, R3 = 96)
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;     //   from the reaction on (R0 = 275)
+constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;     // GAME.BIN data: command table of recogniser slot 16
+constexpr uint32_t CMD_SLOT17 = 0x06092F68u;     // GAME.BIN data: command table of recogniser slot 17
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;     // GAME.BIN's common recognisers of actor R4
+constexpr uint32_t F_0606925C = 0x0606925Cu;     // a recogniser slot R6 of actor R4 over command table R5
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN's common motion step
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // action 192 of actor R4
+constexpr uint32_t F_06069540 = 0x06069540u;     // GAME.BIN's common pending reactions
+constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};  // the recognisers, checks, motion and pre-steps
+// The kind's computer control (stage_held_st013_kind2_control.cpp).
+constexpr uint32_t F_0609D71C = 0x0609D71Cu;  // the computer-control task of control record R4
+constexpr uint32_t F_0609D77E = 0x0609D77Eu;  //   the states past 0, 1 and 16 (R0 = the state)
+constexpr uint32_t F_0609D88C = 0x0609D88Cu;  //   the leaving state's retire stores (R10 = 2, R11 = 48)
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  //   the end: the record freed (PR popped, R4 = the record)
+constexpr uint32_t F_0609D8EC = 0x0609D8ECu;  // the close-range attack choice of control record R4
+constexpr uint32_t F_0609DA32 = 0x0609DA32u;  //   past the special-move draw (R0 = the draw, R4 = 15)
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  //   the words written (R8 = held, R3 = pressed), the turn
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // computer input toward the target of control record R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // the computer guard reaction of control record R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // turn actor R4 toward R5
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // the success roll of actor R4
+constexpr sh2_saves SAVES_0609D71C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the task and the choice (3 words)
+constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8};          // the task's end, PR popped
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;                           // landing of actor R4
 constexpr sh2_saves SAVES_0609CBD8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's object description record (scratch)
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's effect request record (scratch)

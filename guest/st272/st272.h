@@ -192,9 +192,10 @@ constexpr sh2_saves SAVES_060A15A2{14, SH2_PR, SH2_MACL};                       
 constexpr sh2_saves SAVES_060A16AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its charged beam, a word
 constexpr sh2_saves SAVES_060A1CB0{14,
                                    SH2_PR};  // the beam fighter's recognisers, checks, motion and pre-steps
-constexpr sh2_saves SAVES_060A1CD2{14};      // the beam fighter's ground check: the caller's R14
-constexpr sh2_saves SAVES_060A1F8A{SH2_PR};  // the beam fighter's airborne check, then a word
-constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};                           // its command check
+constexpr sh2_saves SAVES_060A21F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its controller and choice (3 words)
+constexpr sh2_saves SAVES_060A1CD2{14};              // the beam fighter's ground check: the caller's R14
+constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
+constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check
 constexpr sh2_saves SAVES_060A265C{14, 13, 12, SH2_PR, SH2_MACL};             // the sprite effect's handler
 constexpr sh2_saves SAVES_060A283C{14, 13, SH2_PR};                           // its spawner
 constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the satellites, a word
