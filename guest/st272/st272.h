@@ -187,6 +187,7 @@ constexpr sh2_saves SAVES_060A0624{14, SH2_PR};              // its check sequen
 constexpr sh2_saves SAVES_060A0104{14};                      // the ground rules' caller's R14
 constexpr sh2_saves SAVES_060A0418{SH2_PR};                  // the airborne check, then a word
 constexpr sh2_saves SAVES_060A0C2E{14, SH2_PR};              // every beam-charging fighter setter
+constexpr sh2_saves SAVES_060A0CF8{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};        // its break-up, a word local
 constexpr sh2_saves SAVES_060A1014{14, 13, 12, 11, SH2_PR, SH2_MACL};            // its ground attack
 constexpr sh2_saves SAVES_060A15A2{14, SH2_PR, SH2_MACL};                        // its airborne shot
 constexpr sh2_saves SAVES_060A16AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its charged beam, a word
