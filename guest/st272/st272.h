@@ -12,6 +12,10 @@ namespace st272 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A4434u;
 
+// GAME.BIN data: the display words the transforming actor and its partner take with their new types.
+constexpr uint32_t TYPE70_WORD = 0x06094608u;
+constexpr uint32_t TYPE71_WORD = 0x0609460Cu;
+
 // The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
 constexpr uint32_t SETUP_BASE = 0x0609826Cu;
 constexpr uint32_t SETUP_CASES = 0x0609827Cu;  // s16 x 85: set-up case of each kind, from SETUP_BASE
@@ -138,6 +142,7 @@ constexpr uint32_t F_060A216A = 0x060A216Au;  // the third own kind: reaction st
 constexpr uint32_t F_060A265C = 0x060A265Cu;  // the one-shot sprite effect's handler
 constexpr uint32_t F_060A292C = 0x060A292Cu;  // set-up of set-up case 738
 constexpr uint32_t F_060A293A = 0x060A293Au;  // set-up of set-up case 748
+constexpr uint32_t F_060A2974 = 0x060A2974u;  // the transforming actor's change step
 constexpr uint32_t F_060A2C64 = 0x060A2C64u;  // a stage kind's per-pass motion routine
 constexpr uint32_t F_060A2C7C = 0x060A2C7Cu;  // the empty routine (returns at once)
 constexpr uint32_t F_060A2C80 = 0x060A2C80u;  // set-up of set-up case 872
@@ -197,6 +202,8 @@ constexpr sh2_saves SAVES_060A21F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its co
 constexpr sh2_saves SAVES_060A1CD2{14};              // the beam fighter's ground check: the caller's R14
 constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
 constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check
+constexpr sh2_saves SAVES_060A2948{14, SH2_PR};      // the change action
+constexpr sh2_saves SAVES_060A2974{14, 13, 12, 11, 10, 9, SH2_PR};            // the change step
 constexpr sh2_saves SAVES_060A265C{14, 13, 12, SH2_PR, SH2_MACL};             // the sprite effect's handler
 constexpr sh2_saves SAVES_060A283C{14, 13, SH2_PR};                           // its spawner
 constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the satellites, a word

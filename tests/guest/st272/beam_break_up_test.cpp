@@ -159,7 +159,7 @@ TEST(St272BeamBreakUp, RemnantAndRetirement) {
         EXPECT_EQ(k.f.get16(A + act::STATE), r.state_after);
         if (r.calls != remnant) continue;
         EXPECT_EQ(calls_to(k.f, k0::F_060094F4)[0].r[4], 320u);
-        const call_rec &alloc = calls_to(k.f, k0::F_06009478)[0];
+        const call_rec alloc = calls_to(k.f, k0::F_06009478)[0];
         EXPECT_EQ(alloc.r[4], 0xB0u);
         EXPECT_EQ(alloc.r[5], 0x210u);
         EXPECT_EQ(alloc.r[6], 3u);
@@ -181,7 +181,7 @@ TEST(St272BeamBreakUp, RemnantAndRetirement) {
         EXPECT_EQ(k.f.get8(P + 259), 3u);
         EXPECT_EQ(k.f.get8(P + 261), 0xFEu);
         EXPECT_EQ(gt_hex(k.f.get32(P + 8)), gt_hex(A));
-        const call_rec &stats = calls_to(k.f, game::F_0606F434)[0];
+        const call_rec stats = calls_to(k.f, game::F_0606F434)[0];
         EXPECT_EQ(gt_hex(stats.r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(stats.r[5]), gt_hex(P));
         const call_rec &sound = k.f.calls.back();
