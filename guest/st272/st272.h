@@ -136,6 +136,7 @@ constexpr uint32_t F_060A0C20 = 0x060A0C20u;  // set-up of set-up case 558 (scal
 constexpr uint32_t F_060A0C94 = 0x060A0C94u;  // the beam-charging fighter: the airborne shot (action 176)
 constexpr uint32_t F_060A0CB6 = 0x060A0CB6u;  // the beam-charging fighter: the charged beam (action 216)
 constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;  // the third own kind: command recognisers
+constexpr uint32_t F_0609D4CC = 0x0609D4CCu;  // the first computer-control task's move chooser
 constexpr uint32_t F_060A2090 = 0x060A2090u;  // the third own kind: per-pass checks
 constexpr uint32_t F_060A2108 = 0x060A2108u;  // the third own kind: motion step
 constexpr uint32_t F_060A216A = 0x060A216Au;  // the third own kind: reaction step
@@ -203,10 +204,11 @@ constexpr sh2_saves SAVES_060A1CD2{14};              // the beam fighter's groun
 constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
 constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check
 constexpr sh2_saves SAVES_060A2948{14, SH2_PR};      // the change action
-constexpr sh2_saves SAVES_060A2974{14, 13, 12, 11, 10, 9, SH2_PR};            // the change step
-constexpr sh2_saves SAVES_060A265C{14, 13, 12, SH2_PR, SH2_MACL};             // the sprite effect's handler
-constexpr sh2_saves SAVES_060A283C{14, 13, SH2_PR};                           // its spawner
-constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the satellites, a word
-constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                               // the reaction step
+constexpr sh2_saves SAVES_060A2974{14, 13, 12, 11, 10, 9, SH2_PR};  // the change step
+constexpr sh2_saves SAVES_0609D3BA{14, 13, 12, SH2_PR};             // the first computer-control task
+constexpr sh2_saves SAVES_060A265C{14, 13, 12, SH2_PR, SH2_MACL};   // the sprite effect's handler
+constexpr sh2_saves SAVES_060A283C{14, 13, SH2_PR};                 // its spawner
+constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // the satellites, a word
+constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                                  // the reaction step
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words
 }  // namespace st272
