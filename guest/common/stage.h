@@ -616,6 +616,13 @@ constexpr uint32_t PRE_CASES = 0x060988B4u;      // s16 x 84: per-frame case of 
 constexpr uint32_t STEP_BASE = 0x06098E30u;      // a motion case = this + its displacement
 constexpr uint32_t STEP_CASES = 0x06098E40u;     // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr sh2_saves SAVES_060981F4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+// The escorts' recoil reactions (stage_held_st043_escort_recoil.cpp), which ST272.BIN's satellites hold
+// 0x8D4 lower.
+constexpr uint32_t F_0609E62A = 0x0609E62Au;  // the recoil of an even reaction byte, R4 = the escort
+constexpr uint32_t F_0609E6C0 = 0x0609E6C0u;  // the recoil of an odd reaction byte
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // GAME.BIN: clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606B4B4 = 0x0606B4B4u;  // GAME.BIN: the accelerations of actor R4 from its weight
+constexpr sh2_saves SAVES_0609E62A{14, 13, SH2_PR, SH2_MACL};  // both recoil reactions
 }  // namespace stg43
 namespace stg {
 // The pieces of ST051.BIN's dash-charge control routine that other stages hold at the same addresses
