@@ -199,6 +199,7 @@ TEST(St272Transform, AnimationEnd) {
         change k(G);
         k.f.put8(A + act::ANIM_END, 1);
         k.f.put16(A + act::STATE, 1);
+        k.f.put8(A + act::CROUCH, 1);
         k.f.put32(A + act::PART2, r.partner);
         k.f.put32(k0::STORY_SUBTASKS + 4 * 3, r.subtask);
         if (r.entry == 0x060A2974u) {
