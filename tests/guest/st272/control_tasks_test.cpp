@@ -57,6 +57,7 @@ TEST(St272ControlTasks, StatesFromTheHeadAndPastTheStateTest) {
          16,
          0x4FF,
          true},
+        {"head: running, the timer counts", HEAD, false, 16, 1, 1, 0, 5, {NEAR, CHOOSER, GUARD}, 16, 4, true},
         {"head: an event frame does nothing", HEAD, false, 16, 1, 1, 1, 5, {}, 16, 5, false},
         {"head: the fighter ending", HEAD, false, 16, 1, 2, 1, 5, {FREE}, 49, 5, false},
         {"inside, T set: gone", INSIDE, true, 16, 1, 0, 0, 5, {FREE}, 49, 5, false},
@@ -78,11 +79,14 @@ TEST(St272ControlTasks, StatesFromTheHeadAndPastTheStateTest) {
             f.put16(A + act::RUN, w.a_run);
             f.put16(A + act::STATE, w.a_state);
             for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + p, 0x1234);
+            f.put32(A + act::VX, 0x10000);
+            f.put32(A + act::VHEIGHT, 0x20000);
             f.put8(k0::STORY_EVENT, w.event);
             f.stub(RESET);
             f.stub_ret(PICK, TARGET);
             f.stub_ret(RND, 0xFFFFFFFFu);
-            for (uint32_t s : {STEER, task.chooser, GUARD, FREE}) f.stub(s);
+            for (uint32_t s : {STEER, GUARD, FREE}) f.stub(s);
+            f.stub(task.chooser, [](sh2_ctx &c) { c.r[4] = 0; });  // the chooser leaves R4 changed
             f.stub_ret(NEAR, NEAREST);
             uint32_t back = SH2_SENTINEL_PR;
             if (w.entry == HEAD) {
@@ -113,11 +117,14 @@ TEST(St272ControlTasks, StatesFromTheHeadAndPastTheStateTest) {
             EXPECT_EQ(f.get16(BLOCK + ctl::RETARGET), w.retarget_after);
             EXPECT_EQ(f.get16(A + act::HELD), w.pads_cleared ? 0u : 0x1234u);
             EXPECT_EQ(f.get16(A + act::CHANGED), w.pads_cleared ? 0u : 0x1234u);
+            EXPECT_EQ(f.get16(A + act::PRESSED), w.pads_cleared ? 0u : 0x1234u);
             if (w.calls == std::vector<uint32_t>{RESET}) {
                 EXPECT_EQ(f.get8(A + act::ACTION), 16u);
                 EXPECT_EQ(f.get8(A + act::MOTION), 2u);
+                EXPECT_EQ(f.get32(A + act::VX), 0u);
+                EXPECT_EQ(f.get32(A + act::VHEIGHT), 0u);
             }
-            if (w.calls.size() > 2) {
+            if (w.calls.size() > 2 && w.calls[0] == PICK) {
                 EXPECT_EQ(gt_hex(f.get32(BLOCK + ctl::TARGET)), gt_hex(TARGET));
                 EXPECT_EQ(gt_hex(f.get32(BLOCK + ctl::OPPONENT)), gt_hex(NEAREST));
             }
