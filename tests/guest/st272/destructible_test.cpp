@@ -1,4 +1,4 @@
-// The destructible object: its pre-step (the stages' shared per-frame cases at this stage's shift) and
+// The destructible object: its pre-step and main step (the stages' shared cases at this stage's shift) and
 // its set-up from the head and from past the scale's load.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,11 @@ const stage_held_at K{&st272_module, (uint32_t)-0x1CE0};
 
 TEST(St272Destructible, PreStep) {
     stage_destructible_cases::per_frame(K);
+}
+TEST(St272Destructible, MainStepEffectsAndDestruction) {
+    stage_destructible_cases::crackle(K);
+    stage_destructible_cases::defeat(K);
+    stage_destructible_cases::defeat_shot(K);
 }
 
 TEST(St272Destructible, SetUpFromTheHeadAndPastTheScale) {
