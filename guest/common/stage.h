@@ -2682,8 +2682,17 @@ constexpr uint32_t F_0609C1AA = 0x0609C1AAu;  //   its mode, stance and facing (
 constexpr uint32_t F_0609C1C0 = 0x0609C1C0u;  // action 176 in motion mode 27
 constexpr uint32_t F_0609C1E2 = 0x0609C1E2u;  // action 216 in motion mode 28 when 64 points are spent
 constexpr uint32_t F_0609C540 = 0x0609C540u;  // motion mode 26, the volley
+constexpr uint32_t F_0609C582 = 0x0609C582u;  // the volley: the set-up past its first stores
+constexpr uint32_t F_0609C60A = 0x0609C60Au;  // the volley: frame 1's second spawn from its X
+constexpr uint32_t F_0609C61A = 0x0609C61Au;  // the volley: frame 1's second spawn from its height
 constexpr uint32_t F_0609C624 = 0x0609C624u;  // the volley: spawn b of frame 1
+constexpr uint32_t F_0609C950 = 0x0609C950u;  // the volley: frame 4's fourth spawn
+constexpr uint32_t F_0609C95E = 0x0609C95Eu;  // the volley: frame 4's fourth spawn from its X
+constexpr uint32_t F_0609C990 = 0x0609C990u;  // the volley: frames 5 and 6, the first spawn
+constexpr uint32_t F_0609C9F6 = 0x0609C9F6u;  // the volley: frames 5 and 6, the second spawn's height
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the volley: spawn b of frames 5 and 6
+constexpr uint32_t F_0609CA22 = 0x0609CA22u;  // the volley: the guard of frames 7 and 8 (T)
+constexpr uint32_t F_0609CA9C = 0x0609CA9Cu;  // the volley: frames 7 and 8, the second spawn (a tail call)
 constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609CACE = 0x0609CACEu;  // motion mode 27, the airborne shot
 constexpr uint32_t F_0609CB42 = 0x0609CB42u;  //   from the description's +46 on (R1 = +174)

@@ -102,4 +102,108 @@ TEST(St272BeamModes, AirborneShotInnerEntries) {
     }
 }
 
+// The ground attack's entries, each with the frame pushed (R14 = the fighter, R13 = the description, R12
+// = 0): the spawns each makes (X, height, angle; 0 in a row's X = the description's X as the entry found
+// it), frame by frame; the last spawn of frames 7 and 8 is the routine's tail call.
+TEST(St272BeamModes, GroundAttackInnerEntries) {
+    constexpr uint32_t A = 0x060C1004u, D = game::SPAWN_REQUEST, SPAWNER = 0x060A283Cu;
+    constexpr uint32_t X = 0x01000000u, H = 0x00800000u, OWN_PR = 0x06004440u;
+    constexpr uint32_t PRESET_X = 0x00ABC000u, PRESET_H = 0x00DEF000u, PRESET_ANGLE = 0x0140;
+    struct spawn {
+        uint32_t kx, ky, angle;
+    };
+    constexpr uint32_t KEEP = 0xFFFFFFFFu;
+    struct {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        bool t;
+        std::vector<spawn> spawns;
+        bool tail;
+    } rows[] = {
+        {"the set-up's rest, frame 1",
+         0x060A1056u,
+         1,
+         false,
+         {{0, 0x1400, 0x180}, {0x2800, 0x1400, 0x180}, {0x1400, 0, 0}, {0x4000, 0, 0}},
+         false},
+        {"frame 1's second spawn from its X",
+         0x060A10DEu,
+         1,
+         false,
+         {{0x2800, 0x1400, 0x180}, {0x1400, 0, 0}, {0x4000, 0, 0}},
+         false},
+        {"frame 1's second spawn from its height",
+         0x060A10EEu,
+         1,
+         false,
+         {{KEEP, 0x1400, 0x180}, {0x1400, 0, 0}, {0x4000, 0, 0}},
+         false},
+        {"frame 4's fourth spawn", 0x060A1424u, 4, false, {{0x9000, KEEP, KEEP}}, false},
+        {"frame 4's fourth spawn from its X", 0x060A1432u, 4, false, {{0x9000, KEEP, KEEP}}, false},
+        {"frames 5 and 6, the first spawn",
+         0x060A1464u,
+         5,
+         false,
+         {{0x1400, 0x2C00, 0x100}, {0x3C00, 0x2C00, 0x100}},
+         false},
+        {"frames 5 and 6, the second spawn's height", 0x060A14CAu, 6, false, {{KEEP, 0x2C00, 0x100}}, false},
+        {"frames 7 and 8, the guard passed",
+         0x060A14F6u,
+         7,
+         true,
+         {{0x1400, 0x3C00, 0xC0}, {0x3C00, 0x3C00, 0xC0}},
+         true},
+        {"frames 7 and 8, the guard not passed", 0x060A14F6u, 8, false, {}, false},
+        {"frames 7 and 8, the second spawn", 0x060A1570u, 8, false, {{KEEP, 0x3C00, 0xC0}}, true},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&st272_module);
+        f.fill(A, A + 440, 0);
+        f.fill(D, D + 56, 0xEE);
+        f.put32(D + 4, PRESET_X);
+        f.put32(D + 8, PRESET_H);
+        f.put16(D + 44, PRESET_ANGLE);
+        f.put32(A + act::X, X);
+        f.put32(A + act::HEIGHT, H);
+        f.put16(A + act::SCALE, 0x0180);
+        f.put16(A + act::SCALE_X, 0x100);
+        f.put16(A + act::SCALE_Y, 0x80);
+        f.put8(A + act::FACING, 1);
+        f.put8(A + act::FRAME, r.frame);
+        std::vector<spawn> seen;
+        f.stub(SPAWNER, [&](sh2_ctx &c) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(D));
+            seen.push_back({f.get32(D + 4), f.get32(D + 8), f.get16(D + 44)});
+        });
+        for (uint32_t v : {0x0600E000u, 0x0600DFFCu, 0x0600DFF8u, 0x0600DFF4u, OWN_PR, 0x0600F000u})
+            f.push_arg(v);
+        const uint32_t sp = f.c.r[15] + 24;
+        f.c.r[14] = A, f.c.r[13] = D, f.c.r[12] = 0, f.c.r[2] = 0xFF, f.c.r[0] = act::SCALE, f.c.t = r.t;
+        f.c.r[1] = H, f.c.r[3] = 4u * 0x80u;  // frame 1's second spawn: the height and 4 x B
+        f.c.macl = 0x80u * 0x2C00u;           // frames 5 and 6: B x 0x2C00
+        EXPECT_EQ(gt_hex(f.run_raw(r.entry)), gt_hex(OWN_PR));
+        ASSERT_EQ(seen.size(), r.spawns.size());
+        for (size_t k = 0; k < seen.size(); ++k) {
+            SCOPED_TRACE(k);
+            const spawn &w = r.spawns[k];
+            EXPECT_EQ(gt_hex(seen[k].kx), gt_hex(w.kx == KEEP ? PRESET_X : X - 0x100u * w.kx));
+            EXPECT_EQ(gt_hex(seen[k].ky), gt_hex(w.ky == KEEP ? PRESET_H : H - 0x80u * w.ky));
+            EXPECT_EQ(seen[k].angle, w.angle == KEEP ? PRESET_ANGLE : w.angle);
+        }
+        if (r.tail) {
+            EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(OWN_PR)) << "the last spawn by a tail jump";
+        }
+        if (r.entry == 0x060A1056u) {
+            EXPECT_EQ(f.get16(D + 42), 0x180u);
+            EXPECT_EQ(f.get8(D + 52), 0xFFu);
+        }
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0600E000");
+        EXPECT_EQ(gt_hex(f.c.r[11]), "0600DFF4");
+        EXPECT_EQ(gt_hex(f.c.macl), "0600F000");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    }
+}
+
 }  // namespace
