@@ -2672,6 +2672,7 @@ namespace stg13k2 {
 // release, which ST222.BIN holds 0x50 lower (stage_held_st013_kind2_volley.cpp, _air_shot.cpp, _charge.cpp):
 // their entries, frames, the stage's spawner they call and the GAME.BIN services and records they reach.
 constexpr uint32_t F_0609CBD8 = 0x0609CBD8u;  // motion mode 28, the charge and release
+constexpr uint32_t F_0609CBF8 = 0x0609CBF8u;  // the charge increment from R1 = the rate + 1 on
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the spark from its height draw on
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the glow
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the release part

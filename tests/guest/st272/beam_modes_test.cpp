@@ -7,6 +7,7 @@
 
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st272/module.h"
 #include "harness/guest_fixture.h"
 #include "stage/kind2_air_shot_cases.h"
@@ -204,6 +205,33 @@ TEST(St272BeamModes, GroundAttackInnerEntries) {
         EXPECT_EQ(gt_hex(f.c.macl), "0600F000");
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
     }
+}
+
+// 060A16CC: the charged beam from its increment (R1 = the rate byte + 1, the frame and the local in
+// place): the increment ((rate + 1) << 19) / 24 into the local, then the end of the mode by a tail jump.
+TEST(St272BeamModes, ChargedBeamFromItsIncrement) {
+    constexpr uint32_t A = 0x060C1004u, OWN_PR = 0x06004440u;
+    guest_fixture f(&st272_module);
+    f.fill(A, A + 440, 0);
+    f.put8(A + act::ANIM_END, 1);
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(game::F_0606AA00);
+    for (uint32_t i = 0; i < 7; ++i) f.push_arg(0x0600E000u - 4 * i);
+    f.push_arg(OWN_PR);
+    f.push_arg(0x0600F000u);
+    f.push_arg(0);
+    const uint32_t local = f.c.r[15], sp = local + 40;
+    f.c.r[14] = A, f.c.r[11] = 0x1840, f.c.r[12] = 0, f.c.r[1] = 1;
+    EXPECT_EQ(gt_hex(f.run_raw(0x060A16CCu)), gt_hex(OWN_PR));
+    ASSERT_EQ(f.calls.size(), 2u);
+    EXPECT_EQ(gt_hex(f.calls[0].r[1]), "00080000");
+    EXPECT_EQ(f.calls[0].r[0], 24u);
+    EXPECT_EQ(gt_hex(f.get32(local)), "00005555") << "0x80000 / 24";
+    EXPECT_EQ(f.calls[1].addr, game::F_0606AA00);
+    EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(A));
+    EXPECT_EQ(gt_hex(f.calls[1].pr), gt_hex(OWN_PR)) << "standing by a tail jump";
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
 }
 
 }  // namespace
