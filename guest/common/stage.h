@@ -616,6 +616,13 @@ constexpr uint32_t PRE_CASES = 0x060988B4u;      // s16 x 84: per-frame case of 
 constexpr uint32_t STEP_BASE = 0x06098E30u;      // a motion case = this + its displacement
 constexpr uint32_t STEP_CASES = 0x06098E40u;     // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr sh2_saves SAVES_060981F4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+// The escorts' recoil reactions (stage_held_st043_escort_recoil.cpp), which ST272.BIN's satellites hold
+// 0x8D4 lower.
+constexpr uint32_t F_0609E62A = 0x0609E62Au;  // the recoil of an even reaction byte, R4 = the escort
+constexpr uint32_t F_0609E6C0 = 0x0609E6C0u;  // the recoil of an odd reaction byte
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // GAME.BIN: clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606B4B4 = 0x0606B4B4u;  // GAME.BIN: the accelerations of actor R4 from its weight
+constexpr sh2_saves SAVES_0609E62A{14, 13, SH2_PR, SH2_MACL};  // both recoil reactions
 }  // namespace stg43
 namespace stg {
 // The pieces of ST051.BIN's dash-charge control routine that other stages hold at the same addresses
@@ -1240,6 +1247,7 @@ constexpr uint32_t F_060787A4 =
 constexpr uint32_t F_060A496E = 0x060A496Eu;  // the defeat starter: action 114, motion mode 17
 constexpr uint32_t F_060A49A6 = 0x060A49A6u;  // the defeat past its first pushes (R14 the actor, R0 = 88)
 constexpr uint32_t F_060A4A02 = 0x060A4A02u;  // the debris step's absolute value's delay slot
+constexpr uint32_t F_060A4A46 = 0x060A4A46u;  // past the debris offsets (R0 = 168, R2 = +168, R5 = H)
 constexpr uint32_t F_060A4A48 = 0x060A4A48u;  // the debris height (R4 the request, R0, R2, R5 = H)
 constexpr uint32_t F_060A4A78 = 0x060A4A78u;  // the debris colour (R3 = 0x1840, R13 the spawner)
 constexpr uint32_t F_060A4AAA = 0x060A4AAAu;  // the shot's timer test (R0 = 84)
@@ -1453,6 +1461,7 @@ constexpr uint32_t F_0609B63A = 0x0609B63Au;     // the motion step's re-run tes
 constexpr uint32_t F_0609B668 = 0x0609B668u;     // the reaction step, R4 = the actor
 constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the reaction step's hand-over to the action-184 starter
 constexpr uint32_t F_0609B6BC = 0x0609B6BCu;     // the control task of record R4
+constexpr uint32_t F_0609B6DC = 0x0609B6DCu;     //   its fighter's test past the state's (T, R4 = 48)
 constexpr uint32_t F_0609B704 = 0x0609B704u;     // its state dispatch (R0 = the state, T = state 0)
 constexpr uint32_t F_0609B744 = 0x0609B744u;     // its retarget timer of state 16 (T = above 0)
 constexpr uint32_t F_0609B782 = 0x0609B782u;     // state 16 past the retarget (T = no target)
@@ -1553,6 +1562,8 @@ constexpr sh2_saves SAVES_0609B442{14, 13, 12, 11, SH2_PR};  // the special-move
 namespace stg {
 // ST071.BIN's kind A's motion mode 28 (the throw) that other stages hold at a shift (ST082.BIN, 0x2FE8
 // higher; stage_held_st071_kind_a_throw.cpp).
+constexpr uint32_t F_0609AA38 = 0x0609AA38u;  // the first shot's sound, then the second shot's test
+constexpr uint32_t F_0609AA78 = 0x0609AA78u;  // the second shot's set-up after its first block clear
 constexpr uint32_t F_0609AAE8 = 0x0609AAE8u;  // the second shot's fields from its height on
 constexpr uint32_t F_0609AB08 = 0x0609AB08u;  // the second shot's fields from its accelerations on
 constexpr sh2_saves SAVES_0609A924{14, 13, 12, SH2_PR, SH2_MACL};  // motion mode 28
@@ -1564,6 +1575,9 @@ constexpr uint32_t F_0609AC66 = 0x0609AC66u;  // the charge branch from the spar
 // F_0609AD0C (above, the same address in ST031.BIN's kind E): the charge branch at the second spark's height
 constexpr uint32_t F_0609AD28 = 0x0609AD28u;  // the second spark from its animation byte on
 constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // the charge branch from the first pair of bursts on
+constexpr uint32_t F_0609AE10 = 0x0609AE10u;  // step 1 from its last burst on
+constexpr uint32_t F_0609AE50 = 0x0609AE50u;  // step 1's early end on a newly pressed button (R0 = 420)
+constexpr uint32_t F_0609AE82 = 0x0609AE82u;  // step 2 (R0 = 87, R8 = 0, R9 = 0x100)
 constexpr uint32_t F_0609AEC0 = 0x0609AEC0u;  // the shot's set-up after its position and motion blocks
 constexpr uint32_t F_0609AFEE = 0x0609AFEEu;  // the recoil update of step 2
 constexpr sh2_saves SAVES_0609ABAC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
@@ -2861,18 +2875,74 @@ namespace stg13k2 {
 // release, which ST222.BIN holds 0x50 lower (stage_held_st013_kind2_volley.cpp, _air_shot.cpp, _charge.cpp):
 // their entries, frames, the stage's spawner they call and the GAME.BIN services and records they reach.
 constexpr uint32_t F_0609CBD8 = 0x0609CBD8u;  // motion mode 28, the charge and release
+constexpr uint32_t F_0609CBF8 = 0x0609CBF8u;  // the charge increment from R1 = the rate + 1 on
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the spark from its height draw on
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the glow
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the release part
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera tip
+constexpr uint32_t F_0609C15A = 0x0609C15Au;  // action 184 in motion mode 2 (the setters' file)
+constexpr uint32_t F_0609C18E = 0x0609C18Eu;  // action 161 in motion mode 26
+constexpr uint32_t F_0609C1AA = 0x0609C1AAu;  //   its mode, stance and facing (R14 = the actor)
+constexpr uint32_t F_0609C1C0 = 0x0609C1C0u;  // action 176 in motion mode 27
+constexpr uint32_t F_0609C1E2 = 0x0609C1E2u;  // action 216 in motion mode 28 when 64 points are spent
 constexpr uint32_t F_0609C540 = 0x0609C540u;  // motion mode 26, the volley
+constexpr uint32_t F_0609C582 = 0x0609C582u;  // the volley: the set-up past its first stores
+constexpr uint32_t F_0609C60A = 0x0609C60Au;  // the volley: frame 1's second spawn from its X
+constexpr uint32_t F_0609C61A = 0x0609C61Au;  // the volley: frame 1's second spawn from its height
 constexpr uint32_t F_0609C624 = 0x0609C624u;  // the volley: spawn b of frame 1
+constexpr uint32_t F_0609C950 = 0x0609C950u;  // the volley: frame 4's fourth spawn
+constexpr uint32_t F_0609C95E = 0x0609C95Eu;  // the volley: frame 4's fourth spawn from its X
+constexpr uint32_t F_0609C990 = 0x0609C990u;  // the volley: frames 5 and 6, the first spawn
+constexpr uint32_t F_0609C9F6 = 0x0609C9F6u;  // the volley: frames 5 and 6, the second spawn's height
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the volley: spawn b of frames 5 and 6
+constexpr uint32_t F_0609CA22 = 0x0609CA22u;  // the volley: the guard of frames 7 and 8 (T)
+constexpr uint32_t F_0609CA9C = 0x0609CA9Cu;  // the volley: frames 7 and 8, the second spawn (a tail call)
 constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609CACE = 0x0609CACEu;  // motion mode 27, the airborne shot
+constexpr uint32_t F_0609CB42 = 0x0609CB42u;  //   from the description's +46 on (R1 = +174)
+constexpr uint32_t F_0609CB72 = 0x0609CB72u;  //   from the shot's position on (R3 = X, MACL)
 constexpr sh2_saves SAVES_0609CACE{14, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609DD68 = 0x0609DD68u;  // the stage's effect object spawner, R4 = the description
-constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // landing of actor R4
+// The kind's per-frame hooks (stage_held_st013_kind2_frame.cpp) and what they call.
+constexpr uint32_t F_0609C224 = 0x0609C224u;  // motion mode 17, the burst
+constexpr uint32_t F_0609D1DC = 0x0609D1DCu;  // the recognisers of actor R4
+constexpr uint32_t F_0609D1E8 =
+    0x0609D1E8u;  //   slots 16 and 17 (R14 = the actor, R6 = 16, the frame pushed)
+constexpr uint32_t F_0609D1FE = 0x0609D1FEu;     // the check of bit 0: pad-driven action choice
+constexpr uint32_t F_0609D39A = 0x0609D39Au;     // the check of bit 1: ground attacks
+constexpr uint32_t F_0609D4B6 = 0x0609D4B6u;     // the check of bit 3: the airborne attacks
+constexpr uint32_t F_0609D562 = 0x0609D562u;     // the check of bit 2: the special move of slots 16 and 17
+constexpr uint32_t F_0609D5BC = 0x0609D5BCu;     // the check sequencer of actor R4
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     //   past its push of R14 (R14 = the actor)
+constexpr uint32_t F_0609D634 = 0x0609D634u;     // the motion step of actor R4
+constexpr uint32_t F_0609D696 = 0x0609D696u;     // the pre-step of actor R4
+constexpr uint32_t F_0609D6A8 = 0x0609D6A8u;     //   from the action test on (R14 = the actor, R3 = 96)
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;     //   from the reaction on (R0 = 275)
+constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;     // GAME.BIN data: command table of recogniser slot 16
+constexpr uint32_t CMD_SLOT17 = 0x06092F68u;     // GAME.BIN data: command table of recogniser slot 17
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;     // GAME.BIN's common recognisers of actor R4
+constexpr uint32_t F_0606925C = 0x0606925Cu;     // a recogniser slot R6 of actor R4 over command table R5
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN's common motion step
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // action 192 of actor R4
+constexpr uint32_t F_06069540 = 0x06069540u;     // GAME.BIN's common pending reactions
+constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};  // the recognisers, checks, motion and pre-steps
+// The kind's computer control (stage_held_st013_kind2_control.cpp).
+constexpr uint32_t F_0609D71C = 0x0609D71Cu;  // the computer-control task of control record R4
+constexpr uint32_t F_0609D77E = 0x0609D77Eu;  //   the states past 0, 1 and 16 (R0 = the state)
+constexpr uint32_t F_0609D88C = 0x0609D88Cu;  //   the leaving state's retire stores (R10 = 2, R11 = 48)
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  //   the end: the record freed (PR popped, R4 = the record)
+constexpr uint32_t F_0609D8EC = 0x0609D8ECu;  // the close-range attack choice of control record R4
+constexpr uint32_t F_0609DA32 = 0x0609DA32u;  //   past the special-move draw (R0 = the draw, R4 = 15)
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  //   the words written (R8 = held, R3 = pressed), the turn
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // computer input toward the target of control record R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // the computer guard reaction of control record R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // turn actor R4 toward R5
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // the success roll of actor R4
+constexpr sh2_saves SAVES_0609D71C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the task and the choice (3 words)
+constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8};          // the task's end, PR popped
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;                           // landing of actor R4
 constexpr sh2_saves SAVES_0609CBD8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's object description record (scratch)
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's effect request record (scratch)

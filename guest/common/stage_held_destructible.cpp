@@ -42,6 +42,7 @@ void defeat_leave(sh2_ctx *c) {
 void defeat(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A49A6) goto pushed;
     if (entry == stg::F_060A4A02) goto step_slot;
+    if (entry == stg::F_060A4A46) goto debris_offsets;
     if (entry == stg::F_060A4A48) goto debris_height;
     if (entry == stg::F_060A4A78) goto debris_colour;
     if (entry == stg::F_060A4AAA) goto shot_timer;
@@ -88,8 +89,10 @@ pushed:
                      rd32(c->r[14] + act::X) - ((sign * l * rds16(c->r[14] + act::SCALE_X)) << 8));
             }
             c->r[4] = stg::SPAWN_REQUEST;
+            c->r[0] = act::SCALE_Y;
+            c->r[2] = rds16(c->r[14] + c->r[0]);
+        debris_offsets:
             c->r[0] = act::HEIGHT;
-            c->r[2] = rds16(c->r[14] + act::SCALE_Y);
         debris_height:
             wr32(c->r[4] + 8, rd32(c->r[14] + c->r[0]) - ((c->r[5] * c->r[2]) << 8));
             wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
@@ -293,21 +296,22 @@ void motion_step(sh2_ctx *c, const sh2_reloc *m) {
 // request, R11 and R12 the absolute value and random routines, +52 written). The defeat's entries, its
 // frame R14, R13, R12, PR (then MACL and a local) with R14 = the actor: 060A49A6 past its first pushes
 // (R0 = 88), 060A4A02 the debris step's absolute value's delay slot (R4 AND R0, R0 the result),
-// 060A4A48 the debris height (R4 = the spawn request, R0 = 128, R2 = +168, R5 = H, R12 = 0), 060A4A78
+// 060A4A46 past the debris offsets (R4 = the request, R5 = H, R2 = +168, R0 = 168, R12 = 0), 060A4A48 the
+// debris height (R4 = the spawn request, R0 = 128, R2 = +168, R5 = H, R12 = 0), 060A4A78
 // its colour (R3 = 0x1840, R13 = the debris spawner), 060A4AAA the shot's timer test (R0 = 84),
 // 060A4ABC the allocation's arguments past the count's call (R0 = the count, R12 = 0), 060A4ADC its
 // second clear (R13 = R4 = the shot, R2 = the clear), 060A4B0E its colour (R0 = 160, R3 =
 // 0x1840), 060A4B98 its X speed cleared (R0 = 136), 060A4BD0 its facing (R5 = the shot, R0 = 187).
-SH2_BODY(stg_060A4C4C, stg::F_060A4C4C, stg::F_060A49A6, stg::F_060A4A02, stg::F_060A4A48, stg::F_060A4A78,
-         stg::F_060A4AAA, stg::F_060A4ABC, stg::F_060A4ADC, stg::F_060A4B0E, stg::F_060A4B98, stg::F_060A4BD0,
-         stg::F_060A4C6E, stg::F_060A4CA0, stg::F_060A4E10)
+SH2_BODY(stg_060A4C4C, stg::F_060A4C4C, stg::F_060A49A6, stg::F_060A4A02, stg::F_060A4A46, stg::F_060A4A48,
+         stg::F_060A4A78, stg::F_060A4AAA, stg::F_060A4ABC, stg::F_060A4ADC, stg::F_060A4B0E, stg::F_060A4B98,
+         stg::F_060A4BD0, stg::F_060A4C6E, stg::F_060A4CA0, stg::F_060A4E10)
 void stg_060A4C4C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A4C6E) return crackle(c, m, 0);
     if (entry == stg::F_060A4E10 || entry == stg::F_060A4CA0) return crackle(c, m, entry);
-    if (entry == stg::F_060A49A6 || entry == stg::F_060A4A02 || entry == stg::F_060A4A48 ||
-        entry == stg::F_060A4A78 || entry == stg::F_060A4AAA || entry == stg::F_060A4ABC ||
-        entry == stg::F_060A4ADC || entry == stg::F_060A4B0E || entry == stg::F_060A4B98 ||
-        entry == stg::F_060A4BD0)
+    if (entry == stg::F_060A49A6 || entry == stg::F_060A4A02 || entry == stg::F_060A4A46 ||
+        entry == stg::F_060A4A48 || entry == stg::F_060A4A78 || entry == stg::F_060A4AAA ||
+        entry == stg::F_060A4ABC || entry == stg::F_060A4ADC || entry == stg::F_060A4B0E ||
+        entry == stg::F_060A4B98 || entry == stg::F_060A4BD0)
         return defeat(c, m, entry);
     motion_step(c, m);
 }

@@ -12,19 +12,10 @@ void st013_0609C14C(sh2_ctx *c) {
 }
 
 // 0609C15A: the second kind's action 184 in motion mode 2 for actor R4, standing on the floor with no
-// carried speed.
+// carried speed: for the stages that have it at this address, the held body (which stages at a shift
+// hold under their maps) run at its own addresses.
+void stg_0609C15A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);
 void st013_0609C15A(sh2_ctx *c) {
-    push_saves(c, stg::SAVES_0609C15A);
-    c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C5F0, 0x0609C166u);
-    c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, 0x0609C16Eu);
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, 184);
-    wr8(a + act::MOTION, 2);
-    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    wr8(a + act::CROUCH, 0);
-    wr32(a + act::CARRY, 0);
-    pop_saves(c, stg::SAVES_0609C15A);
-    RTS(c);
+    static const sh2_reloc in_place = {nullptr, 0, nullptr, 0};
+    stg_0609C15A(c, &in_place, stg13k2::F_0609C15A);
 }

@@ -1,6 +1,6 @@
-// The second stage kind's input: the per-frame command recognisers (GAME.BIN's standard ones, then
-// slots 16 and 17 of the kind's own special move), the move-input check the check request bits steer,
-// and its input handlers (special move, ground attacks, second button set).
+// The second stage kind's input handlers (special move, ground attacks, second button set); its
+// per-frame recognisers and the check sequencer that runs these are held bodies
+// (guest/common/stage_held_st013_kind2_frame.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -17,46 +17,6 @@ namespace {
 constexpr uint32_t SLOT16_DONE = 354, SLOT17_DONE = 358;  // completed flags (+288 + 4n + 2)
 constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's attack box description, read by the box service
 
-// The second half of the recognisers: R14 = the actor, R6 = 16, PR and R14 pushed.
-void slots_16_17(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    c->r[5] = st013::CMD_SLOT16;
-    GCALL(c, game::F_0606925C, 0x0609D1F0u);
-    c->r[4] = c->r[14];
-    pop_saves(c, st013::SAVES_0609D1DC);
-    c->r[5] = st013::CMD_SLOT17;
-    c->r[6] = 17;
-    GJUMP(c, game::F_0606925C);
-}
-
-// The move-input check past the push of R14 (R14 = the actor).
-void move_check(sh2_ctx *c) {
-    push(c, c->pr);
-    if (rd8(c->r[14] + act::REACTION) != 0) goto done;
-    if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st013::F_0609D1FE, 0x0609D5DAu);
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st013::F_0609D562, 0x0609D5EAu);
-        if ((c->r[0] & 0xFFu) != 0) goto done;
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st013::F_0609D39A, 0x0609D5FEu);
-        if ((c->r[0] & 0xFFu) != 0) goto done;
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st013::F_0609D4B6, 0x0609D612u);
-    }
-done:
-    c->pr = pop(c);
-    c->r[14] = pop(c);
-    RTS(c);
-}
-
 // The second button set's ending: R2 = the routine to call for actor R4 with R0 = 1 after it; the
 // routine's frame (PR, a halfword local) on the stack.
 void second_set_call(sh2_ctx *c) {
@@ -68,28 +28,6 @@ void second_set_call(sh2_ctx *c) {
 }
 
 }  // namespace
-
-// 0609D1DC: the per-frame recognisers of actor R4.
-SH2_ENTRY void st013_0609D1DC(sh2_ctx *c) {
-    push_saves(c, st013::SAVES_0609D1DC);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609D1E6u);
-    c->r[6] = 16;
-    slots_16_17(c);
-}
-SH2_ENTRY void st013_0609D1E8(sh2_ctx *c) {
-    slots_16_17(c);
-}
-
-// 0609D5BC: the move-input check of actor R4 (R14 pushed, then 0609D5C0).
-SH2_ENTRY void st013_0609D5BC(sh2_ctx *c) {
-    push(c, c->r[14]);
-    c->r[14] = c->r[4];
-    move_check(c);
-}
-SH2_ENTRY void st013_0609D5C0(sh2_ctx *c) {
-    move_check(c);
-}
 
 // 0609D39A: the ground attacks: the held directions and the newly pressed buttons choose an attack;
 // R0 = 1 when one was started. The pressed word is kept in a halfword local.
