@@ -75,6 +75,7 @@ constexpr uint32_t F_0609AE00 = 0x0609AE00u;  // kind A: motion mode 30, the aft
 constexpr uint32_t F_0609AF00 = 0x0609AF00u;  // kind A: motion mode 31 (GAME.BIN's routine)
 constexpr uint32_t F_0609AF82 = 0x0609AF82u;  // kind A: motion mode 32, the blast attack
 constexpr uint32_t F_0609B280 = 0x0609B280u;  // kind A: motion mode 33, the charged burst
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // kind A: the charged burst's ring of sixteen objects
 constexpr uint32_t F_0609BC18 = 0x0609BC18u;  // a kind's command update
 constexpr uint32_t F_0609BC7E = 0x0609BC7Eu;  // kind A: the move check
 constexpr uint32_t F_0609BE3A = 0x0609BE3Au;  // kind A: the ground attack check
@@ -173,6 +174,7 @@ constexpr sh2_saves SAVES_06099480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the fr
 constexpr sh2_saves SAVES_06099FD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the scene commands (the role below)
 constexpr sh2_saves SAVES_0609A924{14, 13, 12, 11, 10, 9, SH2_PR};     // kind A's transformation
 constexpr sh2_saves SAVES_0609AF82{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the blast (a word below)
+constexpr sh2_saves SAVES_0609B280{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the charged burst (16 bytes below)
 constexpr sh2_saves SAVES_0609BC18{14, 13, SH2_PR};  // kind A's command recognisers
 constexpr sh2_saves SAVES_0609BE3A{14, SH2_PR};      // the kinds' attack and special-move checks
 constexpr sh2_saves SAVES_0609D7E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // kind B's recharge
