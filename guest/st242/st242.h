@@ -136,6 +136,10 @@ constexpr uint32_t F_060A05E0 = 0x060A05E0u;  // kind B: the second command chec
 constexpr uint32_t F_060A06E0 = 0x060A06E0u;  // a kind's check dispatcher
 constexpr uint32_t F_060A074A = 0x060A074Au;  // a kind's motion step
 constexpr uint32_t F_060A09B4 = 0x060A09B4u;  // a kind's reaction step
+constexpr uint32_t F_060A0A12 = 0x060A0A12u;  // kind B: the computer-control task
+constexpr uint32_t F_060A0B68 = 0x060A0B68u;  // kind B: the control's ground attack choice
+constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  //   its rest, from the random number in R0
+constexpr uint32_t F_060A104E = 0x060A104Eu;  // kind B: the control's air attack choice
 constexpr uint32_t F_060A1248 = 0x060A1248u;  // a kind's set-up routine
 constexpr uint32_t F_060A1282 = 0x060A1282u;  // the fighter: action 23, 6.0
 constexpr uint32_t F_060A12B4 = 0x060A12B4u;  // the fighter: action 52, mode 27
@@ -184,6 +188,8 @@ constexpr sh2_saves SAVES_0609EC58{14, 13, 12, SH2_PR, SH2_MACL};  // kind B's a
 constexpr sh2_saves SAVES_0609F766{14, 13, 12, SH2_PR};            // kind B's distant strike
 constexpr sh2_saves SAVES_0609FB8C{14, 13, 12, SH2_PR};            // kind B's beam
 constexpr sh2_saves SAVES_0609FE18{14, 13, 12, SH2_PR, SH2_MACL};  // kind B's dive
+constexpr sh2_saves SAVES_060A0A12{14, 13, 12, 11, SH2_PR};             // kind B's control task
+constexpr sh2_saves SAVES_060A0B68{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its ground choice (8 bytes below)
 constexpr sh2_saves SAVES_060A074A{14, 13, 12, 11, 10, SH2_PR};    // kind B's motion step
 constexpr sh2_saves SAVES_060A1256{14, SH2_PR};              // the fighter's action setters, checks and steps
 constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};          // the fighter's command recognisers
