@@ -171,6 +171,8 @@ constexpr uint32_t F_060A28B6 = 0x060A28B6u;  // the fighter: command check C
 constexpr uint32_t F_060A29DA = 0x060A29DAu;  // a kind's check dispatcher
 constexpr uint32_t F_060A2A50 = 0x060A2A50u;  // a kind's motion step
 constexpr uint32_t F_060A2B04 = 0x060A2B04u;  // a kind's reaction step
+constexpr uint32_t F_060A2B58 = 0x060A2B58u;  // the fighter's computer-control task
+constexpr uint32_t F_060A2C64 = 0x060A2C64u;  // the task's decisions
 
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};     // the entry (R4 pushed below them)
@@ -195,4 +197,6 @@ constexpr sh2_saves SAVES_060A1256{14, SH2_PR};              // the fighter's ac
 constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};          // the fighter's command recognisers
 constexpr sh2_saves SAVES_060A24BE{14, 13, 12, 11, SH2_PR};  // the fighter's attack check (a local below)
 constexpr sh2_saves SAVES_060A2660{14, 13, 12, SH2_PR};      // its command checks (A: 3 locals, C: 1)
+constexpr sh2_saves SAVES_060A2B58{14, 13, 12, SH2_PR};      // the fighter's control task
+constexpr sh2_saves SAVES_060A2C64{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions (a word below)
 }  // namespace st242
