@@ -64,6 +64,8 @@ constexpr uint32_t F_06099BDA = 0x06099BDAu;  // the stage kind: the command mov
 constexpr uint32_t F_06099C40 = 0x06099C40u;  // the stage kind's check dispatcher
 constexpr uint32_t F_06099CC8 = 0x06099CC8u;  // the stage kind's motion step
 constexpr uint32_t F_06099D36 = 0x06099D36u;  // the stage kind's reaction step
+constexpr uint32_t F_06099D7A = 0x06099D7Au;  // the computer-control task
+constexpr uint32_t F_06099E7C = 0x06099E7Cu;  // its success roll and distance rules
 constexpr uint32_t F_0609A1BC = 0x0609A1BCu;  // a kind's set-up (parameter block and scale)
 constexpr uint32_t F_0609A226 = 0x0609A226u;  // the stage's setter: action 50, the depth move
 constexpr uint32_t F_0609A1CA = 0x0609A1CAu;  // the stage's setter: action 23, mode 26
@@ -144,6 +146,8 @@ constexpr uint32_t F_060A0104 = 0x060A0104u;  // kind B: the end of its effect o
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_060995CE{14, SH2_PR};                        // the stage's action setters
+constexpr sh2_saves SAVES_06099D7C{14, 13, SH2_PR};  // the computer-control task (R5 set before)
+constexpr sh2_saves SAVES_06099E7C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its rules (two words below)
 constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
 constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
 constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)

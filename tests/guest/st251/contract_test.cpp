@@ -176,6 +176,32 @@ void walk_b_inside(guest_fixture &f) {
     f.c.r[5] = 0x80, f.c.r[6] = 0, f.c.r[14] = 16;
 }
 
+// The computer-control task: record CT_CONTROL running for the actor (R5 = 48 from the task's head on,
+// R14 = the record past its first push); its rules from their head (the actor and an opponent) and past
+// the distances (R4 = dz, R10 = dy, R12 = dx, R13 = the opponent, R14 = the actor, two words below).
+constexpr uint32_t CT_CONTROL = 0x060C4000u, CT_OPPONENT = 0x060C1800u;
+void cpu_task(guest_fixture &f) {
+    actor(f);
+    f.fill(CT_CONTROL, CT_CONTROL + 128, 0);
+    f.fill(CT_OPPONENT, CT_OPPONENT + 440, 0);
+    f.put16(CT_CONTROL + ctl::RUN, 1);
+    f.put16(CT_CONTROL + ctl::STATE, 16);
+    f.put32(CT_CONTROL + ctl::ACTOR, CT_ACTOR);
+    f.put32(CT_CONTROL + ctl::OPPONENT, CT_OPPONENT);
+    f.put16(CT_ACTOR + act::RUN, 4);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.c.r[4] = CT_CONTROL, f.c.r[5] = 48;
+}
+void cpu_task_chain(guest_fixture &f) {
+    cpu_task(f);
+    f.c.r[14] = CT_CONTROL;
+}
+void cpu_rules(guest_fixture &f) {
+    cpu_task(f);
+    f.c.r[15] -= 8;
+    f.c.r[4] = 0, f.c.r[10] = 0, f.c.r[12] = 0x100000, f.c.r[13] = CT_OPPONENT, f.c.r[14] = CT_ACTOR;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st251_rows = {
@@ -451,6 +477,15 @@ const std::vector<sh2_contract> st251_rows = {
      .pre = 8,
      .setup = control_b_inside,
      .allow = {game::F_0606EA28}},
+    // clang-format off
+    // The computer-control task and its rules.
+    {.addr = 0x06099D7A, .saves = st251::SAVES_06099D7C, .setup = cpu_task, .allow = {game::F_0606C5F0, game::F_0606C612, game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, k0::F_060093FA}},
+    {.addr = 0x06099D7C, .saves = st251::SAVES_06099D7C, .setup = cpu_task, .allow = {game::F_0606C5F0, game::F_0606C612, game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, k0::F_060093FA}},
+    {.addr = 0x06099D80, .shape = C_CHAIN, .saves = st251::SAVES_06099D7C, .pre = 1, .setup = cpu_task_chain, .allow = {game::F_0606C5F0, game::F_0606C612, game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, k0::F_060093FA}},
+    {.addr = 0x06099D82, .shape = C_CHAIN, .saves = st251::SAVES_06099D7C, .pre = 2, .setup = cpu_task_chain, .allow = {game::F_0606C5F0, game::F_0606C612, game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, k0::F_060093FA}},
+    {.addr = 0x06099E7C, .saves = st251::SAVES_06099E7C, .setup = cpu_task, .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x06099EC8, .shape = C_MID, .saves = st251::SAVES_06099E7C, .pre = 8, .setup = cpu_rules, .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    // clang-format on
 };
 
 TEST(St251Contract, EveryTableEntry) {
