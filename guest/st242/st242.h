@@ -154,6 +154,7 @@ constexpr uint32_t F_060A149C = 0x060A149Cu;  // the fighter: action 220, the ci
 constexpr uint32_t F_060A1542 = 0x060A1542u;  // the fighter: action 221, mode 32
 constexpr uint32_t F_060A1574 = 0x060A1574u;  // the fighter: action 224, the jump
 constexpr uint32_t F_060A1614 = 0x060A1614u;  // the fighter: motion mode 26
+constexpr uint32_t F_060A15B0 = 0x060A15B0u;  // the fighter: action 225, the dive (motion mode 34)
 constexpr uint32_t F_060A190E = 0x060A190Eu;  // the fighter: motion mode 27
 constexpr uint32_t F_060A196E = 0x060A196Eu;  // the fighter: motion mode 28
 constexpr uint32_t F_060A1C74 = 0x060A1C74u;  // the fighter: motion mode 29
@@ -194,6 +195,7 @@ constexpr sh2_saves SAVES_060A0A12{14, 13, 12, 11, SH2_PR};             // kind 
 constexpr sh2_saves SAVES_060A0B68{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its ground choice (8 bytes below)
 constexpr sh2_saves SAVES_060A074A{14, 13, 12, 11, 10, SH2_PR};    // kind B's motion step
 constexpr sh2_saves SAVES_060A1256{14, SH2_PR};              // the fighter's action setters, checks and steps
+constexpr sh2_saves SAVES_060A190E{14, SH2_PR};  // the fighter's motion modes 27, 31 (a word below) and 34
 constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};          // the fighter's command recognisers
 constexpr sh2_saves SAVES_060A24BE{14, 13, 12, 11, SH2_PR};  // the fighter's attack check (a local below)
 constexpr sh2_saves SAVES_060A2660{14, 13, 12, SH2_PR};      // its command checks (A: 3 locals, C: 1)
