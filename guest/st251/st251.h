@@ -71,6 +71,8 @@ constexpr uint32_t F_0609A226 = 0x0609A226u;  // the stage's setter: action 50, 
 constexpr uint32_t F_0609A1CA = 0x0609A1CAu;  // the stage's setter: action 23, mode 26
 constexpr uint32_t F_0609A1F8 = 0x0609A1F8u;  // the stage's setter: action 24, mode 26
 constexpr uint32_t F_0609A2F8 = 0x0609A2F8u;  // the stage's setter: action 216, mode 28
+constexpr uint32_t F_0609A320 = 0x0609A320u;  // the character: action 160 in motion mode 29
+constexpr uint32_t F_0609A342 = 0x0609A342u;  // the character: action 160 in motion mode 30
 constexpr uint32_t F_0609A364 = 0x0609A364u;  // the stage's setter: action 168, mode 31
 constexpr uint32_t F_0609A38C = 0x0609A38Cu;  // the stage's setter: action 218, mode 32, 16 points
 constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;  // the stage's setter: action 217, variant 0, 32 points
@@ -148,6 +150,8 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the en
 constexpr sh2_saves SAVES_060995CE{14, SH2_PR};                        // the stage's action setters
 constexpr sh2_saves SAVES_06099D7C{14, 13, SH2_PR};  // the computer-control task (R5 set before)
 constexpr sh2_saves SAVES_06099E7C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its rules (two words below)
+constexpr sh2_saves SAVES_0609AA72{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // mode 28 (a word below)
+constexpr sh2_saves SAVES_0609AD06{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // modes 29, 30 (a word below)
 constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
 constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
 constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)

@@ -202,6 +202,34 @@ void cpu_rules(guest_fixture &f) {
     f.c.r[4] = 0, f.c.r[10] = 0, f.c.r[12] = 0x100000, f.c.r[13] = CT_OPPONENT, f.c.r[14] = CT_ACTOR;
 }
 
+// The held-button attack: mode 28 held on step 1 (nothing happens); inside its frames (the local word
+// below; R13 = the object request, R14 = the actor, the first point in R11 and R10, the rows' routine in
+// R9 and record in R12; for the release modes R8 = the spawner, R9 = 255, R10 = 384, R11 = -192, R12 =
+// the random routine, R2 = the fall, the counter 3: one pass).
+void held_step_1(guest_fixture &f) {
+    actor(f);
+    f.put16(CT_ACTOR + act::HELD, 4);
+    f.put8(CT_ACTOR + act::FRAME, 1);
+}
+void held_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 1);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[11] = 0, f.c.r[10] = 0;
+    f.c.r[9] = game::F_0606F9C2, f.c.r[12] = game::EFFECT_REQUEST, f.c.r[0] = 52, f.c.r[3] = 9;
+}
+void release_inside(guest_fixture &f) {
+    held_inside(f);
+    f.put8(CT_ACTOR + act::FRAME, 1);
+    f.c.r[8] = game::F_06077FFC, f.c.r[9] = 255, f.c.r[10] = 384, f.c.r[11] = 0xFFFFFF40u;
+    f.c.r[12] = k0::F_06012336, f.c.r[2] = 0x1000, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[3] = 22;
+    f.put32(f.c.r[15], 3);  // one pass left
+}
+void release_pushed_r14(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ANIM_END;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st251_rows = {
@@ -485,6 +513,17 @@ const std::vector<sh2_contract> st251_rows = {
     {.addr = 0x06099D82, .shape = C_CHAIN, .saves = st251::SAVES_06099D7C, .pre = 2, .setup = cpu_task_chain, .allow = {game::F_0606C5F0, game::F_0606C612, game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, k0::F_060093FA}},
     {.addr = 0x06099E7C, .saves = st251::SAVES_06099E7C, .setup = cpu_task, .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x06099EC8, .shape = C_MID, .saves = st251::SAVES_06099E7C, .pre = 8, .setup = cpu_rules, .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    // The held-button attack.
+    {.addr = 0x0609AA72, .saves = st251::SAVES_0609AA72, .setup = held_step_1, .allow = {game::F_060780CA, k0::F_0601B6A0, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764, k0::F_06009772, game::F_0606F9C2}},
+    {.addr = 0x0609AC00, .shape = C_MID, .saves = st251::SAVES_0609AA72, .pre = 8, .setup = held_inside, .allow = {game::F_060780CA, k0::F_0601B6A0, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764, k0::F_06009772, game::F_0606F9C2}},
+    {.addr = 0x0609AC66, .shape = C_MID, .saves = st251::SAVES_0609AA72, .pre = 8, .setup = held_inside, .allow = {game::F_060780CA, k0::F_0601B6A0, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764, k0::F_06009772, game::F_0606F9C2}},
+    {.addr = 0x0609AD06, .saves = st251::SAVES_0609AD06, .setup = actor, .allow = {game::F_0606AA00, game::F_06077FFC, k0::F_06012336, k0::F_0601B86C, k0::F_060082B4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609AD0C, .shape = C_CHAIN, .saves = st251::SAVES_0609AD06, .pre = 1, .setup = release_pushed_r14, .allow = {game::F_0606AA00, game::F_06077FFC, k0::F_06012336, k0::F_0601B86C, k0::F_060082B4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609AD60, .shape = C_MID, .saves = st251::SAVES_0609AD06, .pre = 9, .setup = release_inside, .allow = {game::F_0606AA00, game::F_06077FFC, k0::F_06012336, k0::F_0601B86C, k0::F_060082B4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609AFD8, .shape = C_MID, .saves = CT_R14, .pre = 1, .setup = actor},
+    {.addr = 0x0609AFDC, .saves = st251::SAVES_0609AD06, .setup = actor, .allow = {game::F_0606AA00, game::F_06077FFC, k0::F_06012336, k0::F_0601B86C, k0::F_060082B4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609B0E4, .shape = C_MID, .saves = st251::SAVES_0609AD06, .pre = 9, .setup = release_inside, .allow = {game::F_0606AA00, game::F_06077FFC, k0::F_06012336, k0::F_0601B86C, k0::F_060082B4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609B138, .shape = C_MID, .saves = st251::SAVES_0609AD06, .pre = 9, .setup = release_inside, .allow = {game::F_0606AA00, game::F_06077FFC, k0::F_06012336, k0::F_0601B86C, k0::F_060082B4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     // clang-format on
 };
 
