@@ -94,6 +94,8 @@ constexpr uint32_t F_0609BB66 = 0x0609BB66u;  // the character: the special-move
 constexpr uint32_t F_0609BC10 = 0x0609BC10u;  // the character's check dispatcher
 constexpr uint32_t F_0609BC68 = 0x0609BC68u;  // the character's motion step
 constexpr uint32_t F_0609BD22 = 0x0609BD22u;  // the character's reaction step
+constexpr uint32_t F_0609BE32 = 0x0609BE32u;  // the character's attack decision
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   its turn toward the opponent, then its end
 constexpr uint32_t F_0609C13C = 0x0609C13Cu;  // a kind's set-up (parameter block and scale 1.5)
 constexpr uint32_t F_0609C14A = 0x0609C14Au;  // kind A: action 184 (the reaction's setter)
 constexpr uint32_t F_0609C17E = 0x0609C17Eu;  // kind A: action 161, motion mode 26
@@ -104,7 +106,9 @@ constexpr uint32_t F_0609C530 = 0x0609C530u;  // kind A: motion mode 26
 constexpr uint32_t F_0609CABE = 0x0609CABEu;  // kind A: motion mode 27
 constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // kind A: motion mode 28
 constexpr uint32_t F_0609D1CC = 0x0609D1CCu;  // kind A: the command update
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  //   its last recogniser by a jump (R14 popped there)
 constexpr uint32_t F_0609D1EE = 0x0609D1EEu;  // kind A: the check of flag 0x01
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;  //   its walk and stop rules (T = no down held)
 constexpr uint32_t F_0609D38A = 0x0609D38Au;  // kind A: the check of flag 0x02 (attacks)
 constexpr uint32_t F_0609D4A6 = 0x0609D4A6u;  // kind A: the check of flag 0x08 (guard, 178, 176)
 constexpr uint32_t F_0609D552 = 0x0609D552u;  // kind A: the check of flag 0x04 (the paid action)
@@ -152,6 +156,8 @@ constexpr sh2_saves SAVES_06099D7C{14, 13, SH2_PR};  // the computer-control tas
 constexpr sh2_saves SAVES_06099E7C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its rules (two words below)
 constexpr sh2_saves SAVES_0609AA72{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // mode 28 (a word below)
 constexpr sh2_saves SAVES_0609AD06{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // modes 29, 30 (a word below)
+constexpr sh2_saves SAVES_0609BE32{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack decision (two words below)
+constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};  // kind A's starters and its input step
 constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
 constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
 constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)

@@ -230,6 +230,19 @@ void release_pushed_r14(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ANIM_END;
 }
 
+// Kind A's input: a depth-plane change held (the check ends at once by its setter); the attack
+// decision's frame for its last steps (two words below; R11 = the turn routine, R13 = an opponent, R14 =
+// the actor).
+void depth_change(guest_fixture &f) {
+    actor(f);
+    f.put16(CT_ACTOR + act::HELD, 0x0800);
+}
+void decision_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 8;
+    f.c.r[11] = game::F_0606EEFE, f.c.r[13] = CT_ACTOR + 0x200, f.c.r[14] = CT_ACTOR;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st251_rows = {
@@ -247,22 +260,22 @@ const std::vector<sh2_contract> st251_rows = {
     {.addr = 0x0609D38A,
      .saves = st251::SAVES_0609D38A,
      .setup = pressed_4,
-     .allow = {st251::F_0609C17E, game::F_0606E0E0}},
-    {.addr = 0x0609D4A6, .saves = st251::SAVES_0609D4A6, .setup = pressed_4, .allow = {st251::F_0609C1B0}},
+     .allow = {game::F_0606E0E0}},
+    {.addr = 0x0609D4A6, .saves = st251::SAVES_0609D4A6, .setup = pressed_4, .allow = {}},
     {.addr = 0x0609D4C8,
      .shape = C_MID,
      .saves = st251::SAVES_0609D4A6,
      .pre = 1,
      .setup = guard_inner,
-     .allow = {st251::F_0609C1B0}},
-    {.addr = 0x0609D552, .saves = st251::SAVES_0609D552, .setup = paid, .allow = {st251::F_0609C1D2}},
-    {.addr = 0x0609D5AC, .saves = st251::SAVES_0609D5AC, .setup = all_checks, .allow = {st251::F_0609D1EE}},
+     .allow = {}},
+    {.addr = 0x0609D552, .saves = st251::SAVES_0609D552, .setup = paid, .allow = {}},
+    {.addr = 0x0609D5AC, .saves = st251::SAVES_0609D5AC, .setup = all_checks, .allow = {}},
     {.addr = 0x0609D5C0,
      .shape = C_MID,
      .saves = st251::SAVES_0609D5AC,
      .pre = 2,
      .setup = all_checks_inside,
-     .allow = {st251::F_0609D1EE}},
+     .allow = {}},
     {.addr = 0x0609D624, .saves = st251::SAVES_0609D5AC, .setup = rerun, .allow = {st251::F_0609C530}},
     {.addr = 0x0609D686,
      .shape = C_TAIL,
@@ -276,7 +289,7 @@ const std::vector<sh2_contract> st251_rows = {
      .pre = 1,
      .tail_to = st251::F_0609C14A,
      .setup = own_reaction,
-     .allow = {st251::F_0609C14A}},
+     .allow = {}},
     // Kind A's computer control and effect object.
     {.addr = 0x0609D70C, .saves = st251::SAVES_0609D70C, .setup = control},
     {.addr = 0x0609D718, .shape = C_CHAIN, .saves = st251::SAVES_0609D70C, .pre = 4, .setup = control_inside},
@@ -524,6 +537,16 @@ const std::vector<sh2_contract> st251_rows = {
     {.addr = 0x0609AFDC, .saves = st251::SAVES_0609AD06, .setup = actor, .allow = {game::F_0606AA00, game::F_06077FFC, k0::F_06012336, k0::F_0601B86C, k0::F_060082B4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     {.addr = 0x0609B0E4, .shape = C_MID, .saves = st251::SAVES_0609AD06, .pre = 9, .setup = release_inside, .allow = {game::F_0606AA00, game::F_06077FFC, k0::F_06012336, k0::F_0601B86C, k0::F_060082B4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     {.addr = 0x0609B138, .shape = C_MID, .saves = st251::SAVES_0609AD06, .pre = 9, .setup = release_inside, .allow = {game::F_0606AA00, game::F_06077FFC, k0::F_06012336, k0::F_0601B86C, k0::F_060082B4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    // Kind A's input step, its flag-0x01 check, its starters; the decision's last steps.
+    {.addr = 0x0609BFF4, .shape = C_MID, .saves = st251::SAVES_0609BE32, .pre = 8, .setup = decision_inside, .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609C058, .shape = C_MID, .saves = st251::SAVES_0609BE32, .pre = 8, .setup = decision_inside, .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609C14A, .saves = st251::SAVES_0609C14A, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609C17E, .saves = st251::SAVES_0609C14A, .setup = actor, .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609C1B0, .saves = st251::SAVES_0609C14A, .setup = actor, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609C1D2, .saves = st251::SAVES_0609C14A, .setup = actor, .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609D1CC, .saves = st251::SAVES_0609C14A, .setup = actor, .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609D1E8, .shape = C_TAIL, .saves = CT_R14, .pre = 1, .tail_to = game::F_0606925C, .setup = actor, .allow = {game::F_0606925C}},
+    {.addr = 0x0609D1EE, .shape = C_TAIL, .saves = CT_R14, .tail_to = game::F_0606C25C, .setup = depth_change, .allow = {game::F_0606C25C}},
     // clang-format on
 };
 
