@@ -158,6 +158,9 @@ constexpr sh2_saves SAVES_0609AA72{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};    
 constexpr sh2_saves SAVES_0609AD06{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // modes 29, 30 (a word below)
 constexpr sh2_saves SAVES_0609BE32{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack decision (two words below)
 constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};  // kind A's starters and its input step
+constexpr sh2_saves SAVES_0609B2FC{14, 13, SH2_PR, SH2_MACL};      // the character's mode 31
+constexpr sh2_saves SAVES_0609B482{14, 13, 12, SH2_PR, SH2_MACL};  // its mode 32
+constexpr sh2_saves SAVES_0609B6CC{14, 13, SH2_PR};                // its mode 33
 constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
 constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
 constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)

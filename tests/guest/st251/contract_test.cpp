@@ -243,6 +243,23 @@ void decision_inside(guest_fixture &f) {
     f.c.r[11] = game::F_0606EEFE, f.c.r[13] = CT_ACTOR + 0x200, f.c.r[14] = CT_ACTOR;
 }
 
+// The special-move modes inside their frames: R13 = the actor, R14 = a child record, R0 = 0,
+// R2 = R3 = 0, R4 = the child, R5 = the child, T = 0 (the spawn test fails).
+constexpr uint32_t CT_CHILD = 0x060C3000u;
+void special_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(CT_CHILD, CT_CHILD + 320, 0);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_CHILD, f.c.r[0] = 0, f.c.r[1] = 0, f.c.r[2] = 0;
+    f.c.r[3] = 0, f.c.r[4] = CT_CHILD, f.c.r[5] = CT_CHILD, f.c.t = 0;
+}
+void special_block(guest_fixture &f) {
+    special_inside(f);
+    f.c.r[2] = game::F_0606CD5C, f.c.r[3] = game::F_0606F434, f.c.r[0] = 124;
+}
+void special_caller_r14(guest_fixture &f) {
+    actor(f);
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st251_rows = {
@@ -547,6 +564,23 @@ const std::vector<sh2_contract> st251_rows = {
     {.addr = 0x0609D1CC, .saves = st251::SAVES_0609C14A, .setup = actor, .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609D1E8, .shape = C_TAIL, .saves = CT_R14, .pre = 1, .tail_to = game::F_0606925C, .setup = actor, .allow = {game::F_0606925C}},
     {.addr = 0x0609D1EE, .shape = C_TAIL, .saves = CT_R14, .tail_to = game::F_0606C25C, .setup = depth_change, .allow = {game::F_0606C25C}},
+    // The special-move modes.
+    {.addr = 0x0609B2FC, .saves = st251::SAVES_0609B2FC, .setup = actor, .allow = {game::F_0606AA36, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_0601B6A0}},
+    {.addr = 0x0609B480, .shape = C_MID, .saves = CT_R14, .pre = 1, .setup = special_caller_r14, .allow = {game::F_0606AA00, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_06012336, k0::F_0601B86C, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x0609B482, .saves = st251::SAVES_0609B482, .setup = actor, .allow = {game::F_0606AA00, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_06012336, k0::F_0601B86C, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x0609B4F2, .shape = C_MID, .saves = st251::SAVES_0609B482, .pre = 5, .setup = special_inside, .allow = {game::F_0606AA00, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_06012336, k0::F_0601B86C, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x0609B526, .shape = C_MID, .saves = st251::SAVES_0609B482, .pre = 5, .setup = special_inside, .allow = {game::F_0606AA00, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_06012336, k0::F_0601B86C, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x0609B552, .shape = C_MID, .saves = st251::SAVES_0609B482, .pre = 5, .setup = special_block, .allow = {game::F_0606AA00, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_06012336, k0::F_0601B86C, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x0609B5C0, .shape = C_MID, .saves = st251::SAVES_0609B482, .pre = 5, .setup = special_block, .allow = {game::F_0606AA00, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_06012336, k0::F_0601B86C, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x0609B604, .shape = C_MID, .saves = st251::SAVES_0609B482, .pre = 5, .setup = special_block, .allow = {game::F_0606AA00, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_06012336, k0::F_0601B86C, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x0609B63A, .shape = C_TAIL, .saves = st251::SAVES_0609B482, .pre = 5, .tail_to = game::F_06077FFC, .setup = special_inside, .allow = {game::F_06077FFC}},
+    {.addr = 0x0609B6CC, .saves = st251::SAVES_0609B6CC, .setup = actor, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
+    {.addr = 0x0609B704, .shape = C_MID, .saves = st251::SAVES_0609B6CC, .pre = 3, .setup = special_inside, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
+    {.addr = 0x0609B744, .shape = C_MID, .saves = st251::SAVES_0609B6CC, .pre = 3, .setup = special_inside, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
+    {.addr = 0x0609B782, .shape = C_TAIL, .saves = st251::SAVES_0609B6CC, .pre = 3, .tail_to = k0::F_060082B4, .setup = special_block, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
+    {.addr = 0x0609B7B2, .shape = C_TAIL, .saves = st251::SAVES_0609B6CC, .pre = 3, .tail_to = k0::F_060082B4, .setup = special_inside, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
+    {.addr = 0x0609B7E2, .shape = C_TAIL, .saves = st251::SAVES_0609B6CC, .pre = 3, .tail_to = k0::F_060082B4, .setup = special_block, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
+    {.addr = 0x0609B80E, .shape = C_TAIL, .saves = st251::SAVES_0609B6CC, .pre = 3, .tail_to = k0::F_060082B4, .setup = special_block, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
     // clang-format on
 };
 
