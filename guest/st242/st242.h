@@ -197,6 +197,7 @@ constexpr sh2_saves SAVES_060A074A{14, 13, 12, 11, 10, SH2_PR};    // kind B's m
 constexpr sh2_saves SAVES_060A1256{14, SH2_PR};              // the fighter's action setters, checks and steps
 constexpr sh2_saves SAVES_060A190E{14, SH2_PR};  // the fighter's motion modes 27, 31 (a word below) and 34
 constexpr sh2_saves SAVES_060A196E{14, 13, 12, SH2_PR, SH2_MACL};  // the fighter's motion mode 28
+constexpr sh2_saves SAVES_060A1C74{14, 13, 12, 11, SH2_PR, SH2_MACL};  // its mode 29 (two words below)
 constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};          // the fighter's command recognisers
 constexpr sh2_saves SAVES_060A24BE{14, 13, 12, 11, SH2_PR};  // the fighter's attack check (a local below)
 constexpr sh2_saves SAVES_060A2660{14, 13, 12, SH2_PR};      // its command checks (A: 3 locals, C: 1)
