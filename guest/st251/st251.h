@@ -118,6 +118,7 @@ constexpr uint32_t F_0609D686 = 0x0609D686u;  // kind A: the reaction step
 constexpr uint32_t F_0609D70C = 0x0609D70Cu;  // kind A: the computer-control task
 constexpr uint32_t F_0609D8DC = 0x0609D8DCu;  // kind A: the computer's attack choice
 constexpr uint32_t F_0609DB78 = 0x0609DB78u;  // kind A: the effect object's handler
+constexpr uint32_t F_0609DD58 = 0x0609DD58u;  // kind A: an object of the stage from request R4
 constexpr uint32_t F_0609DE48 = 0x0609DE48u;  // a kind's set-up (parameter block and scale)
 constexpr uint32_t F_0609DE56 = 0x0609DE56u;  // kind B: action 23 (8.0 toward +X)
 constexpr uint32_t F_0609DE88 = 0x0609DE88u;  // kind B: action 24 (8.0 toward -X)
@@ -161,6 +162,8 @@ constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};  // kind A's starters and its in
 constexpr sh2_saves SAVES_0609B2FC{14, 13, SH2_PR, SH2_MACL};      // the character's mode 31
 constexpr sh2_saves SAVES_0609B482{14, 13, 12, SH2_PR, SH2_MACL};  // its mode 32
 constexpr sh2_saves SAVES_0609B6CC{14, 13, SH2_PR};                // its mode 33
+constexpr sh2_saves SAVES_0609C530{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind A's mode 26
+constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};                  // kind A's mode 27
 constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
 constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
 constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)

@@ -260,6 +260,14 @@ void special_caller_r14(guest_fixture &f) {
     actor(f);
 }
 
+// Kind A's mode 26 inside its frame: R14 = the actor, R13 = R4 = the object request, R11 = 0x140, R12 =
+// 0, R0 = 187, R2 = 0.
+void pattern_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[11] = 0x140, f.c.r[12] = 0, f.c.r[0] = act::FACING, f.c.r[2] = 0;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st251_rows = {
@@ -293,7 +301,7 @@ const std::vector<sh2_contract> st251_rows = {
      .pre = 2,
      .setup = all_checks_inside,
      .allow = {}},
-    {.addr = 0x0609D624, .saves = st251::SAVES_0609D5AC, .setup = rerun, .allow = {st251::F_0609C530}},
+    {.addr = 0x0609D624, .saves = st251::SAVES_0609D5AC, .setup = rerun, .allow = {}},
     {.addr = 0x0609D686,
      .shape = C_TAIL,
      .saves = st251::SAVES_0609D5AC,
@@ -581,6 +589,11 @@ const std::vector<sh2_contract> st251_rows = {
     {.addr = 0x0609B7B2, .shape = C_TAIL, .saves = st251::SAVES_0609B6CC, .pre = 3, .tail_to = k0::F_060082B4, .setup = special_inside, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
     {.addr = 0x0609B7E2, .shape = C_TAIL, .saves = st251::SAVES_0609B6CC, .pre = 3, .tail_to = k0::F_060082B4, .setup = special_block, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
     {.addr = 0x0609B80E, .shape = C_TAIL, .saves = st251::SAVES_0609B6CC, .pre = 3, .tail_to = k0::F_060082B4, .setup = special_block, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
+    // Kind A's staged spawning motions.
+    {.addr = 0x0609C530, .saves = st251::SAVES_0609C530, .setup = actor, .allow = {game::F_0606AA00, game::F_0606ACC0}},
+    {.addr = 0x0609C624, .shape = C_MID, .saves = st251::SAVES_0609C530, .pre = 6, .setup = pattern_inside, .allow = {game::F_0606AA00, game::F_0606ACC0}},
+    {.addr = 0x0609C9FE, .shape = C_MID, .saves = st251::SAVES_0609C530, .pre = 6, .setup = pattern_inside, .allow = {game::F_0606AA00, game::F_0606ACC0}},
+    {.addr = 0x0609CABE, .saves = st251::SAVES_0609CABE, .setup = held_step_1, .allow = {game::F_0606AA00, game::F_0606ACC0}},
     // clang-format on
 };
 
