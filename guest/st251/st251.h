@@ -164,6 +164,7 @@ constexpr sh2_saves SAVES_0609B482{14, 13, 12, SH2_PR, SH2_MACL};  // its mode 3
 constexpr sh2_saves SAVES_0609B6CC{14, 13, SH2_PR};                // its mode 33
 constexpr sh2_saves SAVES_0609C530{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind A's mode 26
 constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};                  // kind A's mode 27
+constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // kind A's mode 28 (a word below)
 constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
 constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
 constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)

@@ -268,6 +268,19 @@ void pattern_inside(guest_fixture &f) {
     f.c.r[11] = 0x140, f.c.r[12] = 0, f.c.r[0] = act::FACING, f.c.r[2] = 0;
 }
 
+// Kind A's mode 28 inside its frame (q below): R14 = the actor, R13 = the object request, R4 = the
+// camera (count 0), R5 = 16.0, R6 = 0, R9 = the absolute value routine, R10 = the random routine, R0 =
+// 124, R2 = -1, R3 = 0x100.
+void beam_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.put8(game::CAMERA + cam::COUNT, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[4] = game::CAMERA, f.c.r[5] = 0x100000;
+    f.c.r[6] = 0, f.c.r[9] = k0::F_0601BBBC, f.c.r[10] = k0::F_06012336, f.c.r[0] = act::X;
+    f.c.r[2] = 0xFFFFFFFFu, f.c.r[3] = 0x100, f.c.r[8] = 0, f.c.r[11] = 0x1840, f.c.r[12] = 0;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st251_rows = {
@@ -594,6 +607,12 @@ const std::vector<sh2_contract> st251_rows = {
     {.addr = 0x0609C624, .shape = C_MID, .saves = st251::SAVES_0609C530, .pre = 6, .setup = pattern_inside, .allow = {game::F_0606AA00, game::F_0606ACC0}},
     {.addr = 0x0609C9FE, .shape = C_MID, .saves = st251::SAVES_0609C530, .pre = 6, .setup = pattern_inside, .allow = {game::F_0606AA00, game::F_0606ACC0}},
     {.addr = 0x0609CABE, .saves = st251::SAVES_0609CABE, .setup = held_step_1, .allow = {game::F_0606AA00, game::F_0606ACC0}},
+    // Kind A's mode 28.
+    {.addr = 0x0609CBC8, .saves = st251::SAVES_0609CBC8, .setup = actor, .allow = {game::F_0606AA00, k0::F_0601B6A0, k0::F_0601B7A4, k0::F_0601B86C, k0::F_0601BBBC, k0::F_06012336, k0::F_060082B4, game::F_0606D428, game::F_06077FFC, game::F_060780CA, game::F_0606F9C2, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609CCB0, .shape = C_MID, .saves = st251::SAVES_0609CBC8, .pre = 9, .setup = beam_inside, .allow = {game::F_0606AA00, k0::F_0601B6A0, k0::F_0601B7A4, k0::F_0601B86C, k0::F_0601BBBC, k0::F_06012336, k0::F_060082B4, game::F_0606D428, game::F_06077FFC, game::F_060780CA, game::F_0606F9C2, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609CDD6, .shape = C_MID, .saves = st251::SAVES_0609CBC8, .pre = 9, .setup = beam_inside, .allow = {game::F_0606AA00, k0::F_0601B6A0, k0::F_0601B7A4, k0::F_0601B86C, k0::F_0601BBBC, k0::F_06012336, k0::F_060082B4, game::F_0606D428, game::F_06077FFC, game::F_060780CA, game::F_0606F9C2, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609CE74, .shape = C_MID, .saves = st251::SAVES_0609CBC8, .pre = 9, .setup = beam_inside, .allow = {game::F_0606AA00, k0::F_0601B6A0, k0::F_0601B7A4, k0::F_0601B86C, k0::F_0601BBBC, k0::F_06012336, k0::F_060082B4, game::F_0606D428, game::F_06077FFC, game::F_060780CA, game::F_0606F9C2, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609D088, .shape = C_MID, .saves = st251::SAVES_0609CBC8, .pre = 9, .setup = beam_inside, .allow = {game::F_0606AA00, k0::F_0601B6A0, k0::F_0601B7A4, k0::F_0601B86C, k0::F_0601BBBC, k0::F_06012336, k0::F_060082B4, game::F_0606D428, game::F_06077FFC, game::F_060780CA, game::F_0606F9C2, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     // clang-format on
 };
 
