@@ -94,6 +94,7 @@ constexpr uint32_t F_0609BB66 = 0x0609BB66u;  // the character: the special-move
 constexpr uint32_t F_0609BC10 = 0x0609BC10u;  // the character's check dispatcher
 constexpr uint32_t F_0609BC68 = 0x0609BC68u;  // the character's motion step
 constexpr uint32_t F_0609BD22 = 0x0609BD22u;  // the character's reaction step
+constexpr uint32_t F_0609BD32 = 0x0609BD32u;  // the character's computer-control task
 constexpr uint32_t F_0609BE32 = 0x0609BE32u;  // the character's attack decision
 constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   its turn toward the opponent, then its end
 constexpr uint32_t F_0609C13C = 0x0609C13Cu;  // a kind's set-up (parameter block and scale 1.5)
@@ -165,6 +166,7 @@ constexpr sh2_saves SAVES_0609B6CC{14, 13, SH2_PR};                // its mode 3
 constexpr sh2_saves SAVES_0609C530{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind A's mode 26
 constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};                  // kind A's mode 27
 constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // kind A's mode 28 (a word below)
+constexpr sh2_saves SAVES_0609BD32{14, 13, 12, SH2_PR};  // the character's control task
 constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
 constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
 constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)

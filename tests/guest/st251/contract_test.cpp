@@ -281,6 +281,13 @@ void beam_inside(guest_fixture &f) {
     f.c.r[2] = 0xFFFFFFFFu, f.c.r[3] = 0x100, f.c.r[8] = 0, f.c.r[11] = 0x1840, f.c.r[12] = 0;
 }
 
+// The character's control task past its saves (R14 = the record, R13 = the actor, R12 = 0, R0 = 17: a
+// state that does nothing, R2 = 0x4FF, T = 0).
+void char_task_inside(guest_fixture &f) {
+    cpu_task(f);
+    f.c.r[14] = CT_CONTROL, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[0] = 17, f.c.r[2] = 0x4FF, f.c.t = 0;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st251_rows = {
@@ -613,6 +620,12 @@ const std::vector<sh2_contract> st251_rows = {
     {.addr = 0x0609CDD6, .shape = C_MID, .saves = st251::SAVES_0609CBC8, .pre = 9, .setup = beam_inside, .allow = {game::F_0606AA00, k0::F_0601B6A0, k0::F_0601B7A4, k0::F_0601B86C, k0::F_0601BBBC, k0::F_06012336, k0::F_060082B4, game::F_0606D428, game::F_06077FFC, game::F_060780CA, game::F_0606F9C2, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     {.addr = 0x0609CE74, .shape = C_MID, .saves = st251::SAVES_0609CBC8, .pre = 9, .setup = beam_inside, .allow = {game::F_0606AA00, k0::F_0601B6A0, k0::F_0601B7A4, k0::F_0601B86C, k0::F_0601BBBC, k0::F_06012336, k0::F_060082B4, game::F_0606D428, game::F_06077FFC, game::F_060780CA, game::F_0606F9C2, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     {.addr = 0x0609D088, .shape = C_MID, .saves = st251::SAVES_0609CBC8, .pre = 9, .setup = beam_inside, .allow = {game::F_0606AA00, k0::F_0601B6A0, k0::F_0601B7A4, k0::F_0601B86C, k0::F_0601BBBC, k0::F_06012336, k0::F_060082B4, game::F_0606D428, game::F_06077FFC, game::F_060780CA, game::F_0606F9C2, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    // The character's computer control.
+    {.addr = 0x0609BD32, .saves = st251::SAVES_0609BD32, .setup = cpu_task, .allow = {game::F_0606C5F0, game::F_0606ECF2, k0::F_06012336, game::F_0606C8B4, game::F_0606EA28, k0::F_060093FA}},
+    {.addr = 0x0609BD7C, .shape = C_MID, .saves = st251::SAVES_0609BD32, .pre = 4, .setup = char_task_inside, .allow = {game::F_0606C5F0, game::F_0606ECF2, k0::F_06012336, game::F_0606C8B4, game::F_0606EA28, k0::F_060093FA}},
+    {.addr = 0x0609BDB4, .shape = C_MID, .saves = st251::SAVES_0609BD32, .pre = 4, .setup = char_task_inside, .allow = {game::F_0606C5F0, game::F_0606ECF2, k0::F_06012336, game::F_0606C8B4, game::F_0606EA28, k0::F_060093FA}},
+    {.addr = 0x0609BDEA, .shape = C_MID, .saves = st251::SAVES_0609BD32, .pre = 4, .setup = char_task_inside, .allow = {game::F_0606C5F0, game::F_0606ECF2, k0::F_06012336, game::F_0606C8B4, game::F_0606EA28, k0::F_060093FA}},
+    {.addr = 0x0609BE32, .saves = st251::SAVES_0609BE32, .setup = cpu_task, .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
     // clang-format on
 };
 
