@@ -288,6 +288,16 @@ void char_task_inside(guest_fixture &f) {
     f.c.r[14] = CT_CONTROL, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[0] = 17, f.c.r[2] = 0x4FF, f.c.t = 0;
 }
 
+// Kind A's mode 17 inside its frame (a word below): R14 = the actor, R13 = R4 = the object request (or a
+// child record), R10 = 0, R11 = the absolute value routine, R12 = the random routine, R0 = 174, R3 = 12.
+void spray_inside(guest_fixture &f) {
+    special_inside(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[13] = CT_CHILD, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[10] = 0, f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[12] = k0::F_06012336, f.c.r[0] = 174, f.c.r[3] = 12;
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st251_rows = {
@@ -626,6 +636,10 @@ const std::vector<sh2_contract> st251_rows = {
     {.addr = 0x0609BDB4, .shape = C_MID, .saves = st251::SAVES_0609BD32, .pre = 4, .setup = char_task_inside, .allow = {game::F_0606C5F0, game::F_0606ECF2, k0::F_06012336, game::F_0606C8B4, game::F_0606EA28, k0::F_060093FA}},
     {.addr = 0x0609BDEA, .shape = C_MID, .saves = st251::SAVES_0609BD32, .pre = 4, .setup = char_task_inside, .allow = {game::F_0606C5F0, game::F_0606ECF2, k0::F_06012336, game::F_0606C8B4, game::F_0606EA28, k0::F_060093FA}},
     {.addr = 0x0609BE32, .saves = st251::SAVES_0609BE32, .setup = cpu_task, .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    // Kind A's mode 17.
+    {.addr = 0x0609C214, .saves = st251::SAVES_0609C214, .setup = held_step_1, .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2, k0::F_060082B4, game::F_060780CA, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609C3CC, .shape = C_MID, .saves = st251::SAVES_0609C214, .pre = 7, .setup = spray_inside, .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2, k0::F_060082B4, game::F_060780CA, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609C430, .shape = C_MID, .saves = st251::SAVES_0609C214, .pre = 7, .setup = spray_inside, .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2, k0::F_060082B4, game::F_060780CA, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     // clang-format on
 };
 
