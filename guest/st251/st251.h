@@ -168,6 +168,7 @@ constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};                  // ki
 constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // kind A's mode 28 (a word below)
 constexpr sh2_saves SAVES_0609BD32{14, 13, 12, SH2_PR};  // the character's control task
 constexpr sh2_saves SAVES_0609C214{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // kind A's mode 17 (a word below)
+constexpr sh2_saves SAVES_0609A48C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the bursts of modes 26, 27, 16 (words below)
 constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
 constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
 constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)

@@ -298,6 +298,25 @@ void spray_inside(guest_fixture &f) {
     f.c.r[12] = k0::F_06012336, f.c.r[0] = 174, f.c.r[3] = 12;
 }
 
+// The character's bursts: the actor with a parameter block (W = 48.0, H = 96.0); mode 16's first burst
+// with its frame pushed (three words below; R8 = -1.0, R10 = the random routine, R11 = the absolute value
+// routine, R12 = 0, R13 = the actor, R14 = the request).
+void burst_actor(guest_fixture &f) {
+    actor(f);
+    f.fill(CT_ACTOR + 0x300, CT_ACTOR + 0x340, 0);
+    f.put32(CT_ACTOR + act::PARAMS, CT_ACTOR + 0x300);
+    f.put32(CT_ACTOR + 0x300 + 24, 0x300000);
+    f.put32(CT_ACTOR + 0x300 + 28, 0x600000);
+}
+void burst_inside(guest_fixture &f) {
+    burst_actor(f);
+    f.c.r[15] -= 12;
+    f.fill(f.c.r[15], f.c.r[15] + 12, 0);
+    f.c.r[8] = 0xFFFF0000u, f.c.r[9] = 0x1880, f.c.r[10] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[12] = 0, f.c.r[13] = CT_ACTOR, f.c.r[14] = game::SPAWN_REQUEST;
+    f.put8(CT_ACTOR + act::FRAME, 3);
+}
+
 #include "contract_setup_actor.inc"
 
 const std::vector<sh2_contract> st251_rows = {
@@ -640,6 +659,11 @@ const std::vector<sh2_contract> st251_rows = {
     {.addr = 0x0609C214, .saves = st251::SAVES_0609C214, .setup = held_step_1, .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2, k0::F_060082B4, game::F_060780CA, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     {.addr = 0x0609C3CC, .shape = C_MID, .saves = st251::SAVES_0609C214, .pre = 7, .setup = spray_inside, .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2, k0::F_060082B4, game::F_060780CA, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     {.addr = 0x0609C430, .shape = C_MID, .saves = st251::SAVES_0609C214, .pre = 7, .setup = spray_inside, .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2, k0::F_060082B4, game::F_060780CA, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    // The character's bursts.
+    {.addr = 0x0609A48C, .saves = st251::SAVES_0609A48C, .setup = burst_actor, .allow = {game::F_0606AA00, game::F_0606C528, k0::F_06012336, k0::F_0601B86C, k0::F_0601BBE0, k0::F_0601BBBC, game::F_06077FFC, k0::F_060082B4}},
+    {.addr = 0x0609A622, .saves = st251::SAVES_0609A48C, .setup = burst_actor, .allow = {game::F_0606AA00, game::F_0606C528, k0::F_06012336, k0::F_0601B86C, k0::F_0601BBE0, k0::F_0601BBBC, game::F_06077FFC, k0::F_060082B4}},
+    {.addr = 0x0609A7E4, .saves = st251::SAVES_0609A48C, .setup = burst_actor, .allow = {game::F_0606AA00, game::F_0606C528, k0::F_06012336, k0::F_0601B86C, k0::F_0601BBE0, k0::F_0601BBBC, game::F_06077FFC, k0::F_060082B4}},
+    {.addr = 0x0609A860, .shape = C_MID, .saves = st251::SAVES_0609A48C, .pre = 8, .setup = burst_inside, .allow = {game::F_0606AA00, game::F_0606C528, k0::F_06012336, k0::F_0601B86C, k0::F_0601BBE0, k0::F_0601BBBC, game::F_06077FFC, k0::F_060082B4}},
     // clang-format on
 };
 
