@@ -151,9 +151,11 @@ TEST(St251CharControl, Decision) {
         uint32_t held, pressed, changed;
         int slot;
         bool turned;
+        uint32_t roll = 1;  // the success roll's answer
     };
     const row rows[] = {
         {"another depth line: nothing", 32 * M, 16 * M + 1, 0, 0, 0, 0, {}, NONE, NONE, NONE, -1, false},
+        {"a failed roll: nothing", 32 * M, 0, 0, 0, 0, 0, {}, NONE, NONE, NONE, -1, false, 0x100},
         {"the jump, at larger X", 144 * M, 0, 0, 0, 0, 0, {0x10}, 0x5000, NONE, NONE, -1, false},
         {"odd, near: 0 with 1", 32 * M, 0, 0, 0, 0, 0, {1}, 0, 1, NONE, -1, true},
         {"odd, 64.0 to 96.0: held 0x400", 80 * M, 0, 0, 0, 0, 0, {1}, 0x400, NONE, NONE, -1, true},
@@ -201,6 +203,21 @@ TEST(St251CharControl, Decision) {
          true},
         {"under it, 32.0 to 64.0: 0 and 4", 48 * M, 0, 0, 0, -100 * M, 0, {}, 0, 4, NONE, -1, true},
         {"higher: down with 1", 32 * M, 0, -64 * M, 0, 0, 0, {}, 0x20, 1, NONE, -1, true},
+        {"higher, 48.0 to 96.0 apart: down with 4", 64 * M, 0, -64 * M, 0, 0, 0, {}, 0x20, 4, NONE, -1, true},
+        {"even, 64.0 to 96.0: toward and down with 4", 80 * M, 0, 0, 0, 0, 0, {2}, 0x60, 4, NONE, -1, true},
+        {"under it, 96.0 to 128.0 up: 0 and 4 by the common end",
+         16 * M,
+         0,
+         0,
+         0,
+         -100 * M,
+         0,
+         {},
+         0,
+         4,
+         NONE,
+         -1,
+         true},
         {"both in the air, lower: 0 with 1", 32 * M, 0, -10 * M, 0, -74 * M, 0, {}, 0, 1, NONE, -1, true},
     };
     for (const row &w : rows) {
@@ -219,7 +236,7 @@ TEST(St251CharControl, Decision) {
         f.put32(O + act::HEIGHT, (uint32_t)w.oh);
         f.put32(O + act::FLOOR, (uint32_t)w.of);
         for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + p, NONE);
-        f.stub_ret(game::F_0606EF58, 1);
+        f.stub_ret(game::F_0606EF58, w.roll);
         f.stub(game::F_0606EEFE);
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         size_t drawn = 0;
