@@ -181,25 +181,25 @@ constexpr sh2_saves SAVES_06099480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the fr
 constexpr sh2_saves SAVES_06099FD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the scene commands (the role below)
 constexpr sh2_saves SAVES_0609A924{14, 13, 12, 11, 10, 9, SH2_PR};     // kind A's transformation
 constexpr sh2_saves SAVES_0609AF82{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the blast (a word below)
-constexpr sh2_saves SAVES_0609B280{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the charged burst (16 bytes below)
+constexpr sh2_saves SAVES_0609B280{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the charged burst
 constexpr sh2_saves SAVES_0609BC18{14, 13, SH2_PR};  // kind A's command recognisers
 constexpr sh2_saves SAVES_0609BE3A{14, SH2_PR};      // the kinds' attack and special-move checks
 constexpr sh2_saves SAVES_0609D7E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // kind B's recharge
 constexpr sh2_saves SAVES_0609E978{14, 13, SH2_PR, SH2_MACL};                    // kind B's stomp
 constexpr sh2_saves SAVES_0609E604{14, 13, 12, 11, SH2_PR, SH2_MACL};            // kind B's ground beam
-constexpr sh2_saves SAVES_0609EC58{14, 13, 12, SH2_PR, SH2_MACL};  // kind B's air shot (a word below)
-constexpr sh2_saves SAVES_0609F766{14, 13, 12, SH2_PR};            // kind B's distant strike
-constexpr sh2_saves SAVES_0609FB8C{14, 13, 12, SH2_PR};            // kind B's beam
-constexpr sh2_saves SAVES_0609FE18{14, 13, 12, SH2_PR, SH2_MACL};  // kind B's dive
-constexpr sh2_saves SAVES_060A0A12{14, 13, 12, 11, SH2_PR};             // kind B's control task
+constexpr sh2_saves SAVES_0609EC58{14, 13, 12, SH2_PR, SH2_MACL};      // kind B's air shot (a word below)
+constexpr sh2_saves SAVES_0609F766{14, 13, 12, SH2_PR};                // kind B's distant strike
+constexpr sh2_saves SAVES_0609FB8C{14, 13, 12, SH2_PR};                // kind B's beam
+constexpr sh2_saves SAVES_0609FE18{14, 13, 12, SH2_PR, SH2_MACL};      // kind B's dive
+constexpr sh2_saves SAVES_060A0A12{14, 13, 12, 11, SH2_PR};            // kind B's control task
 constexpr sh2_saves SAVES_060A0B68{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its ground choice (8 bytes below)
 constexpr sh2_saves SAVES_060A104E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind B's air choice
-constexpr sh2_saves SAVES_060A074A{14, 13, 12, 11, 10, SH2_PR};    // kind B's motion step
-constexpr sh2_saves SAVES_060A1256{14, SH2_PR};              // the fighter's action setters, checks and steps
+constexpr sh2_saves SAVES_060A074A{14, 13, 12, 11, 10, SH2_PR};        // kind B's motion step
+constexpr sh2_saves SAVES_060A1256{14, SH2_PR};  // the fighter's action setters, checks and steps
 constexpr sh2_saves SAVES_060A190E{14, SH2_PR};  // the fighter's motion modes 27, 31 (a word below) and 34
-constexpr sh2_saves SAVES_060A196E{14, 13, 12, SH2_PR, SH2_MACL};  // the fighter's motion mode 28
+constexpr sh2_saves SAVES_060A196E{14, 13, 12, SH2_PR, SH2_MACL};      // the fighter's motion mode 28
 constexpr sh2_saves SAVES_060A1C74{14, 13, 12, 11, SH2_PR, SH2_MACL};  // its mode 29 (two words below)
-constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};          // the fighter's command recognisers
+constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};                    // the fighter's command recognisers
 constexpr sh2_saves SAVES_060A24BE{14, 13, 12, 11, SH2_PR};  // the fighter's attack check (a local below)
 constexpr sh2_saves SAVES_060A2660{14, 13, 12, SH2_PR};      // its command checks (A: 3 locals, C: 1)
 constexpr sh2_saves SAVES_060A2B58{14, 13, 12, SH2_PR};      // the fighter's control task

@@ -155,22 +155,24 @@ constexpr uint32_t F_060A0104 = 0x060A0104u;  // kind B: the end of its effect o
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_060995CE{14, SH2_PR};                        // the stage's action setters
 constexpr sh2_saves SAVES_06099D7C{14, 13, SH2_PR};  // the computer-control task (R5 set before)
-constexpr sh2_saves SAVES_06099E7C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its rules (two words below)
-constexpr sh2_saves SAVES_0609AA72{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // mode 28 (a word below)
-constexpr sh2_saves SAVES_0609AD06{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // modes 29, 30 (a word below)
-constexpr sh2_saves SAVES_0609BE32{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack decision (two words below)
-constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};  // kind A's starters and its input step
-constexpr sh2_saves SAVES_0609B2FC{14, 13, SH2_PR, SH2_MACL};      // the character's mode 31
-constexpr sh2_saves SAVES_0609B482{14, 13, 12, SH2_PR, SH2_MACL};  // its mode 32
-constexpr sh2_saves SAVES_0609B6CC{14, 13, SH2_PR};                // its mode 33
+constexpr sh2_saves SAVES_06099E7C{14, 13, 12, 11, 10, 9, 8, SH2_PR};         // its rules (two words below)
+constexpr sh2_saves SAVES_0609AA72{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // mode 28 (a word below)
+constexpr sh2_saves SAVES_0609AD06{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // modes 29, 30
+constexpr sh2_saves SAVES_0609BE32{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the attack decision
+constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};                        // kind A's starters and its input step
+constexpr sh2_saves SAVES_0609B2FC{14, 13, SH2_PR, SH2_MACL};          // the character's mode 31
+constexpr sh2_saves SAVES_0609B482{14, 13, 12, SH2_PR, SH2_MACL};      // its mode 32
+constexpr sh2_saves SAVES_0609B6CC{14, 13, SH2_PR};                    // its mode 33
 constexpr sh2_saves SAVES_0609C530{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind A's mode 26
-constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};                  // kind A's mode 27
-constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // kind A's mode 28 (a word below)
-constexpr sh2_saves SAVES_0609BD32{14, 13, 12, SH2_PR};  // the character's control task
+constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};              // kind A's mode 27
+constexpr sh2_saves SAVES_0609CBC8{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};              // kind A's mode 28 (a word below)
+constexpr sh2_saves SAVES_0609BD32{14, 13, 12, SH2_PR};                    // the character's control task
 constexpr sh2_saves SAVES_0609C214{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // kind A's mode 17 (a word below)
-constexpr sh2_saves SAVES_0609A48C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the bursts of modes 26, 27, 16 (words below)
-constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
-constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
+constexpr sh2_saves SAVES_0609A48C{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // the bursts of modes 26, 27, 16 (words below)
+constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};      // the stage kind's ground attacks (a local below)
+constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};      // the character's trigger group B
 constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)
 constexpr sh2_saves SAVES_060981B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the attack check (a halfword reserved below)

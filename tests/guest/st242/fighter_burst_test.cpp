@@ -133,7 +133,8 @@ TEST(St242FighterBurst, EntriesInside) {
     };
     const row rows[] = {
         {"060A1974: R14 pushed, on", 0x060A1974, 1, act::ANIM_END, 0, 0, 0, 0, 0, false, 2, 0},
-        {"060A19E6: the first effect's X", 0x060A19E6, 5, act::SCALE, 100 * M, 0, 0x1A0000, 0, REQ, false, 2, 2},
+        {"060A19E6: the first effect's X", 0x060A19E6, 5, act::SCALE, 100 * M, 0, 0x1A0000, 0, REQ, false, 2,
+         2},
         {"060A19EE: its height", 0x060A19EE, 5, act::SCALE, 0x100, 0, 0x5800, 0, REQ, false, 2, 2},
         {"060A1A1E: its size", 0x060A1A1E, 5, 42, 0, 0x180, 0, 0, REQ, false, 2, 2},
         {"060A1A30: its facing", 0x060A1A30, 5, act::FACING, 0, 0, 0, 0, REQ, false, 2, 2},
