@@ -2820,6 +2820,34 @@ namespace stg {
 constexpr uint32_t F_0601B7A4 = 0x0601B7A4u;  // the kernel's signed remainder R1 % R0
 constexpr uint32_t F_060782CC = 0x060782CCu;  // GAME.BIN: a 320-byte object from the description R4
 }  // namespace stg
+namespace stg183 {
+// ST183.BIN's simple computer-control task and fighter kind A's close-range input choice, which ST242.BIN
+// holds 0x1B6C lower for its kind A (stage_held_st183_kind_a_control.cpp).
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
+constexpr uint32_t F_0609E05C = 0x0609E05Cu;  // kind A's control task of record R4: pushes R14, R14 = R4
+constexpr uint32_t F_0609E060 = 0x0609E060u;  //   pushes R13, R4 = 48
+constexpr uint32_t F_0609E064 = 0x0609E064u;  //   pushes R12
+constexpr uint32_t F_0609E066 = 0x0609E066u;  //   pushes PR, the body
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  //   state 0's stand-up call (R3 = the reset)
+constexpr uint32_t F_0609E194 = 0x0609E194u;  // kind A's close-range input choice: pushes R14
+constexpr uint32_t F_0609E196 = 0x0609E196u;  //   pushes R13
+constexpr uint32_t F_0609E198 = 0x0609E198u;  //   pushes R12
+constexpr uint32_t F_0609E19A = 0x0609E19Au;  //   pushes R11
+constexpr uint32_t F_0609E19C = 0x0609E19Cu;  //   pushes R10
+constexpr uint32_t F_0609E19E = 0x0609E19Eu;  //   pushes R9
+constexpr uint32_t F_0609E1A0 = 0x0609E1A0u;  //   pushes R8
+constexpr uint32_t F_0609E1A2 = 0x0609E1A2u;  //   pushes PR, the whole choice
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;  //   after the 128.0-256.0 draw (R0 = the random number)
+constexpr uint32_t F_0609E56A = 0x0609E56Au;  //   the ground-to-air rule's second test on
+constexpr sh2_saves SAVES_0609E05C{14, 13, 12, SH2_PR};                // the control task
+constexpr sh2_saves SAVES_0609E194{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the choice (and a word)
+}  // namespace stg183
 namespace stg193 {
 // ST193.BIN's computer-control task of its leaping fighter and the task's close-range decisions, which
 // ST201.BIN holds 0x280 lower for its own kind and ST282.BIN 0x2E8 higher (stage_held_st193_control.cpp).
