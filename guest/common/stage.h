@@ -2653,6 +2653,33 @@ constexpr uint32_t F_0609B834 = 0x0609B834u;  //   a second copy of +420 = R9 an
 constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};                // the control task
 constexpr sh2_saves SAVES_0609B480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the decisions (and a word)
 }  // namespace stg193
+namespace stg13c {
+// ST013.BIN's first character kind's motion dispatch and reaction step, which ST252.BIN holds 0x338
+// lower (stage_held_st013_char_steps.cpp): their entries, the kind's routines they call and the GAME.BIN
+// services they reach.
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_06069540 = 0x06069540u;     // GAME.BIN: the pending-reaction dispatcher of actor R4
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // GAME.BIN: action 192 of actor R4
+constexpr uint32_t F_0609AB0E = 0x0609AB0Eu;     // the kind's action-184 starter
+constexpr uint32_t F_0609AD54 = 0x0609AD54u;     // motion mode 26: the leap
+constexpr uint32_t F_0609AE6C = 0x0609AE6Cu;     // motion mode 27: the dash
+constexpr uint32_t F_0609AED0 = 0x0609AED0u;     // motion mode 28: the double throw
+constexpr uint32_t F_0609B158 = 0x0609B158u;     // motion mode 29: the charged shot
+constexpr uint32_t F_0609BB50 = 0x0609BB50u;     // the check dispatch of actor R4
+constexpr uint32_t F_0609BBAA = 0x0609BBAAu;     // the motion dispatch of actor R4
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;     //   every mode but 26 (R0 = the mode)
+constexpr uint32_t F_0609BBBC = 0x0609BBBCu;     //   its branch on T = (the mode is 27), R0 = the mode
+constexpr uint32_t F_0609BBD0 = 0x0609BBD0u;     //   mode 27's call and what follows
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;     //   after the motion routine
+constexpr uint32_t F_0609BBEE = 0x0609BBEEu;     //   the re-run test
+constexpr uint32_t F_0609BC14 = 0x0609BC14u;     // the reaction step of actor R4
+constexpr uint32_t F_0609BC20 = 0x0609BC20u;     //   the action's range test (R4 = the action, R3 = 96)
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;     //   from the action-192 test
+constexpr uint32_t F_0609BC36 = 0x0609BC36u;     //   the pad test (R0 = 420)
+constexpr uint32_t F_0609BC52 = 0x0609BC52u;     //   the exit to the 184 starter (R14 and PR pushed)
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;     //   inside the other exit (R14 pushed once more)
+constexpr sh2_saves SAVES_0609BB50{14, SH2_PR};  // the dispatches and the reaction step
+}  // namespace stg13c
 namespace stg13k2 {
 // ST013.BIN's second kind's motion modes 26 to 28, the volley, the airborne shot and the charge and
 // release, which ST222.BIN holds 0x50 lower (stage_held_st013_kind2_volley.cpp, _air_shot.cpp, _charge.cpp):

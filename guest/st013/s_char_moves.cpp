@@ -1,6 +1,7 @@
 // The first character kind's command moves: the attack input (the completed dash and leap sequences,
 // then six ground attacks by the held direction, one with an attack box), the sequence-move input (the
-// kind's own moves of slots 1, 8, 10, 14 and 15), the reaction step and the two dispatches.
+// kind's own moves of slots 1, 8, 10, 14 and 15) and the check dispatch; the motion dispatch and the
+// reaction step are shared (guest/common/stage_held_st013_char_steps.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -276,67 +277,4 @@ bit1:
 done:
     pop_saves(c, S);
     RTS(c);
-}
-
-// The motion dispatch: the kind's modes 26 to 29, GAME.BIN's motion step for the others, then the
-// checks once more when the re-run flag is 1. 0609BBBA: every mode but 26 (R0 = the mode); 0609BBE6:
-// after the motion routine.
-SH2_INNER(st013_motion, st013::F_0609BBAA, 0x0609BBBAu, st013::F_0609BBE6)
-void st013_motion(sh2_ctx *c, uint32_t entry) {
-    const sh2_saves &S = st013::SAVES_0609BB50;
-    if (entry == 0x0609BBBAu) goto others;
-    if (entry == st013::F_0609BBE6) goto rerun;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[0] = rd8(c->r[14] + act::MOTION);
-    if (c->r[0] == 26) {
-        GCALL_ARGS(c, st013::F_0609AD54, st013::F_0609BBE6, c->r[14]);
-        goto rerun;
-    }
-others:
-    c->r[4] = c->r[14];
-    switch (c->r[0]) {
-    case 27: GCALL(c, st013::F_0609AE6C, st013::F_0609BBE6); break;
-    case 28: GCALL(c, st013::F_0609AED0, st013::F_0609BBE6); break;
-    case 29: GCALL(c, st013::F_0609B158, st013::F_0609BBE6); break;
-    default: GCALL(c, game::F_0606943C, st013::F_0609BBE6); break;
-    }
-rerun:
-    if (rds8(c->r[14] + act::RERUN) == 1) {
-        GCALL_ARGS(c, st013::F_0609BB50, 0x0609BBF2u, c->r[14]);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, S);
-    RTS(c);
-}
-
-// 0609BC14: the reaction step: action 192 out of actions 96 to 98 on a newly pressed bit 0x0004 while
-// the X acceleration is negative, then the pending reaction: 184 is the kind's own starter, the rest
-// GAME.BIN's dispatch (both entered by a jump). 0609BC2C: from the action-192 test; 0609BC5C: inside the
-// 184 exit, R14 popped once more before the common dispatch.
-
-SH2_INNER(st013_reaction, st013::F_0609BC14, 0x0609BC2Cu, 0x0609BC5Cu)
-void st013_reaction(sh2_ctx *c, uint32_t entry) {
-    const sh2_saves &S = st013::SAVES_0609BB50;
-    if (entry == 0x0609BC5Cu) {
-        c->r[14] = pop(c);
-        c->r[4] = c->r[14];
-        c->pr = pop(c);
-        c->r[14] = pop(c);
-        GJUMP(c, game::F_06069540);
-    }
-    if (entry != 0x0609BC2Cu) {
-        push_saves(c, S);
-        c->r[14] = c->r[4];
-    }
-    {
-        const uint32_t action = rd8(c->r[14] + act::ACTION);
-        if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-            (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0)
-            GCALL_ARGS(c, game::F_0606B144, 0x0609BC4Au, c->r[14]);
-    }
-    c->r[4] = c->r[14];
-    const uint32_t target = rd8(c->r[14] + act::REACTION) == 184 ? st013::F_0609AB0E : game::F_06069540;
-    pop_saves(c, S);
-    GJUMP(c, target);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st252/module.h"
@@ -129,11 +130,15 @@ void hook_spawned(guest_fixture &f) {
     f.c.r[4] = 0x060C1000u, f.c.r[2] = 2, f.c.r[0] = act::FACING;
 }
 
+#include "contract_setup_kind_a.inc"
+
 #define PALETTE k0::F_0601BBBC, k0::F_0601B7A4, game::F_06063B00
 #define EVENTS  st252::F_06099F9C, game::F_06064C34
 
-#define LOOP game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782
-#define SHOW game::F_0606D2BC, k0::F_0600F0A8
+#define LOOP      game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782
+#define SHOW      game::F_0606D2BC, k0::F_0600F0A8
+#define KA_CHECKS st252::F_0609B2E6, st252::F_0609B6B6, st252::F_0609B496, st252::F_0609B60C
+#define KA_MODES  0x0609AA1Cu, 0x0609AB34u, 0x0609AB98u, 0x0609AE20u, game::F_0606943C
 
 const std::vector<sh2_contract> st252_rows = {
     // The stage entry.
@@ -193,7 +198,7 @@ const std::vector<sh2_contract> st252_rows = {
      .saves = st252::SAVES_06098170,
      .pre = 9,
      .setup = actor_inside,
-     .allow = {st252::F_0609B818, st252::F_0609B872, LOOP, SHOW}},
+     .allow = {LOOP, SHOW}},
     {.addr = 0x06098FE0,
      .shape = C_MID,
      .saves = st252::SAVES_06098170,
@@ -380,6 +385,7 @@ const std::vector<sh2_contract> st252_rows = {
      .pre = 8,
      .setup = hook_events,
      .allow = {EVENTS}},
+#include "contract_rows_kind_a.inc"
 };
 
 TEST(St252Contract, EveryTableEntry) {

@@ -1,0 +1,164 @@
+// Fighter kind A: its action setters (the kind's shared setter cases), its check step, and its motion and
+// reaction steps (ST013.BIN's first character kind's, 0x338 lower: the shared cases at this shift), with
+// the two exits other modules have at their own addresses.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st252/module.h"
+#include "guest/st252/st252.h"
+#include "harness/guest_fixture.h"
+#include "stage/char_steps_cases.h"
+#include "stage/leaper_cases.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u;
+constexpr uint32_t MOVE = 0x0609B2E6u, GROUND = 0x0609B496u, AIR = 0x0609B60Cu, COMMAND = 0x0609B6B6u;
+constexpr uint32_t CHECKS = 0x0609B818u;
+
+const stage_leaper SETTERS{&st252_module,
+                           {0x0609A722, 0x0609A754, 0x0609A78E, 0x0609A7D6, 0x0609A80A, 0x0609A89C,
+                            0x0609A8E6, 0x0609A91A, 0x0609A94E, 0x0609A97C},
+                           0x0609A9E0,
+                           0,
+                           0};
+
+const stage_char_steps STEPS{
+    &st252_module, -0x338, {0x0609BBBCu, 0x0609BBD0u, 0x0609BBEEu, 0x0609BC20u, 0x0609BC36u, 0x0609BC52u}};
+
+std::vector<uint32_t> called(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (auto &k : f.calls) v.push_back(k.addr);
+    return v;
+}
+
+TEST(St252KindA, Setters) {
+    stage_leaper_cases::stage_leaper_Setters(SETTERS);
+}
+TEST(St252KindA, ChargeShotSetterPaysOrChangesNothing) {
+    stage_leaper_cases::stage_leaper_ChargedSetter(SETTERS);
+}
+
+TEST(St252KindA, MotionStep) {
+    stage_char_steps_cases::MotionDispatch(STEPS);
+    stage_char_steps_cases::MotionInner(STEPS);
+}
+TEST(St252KindA, ReactionStep) {
+    stage_char_steps_cases::ReactionStep(STEPS);
+    stage_char_steps_cases::ReactionInner(STEPS);
+}
+
+// The checks in the order of bits 0, 2, 1, 3, none with a reaction pending; a started action (the low
+// byte of R0) of the command or the ground button check ends the step; the flag byte read afresh.
+TEST(St252KindA, CheckStep) {
+    struct {
+        const char *name;
+        uint8_t reaction, bits;
+        uint32_t r0_command, r0_ground;
+        bool move_clears_bits;  // the movement check clears the flag byte
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"pending reaction: none", 1, 0x0F, 0, 0, false, {}},
+        {"order 0, 2, 1, 3", 0, 0x0F, 0, 0, false, {MOVE, COMMAND, GROUND, AIR}},
+        {"command started: stop", 0, 0x0F, 1, 0, false, {MOVE, COMMAND}},
+        {"only the low byte counts", 0, 0x0F, 0x100, 0x200, false, {MOVE, COMMAND, GROUND, AIR}},
+        {"ground started: no bit 3", 0, 0x0A, 0, 0x80, false, {GROUND}},
+        {"bit 4 alone: none", 0, 0x10, 0, 0, false, {}},
+        {"the byte read afresh", 0, 0x0F, 0, 0, true, {MOVE}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&st252_module);
+        f.fill(A, A + 440, 0xEE);
+        if (r.move_clears_bits)
+            f.stub(MOVE, [&f](sh2_ctx &) { f.put8(A + act::CHECKS, 0); });
+        else
+            f.stub_ret(MOVE, 1);
+        f.stub_ret(COMMAND, r.r0_command);
+        f.stub_ret(GROUND, r.r0_ground);
+        f.stub(AIR);
+        f.put8(A + act::REACTION, r.reaction);
+        f.put8(A + act::CHECKS, r.bits);
+        f.c.r[4] = A;
+        f.run(CHECKS);
+        EXPECT_EQ(called(f), r.calls);
+        for (auto &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        for (auto &c : f.calls)
+            if (c.addr == GROUND) {
+                EXPECT_EQ(gt_hex(c.pr), "0609B854") << "the ground check returns at its entry";
+            }
+    }
+}
+
+// The check step's two inner entries with its frame pushed: the ground check's result sign-extended from
+// its low byte and tested, the air check only when it is 0.
+TEST(St252KindA, CheckStepInnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry, r0;
+        bool air;
+        uint32_t r0_after;
+    } rows[] = {
+        {"return point: low byte 0", st252::F_0609B854, 0x1200, true, 0},
+        {"return point: low byte 0x80", st252::F_0609B854, 0x80, false, 0xFFFFFF80},
+        {"zero test: 0", st252::F_0609B858, 0, true, 0},
+        {"zero test: 0x100", st252::F_0609B858, 0x100, false, 0x100},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&st252_module);
+        f.fill(A, A + 440, 0xEE);
+        f.stub(AIR, [](sh2_ctx &c) { c.r[0] = 0; });
+        f.put8(A + act::CHECKS, 0x08);
+        f.push_arg(0x5A5A0014u);
+        f.push_arg(0x06010000u);
+        const uint32_t top = f.c.r[15];
+        f.c.r[14] = A;
+        f.c.r[0] = r.r0;
+        f.run_raw(r.entry);
+        EXPECT_EQ(called(f), r.air ? std::vector<uint32_t>{AIR} : std::vector<uint32_t>{});
+        if (!r.air) {
+            EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(r.r0_after));
+        }
+        if (r.entry == st252::F_0609B854) {
+            EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(A));
+        }
+        EXPECT_EQ(gt_hex(f.c.next), "06010000");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "5A5A0014");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top + 8));
+    }
+}
+
+// The motion step's return pops PR and R14; the reaction step's common exit pops R14 and jumps to GAME.BIN's
+// reaction dispatch with R4 and PR as they are.
+TEST(St252KindA, StepExits) {
+    {
+        guest_fixture f(&st252_module);
+        f.push_arg(0x5A5A0014u);
+        f.push_arg(0x06010000u);
+        const uint32_t top = f.c.r[15];
+        f.run_raw(0x0609B8CA);
+        EXPECT_EQ(gt_hex(f.c.next), "06010000");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "5A5A0014");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top + 8));
+    }
+    {
+        guest_fixture f(&st252_module);
+        f.stub(game::F_06069540);
+        f.push_arg(0x5A5A0014u);
+        const uint32_t top = f.c.r[15];
+        f.c.r[4] = A;
+        f.c.pr = 0x06010000u;
+        f.run_raw(0x0609B92A);
+        EXPECT_EQ(called(f), std::vector<uint32_t>{game::F_06069540});
+        EXPECT_EQ(gt_hex(f.calls[0].pr), "06010000");
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "5A5A0014");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top + 4));
+    }
+}
+
+}  // namespace
