@@ -2680,6 +2680,48 @@ constexpr uint32_t F_0609BC52 = 0x0609BC52u;     //   the exit to the 184 starte
 constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;     //   inside the other exit (R14 pushed once more)
 constexpr sh2_saves SAVES_0609BB50{14, SH2_PR};  // the dispatches and the reaction step
 }  // namespace stg13c
+namespace stg13d {
+// ST013.BIN's first character kind's computer control, the control task and its pad input, which
+// ST252.BIN holds 0x338 lower (stage_held_st013_char_control.cpp): their entries and frames and the
+// GAME.BIN services they reach.
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
+constexpr uint32_t F_0609BC68 = 0x0609BC68u;  // the control task of record R4
+constexpr uint32_t F_0609BC84 = 0x0609BC84u;  //   the actor's liveness (R0 = its state, R3 = 2)
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  //   its second test (T = its run length is 0, R4 = 48)
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  //   state 0's step
+constexpr uint32_t F_0609BCD0 = 0x0609BCD0u;  //   state 0's start past the reset of the action fields
+constexpr uint32_t F_0609BCF2 = 0x0609BCF2u;  //   the countdown
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  //   the new countdown (R0 = the random number)
+constexpr uint32_t F_0609BD4A = 0x0609BD4Au;  //   the way out to the guard reaction (PR popped)
+constexpr uint32_t F_0609BD74 = 0x0609BD74u;  // the pad input of control record R4
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  //   past the first four pushes
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  //   dy's absolute value (R3 = the service, R4 = the difference)
+constexpr uint32_t F_0609BDB8 = 0x0609BDB8u;  //   its return point (R0 = dy)
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  //   the blocks (R1 = the toward bit)
+constexpr uint32_t F_0609BE14 = 0x0609BE14u;  //   the ground rules (T = dx > 128.0, R3 = 0x800000)
+constexpr uint32_t F_0609BE92 = 0x0609BE92u;  //   +420 = 0x1000, out
+constexpr uint32_t F_0609BEC2 = 0x0609BEC2u;  //   +422 = R3, out
+constexpr uint32_t F_0609BEF2 = 0x0609BEF2u;  //   +420 = 1 and the turn (R0 = 418)
+constexpr uint32_t F_0609BF1E = 0x0609BF1Eu;  //   the turn
+constexpr uint32_t F_0609BF64 = 0x0609BF64u;  //   the odd ladder's draw below 256.0
+constexpr uint32_t F_0609BF94 = 0x0609BF94u;  //   the odd ladder's draw below 512.0
+constexpr uint32_t F_0609BFC6 = 0x0609BFC6u;  //   the even ladder (R2 = 0x300000)
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   the completed byte at A + R0 = R11
+constexpr uint32_t F_0609BFF8 = 0x0609BFF8u;  //   the halfword R11 at A + R0 (R0 = 422), out
+constexpr uint32_t F_0609C058 = 0x0609C058u;  //   the rules for either in the air
+constexpr uint32_t F_0609C05C = 0x0609C05Cu;  //   the same (R1 = O's height, R3 = O's floor)
+constexpr uint32_t F_0609C0B4 = 0x0609C0B4u;  //   the second rule above O (R3 = 0x800000, R4 = O's height)
+constexpr uint32_t F_0609C0EC = 0x0609C0ECu;  //   the first rule below O past its dx test (R1 = 0x500000)
+constexpr uint32_t F_0609C122 = 0x0609C122u;  //   the press of 0x0004 alone
+constexpr sh2_saves SAVES_0609BC68{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609BD74{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and one local, the toward bit
+}  // namespace stg13d
 namespace stg13k2 {
 // ST013.BIN's second kind's motion modes 26 to 28, the volley, the airborne shot and the charge and
 // release, which ST222.BIN holds 0x50 lower (stage_held_st013_kind2_volley.cpp, _air_shot.cpp, _charge.cpp):
