@@ -10,6 +10,7 @@
 #include "guest/st252/module.h"
 #include "guest/st252/st252.h"
 #include "harness/guest_fixture.h"
+#include "stage/char_cases.h"
 #include "stage/char_steps_cases.h"
 #include "stage/leaper_cases.h"
 
@@ -159,6 +160,56 @@ TEST(St252KindA, StepExits) {
         EXPECT_EQ(gt_hex(f.c.r[14]), "5A5A0014");
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top + 4));
     }
+}
+
+// The movement check keeps the rules of the other stages' characters (ST013.BIN's ground input).
+TEST(St252KindA, MovementCheckSharedRules) {
+    stage_char K{};
+    K.m = &st252_module;
+    K.pad = MOVE;
+    stage_char_cases::stage_char_StarterByRule(K);
+}
+
+// The walk-stop rule entered with R14 = the action and the caller's R14 pushed, and the tail that pops
+// it and jumps through R3.
+TEST(St252KindA, MovementCheckWalkStop) {
+    struct {
+        const char *name;
+        uint32_t action, held;
+        uint32_t starter;
+    } rows[] = {
+        {"walking, no direction: standing", 22, 0x0000, game::F_0606AA00},
+        {"walking, a direction held", 22, 0x0040, 0},
+        {"standing: nothing", 16, 0x0000, 0},
+        {"walking, the other bits do not count", 22, 0x0F02, game::F_0606AA00},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&st252_module);
+        f.stub(game::F_0606AA00);
+        f.push_arg(0x5A5A0014u);
+        const uint32_t top = f.c.r[15];
+        f.c.r[4] = A, f.c.r[5] = r.held, f.c.r[14] = r.action;
+        f.c.pr = 0x06010000u;
+        f.run_raw(0x0609B480);
+        EXPECT_EQ(called(f), r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
+        if (r.starter) {
+            EXPECT_EQ(gt_hex(f.calls[0].pr), "06010000");
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        } else {
+            EXPECT_EQ(gt_hex(f.c.next), "06010000");
+        }
+        EXPECT_EQ(gt_hex(f.c.r[14]), "5A5A0014");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top + 4));
+    }
+    guest_fixture f(&st252_module);
+    f.stub(game::F_0606AB1C);
+    f.push_arg(0x5A5A0014u);
+    f.c.r[3] = game::F_0606AB1C;
+    f.c.pr = 0x06010000u;
+    f.run_raw(0x0609B48E);
+    EXPECT_EQ(called(f), std::vector<uint32_t>{game::F_0606AB1C});
+    EXPECT_EQ(gt_hex(f.c.r[14]), "5A5A0014");
 }
 
 }  // namespace
