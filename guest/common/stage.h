@@ -2722,6 +2722,43 @@ constexpr uint32_t F_0609C122 = 0x0609C122u;  //   the press of 0x0004 alone
 constexpr sh2_saves SAVES_0609BC68{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609BD74{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and one local, the toward bit
 }  // namespace stg13d
+namespace stg13e {
+// ST013.BIN's first character kind's command recognisers, air button check and command check, which
+// ST252.BIN holds 0x338 lower (stage_held_st013_char_checks.cpp): their entries and frames, the kind's
+// setters they call and the GAME.BIN services they reach.
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action setter: action 60 (airborne)
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // action setter: action 176, the velocities kept
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // action setter: action 177, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // action setter: action 178, the velocities kept
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;  // action setter: action 46
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // the standard command recognisers of actor R4
+constexpr uint32_t F_0609AB42 = 0x0609AB42u;  // the kind's setter of action 216
+constexpr uint32_t F_0609ABD4 = 0x0609ABD4u;  // the kind's setter of action 217
+constexpr uint32_t F_0609AC1E = 0x0609AC1Eu;  // the kind's setter of action 218
+constexpr uint32_t F_0609AC52 = 0x0609AC52u;  // the kind's setter of action 219
+constexpr uint32_t F_0609AC86 = 0x0609AC86u;  // the kind's setter of action 222 at 3.0
+constexpr uint32_t F_0609ACB4 = 0x0609ACB4u;  // the kind's setter of action 222 at 6.0
+constexpr uint32_t F_0609AD18 = 0x0609AD18u;  // the kind's setter of action 221, when 64 points pay
+constexpr uint32_t F_0609B5D0 = 0x0609B5D0u;  // the command recognisers of actor R4
+constexpr uint32_t F_0609B604 = 0x0609B604u;  //   at the last two sequences (R13 = the recogniser)
+constexpr uint32_t F_0609B944 = 0x0609B944u;  // the air button check of actor R4
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  //   the local stored from R3
+constexpr uint32_t F_0609B972 = 0x0609B972u;  //   the button tests (R0 = held, R5 = pressed, R6 = 4, R7)
+constexpr uint32_t F_0609B9EE = 0x0609B9EEu;  // the command check of actor R4
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  //   past slot 1
+constexpr uint32_t F_0609BA3C = 0x0609BA3Cu;  //   slot 8's 0x0004 test, then slot 10
+constexpr uint32_t F_0609BA7C = 0x0609BA7Cu;  //   the slots 14 and 15 and the 0x1000 tests (R3 = actor + 344)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  //   slot 14's tests (T = it is completed)
+constexpr uint32_t F_0609BABA = 0x0609BABAu;  //   slot 14 with 0x0004 (R0 = 187)
+constexpr uint32_t F_0609BADC = 0x0609BADCu;  //   slot 15 with 0x0001
+constexpr uint32_t F_0609BAEA = 0x0609BAEAu;  //   slot 15 without 0x0001 (R7, R11 the completed bytes)
+constexpr uint32_t F_0609BB1A = 0x0609BB1Au;  //   slot 15 with 0x1000
+constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  //   the last test (R11 = slot 15's completed byte)
+constexpr sh2_saves SAVES_0609B5D0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B944{SH2_PR};                  // and one local, the held word
+constexpr sh2_saves SAVES_0609B9EE{14, 13, 12, 11, SH2_PR};  // and one local
+}  // namespace stg13e
 namespace stg13k2 {
 // ST013.BIN's second kind's motion modes 26 to 28, the volley, the airborne shot and the charge and
 // release, which ST222.BIN holds 0x50 lower (stage_held_st013_kind2_volley.cpp, _air_shot.cpp, _charge.cpp):

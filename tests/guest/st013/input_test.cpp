@@ -3,6 +3,7 @@
 #include "char_rig.h"
 #include "guest/st013/st013.h"
 #include "stage/char_cases.h"
+#include "stage/char_checks_cases.h"
 #include "stage/char_steps_cases.h"
 
 namespace {
@@ -260,6 +261,15 @@ TEST(St013Input, MotionDispatch) {
 TEST(St013Input, ReactionStep) {
     stage_char_steps_cases::ReactionStep(STEPS);
     stage_char_steps_cases::ReactionInner(STEPS);
+}
+
+// The command recognisers, the input of check bit 3 and the sequence-move input are shared with ST252.BIN
+// as well (stage/char_checks_cases.h).
+TEST(St013Input, SharedChecks) {
+    stage_char_checks_cases::CommandInput(STEPS);
+    stage_char_checks_cases::AirCheck(STEPS);
+    stage_char_checks_cases::CommandCheck(STEPS);
+    stage_char_checks_cases::CommandCheckInner(STEPS);
 }
 
 TEST(St013Input, ButtonSequences) {

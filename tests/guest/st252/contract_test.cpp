@@ -137,11 +137,20 @@ void hook_spawned(guest_fixture &f) {
 
 #define LOOP      game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782
 #define SHOW      game::F_0606D2BC, k0::F_0600F0A8
-#define KA_CHECKS st252::F_0609B6B6, st252::F_0609B496, st252::F_0609B60C
-#define KA_TASK game::F_0606C5F0, game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, game::F_0606CBF8, k0::F_060093FA
+#define KA_CHECKS st252::F_0609B496
+#define KA_TASK                                                                                              \
+    game::F_0606C5F0, game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28,                  \
+        game::F_0606CBF8, k0::F_060093FA
 #define KA_CHOICE k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE
-#define KA_CHOICE_MID(a) {.addr = a, .shape = C_MID, .saves = stg13d::SAVES_0609BD74, .pre = 8, .setup = ka_choice_inner, .allow = {KA_CHOICE}}
-#define KA_MODES  0x0609AA1Cu, 0x0609AB34u, 0x0609AB98u, 0x0609AE20u, game::F_0606943C
+#define KA_CHOICE_MID(a)                                                                                     \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = stg13d::SAVES_0609BD74, .pre = 8, .setup = ka_choice_inner,      \
+        .allow = {                                                                                           \
+            KA_CHOICE                                                                                        \
+        }                                                                                                    \
+    }
+#define KA_AIR   game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC
+#define KA_MODES 0x0609AA1Cu, 0x0609AB34u, 0x0609AB98u, 0x0609AE20u, game::F_0606943C
 
 const std::vector<sh2_contract> st252_rows = {
     // The stage entry.

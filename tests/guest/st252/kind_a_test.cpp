@@ -11,6 +11,7 @@
 #include "guest/st252/st252.h"
 #include "harness/guest_fixture.h"
 #include "stage/char_cases.h"
+#include "stage/char_checks_cases.h"
 #include "stage/char_steps_cases.h"
 #include "stage/leaper_cases.h"
 
@@ -27,8 +28,10 @@ const stage_leaper SETTERS{&st252_module,
                            0,
                            0};
 
-const stage_char_steps STEPS{
-    &st252_module, -0x338, {0x0609BBBCu, 0x0609BBD0u, 0x0609BBEEu, 0x0609BC20u, 0x0609BC36u, 0x0609BC52u}};
+const stage_char_steps STEPS{&st252_module,
+                             -0x338,
+                             {0x0609BBBCu, 0x0609BBD0u, 0x0609BBEEu, 0x0609BC20u, 0x0609BC36u, 0x0609BC52u,
+                              0x0609B972u, 0x0609BA3Cu, 0x0609BA7Cu, 0x0609BABAu, 0x0609BAEAu, 0x0609BB1Au}};
 
 std::vector<uint32_t> called(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -46,6 +49,12 @@ TEST(St252KindA, ChargeShotSetterPaysOrChangesNothing) {
 TEST(St252KindA, MotionStep) {
     stage_char_steps_cases::MotionDispatch(STEPS);
     stage_char_steps_cases::MotionInner(STEPS);
+}
+TEST(St252KindA, CommandInputAndChecks) {
+    stage_char_checks_cases::CommandInput(STEPS);
+    stage_char_checks_cases::AirCheck(STEPS);
+    stage_char_checks_cases::CommandCheck(STEPS);
+    stage_char_checks_cases::CommandCheckInner(STEPS);
 }
 TEST(St252KindA, ReactionStep) {
     stage_char_steps_cases::ReactionStep(STEPS);
