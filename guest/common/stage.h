@@ -2723,8 +2723,8 @@ constexpr sh2_saves SAVES_0609BC68{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609BD74{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and one local, the toward bit
 }  // namespace stg13d
 namespace stg13e {
-// ST013.BIN's first character kind's command recognisers, air button check and command check, which
-// ST252.BIN holds 0x338 lower (stage_held_st013_char_checks.cpp): their entries and frames, the kind's
+// ST013.BIN's first character kind's command recognisers, ground and air button checks and command check,
+// which ST252.BIN holds 0x338 lower (stage_held_st013_char_checks.cpp, _attacks.cpp): their entries and frames, the kind's
 // setters they call and the GAME.BIN services they reach.
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6
 constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action setter: action 60 (airborne)
@@ -2756,6 +2756,35 @@ constexpr uint32_t F_0609BAEA = 0x0609BAEAu;  //   slot 15 without 0x0001 (R7, R
 constexpr uint32_t F_0609BB1A = 0x0609BB1Au;  //   slot 15 with 0x1000
 constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  //   the last test (R11 = slot 15's completed byte)
 constexpr sh2_saves SAVES_0609B5D0{14, 13, SH2_PR};
+constexpr uint32_t ATTACK_BOX = 0x0609793Cu;  // GAME.BIN's attack box request record
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action setter: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // action setter: action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;  // action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // action setter: action 170
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // the attack box of actor R4 from request R5
+constexpr uint32_t F_0609AA5A = 0x0609AA5Au;  // the kind's setter of action 23
+constexpr uint32_t F_0609AA8C = 0x0609AA8Cu;  // the kind's setter of action 24
+constexpr uint32_t F_0609AAC6 = 0x0609AAC6u;  // the kind's setter of action 161
+constexpr uint32_t F_0609B7CE = 0x0609B7CEu;  // the ground button check of actor R4
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  //   the local reserved
+constexpr uint32_t F_0609B7F8 = 0x0609B7F8u;  //   the slot 2 and 3 tests (R0 = 298, R4 = the action)
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  //   the slot 3 test
+constexpr uint32_t F_0609B82A = 0x0609B82Au;  //   the slot 4 test (T = it is skipped)
+constexpr uint32_t F_0609B854 = 0x0609B854u;  //   the buttons with no direction, R4 masked by R7
+constexpr uint32_t F_0609B858 = 0x0609B858u;  //   the buttons with no direction
+constexpr uint32_t F_0609B85E = 0x0609B85Eu;  //   the delay slot of action 162's call
+constexpr uint32_t F_0609B866 = 0x0609B866u;  //   the 0x0004 button with no direction
+constexpr uint32_t F_0609B884 = 0x0609B884u;  //   the buttons with one horizontal direction
+constexpr uint32_t F_0609B88A = 0x0609B88Au;  //   the delay slot of action 163's call
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  //   the attack box after action 161
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  //   the attack box's words
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  //   the attack box's call (R3 = the service)
+constexpr uint32_t F_0609B8F8 = 0x0609B8F8u;  //   the rule for the held bit 0x20 (R6 = held, R11 = 0x20)
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  //   the exit with R0 = 1
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  //   the 0x20 rule's buttons
+constexpr uint32_t F_0609B92A = 0x0609B92Au;  //   the 0x20 rule's 0x0004 button
+constexpr sh2_saves SAVES_0609B7CE{14, 13, 12, 11, SH2_PR};  // and one local, the direction nibble
 constexpr sh2_saves SAVES_0609B944{SH2_PR};                  // and one local, the held word
 constexpr sh2_saves SAVES_0609B9EE{14, 13, 12, 11, SH2_PR};  // and one local
 }  // namespace stg13e

@@ -270,6 +270,8 @@ TEST(St013Input, SharedChecks) {
     stage_char_checks_cases::AirCheck(STEPS);
     stage_char_checks_cases::CommandCheck(STEPS);
     stage_char_checks_cases::CommandCheckInner(STEPS);
+    stage_char_checks_cases::GroundCheck(STEPS);
+    stage_char_checks_cases::GroundCheckInner(STEPS);
 }
 
 TEST(St013Input, ButtonSequences) {

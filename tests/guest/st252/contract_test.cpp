@@ -135,9 +135,8 @@ void hook_spawned(guest_fixture &f) {
 #define PALETTE k0::F_0601BBBC, k0::F_0601B7A4, game::F_06063B00
 #define EVENTS  st252::F_06099F9C, game::F_06064C34
 
-#define LOOP      game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782
-#define SHOW      game::F_0606D2BC, k0::F_0600F0A8
-#define KA_CHECKS st252::F_0609B496
+#define LOOP game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782
+#define SHOW game::F_0606D2BC, k0::F_0600F0A8
 #define KA_TASK                                                                                              \
     game::F_0606C5F0, game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28,                  \
         game::F_0606CBF8, k0::F_060093FA
@@ -149,6 +148,8 @@ void hook_spawned(guest_fixture &f) {
             KA_CHOICE                                                                                        \
         }                                                                                                    \
     }
+#define KA_GROUND                                                                                            \
+    game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4, game::F_0606E0E0
 #define KA_AIR   game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC
 #define KA_MODES 0x0609AA1Cu, 0x0609AB34u, 0x0609AB98u, 0x0609AE20u, game::F_0606943C
 

@@ -31,7 +31,8 @@ const stage_leaper SETTERS{&st252_module,
 const stage_char_steps STEPS{&st252_module,
                              -0x338,
                              {0x0609BBBCu, 0x0609BBD0u, 0x0609BBEEu, 0x0609BC20u, 0x0609BC36u, 0x0609BC52u,
-                              0x0609B972u, 0x0609BA3Cu, 0x0609BA7Cu, 0x0609BABAu, 0x0609BAEAu, 0x0609BB1Au}};
+                              0x0609B972u, 0x0609BA3Cu, 0x0609BA7Cu, 0x0609BABAu, 0x0609BAEAu, 0x0609BB1Au,
+                              0x0609B7F8u, 0x0609B82Au, 0x0609B85Eu, 0x0609B88Au, 0x0609B8F8u}};
 
 std::vector<uint32_t> called(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -55,6 +56,8 @@ TEST(St252KindA, CommandInputAndChecks) {
     stage_char_checks_cases::AirCheck(STEPS);
     stage_char_checks_cases::CommandCheck(STEPS);
     stage_char_checks_cases::CommandCheckInner(STEPS);
+    stage_char_checks_cases::GroundCheck(STEPS);
+    stage_char_checks_cases::GroundCheckInner(STEPS);
 }
 TEST(St252KindA, ReactionStep) {
     stage_char_steps_cases::ReactionStep(STEPS);

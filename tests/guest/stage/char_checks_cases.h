@@ -220,4 +220,212 @@ inline void CommandCheckInner(const stage_char_steps &K) {
     }
 }
 
+// One ground-check case: the action, the completed slots 2, 3 and 4, the held and newly pressed words,
+// the callees in order (canonical where the kind's, else GAME.BIN's) and what is left.
+struct ground_row {
+    const char *name;
+    uint8_t action, s2, s3, s4;
+    uint16_t held, pressed;
+    std::vector<uint32_t> calls;
+    int facing;  // -1: kept
+    uint8_t s2_after, s3_after, s4_after;
+};
+
+constexpr uint32_t GROUND = 0x0609B7CEu, DASH = 0x0609AA5Au, HOP = 0x0609AA8Cu, A161 = 0x0609AAC6u;
+
+inline void stage_ground(rig &k, const ground_row &r) {
+    k.stub_all({DASH, HOP, A161}, {game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058,
+                                   game::F_0606AFD4, game::F_0606E0E0});
+    k.f.fill(0x0609793Cu, 0x0609793Cu + 24, 0x77);
+    k.f.put8(A + act::ACTION, r.action);
+    k.f.put8(A + 298, r.s2);
+    k.f.put8(A + 302, r.s3);
+    k.f.put8(A + 306, r.s4);
+    k.f.put16(A + act::HELD, r.held);
+    k.f.put16(A + act::PRESSED, r.pressed);
+    k.f.put8(A + act::FACING, 0xEE);
+}
+inline void expect_ground(const rig &k, const ground_row &r) {
+    std::vector<uint32_t> want;
+    for (uint32_t a : r.calls) want.push_back(a >= 0x06098000u ? k.at(a) : a);
+    EXPECT_EQ(k.called(), want);
+    EXPECT_EQ(k.f.c.r[0], r.calls.empty() ? 0u : 1u);
+    EXPECT_EQ(k.f.get8(A + act::FACING), r.facing < 0 ? 0xEEu : (uint32_t)r.facing);
+    EXPECT_EQ(k.f.get8(A + 298), r.s2_after);
+    EXPECT_EQ(k.f.get8(A + 302), r.s3_after);
+    EXPECT_EQ(k.f.get8(A + 306), r.s4_after);
+    for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+    for (auto &c : k.f.calls) {
+        if (c.addr != game::F_0606E0E0) continue;
+        EXPECT_EQ(gt_hex(c.r[5]), "0609793C");
+        const uint32_t b = 0x0609793Cu;
+        EXPECT_EQ(k.f.get8(b + 4), 0xB8u);
+        EXPECT_EQ(k.f.get8(b + 5), 26u);
+        const uint16_t words[] = {8, 0xFFD0, 0, 32, 8, 8, 32, 0, 0};
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(k.f.get16(b + 6 + 2 * i), words[i]) << 6 + 2 * i;
+    }
+}
+
+// The dash and hop commands first (slots 2 and 3 not in action 23, slot 4 not in action 24), then the
+// newly pressed buttons by the held direction, 0x0001 before 0x0004; R0 = 1 when an action started.
+inline void GroundCheck(const stage_char_steps &K) {
+    const ground_row rows[] = {
+        {"nothing", 16, 0, 0, 0, 0x0000, 0x0000, {}, -1, 0, 0, 0},
+        {"slot 2: facing 0, the dash", 16, 1, 1, 0, 0x0000, 0x0001, {DASH}, 0, 0, 1, 0},
+        {"slot 3: facing 1, the dash", 16, 0, 1, 1, 0x0000, 0x0000, {DASH}, 1, 0, 0, 1},
+        {"action 23 keeps slots 2 and 3, serves slot 4", 23, 1, 1, 1, 0x0000, 0x0000, {HOP}, -1, 1, 1, 0},
+        {"action 23 with slots 2 and 3 only", 23, 1, 1, 0, 0x0000, 0x0000, {}, -1, 1, 1, 0},
+        {"action 24 keeps slot 4", 24, 0, 0, 1, 0x0000, 0x0004, {game::F_0606AF0C}, -1, 0, 0, 1},
+        {"no direction, 0x0001", 16, 0, 0, 0, 0x0000, 0x0001, {game::F_0606AF70}, -1, 0, 0, 0},
+        {"no direction, both buttons: 0x0001", 16, 0, 0, 0, 0x0002, 0x0005, {game::F_0606AF70}, -1, 0, 0, 0},
+        {"one direction, 0x0001", 16, 0, 0, 0, 0x0080, 0x0001, {game::F_0606AFA2}, -1, 0, 0, 0},
+        {"one direction, 0x0004: action 161 and its box",
+         16,
+         0,
+         0,
+         0,
+         0x0040,
+         0x0004,
+         {A161, game::F_0606E0E0},
+         -1,
+         0,
+         0,
+         0},
+        {"one direction, no button", 16, 0, 0, 0, 0x0040, 0x0000, {}, -1, 0, 0, 0},
+        {"direction and 0x20, 0x0001: action 170",
+         16,
+         0,
+         0,
+         0,
+         0x00A0,
+         0x0001,
+         {game::F_0606B058},
+         -1,
+         0,
+         0,
+         0},
+        {"0x20, 0x0004: action 168", 16, 0, 0, 0, 0x0020, 0x0004, {game::F_0606AFD4}, -1, 0, 0, 0},
+        {"0x10 alone: nothing", 16, 0, 0, 0, 0x0010, 0x0001, {}, -1, 0, 0, 0},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(K);
+        stage_ground(k, r);
+        k.f.c.r[4] = A;
+        k.f.run(k.at(GROUND));
+        expect_ground(k, r);
+    }
+}
+
+// The ground check's inner entries with its frame pushed (R14 to R11, PR, the direction nibble):
+// R14 = the actor, R13 = 0.
+inline void GroundCheckInner(const stage_char_steps &K) {
+    struct {
+        uint32_t entry;
+        uint32_t r0, r4, r5, r6, r11;
+        bool t;
+        ground_row r;
+    } rows[] = {
+        {0x0609B7F8u,
+         298,
+         16,
+         0,
+         0,
+         1,
+         false,
+         {"slot 2 test", 0xEE, 1, 0, 0, 0x0000, 0x0000, {DASH}, 0, 0, 0, 0}},
+        {0x0609B7F8u,
+         298,
+         24,
+         0,
+         0,
+         1,
+         false,
+         {"slot 2 test, action 24 in R4", 0xEE, 0, 0, 1, 0x0000, 0x0000, {}, -1, 0, 0, 1}},
+        {0x0609B82Au,
+         0,
+         0,
+         0,
+         0,
+         1,
+         true,
+         {"slot 4 skipped", 0xEE, 0, 0, 1, 0x0000, 0x0001, {game::F_0606AF70}, -1, 0, 0, 1}},
+        {0x0609B82Au,
+         0,
+         0,
+         0,
+         0,
+         1,
+         false,
+         {"slot 4 served", 0xEE, 0, 0, 1, 0x0000, 0x0001, {HOP}, -1, 0, 0, 0}},
+        {0x0609B85Eu,
+         0,
+         0,
+         0,
+         0,
+         1,
+         false,
+         {"delay slot of action 162", 0xEE, 0, 0, 0, 0x0000, 0x0001, {0}, -1, 0, 0, 0}},
+        {0x0609B88Au,
+         0,
+         0,
+         0,
+         0,
+         1,
+         false,
+         {"delay slot of action 163", 0xEE, 0, 0, 0, 0x0080, 0x0001, {0}, -1, 0, 0, 0}},
+        {0x0609B8F8u,
+         0,
+         0,
+         1,
+         0x20,
+         0x20,
+         false,
+         {"0x20 rule, 0x0001", 0xEE, 0, 0, 0, 0x0000, 0x0000, {game::F_0606B058}, -1, 0, 0, 0}},
+        {0x0609B8F8u,
+         0,
+         4,
+         0,
+         0x20,
+         0x20,
+         true,
+         {"0x20 rule, 0x0004", 0xEE, 0, 0, 0, 0x0000, 0x0000, {game::F_0606AFD4}, -1, 0, 0, 0}},
+        {0x0609B8F8u,
+         0,
+         0,
+         1,
+         0x10,
+         0x20,
+         false,
+         {"0x20 rule without the bit", 0xEE, 0, 0, 0, 0x0000, 0x0000, {}, -1, 0, 0, 0}},
+    };
+    for (auto &e : rows) {
+        if (!has(K, e.entry)) continue;
+        SCOPED_TRACE(e.r.name);
+        rig k(K);
+        stage_ground(k, e.r);
+        for (uint32_t v : {0x5A5A0014u, 0x5A5A0013u, 0x5A5A0012u, 0x5A5A0011u}) k.f.push_arg(v);
+        k.f.push_arg(CALLER);
+        k.f.push_arg((uint32_t)(e.r.held & 0xF0u) << 16);
+        const uint32_t top = k.f.c.r[15];
+        k.f.c.r[14] = A, k.f.c.r[13] = 0;
+        k.f.c.r[0] = e.r0, k.f.c.r[4] = e.r4, k.f.c.r[5] = e.r5, k.f.c.r[6] = e.r6, k.f.c.r[11] = e.r11;
+        k.f.c.t = e.t;
+        k.f.run_raw(k.at(e.entry));
+        ground_row want = e.r;
+        if (!want.calls.empty() && want.calls[0] == 0) {
+            want.calls.clear();
+            EXPECT_EQ(k.f.c.r[0], 1u);
+            EXPECT_EQ(gt_hex(k.f.c.r[4]), gt_hex(A));
+            EXPECT_TRUE(k.f.calls.empty());
+        } else {
+            expect_ground(k, want);
+        }
+        EXPECT_EQ(gt_hex(k.f.c.next), gt_hex(CALLER));
+        EXPECT_EQ(gt_hex(k.f.c.r[14]), "5A5A0014");
+        EXPECT_EQ(gt_hex(k.f.c.r[11]), "5A5A0011");
+        EXPECT_EQ(gt_hex(k.f.c.r[15]), gt_hex(top + 24));
+    }
+}
+
 }  // namespace stage_char_checks_cases
