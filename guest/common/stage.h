@@ -2756,6 +2756,23 @@ constexpr uint32_t F_0609BAEA = 0x0609BAEAu;  //   slot 15 without 0x0001 (R7, R
 constexpr uint32_t F_0609BB1A = 0x0609BB1Au;  //   slot 15 with 0x1000
 constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  //   the last test (R11 = slot 15's completed byte)
 constexpr sh2_saves SAVES_0609B5D0{14, 13, SH2_PR};
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing (16)
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // clear the links of object R4
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // clear the animation block R4
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // clear the box block R4
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // set up the position block R4
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;  // clear the status block R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // copy the stat bytes of actor R4 to object R5
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // GAME.BIN's thrown-object handler
+constexpr uint32_t F_0609AED0 = 0x0609AED0u;  // motion mode 28 of actor R4, the double throw
+constexpr uint32_t F_0609AF38 = 0x0609AF38u;  //   the first throw from its type byte on (R0 = 186, R3 = 10)
+constexpr uint32_t F_0609AF9E = 0x0609AF9Eu;  //   the first throw from its height acceleration on (R1 = 128)
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;  //   the first throw's side byte (R0 = 261, R3 = the stat copy)
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;  //   the second throw after its motion block
+constexpr uint32_t F_0609B098 = 0x0609B098u;  //   the second throw from its colour word on (R3 = 0x1880)
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;  //   the rest of the second throw (R0 = 140, R1 = +176)
+constexpr uint32_t F_0609B138 = 0x0609B138u;  //   the end (R0 = the signed end byte)
+constexpr sh2_saves SAVES_0609AED0{14, 13, 12, SH2_PR, SH2_MACL};  // the double throw
 constexpr uint32_t ATTACK_BOX = 0x0609793Cu;  // GAME.BIN's attack box request record
 constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action setter: action 160
 constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // action setter: action 162

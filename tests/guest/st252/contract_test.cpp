@@ -150,8 +150,11 @@ void hook_spawned(guest_fixture &f) {
     }
 #define KA_GROUND                                                                                            \
     game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4, game::F_0606E0E0
+#define KA_SHOT                                                                                              \
+    k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,  \
+        game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606AA00
 #define KA_AIR   game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC
-#define KA_MODES 0x0609AA1Cu, 0x0609AB34u, 0x0609AB98u, 0x0609AE20u, game::F_0606943C
+#define KA_MODES 0x0609AA1Cu, 0x0609AB34u, 0x0609AE20u, game::F_0606943C
 
 const std::vector<sh2_contract> st252_rows = {
     // The stage entry.

@@ -7,6 +7,7 @@
 
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st252/module.h"
 #include "guest/st252/st252.h"
 #include "harness/guest_fixture.h"
@@ -26,7 +27,7 @@ const stage_leaper SETTERS{&st252_module,
                             0x0609A8E6, 0x0609A91A, 0x0609A94E, 0x0609A97C},
                            0x0609A9E0,
                            0,
-                           0};
+                           0x0609AB98};
 
 const stage_char_steps STEPS{&st252_module,
                              -0x338,
@@ -222,6 +223,58 @@ TEST(St252KindA, MovementCheckWalkStop) {
     f.run_raw(0x0609B48E);
     EXPECT_EQ(called(f), std::vector<uint32_t>{game::F_0606AB1C});
     EXPECT_EQ(gt_hex(f.c.r[14]), "5A5A0014");
+}
+
+// The double shot: the kind's shared throw cases, then its three inner entries with the frame pushed
+// (R14, R13, R12, PR, MACL), R12 = 0, R13 = the shot and R14 = the actor facing 1 at X 0x1000000.
+TEST(St252KindA, DoubleShot) {
+    stage_leaper_cases::stage_leaper_Throws(SETTERS);
+    constexpr uint32_t O = 0x060C2000u;
+    struct {
+        const char *name;
+        uint32_t entry, r0, r1, r3;
+        bool typed;  // the type byte and the colour word written
+        uint32_t x;  // 0: not written
+        uint16_t turn;
+        bool end;
+    } rows[] = {
+        {"first shot from its type byte", 0x0609AC00, 186, 0, 10, true, 0x00D00000, 0x80, false},
+        {"first shot from its height acceleration", 0x0609AC66, 152, 128, 0, false, 0, 128, false},
+        {"second shot from its colour word, then standing", 0x0609AD60, 263, 0, 0x1880, false, 0x00C00000,
+         0x380, true},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&st252_module);
+        f.fill(A, A + 440, 0xEE);
+        f.fill(O, O + 320, 0x55);
+        for (uint32_t a : {game::F_0606F434, k0::F_060082B4, game::F_0606AA00}) f.stub(a);
+        f.put8(A + act::FRAME, 4);
+        f.put16(A + act::FRAME_TIMER, 1);
+        f.put8(A + act::ANIM_END, r.end ? 1 : 0);
+        f.put8(A + act::FACING, 1);
+        f.put32(A + act::X, 0x1000000);
+        f.put16(A + act::SCALE, 0x100);
+        for (uint32_t v : {0x5A5A0014u, 0x5A5A0013u, 0x5A5A0012u, 0x06010000u, 0u}) f.push_arg(v);
+        const uint32_t top = f.c.r[15];
+        f.c.r[12] = 0, f.c.r[13] = O, f.c.r[14] = A, f.c.r[0] = r.r0, f.c.r[1] = r.r1, f.c.r[3] = r.r3;
+        f.run_raw(r.entry);
+        std::vector<uint32_t> want{game::F_0606F434, k0::F_060082B4};
+        if (r.end) want.push_back(game::F_0606AA00);
+        EXPECT_EQ(called(f), want);
+        EXPECT_EQ(f.calls[1].r[4], 34u);
+        EXPECT_EQ(f.get8(O + 186), r.typed ? 1u : 0x55u);
+        EXPECT_EQ(f.get16(O + 160), r.typed || r.x ? 0x1880u : 0x5555u);
+        EXPECT_EQ(gt_hex(f.get32(O + 124)), gt_hex(r.x ? r.x : 0x55555555u));
+        EXPECT_EQ(f.get32(O + 152), 0u);
+        EXPECT_EQ(f.get16(O + 176), r.turn);
+        EXPECT_EQ(gt_hex(f.get32(O + 8)), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "5A5A0014");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top + 20));
+        if (!r.end) {
+            EXPECT_EQ(gt_hex(f.c.next), "06010000");
+        }
+    }
 }
 
 }  // namespace
