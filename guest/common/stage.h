@@ -2756,6 +2756,22 @@ constexpr uint32_t F_0609BAEA = 0x0609BAEAu;  //   slot 15 without 0x0001 (R7, R
 constexpr uint32_t F_0609BB1A = 0x0609BB1Au;  //   slot 15 with 0x1000
 constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  //   the last test (R11 = slot 15's completed byte)
 constexpr sh2_saves SAVES_0609B5D0{14, 13, SH2_PR};
+constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request of the effect emitter
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's description of a spawned effect object
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // action setter: action 9
+constexpr uint32_t F_0606D428 = 0x0606D428u;  // spend R5 points of actor R4; R0 low byte 0 when spent
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // emit one effect from the request R4
+constexpr uint32_t F_060780CA = 0x060780CAu;  // spawn the effect object described by R4
+constexpr uint32_t F_0609B158 = 0x0609B158u;  // motion mode 29 of actor R4, the charged shot
+constexpr uint32_t F_0609B310 = 0x0609B310u;  //   the charge frame from its line effects on
+constexpr uint32_t F_0609B470 = 0x0609B470u;  //   the shot from its position block on (R13 = the shot)
+constexpr uint32_t F_0609B480 = 0x0609B480u;  //   the shot's fields from the state block on
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  //   from +263 on
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  //   from +128 on
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  //   from +174 on
+constexpr uint32_t F_0609B526 = 0x0609B526u;  //   the owner, the stats, the sound, the slide
+constexpr sh2_saves SAVES_0609B158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one local
+constexpr sh2_saves SAVES_0609B5C0{14, 13, 12, 11, 10, 9, 8};  // what the charged shot's epilogue pops
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing (16)
 constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // clear the links of object R4
 constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // clear the animation block R4

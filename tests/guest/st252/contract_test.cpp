@@ -153,8 +153,13 @@ void hook_spawned(guest_fixture &f) {
 #define KA_SHOT                                                                                              \
     k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,  \
         game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606AA00
+#define KA_CHARGE                                                                                            \
+    game::F_0606AA00, game::F_0606C4EC, game::F_060780CA, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764,    \
+        k0::F_06009772, k0::F_0601B6A0, game::F_0606F9C2, game::F_0606D428, k0::F_060094F4, k0::F_06009478,  \
+        game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,            \
+        game::F_0606F434, k0::F_060082B4
 #define KA_AIR   game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC
-#define KA_MODES 0x0609AA1Cu, 0x0609AB34u, 0x0609AE20u, game::F_0606943C
+#define KA_MODES 0x0609AA1Cu, 0x0609AB34u, game::F_0606943C
 
 const std::vector<sh2_contract> st252_rows = {
     // The stage entry.

@@ -13,6 +13,7 @@
 #include "harness/guest_fixture.h"
 #include "stage/char_cases.h"
 #include "stage/char_checks_cases.h"
+#include "stage/char_shot_cases.h"
 #include "stage/char_steps_cases.h"
 #include "stage/leaper_cases.h"
 
@@ -274,6 +275,70 @@ TEST(St252KindA, DoubleShot) {
         if (!r.end) {
             EXPECT_EQ(gt_hex(f.c.next), "06010000");
         }
+    }
+}
+
+// The charge shot: ST013.BIN's charged-shot cases at this shift, then its two inner entries with the
+// frame pushed (R14 to R8, PR, MACL and the local), R8 = 0, R9 = 256, R14 = the actor.
+TEST(St252KindA, ChargeShot) {
+    const stage_char_control K{&st252_module, -0x338};
+    stage_char_shot_cases::ChargeTick(K);
+    stage_char_shot_cases::ChargeAdvanceNeedsTimerAbove1AndAButton(K);
+    stage_char_shot_cases::ReleaseFiresOnceAndSlides(K);
+    stage_char_shot_cases::EndByGauge(K);
+    constexpr uint32_t O = 0x060C2000u, REQ = 0x06097908u, DESC = 0x060978D0u;
+    for (uint32_t entry : {0x0609AFD8u, 0x0609B138u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&st252_module);
+        stage_char_shot_cases::runtime_division(f);
+        std::vector<uint32_t> starts;
+        f.stub(game::F_0606F9C2, [&](sh2_ctx &) { starts.push_back(f.get32(REQ + 4)); });
+        for (uint32_t a :
+             {game::F_0606D428, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4})
+            f.stub(a);
+        f.fill(A, A + 440, 0xEE);
+        f.fill(O, O + 320, 0x55);
+        f.put8(A + act::FRAME, entry == 0x0609AFD8u ? 1 : 2);
+        f.put16(A + act::FRAME_TIMER, 0);
+        f.put16(A + act::PRESSED, 0);
+        f.put8(A + act::FACING, 0);
+        f.put32(A + act::X, 0x1000000);
+        f.put32(A + act::HEIGHT, 0x500000);
+        f.put32(A + act::VX, 0xFFFD0000u);
+        f.put32(A + act::MOTION_WORD, 64);
+        f.put16(A + act::SCALE, 0x100);
+        f.put16(DESC + 42, 0x40);
+        for (uint32_t v : {0x5A5A0014u, 0x5A5A0013u, 0x5A5A0012u, 0x5A5A0011u, 0x5A5A0010u, 0x5A5A0009u,
+                           0x5A5A0008u, 0x06010000u, 0u, 0u})
+            f.push_arg(v);
+        const uint32_t top = f.c.r[15];
+        f.c.r[8] = 0, f.c.r[9] = 256, f.c.r[14] = A;
+        f.c.r[10] = 0x300000, f.c.r[11] = 0x1200000, f.c.r[12] = REQ,
+        f.c.r[13] = entry == 0x0609AFD8u ? DESC : O;
+        f.run_raw(entry);
+        if (entry == 0x0609AFD8u) {
+            EXPECT_EQ(called(f), (std::vector<uint32_t>{game::F_0606F9C2, game::F_0606F9C2, game::F_0606F9C2,
+                                                        game::F_0606F9C2, game::F_0606D428}));
+            EXPECT_EQ(starts, (std::vector<uint32_t>{0x300000u, 0x300000u, 0x300000u - 0x40000u,
+                                                     0x300000u - 0x40000u}));
+            EXPECT_EQ(f.get32(A + act::MOTION_WORD), 68u);
+            EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "FFFE0000");
+        } else {
+            EXPECT_EQ(called(f), (std::vector<uint32_t>{game::F_0606CD5C, game::F_0606CDB8, k0::F_0601B6A0,
+                                                        game::F_0606F434, k0::F_060082B4}));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(O + 120));
+            EXPECT_EQ(f.get8(O + 186), 1u);
+            EXPECT_EQ(f.get8(O + 86), 15u);
+            EXPECT_EQ(f.get8(O + 263), 43u);
+            EXPECT_EQ(f.get16(O + 164), 64u) << "the size from the charge";
+            EXPECT_EQ(gt_hex(f.get32(O + 8)), gt_hex(A));
+            EXPECT_EQ(f.calls[4].r[4], 29u);
+            EXPECT_EQ(gt_hex(f.get32(A + act::X)), "00FD0000") << "the recoil";
+        }
+        EXPECT_EQ(gt_hex(f.c.next), "06010000");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "5A5A0014");
+        EXPECT_EQ(gt_hex(f.c.r[8]), "5A5A0008");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top + 40));
     }
 }
 
