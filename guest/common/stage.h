@@ -2821,6 +2821,38 @@ constexpr sh2_saves SAVES_0609B7CE{14, 13, 12, 11, SH2_PR};  // and one local, t
 constexpr sh2_saves SAVES_0609B944{SH2_PR};                  // and one local, the held word
 constexpr sh2_saves SAVES_0609B9EE{14, 13, 12, 11, SH2_PR};  // and one local
 }  // namespace stg13e
+namespace stg21b {
+// ST021.BIN's second stage kind's setters and per-frame hooks, which ST252.BIN holds 0x1A4 lower for its
+// fighter kind C (stage_held_st021_kind_b.cpp): their entries and frames, the kind's routines they call
+// and the GAME.BIN services and command tables they reach.
+constexpr uint32_t CMD_B_SLOT8 = 0x06092CBCu;   // GAME.BIN data: the kind's command tables, slot 8
+constexpr uint32_t CMD_B_SLOT9 = 0x06092CD4u;   // slot 9
+constexpr uint32_t CMD_SLOT10 = 0x06092CECu;    // slot 10
+constexpr uint32_t CMD_SLOT11 = 0x06092CFEu;    // slot 11
+constexpr uint32_t CMD_B_SLOT16 = 0x06092F4Au;  // slot 16
+constexpr uint32_t CMD_B_SLOT17 = 0x06092F68u;  // slot 17
+constexpr uint32_t F_0606925C = 0x0606925Cu;    // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;    // the common motion step of actor R4
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;    // reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;    // clear the motion longwords of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;    // keep the carried speed of actor R4
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;    // facing of actor R4 from its held pad word
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;    // the standard command recognisers of actor R4
+constexpr uint32_t F_0609E05E = 0x0609E05Eu;    // the kind's setter of action 71
+constexpr uint32_t F_0609E08A = 0x0609E08Au;    // the kind's setter of action 24
+constexpr uint32_t F_0609E0BC = 0x0609E0BCu;    // the kind's setter of action 163
+constexpr uint32_t F_0609E110 = 0x0609E110u;    // the kind's motion mode 26
+constexpr uint32_t F_0609E3DA = 0x0609E3DAu;    // the kind's motion mode 27
+constexpr uint32_t F_0609E5B8 = 0x0609E5B8u;    // the kind's command recognisers
+constexpr uint32_t F_0609E5FE = 0x0609E5FEu;    // the kind's movement check
+constexpr uint32_t F_0609E6FA = 0x0609E6FAu;    // the kind's ground attack check
+constexpr uint32_t F_0609E7E6 = 0x0609E7E6u;    // the kind's air attack check
+constexpr uint32_t F_0609E858 = 0x0609E858u;    // the kind's command check
+constexpr uint32_t F_0609E8B0 = 0x0609E8B0u;    // the kind's input-check dispatcher
+constexpr uint32_t F_0609E90E = 0x0609E90Eu;    // the kind's motion step
+constexpr sh2_saves SAVES_0609E05E{14, SH2_PR};
+constexpr sh2_saves SAVES_0609E5B8{14, 13, SH2_PR};
+}  // namespace stg21b
 namespace stg13k2 {
 // ST013.BIN's second kind's motion modes 26 to 28, the volley, the airborne shot and the charge and
 // release, which ST222.BIN holds 0x50 lower (stage_held_st013_kind2_volley.cpp, _air_shot.cpp, _charge.cpp):

@@ -12,6 +12,9 @@ void vs_0606BCC8(sh2_ctx *c);
 void st041_0609B704(sh2_ctx *c);
 void m_0krnl_06016652(sh2_ctx *c);
 void demo_0606285C(sh2_ctx *c);
+void st021_0609E050(sh2_ctx *c);
+void st021_0609E5FE(sh2_ctx *c);
+void st021_0609E954(sh2_ctx *c);
 
 SH2_SAME(0x0609B2E6, st013_0609B61E)
 SH2_SAME(0x0609B480, st013_0609B7B8)
@@ -20,3 +23,8 @@ SH2_SAME(0x0609B604, demo_0606285C)
 SH2_SAME(0x0609B6A8, m_0krnl_06016652)
 SH2_SAME(0x0609B8CA, vs_0606BCC8)
 SH2_SAME(0x0609B92A, st041_0609B704)
+
+// Fighter kind C's set-up, movement check and reaction step: ST021.BIN's second stage kind's.
+SH2_SAME(0x0609DEAC, st021_0609E050)
+SH2_SAME(0x0609E45A, st021_0609E5FE)
+SH2_SAME(0x0609E7B0, st021_0609E954)

@@ -14,6 +14,7 @@
 #include "stage/char_cases.h"
 #include "stage/char_checks_cases.h"
 #include "stage/char_shot_cases.h"
+#include "stage/kind_b_hooks_cases.h"
 #include "stage/char_steps_cases.h"
 #include "stage/leaper_cases.h"
 
@@ -340,6 +341,15 @@ TEST(St252KindA, ChargeShot) {
         EXPECT_EQ(gt_hex(f.c.r[8]), "5A5A0008");
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top + 40));
     }
+}
+
+// Fighter kind C's setters, command input, check-flag step and motion step: ST021.BIN's second stage
+// kind's, 0x1A4 lower (the shared cases at this shift).
+TEST(St252KindC, SettersAndHooks) {
+    const stage_char_steps K{&st252_module, -0x1A4, {}};
+    stage_kind_b_hooks_cases::Setters(K);
+    stage_kind_b_hooks_cases::Recognisers(K);
+    stage_kind_b_hooks_cases::Steps(K);
 }
 
 }  // namespace
