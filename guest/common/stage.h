@@ -2850,6 +2850,13 @@ constexpr uint32_t F_0609E7E6 = 0x0609E7E6u;    // the kind's air attack check
 constexpr uint32_t F_0609E858 = 0x0609E858u;    // the kind's command check
 constexpr uint32_t F_0609E8B0 = 0x0609E8B0u;    // the kind's input-check dispatcher
 constexpr uint32_t F_0609E90E = 0x0609E90Eu;    // the kind's motion step
+constexpr uint32_t F_0609E818 = 0x0609E818u;    //   the air attack check's ending (R6 = the 0x0004 bit)
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;    // action setter: action 162
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;    // action setter: action 177, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;    // action setter: action 178, the velocities kept
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;    // action setter: action 46
+constexpr sh2_saves SAVES_0609E6FA{14, 13, 12, SH2_PR};  // and one local, the held word
+constexpr sh2_saves SAVES_0609E7E6{SH2_PR};              // and one local, the held word
 constexpr sh2_saves SAVES_0609E05E{14, SH2_PR};
 constexpr sh2_saves SAVES_0609E5B8{14, 13, SH2_PR};
 }  // namespace stg21b

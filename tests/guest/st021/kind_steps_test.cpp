@@ -238,6 +238,7 @@ TEST(St021KindSteps, KindBSharedHooks) {
     stage_kind_b_hooks_cases::Setters(K);
     stage_kind_b_hooks_cases::Recognisers(K);
     stage_kind_b_hooks_cases::Steps(K);
+    stage_kind_b_hooks_cases::Checks(K);
 }
 
 }  // namespace

@@ -124,4 +124,52 @@ inline void Steps(const stage_char_steps &K) {
     }
 }
 
+// The three checks: slot 1 as action 46; slot 4 as the kind's action 24 (not during it), else a newly
+// pressed 0x0001 or 0x0004 as action 163 with one horizontal direction or 0x20 among others, 162 with
+// none or 0x20 alone; in the air 178 or 177. R0 = 1 when an action was started.
+inline void Checks(const stage_char_steps &K) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, s1, s4;
+        uint16_t held, pressed;
+        uint32_t starter;  // canonical where the kind's; 0: none
+        uint8_t s1_after, s4_after;
+    } rows[] = {
+        {"command: slot 1", COMMAND, 16, 1, 0, 0, 0, game::F_0606C55E, 0, 0},
+        {"command: nothing", COMMAND, 16, 0, 1, 0, 0x0005, 0, 0, 1},
+        {"ground: slot 4", GROUND, 16, 0, 1, 0x0080, 0x0001, 0x0609E08Au, 0, 0},
+        {"ground: slot 4 in action 24 waits", GROUND, 24, 0, 1, 0x0080, 0x0001, 0x0609E0BCu, 0, 1},
+        {"ground: one direction", GROUND, 16, 0, 0, 0x0040, 0x0004, 0x0609E0BCu, 0, 0},
+        {"ground: no direction", GROUND, 16, 0, 0, 0x0000, 0x0001, game::F_0606AF70, 0, 0},
+        {"ground: 0x20 alone", GROUND, 16, 0, 0, 0x0020, 0x0004, game::F_0606AF70, 0, 0},
+        {"ground: 0x20 among others", GROUND, 16, 0, 0, 0x00A0, 0x0001, 0x0609E0BCu, 0, 0},
+        {"ground: 0x10 alone", GROUND, 16, 0, 0, 0x0010, 0x0001, 0, 0, 0},
+        {"ground: no button", GROUND, 16, 0, 0, 0x0080, 0x0002, 0, 0, 0},
+        {"air: 0x0001", AIR, 16, 0, 0, 0x0020, 0x0005, game::F_0606B100, 0, 0},
+        {"air: 0x0004", AIR, 16, 0, 0, 0x0000, 0x0004, game::F_0606B0DE, 0, 0},
+        {"air: nothing", AIR, 16, 0, 0, 0x0002, 0x0000, 0, 0, 0},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(K);
+        k.stub_all({0x0609E08Au, 0x0609E0BCu},
+                   {game::F_0606C55E, game::F_0606AF70, game::F_0606B100, game::F_0606B0DE});
+        k.f.put8(A + act::ACTION, r.action);
+        k.f.put8(A + 294, r.s1);
+        k.f.put8(A + 306, r.s4);
+        k.f.put16(A + act::HELD, r.held);
+        k.f.put16(A + act::PRESSED, r.pressed);
+        k.f.c.r[4] = A;
+        k.f.run(k.at(r.entry));
+        std::vector<uint32_t> want;
+        if (r.starter) want.push_back(r.starter >= 0x06098000u ? k.at(r.starter) : r.starter);
+        EXPECT_EQ(k.called(), want);
+        EXPECT_EQ(k.f.c.r[0], r.starter ? 1u : 0u);
+        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(k.f.get8(A + 294), r.s1_after);
+        EXPECT_EQ(k.f.get8(A + 306), r.s4_after);
+    }
+}
+
 }  // namespace stage_kind_b_hooks_cases
