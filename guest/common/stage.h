@@ -2898,6 +2898,213 @@ constexpr uint32_t F_0609B834 = 0x0609B834u;  //   a second copy of +420 = R9 an
 constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};                // the control task
 constexpr sh2_saves SAVES_0609B480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the decisions (and a word)
 }  // namespace stg193
+namespace stg13c {
+// ST013.BIN's first character kind's motion dispatch and reaction step, which ST252.BIN holds 0x338
+// lower (stage_held_st013_char_steps.cpp): their entries, the kind's routines they call and the GAME.BIN
+// services they reach.
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_06069540 = 0x06069540u;     // GAME.BIN: the pending-reaction dispatcher of actor R4
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // GAME.BIN: action 192 of actor R4
+constexpr uint32_t F_0609AB0E = 0x0609AB0Eu;     // the kind's action-184 starter
+constexpr uint32_t F_0609AD54 = 0x0609AD54u;     // motion mode 26: the leap
+constexpr uint32_t F_0609AE6C = 0x0609AE6Cu;     // motion mode 27: the dash
+constexpr uint32_t F_0609AED0 = 0x0609AED0u;     // motion mode 28: the double throw
+constexpr uint32_t F_0609B158 = 0x0609B158u;     // motion mode 29: the charged shot
+constexpr uint32_t F_0609BB50 = 0x0609BB50u;     // the check dispatch of actor R4
+constexpr uint32_t F_0609BBAA = 0x0609BBAAu;     // the motion dispatch of actor R4
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;     //   every mode but 26 (R0 = the mode)
+constexpr uint32_t F_0609BBBC = 0x0609BBBCu;     //   its branch on T = (the mode is 27), R0 = the mode
+constexpr uint32_t F_0609BBD0 = 0x0609BBD0u;     //   mode 27's call and what follows
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;     //   after the motion routine
+constexpr uint32_t F_0609BBEE = 0x0609BBEEu;     //   the re-run test
+constexpr uint32_t F_0609BC14 = 0x0609BC14u;     // the reaction step of actor R4
+constexpr uint32_t F_0609BC20 = 0x0609BC20u;     //   the action's range test (R4 = the action, R3 = 96)
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;     //   from the action-192 test
+constexpr uint32_t F_0609BC36 = 0x0609BC36u;     //   the pad test (R0 = 420)
+constexpr uint32_t F_0609BC52 = 0x0609BC52u;     //   the exit to the 184 starter (R14 and PR pushed)
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;     //   inside the other exit (R14 pushed once more)
+constexpr sh2_saves SAVES_0609BB50{14, SH2_PR};  // the dispatches and the reaction step
+}  // namespace stg13c
+namespace stg13d {
+// ST013.BIN's first character kind's computer control, the control task and its pad input, which
+// ST252.BIN holds 0x338 lower (stage_held_st013_char_control.cpp): their entries and frames and the
+// GAME.BIN services they reach.
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
+constexpr uint32_t F_0609BC68 = 0x0609BC68u;  // the control task of record R4
+constexpr uint32_t F_0609BC84 = 0x0609BC84u;  //   the actor's liveness (R0 = its state, R3 = 2)
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  //   its second test (T = its run length is 0, R4 = 48)
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  //   state 0's step
+constexpr uint32_t F_0609BCD0 = 0x0609BCD0u;  //   state 0's start past the reset of the action fields
+constexpr uint32_t F_0609BCF2 = 0x0609BCF2u;  //   the countdown
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  //   the new countdown (R0 = the random number)
+constexpr uint32_t F_0609BD4A = 0x0609BD4Au;  //   the way out to the guard reaction (PR popped)
+constexpr uint32_t F_0609BD74 = 0x0609BD74u;  // the pad input of control record R4
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  //   past the first four pushes
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  //   dy's absolute value (R3 = the service, R4 = the difference)
+constexpr uint32_t F_0609BDB8 = 0x0609BDB8u;  //   its return point (R0 = dy)
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  //   the blocks (R1 = the toward bit)
+constexpr uint32_t F_0609BE14 = 0x0609BE14u;  //   the ground rules (T = dx > 128.0, R3 = 0x800000)
+constexpr uint32_t F_0609BE92 = 0x0609BE92u;  //   +420 = 0x1000, out
+constexpr uint32_t F_0609BEC2 = 0x0609BEC2u;  //   +422 = R3, out
+constexpr uint32_t F_0609BEF2 = 0x0609BEF2u;  //   +420 = 1 and the turn (R0 = 418)
+constexpr uint32_t F_0609BF1E = 0x0609BF1Eu;  //   the turn
+constexpr uint32_t F_0609BF64 = 0x0609BF64u;  //   the odd ladder's draw below 256.0
+constexpr uint32_t F_0609BF94 = 0x0609BF94u;  //   the odd ladder's draw below 512.0
+constexpr uint32_t F_0609BFC6 = 0x0609BFC6u;  //   the even ladder (R2 = 0x300000)
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   the completed byte at A + R0 = R11
+constexpr uint32_t F_0609BFF8 = 0x0609BFF8u;  //   the halfword R11 at A + R0 (R0 = 422), out
+constexpr uint32_t F_0609C058 = 0x0609C058u;  //   the rules for either in the air
+constexpr uint32_t F_0609C05C = 0x0609C05Cu;  //   the same (R1 = O's height, R3 = O's floor)
+constexpr uint32_t F_0609C0B4 = 0x0609C0B4u;  //   the second rule above O (R3 = 0x800000, R4 = O's height)
+constexpr uint32_t F_0609C0EC = 0x0609C0ECu;  //   the first rule below O past its dx test (R1 = 0x500000)
+constexpr uint32_t F_0609C122 = 0x0609C122u;  //   the press of 0x0004 alone
+constexpr sh2_saves SAVES_0609BC68{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609BD74{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and one local, the toward bit
+}  // namespace stg13d
+namespace stg13e {
+// ST013.BIN's first character kind's command recognisers, ground and air button checks and command check,
+// which ST252.BIN holds 0x338 lower (stage_held_st013_char_checks.cpp, _attacks.cpp): their entries and frames, the kind's
+// setters they call and the GAME.BIN services they reach.
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action setter: action 60 (airborne)
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // action setter: action 176, the velocities kept
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // action setter: action 177, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // action setter: action 178, the velocities kept
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;  // action setter: action 46
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // the standard command recognisers of actor R4
+constexpr uint32_t F_0609AB42 = 0x0609AB42u;  // the kind's setter of action 216
+constexpr uint32_t F_0609ABD4 = 0x0609ABD4u;  // the kind's setter of action 217
+constexpr uint32_t F_0609AC1E = 0x0609AC1Eu;  // the kind's setter of action 218
+constexpr uint32_t F_0609AC52 = 0x0609AC52u;  // the kind's setter of action 219
+constexpr uint32_t F_0609AC86 = 0x0609AC86u;  // the kind's setter of action 222 at 3.0
+constexpr uint32_t F_0609ACB4 = 0x0609ACB4u;  // the kind's setter of action 222 at 6.0
+constexpr uint32_t F_0609AD18 = 0x0609AD18u;  // the kind's setter of action 221, when 64 points pay
+constexpr uint32_t F_0609B5D0 = 0x0609B5D0u;  // the command recognisers of actor R4
+constexpr uint32_t F_0609B604 = 0x0609B604u;  //   at the last two sequences (R13 = the recogniser)
+constexpr uint32_t F_0609B944 = 0x0609B944u;  // the air button check of actor R4
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  //   the local stored from R3
+constexpr uint32_t F_0609B972 = 0x0609B972u;  //   the button tests (R0 = held, R5 = pressed, R6 = 4, R7)
+constexpr uint32_t F_0609B9EE = 0x0609B9EEu;  // the command check of actor R4
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  //   past slot 1
+constexpr uint32_t F_0609BA3C = 0x0609BA3Cu;  //   slot 8's 0x0004 test, then slot 10
+constexpr uint32_t F_0609BA7C = 0x0609BA7Cu;  //   the slots 14 and 15 and the 0x1000 tests (R3 = actor + 344)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  //   slot 14's tests (T = it is completed)
+constexpr uint32_t F_0609BABA = 0x0609BABAu;  //   slot 14 with 0x0004 (R0 = 187)
+constexpr uint32_t F_0609BADC = 0x0609BADCu;  //   slot 15 with 0x0001
+constexpr uint32_t F_0609BAEA = 0x0609BAEAu;  //   slot 15 without 0x0001 (R7, R11 the completed bytes)
+constexpr uint32_t F_0609BB1A = 0x0609BB1Au;  //   slot 15 with 0x1000
+constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  //   the last test (R11 = slot 15's completed byte)
+constexpr sh2_saves SAVES_0609B5D0{14, 13, SH2_PR};
+constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request of the effect emitter
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's description of a spawned effect object
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // action setter: action 9
+constexpr uint32_t F_0606D428 = 0x0606D428u;  // spend R5 points of actor R4; R0 low byte 0 when spent
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // emit one effect from the request R4
+constexpr uint32_t F_060780CA = 0x060780CAu;  // spawn the effect object described by R4
+constexpr uint32_t F_0609B158 = 0x0609B158u;  // motion mode 29 of actor R4, the charged shot
+constexpr uint32_t F_0609B310 = 0x0609B310u;  //   the charge frame from its line effects on
+constexpr uint32_t F_0609B470 = 0x0609B470u;  //   the shot from its position block on (R13 = the shot)
+constexpr uint32_t F_0609B480 = 0x0609B480u;  //   the shot's fields from the state block on
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  //   from +263 on
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  //   from +128 on
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  //   from +174 on
+constexpr uint32_t F_0609B526 = 0x0609B526u;  //   the owner, the stats, the sound, the slide
+constexpr sh2_saves SAVES_0609B158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one local
+constexpr sh2_saves SAVES_0609B5C0{14, 13, 12, 11, 10, 9, 8};  // what the charged shot's epilogue pops
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing (16)
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // clear the links of object R4
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // clear the animation block R4
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // clear the box block R4
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // set up the position block R4
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;  // clear the status block R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // copy the stat bytes of actor R4 to object R5
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // GAME.BIN's thrown-object handler
+constexpr uint32_t F_0609AED0 = 0x0609AED0u;  // motion mode 28 of actor R4, the double throw
+constexpr uint32_t F_0609AF38 = 0x0609AF38u;  //   the first throw from its type byte on (R0 = 186, R3 = 10)
+constexpr uint32_t F_0609AF9E = 0x0609AF9Eu;  //   the first throw from its height acceleration on (R1 = 128)
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;  //   the first throw's side byte (R0 = 261, R3 = the stat copy)
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;  //   the second throw after its motion block
+constexpr uint32_t F_0609B098 = 0x0609B098u;  //   the second throw from its colour word on (R3 = 0x1880)
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;  //   the rest of the second throw (R0 = 140, R1 = +176)
+constexpr uint32_t F_0609B138 = 0x0609B138u;  //   the end (R0 = the signed end byte)
+constexpr sh2_saves SAVES_0609AED0{14, 13, 12, SH2_PR, SH2_MACL};  // the double throw
+constexpr uint32_t ATTACK_BOX = 0x0609793Cu;  // GAME.BIN's attack box request record
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action setter: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // action setter: action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;  // action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // action setter: action 170
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // the attack box of actor R4 from request R5
+constexpr uint32_t F_0609AA5A = 0x0609AA5Au;  // the kind's setter of action 23
+constexpr uint32_t F_0609AA8C = 0x0609AA8Cu;  // the kind's setter of action 24
+constexpr uint32_t F_0609AAC6 = 0x0609AAC6u;  // the kind's setter of action 161
+constexpr uint32_t F_0609B7CE = 0x0609B7CEu;  // the ground button check of actor R4
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  //   the local reserved
+constexpr uint32_t F_0609B7F8 = 0x0609B7F8u;  //   the slot 2 and 3 tests (R0 = 298, R4 = the action)
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  //   the slot 3 test
+constexpr uint32_t F_0609B82A = 0x0609B82Au;  //   the slot 4 test (T = it is skipped)
+constexpr uint32_t F_0609B854 = 0x0609B854u;  //   the buttons with no direction, R4 masked by R7
+constexpr uint32_t F_0609B858 = 0x0609B858u;  //   the buttons with no direction
+constexpr uint32_t F_0609B85E = 0x0609B85Eu;  //   the delay slot of action 162's call
+constexpr uint32_t F_0609B866 = 0x0609B866u;  //   the 0x0004 button with no direction
+constexpr uint32_t F_0609B884 = 0x0609B884u;  //   the buttons with one horizontal direction
+constexpr uint32_t F_0609B88A = 0x0609B88Au;  //   the delay slot of action 163's call
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  //   the attack box after action 161
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  //   the attack box's words
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  //   the attack box's call (R3 = the service)
+constexpr uint32_t F_0609B8F8 = 0x0609B8F8u;  //   the rule for the held bit 0x20 (R6 = held, R11 = 0x20)
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  //   the exit with R0 = 1
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  //   the 0x20 rule's buttons
+constexpr uint32_t F_0609B92A = 0x0609B92Au;  //   the 0x20 rule's 0x0004 button
+constexpr sh2_saves SAVES_0609B7CE{14, 13, 12, 11, SH2_PR};  // and one local, the direction nibble
+constexpr sh2_saves SAVES_0609B944{SH2_PR};                  // and one local, the held word
+constexpr sh2_saves SAVES_0609B9EE{14, 13, 12, 11, SH2_PR};  // and one local
+}  // namespace stg13e
+namespace stg21b {
+// ST021.BIN's second stage kind's setters and per-frame hooks, which ST252.BIN holds 0x1A4 lower for its
+// fighter kind C (stage_held_st021_kind_b.cpp): their entries and frames, the kind's routines they call
+// and the GAME.BIN services and command tables they reach.
+constexpr uint32_t CMD_B_SLOT8 = 0x06092CBCu;   // GAME.BIN data: the kind's command tables, slot 8
+constexpr uint32_t CMD_B_SLOT9 = 0x06092CD4u;   // slot 9
+constexpr uint32_t CMD_SLOT10 = 0x06092CECu;    // slot 10
+constexpr uint32_t CMD_SLOT11 = 0x06092CFEu;    // slot 11
+constexpr uint32_t CMD_B_SLOT16 = 0x06092F4Au;  // slot 16
+constexpr uint32_t CMD_B_SLOT17 = 0x06092F68u;  // slot 17
+constexpr uint32_t F_0606925C = 0x0606925Cu;    // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;    // the common motion step of actor R4
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;    // reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;    // clear the motion longwords of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;    // keep the carried speed of actor R4
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;    // facing of actor R4 from its held pad word
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;    // the standard command recognisers of actor R4
+constexpr uint32_t F_0609E05E = 0x0609E05Eu;    // the kind's setter of action 71
+constexpr uint32_t F_0609E08A = 0x0609E08Au;    // the kind's setter of action 24
+constexpr uint32_t F_0609E0BC = 0x0609E0BCu;    // the kind's setter of action 163
+constexpr uint32_t F_0609E110 = 0x0609E110u;    // the kind's motion mode 26
+constexpr uint32_t F_0609E3DA = 0x0609E3DAu;    // the kind's motion mode 27
+constexpr uint32_t F_0609E5B8 = 0x0609E5B8u;    // the kind's command recognisers
+constexpr uint32_t F_0609E5FE = 0x0609E5FEu;    // the kind's movement check
+constexpr uint32_t F_0609E6FA = 0x0609E6FAu;    // the kind's ground attack check
+constexpr uint32_t F_0609E7E6 = 0x0609E7E6u;    // the kind's air attack check
+constexpr uint32_t F_0609E858 = 0x0609E858u;    // the kind's command check
+constexpr uint32_t F_0609E8B0 = 0x0609E8B0u;    // the kind's input-check dispatcher
+constexpr uint32_t F_0609E90E = 0x0609E90Eu;    // the kind's motion step
+constexpr uint32_t F_0609E818 = 0x0609E818u;    //   the air attack check's ending (R6 = the 0x0004 bit)
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;    // action setter: action 162
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;    // action setter: action 177, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;    // action setter: action 178, the velocities kept
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;    // action setter: action 46
+constexpr sh2_saves SAVES_0609E6FA{14, 13, 12, SH2_PR};  // and one local, the held word
+constexpr sh2_saves SAVES_0609E7E6{SH2_PR};              // and one local, the held word
+constexpr sh2_saves SAVES_0609E05E{14, SH2_PR};
+constexpr sh2_saves SAVES_0609E5B8{14, 13, SH2_PR};
+}  // namespace stg21b
 namespace stg13k2 {
 // ST013.BIN's second kind's motion modes 26 to 28, the volley, the airborne shot and the charge and
 // release, which ST222.BIN holds 0x50 lower (stage_held_st013_kind2_volley.cpp, _air_shot.cpp, _charge.cpp):
