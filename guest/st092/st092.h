@@ -87,6 +87,9 @@ constexpr uint32_t F_060A0024 = 0x060A0024u;  // fighter C's control task, R4 = 
 constexpr uint32_t F_060A0104 = 0x060A0104u;  // fighter C's control task past the nearest opponent's search
 constexpr uint32_t F_060A0138 = 0x060A0138u;  // controller A's decision routine, R4 = the control record
 constexpr uint32_t F_060A05F4 = 0x060A05F4u;  // kind of set-up case 688: set-up
+constexpr uint32_t F_060A0BBC = 0x060A0BBCu;  // fighter D's motion mode 30, the dive, R4 = the actor
+constexpr uint32_t F_060A0C18 = 0x060A0C18u;  // the dive's move, R4 = the actor's X
+constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // the dive's landing dust, R4 = the spawn request
 constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // kind of per-frame case 930: command recognisers
 constexpr uint32_t F_060A13A0 = 0x060A13A0u;  // kind of sub-step case 960: the move checks
 constexpr uint32_t F_060A1414 = 0x060A1414u;  // kind of sub-step case 960: the motion routine
@@ -143,6 +146,7 @@ constexpr sh2_saves SAVES_0609D40C{14};                  // fighter B's basic mo
 constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's standard commands, a word below
 constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
 constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
+constexpr sh2_saves SAVES_060A0BBC{14, 13, SH2_PR};          // fighter D's dive
 constexpr sh2_saves SAVES_060A148A{14, SH2_PR};              // fighter D's reaction step
 constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};      // fighter D's control task
 constexpr sh2_saves SAVES_060A1608{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, two words below
