@@ -90,6 +90,8 @@ constexpr uint32_t F_060A05F4 = 0x060A05F4u;  // kind of set-up case 688: set-up
 constexpr uint32_t F_060A0BBC = 0x060A0BBCu;  // fighter D's motion mode 30, the dive, R4 = the actor
 constexpr uint32_t F_060A0C18 = 0x060A0C18u;  // the dive's move, R4 = the actor's X
 constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // the dive's landing dust, R4 = the spawn request
+constexpr uint32_t F_060A0CA4 = 0x060A0CA4u;  // fighter D's motion mode 34, the double shot, R4 = the actor
+constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // the double shot's frame-5 test, R0 = the animation frame
 constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // kind of per-frame case 930: command recognisers
 constexpr uint32_t F_060A13A0 = 0x060A13A0u;  // kind of sub-step case 960: the move checks
 constexpr uint32_t F_060A1414 = 0x060A1414u;  // kind of sub-step case 960: the motion routine
@@ -147,7 +149,8 @@ constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's stan
 constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
 constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
 constexpr sh2_saves SAVES_060A0BBC{14, 13, SH2_PR};          // fighter D's dive
-constexpr sh2_saves SAVES_060A148A{14, SH2_PR};              // fighter D's reaction step
-constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};      // fighter D's control task
+constexpr sh2_saves SAVES_060A0CA4{14, 13, SH2_PR, SH2_MACL};          // fighter D's double shot
+constexpr sh2_saves SAVES_060A148A{14, SH2_PR};                        // fighter D's reaction step
+constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};                // fighter D's control task
 constexpr sh2_saves SAVES_060A1608{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, two words below
 }  // namespace st092
