@@ -148,9 +148,11 @@ constexpr sh2_saves SAVES_0609D40C{14};                  // fighter B's basic mo
 constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's standard commands, a word below
 constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
 constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
-constexpr sh2_saves SAVES_060A0BBC{14, 13, SH2_PR};          // fighter D's dive
-constexpr sh2_saves SAVES_060A0CA4{14, 13, SH2_PR, SH2_MACL};          // fighter D's double shot
-constexpr sh2_saves SAVES_060A148A{14, SH2_PR};                        // fighter D's reaction step
-constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};                // fighter D's control task
+constexpr sh2_saves SAVES_060A09AA{14, 13,     12,      11,
+                                   10, SH2_PR, SH2_MACL};      // fighter D's spark spray, a longword below
+constexpr sh2_saves SAVES_060A0BBC{14, 13, SH2_PR};            // fighter D's dive
+constexpr sh2_saves SAVES_060A0CA4{14, 13, SH2_PR, SH2_MACL};  // fighter D's double shot
+constexpr sh2_saves SAVES_060A148A{14, SH2_PR};                // fighter D's reaction step
+constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};        // fighter D's control task
 constexpr sh2_saves SAVES_060A1608{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, two words below
 }  // namespace st092
