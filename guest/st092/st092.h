@@ -153,6 +153,8 @@ constexpr sh2_saves SAVES_0609D40C{14};                  // fighter B's basic mo
 constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's standard commands, a word below
 constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
 constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
+constexpr sh2_saves SAVES_0609DDA0{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // fighter B's attack chooser, two longwords below
 constexpr sh2_saves SAVES_060A09AA{14, 13,     12,      11,
                                    10, SH2_PR, SH2_MACL};      // fighter D's spark spray, a longword below
 constexpr sh2_saves SAVES_060A0BBC{14, 13, SH2_PR};            // fighter D's dive
