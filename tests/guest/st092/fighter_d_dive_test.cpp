@@ -74,6 +74,7 @@ TEST(St092FighterDDive, DivesBouncesAndLands) {
         {"frame 1 ahead", 1, 3, 0, 0, 0, 0x00400000, "", 0x01040000, 0x00440000, 1, 220},
         {"held frame, facing 1", 2, 255, 0, 0, 1, 0x00400000, "", 0x00FC0000, 0x00440000, 2, 220},
         {"exactly the floor lands", 1, 3, 0, 0, 0, 0x007C0000, "07862C", 0x01040000, F, 2, 220},
+        {"past the floor lands on it", 1, 3, 0, 0, 0, 0x007E0000, "07862C", 0x01040000, F, 2, 220},
         {"lands and stands", 1, 3, 0, 1, 0, 0x007C0000, "07862C 06AA00", 0x01040000, F, 2, 220},
         {"contact beats the floor", 1, 3, 0x02, 1, 0, 0x007C0000, "06C5F0", X, 0x007C0000, 1, 221},
         {"only high contact bits: no bounce", 1, 3, 0xF8, 0, 0, 0x00400000, "", 0x01040000, 0x00440000, 1, 220},
