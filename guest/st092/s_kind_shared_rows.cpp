@@ -6,6 +6,7 @@ void st091_0609E254(sh2_ctx *c);
 void st091_0609E6A4(sh2_ctx *c);
 void st03vs_0609B744(sh2_ctx *c);
 void st061_0609F93C(sh2_ctx *c);
+void st012_0609A81E(sh2_ctx *c);
 void vs_0609EAF2(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
 void vs_0609B90E(sh2_ctx *c);
@@ -36,3 +37,4 @@ SH2_SAME(0x060A08E0, st05vs_0609EAD0)  // fighter D mode 26: X moves on frame 2,
 SH2_SAME(0x060A0916, st05vs_0609EB06)  // fighter D mode 27: the X speed by the frame, standing at the end
 SH2_SAME(0x060A097C,
          st05vs_0609EB6C)  // fighter D mode 28: a shake on frame 2's first tick, standing at the end
+SH2_SAME(0x060A0E2A, st012_0609A81E)  // fighter D's ground moves: GAME.BIN's setters by a tail call

@@ -87,7 +87,17 @@ constexpr uint32_t F_060A0024 = 0x060A0024u;  // fighter C's control task, R4 = 
 constexpr uint32_t F_060A0104 = 0x060A0104u;  // fighter C's control task past the nearest opponent's search
 constexpr uint32_t F_060A0138 = 0x060A0138u;  // controller A's decision routine, R4 = the control record
 constexpr uint32_t F_060A05F4 = 0x060A05F4u;  // kind of set-up case 688: set-up
+constexpr uint32_t F_060A0BBC = 0x060A0BBCu;  // fighter D's motion mode 30, the dive, R4 = the actor
+constexpr uint32_t F_060A0C18 = 0x060A0C18u;  // the dive's move, R4 = the actor's X
+constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // the dive's landing dust, R4 = the spawn request
+constexpr uint32_t F_060A0CA4 = 0x060A0CA4u;  // fighter D's motion mode 34, the double shot, R4 = the actor
+constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // the double shot's frame-5 test, R0 = the animation frame
 constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // kind of per-frame case 930: command recognisers
+constexpr uint32_t F_060A0E2A = 0x060A0E2Au;  // fighter D's ground moves (input group 0x01), R4 = the fighter
+constexpr uint32_t F_060A0FE2 = 0x060A0FE2u;  // fighter D's standard commands and buttons (input group 0x02)
+constexpr uint32_t F_060A1174 = 0x060A1174u;  // fighter D's held-button moves (input group 0x08)
+constexpr uint32_t F_060A11FA = 0x060A11FAu;  // fighter D's command moves (input group 0x04)
+constexpr uint32_t F_060A1346 = 0x060A1346u;  // fighter D's slot-8 moves (input group 0x10)
 constexpr uint32_t F_060A13A0 = 0x060A13A0u;  // kind of sub-step case 960: the move checks
 constexpr uint32_t F_060A1414 = 0x060A1414u;  // kind of sub-step case 960: the motion routine
 constexpr uint32_t F_060A066E = 0x060A066Eu;  // fighter D's reaction-184 setter
@@ -143,7 +153,14 @@ constexpr sh2_saves SAVES_0609D40C{14};                  // fighter B's basic mo
 constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's standard commands, a word below
 constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
 constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
-constexpr sh2_saves SAVES_060A148A{14, SH2_PR};              // fighter D's reaction step
-constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};      // fighter D's control task
+constexpr sh2_saves SAVES_0609DDA0{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // fighter B's attack chooser, two longwords below
+constexpr sh2_saves SAVES_060A09AA{14, 13,     12,      11,
+                                   10, SH2_PR, SH2_MACL};      // fighter D's spark spray, a longword below
+constexpr sh2_saves SAVES_060A0BBC{14, 13, SH2_PR};            // fighter D's dive
+constexpr sh2_saves SAVES_060A0CA4{14, 13, SH2_PR, SH2_MACL};  // fighter D's double shot
+constexpr sh2_saves SAVES_060A13A0{14, SH2_PR};                // fighter D's move selection
+constexpr sh2_saves SAVES_060A148A{14, SH2_PR};                // fighter D's reaction step
+constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};        // fighter D's control task
 constexpr sh2_saves SAVES_060A1608{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, two words below
 }  // namespace st092
