@@ -165,6 +165,7 @@ TEST(St242FighterDisplayMove, End) {
         h.f.put32(k0::STORY_SUBTASKS + 12, w.sub);
         h.f.put32(A + act::PART2, w.link);
         if (!w.in_air) h.f.put32(A + act::HEIGHT, 240 * M);
+        h.f.stub(game::F_06063760, [](sh2_ctx &c) { c.r[4] = 0x55; });  // a callee may leave R4 changed
         h.f.run(st242::F_060A1614);
         EXPECT_EQ(h.calls_to(k0::F_060093FA), w.sub ? std::vector<uint32_t>{SUB} : std::vector<uint32_t>{});
         EXPECT_EQ(h.calls_to(game::F_06061C5E), w.sub ? std::vector<uint32_t>{A} : std::vector<uint32_t>{});
@@ -187,7 +188,18 @@ TEST(St242FighterDisplayMove, End) {
             EXPECT_EQ(h.f.get16(LINK + act::COLOUR), 0x0555u);
             EXPECT_EQ(h.f.get16(LINK + act::BASE_COLOUR), 0x0555u);
         }
-        EXPECT_EQ(h.calls_to(game::F_06063796).size(), 1u);
+        EXPECT_EQ(h.calls_to(game::F_0606C5F0), std::vector<uint32_t>{A});
+        EXPECT_EQ(h.calls_to(game::F_0606C612), std::vector<uint32_t>{A});
+        // The ramp back: offsets 0 published, then 120 frames from them to the base.
+        std::vector<std::vector<uint32_t>> ramps;
+        for (const call_rec &c : h.f.calls)
+            if (c.addr == game::F_06063760 || c.addr == game::F_06063796)
+                ramps.push_back({c.addr, c.r[4], c.r[5], c.r[6], c.r[7]});
+        ASSERT_EQ(ramps.size(), 2u);
+        EXPECT_EQ((std::vector<uint32_t>(ramps[0].begin(), ramps[0].begin() + 4)),
+                  (std::vector<uint32_t>{game::F_06063760, 0, 0, 0}));
+        EXPECT_EQ(ramps[1], (std::vector<uint32_t>{game::F_06063796, 0, 120, k0::COLOUR_OFFSET_A,
+                                                   k0::COLOUR_OFFSET_TARGET}));
     }
 }
 
