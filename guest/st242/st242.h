@@ -196,6 +196,7 @@ constexpr sh2_saves SAVES_060A0B68{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its gr
 constexpr sh2_saves SAVES_060A104E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind B's air choice
 constexpr sh2_saves SAVES_060A074A{14, 13, 12, 11, 10, SH2_PR};        // kind B's motion step
 constexpr sh2_saves SAVES_060A1256{14, SH2_PR};  // the fighter's action setters, checks and steps
+constexpr sh2_saves SAVES_060A1614{14, 13, 12, 11, 10, 9, SH2_PR};  // the fighter's motion mode 26
 constexpr sh2_saves SAVES_060A190E{14, SH2_PR};  // the fighter's motion modes 27, 31 (a word below) and 34
 constexpr sh2_saves SAVES_060A196E{14, 13, 12, SH2_PR, SH2_MACL};      // the fighter's motion mode 28
 constexpr sh2_saves SAVES_060A1C74{14, 13, 12, 11, SH2_PR, SH2_MACL};  // its mode 29 (two words below)
