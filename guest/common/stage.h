@@ -2579,6 +2579,9 @@ constexpr uint32_t F_0609C71C = 0x0609C71Cu;  // motion mode 29
 constexpr uint32_t F_0609CB94 = 0x0609CB94u;  // the recogniser update
 constexpr uint32_t F_0609CBE2 = 0x0609CBE2u;  // the basic input step
 constexpr uint32_t F_0609CD92 = 0x0609CD92u;  // the attack step; R0 = 1 when it started one
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the attack step at the slot-3 flag in R0
+constexpr uint32_t F_0609CDF4 = 0x0609CDF4u;  // the attack step at the slot-4 flag in R0 (the back hop)
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the attack step for a lone horizontal direction
 constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // the speed-keeping step
 constexpr uint32_t F_0609CF34 = 0x0609CF34u;  // the speed-keeping step's button tests
 constexpr uint32_t F_0609CFB2 = 0x0609CFB2u;  // the command step; R0 = 1 when it started one
@@ -2588,9 +2591,10 @@ constexpr uint32_t F_0609D156 = 0x0609D156u;  // the check step past the attack 
 constexpr uint32_t F_0609D16E = 0x0609D16Eu;  // the motion step
 constexpr uint32_t F_0609D182 = 0x0609D182u;  // the motion step past modes 26 and 27
 constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
-constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};  // the recogniser update
-constexpr sh2_saves SAVES_0609CF08{SH2_PR};          // the speed-keeping step, then a word
-constexpr sh2_saves SAVES_0609D114{14, SH2_PR};      // the check and motion steps
+constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};          // the recogniser update
+constexpr sh2_saves SAVES_0609CD92{14, 13, 12, 11, SH2_PR};  // the attack step, then a word
+constexpr sh2_saves SAVES_0609CF08{SH2_PR};                  // the speed-keeping step, then a word
+constexpr sh2_saves SAVES_0609D114{14, SH2_PR};              // the check and motion steps
 }  // namespace stg32a
 namespace stg32c {
 // ST032.BIN's third kind's input and per-frame routines, which other stages hold at a shift

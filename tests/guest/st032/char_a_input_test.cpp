@@ -131,64 +131,9 @@ TEST(St032CharAInput, BasicStep) {
     }
 }
 
+// The attack step, held in guest/common: the shared cases at ST032.BIN's own addresses.
 TEST(St032CharAInput, AttackStep) {
-    struct row {
-        const char *name;
-        uint8_t action;
-        std::vector<uint32_t> flags;
-        uint16_t held, pressed;
-        uint32_t result;
-        std::vector<uint32_t> calls;
-        int facing;
-    };
-    const uint32_t BOX = game::F_0606E0E0;
-    // clang-format off
-    const row rows[] = {
-        {"slot 2 faces right", 16, {298, 302}, 0, 0, 1, {st032::F_0609C01E}, 0},
-        {"slot 3 faces left", 16, {302}, 0, 0, 1, {st032::F_0609C01E}, 1},
-        {"in action 23 slots 2 and 3 wait", 23, {298, 302, 306}, 0, 0, 1, {st032::F_0609C050}, -1},
-        {"slot 4", 16, {306}, 0, 0, 1, {st032::F_0609C050}, -1},
-        {"in action 24 slot 4 waits", 24, {306}, 0, 0x0001, 1, {game::F_0606AF70}, -1},
-        {"standing A", 16, {}, 0, 0x0001, 1, {game::F_0606AF70}, -1},
-        {"standing B", 16, {}, 0, 0x0004, 1, {game::F_0606AF0C}, -1},
-        {"forward A", 16, {}, 0x0080, 0x0005, 1, {game::F_0606AFA2}, -1},
-        {"forward B adds a box", 16, {}, 0x0040, 0x0004, 1, {st032::F_0609C08A, BOX}, -1},
-        {"forward alone", 16, {}, 0x0080, 0, 0, {}, -1},
-        {"down A", 16, {}, 0x0020, 0x0001, 1, {game::F_0606B058}, -1},
-        {"down B", 16, {}, 0x0020, 0x0004, 1, {game::F_0606AFD4}, -1},
-        {"down-forward falls to the held test", 16, {}, 0x00A0, 0x0004, 1, {game::F_0606AFD4}, -1},
-        {"up B: nothing", 16, {}, 0x0010, 0x0004, 0, {}, -1},
-        {"nothing", 16, {}, 0, 0, 0, {}, -1},
-    };
-    // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        input_rig r({st032::F_0609C01E, st032::F_0609C050, st032::F_0609C08A, game::F_0606AF70,
-                     game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4, BOX});
-        r.f.put8(A + act::ACTION, w.action);
-        r.f.put8(A + act::FACING, 0x55);
-        for (uint32_t at : w.flags) r.f.put8(A + at, 1);
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put16(A + act::PRESSED, w.pressed);
-        r.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
-        EXPECT_EQ(r.run(0x0609CD92) & 0xFF, w.result);
-        EXPECT_EQ(r.order(), w.calls);
-        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing < 0 ? 0x55u : (uint32_t)w.facing);
-        if (!w.calls.empty() && w.calls[0] == st032::F_0609C01E) {
-            EXPECT_EQ(r.f.get8(A + (w.facing ? 302 : 298)), 0u);
-        }
-        if (w.calls.size() == 2) {
-            EXPECT_EQ(gt_hex(r.f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
-            const uint32_t b = game::BOX_REQUEST;
-            EXPECT_EQ(r.f.get8(b + 4), 184u);
-            EXPECT_EQ(r.f.get8(b + 5), 26u);
-            EXPECT_EQ(r.f.get16(b + 8), 0xFFD0u);
-            EXPECT_EQ(r.f.get16(b + 12), 32u);
-            EXPECT_EQ(r.f.get16(b + 18), 32u);
-            EXPECT_EQ(r.f.get16(b + 22), 0u);
-            EXPECT_EQ(r.f.get8(b + 0), 0xEEu);
-        }
-    }
+    st032_fighter_steps_cases::attack_step({&st032_module, 0});
 }
 
 // The speed-keeping step, held in guest/common: the shared cases at ST032.BIN's own addresses.

@@ -31,6 +31,14 @@ void actor_inside(guest_fixture &f) {
     actor(f);
     f.c.r[14] = CT_ACTOR;
 }
+// The dash and hop decision at its back-hop test: R0 = the slot-4 flag, R11 = 1, R13 = 0, the held
+// direction in the local word below the frame.
+void back_hop_test(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[0] = 0, f.c.r[11] = 1, f.c.r[13] = 0;
+}
 // The kind-change sequence on frame 4's first tick; at its body with the animation ended (no second
 // part); at frame 4's ramp call.
 void change_frame_4(guest_fixture &f) {
@@ -537,6 +545,18 @@ const sh2_contract st153_rows[] = {
      .setup = actor,
      .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609B26E, .saves = st153::SAVES_0609B26E, .setup = actor},
+    {.addr = 0x0609B41E,
+     .saves = stg32a::SAVES_0609CD92,
+     .setup = actor,
+     .allow = {game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4,
+               game::F_0606E0E0}},
+    {.addr = 0x0609B480,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609CD92,
+     .pre = 5,
+     .setup = back_hop_test,
+     .allow = {game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4,
+               game::F_0606E0E0}},
     {.addr = 0x0609B594,
      .saves = stg32a::SAVES_0609CF08,
      .setup = actor,
