@@ -2593,6 +2593,7 @@ constexpr uint32_t F_0609D182 = 0x0609D182u;  // the motion step past modes 26 a
 constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
 constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};          // the recogniser update
 constexpr sh2_saves SAVES_0609CD92{14, 13, 12, 11, SH2_PR};  // the attack step, then a word
+constexpr sh2_saves SAVES_0609CFB2{14, 13, 12, 11, SH2_PR};  // the command step, then a word
 constexpr sh2_saves SAVES_0609CF08{SH2_PR};                  // the speed-keeping step, then a word
 constexpr sh2_saves SAVES_0609D114{14, SH2_PR};              // the check and motion steps
 }  // namespace stg32a

@@ -7,6 +7,9 @@
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
+// The command step leaves through VS.BIN's shared epilogue (a plain body) on one of its paths.
+void vs_0609EAF2(sh2_ctx *c);
+
 namespace {
 
 // The character's own recogniser slots and their command tables (GAME.BIN data), in update order, with
@@ -19,8 +22,9 @@ constexpr slot_table OWN_SLOTS[] = {{8, 0x06092C50u, 0x0609CBAEu},  {10, 0x06092
                                     {13, 0x06092D82u, 0x0609CBD6u}, {14, 0x06092E96u, 0x0609CBE0u},
                                     {15, 0x06092EAEu, 0x0609CBE6u}};
 
-// The completed flags of the dash, dash-back and back-hop commands (slots 2, 3 and 4).
-constexpr uint32_t FLAG_2 = 298, FLAG_3 = 302, FLAG_4 = 306;
+// The completed flags of the recogniser slots.
+constexpr uint32_t FLAG_1 = 294, FLAG_2 = 298, FLAG_3 = 302, FLAG_4 = 306, FLAG_8 = 322, FLAG_10 = 330,
+                   FLAG_14 = 346, FLAG_15 = 350;
 
 }  // namespace
 
@@ -150,6 +154,98 @@ started:
 leave:
     c->r[15] += 4;
     pop_saves(c, stg32a::SAVES_0609CD92);
+    RTS(c);
+}
+
+// 0609CFB2: the command step, R4 = the actor; R0 = 1 when it consumed a command: slot 1 alone, slots 8
+// and 10 by button A or B, slots 14 and 15 (facing right and left) by A or B, then by the beam button.
+// R14 = the actor, R13 = the buttons changed this frame, R12 and R11 the flags of
+// slots 14 and 15 once read; [R15] the address of the flag under test.
+SH2_BODY(stg_0609CFB2, stg32a::F_0609CFB2)
+void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg32a::SAVES_0609CFB2);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = rd16(c->r[14] + act::CHANGED);
+    wr32(c->r[15], c->r[14] + FLAG_1);
+    if (rds8(rd32(c->r[15])) == 1) {
+        GCALL_ARGS(c, stg::F_0606C55E, img(m, 0x0609CFD2u), c->r[14]);
+        goto consumed;
+    }
+    wr32(c->r[15], c->r[14] + FLAG_8);
+    if (rds8(rd32(c->r[15])) == 1) {
+        if (c->r[13] & 0x0001u) {
+            GCALL_ARGS(c, img(m, stg32a::F_0609C106), img(m, 0x0609CFECu), c->r[14]);
+            goto consumed;
+        }
+        if (c->r[13] & 0x0004u) {
+            GCALL_ARGS(c, img(m, stg32a::F_0609C198), img(m, 0x0609CFFAu), c->r[14]);
+            goto consumed;
+        }
+    }
+    wr32(c->r[15], c->r[14] + FLAG_10);
+    if (rds8(rd32(c->r[15])) == 1) {
+        if (c->r[13] & 0x0001u) {
+            GCALL_ARGS(c, img(m, stg32a::F_0609C1E2), img(m, 0x0609D014u), c->r[14]);
+            goto consumed;
+        }
+        if (c->r[13] & 0x0004u) {
+            GCALL_ARGS(c, img(m, stg32a::F_0609C216), img(m, 0x0609D022u), c->r[14]);
+            goto consumed;
+        }
+    }
+    wr32(c->r[15], c->r[14] + FLAG_14);
+    c->r[12] = rds8(c->r[14] + FLAG_14);
+    if (c->r[12] == 1) {
+        if (c->r[13] & 0x0001u) {
+            wr8(c->r[14] + act::FACING, 0);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C24A), img(m, 0x0609D03Eu), c->r[14]);
+            goto consumed;
+        }
+        if (c->r[13] & 0x0004u) {
+            wr8(c->r[14] + act::FACING, 0);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C278), img(m, 0x0609D050u), c->r[14]);
+            wr8(c->r[14] + FLAG_14, 0);
+            vs_0609EAF2(c);  // the shared epilogue: R0 = 1, the local and the frame popped
+            return;
+        }
+    }
+    wr32(c->r[15], c->r[14] + FLAG_15);
+    c->r[11] = rds8(c->r[14] + FLAG_15);
+    if (c->r[11] == 1) {
+        if (c->r[13] & 0x0001u) {
+            wr8(c->r[14] + act::FACING, 1);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C24A), img(m, 0x0609D06Cu), c->r[14]);
+            goto consumed;
+        }
+        if (c->r[13] & 0x0004u) {
+            wr8(c->r[14] + act::FACING, 1);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C278), img(m, 0x0609D07Eu), c->r[14]);
+            goto consumed;
+        }
+    }
+    if (c->r[13] & 0x1000u) {
+        if (c->r[12] == 1) {
+            wr32(c->r[15], c->r[14] + FLAG_14);
+            wr8(c->r[14] + act::FACING, 0);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C2DC), img(m, 0x0609D0A4u), c->r[14]);
+            goto consumed;
+        }
+        if (c->r[11] == 1) {
+            wr32(c->r[15], c->r[14] + FLAG_15);
+            wr8(c->r[14] + act::FACING, 1);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C2DC), img(m, 0x0609D0BAu), c->r[14]);
+            goto consumed;
+        }
+    }
+    c->r[0] = 0;
+    goto leave;
+consumed:
+    wr8(rd32(c->r[15]), 0);
+    c->r[0] = 1;
+leave:
+    c->r[15] += 4;
+    pop_saves(c, stg32a::SAVES_0609CFB2);
     RTS(c);
 }
 

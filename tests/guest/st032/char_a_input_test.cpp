@@ -39,49 +39,9 @@ TEST(St032CharAInput, RecognisersInTheirOrder) {
     st032_fighter_steps_cases::recognisers_in_their_order({&st032_module, 0});
 }
 
+// The command step, held in guest/common: the shared cases at ST032.BIN's own addresses.
 TEST(St032CharAInput, CommandStep) {
-    struct row {
-        const char *name;
-        std::vector<uint32_t> flags;  // completed flags set to 1
-        uint16_t changed;
-        uint32_t result;
-        uint32_t starter;  // 0: none
-        int facing;        // -1: unchanged (0x55)
-        std::vector<uint32_t> cleared, kept;
-    };
-    // clang-format off
-    const row rows[] = {
-        {"slot 1 needs no button and wins", {294, 322}, 0, 1, game::F_0606C55E, -1, {294}, {322}},
-        {"slot 8 with A", {322}, 0x0001, 1, st032::F_0609C106, -1, {322}, {}},
-        {"slot 8 with both: A wins", {322}, 0x0005, 1, st032::F_0609C106, -1, {322}, {}},
-        {"slot 8 with B", {322}, 0x0004, 1, st032::F_0609C198, -1, {322}, {}},
-        {"slot 8 without a button stays", {322}, 0x1000, 0, 0, -1, {}, {322}},
-        {"slot 10 with B", {330}, 0x0004, 1, st032::F_0609C216, -1, {330}, {}},
-        {"slot 14 with A faces right", {346}, 0x0001, 1, st032::F_0609C24A, 0, {346}, {}},
-        {"slot 14 with B, through the shared epilogue", {346}, 0x0004, 1, st032::F_0609C278, 0, {346}, {}},
-        {"slot 15 with A faces left", {350}, 0x0001, 1, st032::F_0609C24A, 1, {350}, {}},
-        {"slots 14 and 15: 14 first", {346, 350}, 0x0001, 1, st032::F_0609C24A, 0, {346}, {350}},
-        {"C with slot 14", {346}, 0x1000, 1, st032::F_0609C2DC, 0, {346}, {}},
-        {"C with slot 15", {350}, 0x1000, 1, st032::F_0609C2DC, 1, {350}, {}},
-        {"C alone", {}, 0x1000, 0, 0, -1, {}, {}},
-        {"slots 2 to 4 are not this step's", {298, 302, 306}, 0x0005, 0, 0, -1, {}, {298, 302, 306}},
-    };
-    // clang-format on
-    const std::vector<uint32_t> starters = {game::F_0606C55E,  st032::F_0609C106, st032::F_0609C198,
-                                            st032::F_0609C1E2, st032::F_0609C216, st032::F_0609C24A,
-                                            st032::F_0609C278, st032::F_0609C2DC};
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        input_rig r(starters);
-        r.f.put8(A + act::FACING, 0x55);
-        for (uint32_t at : w.flags) r.f.put8(A + at, 1);
-        r.f.put16(A + act::CHANGED, w.changed);
-        EXPECT_EQ(r.run(0x0609CFB2) & 0xFF, w.result);
-        EXPECT_EQ(r.order(), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
-        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing < 0 ? 0x55u : (uint32_t)w.facing);
-        for (uint32_t at : w.cleared) EXPECT_EQ(r.f.get8(A + at), 0u) << at;
-        for (uint32_t at : w.kept) EXPECT_EQ(r.f.get8(A + at), 1u) << at;
-    }
+    st032_fighter_steps_cases::command_step({&st032_module, 0});
 }
 
 TEST(St032CharAInput, BasicStep) {

@@ -46,6 +46,10 @@ TEST(St153BeamSteps, GroundAttackAndGuard) {
     }
 }
 
+TEST(St153BeamSteps, SpecialMoveDecision) {
+    st032_fighter_steps_cases::command_step({&st153_module, 0u - 0x1974u});
+}
+
 TEST(St153BeamSteps, DashHopAndJumpAttackDecision) {
     st032_fighter_steps_cases::attack_step({&st153_module, 0u - 0x1974u});
     // Entered at the back-hop test with the slot-4 flag in R0 (R11 = 1, R13 = 0, the held direction in

@@ -568,6 +568,7 @@ const sh2_contract st153_rows[] = {
      .setup = button_tests,
      .allow = {game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}},
     {.addr = 0x0609B63A},
+    {.addr = 0x0609B63E, .saves = stg32a::SAVES_0609CFB2, .setup = actor, .allow = {game::F_0606C55E}},
     {.addr = 0x0609B792},
     {.addr = 0x0609B7A0, .saves = stg32a::SAVES_0609D114, .setup = actor},
     {.addr = 0x0609B7B2, .shape = C_MID, .saves = stg32a::SAVES_0609D114, .pre = 2, .setup = actor_inside},

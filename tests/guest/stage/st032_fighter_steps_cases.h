@@ -1,7 +1,7 @@
-// The recogniser update, attack, check and motion steps of ST032.BIN's first character, as every stage that
-// holds them runs them (guest/common/stage_held_st032_fighter_steps.cpp): the checks in their order and their
-// stops, the reaction that stops them all, the motion by mode and the re-run. Each holder runs them at its
-// shift.
+// The recogniser update, command, attack, check and motion steps of ST032.BIN's first character, as every
+// stage that holds them runs them (guest/common/stage_held_st032_fighter_steps.cpp): the checks in their
+// order and their stops, the reaction that stops them all, the motion by mode and the re-run. Each holder
+// runs them at its shift.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -149,6 +149,60 @@ inline void attack_step(const stage_held_at &H) {
             EXPECT_EQ(f.get16(b + 22), 0u);
             EXPECT_EQ(f.get8(b + 0), 0xEEu);
         }
+    }
+}
+
+// The command step: slot 1 needs no button and wins; slots 8 and 10 by A (first) or B; slots 14 and 15
+// set the facing, then the throw by A or B or the beam by the beam button; a flag without its button
+// stays set.
+inline void command_step(const stage_held_at &H) {
+    struct row {
+        const char *name;
+        std::vector<uint32_t> flags;  // completed flags set to 1
+        uint16_t changed;
+        uint32_t result;
+        uint32_t starter;  // 0: none
+        int facing;        // -1: unchanged (0x55)
+        std::vector<uint32_t> cleared, kept;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"slot 1 needs no button and wins", {294, 322}, 0, 1, game::F_0606C55E, -1, {294}, {322}},
+        {"slot 8 with A", {322}, 0x0001, 1, H.at(0x0609C106u), -1, {322}, {}},
+        {"slot 8 with both: A wins", {322}, 0x0005, 1, H.at(0x0609C106u), -1, {322}, {}},
+        {"slot 8 with B", {322}, 0x0004, 1, H.at(0x0609C198u), -1, {322}, {}},
+        {"slot 8 without a button stays", {322}, 0x1000, 0, 0, -1, {}, {322}},
+        {"slot 10 with B", {330}, 0x0004, 1, H.at(0x0609C216u), -1, {330}, {}},
+        {"slot 14 with A faces right", {346}, 0x0001, 1, H.at(0x0609C24Au), 0, {346}, {}},
+        {"slot 14 with B, through the shared epilogue", {346}, 0x0004, 1, H.at(0x0609C278u), 0, {346}, {}},
+        {"slot 15 with A faces left", {350}, 0x0001, 1, H.at(0x0609C24Au), 1, {350}, {}},
+        {"slots 14 and 15: 14 first", {346, 350}, 0x0001, 1, H.at(0x0609C24Au), 0, {346}, {350}},
+        {"slots 14 and 15 with B: 14 faces right", {346, 350}, 0x0004, 1, H.at(0x0609C278u), 0, {346}, {350}},
+        {"slot 14 with C and A: the throw", {346}, 0x1001, 1, H.at(0x0609C24Au), 0, {346}, {}},
+        {"C with slot 14", {346}, 0x1000, 1, H.at(0x0609C2DCu), 0, {346}, {}},
+        {"C with slot 15", {350}, 0x1000, 1, H.at(0x0609C2DCu), 1, {350}, {}},
+        {"C alone", {}, 0x1000, 0, 0, -1, {}, {}},
+        {"slots 2 to 4 are not this step's", {298, 302, 306}, 0x0005, 0, 0, -1, {}, {298, 302, 306}},
+    };
+    // clang-format on
+    const std::vector<uint32_t> starters = {game::F_0606C55E,  H.at(0x0609C106u), H.at(0x0609C198u),
+                                            H.at(0x0609C1E2u), H.at(0x0609C216u), H.at(0x0609C24Au),
+                                            H.at(0x0609C278u), H.at(0x0609C2DCu)};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(H.m);
+        for (uint32_t a : starters) f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 0x55);
+        for (uint32_t at : w.flags) f.put8(A + at, 1);
+        f.put16(A + act::CHANGED, w.changed);
+        f.c.r[4] = A;
+        f.run(H.at(0x0609CFB2));
+        EXPECT_EQ(f.c.r[0] & 0xFF, w.result);
+        EXPECT_EQ(order(f), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing < 0 ? 0x55u : (uint32_t)w.facing);
+        for (uint32_t at : w.cleared) EXPECT_EQ(f.get8(A + at), 0u) << at;
+        for (uint32_t at : w.kept) EXPECT_EQ(f.get8(A + at), 1u) << at;
     }
 }
 
