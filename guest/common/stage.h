@@ -2801,6 +2801,13 @@ constexpr uint32_t PARAMS_0609400C =
 // ST092.BIN's actor routine, whose sub-step case call to R2 other stages hold at the same address.
 constexpr uint32_t F_06099194 = 0x06099194u;  // the sub-step past its kind case (each holder's own)
 }  // namespace stg
+namespace stg112 {
+// ST112.BIN's control task of its charge fighter, which other stages hold at a shift
+// (guest/common/stage_held_st112_control.cpp).
+constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // the control task of record R4
+constexpr uint32_t F_0609FB24 = 0x0609FB24u;  // the stage's input step (each holder's own)
+constexpr sh2_saves SAVES_0609FA18{14, 13, 12, SH2_PR};
+}  // namespace stg112
 namespace stg {
 // ST171.BIN's set-up of a kind, which other stages hold at other addresses.
 constexpr uint32_t PARAMS_0609408C = 0x0609408Cu;  // GAME.BIN data: that kind's parameter block

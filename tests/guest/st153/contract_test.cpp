@@ -39,6 +39,19 @@ void back_hop_test(guest_fixture &f) {
     f.put32(f.c.r[15], 0);
     f.c.r[0] = 0, f.c.r[11] = 1, f.c.r[13] = 0;
 }
+// A running control task C with its actor and a nearest opponent in the record.
+void control_task(guest_fixture &f) {
+    actor(f);
+    f.fill(CT_RECORD, CT_RECORD + 64, 0);
+    f.fill(CT_RECORD + 0x100, CT_RECORD + 0x100 + 440, 0);
+    f.put32(CT_RECORD + ctl::ACTOR, CT_ACTOR);
+    f.put32(CT_RECORD + ctl::OPPONENT, CT_RECORD + 0x100);
+    f.put16(CT_RECORD + ctl::STATE, 16);
+    f.put16(CT_RECORD + ctl::RETARGET, 5);
+    f.put16(CT_ACTOR + act::RUN, 1);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.c.r[4] = CT_RECORD;
+}
 // The kind-change sequence on frame 4's first tick; at its body with the animation ended (no second
 // part); at frame 4's ramp call.
 void change_frame_4(guest_fixture &f) {
@@ -611,8 +624,11 @@ const sh2_contract st153_rows[] = {
      .shape = C_TAIL,
      .saves = st153::SAVES_0609B854,
      .pre = 1,
-     .tail_to = st153::F_0609B8B8,
-     .allow = {st153::F_0609B8B8}},
+     .tail_to = st153::F_0609B8B8},
+    {.addr = 0x0609B8B8,
+     .saves = stg112::SAVES_0609FA18,
+     .setup = control_task,
+     .allow = {game::F_0606EA28, game::F_0606CBF8, 0x0609B9C4}},
     {.addr = 0x0609B998,
      .shape = C_TAIL,
      .saves = st153::SAVES_0609B998,
