@@ -2593,6 +2593,9 @@ constexpr uint32_t F_0609C71C = 0x0609C71Cu;  // motion mode 29
 constexpr uint32_t F_0609CB94 = 0x0609CB94u;  // the recogniser update
 constexpr uint32_t F_0609CBE2 = 0x0609CBE2u;  // the basic input step
 constexpr uint32_t F_0609CD92 = 0x0609CD92u;  // the attack step; R0 = 1 when it started one
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the attack step at the slot-3 flag in R0
+constexpr uint32_t F_0609CDF4 = 0x0609CDF4u;  // the attack step at the slot-4 flag in R0 (the back hop)
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the attack step for a lone horizontal direction
 constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // the speed-keeping step
 constexpr uint32_t F_0609CF34 = 0x0609CF34u;  // the speed-keeping step's button tests
 constexpr uint32_t F_0609CFB2 = 0x0609CFB2u;  // the command step; R0 = 1 when it started one
@@ -2602,9 +2605,11 @@ constexpr uint32_t F_0609D156 = 0x0609D156u;  // the check step past the attack 
 constexpr uint32_t F_0609D16E = 0x0609D16Eu;  // the motion step
 constexpr uint32_t F_0609D182 = 0x0609D182u;  // the motion step past modes 26 and 27
 constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
-constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};  // the recogniser update
-constexpr sh2_saves SAVES_0609CF08{SH2_PR};          // the speed-keeping step, then a word
-constexpr sh2_saves SAVES_0609D114{14, SH2_PR};      // the check and motion steps
+constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};          // the recogniser update
+constexpr sh2_saves SAVES_0609CD92{14, 13, 12, 11, SH2_PR};  // the attack step, then a word
+constexpr sh2_saves SAVES_0609CFB2{14, 13, 12, 11, SH2_PR};  // the command step, then a word
+constexpr sh2_saves SAVES_0609CF08{SH2_PR};                  // the speed-keeping step, then a word
+constexpr sh2_saves SAVES_0609D114{14, SH2_PR};              // the check and motion steps
 }  // namespace stg32a
 namespace stg32c {
 // ST032.BIN's third kind's input and per-frame routines, which other stages hold at a shift
@@ -2810,6 +2815,13 @@ constexpr uint32_t PARAMS_0609400C =
 // ST092.BIN's actor routine, whose sub-step case call to R2 other stages hold at the same address.
 constexpr uint32_t F_06099194 = 0x06099194u;  // the sub-step past its kind case (each holder's own)
 }  // namespace stg
+namespace stg112 {
+// ST112.BIN's control task of its charge fighter, which other stages hold at a shift
+// (guest/common/stage_held_st112_control.cpp).
+constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // the control task of record R4
+constexpr uint32_t F_0609FB24 = 0x0609FB24u;  // the stage's input step (each holder's own)
+constexpr sh2_saves SAVES_0609FA18{14, 13, 12, SH2_PR};
+}  // namespace stg112
 namespace stg {
 // ST171.BIN's set-up of a kind, which other stages hold at other addresses.
 constexpr uint32_t PARAMS_0609408C = 0x0609408Cu;  // GAME.BIN data: that kind's parameter block

@@ -1,11 +1,14 @@
-// ST032.BIN's first character's recogniser update, speed-keeping step, check and motion steps, written once
-// against its addresses for the stages that hold them (ST153.BIN 0x1974 lower): GAME.BIN's standard
-// recognisers and the character's seven slots; the input checks the check byte selects, in the order 0x01,
-// 0x04, 0x02, 0x08 (a check that started an action stops the ones after it); and the motion by the
+// ST032.BIN's first character's recogniser update, attack step, speed-keeping step, check and motion steps,
+// written once against its addresses for the stages that hold them (ST153.BIN 0x1974 lower): GAME.BIN's
+// standard recognisers and the character's seven slots; the input checks the check byte selects, in the order
+// 0x01, 0x04, 0x02, 0x08 (a check that started an action stops the ones after it); and the motion by the
 // character's own modes 26 to 29 or the common step, with the checks run again when asked.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
+
+// The command step leaves through VS.BIN's shared epilogue (a plain body) on one of its paths.
+void vs_0609EAF2(sh2_ctx *c);
 
 namespace {
 
@@ -19,6 +22,10 @@ constexpr slot_table OWN_SLOTS[] = {{8, 0x06092C50u, 0x0609CBAEu},  {10, 0x06092
                                     {13, 0x06092D82u, 0x0609CBD6u}, {14, 0x06092E96u, 0x0609CBE0u},
                                     {15, 0x06092EAEu, 0x0609CBE6u}};
 
+// The completed flags of the recogniser slots.
+constexpr uint32_t FLAG_1 = 294, FLAG_2 = 298, FLAG_3 = 302, FLAG_4 = 306, FLAG_8 = 322, FLAG_10 = 330,
+                   FLAG_14 = 346, FLAG_15 = 350;
+
 }  // namespace
 
 // 0609CB94: the recogniser update, R4 = the actor.
@@ -30,6 +37,215 @@ void stg_0609CB94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     for (const slot_table &t : OWN_SLOTS)
         GCALL_ARGS(c, stg::F_0606925C, img(m, t.ret), c->r[14], t.table, t.slot);
     pop_saves(c, stg32a::SAVES_0609CB94);
+    RTS(c);
+}
+
+// 0609CD92: the attack step, R4 = the actor; R0 = 1 when it started an action. R14 = the actor, R13 = 0,
+// R11 = 1, R12 = the held direction bits (also a halfword at [R15]). The dash commands of slots 2 and 3
+// wait while action 23 runs, slot 4's back hop while action 24 runs; then the attack by the held
+// direction, button A before B. 0609CDD6: at the slot-3 flag in R0. 0609CDF4: at the slot-4 flag in R0
+// (R14, R11 = 1, R13 = 0, the direction at [R15]). 0609CE74: a lone horizontal direction without A, R4 =
+// the pressed word's B bit.
+SH2_BODY(stg_0609CD92, stg32a::F_0609CD92, stg32a::F_0609CDD6, stg32a::F_0609CDF4, stg32a::F_0609CE74)
+void stg_0609CD92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg32a::F_0609CDD6) goto slot3;
+    if (entry == stg32a::F_0609CDF4) goto slot4;
+    if (entry == stg32a::F_0609CE74) goto lone_direction;
+    push_saves(c, stg32a::SAVES_0609CD92);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[11] = 1;
+    c->r[6] = rd16(c->r[14] + act::HELD);
+    c->r[12] = c->r[6] & 0x00F0u;
+    wr16(c->r[15], c->r[12]);
+    c->r[4] = rd8(c->r[14] + act::ACTION);
+    if (c->r[4] != 23) {
+        if (rds8(c->r[14] + FLAG_2) == c->r[11]) {
+            wr8(c->r[14] + act::FACING, c->r[13]);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C01E), img(m, 0x0609CDC8u), c->r[14]);
+            wr8(c->r[14] + FLAG_2, 0);
+            goto started;
+        }
+        c->r[0] = rds8(c->r[14] + FLAG_3);
+    slot3:
+        if (c->r[0] == c->r[11]) {
+            wr8(c->r[14] + act::FACING, 1);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C01E), img(m, 0x0609CDE6u), c->r[14]);
+            wr8(c->r[14] + FLAG_3, 0);
+            goto started;
+        }
+        if (c->r[4] == 24) goto by_direction;
+    }
+    c->r[0] = rds8(c->r[14] + FLAG_4);
+slot4:
+    if (c->r[0] == c->r[11]) {
+        GCALL_ARGS(c, img(m, stg32a::F_0609C050), img(m, 0x0609CE06u), c->r[14]);
+        wr8(c->r[14] + FLAG_4, 0);
+        goto started;
+    }
+by_direction:
+    c->r[5] = rd16(c->r[14] + act::PRESSED) & 0x0001u;
+    c->r[4] = rd16(c->r[14] + act::PRESSED) & 0x0004u;
+    switch (rd16(c->r[15])) {
+    case 0x0000:
+        if (c->r[5]) {
+            GCALL_ARGS(c, stg::F_0606AF70, img(m, 0x0609CE3Au), c->r[14]);
+            goto started;
+        }
+        if (c->r[4]) {
+            GCALL_ARGS(c, stg::F_0606AF0C, img(m, 0x0609CE48u), c->r[14]);
+            goto started;
+        }
+        goto held_down;
+    case 0x0080:
+    case 0x0040:
+        if (c->r[5]) {
+            GCALL_ARGS(c, stg::F_0606AFA2, img(m, 0x0609CE6Cu), c->r[14]);
+            goto started;
+        }
+        c->r[11] = 32;
+    lone_direction:
+        if (c->r[4] == 0) {
+            c->r[0] = 0;
+            goto leave;
+        }
+        GCALL_ARGS(c, img(m, stg32a::F_0609C08A), img(m, 0x0609CE7Cu), c->r[14]);
+        wr8(stg::BOX_REQUEST + 4, 184);
+        wr8(stg::BOX_REQUEST + 5, 26);
+        wr16(stg::BOX_REQUEST + 6, 8);
+        wr16(stg::BOX_REQUEST + 8, (uint32_t)-48);
+        wr16(stg::BOX_REQUEST + 10, 0);
+        wr16(stg::BOX_REQUEST + 12, 32);
+        wr16(stg::BOX_REQUEST + 14, 8);
+        wr16(stg::BOX_REQUEST + 16, 8);
+        wr16(stg::BOX_REQUEST + 18, 32);
+        wr16(stg::BOX_REQUEST + 20, 0);
+        wr16(stg::BOX_REQUEST + 22, 0);
+        GCALL_ARGS(c, stg::F_0606E0E0, img(m, 0x0609CEC4u), c->r[14], stg::BOX_REQUEST);
+        goto started;
+    case 0x0020:
+        if (c->r[5]) {
+            GCALL_ARGS(c, stg::F_0606B058, img(m, 0x0609CEDAu), c->r[14]);
+            goto started;
+        }
+        if (c->r[4]) {
+            GCALL_ARGS(c, stg::F_0606AFD4, img(m, 0x0609CEE8u), c->r[14]);
+            goto started;
+        }
+        goto held_down;
+    default: goto held_down;
+    }
+held_down:
+    if (rd16(c->r[14] + act::HELD) & 0x0020u) {
+        if (rd16(c->r[14] + act::PRESSED) & 0x0001u) {
+            GCALL_ARGS(c, stg::F_0606B058, img(m, 0x0609CEF8u), c->r[14]);
+            goto started;
+        }
+        if (rd16(c->r[14] + act::PRESSED) & 0x0004u) {
+            GCALL_ARGS(c, stg::F_0606AFD4, img(m, 0x0609CF04u), c->r[14]);
+            goto started;
+        }
+    }
+    c->r[0] = 0;
+    goto leave;
+started:
+    c->r[0] = 1;
+leave:
+    c->r[15] += 4;
+    pop_saves(c, stg32a::SAVES_0609CD92);
+    RTS(c);
+}
+
+// 0609CFB2: the command step, R4 = the actor; R0 = 1 when it consumed a command: slot 1 alone, slots 8
+// and 10 by button A or B, slots 14 and 15 (facing right and left) by A or B, then by the beam button.
+// R14 = the actor, R13 = the buttons changed this frame, R12 and R11 the flags of
+// slots 14 and 15 once read; [R15] the address of the flag under test.
+SH2_BODY(stg_0609CFB2, stg32a::F_0609CFB2)
+void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg32a::SAVES_0609CFB2);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = rd16(c->r[14] + act::CHANGED);
+    wr32(c->r[15], c->r[14] + FLAG_1);
+    if (rds8(rd32(c->r[15])) == 1) {
+        GCALL_ARGS(c, stg::F_0606C55E, img(m, 0x0609CFD2u), c->r[14]);
+        goto consumed;
+    }
+    wr32(c->r[15], c->r[14] + FLAG_8);
+    if (rds8(rd32(c->r[15])) == 1) {
+        if (c->r[13] & 0x0001u) {
+            GCALL_ARGS(c, img(m, stg32a::F_0609C106), img(m, 0x0609CFECu), c->r[14]);
+            goto consumed;
+        }
+        if (c->r[13] & 0x0004u) {
+            GCALL_ARGS(c, img(m, stg32a::F_0609C198), img(m, 0x0609CFFAu), c->r[14]);
+            goto consumed;
+        }
+    }
+    wr32(c->r[15], c->r[14] + FLAG_10);
+    if (rds8(rd32(c->r[15])) == 1) {
+        if (c->r[13] & 0x0001u) {
+            GCALL_ARGS(c, img(m, stg32a::F_0609C1E2), img(m, 0x0609D014u), c->r[14]);
+            goto consumed;
+        }
+        if (c->r[13] & 0x0004u) {
+            GCALL_ARGS(c, img(m, stg32a::F_0609C216), img(m, 0x0609D022u), c->r[14]);
+            goto consumed;
+        }
+    }
+    wr32(c->r[15], c->r[14] + FLAG_14);
+    c->r[12] = rds8(c->r[14] + FLAG_14);
+    if (c->r[12] == 1) {
+        if (c->r[13] & 0x0001u) {
+            wr8(c->r[14] + act::FACING, 0);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C24A), img(m, 0x0609D03Eu), c->r[14]);
+            goto consumed;
+        }
+        if (c->r[13] & 0x0004u) {
+            wr8(c->r[14] + act::FACING, 0);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C278), img(m, 0x0609D050u), c->r[14]);
+            wr8(c->r[14] + FLAG_14, 0);
+            vs_0609EAF2(c);  // the shared epilogue: R0 = 1, the local and the frame popped
+            return;
+        }
+    }
+    wr32(c->r[15], c->r[14] + FLAG_15);
+    c->r[11] = rds8(c->r[14] + FLAG_15);
+    if (c->r[11] == 1) {
+        if (c->r[13] & 0x0001u) {
+            wr8(c->r[14] + act::FACING, 1);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C24A), img(m, 0x0609D06Cu), c->r[14]);
+            goto consumed;
+        }
+        if (c->r[13] & 0x0004u) {
+            wr8(c->r[14] + act::FACING, 1);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C278), img(m, 0x0609D07Eu), c->r[14]);
+            goto consumed;
+        }
+    }
+    if (c->r[13] & 0x1000u) {
+        if (c->r[12] == 1) {
+            wr32(c->r[15], c->r[14] + FLAG_14);
+            wr8(c->r[14] + act::FACING, 0);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C2DC), img(m, 0x0609D0A4u), c->r[14]);
+            goto consumed;
+        }
+        if (c->r[11] == 1) {
+            wr32(c->r[15], c->r[14] + FLAG_15);
+            wr8(c->r[14] + act::FACING, 1);
+            GCALL_ARGS(c, img(m, stg32a::F_0609C2DC), img(m, 0x0609D0BAu), c->r[14]);
+            goto consumed;
+        }
+    }
+    c->r[0] = 0;
+    goto leave;
+consumed:
+    wr8(rd32(c->r[15]), 0);
+    c->r[0] = 1;
+leave:
+    c->r[15] += 4;
+    pop_saves(c, stg32a::SAVES_0609CFB2);
     RTS(c);
 }
 

@@ -1,8 +1,8 @@
-// The computer control of the stage's actors: the control task (the actor's pad words cleared every
-// frame outside events, a random opponent kept as target for a random time with GAME.BIN's approach
-// toward it, the stage's input step against the nearest opponent, GAME.BIN's guard reaction, the end
-// once the actor is gone) and the input step (from the distances to the opponent, the two actors' floors
-// and random draws, simulated pad words or a completed command slot for the actor's own checks).
+// The computer control of the stage's actors: the control task is held in guest/common (the actor's pad
+// words cleared every frame outside events, a random target, this input step against the nearest
+// opponent, GAME.BIN's guard reaction); here the input step (from the distances to the opponent, the two
+// actors' floors and random draws, simulated pad words or a completed command slot for the actor's own
+// checks).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
@@ -12,73 +12,10 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-namespace {
-
-// Control task states.
-constexpr uint32_t WAITING = 0, RUNNING = 16, ENDING = 48, ENDED = 49;
-
-}  // namespace
-
 // Past the call of the input step (R14 = the record, the frame pushed): the frame popped, then GAME.BIN's
 // guard reaction by a tail jump; other stages run it at their own addresses.
 void st112_0609FAF8(sh2_ctx *c);
 SH2_SAME(0x0609FAF8, st112_0609FAF8)
-
-// 0609FA18: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0).
-SH2_ENTRY void st112_0609FA18(sh2_ctx *c) {
-    const sh2_saves &S = st112::SAVES_0609FA18;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-    c->r[12] = 0;
-    if ((int32_t)rd16(c->r[14] + ctl::STATE) < (int32_t)ENDING &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, ENDING);
-    } else {
-        if (rd8(k0::STORY_EVENT) != 0) goto done;
-        wr16(c->r[13] + act::HELD, c->r[12]);
-        wr16(c->r[13] + act::PRESSED, c->r[12]);
-        wr16(c->r[13] + act::CHANGED, c->r[12]);
-    }
-    switch (rd16(c->r[14] + ctl::STATE)) {
-    case WAITING:
-        if (rds16(c->r[13] + act::STATE) == 0) goto done;
-        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x0609FA8Au, c->r[13]);
-        wr8(c->r[13] + act::ACTION, 16);
-        wr8(c->r[13] + act::MOTION, 2);
-        wr32(c->r[13] + act::VX, c->r[12]);
-        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        wr16(c->r[14] + ctl::STATE, RUNNING);
-        goto done;
-    case RUNNING:
-        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
-            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
-        } else {
-            GCALL_ARGS(c, game::F_0606ECF2, 0x0609FAA6u, c->r[13]);
-            wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, 0x0609FAAEu);
-            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
-        }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x0609FAC6u, c->r[14]);
-        GCALL_ARGS(c, game::F_0606EA28, 0x0609FAD2u, c->r[13]);
-        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-        if (c->r[0] == 0) goto done;
-        GCALL_ARGS(c, st112::F_0609FB24, 0x0609FAF8u, c->r[14]);
-        st112_0609FAF8(c);
-        return;
-    case ENDING: wr16(c->r[14] + ctl::STATE, ENDED); [[fallthrough]];
-    case ENDED:
-        c->r[4] = c->r[14];
-        pop_saves(c, S);
-        GJUMP(c, k0::F_060093FA);
-        return;
-    default: break;
-    }
-done:
-    pop_saves(c, S);
-    RTS(c);
-}
 
 namespace {
 

@@ -39,49 +39,9 @@ TEST(St032CharAInput, RecognisersInTheirOrder) {
     st032_fighter_steps_cases::recognisers_in_their_order({&st032_module, 0});
 }
 
+// The command step, held in guest/common: the shared cases at ST032.BIN's own addresses.
 TEST(St032CharAInput, CommandStep) {
-    struct row {
-        const char *name;
-        std::vector<uint32_t> flags;  // completed flags set to 1
-        uint16_t changed;
-        uint32_t result;
-        uint32_t starter;  // 0: none
-        int facing;        // -1: unchanged (0x55)
-        std::vector<uint32_t> cleared, kept;
-    };
-    // clang-format off
-    const row rows[] = {
-        {"slot 1 needs no button and wins", {294, 322}, 0, 1, game::F_0606C55E, -1, {294}, {322}},
-        {"slot 8 with A", {322}, 0x0001, 1, st032::F_0609C106, -1, {322}, {}},
-        {"slot 8 with both: A wins", {322}, 0x0005, 1, st032::F_0609C106, -1, {322}, {}},
-        {"slot 8 with B", {322}, 0x0004, 1, st032::F_0609C198, -1, {322}, {}},
-        {"slot 8 without a button stays", {322}, 0x1000, 0, 0, -1, {}, {322}},
-        {"slot 10 with B", {330}, 0x0004, 1, st032::F_0609C216, -1, {330}, {}},
-        {"slot 14 with A faces right", {346}, 0x0001, 1, st032::F_0609C24A, 0, {346}, {}},
-        {"slot 14 with B, through the shared epilogue", {346}, 0x0004, 1, st032::F_0609C278, 0, {346}, {}},
-        {"slot 15 with A faces left", {350}, 0x0001, 1, st032::F_0609C24A, 1, {350}, {}},
-        {"slots 14 and 15: 14 first", {346, 350}, 0x0001, 1, st032::F_0609C24A, 0, {346}, {350}},
-        {"C with slot 14", {346}, 0x1000, 1, st032::F_0609C2DC, 0, {346}, {}},
-        {"C with slot 15", {350}, 0x1000, 1, st032::F_0609C2DC, 1, {350}, {}},
-        {"C alone", {}, 0x1000, 0, 0, -1, {}, {}},
-        {"slots 2 to 4 are not this step's", {298, 302, 306}, 0x0005, 0, 0, -1, {}, {298, 302, 306}},
-    };
-    // clang-format on
-    const std::vector<uint32_t> starters = {game::F_0606C55E,  st032::F_0609C106, st032::F_0609C198,
-                                            st032::F_0609C1E2, st032::F_0609C216, st032::F_0609C24A,
-                                            st032::F_0609C278, st032::F_0609C2DC};
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        input_rig r(starters);
-        r.f.put8(A + act::FACING, 0x55);
-        for (uint32_t at : w.flags) r.f.put8(A + at, 1);
-        r.f.put16(A + act::CHANGED, w.changed);
-        EXPECT_EQ(r.run(0x0609CFB2) & 0xFF, w.result);
-        EXPECT_EQ(r.order(), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
-        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing < 0 ? 0x55u : (uint32_t)w.facing);
-        for (uint32_t at : w.cleared) EXPECT_EQ(r.f.get8(A + at), 0u) << at;
-        for (uint32_t at : w.kept) EXPECT_EQ(r.f.get8(A + at), 1u) << at;
-    }
+    st032_fighter_steps_cases::command_step({&st032_module, 0});
 }
 
 TEST(St032CharAInput, BasicStep) {
@@ -131,64 +91,9 @@ TEST(St032CharAInput, BasicStep) {
     }
 }
 
+// The attack step, held in guest/common: the shared cases at ST032.BIN's own addresses.
 TEST(St032CharAInput, AttackStep) {
-    struct row {
-        const char *name;
-        uint8_t action;
-        std::vector<uint32_t> flags;
-        uint16_t held, pressed;
-        uint32_t result;
-        std::vector<uint32_t> calls;
-        int facing;
-    };
-    const uint32_t BOX = game::F_0606E0E0;
-    // clang-format off
-    const row rows[] = {
-        {"slot 2 faces right", 16, {298, 302}, 0, 0, 1, {st032::F_0609C01E}, 0},
-        {"slot 3 faces left", 16, {302}, 0, 0, 1, {st032::F_0609C01E}, 1},
-        {"in action 23 slots 2 and 3 wait", 23, {298, 302, 306}, 0, 0, 1, {st032::F_0609C050}, -1},
-        {"slot 4", 16, {306}, 0, 0, 1, {st032::F_0609C050}, -1},
-        {"in action 24 slot 4 waits", 24, {306}, 0, 0x0001, 1, {game::F_0606AF70}, -1},
-        {"standing A", 16, {}, 0, 0x0001, 1, {game::F_0606AF70}, -1},
-        {"standing B", 16, {}, 0, 0x0004, 1, {game::F_0606AF0C}, -1},
-        {"forward A", 16, {}, 0x0080, 0x0005, 1, {game::F_0606AFA2}, -1},
-        {"forward B adds a box", 16, {}, 0x0040, 0x0004, 1, {st032::F_0609C08A, BOX}, -1},
-        {"forward alone", 16, {}, 0x0080, 0, 0, {}, -1},
-        {"down A", 16, {}, 0x0020, 0x0001, 1, {game::F_0606B058}, -1},
-        {"down B", 16, {}, 0x0020, 0x0004, 1, {game::F_0606AFD4}, -1},
-        {"down-forward falls to the held test", 16, {}, 0x00A0, 0x0004, 1, {game::F_0606AFD4}, -1},
-        {"up B: nothing", 16, {}, 0x0010, 0x0004, 0, {}, -1},
-        {"nothing", 16, {}, 0, 0, 0, {}, -1},
-    };
-    // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        input_rig r({st032::F_0609C01E, st032::F_0609C050, st032::F_0609C08A, game::F_0606AF70,
-                     game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4, BOX});
-        r.f.put8(A + act::ACTION, w.action);
-        r.f.put8(A + act::FACING, 0x55);
-        for (uint32_t at : w.flags) r.f.put8(A + at, 1);
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put16(A + act::PRESSED, w.pressed);
-        r.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
-        EXPECT_EQ(r.run(0x0609CD92) & 0xFF, w.result);
-        EXPECT_EQ(r.order(), w.calls);
-        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing < 0 ? 0x55u : (uint32_t)w.facing);
-        if (!w.calls.empty() && w.calls[0] == st032::F_0609C01E) {
-            EXPECT_EQ(r.f.get8(A + (w.facing ? 302 : 298)), 0u);
-        }
-        if (w.calls.size() == 2) {
-            EXPECT_EQ(gt_hex(r.f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
-            const uint32_t b = game::BOX_REQUEST;
-            EXPECT_EQ(r.f.get8(b + 4), 184u);
-            EXPECT_EQ(r.f.get8(b + 5), 26u);
-            EXPECT_EQ(r.f.get16(b + 8), 0xFFD0u);
-            EXPECT_EQ(r.f.get16(b + 12), 32u);
-            EXPECT_EQ(r.f.get16(b + 18), 32u);
-            EXPECT_EQ(r.f.get16(b + 22), 0u);
-            EXPECT_EQ(r.f.get8(b + 0), 0xEEu);
-        }
-    }
+    st032_fighter_steps_cases::attack_step({&st032_module, 0});
 }
 
 // The speed-keeping step, held in guest/common: the shared cases at ST032.BIN's own addresses.

@@ -46,6 +46,48 @@ TEST(St153BeamSteps, GroundAttackAndGuard) {
     }
 }
 
+TEST(St153BeamSteps, SpecialMoveDecision) {
+    st032_fighter_steps_cases::command_step({&st153_module, 0u - 0x1974u});
+}
+
+TEST(St153BeamSteps, DashHopAndJumpAttackDecision) {
+    st032_fighter_steps_cases::attack_step({&st153_module, 0u - 0x1974u});
+    // Entered at the back-hop test with the slot-4 flag in R0 (R11 = 1, R13 = 0, the held direction in
+    // the local word): the flag byte itself is not read again.
+    struct row {
+        const char *name;
+        uint32_t r0;
+        uint16_t direction, pressed;
+        std::vector<uint32_t> calls;
+        uint8_t flag_after;
+    };
+    const std::vector<uint32_t> HOP = {0x0609A6DC};
+    const row rows[] = {
+        {"R0 = 1 starts the back hop", 1, 0, 0x0001, HOP, 0},
+        {"R0 = 0: the attack by the held direction", 0, 0, 0x0001, {game::F_0606AF70}, 1},
+        {"R0 = 0, a lone direction with B", 0, 0x0080, 0x0004, {0x0609A716, game::F_0606E0E0}, 1}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st153_module);
+        for (uint32_t a : {0x0609A6DCu, 0x0609A716u, game::F_0606AF70, game::F_0606E0E0}) f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.put8(A + 306, 1);
+        f.put16(A + act::PRESSED, w.pressed);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t v : {0x11110014u, 0x11110013u, 0x11110012u, 0x11110011u, 0xA5A50001u}) f.push_arg(v);
+        f.push_arg((uint32_t)w.direction << 16);
+        f.c.r[14] = A, f.c.r[0] = w.r0, f.c.r[11] = 1, f.c.r[13] = 0;
+        f.run_raw(0x0609B480);
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(f.c.r[0], 1u);
+        EXPECT_EQ(f.get8(A + 306), w.flag_after);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "11110014");
+        EXPECT_EQ(gt_hex(f.c.r[11]), "11110011");
+    }
+}
+
 TEST(St153BeamSteps, DispatchAndMotionStep) {
     st032_fighter_steps_cases::check_and_motion_steps({&st153_module, 0u - 0x1974u});
 }

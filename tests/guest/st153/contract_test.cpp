@@ -31,6 +31,27 @@ void actor_inside(guest_fixture &f) {
     actor(f);
     f.c.r[14] = CT_ACTOR;
 }
+// The dash and hop decision at its back-hop test: R0 = the slot-4 flag, R11 = 1, R13 = 0, the held
+// direction in the local word below the frame.
+void back_hop_test(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[0] = 0, f.c.r[11] = 1, f.c.r[13] = 0;
+}
+// A running control task C with its actor and a nearest opponent in the record.
+void control_task(guest_fixture &f) {
+    actor(f);
+    f.fill(CT_RECORD, CT_RECORD + 64, 0);
+    f.fill(CT_RECORD + 0x100, CT_RECORD + 0x100 + 440, 0);
+    f.put32(CT_RECORD + ctl::ACTOR, CT_ACTOR);
+    f.put32(CT_RECORD + ctl::OPPONENT, CT_RECORD + 0x100);
+    f.put16(CT_RECORD + ctl::STATE, 16);
+    f.put16(CT_RECORD + ctl::RETARGET, 5);
+    f.put16(CT_ACTOR + act::RUN, 1);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.c.r[4] = CT_RECORD;
+}
 // The kind-change sequence on frame 4's first tick; at its body with the animation ended (no second
 // part); at frame 4's ramp call.
 void change_frame_4(guest_fixture &f) {
@@ -537,6 +558,18 @@ const sh2_contract st153_rows[] = {
      .setup = actor,
      .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609B26E, .saves = st153::SAVES_0609B26E, .setup = actor},
+    {.addr = 0x0609B41E,
+     .saves = stg32a::SAVES_0609CD92,
+     .setup = actor,
+     .allow = {game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4,
+               game::F_0606E0E0}},
+    {.addr = 0x0609B480,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609CD92,
+     .pre = 5,
+     .setup = back_hop_test,
+     .allow = {game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4,
+               game::F_0606E0E0}},
     {.addr = 0x0609B594,
      .saves = stg32a::SAVES_0609CF08,
      .setup = actor,
@@ -548,6 +581,7 @@ const sh2_contract st153_rows[] = {
      .setup = button_tests,
      .allow = {game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}},
     {.addr = 0x0609B63A},
+    {.addr = 0x0609B63E, .saves = stg32a::SAVES_0609CFB2, .setup = actor, .allow = {game::F_0606C55E}},
     {.addr = 0x0609B792},
     {.addr = 0x0609B7A0, .saves = stg32a::SAVES_0609D114, .setup = actor},
     {.addr = 0x0609B7B2, .shape = C_MID, .saves = stg32a::SAVES_0609D114, .pre = 2, .setup = actor_inside},
@@ -590,8 +624,11 @@ const sh2_contract st153_rows[] = {
      .shape = C_TAIL,
      .saves = st153::SAVES_0609B854,
      .pre = 1,
-     .tail_to = st153::F_0609B8B8,
-     .allow = {st153::F_0609B8B8}},
+     .tail_to = st153::F_0609B8B8},
+    {.addr = 0x0609B8B8,
+     .saves = stg112::SAVES_0609FA18,
+     .setup = control_task,
+     .allow = {game::F_0606EA28, game::F_0606CBF8, 0x0609B9C4}},
     {.addr = 0x0609B998,
      .shape = C_TAIL,
      .saves = st153::SAVES_0609B998,

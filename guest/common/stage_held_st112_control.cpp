@@ -1,0 +1,79 @@
+// ST112.BIN's control task of its charge fighter, written once against its addresses for the stages that
+// hold it (ST153.BIN 0x4160 lower): each holder's own input step is called at the map's address; the tail
+// past it is ST112.BIN's plain body.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+// Past the call of the input step: the frame popped, then GAME.BIN's guard reaction by a tail jump.
+void st112_0609FAF8(sh2_ctx *c);
+
+namespace {
+
+// Control task states.
+constexpr uint32_t WAITING = 0, RUNNING = 16, ENDING = 48, ENDED = 49;
+
+}  // namespace
+
+// 0609FA18: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0): the end test (state
+// 48 once the actor is being removed or freed, skipping the event test), the pads cleared outside events,
+// then the state: 0 waits for the actor's set-up, 16 renews a random target after a random time, steers
+// toward it, runs the stage's input step against the nearest opponent and the guard reaction; 48 and 49
+// free the task.
+SH2_BODY(stg_0609FA18, stg112::F_0609FA18)
+void stg_0609FA18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = stg112::SAVES_0609FA18;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[12] = 0;
+    if ((int32_t)rd16(c->r[14] + ctl::STATE) < (int32_t)ENDING &&
+        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, ENDING);
+    } else {
+        if (rd8(k0::STORY_EVENT) != 0) goto done;
+        wr16(c->r[13] + act::HELD, c->r[12]);
+        wr16(c->r[13] + act::PRESSED, c->r[12]);
+        wr16(c->r[13] + act::CHANGED, c->r[12]);
+    }
+    switch (rd16(c->r[14] + ctl::STATE)) {
+    case WAITING:
+        if (rds16(c->r[13] + act::STATE) == 0) goto done;
+        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
+        GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609FA8Au), c->r[13]);
+        wr8(c->r[13] + act::ACTION, 16);
+        wr8(c->r[13] + act::MOTION, 2);
+        wr32(c->r[13] + act::VX, c->r[12]);
+        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+        wr16(c->r[14] + ctl::STATE, RUNNING);
+        goto done;
+    case RUNNING:
+        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
+            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
+        } else {
+            GCALL_ARGS(c, stg::F_0606ECF2, img(m, 0x0609FAA6u), c->r[13]);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
+            GRANDOM(c, img(m, 0x0609FAAEu));
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
+        }
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, stg::F_0606C70E, img(m, 0x0609FAC6u), c->r[14]);
+        GCALL_ARGS(c, stg::F_0606EA28, img(m, 0x0609FAD2u), c->r[13]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] == 0) goto done;
+        GCALL_ARGS(c, img(m, stg112::F_0609FB24), img(m, 0x0609FAF8u), c->r[14]);
+        st112_0609FAF8(c);
+        return;
+    case ENDING: wr16(c->r[14] + ctl::STATE, ENDED); [[fallthrough]];
+    case ENDED:
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, k0::F_060093FA);
+        return;
+    default: break;
+    }
+done:
+    pop_saves(c, S);
+    RTS(c);
+}
