@@ -2736,6 +2736,11 @@ namespace stg13k2 {
 // ST013.BIN's second kind's motion modes 26 to 28, the volley, the airborne shot and the charge and
 // release, which ST222.BIN holds 0x50 lower (stage_held_st013_kind2_volley.cpp, _air_shot.cpp, _charge.cpp):
 // their entries, frames, the stage's spawner they call and the GAME.BIN services and records they reach.
+constexpr uint32_t F_0609C15A = 0x0609C15Au;  // action 184 in motion mode 2 (stage_held_st013_setters.cpp)
+constexpr uint32_t F_0609C18E = 0x0609C18Eu;  // action 161 in motion mode 26
+constexpr uint32_t F_0609C1C0 = 0x0609C1C0u;  // action 176 in motion mode 27
+constexpr uint32_t F_0609C1E2 = 0x0609C1E2u;  // action 216 in motion mode 28, for 64 gauge points
+constexpr uint32_t F_0609C21A = 0x0609C21Au;  // its last store: the carried speed from R3
 constexpr uint32_t F_0609CBD8 = 0x0609CBD8u;  // motion mode 28, the charge and release
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the spark from its height draw on
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the glow
