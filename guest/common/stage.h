@@ -2770,6 +2770,41 @@ constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // a line effect between the effec
 constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4
 constexpr uint32_t F_060780CA = 0x060780CAu;  // spawn an effect object from spawn request R4, kind 1
 constexpr uint32_t F_0607E040 = 0x0607E040u;  // handler of the charged move's release record
+// Its per-frame steps (stage_held_st013_kind2_steps.cpp): entries, frames, the kind's pad step and mode 17
+// they call, and the GAME.BIN services and data they use.
+constexpr uint32_t F_0609C224 = 0x0609C224u;             // motion mode 17, the burst (called)
+constexpr uint32_t F_0609D1DC = 0x0609D1DCu;             // the command recognisers
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;             // their slots 16 and 17 (R6 = 16)
+constexpr uint32_t F_0609D1FE = 0x0609D1FEu;             // the pad step (called)
+constexpr uint32_t F_0609D39A = 0x0609D39Au;             // the ground attacks
+constexpr uint32_t F_0609D4B6 = 0x0609D4B6u;             // the air attacks
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;             // their shared call (R2 = the routine)
+constexpr uint32_t F_0609D562 = 0x0609D562u;             // the special move
+constexpr uint32_t F_0609D5BC = 0x0609D5BCu;             // the check routine
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;             // the check routine past the push of R14
+constexpr uint32_t F_0609D634 = 0x0609D634u;             // the motion step
+constexpr uint32_t F_0609D696 = 0x0609D696u;             // the reaction step
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;             // the reaction step from the reaction on (R0 = 275)
+constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};          // the recognisers
+constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};  // ground attacks (a halfword local below)
+constexpr sh2_saves SAVES_0609D4B6{SH2_PR};              // air attacks (a halfword local below)
+constexpr sh2_saves SAVES_0609D562{14, 13, SH2_PR};      // special move
+constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};          // the check routine
+constexpr sh2_saves SAVES_0609D634{14, SH2_PR};          // the motion step and the reaction step
+constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;             // GAME.BIN data: command table of recogniser slot 16
+constexpr uint32_t CMD_SLOT17 = 0x06092F68u;             // GAME.BIN data: command table of recogniser slot 17
+constexpr uint32_t BOX = 0x0609793Cu;         // GAME.BIN's attack box description, read by the box service
+constexpr uint32_t F_06069540 = 0x06069540u;  // the common reaction handler
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // a command recogniser slot R6 on table R5
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // the common motion step
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action 60
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // action 162
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // action 170
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // action 178
+constexpr uint32_t F_0606B144 = 0x0606B144u;  // action 192
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // the standard command recognisers
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // append the box R5 of actor R4
 }  // namespace stg13k2
 namespace stg41 {
 // ST041.BIN's row-37 fighter kind, which another stage holds at a shift (ST281.BIN's summoner, 0x134C
