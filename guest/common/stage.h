@@ -616,6 +616,13 @@ constexpr uint32_t PRE_CASES = 0x060988B4u;      // s16 x 84: per-frame case of 
 constexpr uint32_t STEP_BASE = 0x06098E30u;      // a motion case = this + its displacement
 constexpr uint32_t STEP_CASES = 0x06098E40u;     // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr sh2_saves SAVES_060981F4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+// The escorts' recoil reactions (stage_held_st043_escort_recoil.cpp), which ST272.BIN's satellites hold
+// 0x8D4 lower.
+constexpr uint32_t F_0609E62A = 0x0609E62Au;  // the recoil of an even reaction byte, R4 = the escort
+constexpr uint32_t F_0609E6C0 = 0x0609E6C0u;  // the recoil of an odd reaction byte
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // GAME.BIN: clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606B4B4 = 0x0606B4B4u;  // GAME.BIN: the accelerations of actor R4 from its weight
+constexpr sh2_saves SAVES_0609E62A{14, 13, SH2_PR, SH2_MACL};  // both recoil reactions
 }  // namespace stg43
 namespace stg {
 // The pieces of ST051.BIN's dash-charge control routine that other stages hold at the same addresses
@@ -678,6 +685,7 @@ constexpr uint32_t F_0609DA02 = 0x0609DA02u;  // kind A: mode 27 at the gravity 
 constexpr uint32_t F_0609DA54 = 0x0609DA54u;  // ST021.BIN's kind A: the input checks by the check byte
 constexpr uint32_t F_0609DAAE = 0x0609DAAEu;  // ST021.BIN's kind A: the motion step
 constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // ST021.BIN's kind A: the motion step's re-run test
+constexpr uint32_t F_0609DAE6 = 0x0609DAE6u;  // ST021.BIN's kind A: the motion step's mode-29 case
 constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // kind A: recogniser update, one instruction ahead;
                                               // ST021.BIN's: the motion step's call of R3
 constexpr uint32_t F_0609DAF2 = 0x0609DAF2u;  // kind A: recogniser update
@@ -791,6 +799,20 @@ constexpr uint32_t F_0609C624 = 0x0609C624u;       // mode 29: the frame-5 objec
 constexpr uint32_t F_0609C6C4 = 0x0609C6C4u;       // special fighter: the command recognisers
 constexpr sh2_saves SAVES_0609BED2{14, SH2_PR};    // every starter, the dashes, the command update
 constexpr sh2_saves SAVES_0609C3D4{14, 13, 12, 11, SH2_PR};  // the attack (R11..R14 popped last)
+// Its per-frame steps (stage_held_special_steps.cpp): the flag checks, the motion and reaction steps, and
+// the checks and modes they call.
+constexpr uint32_t F_0609C0FA = 0x0609C0FAu;     // special fighter: motion mode 26 (the leap, a plain body)
+constexpr uint32_t F_0609C712 = 0x0609C712u;     // special fighter: the move-input check (a plain body)
+constexpr uint32_t F_0609C8D2 = 0x0609C8D2u;     // special fighter: the ground-attack check
+constexpr uint32_t F_0609C9BE = 0x0609C9BEu;     // the ground-attack check's attack box past +4
+constexpr uint32_t F_0609CAF0 = 0x0609CAF0u;     // special fighter: the command-move check
+constexpr uint32_t F_0609CCA0 = 0x0609CCA0u;     // special fighter: the flag checks, a pending reaction first
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;     // special fighter: the flag checks themselves
+constexpr uint32_t F_0609CD0E = 0x0609CD0Eu;     // special fighter: the motion step
+constexpr uint32_t F_0609CD6C = 0x0609CD6Cu;     // special fighter: the reaction step
+constexpr sh2_saves SAVES_0609CCA0{14, SH2_PR};  // the flag checks and the steps
+constexpr sh2_saves SAVES_0609C8D2{14, 13, 12, 11, SH2_PR};            // then a word for the held bits
+constexpr sh2_saves SAVES_0609CAF0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
 }  // namespace stg
 namespace stg {
 // The animated effect object of the stage 05 overlays (ST051.BIN's addresses; ST05VS.BIN holds it 0x264
@@ -916,6 +938,31 @@ constexpr sh2_saves SAVES_0609C66A{14, SH2_PR};  // every starter's and hook's f
 constexpr sh2_saves SAVES_0609CFDE{14, SH2_PR, SH2_MACL};  // motion mode 27
 constexpr sh2_saves SAVES_0609D9C6{SH2_PR};  // the second attack input, then the held word's halfword
 }  // namespace stg42b
+// ST042.BIN's effect sprite (guest/common/stage_held_effect_sprite.cpp), which ST121.BIN holds 0x2D5C lower:
+// its entries (the model's addresses), the services it calls and its frames.
+namespace stgspr {
+constexpr uint32_t F_0609E098 = 0x0609E098u;  // the handler, R4 = the sprite
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // its set-up (R2 = the record set-up, R4 = the sprite)
+constexpr uint32_t F_0609E1DC = 0x0609E1DCu;  // its mirrored angle (R4 = the angle, R14 = the sprite)
+constexpr uint32_t F_0609E1EA = 0x0609E1EAu;  // its screen test (R0 = the screen X, R5 = -64 - the widening)
+constexpr uint32_t F_0609E24E = 0x0609E24Eu;  // its ending (R0 = the state, R13 = 0, R14 = the sprite)
+constexpr uint32_t F_0609E278 = 0x0609E278u;  // the spawner, R4 = the spawn description; R0 = it or 0
+constexpr uint32_t F_0609E282 =
+    0x0609E282u;  // its record count (R3 = the count service, R13 = the description)
+constexpr uint32_t F_0609E2AE = 0x0609E2AEu;  // its third clear (R3 = the clear, R13, R14 = the sprite)
+constexpr uint32_t F_0609E31C = 0x0609E31Cu;  // its last copies (R0 = 44, R13, R14)
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // GAME.BIN: clear of an object's +8 and +12
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // GAME.BIN: clear of the animation block R4
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // GAME.BIN: clear of the block R4 (+100)
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // GAME.BIN: set-up of the part record R4 (+120)
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;  // GAME.BIN: screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;  // GAME.BIN: advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // GAME.BIN: load the current frame of animation block R4
+constexpr uint32_t SPRITES = 0x06095694u;     // GAME.BIN: the effect sprites' +56, animation table, +100
+constexpr uint32_t HOLD = 0x0601DD6Du;        // kernel u8: non-zero holds the objects still
+constexpr sh2_saves SAVES_0609E098{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
+constexpr sh2_saves SAVES_0609E278{14, 13, SH2_PR};                // the spawner
+}  // namespace stgspr
 // ST231.BIN's frame hook (stage_held_st231_hook.cpp) and its end test (stage_st231.cpp), which other
 // stages hold at the same addresses with their colour sets elsewhere in their images.
 namespace stg231 {
@@ -1200,15 +1247,18 @@ constexpr uint32_t F_060787A4 =
 constexpr uint32_t F_060A496E = 0x060A496Eu;  // the defeat starter: action 114, motion mode 17
 constexpr uint32_t F_060A49A6 = 0x060A49A6u;  // the defeat past its first pushes (R14 the actor, R0 = 88)
 constexpr uint32_t F_060A4A02 = 0x060A4A02u;  // the debris step's absolute value's delay slot
+constexpr uint32_t F_060A4A46 = 0x060A4A46u;  // past the debris offsets (R0 = 168, R2 = +168, R5 = H)
 constexpr uint32_t F_060A4A48 = 0x060A4A48u;  // the debris height (R4 the request, R0, R2, R5 = H)
 constexpr uint32_t F_060A4A78 = 0x060A4A78u;  // the debris colour (R3 = 0x1840, R13 the spawner)
 constexpr uint32_t F_060A4AAA = 0x060A4AAAu;  // the shot's timer test (R0 = 84)
+constexpr uint32_t F_060A4ABC = 0x060A4ABCu;  // the shot's allocation past the count (R0 the count)
 constexpr uint32_t F_060A4ADC = 0x060A4ADCu;  // the shot's second clear (R13 = R4 the shot, R2 it)
 constexpr uint32_t F_060A4B0E = 0x060A4B0Eu;  // the shot's colour (R0 = 160, R3 = 0x1840)
 constexpr uint32_t F_060A4B98 = 0x060A4B98u;  // the shot's X speed cleared (R0 = 136)
 constexpr uint32_t F_060A4BD0 = 0x060A4BD0u;  // the shot's facing (R5 the shot, R0 = 187)
 constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // the motion step: bolts, sparks, the defeat in mode 17
 constexpr uint32_t F_060A4C6E = 0x060A4C6Eu;  // the motion step from its first division on
+constexpr uint32_t F_060A4CA0 = 0x060A4CA0u;  // the bolt's points (R0 = 128, R3 the offset, R10, R13)
 constexpr uint32_t F_060A4E10 = 0x060A4E10u;  // the spark's last fields (R13 the request, +52 written)
 constexpr uint32_t F_060A4E70 = 0x060A4E70u;  // the per-frame routine: held in place, the defeat
 constexpr uint32_t F_060A4E74 = 0x060A4E74u;  // the per-frame routine past R5 = 9999, R0 = 252
@@ -1230,6 +1280,7 @@ namespace stg {
 constexpr uint32_t F_0609C95E = 0x0609C95Eu;     // action 23 (mode 19) at 6.0
 constexpr uint32_t F_0609C990 = 0x0609C990u;     // action 24 (mode 21), the back hop
 constexpr uint32_t F_0609C9CA = 0x0609C9CAu;     // action 161 (mode 21), the carried speed kept
+constexpr uint32_t F_0609C9D4 = 0x0609C9D4u;     // its resets after the carried speed (the frame pushed)
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;     // its tail: +140 = R2, +152 = R3, +278 = R4, the facing
 constexpr uint32_t F_0609CA12 = 0x0609CA12u;     // action 184 (mode 2) on the floor
 constexpr uint32_t F_0609CA46 = 0x0609CA46u;     // action 216 (mode 26), the leap
@@ -1362,7 +1413,8 @@ constexpr sh2_saves SAVES_060A264A{14, SH2_PR};      // the reaction step
 namespace stg {
 // The fighter kind of parameter block 0609394C of ST051.BIN that other stages hold at a shift (ST051.BIN's
 // addresses; ST082.BIN's second fighter kind holds them 0xA234 higher): its starters, command
-// recognisers, command check, motion step and reaction step (stage_held_kind394c.cpp).
+// recognisers, command check, motion step and reaction step (stage_held_kind394c.cpp), its check step
+// and air-attack check (stage_held_kind394c_checks.cpp).
 constexpr uint32_t F_06099CDA = 0x06099CDAu;     // action 23, the run
 constexpr uint32_t F_06099D10 = 0x06099D10u;     // action 24, the back jump
 constexpr uint32_t F_06099D4A = 0x06099D4Au;     // action 32, the idle move
@@ -1377,11 +1429,15 @@ constexpr uint32_t F_06099F74 = 0x06099F74u;     // motion mode 28
 constexpr uint32_t F_06099FD6 = 0x06099FD6u;     // motion mode 29
 constexpr uint32_t F_0609A014 = 0x0609A014u;     // the command recognisers, R4 = the actor
 constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;     // the command check (slots 8 and 9), R4 = the actor
-constexpr uint32_t F_0609A40C = 0x0609A40Cu;     // the check step (the stage's own), R4 = the actor
+constexpr uint32_t F_0609A036 = 0x0609A036u;     // the move-input check, R4 = the actor (a plain body)
+constexpr uint32_t F_0609A350 = 0x0609A350u;     // the air-attack check, R4 = the actor
+constexpr uint32_t F_0609A40C = 0x0609A40Cu;     // the check step, R4 = the actor
+constexpr uint32_t F_0609A488 = 0x0609A488u;     // the check step at the command check's return
 constexpr uint32_t F_0609A4BC = 0x0609A4BCu;     // the motion step, R4 = the actor
 constexpr uint32_t F_0609A524 = 0x0609A524u;     // the reaction step, R4 = the actor
 constexpr sh2_saves SAVES_06099CDA{14, SH2_PR};  // every starter, the recognisers, motion and reaction steps
 constexpr sh2_saves SAVES_0609A3C2{14, 13, SH2_PR};  // the command check
+constexpr sh2_saves SAVES_0609A350{SH2_PR};          // the air-attack check
 }  // namespace stg
 namespace stg {
 // The frame steps of ST071.BIN's kind A that other stages hold at a shift (ST071.BIN's addresses;
@@ -1405,6 +1461,7 @@ constexpr uint32_t F_0609B63A = 0x0609B63Au;     // the motion step's re-run tes
 constexpr uint32_t F_0609B668 = 0x0609B668u;     // the reaction step, R4 = the actor
 constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the reaction step's hand-over to the action-184 starter
 constexpr uint32_t F_0609B6BC = 0x0609B6BCu;     // the control task of record R4
+constexpr uint32_t F_0609B6DC = 0x0609B6DCu;     //   its fighter's test past the state's (T, R4 = 48)
 constexpr uint32_t F_0609B704 = 0x0609B704u;     // its state dispatch (R0 = the state, T = state 0)
 constexpr uint32_t F_0609B744 = 0x0609B744u;     // its retarget timer of state 16 (T = above 0)
 constexpr uint32_t F_0609B782 = 0x0609B782u;     // state 16 past the retarget (T = no target)
@@ -1505,6 +1562,8 @@ constexpr sh2_saves SAVES_0609B442{14, 13, 12, 11, SH2_PR};  // the special-move
 namespace stg {
 // ST071.BIN's kind A's motion mode 28 (the throw) that other stages hold at a shift (ST082.BIN, 0x2FE8
 // higher; stage_held_st071_kind_a_throw.cpp).
+constexpr uint32_t F_0609AA38 = 0x0609AA38u;  // the first shot's sound, then the second shot's test
+constexpr uint32_t F_0609AA78 = 0x0609AA78u;  // the second shot's set-up after its first block clear
 constexpr uint32_t F_0609AAE8 = 0x0609AAE8u;  // the second shot's fields from its height on
 constexpr uint32_t F_0609AB08 = 0x0609AB08u;  // the second shot's fields from its accelerations on
 constexpr sh2_saves SAVES_0609A924{14, 13, 12, SH2_PR, SH2_MACL};  // motion mode 28
@@ -1516,6 +1575,9 @@ constexpr uint32_t F_0609AC66 = 0x0609AC66u;  // the charge branch from the spar
 // F_0609AD0C (above, the same address in ST031.BIN's kind E): the charge branch at the second spark's height
 constexpr uint32_t F_0609AD28 = 0x0609AD28u;  // the second spark from its animation byte on
 constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // the charge branch from the first pair of bursts on
+constexpr uint32_t F_0609AE10 = 0x0609AE10u;  // step 1 from its last burst on
+constexpr uint32_t F_0609AE50 = 0x0609AE50u;  // step 1's early end on a newly pressed button (R0 = 420)
+constexpr uint32_t F_0609AE82 = 0x0609AE82u;  // step 2 (R0 = 87, R8 = 0, R9 = 0x100)
 constexpr uint32_t F_0609AEC0 = 0x0609AEC0u;  // the shot's set-up after its position and motion blocks
 constexpr uint32_t F_0609AFEE = 0x0609AFEEu;  // the recoil update of step 2
 constexpr sh2_saves SAVES_0609ABAC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
@@ -1542,6 +1604,8 @@ constexpr uint32_t F_0609FE66 = 0x0609FE66u;  // setter: action 184, mode 27, on
 constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the setters' tail: +(R0 - 60) of R14 = R4, PR and R14 popped
 constexpr uint32_t F_0609FE9A = 0x0609FE9Au;  // setter: action 192, mode 28
 constexpr uint32_t F_0609FEC6 = 0x0609FEC6u;  // setter: the gauge charge (action 52)
+constexpr uint32_t F_0609FECC =
+    0x0609FECCu;  // the gauge charge's setter at its call of R3 (the frame pushed)
 constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // the gauge charge's setter after its action reset
 constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // setter: action 64, mode 29
 constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the action-64 setter after both resets
@@ -1578,6 +1642,8 @@ constexpr uint32_t F_060A08DA = 0x060A08DAu;  // case 96: the strike from its co
 constexpr uint32_t F_060A08EA = 0x060A08EAu;  // case 96: the strike from its X on (R2 = X scale, R3 = side)
 constexpr uint32_t F_060A090E = 0x060A090Eu;  // case 96: the strike from its facing on (R0 = 187, R4 = 0)
 constexpr uint32_t F_060A0958 = 0x060A0958u;  // motion routine (case 106)
+constexpr uint32_t F_060A09D4 =
+    0x060A09D4u;  // its first strike's allocation (R0 = the count, R4, R5, R12 = 0)
 constexpr uint32_t F_060A0B18 = 0x060A0B18u;  // case 106: the spray from its +144 on (R0 = 144, R12 = 0)
 constexpr uint32_t F_060A0B7C = 0x060A0B7Cu;  // case 106: the spray from its +176 on (R0 = 176, R5 the spray)
 constexpr uint32_t F_060A0BAE = 0x060A0BAEu;  // motion routine (case 116)
@@ -2411,13 +2477,15 @@ constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the co
 constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg91
 namespace stg91b {
-// ST091.BIN's kind B's action setters, which ST092.BIN holds 0x241C lower as its fighter B
-// (guest/common/stage_held_st091_kind_b_setters.cpp): their entries.
+// ST091.BIN's kind B's action setters, which ST092.BIN holds 0x241C lower as its fighter B and 0x38
+// higher as its fighter C (guest/common/stage_held_st091_kind_b_setters.cpp): their entries.
 constexpr uint32_t F_0609E262 = 0x0609E262u;  // action 23 (mode 19) at 4.0
 constexpr uint32_t F_0609E294 = 0x0609E294u;  // action 24 (mode 21), the back hop
 constexpr uint32_t F_0609E2CE = 0x0609E2CEu;  // action 161 (mode 21), the carried speed kept, the facing
 constexpr uint32_t F_0609E316 = 0x0609E316u;  // action 169 (mode 20) at 6.0, the facing
+constexpr uint32_t F_0609E336 = 0x0609E336u;  // action 169's mode R3 at R14 + R0, then its other fields
 constexpr uint32_t F_0609E34E = 0x0609E34Eu;  // reaction 184 (mode 2) on the ground
+constexpr uint32_t F_0609E376 = 0x0609E376u;  // reaction 184's tail: the byte at R14 + R0 and +212 = R4
 constexpr uint32_t F_0609E3C4 = 0x0609E3C4u;  // reaction 186 (mode 26) on the ground at 10.0
 constexpr uint32_t F_0609E3FE = 0x0609E3FEu;  // action 216 (mode 27), the hop attack
 constexpr uint32_t F_0609E410 = 0x0609E410u;  // action 216 at its clearing call through R3
@@ -2430,7 +2498,77 @@ constexpr uint32_t F_0609E57C = 0x0609E57Cu;  // action 222 (mode 31) at 6.0
 constexpr uint32_t F_0609E5B6 = 0x0609E5B6u;  // action 223 (mode 31) at 12.0
 constexpr uint32_t F_0609E5F0 = 0x0609E5F0u;  // action 224 (mode 32), 256 points, charge 128.0
 constexpr uint32_t F_0609E62C = 0x0609E62Cu;  // action 225 (mode 33), 256 points, charge 64.0
+// Its leaping specials (guest/common/stage_held_st091_kind_b_leaps.cpp), held at the same shifts.
+constexpr uint32_t F_0609E820 = 0x0609E820u;  // motion mode 28, the jump attack and its follow-up
+constexpr uint32_t F_0609E84C = 0x0609E84Cu;  // mode 28 at frame 0's window test (T = the timer above 0)
+constexpr uint32_t F_0609EA40 = 0x0609EA40u;  // motion mode 31, the forward jump
+constexpr uint32_t F_0609E6A4 = 0x0609E6A4u;  // motion mode 26 (a plain body)
+constexpr uint32_t F_0609E710 = 0x0609E710u;  // motion mode 27
+constexpr uint32_t F_0609E9B6 = 0x0609E9B6u;  // motion mode 29
+constexpr uint32_t F_0609E9EE = 0x0609E9EEu;  // motion mode 30
+constexpr uint32_t F_0609EB18 = 0x0609EB18u;  // motion mode 32, the charged beam
+constexpr uint32_t F_0609F1D6 = 0x0609F1D6u;  // motion mode 33, the charged shot
+// Its control layer (guest/common/stage_held_st091_kind_b_control.cpp), held at the same shifts.
+constexpr uint32_t F_0609F7AA = 0x0609F7AAu;  // the recognisers
+constexpr uint32_t F_0609F7E8 = 0x0609F7E8u;  // the ground movement selection
+constexpr uint32_t F_0609F996 = 0x0609F996u;  // the pad selection
+constexpr uint32_t F_0609FA80 = 0x0609FA80u;  // the pad's 0x04 test by the direction (R4, R5 = the buttons)
+constexpr uint32_t F_0609FAB8 = 0x0609FAB8u;  // the pad's box tail (R3 = its routine, R4 = R5 = the box)
+constexpr uint32_t F_0609FAF2 = 0x0609FAF2u;  // the pad selection's action 170, then the return-1 exit
+constexpr uint32_t F_0609FAF8 = 0x0609FAF8u;  // the pad selection's return-1 exit
+constexpr uint32_t F_0609FB1A = 0x0609FB1Au;  // the air selection
+constexpr uint32_t F_0609FB2A = 0x0609FB2Au;  // the air selection's action 60
+constexpr uint32_t F_0609FBCA = 0x0609FBCAu;  // the command moves
+constexpr uint32_t F_0609FE4C = 0x0609FE4Cu;  // the move-input check
+constexpr uint32_t F_0609FE58 = 0x0609FE58u;  // the move-input check's group tests (T = no reaction pending)
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the move-input check past the pad selection (R0 = its result)
+constexpr uint32_t F_0609FE98 = 0x0609FE98u;  // the move-input check's air test (R0 = the check bits)
+constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;  // the per-frame dispatch
+constexpr uint32_t F_0609FECA = 0x0609FECAu;  // the per-frame dispatch past its push of R14
+constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // the per-frame dispatch from the mode's read (R0 = its offset)
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the per-frame dispatch's mode 27 call
+constexpr uint32_t F_0609FF88 = 0x0609FF88u;  // the reaction step
 }  // namespace stg91b
+namespace stg5b {
+// ST05VS.BIN's kind B's action setters, which ST092.BIN holds 0x1E10 higher as its fighter D
+// (guest/common/stage_held_st05vs_kind_b_setters.cpp): their entries, and the shared tail the run jumps to.
+constexpr uint32_t F_0609E7F2 = 0x0609E7F2u;  // action 23 (mode 19) at 5.0, by the shared tail
+constexpr uint32_t F_0609E818 = 0x0609E818u;  // the shared tail: +R0 = R3, +R0 + 76 = R4, popped
+constexpr uint32_t F_0609E824 = 0x0609E824u;  // action 24 (mode 21), the back hop
+constexpr uint32_t F_0609E85E = 0x0609E85Eu;  // reaction 184 (mode 2) on the floor
+constexpr uint32_t F_0609E892 = 0x0609E892u;  // action 161 (mode 27), the carried speed kept, the facing
+constexpr uint32_t F_0609E8C4 = 0x0609E8C4u;  // action 163 (mode 26) at 3.0, the facing
+constexpr uint32_t F_0609E8FC = 0x0609E8FCu;  // action 216 (mode 2), the carried speed kept
+constexpr uint32_t F_0609E964 = 0x0609E964u;  // action 217 (mode 2), the carried speed kept
+constexpr uint32_t F_0609E992 = 0x0609E992u;  // action 218 (mode 28), the stamp
+constexpr uint32_t F_0609E9BE = 0x0609E9BEu;  // action 219 (mode 29) for 32 points
+constexpr uint32_t F_0609E9FC = 0x0609E9FCu;  // action 220 (mode 30), the leap at 4.0 / 4.0
+constexpr uint32_t F_0609EA32 = 0x0609EA32u;  // action 220 (mode 30), the leap at 6.0 / 3.0
+constexpr uint32_t F_0609EA6A = 0x0609EA6Au;  // action 222 (mode 34) for 64 points
+// Its recogniser update (guest/common/stage_held_st05vs_kind_b_recognisers.cpp), held at the same shift.
+constexpr uint32_t F_0609EFEC = 0x0609EFECu;  // the standard recognisers, then slots 8, 14 and 15
+// Its ground-attack check (guest/common/stage_held_st05vs_kind_b_ground.cpp).
+constexpr uint32_t F_0609F1D2 = 0x0609F1D2u;  // the ground-attack check
+constexpr uint32_t F_0609F282 = 0x0609F282u;  // its return-1 exit (a plain tail)
+constexpr uint32_t F_0609F328 = 0x0609F328u;  // its action 168 inside the frame
+// Its command-move and slot-8 move checks (guest/common/stage_held_st05vs_kind_b_commands.cpp).
+constexpr uint32_t F_0609F3EA = 0x0609F3EAu;  // the command moves by slot and finishing bit
+constexpr uint32_t F_0609F536 = 0x0609F536u;  // the slot-8 moves
+// Its flag checks (a module's own) and motion step (guest/common/stage_held_st05vs_kind_b_motion.cpp).
+constexpr uint32_t F_0609F590 = 0x0609F590u;  // the flag checks
+constexpr uint32_t F_0609F604 = 0x0609F604u;  // the motion step
+constexpr uint32_t F_0609F614 = 0x0609F614u;  // the motion step's tests past mode 26 (R0 = the mode)
+constexpr uint32_t F_0609F622 = 0x0609F622u;  // the motion step from mode 30's test (T)
+constexpr uint32_t F_0609F654 = 0x0609F654u;  // the motion step's mode 34 call
+constexpr uint32_t F_0609F65A = 0x0609F65Au;  // the motion step's arm for every other mode
+// Its mode routines (modes 26 to 28 plain bodies, 29, 30 and 34 its own).
+constexpr uint32_t F_0609EAD0 = 0x0609EAD0u;  // mode 26
+constexpr uint32_t F_0609EB06 = 0x0609EB06u;  // mode 27
+constexpr uint32_t F_0609EB6C = 0x0609EB6Cu;  // mode 28
+constexpr uint32_t F_0609EB9A = 0x0609EB9Au;  // mode 29
+constexpr uint32_t F_0609EDAC = 0x0609EDACu;  // mode 30
+constexpr uint32_t F_0609EE94 = 0x0609EE94u;  // mode 34
+}  // namespace stg5b
 namespace stg32a {
 // ST032.BIN's first character's action starters, which other stages hold at a shift
 // (guest/common/stage_held_st032_starters.cpp): their entries and their frame.
@@ -2682,6 +2820,34 @@ namespace stg {
 constexpr uint32_t F_0601B7A4 = 0x0601B7A4u;  // the kernel's signed remainder R1 % R0
 constexpr uint32_t F_060782CC = 0x060782CCu;  // GAME.BIN: a 320-byte object from the description R4
 }  // namespace stg
+namespace stg183 {
+// ST183.BIN's simple computer-control task and fighter kind A's close-range input choice, which ST242.BIN
+// holds 0x1B6C lower for its kind A (stage_held_st183_kind_a_control.cpp).
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
+constexpr uint32_t F_0609E05C = 0x0609E05Cu;  // kind A's control task of record R4: pushes R14, R14 = R4
+constexpr uint32_t F_0609E060 = 0x0609E060u;  //   pushes R13, R4 = 48
+constexpr uint32_t F_0609E064 = 0x0609E064u;  //   pushes R12
+constexpr uint32_t F_0609E066 = 0x0609E066u;  //   pushes PR, the body
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  //   state 0's stand-up call (R3 = the reset)
+constexpr uint32_t F_0609E194 = 0x0609E194u;  // kind A's close-range input choice: pushes R14
+constexpr uint32_t F_0609E196 = 0x0609E196u;  //   pushes R13
+constexpr uint32_t F_0609E198 = 0x0609E198u;  //   pushes R12
+constexpr uint32_t F_0609E19A = 0x0609E19Au;  //   pushes R11
+constexpr uint32_t F_0609E19C = 0x0609E19Cu;  //   pushes R10
+constexpr uint32_t F_0609E19E = 0x0609E19Eu;  //   pushes R9
+constexpr uint32_t F_0609E1A0 = 0x0609E1A0u;  //   pushes R8
+constexpr uint32_t F_0609E1A2 = 0x0609E1A2u;  //   pushes PR, the whole choice
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;  //   after the 128.0-256.0 draw (R0 = the random number)
+constexpr uint32_t F_0609E56A = 0x0609E56Au;  //   the ground-to-air rule's second test on
+constexpr sh2_saves SAVES_0609E05C{14, 13, 12, SH2_PR};                // the control task
+constexpr sh2_saves SAVES_0609E194{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the choice (and a word)
+}  // namespace stg183
 namespace stg193 {
 // ST193.BIN's computer-control task of its leaping fighter and the task's close-range decisions, which
 // ST201.BIN holds 0x280 lower for its own kind and ST282.BIN 0x2E8 higher (stage_held_st193_control.cpp).
@@ -2732,28 +2898,300 @@ constexpr uint32_t F_0609B834 = 0x0609B834u;  //   a second copy of +420 = R9 an
 constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};                // the control task
 constexpr sh2_saves SAVES_0609B480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the decisions (and a word)
 }  // namespace stg193
+namespace stg13c {
+// ST013.BIN's first character kind's motion dispatch and reaction step, which ST252.BIN holds 0x338
+// lower (stage_held_st013_char_steps.cpp): their entries, the kind's routines they call and the GAME.BIN
+// services they reach.
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_06069540 = 0x06069540u;     // GAME.BIN: the pending-reaction dispatcher of actor R4
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // GAME.BIN: action 192 of actor R4
+constexpr uint32_t F_0609AB0E = 0x0609AB0Eu;     // the kind's action-184 starter
+constexpr uint32_t F_0609AD54 = 0x0609AD54u;     // motion mode 26: the leap
+constexpr uint32_t F_0609AE6C = 0x0609AE6Cu;     // motion mode 27: the dash
+constexpr uint32_t F_0609AED0 = 0x0609AED0u;     // motion mode 28: the double throw
+constexpr uint32_t F_0609B158 = 0x0609B158u;     // motion mode 29: the charged shot
+constexpr uint32_t F_0609BB50 = 0x0609BB50u;     // the check dispatch of actor R4
+constexpr uint32_t F_0609BBAA = 0x0609BBAAu;     // the motion dispatch of actor R4
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;     //   every mode but 26 (R0 = the mode)
+constexpr uint32_t F_0609BBBC = 0x0609BBBCu;     //   its branch on T = (the mode is 27), R0 = the mode
+constexpr uint32_t F_0609BBD0 = 0x0609BBD0u;     //   mode 27's call and what follows
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;     //   after the motion routine
+constexpr uint32_t F_0609BBEE = 0x0609BBEEu;     //   the re-run test
+constexpr uint32_t F_0609BC14 = 0x0609BC14u;     // the reaction step of actor R4
+constexpr uint32_t F_0609BC20 = 0x0609BC20u;     //   the action's range test (R4 = the action, R3 = 96)
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;     //   from the action-192 test
+constexpr uint32_t F_0609BC36 = 0x0609BC36u;     //   the pad test (R0 = 420)
+constexpr uint32_t F_0609BC52 = 0x0609BC52u;     //   the exit to the 184 starter (R14 and PR pushed)
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;     //   inside the other exit (R14 pushed once more)
+constexpr sh2_saves SAVES_0609BB50{14, SH2_PR};  // the dispatches and the reaction step
+}  // namespace stg13c
+namespace stg13d {
+// ST013.BIN's first character kind's computer control, the control task and its pad input, which
+// ST252.BIN holds 0x338 lower (stage_held_st013_char_control.cpp): their entries and frames and the
+// GAME.BIN services they reach.
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
+constexpr uint32_t F_0609BC68 = 0x0609BC68u;  // the control task of record R4
+constexpr uint32_t F_0609BC84 = 0x0609BC84u;  //   the actor's liveness (R0 = its state, R3 = 2)
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  //   its second test (T = its run length is 0, R4 = 48)
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  //   state 0's step
+constexpr uint32_t F_0609BCD0 = 0x0609BCD0u;  //   state 0's start past the reset of the action fields
+constexpr uint32_t F_0609BCF2 = 0x0609BCF2u;  //   the countdown
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  //   the new countdown (R0 = the random number)
+constexpr uint32_t F_0609BD4A = 0x0609BD4Au;  //   the way out to the guard reaction (PR popped)
+constexpr uint32_t F_0609BD74 = 0x0609BD74u;  // the pad input of control record R4
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  //   past the first four pushes
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  //   dy's absolute value (R3 = the service, R4 = the difference)
+constexpr uint32_t F_0609BDB8 = 0x0609BDB8u;  //   its return point (R0 = dy)
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  //   the blocks (R1 = the toward bit)
+constexpr uint32_t F_0609BE14 = 0x0609BE14u;  //   the ground rules (T = dx > 128.0, R3 = 0x800000)
+constexpr uint32_t F_0609BE92 = 0x0609BE92u;  //   +420 = 0x1000, out
+constexpr uint32_t F_0609BEC2 = 0x0609BEC2u;  //   +422 = R3, out
+constexpr uint32_t F_0609BEF2 = 0x0609BEF2u;  //   +420 = 1 and the turn (R0 = 418)
+constexpr uint32_t F_0609BF1E = 0x0609BF1Eu;  //   the turn
+constexpr uint32_t F_0609BF64 = 0x0609BF64u;  //   the odd ladder's draw below 256.0
+constexpr uint32_t F_0609BF94 = 0x0609BF94u;  //   the odd ladder's draw below 512.0
+constexpr uint32_t F_0609BFC6 = 0x0609BFC6u;  //   the even ladder (R2 = 0x300000)
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   the completed byte at A + R0 = R11
+constexpr uint32_t F_0609BFF8 = 0x0609BFF8u;  //   the halfword R11 at A + R0 (R0 = 422), out
+constexpr uint32_t F_0609C058 = 0x0609C058u;  //   the rules for either in the air
+constexpr uint32_t F_0609C05C = 0x0609C05Cu;  //   the same (R1 = O's height, R3 = O's floor)
+constexpr uint32_t F_0609C0B4 = 0x0609C0B4u;  //   the second rule above O (R3 = 0x800000, R4 = O's height)
+constexpr uint32_t F_0609C0EC = 0x0609C0ECu;  //   the first rule below O past its dx test (R1 = 0x500000)
+constexpr uint32_t F_0609C122 = 0x0609C122u;  //   the press of 0x0004 alone
+constexpr sh2_saves SAVES_0609BC68{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609BD74{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and one local, the toward bit
+}  // namespace stg13d
+namespace stg13e {
+// ST013.BIN's first character kind's command recognisers, ground and air button checks and command check,
+// which ST252.BIN holds 0x338 lower (stage_held_st013_char_checks.cpp, _attacks.cpp): their entries and frames, the kind's
+// setters they call and the GAME.BIN services they reach.
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action setter: action 60 (airborne)
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // action setter: action 176, the velocities kept
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // action setter: action 177, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // action setter: action 178, the velocities kept
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;  // action setter: action 46
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // the standard command recognisers of actor R4
+constexpr uint32_t F_0609AB42 = 0x0609AB42u;  // the kind's setter of action 216
+constexpr uint32_t F_0609ABD4 = 0x0609ABD4u;  // the kind's setter of action 217
+constexpr uint32_t F_0609AC1E = 0x0609AC1Eu;  // the kind's setter of action 218
+constexpr uint32_t F_0609AC52 = 0x0609AC52u;  // the kind's setter of action 219
+constexpr uint32_t F_0609AC86 = 0x0609AC86u;  // the kind's setter of action 222 at 3.0
+constexpr uint32_t F_0609ACB4 = 0x0609ACB4u;  // the kind's setter of action 222 at 6.0
+constexpr uint32_t F_0609AD18 = 0x0609AD18u;  // the kind's setter of action 221, when 64 points pay
+constexpr uint32_t F_0609B5D0 = 0x0609B5D0u;  // the command recognisers of actor R4
+constexpr uint32_t F_0609B604 = 0x0609B604u;  //   at the last two sequences (R13 = the recogniser)
+constexpr uint32_t F_0609B944 = 0x0609B944u;  // the air button check of actor R4
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  //   the local stored from R3
+constexpr uint32_t F_0609B972 = 0x0609B972u;  //   the button tests (R0 = held, R5 = pressed, R6 = 4, R7)
+constexpr uint32_t F_0609B9EE = 0x0609B9EEu;  // the command check of actor R4
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  //   past slot 1
+constexpr uint32_t F_0609BA3C = 0x0609BA3Cu;  //   slot 8's 0x0004 test, then slot 10
+constexpr uint32_t F_0609BA7C = 0x0609BA7Cu;  //   the slots 14 and 15 and the 0x1000 tests (R3 = actor + 344)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  //   slot 14's tests (T = it is completed)
+constexpr uint32_t F_0609BABA = 0x0609BABAu;  //   slot 14 with 0x0004 (R0 = 187)
+constexpr uint32_t F_0609BADC = 0x0609BADCu;  //   slot 15 with 0x0001
+constexpr uint32_t F_0609BAEA = 0x0609BAEAu;  //   slot 15 without 0x0001 (R7, R11 the completed bytes)
+constexpr uint32_t F_0609BB1A = 0x0609BB1Au;  //   slot 15 with 0x1000
+constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  //   the last test (R11 = slot 15's completed byte)
+constexpr sh2_saves SAVES_0609B5D0{14, 13, SH2_PR};
+constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request of the effect emitter
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's description of a spawned effect object
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // action setter: action 9
+constexpr uint32_t F_0606D428 = 0x0606D428u;  // spend R5 points of actor R4; R0 low byte 0 when spent
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // emit one effect from the request R4
+constexpr uint32_t F_060780CA = 0x060780CAu;  // spawn the effect object described by R4
+constexpr uint32_t F_0609B158 = 0x0609B158u;  // motion mode 29 of actor R4, the charged shot
+constexpr uint32_t F_0609B310 = 0x0609B310u;  //   the charge frame from its line effects on
+constexpr uint32_t F_0609B470 = 0x0609B470u;  //   the shot from its position block on (R13 = the shot)
+constexpr uint32_t F_0609B480 = 0x0609B480u;  //   the shot's fields from the state block on
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  //   from +263 on
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  //   from +128 on
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  //   from +174 on
+constexpr uint32_t F_0609B526 = 0x0609B526u;  //   the owner, the stats, the sound, the slide
+constexpr sh2_saves SAVES_0609B158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one local
+constexpr sh2_saves SAVES_0609B5C0{14, 13, 12, 11, 10, 9, 8};  // what the charged shot's epilogue pops
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing (16)
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // clear the links of object R4
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // clear the animation block R4
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // clear the box block R4
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // set up the position block R4
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;  // clear the status block R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // copy the stat bytes of actor R4 to object R5
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // GAME.BIN's thrown-object handler
+constexpr uint32_t F_0609AED0 = 0x0609AED0u;  // motion mode 28 of actor R4, the double throw
+constexpr uint32_t F_0609AF38 = 0x0609AF38u;  //   the first throw from its type byte on (R0 = 186, R3 = 10)
+constexpr uint32_t F_0609AF9E = 0x0609AF9Eu;  //   the first throw from its height acceleration on (R1 = 128)
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;  //   the first throw's side byte (R0 = 261, R3 = the stat copy)
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;  //   the second throw after its motion block
+constexpr uint32_t F_0609B098 = 0x0609B098u;  //   the second throw from its colour word on (R3 = 0x1880)
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;  //   the rest of the second throw (R0 = 140, R1 = +176)
+constexpr uint32_t F_0609B138 = 0x0609B138u;  //   the end (R0 = the signed end byte)
+constexpr sh2_saves SAVES_0609AED0{14, 13, 12, SH2_PR, SH2_MACL};  // the double throw
+constexpr uint32_t ATTACK_BOX = 0x0609793Cu;  // GAME.BIN's attack box request record
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action setter: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // action setter: action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;  // action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // action setter: action 170
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // the attack box of actor R4 from request R5
+constexpr uint32_t F_0609AA5A = 0x0609AA5Au;  // the kind's setter of action 23
+constexpr uint32_t F_0609AA8C = 0x0609AA8Cu;  // the kind's setter of action 24
+constexpr uint32_t F_0609AAC6 = 0x0609AAC6u;  // the kind's setter of action 161
+constexpr uint32_t F_0609B7CE = 0x0609B7CEu;  // the ground button check of actor R4
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  //   the local reserved
+constexpr uint32_t F_0609B7F8 = 0x0609B7F8u;  //   the slot 2 and 3 tests (R0 = 298, R4 = the action)
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  //   the slot 3 test
+constexpr uint32_t F_0609B82A = 0x0609B82Au;  //   the slot 4 test (T = it is skipped)
+constexpr uint32_t F_0609B854 = 0x0609B854u;  //   the buttons with no direction, R4 masked by R7
+constexpr uint32_t F_0609B858 = 0x0609B858u;  //   the buttons with no direction
+constexpr uint32_t F_0609B85E = 0x0609B85Eu;  //   the delay slot of action 162's call
+constexpr uint32_t F_0609B866 = 0x0609B866u;  //   the 0x0004 button with no direction
+constexpr uint32_t F_0609B884 = 0x0609B884u;  //   the buttons with one horizontal direction
+constexpr uint32_t F_0609B88A = 0x0609B88Au;  //   the delay slot of action 163's call
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  //   the attack box after action 161
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  //   the attack box's words
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  //   the attack box's call (R3 = the service)
+constexpr uint32_t F_0609B8F8 = 0x0609B8F8u;  //   the rule for the held bit 0x20 (R6 = held, R11 = 0x20)
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  //   the exit with R0 = 1
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  //   the 0x20 rule's buttons
+constexpr uint32_t F_0609B92A = 0x0609B92Au;  //   the 0x20 rule's 0x0004 button
+constexpr sh2_saves SAVES_0609B7CE{14, 13, 12, 11, SH2_PR};  // and one local, the direction nibble
+constexpr sh2_saves SAVES_0609B944{SH2_PR};                  // and one local, the held word
+constexpr sh2_saves SAVES_0609B9EE{14, 13, 12, 11, SH2_PR};  // and one local
+}  // namespace stg13e
+namespace stg21b {
+// ST021.BIN's second stage kind's setters and per-frame hooks, which ST252.BIN holds 0x1A4 lower for its
+// fighter kind C (stage_held_st021_kind_b.cpp): their entries and frames, the kind's routines they call
+// and the GAME.BIN services and command tables they reach.
+constexpr uint32_t CMD_B_SLOT8 = 0x06092CBCu;   // GAME.BIN data: the kind's command tables, slot 8
+constexpr uint32_t CMD_B_SLOT9 = 0x06092CD4u;   // slot 9
+constexpr uint32_t CMD_SLOT10 = 0x06092CECu;    // slot 10
+constexpr uint32_t CMD_SLOT11 = 0x06092CFEu;    // slot 11
+constexpr uint32_t CMD_B_SLOT16 = 0x06092F4Au;  // slot 16
+constexpr uint32_t CMD_B_SLOT17 = 0x06092F68u;  // slot 17
+constexpr uint32_t F_0606925C = 0x0606925Cu;    // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;    // the common motion step of actor R4
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;    // reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;    // clear the motion longwords of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;    // keep the carried speed of actor R4
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;    // facing of actor R4 from its held pad word
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;    // the standard command recognisers of actor R4
+constexpr uint32_t F_0609E05E = 0x0609E05Eu;    // the kind's setter of action 71
+constexpr uint32_t F_0609E08A = 0x0609E08Au;    // the kind's setter of action 24
+constexpr uint32_t F_0609E0BC = 0x0609E0BCu;    // the kind's setter of action 163
+constexpr uint32_t F_0609E110 = 0x0609E110u;    // the kind's motion mode 26
+constexpr uint32_t F_0609E3DA = 0x0609E3DAu;    // the kind's motion mode 27
+constexpr uint32_t F_0609E5B8 = 0x0609E5B8u;    // the kind's command recognisers
+constexpr uint32_t F_0609E5FE = 0x0609E5FEu;    // the kind's movement check
+constexpr uint32_t F_0609E6FA = 0x0609E6FAu;    // the kind's ground attack check
+constexpr uint32_t F_0609E7E6 = 0x0609E7E6u;    // the kind's air attack check
+constexpr uint32_t F_0609E858 = 0x0609E858u;    // the kind's command check
+constexpr uint32_t F_0609E8B0 = 0x0609E8B0u;    // the kind's input-check dispatcher
+constexpr uint32_t F_0609E90E = 0x0609E90Eu;    // the kind's motion step
+constexpr uint32_t F_0609E818 = 0x0609E818u;    //   the air attack check's ending (R6 = the 0x0004 bit)
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;    // action setter: action 162
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;    // action setter: action 177, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;    // action setter: action 178, the velocities kept
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;    // action setter: action 46
+constexpr sh2_saves SAVES_0609E6FA{14, 13, 12, SH2_PR};  // and one local, the held word
+constexpr sh2_saves SAVES_0609E7E6{SH2_PR};              // and one local, the held word
+constexpr sh2_saves SAVES_0609E05E{14, SH2_PR};
+constexpr sh2_saves SAVES_0609E5B8{14, 13, SH2_PR};
+}  // namespace stg21b
 namespace stg13k2 {
 // ST013.BIN's second kind's motion modes 26 to 28, the volley, the airborne shot and the charge and
 // release, which ST222.BIN holds 0x50 lower (stage_held_st013_kind2_volley.cpp, _air_shot.cpp, _charge.cpp):
 // their entries, frames, the stage's spawner they call and the GAME.BIN services and records they reach.
-constexpr uint32_t F_0609C15A = 0x0609C15Au;  // action 184 in motion mode 2 (stage_held_st013_setters.cpp)
-constexpr uint32_t F_0609C18E = 0x0609C18Eu;  // action 161 in motion mode 26
-constexpr uint32_t F_0609C1C0 = 0x0609C1C0u;  // action 176 in motion mode 27
-constexpr uint32_t F_0609C1E2 = 0x0609C1E2u;  // action 216 in motion mode 28, for 64 gauge points
-constexpr uint32_t F_0609C21A = 0x0609C21Au;  // its last store: the carried speed from R3
 constexpr uint32_t F_0609CBD8 = 0x0609CBD8u;  // motion mode 28, the charge and release
+constexpr uint32_t F_0609CBF8 = 0x0609CBF8u;  // the charge increment from R1 = the rate + 1 on
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the spark from its height draw on
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the glow
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the release part
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera tip
+constexpr uint32_t F_0609C15A = 0x0609C15Au;  // action 184 in motion mode 2 (the setters' file)
+constexpr uint32_t F_0609C18E = 0x0609C18Eu;  // action 161 in motion mode 26
+constexpr uint32_t F_0609C1AA = 0x0609C1AAu;  //   its mode, stance and facing (R14 = the actor)
+constexpr uint32_t F_0609C1C0 = 0x0609C1C0u;  // action 176 in motion mode 27
+constexpr uint32_t F_0609C1E2 = 0x0609C1E2u;  // action 216 in motion mode 28 when 64 points are spent
+constexpr uint32_t F_0609C21A = 0x0609C21Au;  //   its last store: the carried speed from R3 (R0 = 272)
 constexpr uint32_t F_0609C540 = 0x0609C540u;  // motion mode 26, the volley
+constexpr uint32_t F_0609C582 = 0x0609C582u;  // the volley: the set-up past its first stores
+constexpr uint32_t F_0609C60A = 0x0609C60Au;  // the volley: frame 1's second spawn from its X
+constexpr uint32_t F_0609C61A = 0x0609C61Au;  // the volley: frame 1's second spawn from its height
 constexpr uint32_t F_0609C624 = 0x0609C624u;  // the volley: spawn b of frame 1
+constexpr uint32_t F_0609C950 = 0x0609C950u;  // the volley: frame 4's fourth spawn
+constexpr uint32_t F_0609C95E = 0x0609C95Eu;  // the volley: frame 4's fourth spawn from its X
+constexpr uint32_t F_0609C990 = 0x0609C990u;  // the volley: frames 5 and 6, the first spawn
+constexpr uint32_t F_0609C9F6 = 0x0609C9F6u;  // the volley: frames 5 and 6, the second spawn's height
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the volley: spawn b of frames 5 and 6
+constexpr uint32_t F_0609CA22 = 0x0609CA22u;  // the volley: the guard of frames 7 and 8 (T)
+constexpr uint32_t F_0609CA9C = 0x0609CA9Cu;  // the volley: frames 7 and 8, the second spawn (a tail call)
 constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609CACE = 0x0609CACEu;  // motion mode 27, the airborne shot
+constexpr uint32_t F_0609CB42 = 0x0609CB42u;  //   from the description's +46 on (R1 = +174)
+constexpr uint32_t F_0609CB72 = 0x0609CB72u;  //   from the shot's position on (R3 = X, MACL)
 constexpr sh2_saves SAVES_0609CACE{14, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609DD68 = 0x0609DD68u;  // the stage's effect object spawner, R4 = the description
-constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // landing of actor R4
+// The kind's per-frame hooks (stage_held_st013_kind2_frame.cpp) and what they call.
+constexpr uint32_t F_0609C224 = 0x0609C224u;  // motion mode 17, the burst
+constexpr uint32_t F_0609D1DC = 0x0609D1DCu;  // the recognisers of actor R4
+constexpr uint32_t F_0609D1E8 =
+    0x0609D1E8u;  //   slots 16 and 17 (R14 = the actor, R6 = 16, the frame pushed)
+constexpr uint32_t F_0609D1FE = 0x0609D1FEu;     // the check of bit 0: pad-driven action choice
+constexpr uint32_t F_0609D39A = 0x0609D39Au;     // the check of bit 1: ground attacks
+constexpr uint32_t F_0609D4B6 = 0x0609D4B6u;     // the check of bit 3: the airborne attacks
+constexpr uint32_t F_0609D562 = 0x0609D562u;     // the check of bit 2: the special move of slots 16 and 17
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     //   the airborne checks' shared call (R2 = the routine)
+constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};  // ground attacks (a halfword local below)
+constexpr sh2_saves SAVES_0609D4B6{SH2_PR};              // airborne attacks (a halfword local below)
+constexpr sh2_saves SAVES_0609D562{14, 13, SH2_PR};      // special move
+constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};          // the check sequencer
+constexpr sh2_saves SAVES_0609D634{14, SH2_PR};          // the motion step and the pre-step
+constexpr uint32_t BOX = 0x0609793Cu;         // GAME.BIN's attack box description, read by the box service
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // GAME.BIN: action 60
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // GAME.BIN: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // GAME.BIN: action 162
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // GAME.BIN: action 170
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // GAME.BIN: action 178
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // GAME.BIN: append the box R5 of actor R4
+constexpr uint32_t F_0609D5BC = 0x0609D5BCu;     // the check sequencer of actor R4
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     //   past its push of R14 (R14 = the actor)
+constexpr uint32_t F_0609D634 = 0x0609D634u;     // the motion step of actor R4
+constexpr uint32_t F_0609D696 = 0x0609D696u;     // the pre-step of actor R4
+constexpr uint32_t F_0609D6A8 = 0x0609D6A8u;     //   from the action test on (R14 = the actor, R3 = 96)
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;     //   from the reaction on (R0 = 275)
+constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;     // GAME.BIN data: command table of recogniser slot 16
+constexpr uint32_t CMD_SLOT17 = 0x06092F68u;     // GAME.BIN data: command table of recogniser slot 17
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;     // GAME.BIN's common recognisers of actor R4
+constexpr uint32_t F_0606925C = 0x0606925Cu;     // a recogniser slot R6 of actor R4 over command table R5
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN's common motion step
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // action 192 of actor R4
+constexpr uint32_t F_06069540 = 0x06069540u;     // GAME.BIN's common pending reactions
+constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};  // the recognisers, checks, motion and pre-steps
+// The kind's computer control (stage_held_st013_kind2_control.cpp).
+constexpr uint32_t F_0609D71C = 0x0609D71Cu;  // the computer-control task of control record R4
+constexpr uint32_t F_0609D77E = 0x0609D77Eu;  //   the states past 0, 1 and 16 (R0 = the state)
+constexpr uint32_t F_0609D88C = 0x0609D88Cu;  //   the leaving state's retire stores (R10 = 2, R11 = 48)
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  //   the end: the record freed (PR popped, R4 = the record)
+constexpr uint32_t F_0609D8EC = 0x0609D8ECu;  // the close-range attack choice of control record R4
+constexpr uint32_t F_0609DA32 = 0x0609DA32u;  //   past the special-move draw (R0 = the draw, R4 = 15)
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  //   the words written (R8 = held, R3 = pressed), the turn
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // computer input toward the target of control record R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // the computer guard reaction of control record R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // turn actor R4 toward R5
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // the success roll of actor R4
+constexpr sh2_saves SAVES_0609D71C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the task and the choice (3 words)
+constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8};          // the task's end, PR popped
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;                           // landing of actor R4
 constexpr sh2_saves SAVES_0609CBD8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's object description record (scratch)
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's effect request record (scratch)
@@ -2770,41 +3208,6 @@ constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // a line effect between the effec
 constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4
 constexpr uint32_t F_060780CA = 0x060780CAu;  // spawn an effect object from spawn request R4, kind 1
 constexpr uint32_t F_0607E040 = 0x0607E040u;  // handler of the charged move's release record
-// Its per-frame steps (stage_held_st013_kind2_steps.cpp): entries, frames, the kind's pad step and mode 17
-// they call, and the GAME.BIN services and data they use.
-constexpr uint32_t F_0609C224 = 0x0609C224u;             // motion mode 17, the burst (called)
-constexpr uint32_t F_0609D1DC = 0x0609D1DCu;             // the command recognisers
-constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;             // their slots 16 and 17 (R6 = 16)
-constexpr uint32_t F_0609D1FE = 0x0609D1FEu;             // the pad step (called)
-constexpr uint32_t F_0609D39A = 0x0609D39Au;             // the ground attacks
-constexpr uint32_t F_0609D4B6 = 0x0609D4B6u;             // the air attacks
-constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;             // their shared call (R2 = the routine)
-constexpr uint32_t F_0609D562 = 0x0609D562u;             // the special move
-constexpr uint32_t F_0609D5BC = 0x0609D5BCu;             // the check routine
-constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;             // the check routine past the push of R14
-constexpr uint32_t F_0609D634 = 0x0609D634u;             // the motion step
-constexpr uint32_t F_0609D696 = 0x0609D696u;             // the reaction step
-constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;             // the reaction step from the reaction on (R0 = 275)
-constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};          // the recognisers
-constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};  // ground attacks (a halfword local below)
-constexpr sh2_saves SAVES_0609D4B6{SH2_PR};              // air attacks (a halfword local below)
-constexpr sh2_saves SAVES_0609D562{14, 13, SH2_PR};      // special move
-constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};          // the check routine
-constexpr sh2_saves SAVES_0609D634{14, SH2_PR};          // the motion step and the reaction step
-constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;             // GAME.BIN data: command table of recogniser slot 16
-constexpr uint32_t CMD_SLOT17 = 0x06092F68u;             // GAME.BIN data: command table of recogniser slot 17
-constexpr uint32_t BOX = 0x0609793Cu;         // GAME.BIN's attack box description, read by the box service
-constexpr uint32_t F_06069540 = 0x06069540u;  // the common reaction handler
-constexpr uint32_t F_0606925C = 0x0606925Cu;  // a command recogniser slot R6 on table R5
-constexpr uint32_t F_0606943C = 0x0606943Cu;  // the common motion step
-constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action 60
-constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action 160
-constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // action 162
-constexpr uint32_t F_0606B058 = 0x0606B058u;  // action 170
-constexpr uint32_t F_0606B100 = 0x0606B100u;  // action 178
-constexpr uint32_t F_0606B144 = 0x0606B144u;  // action 192
-constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // the standard command recognisers
-constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // append the box R5 of actor R4
 }  // namespace stg13k2
 namespace stg41 {
 // ST041.BIN's row-37 fighter kind, which another stage holds at a shift (ST281.BIN's summoner, 0x134C
@@ -3007,14 +3410,19 @@ constexpr sh2_saves SAVES_0609B406{14, SH2_PR};  // every starter's frame
 }  // namespace stg231c
 namespace stg231d {
 // ST231.BIN's character D's action setters (the model's addresses), which ST281.BIN's fighter kind holds
-// 0x3AC4 higher.
+// 0x3AC4 higher, ST151.BIN's character 3 0x1088 lower and ST211.BIN's first stage character 0x2164 lower.
 constexpr uint32_t F_0609CD72 = 0x0609CD72u;  // action 23, the run at 4.0
+constexpr uint32_t F_0609CD7A = 0x0609CD7Au;  // action 23 in the delay slot of its first call
 constexpr uint32_t F_0609CDA4 = 0x0609CDA4u;  // action 24, the run at -2.0
+constexpr uint32_t F_0609CDAC = 0x0609CDACu;  // action 24 in the delay slot of its first call
+constexpr uint32_t F_0609CDCA = 0x0609CDCAu;  // action 24's end: R2 at R14 + R0, the frame popped
 constexpr uint32_t F_0609CDD2 = 0x0609CDD2u;  // action 184 on the floor
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // action 184 past the pushes
+constexpr uint32_t F_0609CE04 = 0x0609CE04u;  // action 184's last step, the pop of R14, into action 168
 constexpr uint32_t F_0609CE06 = 0x0609CE06u;  // action 168, the lunge
 constexpr uint32_t F_0609CE3E = 0x0609CE3Eu;  // action 217, a rise
 constexpr uint32_t F_0609CE70 = 0x0609CE70u;  // action 216, a rise
+constexpr uint32_t F_0609CE72 = 0x0609CE72u;  // action 216 past the push of R14
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // action 216 past the pushes
 constexpr uint32_t F_0609CED0 = 0x0609CED0u;  // action 219, a dash
 constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // action 218, a dash
@@ -3084,3 +3492,29 @@ constexpr uint32_t F_0609C6DC = 0x0609C6DCu;  // the decision: +420 = R9, the tu
 constexpr sh2_saves SAVES_0609C082{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609C528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg52
+// ST211.BIN's first stage character's motion step and motion modes 26 to 30 (the model's addresses),
+// which ST151.BIN's character 3 holds 0x10DC higher.
+namespace stg211a {
+constexpr uint32_t F_06078568 = 0x06078568u;     // GAME.BIN: a trail effect object from request R4
+constexpr uint32_t F_0607E040 = 0x0607E040u;     // GAME.BIN: handler of the charge's child record
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the motion step of every actor
+constexpr uint32_t F_0609B984 = 0x0609B984u;     // the character's control step (each holder's own)
+constexpr uint32_t F_0609B9E8 = 0x0609B9E8u;     // the motion step
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;     // the motion step at its shake call (R2, R4, R6 set)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;     // the motion step past mode 30's handler
+constexpr uint32_t F_0609AE86 = 0x0609AE86u;     // mode 26: the dash
+constexpr uint32_t F_0609AF18 = 0x0609AF18u;     // the dash's counter store (R0 = its offset, R2 = the count)
+constexpr uint32_t F_0609AF68 = 0x0609AF68u;     // mode 27: the shot
+constexpr uint32_t F_0609AF7C = 0x0609AF7Cu;     // the shot's end exit (R4 = the actor)
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;     // the shot past its first clearing call
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;     // the shot's depth on (R0 = 132)
+constexpr uint32_t F_0609B084 = 0x0609B084u;     // mode 28: the near shot
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;     // the near shot with T = (frame == 3)
+constexpr uint32_t F_0609B138 = 0x0609B138u;     // the near shot's stores from +182 on
+constexpr uint32_t F_0609B170 = 0x0609B170u;     // the near shot's depth on (R0 = 128, R4 = 0, R5 = 32)
+constexpr uint32_t F_0609B1B6 = 0x0609B1B6u;     // mode 29: the rushes
+constexpr uint32_t F_0609B2CC = 0x0609B2CCu;     // mode 30: the charge and its child
+constexpr uint32_t F_0609B354 = 0x0609B354u;     // the child's set-up at its fourth clearing call
+constexpr sh2_saves SAVES_0609AE86{14, SH2_PR};  // the dash and the rushes
+constexpr sh2_saves SAVES_0609AF68{14, 13, SH2_PR, SH2_MACL};  // the shots and the charge
+}  // namespace stg211a

@@ -19,9 +19,13 @@ struct stage_control_points {
     uint32_t standing, target, random, approach, nearest, chooser;
 };
 
-// The task of control record R4 calling `chooser` (the frame pushed here and popped at every exit).
-inline void stage_control_family(sh2_ctx *c, uint32_t chooser, const stage_control_points &ret) {
+// The task of control record R4 calling `chooser` (the frame pushed here and popped at every exit);
+// `at_nearest` enters it past the nearest opponent's search (R0 = its result, R14 = the record, R13 =
+// its actor, R12 = 0 under the frame).
+inline void stage_control_family(sh2_ctx *c, uint32_t chooser, const stage_control_points &ret,
+                                 bool at_nearest = false) {
     constexpr sh2_saves S{14, 13, 12, SH2_PR};
+    if (at_nearest) goto nearest;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -53,6 +57,7 @@ inline void stage_control_family(sh2_ctx *c, uint32_t chooser, const stage_contr
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, stg::F_0606C70E, ret.approach, c->r[14]);
         GCALL_ARGS(c, stg::F_0606EA28, ret.nearest, c->r[13]);
+    nearest:
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
         GCALL_ARGS(c, chooser, ret.chooser, c->r[14]);

@@ -42,9 +42,11 @@ void defeat_leave(sh2_ctx *c) {
 void defeat(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A49A6) goto pushed;
     if (entry == stg::F_060A4A02) goto step_slot;
+    if (entry == stg::F_060A4A46) goto debris_offsets;
     if (entry == stg::F_060A4A48) goto debris_height;
     if (entry == stg::F_060A4A78) goto debris_colour;
     if (entry == stg::F_060A4AAA) goto shot_timer;
+    if (entry == stg::F_060A4ABC) goto shot_count;
     if (entry == stg::F_060A4ADC) goto shot_clears;
     if (entry == stg::F_060A4B0E) goto shot_colour;
     if (entry == stg::F_060A4B98) goto shot_speeds;
@@ -87,8 +89,10 @@ pushed:
                      rd32(c->r[14] + act::X) - ((sign * l * rds16(c->r[14] + act::SCALE_X)) << 8));
             }
             c->r[4] = stg::SPAWN_REQUEST;
+            c->r[0] = act::SCALE_Y;
+            c->r[2] = rds16(c->r[14] + c->r[0]);
+        debris_offsets:
             c->r[0] = act::HEIGHT;
-            c->r[2] = rds16(c->r[14] + act::SCALE_Y);
         debris_height:
             wr32(c->r[4] + 8, rd32(c->r[14] + c->r[0]) - ((c->r[5] * c->r[2]) << 8));
             wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
@@ -119,7 +123,16 @@ shot_timer:
         defeat_leave(c);
         return;
     }
-    GNEW_TASK(c, SHOT_SIZE, FIRST, END, stg::F_0607B5EA, img(m, 0x060A4AB8u), img(m, 0x060A4AC6u));
+    c->r[4] = SHOT_SIZE;
+    GCALL(c, k0::F_060094F4, img(m, 0x060A4AB8u));
+shot_count:
+    // The allocation's arguments from the count in R0 (entered here past the count's call, each one a
+    // move from R0 or a constant).
+    c->r[6] = c->r[0];
+    c->r[4] = FIRST;
+    c->r[5] = END;
+    c->r[7] = stg::F_0607B5EA;
+    GCALL(c, k0::F_06009478, img(m, 0x060A4AC6u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         defeat_leave(c);
@@ -202,15 +215,21 @@ void mode_end(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 // From the first division on (R14 = the actor, R4 = its points, R5 = their full value); `entry` the
-// spark's last fields (060A4E10: R13 = the spawn request, R11 and R12 the absolute value and random
-// routines, +52 written).
+// bolt's points (060A4CA0: R0 = 128, R3 = the upper point's offset, R10 the divisor, R13 the bolt
+// request) or the spark's last fields (060A4E10: R13 = the spawn request, R11 and R12 the absolute value
+// and random routines, +52 written).
 void crackle(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A4E10) goto spark_fields;
+    if (entry == stg::F_060A4CA0) goto bolt_points;
     GDIVIDE(c, c->r[4] << 8, c->r[5], img(m, 0x060A4C74u));
     c->r[10] = (int32_t)(int16_t)c->r[0] > 0 ? (uint32_t)(int16_t)c->r[0] : 1u;
     c->r[13] = stg::EFFECT_REQUEST;
+    c->r[0] = act::HEIGHT;
+    c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6000u;
+bolt_points:
+    // The bolt's two points (R0 = 128, R3 the upper point's offset, R10 the divisor, R13 the request).
     wr32(c->r[13] + 0, rd32(c->r[14] + act::X));
-    wr32(c->r[13] + 4, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6000u);
+    wr32(c->r[13] + 4, rd32(c->r[14] + c->r[0]) - c->r[3]);
     wr32(c->r[13] + 8, rd32(c->r[14] + act::DEPTH));
     wr32(c->r[13] + 12, rd32(c->r[14] + act::X));
     wr32(c->r[13] + 16, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x2000u);
@@ -272,23 +291,27 @@ void motion_step(sh2_ctx *c, const sh2_reloc *m) {
 // 060A4C4C (canonical): the motion step of the fixed object R4: bolts and sparks the more often the
 // fewer points it has left, then its defeat in motion mode 17 and GAME.BIN's step in the others; its
 // frame R14 .. R9, PR, MACL and a local. 060A4C6E: from the first division on (R14 = the actor, R4 =
-// the points, R5 = their full value). 060A4E10: the spark's last fields and its spawn (R13 = the spawn
+// the points, R5 = their full value). 060A4CA0: the bolt's points (R0 = 128, R3 = +168 x 0x6000, R10 the
+// divisor, R13 the bolt request). 060A4E10: the spark's last fields and its spawn (R13 = the spawn
 // request, R11 and R12 the absolute value and random routines, +52 written). The defeat's entries, its
 // frame R14, R13, R12, PR (then MACL and a local) with R14 = the actor: 060A49A6 past its first pushes
 // (R0 = 88), 060A4A02 the debris step's absolute value's delay slot (R4 AND R0, R0 the result),
-// 060A4A48 the debris height (R4 = the spawn request, R0 = 128, R2 = +168, R5 = H, R12 = 0), 060A4A78
+// 060A4A46 past the debris offsets (R4 = the request, R5 = H, R2 = +168, R0 = 168, R12 = 0), 060A4A48 the
+// debris height (R4 = the spawn request, R0 = 128, R2 = +168, R5 = H, R12 = 0), 060A4A78
 // its colour (R3 = 0x1840, R13 = the debris spawner), 060A4AAA the shot's timer test (R0 = 84),
-// 060A4ADC its second clear (R13 = R4 = the shot, R2 = the clear), 060A4B0E its colour (R0 = 160, R3 =
+// 060A4ABC the allocation's arguments past the count's call (R0 = the count, R12 = 0), 060A4ADC its
+// second clear (R13 = R4 = the shot, R2 = the clear), 060A4B0E its colour (R0 = 160, R3 =
 // 0x1840), 060A4B98 its X speed cleared (R0 = 136), 060A4BD0 its facing (R5 = the shot, R0 = 187).
-SH2_BODY(stg_060A4C4C, stg::F_060A4C4C, stg::F_060A49A6, stg::F_060A4A02, stg::F_060A4A48, stg::F_060A4A78,
-         stg::F_060A4AAA, stg::F_060A4ADC, stg::F_060A4B0E, stg::F_060A4B98, stg::F_060A4BD0, stg::F_060A4C6E,
-         stg::F_060A4E10)
+SH2_BODY(stg_060A4C4C, stg::F_060A4C4C, stg::F_060A49A6, stg::F_060A4A02, stg::F_060A4A46, stg::F_060A4A48,
+         stg::F_060A4A78, stg::F_060A4AAA, stg::F_060A4ABC, stg::F_060A4ADC, stg::F_060A4B0E, stg::F_060A4B98,
+         stg::F_060A4BD0, stg::F_060A4C6E, stg::F_060A4CA0, stg::F_060A4E10)
 void stg_060A4C4C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A4C6E) return crackle(c, m, 0);
-    if (entry == stg::F_060A4E10) return crackle(c, m, entry);
-    if (entry == stg::F_060A49A6 || entry == stg::F_060A4A02 || entry == stg::F_060A4A48 ||
-        entry == stg::F_060A4A78 || entry == stg::F_060A4AAA || entry == stg::F_060A4ADC ||
-        entry == stg::F_060A4B0E || entry == stg::F_060A4B98 || entry == stg::F_060A4BD0)
+    if (entry == stg::F_060A4E10 || entry == stg::F_060A4CA0) return crackle(c, m, entry);
+    if (entry == stg::F_060A49A6 || entry == stg::F_060A4A02 || entry == stg::F_060A4A46 ||
+        entry == stg::F_060A4A48 || entry == stg::F_060A4A78 || entry == stg::F_060A4AAA ||
+        entry == stg::F_060A4ABC || entry == stg::F_060A4ADC || entry == stg::F_060A4B0E ||
+        entry == stg::F_060A4B98 || entry == stg::F_060A4BD0)
         return defeat(c, m, entry);
     motion_step(c, m);
 }

@@ -38,11 +38,13 @@ void stg_0609DA54(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0609DAAE: the motion step: the kind's modes 26 to 29, GAME.BIN's common step for the others, then the
 // second run of the checks when the re-run flag is exactly 1 (cleared after it). 0609DAF0: the call of
-// the routine in R3; 0609DAD0: the re-run test (both with R14 = the actor, R14 and PR pushed).
-SH2_BODY(stg_0609DAAE, stg::F_0609DAAE, stg::F_0609DAD0, stg::F_0609DAF0)
+// the routine in R3; 0609DAD0: the re-run test; 0609DAE6: the mode-29 case (all with R14 = the actor, R14
+// and PR pushed).
+SH2_BODY(stg_0609DAAE, stg::F_0609DAAE, stg::F_0609DAD0, stg::F_0609DAE6, stg::F_0609DAF0)
 void stg_0609DAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg::SAVES_0609DA54;
     if (entry == stg::F_0609DAD0) goto rerun;
+    if (entry == stg::F_0609DAE6) goto mode29;
     if (entry == stg::F_0609DAF0) goto call;
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -50,9 +52,12 @@ void stg_0609DAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 26: c->r[3] = img(m, stg::F_0609CC58); break;
     case 27: c->r[3] = img(m, stg::F_0609CD70); break;
     case 28: c->r[3] = img(m, stg::F_0609CDD4); break;
-    case 29: c->r[3] = img(m, stg::F_0609D05C); break;
+    case 29: goto mode29;
     default: c->r[3] = stg::F_0606943C; break;
     }
+    goto call;
+mode29:
+    c->r[3] = img(m, stg::F_0609D05C);
 call:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609DAF4u));

@@ -24,10 +24,13 @@ void air_tail(sh2_ctx *c) {
 }
 
 // 0609C9CA: action 161 (mode 21) with the carried speed kept and the air jumps cleared; the facing.
-void air_setter(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, stg::F_0606C62E, img(m, 0x0609C9D4u), c->r[14]);
+// 0609C9D4: the same from the resets after the carried speed (R14 = the actor, the frame pushed).
+void air_setter(sh2_ctx *c, const sh2_reloc *m, bool after_carry) {
+    if (!after_carry) {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+        GCALL_ARGS(c, stg::F_0606C62E, img(m, stg::F_0609C9D4), c->r[14]);
+    }
     GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609C9DCu), c->r[14]);
     GCALL_ARGS(c, stg::F_0606C612, img(m, 0x0609C9E4u), c->r[14]);
     wr8(c->r[14] + act::ACTION, 161);
@@ -69,14 +72,16 @@ void start(sh2_ctx *c, int n, uint32_t at) {
 
 }  // namespace
 
-// 0609C95E (canonical) .. 0609CC1C: the setters, R4 = the actor (R14 and PR saved). 0609C9FE is
-// 0609C9CA's tail and 0609CBAA 0609CB8A's (the frame pushed, R14 = the actor, the values in R0, R2 .. R4).
-SH2_BODY(stg_0609C95E, stg::F_0609C95E, stg::F_0609C990, stg::F_0609C9CA, stg::F_0609C9FE, stg::F_0609CA12,
-         stg::F_0609CA46, stg::F_0609CAD8, stg::F_0609CB22, stg::F_0609CB56, stg::F_0609CB8A, stg::F_0609CBAA,
-         stg::F_0609CBB8, stg::F_0609CC1C)
+// 0609C95E (canonical) .. 0609CC1C: the setters, R4 = the actor (R14 and PR saved). 0609C9D4 is 0609C9CA's
+// resets and 0609C9FE its tail, 0609CBAA 0609CB8A's (the frame pushed, R14 = the actor, the values in R0,
+// R2 .. R4).
+SH2_BODY(stg_0609C95E, stg::F_0609C95E, stg::F_0609C990, stg::F_0609C9CA, stg::F_0609C9D4, stg::F_0609C9FE,
+         stg::F_0609CA12, stg::F_0609CA46, stg::F_0609CAD8, stg::F_0609CB22, stg::F_0609CB56, stg::F_0609CB8A,
+         stg::F_0609CBAA, stg::F_0609CBB8, stg::F_0609CC1C)
 void stg_0609C95E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_0609C990) return start(c, 1, img(m, stg::F_0609C990));
-    if (entry == stg::F_0609C9CA) return air_setter(c, m);
+    if (entry == stg::F_0609C9CA) return air_setter(c, m, false);
+    if (entry == stg::F_0609C9D4) return air_setter(c, m, true);
     if (entry == stg::F_0609C9FE) return air_tail(c);
     if (entry == stg::F_0609CA12) return start(c, 3, img(m, stg::F_0609CA12));
     if (entry == stg::F_0609CA46) return start(c, 4, img(m, stg::F_0609CA46));

@@ -22,9 +22,13 @@ void shot_end(sh2_ctx *c) {
 
 }  // namespace
 
-// 0609CACE: motion mode 27 of actor R4 (R14 = the actor).
-SH2_BODY(stg_0609CACE, stg13k2::F_0609CACE)
-void stg_0609CACE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0609CACE: motion mode 27 of actor R4 (R14 = the actor). The inner entries run with the frame pushed and
+// R4 = the description: 0609CB42 from the description's +46 on (R1 = the actor's +174), 0609CB72 from
+// the shot's position on (R3 = the actor's X, MACL = (2 x facing - 1) x the effective X scale).
+SH2_BODY(stg_0609CACE, stg13k2::F_0609CACE, stg13k2::F_0609CB42, stg13k2::F_0609CB72)
+void stg_0609CACE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg13k2::F_0609CB42) goto depth_bias;
+    if (entry == stg13k2::F_0609CB72) goto position;
     push_saves(c, stg13k2::SAVES_0609CACE);
     c->r[14] = c->r[4];
     {
@@ -39,17 +43,27 @@ void stg_0609CACE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(D + 52, 0xFF);
         wr16(D + 50, rd16(a + act::COLOUR) | 0x1800u);
         wr8(D + 55, rd8(a + act::FACING));
-        wr16(D + 46, rd16(a + act::DEPTH_BIAS));
+        c->r[4] = D;
+        c->r[1] = rd16(a + act::DEPTH_BIAS);
+    }
+depth_bias:
+    wr16(c->r[4] + 46, c->r[1]);
+    {
+        const uint32_t a = c->r[14];
         const uint32_t step = rd8(a + act::FRAME);
         if (step < 1 || step > 4 || rd16(a + act::FRAME_TIMER) != 0) {
             shot_end(c);
             return;
         }
         c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
-        wr32(D + 4, rd32(a + act::X) - (c->macl << 13));
-        wr32(D + 8, rd32(a + act::HEIGHT) - ((uint32_t)rds16(a + act::SCALE_Y) << 13));
-        wr16(D + 44, 0x140);
+        c->r[3] = rd32(a + act::X);
     }
+position : {
+    const uint32_t a = c->r[14];
+    wr32(D + 4, c->r[3] - (c->macl << 13));
+    wr32(D + 8, rd32(a + act::HEIGHT) - ((uint32_t)rds16(a + act::SCALE_Y) << 13));
+    wr16(D + 44, 0x140);
+}
     c->r[4] = D;
     GCALL(c, img(m, stg13k2::F_0609DD68), img(m, 0x0609CB9Eu));
     shot_end(c);

@@ -301,8 +301,9 @@ void spark(sh2_ctx *c, const sh2_reloc *m) {
 // 0609CDD6: the glow (R0 = 0x57).
 // 0609CE74: the release part.
 // 0609D088: the camera tip (R2 = the right edge's address, R5 = 0x100000, R10 = 8).
-SH2_BODY(stg_0609CBD8, stg13k2::F_0609CBD8, stg13k2::F_0609CCB0, stg13k2::F_0609CDD6, stg13k2::F_0609CE74,
-         stg13k2::F_0609D088)
+// 0609CBF8: the charge increment from R1 = the rate byte + 1 on (the frame and the local in place).
+SH2_BODY(stg_0609CBD8, stg13k2::F_0609CBD8, stg13k2::F_0609CBF8, stg13k2::F_0609CCB0, stg13k2::F_0609CDD6,
+         stg13k2::F_0609CE74, stg13k2::F_0609D088)
 void stg_0609CBD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg13k2::F_0609CCB0) {
         spark_height(c, m);
@@ -320,10 +321,15 @@ void stg_0609CBD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         tip(c);
         return;
     }
+    if (entry == stg13k2::F_0609CBF8) {
+        c->r[1] <<= 19;
+        goto increment;
+    }
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[1] = (rd8(c->r[14] + STAT_RATE) + 1u) << 19;
+increment:
     c->r[0] = 24;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0609CBF2u));
     wr32(c->r[15], c->r[0]);

@@ -89,38 +89,71 @@ void volley(sh2_ctx *c, const sh2_reloc *m, int g, int i, bool positioned) {
 // 0609C540: motion mode 26 of actor R4. R13 = the spawn description, R14 = the actor.
 // 0609C624: spawn b of frame 1 (R1 = its height, R11 = its +44; D+4 written).
 // 0609C9FE: spawn b of frames 5 and 6 (D+4 and D+8 written).
-SH2_BODY(stg_0609C540, stg13k2::F_0609C540, stg13k2::F_0609C624, stg13k2::F_0609C9FE)
+// The further entries (R14 = the actor, R13 = the description, the frame pushed): 0609C582 the set-up
+// past the first stores (R12 = 0, R2 = 0xFF, R0 = 164); 0609C60A frame 1's second spawn from its X;
+// 0609C61A from its height on (R1 = the actor's height, R2 = B, R3 = 4 x B); 0609C950 and 0609C95E
+// frame 4's fourth spawn (its X from the scale; the registers loaded from the same fields); 0609C990
+// the first spawn of frames 5 and 6; 0609C9F6 their second spawn's height (MACL = B x 0x2C00);
+// 0609CA22 the guard of frames 7 and 8 (T = the frame timer is 0); 0609CA9C their second spawn's height
+// and the tail call (R12 = 0x3C00, D+4 written).
+SH2_BODY(stg_0609C540, stg13k2::F_0609C540, stg13k2::F_0609C582, stg13k2::F_0609C60A, stg13k2::F_0609C61A,
+         stg13k2::F_0609C624, stg13k2::F_0609C950, stg13k2::F_0609C95E, stg13k2::F_0609C990,
+         stg13k2::F_0609C9F6, stg13k2::F_0609C9FE, stg13k2::F_0609CA22, stg13k2::F_0609CA9C)
 void stg_0609C540(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg13k2::F_0609C624) {
-        wr32(c->r[13] + 8, c->r[1]);
-        wr16(c->r[13] + 44, c->r[11]);
-        volley(c, m, 0, 1, true);
+    if (entry == stg13k2::F_0609C582) goto set_up_rest;
+    if (entry == stg13k2::F_0609C60A) return volley(c, m, 0, 1, false);
+    if (entry == stg13k2::F_0609C950 || entry == stg13k2::F_0609C95E) return volley(c, m, 3, 3, false);
+    if (entry == stg13k2::F_0609C990) return volley(c, m, 4, 0, false);
+    if (entry == stg13k2::F_0609CA22) {
+        if (c->t) return volley(c, m, 5, 0, false);
+        pop_saves(c, stg13k2::SAVES_0609C540);
+        RTS(c);
         return;
     }
-    if (entry == stg13k2::F_0609C9FE) {
+    if (entry == stg13k2::F_0609CA9C) {
+        wr32(D + 8, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x3C00u);
+        wr16(D + 44, 0x00C0);
+        c->r[4] = D;
+        pop_saves(c, stg13k2::SAVES_0609C540);
+        GJUMP(c, img(m, stg13k2::F_0609DD68));
+        return;
+    }
+    if (entry == stg13k2::F_0609C61A) {
+        c->r[1] = rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x1400u;
+        c->r[11] = 0x0180;
+    }
+    if (entry == stg13k2::F_0609C61A || entry == stg13k2::F_0609C624) {
+        wr32(c->r[13] + 8, c->r[1]);
+        wr16(c->r[13] + 44, c->r[11]);
+        return volley(c, m, 0, 1, true);
+    }
+    if (entry == stg13k2::F_0609C9F6) {
+        c->macl = (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x2C00u;
+        wr32(D + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
+    }
+    if (entry == stg13k2::F_0609C9F6 || entry == stg13k2::F_0609C9FE) {
         c->r[11] = 0x0100;
         c->r[0] = 44;
         wr16(c->r[13] + 44, c->r[11]);
-        volley(c, m, 4, 1, true);
-        return;
+        return volley(c, m, 4, 1, true);
     }
     push_saves(c, stg13k2::SAVES_0609C540);
     c->r[14] = c->r[4];
     c->r[13] = D;
     c->r[12] = 0;
-    const uint32_t a = c->r[14];
-    if (rds8(a + act::ANIM_END) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, stg13k2::SAVES_0609C540);
         GJUMP(c, stg13k2::F_0606AA00);
     }
-    wr32(D + 12, rd32(a + act::DEPTH));
+    wr32(D + 12, rd32(c->r[14] + act::DEPTH));
     for (uint32_t off = 36; off >= 16; off -= 4) wr32(D + off, 0);
-    wr16(D + 42, rd16(a + act::SCALE));
+set_up_rest:
+    wr16(D + 42, rd16(c->r[14] + act::SCALE));
     wr8(D + 52, 0xFF);
-    wr16(D + 50, rd16(a + act::BASE_COLOUR) | 0x1800u);
-    wr8(D + 55, rd8(a + act::FACING));
-    wr16(D + 46, rd16(a + act::DEPTH_BIAS));
-    if (rd16(a + act::FRAME_TIMER) != 0) {
+    wr16(D + 50, rd16(c->r[14] + act::BASE_COLOUR) | 0x1800u);
+    wr8(D + 55, rd8(c->r[14] + act::FACING));
+    wr16(D + 46, rd16(c->r[14] + act::DEPTH_BIAS));
+    if (rd16(c->r[14] + act::FRAME_TIMER) != 0) {
         pop_saves(c, stg13k2::SAVES_0609C540);
         RTS(c);
         return;

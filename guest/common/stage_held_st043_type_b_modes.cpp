@@ -413,14 +413,25 @@ void stg_060A08EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060A0958: on frame 2 a ground strike at the timer's 0 (sound 32), a spray moving at 8.0 at its 16
-// (sound 32), both owned; R14 the actor, R13 the child.
-SH2_BODY(stg_060A0958, stg::F_060A0958)
-void stg_060A0958(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// (sound 32), both owned; R14 the actor, R13 the child, R12 = 0. 060A09D4: the strike's allocation after
+// the record count (R0 = the count, R4 = 0xB0, R5 = 0x210, R12 = 0, R14 the actor, the frame pushed), then
+// the rest.
+SH2_BODY(stg_060A0958, stg::F_060A0958, stg::F_060A09D4)
+void stg_060A0958(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_060A09D4) goto strike_alloc;
     push_saves(c, stg::SAVES_060A0958);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0958, c->r[14]);
+    c->r[12] = 0;
     if (at(c->r[14], 2, 0)) {
-        GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, img(m, 0x060A0988u), img(m, 0x060A0994u));
+        c->r[4] = 320;
+        GCALL(c, k0::F_060094F4, img(m, 0x060A0988u));
+        c->r[4] = 0xB0;
+        c->r[5] = 0x210;
+    strike_alloc:
+        c->r[7] = STRIKE_HANDLER;
+        c->r[6] = c->r[0];
+        GCALL(c, k0::F_06009478, img(m, 0x060A09DCu));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             TB_CLEAR(c, c->r[13], img(m, 0x060A099Eu), img(m, 0x060A09A8u), img(m, 0x060A09B2u),

@@ -168,10 +168,16 @@ SH2_BODY(stg_0609FE9A, stg::F_0609FE9A)
 void stg_0609FE9A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_FE9A);
 }
-// 0609FEC6 (canonical): action 52, mode 30. 0609FED0 runs it after its action reset (R14 the actor, the
-// frame pushed): the speeds on.
-SH2_BODY(stg_0609FEC6, stg::F_0609FEC6, stg::F_0609FED0)
+// 0609FEC6 (canonical): action 52, mode 30. 0609FECC runs it from its call of the reset routine in R3
+// (R4 the actor, the frame pushed); 0609FED0 after its action reset (R14 the actor, the frame pushed):
+// the speeds on.
+SH2_BODY(stg_0609FEC6, stg::F_0609FEC6, stg::F_0609FECC, stg::F_0609FED0)
 void stg_0609FEC6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_0609FECC) {
+        c->r[14] = c->r[4];
+        GCALL(c, c->r[3], img(m, stg::F_0609FED0));
+        return resets(c, m, K_FEC6, true);
+    }
     if (entry == stg::F_0609FED0) return resets(c, m, K_FEC6, true);
     start(c, m, K_FEC6);
 }

@@ -21,23 +21,18 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// Two bursts between the points (x1, y1) and (x2, y2) at the fighter's depth: kinds 0x1852 and 0x1854.
-#define BURST_PAIR(c, x1, y1, x2, y2, ret1, ret2)                                                            \
-    do {                                                                                                     \
-        wr32(BURST + 0, (x1));                                                                               \
-        wr32(BURST + 4, (y1));                                                                               \
-        wr32(BURST + 8, rd32((c)->r[14] + act::DEPTH));                                                      \
-        wr32(BURST + 12, (x2));                                                                              \
-        wr32(BURST + 16, (y2));                                                                              \
-        wr32(BURST + 20, rd32((c)->r[14] + act::DEPTH));                                                     \
-        wr16(BURST + 26, 4);                                                                                 \
-        wr16(BURST + 24, 0x1852);                                                                            \
-        GCALL_ARGS((c), stg::F_0606F9C2, (ret1), (c)->r[12]);                                                \
-        wr16(BURST + 24, 0x1854);                                                                            \
-        GCALL_ARGS((c), stg::F_0606F9C2, (ret2), (c)->r[12]);                                                \
-    } while (0)
-
-enum charge_entry { C_START, C_HEIGHT, C_SECOND_HEIGHT, C_SECOND_SPARK, C_BURSTS, C_SHOT_SIZE, C_RECOIL };
+enum charge_entry {
+    C_START,
+    C_HEIGHT,
+    C_SECOND_HEIGHT,
+    C_SECOND_SPARK,
+    C_BURSTS,
+    C_LAST_BURST,
+    C_BUTTON,
+    C_STEP2,
+    C_SHOT_SIZE,
+    C_RECOIL
+};
 
 // R14 = the fighter, R13 = the spawn request, R12 = the burst request (from the bursts on), R11 = the
 // spark point's X, R10 = its height, R9 = 0x100, R8 = 0; a halfword local (the sine).
@@ -48,6 +43,9 @@ void charged_shot(sh2_ctx *c, const sh2_reloc *m, charge_entry e) {
     case C_SECOND_HEIGHT: goto second_height;
     case C_SECOND_SPARK: goto second_spark;
     case C_BURSTS: goto bursts;
+    case C_LAST_BURST: goto last_burst;
+    case C_BUTTON: goto button;
+    case C_STEP2: goto step2;
     case C_SHOT_SIZE: goto shot_size;
     case C_RECOIL: goto recoil;
     }
@@ -132,13 +130,27 @@ bursts : {
 }
     {
         const uint32_t k = rds16(c->r[13] + 42) * 0x1000u;
-        BURST_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, img(m, 0x0609ADCEu),
-                   img(m, 0x0609ADD6u));
+        wr32(BURST + 0, c->r[11]);
+        wr32(BURST + 4, c->r[10] - k);
+        wr32(BURST + 8, rd32(c->r[14] + act::DEPTH));
+        wr32(BURST + 12, c->r[11]);
+        wr32(BURST + 16, c->r[10] + k);
+        wr32(BURST + 20, rd32(c->r[14] + act::DEPTH));
+        wr16(BURST + 26, 4);
+        wr16(BURST + 24, 0x1852);
+        GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609ADCEu), c->r[12]);
     }
+last_burst:
+    // The last burst of the step, the same points as the one before (R12 = the burst request).
+    wr16(BURST + 24, 0x1854);
+    GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609ADD6u), c->r[12]);
     GCALL_ARGS(c, stg::F_0606D428, img(m, 0x0609ADE0u), c->r[14], 1u);
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4);
     wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);
-    if ((int32_t)rds16(c->r[14] + act::FRAME_TIMER) > 1 && (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) {
+    if ((int32_t)rds16(c->r[14] + act::FRAME_TIMER) <= 1) goto step2;
+button:
+    // The step's early end (its timer past 1): a newly pressed button starts the next step.
+    if ((rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) {
         wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1);
         wr16(c->r[14] + act::FRAME_TIMER, 0xFFFF);
         return leave(c);
@@ -177,15 +189,20 @@ recoil:
 // scale x 0x2C00, R10 = height), 0609AD0C at the second spark's height (R4 = the cosine / 512), 0609AD28
 // the second spark from its animation byte on (its position and size in the request R13), 0609AD60 from
 // the first pair of bursts on (R12 = the burst request), 0609AEC0 the shot's set-up after its position
-// and motion blocks (R13 = the shot), 0609AFEE the recoil update of step 2.
+// and motion blocks (R13 = the shot), 0609AFEE the recoil update of step 2. 0609AE10 runs step 1 from its
+// last burst on (R12 = the burst request), 0609AE50 its early end from the pad word's test on (R0 = 420)
+// and 0609AE82 step 2 (R8 = 0, R9 = 0x100).
 SH2_BODY(stg_0609ABAC, stg::F_0609ABAC, stg::F_0609AC66, stg::F_0609AD0C, stg::F_0609AD28, stg::F_0609AD60,
-         stg::F_0609AEC0, stg::F_0609AFEE)
+         stg::F_0609AE10, stg::F_0609AE50, stg::F_0609AE82, stg::F_0609AEC0, stg::F_0609AFEE)
 void stg_0609ABAC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     charge_entry e = C_START;
     if (entry == stg::F_0609AC66) e = C_HEIGHT;
     if (entry == stg::F_0609AD0C) e = C_SECOND_HEIGHT;
     if (entry == stg::F_0609AD28) e = C_SECOND_SPARK;
     if (entry == stg::F_0609AD60) e = C_BURSTS;
+    if (entry == stg::F_0609AE10) e = C_LAST_BURST;
+    if (entry == stg::F_0609AE50) e = C_BUTTON;
+    if (entry == stg::F_0609AE82) e = C_STEP2;
     if (entry == stg::F_0609AEC0) e = C_SHOT_SIZE;
     if (entry == stg::F_0609AFEE) e = C_RECOIL;
     charged_shot(c, m, e);

@@ -18,12 +18,15 @@ constexpr uint32_t START = 0, RUNNING = 16, GONE = 48, FREEING = 49;
 }  // namespace
 
 // 0609B6BC (canonical): the control task of record R4 (R14 = the record, R13 = its fighter, R12 = 0).
-// 0609B704 is its state dispatch (R0 = the state, T = state 0), 0609B744 the retarget timer of state 16
-// (T = the timer is above 0), 0609B782 state 16 past the retarget (T = no target), 0609B7B2 the end
-// past PR's pop (R12 to R14 popped, the record freed by a tail call).
-SH2_BODY(stg_0609B6BC, stg::F_0609B6BC, stg::F_0609B704, stg::F_0609B744, stg::F_0609B782, stg::F_0609B7B2)
+// 0609B6DC is its fighter's test past the state's (the state below 48, R4 = 48, T = the fighter's task
+// state is 2 or more), 0609B704 its state dispatch (R0 = the state, T = state 0), 0609B744 the retarget timer
+// of state 16 (T = the timer is above 0), 0609B782 state 16 past the retarget (T = no target), 0609B7B2 the
+// end past PR's pop (R12 to R14 popped, the record freed by a tail call).
+SH2_BODY(stg_0609B6BC, stg::F_0609B6BC, stg::F_0609B6DC, stg::F_0609B704, stg::F_0609B744, stg::F_0609B782,
+         stg::F_0609B7B2)
 void stg_0609B6BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg::SAVES_0609B6BC;
+    if (entry == stg::F_0609B6DC) goto gone_test;
     if (entry == stg::F_0609B704) goto dispatch;
     if (entry == stg::F_0609B744) goto retarget;
     if (entry == stg::F_0609B782) goto after_retarget;
@@ -32,10 +35,14 @@ void stg_0609B6BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
-    if (rd16(c->r[14] + ctl::STATE) < GONE &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+    if (rd16(c->r[14] + ctl::STATE) >= GONE) goto running_input;
+    c->r[4] = GONE;
+    c->t = rd16(c->r[13] + act::STATE) >= 2;
+gone_test:
+    if (c->t || rd16(c->r[13] + act::RUN) == 0) {
         wr16(c->r[14] + ctl::STATE, GONE);
     } else {
+    running_input:
         if (rd8(k0::STORY_EVENT) != 0) goto leave;
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);

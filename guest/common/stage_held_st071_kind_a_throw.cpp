@@ -28,22 +28,25 @@ constexpr throw_points FIRST{0x3000u, 0x0080u, {0x20, 0x2A, 0x34, 0x3C, 0x44, 0x
 constexpr throw_points SECOND{
     0x4000u, 0x0380u, {0x142, 0x14C, 0x156, 0x15E, 0x166, 0x16E, 0x176, 0x258, 0x260}};
 
-// False when a callee ended elsewhere.
-bool throw_one(sh2_ctx *c, const sh2_reloc *m, const throw_points &p) {
+// From the block clear `first` on (0: from the allocation; else R13 = the projectile, the clears before
+// it made). False when a callee ended elsewhere.
+bool throw_one(sh2_ctx *c, const sh2_reloc *m, const throw_points &p, int first = 0) {
     const uint32_t base = img(m, stg::F_0609A924);
-    c->r[4] = 320;
-    GCALL_BOOL(c, k0::F_060094F4, base + p.ret[0]);
-    c->r[6] = c->r[0];
-    c->r[4] = 176;
-    c->r[5] = 528;
-    c->r[7] = stg::F_0607B5EA;
-    GCALL_BOOL(c, k0::F_06009478, base + p.ret[1]);
-    c->r[13] = c->r[0];
-    if (c->r[13] == 0) return true;
+    if (first == 0) {
+        c->r[4] = 320;
+        GCALL_BOOL(c, k0::F_060094F4, base + p.ret[0]);
+        c->r[6] = c->r[0];
+        c->r[4] = 176;
+        c->r[5] = 528;
+        c->r[7] = stg::F_0607B5EA;
+        GCALL_BOOL(c, k0::F_06009478, base + p.ret[1]);
+        c->r[13] = c->r[0];
+        if (c->r[13] == 0) return true;
+    }
     const uint32_t clears[5] = {stg::F_0606CCFC, stg::F_0606CD04, stg::F_0606CD3A, stg::F_0606CD5C,
                                 stg::F_0606CDB8};
     const uint32_t blocks[5] = {0, act::ANIM, act::BOXES, act::POS, act::STATUS_OBJ};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = first; i < 5; ++i) {
         c->r[4] = c->r[13] + blocks[i];
         GCALL_BOOL(c, clears[i], base + p.ret[2 + i]);
     }
@@ -87,12 +90,23 @@ void second_and_end(sh2_ctx *c, const sh2_reloc *m) {
 
 }  // namespace
 
-// 0609A924 (canonical): motion mode 28, the throw, R4 = the actor. 0609AAE8 runs the second shot's fields
-// from its height on, its stat copy, its sound and the end test (R12 = 0, R13 = the shot, R14 = the
-// thrower; the frame pushed); 0609AB08 the same from the shot's accelerations on (its height, depth and
-// speeds written).
-SH2_BODY(stg_0609A924, stg::F_0609A924, stg::F_0609AAE8, stg::F_0609AB08)
+// 0609A924 (canonical): motion mode 28, the throw, R4 = the actor. The inner entries run with R12 = 0, R14
+// = the thrower and the frame pushed: 0609AA38 the first shot's sound (its set-up made), then the second
+// shot's test and the end test; 0609AA78 the second shot's set-up after its first block clear (R13 = the
+// shot), its fields, stat copy, sound and the end test; 0609AAE8 the second shot's fields from its height
+// on, its stat copy, its sound and the end test; 0609AB08 the same from the shot's accelerations on (its
+// height, depth and speeds written).
+SH2_BODY(stg_0609A924, stg::F_0609A924, stg::F_0609AA38, stg::F_0609AA78, stg::F_0609AAE8, stg::F_0609AB08)
 void stg_0609A924(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_0609AA38) {
+        c->r[4] = 34;
+        GCALL(c, k0::F_060082B4, img(m, stg::F_0609A924) + FIRST.ret[8]);
+        return second_and_end(c, m);
+    }
+    if (entry == stg::F_0609AA78) {
+        if (!throw_one(c, m, SECOND, 1)) return;
+        goto end;
+    }
     if (entry != stg::F_0609A924) {
         if (!second_rest(c, m, entry == stg::F_0609AB08)) return;
         goto end;

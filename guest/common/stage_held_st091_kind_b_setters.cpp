@@ -1,8 +1,8 @@
 // ST091.BIN's kind B's action setters, written once against ST091.BIN's addresses for the stages that
-// hold them (ST091.BIN in place, ST092.BIN's fighter B 0x241C lower). Each restarts the actor's action
-// (the carrying ones first keep the X speed in +212) and gives the action byte, the motion mode, a
-// stance flag of 0 and the first speeds; some end by taking the facing from the held pad. The two gauge
-// moves first spend 256 points.
+// hold them (ST091.BIN in place, ST092.BIN's fighter B 0x241C lower and its fighter C 0x38 higher). Each
+// restarts the actor's action (the carrying ones first keep the X speed in +212) and gives the action byte,
+// the motion mode, a stance flag of 0 and the first speeds; some end by taking the facing from the held pad.
+// The two gauge moves first spend 256 points.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
@@ -117,6 +117,29 @@ void grounded(sh2_ctx *c, const sh2_reloc *m) {
     st041_06099770(c);
 }
 
+// 0609E336: inside action 169's setter (its frame pushed, R14 = the actor, the action written): the
+// motion mode R3 at R14 + R0 (the mode's offset), the stance flag and the X speed 6.0; PR and R14
+// popped, then the facing from the pad by a tail jump.
+void step_tail(sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    wr8(a + c->r[0], c->r[3]);
+    wr8(a + act::CROUCH, 0);
+    wr32(a + act::VX, 0x00060000u);
+    c->r[4] = a;
+    pop_saves(c, STAGE_SETTER_SAVES);
+    GJUMP(c, stg::F_0606C66E);
+}
+
+// 0609E376: reaction 184's tail past the floor copy (R14 = the actor, its frame pushed): the byte at
+// R14 + R0 (the stance flag's offset) and the long 60 bytes lower (the carried speed) = R4; PR and R14
+// popped.
+void grounded_tail(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[4]);
+    wr32(c->r[14] + c->r[0] - 60, c->r[4]);
+    pop_saves(c, STAGE_SETTER_SAVES);
+    RTS(c);
+}
+
 // 0609E48A: action 218 in mode 28, a leap that slows along X (halfword +180 and the carried speed
 // cleared).
 void slowing_leap(sh2_ctx *c, const sh2_reloc *m) {
@@ -158,18 +181,20 @@ void high_hop_tail(sh2_ctx *c) {
 
 }  // namespace
 
-// 0609E262 (canonical) .. 0609E62C: the setters, R4 = the actor (R14 and PR saved); 0609E410 and
-// 0609E474 enter two of them inside their frames (R14 = the actor).
+// 0609E262 (canonical) .. 0609E62C: the setters, R4 = the actor (R14 and PR saved); 0609E336,
+// 0609E376, 0609E410 and 0609E474 enter four of them inside their frames (R14 = the actor).
 SH2_BODY(stg_0609E262, stg91b::F_0609E262, stg91b::F_0609E294, stg91b::F_0609E2CE, stg91b::F_0609E316,
-         stg91b::F_0609E34E, stg91b::F_0609E3C4, stg91b::F_0609E3FE, stg91b::F_0609E410, stg91b::F_0609E444,
-         stg91b::F_0609E474, stg91b::F_0609E48A, stg91b::F_0609E4D2, stg91b::F_0609E548, stg91b::F_0609E57C,
-         stg91b::F_0609E5B6, stg91b::F_0609E5F0, stg91b::F_0609E62C)
+         stg91b::F_0609E336, stg91b::F_0609E34E, stg91b::F_0609E376, stg91b::F_0609E3C4, stg91b::F_0609E3FE,
+         stg91b::F_0609E410, stg91b::F_0609E444, stg91b::F_0609E474, stg91b::F_0609E48A, stg91b::F_0609E4D2,
+         stg91b::F_0609E548, stg91b::F_0609E57C, stg91b::F_0609E5B6, stg91b::F_0609E5F0, stg91b::F_0609E62C)
 void stg_0609E262(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t at = img(m, entry);
     if (entry == stg91b::F_0609E294) return set(c, E294, at);
     if (entry == stg91b::F_0609E2CE) return low_leap(c, m);
     if (entry == stg91b::F_0609E316) return set(c, E316, at);
+    if (entry == stg91b::F_0609E336) return step_tail(c);
     if (entry == stg91b::F_0609E34E) return grounded(c, m);
+    if (entry == stg91b::F_0609E376) return grounded_tail(c);
     if (entry == stg91b::F_0609E3C4) return set(c, E3C4, at);
     if (entry == stg91b::F_0609E3FE) return set(c, E3FE, at);
     if (entry == stg91b::F_0609E410) return hop_attack_clear(c, m);

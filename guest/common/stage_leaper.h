@@ -67,13 +67,17 @@ inline bool stage_arc_fall(uint32_t a) {
 
 // The thrown child o of actor a: kind 1, animation 10, step 35, colour word 0x1880 and its X `ahead` x
 // scale in front of the actor (MACL = scale x ahead).
+// From its colour word on.
+inline void stage_throw_head_colour(sh2_ctx *c, uint32_t a, uint32_t o, uint32_t ahead) {
+    wr16(o + obj::COLOUR, 0x1880);
+    c->macl = rds16(a + act::SCALE) * ahead;
+    wr32(o + obj::X, rd32(a + act::X) - (2u * rds8(a + act::FACING) - 1u) * c->macl);
+}
 inline void stage_throw_head(sh2_ctx *c, uint32_t a, uint32_t o, uint32_t ahead) {
     wr8(o + obj::KIND, 1);
     wr8(o + obj::ANIMATION, 10);
     wr8(o + obj::STEP, 35);
-    wr16(o + obj::COLOUR, 0x1880);
-    c->macl = rds16(a + act::SCALE) * ahead;
-    wr32(o + obj::X, rd32(a + act::X) - (2u * rds8(a + act::FACING) - 1u) * c->macl);
+    stage_throw_head_colour(c, a, o, ahead);
 }
 // Its height (scale x 14.0 above the actor: MACL), depth and speeds: the actor's X speed, the others
 // `zero`.
@@ -87,9 +91,14 @@ inline void stage_throw_body(sh2_ctx *c, uint32_t a, uint32_t o, uint32_t zero) 
 }
 // The rest but the side byte and the owner: the accelerations `zero`, the facing, the heading `turn`,
 // the actor's depth bias, 1.5 times its scale, the lifetime 64 and the bit byte.
+inline void stage_throw_tail_height(uint32_t a, uint32_t o, uint32_t zero, uint32_t turn);
 inline void stage_throw_tail(uint32_t a, uint32_t o, uint32_t zero, uint32_t turn) {
-    const uint32_t s = rds16(a + act::SCALE);
     wr32(o + obj::ADEPTH, zero);
+    stage_throw_tail_height(a, o, zero, turn);
+}
+// From the height acceleration on.
+inline void stage_throw_tail_height(uint32_t a, uint32_t o, uint32_t zero, uint32_t turn) {
+    const uint32_t s = rds16(a + act::SCALE);
     wr32(o + obj::AHEIGHT, zero);
     wr32(o + obj::AX, zero);
     wr8(o + obj::FACING, rd8(a + act::FACING));

@@ -4,8 +4,9 @@
 // button, then GAME.BIN's turn toward the opponent) or a completed command (a command-done byte with the
 // finishing bit in the changed word), or nothing. Both overlays run the same tree at their own
 // addresses; they differ in the registers of the opponent and of dx, in their entries, and in two
-// commands of slot 8 (by the facing in ST051.BIN, always slot 8 and then the turn in ST05VS.BIN). Each
-// module's entries call `stage_special_choice` with its own `stage_special_choice_at`.
+// commands of slot 8 (by the facing in ST051.BIN, always slot 8 and then the turn in ST05VS.BIN and
+// ST092.BIN's fighter D). Each module's entries call `stage_special_choice` with its own
+// `stage_special_choice_at`.
 #pragma once
 #include <stdint.h>
 
@@ -26,6 +27,27 @@ struct stage_special_choice_at {
     uint32_t above_arm2;  // step 7's second arm, 0x300000 <= dx < 0x600000
     uint32_t press20_04;  // A+418 = 0x20, A+420 = 4, the turn
     uint32_t pressed_r3;  // A+420 = R3 (A+418 already written), the turn
+    uint32_t slot10_roll = 0;   // past the slot-10 roll below 0x800000: T set when it succeeded
+    // Further entries (ST092.BIN's fighter D), each with the registers above once the lane test passed.
+    uint32_t pushed = 0;        // past the pushes of R14 to R8: R4 = the task, PR pushed there
+    uint32_t standing = 0;      // step 3's both-on-the-floor test, the locals written
+    uint32_t dash_draw = 0;     // the dash's draw returned: R0 = the random value
+    uint32_t pair_r1_r2 = 0;    // A+418 = R1, A+420 = R2, the turn
+    uint32_t slot14_r1 = 0;     // command 14 (R1 = the facing 0) or 15, A+422 = 4, return
+    uint32_t done_r0_4 = 0;     // the byte at A + R0 = R13, A+422 = 4, return
+    uint32_t far_roll = 0;      // command 16/17's roll returned: T = its success
+    uint32_t slot20_04 = 0;     // command 20, A+422 = 4, return
+    uint32_t pair_at_r0 = 0;    // the halfwords at A + R0 and A + R0 + 2 = R1, R2, the turn
+    uint32_t turn_only = 0;     // the turn
+    uint32_t even_far = 0;      // the even draw's command 14/15 roll from dx below 0x1000000 on
+    uint32_t paid_far = 0;      // the paid commands 8 and 10 from their first test on
+    uint32_t paid_far2 = 0;     // the paid command 10's test from its points on
+    uint32_t near_air = 0;      // below an airborne opponent at dx below 0x200000: T = points above 64
+    uint32_t near_air_t = 0;    // its roll returned: T = its success
+    uint32_t slot_r0_turn = 0;  // the byte at A + R0 = R13, A+422 = 4, the turn
+    uint32_t higher = 0;        // step 6's height test: R2 = A's height, R3 = N's
+    uint32_t slot4_rolls = 0;   // step 6's command-4 rolls
+    uint32_t slot4_draw = 0;    // the second command-4 roll's draw returned: R0 = the random value
 };
 
 // R0 = a 1-in-16 roll: the random value's low four bits through the absolute value (0: success).
@@ -57,8 +79,63 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
         if (entry == at.above_arm2) goto above_arm2;
         if (entry == at.press20_04) goto press20_04;
         if (entry == at.pressed_r3) goto pressed_r3;
+        if (entry == at.slot10_roll) goto slot10_roll;
+        if (entry == at.standing) goto standing;
+        if (entry == at.dash_draw) goto dash_draw;
+        if (entry == at.pair_r1_r2) {
+            h = c->r[1], p = c->r[2];
+            goto press;
+        }
+        if (entry == at.slot14_r1) {
+            slot = c->r[1] != 0 ? 15 : 14, p = 4;
+            goto command;
+        }
+        if (entry == at.done_r0_4) {
+            wr8(c->r[14] + c->r[0], c->r[13]);
+            wr16(c->r[14] + act::CHANGED, 4);
+            goto leave;
+        }
+        if (entry == at.far_roll) {
+            if (!c->t) goto step5;
+            slot = paired(16), p = 0x1000;
+            goto command;
+        }
+        if (entry == at.slot20_04) {
+            slot = 20, p = 4;
+            goto command;
+        }
+        if (entry == at.pair_at_r0) {
+            wr16(c->r[14] + c->r[0], c->r[1]);
+            wr16(c->r[14] + c->r[0] + 2, c->r[2]);
+            goto turn;
+        }
+        if (entry == at.turn_only) goto turn;
+        if (entry == at.even_far) goto even_far;
+        if (entry == at.paid_far) goto paid_far;
+        if (entry == at.near_air) {
+            if (c->t) goto near_air_roll;
+            goto near_air_after;
+        }
+        if (entry == at.near_air_t) {
+            if (!c->t) goto near_air_after;
+            slot = 10, p = 0x1000;
+            goto command_turned;
+        }
+        if (entry == at.slot_r0_turn) {
+            wr8(c->r[14] + c->r[0], c->r[13]);
+            wr16(c->r[14] + act::CHANGED, 4);
+            goto turn;
+        }
+        if (entry == at.higher) goto step6;
+        if (entry == at.slot4_rolls) goto slot4_rolls;
+        if (entry == at.slot4_draw) goto slot4_draw;
     }
-    push_saves(c, at.saves);
+    if (entry != 0 && entry == at.pushed) {
+        const sh2_saves pr{SH2_PR};
+        push_saves(c, pr);
+    } else {
+        push_saves(c, at.saves);
+    }
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     n = rd32(c->r[4] + ctl::OPPONENT);
@@ -100,11 +177,13 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
         wr32(c->r[15], 0x60);
         wr32(c->r[15] + 4, 0x40);
     }
+standing:
     if (!on_floor(c->r[14]) || !on_floor(n)) goto step5;
 
     // Both on their floors.
     if (below(c->r[8], dx) && below(dx, 0x00A00000u)) {
         GCALL(c, k0::F_06012336, at.start + 0x28);
+    dash_draw:
         if ((c->r[0] & 0xFu) == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15] + 4) | 0x10u);
             goto leave;
@@ -156,7 +235,9 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
     if (below(dx, 0x00600000u)) goto press20_04;
     if (below(dx, c->r[8])) {
         SPECIAL_ROLL(c, at, 0x38);
-        if (c->r[0] == 0) {
+        c->t = c->r[0] == 0;
+    slot10_roll:
+        if (c->t) {
             slot = 10, p = 1;
             goto command_turned;
         }
@@ -164,6 +245,7 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
         c->r[3] = 4;
         goto pressed_r3;
     }
+even_far:
     if (below(dx, 0x01000000u)) {
         SPECIAL_ROLL(c, at, 0x3C);
         if (c->r[0] == 0) {
@@ -171,6 +253,7 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
             goto changed_01;
         }
     }
+paid_far:
     if (below(dx, 0x01800000u) && points() > 64) {
         SPECIAL_ROLL(c, at, 0x40);
         if (c->r[0] == 0) {
@@ -194,12 +277,14 @@ floor_on:
     // The fighter on its floor: the commands against an airborne opponent.
     if (below(rd32(n + c->r[0]), c->r[3])) {
         if (below(dx, 0x00200000u) && points() > 64) {
+        near_air_roll:
             SPECIAL_ROLL(c, at, 0x48);
             if (c->r[0] == 0) {
                 slot = 10, p = 0x1000;
                 goto command_turned;
             }
         }
+    near_air_after:
         if (below(dx, 0x00400000u) && below(c->r[9], 0x00600000u)) {
             p = 1;
             goto slot8;
@@ -224,6 +309,7 @@ step6:
         } else if (below(dx, 0x00600000u)) {
             if (below(c->r[9], 0x00600000u)) goto press20_04;
         }
+    slot4_rolls:
         if (below(dx, c->r[8]) && below(c->r[9], c->r[8])) {
             SPECIAL_ROLL(c, at, 0x50);
             if (c->r[0] == 0) {
@@ -231,7 +317,10 @@ step6:
                 goto command;
             }
         } else if (below(c->r[8], dx) && below(c->r[8], c->r[9])) {
-            SPECIAL_ROLL(c, at, 0x54);
+            GCALL(c, k0::F_06012336, at.start + 0x54);
+        slot4_draw:
+            c->r[4] = c->r[0] & 0xFu;
+            GCALL(c, k0::F_0601BBBC, at.start + 0x56);
             if (c->r[0] == 0) {
                 slot = 4, p = 4;
                 goto command;

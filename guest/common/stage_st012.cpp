@@ -125,15 +125,10 @@ void leap_fly(sh2_ctx *c) {
     RTS(c);
 }
 
-}  // namespace
-
-// 0609A206: motion mode 26, the leap: from frame 3 on it flies (slowing along X by the X acceleration
-// while rising, falling at 0.1875 per step), lands on the first frame with a held duration byte at or
-// below the floor (GAME.BIN then spawns a pair of objects at the feet, once), and stands once the
-// animation ends. Saves nothing.
-void st012_0609A206(sh2_ctx *c) {
+// The leap from the landing-count test on: `uncounted` when no landing was counted yet.
+void leap(sh2_ctx *c, bool uncounted) {
     const uint32_t a = c->r[4];
-    if (rd8(a + LANDINGS) == 0 && rd8(a + act::FRAME) >= 3) {
+    if (uncounted && rd8(a + act::FRAME) >= 3) {
         if ((int32_t)rd32(a + act::VHEIGHT) >= 0) {
             wr32(a + act::AHEIGHT, 0x00003000u);
             return leap_fly(c);
@@ -144,6 +139,20 @@ void st012_0609A206(sh2_ctx *c) {
     }
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
     RTS(c);
+}
+
+}  // namespace
+
+// 0609A206: motion mode 26, the leap: from frame 3 on it flies (slowing along X by the X acceleration
+// while rising, falling at 0.1875 per step), lands on the first frame with a held duration byte at or
+// below the floor (GAME.BIN then spawns a pair of objects at the feet, once), and stands once the
+// animation ends. Saves nothing.
+void st012_0609A206(sh2_ctx *c) {
+    leap(c, rd8(c->r[4] + LANDINGS) == 0);
+}
+// 0609A20C: the leap past its landing-count test (actor R4, R2 = the count, T set when it is 0).
+void st012_0609A20C(sh2_ctx *c) {
+    leap(c, c->t);
 }
 
 // 0609A228: the leap's rising step (actor R4, R5 = 0, R6 = its X speed): the speed slowed by the X

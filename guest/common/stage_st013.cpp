@@ -108,3 +108,129 @@ void st013_060993F0(sh2_ctx *c) {
     }
     st013_060994BA(c);
 }
+
+namespace {
+
+// Pad bits of the held word.
+constexpr uint32_t DEPTH_BITS = 0xA800u;
+constexpr uint32_t GUARD = 0x0002u;
+constexpr uint32_t JUMP = 0x0010u;
+constexpr uint32_t STANCE = 0x0020u;
+constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
+constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
+constexpr uint32_t DIRS = 0x00F0u;
+
+}  // namespace
+
+// 0609B61E: the first kind's ground input from its entries (R4 = the actor throughout, R14 pushed): a
+// GAME.BIN starter entered by a jump with R14 popped, or nothing. 0609B63A: R5 = the held word, R6 = its jump
+// bit, R7 = 0x20, R2 = 2. 0609B704: besides, R14 = the action, R6 = the facing, R7 = the stance bit, T =
+// facing 0. 0609B744: R14 popped first and taken as the action for rules 7 to 10. 0609B782: R14 popped, into
+// R3. 0609B7B8: the walk-stop rule (R5 = the held word, R14 = the action).
+namespace {
+void st013_ground(sh2_ctx *c, uint32_t entry) {
+    const uint32_t a = c->r[4];
+    switch (entry) {
+    case 0x0609B63Au: goto guard;
+    case 0x0609B704u: goto stance_turn;
+    case 0x0609B744u: c->r[14] = pop(c); goto stance_rules;
+    case 0x0609B782u: goto tail;
+    case 0x0609B7B8u: goto walk_stop;
+    default: break;
+    }
+    push(c, c->r[14]);
+    c->r[5] = rd16(a + act::HELD);
+    if ((c->r[5] & DEPTH_BITS) != 0) {
+        c->r[3] = stg::F_0606C25C;
+        goto tail;
+    }
+    c->r[6] = c->r[5] & JUMP;
+    c->r[7] = STANCE;
+    c->r[2] = GUARD;
+guard:
+    if ((c->r[5] & c->r[2]) != 0) {
+        c->r[3] = c->r[6] != 0               ? stg::F_0606AE20
+                  : (c->r[5] & c->r[7]) != 0 ? stg::F_0606AE7C
+                                             : stg::F_0606ADC4;
+        goto tail;
+    }
+    c->r[14] = rd8(a + act::ACTION);
+    if (c->r[14] != 25 && c->r[6] != 0) {
+        c->r[3] = stg::F_0606AB4E;
+        goto tail;
+    }
+    c->r[6] = rds8(a + act::FACING);
+    c->r[7] = c->r[5] & STANCE;
+    if (c->r[14] != 17 && rds8(a + act::CROUCH) == 0) {
+        if ((c->r[6] == 0 && (c->r[5] & DIR_1) != 0) || (c->r[6] == 1 && (c->r[5] & DIR_0) != 0)) {
+            wr8(a + act::FACING, c->r[6] == 0 ? 1 : 0);
+            c->r[3] = stg::F_0606AAAC;
+            goto tail;
+        }
+    }
+    c->t = c->r[6] == 0;
+    if (rds8(a + act::CROUCH) != 1) goto enter;
+stance_turn:
+    if (c->r[14] != 19) {
+        if ((c->t && (c->r[5] & DIR_1) != 0) || (c->r[6] == 1 && (c->r[5] & DIR_0) != 0)) {
+            wr8(a + act::FACING, c->t ? 1 : 0);
+            c->r[3] = stg::F_0606AAF4;
+            goto tail;
+        }
+    }
+enter:
+    if (c->r[14] != 20 && rds8(a + act::CROUCH) == 0 && c->r[7] != 0) {
+        c->r[3] = stg::F_0606AA5C;
+        goto tail;
+    }
+    goto rules;
+stance_rules:
+    // Entered with R14 popped: every way out pops once more.
+    c->r[5] = rd16(a + act::HELD);
+    c->r[6] = rds8(a + act::FACING);
+    c->r[7] = c->r[5] & STANCE;
+rules:
+    if (c->r[14] == 21) goto done;
+    if (rds8(a + act::CROUCH) == 1 && c->r[7] == 0) {
+        c->r[3] = stg::F_0606AA84;
+        goto tail;
+    }
+    if ((c->r[14] == 16 || c->r[14] == 1) && rds8(a + act::CROUCH) == 0) {
+        if ((c->r[6] == 0 && (c->r[5] & DIRS) == DIR_0) || (c->r[6] == 1 && (c->r[5] & DIRS) == DIR_1)) {
+            c->r[3] = stg::F_0606AB1C;
+            goto tail;
+        }
+    }
+walk_stop:
+    if (c->r[14] == 22 && (c->r[5] & DIRS) == 0) {
+        c->r[3] = stg::F_0606AA00;
+        goto tail;
+    }
+done:
+    c->r[14] = pop(c);
+    RTS(c);
+    return;
+tail:
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
+}
+}  // namespace
+
+void st013_0609B61E(sh2_ctx *c) {
+    st013_ground(c, 0x0609B61Eu);
+}
+void st013_0609B63A(sh2_ctx *c) {
+    st013_ground(c, 0x0609B63Au);
+}
+void st013_0609B704(sh2_ctx *c) {
+    st013_ground(c, 0x0609B704u);
+}
+void st013_0609B744(sh2_ctx *c) {
+    st013_ground(c, 0x0609B744u);
+}
+void st013_0609B782(sh2_ctx *c) {
+    st013_ground(c, 0x0609B782u);
+}
+void st013_0609B7B8(sh2_ctx *c) {
+    st013_ground(c, 0x0609B7B8u);
+}

@@ -4,26 +4,16 @@
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
-// 0609A036: the move-input check of actor R4 (check bit 0): from the held word, the action, the facing
-// and the stance at most one of GAME.BIN's movement actions, entered by a tail jump to its setter (which
-// returns to the caller): the depth-plane change, the guard actions of bit 0x02, the jump, the two turns,
-// lowering and raising the stance, walking from standing and standing from walking. The input is against
-// the facing when the facing is 1 and 0x80 is held, or the facing is 0 and 0x40 is held; facing values
-// other than 0 and 1 are never against it and never walk. R14 is pushed and holds the held word.
-void st051_0609A036(sh2_ctx *c) {
+namespace {
+
+// The move-input check from its jump test on (actor R4, R14 pushed): by the held word, the action, the
+// facing and the stance.
+void move_rest(sh2_ctx *c, uint32_t held, uint32_t action) {
     const uint32_t a = c->r[4];
-    push(c, c->r[14]);
-    c->r[14] = rd16(a + act::HELD);
-    const uint32_t held = c->r[14];
-    const uint32_t action = rd8(a + act::ACTION);
     const uint32_t facing = rd8(a + act::FACING);
     const bool against = (facing == 1 && (held & 0x80u) != 0) || (facing == 0 && (held & 0x40u) != 0);
     uint32_t to = 0;
-    if ((held & 0xA800u) != 0) {
-        to = stg::F_0606C25C;
-    } else if ((held & 0x02u) != 0) {
-        to = (held & 0x10u) ? stg::F_0606AE20 : (held & 0x20u) ? stg::F_0606AE7C : stg::F_0606ADC4;
-    } else if (action != 25 && (held & 0x10u) != 0) {
+    if (action != 25 && (held & 0x10u) != 0) {
         to = stg::F_0606AB4E;
     } else if (action != 17 && rd8(a + act::CROUCH) == 0 && against) {
         wr8(a + act::FACING, facing == 0 ? 1 : 0);
@@ -56,6 +46,37 @@ leave:
         return;
     }
     RTS(c);
+}
+
+}  // namespace
+
+// 0609A036: the move-input check of actor R4 (check bit 0): from the held word, the action, the facing
+// and the stance at most one of GAME.BIN's movement actions, entered by a tail jump to its setter (which
+// returns to the caller): the depth-plane change, the guard actions of bit 0x02, the jump, the two turns,
+// lowering and raising the stance, walking from standing and standing from walking. The input is against
+// the facing when the facing is 1 and 0x80 is held, or the facing is 0 and 0x40 is held; facing values
+// other than 0 and 1 are never against it and never walk. R14 is pushed and holds the held word.
+void st051_0609A036(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    push(c, c->r[14]);
+    c->r[14] = rd16(a + act::HELD);
+    const uint32_t held = c->r[14];
+    uint32_t to = 0;
+    if ((held & 0xA800u) != 0) {
+        to = stg::F_0606C25C;
+    } else if ((held & 0x02u) != 0) {
+        to = (held & 0x10u) ? stg::F_0606AE20 : (held & 0x20u) ? stg::F_0606AE7C : stg::F_0606ADC4;
+    } else {
+        return move_rest(c, held, rd8(a + act::ACTION));
+    }
+    c->r[14] = pop(c);
+    GJUMP(c, to);
+}
+
+// 0609A0AE: the move-input check past its depth and guard tests (actor R4, R0 = the action, R5 = the held
+// word, R7 = its 0x10 bit, R14 = its 0x20 bit, R14's own value pushed): from the jump test on.
+void st051_0609A0AE(sh2_ctx *c) {
+    move_rest(c, c->r[5] & 0xFFFFu, c->r[0] & 0xFFu);
 }
 
 // 0609B03E: mode 28's store of the new X for actor R4 (R5 = X), then action 18 by a tail jump once the

@@ -1,6 +1,6 @@
 // The first character kind (set-up 0609AA4C, shared with other stages: guest/common/stage_st013.cpp):
-// its action starters and its motion modes 26 (the leap) and 28 (the double throw); mode 27 is shared
-// as well.
+// its action starters and its motion mode 26 (the leap); modes 27 and 28 are shared as well (mode 28,
+// the double throw, guest/common/stage_held_st013_char_throw.cpp).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_leaper.h"
@@ -154,88 +154,4 @@ SH2_ENTRY void st013_0609AD54(sh2_ctx *c) {
 }
 SH2_ENTRY void st013_0609AD60(sh2_ctx *c) {
     leap(c, true);
-}
-
-namespace {
-
-// The thrown object's fields up to the height speed, and the rest but the side byte and the owner
-// (+176 = R1).
-void throw_head(sh2_ctx *c, uint32_t k) {
-    stage_throw_head(c, c->r[14], c->r[13], k);
-    stage_throw_body(c, c->r[14], c->r[13], c->r[12]);
-}
-void throw_tail(sh2_ctx *c) {
-    stage_throw_tail(c->r[14], c->r[13], c->r[12], c->r[1]);
-}
-
-}  // namespace
-
-// Motion mode 28 from its entries: the first throw on the first tick of frame 4, the second on the first
-// tick of frame 6, each a 320-byte object of GAME.BIN's thrown-object handler with sound 34; standing
-// once the animation ends.
-SH2_INNER(st013_double_throw, st013::F_0609AED0, st013::F_0609AFD8, st013::F_0609B03E, st013::F_0609B0E4,
-          st013::F_0609B138)
-void st013_double_throw(sh2_ctx *c, uint32_t entry) {
-    const sh2_saves &S = st013::SAVES_0609AED0;
-    switch (entry) {
-    case st013::F_0609AFD8: goto first_end;
-    case st013::F_0609B03E: goto second_state;
-    case st013::F_0609B0E4: goto second_tail;
-    case st013::F_0609B138: goto end;
-    default: break;
-    }
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[12] = 0;
-    if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609AEF0u, 0x0609AEFAu);
-        c->r[13] = c->r[0];
-        if (c->r[13] != 0) {
-            GCALL_ARGS(c, game::F_0606CCFC, 0x0609AF04u, c->r[13]);
-            GCALL_ARGS(c, game::F_0606CD04, 0x0609AF0Cu, c->r[13] + act::ANIM);
-            GCALL_ARGS(c, game::F_0606CD3A, 0x0609AF14u, c->r[13] + act::BOXES);
-            GCALL_ARGS(c, game::F_0606CD5C, 0x0609AF1Cu, c->r[13] + act::POS);
-            GCALL_ARGS(c, game::F_0606CDB8, 0x0609AF24u, c->r[13] + act::STATUS_OBJ);
-            throw_head(c, 0x3000u);
-            c->r[1] = 0x80;
-            throw_tail(c);
-            c->r[5] = c->r[13];
-            c->r[0] = act::SAVED_SIDE;
-            c->r[3] = game::F_0606F434;
-        first_end:
-            wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
-            wr32(c->r[13] + 8, c->r[14]);
-            c->r[4] = c->r[14];
-            GCALL(c, c->r[3], 0x0609AFE8u);
-            GCALL_ARGS(c, k0::F_060082B4, 0x0609AFF0u, 34);
-        }
-    }
-    if (rd8(c->r[14] + act::FRAME) == 6 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609B012u, 0x0609B01Cu);
-        c->r[13] = c->r[0];
-        if (c->r[13] != 0) {
-            GCALL_ARGS(c, game::F_0606CCFC, 0x0609B026u, c->r[13]);
-            GCALL_ARGS(c, game::F_0606CD04, 0x0609B02Eu, c->r[13] + act::ANIM);
-            GCALL_ARGS(c, game::F_0606CD3A, 0x0609B036u, c->r[13] + act::BOXES);
-            GCALL_ARGS(c, game::F_0606CD5C, 0x0609B03Eu, c->r[13] + act::POS);
-        second_state:
-            GCALL_ARGS(c, game::F_0606CDB8, 0x0609B046u, c->r[13] + act::STATUS_OBJ);
-            throw_head(c, 0x4000u);
-            c->r[0] = act::VHEIGHT;
-            c->r[1] = 0x380;
-        second_tail:
-            throw_tail(c);
-            wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
-            wr32(c->r[13] + 8, c->r[14]);
-            c->r[5] = c->r[13];
-            GCALL_ARGS(c, game::F_0606F434, 0x0609B128u, c->r[14]);
-            GCALL_ARGS(c, k0::F_060082B4, 0x0609B130u, 34);
-        }
-    }
-    c->r[0] = rds8(c->r[14] + act::ANIM_END);
-end:
-    c->r[4] = c->r[14];
-    pop_saves(c, S);
-    if (c->r[0] == 1) GJUMP(c, game::F_0606AA00);
-    RTS(c);
 }

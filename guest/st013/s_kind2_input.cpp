@@ -1,5 +1,7 @@
-// The second stage kind's input: its recognisers, check routine and checks are held bodies
-// (guest/common/stage_held_st013_kind2_steps.cpp); the one routine left here returns R0 = 0.
+// The second stage kind's check that no routine of the kind reaches; its input handlers, its per-frame
+// recognisers and the check sequencer that runs them are held bodies
+// (guest/common/stage_held_st013_kind2_checks.cpp, stage_held_st013_kind2_frame.cpp).
+#include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);

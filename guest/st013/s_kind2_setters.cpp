@@ -1,10 +1,12 @@
-// The second stage kind's set-up hook, shared with other stages (guest/common/stage_st013_kind2.cpp); its
-// action setters are held bodies (guest/common/stage_held_st013_setters.cpp).
-#include "guest/common/records.h"
-#include "guest/game/game.h"
-#include "guest/st013/st013.h"
+// The second stage kind's set-up hook and the action setter of its reaction, shared with other stages
+// at these addresses (guest/common/stage_st013_kind2.cpp); its other action setters are held bodies
+// (guest/common/stage_held_st013_kind2_setters.cpp, bodies.inc).
 #include "runtime/sh2_unit.h"
 
 void st013_0609C14C(sh2_ctx *c);
 
 SH2_SAME(0x0609C14C, st013_0609C14C)
+
+// 0609C15A: action 184 in motion mode 2, standing on the floor with no carried speed (the code other
+// stages hold).
+SH2_SAME(0x0609C15A, st013_0609C15A)

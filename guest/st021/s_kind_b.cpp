@@ -1,6 +1,6 @@
-// The second stage kind's set-up, action setters and per-frame hooks: the reaction step, the command
-// recognisers (GAME.BIN's standard ones, then the kind's slots 8 to 11, 16 and 17), the dispatcher of
-// the input checks and the motion step (the kind's modes 26 and 27, GAME.BIN's for the others).
+// The second stage kind's set-up, its setters' shared epilogue and its reaction step; its action setters,
+// command recognisers, input-check dispatcher and motion step are held bodies that ST252.BIN shares
+// (guest/common/stage_held_st021_kind_b.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st021/st021.h"
@@ -16,121 +16,10 @@ SH2_SAME(0x0609E894, m_0krnl_06016810)
 // 0609E050: the kind's set-up: its parameter block and a scale of 1.0 (another stage holds the same code).
 SH2_SAME(0x0609E050, st021_0609E050)
 
-// 0609E05E: action 71 in motion mode 26, no carried speed.
-SH2_ENTRY void st021_0609E05E(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609E05E);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609E068u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609E070u);
-    wr8(c->r[14] + act::ACTION, 71);
-    wr8(c->r[14] + act::MOTION, 26);
-    wr8(c->r[14] + act::CROUCH, 0);
-    wr32(c->r[14] + act::CARRY, 0);
-    pop_saves(c, st021::SAVES_0609E05E);
-    RTS(c);
-}
-
-// 0609E08A: action 24 in GAME.BIN's motion mode 19, backing off at 5.0, no carried speed.
-SH2_ENTRY void st021_0609E08A(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609E05E);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609E094u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609E09Cu);
-    wr8(c->r[14] + act::ACTION, 24);
-    wr8(c->r[14] + act::MOTION, 19);
-    wr8(c->r[14] + act::CROUCH, 0);
-    wr32(c->r[14] + act::VX, 0xFFFB0000u);
-    wr32(c->r[14] + act::CARRY, 0);
-    pop_saves(c, st021::SAVES_0609E05E);
-    RTS(c);
-}
-
-// 0609E0BC: action 163 in motion mode 27 with the X speed carried over; the facing follows the held
-// direction last, through the shared epilogue.
-SH2_ENTRY void st021_0609E0BC(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609E05E);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C62E, 0x0609E0C6u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C5F0, 0x0609E0CEu);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609E0D6u);
-    wr8(c->r[14] + act::ACTION, 163);
-    wr8(c->r[14] + act::MOTION, 27);
-    wr8(c->r[14] + act::CROUCH, 0);
-    c->r[4] = c->r[14];
-    c->r[3] = game::F_0606C66E;
-    GJUMP(c, st021::F_0609E0E8);
-}
-
 // 0609E0E8: the shared epilogue: pops PR and R14 and jumps to R3.
 SH2_ENTRY void st021_0609E0E8(sh2_ctx *c) {
     pop_saves(c, st021::SAVES_0609E05E);
     GJUMP(c, c->r[3]);
-}
-
-// 0609E5B8: the command recognisers of actor R4.
-SH2_ENTRY void st021_0609E5B8(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609E5B8);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609E5C2u);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609E5CCu, c->r[14], st021::CMD_B_SLOT8, 8);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609E5D6u, c->r[14], st021::CMD_B_SLOT9, 9);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609E5E0u, c->r[14], st021::CMD_SLOT10, 10);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609E5EAu, c->r[14], st021::CMD_SLOT11, 11);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609E5F4u, c->r[14], st021::CMD_B_SLOT16, 16);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609E5FAu, c->r[14], st021::CMD_B_SLOT17, 17);
-    pop_saves(c, st021::SAVES_0609E5B8);
-    RTS(c);
-}
-
-// 0609E8B0: the input checks of actor R4 by its check flags, none while a reaction is pending.
-SH2_ENTRY void st021_0609E8B0(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609E05E);
-    c->r[14] = c->r[4];
-    if (rds8(c->r[14] + act::REACTION) != 0) goto done;
-    if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609E5FE, 0x0609E8C8u);
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609E858, 0x0609E8D8u);
-        if ((c->r[0] & 0xFFu) != 0) goto done;
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609E6FA, 0x0609E8ECu);
-        if ((c->r[0] & 0xFFu) != 0) goto done;
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609E7E6, 0x0609E900u);
-    }
-done:
-    pop_saves(c, st021::SAVES_0609E05E);
-    RTS(c);
-}
-
-// 0609E90E: the motion step: the kind's modes 26 and 27, GAME.BIN's motion step for the others; then the
-// asked-for second run of the dispatcher.
-SH2_ENTRY void st021_0609E90E(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609E05E);
-    c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: GCALL(c, st021::F_0609E110, 0x0609E92Au); break;
-    case 27: GCALL(c, st021::F_0609E3DA, 0x0609E932u); break;
-    default: GCALL(c, game::F_0606943C, 0x0609E93Au); break;
-    }
-    if (rds8(c->r[14] + act::RERUN) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609E8B0, 0x0609E948u);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, st021::SAVES_0609E05E);
-    RTS(c);
 }
 
 // 0609E954: the reaction step: GAME.BIN's switch on the pending reaction (R0 = its byte), held by other

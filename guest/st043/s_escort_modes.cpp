@@ -1,4 +1,5 @@
-// The escort's mode entries, its two recoil reactions and the recoil flight, the hover mode over the
+// The escort's mode entries (its two recoil reactions are held bodies: guest/common/
+// stage_held_st043_escort_recoil.cpp) and the recoil flight, the hover mode over the
 // parent (which picks the kind's attack at random) and the first attack: shots and a child launched in
 // a rotating direction every fourth frame.
 #include <initializer_list>
@@ -32,32 +33,6 @@ void enter(sh2_ctx *c, uint32_t mode, uint32_t accel, uint32_t ret) {
     RTS(c);
 }
 
-// A recoil reaction: thrown away from the floor by the hit strength, toward negative X (even) or
-// positive X (odd, the X acceleration turned to oppose it), in the recoil mode.
-void recoil(sh2_ctx *c, bool odd, uint32_t ret) {
-    push_saves(c, st043::SAVES_0609E62A);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606C612, ret, c->r[14]);
-    wr16(c->r[14] + act::MODE_TIMER, 0);
-    wr32(c->r[14] + act::CARRY, 0);
-    GCALL_ARGS(c, game::F_0606B4B4, ret + 12, c->r[14]);
-    GDIVIDE(c, (uint32_t)rd8(c->r[14] + act::STRENGTH) << 16, 6u, ret + 24);
-    GDIVIDE(c, c->r[0], 256u, ret + 32);
-    c->r[13] = c->r[0];  // k
-    GDIVIDE(c, rd32(c->r[14] + act::AX), 64u, ret + 44);
-    c->macl = c->r[0] * c->r[13];
-    wr32(c->r[14] + act::VX, odd ? c->macl : 0u - c->macl);
-    GDIVIDE(c, rd32(c->r[14] + act::AHEIGHT), 64u, ret + 60);
-    c->macl = c->r[0] * c->r[13];
-    const uint32_t e = c->r[14];
-    wr32(e + act::VHEIGHT, 0u - c->macl);
-    if (odd) wr32(e + act::AX, 0u - rd32(e + act::AX));
-    wr8(e + act::MOTION, 5);
-    wr8(e + act::CROUCH, 0);
-    pop_saves(c, st043::SAVES_0609E62A);
-    RTS(c);
-}
-
 }  // namespace
 
 // 0609E502, 0609E532, 0609E568, 0609E59E: enter the hover mode and the attack modes 1 to 3, R4 = the
@@ -73,13 +48,6 @@ SH2_ENTRY void st043_0609E568(sh2_ctx *c) {
 }
 SH2_ENTRY void st043_0609E59E(sh2_ctx *c) {
     enter(c, 3, 0x2000, 0x0609E5A8u);
-}
-// 0609E62A, 0609E6C0: the recoil from an even and an odd reaction byte, R4 = the escort.
-SH2_ENTRY void st043_0609E62A(sh2_ctx *c) {
-    recoil(c, false, 0x0609E634u);
-}
-SH2_ENTRY void st043_0609E6C0(sh2_ctx *c) {
-    recoil(c, true, 0x0609E6CAu);
 }
 
 // 0609F7A4: the recoil flight, R4 = the escort: the X speed slows to below 1.0 and then keeps going,

@@ -1,6 +1,6 @@
 // The move starters of ST05VS.BIN that stand apart from the special fighter's block it shares with
-// ST051.BIN: the end of its action-216 starter, and the action-23 and action-184 starters of kinds A and B
-// (the same code as the special fighter's, at their own addresses).
+// ST051.BIN: the end of its action-216 starter, and kind A's action-23 starter (the same code as the
+// special fighter's, at its own address; kind B's are a held body).
 #include "guest/common/records.h"
 #include "guest/common/stage_setter.h"
 #include "guest/st05vs/st05vs.h"
@@ -10,7 +10,6 @@ namespace {
 
 // clang-format off
 const stage_setter SET_0609D2B2{st05vs::F_0609D2B2, false, false, 23, 19, 0, 0x00040000u, 0, 0, 0, S_VX | S_CARRY, false};
-const stage_setter SET_0609E85E{st05vs::F_0609E85E, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
 // clang-format on
 
 }  // namespace
@@ -27,9 +26,4 @@ SH2_ENTRY void st05vs_0609AD0C(sh2_ctx *c) {
 // 0609D2B2: action 23 of actor R4: motion mode 19, X speed 4.0, carried speed 0.
 SH2_ENTRY void st05vs_0609D2B2(sh2_ctx *c) {
     stage_set(c, SET_0609D2B2, false);
-}
-
-// 0609E85E: action 184 of actor R4: motion mode 2, the height put on the floor, carried speed 0.
-SH2_ENTRY void st05vs_0609E85E(sh2_ctx *c) {
-    stage_set(c, SET_0609E85E, false);
 }

@@ -5,8 +5,11 @@
 void st091_0609E254(sh2_ctx *c);
 void st091_0609E6A4(sh2_ctx *c);
 void st03vs_0609B744(sh2_ctx *c);
+void st061_0609F93C(sh2_ctx *c);
 void vs_0609EAF2(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
+void vs_0609B90E(sh2_ctx *c);
+void st092_0609E818(sh2_ctx *c);
 
 SH2_SAME(0x0609A738, st013_0609AA4C)   // kind A's set-up: its parameter block, a scale of 1.0
 SH2_SAME(0x0609AA40, st081_0609CAAC)   // kind A mode 26: the leap, the landing dust, standing
@@ -22,9 +25,13 @@ SH2_SAME(0x0609D5C0, st03vs_0609B744)  // fighter B's basic moves' stop: standin
 SH2_SAME(0x0609D718, vs_0609EAF2)     // fighter B's standard commands' end: R0 = 1, the local dropped, popped
 SH2_SAME(0x0609DAF0, vs_06092A9C)     // fighter B's command moves' end: R14 popped
 SH2_SAME(0x0609E28C, st091_0609E254)  // the set-up of set-up case 728
+SH2_SAME(0x0609E6DC, st091_0609E6A4)  // fighter C mode 26: standing at the end, a step forward and back
+SH2_SAME(0x0609E818, st092_0609E818)  // fighter C mode 27's landing: the request's facing and +46, the dust
 SH2_SAME(0x0609E9EE, st061_0609C6B6)  // fighter C mode 29: X moves on frames 0 to 2, standing at the end
 SH2_SAME(0x0609EA26, st061_0609C6EE)  // fighter C mode 30: X moves on frames 1 to 4, standing at the end
+SH2_SAME(0x0609F820, st061_0609F93C)  // fighter C's ground movement: GAME.BIN's setters by a tail call
 SH2_SAME(0x060A05F4, st05vs_0609E7E4)  // the set-up of set-up case 688
+SH2_SAME(0x060A0628, vs_0609B90E)      // fighter D's run's tail: +R0 = R3, +R0 + 76 = R4, PR and R14 popped
 SH2_SAME(0x060A08E0, st05vs_0609EAD0)  // fighter D mode 26: X moves on frame 2, standing at the end
 SH2_SAME(0x060A0916, st05vs_0609EB06)  // fighter D mode 27: the X speed by the frame, standing at the end
 SH2_SAME(0x060A097C,

@@ -83,13 +83,43 @@ constexpr uint32_t F_0609F7E2 = 0x0609F7E2u;  // kind of per-frame case 994: com
 constexpr uint32_t F_0609FE84 = 0x0609FE84u;  // kind of sub-step case 1024: the move checks
 constexpr uint32_t F_0609FF00 = 0x0609FF00u;  // kind of sub-step case 1024: the motion routine
 constexpr uint32_t F_0609FFC0 = 0x0609FFC0u;  // kind of per-frame case 994: the reaction step
+constexpr uint32_t F_060A0024 = 0x060A0024u;  // fighter C's control task, R4 = the control record
+constexpr uint32_t F_060A0104 = 0x060A0104u;  // fighter C's control task past the nearest opponent's search
 constexpr uint32_t F_060A0138 = 0x060A0138u;  // controller A's decision routine, R4 = the control record
 constexpr uint32_t F_060A05F4 = 0x060A05F4u;  // kind of set-up case 688: set-up
 constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // kind of per-frame case 930: command recognisers
 constexpr uint32_t F_060A13A0 = 0x060A13A0u;  // kind of sub-step case 960: the move checks
 constexpr uint32_t F_060A1414 = 0x060A1414u;  // kind of sub-step case 960: the motion routine
+constexpr uint32_t F_060A066E = 0x060A066Eu;  // fighter D's reaction-184 setter
 constexpr uint32_t F_060A148A = 0x060A148Au;  // kind of per-frame case 930: the reaction step
+constexpr uint32_t F_060A1496 = 0x060A1496u;  // fighter D's reaction step past its pushes
+constexpr uint32_t F_060A14CA = 0x060A14CAu;  // fighter D's reaction step: reaction 184's tail jump
+constexpr uint32_t F_060A14F4 = 0x060A14F4u;  // fighter D's control task, R4 = the control record
+constexpr uint32_t F_060A14F6 = 0x060A14F6u;  // the control task past its push of R14
+constexpr uint32_t F_060A1522 = 0x060A1522u;  // the control task's event-byte test on
+constexpr uint32_t F_060A1570 = 0x060A1570u;  // the control task's last stores of the take-over
 constexpr uint32_t F_060A1608 = 0x060A1608u;  // controller B's decision routine, R4 = the control record
+constexpr uint32_t F_060A1616 = 0x060A1616u;  // the decision past its pushes of R14 to R8
+constexpr uint32_t F_060A172C = 0x060A172Cu;  // the decision's both-on-the-floor test
+constexpr uint32_t F_060A175C = 0x060A175Cu;  // the decision's dash draw returned (R0)
+constexpr uint32_t F_060A1796 = 0x060A1796u;  // the decision's pair R1, R2, then the turn
+constexpr uint32_t F_060A17EC = 0x060A17ECu;  // the decision's pressed word R3, then the turn
+constexpr uint32_t F_060A1830 = 0x060A1830u;  // the decision's command 14/15 by R1, changed = 4
+constexpr uint32_t F_060A183C = 0x060A183Cu;  // the decision's done byte at R0, changed = 4
+constexpr uint32_t F_060A186E = 0x060A186Eu;  // the decision's command 16/17 roll returned (T)
+constexpr uint32_t F_060A1874 = 0x060A1874u;  // the decision's command 16/17, changed = 0x1000
+constexpr uint32_t F_060A18A2 = 0x060A18A2u;  // the decision's command 20, changed = 4
+constexpr uint32_t F_060A18C8 = 0x060A18C8u;  // the decision's press 0x20, 0x04, then the turn
+constexpr uint32_t F_060A18CE = 0x060A18CEu;  // the decision's pair R1, R2 at R0, then the turn
+constexpr uint32_t F_060A193E = 0x060A193Eu;  // the decision's turn
+constexpr uint32_t F_060A1948 = 0x060A1948u;  // the decision's even-draw command 14/15 roll
+constexpr uint32_t F_060A1974 = 0x060A1974u;  // the decision's paid commands 8 and 10
+constexpr uint32_t F_060A1A1E = 0x060A1A1Eu;  // the decision under an airborne opponent, close (T = points)
+constexpr uint32_t F_060A1A30 = 0x060A1A30u;  // the decision's close roll returned (T)
+constexpr uint32_t F_060A1A62 = 0x060A1A62u;  // the decision's done byte at R0, changed = 4, the turn
+constexpr uint32_t F_060A1A74 = 0x060A1A74u;  // the decision's height test
+constexpr uint32_t F_060A1B04 = 0x060A1B04u;  // the decision's command-4 rolls
+constexpr uint32_t F_060A1B34 = 0x060A1B34u;  // the decision's second command-4 draw returned (R0)
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
@@ -113,4 +143,7 @@ constexpr sh2_saves SAVES_0609D40C{14};                  // fighter B's basic mo
 constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's standard commands, a word below
 constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
 constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
+constexpr sh2_saves SAVES_060A148A{14, SH2_PR};              // fighter D's reaction step
+constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};      // fighter D's control task
+constexpr sh2_saves SAVES_060A1608{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, two words below
 }  // namespace st092

@@ -19,13 +19,14 @@ constexpr uint32_t WAITING = 0, RUNNING = 16, ENDING = 48, ENDED = 49;
 
 }  // namespace
 
-// 0609FA18: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0). 0609FAF8: past
-// the call of the input step (R14 = the record, the frame pushed): the frame popped, then GAME.BIN's
-// guard reaction by a tail jump.
-SH2_INNER(st112_control_task, 0x0609FA18u, 0x0609FAF8u)
-void st112_control_task(sh2_ctx *c, uint32_t entry) {
+// Past the call of the input step (R14 = the record, the frame pushed): the frame popped, then GAME.BIN's
+// guard reaction by a tail jump; other stages run it at their own addresses.
+void st112_0609FAF8(sh2_ctx *c);
+SH2_SAME(0x0609FAF8, st112_0609FAF8)
+
+// 0609FA18: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0).
+SH2_ENTRY void st112_0609FA18(sh2_ctx *c) {
     const sh2_saves &S = st112::SAVES_0609FA18;
-    if (entry == 0x0609FAF8u) goto guard;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -64,10 +65,7 @@ void st112_control_task(sh2_ctx *c, uint32_t entry) {
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
         GCALL_ARGS(c, st112::F_0609FB24, 0x0609FAF8u, c->r[14]);
-    guard:
-        c->r[4] = c->r[14];
-        pop_saves(c, S);
-        GJUMP(c, game::F_0606CBF8);
+        st112_0609FAF8(c);
         return;
     case ENDING: wr16(c->r[14] + ctl::STATE, ENDED); [[fallthrough]];
     case ENDED:

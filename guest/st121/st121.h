@@ -157,13 +157,13 @@ constexpr sh2_saves SAVES_0609BF7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the da
 constexpr sh2_saves SAVES_0609C49C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
 
 // The frames of the dasher's, the glider's and the conjurer's setters, checks and motions.
-constexpr sh2_saves SAVES_0609B61A{14, SH2_PR};          // the dasher's setters
-constexpr sh2_saves SAVES_0609B9A2{14, SH2_PR};          // the dasher's controls
-constexpr sh2_saves SAVES_0609B33C{14, SH2_PR};          // the sprite effect's handler
-constexpr sh2_saves SAVES_0609B51C{14, 13, SH2_PR};      // its spawner
-constexpr sh2_saves SAVES_0609C7E2{14, SH2_PR};          // the glider's setters
-constexpr sh2_saves SAVES_0609CB18{14, SH2_PR};          // the glider's glides
-constexpr sh2_saves SAVES_0609D1E2{14, 13, 12, SH2_PR};  // the glider's ground attack check
+constexpr sh2_saves SAVES_0609B61A{14, SH2_PR};                    // the dasher's setters
+constexpr sh2_saves SAVES_0609B9A2{14, SH2_PR};                    // the dasher's controls
+constexpr sh2_saves SAVES_0609B33C{14, 13, 12, SH2_PR, SH2_MACL};  // the sprite effect's handler
+constexpr sh2_saves SAVES_0609B51C{14, 13, SH2_PR};                // its spawner
+constexpr sh2_saves SAVES_0609C7E2{14, SH2_PR};                    // the glider's setters
+constexpr sh2_saves SAVES_0609CB18{14, SH2_PR};                    // the glider's glides
+constexpr sh2_saves SAVES_0609D1E2{14, 13, 12, SH2_PR};            // the glider's ground attack check
 constexpr sh2_saves SAVES_0609D400{14, 13, 12, SH2_PR};  // the glider's special check, then 16 bytes
 constexpr sh2_saves SAVES_0609DE26{14, SH2_PR};          // the conjurer's setters
 constexpr sh2_saves SAVES_0609F636{14, 13, 12, SH2_PR};  // the conjurer's button check, then 8 bytes

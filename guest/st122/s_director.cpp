@@ -30,6 +30,7 @@ enum entry : uint32_t {
     E_START = 0x060994F0u,
     E_STATES = 0x060994FEu,
     E_STATE_1 = 0x0609956Cu,
+    E_RESET_1 = 0x06099594u,
     E_DOWN_2 = 0x06099670u,
     E_DOWN_3 = 0x060997F2u,
     E_SLOT8_3 = 0x06099866u,
@@ -46,12 +47,13 @@ constexpr uint32_t STEPS_IDLE = 0x06099530u, STEPS_1 = 0x06099620u, STEPS_2 = 0x
 // 060994F0: the hook, R4 = the scene record: pushes R10, R9, R8 and PR, opens the frame, R3 = 152.
 // 060994FE: the record stored at frame +152 (R3 = 152), then the state switch.
 // 0609956C: state 1's test of T (event mode 8): the reset with the kept words, then the steps.
+// 06099594: state 1's reset through R3 (the words kept in the frame), the words back, state 5, the steps.
 // 06099670: state 2's player-down handling from +250's store (R0 = 252, R1 = +252, R2 = the actor).
 // 060997F2: state 3's player-down handling (frame +148 = the actor), then its slot-8 check.
 // 06099866: state 3's slot-8 check (R3 = the slot-8 entry's address).
 // 0609996C: state 4's pair copies and player-down handling (R0 = 148, R2 = the actor), its slot-8 check.
-SH2_INNER(st122_director, 0x060994F0u, 0x060994FEu, 0x0609956Cu, 0x06099670u, 0x060997F2u, 0x06099866u,
-          0x0609996Cu)
+SH2_INNER(st122_director, 0x060994F0u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x060997F2u,
+          0x06099866u, 0x0609996Cu)
 void st122_director(sh2_ctx *c, uint32_t e) {
     uint32_t state = 0, steps = STEPS_IDLE, p = 0;
     switch (e) {
@@ -61,6 +63,7 @@ void st122_director(sh2_ctx *c, uint32_t e) {
         steps = STEPS_1;
         if (c->t) goto state_1;
         goto per_frame;
+    case E_RESET_1: steps = STEPS_1; goto reset_1;
     case E_DOWN_2:
         state = 2, steps = STEPS_2, p = c->r[2];
         wr16(p + act::STUN, c->r[1]);
@@ -106,7 +109,10 @@ state_1:
     wr32(c->r[15] + F_RESULTS, rd32(c->r[4] + WIDTH_TARGET));
     wr32(c->r[15] + 92, rd32(c->r[4] + FRAMED));
     wr32(c->r[15] + 96, rd32(c->r[4] + FRAMED + 4));
-    GCALL_ARGS(c, game::F_060621BC, 0x0609959Au, record(c));
+    c->r[3] = game::F_060621BC;
+reset_1:
+    c->r[4] = record(c);
+    GCALL(c, c->r[3], 0x0609959Au);
     GCALL_ARGS(c, game::F_0606261A, 0x060995A0u, record(c));
     c->r[4] = record(c);
     wr32(c->r[4] + FRAMED, rd32(c->r[15] + 92));

@@ -14,19 +14,21 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st122/scene_frame.h"
 #include "guest/st122/st122.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
+using namespace st122_scene;
+
 // The scene record's fields.
-constexpr uint32_t STATE = 10, STEP = 11, CMD = 12, PARAM = 80, PICTURE = 44, FADE = 48, TIMER = 52,
-                   TARGET = 56, CAM_STEP = 60, WIDTH_STEP = 64, CENTRE = 68, WIDTH_GOAL = 76,
-                   SAVED_TARGET = 136;
+constexpr uint32_t STATE = 10, PICTURE = 44, FADE = 48, TARGET = 56, CAM_STEP = 60, WIDTH_STEP = 64,
+                   CENTRE = 68, WIDTH_GOAL = 76, SAVED_TARGET = 136;
 // The frame's words.
 constexpr uint32_t W_DRAW = 0, W_LOOP = 60, W_PICTURE = 64, W_LEVEL = 68, W_SHIFT = 124, W_TASK = 140,
-                   W_OTHER = 144, W_ACTOR = 148, W_RECORD = 152;
+                   W_OTHER = 144, W_ACTOR = 148;
 constexpr uint32_t R_SLOT0 = 120, R_SLOT7 = 96, R_SLOT8 = 92, R_SLOT12 = 84, R_SLOT11 = 80, R_SLOT10 = 76,
                    R_SLOT9 = 72;
 constexpr uint32_t ROLE_OTHER = 255, STANDING = 16;
@@ -87,23 +89,8 @@ constexpr uint32_t at(uint32_t from, uint32_t k) {
     return from + 8 + 6 * k;
 }
 
-uint32_t record(const sh2_ctx *c) {
-    return rd32(c->r[15] + W_RECORD);
-}
 uint32_t frame(const sh2_ctx *c, uint32_t off) {
     return rd32(c->r[15] + off);
-}
-uint32_t field(const sh2_ctx *c, uint32_t off) {
-    return rd32(record(c) + off);
-}
-void set_field(const sh2_ctx *c, uint32_t off, uint32_t v) {
-    wr32(record(c) + off, v);
-}
-void set_cmd(const sh2_ctx *c, uint32_t slot, uint32_t v) {
-    wr8(record(c) + CMD + slot, v);
-}
-void set_param(const sh2_ctx *c, uint32_t slot, uint32_t v) {
-    wr32(record(c) + PARAM + 4 * slot, v);
 }
 uint32_t role1() {
     return rd32(game::FIXED_SLOTS);
@@ -125,11 +112,6 @@ bool camera_there(const sh2_ctx *c) {
 }
 int32_t timer(const sh2_ctx *c) {
     return (int32_t)field(c, TIMER);
-}
-// The timer less one; true when it was 1.
-bool count_down(const sh2_ctx *c) {
-    set_field(c, TIMER, field(c, TIMER) - 1u);
-    return field(c, TIMER) == 0;
 }
 void set_cast(const sh2_ctx *c, uint32_t v) {
     set_cmd(c, role1(), v);

@@ -40,6 +40,7 @@ constexpr uint32_t F_060994F0 = 0x060994F0u;           // the scene director, th
 constexpr sh2_saves SAVES_060994F0{10, 9, 8, SH2_PR};  // then 156 bytes of locals
 constexpr uint32_t F_06099B48 = 0x06099B48u;           // event block 8, R0 = slot 7's step result, R1 = R15
 constexpr uint32_t F_0609AE40 = 0x0609AE40u;           // the blocks of the other event modes (R2 = this)
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  // the opening block's test: R0 = the event mode, T = (mode 1)
 constexpr uint32_t F_0609C3FC = 0x0609C3FCu;  // the actor command step: R4 = slot, R5 = record, R6 = role
 constexpr sh2_saves SAVES_0609C3FC{8, SH2_PR,
                                    4};  // then 32 bytes of locals: the actor at +20, R6 at +24, R5 at +28
@@ -51,7 +52,13 @@ constexpr uint32_t F_0609DE24 = 0x0609DE24u;  // kind A's block
 constexpr uint32_t F_0609F524 = 0x0609F524u;  // kind B's block
 constexpr uint32_t F_060A3FD8 = 0x060A3FD8u;  // the blocks 0609420C and 060941CC
 constexpr uint32_t F_060A3FE6 = 0x060A3FE6u;
+// Kind C1's collapse: its start and its routine (R4 = the record).
+constexpr uint32_t F_060A3FF4 = 0x060A3FF4u;  // action 68, motion mode 26
+constexpr uint32_t F_060A4020 = 0x060A4020u;  // the collapse, once a frame
+constexpr sh2_saves SAVES_060A4020{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr uint32_t F_060A432C = 0x060A432Cu;  // the block 0609418C
+// Kind C2's destruction start (R4 = the record): action 114, motion mode 17.
+constexpr uint32_t F_060A433A = 0x060A433Au;
 constexpr uint32_t F_060A45E2 = 0x060A45E2u;  // the block 0609424C, the starting point kept
 constexpr uint32_t F_060A489C = 0x060A489Cu;  // kind D's block
 constexpr uint32_t F_060A5A64 = 0x060A5A64u;  // the stage fighter's block
@@ -60,9 +67,10 @@ constexpr uint32_t F_060A5A64 = 0x060A5A64u;  // the stage fighter's block
 constexpr uint32_t F_060A2D6E = 0x060A2D6Eu;  // kind B: the command step
 constexpr uint32_t F_060A334A = 0x060A334Au;  // kind B: the motion step
 constexpr uint32_t F_060A34EE = 0x060A34EEu;  // kind B: the reaction step
-constexpr uint32_t F_060A4310 = 0x060A4310u;  // the motion of the kind of case 1040
+constexpr uint32_t F_060A4310 = 0x060A4310u;  // the motion of the kind of case 1040 (kind C1's motion step)
 constexpr uint32_t F_060A4328 = 0x060A4328u;  // the reaction of the kind of case 1010
 constexpr uint32_t F_060A4618 = 0x060A4618u;  // the motion of the kind of case 1050
+constexpr sh2_saves SAVES_060A4618{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then a local word
 constexpr uint32_t F_060A483C = 0x060A483Cu;  // the reaction of the kind of case 1020
 
 // Kind A: its action starters (R4 = the actor; each saves R14 and PR).

@@ -77,6 +77,10 @@ constexpr uint32_t F_0609E0B4 = 0x0609E0B4u;  // character D: command recogniser
 constexpr uint32_t F_0609E690 = 0x0609E690u;  // character D: check routine
 constexpr uint32_t F_0609E6FE = 0x0609E6FEu;  // character D: per-frame motion
 constexpr uint32_t F_0609E75C = 0x0609E75Cu;  // character D: reaction step
+constexpr uint32_t F_0609E7AE = 0x0609E7AEu;  // character D: the control task of record R4
+constexpr uint32_t F_0609E818 = 0x0609E818u;  // character D: the control task past the state tests
+constexpr uint32_t F_0609E8D8 = 0x0609E8D8u;  // character D: the control task's move choice
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // character D: the move choice past its slot-10 roll
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then the incoming R4
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
@@ -92,6 +96,8 @@ constexpr sh2_saves SAVES_06099D80{14, SH2_PR};
 constexpr sh2_saves SAVES_06099DDE{14, SH2_PR};                        // the reaction step (a held body)
 constexpr sh2_saves SAVES_06099E7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609A39C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+constexpr sh2_saves SAVES_0609E7AE{14, 13, 12, SH2_PR};                // character D's control task
+constexpr sh2_saves SAVES_0609E8D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its move choice, then two words
 constexpr sh2_saves SAVES_0609948E{14};                                // the last word of a frame
 constexpr sh2_saves SAVES_060994A8{SH2_PR, 4};                         // PR, then the caller's record R4
 // The frames the shared tails pop (each pushed by a routine of the stage's characters).

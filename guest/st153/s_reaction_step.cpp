@@ -38,3 +38,10 @@ dispatch:
     pop_saves(c, st153::SAVES_0609B864);
     GJUMP(c, (c->r[0] & 0xFFu) == 184 ? OWN_REACTION : game::F_06069540);
 }
+
+// 0609B8B6: the last jump's delay slot entered on its own: R14 popped, then on into the code that follows
+// (the computer-control task at 0609B8B8, which the interpreter runs).
+SH2_ENTRY void st153_0609B8B6(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    GJUMP(c, st153::F_0609B8B8);
+}

@@ -23,6 +23,11 @@ SH2_SAME(0x0609B792, m_0krnl_06016810)
 SH2_SAME(0x0609E708, m_0krnl_06016810)
 // 0609B854: pops R14 and returns.
 SH2_SAME(0x0609B854, vs_06092A9C)
+// 0609B998: the control task's end past its close-range step: the frame popped, GAME.BIN's guard
+// reaction.
+SH2_SAME(0x0609B998, st112_0609FAF8)
+// 0609BA80: the close-range step's end holding 0x0090: its local word and frame dropped, return.
+SH2_SAME(0x0609BA80, st092_0609BB1C)
 // 0609BD9C, 0609C0C6, 0609C0F0, 0609C3A6: parameter blocks and scale 1.0 (the last also keeps its
 // place).
 SH2_SAME(0x0609BD9C, st032_060A460C)
@@ -44,9 +49,16 @@ SH2_SAME(0x0609D8A0, vs_060A0CF8)
 SH2_SAME(0x0609D8AE, st021_0609E954)
 // 0609DF96: pops R8 to R14 and returns.
 SH2_SAME(0x0609DF96, vs_060A13EE)
-// 0609E1CC, 0609E20A, 0609E2D6: motion modes 26, 27 and 29 of the rush fighter.
+// 0609DFCC: the rush fighter's set-up: its parameter block and scale 1.0.
+SH2_SAME(0x0609DFCC, st051_06099CCC)
+// 0609E1CC, 0609E20A, 0609E274, 0609E2D6: motion modes 26 to 29 of the rush fighter.
 SH2_SAME(0x0609E1CC, st011_0609AF40)
 SH2_SAME(0x0609E20A, st021_0609F184)
+SH2_SAME(0x0609E274, st021_0609F1BA)
 SH2_SAME(0x0609E2D6, st011_0609B04C)
+// 0609E336: the rush fighter's movement decision from the held word.
+SH2_SAME(0x0609E336, st051_0609A036)
+// 0609E3AE: the movement decision past its depth and guard tests (R0 = the action, R5 = the held word).
+SH2_SAME(0x0609E3AE, st051_0609A0AE)
 // 0609E36E: pops R14 and jumps to the routine at R2.
 SH2_SAME(0x0609E36E, vs_0608562A)

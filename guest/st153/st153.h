@@ -41,6 +41,7 @@ constexpr uint32_t F_0609B220 = 0x0609B220u;  // the beam fighter: command recog
 constexpr uint32_t F_0609B7A0 = 0x0609B7A0u;  // the beam fighter: check step
 constexpr uint32_t F_0609B7FA = 0x0609B7FAu;  // the beam fighter: motion step
 constexpr uint32_t F_0609B864 = 0x0609B864u;  // the beam fighter: reaction step
+constexpr uint32_t F_0609B8B8 = 0x0609B8B8u;  // the computer-control task C of record R4
 constexpr uint32_t F_0609BD9C = 0x0609BD9Cu;  // parameter block of a plain kind
 constexpr uint32_t F_0609BDAA = 0x0609BDAAu;  // the kind-change kind: parameter block
 constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the halfword store at R4 + R0
@@ -70,12 +71,15 @@ constexpr sh2_saves SAVES_060993F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the ac
 constexpr sh2_saves SAVES_0609946E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine's
 constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the stage hook
 constexpr sh2_saves SAVES_06099F38{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the slot step
-constexpr sh2_saves SAVES_0609A6AA{14, SH2_PR};                     // the beam fighter's action starters'
-constexpr sh2_saves SAVES_0609B26E{14};                             // the movement decision's
-constexpr sh2_saves SAVES_0609B854{14};                             // the last word
-constexpr sh2_saves SAVES_0609B864{14, SH2_PR};                     // the beam fighter's reaction step
-constexpr sh2_saves SAVES_0609BDE4{14, 13, 12, 11, 10, 9, SH2_PR};  // the kind-change sequence
-constexpr sh2_saves SAVES_0609BDE4_FIRST{14, 13};                   //   (R14 and R13 first)
+constexpr sh2_saves SAVES_0609A6AA{14, SH2_PR};                        // the beam fighter's action starters'
+constexpr sh2_saves SAVES_0609B26E{14};                                // the movement decision's
+constexpr sh2_saves SAVES_0609B854{14};                                // the last word
+constexpr sh2_saves SAVES_0609B864{14, SH2_PR};                        // the beam fighter's reaction step
+constexpr sh2_saves SAVES_0609B998{14, 13, 12, SH2_PR};                // the computer-control task C
+constexpr sh2_saves SAVES_0609BA80{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its close-range step, then a word
+constexpr sh2_saves SAVES_0609BDE4{14, 13, 12, 11, 10, 9, SH2_PR};     // the kind-change sequence
+constexpr sh2_saves SAVES_0609BDE4_FIRST{14, 13};                      //   (R14 and R13 first)
+constexpr sh2_saves SAVES_0609C24C{14, 13, 12, SH2_PR, SH2_MACL};      // the destruction, then a longword
 constexpr sh2_saves SAVES_0609CDD6{14, 13};
 constexpr sh2_saves SAVES_0609D8A0{14, SH2_PR};
 constexpr sh2_saves SAVES_0609DF96{14, 13, 12, 11, 10, 9, 8};

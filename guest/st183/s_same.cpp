@@ -26,6 +26,8 @@ SH2_SAME(0x0609BB44, st032_060A4960)
 SH2_SAME(0x0609BDFA, st032_060A4C16)
 // 0609C0B4: parameter block 0609408C, scale 1.0.
 SH2_SAME(0x0609C0B4, st171_0609F410)
+// 0609C15A: action 184 in motion mode 2, on the floor, no carried speed.
+SH2_SAME(0x0609C15A, st013_0609C15A)
 // 0609C890: kind A's motion mode 28, the steered flight.
 SH2_SAME(0x0609C890, st171_0609FBEC)
 // 0609E77C: kind D's set-up: parameter block 06093ECC, scale 1.0.

@@ -80,13 +80,16 @@ bool turn(sh2_ctx *c, uint32_t from, uint32_t bit, uint32_t setter) {
 
 }  // namespace
 
+// 0609B4C0: R14 popped, then the guard of R7 (the plain body of guest/common).
+void st211_0609B4C0(sh2_ctx *c);
+SH2_SAME(0x0609B4C0, st211_0609B4C0)
+
 // 0609B496: the ground movement choice (R5 = the held bits, R6 = the facing, R7 = R5 & 0x20, R14 = the
-// action; R14 pushed). 0609B4C0: R14 popped, then the guard of R7. 0609B4F2: the actions other than 17.
+// action; R14 pushed); it runs into 0609B4C0 for the guard. 0609B4F2: the actions other than 17.
 // 0609B5C0: the stance test (R0 = the action). 0609B604: the walk test of facing 1.
-SH2_INNER(st211_char_a_moves, st211::F_0609B496, 0x0609B4C0u, 0x0609B4F2u, 0x0609B5C0u, 0x0609B604u)
+SH2_INNER(st211_char_a_moves, st211::F_0609B496, 0x0609B4F2u, 0x0609B5C0u, 0x0609B604u)
 void st211_char_a_moves(sh2_ctx *c, uint32_t e) {
     switch (e) {
-    case 0x0609B4C0u: goto guard;
     case 0x0609B4F2u: goto other;
     case 0x0609B5C0u: goto stance;
     case 0x0609B604u: goto walk_1;
@@ -100,9 +103,8 @@ void st211_char_a_moves(sh2_ctx *c, uint32_t e) {
     if (c->r[5] & 0xA800) return start(c, game::F_0606C25C);
     if (c->r[5] & 0x0002) {
         if (c->r[5] & 0x10) return start(c, game::F_0606AE20);
-    guard:
-        c->r[14] = pop(c);
-        GJUMP(c, c->r[7] != 0 ? game::F_0606AE7C : game::F_0606ADC4);
+        st211_0609B4C0(c);
+        return;
     }
     if (c->r[14] != 25 && (c->r[5] & 0x10)) return start(c, game::F_0606AB4E);
     if (c->r[14] == 17) {

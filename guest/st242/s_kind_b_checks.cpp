@@ -161,3 +161,30 @@ SH2_ENTRY void st242_060A05E0(sh2_ctx *c) {
     c->r[14] = c->r[4];
     st242::special_moves(c, ROWS, 6, 0x060A05F8u);
 }
+
+// 060A0104: the movement check's rest from the low stance's second turn test (R4 = the actor, R5 = the
+// held word, R6 = the facing, R7 = the held word's 0x0020, R14 = the action, the caller's R14 pushed): the
+// turn to facing 0, the low stance and the rise, walking, standing; each starter by a jump with R14
+// popped, else R0 = the action.
+SH2_ENTRY void st242_060A0104(sh2_ctx *c) {
+    uint32_t *r = c->r;
+    uint32_t to = 0;
+    const uint32_t stance = rd8(r[4] + act::CROUCH), dir = r[5] & 0x00F0u;
+    if (r[6] == 1 && (r[5] & 0x0080u)) {
+        wr8(r[4] + act::FACING, 0);
+        to = game::F_0606AAF4;
+    } else if (r[14] != 20 && stance == 0 && r[7] != 0) {
+        to = game::F_0606AA5C;
+    } else if (r[14] != 21 && stance == 1 && r[7] == 0) {
+        to = game::F_0606AA84;
+    } else if (r[14] != 21 && (r[14] == 16 || r[14] == 1) && stance == 0 &&
+               ((r[6] == 1 && dir == 0x0040u) || (r[6] == 0 && dir == 0x0080u))) {
+        to = game::F_0606AB1C;
+    } else if (r[14] == 22 && dir == 0) {
+        to = game::F_0606AA00;
+    }
+    r[0] = r[14];
+    r[14] = pop(c);
+    if (to != 0) GJUMP(c, to);
+    RTS(c);
+}

@@ -75,6 +75,7 @@ constexpr uint32_t F_0609AE00 = 0x0609AE00u;  // kind A: motion mode 30, the aft
 constexpr uint32_t F_0609AF00 = 0x0609AF00u;  // kind A: motion mode 31 (GAME.BIN's routine)
 constexpr uint32_t F_0609AF82 = 0x0609AF82u;  // kind A: motion mode 32, the blast attack
 constexpr uint32_t F_0609B280 = 0x0609B280u;  // kind A: motion mode 33, the charged burst
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // kind A: the charged burst's ring of sixteen objects
 constexpr uint32_t F_0609BC18 = 0x0609BC18u;  // a kind's command update
 constexpr uint32_t F_0609BC7E = 0x0609BC7Eu;  // kind A: the move check
 constexpr uint32_t F_0609BE3A = 0x0609BE3Au;  // kind A: the ground attack check
@@ -135,6 +136,10 @@ constexpr uint32_t F_060A05E0 = 0x060A05E0u;  // kind B: the second command chec
 constexpr uint32_t F_060A06E0 = 0x060A06E0u;  // a kind's check dispatcher
 constexpr uint32_t F_060A074A = 0x060A074Au;  // a kind's motion step
 constexpr uint32_t F_060A09B4 = 0x060A09B4u;  // a kind's reaction step
+constexpr uint32_t F_060A0A12 = 0x060A0A12u;  // kind B: the computer-control task
+constexpr uint32_t F_060A0B68 = 0x060A0B68u;  // kind B: the control's ground attack choice
+constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  //   its rest, from the random number in R0
+constexpr uint32_t F_060A104E = 0x060A104Eu;  // kind B: the control's air attack choice
 constexpr uint32_t F_060A1248 = 0x060A1248u;  // a kind's set-up routine
 constexpr uint32_t F_060A1282 = 0x060A1282u;  // the fighter: action 23, 6.0
 constexpr uint32_t F_060A12B4 = 0x060A12B4u;  // the fighter: action 52, mode 27
@@ -149,6 +154,7 @@ constexpr uint32_t F_060A149C = 0x060A149Cu;  // the fighter: action 220, the ci
 constexpr uint32_t F_060A1542 = 0x060A1542u;  // the fighter: action 221, mode 32
 constexpr uint32_t F_060A1574 = 0x060A1574u;  // the fighter: action 224, the jump
 constexpr uint32_t F_060A1614 = 0x060A1614u;  // the fighter: motion mode 26
+constexpr uint32_t F_060A15B0 = 0x060A15B0u;  // the fighter: action 225, the dive (motion mode 34)
 constexpr uint32_t F_060A190E = 0x060A190Eu;  // the fighter: motion mode 27
 constexpr uint32_t F_060A196E = 0x060A196Eu;  // the fighter: motion mode 28
 constexpr uint32_t F_060A1C74 = 0x060A1C74u;  // the fighter: motion mode 29
@@ -166,6 +172,8 @@ constexpr uint32_t F_060A28B6 = 0x060A28B6u;  // the fighter: command check C
 constexpr uint32_t F_060A29DA = 0x060A29DAu;  // a kind's check dispatcher
 constexpr uint32_t F_060A2A50 = 0x060A2A50u;  // a kind's motion step
 constexpr uint32_t F_060A2B04 = 0x060A2B04u;  // a kind's reaction step
+constexpr uint32_t F_060A2B58 = 0x060A2B58u;  // the fighter's computer-control task
+constexpr uint32_t F_060A2C64 = 0x060A2C64u;  // the task's decisions
 
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};     // the entry (R4 pushed below them)
@@ -173,18 +181,27 @@ constexpr sh2_saves SAVES_06099480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the fr
 constexpr sh2_saves SAVES_06099FD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the scene commands (the role below)
 constexpr sh2_saves SAVES_0609A924{14, 13, 12, 11, 10, 9, SH2_PR};     // kind A's transformation
 constexpr sh2_saves SAVES_0609AF82{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the blast (a word below)
+constexpr sh2_saves SAVES_0609B280{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the charged burst
 constexpr sh2_saves SAVES_0609BC18{14, 13, SH2_PR};  // kind A's command recognisers
 constexpr sh2_saves SAVES_0609BE3A{14, SH2_PR};      // the kinds' attack and special-move checks
 constexpr sh2_saves SAVES_0609D7E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // kind B's recharge
 constexpr sh2_saves SAVES_0609E978{14, 13, SH2_PR, SH2_MACL};                    // kind B's stomp
 constexpr sh2_saves SAVES_0609E604{14, 13, 12, 11, SH2_PR, SH2_MACL};            // kind B's ground beam
-constexpr sh2_saves SAVES_0609EC58{14, 13, 12, SH2_PR, SH2_MACL};  // kind B's air shot (a word below)
-constexpr sh2_saves SAVES_0609F766{14, 13, 12, SH2_PR};            // kind B's distant strike
-constexpr sh2_saves SAVES_0609FB8C{14, 13, 12, SH2_PR};            // kind B's beam
-constexpr sh2_saves SAVES_0609FE18{14, 13, 12, SH2_PR, SH2_MACL};  // kind B's dive
-constexpr sh2_saves SAVES_060A074A{14, 13, 12, 11, 10, SH2_PR};    // kind B's motion step
-constexpr sh2_saves SAVES_060A1256{14, SH2_PR};              // the fighter's action setters, checks and steps
-constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};          // the fighter's command recognisers
+constexpr sh2_saves SAVES_0609EC58{14, 13, 12, SH2_PR, SH2_MACL};      // kind B's air shot (a word below)
+constexpr sh2_saves SAVES_0609F766{14, 13, 12, SH2_PR};                // kind B's distant strike
+constexpr sh2_saves SAVES_0609FB8C{14, 13, 12, SH2_PR};                // kind B's beam
+constexpr sh2_saves SAVES_0609FE18{14, 13, 12, SH2_PR, SH2_MACL};      // kind B's dive
+constexpr sh2_saves SAVES_060A0A12{14, 13, 12, 11, SH2_PR};            // kind B's control task
+constexpr sh2_saves SAVES_060A0B68{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its ground choice (8 bytes below)
+constexpr sh2_saves SAVES_060A104E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind B's air choice
+constexpr sh2_saves SAVES_060A074A{14, 13, 12, 11, 10, SH2_PR};        // kind B's motion step
+constexpr sh2_saves SAVES_060A1256{14, SH2_PR};  // the fighter's action setters, checks and steps
+constexpr sh2_saves SAVES_060A190E{14, SH2_PR};  // the fighter's motion modes 27, 31 (a word below) and 34
+constexpr sh2_saves SAVES_060A196E{14, 13, 12, SH2_PR, SH2_MACL};      // the fighter's motion mode 28
+constexpr sh2_saves SAVES_060A1C74{14, 13, 12, 11, SH2_PR, SH2_MACL};  // its mode 29 (two words below)
+constexpr sh2_saves SAVES_060A22CA{14, 13, SH2_PR};                    // the fighter's command recognisers
 constexpr sh2_saves SAVES_060A24BE{14, 13, 12, 11, SH2_PR};  // the fighter's attack check (a local below)
 constexpr sh2_saves SAVES_060A2660{14, 13, 12, SH2_PR};      // its command checks (A: 3 locals, C: 1)
+constexpr sh2_saves SAVES_060A2B58{14, 13, 12, SH2_PR};      // the fighter's control task
+constexpr sh2_saves SAVES_060A2C64{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions (a word below)
 }  // namespace st242

@@ -64,11 +64,15 @@ constexpr uint32_t F_06099BDA = 0x06099BDAu;  // the stage kind: the command mov
 constexpr uint32_t F_06099C40 = 0x06099C40u;  // the stage kind's check dispatcher
 constexpr uint32_t F_06099CC8 = 0x06099CC8u;  // the stage kind's motion step
 constexpr uint32_t F_06099D36 = 0x06099D36u;  // the stage kind's reaction step
+constexpr uint32_t F_06099D7A = 0x06099D7Au;  // the computer-control task
+constexpr uint32_t F_06099E7C = 0x06099E7Cu;  // its success roll and distance rules
 constexpr uint32_t F_0609A1BC = 0x0609A1BCu;  // a kind's set-up (parameter block and scale)
 constexpr uint32_t F_0609A226 = 0x0609A226u;  // the stage's setter: action 50, the depth move
 constexpr uint32_t F_0609A1CA = 0x0609A1CAu;  // the stage's setter: action 23, mode 26
 constexpr uint32_t F_0609A1F8 = 0x0609A1F8u;  // the stage's setter: action 24, mode 26
 constexpr uint32_t F_0609A2F8 = 0x0609A2F8u;  // the stage's setter: action 216, mode 28
+constexpr uint32_t F_0609A320 = 0x0609A320u;  // the character: action 160 in motion mode 29
+constexpr uint32_t F_0609A342 = 0x0609A342u;  // the character: action 160 in motion mode 30
 constexpr uint32_t F_0609A364 = 0x0609A364u;  // the stage's setter: action 168, mode 31
 constexpr uint32_t F_0609A38C = 0x0609A38Cu;  // the stage's setter: action 218, mode 32, 16 points
 constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;  // the stage's setter: action 217, variant 0, 32 points
@@ -90,6 +94,9 @@ constexpr uint32_t F_0609BB66 = 0x0609BB66u;  // the character: the special-move
 constexpr uint32_t F_0609BC10 = 0x0609BC10u;  // the character's check dispatcher
 constexpr uint32_t F_0609BC68 = 0x0609BC68u;  // the character's motion step
 constexpr uint32_t F_0609BD22 = 0x0609BD22u;  // the character's reaction step
+constexpr uint32_t F_0609BD32 = 0x0609BD32u;  // the character's computer-control task
+constexpr uint32_t F_0609BE32 = 0x0609BE32u;  // the character's attack decision
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   its turn toward the opponent, then its end
 constexpr uint32_t F_0609C13C = 0x0609C13Cu;  // a kind's set-up (parameter block and scale 1.5)
 constexpr uint32_t F_0609C14A = 0x0609C14Au;  // kind A: action 184 (the reaction's setter)
 constexpr uint32_t F_0609C17E = 0x0609C17Eu;  // kind A: action 161, motion mode 26
@@ -100,7 +107,9 @@ constexpr uint32_t F_0609C530 = 0x0609C530u;  // kind A: motion mode 26
 constexpr uint32_t F_0609CABE = 0x0609CABEu;  // kind A: motion mode 27
 constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // kind A: motion mode 28
 constexpr uint32_t F_0609D1CC = 0x0609D1CCu;  // kind A: the command update
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  //   its last recogniser by a jump (R14 popped there)
 constexpr uint32_t F_0609D1EE = 0x0609D1EEu;  // kind A: the check of flag 0x01
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;  //   its walk and stop rules (T = no down held)
 constexpr uint32_t F_0609D38A = 0x0609D38Au;  // kind A: the check of flag 0x02 (attacks)
 constexpr uint32_t F_0609D4A6 = 0x0609D4A6u;  // kind A: the check of flag 0x08 (guard, 178, 176)
 constexpr uint32_t F_0609D552 = 0x0609D552u;  // kind A: the check of flag 0x04 (the paid action)
@@ -110,6 +119,7 @@ constexpr uint32_t F_0609D686 = 0x0609D686u;  // kind A: the reaction step
 constexpr uint32_t F_0609D70C = 0x0609D70Cu;  // kind A: the computer-control task
 constexpr uint32_t F_0609D8DC = 0x0609D8DCu;  // kind A: the computer's attack choice
 constexpr uint32_t F_0609DB78 = 0x0609DB78u;  // kind A: the effect object's handler
+constexpr uint32_t F_0609DD58 = 0x0609DD58u;  // kind A: an object of the stage from request R4
 constexpr uint32_t F_0609DE48 = 0x0609DE48u;  // a kind's set-up (parameter block and scale)
 constexpr uint32_t F_0609DE56 = 0x0609DE56u;  // kind B: action 23 (8.0 toward +X)
 constexpr uint32_t F_0609DE88 = 0x0609DE88u;  // kind B: action 24 (8.0 toward -X)
@@ -144,8 +154,25 @@ constexpr uint32_t F_060A0104 = 0x060A0104u;  // kind B: the end of its effect o
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_060995CE{14, SH2_PR};                        // the stage's action setters
-constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};  // the stage kind's ground attacks (a local below)
-constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};  // the character's trigger group B
+constexpr sh2_saves SAVES_06099D7C{14, 13, SH2_PR};  // the computer-control task (R5 set before)
+constexpr sh2_saves SAVES_06099E7C{14, 13, 12, 11, 10, 9, 8, SH2_PR};         // its rules (two words below)
+constexpr sh2_saves SAVES_0609AA72{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // mode 28 (a word below)
+constexpr sh2_saves SAVES_0609AD06{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // modes 29, 30
+constexpr sh2_saves SAVES_0609BE32{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the attack decision
+constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};                        // kind A's starters and its input step
+constexpr sh2_saves SAVES_0609B2FC{14, 13, SH2_PR, SH2_MACL};          // the character's mode 31
+constexpr sh2_saves SAVES_0609B482{14, 13, 12, SH2_PR, SH2_MACL};      // its mode 32
+constexpr sh2_saves SAVES_0609B6CC{14, 13, SH2_PR};                    // its mode 33
+constexpr sh2_saves SAVES_0609C530{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind A's mode 26
+constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};              // kind A's mode 27
+constexpr sh2_saves SAVES_0609CBC8{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};              // kind A's mode 28 (a word below)
+constexpr sh2_saves SAVES_0609BD32{14, 13, 12, SH2_PR};                    // the character's control task
+constexpr sh2_saves SAVES_0609C214{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // kind A's mode 17 (a word below)
+constexpr sh2_saves SAVES_0609A48C{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // the bursts of modes 26, 27, 16 (words below)
+constexpr sh2_saves SAVES_06099A70{14, 13, SH2_PR};      // the stage kind's ground attacks (a local below)
+constexpr sh2_saves SAVES_0609BB66{14, 13, SH2_PR};      // the character's trigger group B
 constexpr sh2_saves SAVES_0609B9DA{14, 13, 12, 11, SH2_PR};  // its group A (8 bytes of locals below)
 constexpr sh2_saves SAVES_060981B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the attack check (a halfword reserved below)

@@ -47,7 +47,13 @@ constexpr uint32_t F_0609946C = 0x0609946Cu;  // the per-frame stage routine
 constexpr uint32_t F_06099F9C = 0x06099F9Cu;  // event-script step of slot R4 (R5 = the record, R6 a tag)
 constexpr uint32_t F_0609A714 = 0x0609A714u;  // a kind's set-up routine
 constexpr uint32_t F_0609B298 = 0x0609B298u;  // a kind's command update
+constexpr uint32_t F_0609B2E6 = 0x0609B2E6u;  // fighter kind A: the movement check (check bit 0)
+constexpr uint32_t F_0609B496 = 0x0609B496u;  // fighter kind A: the ground button check (check bit 1)
+constexpr uint32_t F_0609B60C = 0x0609B60Cu;  // fighter kind A: the air button check (check bit 3)
+constexpr uint32_t F_0609B6B6 = 0x0609B6B6u;  // fighter kind A: the command check (check bit 2)
 constexpr uint32_t F_0609B818 = 0x0609B818u;  // a kind's check runner
+constexpr uint32_t F_0609B854 = 0x0609B854u;  //   fighter kind A's: the bit-1 check's return point (R0)
+constexpr uint32_t F_0609B858 = 0x0609B858u;  //   its zero test of R0 before the bit-3 check
 constexpr uint32_t F_0609B872 = 0x0609B872u;  // a kind's motion step
 constexpr uint32_t F_0609B8DC = 0x0609B8DCu;  // a kind's reaction step
 constexpr uint32_t F_0609BE14 = 0x0609BE14u;  // a kind's set-up routine
@@ -66,4 +72,6 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // the entry (R
 constexpr sh2_saves SAVES_06098170{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609946C{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // the frame hook (16 bytes of locals below)
+constexpr sh2_saves SAVES_0609A722{14, SH2_PR};          // fighter kind A's action setters
+constexpr sh2_saves SAVES_0609B818{14, SH2_PR};          // fighter kind A's check step
 }  // namespace st252

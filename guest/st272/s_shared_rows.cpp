@@ -33,6 +33,8 @@ SH2_SAME(0x060A292C, st032_060A460C)
 SH2_SAME(0x060A293A, st032_060A461A)
 // 060A2C56: a set-up of the same shape that no code calls.
 SH2_SAME(0x060A2C56, st032_060A4936)
+// 060A2F36: the destructible object's set-up (its parameter block, scale 1.0, its home position).
+SH2_SAME(0x060A2F36, st032_060A4C16)
 // 060A2C7C: the empty routine, which returns at once.
 SH2_SAME(0x060A2C7C, m_0krnl_0600440E)
 SH2_SAME(0x060A2C80, st032_060A4960)

@@ -12,6 +12,10 @@ namespace st272 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A4434u;
 
+// GAME.BIN data: the display words the transforming actor and its partner take with their new types.
+constexpr uint32_t TYPE70_WORD = 0x06094608u;
+constexpr uint32_t TYPE71_WORD = 0x0609460Cu;
+
 // The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
 constexpr uint32_t SETUP_BASE = 0x0609826Cu;
 constexpr uint32_t SETUP_CASES = 0x0609827Cu;  // s16 x 85: set-up case of each kind, from SETUP_BASE
@@ -132,12 +136,14 @@ constexpr uint32_t F_060A0C20 = 0x060A0C20u;  // set-up of set-up case 558 (scal
 constexpr uint32_t F_060A0C94 = 0x060A0C94u;  // the beam-charging fighter: the airborne shot (action 176)
 constexpr uint32_t F_060A0CB6 = 0x060A0CB6u;  // the beam-charging fighter: the charged beam (action 216)
 constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;  // the third own kind: command recognisers
+constexpr uint32_t F_0609D4CC = 0x0609D4CCu;  // the first computer-control task's move chooser
 constexpr uint32_t F_060A2090 = 0x060A2090u;  // the third own kind: per-pass checks
 constexpr uint32_t F_060A2108 = 0x060A2108u;  // the third own kind: motion step
 constexpr uint32_t F_060A216A = 0x060A216Au;  // the third own kind: reaction step
 constexpr uint32_t F_060A265C = 0x060A265Cu;  // the one-shot sprite effect's handler
 constexpr uint32_t F_060A292C = 0x060A292Cu;  // set-up of set-up case 738
 constexpr uint32_t F_060A293A = 0x060A293Au;  // set-up of set-up case 748
+constexpr uint32_t F_060A2974 = 0x060A2974u;  // the transforming actor's change step
 constexpr uint32_t F_060A2C64 = 0x060A2C64u;  // a stage kind's per-pass motion routine
 constexpr uint32_t F_060A2C7C = 0x060A2C7Cu;  // the empty routine (returns at once)
 constexpr uint32_t F_060A2C80 = 0x060A2C80u;  // set-up of set-up case 872
@@ -175,21 +181,39 @@ constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};                    // the check 
 constexpr sh2_saves SAVES_0609D958{14, 13, 12, SH2_PR, SH2_MACL};  // the moving effect's handler
 constexpr sh2_saves SAVES_0609DB42{14, 13, SH2_PR};                // the moving effect's spawner
 constexpr sh2_saves SAVES_0609DC2E{14, SH2_PR};                    // the satellites' phase set-ups
+constexpr sh2_saves SAVES_0609DD56{14, 13, SH2_PR, SH2_MACL};      // the satellites' knock-back starts
 constexpr sh2_saves SAVES_0609DEA8{14, 13, 12, SH2_PR};            // a satellite's phase 0, three words
 constexpr sh2_saves SAVES_0609F52E{14, SH2_PR};                    // every barrage fighter starter
-constexpr sh2_saves SAVES_060A00A4{14, 13, SH2_PR};                // the barrage fighter's recognisers
-constexpr sh2_saves SAVES_060A02A2{14, 13, 12, 11, SH2_PR};        // its button check, then a word
-constexpr sh2_saves SAVES_060A04C2{14, 13, 12, 11, SH2_PR};        // its command-move check, then a word
-constexpr sh2_saves SAVES_060A0624{14, SH2_PR};      // its check sequencer, motion and reaction steps
-constexpr sh2_saves SAVES_060A0104{14};              // the ground rules' caller's R14
-constexpr sh2_saves SAVES_060A0418{SH2_PR};          // the airborne check, then a word
-constexpr sh2_saves SAVES_060A0C2E{14, SH2_PR};      // every beam-charging fighter setter
+constexpr sh2_saves SAVES_0609F9A4{14, 13, 12, SH2_PR, SH2_MACL};  // its two-shot throw
+constexpr sh2_saves SAVES_0609FC2C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its barrage, a word
+constexpr sh2_saves SAVES_060A073C{14, 13, 12, SH2_PR};                          // its computer-control task
+constexpr sh2_saves SAVES_060A00A4{14, 13, SH2_PR};          // the barrage fighter's recognisers
+constexpr sh2_saves SAVES_060A02A2{14, 13, 12, 11, SH2_PR};  // its button check, then a word
+constexpr sh2_saves SAVES_060A04C2{14, 13, 12, 11, SH2_PR};  // its command-move check, then a word
+constexpr sh2_saves SAVES_060A0624{14, SH2_PR};              // its check sequencer, motion and reaction steps
+constexpr sh2_saves SAVES_060A0104{14};                      // the ground rules' caller's R14
+constexpr sh2_saves SAVES_060A0418{SH2_PR};                  // the airborne check, then a word
+constexpr sh2_saves SAVES_060A0C2E{14, SH2_PR};              // every beam-charging fighter setter
+constexpr sh2_saves SAVES_060A0CF8{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};        // its break-up, a word local
+constexpr sh2_saves SAVES_060A1014{14, 13, 12, 11, SH2_PR, SH2_MACL};            // its ground attack
+constexpr sh2_saves SAVES_060A15A2{14, SH2_PR, SH2_MACL};                        // its airborne shot
+constexpr sh2_saves SAVES_060A16AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its charged beam, a word
+constexpr sh2_saves SAVES_060A1CB0{14,
+                                   SH2_PR};  // the beam fighter's recognisers, checks, motion and pre-steps
+constexpr sh2_saves SAVES_060A21F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its controller and choice (3 words)
 constexpr sh2_saves SAVES_060A1CD2{14};              // the beam fighter's ground check: the caller's R14
 constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
 constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check
-constexpr sh2_saves SAVES_060A265C{14, 13, 12, SH2_PR, SH2_MACL};             // the sprite effect's handler
-constexpr sh2_saves SAVES_060A283C{14, 13, SH2_PR};                           // its spawner
-constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the satellites, a word
-constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                               // the reaction step
+constexpr sh2_saves SAVES_060A2948{14, SH2_PR};      // the change action
+constexpr sh2_saves SAVES_060A2974{14, 13, 12, 11, 10, 9, SH2_PR};     // the change step
+constexpr sh2_saves SAVES_0609D3BA{14, 13, 12, SH2_PR};                // the first computer-control task
+constexpr sh2_saves SAVES_0609D4CC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its move chooser (3 words)
+constexpr sh2_saves SAVES_060A2D66{14, 13, 12, SH2_PR, SH2_MACL};      // the destruction step, a word
+constexpr sh2_saves SAVES_060A2F6C{14, 13, 12,     11,
+                                   10, 9,  SH2_PR, SH2_MACL};      // the destructible's main step, a word
+constexpr sh2_saves SAVES_060A265C{14, 13, 12, SH2_PR, SH2_MACL};  // the sprite effect's handler
+constexpr sh2_saves SAVES_060A283C{14, 13, SH2_PR};                // its spawner
+constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // the satellites, a word
+constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                                  // the reaction step
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words
 }  // namespace st272

@@ -3,13 +3,15 @@
 #include "char_rig.h"
 #include "guest/st013/st013.h"
 #include "stage/char_cases.h"
+#include "stage/char_checks_cases.h"
+#include "stage/char_steps_cases.h"
 
 namespace {
 
 using namespace st013_char;
 
 constexpr uint32_t GROUND = 0x0609B61E, ATTACK = 0x0609B7CE, BIT3 = 0x0609B944, SEQ = 0x0609B9EE;
-constexpr uint32_t CHECKS = 0x0609BB50, MOTION = 0x0609BBAA, REACT = 0x0609BC14;
+constexpr uint32_t CHECKS = 0x0609BB50;
 
 // The ground input keeps the rules of the other stages' characters.
 TEST(St013Input, GroundRulesSharedWithTheOtherStages) {
@@ -248,61 +250,28 @@ TEST(St013Input, CheckDispatch) {
     }
 }
 
+// The motion dispatch and the reaction step are shared with ST252.BIN (stage/char_steps_cases.h).
+const stage_char_steps STEPS{&st013_module, 0, {0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu, 0x0609BC5Cu}};
+
 TEST(St013Input, MotionDispatch) {
-    struct {
-        uint8_t mode;
-        int8_t rerun;
-        std::vector<uint32_t> calls;
-    } rows[] = {
-        {26, 0, {0x0609AD54}},         {27, 1, {0x0609AE6C, CHECKS}}, {28, 0, {0x0609AED0}},
-        {29, 1, {0x0609B158, CHECKS}}, {25, 2, {game::F_0606943C}},   {30, 1, {game::F_0606943C, CHECKS}},
-    };
-    for (auto &r : rows) {
-        SCOPED_TRACE((int)r.mode);
-        rig k;
-        k.stub_all({0x0609AD54, 0x0609AE6C, 0x0609AED0, 0x0609B158, game::F_0606943C, CHECKS});
-        k.f.put8(A + 263, r.mode);
-        k.f.put8(A + 274, (uint8_t)r.rerun);
-        k.run(MOTION);
-        EXPECT_EQ(k.called(), r.calls);
-        EXPECT_EQ(gt_hex(k.f.calls[0].pr), "0609BBE6");
-        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        EXPECT_EQ(k.f.get8(A + 274), r.rerun == 1 ? 0u : (uint8_t)r.rerun);
-    }
+    stage_char_steps_cases::MotionDispatch(STEPS);
+    stage_char_steps_cases::MotionInner(STEPS);
 }
 
 TEST(St013Input, ReactionStep) {
-    struct {
-        const char *name;
-        uint8_t action, reaction;
-        uint32_t ax;
-        uint16_t pressed;
-        bool a192;
-        uint32_t tail;
-    } rows[] = {
-        {"action 95", 95, 0, 0xFFFF0000, 4, false, game::F_06069540},
-        {"action 96", 96, 0, 0xFFFF0000, 4, true, game::F_06069540},
-        {"action 98, then 184", 98, 184, 0x80000000, 0x0C, true, 0x0609AB0E},
-        {"action 99", 99, 3, 0xFFFF0000, 4, false, game::F_06069540},
-        {"acceleration 0", 97, 0, 0, 4, false, game::F_06069540},
-        {"other bit", 97, 0, 0xFFFF0000, 1, false, game::F_06069540},
-    };
-    for (auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        rig k;
-        k.stub_all({game::F_0606B144, game::F_06069540, 0x0609AB0E});
-        k.f.put8(A + 86, r.action);
-        k.f.put8(A + 275, r.reaction);
-        k.f.put32(A + 148, r.ax);
-        k.f.put16(A + 420, r.pressed);
-        k.run(REACT);
-        std::vector<uint32_t> want;
-        if (r.a192) want.push_back(game::F_0606B144);
-        want.push_back(r.tail);
-        EXPECT_EQ(k.called(), want);
-        EXPECT_EQ(gt_hex(k.f.calls.back().pr), gt_hex(k.f.entry.pr)) << "the tail returns to the caller";
-        EXPECT_EQ(gt_hex(k.f.calls.back().r[4]), gt_hex(A));
-    }
+    stage_char_steps_cases::ReactionStep(STEPS);
+    stage_char_steps_cases::ReactionInner(STEPS);
+}
+
+// The command recognisers, the input of check bit 3 and the sequence-move input are shared with ST252.BIN
+// as well (stage/char_checks_cases.h).
+TEST(St013Input, SharedChecks) {
+    stage_char_checks_cases::CommandInput(STEPS);
+    stage_char_checks_cases::AirCheck(STEPS);
+    stage_char_checks_cases::CommandCheck(STEPS);
+    stage_char_checks_cases::CommandCheckInner(STEPS);
+    stage_char_checks_cases::GroundCheck(STEPS);
+    stage_char_checks_cases::GroundCheckInner(STEPS);
 }
 
 TEST(St013Input, ButtonSequences) {

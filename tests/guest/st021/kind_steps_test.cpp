@@ -6,6 +6,7 @@
 
 #include "guest/game/game.h"
 #include "kind_rig.h"
+#include "stage/kind_b_hooks_cases.h"
 
 namespace {
 
@@ -229,6 +230,15 @@ TEST(St021KindSteps, KindBReactionStepAlwaysGoesToGame) {
         EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(g.f.entry.pr));
         g.f.expect_ram_only({});
     }
+}
+
+// The second kind's setters and hooks are shared with ST252.BIN (stage/kind_b_hooks_cases.h).
+TEST(St021KindSteps, KindBSharedHooks) {
+    const stage_char_steps K{&st021_module, 0, {}};
+    stage_kind_b_hooks_cases::Setters(K);
+    stage_kind_b_hooks_cases::Recognisers(K);
+    stage_kind_b_hooks_cases::Steps(K);
+    stage_kind_b_hooks_cases::Checks(K);
 }
 
 }  // namespace

@@ -105,32 +105,7 @@ TEST(St051Kind394c, GroundAttackBox) {
 }
 
 TEST(St051Kind394c, AirAttack) {
-    struct row {
-        const char *name;
-        uint32_t held, pressed, setter;
-    };
-    const row rows[] = {
-        {"down, 0x0001", 0x0020, 0x0001, game::F_0606B122},
-        {"down, 0x0004", 0x0060, 0x0004, game::F_0606B0DE},
-        {"no down, both: 0x0001", 0x0080, 0x0005, game::F_0606B100},
-        {"no down, 0x0004", 0x0010, 0x0004, game::F_0606B0BC},
-        {"no button", 0x0020, 0x0012, 0},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st051_module);
-        actor(f);
-        f.put16(A + act::HELD, w.held);
-        f.put16(A + act::PRESSED, w.pressed);
-        f.run(st051::F_0609A350);
-        EXPECT_EQ(f.c.r[0], w.setter != 0 ? 1u : 0u);
-        if (w.setter == 0) {
-            EXPECT_TRUE(f.calls.empty());
-        } else {
-            ASSERT_EQ(order(f), std::vector<uint32_t>{w.setter});
-            EXPECT_EQ(f.calls[0].r[4], A);
-        }
-    }
+    stage_kind394c_cases::air_check(KIND);
 }
 
 TEST(St051Kind394c, CommandCheck) {
@@ -140,61 +115,7 @@ TEST(St051Kind394c, CommandCheck) {
 // ---- The check step: the pending reaction, the idle draw, then the checks by flag.
 
 TEST(St051Kind394c, CheckStep) {
-    struct row {
-        const char *name;
-        uint32_t reaction, action, event, flags;
-        uint32_t draw;                   // the random number (when drawn)
-        uint32_t r0_command, r0_ground;  // what the command and ground-attack checks return
-        bool drawn;
-        std::vector<uint32_t> calls;
-    };
-    const uint32_t MOVE = st051::F_0609A036, COMMAND = st051::F_0609A3C2, GROUND = st051::F_0609A1CC,
-                   AIR = st051::F_0609A350, IDLE = st051::F_06099D4A;
-    const row rows[] = {
-        {"a reaction stops everything", 1, 22, 0, 0x0F, 0, 0, 0, false, {}},
-        {"the idle move, no check", 0, 22, 0, 0x0F, 0x1000, 0, 0, true, {IDLE}},
-        {"idle also while running", 0, 23, 0, 0x0F, 0x0800, 0, 0, true, {IDLE}},
-        {"one low bit: no idle", 0, 22, 0, 0x0F, 0x0400, 0, 0, true, {MOVE, COMMAND, GROUND, AIR}},
-        {"no draw in a scene", 0, 22, 1, 0x01, 0, 0, 0, false, {MOVE}},
-        {"no draw standing", 0, 16, 0, 0x01, 0, 0, 0, false, {MOVE}},
-        {"a command ends it", 0, 16, 0, 0x0F, 0, 1, 0, false, {MOVE, COMMAND}},
-        {"only the low byte counts", 0, 16, 0, 0x0E, 0, 0x100, 0, false, {COMMAND, GROUND, AIR}},
-        {"a ground attack skips the air check", 0, 16, 0, 0x0A, 0, 0, 0xFF, false, {GROUND}},
-        {"air alone", 0, 16, 0, 0x08, 0, 0, 0, false, {AIR}},
-        {"bit 4 runs nothing", 0, 16, 0, 0x10, 0, 0, 0, false, {}},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st051_module);
-        actor(f);
-        f.put8(A + act::REACTION, w.reaction);
-        f.put8(A + act::ACTION, w.action);
-        f.put8(k0::STORY_EVENT, w.event);
-        f.put8(A + act::CHECKS, w.flags);
-        f.random_script({w.draw});
-        // Each check leaves R4 changed: the step hands on the actor afresh.
-        f.stub(MOVE, [](sh2_ctx &c) { c.r[0] = 1, c.r[4] = 0x0BAD0000u; });
-        f.stub(COMMAND, [&w](sh2_ctx &c) { c.r[0] = w.r0_command, c.r[4] = 0x0BAD0000u; });
-        f.stub(GROUND, [&w](sh2_ctx &c) { c.r[0] = w.r0_ground, c.r[4] = 0x0BAD0000u; });
-        f.stub(AIR, [](sh2_ctx &c) { c.r[0] = 1, c.r[4] = 0x0BAD0000u; });
-        f.run(st051::F_0609A40C);
-        EXPECT_EQ(f.draws(), w.drawn ? 1 : 0);
-        std::vector<uint32_t> got;
-        for (const call_rec &k : f.calls)
-            if (k.addr != k0::F_06012336) got.push_back(k.addr);
-        ASSERT_EQ(got, w.calls);
-        for (const call_rec &k : f.calls)
-            if (k.addr != k0::F_06012336) {
-                EXPECT_EQ(k.r[4], A);
-            }
-        if (w.calls == std::vector<uint32_t>{IDLE}) {
-            EXPECT_EQ(f.calls.back().pr, P);  // a tail call
-        }
-        for (const call_rec &k : f.calls)
-            if (k.addr == COMMAND) {
-                EXPECT_EQ(gt_hex(k.pr), "0609A488");  // the continuation entry
-            }
-    }
+    stage_kind394c_cases::check_step(KIND);
 }
 
 // The continuation at the command check's return, and the flags read afresh before each test.

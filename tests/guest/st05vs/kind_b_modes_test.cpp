@@ -1,97 +1,19 @@
 // Kind B of ST05VS.BIN: its action setters (two of them paid in points), the leap (mode 30) and the
 // recogniser update.
 #include "kind_b_rig.h"
+#include "stage/st05vs_kind_b_setter_cases.h"
 
 namespace {
 
 constexpr uint32_t A = moves_kind_b_rig::A;
 constexpr uint32_t K = 0xCCCCCCCCu;  // a field the setter keeps
 
-// Every setter that needs no points: the calls, the action, the motion mode, the crouch flag and the
-// move's fields; the facing from the pad is a tail call.
+// The action setters (a held body): every setter that needs no points, and the two paid ones.
 TEST(St05vsKindBModes, SettersStoreTheirMove) {
-    struct row {
-        const char *name;
-        uint32_t entry;
-        std::string calls;
-        uint8_t action, motion;
-        uint32_t vx, vheight, aheight, carry;
-    };
-    const std::string CLR = "06C5F0 06C612", CARRY = "06C62E 06C5F0 06C612";
-    // clang-format off
-    const row rows[] = {
-        {"backward hop", 0x0609E824, CLR, 24, 21, 0xFFFC0000, 0xFFFD0000, 0x4000, K},
-        {"second sideways attack", 0x0609E892, CARRY + " 06C66E", 161, 27, 0, 0, 0, K},
-        {"first sideways attack", 0x0609E8C4, CARRY + " 06C66E", 163, 26, 0x30000, 0, 0, K},
-        {"action 216", 0x0609E8FC, CARRY, 216, 2, 0, 0, 0, K},
-        {"action 217", 0x0609E964, CARRY, 217, 2, 0, 0, 0, K},
-        {"stamp", 0x0609E992, CLR, 218, 28, 0, 0, 0, 0},
-        {"leap 4.0 / 4.0", 0x0609E9FC, CLR, 220, 30, 0x40000, 0x40000, 0, 0},
-        {"leap 6.0 / 3.0", 0x0609EA32, CLR, 220, 30, 0x60000, 0x30000, 0, 0},
-    };
-    // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        moves_kind_b_rig r;
-        r.f.put8(A + act::CROUCH, 1);
-        for (uint32_t o : {act::VX, act::VHEIGHT, act::AHEIGHT, act::CARRY}) r.f.put32(A + o, K);
-        r.run(w.entry);
-        EXPECT_EQ(r.names(), w.calls);
-        for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        for (size_t i = 1; i < r.f.calls.size(); ++i) {
-            if (r.f.calls[i].addr == game::F_0606C66E) continue;
-            EXPECT_GT(r.f.calls[i].pr, r.f.calls[i - 1].pr) << "each call has its own return point";
-            EXPECT_LT(r.f.calls[i].pr, w.entry + 0x30u);
-        }
-        if (r.f.calls.back().addr == game::F_0606C66E) {
-            EXPECT_EQ(r.f.calls.back().pr, SH2_SENTINEL_PR) << "the facing is a tail call";
-        }
-        EXPECT_EQ(r.f.get8(A + act::ACTION), w.action);
-        EXPECT_EQ(r.f.get8(A + act::MOTION), w.motion);
-        EXPECT_EQ(r.f.get8(A + act::CROUCH), 0u);
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), gt_hex(w.vx));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), gt_hex(w.vheight));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::AHEIGHT)), gt_hex(w.aheight));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::CARRY)), gt_hex(w.carry));
-    }
+    st05vs_kind_b_setter_cases::setters_store_their_move(&st05vs_module, 0);
 }
-
-// The point-costing setters: the cost in R5; only R0's low byte says refused (the actor keeps its
-// action and fields); paid, the move.
 TEST(St05vsKindBModes, PointSettersMoveOnlyWhenPaid) {
-    struct row {
-        const char *name;
-        uint32_t entry, cost, r0;
-        bool paid;
-        uint8_t action, motion;
-    };
-    const row rows[] = {
-        {"burst refused", 0x0609E9BE, 32, 1, false, 16, 7},
-        {"burst paid", 0x0609E9BE, 32, 0, true, 219, 29},
-        {"burst paid, high bits", 0x0609E9BE, 32, 0x100, true, 219, 29},
-        {"throw refused", 0x0609EA6A, 64, 0xFF, false, 16, 7},
-        {"throw paid", 0x0609EA6A, 64, 0, true, 222, 34},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        moves_kind_b_rig r;
-        r.f.stub(game::F_0606D428, [r0 = w.r0](sh2_ctx &c) { c.r[0] = r0; });
-        r.f.put8(A + act::MOTION, 7);
-        r.f.put8(A + act::CROUCH, 1);
-        r.f.put16(A + act::MODE_TIMER, 9);
-        r.f.put32(A + act::CARRY, K);
-        r.f.put32(A + act::VX, K);
-        r.run(w.entry);
-        EXPECT_EQ(r.names(), w.paid ? "06D428 06C5F0 06C612" : "06D428");
-        EXPECT_EQ(r.f.calls[0].r[4], A);
-        EXPECT_EQ(r.f.calls[0].r[5], w.cost);
-        EXPECT_EQ(r.f.get8(A + act::ACTION), w.action);
-        EXPECT_EQ(r.f.get8(A + act::MOTION), w.motion);
-        EXPECT_EQ(r.f.get8(A + act::CROUCH), w.paid ? 0u : 1u);
-        EXPECT_EQ(r.f.get32(A + act::CARRY), w.paid ? 0u : K);
-        EXPECT_EQ(r.f.get32(A + act::VX), w.paid ? 0u : K);
-        EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), w.paid && w.action == 219 ? 0u : 9u);
-    }
+    st05vs_kind_b_setter_cases::point_setters_move_only_when_paid(&st05vs_module, 0);
 }
 
 // Mode 30, the leap: it moves on step 1 or a waiting frame only; a contact rebounds it backward into
@@ -180,16 +102,7 @@ TEST(St05vsKindBModes, Mode30LeapsReboundsAndLands) {
 
 // The recogniser update: the standard ones, then slots 8, 14 and 15 with the kind's tables.
 TEST(St05vsKindBModes, RecognisersRunTheStandardThenTheKindsSlots) {
-    moves_kind_b_rig r;
-    r.run(0x0609EFEC);
-    EXPECT_EQ(r.names(), "06CE6E 06925C 06925C 06925C");
-    ASSERT_EQ(r.f.calls.size(), 4u);
-    const uint32_t tables[] = {0x06092C50, 0x06092E96, 0x06092EAE}, slots[] = {8, 14, 15};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(r.f.calls[i + 1].r[4], A);
-        EXPECT_EQ(gt_hex(r.f.calls[i + 1].r[5]), gt_hex(tables[i]));
-        EXPECT_EQ(r.f.calls[i + 1].r[6], slots[i]);
-    }
+    st05vs_kind_b_setter_cases::recognisers(&st05vs_module, 0);
 }
 
 }  // namespace

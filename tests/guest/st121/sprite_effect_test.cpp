@@ -3,6 +3,9 @@
 // animation's end and the free.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "guest/st121/st121.h"
 #include "runtime_stubs.h"
 
@@ -201,6 +204,100 @@ TEST(St121SpriteEffect, Lifecycle) {
             EXPECT_EQ(r.f.get16(O + 24), 0u);
             EXPECT_EQ(st121_calls_to(r.f, k0::F_060093FA)[0].r[4], O);
         }
+    }
+}
+
+// The entries inside the handler and the spawner, each on its frame (the handler's R14, R13, R12, PR and
+// MACL, the spawner's R14, R13 and PR pushed) with the registers the guest has there.
+TEST(St121SpriteEffect, EntriesInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool spawner;
+        std::function<void(effect_rig &, sh2_ctx &)> regs;
+        std::function<void(effect_rig &)> check;
+    };
+    const row rows[] = {
+        {"the mirrored turn from R4, then the screen test", 0x0609B480u, false,
+         [](effect_rig &, sh2_ctx &c) { c.r[4] = 0x30; },
+         [](effect_rig &r) {
+             EXPECT_EQ(r.f.get16(O + 38), 1024u - 0x30);
+             EXPECT_EQ(r.n(k0::F_0600F0A8), 1u);
+             EXPECT_EQ(r.n(game::F_0606D2BC), 0u);
+         }},
+        {"the screen test from R0 and R5: inside", 0x0609B48Eu, false,
+         [](effect_rig &, sh2_ctx &c) { c.r[0] = 100, c.r[5] = (uint32_t)-64; },
+         [](effect_rig &r) { EXPECT_EQ(r.n(k0::F_0600F0A8), 1u); }},
+        {"the screen test: X at the bound in R5", 0x0609B48Eu, false,
+         [](effect_rig &, sh2_ctx &c) { c.r[0] = (uint32_t)-64, c.r[5] = (uint32_t)-64; },
+         [](effect_rig &r) { EXPECT_EQ(r.n(k0::F_0600F0A8), 0u); }},
+        {"the screen test: R5 bounds Y too", 0x0609B48Eu, false,
+         [](effect_rig &r, sh2_ctx &c) {
+             r.f.put16(O + obj::SCREEN_Y, (uint16_t)-100);
+             c.r[0] = 100, c.r[5] = (uint32_t)-200;
+         },
+         [](effect_rig &r) { EXPECT_EQ(r.n(k0::F_0600F0A8), 1u); }},
+        {"the ending: the state from R0, pattern R13, drawn once, freed", 0x0609B4F2u, false,
+         [](effect_rig &, sh2_ctx &c) { c.r[0] = 3, c.r[13] = 0; },
+         [](effect_rig &r) {
+             EXPECT_EQ(r.f.get16(O + obj::STATE), 3u);
+             EXPECT_EQ(r.f.get16(O + 24), 0u);
+             EXPECT_EQ(r.n(k0::F_0600F0A8), 1u);
+             EXPECT_EQ(st121_calls_to(r.f, k0::F_060093FA)[0].r[4], O);
+         }},
+        {"the spawner's count through R3", 0x0609B526u, true,
+         [](effect_rig &, sh2_ctx &c) { c.r[3] = k0::F_060094F4, c.r[13] = D; },
+         [](effect_rig &r) {
+             EXPECT_EQ(st121_calls_to(r.f, k0::F_060094F4)[0].r[4], 212u);
+             EXPECT_EQ(st121_calls_to(r.f, k0::F_06009478)[0].r[7], st121::F_0609B33C);
+             EXPECT_EQ(r.n(game::F_0606CD5C), 1u);
+             EXPECT_EQ(gt_hex(r.f.c.r[0]), gt_hex(O));
+             EXPECT_EQ(gt_hex(r.f.get32(O + 8)), gt_hex(r.f.get32(D)));
+         }},
+        {"the spawner's third clear through R3", 0x0609B552u, true,
+         [](effect_rig &, sh2_ctx &c) { c.r[3] = game::F_0606CD3A, c.r[13] = D, c.r[14] = O; },
+         [](effect_rig &r) {
+             EXPECT_EQ(r.n(k0::F_06009478), 0u);
+             EXPECT_EQ(r.n(game::F_0606CD04), 0u);
+             EXPECT_EQ(st121_calls_to(r.f, game::F_0606CD3A)[0].r[4], O + 100);
+             EXPECT_EQ(st121_calls_to(r.f, game::F_0606CD5C)[0].r[4], O + 120);
+             EXPECT_EQ(r.f.get16(O + 160), r.f.get16(D + 50));
+             EXPECT_EQ(gt_hex(r.f.c.r[0]), gt_hex(O));
+         }},
+        {"the spawner's last copies, the turn at R13 + R0", 0x0609B5C0u, true,
+         [](effect_rig &, sh2_ctx &c) { c.r[0] = 44, c.r[13] = D, c.r[14] = O; },
+         [](effect_rig &r) {
+             EXPECT_TRUE(r.f.calls.empty());
+             EXPECT_EQ(r.f.get16(O + 176), r.f.get16(D + 44));
+             EXPECT_EQ(r.f.get16(O + 174), r.f.get16(D + 46));
+             EXPECT_EQ(gt_hex(r.f.get32(O + 8)), gt_hex(r.f.get32(D)));
+             EXPECT_EQ(r.f.get16(O + 160), 0u) << "the earlier copies are not made again";
+             EXPECT_EQ(gt_hex(r.f.c.r[0]), gt_hex(O));
+         }},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        effect_rig r(1);
+        guest_fixture &f = r.f;
+        for (uint32_t k = 0; k < 56; ++k) f.put8(D + k, (uint8_t)(k + 1));
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 2; });
+        f.stub(k0::F_06009478, [](sh2_ctx &c) { c.r[0] = O; });
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}) f.stub(a);
+        f.put16(O + obj::SCREEN_Y, 100);
+        const uint32_t sp = f.c.r[15];
+        const std::vector<uint32_t> frame =
+            w.spawner
+                ? std::vector<uint32_t>{0xC0DE0E14u, 0xC0DE0E13u, 0xC0DE0001u}
+                : std::vector<uint32_t>{0xC0DE0E14u, 0xC0DE0E13u, 0xC0DE0E12u, 0xC0DE0001u, 0xC0DE0AC1u};
+        for (uint32_t v : frame) f.push_arg(v);
+        f.c.r[14] = O;
+        w.regs(r, f.c);
+        f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(f.c.next), "C0DE0001");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "C0DE0E14");
+        EXPECT_EQ(gt_hex(f.c.r[13]), "C0DE0E13");
+        w.check(r);
     }
 }
 

@@ -256,6 +256,7 @@ TEST(St122Director, InnerEntries) {
     const row rows[] = {
         {"state 1's test with T set", 0x0609956C, 1, true, 8, 5, false},
         {"state 1's test with T clear", 0x0609956C, 1, false, 8, 1, false},
+        {"state 1's reset through R3, the words kept in the frame", 0x06099594, 1, false, 8, 5, false},
         {"state 2 from the stun's store", 0x06099670, 2, false, 13, 5, true},
         {"state 3's player-down handling", 0x060997F2, 3, false, 14, 5, true},
         {"state 3's slot-8 check", 0x06099866, 3, false, 14, 5, false},
@@ -265,7 +266,7 @@ TEST(St122Director, InnerEntries) {
         SCOPED_TRACE(w.name);
         director_rig r;
         r.f.put8(REC + 10, w.state);
-        r.f.put8(k0::STORY_EVENT, w.entry == 0x0609956C ? 8 : 0);
+        r.f.put8(k0::STORY_EVENT, w.entry == 0x0609956C || w.entry == 0x06099594 ? 8 : 0);
         r.f.put8(E + act::ACTION, 114);
         r.f.put16(P + act::STUN_MAX, 0x0280);
         r.f.push_arg(0xA0), r.f.push_arg(0x90), r.f.push_arg(0x80), r.f.push_arg(SH2_SENTINEL_PR);
@@ -277,6 +278,10 @@ TEST(St122Director, InnerEntries) {
         r.f.c.r[4] = 0;  // the record is read from the frame
         r.f.c.r[1] = 0x0190, r.f.c.r[2] = P,
         r.f.c.r[3] = w.entry == 0x06099866 ? (k0::STORY_ACTORS + 32) : k0::STORY_EVENT;
+        if (w.entry == 0x06099594) {
+            r.f.c.r[3] = game::F_060621BC;
+            r.f.put32(r.f.c.r[15] + 120, 0x12345678u);
+        }
         r.f.run_raw(w.entry);
         EXPECT_EQ(gt_hex(r.f.c.next), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), w.event_after);
@@ -284,6 +289,10 @@ TEST(St122Director, InnerEntries) {
         EXPECT_EQ(r.f.get8(P + act::ACTION), w.down ? 105u : 0x22u);
         if (w.entry == 0x0609956C) {
             EXPECT_EQ(gt_hex(r.f.get32(REC + 76)), "11111111") << "the kept width, from the record";
+        }
+        if (w.entry == 0x06099594) {
+            EXPECT_EQ(gt_hex(r.f.get32(REC + 76)), "12345678") << "the kept width, from the frame";
+            EXPECT_EQ(calls_to(r.f, game::F_060621BC).size(), 1u);
         }
         if (w.entry == 0x06099670) {
             EXPECT_EQ(r.f.get16(P + act::STUN), 0x190u) << "R1 stored";

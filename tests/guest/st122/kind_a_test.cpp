@@ -50,10 +50,10 @@ TEST(St122KindAStarters, SetUpAndTheTails) {
     r.run(0x0609DE24);
     EXPECT_EQ(gt_hex(r.f.get32(A + act::PARAMS)), "0609370C");
     EXPECT_EQ(r.f.get16(A + act::SCALE), 0x100u);
-    // 0609DFD6 (the leap's tail, R2 = 1 here) under the setter's frame; 0609DEA8 (the back step after the
-    // carried speed) lies inside the held setter and has no row.
-    EXPECT_FALSE(st122_has_row(0x0609DEA8u));
-    for (uint32_t entry : {0x0609DFD6u}) {
+    // 0609DFD6 (the leap's tail, R2 = 1 here) and 0609DEA8 (the back step after the carried speed, a label
+    // of the held setter) under the setter's frame.
+    EXPECT_TRUE(st122_has_row(0x0609DEA8u));
+    for (uint32_t entry : {0x0609DFD6u, 0x0609DEA8u}) {
         SCOPED_TRACE(gt_hex(entry));
         kind_a_rig t({game::F_0606C5F0, game::F_0606C612, game::F_0606C66E});
         t.f.push_arg(0xA5A5000Eu);
@@ -126,8 +126,23 @@ TEST(St122KindASteps, MotionAndReactionSteps) {
         EXPECT_EQ(r.called(), w.calls);
         EXPECT_EQ(r.f.get8(A + act::RERUN), w.rerun == 1 ? 0 : w.rerun);
     }
-    // 0609EFBA, mode 29's call inside the held step, has no row.
-    EXPECT_FALSE(st122_has_row(0x0609EFBAu));
+    // 0609EFBA, mode 29's case inside the held step (R14 = the actor, R14 and PR pushed): the mode-29
+    // routine whatever the mode byte, then the re-run test.
+    for (uint8_t rerun : {0, 1}) {
+        SCOPED_TRACE("mode-29 case, rerun " + std::to_string(rerun));
+        kind_a_rig r({M29, GAME, CHECKS});
+        r.f.put8(A + act::MOTION, 26);
+        r.f.put8(A + act::RERUN, rerun);
+        r.f.push_arg(0xA5A5000Eu);
+        r.f.push_arg(0xA5A50010u);
+        r.f.c.r[14] = A;
+        EXPECT_EQ(gt_hex(r.f.run_raw(0x0609EFBAu)), "A5A50010");
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
+        const std::vector<uint32_t> want =
+            rerun ? std::vector<uint32_t>{M29, CHECKS} : std::vector<uint32_t>{M29};
+        EXPECT_EQ(r.called(), want);
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+    }
     const uint32_t A192 = game::F_0606B144, OWN = st122::F_0609DEE6, REACT = game::F_06069540;
     struct reaction {
         const char *name;

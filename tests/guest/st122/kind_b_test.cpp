@@ -103,11 +103,47 @@ TEST(St122KindBGround, ButtonsSlotsAndGauge) {
 }
 
 TEST(St122KindBFrame, InnerEntries) {
-    // 0609F5FC, the reset's call inside the held setter, has no row.
-    bool row = false;
-    for (const sh2_func_entry *e = st122_module.table; e->addr || e->fn; ++e)
-        row = row || e->addr == 0x0609F5FCu;
-    EXPECT_FALSE(row);
+    // 0609F5FC, the action 52 setter from its call of the reset in R3 (R4 = the actor, R14 and PR pushed):
+    // R14 = the actor, the reset through R3, the speeds cleared, action 52 in mode 30.
+    {
+        kind_b_rig r({game::F_0606C5F0, game::F_0606C612});
+        r.f.put8(A + act::ACTION, 9);
+        r.f.c.r[3] = game::F_0606C5F0, r.f.c.r[4] = A, r.f.c.r[14] = 0x0BADu;
+        EXPECT_EQ(gt_hex(r.run_inside(0x0609F5FCu, {0xA5A5000Eu, 0xA5A50010u})), "A5A50010");
+        EXPECT_EQ(r.f.get8(A + act::ACTION), 52u);
+        EXPECT_EQ(r.f.get8(A + act::MOTION), 30u);
+        ASSERT_EQ(r.f.calls.size(), 2u);
+        EXPECT_EQ(r.f.calls[0].addr, game::F_0606C5F0);
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
+    }
+    // 060A0104, the double strike's first allocation after its record count (R0 = the count, R4 = 0xB0, R5 =
+    // 0x210, R12 = 0, R14 = the actor, R14, R13, R12, PR and MACL pushed): the strike and its sound, or,
+    // with no room, nothing more; no second count.
+    for (uint32_t child : {0x060C2000u, 0u}) {
+        SCOPED_TRACE(child ? "the strike" : "no room");
+        kind_b_rig r({game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                      game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, k0::F_060094F4});
+        r.f.stub(k0::F_06009478, [child](sh2_ctx &c) { c.r[0] = child; });
+        if (child) r.f.fill(child, child + 320, 0);
+        r.f.put8(A + act::FRAME, 2);
+        r.f.put16(A + act::FRAME_TIMER, 0);
+        r.f.c.r[0] = 3, r.f.c.r[4] = 0xB0, r.f.c.r[5] = 0x210, r.f.c.r[12] = 0;
+        EXPECT_EQ(gt_hex(r.run_inside(0x060A0104u,
+                                      {0xA5A5000Eu, 0xA5A5000Du, 0xA5A5000Cu, 0xA5A50010u, 0xA5A50011u})),
+                  "A5A50010");
+        EXPECT_EQ(gt_hex(r.f.c.r[13]), "A5A5000D");
+        EXPECT_EQ(gt_hex(r.f.c.r[12]), "A5A5000C");
+        ASSERT_FALSE(r.f.calls.empty());
+        EXPECT_EQ(r.f.calls[0].addr, k0::F_06009478);
+        EXPECT_EQ(r.f.calls[0].r[6], 3u);
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[7]), "0607D306");
+        EXPECT_EQ(r.f.calls[0].r[4], 0xB0u);
+        const auto called = r.called();
+        EXPECT_EQ(std::count(called.begin(), called.end(), k0::F_060094F4), 0);
+        EXPECT_EQ(std::count(called.begin(), called.end(), k0::F_060082B4), child ? 1 : 0);
+        EXPECT_EQ(r.f.calls.size(), child ? 8u : 1u);
+    }
     // 0609FAB8: after the payment, R0 = 0 starts action 226, R0 = 1 changes nothing.
     for (uint32_t r0 : {0u, 1u}) {
         SCOPED_TRACE("R0 " + std::to_string(r0));

@@ -8,6 +8,7 @@
 #include "guest/st151/module.h"
 #include "guest/st151/st151.h"
 #include "harness/guest_fixture.h"
+#include "stage/char_d_setters_cases.h"
 
 namespace {
 
@@ -156,6 +157,16 @@ TEST(St151Char3, InnerEntries) {
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
         EXPECT_EQ(f.get8(A + act::ACTION), w.action);
     }
+}
+
+// The shared setters' cases at this module's addresses (0x1088 below the model's).
+const stage_held_at HELD{&st151_module, (uint32_t)-0x1088};
+
+TEST(St151Char3Setters, SharedByTheirRows) {
+    stage_char_d_setters_cases::by_their_rows(HELD);
+}
+TEST(St151Char3Setters, SharedInnerEntries) {
+    stage_char_d_setters_cases::inner_entries(HELD);
 }
 
 }  // namespace

@@ -73,4 +73,57 @@ TEST(St152CharDStarters, ActionModeSpeedsCarry) {
     }
 }
 
+// Action 221: paid for with 64 gauge points first (only the payment's low byte counts); refused, nothing
+// else is called or written. Entered at the speed clear's delay slot (the frame pushed), the stores alone.
+TEST(St152CharDStarters, PaidAction221) {
+    struct row {
+        const char *name;
+        uint32_t entry, paid;  // R0 of the payment
+        bool starts;
+    };
+    const row rows[] = {
+        {"paid", 0x0609DAB4, 0, true},
+        {"paid, a high byte set", 0x0609DAB4, 0x100, true},
+        {"refused", 0x0609DAB4, 1, false},
+        {"past the speed clear", 0x0609DAD0, 0, true},
+    };
+    constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u;
+    constexpr uint32_t RETS[] = {0x0609DAC0u, 0x0609DACEu, 0x0609DAD6u};  // the payment, the resets
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st152_module};
+        f.fill(ACTOR, ACTOR + 440, 0x5A);
+        f.put32(ACTOR + act::CARRY, OLD);
+        f.stub_ret(game::F_0606D428, w.paid);
+        f.stub(game::F_0606C5F0);
+        f.stub(game::F_0606C612);
+        if (w.entry == 0x0609DAD0) {
+            f.push_arg(OWN_R14);
+            f.push_arg(OWN_PR);
+            f.c.r[14] = ACTOR;
+            EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(OWN_PR));
+            EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+            EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(ACTOR));
+            EXPECT_TRUE(f.calls.empty());
+        } else {
+            f.c.r[4] = ACTOR;
+            f.run(w.entry);
+            const std::vector<uint32_t> want =
+                w.starts ? std::vector<uint32_t>{game::F_0606D428, game::F_0606C5F0, game::F_0606C612}
+                         : std::vector<uint32_t>{game::F_0606D428};
+            ASSERT_EQ(f.calls.size(), want.size());
+            for (size_t i = 0; i < want.size(); ++i) {
+                EXPECT_EQ(gt_hex(f.calls[i].addr), gt_hex(want[i]));
+                EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(ACTOR));
+                EXPECT_EQ(gt_hex(f.calls[i].pr), gt_hex(RETS[i]));
+            }
+            EXPECT_EQ(f.calls[0].r[5], 64u);
+        }
+        EXPECT_EQ(f.get8(ACTOR + act::ACTION), w.starts ? 221u : 0x5Au);
+        EXPECT_EQ(f.get8(ACTOR + act::MOTION), w.starts ? 29u : 0x5Au);
+        EXPECT_EQ(f.get8(ACTOR + act::CROUCH), w.starts ? 0u : 0x5Au);
+        EXPECT_EQ(gt_hex(f.get32(ACTOR + act::CARRY)), gt_hex(OLD));
+    }
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ namespace {
 #include "contract_setup_char_a.inc"
 #include "contract_setup_char_b.inc"
 #include "contract_setup_char_c.inc"
+#include "contract_setup_char_d.inc"
 
 const std::vector<sh2_contract> st152_rows = {
 #include "contract_rows_actor.inc"

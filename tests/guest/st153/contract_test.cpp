@@ -46,6 +46,30 @@ void change_ramp(guest_fixture &f) {
     change_frame_4(f);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 255, f.c.r[5] = 120;
 }
+// The destruction past the shot's count (R0 the count, R12 = 0, the local below the frame); the bolt's
+// points inside the motion step (R0 = 128, R3 the offset, R10 the divisor, R13 the bolt request).
+void destruction_count(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[15] -= 4;
+    f.c.r[12] = 0;
+    f.c.r[0] = 3;
+}
+void bolt_points(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[15] -= 4;
+    f.c.r[0] = act::HEIGHT, f.c.r[3] = 0x6000, f.c.r[10] = 1, f.c.r[13] = game::EFFECT_REQUEST;
+}
+// The motion step at full points: no roll.
+void destructible_full(guest_fixture &f) {
+    actor(f);
+    f.put16(CT_ACTOR + act::POINTS, 10);
+    f.put16(CT_ACTOR + act::POINTS_MAX, 10);
+}
+// The close-range step's end: R14 = the actor, its local word below the frame.
+void close_range_end(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[15] -= 4;
+}
 // The removal's end: R4 = the actor's display object.
 void display_object(guest_fixture &f) {
     f.c.r[4] = CT_ACTOR + act::DRAW;
@@ -562,6 +586,19 @@ const sh2_contract st153_rows[] = {
      .tail_to = game::F_06069540,
      .setup = actor_inside,
      .allow = {game::F_06069540}},
+    {.addr = 0x0609B8B6,
+     .shape = C_TAIL,
+     .saves = st153::SAVES_0609B854,
+     .pre = 1,
+     .tail_to = st153::F_0609B8B8,
+     .allow = {st153::F_0609B8B8}},
+    {.addr = 0x0609B998,
+     .shape = C_TAIL,
+     .saves = st153::SAVES_0609B998,
+     .pre = 4,
+     .tail_to = game::F_0606CBF8,
+     .allow = {game::F_0606CBF8}},
+    {.addr = 0x0609BA80, .shape = C_MID, .saves = st153::SAVES_0609BA80, .pre = 8, .setup = close_range_end},
     {.addr = 0x0609BD9C, .setup = actor},
     {.addr = 0x0609BDAA, .shape = C_TAIL, .tail_to = 0x0609BDB4, .setup = actor},
     {.addr = 0x0609BDB4, .setup = scale_store},
@@ -601,7 +638,27 @@ const sh2_contract st153_rows[] = {
      .saves = STAGE_SETTER_SAVES,
      .setup = actor,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609C24C,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609C24C,
+     .pre = 5,
+     .setup = destruction_count,
+     .allow = {k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+               game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609C3A6, .setup = actor},
+    {.addr = 0x0609C3DC,
+     .shape = C_TAIL,
+     .saves = stg::SAVES_060A4C4C,
+     .tail_to = game::F_0606943C,
+     .setup = destructible_full,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x0609C430,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4C4C,
+     .pre = 8,
+     .setup = bolt_points,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, k0::F_0601B6A0, game::F_0606F9C2,
+               k0::F_060082B4, game::F_060780CA, game::F_0606943C}},
     {.addr = 0x0609C600, .setup = actor},
     {.addr = 0x0609C624, .setup = actor},
     {.addr = 0x0609C660, .setup = actor},
@@ -687,10 +744,50 @@ const sh2_contract st153_rows[] = {
      .setup = actor,
      .allow = {game::F_06069540}},
     {.addr = 0x0609DF96, .shape = C_MID, .saves = st153::SAVES_0609DF96, .pre = 7},
+    {.addr = 0x0609DFCC, .setup = actor},
     {.addr = 0x0609DFD6, .setup = scale_store},
+    {.addr = 0x0609DFDA,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E010,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E04A,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E07C,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E0B0,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609E120,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609E158,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x0609E196,
+     .saves = STAGE_SETTER_SAVES,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609E1CC, .setup = actor},
     {.addr = 0x0609E20A, .setup = actor},
+    {.addr = 0x0609E274, .setup = actor},
     {.addr = 0x0609E2D6, .setup = actor},
+    {.addr = 0x0609E314,
+     .saves = stg::SAVES_06099CDA,
+     .setup = actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609E336, .saves = st153::SAVES_0609E36E, .setup = actor},
+    {.addr = 0x0609E3AE, .shape = C_MID, .saves = st153::SAVES_0609E36E, .pre = 1, .setup = actor},
     {.addr = 0x0609E36E,
      .shape = C_TAIL,
      .saves = st153::SAVES_0609E36E,
@@ -698,7 +795,18 @@ const sh2_contract st153_rows[] = {
      .tail_to = game::F_0606ADC4,
      .setup = jump_target,
      .allow = {game::F_0606ADC4}},
+    {.addr = 0x0609E4CC, .saves = stg::SAVES_0609A1CC, .setup = actor},
+    {.addr = 0x0609E650, .saves = stg::SAVES_0609A350, .setup = actor},
+    {.addr = 0x0609E6C2, .saves = stg::SAVES_0609A3C2, .setup = actor},
     {.addr = 0x0609E708},
+    {.addr = 0x0609E70C, .saves = stg::SAVES_06099CDA, .setup = actor},
+    {.addr = 0x0609E7BC, .saves = stg::SAVES_06099CDA, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609E824,
+     .shape = C_TAIL,
+     .saves = stg::SAVES_06099CDA,
+     .tail_to = game::F_06069540,
+     .setup = actor,
+     .allow = {game::F_0606B144, game::F_06069540}},
 };
 
 TEST(St153Contract, EveryTableEntry) {

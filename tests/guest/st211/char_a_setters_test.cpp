@@ -9,6 +9,7 @@
 #include "guest/st211/module.h"
 #include "guest/st211/st211.h"
 #include "harness/guest_fixture.h"
+#include "stage/char_d_setters_cases.h"
 
 namespace {
 
@@ -104,6 +105,16 @@ TEST(St211CharASetters, ChargeStartsOnlyWithItsPointsSpent) {
     f.run(0x0609AE4C);
     ASSERT_EQ(f.calls.size(), 1u) << "no reset either";
     f.expect_ram_only({});
+}
+
+// The shared setters' cases at this module's addresses (0x2164 below the model's).
+const stage_held_at HELD{&st211_module, (uint32_t)-0x2164};
+
+TEST(St211CharASetters, SharedByTheirRows) {
+    stage_char_d_setters_cases::by_their_rows(HELD);
+}
+TEST(St211CharASetters, SharedInnerEntries) {
+    stage_char_d_setters_cases::inner_entries(HELD);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // Kind A's moving attacks: the rising attack (mode 27) and its landing dust, the steered dash (mode 28)
-// with its sink entry, and the afterimage dash (mode 30: the trail's shared cases at this stage's
-// address).
+// with its sink entry, the afterimage dash (mode 30: the trail's shared cases at this stage's address)
+// and the hop (mode 31, GAME.BIN's).
 #include <gtest/gtest.h>
 
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st242/module.h"
+#include "guest/st242/st242.h"
 #include "harness/guest_fixture.h"
 #include "stage/fighter_trail_cases.h"
+#include "stage/game_checks_cases.h"
 
 namespace {
 
@@ -155,6 +157,11 @@ TEST(St242KindAMoves, SteeredDash) {
         EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex((uint32_t)w.vh_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex((uint32_t)w.height_after));
     }
+}
+
+// Motion mode 31 is GAME.BIN's kind 2 hop, held here.
+TEST(St242KindAMoves, Hop) {
+    stage_game_checks_cases::hop(&st242_module, st242::F_0609AF00);
 }
 
 }  // namespace

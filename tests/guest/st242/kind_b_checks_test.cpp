@@ -199,4 +199,54 @@ TEST(St242KindBChecks, SpecialMoveChecks) {
     }
 }
 
+// The movement check's rest from the low stance's second turn test (R5 = the held word, R6 = the facing,
+// R7 = the held word's 0x0020, R14 = the action, the caller's R14 pushed): the first starter that fits by
+// a jump, else R0 = the action.
+TEST(St242KindBChecks, MovementCheckRest) {
+    struct row {
+        const char *name;
+        uint32_t held, facing, action;
+        uint8_t stance;
+        uint32_t to;  // 0: none
+        uint8_t facing_after;
+    };
+    const row rows[] = {
+        {"facing 1, toward +X held: the low turn to facing 0", 0x80, 1, 19, 1, game::F_0606AAF4, 0},
+        {"facing 0, toward +X held: no turn here; walking", 0x80, 0, 16, 0, game::F_0606AB1C, 0},
+        {"down held standing: the low stance", 0x20, 0, 16, 0, game::F_0606AA5C, 0},
+        {"down held in action 20: no second low stance", 0x20, 0, 20, 0, 0, 0},
+        {"down let go in the stance: the rise", 0, 0, 18, 1, game::F_0606AA84, 0},
+        {"the rise in action 20 too", 0, 0, 20, 1, game::F_0606AA84, 0},
+        {"action 21 skips the rise and the walk", 0x40, 1, 21, 1, 0, 1},
+        {"facing 1, toward -X alone in action 1: walking", 0x40, 1, 1, 0, game::F_0606AB1C, 1},
+        {"two directions: no walk", 0xC0, 0, 16, 0, 0, 0},
+        {"walking with nothing held: standing", 0, 0, 22, 0, game::F_0606AA00, 0},
+        {"walking on: nothing", 0x80, 0, 22, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st242_module};
+        for (uint32_t s :
+             {game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00})
+            f.stub(s);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CROUCH, w.stance);
+        f.put8(A + act::FACING, (uint8_t)w.facing);
+        f.push_arg(0x0A0B0C0Du);
+        f.c.r[4] = A, f.c.r[5] = w.held, f.c.r[6] = w.facing, f.c.r[7] = w.held & 0x20u, f.c.r[14] = w.action;
+        EXPECT_EQ(gt_hex(f.run_raw(0x060A0104u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0A0B0C0D");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        ASSERT_EQ(f.calls.size(), w.to ? 1u : 0u);
+        if (w.to) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.to));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[0].r[14]), "0A0B0C0D") << "R14 popped before the jump";
+        } else {
+            EXPECT_EQ(f.c.r[0], w.action);
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+    }
+}
+
 }  // namespace

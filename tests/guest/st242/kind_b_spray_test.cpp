@@ -74,6 +74,13 @@ TEST(St242KindBSpray, Ticks) {
         EXPECT_EQ(sound, w.fires && w.object != 0);
         EXPECT_EQ(flight, w.end == 1);
         if (!w.x) continue;
+        for (const auto &k : f.calls)
+            if (k.addr == game::F_0606F434) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
+                EXPECT_EQ(gt_hex(k.r[5]), gt_hex(O));
+                EXPECT_EQ(gt_hex(k.r[13]), gt_hex(A)) << "the actor in R13";
+                EXPECT_EQ(gt_hex(k.r[14]), gt_hex(O)) << "the projectile in R14";
+            }
         EXPECT_EQ(f.get8(O + obj::KIND), 1u);
         EXPECT_EQ(f.get8(O + act::ACTION), 1u);
         EXPECT_EQ(f.get8(O + act::MOTION), 10u);
@@ -89,6 +96,74 @@ TEST(St242KindBSpray, Ticks) {
         EXPECT_EQ(f.get8(O + act::BIT), 3u);
         EXPECT_EQ(f.get8(O + act::SAVED_SIDE), 7u);
         EXPECT_EQ(f.get32(O + 8), 0u);  // no owner
+    }
+}
+
+// The entries with the frame in place (R14, R13, PR, MACL, the sine and cosine below): 0609F282 the end
+// test on R13 = the actor; 0609F328 the projectile's fields from R2 = 0x1840, R3 = 10, R4 = 1 and the
+// locals, the phase, the end test.
+TEST(St242KindBSpray, EntriesInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t end, facing;
+        bool fields;
+    };
+    const row rows[] = {
+        {"0609F282: the end test, not ended", 0x0609F282, 0, 0, false},
+        {"0609F282: ended, on to flight", 0x0609F282, 1, 0, false},
+        {"0609F328: the fields, facing 0", 0x0609F328, 0, 0, true},
+        {"0609F328: facing 1, then flight", 0x0609F328, 1, 1, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st242_module);
+        f.stub(game::F_0606F434);
+        f.stub(st242::F_0609CF72);
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        f.fill(A, A + 440, 0);
+        f.fill(O, O + 320, 0xEE);
+        f.put32(A + act::X, 0x00400000);
+        f.put16(A + act::SCALE, 0x0100);
+        f.put16(A + act::SCALE_X, 0x0100);
+        f.put16(A + 180, 0x0440);
+        f.put8(A + act::ANIM_END, w.end);
+        f.put8(A + act::FACING, w.facing);
+        f.push_arg(0x0A000000u);
+        f.push_arg(0x0A000001u);
+        f.push_arg(0x06001230u);
+        f.push_arg(0x00000777u);
+        f.push_arg(0x10002000u);  // the sine 0x1000, the cosine 0x2000
+        f.c.r[13] = A, f.c.r[14] = O, f.c.r[2] = 0x1840, f.c.r[3] = 10, f.c.r[4] = 1, f.c.t = 0;
+        const uint32_t back = f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(gt_hex(f.c.r[13]), "0A000001");
+        EXPECT_EQ(gt_hex(f.c.macl), "00000777");
+        bool flight = false;
+        for (const auto &k : f.calls)
+            if (k.addr == st242::F_0609CF72) {
+                flight = true;
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
+                EXPECT_EQ(gt_hex(k.pr), "06001230") << "a tail call";
+            }
+        EXPECT_EQ(flight, w.end == 1);
+        if (!w.end) {
+            EXPECT_EQ(gt_hex(back), "06001230");
+        }
+        EXPECT_EQ(f.get16(A + 180), w.fields ? 0x0460u : 0x0440u);
+        if (!w.fields) {
+            EXPECT_EQ(f.get8(O + obj::KIND), 0xEEu);
+            continue;
+        }
+        EXPECT_EQ(f.get8(O + obj::KIND), 1u);
+        EXPECT_EQ(f.get8(O + act::ACTION), 1u);
+        EXPECT_EQ(f.get8(O + act::MOTION), 10u);
+        EXPECT_EQ(f.get16(O + obj::COLOUR), 0x1840u);
+        EXPECT_EQ(gt_hex(f.get32(O + obj::X)), w.facing ? "001C0000" : "00640000");
+        EXPECT_EQ(gt_hex(f.get32(O + obj::VX)), w.facing ? "FFFE8000" : "00018000");
+        EXPECT_EQ(gt_hex(f.get32(O + obj::VHEIGHT)), "FFFD0000");
+        EXPECT_EQ(f.get16(O + obj::SCALE), 0x0180u);
+        EXPECT_EQ(f.get32(O + obj::ADEPTH), 0u);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st252/module.h"
@@ -129,11 +130,36 @@ void hook_spawned(guest_fixture &f) {
     f.c.r[4] = 0x060C1000u, f.c.r[2] = 2, f.c.r[0] = act::FACING;
 }
 
+#include "contract_setup_kind_a.inc"
+
 #define PALETTE k0::F_0601BBBC, k0::F_0601B7A4, game::F_06063B00
 #define EVENTS  st252::F_06099F9C, game::F_06064C34
 
 #define LOOP game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782
 #define SHOW game::F_0606D2BC, k0::F_0600F0A8
+#define KA_TASK                                                                                              \
+    game::F_0606C5F0, game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28,                  \
+        game::F_0606CBF8, k0::F_060093FA
+#define KA_CHOICE k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE
+#define KA_CHOICE_MID(a)                                                                                     \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = stg13d::SAVES_0609BD74, .pre = 8, .setup = ka_choice_inner,      \
+        .allow = {                                                                                           \
+            KA_CHOICE                                                                                        \
+        }                                                                                                    \
+    }
+#define KA_GROUND                                                                                            \
+    game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4, game::F_0606E0E0
+#define KA_SHOT                                                                                              \
+    k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,  \
+        game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606AA00
+#define KA_CHARGE                                                                                            \
+    game::F_0606AA00, game::F_0606C4EC, game::F_060780CA, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764,    \
+        k0::F_06009772, k0::F_0601B6A0, game::F_0606F9C2, game::F_0606D428, k0::F_060094F4, k0::F_06009478,  \
+        game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,            \
+        game::F_0606F434, k0::F_060082B4
+#define KA_AIR   game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC
+#define KA_MODES 0x0609AA1Cu, 0x0609AB34u, game::F_0606943C
 
 const std::vector<sh2_contract> st252_rows = {
     // The stage entry.
@@ -193,7 +219,7 @@ const std::vector<sh2_contract> st252_rows = {
      .saves = st252::SAVES_06098170,
      .pre = 9,
      .setup = actor_inside,
-     .allow = {st252::F_0609B818, st252::F_0609B872, LOOP, SHOW}},
+     .allow = {LOOP, SHOW}},
     {.addr = 0x06098FE0,
      .shape = C_MID,
      .saves = st252::SAVES_06098170,
@@ -380,6 +406,7 @@ const std::vector<sh2_contract> st252_rows = {
      .pre = 8,
      .setup = hook_events,
      .allow = {EVENTS}},
+#include "contract_rows_kind_a.inc"
 };
 
 TEST(St252Contract, EveryTableEntry) {

@@ -446,4 +446,80 @@ inline void more_inner_entries(const stage_held_at &K) {
     }
 }
 
+// The entries a holder has past the shot's count call (R0 = the count, R12 = 0, the defeat's frame with
+// its local) and at the bolt's points (R0 = 128, R3 the upper point's offset, R10 the divisor, R13 the
+// bolt request, the motion step's frame with its local): each runs on from the registers alone.
+inline void count_and_bolt_entries(const stage_held_at &K) {
+    constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u;
+    struct row {
+        const char *name;
+        uint32_t entry, alloc;
+        std::vector<uint32_t> draws;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"past the count: the shot from R0's count",
+         stg::F_060A4ABC,
+         SHOT,
+         {},
+         {k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+          game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+        {"past the count, none free: the return", stg::F_060A4ABC, 0, {}, {k0::F_06009478}},
+        {"the bolt's points from R0 and R3, both bolts by R10",
+         stg::F_060A4CA0,
+         SHOT,
+         {0, 1, 0, 2, 5},
+         {BOLT, BOLT, game::F_0606943C}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(K.m);
+        scripted s{w.draws};
+        const bool bolt = w.entry == stg::F_060A4CA0;
+        actor(f, s, 1000, 1000, bolt ? 2 : 17);
+        f.stub_ret(k0::F_06009478, w.alloc);
+        f.put8(A + act::FRAME, 1);
+        f.fill(SHOT, SHOT + 320, 0xEE);
+        const int regs = bolt ? 6 : 3;
+        for (int k = 0; k < regs; ++k) f.push_arg(OWN_R14 + 4u * (uint32_t)k);
+        f.push_arg(OWN_PR);
+        f.push_arg(0);
+        f.push_arg(0);
+        f.c.r[14] = A;
+        f.c.r[12] = 0;
+        if (bolt) {
+            f.c.r[0] = act::HEIGHT, f.c.r[3] = 0x00010000u, f.c.r[10] = 1, f.c.r[13] = game::EFFECT_REQUEST;
+            f.c.r[11] = 0x0E0E0E0Eu;  // the routines' registers are set past this point
+        } else {
+            f.c.r[0] = 3;
+        }
+        const uint32_t next = f.run_raw(K.at(w.entry));
+        EXPECT_EQ(gt_hex(next), gt_hex(OWN_PR));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(s.drawn, w.draws.size());
+        if (bolt) {
+            EXPECT_EQ(gt_hex(f.get32(game::EFFECT_REQUEST + 0)), "00500000");
+            EXPECT_EQ(gt_hex(f.get32(game::EFFECT_REQUEST + 4)), "002F0000");   // R3 above the height
+            EXPECT_EQ(gt_hex(f.get32(game::EFFECT_REQUEST + 16)), "002FA000");  // 3 x 0x2000 above
+            EXPECT_EQ(f.get16(game::EFFECT_REQUEST + 26), 4u);
+            continue;
+        }
+        std::vector<call_rec> alloc;
+        for (const call_rec &k : f.calls)
+            if (k.addr == k0::F_06009478) alloc.push_back(k);
+        ASSERT_EQ(alloc.size(), 1u);
+        EXPECT_EQ(alloc[0].r[4], 0xB0u);
+        EXPECT_EQ(alloc[0].r[5], 0x210u);
+        EXPECT_EQ(alloc[0].r[6], 3u);
+        EXPECT_EQ(gt_hex(alloc[0].r[7]), gt_hex(game::F_0607B5EA));
+        EXPECT_EQ(gt_hex(alloc[0].pr), gt_hex(K.at(0x060A4AC6u)));
+        EXPECT_EQ(f.get8(SHOT + obj::KIND), w.alloc ? 1u : 0xEEu);
+        if (w.alloc) {
+            EXPECT_EQ(f.calls.back().r[4], 24u);
+        }
+    }
+}
+
 }  // namespace stage_destructible_cases

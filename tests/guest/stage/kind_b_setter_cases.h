@@ -1,5 +1,6 @@
 // ST091.BIN's kind B's action setters at a holder's shift (ST091.BIN in place, ST092.BIN's fighter B
-// 0x241C lower): the fields each writes and its calls with their return points, in model addresses.
+// 0x241C lower and its fighter C 0x38 higher): the fields each writes and its calls with their return
+// points, in model addresses.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -1,0 +1,376 @@
+// ST183.BIN's simple computer-control task (one copy per fighter kind, each with its own choice and return
+// points) and fighter kind A's close-range input choice, which ST242.BIN holds 0x1B6C lower for its own
+// kind A (ST183.BIN's addresses). Each frame the task ends when its actor does, clears the actor's pad
+// words outside the event mode, stands the actor up in state 0, and in state 16 keeps a random target
+// for GAME.BIN's input step, finds the nearest opponent, runs the choice and ends in the guard reaction;
+// states 48 and 49 free the task. The choice, after a success roll, from the distances, who stands on
+// the floor, the points, the facing and draws, writes the actor's held and pressed pad words (then turned
+// toward the opponent) or a completed command slot with its changed word.
+//
+// The task's frame: R14, R13, R12, PR. R14 = the task, R13 = the actor, R12 = 0, R4 = 48 until the
+// dispatch.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_st183_control.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace s = stg183;
+
+namespace {
+
+int32_t sx(uint32_t v) {
+    return (int32_t)v;
+}
+bool on_floor(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+bool above_floor(uint32_t a) {
+    return sx(rd32(a + act::HEIGHT)) < sx(rd32(a + act::FLOOR));
+}
+bool points_above(sh2_ctx *c, int32_t n) {
+    return (int32_t)rds16(c->r[14] + act::GAUGE) > n;
+}
+// The first slot of a facing pair for facing 0, the second otherwise.
+uint32_t by_facing(sh2_ctx *c, uint32_t first) {
+    return rds8(c->r[14] + act::FACING) == 0 ? first : first + 1;
+}
+
+void leave(sh2_ctx *c) {
+    c->r[15] += 4;
+    pop_saves(c, s::SAVES_0609E194);
+    RTS(c);
+}
+
+// The return points of one 1-in-N draw: the random number and its masked absolute value.
+struct draw_rets {
+    uint32_t random, abs;
+};
+constexpr draw_rets Z{0x0609E206u, 0x0609E20Eu}, O5{0x0609E32Au, 0x0609E332u}, O7{0x0609E36Eu, 0x0609E376u},
+    O9{0x0609E3DEu, 0x0609E3E6u}, E1{0x0609E414u, 0x0609E41Cu}, E3{0x0609E46Eu, 0x0609E476u},
+    E4{0x0609E4DAu, 0x0609E4E2u}, E5{0x0609E50Au, 0x0609E512u}, A1{0x0609E552u, 0x0609E55Au},
+    B3{0x0609E60Eu, 0x0609E616u}, B4{0x0609E640u, 0x0609E648u}, C3{0x0609E6F0u, 0x0609E6F8u},
+    C4{0x0609E722u, 0x0609E72Au};
+
+// A 1-in-(mask + 1) draw: R0 = |random & mask|, 0 on a hit.
+#define DRAW(c, mask, rets)                                                                                  \
+    do {                                                                                                     \
+        GRANDOM((c), img(m, (rets).random));                                                                 \
+        GABS((c), (c)->r[0] & (mask), img(m, (rets).abs));                                                   \
+    } while (0)
+
+void leave_task(sh2_ctx *c) {
+    pop_saves(c, s::SAVES_0609E05C);
+    RTS(c);
+}
+void tail_to(sh2_ctx *c, uint32_t to) {
+    c->r[4] = c->r[14];
+    pop_saves(c, s::SAVES_0609E05C);
+    GJUMP(c, to);
+}
+
+constexpr stage_st183_control_calls KIND_A{s::F_0609E194, 0x0609E0ECu, 0x0609E118u, 0x0609E11Eu,
+                                           0x0609E130u,   0x0609E136u, 0x0609E142u};
+
+}  // namespace
+
+void stage_st183_control(sh2_ctx *c, const sh2_reloc *m, const stage_st183_control_calls &h,
+                         stage_st183_control_from at) {
+    switch (at) {
+    case ST183_PUSH_R13: goto push_r13;
+    case ST183_PUSH_R12: goto push_r12;
+    case ST183_PUSH_PR: goto push_pr;
+    case ST183_STAND_CALL: goto stand_call;
+    default: break;
+    }
+    push(c, c->r[14]);
+    c->r[14] = c->r[4];
+push_r13:
+    push(c, c->r[13]);
+    c->r[4] = 48;
+push_r12:
+    push(c, c->r[12]);
+push_pr:
+    push(c, c->pr);
+    c->r[12] = 0;
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    if (rd16(c->r[14] + ctl::STATE) < 48 &&
+        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, c->r[4]);
+    } else {
+        if (rd8(k0::STORY_EVENT) != 0) return leave_task(c);
+        wr16(c->r[13] + act::HELD, c->r[12]);
+        wr16(c->r[13] + act::PRESSED, c->r[12]);
+        wr16(c->r[13] + act::CHANGED, c->r[12]);
+    }
+    switch (rd16(c->r[14] + ctl::STATE)) {
+    case 0:
+        if (rd16(c->r[13] + act::STATE) == 0) return leave_task(c);
+        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
+        c->r[3] = s::F_0606C5F0;
+    stand_call:
+        c->r[4] = c->r[13];
+        GCALL(c, c->r[3], img(m, h.stand));
+        wr8(c->r[13] + act::ACTION, 16);
+        wr8(c->r[13] + act::MOTION, 2);
+        wr32(c->r[13] + act::VX, c->r[12]);
+        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+        wr16(c->r[14] + ctl::STATE, 16);
+        return leave_task(c);
+    case 16:
+        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
+            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
+        } else {
+            GCALL_ARGS(c, s::F_0606ECF2, img(m, h.target), c->r[13]);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
+            GRANDOM(c, img(m, h.draw));
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
+        }
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, s::F_0606C70E, img(m, h.steer), c->r[14]);
+        GCALL_ARGS(c, s::F_0606EA28, img(m, h.nearest), c->r[13]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] == 0) return leave_task(c);
+        GCALL_ARGS(c, img(m, h.choice), img(m, h.chose), c->r[14]);
+        return tail_to(c, s::F_0606CBF8);
+    case 48: wr16(c->r[14] + ctl::STATE, 49); return tail_to(c, k0::F_060093FA);
+    case 49: return tail_to(c, k0::F_060093FA);
+    default: return leave_task(c);
+    }
+}
+
+// 0609E05C (canonical): kind A's task, a push chain (0609E060, 0609E064, 0609E066 push from R13, R12 and
+// PR on); 0609E0E8 is state 0's stand-up call.
+SH2_BODY(stg_0609E05C, s::F_0609E05C, s::F_0609E060, s::F_0609E064, s::F_0609E066, s::F_0609E0E8)
+void stg_0609E05C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    stage_st183_control_from at = ST183_PUSH_R14;
+    if (entry == s::F_0609E060) at = ST183_PUSH_R13;
+    if (entry == s::F_0609E064) at = ST183_PUSH_R12;
+    if (entry == s::F_0609E066) at = ST183_PUSH_PR;
+    if (entry == s::F_0609E0E8) at = ST183_STAND_CALL;
+    stage_st183_control(c, m, KIND_A, at);
+}
+
+// 0609E194 (canonical): kind A's close-range input choice of control record R4. 0609E194 .. 0609E1A0 push
+// R14 .. R8, each entry pushing from its own register on; 0609E1A2 pushes PR and runs the choice. The
+// frame: R14 .. R8, PR, then the direction word (0x0080 toward larger X, 0x0040 toward smaller). R14 =
+// the actor, R12 = the opponent, R11 = the X distance, R8 = the height distance, R13 = 1; from the
+// direction on R9 = 128.0, R10 = the turn routine. 0609E36E: after the 128.0-256.0 draw of the
+// parity-set ground choice, R0 = the random number, the frame and the registers above. 0609E56A: the
+// ground-to-air rule past its first test (the actor on its floor, the opponent above its own), the frame
+// and the registers above.
+SH2_BODY(stg_0609E194, s::F_0609E194, s::F_0609E196, s::F_0609E198, s::F_0609E19A, s::F_0609E19C,
+         s::F_0609E19E, s::F_0609E1A0, s::F_0609E1A2, s::F_0609E36E, s::F_0609E56A)
+void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    uint32_t held = 0, pressed = 0, slot = 0, changed = 0;  // the outcome
+    bool turn = false;
+    if (entry == s::F_0609E36E) goto o7_drawn;
+    if (entry == s::F_0609E56A) goto ground_to_air;
+    {
+        int pushed = 0;  // the registers the entry finds pushed
+        if (entry == s::F_0609E196) pushed = 1;
+        if (entry == s::F_0609E198) pushed = 2;
+        if (entry == s::F_0609E19A) pushed = 3;
+        if (entry == s::F_0609E19C) pushed = 4;
+        if (entry == s::F_0609E19E) pushed = 5;
+        if (entry == s::F_0609E1A0) pushed = 6;
+        if (entry == s::F_0609E1A2) pushed = 7;
+        push_saves(c, s::SAVES_0609E194, pushed);
+    }
+    c->r[15] -= 4;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[12] = rd32(c->r[4] + ctl::OPPONENT);
+    GCALL_ARGS(c, s::F_0606EF58, img(m, 0x0609E1B0u), c->r[14]);
+    if ((c->r[0] & 0xFFu) == 0) return leave(c);
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[12] + act::X), img(m, 0x0609E1C6u));
+    c->r[11] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[12] + act::HEIGHT), img(m, 0x0609E1D2u));
+    c->r[8] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[12] + act::DEPTH), img(m, 0x0609E1DEu));
+    c->r[13] = 1;
+    if (sx(c->r[0]) > 0x100000) {
+        if (sx(c->r[11]) < 0x1000000 && points_above(c, 128)) {
+            DRAW(c, 15u, Z);
+            if (c->r[0] == 0) {
+                slot = 8, changed = 0x1000;
+                goto slot_out;
+            }
+        }
+        return leave(c);
+    }
+    c->r[9] = 0x800000;
+    c->r[10] = s::F_0606EEFE;
+    wr32(c->r[15], sx(rd32(c->r[14] + act::X)) < sx(rd32(c->r[12] + act::X)) ? 0x80u : 0x40u);
+    if (!on_floor(c->r[14]) || !on_floor(c->r[12])) goto tail;
+    if (sx(c->r[11]) > 0x800000 && sx(c->r[11]) < 0xA00000) {
+        GRANDOM(c, img(m, 0x0609E26Cu));
+        if ((c->r[0] & 15u) == 0) {
+            wr16(c->r[14] + act::HELD,
+                 sx(rd32(c->r[14] + act::X)) < sx(rd32(c->r[12] + act::X)) ? 0x90u : 0x50u);
+            return leave(c);
+        }
+    }
+    GRANDOM(c, img(m, 0x0609E2C2u));
+    if ((c->r[0] & 1u) == 0) goto block_e;
+    // Block O.
+    if (sx(c->r[11]) < 0x380000) {
+        held = rd32(c->r[15]), pressed = 4;
+        goto press;
+    }
+    if (sx(c->r[11]) < 0x400000) {
+        held = 0, pressed = 1;
+        goto press;
+    }
+    if (sx(c->r[11]) < 0x500000) {
+        held = 0, pressed = 4;
+        goto press;
+    }
+    if (sx(c->r[11]) < 0x600000) {
+        held = rd32(c->r[15]), pressed = 1;
+        goto press;
+    }
+    if (sx(c->r[11]) < 0xC00000) {
+        DRAW(c, 15u, O5);
+        if (c->r[0] == 0) {
+            slot = by_facing(c, 14), changed = 1;
+            goto slot_out;
+        }
+    }
+    if (sx(c->r[11]) < 0x800000) {
+        held = rd32(c->r[15]), pressed = 4;
+        goto press;
+    }
+    if (sx(c->r[11]) < 0x1000000) {
+        GRANDOM(c, img(m, O7.random));
+    o7_drawn:
+        GABS(c, c->r[0] & 15u, img(m, O7.abs));
+        if (c->r[0] == 0) {
+            slot = by_facing(c, 14), changed = 4;
+            goto slot_out;
+        }
+    }
+    if (sx(c->r[11]) >= 0x2000000) goto tail;
+    if (points_above(c, 64)) {
+        DRAW(c, 15u, O9);
+        if (c->r[0] == 0) {
+            slot = by_facing(c, 16), changed = 0x1000;
+            goto slot_out;
+        }
+    }
+    goto tail;
+block_e:
+    if (sx(c->r[11]) < 0x400000) {
+        DRAW(c, 7u, E1);
+        if (c->r[0] == 0) {
+            slot = by_facing(c, 20), changed = 4;
+            goto slot_out;
+        }
+        if (sx(c->r[11]) < 0x380000) {
+            held = 0x20, pressed = 1;
+            goto press;
+        }
+    }
+    if (sx(c->r[11]) < 0x500000) {
+        held = 0x20, pressed = 4;
+        goto press;
+    }
+    if (sx(c->r[11]) < 0x800000) {
+        DRAW(c, 15u, E3);
+        if (c->r[0] == 0) {
+            slot = sx(rd32(c->r[14] + act::X)) < sx(rd32(c->r[12] + act::X)) ? 10 : 11, changed = 0;
+            goto slot_out;
+        }
+    }
+    if (sx(c->r[11]) < 0x1800000 && points_above(c, 64)) {
+        DRAW(c, 15u, E4);
+        if (c->r[0] == 0) {
+            slot = 8, changed = 0x1000, turn = true;
+            goto slot_out;
+        }
+    }
+    if (sx(c->r[11]) < 0x2000000 && points_above(c, 64)) {
+        DRAW(c, 15u, E5);
+        if (c->r[0] == 0) {
+            slot = 9, changed = 0x1000, turn = true;
+            goto slot_out;
+        }
+    }
+tail:
+    if (on_floor(c->r[14]) && above_floor(c->r[12])) {
+        if (sx(c->r[11]) < 0x200000 && points_above(c, 64)) {
+            DRAW(c, 15u, A1);
+            if (c->r[0] == 0) {
+                slot = 9, changed = 0x1000, turn = true;
+                goto slot_out;
+            }
+        }
+    ground_to_air:
+        if (sx(c->r[11]) < 0x400000 && sx(c->r[8]) < 0x600000) {
+            slot = 8, changed = 1, turn = true;
+            goto slot_out;
+        }
+        if (sx(c->r[11]) < 0x800000 && sx(c->r[8]) < 0x800000) {
+            slot = 8, changed = 4, turn = true;
+            goto slot_out;
+        }
+    }
+    if (sx(rd32(c->r[14] + act::HEIGHT)) < sx(rd32(c->r[12] + act::HEIGHT))) {
+        if (sx(c->r[11]) < 0x300000 && sx(c->r[8]) < 0x500000) {
+            held = 0x20, pressed = 1;
+            goto press;
+        }
+        if (sx(c->r[11]) < 0x600000 && sx(c->r[8]) < 0x600000) {
+            held = 0x20, pressed = 4;
+            goto press;
+        }
+        if (sx(c->r[11]) < 0x800000 && sx(c->r[8]) < 0x800000) {
+            DRAW(c, 15u, B3);
+            if (c->r[0] == 0) {
+                slot = by_facing(c, 14), changed = 1;
+                goto slot_out;
+            }
+        } else if (sx(c->r[11]) > 0x800000 && sx(c->r[8]) > 0x800000) {
+            DRAW(c, 15u, B4);
+            if (c->r[0] == 0) {
+                slot = by_facing(c, 14), changed = 4;
+                goto slot_out;
+            }
+        }
+    }
+    if (above_floor(c->r[14]) && above_floor(c->r[12]) &&
+        sx(rd32(c->r[12] + act::HEIGHT)) < sx(rd32(c->r[14] + act::HEIGHT))) {
+        if (sx(c->r[11]) < 0x300000 && sx(c->r[8]) < 0x500000) {
+            held = 0, pressed = 1;
+            goto press;
+        }
+        if (sx(c->r[11]) < 0x600000 && sx(c->r[8]) < 0x600000) {
+            held = 0, pressed = 4;
+            goto press;
+        }
+        if (sx(c->r[11]) < 0x800000 && sx(c->r[8]) < 0x800000) {
+            DRAW(c, 15u, C3);
+            if (c->r[0] == 0) {
+                slot = by_facing(c, 14), changed = 1;
+                goto slot_out;
+            }
+        } else if (sx(c->r[11]) > 0x800000 && sx(c->r[8]) > 0x800000) {
+            DRAW(c, 15u, C4);
+            if (c->r[0] == 0) {
+                slot = by_facing(c, 14), changed = 4;
+                goto slot_out;
+            }
+        }
+    }
+    return leave(c);
+slot_out:
+    wr8(c->r[14] + act::COMMANDS + 4 * slot + 2, c->r[13]);
+    wr16(c->r[14] + act::CHANGED, changed);
+    if (!turn) return leave(c);
+    goto turn;
+press:
+    wr16(c->r[14] + act::HELD, held);
+    wr16(c->r[14] + act::PRESSED, pressed);
+turn:
+    GCALL_ARGS(c, c->r[10], img(m, 0x0609E6DEu), c->r[14], c->r[12]);
+    leave(c);
+}
