@@ -3132,6 +3132,7 @@ constexpr uint32_t F_0609C18E = 0x0609C18Eu;  // action 161 in motion mode 26
 constexpr uint32_t F_0609C1AA = 0x0609C1AAu;  //   its mode, stance and facing (R14 = the actor)
 constexpr uint32_t F_0609C1C0 = 0x0609C1C0u;  // action 176 in motion mode 27
 constexpr uint32_t F_0609C1E2 = 0x0609C1E2u;  // action 216 in motion mode 28 when 64 points are spent
+constexpr uint32_t F_0609C21A = 0x0609C21Au;  //   its last store: the carried speed from R3 (R0 = 272)
 constexpr uint32_t F_0609C540 = 0x0609C540u;  // motion mode 26, the volley
 constexpr uint32_t F_0609C582 = 0x0609C582u;  // the volley: the set-up past its first stores
 constexpr uint32_t F_0609C60A = 0x0609C60Au;  // the volley: frame 1's second spawn from its X
@@ -3159,6 +3160,19 @@ constexpr uint32_t F_0609D1FE = 0x0609D1FEu;     // the check of bit 0: pad-driv
 constexpr uint32_t F_0609D39A = 0x0609D39Au;     // the check of bit 1: ground attacks
 constexpr uint32_t F_0609D4B6 = 0x0609D4B6u;     // the check of bit 3: the airborne attacks
 constexpr uint32_t F_0609D562 = 0x0609D562u;     // the check of bit 2: the special move of slots 16 and 17
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     //   the airborne checks' shared call (R2 = the routine)
+constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};  // ground attacks (a halfword local below)
+constexpr sh2_saves SAVES_0609D4B6{SH2_PR};              // airborne attacks (a halfword local below)
+constexpr sh2_saves SAVES_0609D562{14, 13, SH2_PR};      // special move
+constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};          // the check sequencer
+constexpr sh2_saves SAVES_0609D634{14, SH2_PR};          // the motion step and the pre-step
+constexpr uint32_t BOX = 0x0609793Cu;         // GAME.BIN's attack box description, read by the box service
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // GAME.BIN: action 60
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // GAME.BIN: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // GAME.BIN: action 162
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // GAME.BIN: action 170
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // GAME.BIN: action 178
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // GAME.BIN: append the box R5 of actor R4
 constexpr uint32_t F_0609D5BC = 0x0609D5BCu;     // the check sequencer of actor R4
 constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     //   past its push of R14 (R14 = the actor)
 constexpr uint32_t F_0609D634 = 0x0609D634u;     // the motion step of actor R4

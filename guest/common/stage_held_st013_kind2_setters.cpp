@@ -60,25 +60,31 @@ void stg_0609C1C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0609C1E2: action 216 in motion mode 28 when 64 gauge points could be spent (R0's low byte 0); else
-// nothing changes.
-SH2_BODY(stg_0609C1E2, stg13k2::F_0609C1E2)
-void stg_0609C1E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// nothing changes. 0609C21A: its last store, the carried speed from R3 = 0 (R0 = 272 from the stance
+// byte's store, R14 = the actor, the frame pushed).
+SH2_BODY(stg_0609C1E2, stg13k2::F_0609C1E2, stg13k2::F_0609C21A)
+void stg_0609C1E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg13k2::F_0609C21A) goto carry;
     push_saves(c, stg::SAVES_0609C15A);
     c->r[14] = c->r[4];
     c->r[5] = 64;
     GCALL(c, stg::F_0606D428, img(m, 0x0609C1EEu));
-    if ((c->r[0] & 0xFFu) == 0) {
-        c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C5F0, img(m, 0x0609C1FAu));
-        c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C612, img(m, 0x0609C202u));
-        const uint32_t a = c->r[14];
-        wr8(a + act::ACTION, 216);
-        wr8(a + act::MOTION, 28);
-        wr32(a + act::MOTION_WORD, 0x00800000u);
-        wr8(a + act::CROUCH, 1);
-        wr32(a + act::CARRY, 0);
+    if ((c->r[0] & 0xFFu) != 0) {
+        pop_saves(c, stg::SAVES_0609C15A);
+        RTS(c);
     }
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606C5F0, img(m, 0x0609C1FAu));
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606C612, img(m, 0x0609C202u));
+    wr8(c->r[14] + act::ACTION, 216);
+    wr8(c->r[14] + act::MOTION, 28);
+    wr32(c->r[14] + act::MOTION_WORD, 0x00800000u);
+    c->r[0] = act::CROUCH;
+    c->r[3] = 0;
+    wr8(c->r[14] + c->r[0], 1);
+carry:
+    wr32(c->r[14] + act::CARRY, c->r[3]);
     pop_saves(c, stg::SAVES_0609C15A);
     RTS(c);
 }

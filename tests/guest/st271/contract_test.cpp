@@ -656,6 +656,12 @@ void action_byte_in(guest_fixture &f) {
     fighter_in(f);
     f.c.r[0] = act::ACTION;
 }
+// Kind 3BCC's paid setter at its last store: R0 = 272, R3 = the carried speed 0, R14 the actor.
+void carry_in(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = act::CROUCH;
+    f.c.r[3] = 0;
+}
 // Kind 3F4C's move choice against a zeroed opponent with the success roll passing; and inside its frame
 // and two locals at the higher case (R14 the actor, R11 the opponent, R12 = dx = 0, R9 = dy = 0, R8 =
 // 0x00800000, R13 = 1, R10 the turn).
@@ -708,6 +714,7 @@ const std::vector<sh2_contract> st271_rows = {
 #include "contract_rows_kind37cc.inc"
 #include "contract_rows_kind3f4c.inc"
 #include "contract_rows_kind358c.inc"
+#include "contract_rows_kind3bcc.inc"
     {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC14, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC46, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},

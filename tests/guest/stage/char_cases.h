@@ -197,12 +197,14 @@ inline void stage_char_IdleActionsAndReaction184(const stage_char &K) {
     for (auto &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
         kind k(K.m);
-        k.f.stub(game::F_0606C5F0);
-        k.f.stub(game::F_0606C612);
+        // The callees spoil R4, so each call's R4 shows the routine reloaded the actor.
+        for (uint32_t a : {game::F_0606C5F0, game::F_0606C612})
+            k.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
         k.f.put32(A + 120, 0x00500000);
         k.f.put8(A + 275, 184);
         k.run(r.entry);
         EXPECT_EQ(k.called(), (std::vector<uint32_t>{game::F_0606C5F0, game::F_0606C612}));
+        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
         EXPECT_EQ(k.f.get8(A + 86), r.action);
         EXPECT_EQ(k.f.get8(A + 263), r.mode);
         EXPECT_EQ(k.f.get8(A + 272), 0u);
@@ -481,8 +483,14 @@ inline void stage_char_ActionStarters(const stage_char &K) {
         SCOPED_TRACE(gt_hex(r.entry));
         actor k(K.m);
         uint32_t carried_at_reset = 0;
-        k.f.stub(game::F_0606C5F0, [&](sh2_ctx &) { carried_at_reset = k.f.get32(A + 212); });
-        for (uint32_t a : {game::F_0606C612, game::F_0606C62E, game::F_0606C66E}) k.f.stub(a);
+        // The callees spoil R4, so each call's R4 shows the routine reloaded the actor.
+        k.f.stub(game::F_0606C5F0, [&](sh2_ctx &c) {
+            carried_at_reset = k.f.get32(A + 212);
+            c.r[4] = 0xDEAD;
+        });
+        for (uint32_t a : {game::F_0606C612, game::F_0606C62E})
+            k.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+        k.f.stub(game::F_0606C66E);
         k.run(r.entry);
         std::vector<uint32_t> want;
         if (r.carry) want.push_back(game::F_0606C62E);
@@ -490,7 +498,7 @@ inline void stage_char_ActionStarters(const stage_char &K) {
         want.push_back(game::F_0606C612);
         if (r.faces) want.push_back(game::F_0606C66E);
         EXPECT_EQ(k.called(), want);
-        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
         if (r.faces) {
             EXPECT_EQ(gt_hex(k.f.calls.back().pr), gt_hex(k.f.entry.pr));
         }

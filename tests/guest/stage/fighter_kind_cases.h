@@ -177,7 +177,7 @@ inline void ActionSetters(const stage_fighter_kind &K) {
     for (auto &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
         fighter k(K);
-        k.stubs({game::F_0606C62E, game::F_0606C5F0, game::F_0606C612});
+        k.spoiling({game::F_0606C62E, game::F_0606C5F0, game::F_0606C612});
         k.f.put32(A + 120, 0x00500000);
         k.run(r.entry);
         std::vector<uint32_t> want;
@@ -185,6 +185,7 @@ inline void ActionSetters(const stage_fighter_kind &K) {
         want.push_back(game::F_0606C5F0);
         want.push_back(game::F_0606C612);
         EXPECT_EQ(k.called(), want);
+        k.expect_actor_in_r4();
         EXPECT_EQ(k.f.get8(A + 86), r.action);
         EXPECT_EQ(k.f.get8(A + 263), r.mode);
         EXPECT_EQ(k.f.get8(A + 272), 0u);
