@@ -2981,8 +2981,8 @@ constexpr sh2_saves SAVES_0609BD74{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and on
 }  // namespace stg13d
 namespace stg13e {
 // ST013.BIN's first character kind's command recognisers, ground and air button checks and command check,
-// which ST252.BIN holds 0x338 lower (stage_held_st013_char_checks.cpp, _attacks.cpp): their entries and frames, the kind's
-// setters they call and the GAME.BIN services they reach.
+// which ST252.BIN holds 0x338 lower (stage_held_st013_char_checks.cpp, _attacks.cpp): their entries and
+// frames, the kind's setters they call and the GAME.BIN services they reach.
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6
 constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action setter: action 60 (airborne)
 constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // action setter: action 176, the velocities kept
@@ -3015,29 +3015,29 @@ constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  //   the last test (R11 = slot 15'
 constexpr sh2_saves SAVES_0609B5D0{14, 13, SH2_PR};
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request of the effect emitter
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's description of a spawned effect object
-constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // action setter: action 9
-constexpr uint32_t F_0606D428 = 0x0606D428u;  // spend R5 points of actor R4; R0 low byte 0 when spent
-constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // emit one effect from the request R4
-constexpr uint32_t F_060780CA = 0x060780CAu;  // spawn the effect object described by R4
-constexpr uint32_t F_0609B158 = 0x0609B158u;  // motion mode 29 of actor R4, the charged shot
-constexpr uint32_t F_0609B310 = 0x0609B310u;  //   the charge frame from its line effects on
-constexpr uint32_t F_0609B470 = 0x0609B470u;  //   the shot from its position block on (R13 = the shot)
-constexpr uint32_t F_0609B480 = 0x0609B480u;  //   the shot's fields from the state block on
-constexpr uint32_t F_0609B48E = 0x0609B48Eu;  //   from +263 on
-constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  //   from +128 on
-constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  //   from +174 on
-constexpr uint32_t F_0609B526 = 0x0609B526u;  //   the owner, the stats, the sound, the slide
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;      // action setter: action 9
+constexpr uint32_t F_0606D428 = 0x0606D428u;      // spend R5 points of actor R4; R0 low byte 0 when spent
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;      // emit one effect from the request R4
+constexpr uint32_t F_060780CA = 0x060780CAu;      // spawn the effect object described by R4
+constexpr uint32_t F_0609B158 = 0x0609B158u;      // motion mode 29 of actor R4, the charged shot
+constexpr uint32_t F_0609B310 = 0x0609B310u;      //   the charge frame from its line effects on
+constexpr uint32_t F_0609B470 = 0x0609B470u;      //   the shot from its position block on (R13 = the shot)
+constexpr uint32_t F_0609B480 = 0x0609B480u;      //   the shot's fields from the state block on
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;      //   from +263 on
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;      //   from +128 on
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;      //   from +174 on
+constexpr uint32_t F_0609B526 = 0x0609B526u;      //   the owner, the stats, the sound, the slide
 constexpr sh2_saves SAVES_0609B158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one local
 constexpr sh2_saves SAVES_0609B5C0{14, 13, 12, 11, 10, 9, 8};  // what the charged shot's epilogue pops
-constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing (16)
-constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // clear the links of object R4
-constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // clear the animation block R4
-constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // clear the box block R4
-constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // set up the position block R4
-constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;  // clear the status block R4
-constexpr uint32_t F_0606F434 = 0x0606F434u;  // copy the stat bytes of actor R4 to object R5
-constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // GAME.BIN's thrown-object handler
-constexpr uint32_t F_0609AED0 = 0x0609AED0u;  // motion mode 28 of actor R4, the double throw
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;                   // action setter: standing (16)
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;                   // clear the links of object R4
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;                   // clear the animation block R4
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;                   // clear the box block R4
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;                   // set up the position block R4
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;                   // clear the status block R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;                   // copy the stat bytes of actor R4 to object R5
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;                   // GAME.BIN's thrown-object handler
+constexpr uint32_t F_0609AED0 = 0x0609AED0u;                   // motion mode 28 of actor R4, the double throw
 constexpr uint32_t F_0609AF38 = 0x0609AF38u;  //   the first throw from its type byte on (R0 = 186, R3 = 10)
 constexpr uint32_t F_0609AF9E = 0x0609AF9Eu;  //   the first throw from its height acceleration on (R1 = 128)
 constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;  //   the first throw's side byte (R0 = 261, R3 = the stat copy)
@@ -3046,12 +3046,12 @@ constexpr uint32_t F_0609B098 = 0x0609B098u;  //   the second throw from its col
 constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;  //   the rest of the second throw (R0 = 140, R1 = +176)
 constexpr uint32_t F_0609B138 = 0x0609B138u;  //   the end (R0 = the signed end byte)
 constexpr sh2_saves SAVES_0609AED0{14, 13, 12, SH2_PR, SH2_MACL};  // the double throw
-constexpr uint32_t ATTACK_BOX = 0x0609793Cu;  // GAME.BIN's attack box request record
-constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action setter: action 160
-constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // action setter: action 162
-constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // action setter: action 163
-constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;  // action setter: action 168
-constexpr uint32_t F_0606B058 = 0x0606B058u;  // action setter: action 170
+constexpr uint32_t ATTACK_BOX = 0x0609793Cu;                       // GAME.BIN's attack box request record
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;                       // action setter: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;                       // action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;                       // action setter: action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;                       // action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;                       // action setter: action 170
 constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // the attack box of actor R4 from request R5
 constexpr uint32_t F_0609AA5A = 0x0609AA5Au;  // the kind's setter of action 23
 constexpr uint32_t F_0609AA8C = 0x0609AA8Cu;  // the kind's setter of action 24
@@ -3156,23 +3156,23 @@ constexpr uint32_t F_0609C224 = 0x0609C224u;  // motion mode 17, the burst
 constexpr uint32_t F_0609D1DC = 0x0609D1DCu;  // the recognisers of actor R4
 constexpr uint32_t F_0609D1E8 =
     0x0609D1E8u;  //   slots 16 and 17 (R14 = the actor, R6 = 16, the frame pushed)
-constexpr uint32_t F_0609D1FE = 0x0609D1FEu;     // the check of bit 0: pad-driven action choice
-constexpr uint32_t F_0609D39A = 0x0609D39Au;     // the check of bit 1: ground attacks
-constexpr uint32_t F_0609D4B6 = 0x0609D4B6u;     // the check of bit 3: the airborne attacks
-constexpr uint32_t F_0609D562 = 0x0609D562u;     // the check of bit 2: the special move of slots 16 and 17
-constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     //   the airborne checks' shared call (R2 = the routine)
+constexpr uint32_t F_0609D1FE = 0x0609D1FEu;  // the check of bit 0: pad-driven action choice
+constexpr uint32_t F_0609D39A = 0x0609D39Au;  // the check of bit 1: ground attacks
+constexpr uint32_t F_0609D4B6 = 0x0609D4B6u;  // the check of bit 3: the airborne attacks
+constexpr uint32_t F_0609D562 = 0x0609D562u;  // the check of bit 2: the special move of slots 16 and 17
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  //   the airborne checks' shared call (R2 = the routine)
 constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};  // ground attacks (a halfword local below)
 constexpr sh2_saves SAVES_0609D4B6{SH2_PR};              // airborne attacks (a halfword local below)
 constexpr sh2_saves SAVES_0609D562{14, 13, SH2_PR};      // special move
 constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};          // the check sequencer
 constexpr sh2_saves SAVES_0609D634{14, SH2_PR};          // the motion step and the pre-step
-constexpr uint32_t BOX = 0x0609793Cu;         // GAME.BIN's attack box description, read by the box service
-constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // GAME.BIN: action 60
-constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // GAME.BIN: action 160
-constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // GAME.BIN: action 162
-constexpr uint32_t F_0606B058 = 0x0606B058u;  // GAME.BIN: action 170
-constexpr uint32_t F_0606B100 = 0x0606B100u;  // GAME.BIN: action 178
-constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // GAME.BIN: append the box R5 of actor R4
+constexpr uint32_t BOX = 0x0609793Cu;            // GAME.BIN's attack box description, read by the box service
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;     // GAME.BIN: action 60
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;     // GAME.BIN: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;     // GAME.BIN: action 162
+constexpr uint32_t F_0606B058 = 0x0606B058u;     // GAME.BIN: action 170
+constexpr uint32_t F_0606B100 = 0x0606B100u;     // GAME.BIN: action 178
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;     // GAME.BIN: append the box R5 of actor R4
 constexpr uint32_t F_0609D5BC = 0x0609D5BCu;     // the check sequencer of actor R4
 constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     //   past its push of R14 (R14 = the actor)
 constexpr uint32_t F_0609D634 = 0x0609D634u;     // the motion step of actor R4

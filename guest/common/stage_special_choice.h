@@ -21,13 +21,13 @@ struct stage_special_choice_at {
     bool slot8_by_facing;  // slot 8 or 9 by the facing with no turn (else slot 8 and the turn)
     const sh2_saves &saves;
     // Entries inside the routine (0: the module has none there).
-    uint32_t press0_01;   // A+418 = 0, A+420 = R13, the turn
-    uint32_t changed_01;  // A+422 = R13 (the done byte already written), return
-    uint32_t floor_on;    // steps 5 to 7 with the fighter on its floor: R0 = 128, R3 = N's floor
-    uint32_t above_arm2;  // step 7's second arm, 0x300000 <= dx < 0x600000
-    uint32_t press20_04;  // A+418 = 0x20, A+420 = 4, the turn
-    uint32_t pressed_r3;  // A+420 = R3 (A+418 already written), the turn
-    uint32_t slot10_roll = 0;   // past the slot-10 roll below 0x800000: T set when it succeeded
+    uint32_t press0_01;        // A+418 = 0, A+420 = R13, the turn
+    uint32_t changed_01;       // A+422 = R13 (the done byte already written), return
+    uint32_t floor_on;         // steps 5 to 7 with the fighter on its floor: R0 = 128, R3 = N's floor
+    uint32_t above_arm2;       // step 7's second arm, 0x300000 <= dx < 0x600000
+    uint32_t press20_04;       // A+418 = 0x20, A+420 = 4, the turn
+    uint32_t pressed_r3;       // A+420 = R3 (A+418 already written), the turn
+    uint32_t slot10_roll = 0;  // past the slot-10 roll below 0x800000: T set when it succeeded
     // Further entries (ST092.BIN's fighter D), each with the registers above once the lane test passed.
     uint32_t pushed = 0;        // past the pushes of R14 to R8: R4 = the task, PR pushed there
     uint32_t standing = 0;      // step 3's both-on-the-floor test, the locals written

@@ -1,6 +1,6 @@
 // Tails that pop their caller's frame: three this stage shares with other stages (a setter's speed
-// stores, two checks' result 0) and three of its own (the far band's press, the store-and-jump, the satellites'
-// mode-set stores).
+// stores, two checks' result 0) and three of its own (the far band's press, the store-and-jump, the
+// satellites' mode-set stores).
 #include <gtest/gtest.h>
 
 #include "guest/st271/st271.h"
@@ -13,7 +13,7 @@ constexpr uint32_t A = 0x060C1000;
 TEST(St271SharedTails, SpeedStoresAndResultZero) {
     struct row {
         const char *name;
-        uint32_t entry, pushed;  // the words the caller pushed (the local longword counted)
+        uint32_t entry, pushed;      // the words the caller pushed (the local longword counted)
         uint32_t r0_after, pr_word;  // pr_word: which pushed word is PR
     };
     const row rows[] = {
