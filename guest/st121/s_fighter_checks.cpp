@@ -11,6 +11,7 @@ void st012_0609A81E(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
 void vs_060A509E(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
+void st121_0609AD60(sh2_ctx *c);
 
 namespace {
 
@@ -28,6 +29,16 @@ void give(sh2_ctx *c, uint32_t v) {
     c->r[0] = v;
     c->pr = pop(c);
     vs_06092A9C(c);
+}
+// The special command check's ends under its frame R14, R13, PR: R0 = 1, or R0 = 0 through 0609AD60.
+void give_special(sh2_ctx *c, uint32_t v) {
+    if (v == 0) {
+        st121_0609AD60(c);
+        return;
+    }
+    c->r[0] = v;
+    pop_saves(c, st121::SAVES_0609AD16);
+    RTS(c);
 }
 
 }  // namespace
@@ -133,32 +144,36 @@ SH2_ENTRY void st121_0609AC6A(sh2_ctx *c) {
 // 0609AD0C: the air attack check's exit: R0 = 0, the local dropped, PR popped.
 SH2_SAME(0x0609AD0C, vs_060A509E)
 
-// 0609AD16: the special command check: with the special button changed, the charged beam toward +X for
-// slot 16 or toward -X for slot 17 (the slot consumed and R0 = 1 whether the points sufficed or not).
+// 0609AD16: the special command check (R14, R13 and PR pushed): with the special button changed, the
+// charged beam toward +X for slot 16 or toward -X for slot 17 (the slot consumed and R0 = 1 whether the
+// points sufficed or not).
 SH2_ENTRY void st121_0609AD16(sh2_ctx *c) {
     const uint32_t s = 0x0609AD16u;
-    push_saves(c, st121::SAVES_0609B9A2);
+    push_saves(c, st121::SAVES_0609AD16);
     c->r[14] = c->r[4];
     if ((rd16(c->r[14] + act::CHANGED) & 0x1000u) == 0) {
-        give(c, 0);
+        give_special(c, 0);
         return;
     }
     if (rd8(c->r[14] + SLOT16_DONE) == 1) {
         wr8(c->r[14] + act::FACING, 0);
         GCALL_ARGS(c, st121::F_06099996, at(s, 0), c->r[14]);
         wr8(c->r[14] + SLOT16_DONE, 0);
-        give(c, 1);
+        give_special(c, 1);
         return;
     }
     if (rd8(c->r[14] + SLOT17_DONE) == 1) {
         wr8(c->r[14] + act::FACING, 1);
         GCALL_ARGS(c, st121::F_06099996, at(s, 1), c->r[14]);
         wr8(c->r[14] + SLOT17_DONE, 0);
-        give(c, 1);
+        give_special(c, 1);
         return;
     }
-    give(c, 0);
+    give_special(c, 0);
 }
+
+// 0609AD60: the special command check's exit with nothing started: R0 = 0, PR, R13 and R14 popped.
+SH2_SAME(0x0609AD60, st121_0609AD60)
 
 // 0609AD6C: R0 = 0, the return.
 SH2_SAME(0x0609AD6C, m_0krnl_06016810)
