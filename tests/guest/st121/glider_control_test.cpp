@@ -215,11 +215,15 @@ struct glider_decision_world {
             }
         return n;
     }
-    // The one completed slot (+290 + 4n), -1 when none is, -2 when more than one is.
+    // The one completed slot (+290 + 4n, set to 1), -1 when none is, -2 when more than one is, -3 when
+    // a completed byte is not 1.
     int slot() const {
         int found = -1;
-        for (int n = 1; n <= 21; ++n)
-            if (f.get8(A + 290 + 4 * n) != 0) found = found == -1 ? n : -2;
+        for (int n = 1; n <= 21; ++n) {
+            const uint32_t v = f.get8(A + 290 + 4 * n);
+            if (v != 0 && v != 1) return -3;
+            if (v != 0) found = found == -1 ? n : -2;
+        }
         return found;
     }
 };
@@ -409,6 +413,20 @@ TEST(St121GliderControl, AttackDecision) {
          G,
          0,
          0,
+         0,
+         {0, 0},
+         KEEP,
+         KEEP,
+         1,
+         14,
+         false},
+        {"list B below 256.0 with points: slot 14 ends it",
+         0,
+         G,
+         0xC00000,
+         G,
+         0,
+         65,
          0,
          {0, 0},
          KEEP,
