@@ -120,6 +120,7 @@ TEST(St121DasherChecks, GroundAttacks) {
         {"a diagonal low with 0x01: 171", 16, 0, 0, 0, 0xA0, 0x01, {st121::F_0609B7AC}, 1, 9, 0, 0, 0},
         {"a diagonal low with 0x04: the slide", 16, 0, 0, 0, 0x60, 0x04, {st121::F_0609B7E4}, 1, 9, 0, 0, 0},
         {"a diagonal without crouch: none", 16, 0, 0, 0, 0x90, 0x05, {}, 0, 9, 0, 0, 0},
+        {"a diagonal low without a button: none", 16, 0, 0, 0, 0xA0, 0, {}, 0, 9, 0, 0, 0},
         {"no button: none", 16, 0, 0, 0, 0x80, 0, {}, 0, 9, 0, 0, 0},
     };
     for (const row &w : rows) {
