@@ -162,6 +162,7 @@ constexpr sh2_saves SAVES_0609B61A{14, SH2_PR};                    // the dasher
 constexpr sh2_saves SAVES_0609B9A2{14, SH2_PR};                    // the dasher's controls
 constexpr sh2_saves SAVES_0609BB50{14, 13, 12, 11, SH2_PR};        // its ground attack check
 constexpr sh2_saves SAVES_0609BB50_FIRST{14, 13, 12};              //   (R11 and PR at 0609BB5A)
+constexpr sh2_saves SAVES_0609AB4E{14, 12, SH2_PR};                // the fighter kind's ground check
 constexpr sh2_saves SAVES_0609AD16{14, 13, SH2_PR};                // the fighter kind's special check
 constexpr sh2_saves SAVES_0609B33C{14, 13, 12, SH2_PR, SH2_MACL};  // the sprite effect's handler
 constexpr sh2_saves SAVES_0609B51C{14, 13, SH2_PR};                // its spawner
