@@ -69,6 +69,11 @@ struct beam {
         local = f.c.r[15], sp = local + 40;
         f.c.r[9] = 0x100, f.c.r[11] = 0x1840, f.c.r[12] = 0, f.c.r[13] = D, f.c.r[14] = A;
     }
+    int calls_to(uint32_t callee) const {
+        int n = 0;
+        for (const call_rec &k : f.calls) n += k.addr == callee;
+        return n;
+    }
     uint32_t r4_of(uint32_t callee) const {
         for (const call_rec &k : f.calls)
             if (k.addr == callee) return k.r[4];
@@ -99,7 +104,10 @@ TEST(St272BeamCharge, EntriesInsideTheCharge) {
          0x060A172Cu,
          [](beam &b) { b.f.c.r[1] = 2, b.f.c.r[3] = k0::F_0601B7A4; },
          {game::F_06077FFC, game::F_0606D428, game::F_060780CA},
-         [](beam &b) { EXPECT_EQ(b.f.draws(), 3); }},
+         [](beam &b) {
+             EXPECT_EQ(b.f.draws(), 3);
+             EXPECT_EQ(b.calls_to(k0::F_0601BBBC), 3) << "each draw's remainder through the absolute value";
+         }},
         {"spark X from R4, R2 and R3 (facing 1 at distance 40, scale 0x80)",
          0x060A175Cu,
          [](beam &b) {
@@ -166,6 +174,7 @@ TEST(St272BeamCharge, EntriesInsideTheCharge) {
          [](beam &b) {
              EXPECT_EQ(gt_hex(b.f.get32(D + 4)), gt_hex(0x00400000u - 0x4000u));
              EXPECT_EQ(gt_hex(b.f.get32(D + 8)), "00500000");
+             EXPECT_EQ(gt_hex(b.f.get32(D + 12)), "00330000");
              EXPECT_EQ(b.f.get16(D + 42), 0x80) << "0x800000 / 0x100 / 0x100";
              EXPECT_EQ(b.f.get16(D + 46), 0x1F);
          }},
@@ -249,6 +258,24 @@ TEST(St272BeamCharge, EntriesInsideTheFiring) {
              EXPECT_EQ(b.f.get16(A + act::MODE_TIMER), 0xFD);
              EXPECT_EQ(gt_hex(b.f.get32(A + act::AHEIGHT)), "00100000") << "the fade step from +156 / 8";
              EXPECT_EQ(gt_hex(b.f.get32(A + 12)), "00000000");
+         }},
+        {"the release frame's record: its five blocks cleared in order, kept at the hand",
+         0x060A19EEu,
+         [](beam &b) {
+             b.f.stub_ret(k0::F_06009478, OBJ);
+             b.f.c.r[0] = act::MODE_TIMER, b.f.c.r[2] = 0x800000, b.f.c.r[10] = 8;
+         },
+         {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+          game::F_0606F434},
+         [](beam &b) {
+             const uint32_t blocks[] = {OBJ, OBJ + 76, OBJ + 100, OBJ + 120, OBJ + 196};
+             const uint32_t clears[] = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+                                        game::F_0606CD5C, game::F_0606CDB8};
+             for (int i = 0; i < 5; ++i) EXPECT_EQ(gt_hex(b.r4_of(clears[i])), gt_hex(blocks[i])) << i;
+             EXPECT_EQ(gt_hex(b.f.get32(A + 12)), gt_hex(OBJ));
+             EXPECT_EQ(gt_hex(b.f.get32(OBJ + obj::X)), "01200000");
+             EXPECT_EQ(gt_hex(b.f.get32(OBJ + obj::HEIGHT)), "00500000");
+             EXPECT_EQ(gt_hex(b.f.get32(OBJ + obj::DEPTH)), "00330000");
          }},
         {"inside the clears: the box block on, then the fields",
          0x060A1A62u,
