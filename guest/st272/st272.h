@@ -132,6 +132,8 @@ constexpr uint32_t F_060A00A4 = 0x060A00A4u;  // the second own kind: command re
 constexpr uint32_t F_060A0624 = 0x060A0624u;  // the second own kind: per-frame checks
 constexpr uint32_t F_060A067E = 0x060A067Eu;  // the second own kind: motion step
 constexpr uint32_t F_060A06E8 = 0x060A06E8u;  // the second own kind: reaction step
+constexpr uint32_t F_060A0848 = 0x060A0848u;  // the second control task's move chooser, R4 = the record
+constexpr uint32_t F_060A0B34 = 0x060A0B34u;  //   its rules past the floor tests (R14 = A, R13 = O, R12 = dx, R8 = dh)
 constexpr uint32_t F_060A0C20 = 0x060A0C20u;  // set-up of set-up case 558 (scale 1.5)
 constexpr uint32_t F_060A0C94 = 0x060A0C94u;  // the beam-charging fighter: the airborne shot (action 176)
 constexpr uint32_t F_060A0CB6 = 0x060A0CB6u;  // the beam-charging fighter: the charged beam (action 216)
@@ -186,6 +188,7 @@ constexpr sh2_saves SAVES_0609DEA8{14, 13, 12, SH2_PR};            // a satellit
 constexpr sh2_saves SAVES_0609F52E{14, SH2_PR};                    // every barrage fighter starter
 constexpr sh2_saves SAVES_0609F9A4{14, 13, 12, SH2_PR, SH2_MACL};  // its two-shot throw
 constexpr sh2_saves SAVES_0609FC2C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its barrage, a word
+constexpr sh2_saves SAVES_060A0848{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the second move chooser, dir below
 constexpr sh2_saves SAVES_060A073C{14, 13, 12, SH2_PR};                          // its computer-control task
 constexpr sh2_saves SAVES_060A00A4{14, 13, SH2_PR};          // the barrage fighter's recognisers
 constexpr sh2_saves SAVES_060A02A2{14, 13, 12, 11, SH2_PR};  // its button check, then a word
