@@ -1263,6 +1263,7 @@ constexpr uint32_t F_060A4E10 = 0x060A4E10u;  // the spark's last fields (R13 th
 constexpr uint32_t F_060A4E70 = 0x060A4E70u;  // the per-frame routine: held in place, the defeat
 constexpr uint32_t F_060A4E74 = 0x060A4E74u;  // the per-frame routine past R5 = 9999, R0 = 252
 constexpr sh2_saves SAVES_060A4C4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_060A496E{14, SH2_PR};  // the defeat starter
 // Tails of stage routines that other stages run at their own addresses with the same code (no call, so no
 // return point of their own): the frames they pop.
 constexpr sh2_saves SAVES_0609BB84{14, 13, 12, 11,

@@ -336,3 +336,20 @@ void stg_060A4E70(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (rd8(a + act::REACTION) != 0 && (int32_t)rds16(a + act::POINTS) < 0) GJUMP(c, img(m, stg::F_060A496E));
     RTS(c);
 }
+
+// 060A496E: the defeat starter of actor R4: its action fields reset and its motion cleared, action 114 in
+// motion mode 17, stance 0 and no carried speed.
+SH2_BODY(stg_060A496E, stg::F_060A496E)
+void stg_060A496E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg::SAVES_060A496E);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x060A4984u), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606C612, img(m, 0x060A498Au), c->r[14]);
+    wr8(c->r[14] + act::ACTION, 114);
+    c->r[3] = 17;
+    wr8(c->r[14] + act::MOTION, c->r[3]);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::CARRY, 0);
+    pop_saves(c, stg::SAVES_060A496E);
+    RTS(c);
+}

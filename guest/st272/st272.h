@@ -211,6 +211,7 @@ constexpr sh2_saves SAVES_060A2948{14, SH2_PR};      // the change action
 constexpr sh2_saves SAVES_060A2974{14, 13, 12, 11, 10, 9, SH2_PR};     // the change step
 constexpr sh2_saves SAVES_0609D3BA{14, 13, 12, SH2_PR};                // the first computer-control task
 constexpr sh2_saves SAVES_0609D4CC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its move chooser (3 words)
+constexpr sh2_saves SAVES_060A2C8E{14, SH2_PR};  // the destroyed-action setter
 constexpr sh2_saves SAVES_060A2D66{14, 13, 12, SH2_PR, SH2_MACL};      // the destruction step, a word
 constexpr sh2_saves SAVES_060A2F6C{14, 13, 12,     11,
                                    10, 9,  SH2_PR, SH2_MACL};      // the destructible's main step, a word

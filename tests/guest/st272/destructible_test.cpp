@@ -19,6 +19,9 @@ TEST(St272Destructible, MainStepEffectsAndDestruction) {
     stage_destructible_cases::defeat(K);
     stage_destructible_cases::defeat_shot(K);
 }
+TEST(St272Destructible, DestroyedActionSetter) {
+    stage_destructible_cases::defeat_starter(K);
+}
 
 TEST(St272Destructible, SetUpFromTheHeadAndPastTheScale) {
     constexpr uint32_t O = 0x060C1004u;
