@@ -1258,6 +1258,7 @@ constexpr uint32_t F_060A4B98 = 0x060A4B98u;  // the shot's X speed cleared (R0 
 constexpr uint32_t F_060A4BD0 = 0x060A4BD0u;  // the shot's facing (R5 the shot, R0 = 187)
 constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // the motion step: bolts, sparks, the defeat in mode 17
 constexpr uint32_t F_060A4C6E = 0x060A4C6Eu;  // the motion step from its first division on
+constexpr uint32_t F_060A4C9A = 0x060A4C9Au;  // past the first ratio (R0 = 168, R3 = +168 x 0xC00, R10, R13)
 constexpr uint32_t F_060A4CA0 = 0x060A4CA0u;  // the bolt's points (R0 = 128, R3 the offset, R10, R13)
 constexpr uint32_t F_060A4E10 = 0x060A4E10u;  // the spark's last fields (R13 the request, +52 written)
 constexpr uint32_t F_060A4E70 = 0x060A4E70u;  // the per-frame routine: held in place, the defeat
