@@ -3175,6 +3175,7 @@ constexpr uint32_t F_0609C624 = 0x0609C624u;  // the volley: spawn b of frame 1
 constexpr uint32_t F_0609C950 = 0x0609C950u;  // the volley: frame 4's fourth spawn
 constexpr uint32_t F_0609C95E = 0x0609C95Eu;  // the volley: frame 4's fourth spawn from its X
 constexpr uint32_t F_0609C990 = 0x0609C990u;  // the volley: frames 5 and 6, the first spawn
+constexpr uint32_t F_0609C9C2 = 0x0609C9C2u;  // the volley: frames 5 and 6, the first spawn's call
 constexpr uint32_t F_0609C9F6 = 0x0609C9F6u;  // the volley: frames 5 and 6, the second spawn's height
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the volley: spawn b of frames 5 and 6
 constexpr uint32_t F_0609CA22 = 0x0609CA22u;  // the volley: the guard of frames 7 and 8 (T)
