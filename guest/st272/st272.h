@@ -137,6 +137,7 @@ constexpr uint32_t F_060A0B34 = 0x060A0B34u;  //   its rules past the floor test
 constexpr uint32_t F_060A0C20 = 0x060A0C20u;  // set-up of set-up case 558 (scale 1.5)
 constexpr uint32_t F_060A0C94 = 0x060A0C94u;  // the beam-charging fighter: the airborne shot (action 176)
 constexpr uint32_t F_060A0CB6 = 0x060A0CB6u;  // the beam-charging fighter: the charged beam (action 216)
+constexpr uint32_t F_060A1F8A = 0x060A1F8Au;  // the beam-charging fighter: the airborne check
 constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;  // the third own kind: command recognisers
 constexpr uint32_t F_0609D4CC = 0x0609D4CCu;  // the first computer-control task's move chooser
 constexpr uint32_t F_060A2090 = 0x060A2090u;  // the third own kind: per-pass checks
@@ -205,6 +206,7 @@ constexpr sh2_saves SAVES_060A1CB0{14,
                                    SH2_PR};  // the beam fighter's recognisers, checks, motion and pre-steps
 constexpr sh2_saves SAVES_060A21F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its controller and choice (3 words)
 constexpr sh2_saves SAVES_060A1CD2{14};              // the beam fighter's ground check: the caller's R14
+constexpr sh2_saves SAVES_060A1F88{14};  // the R14 that 060A1F88 pops before the airborne check
 constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
 constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check
 constexpr sh2_saves SAVES_060A2948{14, SH2_PR};      // the change action
