@@ -1258,11 +1258,13 @@ constexpr uint32_t F_060A4B98 = 0x060A4B98u;  // the shot's X speed cleared (R0 
 constexpr uint32_t F_060A4BD0 = 0x060A4BD0u;  // the shot's facing (R5 the shot, R0 = 187)
 constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // the motion step: bolts, sparks, the defeat in mode 17
 constexpr uint32_t F_060A4C6E = 0x060A4C6Eu;  // the motion step from its first division on
+constexpr uint32_t F_060A4C9A = 0x060A4C9Au;  // past the first ratio (R0 = 168, R3 = +168 x 0xC00, R10, R13)
 constexpr uint32_t F_060A4CA0 = 0x060A4CA0u;  // the bolt's points (R0 = 128, R3 the offset, R10, R13)
 constexpr uint32_t F_060A4E10 = 0x060A4E10u;  // the spark's last fields (R13 the request, +52 written)
 constexpr uint32_t F_060A4E70 = 0x060A4E70u;  // the per-frame routine: held in place, the defeat
 constexpr uint32_t F_060A4E74 = 0x060A4E74u;  // the per-frame routine past R5 = 9999, R0 = 252
 constexpr sh2_saves SAVES_060A4C4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_060A496E{14, SH2_PR};  // the defeat starter
 // Tails of stage routines that other stages run at their own addresses with the same code (no call, so no
 // return point of their own): the frames they pop.
 constexpr sh2_saves SAVES_0609BB84{14, 13, 12, 11,
@@ -3123,10 +3125,42 @@ namespace stg13k2 {
 // their entries, frames, the stage's spawner they call and the GAME.BIN services and records they reach.
 constexpr uint32_t F_0609CBD8 = 0x0609CBD8u;  // motion mode 28, the charge and release
 constexpr uint32_t F_0609CBF8 = 0x0609CBF8u;  // the charge increment from R1 = the rate + 1 on
+constexpr uint32_t F_0609CC58 = 0x0609CC58u;  // the spark test (R1 = the frame timer)
+constexpr uint32_t F_0609CC88 = 0x0609CC88u;  // the spark's X (R4 = the distance, R2 = 2f - 1, R3 = +166)
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the spark from its height draw on
+constexpr uint32_t F_0609CCC2 = 0x0609CCC2u;  // the spark's height (R8, R0 = the offset, R3 = -0x600000)
+constexpr uint32_t F_0609CD18 = 0x0609CD18u;  // the spark's target height (R3 = +164 x 0x300)
+constexpr uint32_t F_0609CD28 = 0x0609CD28u;  // the spark's target depth (R0 = 132)
+constexpr uint32_t F_0609CD36 = 0x0609CD36u;  // the spark's bytes and spawn (R0 = 52, R3 = 17)
+constexpr uint32_t F_0609CD5C = 0x0609CD5Cu;  // the point spent (R2 = the spend routine, R5 = 1)
+constexpr uint32_t F_0609CD68 = 0x0609CD68u;  // the charge stored (R0 = 156, R2 = the charge)
+constexpr uint32_t F_0609CDCC = 0x0609CDCCu;  // the release's exit (R3 = -1)
+constexpr uint32_t F_0609CDCE = 0x0609CDCEu;  //   its timer store (R0 = 84, R3 = -1)
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the glow
+constexpr uint32_t F_0609CDF4 = 0x0609CDF4u;  //   its X (R0 = 124, R2 = +166, R3 = 2f - 1)
+constexpr uint32_t F_0609CDFA = 0x0609CDFAu;  //   its position (R2 = X, R3 = (2f - 1) x +166)
+constexpr uint32_t F_0609CE26 = 0x0609CE26u;  //   its depth and first division (R0 = 132, R1 = the charge)
+constexpr uint32_t F_0609CE34 = 0x0609CE34u;  //   its second division and spawn (R1 = the first quotient)
+constexpr uint32_t F_0609CE6A = 0x0609CE6Au;  //   the step test after it (R0 = the step)
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the release part
+constexpr uint32_t F_0609CEA0 =
+    0x0609CEA0u;  //   its height (R13 = the request, R1 = the height, R2 = R3 = +168)
+constexpr uint32_t F_0609CED6 = 0x0609CED6u;  //   its second point and effects (R0 = 132, MACL, R10)
+constexpr uint32_t F_0609CF12 = 0x0609CF12u;  //   a negative charge rounded (R2 = the charge)
+constexpr uint32_t F_0609CF1A = 0x0609CF1Au;  //   the countdown, fade step and record (R0 = 180, R2, R10 = 8)
+constexpr uint32_t F_0609CF8E = 0x0609CF8Eu;  //   the record's box clear (R13 = the record)
+constexpr uint32_t F_0609CFA0 = 0x0609CFA0u;  //   the record's last clear and fields (R13 = the record)
+constexpr uint32_t F_0609CFD0 = 0x0609CFD0u;  //   the record's scale, second division (R0, R9 = 0x100)
+constexpr uint32_t F_0609D000 =
+    0x0609D000u;  //   the record kept at the hand (R13 = the record or 0, R10 = 8)
+constexpr uint32_t F_0609D030 = 0x0609D030u;  //   its position (R0 = 124, R2 = X, R3 = the hand offset)
+constexpr uint32_t F_0609D060 = 0x0609D060u;  //   the reach and the camera test (R5 = 0x100000, R10 = 8)
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera tip
+constexpr uint32_t F_0609D09A = 0x0609D09Au;  //   its X (R0 = 187, R4 = the camera, R6 = the count)
+constexpr uint32_t F_0609D134 =
+    0x0609D134u;  //   its clamps (R0 = the stored X, R6 = the right edge - 0x100000)
+constexpr uint32_t F_0609D178 = 0x0609D178u;  //   its height and depth (R0 = 128, R2 = 4 x the count)
+constexpr uint32_t F_0609D1A4 = 0x0609D1A4u;  // the fade (R0 = 156, R3 = the fade step)
 constexpr uint32_t F_0609C15A = 0x0609C15Au;  // action 184 in motion mode 2 (the setters' file)
 constexpr uint32_t F_0609C18E = 0x0609C18Eu;  // action 161 in motion mode 26
 constexpr uint32_t F_0609C1AA = 0x0609C1AAu;  //   its mode, stance and facing (R14 = the actor)
@@ -3141,6 +3175,7 @@ constexpr uint32_t F_0609C624 = 0x0609C624u;  // the volley: spawn b of frame 1
 constexpr uint32_t F_0609C950 = 0x0609C950u;  // the volley: frame 4's fourth spawn
 constexpr uint32_t F_0609C95E = 0x0609C95Eu;  // the volley: frame 4's fourth spawn from its X
 constexpr uint32_t F_0609C990 = 0x0609C990u;  // the volley: frames 5 and 6, the first spawn
+constexpr uint32_t F_0609C9C2 = 0x0609C9C2u;  // the volley: frames 5 and 6, the first spawn's call
 constexpr uint32_t F_0609C9F6 = 0x0609C9F6u;  // the volley: frames 5 and 6, the second spawn's height
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the volley: spawn b of frames 5 and 6
 constexpr uint32_t F_0609CA22 = 0x0609CA22u;  // the volley: the guard of frames 7 and 8 (T)
