@@ -1097,6 +1097,7 @@ constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulat
 constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
 constexpr uint32_t CAMERA = 0x060976FCu;      // GAME.BIN's camera record
 constexpr uint32_t F_0609CACC = 0x0609CACCu;  // control task A
+constexpr uint32_t F_0609CB6C = 0x0609CB6Cu;  // task A's set-up of a started actor (R11 = 16, R12 = 0)
 constexpr uint32_t F_0609CB90 = 0x0609CB90u;  // task A's start of state 0: the store of 16 (R11)
 constexpr uint32_t F_0609CBF6 = 0x0609CBF6u;  // task A's hand-over to its decision (R13, R14 saved)
 constexpr uint32_t F_0609CCAA = 0x0609CCAAu;  // task A's close-range decision (ST03VS.BIN's own)
