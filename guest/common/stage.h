@@ -1112,6 +1112,79 @@ constexpr sh2_saves SAVES_0609CACC{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609E1EE{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609E2F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words
 }  // namespace stg3vsctl
+namespace stg3vs3c4c {
+// ST03VS.BIN's flying fighter of parameter block 0x06093C4C, held by the stages that have it at a shift.
+constexpr uint32_t F_0606925C = 0x0606925Cu;     // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // the motion step of every actor (modes below 26)
+constexpr uint32_t F_06069540 = 0x06069540u;     // the pending-reaction dispatcher of actor R4
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;     // action setter: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;     // action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;     // action setter: action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;     // action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;     // action setter: action 170
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // action setter: action 192
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;     // action setter: action 46
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;     // reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;     // clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;     // carry the X speed of actor R4 into +212
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;     // facing of actor R4 from its held direction bits
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;     // the standard command recognisers of actor R4
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;     // a collision box of actor R4 from the box block R5
+constexpr uint32_t F_0606EFDA = 0x0606EFDAu;     // scale pulse of stretch block R4, amplitude R5, step R6
+constexpr uint32_t CAMERA = 0x060976FCu;         // GAME.BIN's camera record
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's effect description record
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;    // GAME.BIN's box request handed to F_0606E0E0
+constexpr uint32_t CMD_SLOT10 = 0x06092CBCu;     // GAME.BIN data: the type's command tables
+constexpr uint32_t CMD_SLOT11 = 0x06092CD4u;
+constexpr uint32_t CMD_SLOT8 = 0x06092CECu;
+constexpr uint32_t CMD_SLOT12 = 0x06092E96u;
+constexpr uint32_t CMD_SLOT13 = 0x06092EAEu;
+constexpr uint32_t F_0609BDB2 = 0x0609BDB2u;     // the dash (action 23)
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;     // the dash past its push of R14
+constexpr uint32_t F_0609BDE4 = 0x0609BDE4u;     // action 24
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;     // action 24 from its call of R3 on
+constexpr uint32_t F_0609BE10 = 0x0609BE10u;     // the type's own reaction 184
+constexpr uint32_t F_0609BE44 = 0x0609BE44u;     // the running attack (action 161)
+constexpr uint32_t F_0609BE58 = 0x0609BE58u;     // the running attack at its clear call's delay slot
+constexpr uint32_t F_0609BE88 = 0x0609BE88u;     // the diagonal dive (action 176)
+constexpr uint32_t F_0609BEBE = 0x0609BEBEu;     // the vertical dive (action 177)
+constexpr uint32_t F_0609BF24 = 0x0609BF24u;     // the float (action 178)
+constexpr uint32_t F_0609BF6E = 0x0609BF6Eu;     // the low leap (action 216)
+constexpr uint32_t F_0609BFB4 = 0x0609BFB4u;     // the high leap (action 216)
+constexpr uint32_t F_0609BFFA = 0x0609BFFAu;     // the slow flight (action 223)
+constexpr uint32_t F_0609C02C = 0x0609C02Cu;     // the fast flight (action 224)
+constexpr uint32_t F_0609C098 = 0x0609C098u;     // the teleport's effect description, spawned
+constexpr uint32_t F_0609C0EC = 0x0609C0ECu;     // teleport to the camera centre - 192
+constexpr uint32_t F_0609C128 = 0x0609C128u;     // teleport to the camera centre
+constexpr uint32_t F_0609C160 = 0x0609C160u;     // teleport to the camera centre + 192
+constexpr uint32_t F_0609C19C = 0x0609C19Cu;     // motion mode 26 (the dives)
+constexpr uint32_t F_0609C21C = 0x0609C21Cu;     // motion mode 27 (the leap)
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;     // motion mode 27: X speed := R2, then the move
+constexpr uint32_t F_0609C2D0 = 0x0609C2D0u;     // motion mode 28 (the flight)
+constexpr uint32_t F_0609C38E = 0x0609C38Eu;     // the recogniser update
+constexpr uint32_t F_0609C408 = 0x0609C408u;     // the movement check (each holder's own)
+constexpr uint32_t F_0609C550 = 0x0609C550u;     // the ground-attack check
+constexpr uint32_t F_0609C6E6 = 0x0609C6E6u;     // the air-attack check
+constexpr uint32_t F_0609C73C = 0x0609C73Cu;     // the special-sequence check
+constexpr uint32_t F_0609C7F0 = 0x0609C7F0u;     // the special-sequence check at slot 13's record
+constexpr uint32_t F_0609C8D8 = 0x0609C8D8u;     // the flight-only check
+constexpr uint32_t F_0609C982 = 0x0609C982u;     // the check sequence
+constexpr uint32_t F_0609C9E8 = 0x0609C9E8u;     // the motion step
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;     // the motion step from the float's pulse test on
+constexpr uint32_t F_0609CA7A = 0x0609CA7Au;     // the reaction step
+constexpr uint32_t F_0609D1E2 = 0x0609D1E2u;     // the sprite effect spawner, R4 = the description
+constexpr sh2_saves SAVES_0609BDB2{14, SH2_PR};  // 0609BDB4 pushes PR
+constexpr sh2_saves SAVES_0609BDE4{14, SH2_PR};  // and every starter of the type
+constexpr sh2_saves SAVES_0609C21C{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C38E{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609C550{14, 13, 12, 11, SH2_PR};  // and a 4-byte local below
+constexpr sh2_saves SAVES_0609C6E6{SH2_PR};
+constexpr sh2_saves SAVES_0609C73C{14, 13, 12, 11, 9, SH2_PR};  // and four 4-byte locals below
+constexpr sh2_saves SAVES_0609C8D8{14, 13, 12, SH2_PR};         // and a 4-byte local below
+constexpr sh2_saves SAVES_0609C982{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C9E8{14, SH2_PR};
+constexpr sh2_saves SAVES_0609CA7A{14, SH2_PR};
+}  // namespace stg3vs3c4c
 namespace stg3vs364 {
 // ST03VS.BIN's fighter of parameter block 0x0609364C, held by the stages that have it at a shift.
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6

@@ -1,0 +1,246 @@
+// Family 2: ST03VS.BIN's flying fighter of parameter block 0x06093C4C held 0x1F90 lower (its roots reach
+// the stage's own routines, its points of its own), and the family's own ground-movement check.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st261/module.h"
+#include "harness/guest_fixture.h"
+#include "st261_rig.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u;
+constexpr uint32_t MOVE = 0x0609A478u, COMMANDS = 0x0609A7ACu, FLIGHTS = 0x0609A948u, GROUND = 0x0609A5C0u,
+                   AIR = 0x0609A756u, CHECKS = 0x0609A9F2u, MOTION = 0x0609AA58u, REACTION = 0x0609AAEAu;
+
+std::vector<uint32_t> addrs(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &k : f.calls) v.push_back(k.addr);
+    return v;
+}
+
+// The roots under the map: the check step calls the checks at the stage's own addresses in the order
+// 0x01, 0x04, 0x10, 0x02, 0x08 (none stopping it here); the motion step calls the stage's modes 26 to 28
+// and the check step again for the re-run flag 1; the reaction step goes to the family's reaction 184.
+TEST(St261Family2, RootsReachTheStage) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t checks, reaction, motion, rerun;
+        std::vector<uint32_t> calls;
+        uint8_t rerun_after;
+    };
+    const row rows[] = {
+        {"every check, in order", CHECKS, 0x1F, 0, 0, 0, {MOVE, COMMANDS, FLIGHTS, GROUND, AIR}, 0},
+        {"a pending reaction: none", CHECKS, 0x1F, 26, 0, 0, {}, 0},
+        {"mode 26", MOTION, 0, 0, 26, 0, {0x0609A20Cu}, 0},
+        {"mode 27", MOTION, 0, 0, 27, 0, {0x0609A28Cu}, 0},
+        {"mode 28, re-run 1", MOTION, 0, 0, 28, 1, {0x0609A340u, CHECKS}, 0},
+        {"mode 5, re-run 2 stays", MOTION, 0, 0, 5, 2, {game::F_0606943C}, 2},
+        {"reaction 184: the family's own", REACTION, 0, 184, 0, 0, {0x06099E80u}, 0},
+        {"reaction 26: GAME.BIN's", REACTION, 0, 26, 0, 0, {game::F_06069540}, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CHECKS, w.checks);
+        f.put8(A + act::REACTION, w.reaction);
+        f.put8(A + act::MOTION, w.motion);
+        f.put8(A + act::RERUN, w.rerun);
+        for (uint32_t a : {MOVE, COMMANDS, FLIGHTS, GROUND, AIR, 0x0609A20Cu, 0x0609A28Cu, 0x0609A340u,
+                           game::F_0606943C, 0x06099E80u, game::F_06069540})
+            f.stub_ret(a, 0);
+        if (w.entry != CHECKS) f.stub_ret(CHECKS, 0);
+        f.c.r[4] = A;
+        f.run(w.entry);
+        EXPECT_EQ(addrs(f), w.calls);
+        EXPECT_EQ(f.get8(A + act::RERUN), w.rerun_after);
+        if (w.entry == MOTION) {
+            EXPECT_EQ(f.get16(A + act::STRETCH_X), 0x100u);
+        }
+    }
+}
+
+// The family's own movement check: the first test that holds, by the held word, the action, the facing
+// and the posture.
+TEST(St261Family2, MovementCheck) {
+    struct row {
+        const char *name;
+        uint16_t held;
+        uint8_t action, facing, posture;
+        uint32_t setter;  // 0: nothing started
+        uint8_t facing_after;
+    };
+    const row rows[] = {
+        {"depth beats the jump", 0x8010, 16, 0, 0, game::F_0606C25C, 0},
+        {"the jump", 0x0010, 16, 0, 0, game::F_0606AB4E, 0},
+        {"no jump in action 25: the turn instead", 0x0090, 25, 1, 0, game::F_0606AAAC, 0},
+        {"upright turn toward smaller X", 0x0040, 16, 0, 0, game::F_0606AAAC, 1},
+        {"going low with a direction", 0x00A0, 16, 0, 0, game::F_0606AA5C, 0},
+        {"low turn", 0x0080, 16, 1, 1, game::F_0606AAF4, 0},
+        {"rising when 0x20 is let go", 0x0000, 20, 0, 1, game::F_0606AA84, 0},
+        {"walking from action 1", 0x0080, 1, 0, 0, game::F_0606AB1C, 0},
+        {"walking on: nothing", 0x0080, 22, 0, 0, 0, 0},
+        {"stopping", 0x0000, 22, 0, 0, game::F_0606AA00, 0},
+        {"action 1 is not stopped", 0x0000, 1, 0, 0, 0, 0},
+        {"facing 2 never turns", 0x00C0, 16, 2, 0, 0, 2},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, w.held);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, w.facing);
+        f.put8(A + act::CROUCH, w.posture);
+        for (uint32_t a : {game::F_0606C25C, game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4,
+                           game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00})
+            f.stub(a);
+        f.c.r[4] = A;
+        f.run(MOVE);
+        if (w.setter != 0) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.setter));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail call";
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+            EXPECT_EQ(f.c.r[0], w.action);
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+    }
+}
+
+// The checks and starters at the stage's addresses: slot 8's teleports by the changed word, the group of
+// slots 10 to 13 entered at 0609A860 with the registers set there, the running attack's delay-slot entry
+// 06099EC8, the effect description's spawn at 0609B252 and the float's truncated quarters.
+TEST(St261Family2, ChecksAndStartersAtTheShift) {
+    {
+        SCOPED_TRACE("slot 8 with 0x06: the teleport to the left");
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + 322, 1);
+        f.put8(A + 330, 1);
+        f.put16(A + act::CHANGED, 0x06);
+        for (uint32_t a : {0x0609A15Cu, 0x0609A198u, 0x0609A1D0u, 0x06099FDEu}) f.stub(a);
+        f.c.r[4] = A;
+        f.run(COMMANDS);
+        EXPECT_EQ(addrs(f), std::vector<uint32_t>{0x0609A15Cu});
+        EXPECT_EQ(f.c.r[0], 1u);
+        EXPECT_EQ(f.get8(A + 322), 0u);
+        EXPECT_EQ(f.get8(A + 330), 1u);
+    }
+    struct group_row {
+        const char *name;
+        uint32_t r2, r9, r5, slot13, changed;
+        uint32_t starter;
+        uint8_t facing;
+        uint32_t cleared;  // completed byte cleared, 0 = none
+    };
+    const group_row groups[] = {
+        {"0x01, slot 10: the short arc facing 0", 1, 0, 1, 0, 0x05, 0x06099FDEu, 0, 330},
+        {"0x01, only slot 13: the slow flight facing 1", 0, 0, 0, 1, 0x01, 0x0609A06Au, 1, 342},
+        {"0x04, slot 11: the long arc facing 1", 0, 1, 0, 0, 0x04, 0x0609A024u, 1, 334},
+        {"0x04, slot 12: the fast flight facing 0", 0, 0, 1, 0, 0x04, 0x0609A09Cu, 0, 338},
+        {"neither button: nothing", 1, 1, 1, 1, 0x08, 0, 7, 0},
+    };
+    for (const group_row &w : groups) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 7);
+        f.put8(A + 330, (uint8_t)w.r2);
+        f.put8(A + 334, (uint8_t)w.r9);
+        f.put8(A + 338, (uint8_t)w.r5);
+        f.put8(A + 342, (uint8_t)w.slot13);
+        for (uint32_t a : {0x06099FDEu, 0x0609A024u, 0x0609A06Au, 0x0609A09Cu}) f.stub(a);
+        const uint32_t pr = f.c.pr, sp = f.c.r[15];
+        for (uint32_t v : {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, 0x0600E00Bu, 0x0600E009u, pr})
+            f.push_arg(v);
+        f.c.r[15] -= 16;
+        f.put32(f.c.r[15], A + 332);
+        f.put32(f.c.r[15] + 4, A + 336);
+        f.put32(f.c.r[15] + 12, A + 328);
+        f.c.r[14] = A, f.c.r[13] = 0, f.c.r[12] = 1;
+        f.c.r[2] = w.r2, f.c.r[9] = w.r9, f.c.r[5] = w.r5, f.c.r[4] = w.changed, f.c.r[6] = w.changed & 4u;
+        f.c.t = (w.changed & 1u) ? 0 : 1;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609A860u)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0600E00E");
+        EXPECT_EQ(gt_hex(f.c.r[9]), "0600E009");
+        if (w.starter != 0) {
+            EXPECT_EQ(addrs(f), std::vector<uint32_t>{w.starter});
+            EXPECT_EQ(f.c.r[0], 1u);
+            EXPECT_EQ(f.get8(A + w.cleared), 0u);
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+            EXPECT_EQ(f.c.r[0], 0u);
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing);
+        for (uint32_t b : {330u, 334u, 338u, 342u}) {
+            if (b != w.cleared) {
+                EXPECT_EQ(f.get8(A + b), b == 330 ? w.r2 : b == 334 ? w.r9 : b == 338 ? w.r5 : w.slot13);
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("06099EC8: no calls, the stores, the facing by a tail call");
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0x11);
+        f.stub(game::F_0606C66E);
+        const uint32_t pr = f.c.pr;
+        f.push_arg(0x0600E00Eu);
+        f.push_arg(pr);
+        f.c.r[14] = A;
+        f.c.r[4] = 0;
+        f.run_raw(0x06099EC8u);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606C66E));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0600E00E");
+        EXPECT_EQ(f.get8(A + act::ACTION), 161u);
+        EXPECT_EQ(f.get8(A + act::MOTION), 25u);
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), 14u);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00060000");
+        EXPECT_EQ(gt_hex(f.get32(A + act::AX)), "FFFFC000");
+    }
+    {
+        SCOPED_TRACE("0609A108: the description, then the stage's spawner");
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        f.put32(A + act::X, 0x00123456u);
+        f.put8(A + act::FACING, 1);
+        f.stub(0x0609B252u);
+        f.c.r[4] = A;
+        f.run(0x0609A108u);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), "0609B252");
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(game::SPAWN_REQUEST));
+        EXPECT_EQ(gt_hex(f.get32(game::SPAWN_REQUEST + 4)), "00123456");
+        EXPECT_EQ(f.get8(game::SPAWN_REQUEST + 52), 218u);
+        EXPECT_EQ(f.get8(game::SPAWN_REQUEST + 55), 1u);
+    }
+    {
+        SCOPED_TRACE("06099F94: the speeds quartered towards zero");
+        guest_fixture f(&st261_module);
+        st261_runtime(f);
+        f.fill(A, A + 440, 0);
+        f.put32(A + act::VX, 0x00050001u);
+        f.put32(A + act::VHEIGHT, 0u - 0x00050001u);
+        f.stub(game::F_0606C5F0);
+        f.c.r[4] = A;
+        f.run(0x06099F94u);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00014000");
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), "FFFEC000");
+        EXPECT_EQ(f.get8(A + act::ACTION), 178u);
+        EXPECT_EQ(gt_hex(f.get32(A + act::AHEIGHT)), "00000400");
+    }
+}
+
+}  // namespace
