@@ -1185,6 +1185,26 @@ constexpr sh2_saves SAVES_0609C982{14, SH2_PR};
 constexpr sh2_saves SAVES_0609C9E8{14, SH2_PR};
 constexpr sh2_saves SAVES_0609CA7A{14, SH2_PR};
 }  // namespace stg3vs3c4c
+namespace stg3vsfx {
+// ST03VS.BIN's sprite effect object and its spawner, held by the stages that have them at a shift.
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;      // screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;      // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;      // load the current frame of animation block R4
+constexpr uint32_t EFFECT_SPRITES = 0x060956C4u;  // GAME.BIN data: the effect sprite set (3 x u32)
+constexpr uint32_t F_0609D020 = 0x0609D020u;      // the sprite effect's handler
+constexpr uint32_t F_0609D074 = 0x0609D074u;  // the start step at its animation table (R0 = 76, R4 = the set)
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // the start step from its last writes on
+constexpr uint32_t F_0609D0C8 = 0x0609D0C8u;  // the running step past the X size (R12 = 256)
+constexpr uint32_t F_0609D1E2 = 0x0609D1E2u;  // the sprite effect spawner, R4 = the description
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  // the spawner past its pushes of R14 and R13
+constexpr uint32_t F_0609D24C = 0x0609D24Cu;  // the spawner's copies of the description
+constexpr sh2_saves SAVES_0609D020{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609D1E2{14, 13, SH2_PR};  // 0609D1E8 pushes PR
+}  // namespace stg3vsfx
 namespace stg3vs364 {
 // ST03VS.BIN's fighter of parameter block 0x0609364C, held by the stages that have it at a shift.
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6

@@ -243,4 +243,75 @@ TEST(St261Family2, ChecksAndStartersAtTheShift) {
     }
 }
 
+// The sprite effect at the stage's addresses: the screen window widened by sh2_wide_x on both lower
+// bounds and the right one (not the bottom), the frame the animation ends draws nothing, the next one
+// releases the draw record with pattern 0 and frees the object.
+TEST(St261Family2, SpriteEffect) {
+    constexpr uint32_t O = 0x060C3000u, HANDLER = 0x0609B090u;
+    struct row {
+        const char *name;
+        int32_t wide, x, y;
+        bool ends, drawn;
+    };
+    const row rows[] = {
+        {"w 0: X -63 drawn", 0, -63, 100, false, true},
+        {"w 0: X -64 not", 0, -64, 100, false, false},
+        {"w 0: X 383 drawn", 0, 383, 100, false, true},
+        {"w 0: X 384 not", 0, 384, 100, false, false},
+        {"w 53: X -116 drawn", 53, -116, 100, false, true},
+        {"w 53: X -117 not", 53, -117, 100, false, false},
+        {"w 53: X 436 drawn", 53, 436, 100, false, true},
+        {"w 53: X 437 not", 53, 437, 100, false, false},
+        {"w 53: Y -116 drawn", 53, 100, -116, false, true},
+        {"w 53: Y 480 not", 53, 100, 480, false, false},
+        {"w 0: Y 479 drawn", 0, 100, 479, false, true},
+        {"the end frame: nothing", 0, 100, 100, true, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        st261_runtime(f);
+        f.fill(O, O + 212, 0);
+        f.put16(O + obj::STATE, 1);
+        f.put16(O + obj::SCALE, 0x100);
+        f.put16(O + obj::STRETCH_X, 0x100);
+        f.put16(O + obj::STRETCH_Y, 0x200);
+        sh2_wide_x = w.wide;
+        const bool ends = w.ends;
+        f.stub(game::F_0606D66E, [&f, ends](sh2_ctx &) {
+            if (ends) f.put8(O + obj::ANIM_END, 1);
+        });
+        f.stub(game::F_0606D6DE);
+        const int32_t x = w.x, y = w.y;
+        f.stub(game::F_0606D2BC, [&f, x, y](sh2_ctx &) {
+            f.put16(O + obj::SCREEN_X, (uint16_t)x);
+            f.put16(O + obj::SCREEN_Y, (uint16_t)y);
+        });
+        f.stub(k0::F_0600F0A8);
+        f.c.r[4] = O;
+        f.run(HANDLER);
+        sh2_wide_x = 0;
+        EXPECT_EQ(f.get16(O + obj::SCALE_X), 0x100u);
+        EXPECT_EQ(f.get16(O + obj::SCALE_Y), 0x200u);
+        bool drawn = false;
+        for (const call_rec &k : f.calls) drawn |= k.addr == k0::F_0600F0A8;
+        EXPECT_EQ(drawn, w.drawn);
+        EXPECT_EQ(f.get16(O + obj::STATE), w.ends ? 3u : 1u);
+    }
+    {
+        SCOPED_TRACE("state 3: the draw record with pattern 0, then the object freed");
+        guest_fixture f(&st261_module);
+        f.fill(O, O + 212, 0);
+        f.put16(O + obj::STATE, 3);
+        f.put16(O + obj::PATTERN, 7);
+        f.stub(k0::F_0600F0A8);
+        f.stub(k0::F_060093FA);
+        f.c.r[4] = O;
+        f.run(HANDLER);
+        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{k0::F_0600F0A8, k0::F_060093FA}));
+        EXPECT_EQ(f.get16(O + obj::PATTERN), 0u);
+        EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(O));
+    }
+}
+
 }  // namespace
