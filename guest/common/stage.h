@@ -3485,34 +3485,56 @@ constexpr sh2_saves SAVES_0609A044{14, 13, 12, SH2_PR, SH2_MACL};
 namespace stg231c {
 // ST231.BIN's character C's action starters and its motion modes 26 and 32 (the model's addresses), which
 // ST261.BIN's third fighter holds 0xA4 lower. GAME.BIN's services at GAME.BIN's own addresses.
-constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;     // landing of actor R4
-constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;     // reset the action fields of actor R4
-constexpr uint32_t F_0606C612 = 0x0606C612u;     // clear the speeds and accelerations of actor R4
-constexpr uint32_t F_0609B406 = 0x0609B406u;     // action 23, mode 19 at 8.0
-constexpr uint32_t F_0609B438 = 0x0609B438u;     // the rise 220
-constexpr uint32_t F_0609B46A = 0x0609B46Au;     // the descent 221
-constexpr uint32_t F_0609B480 = 0x0609B480u;     // its field stores, R0 = 86, R2 = the mode, R3 = the action
-constexpr uint32_t F_0609B48E = 0x0609B48Eu;     // its height speed's store, R3 = the speed, R4 = 0
-constexpr uint32_t F_0609B49C = 0x0609B49Cu;     // the flight 52
-constexpr uint32_t F_0609B4C8 = 0x0609B4C8u;     // the back step 24
-constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     // its last two stores, R0 = 136, R3 = the height speed
-constexpr uint32_t F_0609B502 = 0x0609B502u;     // the crouch 49
-constexpr uint32_t F_0609B560 = 0x0609B560u;     // the strike 216
-constexpr uint32_t F_0609B564 = 0x0609B564u;     // past its pushes, R4 = the actor
-constexpr uint32_t F_0609B590 = 0x0609B590u;     // the sweep 217
-constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     // the shot 222
-constexpr uint32_t F_0609B5F6 = 0x0609B5F6u;     // the shot 223
-constexpr uint32_t F_0609B604 = 0x0609B604u;     // its reset call through R3
-constexpr uint32_t F_0609B62C = 0x0609B62Cu;     // the swoop 224 on the first button
-constexpr uint32_t F_0609B63A = 0x0609B63Au;     // its reset call through R3
-constexpr uint32_t F_0609B674 = 0x0609B674u;     // the swoop 224 on the second button
-constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // its last three stores, R0 = 148, R3, R4
-constexpr uint32_t F_0609B6EC = 0x0609B6ECu;     // motion mode 26, the rise
-constexpr uint32_t F_0609B704 = 0x0609B704u;     // its animation-end test
-constexpr uint32_t F_0609BCD4 = 0x0609BCD4u;     // motion mode 32, the swoop
-constexpr uint32_t F_0609BD32 = 0x0609BD32u;     // its mirrored move, R0 = 136, R5 = X
-constexpr uint32_t F_0609BD64 = 0x0609BD64u;     // its climb test above the floor, R2 = -4.0
-constexpr sh2_saves SAVES_0609B406{14, SH2_PR};  // every starter's frame
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // landing of actor R4
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0609B406 = 0x0609B406u;  // action 23, mode 19 at 8.0
+constexpr uint32_t F_0609B438 = 0x0609B438u;  // the rise 220
+constexpr uint32_t F_0609B46A = 0x0609B46Au;  // the descent 221
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // its field stores, R0 = 86, R2 = the mode, R3 = the action
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // its height speed's store, R3 = the speed, R4 = 0
+constexpr uint32_t F_0609B49C = 0x0609B49Cu;  // the flight 52
+constexpr uint32_t F_0609B4C8 = 0x0609B4C8u;  // the back step 24
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // its last two stores, R0 = 136, R3 = the height speed
+constexpr uint32_t F_0609B502 = 0x0609B502u;  // the crouch 49
+constexpr uint32_t F_0609B560 = 0x0609B560u;  // the strike 216
+constexpr uint32_t F_0609B564 = 0x0609B564u;  // past its pushes, R4 = the actor
+constexpr uint32_t F_0609B590 = 0x0609B590u;  // the sweep 217
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // the shot 222
+constexpr uint32_t F_0609B5F6 = 0x0609B5F6u;  // the shot 223
+constexpr uint32_t F_0609B604 = 0x0609B604u;  // its reset call through R3
+constexpr uint32_t F_0609B62C = 0x0609B62Cu;  // the swoop 224 on the first button
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  // its reset call through R3
+constexpr uint32_t F_0609B674 = 0x0609B674u;  // the swoop 224 on the second button
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // its last three stores, R0 = 148, R3, R4
+constexpr uint32_t F_0609B704 = 0x0609B704u;  // its animation-end test
+constexpr uint32_t F_0609BCD4 = 0x0609BCD4u;  // motion mode 32, the swoop
+constexpr uint32_t F_0609BD32 = 0x0609BD32u;  // its mirrored move, R0 = 136, R5 = X
+constexpr uint32_t F_0609BD64 = 0x0609BD64u;  // its climb test above the floor, R2 = -4.0
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // the motion step of every actor (modes below 26)
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // the standard command recognisers of actor R4
+constexpr uint32_t CMD_SLOT8 = 0x06092C38u;   // GAME.BIN data: character C's command tables
+constexpr uint32_t CMD_SLOT9 = 0x06092C50u;
+constexpr uint32_t CMD_SLOT10 = 0x06092E96u;
+constexpr uint32_t CMD_SLOT11 = 0x06092EAEu;
+constexpr uint32_t F_0609B6EC = 0x0609B6ECu;  // motion mode 26, the rise
+constexpr uint32_t F_0609B714 = 0x0609B714u;  // motion mode 27, the fall
+constexpr uint32_t F_0609B736 = 0x0609B736u;  // motion mode 29
+constexpr uint32_t F_0609B958 = 0x0609B958u;  // motion mode 30
+constexpr uint32_t F_0609BB74 = 0x0609BB74u;  // motion mode 31
+constexpr uint32_t F_0609BD80 = 0x0609BD80u;  // motion mode 28, the hover flight
+constexpr uint32_t F_0609C09C = 0x0609C09Cu;  // the command recognisers
+constexpr uint32_t F_0609C0D2 = 0x0609C0D2u;  // the movement input (each holder's own)
+constexpr uint32_t F_0609C2B8 = 0x0609C2B8u;  // the ground attack input
+constexpr uint32_t F_0609C3A0 = 0x0609C3A0u;  // the air attack input
+constexpr uint32_t F_0609C448 = 0x0609C448u;  // the ground special input
+constexpr uint32_t F_0609C4FC = 0x0609C4FCu;  // the slot 8/9 special input
+constexpr uint32_t F_0609C558 = 0x0609C558u;  // the check routine
+constexpr uint32_t F_0609C5BE = 0x0609C5BEu;  // the motion routine
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the motion routine's re-run test
+constexpr sh2_saves SAVES_0609C09C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B406{14, SH2_PR};  // every starter's frame, the check and motion routines'
 }  // namespace stg231c
 namespace stg231d {
 // ST231.BIN's character D's action setters (the model's addresses), which ST281.BIN's fighter kind holds

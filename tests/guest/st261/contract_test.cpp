@@ -30,6 +30,7 @@ const std::vector<sh2_contract> st261_rows = {
 #include "contract_rows_shared.inc"
 #include "contract_rows_family1.inc"
 #include "contract_rows_family2.inc"
+#include "contract_rows_family3.inc"
 #include "contract_rows_family4.inc"
 #include "contract_rows_char_c.inc"
 };
