@@ -3518,21 +3518,46 @@ constexpr uint32_t CMD_SLOT8 = 0x06092C38u;   // GAME.BIN data: character C's co
 constexpr uint32_t CMD_SLOT9 = 0x06092C50u;
 constexpr uint32_t CMD_SLOT10 = 0x06092E96u;
 constexpr uint32_t CMD_SLOT11 = 0x06092EAEu;
-constexpr uint32_t F_0609B6EC = 0x0609B6ECu;  // motion mode 26, the rise
-constexpr uint32_t F_0609B714 = 0x0609B714u;  // motion mode 27, the fall
-constexpr uint32_t F_0609B736 = 0x0609B736u;  // motion mode 29
-constexpr uint32_t F_0609B958 = 0x0609B958u;  // motion mode 30
-constexpr uint32_t F_0609BB74 = 0x0609BB74u;  // motion mode 31
-constexpr uint32_t F_0609BD80 = 0x0609BD80u;  // motion mode 28, the hover flight
-constexpr uint32_t F_0609C09C = 0x0609C09Cu;  // the command recognisers
-constexpr uint32_t F_0609C0D2 = 0x0609C0D2u;  // the movement input (each holder's own)
-constexpr uint32_t F_0609C2B8 = 0x0609C2B8u;  // the ground attack input
-constexpr uint32_t F_0609C3A0 = 0x0609C3A0u;  // the air attack input
-constexpr uint32_t F_0609C448 = 0x0609C448u;  // the ground special input
-constexpr uint32_t F_0609C4FC = 0x0609C4FCu;  // the slot 8/9 special input
-constexpr uint32_t F_0609C558 = 0x0609C558u;  // the check routine
-constexpr uint32_t F_0609C5BE = 0x0609C5BEu;  // the motion routine
-constexpr uint32_t F_0609C624 = 0x0609C624u;  // the motion routine's re-run test
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setters of GAME.BIN: standing
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;  // action 18
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;  // action 20
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;  // action 21
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;  // the turn 17
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;  // action 19
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;  // the walk 22
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;  // the jump 25
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;  // action 40
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;  // action 42
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;  // action 44
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action 60
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // action 163
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // action 176
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // action 177
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // action 178
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;  // the depth-plane change
+constexpr uint32_t F_0609C2F0 = 0x0609C2F0u;  // the ground attack input at the slot-3 test
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // the air attack input from the buttons' test
+constexpr uint32_t F_0609C470 = 0x0609C470u;  // the ground special input at the changed word (R0 = 422)
+constexpr sh2_saves SAVES_0609C0D2{14};
+constexpr sh2_saves SAVES_0609C2B8{14, 13, 12, SH2_PR};  // and the ground special input's (a word below)
+constexpr sh2_saves SAVES_0609C3A0{SH2_PR};              // then a word: the held word
+constexpr uint32_t F_0609B6EC = 0x0609B6ECu;             // motion mode 26, the rise
+constexpr uint32_t F_0609B714 = 0x0609B714u;             // motion mode 27, the fall
+constexpr uint32_t F_0609B736 = 0x0609B736u;             // motion mode 29
+constexpr uint32_t F_0609B958 = 0x0609B958u;             // motion mode 30
+constexpr uint32_t F_0609BB74 = 0x0609BB74u;             // motion mode 31
+constexpr uint32_t F_0609BD80 = 0x0609BD80u;             // motion mode 28, the hover flight
+constexpr uint32_t F_0609C09C = 0x0609C09Cu;             // the command recognisers
+constexpr uint32_t F_0609C0D2 = 0x0609C0D2u;             // the movement input (each holder's own)
+constexpr uint32_t F_0609C2B8 = 0x0609C2B8u;             // the ground attack input
+constexpr uint32_t F_0609C3A0 = 0x0609C3A0u;             // the air attack input
+constexpr uint32_t F_0609C448 = 0x0609C448u;             // the ground special input
+constexpr uint32_t F_0609C4FC = 0x0609C4FCu;             // the slot 8/9 special input
+constexpr uint32_t F_0609C558 = 0x0609C558u;             // the check routine
+constexpr uint32_t F_0609C5BE = 0x0609C5BEu;             // the motion routine
+constexpr uint32_t F_0609C624 = 0x0609C624u;             // the motion routine's re-run test
 constexpr sh2_saves SAVES_0609C09C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B406{14, SH2_PR};  // every starter's frame, the check and motion routines'
 }  // namespace stg231c

@@ -90,4 +90,194 @@ TEST(St261Family3, RootsReachTheStage) {
     }
 }
 
+// The input checks at the stage's addresses: the movement check's first test that holds (the setters and
+// the low step 0609B45E), the dash, attack, air and command-move checks by their completed bytes and
+// buttons, and the two labels 0609C24C (the slot-3 test) and 0609C3CC (the changed word) with the
+// registers stated there.
+TEST(St261Family3, InputChecks) {
+    constexpr uint32_t A = 0x060C1000u;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t held, pressed, changed;
+        uint8_t action, facing, posture;
+        std::vector<std::pair<uint32_t, uint8_t>> flags;  // completed bytes set to 1 (offset)
+        uint32_t called;                                  // 0 = nothing
+        uint32_t r0;                                      // the result (checks other than the movement)
+        uint8_t facing_after;
+        uint32_t cleared;  // the flag cleared, 0 = none
+    };
+    const row rows[] = {
+        {"depth before the button", 0x0609C02E, 0x8002, 0, 0, 16, 0, 0, {}, game::F_0606C25C, 0, 0, 0},
+        {"button with up: 42", 0x0609C02E, 0x0032, 0, 0, 16, 0, 0, {}, game::F_0606AE20, 0, 0, 0},
+        {"button with down: 44", 0x0609C02E, 0x0022, 0, 0, 16, 0, 0, {}, game::F_0606AE7C, 0, 0, 0},
+        {"facing 1 walks toward 0x40", 0x0609C02E, 0x0040, 0, 0, 16, 1, 0, {}, game::F_0606AB1C, 0, 1, 0},
+        {"the low step", 0x0609C02E, 0x00A0, 0, 0, 18, 0, 1, {}, 0x0609B45Eu, 0, 0, 0},
+        {"49 with down alone: 18", 0x0609C02E, 0x0020, 0, 0, 49, 0, 1, {}, game::F_0606AA36, 0, 0, 0},
+        {"facing 2 never turns", 0x0609C02E, 0x00C0, 0, 0, 16, 2, 0, {}, 0, 0, 2, 0},
+        {"slots 2 and 3: the dash facing 0",
+         0x0609C214,
+         0,
+         0,
+         0,
+         16,
+         1,
+         0,
+         {{298, 1}, {302, 1}},
+         0x0609B362u,
+         1,
+         0,
+         298},
+        {"action 23 serves slot 4 only",
+         0x0609C214,
+         0,
+         0,
+         0,
+         23,
+         0,
+         0,
+         {{298, 1}, {306, 1}},
+         0x0609B424u,
+         1,
+         0,
+         306},
+        {"direction 0xC0: no attack", 0x0609C214, 0x00C0, 0x0001, 0, 16, 0, 0, {}, 0, 0, 0, 0},
+        {"one direction and both buttons: 163",
+         0x0609C214,
+         0x0080,
+         0x0005,
+         0,
+         16,
+         0,
+         0,
+         {},
+         game::F_0606AFA2,
+         1,
+         0,
+         0},
+        {"guard beats the buttons in the air",
+         0x0609C2FC,
+         0x0002,
+         0x0005,
+         0,
+         16,
+         0,
+         0,
+         {},
+         game::F_0606AED8,
+         1,
+         0,
+         0},
+        {"down and button 4: 177", 0x0609C2FC, 0x0020, 0x0004, 0, 16, 0, 0, {}, game::F_0606B0DE, 1, 0, 0},
+        {"slot 8: the rise",
+         0x0609C3A4,
+         0,
+         0,
+         0x0001,
+         16,
+         0,
+         0,
+         {{322, 1}, {330, 1}},
+         0x0609B394u,
+         1,
+         0,
+         322},
+        {"0x01 without slots falls to 0x04: nothing", 0x0609C3A4, 0, 0, 0x0001, 16, 0, 0, {}, 0, 0, 0, 0},
+        {"both bits and slot 10: 222 facing 0",
+         0x0609C3A4,
+         0,
+         0,
+         0x0005,
+         16,
+         1,
+         0,
+         {{330, 1}},
+         0x0609B51Cu,
+         1,
+         0,
+         330},
+        {"0x04 and slot 11: 223 facing 1",
+         0x0609C3A4,
+         0,
+         0,
+         0x0004,
+         16,
+         0,
+         0,
+         {{334, 1}},
+         0x0609B552u,
+         1,
+         1,
+         334},
+        {"slot 9: the descent", 0x0609C458, 0, 0, 0, 16, 0, 0, {{326, 1}}, 0x0609B3C6u, 1, 0, 326},
+        {"a flag of 2 starts nothing", 0x0609C458, 0, 0, 0, 16, 0, 0, {{322, 2}}, 0, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.put16(A + act::CHANGED, w.changed);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, w.facing);
+        f.put8(A + act::CROUCH, w.posture);
+        for (const auto &[off, v] : w.flags) f.put8(A + off, v);
+        for (uint32_t a :
+             {game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4, game::F_0606AB4E,
+              game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,
+              game::F_0606AA00, game::F_0606AA36, game::F_0606AF70, game::F_0606AFA2, game::F_0606AF0C,
+              game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC, 0x0609B45Eu,
+              0x0609B362u,      0x0609B424u,      0x0609B394u,      0x0609B3C6u,      0x0609B51Cu,
+              0x0609B552u})
+            f.stub(a);
+        f.c.r[4] = A;
+        f.run(w.entry);
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, w.called ? std::vector<uint32_t>{w.called} : std::vector<uint32_t>{});
+        if (w.entry != 0x0609C02E) {
+            EXPECT_EQ(f.c.r[0], w.r0);
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+        for (const auto &[off, v] : w.flags) EXPECT_EQ(f.get8(A + off), off == w.cleared ? 0u : v) << off;
+    }
+    struct label_row {
+        const char *name;
+        uint32_t entry;
+        std::vector<std::pair<uint32_t, uint8_t>> flags;
+        uint16_t changed;
+        uint32_t called, cleared;
+    };
+    const label_row labels[] = {
+        {"0609C24C: slot 3 only", 0x0609C24Cu, {{298, 1}, {302, 1}}, 0, 0x0609B362u, 302},
+        {"0609C3CC: slot 8 is not looked at", 0x0609C3CCu, {{322, 1}, {334, 1}}, 0x0001, 0x0609B51Cu, 334},
+    };
+    for (const label_row &w : labels) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::CHANGED, w.changed);
+        for (const auto &[off, v] : w.flags) f.put8(A + off, v);
+        for (uint32_t a : {0x0609B362u, 0x0609B51Cu}) f.stub(a);
+        const uint32_t pr = f.c.pr, sp = f.c.r[15];
+        for (uint32_t v : {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, pr}) f.push_arg(v);
+        f.c.r[14] = A;
+        if (w.entry == 0x0609C24Cu) {
+            f.c.r[13] = 1, f.c.r[12] = 0, f.c.r[7] = 0, f.c.r[4] = 16;
+        } else {
+            f.c.r[15] -= 4;
+            f.c.r[0] = act::CHANGED, f.c.r[12] = 1, f.c.r[13] = 0;
+        }
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0600E00E");
+        EXPECT_EQ(f.c.r[0], 1u);
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, std::vector<uint32_t>{w.called});
+        for (const auto &[off, v] : w.flags) EXPECT_EQ(f.get8(A + off), off == w.cleared ? 0u : v) << off;
+    }
+}
+
 }  // namespace
