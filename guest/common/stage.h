@@ -3543,6 +3543,15 @@ constexpr uint32_t F_0609C470 = 0x0609C470u;  // the ground special input at the
 constexpr sh2_saves SAVES_0609C0D2{14};
 constexpr sh2_saves SAVES_0609C2B8{14, 13, 12, SH2_PR};  // and the ground special input's (a word below)
 constexpr sh2_saves SAVES_0609C3A0{SH2_PR};              // then a word: the held word
+constexpr uint32_t F_0609BD96 = 0x0609BD96u;  //   its forced down key (R6 = 0x20), the event found set
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  //   the key toward smaller X's speed change (R0 = 136)
+constexpr uint32_t F_0609BDC8 = 0x0609BDC8u;  //   the key toward larger X (T = its bit clear)
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  //   the height keys (T = the up key clear)
+constexpr uint32_t F_0609BE20 = 0x0609BE20u;  //   the depth keys (R2 = the held word, R3 = 0x8000)
+constexpr uint32_t F_0609BE58 = 0x0609BE58u;  //   the slowing of the axes without keys (R6 = 0xFFFF0000)
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   the commands (R4 = the changed word, R5/R6 = slots 2/3)
+constexpr uint32_t F_0609C058 = 0x0609C058u;  //   the strike with the frame's word released
+constexpr sh2_saves SAVES_0609BD80{14, 13, 12, SH2_PR};  // then a word
 constexpr uint32_t F_0609B6EC = 0x0609B6ECu;             // motion mode 26, the rise
 constexpr uint32_t F_0609B714 = 0x0609B714u;             // motion mode 27, the fall
 constexpr uint32_t F_0609B736 = 0x0609B736u;             // motion mode 29

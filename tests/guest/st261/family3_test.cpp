@@ -280,4 +280,133 @@ TEST(St261Family3, InputChecks) {
     }
 }
 
+// The hover at the stage's addresses (the actor in the air): the slowing of an axis without keys, the
+// key steps, the forced down key, the commands and buttons; and its labels 0609BD7C (the depth keys by
+// R2 and R3) and 0609BDB4 (the slowing by the mask in R6), entered in the frame with their registers.
+TEST(St261Family3, Hover) {
+    constexpr uint32_t A = 0x060C1000u, HOVER = 0x0609BCDCu;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t held, pressed, changed;
+        uint8_t event;
+        uint32_t vx, vdepth;
+        std::vector<std::pair<uint32_t, uint8_t>> flags;
+        uint32_t r2, r6;  // at the labels
+        uint32_t vx_after, vheight_after, vdepth_after;
+        uint32_t called;  // 0 = none
+        uint8_t facing_after;
+    };
+    const row rows[] = {
+        {"rest stays at rest", HOVER, 0, 0, 0, 0, 0, 0, {}, 0, 0, 0, 0, 0, 0, 0},
+        {"1.25 slows to 1.0", HOVER, 0, 0, 0, 0, 0x14000, 0, {}, 0, 0, 0x10000, 0, 0, 0, 0},
+        {"-0.5 climbs to -0.25", HOVER, 0, 0, 0, 0, 0xFFFF8000u, 0, {}, 0, 0, 0xFFFFC000u, 0, 0, 0, 0},
+        {"0x1000 turns negative", HOVER, 0, 0, 0, 0, 0x1000, 0, {}, 0, 0, 0xFFFFD000u, 0, 0, 0, 0},
+        {"the key toward smaller X to the limit",
+         HOVER,
+         0x0040,
+         0,
+         0,
+         0,
+         0xFFFC4000u,
+         0,
+         {},
+         0,
+         0,
+         0xFFFC0000u,
+         0,
+         0,
+         0,
+         1},
+        {"an event forces the down key", HOVER, 0x0010, 0, 0, 1, 0, 0, {}, 0, 0, 0, 0x4000, 0, 0, 0},
+        {"changed 1 and slot 3: the swoop facing 1",
+         HOVER,
+         0,
+         0,
+         0x0001,
+         0,
+         0,
+         0,
+         {{302, 1}},
+         0,
+         0,
+         0,
+         0,
+         0,
+         0x0609B588u,
+         1},
+        {"pressed 4: the sweep", HOVER, 0, 0x0004, 0, 0, 0, 0, {}, 0, 0, 0, 0, 0, 0x0609B4ECu, 0},
+        {"0609BD7C: the depth key from R2, the far key from memory",
+         0x0609BD7Cu,
+         0x0800,
+         0,
+         0,
+         0,
+         0,
+         0,
+         {},
+         0x8000,
+         0x20,
+         0,
+         0,
+         0,
+         0,
+         0},
+        {"0609BDB4: the slowing by R6",
+         0x0609BDB4u,
+         0,
+         0,
+         0,
+         0,
+         0x14000,
+         0x14000,
+         {},
+         0,
+         0xFFFF0000u,
+         0x10000,
+         0,
+         0x10000,
+         0,
+         0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        st261_runtime(f);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.fill(A, A + 440, 0);
+        f.put32(A + act::HEIGHT, 0xFFF00000u);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.put16(A + act::CHANGED, w.changed);
+        f.put32(A + act::VX, w.vx);
+        f.put32(A + act::VDEPTH, w.vdepth);
+        for (const auto &[off, v] : w.flags) f.put8(A + off, v);
+        f.put8(k0::STORY_EVENT, w.event);
+        for (uint32_t a : {0x0609B588u, 0x0609B5D0u, 0x0609B4ECu, game::F_0606ACC0}) f.stub(a);
+        if (w.entry == HOVER) {
+            f.c.r[4] = A;
+            f.run(HOVER);
+        } else {
+            const uint32_t pr = f.c.pr, sp = f.c.r[15];
+            for (uint32_t v : {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, pr}) f.push_arg(v);
+            f.c.r[15] -= 4;
+            f.c.r[14] = A, f.c.r[4] = 0x4000, f.c.r[5] = 0xFFFFC000u, f.c.r[12] = 1, f.c.r[13] = 0;
+            f.c.r[2] = w.r2, f.c.r[3] = 0x8000, f.c.r[6] = w.r6;
+            EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(pr));
+            EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+            EXPECT_EQ(gt_hex(f.c.r[14]), "0600E00E");
+        }
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx_after));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(w.vheight_after));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VDEPTH)), gt_hex(w.vdepth_after));
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls)
+            if (k.addr != k0::F_0601BBBC) got.push_back(k.addr);
+        EXPECT_EQ(got, w.called ? std::vector<uint32_t>{w.called} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+        for (const auto &[off, v] : w.flags) EXPECT_EQ(f.get8(A + off), 0u) << off;
+    }
+}
+
 }  // namespace
