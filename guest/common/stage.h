@@ -3552,21 +3552,32 @@ constexpr uint32_t F_0609BE58 = 0x0609BE58u;  //   the slowing of the axes witho
 constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   the commands (R4 = the changed word, R5/R6 = slots 2/3)
 constexpr uint32_t F_0609C058 = 0x0609C058u;  //   the strike with the frame's word released
 constexpr sh2_saves SAVES_0609BD80{14, 13, 12, SH2_PR};  // then a word
-constexpr uint32_t F_0609B6EC = 0x0609B6ECu;             // motion mode 26, the rise
-constexpr uint32_t F_0609B714 = 0x0609B714u;             // motion mode 27, the fall
-constexpr uint32_t F_0609B736 = 0x0609B736u;             // motion mode 29
-constexpr uint32_t F_0609B958 = 0x0609B958u;             // motion mode 30
-constexpr uint32_t F_0609BB74 = 0x0609BB74u;             // motion mode 31
-constexpr uint32_t F_0609BD80 = 0x0609BD80u;             // motion mode 28, the hover flight
-constexpr uint32_t F_0609C09C = 0x0609C09Cu;             // the command recognisers
-constexpr uint32_t F_0609C0D2 = 0x0609C0D2u;             // the movement input (each holder's own)
-constexpr uint32_t F_0609C2B8 = 0x0609C2B8u;             // the ground attack input
-constexpr uint32_t F_0609C3A0 = 0x0609C3A0u;             // the air attack input
-constexpr uint32_t F_0609C448 = 0x0609C448u;             // the ground special input
-constexpr uint32_t F_0609C4FC = 0x0609C4FCu;             // the slot 8/9 special input
-constexpr uint32_t F_0609C558 = 0x0609C558u;             // the check routine
-constexpr uint32_t F_0609C5BE = 0x0609C5BEu;             // the motion routine
-constexpr uint32_t F_0609C624 = 0x0609C624u;             // the motion routine's re-run test
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;             // common guard reaction of control R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;             // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;             // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;             // success roll of actor R4
+constexpr uint32_t F_0609C656 = 0x0609C656u;             // the computer control's handler
+constexpr uint32_t F_0609C6C8 = 0x0609C6C8u;             //   its state-0 start (R12 = 0, R13 = the actor)
+constexpr uint32_t F_0609C824 = 0x0609C824u;             // the tactic on foot
+constexpr uint32_t F_0609CAA2 = 0x0609CAA2u;             //   its turn toward the opponent and the return
+constexpr uint32_t F_0609CB22 = 0x0609CB22u;             // the tactic in flight
+constexpr sh2_saves SAVES_0609C656{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609C824{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its tactics (then 2 words on foot)
+constexpr uint32_t F_0609B6EC = 0x0609B6ECu;                           // motion mode 26, the rise
+constexpr uint32_t F_0609B714 = 0x0609B714u;                           // motion mode 27, the fall
+constexpr uint32_t F_0609B736 = 0x0609B736u;                           // motion mode 29
+constexpr uint32_t F_0609B958 = 0x0609B958u;                           // motion mode 30
+constexpr uint32_t F_0609BB74 = 0x0609BB74u;                           // motion mode 31
+constexpr uint32_t F_0609BD80 = 0x0609BD80u;                           // motion mode 28, the hover flight
+constexpr uint32_t F_0609C09C = 0x0609C09Cu;                           // the command recognisers
+constexpr uint32_t F_0609C0D2 = 0x0609C0D2u;  // the movement input (each holder's own)
+constexpr uint32_t F_0609C2B8 = 0x0609C2B8u;  // the ground attack input
+constexpr uint32_t F_0609C3A0 = 0x0609C3A0u;  // the air attack input
+constexpr uint32_t F_0609C448 = 0x0609C448u;  // the ground special input
+constexpr uint32_t F_0609C4FC = 0x0609C4FCu;  // the slot 8/9 special input
+constexpr uint32_t F_0609C558 = 0x0609C558u;  // the check routine
+constexpr uint32_t F_0609C5BE = 0x0609C5BEu;  // the motion routine
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the motion routine's re-run test
 constexpr sh2_saves SAVES_0609C09C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B406{14, SH2_PR};  // every starter's frame, the check and motion routines'
 }  // namespace stg231c

@@ -409,4 +409,110 @@ TEST(St261Family3, Hover) {
     }
 }
 
+// The computer control at the stage's addresses: the task's states call the stage's ground and hover
+// decisions and follow the fighter by its action; the state-0 label 0609C624 and the ground decision's
+// tail 0609C9FE run with the registers stated; the hover decision's low gauge holds down alone.
+TEST(St261Family3, ComputerControl) {
+    constexpr uint32_t R = 0x060C3800u, F = 0x060C1000u, O = 0x060C1400u;
+    constexpr uint32_t TASK = 0x0609C5B2u, GROUND = 0x0609C780u, HOVER = 0x0609CA7Eu;
+    struct row {
+        const char *name;
+        uint16_t state;
+        uint8_t action;
+        std::vector<uint32_t> calls;
+        uint16_t state_after;
+    };
+    const row rows[] = {
+        {"16: the ground decision, the guard, then 17 in a hover pose",
+         16,
+         53,
+         {game::F_0606C70E, game::F_0606EA28, GROUND, game::F_0606CBF8},
+         17},
+        {"17: the hover decision, action 39 back to 16", 17, 39, {game::F_0606EA28, HOVER}, 16},
+        {"17: action 40 stays", 17, 40, {game::F_0606EA28, HOVER}, 17},
+        {"0: the start on foot", 0, 0, {game::F_0606C5F0}, 16},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.fill(R, R + 32, 0);
+        f.fill(F, F + 440, 0);
+        f.put32(R + 8, F);
+        f.put32(R + 12, O);
+        f.put16(R + 24, 5);
+        f.put16(R + 2, w.state);
+        f.put16(F + act::STATE, 1);
+        f.put16(F + act::RUN, 4);
+        f.put8(F + act::ACTION, w.action);
+        f.stub_ret(game::F_0606EA28, O);
+        for (uint32_t a : {game::F_0606C70E, game::F_0606CBF8, game::F_0606C5F0, GROUND, HOVER}) f.stub(a);
+        f.c.r[4] = R;
+        f.run(TASK);
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, w.calls);
+        EXPECT_EQ(f.get16(R + 2), w.state_after);
+        for (const call_rec &k : f.calls) {
+            if (k.addr == GROUND || k.addr == HOVER || k.addr == game::F_0606CBF8) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(R));
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("0609C624: state 0's start inside the frame");
+        guest_fixture f(&st261_module);
+        f.fill(R, R + 32, 0);
+        f.fill(F, F + 440, 0);
+        f.put16(F + act::STATE, 1);
+        f.put16(R + 24, 9);
+        f.stub(game::F_0606C5F0);
+        const uint32_t pr = f.c.pr, sp = f.c.r[15];
+        for (uint32_t v : {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, 0x0600E00Bu, pr}) f.push_arg(v);
+        f.c.r[14] = R, f.c.r[13] = F, f.c.r[12] = 0, f.c.r[11] = 16;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609C624u)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[11]), "0600E00B");
+        EXPECT_EQ(f.get16(R + 2), 16u);
+        EXPECT_EQ(f.get16(R + 24), 0u);
+        EXPECT_EQ(f.get8(F + act::ACTION), 16u);
+        EXPECT_EQ(f.get8(F + act::MOTION), 2u);
+    }
+    {
+        SCOPED_TRACE("0609C9FE: the turn toward the opponent, then the return");
+        guest_fixture f(&st261_module);
+        f.stub(game::F_0606EEFE);
+        const uint32_t pr = f.c.pr, sp = f.c.r[15];
+        for (uint32_t v :
+             {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, 0x0600E00Bu, 0x0600E00Au, 0x0600E009u, 0x0600E008u, pr})
+            f.push_arg(v);
+        f.c.r[15] -= 8;
+        f.c.r[14] = F, f.c.r[13] = O, f.c.r[10] = game::F_0606EEFE;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609C9FEu)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[8]), "0600E008");
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606EEFE));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(F));
+        EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(O));
+    }
+    for (const int gauge : {24, 25}) {
+        SCOPED_TRACE(gauge == 24 ? "the hover decision, gauge 24 of 100: down alone" : "gauge 25: not low");
+        guest_fixture f(&st261_module);
+        st261_runtime(f);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub_ret(game::F_0606EF58, 0);
+        f.fill(R, R + 32, 0);
+        f.fill(F, F + 440, 0);
+        f.fill(O, O + 440, 0);
+        f.put32(R + 8, F);
+        f.put32(R + 16, O);
+        f.put16(F + act::GAUGE, (uint16_t)gauge);
+        f.put16(F + act::GAUGE_MAX, 100);
+        f.put32(O + act::X, 0x00900000u);
+        f.c.r[4] = R;
+        f.run(HOVER);
+        EXPECT_EQ(f.get16(F + act::HELD), gauge == 24 ? 0x0020u : 0x0010u);  // equal heights: up
+    }
+}
+
 }  // namespace
