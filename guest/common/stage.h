@@ -1100,8 +1100,15 @@ constexpr uint32_t F_0609CACC = 0x0609CACCu;  // control task A
 constexpr uint32_t F_0609CB6C = 0x0609CB6Cu;  // task A's set-up of a started actor (R11 = 16, R12 = 0)
 constexpr uint32_t F_0609CB90 = 0x0609CB90u;  // task A's start of state 0: the store of 16 (R11)
 constexpr uint32_t F_0609CBF6 = 0x0609CBF6u;  // task A's hand-over to its decision (R13, R14 saved)
-constexpr uint32_t F_0609CCAA = 0x0609CCAAu;  // task A's close-range decision (ST03VS.BIN's own)
-constexpr uint32_t F_0609E1EE = 0x0609E1EEu;  // control task B
+constexpr uint32_t F_0609CCAA = 0x0609CCAAu;  // task A's close-range decision
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  //   with R14, R13 and R12 pushed
+constexpr uint32_t F_0609CCF0 = 0x0609CCF0u;  //   at dz (R3, R4 = the depths, R11 = the absolute value)
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  //   the odd table from its 0x300000 row (R3 = 0x300000)
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  //   the turn toward the opponent and the return
+constexpr uint32_t F_0609CF68 = 0x0609CF68u;  //   the attack from above past 32.0 (T = dx 96.0 or more, R3)
+constexpr uint32_t F_0609CFCE = 0x0609CFCEu;  //   the attack from below's last test (R1 = 96.0, R10 = 4)
+constexpr sh2_saves SAVES_0609CCAA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the toward word
+constexpr uint32_t F_0609E1EE = 0x0609E1EEu;                           // control task B
 constexpr uint32_t F_0609E274 = 0x0609E274u;  // task B's running state at its countdown test (R0)
 constexpr uint32_t F_0609E2F8 = 0x0609E2F8u;  // task B's close-range decision
 constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // the decision after the rare roll (R0 = the roll)

@@ -314,4 +314,75 @@ TEST(St261Family2, SpriteEffect) {
     }
 }
 
+// The pad decision at the stage's addresses: the depth band from the head (16.0 still decides), and its
+// points 0609AD60 (dz from R4 - R3), 0609AFD8 (the attack from above by T and R3) and 0609B03E (the attack
+// from below's dy test against R1, the changed word from R10), each in the routine's frame.
+TEST(St261Family2, PadDecision) {
+    constexpr uint32_t R = 0x060C3800u, S = 0x060C1000u, O = 0x060C1400u;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t dz;  // the depths' difference (head) or R4 - R3 (0609AD60)
+        uint32_t t, r3, r1, dy;
+        uint16_t held_after;
+        uint8_t slot12_after;
+        bool turns;
+    };
+    const row rows[] = {
+        {"dz 16.0 decides", 0x0609AD1Au, 0x100000, 0, 0, 0, 0, 0x0010, 0, false},
+        {"dz past 16.0: nothing", 0x0609AD1Au, 0x100001, 0, 0, 0, 0, 0, 0, false},
+        {"0609AD60: dz from the registers", 0x0609AD60u, 0x100000, 0, 0, 0, 0, 0x0010, 0, false},
+        {"0609AD60: past 16.0", 0x0609AD60u, 0x100001, 0, 0, 0, 0, 0, 0, false},
+        {"0609AFD8: near, dy below R3: held 0, pressed 4, the turn", 0x0609AFD8u, 0, 0, 0x600000, 0, 0x5FFFFF,
+         0, 0, true},
+        {"0609AFD8: T set: nothing", 0x0609AFD8u, 0, 1, 0x600000, 0, 0, 0, 0, false},
+        {"0609B03E: dy below R1: slot 12", 0x0609B03Eu, 0, 0, 0, 0x600000, 0x100, 0, 1, false},
+        {"0609B03E: dy at R1: nothing", 0x0609B03Eu, 0, 0, 0, 0x600000, 0x600000, 0, 0, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.fill(R, R + 32, 0);
+        f.fill(S, S + 440, 0);
+        f.fill(O, O + 440, 0);
+        f.put32(R + 8, S);
+        f.put32(R + 16, O);
+        f.put8(S + act::ACTION, 223);
+        f.put32(S + act::HEIGHT, 0x10000);  // below the opponent: the flight steers up
+        f.put32(S + act::DEPTH, w.dz);
+        f.put16(S + act::CHANGED, 0);
+        f.stub_ret(game::F_0606EF58, 1);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(game::F_0606EEFE);
+        if (w.entry == 0x0609AD1Au) {
+            f.c.r[4] = R;
+            f.run(w.entry);
+        } else {
+            const uint32_t pr = f.c.pr, sp = f.c.r[15];
+            for (uint32_t v : {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, 0x0600E00Bu, 0x0600E00Au, 0x0600E009u,
+                               0x0600E008u, pr})
+                f.push_arg(v);
+            f.c.r[15] -= 4;
+            f.put32(f.c.r[15], 0x80);
+            f.c.r[14] = S, f.c.r[13] = O, f.c.r[12] = 0, f.c.r[8] = w.dy, f.c.r[11] = k0::F_0601BBBC;
+            f.c.r[4] = w.dz, f.c.r[3] = 0, f.c.t = w.t, f.c.r[1] = w.r1, f.c.r[10] = 4;
+            if (w.entry != 0x0609AD60u) f.c.r[3] = w.r3;
+            EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(pr));
+            EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+            EXPECT_EQ(gt_hex(f.c.r[8]), "0600E008");
+        }
+        EXPECT_EQ(f.get16(S + act::HELD), w.held_after);
+        EXPECT_EQ(f.get8(S + 338), w.slot12_after);
+        if (w.slot12_after) {
+            EXPECT_EQ(f.get16(S + act::CHANGED), 4u);
+        }
+        bool turned = false;
+        for (const call_rec &k : f.calls) turned |= k.addr == game::F_0606EEFE;
+        EXPECT_EQ(turned, w.turns);
+        if (w.turns) {
+            EXPECT_EQ(f.get16(S + act::PRESSED), 4u);
+        }
+    }
+}
+
 }  // namespace
