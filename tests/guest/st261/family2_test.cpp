@@ -84,6 +84,7 @@ TEST(St261Family2, MovementCheck) {
         {"upright turn toward smaller X", 0x0040, 16, 0, 0, game::F_0606AAAC, 1},
         {"going low with a direction", 0x00A0, 16, 0, 0, game::F_0606AA5C, 0},
         {"low turn", 0x0080, 16, 1, 1, game::F_0606AAF4, 0},
+        {"low turn toward smaller X", 0x0040, 16, 0, 1, game::F_0606AAF4, 1},
         {"rising when 0x20 is let go", 0x0000, 20, 0, 1, game::F_0606AA84, 0},
         {"walking from action 1", 0x0080, 1, 0, 0, game::F_0606AB1C, 0},
         {"walking on: nothing", 0x0080, 22, 0, 0, 0, 0},

@@ -318,6 +318,7 @@ TEST(St261Family3, Hover) {
          0,
          0,
          1},
+        {"the key toward larger X", HOVER, 0x0080, 0, 0, 0, 0, 0, {}, 0, 0, 0x4000, 0, 0, 0, 0},
         {"an event forces the down key", HOVER, 0x0010, 0, 0, 1, 0, 0, {}, 0, 0, 0, 0x4000, 0, 0, 0},
         {"changed 1 and slot 3: the swoop facing 1",
          HOVER,
@@ -406,6 +407,56 @@ TEST(St261Family3, Hover) {
         EXPECT_EQ(got, w.called ? std::vector<uint32_t>{w.called} : std::vector<uint32_t>{});
         EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
         for (const auto &[off, v] : w.flags) EXPECT_EQ(f.get8(A + off), 0u) << off;
+    }
+    {
+        SCOPED_TRACE("pressed 1: the strike 216 on the actor");
+        guest_fixture f(&st261_module);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+        for (uint32_t a : {game::F_0606C5F0, game::F_0606C612, game::F_0606C62E, game::F_0606C66E}) f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.put32(A + act::HEIGHT, 0xFFF00000u);
+        f.put16(A + act::PRESSED, 0x0001);
+        f.c.r[4] = A;
+        f.run(HOVER);
+        EXPECT_EQ(f.get8(A + act::ACTION), 216u);
+        EXPECT_EQ(f.get8(A + act::MOTION), 29u);
+        for (const call_rec &k : f.calls) {
+            if (k.addr != k0::F_0601BBBC) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A)) << gt_hex(k.addr);
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("the far depth limit");
+        guest_fixture f(&st261_module);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+        f.fill(A, A + 440, 0);
+        f.put32(A + act::HEIGHT, 0xFFF00000u);
+        f.put32(A + act::DEPTH, 0x03FF0000u);
+        f.put32(A + act::VDEPTH, 0x00040000u);
+        f.put16(A + act::HELD, 0x0800);
+        f.c.r[4] = A;
+        f.run(HOVER);
+        EXPECT_EQ(gt_hex(f.get32(A + act::DEPTH)), "04000000");
+    }
+    {
+        SCOPED_TRACE("0609BD7C with R13 not 0: the slot-2 swoop still faces 0");
+        guest_fixture f(&st261_module);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+        f.stub(0x0609B588u);
+        f.fill(A, A + 440, 0);
+        f.put32(A + act::HEIGHT, 0xFFF00000u);
+        f.put8(A + act::FACING, 1);
+        f.put8(A + 298, 1);
+        f.put16(A + act::CHANGED, 0x0001);
+        const uint32_t pr = f.c.pr;
+        for (uint32_t v : {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, pr}) f.push_arg(v);
+        f.c.r[15] -= 4;
+        f.c.r[14] = A, f.c.r[4] = 0x4000, f.c.r[5] = 0xFFFFC000u, f.c.r[12] = 1, f.c.r[13] = 0x77;
+        f.c.r[2] = 0, f.c.r[3] = 0x8000, f.c.r[6] = 0x20;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609BD7Cu)), gt_hex(pr));
+        EXPECT_EQ(f.get8(A + act::FACING), 0u);
+        EXPECT_EQ(f.get8(A + 298), 0u);
     }
 }
 
