@@ -454,11 +454,13 @@ constexpr uint32_t F_06099EC8 = 0x06099EC8u;   // fighter kind A: motion step fr
 constexpr uint32_t F_06099F1E = 0x06099F1Eu;   // fighter kind A: reaction step
 constexpr uint32_t F_06099F20 = 0x06099F20u;   // fighter kind A: reaction step past the push of R14
 constexpr uint32_t F_06099FBE = 0x06099FBEu;   // the walk-in control task, R4 = its record
+constexpr uint32_t F_0609A398 = 0x0609A398u;   // the walk-in task: the fight's ending (frame on, R13)
 constexpr uint32_t F_0609A3CC = 0x0609A3CCu;   // the walk-in task: the retreat past its resets
 constexpr uint32_t F_0609A488 = 0x0609A488u;   // the walk-in task: the retreat's turn test
 constexpr uint32_t F_0609A4DC = 0x0609A4DCu;   // the walk-in task's attack choice, R4 = the record
 constexpr uint32_t F_0609A698 = 0x0609A698u;   // the choice: difficulty 1's draw below 64.0
 constexpr uint32_t F_0609A6FE = 0x0609A6FEu;   // the choice: the opponent's floor case (T)
+constexpr uint32_t F_0609A770 = 0x0609A770u;   // the choice: the height cases (T: not the higher)
 constexpr uint32_t F_0609A7A4 = 0x0609A7A4u;   // the choice: both in the air (R5)
 constexpr uint32_t F_0606C70E = 0x0606C70Eu;   // GAME.BIN: computer input toward the target
 constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;   // GAME.BIN: the second computer input step
@@ -3190,6 +3192,7 @@ constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};  // the recognisers, checks, mot
 // The kind's computer control (stage_held_st013_kind2_control.cpp).
 constexpr uint32_t F_0609D71C = 0x0609D71Cu;  // the computer-control task of control record R4
 constexpr uint32_t F_0609D77E = 0x0609D77Eu;  //   the states past 0, 1 and 16 (R0 = the state)
+constexpr uint32_t F_0609D880 = 0x0609D880u;  //   the leaving state's exit test (R10 = 2, R11 = 48)
 constexpr uint32_t F_0609D88C = 0x0609D88Cu;  //   the leaving state's retire stores (R10 = 2, R11 = 48)
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  //   the end: the record freed (PR popped, R4 = the record)
 constexpr uint32_t F_0609D8EC = 0x0609D8ECu;  // the close-range attack choice of control record R4

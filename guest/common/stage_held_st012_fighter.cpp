@@ -435,11 +435,13 @@ void stg_0609A4E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         MISSILE_OBJECT(c, stg12::F_0607D306, img(m, 0x0609A660u));
         if (c->r[13] != 0) {
             missile_fields(c, true);
+            // The common epilogue ends in a jump through R3 (ST271.BIN's 0609B0E4 pops R11 to R14 there).
+            c->r[3] = stg12::F_0606F434;
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
             c->r[15] += 4;
             pop_saves(c, S);
-            GJUMP(c, stg12::F_0606F434);
+            GJUMP(c, c->r[3]);
         }
     }
     c->r[15] += 4;

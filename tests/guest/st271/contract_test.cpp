@@ -606,6 +606,32 @@ void speed_stores(guest_fixture &f) {
     f.c.r[3] = 0x00040000;
     f.c.r[4] = 0;
 }
+// A setter's floor store: R14 the actor, R0 = 120, R3 the floor, R4 = 0.
+void floor_store(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = 120;
+    f.c.r[3] = 0x00400000;
+    f.c.r[4] = 0;
+}
+// The leap's landing tail: R4 the actor, R0 = 282, R3 the count.
+void landing_tail(guest_fixture &f) {
+    fighter(f);
+    f.c.r[0] = 282;
+    f.c.r[3] = 0;
+}
+// The long rush past its frame test on frame 3 (R1 = 15, R4 = the frame, R14 the actor).
+void rush_frame(guest_fixture &f) {
+    fighter_in(f);
+    f.put8(CT_ACT + act::FRAME, 3);
+    f.c.r[1] = 15;
+    f.c.r[4] = 3;
+}
+// The rush's spawn at the facing's read: R4 the description record, R14 the actor, R0 = 187.
+void rush_spawn(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = act::FACING;
+    f.c.r[4] = game::SPAWN_REQUEST;
+}
 void jump_r3(guest_fixture &f) {
     f.c.r[3] = k0::F_060093FA;
 }
@@ -704,6 +730,55 @@ void cd_slot_8(guest_fixture &f) {
     f.c.r[13] = GT_SCRATCH + 0x400;
     f.c.r[10] = 1;
     f.c.r[11] = game::F_0606EEFE;
+}
+
+// Kind 3BCC's computer control: a record waiting for its actor (events off), the leaving state's exit
+// test inside the task's frame, and the tactic against an opponent whose roll fails.
+void cc_waiting(guest_fixture &f) {
+    f.fill(GT_SCRATCH, GT_SCRATCH + 548, 0);
+    f.put16(GT_SCRATCH, 1);
+    f.put32(GT_SCRATCH + 512 + 8, GT_SCRATCH);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = GT_SCRATCH + 512;
+}
+void cc_exit_test(guest_fixture &f) {
+    cc_waiting(f);
+    f.c.r[13] = GT_SCRATCH + 512, f.c.r[14] = GT_SCRATCH, f.c.r[10] = 2, f.c.r[11] = 48;
+}
+void cc_tactic(guest_fixture &f) {
+    cc_waiting(f);
+    f.put32(GT_SCRATCH + 512 + 16, GT_SCRATCH + 0x200);
+}
+
+// Kind 358C's computer control: a fighting record of a live actor (no opponent found, the roll failed),
+// the fight's ending inside the task's frame, and the choice's height cases with its frame and locals.
+constexpr uint32_t CW_CTL = 0x060C3000u, CW_ACTOR = 0x060C3400u, CW_OPP = 0x060C3800u;
+void cw_control(guest_fixture &f) {
+    f.fill(CW_CTL, CW_CTL + 36, 0);
+    f.fill(CW_ACTOR, CW_ACTOR + 440, 0);
+    f.fill(CW_OPP, CW_OPP + 440, 0);
+    f.put16(CW_CTL + ctl::STATE, 16);
+    f.put32(CW_CTL + ctl::ACTOR, CW_ACTOR);
+    f.put32(CW_CTL + ctl::OPPONENT, CW_OPP);
+    f.put16(CW_ACTOR + act::RUN, 4);
+    f.put16(CW_ACTOR + act::STATE, 1);
+    f.put8(k0::STORY_EVENT, 0);
+    f.stub_ret(game::F_0606EA28, 0);
+    f.stub_ret(game::F_0606EF58, 0);
+    f.c.r[4] = CW_CTL;
+}
+void cw_ending(guest_fixture &f) {
+    cw_control(f);
+    f.c.r[13] = CW_CTL, f.c.r[14] = CW_ACTOR, f.c.r[8] = 48, f.c.r[9] = game::F_0606EA28;
+    f.c.r[10] = k0::STORY_ACTORS, f.c.r[11] = 1, f.c.r[12] = 0;
+}
+void cw_heights(guest_fixture &f) {
+    cw_control(f);
+    f.push_arg(0x80);
+    f.push_arg(0xA0);
+    f.c.r[14] = CW_ACTOR, f.c.r[13] = CW_OPP, f.c.r[12] = 0x00100000, f.c.r[10] = 0x00100000;
+    f.c.r[8] = 1, f.c.r[9] = 4, f.c.r[11] = game::F_0606EEFE, f.c.r[4] = 0x00600000, f.c.r[5] = 0;
+    f.c.t = 1;
 }
 
 #include "contract_setup_actor.inc"

@@ -1,6 +1,6 @@
 // Kind 3F4C: ST012.BIN's fighter kind 0x934 higher, the shared cases of its set-up, dispatchers, reaction
-// step, recognisers, action setters, held ground and air decisions and the leap
-// (stage/fighter_kind_cases.h).
+// step, recognisers, action setters, held ground and air decisions, the leap, the rushes and the missile
+// action (stage/fighter_kind_cases.h).
 #include <gtest/gtest.h>
 
 #include "guest/st271/module.h"
@@ -25,6 +25,12 @@ TEST(St271Kind3f4c, ActionSetters) {
 }
 TEST(St271Kind3f4c, LeapMotion) {
     cases::LeapMotion(K);
+}
+TEST(St271Kind3f4c, RushMotion) {
+    cases::RushMotion(K);
+}
+TEST(St271Kind3f4c, MissileMotion) {
+    cases::MissileMotion(K);
 }
 
 }  // namespace
