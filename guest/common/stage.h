@@ -2709,13 +2709,18 @@ constexpr uint32_t F_0609A4E0 = 0x0609A4E0u;     // motion mode 29, the missile 
 constexpr uint32_t F_0609A7D0 = 0x0609A7D0u;     // the command recognisers
 constexpr uint32_t F_0609A81E = 0x0609A81Eu;     // the basic movement check (stage_st012.cpp)
 constexpr uint32_t F_0609A9DE = 0x0609A9DEu;     // the dash and ground attack check
+constexpr uint32_t F_0609AB4C = 0x0609AB4Cu;     //   the held crouch bit's pair (T, R4 = pressed & 4)
+constexpr uint32_t F_0609AB5A = 0x0609AB5Au;     //   its 0x0004 attack (R4 = pressed & 4)
 constexpr uint32_t F_0609AB76 = 0x0609AB76u;     // the air attack check
+constexpr uint32_t F_0609ABBE = 0x0609ABBEu;     //   its 0x0004 attack (T: the bit clear)
 constexpr uint32_t F_0609ABFC = 0x0609ABFCu;     // the special command check
 constexpr uint32_t F_0609AC00 = 0x0609AC00u;     //   the rest of its prologue
 constexpr uint32_t F_0609AC66 = 0x0609AC66u;     //   its tests (R7, R0 = the completed bytes of slots 8, 9)
 constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   the return tail of slot 15
 constexpr uint32_t F_0609ADAC = 0x0609ADACu;     // the check dispatcher
+constexpr uint32_t F_0609ADD0 = 0x0609ADD0u;     //   back from the special command check (R0)
 constexpr uint32_t F_0609AE1A = 0x0609AE1Au;     // the motion dispatcher
+constexpr uint32_t F_0609AE4E = 0x0609AE4Eu;     //   its test of the run-checks-now flag
 constexpr uint32_t F_0609AECA = 0x0609AECAu;     // the control task (stage_held_st012_control.cpp)
 constexpr uint32_t F_0609AED4 = 0x0609AED4u;     // the control task past its pushes (R14, R4 = 48)
 constexpr uint32_t F_0609AFF4 = 0x0609AFF4u;     // the move choice, control record R4

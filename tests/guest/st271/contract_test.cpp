@@ -613,6 +613,19 @@ void floor_store(guest_fixture &f) {
     f.c.r[3] = 0x00400000;
     f.c.r[4] = 0;
 }
+// The ground decision's crouch pair with nothing pressed (T = 1, R4 = 0, R11 = 1, R13 = 0, the local
+// word pushed); the air decision's 0x0004 attack with the bit clear (T = 1, the local word pushed).
+void ground_crouch_pair(guest_fixture &f) {
+    fighter_in(f);
+    f.push_arg(0);
+    f.c.r[4] = 0, f.c.r[11] = 1, f.c.r[13] = 0;
+    f.c.t = 1;
+}
+void air_four_clear(guest_fixture &f) {
+    fighter(f);
+    f.push_arg(0);
+    f.c.t = 1;
+}
 // The leap's landing tail: R4 the actor, R0 = 282, R3 the count.
 void landing_tail(guest_fixture &f) {
     fighter(f);
