@@ -81,16 +81,15 @@ SH2_ENTRY void st271_060A3634(sh2_ctx *c) {
     RTS(c);
 }
 
-// 060A3850: the airborne motion of actor R4 (from fighter B's motion table).
-SH2_ENTRY void st271_060A3850(sh2_ctx *c) {
+namespace {
+
+// The airborne motion from its vertical move on (R14 the fighter, R3 = its vertical acceleration): the
+// height speed and the height, then GAME.BIN's landing by a jump once the floor is reached.
+void fall_and_land(sh2_ctx *c) {
     const sh2_saves &S = st271::SAVES_060A3850;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    AFTERIMAGE_STEP(0x060A3870u, 0x060A38E8u);
     {
         const uint32_t f = c->r[14];
-        wr32(f + act::VHEIGHT, rd32(f + act::VHEIGHT) + rd32(f + act::AHEIGHT));
+        wr32(f + act::VHEIGHT, rd32(f + act::VHEIGHT) + c->r[3]);
         wr32(f + act::HEIGHT, rd32(f + act::HEIGHT) + rd32(f + act::VHEIGHT));
         if ((int32_t)rd32(f + act::HEIGHT) < (int32_t)rd32(f + act::FLOOR)) {
             pop_saves(c, S);
@@ -102,4 +101,21 @@ SH2_ENTRY void st271_060A3850(sh2_ctx *c) {
     c->r[4] = c->r[14];
     pop_saves(c, S);
     GJUMP(c, game::F_0606ACC0);
+}
+
+}  // namespace
+
+// 060A3850: the airborne motion of actor R4 (from fighter B's motion table).
+SH2_ENTRY void st271_060A3850(sh2_ctx *c) {
+    push_saves(c, st271::SAVES_060A3850);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    AFTERIMAGE_STEP(0x060A3870u, 0x060A38E8u);
+    c->r[0] = act::AHEIGHT;
+    c->r[3] = rd32(c->r[14] + c->r[0]);
+    fall_and_land(c);
+}
+// 060A3904: the same from its vertical move (R14 the fighter, R0 = 152, R3 = the vertical acceleration).
+SH2_ENTRY void st271_060A3904(sh2_ctx *c) {
+    fall_and_land(c);
 }

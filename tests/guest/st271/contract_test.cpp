@@ -461,6 +461,11 @@ void fighter_airborne(guest_fixture &f) {
     f.put8(CT_ACT + act::FRAME, 1);
     f.put32(CT_ACT + act::FLOOR, 0x01000000);
 }
+// The airborne fighter at its vertical move: R14 the fighter, R0 = 152, R3 = 0.
+void fighter_airborne_in(guest_fixture &f) {
+    fighter_airborne(f);
+    f.c.r[14] = CT_ACT, f.c.r[0] = act::AHEIGHT, f.c.r[3] = 0;
+}
 // Fighter B on animation frame 2.
 void fighter_frame_2(guest_fixture &f) {
     fighter(f);
@@ -1021,6 +1026,11 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A3850,
      .setup = fighter_airborne,
      .allow = {k0::F_0601B7A4, game::F_060782CC}},
+    {.addr = 0x060A3904,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3850,
+     .pre = 3,
+     .setup = fighter_airborne_in},
     {.addr = 0x060A3AA4,
      .saves = st271::SAVES_060A3AA4,
      .setup = fighter_airborne,

@@ -1,6 +1,6 @@
 // Fighter B's afterimage motions: the dash's run of calls from count 0 (the afterimages every third
 // call, the speed worn down and cleared below 1.0) and its single calls; the airborne motion's fall,
-// afterimages and landing.
+// afterimages and landing, and its entry at the vertical move.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -167,6 +167,46 @@ TEST(St271FighterBAfterimages, AirborneFallToTheLanding) {
             EXPECT_EQ(gt_hex(g.f.calls.back().r[4]), gt_hex(A));
             EXPECT_EQ(gt_hex(g.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
         }
+    }
+}
+
+// 060A3904: the vertical move from R3 (the acceleration read before, the field itself not read again)
+// and the landing test, with the motion's frame (R14, R13, PR) pushed: no afterimage, no count, no move.
+TEST(St271FighterBAfterimages, AirborneFromTheVerticalMove) {
+    struct row {
+        const char *name;
+        uint32_t r3, height;
+        bool lands;
+        uint32_t height_after;
+    };
+    const row rows[] = {
+        {"in the air", 0x4000, 0x00800000, false, 0x007F4000},
+        {"the floor reached", 0x00200000, 0x00F00000, true, 0x01000000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        dash_rig g;
+        g.f.stub(game::F_0606ACC0);
+        g.f.put32(A + act::FLOOR, 0x01000000);
+        g.f.put32(A + act::VX, 0x00020000);
+        g.f.put32(A + act::VHEIGHT, 0xFFFF0000);
+        g.f.put32(A + act::AHEIGHT, 0x77777777);
+        g.f.put32(A + act::HEIGHT, w.height);
+        g.f.push_arg(0x0600E000u);
+        g.f.push_arg(0x0600E004u);
+        g.f.push_arg(SH2_SENTINEL_PR);
+        const uint32_t sp = g.f.c.r[15] + 12;
+        g.f.c.r[14] = A, g.f.c.r[0] = act::AHEIGHT, g.f.c.r[3] = w.r3;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x060A3904u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(g.f.c.r[14]), "0600E000");
+        EXPECT_EQ(gt_hex(g.f.c.r[13]), "0600E004");
+        EXPECT_EQ(g.images, 0);
+        EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), 0u);
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "00400000");
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), gt_hex(0xFFFF0000u + w.r3));
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), gt_hex(w.height_after));
+        EXPECT_EQ(g.f.calls.size(), w.lands ? 1u : 0u);
     }
 }
 
