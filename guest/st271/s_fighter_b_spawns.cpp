@@ -163,9 +163,12 @@ rest : {
 
 // 060A3158: the projectile of actor R4: on the first tick of frame 4 one large GAME.BIN object 56.0
 // before the fighter at 8.0 toward +X whatever the facing, twice the fighter's scale; action 18 once
-// the animation has played out. The frame keeps the fighter in R13 and the projectile in R14.
-SH2_ENTRY void st271_060A3158(sh2_ctx *c) {
+// the animation has played out. The frame keeps the fighter in R13 and the projectile in R14. 060A3224:
+// the projectile's set-up from its facing on (R0 = 187), then the stats and the end test.
+SH2_INNER(st271_fighter_b_projectile, st271::F_060A3158, 0x060A3224u)
+void st271_fighter_b_projectile(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st271::SAVES_060A3158;
+    if (entry == 0x060A3224u) goto second_half;
     push_saves(c, S);
     c->r[13] = c->r[4];
     if (rd16(c->r[13] + act::FRAME_TIMER) != 0 || rd8(c->r[13] + act::FRAME) != 4) goto end;
@@ -190,11 +193,15 @@ SH2_ENTRY void st271_060A3158(sh2_ctx *c) {
         wr32(o + act::AX, 0);
         wr32(o + act::VDEPTH, 0);
         wr32(o + act::VHEIGHT, 0);
-        wr8(o + act::FACING, rd8(f + act::FACING));
-        wr16(o + act::DEPTH_BIAS, rd16(f + act::DEPTH_BIAS));
-        wr8(o + act::BIT, rd8(f + act::BIT));
-        wr8(o + act::SAVED_SIDE, rd8(f + act::SAVED_SIDE));
+        c->r[0] = act::FACING;
     }
+second_half : {
+    const uint32_t o = c->r[14], f = c->r[13];
+    wr8(o + c->r[0], rd8(f + c->r[0]));
+    wr16(o + act::DEPTH_BIAS, rd16(f + act::DEPTH_BIAS));
+    wr8(o + act::BIT, rd8(f + act::BIT));
+    wr8(o + act::SAVED_SIDE, rd8(f + act::SAVED_SIDE));
+}
     GCALL_ARGS(c, game::F_0606F434, 0x060A3244u, c->r[13], c->r[14]);
 end:
     if (rds8(c->r[13] + act::ANIM_END) == 1) {

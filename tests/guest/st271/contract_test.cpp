@@ -461,6 +461,12 @@ void fighter_airborne(guest_fixture &f) {
     f.put8(CT_ACT + act::FRAME, 1);
     f.put32(CT_ACT + act::FLOOR, 0x01000000);
 }
+// The projectile's second half: R13 the fighter, R14 a zeroed object, R0 = 187.
+void projectile_second_half(guest_fixture &f) {
+    fighter(f);
+    f.fill(CT_ACT + 0x400, CT_ACT + 0x540, 0);
+    f.c.r[13] = CT_ACT, f.c.r[14] = CT_ACT + 0x400, f.c.r[0] = act::FACING;
+}
 // The airborne fighter at its vertical move: R14 the fighter, R0 = 152, R3 = 0.
 void fighter_airborne_in(guest_fixture &f) {
     fighter_airborne(f);
@@ -1013,6 +1019,12 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = twin_rest,
      .allow = {game::F_06077FFC, game::F_060780CA}},
     {.addr = 0x060A3158, .saves = st271::SAVES_060A3158, .setup = fighter},
+    {.addr = 0x060A3224,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3158,
+     .pre = 3,
+     .setup = projectile_second_half,
+     .allow = {game::F_0606F434}},
     {.addr = 0x060A3262, .saves = st271::SAVES_060A3262, .setup = fighter},
     {.addr = 0x060A34C8,
      .saves = st271::SAVES_060A34C8,

@@ -210,6 +210,43 @@ TEST(St271FighterBSpawns, ProjectileOnFrameFour) {
     }
 }
 
+// 060A3224: the projectile's set-up from its facing on (R13 the fighter, R14 the projectile, R0 = 187, the
+// frame of R14, R13 and PR pushed): the four copied fields, the stats' copy, then the end test.
+TEST(St271FighterBSpawns, ProjectileSecondHalf) {
+    constexpr uint32_t P = 0x060C3000u;
+    for (uint32_t end : {0u, 1u}) {
+        SCOPED_TRACE(end);
+        spawns_rig g;
+        g.f.fill(P, P + 384, 0x5A);
+        g.f.stub(game::F_0606AA36);
+        g.f.stub(game::F_0606F434);
+        g.f.put8(A + act::FACING, 1);
+        g.f.put8(A + act::ANIM_END, end);
+        g.f.put8(A + act::BIT, 3);
+        g.f.put8(A + act::SAVED_SIDE, 9);
+        g.f.push_arg(0x0600E000u);
+        g.f.push_arg(0x0600E004u);
+        g.f.push_arg(SH2_SENTINEL_PR);
+        const uint32_t sp = g.f.c.r[15] + 12;
+        g.f.c.r[13] = A, g.f.c.r[14] = P, g.f.c.r[0] = act::FACING;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x060A3224u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(g.f.c.r[14]), "0600E000");
+        EXPECT_EQ(gt_hex(g.f.c.r[13]), "0600E004");
+        std::vector<uint32_t> want = {game::F_0606F434};
+        if (end) want.push_back(game::F_0606AA36);
+        ASSERT_EQ(g.addrs(), want);
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[5]), gt_hex(P));
+        EXPECT_EQ(g.f.get8(P + act::FACING), 1u);
+        EXPECT_EQ(g.f.get16(P + act::DEPTH_BIAS), 7u);
+        EXPECT_EQ(g.f.get8(P + act::BIT), 3u);
+        EXPECT_EQ(g.f.get8(P + act::SAVED_SIDE), 9u);
+        EXPECT_EQ(g.f.get8(P + act::ACTION), 0x5Au) << "the first half is not run again";
+        EXPECT_EQ(gt_hex(g.f.get32(P + act::X)), "5A5A5A5A");
+    }
+}
+
 TEST(St271FighterBSpawns, TwoObjectsOnFrameOne) {
     struct row {
         const char *name;
