@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/st271.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -88,8 +89,12 @@ void fall_and_land(sh2_ctx *c, const sh2_saves &S, uint32_t ret_jump, uint32_t r
 
 }  // namespace
 
-// 060A27E4: the arc of actor R4 (from fighter B's motion table).
-SH2_ENTRY void st271_060A27E4(sh2_ctx *c) {
+// 060A27E4: the arc of actor R4 (from fighter B's motion table). 060A28DE: the action-28 pair from its
+// sound on (R13 the record, R14 the fighter, R2 the facing, R3 = +166, R9 = 2.0, R10 the sound request,
+// R11 the spawner, R12 = 0), then the action-29 test and the move.
+SH2_INNER(st271_fighter_b_arc, st271::F_060A27E4, 0x060A28DEu)
+void st271_fighter_b_arc(sh2_ctx *c, uint32_t entry) {
+    if (entry == 0x060A28DEu) goto pair_28;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = SPAWN;
@@ -121,6 +126,7 @@ SH2_ENTRY void st271_060A27E4(sh2_ctx *c) {
         GCALL_ARGS(c, c->r[11], 0x060A28B6u, c->r[13]);
     }
     if (rd8(c->r[14] + act::ACTION) == 28) {
+    pair_28:
         GCALL_ARGS(c, c->r[10], 0x060A28E2u, 0x36);
         pair_start(c, rd32(c->r[14] + act::X) + side(c) * 2048, 0x4400, 0xFFFE0000u);
         GCALL_ARGS(c, c->r[11], 0x060A2924u, c->r[13]);

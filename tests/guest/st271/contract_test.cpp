@@ -461,6 +461,13 @@ void fighter_airborne(guest_fixture &f) {
     f.put8(CT_ACT + act::FRAME, 1);
     f.put32(CT_ACT + act::FLOOR, 0x01000000);
 }
+// The arc's action-28 pair: R14 the fighter in the air, R13 the record, R9 = 2.0, R10 the sound, R11 the
+// spawner, R12 = 0.
+void arc_pair_28(guest_fixture &f) {
+    fighter_airborne(f);
+    f.c.r[14] = CT_ACT, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[12] = 0, f.c.r[11] = game::F_06077FFC;
+    f.c.r[10] = k0::F_060082B4, f.c.r[9] = 0x00020000, f.c.r[2] = 0, f.c.r[3] = 0;
+}
 // The projectile's second half: R13 the fighter, R14 a zeroed object, R0 = 187.
 void projectile_second_half(guest_fixture &f) {
     fighter(f);
@@ -1003,6 +1010,12 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A27E4,
      .setup = fighter_airborne,
      .allow = {k0::F_0601B7A4, k0::F_060082B4, game::F_06077FFC, game::F_0606ABD6, game::F_0606AA00}},
+    {.addr = 0x060A28DE,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A27E4,
+     .pre = 8,
+     .setup = arc_pair_28,
+     .allow = {k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A2A36,
      .shape = C_MID,
      .saves = st271::SAVES_060A27E4,

@@ -118,6 +118,29 @@ TEST(St271FighterBArc, PairsByJumpActionOnEveryFourthTick) {
     }
 }
 
+// 060A28DE: the action-28 pair from its sound on, inside the arc's frame with the registers the routine
+// keeps (R13 the record, R9 = 2.0, R10 the sound, R11 the spawner, R12 = 0): the pair whatever the frame
+// and tick, the record's first fields left as they were, then the move (an action 28 is never 29).
+TEST(St271FighterBArc, ActionTwentyEightPairEntry) {
+    arc_rig g;
+    g.f.put8(A + act::ACTION, 28);
+    g.f.put8(A + act::FRAME, 3);
+    g.f.put32(A + act::VX, 0x00010000);
+    const sh2_saves &sv = st271::SAVES_060A27E4;
+    for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+    const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
+    g.f.c.r[14] = A, g.f.c.r[13] = SPAWN, g.f.c.r[12] = 0, g.f.c.r[11] = game::F_06077FFC;
+    g.f.c.r[10] = k0::F_060082B4, g.f.c.r[9] = 0x00020000, g.f.c.r[2] = 0, g.f.c.r[3] = 0x100;
+    EXPECT_EQ(gt_hex(g.f.run_raw(0x060A28DEu)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(g.addrs(), (std::vector<uint32_t>{k0::F_060082B4, game::F_06077FFC, game::F_06077FFC}));
+    EXPECT_EQ(g.xs, (std::vector<uint32_t>{0x00380000, 0x00480000}));
+    EXPECT_EQ(g.vxs, (std::vector<uint32_t>{0xFFFE0000, 0xFFFF0000}));
+    EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 20)), "00020000");
+    EXPECT_EQ(g.f.get8(SPAWN + 52), 0x5Au) << "the shared fields were written before the entry";
+    EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "00410000") << "then the move";
+}
+
 TEST(St271FighterBArc, AirborneAttackObjectsOnFrameOne) {
     struct row {
         const char *name;
