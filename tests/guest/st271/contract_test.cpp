@@ -468,6 +468,11 @@ void arc_pair_28(guest_fixture &f) {
     f.c.r[14] = CT_ACT, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[12] = 0, f.c.r[11] = game::F_06077FFC;
     f.c.r[10] = k0::F_060082B4, f.c.r[9] = 0x00020000, f.c.r[2] = 0, f.c.r[3] = 0;
 }
+// A pair routine inside its frame on frame 0: R13 the description, R14 the fighter, R2 = 0, R0 = R4 = 0.
+void pairs_fill(guest_fixture &f) {
+    fighter(f);
+    f.c.r[13] = game::SPAWN_REQUEST, f.c.r[14] = CT_ACT, f.c.r[2] = 0, f.c.r[0] = 0, f.c.r[4] = 0;
+}
 // The projectile's second half: R13 the fighter, R14 a zeroed object, R0 = 187.
 void projectile_second_half(guest_fixture &f) {
     fighter(f);
@@ -1052,6 +1057,8 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = projectile_second_half,
      .allow = {game::F_0606F434}},
     {.addr = 0x060A3262, .saves = st271::SAVES_060A3262, .setup = fighter},
+    {.addr = 0x060A32D4, .shape = C_MID, .saves = st271::SAVES_060A3262, .pre = 3, .setup = pairs_fill},
+    {.addr = 0x060A3318, .shape = C_MID, .saves = st271::SAVES_060A3262, .pre = 3, .setup = pairs_fill},
     {.addr = 0x060A34C8,
      .saves = st271::SAVES_060A34C8,
      .setup = fighter_airborne,
