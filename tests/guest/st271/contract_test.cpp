@@ -473,6 +473,11 @@ void pairs_fill(guest_fixture &f) {
     fighter(f);
     f.c.r[13] = game::SPAWN_REQUEST, f.c.r[14] = CT_ACT, f.c.r[2] = 0, f.c.r[0] = 0, f.c.r[4] = 0;
 }
+// The dash inside its afterimage's description: R14 the fighter, R13 = 0, R4 the description, R2 = 8.
+void dash_description(guest_fixture &f) {
+    fighter(f);
+    f.c.r[14] = CT_ACT, f.c.r[13] = 0, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[2] = 8, f.c.r[3] = 0;
+}
 // The projectile's second half: R13 the fighter, R14 a zeroed object, R0 = 187.
 void projectile_second_half(guest_fixture &f) {
     fighter(f);
@@ -1067,6 +1072,18 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A3634,
      .setup = fighter,
      .allow = {k0::F_0601B7A4, game::F_060782CC, k0::F_0601BBBC}},
+    {.addr = 0x060A3696,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3634,
+     .pre = 3,
+     .setup = dash_description,
+     .allow = {game::F_060782CC, k0::F_0601BBBC}},
+    {.addr = 0x060A36AC,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3634,
+     .pre = 3,
+     .setup = dash_description,
+     .allow = {game::F_060782CC, k0::F_0601BBBC}},
     {.addr = 0x060A3850,
      .saves = st271::SAVES_060A3850,
      .setup = fighter_airborne,
