@@ -478,6 +478,11 @@ void dash_description(guest_fixture &f) {
     fighter(f);
     f.c.r[14] = CT_ACT, f.c.r[13] = 0, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[2] = 8, f.c.r[3] = 0;
 }
+// The flight at its particle's last fields: R4 the description, R0 = 55, R13 = 0, R14 the fighter.
+void flight_last_fields(guest_fixture &f) {
+    fighter_airborne(f);
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 55, f.c.r[13] = 0, f.c.r[14] = CT_ACT;
+}
 // The projectile's second half: R13 the fighter, R14 a zeroed object, R0 = 187.
 void projectile_second_half(guest_fixture &f) {
     fighter(f);
@@ -1097,6 +1102,12 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A3AA4,
      .setup = fighter_airborne,
      .allow = {k0::F_060082B4, game::F_060787A4}},
+    {.addr = 0x060A3B30,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3AA4,
+     .pre = 3,
+     .setup = flight_last_fields,
+     .allow = {game::F_060787A4}},
     {.addr = 0x060A3C32, .saves = st271::SAVES_060A3C32, .setup = fighter},
     {.addr = 0x060A3DD8,
      .saves = st271::SAVES_060A3DD8,
