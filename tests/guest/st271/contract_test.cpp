@@ -483,6 +483,12 @@ void flight_last_fields(guest_fixture &f) {
     fighter_airborne(f);
     f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 55, f.c.r[13] = 0, f.c.r[14] = CT_ACT;
 }
+// The strike object's placing: R13 the fighter, R14 a zeroed object, R4 = 0, R1 = the selector 0.
+void strike_placing(guest_fixture &f) {
+    fighter(f);
+    f.fill(CT_ACT + 0x400, CT_ACT + 0x540, 0);
+    f.c.r[13] = CT_ACT, f.c.r[14] = CT_ACT + 0x400, f.c.r[4] = 0, f.c.r[1] = 0;
+}
 // The projectile's second half: R13 the fighter, R14 a zeroed object, R0 = 187.
 void projectile_second_half(guest_fixture &f) {
     fighter(f);
@@ -1109,6 +1115,13 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = flight_last_fields,
      .allow = {game::F_060787A4}},
     {.addr = 0x060A3C32, .saves = st271::SAVES_060A3C32, .setup = fighter},
+    {.addr = 0x060A3CDC,
+     .shape = C_TAIL,
+     .saves = st271::SAVES_060A3C32,
+     .pre = 3,
+     .tail_to = game::F_0606F434,
+     .setup = strike_placing,
+     .allow = {game::F_0606F434}},
     {.addr = 0x060A3DD8,
      .saves = st271::SAVES_060A3DD8,
      .setup = fighter_frame_1,
