@@ -665,6 +665,11 @@ void air_four_clear(guest_fixture &f) {
     f.push_arg(0);
     f.c.t = 1;
 }
+// The reaction step's dispatch with no reaction: R14 the actor, R0 = 0, R1 = 184.
+void reaction_dispatch(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = 0, f.c.r[1] = 184;
+}
 // The leap's landing tail: R4 the actor, R0 = 282, R3 the count.
 void landing_tail(guest_fixture &f) {
     fighter(f);

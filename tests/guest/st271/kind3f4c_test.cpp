@@ -4,6 +4,7 @@
 // steps, each run with its routine's frame pushed.
 #include <gtest/gtest.h>
 
+#include "guest/common/records.h"
 #include "guest/st271/module.h"
 #include "stage/fighter_kind_cases.h"
 
@@ -102,6 +103,54 @@ TEST(St271Kind3f4c, InnerEntriesOfTheDecisionsAndSteps) {
         if (r.entry == 0x0609B704u && r.r0 == 0x100) {
             EXPECT_EQ(calls, (std::vector<uint32_t>{0x0609B312u, 0x0609B4AAu})) << "0x02, then 0x08";
         }
+    }
+}
+
+// 0609B7B2 (past the pushes, R0 = 86) and 0609B7E2 (R0 = the pending reaction, R1 = 184) inside the
+// reaction step's frame (R14, PR): the knock-back's action 192, then the kind's action 184 or GAME.BIN's
+// reactions by a tail jump.
+TEST(St271Kind3f4c, ReactionStepEntries) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, reaction;
+        uint32_t r0, r1;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"past the pushes: knock-back 97, then 184",
+         0x0609B7B2u,
+         97,
+         184,
+         86,
+         0,
+         {game::F_0606B144, 0x0609A976u}},
+        {"past the pushes: action 99, reaction 0", 0x0609B7B2u, 99, 0, 86, 0, {game::F_06069540}},
+        {"dispatch: R0 = 184 whatever +275", 0x0609B7E2u, 97, 0, 184, 184, {0x0609A976u}},
+        {"dispatch: R0's low byte 0xB8", 0x0609B7E2u, 97, 0, 0xFFFFFFB8u, 184, {0x0609A976u}},
+        {"dispatch: R0 = 3", 0x0609B7E2u, 97, 184, 3, 184, {game::F_06069540}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&st271_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, r.action);
+        f.put8(A + act::REACTION, r.reaction);
+        f.put32(A + act::AX, 0xFFFF0000u);
+        f.put16(A + act::PRESSED, 0x04);
+        for (uint32_t a : {game::F_0606B144, game::F_06069540, 0x0609A976u}) f.stub(a);
+        f.push_arg(0x0600E000u);
+        f.push_arg(SH2_SENTINEL_PR);
+        const uint32_t sp = f.c.r[15] + 8;
+        f.c.r[14] = A, f.c.r[0] = r.r0, f.c.r[1] = r.r1;
+        EXPECT_EQ(gt_hex(f.run_raw(r.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0600E000");
+        std::vector<uint32_t> calls;
+        for (auto &k : f.calls) calls.push_back(k.addr);
+        EXPECT_EQ(calls, r.calls);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
     }
 }
 
