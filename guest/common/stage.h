@@ -2707,6 +2707,7 @@ constexpr uint32_t F_0609A3F8 = 0x0609A3F8u;     // motion mode 28, the long rus
 constexpr uint32_t F_0609A488 = 0x0609A488u;     //   its spawn tail (R0 = 124, R4 = the record, R5 = 0)
 constexpr uint32_t F_0609A4E0 = 0x0609A4E0u;     // motion mode 29, the missile action
 constexpr uint32_t F_0609A7D0 = 0x0609A7D0u;     // the command recognisers
+constexpr uint32_t F_0609A804 = 0x0609A804u;     //   slots 14 and 15 (R13 = 0606925C)
 constexpr uint32_t F_0609A81E = 0x0609A81Eu;     // the basic movement check (stage_st012.cpp)
 constexpr uint32_t F_0609A9DE = 0x0609A9DEu;     // the dash and ground attack check
 constexpr uint32_t F_0609AB4C = 0x0609AB4Cu;     //   the held crouch bit's pair (T, R4 = pressed & 4)

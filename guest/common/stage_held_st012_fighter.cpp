@@ -34,10 +34,20 @@ constexpr table_slot RECOGNISERS[] = {{0x06092CBCu, 8},  {0x06092CD4u, 9},  {0x0
 }  // namespace
 
 // 0609A7D0: the recogniser update: GAME.BIN's standard recognisers, then the kind's slots 8, 9, 10 and
-// 12 to 15 from their tables.
-SH2_BODY(stg_0609A7D0, stg12::F_0609A7D0)
-void stg_0609A7D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 12 to 15 from their tables. 0609A804: slots 14 and 15 through the routine in R13 (0606925C; R14 = the
+// actor), then the return.
+SH2_BODY(stg_0609A7D0, stg12::F_0609A7D0, stg12::F_0609A804)
+void stg_0609A7D0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg12::SAVES_0609A7D0;
+    if (entry == stg12::F_0609A804) {
+        GCALL_ARGS(c, c->r[13], img(m, 0x0609A7E4u) + 8u * 5, c->r[14], RECOGNISERS[5].table,
+                   RECOGNISERS[5].slot);
+        GCALL_ARGS(c, c->r[13], img(m, 0x0609A7E4u) + 8u * 6, c->r[14], RECOGNISERS[6].table,
+                   RECOGNISERS[6].slot);
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
     push_saves(c, S);
     c->r[14] = c->r[4];
     GCALL(c, stg12::F_0606CE6E, img(m, 0x0609A7DAu));

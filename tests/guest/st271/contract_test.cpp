@@ -665,6 +665,11 @@ void air_four_clear(guest_fixture &f) {
     f.push_arg(0);
     f.c.t = 1;
 }
+// The recognisers' last two slots: R14 the actor, R13 the slot routine.
+void recognisers_last(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[13] = game::F_0606925C;
+}
 // The reaction step's dispatch with no reaction: R14 the actor, R0 = 0, R1 = 184.
 void reaction_dispatch(guest_fixture &f) {
     fighter_in(f);

@@ -154,4 +154,26 @@ TEST(St271Kind3f4c, ReactionStepEntries) {
     }
 }
 
+// 0609B138: the recognisers' last two slots through the routine in R13, inside the frame (R14, R13, PR).
+TEST(St271Kind3f4c, RecognisersLastSlotsEntry) {
+    guest_fixture f(&st271_module);
+    f.fill(A, A + 440, 0);
+    f.stub(game::F_0606925C);
+    for (uint32_t w : {0x0600E000u, 0x0600E004u, SH2_SENTINEL_PR}) f.push_arg(w);
+    const uint32_t sp = f.c.r[15] + 12;
+    f.c.r[14] = A, f.c.r[13] = game::F_0606925C;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609B138u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(f.c.r[14]), "0600E000");
+    EXPECT_EQ(gt_hex(f.c.r[13]), "0600E004");
+    ASSERT_EQ(f.calls.size(), 2u);
+    const uint32_t tables[] = {0x06092D3Au, 0x06092D2Eu};
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(f.calls[k].addr, game::F_0606925C);
+        EXPECT_EQ(gt_hex(f.calls[k].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[k].r[5]), gt_hex(tables[k]));
+        EXPECT_EQ(f.calls[k].r[6], 14u + k);
+    }
+}
+
 }  // namespace
