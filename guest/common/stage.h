@@ -3161,6 +3161,8 @@ constexpr sh2_saves SAVES_0609CACE{14, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609DD68 = 0x0609DD68u;  // the stage's effect object spawner, R4 = the description
 // The kind's per-frame hooks (stage_held_st013_kind2_frame.cpp) and what they call.
 constexpr uint32_t F_0609C224 = 0x0609C224u;  // motion mode 17, the burst
+constexpr uint32_t F_0609C232 = 0x0609C232u;  //   past its first five pushes (R14 = the actor, R0 = 88)
+constexpr sh2_saves SAVES_0609C224{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // and a word local
 constexpr uint32_t F_0609D1DC = 0x0609D1DCu;  // the recognisers of actor R4
 constexpr uint32_t F_0609D1E8 =
     0x0609D1E8u;  //   slots 16 and 17 (R14 = the actor, R6 = 16, the frame pushed)
