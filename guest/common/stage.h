@@ -2104,6 +2104,7 @@ constexpr uint32_t F_060A32D4 = 0x060A32D4u;     // the kind: an entry inside it
 constexpr uint32_t F_060A3318 = 0x060A3318u;     // the kind: an entry inside its routine
 constexpr uint32_t F_060A334C = 0x060A334Cu;     // fighter D: motion mode 31
 constexpr uint32_t F_060A33CE = 0x060A33CEu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A34AC = 0x060A34ACu;     // mode 31's last fields (R13 = A, R14 = the object, R4 = 0)
 constexpr uint32_t F_060A34D2 = 0x060A34D2u;     // fighter D: motion mode 32
 constexpr uint32_t F_060A35FC = 0x060A35FCu;     // the kind: an entry inside its routine
 constexpr uint32_t F_060A3696 = 0x060A3696u;     // the kind: an entry inside its routine

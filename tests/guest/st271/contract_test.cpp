@@ -665,6 +665,12 @@ void air_four_clear(guest_fixture &f) {
     f.push_arg(0);
     f.c.t = 1;
 }
+// Mode 31's object at its last fields: R13 the owner, R14 a zeroed object, R4 = 0.
+void mode31_last(guest_fixture &f) {
+    fighter(f);
+    f.fill(CT_ACT + 0x400, CT_ACT + 0x540, 0);
+    f.c.r[13] = CT_ACT, f.c.r[14] = CT_ACT + 0x400, f.c.r[4] = 0;
+}
 // The recognisers' last two slots: R14 the actor, R13 the slot routine.
 void recognisers_last(guest_fixture &f) {
     fighter_in(f);
