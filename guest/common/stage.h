@@ -2114,6 +2114,7 @@ constexpr uint32_t F_060A37A6 = 0x060A37A6u;     // the kind: an entry inside it
 constexpr uint32_t F_060A38B4 = 0x060A38B4u;     // move-input check of a kind
 constexpr uint32_t F_060A38D6 = 0x060A38D6u;     // fighter D: flag check of bit 0 (ground control)
 constexpr uint32_t F_060A3904 = 0x060A3904u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A39DC = 0x060A39DCu;     // the kind: the walk and stand tests (T, R14, R5, R6)
 constexpr uint32_t F_060A3960 =
     0x060A3960u;  // the ground control at the crouched turn's test (R6 = the facing)
 constexpr uint32_t F_060A3A2A = 0x060A3A2Au;     // fighter D: flag check of bit 1 (dashes and buttons)

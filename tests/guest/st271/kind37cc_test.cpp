@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "guest/st271/module.h"
 #include "stage/fighter_d_bursts_cases.h"
 #include "stage/fighter_d_control_cases.h"
@@ -60,6 +61,47 @@ TEST(St271Kind37ccModes, Mode31LastFieldsEntry) {
     EXPECT_EQ(f.get8(O + act::SAVED_SIDE), 9u);
     EXPECT_EQ(gt_hex(f.get32(O + act::VDEPTH)), "55555555") << "written before the entry";
     EXPECT_EQ(gt_hex(f.get32(O + act::X)), "55555555");
+}
+
+// 0609D718: the movement decision's walk and stand tests (R4 the actor, T = the action is 16, R14 the
+// action, R5 the held word, R6 the facing), inside its frame (R14 alone): the walk toward the facing from
+// action 16 (T) or 1 when upright, the stand from action 22 with no direction, else nothing.
+TEST(St271Kind37cc, MovementWalkAndStandEntry) {
+    constexpr uint32_t A = 0x060C1000u;
+    struct {
+        const char *name;
+        bool t;
+        uint32_t action, held, facing;
+        uint8_t crouch;
+        uint32_t to;  // 0: a return
+    } rows[] = {
+        {"T, facing 0, 0x80: walk", true, 16, 0x80, 0, 0, game::F_0606AB1C},
+        {"action 1, facing 1, 0x40: walk", false, 1, 0x40, 1, 0, game::F_0606AB1C},
+        {"T but crouched: nothing", true, 16, 0x80, 0, 1, 0},
+        {"T, facing 0, 0x40: nothing", true, 16, 0x40, 0, 0, 0},
+        {"not T, action 16 in R14: nothing", false, 16, 0x80, 0, 0, 0},
+        {"action 22, no direction: stand", false, 22, 0x01, 0, 0, game::F_0606AA00},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&st271_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CROUCH, r.crouch);
+        f.stub(game::F_0606AB1C);
+        f.stub(game::F_0606AA00);
+        f.push_arg(0x0600E000u);
+        const uint32_t sp = f.c.r[15] + 4;
+        f.c.pr = SH2_SENTINEL_PR;
+        f.c.r[4] = A, f.c.t = r.t, f.c.r[14] = r.action, f.c.r[5] = r.held, f.c.r[6] = r.facing;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609D718u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0600E000");
+        ASSERT_EQ(f.calls.size(), r.to ? 1u : 0u);
+        if (r.to) {
+            EXPECT_EQ(f.calls[0].addr, r.to);
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+        }
+    }
 }
 
 }  // namespace
