@@ -454,11 +454,13 @@ constexpr uint32_t F_06099EC8 = 0x06099EC8u;   // fighter kind A: motion step fr
 constexpr uint32_t F_06099F1E = 0x06099F1Eu;   // fighter kind A: reaction step
 constexpr uint32_t F_06099F20 = 0x06099F20u;   // fighter kind A: reaction step past the push of R14
 constexpr uint32_t F_06099FBE = 0x06099FBEu;   // the walk-in control task, R4 = its record
+constexpr uint32_t F_0609A398 = 0x0609A398u;   // the walk-in task: the fight's ending (frame on, R13)
 constexpr uint32_t F_0609A3CC = 0x0609A3CCu;   // the walk-in task: the retreat past its resets
 constexpr uint32_t F_0609A488 = 0x0609A488u;   // the walk-in task: the retreat's turn test
 constexpr uint32_t F_0609A4DC = 0x0609A4DCu;   // the walk-in task's attack choice, R4 = the record
 constexpr uint32_t F_0609A698 = 0x0609A698u;   // the choice: difficulty 1's draw below 64.0
 constexpr uint32_t F_0609A6FE = 0x0609A6FEu;   // the choice: the opponent's floor case (T)
+constexpr uint32_t F_0609A770 = 0x0609A770u;   // the choice: the height cases (T: not the higher)
 constexpr uint32_t F_0609A7A4 = 0x0609A7A4u;   // the choice: both in the air (R5)
 constexpr uint32_t F_0606C70E = 0x0606C70Eu;   // GAME.BIN: computer input toward the target
 constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;   // GAME.BIN: the second computer input step
@@ -2205,6 +2207,7 @@ constexpr uint32_t F_060A32D4 = 0x060A32D4u;     // the kind: an entry inside it
 constexpr uint32_t F_060A3318 = 0x060A3318u;     // the kind: an entry inside its routine
 constexpr uint32_t F_060A334C = 0x060A334Cu;     // fighter D: motion mode 31
 constexpr uint32_t F_060A33CE = 0x060A33CEu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A34AC = 0x060A34ACu;     // mode 31's last fields (R13 = A, R14 = the object, R4 = 0)
 constexpr uint32_t F_060A34D2 = 0x060A34D2u;     // fighter D: motion mode 32
 constexpr uint32_t F_060A35FC = 0x060A35FCu;     // the kind: an entry inside its routine
 constexpr uint32_t F_060A3696 = 0x060A3696u;     // the kind: an entry inside its routine
@@ -2214,6 +2217,7 @@ constexpr uint32_t F_060A37A6 = 0x060A37A6u;     // the kind: an entry inside it
 constexpr uint32_t F_060A38B4 = 0x060A38B4u;     // move-input check of a kind
 constexpr uint32_t F_060A38D6 = 0x060A38D6u;     // fighter D: flag check of bit 0 (ground control)
 constexpr uint32_t F_060A3904 = 0x060A3904u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A39DC = 0x060A39DCu;     // the kind: the walk and stand tests (T, R14, R5, R6)
 constexpr uint32_t F_060A3960 =
     0x060A3960u;  // the ground control at the crouched turn's test (R6 = the facing)
 constexpr uint32_t F_060A3A2A = 0x060A3A2Au;     // fighter D: flag check of bit 1 (dashes and buttons)
@@ -2808,15 +2812,21 @@ constexpr uint32_t F_0609A3F8 = 0x0609A3F8u;     // motion mode 28, the long rus
 constexpr uint32_t F_0609A488 = 0x0609A488u;     //   its spawn tail (R0 = 124, R4 = the record, R5 = 0)
 constexpr uint32_t F_0609A4E0 = 0x0609A4E0u;     // motion mode 29, the missile action
 constexpr uint32_t F_0609A7D0 = 0x0609A7D0u;     // the command recognisers
+constexpr uint32_t F_0609A804 = 0x0609A804u;     //   slots 14 and 15 (R13 = 0606925C)
 constexpr uint32_t F_0609A81E = 0x0609A81Eu;     // the basic movement check (stage_st012.cpp)
 constexpr uint32_t F_0609A9DE = 0x0609A9DEu;     // the dash and ground attack check
+constexpr uint32_t F_0609AB4C = 0x0609AB4Cu;     //   the held crouch bit's pair (T, R4 = pressed & 4)
+constexpr uint32_t F_0609AB5A = 0x0609AB5Au;     //   its 0x0004 attack (R4 = pressed & 4)
 constexpr uint32_t F_0609AB76 = 0x0609AB76u;     // the air attack check
+constexpr uint32_t F_0609ABBE = 0x0609ABBEu;     //   its 0x0004 attack (T: the bit clear)
 constexpr uint32_t F_0609ABFC = 0x0609ABFCu;     // the special command check
 constexpr uint32_t F_0609AC00 = 0x0609AC00u;     //   the rest of its prologue
 constexpr uint32_t F_0609AC66 = 0x0609AC66u;     //   its tests (R7, R0 = the completed bytes of slots 8, 9)
 constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   the return tail of slot 15
 constexpr uint32_t F_0609ADAC = 0x0609ADACu;     // the check dispatcher
+constexpr uint32_t F_0609ADD0 = 0x0609ADD0u;     //   back from the special command check (R0)
 constexpr uint32_t F_0609AE1A = 0x0609AE1Au;     // the motion dispatcher
+constexpr uint32_t F_0609AE4E = 0x0609AE4Eu;     //   its test of the run-checks-now flag
 constexpr uint32_t F_0609AECA = 0x0609AECAu;     // the control task (stage_held_st012_control.cpp)
 constexpr uint32_t F_0609AED4 = 0x0609AED4u;     // the control task past its pushes (R14, R4 = 48)
 constexpr uint32_t F_0609AFF4 = 0x0609AFF4u;     // the move choice, control record R4
@@ -3289,6 +3299,8 @@ constexpr sh2_saves SAVES_0609CACE{14, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609DD68 = 0x0609DD68u;  // the stage's effect object spawner, R4 = the description
 // The kind's per-frame hooks (stage_held_st013_kind2_frame.cpp) and what they call.
 constexpr uint32_t F_0609C224 = 0x0609C224u;  // motion mode 17, the burst
+constexpr uint32_t F_0609C232 = 0x0609C232u;  //   past its first five pushes (R14 = the actor, R0 = 88)
+constexpr sh2_saves SAVES_0609C224{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // and a word local
 constexpr uint32_t F_0609D1DC = 0x0609D1DCu;  // the recognisers of actor R4
 constexpr uint32_t F_0609D1E8 =
     0x0609D1E8u;  //   slots 16 and 17 (R14 = the actor, R6 = 16, the frame pushed)
@@ -3326,6 +3338,7 @@ constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};  // the recognisers, checks, mot
 // The kind's computer control (stage_held_st013_kind2_control.cpp).
 constexpr uint32_t F_0609D71C = 0x0609D71Cu;  // the computer-control task of control record R4
 constexpr uint32_t F_0609D77E = 0x0609D77Eu;  //   the states past 0, 1 and 16 (R0 = the state)
+constexpr uint32_t F_0609D880 = 0x0609D880u;  //   the leaving state's exit test (R10 = 2, R11 = 48)
 constexpr uint32_t F_0609D88C = 0x0609D88Cu;  //   the leaving state's retire stores (R10 = 2, R11 = 48)
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  //   the end: the record freed (PR popped, R4 = the record)
 constexpr uint32_t F_0609D8EC = 0x0609D8ECu;  // the close-range attack choice of control record R4
