@@ -1719,6 +1719,7 @@ constexpr uint32_t F_060A14DE = 0x060A14DEu;  // case 166 after its stat copy: t
 constexpr uint32_t F_060A153E = 0x060A153Eu;  // case 166 at the request's height (R2, R4 the request)
 constexpr uint32_t F_060A1548 =
     0x060A1548u;  // the request's depth from R3 (R4 the request, R2 = 16, R0 = 164) on
+constexpr uint32_t F_060A154E = 0x060A154Eu;  // the same past the request's +36 and +32 (R12 = 0)
 constexpr uint32_t F_060A156A = 0x060A156Au;  // case 166 at the request's colour word (R2 | R3)
 constexpr uint32_t F_060A1570 =
     0x060A1570u;  // the flash's spawn from the filled request in R4, then the landing test.
@@ -1781,6 +1782,7 @@ constexpr uint32_t F_060A18FA =
 constexpr uint32_t F_060A1910 = 0x060A1910u;  // motion routine (case 196)
 constexpr uint32_t F_060A1920 = 0x060A1920u;  // case 196: the forced held word from T (clear when the event
                                               // byte is set), then the left step
+constexpr uint32_t F_060A1926 = 0x060A1926u;  // the free flight's forced held word (R0 = 418, R6 = 0x20)
 constexpr uint32_t F_060A193E =
     0x060A193Eu;  // the left step's outcome (T = the X speed above -6.0, R0 = 136, R4 = -0.375, R12 = 1).
 constexpr uint32_t F_060A1948 = 0x060A1948u;  // the left step's facing (R12 = 1), then the right step.
@@ -1793,6 +1795,8 @@ constexpr uint32_t F_060A1992 =
     0x060A1992u;  // case 196: the down step on R2 (the held word) AND R6 (0x20), then the depth steps
 constexpr uint32_t F_060A1998 = 0x060A1998u;  // the hover's height ramp of bit 0x20 (R3 = 6.0, R5 the step)
 constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the depth steps (R0 = 418, R4/R5 the steps).
+constexpr uint32_t F_060A19AE = 0x060A19AEu;  // its depth steps (R2 = the held word, R3 = 0x8000)
+constexpr uint32_t F_060A19BE = 0x060A19BEu;  // its depth speed's step down by R4
 constexpr uint32_t F_060A19DC =
     0x060A19DCu;  // case 196: R5 (0.375) added to the depth speed, then the damping
 constexpr uint32_t F_060A19E6 =
@@ -1839,10 +1843,12 @@ constexpr uint32_t F_060A1DB2 =
     0x060A1DB2u;  // case 226 past its pushes and R10 = 256: the locals and the rest
 constexpr uint32_t F_060A1DBE =
     0x060A1DBEu;  // from its size base (R0 = the end flag, R10 = 256, R11 = the stat byte).
+constexpr uint32_t F_060A1DC6 = 0x060A1DC6u;  // the size base at 5 x the stat byte in R11 (R0 the end flag)
 constexpr uint32_t F_060A1E1E = 0x060A1E1Eu;  // the spiral burst from its frame test (R3 the frame, R12 = 0)
 constexpr uint32_t F_060A1E26 =
     0x060A1E26u;  // case 226 at its trail's block (R10 = 256, R11 the size, R12 = 0), R9 first
 constexpr uint32_t F_060A1E3A = 0x060A1E3Au;  // its trail effect's request (R0 = 124, R4 = the request).
+constexpr uint32_t F_060A1E40 = 0x060A1E40u;  // the request from its +8 on (R0 = 128, +4 written)
 constexpr uint32_t F_060A1E7A =
     0x060A1E7Au;  // the request's facing (R1) and drawing order, the spawn, then the burst.
 constexpr uint32_t F_060A1F34 =
@@ -1858,17 +1864,27 @@ constexpr uint32_t F_060A217C =
     0x060A217Cu;  // the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
 constexpr uint32_t F_060A218A =
     0x060A218Au;  // case 236 past its spray child's allocation (R14 the child, R11 the size)
+constexpr uint32_t F_060A2198 = 0x060A2198u;  // the anchored spray's child from its third block's call on
+constexpr uint32_t F_060A219E = 0x060A219Eu;  // the third block call's delay slot: from the fourth's call on
+constexpr uint32_t F_060A21CA = 0x060A21CAu;  // its child's X from MACL = s x the width (R0 = 124)
+constexpr uint32_t F_060A21D8 = 0x060A21D8u;  // its child's X from R3 = s x the width x 0x900 (R0 = 124)
 constexpr uint32_t F_060A21DE = 0x060A21DEu;  // the spray child from its height (R0 = 124, R4 = 0, R5 = 256).
 constexpr uint32_t F_060A21F6 = 0x060A21F6u;  // the anchored spray's first division's delay slot (R0 = R5)
 constexpr uint32_t F_060A22D4 = 0x060A22D4u;  // motion routine (case 246)
+constexpr uint32_t F_060A22EE =
+    0x060A22EEu;  // the radial burst from its size (R11 = 256, R12 = the stat byte)
 constexpr uint32_t F_060A235A = 0x060A235Au;  // the radial burst from the angle's timer on
 constexpr uint32_t F_060A2360 = 0x060A2360u;  // from the angle (R0 = 84, R3 = 0x3FF).
 constexpr uint32_t F_060A236C = 0x060A236Cu;  // case 246 at its sine call (R2 the sine, R14 the angle)
+constexpr uint32_t F_060A2374 =
+    0x060A2374u;  // the radial burst's cosine call (R3 = the routine, R14 = the angle)
 constexpr uint32_t F_060A2384 = 0x060A2384u;  // case 246 at its allocation (R0 the record count, R5 = 528)
+constexpr uint32_t F_060A23A4 = 0x060A23A4u;  // the radial child from its third block's call on
 constexpr uint32_t F_060A23C0 =
     0x060A23C0u;  // the child's fields (R2 = 1, R11 = 256, R12 = K, R14 the child).
 constexpr uint32_t F_060A23C4 =
     0x060A23C4u;  // the radial burst's child from its type byte (R0 = 186, R2 = 1, R3 = 17)
+constexpr uint32_t F_060A23D4 = 0x060A23D4u;  // the radial child from its colour word (R0 = 160, R3 = 0x1850)
 constexpr uint32_t F_060A2500 = 0x060A2500u;  // motion routine (case 256)
 constexpr uint32_t F_060A2506 = 0x060A2506u;  // the same with R14, R13 and R12 pushed.
 constexpr uint32_t F_060A2562 =

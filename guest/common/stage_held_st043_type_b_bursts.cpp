@@ -195,9 +195,11 @@ enum spiral_from {
     P_REST,
     P_LOCALS,
     P_SIZE,
+    P_SIZE5,
     P_FRAME,
     P_TRAIL_BLOCK,
     P_TRAIL,
+    P_TRAIL8,
     P_SPAWN,
     P_TYPED,
     P_DEPTH
@@ -210,9 +212,11 @@ void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     case P_REST: goto rest;
     case P_LOCALS: goto locals;
     case P_SIZE: goto size;
+    case P_SIZE5: goto size5;
     case P_FRAME: goto frame;
     case P_TRAIL_BLOCK: goto trail_block;
     case P_TRAIL: goto trail;
+    case P_TRAIL8: goto trail8;
     case P_SPAWN: goto spawn;
     case P_TYPED: goto typed;
     case P_DEPTH: goto depth;
@@ -228,8 +232,11 @@ locals:
     c->r[11] = (uint32_t)rds8(c->r[13] + act::STATS + 2);
     c->r[0] = (uint32_t)rds8(c->r[13] + act::ANIM_END);
 size:
-    // R0 = the end flag, R10 = 256, R11 = the stat byte.
-    c->r[11] = (c->r[11] & 0xFFu) * 20 + c->r[10];
+    // R0 = the end flag, R10 = 256, R11 = the stat byte: its low byte times 5, then 20, plus 256.
+    c->r[11] = (c->r[11] & 0xFFu) * 5;
+size5:
+    // R0 = the end flag, R10 = 256, R11 = 5 x the stat byte.
+    c->r[11] = c->r[11] * 4 + c->r[10];
     if (c->r[0] == 1) {
         c->r[4] = c->r[13];
         c->r[15] += 8;
@@ -253,7 +260,12 @@ trail:
     a = c->r[13];
     s = c->r[4];
     wr32(s + 4, rd32(a + c->r[0]));
-    wr32(s + 8, rd32(a + act::HEIGHT));
+    c->r[0] = act::HEIGHT;
+trail8:
+    // R0 = 128, R4 = the request, its +4 written.
+    a = c->r[13];
+    s = c->r[4];
+    wr32(s + 8, rd32(a + c->r[0]));
     wr32(s + 12, rd32(a + act::DEPTH));
     trail_tail(c->r[11], c->r[9], 0x1880);
     c->r[0] = act::FACING;
@@ -333,24 +345,43 @@ done:
 
 // ---- The radial burst (R13 the actor, R14 the child; R11 = 256, R12 = K) ----
 
-enum radial_from { R_START, R_TIMER, R_ANGLE, R_SINE, R_ALLOC, R_FIELDS, R_TYPE };
+enum radial_from {
+    R_START,
+    R_SIZE,
+    R_TIMER,
+    R_ANGLE,
+    R_SINE,
+    R_COS,
+    R_ALLOC,
+    R_BLOCKS3,
+    R_FIELDS,
+    R_TYPE,
+    R_COLOUR
+};
 
 void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     uint32_t a, o;
     switch (from) {
     case R_START: break;
+    case R_SIZE: goto size;
     case R_TIMER: goto timer;
     case R_ANGLE: goto angle;
     case R_SINE: goto sine;
+    case R_COS: goto cos;
     case R_ALLOC: goto alloc;
+    case R_BLOCKS3: goto blocks3;
     case R_FIELDS: goto fields;
     case R_TYPE: goto type;
+    case R_COLOUR: goto colour;
     }
     push_saves(c, stg::SAVES_060A22D4);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
     c->r[11] = 256;
-    c->r[12] = (uint32_t)rd8(c->r[13] + act::STATS + 2) * 16 + c->r[11];
+    c->r[12] = (uint32_t)rd8(c->r[13] + act::STATS + 2);
+size:
+    // R11 = 256, R12 = the stat byte: the size, then the end test.
+    c->r[12] = (c->r[12] & 0xFFu) * 16 + c->r[11];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
         c->r[15] += 8;
         pop_saves(c, stg::SAVES_060A22D4);
@@ -374,8 +405,11 @@ sine:
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], img(m, 0x060A2370u));
     wr16(c->r[15] + 4, c->r[0]);
+    c->r[3] = k0::F_06009772;
+cos:
+    // R3 = the cosine, R14 = the angle.
     c->r[4] = c->r[14];
-    GCALL(c, k0::F_06009772, img(m, 0x060A2378u));
+    GCALL(c, c->r[3], img(m, 0x060A2378u));
     wr16(c->r[15] + 0, c->r[0]);
     GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A2380u), CHILD_BYTES);
     c->r[5] = CHILD_HI;
@@ -387,8 +421,13 @@ alloc:
     GCALL(c, k0::F_06009478, img(m, 0x060A238Eu));
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
-    CHILD_BLOCKS(c, img(m, 0x060A239Cu), img(m, 0x060A23A4u), img(m, 0x060A23ACu), img(m, 0x060A23B4u),
-                 img(m, 0x060A23BCu));
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A239Cu), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A23A4u), c->r[14] + 76);
+blocks3:
+    // R14 the child: its last three blocks.
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A23ACu), c->r[14] + 100);
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A23B4u), c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A23BCu), c->r[14] + 196);
     c->r[2] = 1;
 fields:
     // R2 = 1, R11 = 256, R12 = K.
@@ -401,7 +440,13 @@ type:
     wr8(o + c->r[0], c->r[2]);
     wr8(o + obj::ANIMATION, c->r[3]);
     wr8(o + obj::STEP, 22);
-    wr16(o + obj::COLOUR, 0x1850);
+    c->r[0] = obj::COLOUR;
+    c->r[3] = 0x1850;
+colour:
+    // R0 = 160, R3 = the colour: the colour word and the rest.
+    a = c->r[13];
+    o = c->r[14];
+    wr16(o + c->r[0], c->r[3]);
     c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
     wr32(o + obj::X, rd32(a + act::X) - (c->macl << 11));
     wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x9000u);
@@ -436,7 +481,19 @@ done:
 
 // ---- The anchored spray (R11 = K, R12 = 0xB0, R13 the actor, R14 the child) ----
 
-enum spray_from { A_START, A_COMPANION, A_MADE, A_ALLOC, A_SPRAY, A_FIELDS, A_SLOT };
+enum spray_from {
+    A_START,
+    A_COMPANION,
+    A_MADE,
+    A_ALLOC,
+    A_SPRAY,
+    A_BLOCKS3,
+    A_BLOCKS4,
+    A_X_MACL,
+    A_X_900,
+    A_FIELDS,
+    A_SLOT
+};
 
 void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     uint32_t a, o;
@@ -446,6 +503,10 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     case A_MADE: goto made;
     case A_ALLOC: goto alloc;
     case A_SPRAY: goto spray;
+    case A_BLOCKS3: goto blocks3;
+    case A_BLOCKS4: goto blocks4;
+    case A_X_MACL: goto x_macl;
+    case A_X_900: goto x_900;
     case A_FIELDS: goto fields;
     case A_SLOT: c->r[0] = c->r[5]; goto divided;  // the division's delay slot: the call not made
     }
@@ -513,14 +574,26 @@ alloc:
     c->r[14] = c->r[0];
 spray:
     // R14 the spray child, R11 = its size, the locals.
-    CHILD_BLOCKS(c, img(m, 0x060A2190u), img(m, 0x060A2198u), img(m, 0x060A21A0u), img(m, 0x060A21A8u),
-                 img(m, 0x060A21B0u));
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A2190u), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A2198u), c->r[14] + 76);
+blocks3:
+    // The same from the third block's call on.
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A21A0u), c->r[14] + 100);
+blocks4:
+    // The same from the fourth block's call on (entered in the third's delay slot: R4 is set again).
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A21A8u), c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A21B0u), c->r[14] + 196);
     a = c->r[13];
     o = c->r[14];
     wr16(o + obj::COLOUR, 0x1850);
-    wr32(o + obj::X, rd32(a + act::X) - (2u * (uint32_t)rds8(a + act::FACING) - 1u) *
-                                            (uint32_t)rds16(a + act::SCALE_X) * 9216u);
+    c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
     c->r[0] = act::X;
+x_macl:
+    // MACL = s x the width, R0 = 124: the offset 0x900 times it, shifted by 2 below.
+    c->r[3] = c->macl * 0x900u;
+x_900:
+    // R0 = 124, R3 = s x the width x 0x900: the child's X, then the rest.
+    wr32(c->r[14] + c->r[0], rd32(c->r[13] + c->r[0]) - (c->r[3] << 2));
     c->r[4] = 0;
     c->r[5] = 0x100;
 fields:
@@ -641,6 +714,11 @@ SH2_BODY(stg_060A1DBE, stg::F_060A1DBE)
 void stg_060A1DBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_SIZE);
 }
+// 060A1DC6: the size base from 5 x the stat byte in R11 (R0 = the end flag, R10 = 256).
+SH2_BODY(stg_060A1DC6, stg::F_060A1DC6)
+void stg_060A1DC6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_SIZE5);
+}
 // 060A1E1E: from its frame test (R3 = the frame, R12 = 0).
 SH2_BODY(stg_060A1E1E, stg::F_060A1E1E)
 void stg_060A1E1E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -655,6 +733,11 @@ void stg_060A1E26(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1E3A, stg::F_060A1E3A)
 void stg_060A1E3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_TRAIL);
+}
+// 060A1E40: the trail effect's request from its +8 on (R0 = 128, R4 = the request, +4 written).
+SH2_BODY(stg_060A1E40, stg::F_060A1E40)
+void stg_060A1E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_TRAIL8);
 }
 // 060A1E7A: the request's facing (R1) and drawing order, the spawn, then the burst.
 SH2_BODY(stg_060A1E7A, stg::F_060A1E7A)
@@ -741,4 +824,45 @@ void stg_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A23C4, stg::F_060A23C4)
 void stg_060A23C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_TYPE);
+}
+
+// 060A2198: the spray child's blocks from the third's call on (R14 the child, R11 the size, the locals).
+SH2_BODY(stg_060A2198, stg::F_060A2198)
+void stg_060A2198(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_BLOCKS3);
+}
+// 060A219E: the third block call's delay slot, the call not made: from the fourth's call on.
+SH2_BODY(stg_060A219E, stg::F_060A219E)
+void stg_060A219E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_BLOCKS4);
+}
+// 060A21CA: the spray child's X from MACL = s x the width (R0 = 124) on.
+SH2_BODY(stg_060A21CA, stg::F_060A21CA)
+void stg_060A21CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_X_MACL);
+}
+// 060A21D8: the spray child's X from R3 = s x the width x 0x900 (R0 = 124) on.
+SH2_BODY(stg_060A21D8, stg::F_060A21D8)
+void stg_060A21D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_X_900);
+}
+// 060A22EE: the radial burst from its size (R11 = 256, R12 = the stat byte, R13 the actor, the frame).
+SH2_BODY(stg_060A22EE, stg::F_060A22EE)
+void stg_060A22EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_SIZE);
+}
+// 060A2374: the radial burst's cosine call (R3 = the cosine, R14 = the angle) on.
+SH2_BODY(stg_060A2374, stg::F_060A2374)
+void stg_060A2374(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_COS);
+}
+// 060A23A4: the radial child's blocks from the third's call on (R14 the child).
+SH2_BODY(stg_060A23A4, stg::F_060A23A4)
+void stg_060A23A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_BLOCKS3);
+}
+// 060A23D4: the radial child from its colour word (R0 = 160, R3 = 0x1850) on.
+SH2_BODY(stg_060A23D4, stg::F_060A23D4)
+void stg_060A23D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_COLOUR);
 }

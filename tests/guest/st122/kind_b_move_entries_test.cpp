@@ -1,0 +1,311 @@
+// Kind B's held motion routines entered inside (the angled throw from the air, the free flight, the ring,
+// level and spray bursts): each inner entry, under the frame and registers the guest has there, ends as
+// the routine run from its head ends. The exits of the bursts' frames that the stage is entered at on
+// their own pop what the routine pushed and leave as it does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st122/module.h"
+#include "stage/held_at.h"
+#include "stage/type_b_rig2.h"
+
+namespace {
+
+const stage_held_at KIND{&st122_module, 0u - 0x8D0u};
+
+// The routines' heads in the stage's addresses.
+constexpr uint32_t AIR_THROW = 0x060A0A8E, FLIGHT = 0x060A1040, RING = 0x060A14CE, LEVEL = 0x060A1796,
+                   SPRAY = 0x060A1A04;
+
+uint32_t saved_word(uint8_t code) {
+    return code == SH2_PR ? SH2_SENTINEL_PR : 0xA5A50000u + code;
+}
+
+// The frame the routine has pushed (its saves, in push order, then `locals` bytes), as the guest has it
+// at an inner entry; the locals' words from `halves` (offset, value).
+void push_frame(tb_rig &r, const sh2_saves &s, uint32_t locals,
+                const std::vector<std::pair<uint32_t, uint16_t>> &halves) {
+    for (int k = 0; k < s.n; ++k) r.f.push_arg(saved_word(s.code[k]));
+    r.f.c.r[15] -= locals;
+    for (const auto &[off, v] : halves) r.f.put16(r.f.c.r[15] + off, v);
+}
+
+void expect_frame_popped(const tb_rig &r, const sh2_saves &s, uint32_t next) {
+    EXPECT_EQ(gt_hex(next), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    for (int k = 0; k < s.n; ++k) {
+        if (s.code[k] < 16) {
+            EXPECT_EQ(gt_hex(r.f.c.r[s.code[k]]), gt_hex(saved_word(s.code[k]))) << (int)s.code[k];
+        }
+    }
+}
+
+struct entry_case {
+    const char *name;
+    uint32_t head, entry;
+    sh2_saves saves;
+    uint32_t locals;
+    std::function<void(tb_rig &)> scene;            // the actor, the room and the draws
+    std::function<void(tb_rig &, sh2_ctx &)> regs;  // the registers and locals at the entry
+    bool copy_kids;  // the head wrote the child's first fields before the entry: start from its result
+};
+
+// sin and cos of the angle of timer t, the locals of the level burst and the spray (sin at +4, cos at +0).
+std::vector<std::pair<uint32_t, uint16_t>> turn_locals(uint16_t t) {
+    const uint32_t a = ((uint32_t)(int16_t)t * 32) & 0x3FF;
+    return {{4, (uint16_t)tb_sin(a)}, {0, (uint16_t)tb_cos(a)}};
+}
+
+void burst_scene(tb_rig &r, uint16_t timer, uint8_t stat, int room) {
+    r.room(room);
+    r.anim(2, timer);
+    r.f.put8(TB_A + act::STATS + 2, stat);
+    r.f.put8(TB_A + act::FACING, 1);
+    r.f.put16(TB_A + act::SCALE_X, 0x0180);
+    r.f.put16(TB_A + act::SCALE_Y, 0x00C0);
+    r.f.put8(TB_A + act::BIT, 2);
+    r.f.put8(TB_A + act::SAVED_SIDE, 9);
+}
+
+TEST(St122KindBMoveEntries, EndAsFromTheHead) {
+    const uint32_t K_RING = 20 * 7 + 256, P_LEVEL = 8 * 3 + 176, K_SPRAY = 16 * 5 + 256;
+    const uint32_t SW = 0x0180;  // the scaled width; facing 1 gives s = 1
+    const entry_case rows[] = {
+        {"the ring at its size from 5 x the stat", RING, 0x060A14F6, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 0, 7, 1); },
+         [](tb_rig &, sh2_ctx &c) { c.r[0] = 0, c.r[10] = 256, c.r[11] = 5 * 7, c.r[13] = TB_A; }, false},
+        {"the ring at its size, the end flag set", RING, 0x060A14F6, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) {
+             burst_scene(r, 0, 7, 1);
+             r.f.put8(TB_A + act::ANIM_END, 1);
+         },
+         [](tb_rig &, sh2_ctx &c) { c.r[0] = 1, c.r[10] = 256, c.r[11] = 5 * 7, c.r[13] = TB_A; }, false},
+        {"the ring's companion request from +8", RING, 0x060A1570, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
+         [K_RING](tb_rig &r, sh2_ctx &c) {
+             r.f.put32(game::SPAWN_REQUEST + 4, TB_X0);
+             c.r[0] = act::HEIGHT, c.r[4] = game::SPAWN_REQUEST, c.r[9] = K_RING, c.r[10] = 256;
+             c.r[11] = K_RING, c.r[12] = 0, c.r[13] = TB_A;
+         },
+         false},
+        {"the level burst's attached object at its allocation", LEVEL, 0x060A180A, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
+         [P_LEVEL](tb_rig &, sh2_ctx &c) {
+             c.r[2] = k0::F_06009478, c.r[5] = 0x210, c.r[6] = 3, c.r[7] = game::F_0607CBDA;
+             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
+         },
+         false},
+        {"the ground object from its third block", LEVEL, 0x060A18C8, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
+         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
+             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
+             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS;
+         },
+         false},
+        {"the ground object from its fourth block", LEVEL, 0x060A18CE, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
+         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
+             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
+             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS, c.r[4] = 0x12345678u;
+         },
+         false},
+        {"the ground object's X from MACL", LEVEL, 0x060A18FA, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
+         [P_LEVEL, SW](tb_rig &r, sh2_ctx &c) {
+             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
+             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS;
+             c.r[0] = act::X, c.macl = SW;
+         },
+         true},
+        {"the ground object's X from R3", LEVEL, 0x060A1908, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
+         [P_LEVEL, SW](tb_rig &r, sh2_ctx &c) {
+             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
+             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS;
+             c.r[0] = act::X, c.r[3] = SW * 0x900;
+         },
+         true},
+        {"the spray at its size", SPRAY, 0x060A1A1E, stg::SAVES_060A22D4, 8,
+         [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
+         [](tb_rig &, sh2_ctx &c) { c.r[11] = 256, c.r[12] = 5, c.r[13] = TB_A; }, false},
+        {"the spray at its cosine call", SPRAY, 0x060A1AA4, stg::SAVES_060A22D4, 8,
+         [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
+         [K_SPRAY](tb_rig &r, sh2_ctx &c) {
+             r.f.put16(c.r[15] + 4, (uint16_t)tb_sin(6 * 32));
+             c.r[3] = k0::F_06009772, c.r[14] = 6 * 32, c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A;
+         },
+         false},
+        {"the spray's object from its third block", SPRAY, 0x060A1AD4, stg::SAVES_060A22D4, 8,
+         [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
+         [K_SPRAY](tb_rig &r, sh2_ctx &c) {
+             for (const auto &[off, v] : turn_locals(6)) r.f.put16(c.r[15] + off, v);
+             c.r[14] = TB_KIDS, c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A;
+         },
+         false},
+        {"the spray's object from its colour word", SPRAY, 0x060A1B04, stg::SAVES_060A22D4, 8,
+         [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
+         [K_SPRAY](tb_rig &r, sh2_ctx &c) {
+             for (const auto &[off, v] : turn_locals(6)) r.f.put16(c.r[15] + off, v);
+             c.r[14] = TB_KIDS, c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A;
+             c.r[0] = 160, c.r[3] = 0x1850, c.r[2] = 1;
+         },
+         true},
+        {"the air throw past its allocation", AIR_THROW, 0x060A0B34, stg::SAVES_060A135E, 8,
+         [](tb_rig &r) {
+             burst_scene(r, 0, 0, 1);
+             r.f.random_script({5});
+         },
+         [](tb_rig &r, sh2_ctx &c) {
+             r.f.put16(c.r[15] + 4, (uint16_t)tb_sin(0x145));
+             r.f.put16(c.r[15] + 0, (uint16_t)tb_cos(0x145));
+             c.r[13] = TB_A, c.r[14] = TB_KIDS;
+         },
+         false},
+        {"the air throw with no room, landing", AIR_THROW, 0x060A0B34, stg::SAVES_060A135E, 8,
+         [](tb_rig &r) {
+             burst_scene(r, 0, 0, 0);
+             r.f.random_script({5});
+             r.f.put32(TB_A + act::FLOOR, 0);
+         },
+         [](tb_rig &, sh2_ctx &c) { c.r[13] = TB_A, c.r[14] = 0; }, false},
+        {"the air throw's flash request past +36 and +32", AIR_THROW, 0x060A0C7E, stg::SAVES_060A135E, 8,
+         [](tb_rig &r) {
+             burst_scene(r, 0, 0, 1);
+             r.f.random_script({5});
+         },
+         [](tb_rig &r, sh2_ctx &c) {
+             const uint32_t s = game::SPAWN_REQUEST;
+             r.f.put32(s + 4, r.f.get32(TB_KIDS + act::X));
+             r.f.put32(s + 8, r.f.get32(TB_KIDS + act::HEIGHT));
+             r.f.put32(s + 12, r.f.get32(TB_KIDS + act::DEPTH));
+             r.f.put32(s + 36, 0), r.f.put32(s + 32, 0);
+             c.r[4] = s, c.r[13] = TB_A, c.r[14] = TB_KIDS, c.r[12] = 0, c.r[2] = 16, c.r[0] = 164;
+         },
+         true},
+        {"the flight's forced held word", FLIGHT, 0x060A1056, stg::SAVES_060A1910, 0,
+         [](tb_rig &r) {
+             r.f.put8(k0::STORY_EVENT, 1);
+             r.f.put16(TB_A + act::HELD, 0x8040);
+             r.f.put32(TB_A + act::VX, 0x00030000u);
+             r.f.put8(TB_A + act::ACTION, 54);
+         },
+         [](tb_rig &, sh2_ctx &c) { c.r[0] = act::HELD, c.r[6] = 0x20, c.r[14] = TB_A; }, false},
+        {"the flight's depth steps, 0x8000 held", FLIGHT, 0x060A10DE, stg::SAVES_060A1910, 0,
+         [](tb_rig &r) {
+             r.f.put16(TB_A + act::HELD, 0x8000);
+             r.f.put32(TB_A + act::VDEPTH, 0x00012000u);
+             r.f.put8(TB_A + act::ACTION, 53);
+         },
+         [](tb_rig &, sh2_ctx &c) {
+             c.r[2] = 0xFFFF8000u, c.r[3] = 0x8000, c.r[4] = 0xFFFFA000u, c.r[5] = 0x6000, c.r[6] = 0x20;
+             c.r[12] = 1, c.r[13] = 0, c.r[14] = TB_A;
+         },
+         false},
+        {"the flight's depth steps, both held", FLIGHT, 0x060A10DE, stg::SAVES_060A1910, 0,
+         [](tb_rig &r) {
+             r.f.put16(TB_A + act::HELD, 0x8800);
+             r.f.put32(TB_A + act::VDEPTH, 0xFFFA0000u);  // at the top speed: only the step up
+             r.f.put8(TB_A + act::ACTION, 53);
+         },
+         [](tb_rig &, sh2_ctx &c) {
+             c.r[2] = 0xFFFF8800u, c.r[3] = 0x8000, c.r[4] = 0xFFFFA000u, c.r[5] = 0x6000, c.r[6] = 0x20;
+             c.r[12] = 1, c.r[13] = 0, c.r[14] = TB_A;
+         },
+         false},
+        {"the flight's depth step down", FLIGHT, 0x060A10EE, stg::SAVES_060A1910, 0,
+         [](tb_rig &r) {
+             r.f.put16(TB_A + act::HELD, 0x8000);
+             r.f.put32(TB_A + act::VDEPTH, 0x00012000u);
+             r.f.put8(TB_A + act::ACTION, 53);
+         },
+         [](tb_rig &, sh2_ctx &c) {
+             c.r[0] = act::VDEPTH, c.r[4] = 0xFFFFA000u, c.r[5] = 0x6000, c.r[6] = 0x20;
+             c.r[12] = 1, c.r[13] = 0, c.r[14] = TB_A;
+         },
+         false},
+    };
+    for (const entry_case &w : rows) {
+        SCOPED_TRACE(w.name);
+        // The run from the head, kept before the second rig resets the guest's memory.
+        std::vector<uint8_t> actor, kids;
+        std::vector<uint32_t> sounds, hc;
+        std::vector<std::vector<uint8_t>> spawns;
+        {
+            tb_rig head(KIND);
+            w.scene(head);
+            head.run(w.head);
+            actor = head.f.get_bytes(TB_A, 440);
+            kids = head.f.get_bytes(TB_KIDS, 0x400);
+            sounds = head.sounds;
+            hc = head.called();
+            for (const tb_spawn &sp : head.spawns) spawns.push_back(sp.desc);
+        }
+        tb_rig in(KIND);
+        w.scene(in);
+        if (w.copy_kids) in.f.put_bytes(TB_KIDS, kids);
+        push_frame(in, w.saves, w.locals, {});
+        w.regs(in, in.f.c);
+        const uint32_t next = in.f.run_raw(w.entry);
+        expect_frame_popped(in, w.saves, next);
+        EXPECT_EQ(in.f.get_bytes(TB_A, 440), actor);
+        EXPECT_EQ(in.f.get_bytes(TB_KIDS, 0x400), kids);
+        // The sounds and spawns from the entry on are the head's last ones.
+        ASSERT_LE(in.sounds.size(), sounds.size());
+        EXPECT_EQ(in.sounds, std::vector<uint32_t>(sounds.end() - (long)in.sounds.size(), sounds.end()));
+        ASSERT_LE(in.spawns.size(), spawns.size());
+        for (size_t k = 0; k < in.spawns.size(); ++k)
+            EXPECT_EQ(in.spawns[k].desc, spawns[spawns.size() - in.spawns.size() + k]) << k;
+        // The calls from the entry on are the head's last ones.
+        const std::vector<uint32_t> ic = in.called();
+        ASSERT_LE(ic.size(), hc.size());
+        EXPECT_EQ(ic, std::vector<uint32_t>(hc.end() - (long)ic.size(), hc.end()));
+        EXPECT_FALSE(ic.empty());
+    }
+}
+
+// The bursts' exits entered on their own: the locals released, the frame popped (MACL, PR, R11 and R12,
+// then R13 and R14 for the level burst's), then the jump to R2 or the return.
+TEST(St122KindBMoveEntries, BurstExits) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r2;      // the jump target (0: a return)
+        uint32_t called;  // what the stub records (0: nothing)
+    };
+    const row rows[] = {
+        {"the level burst's last exit: the sound request", 0x060A19E6, k0::F_060082B4, k0::F_060082B4},
+        {"the spray's end: the standing action", 0x060A1A30, game::F_0606AA00, game::F_0606AA00},
+        {"the spray's plain exit", 0x060A1A62, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        tb_rig r(KIND);
+        const sh2_saves &s = stg::SAVES_060A22D4;  // the level burst's frame is the same
+        push_frame(r, s, 8, {});
+        r.f.c.macl = 0x11111111u;
+        r.f.c.r[2] = w.r2;
+        r.f.c.r[4] = 0x20;
+        r.f.c.r[11] = r.f.c.r[12] = r.f.c.r[13] = r.f.c.r[14] = 0;
+        const uint32_t next = r.f.run_raw(w.entry);
+        expect_frame_popped(r, s, next);
+        EXPECT_EQ(gt_hex(r.f.c.macl), gt_hex(saved_word(SH2_MACL)));
+        if (w.called) {
+            ASSERT_EQ(r.f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(w.called));
+            EXPECT_EQ(r.f.calls[0].r[4], 0x20u);
+            EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
+        } else {
+            EXPECT_TRUE(r.f.calls.empty());
+        }
+        EXPECT_EQ(r.sounds,
+                  w.called == k0::F_060082B4 ? std::vector<uint32_t>{0x20} : std::vector<uint32_t>{});
+    }
+}
+
+}  // namespace
