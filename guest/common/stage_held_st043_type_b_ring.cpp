@@ -97,6 +97,12 @@ enum launch_step {
     N_CLEARED3,      // the last two block services (R4 = R14 = the child)
     N_CLEARED2,      // the last three block services (R14 the child)
     N_CLEARED4,      // the last block service (R4 = 196, R14 the child)
+    N_H_TIMES,       // the height offset from R3 = R4 = +168 (R0 = 168, the X stored)
+    N_TYPE_DONE,     // after the type byte (R0 = 86, R2 = 1, R3 = 7)
+    N_H_PRODUCT,     // the height product (R0 = the cosine, R2 = the centre height, R3 = the division)
+    N_COUNTED,       // after the record count (R0 = the count)
+    N_ALLOC_CALL,    // the allocation call (R0 = the count, R2 = the allocation, R4, R5, R7 set)
+    N_ZEROS_152,     // after the speeds and +156 (R0 = 156): +152, +148 and the rest
 };
 
 void ring_return(sh2_ctx *c, const sh2_reloc *) {
@@ -128,6 +134,12 @@ void launch_loop(sh2_ctx *c, const sh2_reloc *m, int k, launch_step from) {
     case N_CLEARED3: goto cleared3;
     case N_CLEARED2: goto cleared2;
     case N_CLEARED4: c->r[4] += c->r[14]; goto cleared4;
+    case N_H_TIMES: goto h_times;
+    case N_TYPE_DONE: goto type_done;
+    case N_H_PRODUCT: goto h_product;
+    case N_COUNTED: goto counted;
+    case N_ALLOC_CALL: goto alloc_call;
+    case N_ZEROS_152: goto zeros_152;
     }
 top:
     if (local16(c, L_COUNT) >= 2) {
@@ -147,11 +159,15 @@ body:
     c->r[4] = 0x140;
 count:
     GCALL(c, k0::F_060094F4, img(m, LAUNCH[k].count));
-    c->r[6] = c->r[0];
+counted:
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
     c->r[7] = stg::F_0607B5EA;
-    GCALL(c, k0::F_06009478, img(m, LAUNCH[k].alloc));
+    c->r[2] = k0::F_06009478;
+alloc_call:
+    // R0 = the count, moved into R6 in the call's delay slot.
+    c->r[6] = c->r[0];
+    GCALL(c, c->r[2], img(m, LAUNCH[k].alloc));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto next;
     GCALL_ARGS(c, stg::F_0606CCFC, img(m, LAUNCH[k].b0), c->r[14]);
@@ -168,7 +184,11 @@ typed:
     o = c->r[14];
     c->r[3] = 7;
     wr8(o + obj::KIND, c->r[2]);
-    wr8(o + obj::ANIMATION, c->r[8]);
+    c->r[0] = obj::ANIMATION;
+type_done:
+    // R0 = 86, R3 = 7, R8 = 11: the action, then the rest.
+    o = c->r[14];
+    wr8(o + c->r[0], c->r[8]);
     wr8(o + obj::STEP, c->r[3]);
     wr16(o + obj::COLOUR, c->r[10]);
     c->r[4] = (uint32_t)rds16(c->r[13] + act::SCALE_X);
@@ -185,6 +205,9 @@ x_q:
 height_s:
     // R0 = 168.
     c->r[4] = c->r[2] = (uint32_t)rds16(c->r[13] + c->r[0]);
+    c->r[3] = c->r[4];
+h_times:
+    // R0 = 168, R3 = R4 = +168.
     c->r[3] = c->r[4] * 0x3000u;
     c->r[0] = act::HEIGHT;
 height_load:
@@ -194,16 +217,24 @@ height_q:
     // R1 = the ellipse's centre height, R4 = +168.
     c->r[0] = (uint32_t)local16(c, L_STEP);
     c->r[2] = c->r[1];
+    c->r[3] = k0::F_0601B6A0;
+h_product:
+    // R0 = the cosine, R2 = the centre height, R3 = the division, R4 = +168.
     c->r[1] = c->r[0] * c->r[4];
     c->r[0] = c->r[11];
-    GCALL(c, k0::F_0601B6A0, img(m, LAUNCH[k].div_h));
+    GCALL(c, c->r[3], img(m, LAUNCH[k].div_h));
     wr32(c->r[14] + obj::HEIGHT, c->r[2] - c->r[0] * 384u);
 height_stored:
     wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + act::DEPTH));
 zeros:
+    o = c->r[14];
+    for (uint32_t off : {144u, 140u, 136u, 156u}) wr32(o + off, c->r[12]);
+    c->r[0] = 156;
+zeros_152:
+    // R0 = 156: +152 and +148, then the facing on.
     a = c->r[13];
     o = c->r[14];
-    for (uint32_t off : {144u, 140u, 136u, 156u, 152u, 148u}) wr32(o + off, c->r[12]);
+    for (uint32_t off : {152u, 148u}) wr32(o + off, c->r[12]);
     wr8(o + obj::FACING, c->r[12]);
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
     GDIVIDE(c, rd32(c->r[13] + act::MOTION_WORD), (uint32_t)rds16(c->r[13] + act::SCALE),
@@ -722,4 +753,40 @@ void stg_060A34D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A35FC, stg::F_060A35FC)
 void stg_060A35FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 4, N_SIDE_A);
+}
+// 060A2F2E: body A's height offset from R3 = R4 = +168 (R0 = 168, the X stored).
+SH2_BODY(stg_060A2F2E, stg::F_060A2F2E)
+void stg_060A2F2E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_H_TIMES);
+}
+// 060A3068: body B at its fourth block service (R4 = R14 = the child).
+SH2_BODY(stg_060A3068, stg::F_060A3068)
+void stg_060A3068(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 1, N_CLEARED3);
+}
+// 060A3080: body B after the type byte (R0 = 86, R2 = 1, R3 = 7).
+SH2_BODY(stg_060A3080, stg::F_060A3080)
+void stg_060A3080(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 1, N_TYPE_DONE);
+}
+// 060A325E: body C at its height product (R0 = the cosine, R2 = the centre height, R3 = the division, R4 =
+// +168).
+SH2_BODY(stg_060A325E, stg::F_060A325E)
+void stg_060A325E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 2, N_H_PRODUCT);
+}
+// 060A3306: body D after its record count (R0 = the count).
+SH2_BODY(stg_060A3306, stg::F_060A3306)
+void stg_060A3306(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_COUNTED);
+}
+// 060A34B2: body E at its allocation call (R0 = the count, R2 = the allocation, R4, R5, R7 set).
+SH2_BODY(stg_060A34B2, stg::F_060A34B2)
+void stg_060A34B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 4, N_ALLOC_CALL);
+}
+// 060A35C0: body E after its speeds and +156 (R0 = 156).
+SH2_BODY(stg_060A35C0, stg::F_060A35C0)
+void stg_060A35C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 4, N_ZEROS_152);
 }

@@ -308,4 +308,88 @@ TEST(St122KindBMoveEntries, BurstExits) {
     }
 }
 
+// The ring move's launch entered inside its bodies (A to D for the first four places, E the one-body
+// loop): the six orbs, their sounds and stat copies as from the head on the launch's tick.
+TEST(St122KindBMoveEntries, RingLaunchEntries) {
+    constexpr uint32_t RING_MOVE = 0x060A1C30, ANGLE = 170, HY = 0xC0;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int place;       // the place (0 to 5) whose body the entry lies in
+        bool allocated;  // its orb already allocated (in R14)
+        bool copy_kids;  // its orb's first fields already written
+        std::function<void(sh2_ctx &, uint32_t a)> regs;
+    };
+    const row rows[] = {
+        {"body A's height offset", 0x060A265E, 0, true, true,
+         [](sh2_ctx &c, uint32_t) { c.r[0] = act::SCALE_Y, c.r[3] = c.r[4] = HY; }},
+        {"body B's fourth block", 0x060A2798, 1, true, false, [](sh2_ctx &c, uint32_t) { c.r[4] = c.r[14]; }},
+        {"body B after its type byte", 0x060A27B0, 1, true, true,
+         [](sh2_ctx &c, uint32_t) { c.r[0] = 86, c.r[2] = 1, c.r[3] = 7; }},
+        {"body C's height product", 0x060A298E, 2, true, true,
+         [](sh2_ctx &c, uint32_t a) {
+             c.r[0] = (uint32_t)(int32_t)tb_cos(a), c.r[2] = TB_H0 - HY * 0x3000, c.r[3] = k0::F_0601B6A0;
+             c.r[4] = HY;
+         }},
+        {"body D after its record count", 0x060A2A36, 3, false, false,
+         [](sh2_ctx &c, uint32_t) { c.r[0] = 3; }},
+        {"body E at its allocation call", 0x060A2BE2, 4, false, false,
+         [](sh2_ctx &c, uint32_t) {
+             c.r[0] = 3, c.r[2] = k0::F_06009478, c.r[4] = 0xB0, c.r[5] = 0x210, c.r[7] = game::F_0607B5EA;
+         }},
+        {"body E after +156", 0x060A2CF0, 4, true, true, [](sh2_ctx &c, uint32_t) { c.r[0] = 156; }},
+    };
+    auto scene = [](tb_rig &r) {
+        r.room(6);
+        r.anim(3, 0);
+        r.f.put8(TB_A + act::FACING, 1);
+        r.f.put8(TB_A + act::BIT, 2);
+        r.f.put8(TB_A + act::SAVED_SIDE, 9);
+        r.f.put16(TB_A + act::SCALE_X, 0x0180);
+        r.f.put16(TB_A + act::SCALE_Y, HY);
+        r.f.put32(TB_A + act::MOTION_WORD, 0x00300000);
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        std::vector<uint8_t> kids;
+        std::vector<uint32_t> sounds, hc, allocated;
+        {
+            tb_rig head(KIND);
+            scene(head);
+            head.run(RING_MOVE);
+            kids = head.f.get_bytes(TB_KIDS, 0xC00);
+            sounds = head.sounds;
+            hc = head.called();
+            allocated = head.allocated;
+        }
+        ASSERT_EQ(allocated.size(), 6u);
+        tb_rig in(KIND);
+        scene(in);
+        // The orbs of the places before the entry's are the head's; so is the entry's own when its first
+        // fields are written.
+        const long done = 0x200L * (w.place + (w.copy_kids ? 1 : 0));
+        in.f.put_bytes(TB_KIDS, std::vector<uint8_t>(kids.begin(), kids.begin() + done));
+        in.kids.assign(allocated.begin() + w.place + (w.allocated ? 1 : 0), allocated.end());
+        push_frame(in, stg::SAVES_060A2500, 20, {});
+        const uint32_t a = ANGLE * (uint32_t)w.place;
+        for (const auto &[off, v] : std::vector<std::pair<uint32_t, uint16_t>>{{0, (uint16_t)a},
+                                                                               {4, (uint16_t)w.place},
+                                                                               {12, (uint16_t)tb_sin(a)},
+                                                                               {16, (uint16_t)tb_cos(a)}})
+            in.f.put16(in.f.c.r[15] + off, v);
+        sh2_ctx &c = in.f.c;
+        c.r[8] = 11, c.r[9] = ANGLE, c.r[10] = 64, c.r[11] = 256, c.r[12] = 0, c.r[13] = TB_A;
+        c.r[14] = allocated[w.place];
+        w.regs(c, a);
+        const uint32_t next = in.f.run_raw(w.entry);
+        expect_frame_popped(in, stg::SAVES_060A2500, next);
+        EXPECT_EQ(in.f.get_bytes(TB_KIDS, 0xC00), kids);
+        ASSERT_LE(in.sounds.size(), sounds.size());
+        EXPECT_EQ(in.sounds.size(), (size_t)(6 - w.place));
+        const std::vector<uint32_t> ic = in.called();
+        ASSERT_LE(ic.size(), hc.size());
+        EXPECT_EQ(ic, std::vector<uint32_t>(hc.end() - (long)ic.size(), hc.end()));
+    }
+}
+
 }  // namespace
