@@ -1891,12 +1891,19 @@ constexpr uint32_t F_060A2562 =
     0x060A2562u;  // case 256: the step-3 test (R13 the actor, the driver's frame and registers)
 constexpr uint32_t F_060A25B6 =
     0x060A25B6u;  // Inside the ring loop (the driver's frame and registers, R14 the request).
+constexpr uint32_t F_060A25E6 = 0x060A25E6u;  // the ring's first copy at its height offset
 constexpr uint32_t F_060A25F4 =
     0x060A25F4u;  // the ring's first copy from its height base (R1, R4 the cosine, R5 = +168)
 constexpr uint32_t F_060A260A = 0x060A260Au;  // case 256: the ring's first copy at its height store (R0 = 3 x
                                               // the quotient, R1 = 156, R2 = the centre height)
 constexpr uint32_t F_060A2614 =
     0x060A2614u;  // the ring's first copy at its height store (R1 = 156, R2 the height)
+constexpr uint32_t F_060A261C = 0x060A261Cu;  // the first copy's depth
+constexpr uint32_t F_060A2652 = 0x060A2652u;  // the first copy's draw order
+constexpr uint32_t F_060A2674 =
+    0x060A2674u;  // the first copy's scatter after the request's +28 and +32 were copied
+constexpr uint32_t F_060A268E = 0x060A268Eu;  // the first copy's scatter X
+constexpr uint32_t F_060A26D8 = 0x060A26D8u;  // the first copy's scatter byte +52
 constexpr uint32_t F_060A275C =
     0x060A275Cu;  // case 256: the ring's second iteration after its cosine (R0 = the cosine)
 constexpr uint32_t F_060A2798 =
@@ -1907,6 +1914,7 @@ constexpr uint32_t F_060A27B6 =
     0x060A27B6u;  // case 256: the ring's second copy at its height store (as 060A260A)
 constexpr uint32_t F_060A2834 =
     0x060A2834u;  // the ring's second copy at its scatter X (R0 the offset, R2 = -0x200000, R3 = 124)
+constexpr uint32_t F_060A2840 = 0x060A2840u;  // the second copy's scatter height
 constexpr uint32_t F_060A293A = 0x060A293Au;  // case 256: the ring's third copy inside its height (R0 = 168,
                                               // R3 = R5 = +168, R4 = the cosine)
 constexpr uint32_t F_060A298E =

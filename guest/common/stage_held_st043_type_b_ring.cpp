@@ -55,26 +55,32 @@ inline int16_t local16(const sh2_ctx *c, uint32_t off) {
 
 // Where an entry joins the ring's iteration or the launch's.
 enum ring_step {
-    G_TOP,       // the loop's entry test
-    G_X,         // after the cosine (R4 = the cosine, R2 = the division)
-    G_SCATTER,   // after the ring object's spawn
-    G_HEIGHT,    // the height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s)
-    G_HEIGHT_Q,  // after the height division (R0 = the quotient, R2 = the base)
-    G_SIZE,      // after the size divisions (R0 = the size word)
-    G_LAST,      // the scatter's last fields (R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54)
-    G_DX,        // the scatter's X from R0 (the delay slot of the absolute value: R4 &= R0)
-    G_DH,        // the scatter's height centre (R1 = the height, R3 = +164 * 0x3000)
-    G_COSINE,    // after the cosine call (R0 = the cosine)
-    G_HEIGHT_S,  // inside the height (R0 = 168, R3 = R5 = +168, R4 = the cosine)
-    G_STORE3,    // the height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre height)
-    G_STORE48,   // the same with R0 = 48 x the quotient
-    G_X_STORED,  // from the height on, the X stored (R4 = the cosine)
-    G_DX_VALUE,  // the scatter's X from R0 (the offset), R2 = -0x200000 and R3 = 124
-    G_BASE,      // the height from its base in R1 (R4 = the cosine, R5 = +168)
-    G_STORED,    // the height store of R2 (R1 = 156)
-    G_SPARK36,   // the scatter after the request's +28 and +32 were copied
-    G_COPY,      // the scatter from its copy of the ring point on (its test passed)
-    G_REST,      // the scatter from its depth on (its height stored)
+    G_TOP,        // the loop's entry test
+    G_X,          // after the cosine (R4 = the cosine, R2 = the division)
+    G_SCATTER,    // after the ring object's spawn
+    G_HEIGHT,     // the height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s)
+    G_HEIGHT_Q,   // after the height division (R0 = the quotient, R2 = the base)
+    G_SIZE,       // after the size divisions (R0 = the size word)
+    G_LAST,       // the scatter's last fields (R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54)
+    G_DX,         // the scatter's X from R0 (the delay slot of the absolute value: R4 &= R0)
+    G_DH,         // the scatter's height centre (R1 = the height, R3 = +164 * 0x3000)
+    G_COSINE,     // after the cosine call (R0 = the cosine)
+    G_HEIGHT_S,   // inside the height (R0 = 168, R3 = R5 = +168, R4 = the cosine)
+    G_STORE3,     // the height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre height)
+    G_STORE48,    // the same with R0 = 48 x the quotient
+    G_X_STORED,   // from the height on, the X stored (R4 = the cosine)
+    G_DX_VALUE,   // the scatter's X from R0 (the offset), R2 = -0x200000 and R3 = 124
+    G_BASE,       // the height from its base in R1 (R4 = the cosine, R5 = +168)
+    G_STORED,     // the height store of R2 (R1 = 156)
+    G_SPARK36,    // the scatter after the request's +28 and +32 were copied
+    G_COPY,       // the scatter from its copy of the ring point on (its test passed)
+    G_REST,       // the scatter from its depth on (its height stored)
+    G_H3X,        // the height offset from R3 = 2 x +168 (R0 = 168, R2 = R5 = +168, R4 = the cosine)
+    G_DEPTH,      // the depth from R3 (R0 = 132, R1 = the actor's +156 field's address)
+    G_DRAW,       // the draw order from R3 = +174 (R4 = the request), then the ring object
+    G_DX_SUM,     // the scatter's X from R0 = X + the offset, R2 = -0x200000
+    G_DX_STORED,  // the scatter's height from R0 = 164, its X written
+    G_MARK52,     // the scatter's byte +52 from R3 (R0 = 52, R3 = 17, R1 = 19, R4 = the request)
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -335,12 +341,21 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_STORE3: wr32(DESC + 8, c->r[2] - (c->r[0] << 7)); goto height_stored;
     case G_STORE48: wr32(DESC + 8, c->r[2] - (c->r[0] << 3)); goto height_stored;
     case G_X_STORED: goto x_stored;
-    case G_DX_VALUE: wr32(DESC + 4, rd32(c->r[13] + c->r[3]) + c->r[0] + c->r[2]); goto dx_stored;
+    case G_DX_VALUE:
+        wr32(DESC + 4, rd32(c->r[13] + c->r[3]) + c->r[0] + c->r[2]);
+        c->r[0] = act::SCALE;
+        goto dx_stored;
     case G_BASE: c->r[2] = c->r[1]; goto base;
     case G_STORED: wr32(DESC + 8, c->r[2]); goto height_stored;
     case G_SPARK36: goto spark36;
     case G_COPY: goto copy;
     case G_REST: goto rest;
+    case G_H3X: goto h3x;
+    case G_DEPTH: goto depth;
+    case G_DRAW: goto draw;
+    case G_DX_SUM: goto dx_sum;
+    case G_DX_STORED: goto dx_stored;
+    case G_MARK52: goto mark52;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -363,7 +378,11 @@ x:
 x_stored:
     c->r[0] = act::SCALE_Y;
     c->r[5] = (uint32_t)rds16(c->r[13] + c->r[0]);
-    c->r[3] = c->r[5] * 3072u;
+    c->r[2] = c->r[5];
+    c->r[3] = c->r[5] * 2u;
+h3x:
+    // R0 = 168, R3 = 2 x +168, R5 = +168, R4 = the cosine: 3 x +168, times 1024.
+    c->r[3] = (c->r[3] + c->r[5]) << 10;
 height:
     // R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s.
     c->r[3] <<= 2;
@@ -380,8 +399,13 @@ height_q:
     c->r[1] = act::MOTION_WORD;
 height_stored:
     // R1 = 156: the depth, then the size from the long there.
-    wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
-    GDIVIDE(c, rd32(c->r[13] + c->r[1]), (uint32_t)rds16(c->r[13] + act::SCALE), img(m, RING[k].div_z1));
+    c->r[0] = act::DEPTH;
+    c->r[3] = rd32(c->r[13] + c->r[0]);
+    c->r[1] += c->r[13];
+depth:
+    // R0 = 132, R3 = the depth, R1 = the address of the actor's +156.
+    wr32(DESC + 12, c->r[3]);
+    GDIVIDE(c, rd32(c->r[1]), (uint32_t)rds16(c->r[13] + act::SCALE), img(m, RING[k].div_z1));
     GDIVIDE(c, c->r[0], c->r[11], img(m, RING[k].div_z2));
     c->r[1] = 42;
     c->r[3] = 0x1840;
@@ -399,7 +423,10 @@ size:
     wr8(c->r[4] + 54, c->r[12]);
     wr16(c->r[4] + 50, c->r[3]);
     wr8(c->r[4] + 55, rd8(a + act::FACING));
-    wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS) - 1);
+    c->r[3] = (uint32_t)rds16(a + act::DEPTH_BIAS);
+draw:
+    // R3 = +174, R4 = the request: the draw order one lower, then the ring object.
+    wr16(c->r[4] + 46, c->r[3] - 1);
     c->r[4] = c->r[14];
     GCALL(c, stg::F_060780CA, img(m, RING[k].ring));
 scatter:
@@ -419,10 +446,16 @@ dx:
     // The delay slot of the absolute value entered: its AND, the call not made.
     c->r[4] &= c->r[0];
 dx_value:
-    wr32(DESC + 4, rd32(c->r[13] + act::X) + c->r[0] - 0x200000u);
+    c->r[0] += rd32(c->r[13] + act::X);
+    c->r[2] = 0xFFE00000u;
+dx_sum:
+    // R0 = X + the offset, R2 = -0x200000.
+    wr32(DESC + 4, c->r[0] + c->r[2]);
+    c->r[0] = act::SCALE;
 dx_stored:
+    // R0 = 164, the X written.
     c->r[1] = rd32(c->r[13] + act::HEIGHT);
-    c->r[3] = (uint32_t)rds16(c->r[13] + act::SCALE) * 0x3000u;
+    c->r[3] = (uint32_t)rds16(c->r[13] + c->r[0]) * 0x3000u;
 dh:
     // R1 = the height, R3 = +164 * 0x3000: the centre pushed across the second draw.
     push(c, c->r[1] - c->r[3]);
@@ -435,11 +468,15 @@ rest:
     wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
     for (uint32_t off : {24u, 20u, 16u}) wr32(DESC + off, 0);
     wr16(DESC + 42, c->r[10]);
-    wr8(DESC + 52, 17);
-    c->r[0] = 54;
+    c->r[0] = 52;
     c->r[1] = 19;
-    c->r[3] = 0x1840;
+    c->r[3] = 17;
     c->r[4] = DESC;
+mark52:
+    // R0 = 52, R3 = 17, R1 = 19, R4 = the request.
+    wr8(c->r[4] + c->r[0], c->r[3]);
+    c->r[0] = 54;
+    c->r[3] = 0x1840;
 last:
     // R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54, which the fourth copy loads here.
     if (k == 3) c->r[0] = 54;
@@ -789,4 +826,39 @@ void stg_060A34B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A35C0, stg::F_060A35C0)
 void stg_060A35C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 4, N_ZEROS_152);
+}
+// 060A25E6: the ring's first copy at its height offset (R3 = 2 x +168, R5 = +168).
+SH2_BODY(stg_060A25E6, stg::F_060A25E6)
+void stg_060A25E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_H3X);
+}
+// 060A261C: the first copy's depth (R0 = 132, R3 = the depth, R1 = the address of +156).
+SH2_BODY(stg_060A261C, stg::F_060A261C)
+void stg_060A261C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_DEPTH);
+}
+// 060A2652: the first copy's draw order (R3 = +174, R4 = the request).
+SH2_BODY(stg_060A2652, stg::F_060A2652)
+void stg_060A2652(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_DRAW);
+}
+// 060A2674: the first copy's scatter after the request's +28 and +32 were copied.
+SH2_BODY(stg_060A2674, stg::F_060A2674)
+void stg_060A2674(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_SPARK36);
+}
+// 060A268E: the first copy's scatter X (R0 = X + the offset, R2 = -0x200000).
+SH2_BODY(stg_060A268E, stg::F_060A268E)
+void stg_060A268E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_DX_SUM);
+}
+// 060A26D8: the first copy's scatter byte +52 (R0 = 52, R3 = 17, R1 = 19).
+SH2_BODY(stg_060A26D8, stg::F_060A26D8)
+void stg_060A26D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_MARK52);
+}
+// 060A2840: the second copy's scatter height (R0 = 164, the X written).
+SH2_BODY(stg_060A2840, stg::F_060A2840)
+void stg_060A2840(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_DX_STORED);
 }

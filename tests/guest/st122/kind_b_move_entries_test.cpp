@@ -392,4 +392,103 @@ TEST(St122KindBMoveEntries, RingLaunchEntries) {
     }
 }
 
+// The ring move's charge ring entered inside its first two copies: the ring objects and sparks from the
+// entry's place on as from the head on a charge tick (frame 2, timer 0: sparks on every place).
+TEST(St122KindBMoveEntries, ChargeRingEntries) {
+    constexpr uint32_t RING_MOVE = 0x060A1C30, ANGLE = 170, HY = 0xC0;
+    const std::vector<uint32_t> DRAWS = {0x12345678, 0xFFFFFFFF, 0x00200000, 0x001FFFFF,
+                                         0,          0x7FFFFFFF, 0x00300000, 0x00100000,
+                                         0x11111111, 0x22222222, 0x33333333, 0x44444444};
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int place;   // the copy's place (0 or 1)
+        bool spark;  // the request holds the place's spark (else its ring object) at the entry
+        int draws;   // the draws made before the entry
+        std::function<void(sh2_ctx &)> regs;
+    };
+    const row rows[] = {
+        {"the first copy's height offset", 0x060A1D16, 0, false, 0,
+         [](sh2_ctx &c) {
+             c.r[0] = act::SCALE_Y, c.r[2] = c.r[5] = HY, c.r[3] = 2 * HY,
+             c.r[4] = (uint32_t)(int32_t)tb_cos(0);
+         }},
+        {"the first copy's depth", 0x060A1D4C, 0, false, 0,
+         [](sh2_ctx &c) { c.r[0] = act::DEPTH, c.r[3] = TB_D0, c.r[1] = TB_A + act::MOTION_WORD; }},
+        {"the first copy's draw order", 0x060A1D82, 0, false, 0,
+         [](sh2_ctx &c) { c.r[3] = 7, c.r[4] = game::SPAWN_REQUEST; }},
+        {"the first spark after +28 and +32", 0x060A1DA4, 0, true, 0, [](sh2_ctx &) {}},
+        {"the first spark's X", 0x060A1DBE, 0, true, 1,
+         [](sh2_ctx &c) { c.r[0] = TB_X0 + (0x12345678u & 0x3FFFFF), c.r[2] = 0xFFE00000u; }},
+        {"the first spark's byte +52", 0x060A1E08, 0, true, 2,
+         [](sh2_ctx &c) { c.r[0] = 52, c.r[3] = 17, c.r[1] = 19, c.r[4] = game::SPAWN_REQUEST; }},
+        {"the second spark's height", 0x060A1F70, 1, true, 3, [](sh2_ctx &c) { c.r[0] = act::SCALE; }},
+    };
+    auto scene = [](tb_rig &r) {
+        r.anim(2, 0);
+        r.f.put8(TB_A + act::FACING, 1);
+        r.f.put8(TB_A + act::BIT, 2);
+        r.f.put8(TB_A + act::SAVED_SIDE, 9);
+        r.f.put16(TB_A + act::SCALE_X, 0x0180);
+        r.f.put16(TB_A + act::SCALE_Y, HY);
+        r.f.put32(TB_A + act::MOTION_WORD, 0x00300000);
+        r.f.put8(TB_A + act::STATS + 2, 3);
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        std::vector<uint8_t> actor;
+        std::vector<uint32_t> sounds, hc;
+        std::vector<tb_spawn> spawns;
+        {
+            tb_rig head(KIND);
+            scene(head);
+            head.f.random_script({DRAWS[0], DRAWS[1], DRAWS[2], DRAWS[3], DRAWS[4], DRAWS[5], DRAWS[6],
+                                  DRAWS[7], DRAWS[8], DRAWS[9], DRAWS[10], DRAWS[11]});
+            head.run(RING_MOVE);
+            actor = head.f.get_bytes(TB_A, 440);
+            sounds = head.sounds;
+            hc = head.called();
+            spawns = head.spawns;
+        }
+        ASSERT_EQ(spawns.size(), 12u);  // a ring object and a spark at each place
+        tb_rig in(KIND);
+        scene(in);
+        const std::vector<uint32_t> &d = DRAWS;  // the draws still to come
+        switch (w.draws) {
+        case 0:
+            in.f.random_script({d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]});
+            break;
+        case 1:
+            in.f.random_script({d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]});
+            break;
+        case 2: in.f.random_script({d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]}); break;
+        default: in.f.random_script({d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]}); break;
+        }
+        // The request as the head has it at the spawn of the entry's object (its earlier fields written).
+        const size_t at = 2 * (size_t)w.place + (w.spark ? 1 : 0);
+        in.f.put_bytes(game::SPAWN_REQUEST, spawns[at].desc);
+        push_frame(in, stg::SAVES_060A2500, 20, {});
+        const uint32_t a = ANGLE * (uint32_t)w.place;
+        sh2_ctx &c = in.f.c;
+        in.f.put16(c.r[15] + 0, a), in.f.put16(c.r[15] + 4, (uint32_t)w.place), in.f.put16(c.r[15] + 8, a);
+        in.f.put16(c.r[15] + 12, (uint16_t)tb_sin(a));
+        in.f.put32(c.r[15] + 16, (3u + 1) * 0x1000);  // the charge step of stat 3
+        c.r[8] = 11, c.r[9] = ANGLE, c.r[10] = 64, c.r[11] = 256, c.r[12] = 0, c.r[13] = TB_A;
+        c.r[14] = game::SPAWN_REQUEST;
+        w.regs(c);
+        const uint32_t next = in.f.run_raw(w.entry);
+        expect_frame_popped(in, stg::SAVES_060A2500, next);
+        EXPECT_EQ(in.f.get_bytes(TB_A, 440), actor);
+        ASSERT_EQ(in.spawns.size(), spawns.size() - at);
+        for (size_t k = 0; k < in.spawns.size(); ++k) {
+            EXPECT_EQ(in.spawns[k].fn, spawns[at + k].fn) << k;
+            EXPECT_EQ(in.spawns[k].desc, spawns[at + k].desc) << k;
+        }
+        EXPECT_EQ(in.sounds, std::vector<uint32_t>{});  // the tick's sound came before the ring
+        const std::vector<uint32_t> ic = in.called();
+        ASSERT_LE(ic.size(), hc.size());
+        EXPECT_EQ(ic, std::vector<uint32_t>(hc.end() - (long)ic.size(), hc.end()));
+    }
+}
+
 }  // namespace
