@@ -1856,10 +1856,16 @@ constexpr uint32_t F_060A1F34 =
 constexpr uint32_t F_060A1FEC =
     0x060A1FECu;  // the spiral burst's child from its depth (R2, MACL, R3 = K16 << 8, R5 = 32)
 constexpr uint32_t F_060A2066 = 0x060A2066u;  // motion routine (case 236)
+constexpr uint32_t F_060A20BC = 0x060A20BCu;  // the anchored spray from its frame test's result in T
+constexpr uint32_t F_060A20CC =
+    0x060A20CCu;  // the anchored spray at its companion's record count (R12 = 176)
 constexpr uint32_t F_060A20DA =
     0x060A20DAu;  // case 236 at its companion's allocation (R2 the routine, R5, R6, R7, R12 = 176)
 constexpr uint32_t F_060A20E4 =
     0x060A20E4u;  // the anchored spray past its companion's allocation (R14 the companion)
+constexpr uint32_t F_060A2100 =
+    0x060A2100u;  // the fourth block call's delay slot: the companion from its last block on
+constexpr uint32_t F_060A210C = 0x060A210Cu;  // the companion's fields (R2 = 64, R14 the companion)
 constexpr uint32_t F_060A217C =
     0x060A217Cu;  // the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
 constexpr uint32_t F_060A218A =

@@ -483,8 +483,12 @@ done:
 
 enum spray_from {
     A_START,
+    A_FRAME_T,
+    A_COUNT,
     A_COMPANION,
     A_MADE,
+    A_MADE5,
+    A_MADE_FIELDS,
     A_ALLOC,
     A_SPRAY,
     A_BLOCKS3,
@@ -499,8 +503,12 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     uint32_t a, o;
     switch (from) {
     case A_START: break;
+    case A_FRAME_T: goto frame_t;
+    case A_COUNT: goto count;
     case A_COMPANION: goto companion;
     case A_MADE: goto made;
+    case A_MADE5: goto made5;
+    case A_MADE_FIELDS: goto made_fields;
     case A_ALLOC: goto alloc;
     case A_SPRAY: goto spray;
     case A_BLOCKS3: goto blocks3;
@@ -521,9 +529,14 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
         pop_saves(c, stg::SAVES_060A2066);
         GJUMP(c, stg::F_0606AA00);
     }
-    if (rd8(c->r[13] + act::FRAME) != 2) goto done;
+    c->t = rd8(c->r[13] + act::FRAME) == 2;
+frame_t:
+    // T = (the frame is 2).
+    if (!c->t) goto done;
     if (rd16(c->r[13] + act::FRAME_TIMER) == 0) {
-        GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A20A6u), CHILD_BYTES);
+    count:
+        // The companion's record count and allocation (R13 the actor, R12 = 176).
+        GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A20D2u), CHILD_BYTES);
         c->r[2] = k0::F_06009478;
         c->r[5] = CHILD_HI;
         c->r[6] = c->r[0];
@@ -535,13 +548,22 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
         if (c->r[0] != 0) {
             c->r[14] = c->r[0];
         made:
-            // R14 the companion.
-            CHILD_BLOCKS(c, img(m, 0x060A20C2u), img(m, 0x060A20CAu), img(m, 0x060A20D2u),
-                         img(m, 0x060A20DAu), img(m, 0x060A20E2u));
+            // R14 the companion: its blocks after the allocation's test (the calls at the same distances
+            // as the spray child's, from its own entry past the allocation).
+            GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A20EAu), c->r[14]);
+            GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A20F2u), c->r[14] + 76);
+            GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A20FAu), c->r[14] + 100);
+            GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A2102u), c->r[14] + 120);
+        made5:
+            // The same from the last block's call on (entered in the fourth's delay slot).
+            GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A210Au), c->r[14] + 196);
+            c->r[2] = 64;
+        made_fields:
+            // R2 = 64, R14 the companion: its fields.
             a = c->r[13];
             o = c->r[14];
             wr32(o + obj::PARENT, a);
-            wr16(o + obj::FRAME_TIMER, 64);
+            wr16(o + obj::FRAME_TIMER, c->r[2]);
             wr8(o + obj::BIT, rd8(a + act::BIT));
             wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr16(o + obj::SCALE, rd16(a + act::SCALE));
@@ -865,4 +887,24 @@ void stg_060A23A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A23D4, stg::F_060A23D4)
 void stg_060A23D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_COLOUR);
+}
+// 060A20BC: the anchored spray from its frame test's result in T.
+SH2_BODY(stg_060A20BC, stg::F_060A20BC)
+void stg_060A20BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_FRAME_T);
+}
+// 060A20CC: the anchored spray at its companion's record count (R12 = 176).
+SH2_BODY(stg_060A20CC, stg::F_060A20CC)
+void stg_060A20CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_COUNT);
+}
+// 060A2100: the fourth block call's delay slot: the companion from its last block on.
+SH2_BODY(stg_060A2100, stg::F_060A2100)
+void stg_060A2100(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_MADE5);
+}
+// 060A210C: the companion's fields (R2 = 64, R14 the companion).
+SH2_BODY(stg_060A210C, stg::F_060A210C)
+void stg_060A210C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_MADE_FIELDS);
 }

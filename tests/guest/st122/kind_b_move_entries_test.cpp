@@ -101,6 +101,27 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
          },
          false},
+        {"the level burst from its frame test", LEVEL, 0x060A17EC, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
+         [P_LEVEL](tb_rig &, sh2_ctx &c) { c.t = 1, c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A; },
+         false},
+        {"the attached object's record count", LEVEL, 0x060A17FC, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
+         [P_LEVEL](tb_rig &, sh2_ctx &c) { c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A; }, false},
+        {"the attached object from its last block", LEVEL, 0x060A1830, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
+         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
+             r.kids.erase(r.kids.begin());  // the attached object is made
+             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS, c.r[4] = TB_KIDS + 100;
+         },
+         false},
+        {"the attached object's fields", LEVEL, 0x060A183C, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
+         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
+             r.kids.erase(r.kids.begin());
+             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS, c.r[2] = 64;
+         },
+         false},
         {"the ground object from its third block", LEVEL, 0x060A18C8, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
          [P_LEVEL](tb_rig &r, sh2_ctx &c) {
