@@ -1866,6 +1866,11 @@ constexpr uint32_t F_060A20E4 =
 constexpr uint32_t F_060A2100 =
     0x060A2100u;  // the fourth block call's delay slot: the companion from its last block on
 constexpr uint32_t F_060A210C = 0x060A210Cu;  // the companion's fields (R2 = 64, R14 the companion)
+constexpr uint32_t F_060A213E = 0x060A213Eu;  // the anchored spray's every-fourth-tick test
+constexpr uint32_t F_060A2144 = 0x060A2144u;  // its result in T
+constexpr uint32_t F_060A2170 = 0x060A2170u;  // the spray child's record count and allocation
+constexpr uint32_t F_060A2172 =
+    0x060A2172u;  // the count call's delay slot: the allocation with R0 as the count
 constexpr uint32_t F_060A217C =
     0x060A217Cu;  // the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
 constexpr uint32_t F_060A218A =
@@ -1879,6 +1884,8 @@ constexpr uint32_t F_060A21F6 = 0x060A21F6u;  // the anchored spray's first divi
 constexpr uint32_t F_060A22D4 = 0x060A22D4u;  // motion routine (case 246)
 constexpr uint32_t F_060A22EE =
     0x060A22EEu;  // the radial burst from its size (R11 = 256, R12 = the stat byte)
+constexpr uint32_t F_060A2344 =
+    0x060A2344u;  // the radial burst's sound on a multiple of 64, then the even-tick test
 constexpr uint32_t F_060A235A = 0x060A235Au;  // the radial burst from the angle's timer on
 constexpr uint32_t F_060A2360 = 0x060A2360u;  // from the angle (R0 = 84, R3 = 0x3FF).
 constexpr uint32_t F_060A236C = 0x060A236Cu;  // case 246 at its sine call (R2 the sine, R14 the angle)

@@ -348,6 +348,7 @@ done:
 enum radial_from {
     R_START,
     R_SIZE,
+    R_SOUND64,
     R_TIMER,
     R_ANGLE,
     R_SINE,
@@ -364,6 +365,7 @@ void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     switch (from) {
     case R_START: break;
     case R_SIZE: goto size;
+    case R_SOUND64: goto sound64;
     case R_TIMER: goto timer;
     case R_ANGLE: goto angle;
     case R_SINE: goto sine;
@@ -389,7 +391,11 @@ size:
     }
     if (rd8(c->r[13] + act::FRAME) != 2) goto done;
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 64, img(m, 0x060A2326u));
-    if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A232Eu), 35);
+    if (c->r[0] == 0) {
+    sound64:
+        // The timer a multiple of 64: the sound, then the every-other-tick test.
+        GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A232Eu), 35);
+    }
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x060A2338u));
     if (c->r[0] != 0) goto done;
 timer:
@@ -483,6 +489,10 @@ done:
 
 enum spray_from {
     A_START,
+    A_REM4,
+    A_REM4_T,
+    A_COUNT2,
+    A_COUNTED2,
     A_FRAME_T,
     A_COUNT,
     A_COMPANION,
@@ -503,6 +513,10 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     uint32_t a, o;
     switch (from) {
     case A_START: break;
+    case A_REM4: goto rem4;
+    case A_REM4_T: goto rem4_t;
+    case A_COUNT2: goto count2;
+    case A_COUNTED2: goto counted2;
     case A_FRAME_T: goto frame_t;
     case A_COUNT: goto count;
     case A_COMPANION: goto companion;
@@ -575,18 +589,30 @@ frame_t:
             GCALL(c, stg::F_0606F434, img(m, 0x060A2114u));
         }
     }
-    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 4, img(m, 0x060A2120u));
-    if (c->r[0] != 0) goto done;
+    c->r[3] = k0::F_0601B7A4;
+rem4:
+    // R3 = the remainder routine: the timer's remainder by 4 (R0 = 4 in the call's delay slot).
+    c->r[1] = (uint32_t)rds16(c->r[13] + act::FRAME_TIMER);
+    c->r[0] = 4;
+    GCALL(c, c->r[3], img(m, 0x060A2142u));
+    c->t = c->r[0] == 0;
+rem4_t:
+    // T = (the remainder is 0).
+    if (!c->t) goto done;
     c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
     GCALL(c, k0::F_06009764, img(m, 0x060A2136u));
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
     GCALL(c, k0::F_06009772, img(m, 0x060A2148u));
     wr16(c->r[15] + 0, c->r[0]);
-    GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A2152u), CHILD_BYTES);
+count2:
+    // The spray child's record count (R4 = 320 in the call's delay slot), then its allocation.
+    GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A2174u), CHILD_BYTES);
+counted2:
+    // R0 = the record count (entered in the count call's delay slot: the call not made).
+    c->r[6] = c->r[0];
     c->r[2] = k0::F_06009478;
     c->r[5] = CHILD_HI;
-    c->r[6] = c->r[0];
     c->r[7] = stg::F_0607DBEE;
 alloc:
     // R2 = the allocation, R5 = the end index, R6 = the record count, R7 = the spray's handler.
@@ -907,4 +933,29 @@ void stg_060A2100(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A210C, stg::F_060A210C)
 void stg_060A210C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_MADE_FIELDS);
+}
+// 060A213E: the anchored spray's every-fourth-tick test (R3 = the remainder routine).
+SH2_BODY(stg_060A213E, stg::F_060A213E)
+void stg_060A213E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_REM4);
+}
+// 060A2144: its result in T (0: the remainder not 0, the exit).
+SH2_BODY(stg_060A2144, stg::F_060A2144)
+void stg_060A2144(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_REM4_T);
+}
+// 060A2170: the spray child's record count and allocation.
+SH2_BODY(stg_060A2170, stg::F_060A2170)
+void stg_060A2170(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_COUNT2);
+}
+// 060A2172: the count call's delay slot: the allocation with R0 as the count.
+SH2_BODY(stg_060A2172, stg::F_060A2172)
+void stg_060A2172(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_COUNTED2);
+}
+// 060A2344: the radial burst's sound on a multiple of 64, then the even-tick test.
+SH2_BODY(stg_060A2344, stg::F_060A2344)
+void stg_060A2344(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_SOUND64);
 }

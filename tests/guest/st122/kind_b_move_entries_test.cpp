@@ -122,6 +122,29 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS, c.r[2] = 64;
          },
          false},
+        {"the level burst's every-fourth-tick test", LEVEL, 0x060A186E, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
+         [P_LEVEL](tb_rig &, sh2_ctx &c) {
+             c.r[3] = k0::F_0601B7A4, c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
+         },
+         false},
+        {"the ground object's record count", LEVEL, 0x060A18A0, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
+         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
+             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
+             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
+         },
+         false},
+        {"the ground object's allocation with R0 as the count", LEVEL, 0x060A18A2, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
+         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
+             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
+             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[0] = 3;
+         },
+         false},
+        {"the spray's sound on a multiple of 64", SPRAY, 0x060A1A74, stg::SAVES_060A22D4, 8,
+         [](tb_rig &r) { burst_scene(r, 64, 5, 1); },
+         [K_SPRAY](tb_rig &, sh2_ctx &c) { c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A; }, false},
         {"the ground object from its third block", LEVEL, 0x060A18C8, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
          [P_LEVEL](tb_rig &r, sh2_ctx &c) {
@@ -291,7 +314,8 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
 }
 
 // The bursts' exits entered on their own: the locals released, the frame popped (MACL, PR, R11 and R12,
-// then R13 and R14 for the level burst's), then the jump to R2 or the return.
+// then R13 and R14 for the level burst's), then the jump to R2 or the return; the level burst's
+// every-fourth-tick test entered with T = 0 (the remainder not 0) leaves the same way.
 TEST(St122KindBMoveEntries, BurstExits) {
     struct row {
         const char *name;
@@ -303,6 +327,7 @@ TEST(St122KindBMoveEntries, BurstExits) {
         {"the level burst's last exit: the sound request", 0x060A19E6, k0::F_060082B4, k0::F_060082B4},
         {"the spray's end: the standing action", 0x060A1A30, game::F_0606AA00, game::F_0606AA00},
         {"the spray's plain exit", 0x060A1A62, 0, 0},
+        {"the level burst's every-fourth-tick test failed (T = 0)", 0x060A1874, 0, 0},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -313,6 +338,7 @@ TEST(St122KindBMoveEntries, BurstExits) {
         r.f.c.r[2] = w.r2;
         r.f.c.r[4] = 0x20;
         r.f.c.r[11] = r.f.c.r[12] = r.f.c.r[13] = r.f.c.r[14] = 0;
+        r.f.c.t = 0;
         const uint32_t next = r.f.run_raw(w.entry);
         expect_frame_popped(r, s, next);
         EXPECT_EQ(gt_hex(r.f.c.macl), gt_hex(saved_word(SH2_MACL)));
