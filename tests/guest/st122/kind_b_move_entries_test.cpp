@@ -73,8 +73,21 @@ void burst_scene(tb_rig &r, uint16_t timer, uint8_t stat, int room) {
     r.f.put8(TB_A + act::SAVED_SIDE, 9);
 }
 
+constexpr uint32_t P_LEVEL = 8 * 3 + 176, K_SPRAY = 16 * 5 + 256;
+
+// Inside the level burst (stat 3) and the spray (stat 5) past their angle: the turn's sine and cosine in
+// the locals, R11 and R12 as each keeps them, R13 the actor.
+void level_inside(tb_rig &r, sh2_ctx &c, uint16_t timer) {
+    for (const auto &[off, v] : turn_locals(timer)) r.f.put16(c.r[15] + off, v);
+    c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
+}
+void spray_inside(tb_rig &r, sh2_ctx &c, uint16_t timer) {
+    for (const auto &[off, v] : turn_locals(timer)) r.f.put16(c.r[15] + off, v);
+    c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A;
+}
+
 TEST(St122KindBMoveEntries, EndAsFromTheHead) {
-    const uint32_t K_RING = 20 * 7 + 256, P_LEVEL = 8 * 3 + 176, K_SPRAY = 16 * 5 + 256;
+    const uint32_t K_RING = 20 * 7 + 256;
     const uint32_t SW = 0x0180;  // the scaled width; facing 1 gives s = 1
     const entry_case rows[] = {
         {"the ring at its size from 5 x the stat", RING, 0x060A14F6, stg::SAVES_060A1D9E, 8,
@@ -96,82 +109,77 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
          false},
         {"the level burst's attached object at its allocation", LEVEL, 0x060A180A, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
-         [P_LEVEL](tb_rig &, sh2_ctx &c) {
+         [](tb_rig &, sh2_ctx &c) {
              c.r[2] = k0::F_06009478, c.r[5] = 0x210, c.r[6] = 3, c.r[7] = game::F_0607CBDA;
              c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
          },
          false},
         {"the level burst from its frame test", LEVEL, 0x060A17EC, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
-         [P_LEVEL](tb_rig &, sh2_ctx &c) { c.t = 1, c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A; },
-         false},
+         [](tb_rig &, sh2_ctx &c) { c.t = 1, c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A; }, false},
         {"the attached object's record count", LEVEL, 0x060A17FC, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
-         [P_LEVEL](tb_rig &, sh2_ctx &c) { c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A; }, false},
+         [](tb_rig &, sh2_ctx &c) { c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A; }, false},
         {"the attached object from its last block", LEVEL, 0x060A1830, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
-         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
+         [](tb_rig &r, sh2_ctx &c) {
              r.kids.erase(r.kids.begin());  // the attached object is made
              c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS, c.r[4] = TB_KIDS + 100;
          },
          false},
         {"the attached object's fields", LEVEL, 0x060A183C, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
-         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
+         [](tb_rig &r, sh2_ctx &c) {
              r.kids.erase(r.kids.begin());
              c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS, c.r[2] = 64;
          },
          false},
         {"the level burst's every-fourth-tick test", LEVEL, 0x060A186E, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
-         [P_LEVEL](tb_rig &, sh2_ctx &c) {
+         [](tb_rig &, sh2_ctx &c) {
              c.r[3] = k0::F_0601B7A4, c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
          },
          false},
         {"the ground object's record count", LEVEL, 0x060A18A0, stg::SAVES_060A2066, 8,
-         [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
-         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
-             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
-             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
-         },
+         [](tb_rig &r) { burst_scene(r, 4, 3, 1); }, [](tb_rig &r, sh2_ctx &c) { level_inside(r, c, 4); },
          false},
         {"the ground object's allocation with R0 as the count", LEVEL, 0x060A18A2, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
-         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
-             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
-             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[0] = 3;
+         [](tb_rig &r, sh2_ctx &c) {
+             level_inside(r, c, 4);
+             c.r[0] = 3;
          },
          false},
         {"the spray's sound on a multiple of 64", SPRAY, 0x060A1A74, stg::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 64, 5, 1); },
-         [K_SPRAY](tb_rig &, sh2_ctx &c) { c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A; }, false},
+         [](tb_rig &, sh2_ctx &c) { c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A; }, false},
         {"the ground object from its third block", LEVEL, 0x060A18C8, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
-         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
-             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
-             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS;
+         [](tb_rig &r, sh2_ctx &c) {
+             level_inside(r, c, 4);
+             c.r[14] = TB_KIDS;
          },
          false},
         {"the ground object from its fourth block", LEVEL, 0x060A18CE, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
-         [P_LEVEL](tb_rig &r, sh2_ctx &c) {
-             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
-             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS, c.r[4] = 0x12345678u;
+         [](tb_rig &r, sh2_ctx &c) {
+             level_inside(r, c, 4);
+             c.r[14] = TB_KIDS, c.r[4] = 0x12345678u;
          },
          false},
         {"the ground object's X from MACL", LEVEL, 0x060A18FA, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
-         [P_LEVEL, SW](tb_rig &r, sh2_ctx &c) {
-             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
-             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS;
+         [SW](tb_rig &r, sh2_ctx &c) {
+             level_inside(r, c, 4);
+             c.r[14] = TB_KIDS;
              c.r[0] = act::X, c.macl = SW;
          },
          true},
         {"the ground object's X from R3", LEVEL, 0x060A1908, stg::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
-         [P_LEVEL, SW](tb_rig &r, sh2_ctx &c) {
-             for (const auto &[off, v] : turn_locals(4)) r.f.put16(c.r[15] + off, v);
-             c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS;
+         [SW](tb_rig &r, sh2_ctx &c) {
+             level_inside(r, c, 4);
+             c.r[14] = TB_KIDS;
              c.r[0] = act::X, c.r[3] = SW * 0x900;
          },
          true},
@@ -180,23 +188,23 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
          [](tb_rig &, sh2_ctx &c) { c.r[11] = 256, c.r[12] = 5, c.r[13] = TB_A; }, false},
         {"the spray at its cosine call", SPRAY, 0x060A1AA4, stg::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
-         [K_SPRAY](tb_rig &r, sh2_ctx &c) {
+         [](tb_rig &r, sh2_ctx &c) {
              r.f.put16(c.r[15] + 4, (uint16_t)tb_sin(6 * 32));
              c.r[3] = k0::F_06009772, c.r[14] = 6 * 32, c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A;
          },
          false},
         {"the spray's object from its third block", SPRAY, 0x060A1AD4, stg::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
-         [K_SPRAY](tb_rig &r, sh2_ctx &c) {
-             for (const auto &[off, v] : turn_locals(6)) r.f.put16(c.r[15] + off, v);
-             c.r[14] = TB_KIDS, c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A;
+         [](tb_rig &r, sh2_ctx &c) {
+             spray_inside(r, c, 6);
+             c.r[14] = TB_KIDS;
          },
          false},
         {"the spray's object from its colour word", SPRAY, 0x060A1B04, stg::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
-         [K_SPRAY](tb_rig &r, sh2_ctx &c) {
-             for (const auto &[off, v] : turn_locals(6)) r.f.put16(c.r[15] + off, v);
-             c.r[14] = TB_KIDS, c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A;
+         [](tb_rig &r, sh2_ctx &c) {
+             spray_inside(r, c, 6);
+             c.r[14] = TB_KIDS;
              c.r[0] = 160, c.r[3] = 0x1850, c.r[2] = 1;
          },
          true},
