@@ -46,6 +46,14 @@ void expect_frame_popped(const tb_rig &r, const sh2_saves &s, uint32_t next) {
     }
 }
 
+// The allocations' arguments (R4 to R7 of each call), in order.
+std::vector<uint32_t> alloc_args(const tb_rig &r) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : r.f.calls)
+        if (c.addr == k0::F_06009478) v.insert(v.end(), {c.r[4], c.r[5], c.r[6], c.r[7]});
+    return v;
+}
+
 struct entry_case {
     const char *name;
     uint32_t head, entry;
@@ -286,12 +294,13 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
         SCOPED_TRACE(w.name);
         // The run from the head, kept before the second rig resets the guest's memory.
         std::vector<uint8_t> actor, kids;
-        std::vector<uint32_t> sounds, hc;
+        std::vector<uint32_t> sounds, hc, allocs;
         std::vector<std::vector<uint8_t>> spawns;
         {
             tb_rig head(KIND);
             w.scene(head);
             head.run(w.head);
+            allocs = alloc_args(head);
             actor = head.f.get_bytes(TB_A, 440);
             kids = head.f.get_bytes(TB_KIDS, 0x400);
             sounds = head.sounds;
@@ -313,11 +322,13 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
         ASSERT_LE(in.spawns.size(), spawns.size());
         for (size_t k = 0; k < in.spawns.size(); ++k)
             EXPECT_EQ(in.spawns[k].desc, spawns[spawns.size() - in.spawns.size() + k]) << k;
-        // The calls from the entry on are the head's last ones.
-        const std::vector<uint32_t> ic = in.called();
+        // The calls from the entry on are the head's last ones, the allocations with the same arguments.
+        const std::vector<uint32_t> ic = in.called(), ia = alloc_args(in);
         ASSERT_LE(ic.size(), hc.size());
         EXPECT_EQ(ic, std::vector<uint32_t>(hc.end() - (long)ic.size(), hc.end()));
         EXPECT_FALSE(ic.empty());
+        ASSERT_LE(ia.size(), allocs.size());
+        EXPECT_EQ(ia, std::vector<uint32_t>(allocs.end() - (long)ia.size(), allocs.end()));
     }
 }
 
