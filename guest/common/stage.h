@@ -1824,6 +1824,7 @@ constexpr uint32_t F_060A14DE = 0x060A14DEu;  // case 166 after its stat copy: t
 constexpr uint32_t F_060A153E = 0x060A153Eu;  // case 166 at the request's height (R2, R4 the request)
 constexpr uint32_t F_060A1548 =
     0x060A1548u;  // the request's depth from R3 (R4 the request, R2 = 16, R0 = 164) on
+constexpr uint32_t F_060A154E = 0x060A154Eu;  // the same past the request's +36 and +32 (R12 = 0)
 constexpr uint32_t F_060A156A = 0x060A156Au;  // case 166 at the request's colour word (R2 | R3)
 constexpr uint32_t F_060A1570 =
     0x060A1570u;  // the flash's spawn from the filled request in R4, then the landing test.
@@ -1886,6 +1887,7 @@ constexpr uint32_t F_060A18FA =
 constexpr uint32_t F_060A1910 = 0x060A1910u;  // motion routine (case 196)
 constexpr uint32_t F_060A1920 = 0x060A1920u;  // case 196: the forced held word from T (clear when the event
                                               // byte is set), then the left step
+constexpr uint32_t F_060A1926 = 0x060A1926u;  // the free flight's forced held word (R0 = 418, R6 = 0x20)
 constexpr uint32_t F_060A193E =
     0x060A193Eu;  // the left step's outcome (T = the X speed above -6.0, R0 = 136, R4 = -0.375, R12 = 1).
 constexpr uint32_t F_060A1948 = 0x060A1948u;  // the left step's facing (R12 = 1), then the right step.
@@ -1898,6 +1900,8 @@ constexpr uint32_t F_060A1992 =
     0x060A1992u;  // case 196: the down step on R2 (the held word) AND R6 (0x20), then the depth steps
 constexpr uint32_t F_060A1998 = 0x060A1998u;  // the hover's height ramp of bit 0x20 (R3 = 6.0, R5 the step)
 constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the depth steps (R0 = 418, R4/R5 the steps).
+constexpr uint32_t F_060A19AE = 0x060A19AEu;  // its depth steps (R2 = the held word, R3 = 0x8000)
+constexpr uint32_t F_060A19BE = 0x060A19BEu;  // its depth speed's step down by R4
 constexpr uint32_t F_060A19DC =
     0x060A19DCu;  // case 196: R5 (0.375) added to the depth speed, then the damping
 constexpr uint32_t F_060A19E6 =
@@ -1944,10 +1948,12 @@ constexpr uint32_t F_060A1DB2 =
     0x060A1DB2u;  // case 226 past its pushes and R10 = 256: the locals and the rest
 constexpr uint32_t F_060A1DBE =
     0x060A1DBEu;  // from its size base (R0 = the end flag, R10 = 256, R11 = the stat byte).
+constexpr uint32_t F_060A1DC6 = 0x060A1DC6u;  // the size base at 5 x the stat byte in R11 (R0 the end flag)
 constexpr uint32_t F_060A1E1E = 0x060A1E1Eu;  // the spiral burst from its frame test (R3 the frame, R12 = 0)
 constexpr uint32_t F_060A1E26 =
     0x060A1E26u;  // case 226 at its trail's block (R10 = 256, R11 the size, R12 = 0), R9 first
 constexpr uint32_t F_060A1E3A = 0x060A1E3Au;  // its trail effect's request (R0 = 124, R4 = the request).
+constexpr uint32_t F_060A1E40 = 0x060A1E40u;  // the request from its +8 on (R0 = 128, +4 written)
 constexpr uint32_t F_060A1E7A =
     0x060A1E7Au;  // the request's facing (R1) and drawing order, the spawn, then the burst.
 constexpr uint32_t F_060A1F34 =
@@ -1955,37 +1961,67 @@ constexpr uint32_t F_060A1F34 =
 constexpr uint32_t F_060A1FEC =
     0x060A1FECu;  // the spiral burst's child from its depth (R2, MACL, R3 = K16 << 8, R5 = 32)
 constexpr uint32_t F_060A2066 = 0x060A2066u;  // motion routine (case 236)
+constexpr uint32_t F_060A20BC = 0x060A20BCu;  // the anchored spray from its frame test's result in T
+constexpr uint32_t F_060A20CC =
+    0x060A20CCu;  // the anchored spray at its companion's record count (R12 = 176)
 constexpr uint32_t F_060A20DA =
     0x060A20DAu;  // case 236 at its companion's allocation (R2 the routine, R5, R6, R7, R12 = 176)
 constexpr uint32_t F_060A20E4 =
     0x060A20E4u;  // the anchored spray past its companion's allocation (R14 the companion)
+constexpr uint32_t F_060A2100 =
+    0x060A2100u;  // the fourth block call's delay slot: the companion from its last block on
+constexpr uint32_t F_060A210C = 0x060A210Cu;  // the companion's fields (R2 = 64, R14 the companion)
+constexpr uint32_t F_060A213E = 0x060A213Eu;  // the anchored spray's every-fourth-tick test
+constexpr uint32_t F_060A2144 = 0x060A2144u;  // its result in T
+constexpr uint32_t F_060A2170 = 0x060A2170u;  // the spray child's record count and allocation
+constexpr uint32_t F_060A2172 =
+    0x060A2172u;  // the count call's delay slot: the allocation with R0 as the count
 constexpr uint32_t F_060A217C =
     0x060A217Cu;  // the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
 constexpr uint32_t F_060A218A =
     0x060A218Au;  // case 236 past its spray child's allocation (R14 the child, R11 the size)
+constexpr uint32_t F_060A2198 = 0x060A2198u;  // the anchored spray's child from its third block's call on
+constexpr uint32_t F_060A219E = 0x060A219Eu;  // the third block call's delay slot: from the fourth's call on
+constexpr uint32_t F_060A21CA = 0x060A21CAu;  // its child's X from MACL = s x the width (R0 = 124)
+constexpr uint32_t F_060A21D8 = 0x060A21D8u;  // its child's X from R3 = s x the width x 0x900 (R0 = 124)
 constexpr uint32_t F_060A21DE = 0x060A21DEu;  // the spray child from its height (R0 = 124, R4 = 0, R5 = 256).
 constexpr uint32_t F_060A21F6 = 0x060A21F6u;  // the anchored spray's first division's delay slot (R0 = R5)
 constexpr uint32_t F_060A22D4 = 0x060A22D4u;  // motion routine (case 246)
+constexpr uint32_t F_060A22EE =
+    0x060A22EEu;  // the radial burst from its size (R11 = 256, R12 = the stat byte)
+constexpr uint32_t F_060A2344 =
+    0x060A2344u;  // the radial burst's sound on a multiple of 64, then the even-tick test
 constexpr uint32_t F_060A235A = 0x060A235Au;  // the radial burst from the angle's timer on
 constexpr uint32_t F_060A2360 = 0x060A2360u;  // from the angle (R0 = 84, R3 = 0x3FF).
 constexpr uint32_t F_060A236C = 0x060A236Cu;  // case 246 at its sine call (R2 the sine, R14 the angle)
+constexpr uint32_t F_060A2374 =
+    0x060A2374u;  // the radial burst's cosine call (R3 = the routine, R14 = the angle)
 constexpr uint32_t F_060A2384 = 0x060A2384u;  // case 246 at its allocation (R0 the record count, R5 = 528)
+constexpr uint32_t F_060A23A4 = 0x060A23A4u;  // the radial child from its third block's call on
 constexpr uint32_t F_060A23C0 =
     0x060A23C0u;  // the child's fields (R2 = 1, R11 = 256, R12 = K, R14 the child).
 constexpr uint32_t F_060A23C4 =
     0x060A23C4u;  // the radial burst's child from its type byte (R0 = 186, R2 = 1, R3 = 17)
+constexpr uint32_t F_060A23D4 = 0x060A23D4u;  // the radial child from its colour word (R0 = 160, R3 = 0x1850)
 constexpr uint32_t F_060A2500 = 0x060A2500u;  // motion routine (case 256)
 constexpr uint32_t F_060A2506 = 0x060A2506u;  // the same with R14, R13 and R12 pushed.
 constexpr uint32_t F_060A2562 =
     0x060A2562u;  // case 256: the step-3 test (R13 the actor, the driver's frame and registers)
 constexpr uint32_t F_060A25B6 =
     0x060A25B6u;  // Inside the ring loop (the driver's frame and registers, R14 the request).
+constexpr uint32_t F_060A25E6 = 0x060A25E6u;  // the ring's first copy at its height offset
 constexpr uint32_t F_060A25F4 =
     0x060A25F4u;  // the ring's first copy from its height base (R1, R4 the cosine, R5 = +168)
 constexpr uint32_t F_060A260A = 0x060A260Au;  // case 256: the ring's first copy at its height store (R0 = 3 x
                                               // the quotient, R1 = 156, R2 = the centre height)
 constexpr uint32_t F_060A2614 =
     0x060A2614u;  // the ring's first copy at its height store (R1 = 156, R2 the height)
+constexpr uint32_t F_060A261C = 0x060A261Cu;  // the first copy's depth
+constexpr uint32_t F_060A2652 = 0x060A2652u;  // the first copy's draw order
+constexpr uint32_t F_060A2674 =
+    0x060A2674u;  // the first copy's scatter after the request's +28 and +32 were copied
+constexpr uint32_t F_060A268E = 0x060A268Eu;  // the first copy's scatter X
+constexpr uint32_t F_060A26D8 = 0x060A26D8u;  // the first copy's scatter byte +52
 constexpr uint32_t F_060A275C =
     0x060A275Cu;  // case 256: the ring's second iteration after its cosine (R0 = the cosine)
 constexpr uint32_t F_060A2798 =
@@ -1996,6 +2032,7 @@ constexpr uint32_t F_060A27B6 =
     0x060A27B6u;  // case 256: the ring's second copy at its height store (as 060A260A)
 constexpr uint32_t F_060A2834 =
     0x060A2834u;  // the ring's second copy at its scatter X (R0 the offset, R2 = -0x200000, R3 = 124)
+constexpr uint32_t F_060A2840 = 0x060A2840u;  // the second copy's scatter height
 constexpr uint32_t F_060A293A = 0x060A293Au;  // case 256: the ring's third copy inside its height (R0 = 168,
                                               // R3 = R5 = +168, R4 = the cosine)
 constexpr uint32_t F_060A298E =
@@ -2031,28 +2068,36 @@ constexpr uint32_t F_060A2ED2 =
     0x060A2ED2u;  // the launch's first body after its second block service (R14 the child)
 constexpr uint32_t F_060A2EEC =
     0x060A2EECu;  // case 256: the first body from the child's type byte on (R2 = 1, R14 the cleared child)
+constexpr uint32_t F_060A2F2E =
+    0x060A2F2Eu;  // the ring move's launch: body A's height offset from R3 = R4 = +168
 constexpr uint32_t F_060A2F40 =
     0x060A2F40u;  // Inside the launch (the driver's frame and registers, R14 the child).
 constexpr uint32_t F_060A2FA2 =
     0x060A2FA2u;  // case 256: the first body from the child's scale word on (R0 = the size word)
 constexpr uint32_t F_060A2FBA =
     0x060A2FBAu;  // body A's store of +261 (R0 = 261, R2 = the byte, R3 = the stat copy, R5 = the child).
+constexpr uint32_t F_060A3068 = 0x060A3068u;  // the ring move's launch: body B at its fourth block service
+constexpr uint32_t F_060A3080 = 0x060A3080u;  // the ring move's launch: body B after the type byte
 constexpr uint32_t F_060A30C8 =
     0x060A30C8u;  // body B's centre height (R0 = 128, R3 = +168 * 0x3000, R4 = +168).
 constexpr uint32_t F_060A3224 =
     0x060A3224u;  // body C's X division (R0 = the sine, R4 = +166, R3 = X - R12, R2 = the division).
+constexpr uint32_t F_060A325E = 0x060A325Eu;  // the ring move's launch: body C at its height product
 constexpr uint32_t F_060A326A = 0x060A326Au;  // case 256: body C at its height store (R0 = 2 x the quotient,
                                               // R3 = the quotient, R2 = the centre height)
 constexpr uint32_t F_060A3280 =
     0x060A3280u;  // case 256: body C from the child's speeds on (its height and depth stored)
 constexpr uint32_t F_060A32D4 =
     0x060A32D4u;  // body C's owner and stat copy (R3 = the stat copy, R5 = the child).
+constexpr uint32_t F_060A3306 = 0x060A3306u;  // the ring move's launch: body D after its record count
 constexpr uint32_t F_060A3318 = 0x060A3318u;  // body D without a child: the counter and the angle.
 constexpr uint32_t F_060A333C =
     0x060A333Cu;  // body D before its last block service (R4 = 196, R14 the child)
 constexpr uint32_t F_060A33CE = 0x060A33CEu;  // body D from the load of +168 (R0 = 168).
+constexpr uint32_t F_060A34B2 = 0x060A34B2u;  // the ring move's launch: body E at its allocation call
 constexpr uint32_t F_060A34D8 =
     0x060A34D8u;  // case 256: body E at its last two block services (R4 = R14 = the child)
+constexpr uint32_t F_060A35C0 = 0x060A35C0u;  // the ring move's launch: body E after its speeds and +156
 constexpr uint32_t F_060A35FC = 0x060A35FCu;  // body E from the stat copy's load (R0 = 259, R5 = the child).
 constexpr uint32_t F_060A363E = 0x060A363Eu;  // the command recogniser, R4 = the actor
 constexpr uint32_t F_060A3642 = 0x060A3642u;  // the recogniser past its pushes of R14 and R13

@@ -50,6 +50,7 @@ enum from {
     AIR_SOUND,        // 060A14DE: the sound on (R12 = 0)
     AIR_DESC_H,       // 060A153E: R4 the request, R2 the object's height, R0 = 128
     AIR_DESC,         // 060A1548: R4 the request, R3 the object's depth, R2 = 16, R0 = 164
+    AIR_DESC_ZEROS,   // 060A154E: the same past the request's +12, +36 and +32 (R12 = 0)
     AIR_DESC_KIND,    // 060A156A: R4 the request, R2 the object's colour word, R3 = 0x1800
     AIR_SPAWN,        // 060A1570: the flash's spawn, R4 the request
     AIR_BIAS,         // 060A157E: R4 the request, R2 the object's +174, R0 = 46
@@ -126,6 +127,7 @@ void body(sh2_ctx *c, const sh2_reloc *m, from e) {
         c->r[3] = rd32(c->r[14] + act::DEPTH);
         goto desc;
     case AIR_DESC: goto desc;
+    case AIR_DESC_ZEROS: goto desc_zeros;
     case AIR_DESC_KIND:
         wr16(c->r[4] + 50, c->r[2] | c->r[3]);
         wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
@@ -297,7 +299,9 @@ sounded:
     c->r[3] = rd32(p + act::DEPTH);
 desc:
     wr32(c->r[4] + 12, c->r[3]);
-    for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(c->r[4] + off, c->r[12]);
+    for (uint32_t off : {36u, 32u}) wr32(c->r[4] + off, c->r[12]);
+desc_zeros:
+    for (uint32_t off : {28u, 24u, 20u, 16u}) wr32(c->r[4] + off, c->r[12]);
     c->r[0] = act::SCALE;
 req:
     c->r[2] = 16;
@@ -439,6 +443,11 @@ void stg_060A14DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1548, stg::F_060A1548)
 void stg_060A1548(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_DESC);
+}
+// 060A154E: the same past the request's +36 and +32 (R4 the request, R12 = 0, R2 = 16, R0 = 164).
+SH2_BODY(stg_060A154E, stg::F_060A154E)
+void stg_060A154E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_DESC_ZEROS);
 }
 // 060A1570: the flash's spawn from the filled request in R4, then the landing test.
 SH2_BODY(stg_060A1570, stg::F_060A1570)

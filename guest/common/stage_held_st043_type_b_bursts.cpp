@@ -195,9 +195,11 @@ enum spiral_from {
     P_REST,
     P_LOCALS,
     P_SIZE,
+    P_SIZE5,
     P_FRAME,
     P_TRAIL_BLOCK,
     P_TRAIL,
+    P_TRAIL8,
     P_SPAWN,
     P_TYPED,
     P_DEPTH
@@ -210,9 +212,11 @@ void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     case P_REST: goto rest;
     case P_LOCALS: goto locals;
     case P_SIZE: goto size;
+    case P_SIZE5: goto size5;
     case P_FRAME: goto frame;
     case P_TRAIL_BLOCK: goto trail_block;
     case P_TRAIL: goto trail;
+    case P_TRAIL8: goto trail8;
     case P_SPAWN: goto spawn;
     case P_TYPED: goto typed;
     case P_DEPTH: goto depth;
@@ -228,8 +232,11 @@ locals:
     c->r[11] = (uint32_t)rds8(c->r[13] + act::STATS + 2);
     c->r[0] = (uint32_t)rds8(c->r[13] + act::ANIM_END);
 size:
-    // R0 = the end flag, R10 = 256, R11 = the stat byte.
-    c->r[11] = (c->r[11] & 0xFFu) * 20 + c->r[10];
+    // R0 = the end flag, R10 = 256, R11 = the stat byte: its low byte times 5, then 20, plus 256.
+    c->r[11] = (c->r[11] & 0xFFu) * 5;
+size5:
+    // R0 = the end flag, R10 = 256, R11 = 5 x the stat byte.
+    c->r[11] = c->r[11] * 4 + c->r[10];
     if (c->r[0] == 1) {
         c->r[4] = c->r[13];
         c->r[15] += 8;
@@ -253,7 +260,12 @@ trail:
     a = c->r[13];
     s = c->r[4];
     wr32(s + 4, rd32(a + c->r[0]));
-    wr32(s + 8, rd32(a + act::HEIGHT));
+    c->r[0] = act::HEIGHT;
+trail8:
+    // R0 = 128, R4 = the request, its +4 written.
+    a = c->r[13];
+    s = c->r[4];
+    wr32(s + 8, rd32(a + c->r[0]));
     wr32(s + 12, rd32(a + act::DEPTH));
     trail_tail(c->r[11], c->r[9], 0x1880);
     c->r[0] = act::FACING;
@@ -333,24 +345,45 @@ done:
 
 // ---- The radial burst (R13 the actor, R14 the child; R11 = 256, R12 = K) ----
 
-enum radial_from { R_START, R_TIMER, R_ANGLE, R_SINE, R_ALLOC, R_FIELDS, R_TYPE };
+enum radial_from {
+    R_START,
+    R_SIZE,
+    R_SOUND64,
+    R_TIMER,
+    R_ANGLE,
+    R_SINE,
+    R_COS,
+    R_ALLOC,
+    R_BLOCKS3,
+    R_FIELDS,
+    R_TYPE,
+    R_COLOUR
+};
 
 void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     uint32_t a, o;
     switch (from) {
     case R_START: break;
+    case R_SIZE: goto size;
+    case R_SOUND64: goto sound64;
     case R_TIMER: goto timer;
     case R_ANGLE: goto angle;
     case R_SINE: goto sine;
+    case R_COS: goto cos;
     case R_ALLOC: goto alloc;
+    case R_BLOCKS3: goto blocks3;
     case R_FIELDS: goto fields;
     case R_TYPE: goto type;
+    case R_COLOUR: goto colour;
     }
     push_saves(c, stg::SAVES_060A22D4);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
     c->r[11] = 256;
-    c->r[12] = (uint32_t)rd8(c->r[13] + act::STATS + 2) * 16 + c->r[11];
+    c->r[12] = (uint32_t)rd8(c->r[13] + act::STATS + 2);
+size:
+    // R11 = 256, R12 = the stat byte: the size, then the end test.
+    c->r[12] = (c->r[12] & 0xFFu) * 16 + c->r[11];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
         c->r[15] += 8;
         pop_saves(c, stg::SAVES_060A22D4);
@@ -358,7 +391,11 @@ void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     }
     if (rd8(c->r[13] + act::FRAME) != 2) goto done;
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 64, img(m, 0x060A2326u));
-    if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A232Eu), 35);
+    if (c->r[0] == 0) {
+    sound64:
+        // The timer a multiple of 64: the sound, then the every-other-tick test.
+        GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A232Eu), 35);
+    }
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x060A2338u));
     if (c->r[0] != 0) goto done;
 timer:
@@ -374,8 +411,11 @@ sine:
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], img(m, 0x060A2370u));
     wr16(c->r[15] + 4, c->r[0]);
+    c->r[3] = k0::F_06009772;
+cos:
+    // R3 = the cosine, R14 = the angle.
     c->r[4] = c->r[14];
-    GCALL(c, k0::F_06009772, img(m, 0x060A2378u));
+    GCALL(c, c->r[3], img(m, 0x060A2378u));
     wr16(c->r[15] + 0, c->r[0]);
     GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A2380u), CHILD_BYTES);
     c->r[5] = CHILD_HI;
@@ -387,8 +427,13 @@ alloc:
     GCALL(c, k0::F_06009478, img(m, 0x060A238Eu));
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
-    CHILD_BLOCKS(c, img(m, 0x060A239Cu), img(m, 0x060A23A4u), img(m, 0x060A23ACu), img(m, 0x060A23B4u),
-                 img(m, 0x060A23BCu));
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A239Cu), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A23A4u), c->r[14] + 76);
+blocks3:
+    // R14 the child: its last three blocks.
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A23ACu), c->r[14] + 100);
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A23B4u), c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A23BCu), c->r[14] + 196);
     c->r[2] = 1;
 fields:
     // R2 = 1, R11 = 256, R12 = K.
@@ -401,7 +446,13 @@ type:
     wr8(o + c->r[0], c->r[2]);
     wr8(o + obj::ANIMATION, c->r[3]);
     wr8(o + obj::STEP, 22);
-    wr16(o + obj::COLOUR, 0x1850);
+    c->r[0] = obj::COLOUR;
+    c->r[3] = 0x1850;
+colour:
+    // R0 = 160, R3 = the colour: the colour word and the rest.
+    a = c->r[13];
+    o = c->r[14];
+    wr16(o + c->r[0], c->r[3]);
     c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
     wr32(o + obj::X, rd32(a + act::X) - (c->macl << 11));
     wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x9000u);
@@ -436,16 +487,48 @@ done:
 
 // ---- The anchored spray (R11 = K, R12 = 0xB0, R13 the actor, R14 the child) ----
 
-enum spray_from { A_START, A_COMPANION, A_MADE, A_ALLOC, A_SPRAY, A_FIELDS, A_SLOT };
+enum spray_from {
+    A_START,
+    A_REM4,
+    A_REM4_T,
+    A_COUNT2,
+    A_COUNTED2,
+    A_FRAME_T,
+    A_COUNT,
+    A_COMPANION,
+    A_MADE,
+    A_MADE5,
+    A_MADE_FIELDS,
+    A_ALLOC,
+    A_SPRAY,
+    A_BLOCKS3,
+    A_BLOCKS4,
+    A_X_MACL,
+    A_X_900,
+    A_FIELDS,
+    A_SLOT
+};
 
 void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     uint32_t a, o;
     switch (from) {
     case A_START: break;
+    case A_REM4: goto rem4;
+    case A_REM4_T: goto rem4_t;
+    case A_COUNT2: goto count2;
+    case A_COUNTED2: goto counted2;
+    case A_FRAME_T: goto frame_t;
+    case A_COUNT: goto count;
     case A_COMPANION: goto companion;
     case A_MADE: goto made;
+    case A_MADE5: goto made5;
+    case A_MADE_FIELDS: goto made_fields;
     case A_ALLOC: goto alloc;
     case A_SPRAY: goto spray;
+    case A_BLOCKS3: goto blocks3;
+    case A_BLOCKS4: goto blocks4;
+    case A_X_MACL: goto x_macl;
+    case A_X_900: goto x_900;
     case A_FIELDS: goto fields;
     case A_SLOT: c->r[0] = c->r[5]; goto divided;  // the division's delay slot: the call not made
     }
@@ -460,9 +543,14 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
         pop_saves(c, stg::SAVES_060A2066);
         GJUMP(c, stg::F_0606AA00);
     }
-    if (rd8(c->r[13] + act::FRAME) != 2) goto done;
+    c->t = rd8(c->r[13] + act::FRAME) == 2;
+frame_t:
+    // T = (the frame is 2).
+    if (!c->t) goto done;
     if (rd16(c->r[13] + act::FRAME_TIMER) == 0) {
-        GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A20A6u), CHILD_BYTES);
+    count:
+        // The companion's record count and allocation (R13 the actor, R12 = 176).
+        GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A20D2u), CHILD_BYTES);
         c->r[2] = k0::F_06009478;
         c->r[5] = CHILD_HI;
         c->r[6] = c->r[0];
@@ -474,13 +562,22 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
         if (c->r[0] != 0) {
             c->r[14] = c->r[0];
         made:
-            // R14 the companion.
-            CHILD_BLOCKS(c, img(m, 0x060A20C2u), img(m, 0x060A20CAu), img(m, 0x060A20D2u),
-                         img(m, 0x060A20DAu), img(m, 0x060A20E2u));
+            // R14 the companion: its blocks after the allocation's test (the calls at the same distances
+            // as the spray child's, from its own entry past the allocation).
+            GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A20EAu), c->r[14]);
+            GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A20F2u), c->r[14] + 76);
+            GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A20FAu), c->r[14] + 100);
+            GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A2102u), c->r[14] + 120);
+        made5:
+            // The same from the last block's call on (entered in the fourth's delay slot).
+            GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A210Au), c->r[14] + 196);
+            c->r[2] = 64;
+        made_fields:
+            // R2 = 64, R14 the companion: its fields.
             a = c->r[13];
             o = c->r[14];
             wr32(o + obj::PARENT, a);
-            wr16(o + obj::FRAME_TIMER, 64);
+            wr16(o + obj::FRAME_TIMER, c->r[2]);
             wr8(o + obj::BIT, rd8(a + act::BIT));
             wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr16(o + obj::SCALE, rd16(a + act::SCALE));
@@ -492,18 +589,30 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
             GCALL(c, stg::F_0606F434, img(m, 0x060A2114u));
         }
     }
-    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 4, img(m, 0x060A2120u));
-    if (c->r[0] != 0) goto done;
+    c->r[3] = k0::F_0601B7A4;
+rem4:
+    // R3 = the remainder routine: the timer's remainder by 4 (R0 = 4 in the call's delay slot).
+    c->r[1] = (uint32_t)rds16(c->r[13] + act::FRAME_TIMER);
+    c->r[0] = 4;
+    GCALL(c, c->r[3], img(m, 0x060A2142u));
+    c->t = c->r[0] == 0;
+rem4_t:
+    // T = (the remainder is 0).
+    if (!c->t) goto done;
     c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
     GCALL(c, k0::F_06009764, img(m, 0x060A2136u));
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
     GCALL(c, k0::F_06009772, img(m, 0x060A2148u));
     wr16(c->r[15] + 0, c->r[0]);
-    GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A2152u), CHILD_BYTES);
+count2:
+    // The spray child's record count (R4 = 320 in the call's delay slot), then its allocation.
+    GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A2174u), CHILD_BYTES);
+counted2:
+    // R0 = the record count (entered in the count call's delay slot: the call not made).
+    c->r[6] = c->r[0];
     c->r[2] = k0::F_06009478;
     c->r[5] = CHILD_HI;
-    c->r[6] = c->r[0];
     c->r[7] = stg::F_0607DBEE;
 alloc:
     // R2 = the allocation, R5 = the end index, R6 = the record count, R7 = the spray's handler.
@@ -513,14 +622,26 @@ alloc:
     c->r[14] = c->r[0];
 spray:
     // R14 the spray child, R11 = its size, the locals.
-    CHILD_BLOCKS(c, img(m, 0x060A2190u), img(m, 0x060A2198u), img(m, 0x060A21A0u), img(m, 0x060A21A8u),
-                 img(m, 0x060A21B0u));
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A2190u), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A2198u), c->r[14] + 76);
+blocks3:
+    // The same from the third block's call on.
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A21A0u), c->r[14] + 100);
+blocks4:
+    // The same from the fourth block's call on (entered in the third's delay slot: R4 is set again).
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A21A8u), c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A21B0u), c->r[14] + 196);
     a = c->r[13];
     o = c->r[14];
     wr16(o + obj::COLOUR, 0x1850);
-    wr32(o + obj::X, rd32(a + act::X) - (2u * (uint32_t)rds8(a + act::FACING) - 1u) *
-                                            (uint32_t)rds16(a + act::SCALE_X) * 9216u);
+    c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
     c->r[0] = act::X;
+x_macl:
+    // MACL = s x the width, R0 = 124: the offset 0x900 times it, shifted by 2 below.
+    c->r[3] = c->macl * 0x900u;
+x_900:
+    // R0 = 124, R3 = s x the width x 0x900: the child's X, then the rest.
+    wr32(c->r[14] + c->r[0], rd32(c->r[13] + c->r[0]) - (c->r[3] << 2));
     c->r[4] = 0;
     c->r[5] = 0x100;
 fields:
@@ -641,6 +762,11 @@ SH2_BODY(stg_060A1DBE, stg::F_060A1DBE)
 void stg_060A1DBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_SIZE);
 }
+// 060A1DC6: the size base from 5 x the stat byte in R11 (R0 = the end flag, R10 = 256).
+SH2_BODY(stg_060A1DC6, stg::F_060A1DC6)
+void stg_060A1DC6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_SIZE5);
+}
 // 060A1E1E: from its frame test (R3 = the frame, R12 = 0).
 SH2_BODY(stg_060A1E1E, stg::F_060A1E1E)
 void stg_060A1E1E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -655,6 +781,11 @@ void stg_060A1E26(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1E3A, stg::F_060A1E3A)
 void stg_060A1E3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_TRAIL);
+}
+// 060A1E40: the trail effect's request from its +8 on (R0 = 128, R4 = the request, +4 written).
+SH2_BODY(stg_060A1E40, stg::F_060A1E40)
+void stg_060A1E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_TRAIL8);
 }
 // 060A1E7A: the request's facing (R1) and drawing order, the spawn, then the burst.
 SH2_BODY(stg_060A1E7A, stg::F_060A1E7A)
@@ -741,4 +872,90 @@ void stg_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A23C4, stg::F_060A23C4)
 void stg_060A23C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_TYPE);
+}
+
+// 060A2198: the spray child's blocks from the third's call on (R14 the child, R11 the size, the locals).
+SH2_BODY(stg_060A2198, stg::F_060A2198)
+void stg_060A2198(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_BLOCKS3);
+}
+// 060A219E: the third block call's delay slot, the call not made: from the fourth's call on.
+SH2_BODY(stg_060A219E, stg::F_060A219E)
+void stg_060A219E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_BLOCKS4);
+}
+// 060A21CA: the spray child's X from MACL = s x the width (R0 = 124) on.
+SH2_BODY(stg_060A21CA, stg::F_060A21CA)
+void stg_060A21CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_X_MACL);
+}
+// 060A21D8: the spray child's X from R3 = s x the width x 0x900 (R0 = 124) on.
+SH2_BODY(stg_060A21D8, stg::F_060A21D8)
+void stg_060A21D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_X_900);
+}
+// 060A22EE: the radial burst from its size (R11 = 256, R12 = the stat byte, R13 the actor, the frame).
+SH2_BODY(stg_060A22EE, stg::F_060A22EE)
+void stg_060A22EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_SIZE);
+}
+// 060A2374: the radial burst's cosine call (R3 = the cosine, R14 = the angle) on.
+SH2_BODY(stg_060A2374, stg::F_060A2374)
+void stg_060A2374(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_COS);
+}
+// 060A23A4: the radial child's blocks from the third's call on (R14 the child).
+SH2_BODY(stg_060A23A4, stg::F_060A23A4)
+void stg_060A23A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_BLOCKS3);
+}
+// 060A23D4: the radial child from its colour word (R0 = 160, R3 = 0x1850) on.
+SH2_BODY(stg_060A23D4, stg::F_060A23D4)
+void stg_060A23D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_COLOUR);
+}
+// 060A20BC: the anchored spray from its frame test's result in T.
+SH2_BODY(stg_060A20BC, stg::F_060A20BC)
+void stg_060A20BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_FRAME_T);
+}
+// 060A20CC: the anchored spray at its companion's record count (R12 = 176).
+SH2_BODY(stg_060A20CC, stg::F_060A20CC)
+void stg_060A20CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_COUNT);
+}
+// 060A2100: the fourth block call's delay slot: the companion from its last block on.
+SH2_BODY(stg_060A2100, stg::F_060A2100)
+void stg_060A2100(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_MADE5);
+}
+// 060A210C: the companion's fields (R2 = 64, R14 the companion).
+SH2_BODY(stg_060A210C, stg::F_060A210C)
+void stg_060A210C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_MADE_FIELDS);
+}
+// 060A213E: the anchored spray's every-fourth-tick test (R3 = the remainder routine).
+SH2_BODY(stg_060A213E, stg::F_060A213E)
+void stg_060A213E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_REM4);
+}
+// 060A2144: its result in T (0: the remainder not 0, the exit).
+SH2_BODY(stg_060A2144, stg::F_060A2144)
+void stg_060A2144(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_REM4_T);
+}
+// 060A2170: the spray child's record count and allocation.
+SH2_BODY(stg_060A2170, stg::F_060A2170)
+void stg_060A2170(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_COUNT2);
+}
+// 060A2172: the count call's delay slot: the allocation with R0 as the count.
+SH2_BODY(stg_060A2172, stg::F_060A2172)
+void stg_060A2172(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_COUNTED2);
+}
+// 060A2344: the radial burst's sound on a multiple of 64, then the even-tick test.
+SH2_BODY(stg_060A2344, stg::F_060A2344)
+void stg_060A2344(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_SOUND64);
 }

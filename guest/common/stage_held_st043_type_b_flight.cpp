@@ -19,6 +19,7 @@ constexpr uint32_t SLOT13_DONE = 342;
 enum hover_from {
     H_START,
     H_FORCED,
+    H_FORCED_STORE,
     H_LEFT_T,
     H_LEFT_FACING,
     H_RIGHT_T,
@@ -27,6 +28,8 @@ enum hover_from {
     H_DOWN,
     H_RAMP,
     H_DEPTH,
+    H_DEPTH_TEST,
+    H_DEPTH_SUB,
     H_DEPTH_ADD,
     H_DAMP_TEST,
     H_DAMP,
@@ -56,6 +59,7 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
     switch (from) {
     case H_START: break;
     case H_FORCED: goto forced;
+    case H_FORCED_STORE: goto forced_store;
     case H_LEFT_T: goto left_t;
     case H_LEFT_FACING: goto left_facing;
     case H_RIGHT_T: goto right_t;
@@ -64,6 +68,8 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
     case H_DOWN: goto down;
     case H_RAMP: goto ramp;
     case H_DEPTH: goto depth;
+    case H_DEPTH_TEST: goto depth_test;
+    case H_DEPTH_SUB: a = c->r[14]; goto depth_sub;
     case H_DEPTH_ADD: goto depth_add;
     case H_DAMP_TEST: goto damp_test;
     case H_DAMP: goto damp_x;
@@ -87,7 +93,13 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
     c->r[14] = c->r[4];
     c->t = rd8(k0::STORY_EVENT) == 0;
 forced:
-    if (!c->t) wr16(c->r[14] + act::HELD, 0x0020);
+    c->r[6] = 0x0020;
+    if (c->t) goto forced_done;
+    c->r[0] = act::HELD;
+forced_store:
+    // R0 = 418, R6 = 0x20: the held word forced.
+    wr16(c->r[14] + c->r[0], c->r[6]);
+forced_done:
     c->r[6] = 0x0020;
     c->r[4] = STEP_DOWN;
     c->r[12] = 1;
@@ -133,10 +145,17 @@ held:
     c->r[0] = act::HELD;
 depth:
     // R0 = 418: the depth steps read the held word afresh.
+    c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
+    c->r[3] = 0x8000;
+depth_test:
+    // R2 = the held word, R3 = 0x8000.
     a = c->r[14];
-    if ((rd16(a + c->r[0]) & 0x8000) != 0 && (int32_t)rd32(a + act::VDEPTH) > -LIMIT)
+    if ((c->r[2] & c->r[3]) != 0 && (int32_t)rd32(a + act::VDEPTH) > -LIMIT) {
+    depth_sub:
+        // The depth speed's step down by R4.
         wr32(a + act::VDEPTH, rd32(a + act::VDEPTH) + c->r[4]);
-    if ((rd16(a + c->r[0]) & 0x0800) != 0 && (int32_t)rd32(a + act::VDEPTH) < LIMIT) {
+    }
+    if ((rd16(a + act::HELD) & 0x0800) != 0 && (int32_t)rd32(a + act::VDEPTH) < LIMIT) {
     depth_add:
         wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::VDEPTH) + c->r[5]);
     }
@@ -258,6 +277,11 @@ void stg_060A1920(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_FORCED);
 }
 // 060A193E: the left step's outcome (T = the X speed above -6.0, R0 = 136, R4 = -0.375, R12 = 1).
+// 060A1926: the forced held word's store (R0 = 418, R6 = 0x20) on.
+SH2_BODY(stg_060A1926, stg::F_060A1926)
+void stg_060A1926(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_FORCED_STORE);
+}
 SH2_BODY(stg_060A193E, stg::F_060A193E)
 void stg_060A193E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_LEFT_T);
@@ -366,4 +390,14 @@ void stg_060A1B6E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1B98, stg::F_060A1B98)
 void stg_060A1B98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_SLOT13_CLEAR);
+}
+// 060A19AE: the depth steps from their first test (R2 = the held word, R3 = 0x8000, R4/R5 the steps).
+SH2_BODY(stg_060A19AE, stg::F_060A19AE)
+void stg_060A19AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_DEPTH_TEST);
+}
+// 060A19BE: the depth speed's step down by R4, then the rest.
+SH2_BODY(stg_060A19BE, stg::F_060A19BE)
+void stg_060A19BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_DEPTH_SUB);
 }

@@ -55,26 +55,32 @@ inline int16_t local16(const sh2_ctx *c, uint32_t off) {
 
 // Where an entry joins the ring's iteration or the launch's.
 enum ring_step {
-    G_TOP,       // the loop's entry test
-    G_X,         // after the cosine (R4 = the cosine, R2 = the division)
-    G_SCATTER,   // after the ring object's spawn
-    G_HEIGHT,    // the height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s)
-    G_HEIGHT_Q,  // after the height division (R0 = the quotient, R2 = the base)
-    G_SIZE,      // after the size divisions (R0 = the size word)
-    G_LAST,      // the scatter's last fields (R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54)
-    G_DX,        // the scatter's X from R0 (the delay slot of the absolute value: R4 &= R0)
-    G_DH,        // the scatter's height centre (R1 = the height, R3 = +164 * 0x3000)
-    G_COSINE,    // after the cosine call (R0 = the cosine)
-    G_HEIGHT_S,  // inside the height (R0 = 168, R3 = R5 = +168, R4 = the cosine)
-    G_STORE3,    // the height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre height)
-    G_STORE48,   // the same with R0 = 48 x the quotient
-    G_X_STORED,  // from the height on, the X stored (R4 = the cosine)
-    G_DX_VALUE,  // the scatter's X from R0 (the offset), R2 = -0x200000 and R3 = 124
-    G_BASE,      // the height from its base in R1 (R4 = the cosine, R5 = +168)
-    G_STORED,    // the height store of R2 (R1 = 156)
-    G_SPARK36,   // the scatter after the request's +28 and +32 were copied
-    G_COPY,      // the scatter from its copy of the ring point on (its test passed)
-    G_REST,      // the scatter from its depth on (its height stored)
+    G_TOP,        // the loop's entry test
+    G_X,          // after the cosine (R4 = the cosine, R2 = the division)
+    G_SCATTER,    // after the ring object's spawn
+    G_HEIGHT,     // the height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s)
+    G_HEIGHT_Q,   // after the height division (R0 = the quotient, R2 = the base)
+    G_SIZE,       // after the size divisions (R0 = the size word)
+    G_LAST,       // the scatter's last fields (R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54)
+    G_DX,         // the scatter's X from R0 (the delay slot of the absolute value: R4 &= R0)
+    G_DH,         // the scatter's height centre (R1 = the height, R3 = +164 * 0x3000)
+    G_COSINE,     // after the cosine call (R0 = the cosine)
+    G_HEIGHT_S,   // inside the height (R0 = 168, R3 = R5 = +168, R4 = the cosine)
+    G_STORE3,     // the height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre height)
+    G_STORE48,    // the same with R0 = 48 x the quotient
+    G_X_STORED,   // from the height on, the X stored (R4 = the cosine)
+    G_DX_VALUE,   // the scatter's X from R0 (the offset), R2 = -0x200000 and R3 = 124
+    G_BASE,       // the height from its base in R1 (R4 = the cosine, R5 = +168)
+    G_STORED,     // the height store of R2 (R1 = 156)
+    G_SPARK36,    // the scatter after the request's +28 and +32 were copied
+    G_COPY,       // the scatter from its copy of the ring point on (its test passed)
+    G_REST,       // the scatter from its depth on (its height stored)
+    G_H3X,        // the height offset from R3 = 2 x +168 (R0 = 168, R2 = R5 = +168, R4 = the cosine)
+    G_DEPTH,      // the depth from R3 (R0 = 132, R1 = the actor's +156 field's address)
+    G_DRAW,       // the draw order from R3 = +174 (R4 = the request), then the ring object
+    G_DX_SUM,     // the scatter's X from R0 = X + the offset, R2 = -0x200000
+    G_DX_STORED,  // the scatter's height from R0 = 164, its X written
+    G_MARK52,     // the scatter's byte +52 from R3 (R0 = 52, R3 = 17, R1 = 19, R4 = the request)
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -97,6 +103,12 @@ enum launch_step {
     N_CLEARED3,      // the last two block services (R4 = R14 = the child)
     N_CLEARED2,      // the last three block services (R14 the child)
     N_CLEARED4,      // the last block service (R4 = 196, R14 the child)
+    N_H_TIMES,       // the height offset from R3 = R4 = +168 (R0 = 168, the X stored)
+    N_TYPE_DONE,     // after the type byte (R0 = 86, R2 = 1, R3 = 7)
+    N_H_PRODUCT,     // the height product (R0 = the cosine, R2 = the centre height, R3 = the division)
+    N_COUNTED,       // after the record count (R0 = the count)
+    N_ALLOC_CALL,    // the allocation call (R0 = the count, R2 = the allocation, R4, R5, R7 set)
+    N_ZEROS_152,     // after the speeds and +156 (R0 = 156): +152, +148 and the rest
 };
 
 void ring_return(sh2_ctx *c, const sh2_reloc *) {
@@ -128,6 +140,12 @@ void launch_loop(sh2_ctx *c, const sh2_reloc *m, int k, launch_step from) {
     case N_CLEARED3: goto cleared3;
     case N_CLEARED2: goto cleared2;
     case N_CLEARED4: c->r[4] += c->r[14]; goto cleared4;
+    case N_H_TIMES: goto h_times;
+    case N_TYPE_DONE: goto type_done;
+    case N_H_PRODUCT: goto h_product;
+    case N_COUNTED: goto counted;
+    case N_ALLOC_CALL: goto alloc_call;
+    case N_ZEROS_152: goto zeros_152;
     }
 top:
     if (local16(c, L_COUNT) >= 2) {
@@ -147,11 +165,15 @@ body:
     c->r[4] = 0x140;
 count:
     GCALL(c, k0::F_060094F4, img(m, LAUNCH[k].count));
-    c->r[6] = c->r[0];
+counted:
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
     c->r[7] = stg::F_0607B5EA;
-    GCALL(c, k0::F_06009478, img(m, LAUNCH[k].alloc));
+    c->r[2] = k0::F_06009478;
+alloc_call:
+    // R0 = the count, moved into R6 in the call's delay slot.
+    c->r[6] = c->r[0];
+    GCALL(c, c->r[2], img(m, LAUNCH[k].alloc));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto next;
     GCALL_ARGS(c, stg::F_0606CCFC, img(m, LAUNCH[k].b0), c->r[14]);
@@ -168,7 +190,11 @@ typed:
     o = c->r[14];
     c->r[3] = 7;
     wr8(o + obj::KIND, c->r[2]);
-    wr8(o + obj::ANIMATION, c->r[8]);
+    c->r[0] = obj::ANIMATION;
+type_done:
+    // R0 = 86, R3 = 7, R8 = 11: the action, then the rest.
+    o = c->r[14];
+    wr8(o + c->r[0], c->r[8]);
     wr8(o + obj::STEP, c->r[3]);
     wr16(o + obj::COLOUR, c->r[10]);
     c->r[4] = (uint32_t)rds16(c->r[13] + act::SCALE_X);
@@ -185,6 +211,9 @@ x_q:
 height_s:
     // R0 = 168.
     c->r[4] = c->r[2] = (uint32_t)rds16(c->r[13] + c->r[0]);
+    c->r[3] = c->r[4];
+h_times:
+    // R0 = 168, R3 = R4 = +168.
     c->r[3] = c->r[4] * 0x3000u;
     c->r[0] = act::HEIGHT;
 height_load:
@@ -194,16 +223,24 @@ height_q:
     // R1 = the ellipse's centre height, R4 = +168.
     c->r[0] = (uint32_t)local16(c, L_STEP);
     c->r[2] = c->r[1];
+    c->r[3] = k0::F_0601B6A0;
+h_product:
+    // R0 = the cosine, R2 = the centre height, R3 = the division, R4 = +168.
     c->r[1] = c->r[0] * c->r[4];
     c->r[0] = c->r[11];
-    GCALL(c, k0::F_0601B6A0, img(m, LAUNCH[k].div_h));
+    GCALL(c, c->r[3], img(m, LAUNCH[k].div_h));
     wr32(c->r[14] + obj::HEIGHT, c->r[2] - c->r[0] * 384u);
 height_stored:
     wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + act::DEPTH));
 zeros:
+    o = c->r[14];
+    for (uint32_t off : {144u, 140u, 136u, 156u}) wr32(o + off, c->r[12]);
+    c->r[0] = 156;
+zeros_152:
+    // R0 = 156: +152 and +148, then the facing on.
     a = c->r[13];
     o = c->r[14];
-    for (uint32_t off : {144u, 140u, 136u, 156u, 152u, 148u}) wr32(o + off, c->r[12]);
+    for (uint32_t off : {152u, 148u}) wr32(o + off, c->r[12]);
     wr8(o + obj::FACING, c->r[12]);
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
     GDIVIDE(c, rd32(c->r[13] + act::MOTION_WORD), (uint32_t)rds16(c->r[13] + act::SCALE),
@@ -304,12 +341,21 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_STORE3: wr32(DESC + 8, c->r[2] - (c->r[0] << 7)); goto height_stored;
     case G_STORE48: wr32(DESC + 8, c->r[2] - (c->r[0] << 3)); goto height_stored;
     case G_X_STORED: goto x_stored;
-    case G_DX_VALUE: wr32(DESC + 4, rd32(c->r[13] + c->r[3]) + c->r[0] + c->r[2]); goto dx_stored;
+    case G_DX_VALUE:
+        wr32(DESC + 4, rd32(c->r[13] + c->r[3]) + c->r[0] + c->r[2]);
+        c->r[0] = act::SCALE;
+        goto dx_stored;
     case G_BASE: c->r[2] = c->r[1]; goto base;
     case G_STORED: wr32(DESC + 8, c->r[2]); goto height_stored;
     case G_SPARK36: goto spark36;
     case G_COPY: goto copy;
     case G_REST: goto rest;
+    case G_H3X: goto h3x;
+    case G_DEPTH: goto depth;
+    case G_DRAW: goto draw;
+    case G_DX_SUM: goto dx_sum;
+    case G_DX_STORED: goto dx_stored;
+    case G_MARK52: goto mark52;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -332,7 +378,11 @@ x:
 x_stored:
     c->r[0] = act::SCALE_Y;
     c->r[5] = (uint32_t)rds16(c->r[13] + c->r[0]);
-    c->r[3] = c->r[5] * 3072u;
+    c->r[2] = c->r[5];
+    c->r[3] = c->r[5] * 2u;
+h3x:
+    // R0 = 168, R3 = 2 x +168, R5 = +168, R4 = the cosine: 3 x +168, times 1024.
+    c->r[3] = (c->r[3] + c->r[5]) << 10;
 height:
     // R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s.
     c->r[3] <<= 2;
@@ -349,8 +399,13 @@ height_q:
     c->r[1] = act::MOTION_WORD;
 height_stored:
     // R1 = 156: the depth, then the size from the long there.
-    wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
-    GDIVIDE(c, rd32(c->r[13] + c->r[1]), (uint32_t)rds16(c->r[13] + act::SCALE), img(m, RING[k].div_z1));
+    c->r[0] = act::DEPTH;
+    c->r[3] = rd32(c->r[13] + c->r[0]);
+    c->r[1] += c->r[13];
+depth:
+    // R0 = 132, R3 = the depth, R1 = the address of the actor's +156.
+    wr32(DESC + 12, c->r[3]);
+    GDIVIDE(c, rd32(c->r[1]), (uint32_t)rds16(c->r[13] + act::SCALE), img(m, RING[k].div_z1));
     GDIVIDE(c, c->r[0], c->r[11], img(m, RING[k].div_z2));
     c->r[1] = 42;
     c->r[3] = 0x1840;
@@ -368,7 +423,10 @@ size:
     wr8(c->r[4] + 54, c->r[12]);
     wr16(c->r[4] + 50, c->r[3]);
     wr8(c->r[4] + 55, rd8(a + act::FACING));
-    wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS) - 1);
+    c->r[3] = (uint32_t)rds16(a + act::DEPTH_BIAS);
+draw:
+    // R3 = +174, R4 = the request: the draw order one lower, then the ring object.
+    wr16(c->r[4] + 46, c->r[3] - 1);
     c->r[4] = c->r[14];
     GCALL(c, stg::F_060780CA, img(m, RING[k].ring));
 scatter:
@@ -388,10 +446,16 @@ dx:
     // The delay slot of the absolute value entered: its AND, the call not made.
     c->r[4] &= c->r[0];
 dx_value:
-    wr32(DESC + 4, rd32(c->r[13] + act::X) + c->r[0] - 0x200000u);
+    c->r[0] += rd32(c->r[13] + act::X);
+    c->r[2] = 0xFFE00000u;
+dx_sum:
+    // R0 = X + the offset, R2 = -0x200000.
+    wr32(DESC + 4, c->r[0] + c->r[2]);
+    c->r[0] = act::SCALE;
 dx_stored:
+    // R0 = 164, the X written.
     c->r[1] = rd32(c->r[13] + act::HEIGHT);
-    c->r[3] = (uint32_t)rds16(c->r[13] + act::SCALE) * 0x3000u;
+    c->r[3] = (uint32_t)rds16(c->r[13] + c->r[0]) * 0x3000u;
 dh:
     // R1 = the height, R3 = +164 * 0x3000: the centre pushed across the second draw.
     push(c, c->r[1] - c->r[3]);
@@ -404,11 +468,15 @@ rest:
     wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
     for (uint32_t off : {24u, 20u, 16u}) wr32(DESC + off, 0);
     wr16(DESC + 42, c->r[10]);
-    wr8(DESC + 52, 17);
-    c->r[0] = 54;
+    c->r[0] = 52;
     c->r[1] = 19;
-    c->r[3] = 0x1840;
+    c->r[3] = 17;
     c->r[4] = DESC;
+mark52:
+    // R0 = 52, R3 = 17, R1 = 19, R4 = the request.
+    wr8(c->r[4] + c->r[0], c->r[3]);
+    c->r[0] = 54;
+    c->r[3] = 0x1840;
 last:
     // R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54, which the fourth copy loads here.
     if (k == 3) c->r[0] = 54;
@@ -722,4 +790,75 @@ void stg_060A34D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A35FC, stg::F_060A35FC)
 void stg_060A35FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 4, N_SIDE_A);
+}
+// 060A2F2E: body A's height offset from R3 = R4 = +168 (R0 = 168, the X stored).
+SH2_BODY(stg_060A2F2E, stg::F_060A2F2E)
+void stg_060A2F2E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_H_TIMES);
+}
+// 060A3068: body B at its fourth block service (R4 = R14 = the child).
+SH2_BODY(stg_060A3068, stg::F_060A3068)
+void stg_060A3068(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 1, N_CLEARED3);
+}
+// 060A3080: body B after the type byte (R0 = 86, R2 = 1, R3 = 7).
+SH2_BODY(stg_060A3080, stg::F_060A3080)
+void stg_060A3080(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 1, N_TYPE_DONE);
+}
+// 060A325E: body C at its height product (R0 = the cosine, R2 = the centre height, R3 = the division, R4 =
+// +168).
+SH2_BODY(stg_060A325E, stg::F_060A325E)
+void stg_060A325E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 2, N_H_PRODUCT);
+}
+// 060A3306: body D after its record count (R0 = the count).
+SH2_BODY(stg_060A3306, stg::F_060A3306)
+void stg_060A3306(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_COUNTED);
+}
+// 060A34B2: body E at its allocation call (R0 = the count, R2 = the allocation, R4, R5, R7 set).
+SH2_BODY(stg_060A34B2, stg::F_060A34B2)
+void stg_060A34B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 4, N_ALLOC_CALL);
+}
+// 060A35C0: body E after its speeds and +156 (R0 = 156).
+SH2_BODY(stg_060A35C0, stg::F_060A35C0)
+void stg_060A35C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 4, N_ZEROS_152);
+}
+// 060A25E6: the ring's first copy at its height offset (R3 = 2 x +168, R5 = +168).
+SH2_BODY(stg_060A25E6, stg::F_060A25E6)
+void stg_060A25E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_H3X);
+}
+// 060A261C: the first copy's depth (R0 = 132, R3 = the depth, R1 = the address of +156).
+SH2_BODY(stg_060A261C, stg::F_060A261C)
+void stg_060A261C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_DEPTH);
+}
+// 060A2652: the first copy's draw order (R3 = +174, R4 = the request).
+SH2_BODY(stg_060A2652, stg::F_060A2652)
+void stg_060A2652(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_DRAW);
+}
+// 060A2674: the first copy's scatter after the request's +28 and +32 were copied.
+SH2_BODY(stg_060A2674, stg::F_060A2674)
+void stg_060A2674(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_SPARK36);
+}
+// 060A268E: the first copy's scatter X (R0 = X + the offset, R2 = -0x200000).
+SH2_BODY(stg_060A268E, stg::F_060A268E)
+void stg_060A268E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_DX_SUM);
+}
+// 060A26D8: the first copy's scatter byte +52 (R0 = 52, R3 = 17, R1 = 19).
+SH2_BODY(stg_060A26D8, stg::F_060A26D8)
+void stg_060A26D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_MARK52);
+}
+// 060A2840: the second copy's scatter height (R0 = 164, the X written).
+SH2_BODY(stg_060A2840, stg::F_060A2840)
+void stg_060A2840(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_DX_STORED);
 }
