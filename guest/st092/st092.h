@@ -148,11 +148,15 @@ constexpr sh2_saves SAVES_0609B630{SH2_PR};                  // kind A's air att
 constexpr sh2_saves SAVES_0609B6DA{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
 constexpr sh2_saves SAVES_0609B83C{14, SH2_PR};          // kind A's input check, motion and reaction steps
 constexpr sh2_saves SAVES_0609B954{14, 13, 12, SH2_PR};  // kind A's computer-control task
-constexpr sh2_saves SAVES_0609DC8C{14, 13, 12, SH2_PR};  // fighter B's computer-control task
-constexpr sh2_saves SAVES_0609D40C{14};                  // fighter B's basic moves: R14 pushed
+constexpr sh2_saves SAVES_0609BA60{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};      // kind A's attack chooser, a word below
+constexpr sh2_saves SAVES_0609DC8C{14, 13, 12, SH2_PR};      // fighter B's computer-control task
+constexpr sh2_saves SAVES_0609D40C{14};                      // fighter B's basic moves: R14 pushed
 constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's standard commands, a word below
 constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
 constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
+constexpr sh2_saves SAVES_0609C6FC{
+    14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // fighters B and C's charged moves, a word below
 constexpr sh2_saves SAVES_0609DDA0{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // fighter B's attack chooser, two longwords below
 constexpr sh2_saves SAVES_060A09AA{14, 13,     12,      11,
@@ -162,5 +166,7 @@ constexpr sh2_saves SAVES_060A0CA4{14, 13, SH2_PR, SH2_MACL};  // fighter D's do
 constexpr sh2_saves SAVES_060A13A0{14, SH2_PR};                // fighter D's move selection
 constexpr sh2_saves SAVES_060A148A{14, SH2_PR};                // fighter D's reaction step
 constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};        // fighter D's control task
+constexpr sh2_saves SAVES_060A0138{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // fighter C's attack chooser, two words below
 constexpr sh2_saves SAVES_060A1608{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, two words below
 }  // namespace st092
