@@ -110,6 +110,11 @@ constexpr uint32_t F_060A1522 = 0x060A1522u;  // the control task's event-byte t
 constexpr uint32_t F_060A1570 = 0x060A1570u;  // the control task's last stores of the take-over
 constexpr uint32_t F_060A1608 = 0x060A1608u;  // controller B's decision routine, R4 = the control record
 constexpr uint32_t F_060A1616 = 0x060A1616u;  // the decision past its pushes of R14 to R8
+constexpr uint32_t F_060A1646 = 0x060A1646u;  // the decision's dy returned (R0): dz and on
+constexpr uint32_t F_060A169C =
+    0x060A169Cu;  // the decision's lane command 18/19 test (T = dx 0x1000000 or more)
+constexpr uint32_t F_060A16CC =
+    0x060A16CCu;  // the decision's lane command 18/19 (T = the facing 0), changed = 0x1000
 constexpr uint32_t F_060A172C = 0x060A172Cu;  // the decision's both-on-the-floor test
 constexpr uint32_t F_060A175C = 0x060A175Cu;  // the decision's dash draw returned (R0)
 constexpr uint32_t F_060A1796 = 0x060A1796u;  // the decision's pair R1, R2, then the turn
@@ -124,12 +129,17 @@ constexpr uint32_t F_060A18CE = 0x060A18CEu;  // the decision's pair R1, R2 at R
 constexpr uint32_t F_060A193E = 0x060A193Eu;  // the decision's turn
 constexpr uint32_t F_060A1948 = 0x060A1948u;  // the decision's even-draw command 14/15 roll
 constexpr uint32_t F_060A1974 = 0x060A1974u;  // the decision's paid commands 8 and 10
+constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the decision's paid command 10 from its points on (R0 = 246)
 constexpr uint32_t F_060A1A1E = 0x060A1A1Eu;  // the decision under an airborne opponent, close (T = points)
 constexpr uint32_t F_060A1A30 = 0x060A1A30u;  // the decision's close roll returned (T)
 constexpr uint32_t F_060A1A62 = 0x060A1A62u;  // the decision's done byte at R0, changed = 4, the turn
 constexpr uint32_t F_060A1A74 = 0x060A1A74u;  // the decision's height test
+constexpr uint32_t F_060A1AA4 =
+    0x060A1AA4u;  // the decision's two pairs of the fighter higher up (R2 = 0x300000)
 constexpr uint32_t F_060A1B04 = 0x060A1B04u;  // the decision's command-4 rolls
 constexpr uint32_t F_060A1B34 = 0x060A1B34u;  // the decision's second command-4 draw returned (R0)
+constexpr uint32_t F_060A1B6E = 0x060A1B6Eu;  // the decision's both-airborne slot-12 roll (R1 = 0x300000)
+constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // the decision's both-airborne two pairs (R2 = 0x300000)
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};

@@ -146,6 +146,22 @@ TEST(St092FighterDChoice, InnerEntries) {
         {"060A1B04: the first command-4 roll", 0x060A1B04, 0x00700000, 0x00700000, nothing, {0}, K, K, 1, 4, false},
         {"060A1B34: the second command-4 roll's draw", 0x060A1B34, 0x00900000, 0x00900000, regs({{0, 0x10}}), {}, K, K, 4, 4, false},
         {"060A1B34: its low bits not 0", 0x060A1B34, 0x00900000, 0x00900000, regs({{0, 0x11}}), {}, K, K, K, NONE, false},
+        {"060A1646: dy from R0, then dz, both standing, an odd draw close in", 0x060A1646, 0x00300000, 0, regs({{0, 0}}), {1}, 0x80, 4, K, NONE, true},
+        {"060A169C: T set (dx 0x1000000 or more): nothing", 0x060A169C, 0x01000000, 0, with_t(true), {}, K, K, K, NONE, false},
+        {"060A169C: T clear, points above 128: the roll made", 0x060A169C, 0x00900000, 0, with_t(false), {0}, K, K, 0x1000, 18, false},
+        {"060A169C: T clear, the roll missed", 0x060A169C, 0x00900000, 0, with_t(false), {1}, K, K, K, NONE, false},
+        {"060A16CC: T set (facing 0): command 18", 0x060A16CC, 0, 0, with_t(true), {}, K, K, 0x1000, 18, false},
+        {"060A16CC: T clear: command 19", 0x060A16CC, 0, 0, with_t(false), {}, K, K, 0x1000, 19, false},
+        {"060A19AA: the paid command 10", 0x060A19AA, 0x01C00000, 0, regs({{0, act::GAUGE}}), {0}, K, K, 0x1000, 10, true},
+        {"060A19AA: its roll missed, nothing by the heights", 0x060A19AA, 0x01C00000, 0, nothing, {1}, K, K, K, NONE, false},
+        {"060A19AA: dx 0x2000000: no roll", 0x060A19AA, 0x02000000, 0, nothing, {}, K, K, K, NONE, false},
+        {"060A1AA4: the pair 0x20, 0x01", 0x060A1AA4, 0x00100000, 0x00100000, regs({{2, 0x00300000}}), {}, 0x20, 1, K, NONE, true},
+        {"060A1AA4: the pair 0x20, 0x04", 0x060A1AA4, 0x00400000, 0x00500000, regs({{2, 0x00300000}}), {}, 0x20, 4, K, NONE, true},
+        {"060A1AA4: neither pair, the first command-4 roll", 0x060A1AA4, 0x00700000, 0x00700000, regs({{2, 0x00300000}}), {0}, K, K, 1, 4, false},
+        {"060A1B6E: the slot-12 roll made", 0x060A1B6E, 0x00100000, 0x00100000, regs({{1, 0x00300000}}), {0}, 0, K, K, 12, false},
+        {"060A1B6E: the roll missed: the pair 0, 0x01", 0x060A1B6E, 0x00100000, 0x00100000, regs({{1, 0x00300000}}), {1}, 0, 1, K, NONE, true},
+        {"060A1B98: the pair 0, 0x04", 0x060A1B98, 0x00400000, 0x00500000, regs({{2, 0x00300000}}), {}, 0, 4, K, NONE, true},
+        {"060A1B98: dx 0x600000: nothing", 0x060A1B98, 0x00600000, 0, regs({{2, 0x00300000}}), {}, K, K, K, NONE, false},
     };
     // clang-format on
     for (const row &w : rows) {
