@@ -61,6 +61,19 @@ constexpr uint32_t F_0609B896 = 0x0609B896u;  // ST092 kind A: the motion routin
 constexpr uint32_t F_0609B900 = 0x0609B900u;  // ST092 kind A: the reaction step
 constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // ST092 kind A: the reaction step's jump to GAME.BIN's dispatch
 constexpr uint32_t F_0609BE38 = 0x0609BE38u;  // kind of set-up case 346: set-up
+constexpr uint32_t F_0609BE46 = 0x0609BE46u;  // fighter B: action 23, the dash
+constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // fighter B: action 24, the back hop
+constexpr uint32_t F_0609BEB2 = 0x0609BEB2u;  // fighter B: action 161, the facing from the held word
+constexpr uint32_t F_0609BEFA = 0x0609BEFAu;  // fighter B: action 169
+constexpr uint32_t F_0609BFE2 = 0x0609BFE2u;  // fighter B: action 216, the hop attack
+constexpr uint32_t F_0609C028 = 0x0609C028u;  // fighter B: action 217, the high hop attack
+constexpr uint32_t F_0609C06E = 0x0609C06Eu;  // fighter B: action 218, the leap
+constexpr uint32_t F_0609C0B6 = 0x0609C0B6u;  // fighter B: action 226
+constexpr uint32_t F_0609C12C = 0x0609C12Cu;  // fighter B: action 227
+constexpr uint32_t F_0609C160 = 0x0609C160u;  // fighter B: action 222
+constexpr uint32_t F_0609C19A = 0x0609C19Au;  // fighter B: action 223
+constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;  // fighter B: action 224, 256 points
+constexpr uint32_t F_0609C210 = 0x0609C210u;  // fighter B: action 225, 256 points
 constexpr uint32_t F_0609C288 = 0x0609C288u;  // fighter B: motion mode 26
 constexpr uint32_t F_0609C2F4 = 0x0609C2F4u;  // fighter B: motion mode 27
 constexpr uint32_t F_0609C404 = 0x0609C404u;  // fighter B: motion mode 28
@@ -163,6 +176,8 @@ constexpr sh2_saves SAVES_0609BA60{14, 13, 12, 11,
 constexpr sh2_saves SAVES_0609DC8C{14, 13, 12, SH2_PR};      // fighter B's computer-control task
 constexpr sh2_saves SAVES_0609D40C{14};                      // fighter B's basic moves: R14 pushed
 constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's standard commands, a word below
+constexpr sh2_saves SAVES_0609D77C{SH2_PR};                  // fighter B's held-button moves, a word below
+constexpr sh2_saves SAVES_0609D802{14, 13, 12, SH2_PR};      // fighter B's command moves, 12 bytes below
 constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
 constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
 constexpr sh2_saves SAVES_0609C6FC{
