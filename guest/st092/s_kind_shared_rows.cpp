@@ -34,6 +34,7 @@ SH2_SAME(0x0609E818, st092_0609E818)  // fighter C mode 27's landing: the reques
 SH2_SAME(0x0609E9EE, st061_0609C6B6)  // fighter C mode 29: X moves on frames 0 to 2, standing at the end
 SH2_SAME(0x0609EA26, st061_0609C6EE)  // fighter C mode 30: X moves on frames 1 to 4, standing at the end
 SH2_SAME(0x0609F820, st061_0609F93C)  // fighter C's ground movement: GAME.BIN's setters by a tail call
+SH2_SAME(0x0609FAF8, vs_0609EAF2)     // fighter C's pad selection's end: R0 = 1, the local dropped, popped
 SH2_SAME(0x060A05F4, st05vs_0609E7E4)  // the set-up of set-up case 688
 SH2_SAME(0x060A0628, vs_0609B90E)      // fighter D's run's tail: +R0 = R3, +R0 + 76 = R4, PR and R14 popped
 SH2_SAME(0x060A08E0, st05vs_0609EAD0)  // fighter D mode 26: X moves on frame 2, standing at the end
