@@ -152,6 +152,8 @@ TEST(St092FighterDChoice, InnerEntries) {
         {"060A169C: T clear, the roll missed", 0x060A169C, 0x00900000, 0, with_t(false), {1}, K, K, K, NONE, false},
         {"060A16CC: T set (facing 0): command 18", 0x060A16CC, 0, 0, with_t(true), {}, K, K, 0x1000, 18, false},
         {"060A16CC: T clear: command 19", 0x060A16CC, 0, 0, with_t(false), {}, K, K, 0x1000, 19, false},
+        {"060A16CC: R13 not yet 1 there, the byte still 1", 0x060A16CC, 0, 0, with_t(true, regs({{13, 0x77}})), {}, K, K, 0x1000, 18, false},
+        {"060A169C: R13 not yet 1 there, the byte still 1", 0x060A169C, 0x00900000, 0, with_t(false, regs({{13, 0x77}})), {0}, K, K, 0x1000, 18, false},
         {"060A19AA: the paid command 10", 0x060A19AA, 0x01C00000, 0, regs({{0, act::GAUGE}}), {0}, K, K, 0x1000, 10, true},
         {"060A19AA: its roll missed, nothing by the heights", 0x060A19AA, 0x01C00000, 0, nothing, {1}, K, K, K, NONE, false},
         {"060A19AA: dx 0x2000000: no roll", 0x060A19AA, 0x02000000, 0, nothing, {}, K, K, K, NONE, false},
