@@ -1,10 +1,10 @@
-// Fighter B's input groups 0x04, 0x02 and 0x08 of its move selection. The command moves: the first
-// completed slot in the row order (slot 1's action 46, slots 14/15 the command box with a facing, slots
-// 12/13 action 227, then by the changed word's bits 0x0001, 0x0004 and 0x1000 on one reading the slots
-// 8 to 21), its byte cleared. The standard commands and buttons: the dashes of slots 2 to 4, then the
-// newly pressed buttons by the held direction (action 161 with its attack box), the stance's buttons.
-// The held-button moves: the guard, then the buttons. Each returns R0 = 1 when it started a move or used
-// a command, else 0.
+// Fighter B's input groups 0x04, 0x02 and 0x08 of its move selection, and its reaction step. The command
+// moves: the first completed slot in the row order (slot 1's action 46, slots 14/15 the command box with a
+// facing, slots 12/13 action 227, then by the changed word's bits 0x0001, 0x0004 and 0x1000 on one reading
+// the slots 8 to 21), its byte cleared. The standard commands and buttons: the dashes of slots 2 to 4, then
+// the newly pressed buttons by the held direction (action 161 with its attack box), the stance's buttons. The
+// held-button moves: the guard, then the buttons. Each returns R0 = 1 when it started a move or used a
+// command, else 0.
 #include "guest/common/records.h"
 #include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
@@ -159,6 +159,21 @@ SH2_ENTRY void st092_0609D5D2(sh2_ctx *c) {
         if (pressed & 4u) return standard_start(c, st092::F_0609BEFA, 0x0609D74Cu);
     }
     standard_leave(c, 0);
+}
+
+// 0609DC28: the reaction step of fighter R4 (R14 and PR pushed): action 192 from a hit's rise on the
+// newly pressed 0x0004, then the pending reaction +275 by a tail jump with R4 = the fighter: 184 and 186
+// to fighter B's setters, any other to GAME.BIN's reactions.
+SH2_ENTRY void st092_0609DC28(sh2_ctx *c) {
+    push_saves(c, st092::SAVES_0609DAF8);
+    c->r[14] = c->r[4];
+    const uint32_t a = rd8(c->r[14] + act::ACTION);
+    if (a >= 96 && a <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 && (rd16(c->r[14] + act::PRESSED) & 4u))
+        GCALL_ARGS(c, game::F_0606B144, 0x0609DC4Au, c->r[14]);
+    c->r[0] = rd8(c->r[14] + act::REACTION);
+    c->r[4] = c->r[14];
+    pop_saves(c, st092::SAVES_0609DAF8);
+    GJUMP(c, c->r[0] == 184 ? st092::F_0609BF32 : c->r[0] == 186 ? st092::F_0609BFA8 : game::F_06069540);
 }
 
 // 0609D77C: the held-button moves of fighter R4 (PR pushed, the held word in a longword below).

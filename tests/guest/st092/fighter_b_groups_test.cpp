@@ -131,4 +131,50 @@ TEST(St092FighterBGroups, Action168ReturnsIntoTheSharedExit) {
     EXPECT_EQ(gt_hex(f.calls[0].pr), "0609D718");
 }
 
+// The reaction step: action 192 on a hit's rise with 0x0004 newly pressed, then the reaction by a jump.
+TEST(St092FighterBGroups, ReactionStep) {
+    struct row {
+        const char *name;
+        uint8_t action, reaction;
+        uint32_t ax;
+        uint16_t pressed;
+        bool rise;
+        uint32_t to;
+    };
+    const row rows[] = {
+        {"action 97 rising, 0x0004: action 192, then GAME.BIN's", 97, 0, 0xFFFF0000u, 4, true,
+         game::F_06069540},
+        {"action 99: no action 192", 99, 0, 0xFFFF0000u, 4, false, game::F_06069540},
+        {"action 96 with +148 at 0: no action 192", 96, 0, 0, 4, false, game::F_06069540},
+        {"action 98 without the button", 98, 0, 0xFFFF0000u, 1, false, game::F_06069540},
+        {"reaction 184: fighter B's setter", 16, 184, 0, 0, false, st092::F_0609BF32},
+        {"reaction 186: fighter B's setter", 16, 186, 0, 0, false, st092::F_0609BFA8},
+        {"reaction 185: GAME.BIN's", 16, 185, 0, 0, false, game::F_06069540},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st092_module);
+        for (uint32_t s : {game::F_0606B144, game::F_06069540, st092::F_0609BF32, st092::F_0609BFA8})
+            f.stub(s);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::REACTION, w.reaction);
+        f.put32(A + act::AX, w.ax);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.c.r[4] = A;
+        f.run(0x0609DC28u);
+        std::vector<uint32_t> want;
+        if (w.rise) want.push_back(game::F_0606B144);
+        want.push_back(w.to);
+        std::vector<uint32_t> called;
+        for (const call_rec &c : f.calls) {
+            called.push_back(c.addr);
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        }
+        EXPECT_EQ(called, want);
+        EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "the reaction by a jump";
+        EXPECT_EQ(f.get8(A + act::REACTION), w.reaction) << "kept";
+    }
+}
+
 }  // namespace
