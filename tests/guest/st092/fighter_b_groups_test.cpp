@@ -154,8 +154,8 @@ TEST(St092FighterBGroups, ReactionStep) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f(&st092_module);
-        for (uint32_t s : {game::F_0606B144, game::F_06069540, st092::F_0609BF32, st092::F_0609BFA8})
-            f.stub(s);
+        for (uint32_t s : {game::F_06069540, st092::F_0609BF32, st092::F_0609BFA8}) f.stub(s);
+        f.stub(game::F_0606B144, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });  // R4 spoilt by the setter
         f.fill(A, A + 440, 0);
         f.put8(A + act::ACTION, w.action);
         f.put8(A + act::REACTION, w.reaction);
