@@ -70,13 +70,18 @@ constexpr hand GLOW[5] = {
 }  // namespace
 
 // 0609EB18: motion mode 32, R4 = the actor. 0609EBF0: an even charge tick's particle (R0 = 166, R1 = the
-// random routine, R3 = 2 x facing - 1, R8 = the absolute value, R9 = -96.0). 0609EF50: the beam's fade
-// step and allocation (R10 = 8). 0609EFBA: the beam's size and the rest of its fields (R2 = the actor's
-// scale, R3 = the charge, R13 = the beam).
-SH2_BODY(stg_0609EB18, stg91b::F_0609EB18, stg91b::F_0609EBF0, stg91b::F_0609EF50, stg91b::F_0609EFBA)
+// random routine, R3 = 2 x facing - 1, R8 = the absolute value, R9 = -96.0). 0609EF18: the return from
+// the second lightning (R8 = 0x3C00, R9 = 0x3E00, R10 = the effect routine, R11 = 0, R12 = 0x1840, R13 =
+// the effect request). 0609EF50: the beam's fade step and allocation (R10 = 8). 0609EF82: the return
+// from the beam's first clearing (R2 = the next clearing routine, R10 = 8, R13 = the beam). 0609EFBA:
+// the beam's size and the rest of its fields (R2 = the actor's scale, R3 = the charge, R13 = the beam).
+SH2_BODY(stg_0609EB18, stg91b::F_0609EB18, stg91b::F_0609EBF0, stg91b::F_0609EF18, stg91b::F_0609EF50,
+         stg91b::F_0609EF82, stg91b::F_0609EFBA)
 void stg_0609EB18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg91b::F_0609EBF0) goto particle;
+    if (entry == stg91b::F_0609EF18) goto third_bolt;
     if (entry == stg91b::F_0609EF50) goto beam;
+    if (entry == stg91b::F_0609EF82) goto beam_blocks;
     if (entry == stg91b::F_0609EFBA) goto beam_fields;
     push_saves(c, SAVES);
     c->r[15] -= 4;
@@ -195,11 +200,13 @@ glow:
         wr16(r + 26, 6);
         wr16(r + 24, 0x1842);
     }
-    GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609EEBEu), c->r[13]);
+    c->r[10] = stg::F_0606F9C2;
+    GCALL_ARGS(c, c->r[10], img(m, 0x0609EF0Eu), c->r[13]);
     wr16(c->r[13] + 24, 0x1844);
-    GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609EEC8u), c->r[13]);
+    GCALL_ARGS(c, c->r[10], img(m, 0x0609EF18u), c->r[13]);
+third_bolt:
     wr16(c->r[13] + 24, 0x1846);
-    GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609EED2u), c->r[13]);
+    GCALL_ARGS(c, c->r[10], img(m, 0x0609EF22u), c->r[13]);
     c->r[10] = 8;
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) goto drive;
     {
@@ -215,8 +222,10 @@ beam:
     wr32(c->r[14] + BEAM, c->r[0]);
     if (c->r[0] == 0) goto drive;
     c->r[13] = c->r[0];
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609EF8Au), c->r[13]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609EF92u), c->r[13] + act::ANIM);
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609EF82u), c->r[13]);
+    c->r[2] = stg::F_0606CD04;
+beam_blocks:
+    GCALL_ARGS(c, c->r[2], img(m, 0x0609EF8Au), c->r[13] + act::ANIM);
     GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609EF9Au), c->r[13] + act::BOXES);
     GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609EFA2u), c->r[13] + act::POS);
     GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609EFAAu), c->r[13] + act::STATUS_OBJ);
@@ -280,22 +289,31 @@ exit:
     pop_saves(c, SAVES);
     RTS(c);
 }
-// 0609F1D6: motion mode 33, R4 = the actor. 0609F282: the charge frame (R2 = the timer). 0609F328: an
+// 0609F1D6: motion mode 33, R4 = the actor. 0609F1EC: past the pushes and the actor's copy in R14
+// (R0 = 268, the stat's offset): the local, the charge rate and on. 0609F282: the charge frame (R2 = the
+// timer). 0609F328: an
 // even tick's particle from its depth draw on (R0 = the draw's remainder, R2 = the actor's depth, R8 =
-// -96.0). 0609F392: the particle's facing byte (R0 = 187) and on. 0609F5FC: the glow's facing byte
-// (R0 = 55, R3 = the facing) and on. 0609F65A: the projectile's last block (R13 = the projectile) and on.
-SH2_BODY(stg_0609F1D6, stg91b::F_0609F1D6, stg91b::F_0609F282, stg91b::F_0609F328, stg91b::F_0609F392,
-         stg91b::F_0609F5FC, stg91b::F_0609F65A)
+// -96.0). 0609F392: the particle's facing byte (R0 = 187) and on. 0609F5C4: the glow's size (R2 = the
+// charge >> 16, R3 = the scale +164) and on. 0609F5FC: the glow's facing byte (R0 = 55, R3 = the facing)
+// and on. 0609F622: the projectile's allocation (R3 = the count routine, R4 = 320, frame 5's first tick).
+// 0609F65A: the projectile's last block (R13 = the projectile) and on.
+SH2_BODY(stg_0609F1D6, stg91b::F_0609F1D6, stg91b::F_0609F1EC, stg91b::F_0609F282, stg91b::F_0609F328,
+         stg91b::F_0609F392, stg91b::F_0609F5C4, stg91b::F_0609F5FC, stg91b::F_0609F622, stg91b::F_0609F65A)
 void stg_0609F1D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg91b::F_0609F1EC) goto rate;
     if (entry == stg91b::F_0609F282) goto charge;
     if (entry == stg91b::F_0609F328) goto particle_depth;
     if (entry == stg91b::F_0609F392) goto particle_end;
+    if (entry == stg91b::F_0609F5C4) goto glow_size;
     if (entry == stg91b::F_0609F5FC) goto glow_facing;
+    if (entry == stg91b::F_0609F622) goto allocate;
     if (entry == stg91b::F_0609F65A) goto projectile;
     push_saves(c, SAVES);
-    c->r[15] -= 4;
     c->r[14] = c->r[4];
-    GDIVIDE(c, ((uint32_t)rd8(c->r[14] + act::STATS + 2) + 1u) * 0x80000u, 24u, img(m, 0x0609F1EEu));
+    c->r[0] = act::STATS + 2;
+rate:
+    c->r[15] -= 4;
+    GDIVIDE(c, ((uint32_t)rd8(c->r[14] + c->r[0]) + 1u) * 0x80000u, 24u, img(m, 0x0609F202u));
     wr32(c->r[15], c->r[0]);
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
@@ -384,7 +402,12 @@ glow : {
     wr32(d + 8, rd32(a + act::HEIGHT) - h168(a) * g.dh);
     wr16(d + 46, rd16(a + act::DEPTH_BIAS));
     wr32(d + 12, rd32(a + act::DEPTH));
-    wr16(d + 42, shot_size(a));
+    c->r[2] = rd32(a + act::MOTION_WORD) >> 16;
+    c->r[3] = (uint32_t)(int32_t)rds16(a + act::SCALE);
+}
+glow_size : {
+    const uint32_t a = c->r[14], d = c->r[13];
+    wr16(d + 42, charge_size(c->r[2] << 16, c->r[3]));
     wr8(d + 52, 11);
     wr8(d + 54, 0);
     wr16(d + 50, c->r[11]);
@@ -398,13 +421,17 @@ glow_facing:
     // The throw on frame 5's first tick.
 projectile_test:
     if (rd8(c->r[14] + act::FRAME) != 5 || rd16(c->r[14] + act::FRAME_TIMER) != 0) goto exit;
-    GNEW_TASK(c, 320u, 0xB0u, 0x210u, stg::F_0607B5EA, img(m, 0x0609F620u), img(m, 0x0609F62Eu));
+    c->r[3] = k0::F_060094F4;
+    c->r[4] = 320;
+allocate:
+    GNEW_TASK_VIA(c, c->r[3], k0::F_06009478, c->r[4], 0xB0u, 0x210u, stg::F_0607B5EA, img(m, 0x0609F626u),
+                  img(m, 0x0609F634u));
     if (c->r[0] == 0) goto exit;
     c->r[13] = c->r[0];
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609F63Au), c->r[13]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609F642u), c->r[13] + act::ANIM);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609F64Au), c->r[13] + act::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609F652u), c->r[13] + act::POS);
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609F640u), c->r[13]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609F648u), c->r[13] + act::ANIM);
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609F650u), c->r[13] + act::BOXES);
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609F658u), c->r[13] + act::POS);
 projectile:
     GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609F662u), c->r[13] + act::STATUS_OBJ);
     {

@@ -26,6 +26,10 @@ TEST(St091KindBCharged, ShotThrow) {
     kind_b_charged_cases::shot_throw(&st091_module, 0);
 }
 
+TEST(St091KindBCharged, InnerPoints) {
+    kind_b_charged_cases::inner_points(&st091_module, 0, false);
+}
+
 TEST(St091KindBCharged, EndOfTheMove) {
     kind_b_charged_cases::end_of_the_move(&st091_module, 0);
 }

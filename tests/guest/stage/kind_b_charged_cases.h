@@ -447,4 +447,201 @@ inline void end_of_the_move(const sh2_module *mod, uint32_t shift) {
         }
 }
 
+// The points inside both moves, entered with their frame pushed (the charge rate below it, except the
+// shot's point past its pushes) and the registers the routine has there: each does the rest of the move
+// from that point, nothing before it, and pops the frame. `own` adds the points only fighter C's code is
+// entered at (its third lightning, its beam's blocks past the first, the shot past its pushes, the
+// glow's size and the projectile's allocation).
+inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
+    constexpr uint32_t STAT = 0x5555;  // the charge rate below the frame
+    struct row {
+        const char *name;
+        uint32_t at;
+        bool own, local;
+        uint8_t frame;
+        int16_t timer;
+        void (*setup)(charged_rig &);
+        void (*check)(charged_rig &);
+    };
+    const row rows[] = {
+        {"beam: the particle", 0x0609EBF0u, false, true, 0, 2,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[0] = act::SCALE_X, c.r[1] = k0::F_06012336, c.r[3] = 0xFFFFFFFFu, c.r[8] = k0::F_0601BBBC;
+             c.r[9] = 0xFFA00000u, c.r[10] = 0x2C00, c.r[11] = 0, c.r[12] = 0x1840, c.r[13] = SPAWN;
+             r.draws = {0x00600000u, 0x00600000u, 0x00600000u};
+         },
+         [](charged_rig &r) {
+             ASSERT_EQ(r.particles.size(), 1u);
+             EXPECT_EQ(gt_hex(r.particles[0].x), "00F80000") << "8.0 against the facing's sign, no offset";
+             EXPECT_EQ(r.count(k0::F_0601B7A4), 0u) << "the parity test lies before";
+             EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), gt_hex(0x00800000u + STAT));
+             EXPECT_EQ(r.glows.size(), 1u);
+         }},
+        {"beam: the third lightning", 0x0609EF18u, true, true, 2, 0,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = stg::F_0606F9C2, c.r[11] = 0, c.r[12] = 0x1840;
+             c.r[13] = BOLT;
+             r.f.put16(O + act::STATE, 1);
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(r.bolts, (std::vector<uint16_t>{0x1846}));
+             EXPECT_TRUE(r.glows.empty());
+             EXPECT_EQ((int16_t)r.f.get16(A + act::MODE_TIMER), 31) << "the countdown from 128.0, less one";
+             EXPECT_EQ(r.f.get32(A + 12), O);
+             EXPECT_EQ(gt_hex(r.f.get32(O + act::X)), "013C0000") << "driven at the firing hand (R8)";
+         }},
+        {"beam: the fade step and allocation", 0x0609EF50u, false, true, 2, 0,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = 8, c.r[11] = 0, c.r[12] = 0x1840;
+             r.f.put16(A + act::MODE_TIMER, 20);
+         },
+         [](charged_rig &r) {
+             EXPECT_TRUE(r.bolts.empty());
+             EXPECT_EQ(gt_hex(r.f.get32(A + act::AHEIGHT)), "00100000");
+             EXPECT_EQ(r.count(k0::F_06009478), 1u);
+             EXPECT_EQ((int16_t)r.f.get16(A + act::MODE_TIMER), 19) << "the countdown as it was, less one";
+         }},
+        {"beam: the blocks past the first", 0x0609EF82u, true, true, 2, 0,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = 8, c.r[11] = 0, c.r[12] = 0x1840;
+             c.r[13] = O, c.r[2] = stg::F_0606CD04;
+             r.f.put32(A + 12, O);
+             r.f.put16(A + act::MODE_TIMER, 20);
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(r.count(stg::F_0606CCFC), 0u);
+             ASSERT_EQ(r.count(stg::F_0606CD04), 1u);
+             EXPECT_EQ(charged_calls(r.f, stg::F_0606CD04)[0].r[4], O + act::ANIM);
+             EXPECT_EQ(r.count(stg::F_0606CDB8), 1u);
+             EXPECT_EQ(r.count(k0::F_06009478), 0u);
+             EXPECT_EQ(r.f.get16(O + act::SCALE), 0x80u);
+             EXPECT_EQ(r.f.get16(O + act::DEPTH_BIAS), 0x24u);
+             EXPECT_EQ(r.f.get32(O + 8), A);
+         }},
+        {"beam: the fields", 0x0609EFBAu, false, true, 2, 0,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = 8, c.r[11] = 0, c.r[12] = 0x1840;
+             c.r[13] = O, c.r[2] = 0x200, c.r[3] = 0x00400000;
+             r.f.put32(A + 12, O);
+             r.f.put16(A + act::MODE_TIMER, 20);
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(r.f.get16(O + act::SCALE), 0x80u) << "64.0 x 2.0 from R3 and R2";
+             EXPECT_EQ(r.count(stg::F_0606CDB8), 0u);
+             EXPECT_EQ(r.count(stg::F_0606F434), 1u);
+         }},
+        {"shot: past the pushes", 0x0609F1ECu, true, false, 0, 2,
+         [](charged_rig &r) {
+             r.f.c.r[14] = A, r.f.c.r[0] = act::STATS + 2;
+             r.f.put8(A + act::STATS + 2, 5);
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), "00820000") << "the rate from stat 5";
+             EXPECT_EQ(r.particles.size(), 1u);
+             EXPECT_EQ(r.glows.size(), 1u);
+         }},
+        {"shot: the charge frame", 0x0609F282u, false, true, 0, 3,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[2] = 0;
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(r.count(k0::F_060082B4), 1u) << "the sound by R2, not the timer";
+             EXPECT_TRUE(r.particles.empty()) << "timer 3 is odd";
+             EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), gt_hex(0x00800000u + STAT));
+         }},
+        {"shot: the particle's depth", 0x0609F328u, false, true, 0, 3,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[0] = 0x00100000u;
+             c.r[8] = 0xFFA00000u, c.r[9] = 0x00C00000u, c.r[10] = k0::F_06012336;
+         },
+         [](charged_rig &r) {
+             ASSERT_EQ(r.particles.size(), 1u);
+             EXPECT_EQ(gt_hex(r.particles[0].z), gt_hex(0x00300000u + 0x00100000u - 0x00600000u));
+             EXPECT_EQ(r.particles[0].x, 0xEEEEEEEEu) << "the X draw lies before";
+             EXPECT_EQ(r.count(k0::F_06012336), 0u);
+         }},
+        {"shot: the particle's facing", 0x0609F392u, false, true, 0, 3,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[0] = act::FACING;
+             r.f.put8(A + act::FACING, 1);
+         },
+         [](charged_rig &r) {
+             ASSERT_EQ(r.particles.size(), 1u);
+             EXPECT_EQ(r.particles[0].facing, 1u);
+             EXPECT_EQ(r.particles[0].owner, A);
+             EXPECT_EQ(r.particles[0].tx, 0xEEEEEEEEu) << "the target lies before";
+         }},
+        {"shot: the glow's size", 0x0609F5C4u, true, true, 1, 3,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[2] = 0x40, c.r[3] = 0x200;
+         },
+         [](charged_rig &r) {
+             ASSERT_EQ(r.glows.size(), 1u);
+             EXPECT_EQ(r.glows[0].size, 0x80u) << "64 x 2.0 from R2 and R3";
+             EXPECT_EQ(r.glows[0].x, 0xEEEEEEEEu) << "the hands lie before";
+             EXPECT_EQ(r.glows[0].action, 11u);
+         }},
+        {"shot: the glow's facing", 0x0609F5FCu, false, true, 1, 3,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[0] = 55, c.r[3] = 1;
+         },
+         [](charged_rig &r) {
+             ASSERT_EQ(r.glows.size(), 1u);
+             EXPECT_EQ(r.glows[0].facing, 1u);
+             EXPECT_EQ(r.glows[0].size, 0xEEEEu);
+         }},
+        {"shot: the allocation", 0x0609F622u, true, true, 5, 0,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[3] = k0::F_060094F4, c.r[4] = 320;
+         },
+         [](charged_rig &r) {
+             ASSERT_EQ(r.count(k0::F_060094F4), 1u);
+             EXPECT_EQ(charged_calls(r.f, k0::F_060094F4)[0].r[4], 320u);
+             EXPECT_EQ(charged_calls(r.f, k0::F_06009478)[0].r[7], stg::F_0607B5EA);
+             EXPECT_EQ(r.f.get8(O + act::MOTION), 8u);
+             EXPECT_EQ(charged_calls(r.f, k0::F_060082B4)[0].r[4], 29u);
+         }},
+        {"shot: the projectile's last block", 0x0609F65Au, false, true, 5, 0,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = O;
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(r.count(stg::F_0606CD5C), 0u);
+             EXPECT_EQ(r.count(stg::F_0606CDB8), 1u);
+             EXPECT_EQ(r.count(k0::F_06009478), 0u);
+             EXPECT_EQ(r.f.get32(O + 8), A);
+         }},
+    };
+    for (const row &w : rows) {
+        if (w.own && !own) continue;
+        SCOPED_TRACE(w.name);
+        charged_rig r(mod, shift, w.frame, w.timer);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[15] -= 9 * 4;
+        r.f.put32(r.f.c.r[15] + 4, SH2_SENTINEL_PR);  // PR's slot above MACL's
+        if (w.local) {
+            r.f.c.r[15] -= 4;
+            r.f.put32(r.f.c.r[15], STAT);
+        }
+        r.f.c.r[14] = A;
+        w.setup(r);
+        r.f.run_raw(w.at + shift);
+        w.check(r);
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp)) << "the frame popped";
+        EXPECT_EQ(gt_hex(r.f.c.pr), gt_hex(SH2_SENTINEL_PR));
+    }
+}
+
 }  // namespace kind_b_charged_cases
