@@ -2511,6 +2511,7 @@ constexpr uint32_t F_0609E9B6 = 0x0609E9B6u;  // motion mode 29
 constexpr uint32_t F_0609E9EE = 0x0609E9EEu;  // motion mode 30
 // Its charged moves (guest/common/stage_held_st091_kind_b_charged.cpp), held at the same shifts.
 constexpr uint32_t F_0609EB18 = 0x0609EB18u;  // motion mode 32, the charged beam
+constexpr uint32_t F_0609EBB8 = 0x0609EBB8u;  // the beam's frame test (R0 = 87)
 constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // the beam's particle of an even charge tick (R0 = 166, ...)
 constexpr uint32_t F_0609EF18 = 0x0609EF18u;  // the beam's third lightning on (R10 = the effect routine)
 constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // the beam's fade step and allocation (R10 = 8)
@@ -2518,11 +2519,13 @@ constexpr uint32_t F_0609EF82 = 0x0609EF82u;  // the beam past its first block's
 constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // the beam's size and last fields (R2, R3, R13 = the beam)
 constexpr uint32_t F_0609F1D6 = 0x0609F1D6u;  // motion mode 33, the charged shot
 constexpr uint32_t F_0609F1EC = 0x0609F1ECu;  // the shot past its pushes (R0 = 268): the local, the rate
+constexpr uint32_t F_0609F1F2 = 0x0609F1F2u;  // the shot's charge rate from the stat (R1)
 constexpr uint32_t F_0609F282 = 0x0609F282u;  // the shot's charge frame (R2 = the timer)
 constexpr uint32_t F_0609F328 = 0x0609F328u;  // the shot's particle from its depth draw (R0, R2, R8)
 constexpr uint32_t F_0609F392 = 0x0609F392u;  // the shot's particle facing byte (R0 = 187) and on
 constexpr uint32_t F_0609F5C4 = 0x0609F5C4u;  // the shot's glow size (R2 = the charge >> 16, R3 = the scale)
 constexpr uint32_t F_0609F5FC = 0x0609F5FCu;  // the shot's glow facing byte (R0 = 55, R3 = the facing) and on
+constexpr uint32_t F_0609F604 = 0x0609F604u;  // the shot's frame-5 test, past the glow
 constexpr uint32_t F_0609F622 = 0x0609F622u;  // the projectile's allocation (R3 = the count routine, R4)
 constexpr uint32_t F_0609F65A = 0x0609F65Au;  // the projectile's last block (R13 = the projectile) and on
 // Its control layer (guest/common/stage_held_st091_kind_b_control.cpp), held at the same shifts.

@@ -69,15 +69,18 @@ constexpr hand GLOW[5] = {
 
 }  // namespace
 
-// 0609EB18: motion mode 32, R4 = the actor. 0609EBF0: an even charge tick's particle (R0 = 166, R1 = the
-// random routine, R3 = 2 x facing - 1, R8 = the absolute value, R9 = -96.0). 0609EF18: the return from
-// the second lightning (R8 = 0x3C00, R9 = 0x3E00, R10 = the effect routine, R11 = 0, R12 = 0x1840, R13 =
-// the effect request). 0609EF50: the beam's fade step and allocation (R10 = 8). 0609EF82: the return
-// from the beam's first clearing (R2 = the next clearing routine, R10 = 8, R13 = the beam). 0609EFBA:
-// the beam's size and the rest of its fields (R2 = the actor's scale, R3 = the charge, R13 = the beam).
-SH2_BODY(stg_0609EB18, stg91b::F_0609EB18, stg91b::F_0609EBF0, stg91b::F_0609EF18, stg91b::F_0609EF50,
-         stg91b::F_0609EF82, stg91b::F_0609EFBA)
+// 0609EB18: motion mode 32, R4 = the actor. 0609EBB8: the frame test past the end test (R0 = 87, R10 =
+// 0x2C00, R12 = 0x1840, R13 = the description record; R11 = 0 is set again there). 0609EBF0: an even charge
+// tick's particle (R0 = 166, R1 = the random routine, R3 = 2 x facing - 1, R8 = the absolute value, R9 =
+// -96.0). 0609EF18: the return from the second lightning (R8 = 0x3C00, R9 = 0x3E00, R10 = the effect routine,
+// R11 = 0, R12 = 0x1840, R13 = the effect request). 0609EF50: the beam's fade step and allocation (R10 = 8).
+// 0609EF82: the return from the beam's first clearing (R2 = the next clearing routine, R10 = 8, R13 = the
+// beam). 0609EFBA: the beam's size and the rest of its fields (R2 = the actor's scale, R3 = the charge, R13 =
+// the beam).
+SH2_BODY(stg_0609EB18, stg91b::F_0609EB18, stg91b::F_0609EBB8, stg91b::F_0609EBF0, stg91b::F_0609EF18,
+         stg91b::F_0609EF50, stg91b::F_0609EF82, stg91b::F_0609EFBA)
 void stg_0609EB18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg91b::F_0609EBB8) goto frame_test;
     if (entry == stg91b::F_0609EBF0) goto particle;
     if (entry == stg91b::F_0609EF18) goto third_bolt;
     if (entry == stg91b::F_0609EF50) goto beam;
@@ -96,10 +99,12 @@ void stg_0609EB18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GJUMP(c, c->r[2]);
     }
     c->r[10] = 0x2C00;
-    c->r[11] = 0;
     c->r[12] = 0x1840;
     c->r[13] = SPAWN;
-    if (rd8(c->r[14] + act::FRAME) != 0) goto glow;
+    c->r[0] = act::FRAME;
+frame_test:
+    c->r[11] = 0;
+    if (rd8(c->r[14] + c->r[0]) != 0) goto glow;
 
     // The charge.
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609EB8Cu), 0x2Eu);
@@ -290,22 +295,27 @@ exit:
     RTS(c);
 }
 // 0609F1D6: motion mode 33, R4 = the actor. 0609F1EC: past the pushes and the actor's copy in R14
-// (R0 = 268, the stat's offset): the local, the charge rate and on. 0609F282: the charge frame (R2 = the
+// (R0 = 268, the stat's offset): the local, the charge rate and on. 0609F1F2: the charge rate from the
+// stat in R1 (the local reserved). 0609F282: the charge frame (R2 = the
 // timer). 0609F328: an
 // even tick's particle from its depth draw on (R0 = the draw's remainder, R2 = the actor's depth, R8 =
 // -96.0). 0609F392: the particle's facing byte (R0 = 187) and on. 0609F5C4: the glow's size (R2 = the
 // charge >> 16, R3 = the scale +164) and on. 0609F5FC: the glow's facing byte (R0 = 55, R3 = the facing)
-// and on. 0609F622: the projectile's allocation (R3 = the count routine, R4 = 320, frame 5's first tick).
+// and on. 0609F604: the frame-5 test past the glow (R11 = 0x1840 and R12 = 0 are set again there).
+// 0609F622: the projectile's allocation (R3 = the count routine, R4 = 320, frame 5's first tick).
 // 0609F65A: the projectile's last block (R13 = the projectile) and on.
-SH2_BODY(stg_0609F1D6, stg91b::F_0609F1D6, stg91b::F_0609F1EC, stg91b::F_0609F282, stg91b::F_0609F328,
-         stg91b::F_0609F392, stg91b::F_0609F5C4, stg91b::F_0609F5FC, stg91b::F_0609F622, stg91b::F_0609F65A)
+SH2_BODY(stg_0609F1D6, stg91b::F_0609F1D6, stg91b::F_0609F1EC, stg91b::F_0609F1F2, stg91b::F_0609F282,
+         stg91b::F_0609F328, stg91b::F_0609F392, stg91b::F_0609F5C4, stg91b::F_0609F5FC, stg91b::F_0609F604,
+         stg91b::F_0609F622, stg91b::F_0609F65A)
 void stg_0609F1D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg91b::F_0609F1EC) goto rate;
+    if (entry == stg91b::F_0609F1F2) goto rate_from_stat;
     if (entry == stg91b::F_0609F282) goto charge;
     if (entry == stg91b::F_0609F328) goto particle_depth;
     if (entry == stg91b::F_0609F392) goto particle_end;
     if (entry == stg91b::F_0609F5C4) goto glow_size;
     if (entry == stg91b::F_0609F5FC) goto glow_facing;
+    if (entry == stg91b::F_0609F604) goto projectile_test;
     if (entry == stg91b::F_0609F622) goto allocate;
     if (entry == stg91b::F_0609F65A) goto projectile;
     push_saves(c, SAVES);
@@ -313,7 +323,10 @@ void stg_0609F1D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = act::STATS + 2;
 rate:
     c->r[15] -= 4;
-    GDIVIDE(c, ((uint32_t)rd8(c->r[14] + c->r[0]) + 1u) * 0x80000u, 24u, img(m, 0x0609F202u));
+    c->r[1] = rd8(c->r[14] + c->r[0]);
+rate_from_stat:
+    c->r[1] &= 0xFFu;
+    GDIVIDE(c, (c->r[1] + 1u) * 0x80000u, 24u, img(m, 0x0609F202u));
     wr32(c->r[15], c->r[0]);
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
@@ -420,6 +433,8 @@ glow_facing:
 
     // The throw on frame 5's first tick.
 projectile_test:
+    c->r[11] = 0x1840;
+    c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) != 5 || rd16(c->r[14] + act::FRAME_TIMER) != 0) goto exit;
     c->r[3] = k0::F_060094F4;
     c->r[4] = 320;

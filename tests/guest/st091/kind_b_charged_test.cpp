@@ -27,7 +27,7 @@ TEST(St091KindBCharged, ShotThrow) {
 }
 
 TEST(St091KindBCharged, InnerPoints) {
-    kind_b_charged_cases::inner_points(&st091_module, 0, false);
+    kind_b_charged_cases::inner_points(&st091_module, 0, kind_b_charged_cases::MODEL_POINTS);
 }
 
 TEST(St091KindBCharged, EndOfTheMove) {

@@ -33,8 +33,8 @@ TEST(St092Charged, SharedCasesAtBothShifts) {
 // Inside both moves: fighter B at the model's points, fighter C at those and the points its code is
 // entered at besides.
 TEST(St092Charged, InnerPoints) {
-    kind_b_charged_cases::inner_points(&st092_module, B_SHIFT, false);
-    kind_b_charged_cases::inner_points(&st092_module, C_SHIFT, true);
+    kind_b_charged_cases::inner_points(&st092_module, B_SHIFT, kind_b_charged_cases::FIGHTER_B);
+    kind_b_charged_cases::inner_points(&st092_module, C_SHIFT, kind_b_charged_cases::FIGHTER_C);
 }
 
 }  // namespace

@@ -449,22 +449,46 @@ inline void end_of_the_move(const sh2_module *mod, uint32_t shift) {
 
 // The points inside both moves, entered with their frame pushed (the charge rate below it, except the
 // shot's point past its pushes) and the registers the routine has there: each does the rest of the move
-// from that point, nothing before it, and pops the frame. `own` adds the points only fighter C's code is
-// entered at (its third lightning, its beam's blocks past the first, the shot past its pushes, the
-// glow's size and the projectile's allocation).
-inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
+// from that point, nothing before it, and pops the frame. `own` adds the points only one holder's code
+// is entered at: FIGHTER_B's charge rate from the stat and frame-5 test; FIGHTER_C's frame test, third
+// lightning, beam's blocks past the first, shot past its pushes, glow's size and projectile allocation.
+enum holder_points { MODEL_POINTS, FIGHTER_B, FIGHTER_C };
+inline void inner_points(const sh2_module *mod, uint32_t shift, holder_points own) {
     constexpr uint32_t STAT = 0x5555;  // the charge rate below the frame
     struct row {
         const char *name;
         uint32_t at;
-        bool own, local;
+        holder_points own;
+        bool local;
         uint8_t frame;
         int16_t timer;
         void (*setup)(charged_rig &);
         void (*check)(charged_rig &);
     };
     const row rows[] = {
-        {"beam: the particle", 0x0609EBF0u, false, true, 0, 2,
+        {"beam: the frame test", 0x0609EBB8u, FIGHTER_C, true, 1, 3,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[0] = act::FRAME, c.r[10] = 0x2C00, c.r[12] = 0x1840, c.r[13] = SPAWN, c.r[11] = 0x77;
+             r.f.put8(A + act::ANIM_END, 1);  // the end test lies before
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(r.count(stg::F_0606AA00), 0u);
+             ASSERT_EQ(r.glows.size(), 1u);
+             EXPECT_EQ(gt_hex(r.glows[0].x), "010C0000") << "frame 1's hands";
+             EXPECT_EQ(r.count(stg::F_0606D428), 0u);
+         }},
+        {"beam: the frame test at the charge", 0x0609EBB8u, FIGHTER_C, true, 0, 0,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[0] = act::FRAME, c.r[10] = 0x2C00, c.r[12] = 0x1840, c.r[13] = SPAWN, c.r[11] = 0x77;
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(r.count(k0::F_060082B4), 1u);
+             ASSERT_EQ(r.particles.size(), 1u);
+             for (uint32_t o : {16u, 20u, 24u}) EXPECT_EQ(r.f.get32(SPAWN + o), 0u) << "R11 = 0 again";
+         }},
+        {"beam: the particle", 0x0609EBF0u, MODEL_POINTS, true, 0, 2,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[0] = act::SCALE_X, c.r[1] = k0::F_06012336, c.r[3] = 0xFFFFFFFFu, c.r[8] = k0::F_0601BBBC;
@@ -478,7 +502,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), gt_hex(0x00800000u + STAT));
              EXPECT_EQ(r.glows.size(), 1u);
          }},
-        {"beam: the third lightning", 0x0609EF18u, true, true, 2, 0,
+        {"beam: the third lightning", 0x0609EF18u, FIGHTER_C, true, 2, 0,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = stg::F_0606F9C2, c.r[11] = 0, c.r[12] = 0x1840;
@@ -492,7 +516,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_EQ(r.f.get32(A + 12), O);
              EXPECT_EQ(gt_hex(r.f.get32(O + act::X)), "013C0000") << "driven at the firing hand (R8)";
          }},
-        {"beam: the fade step and allocation", 0x0609EF50u, false, true, 2, 0,
+        {"beam: the fade step and allocation", 0x0609EF50u, MODEL_POINTS, true, 2, 0,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = 8, c.r[11] = 0, c.r[12] = 0x1840;
@@ -504,7 +528,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_EQ(r.count(k0::F_06009478), 1u);
              EXPECT_EQ((int16_t)r.f.get16(A + act::MODE_TIMER), 19) << "the countdown as it was, less one";
          }},
-        {"beam: the blocks past the first", 0x0609EF82u, true, true, 2, 0,
+        {"beam: the blocks past the first", 0x0609EF82u, FIGHTER_C, true, 2, 0,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = 8, c.r[11] = 0, c.r[12] = 0x1840;
@@ -522,7 +546,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_EQ(r.f.get16(O + act::DEPTH_BIAS), 0x24u);
              EXPECT_EQ(r.f.get32(O + 8), A);
          }},
-        {"beam: the fields", 0x0609EFBAu, false, true, 2, 0,
+        {"beam: the fields", 0x0609EFBAu, MODEL_POINTS, true, 2, 0,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = 8, c.r[11] = 0, c.r[12] = 0x1840;
@@ -535,7 +559,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_EQ(r.count(stg::F_0606CDB8), 0u);
              EXPECT_EQ(r.count(stg::F_0606F434), 1u);
          }},
-        {"shot: past the pushes", 0x0609F1ECu, true, false, 0, 2,
+        {"shot: past the pushes", 0x0609F1ECu, FIGHTER_C, false, 0, 2,
          [](charged_rig &r) {
              r.f.c.r[14] = A, r.f.c.r[0] = act::STATS + 2;
              r.f.put8(A + act::STATS + 2, 5);
@@ -545,7 +569,16 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_EQ(r.particles.size(), 1u);
              EXPECT_EQ(r.glows.size(), 1u);
          }},
-        {"shot: the charge frame", 0x0609F282u, false, true, 0, 3,
+        {"shot: the rate from the stat", 0x0609F1F2u, FIGHTER_B, true, 0, 3,
+         [](charged_rig &r) {
+             r.f.c.r[1] = 0xFFFFFF05u;  // a signed byte read of stat 5 reads as 5 once widened
+             r.f.c.r[11] = 0x1840, r.f.c.r[12] = 0, r.f.c.r[13] = SPAWN;
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), "00820000") << "the rate from R1's byte";
+             EXPECT_EQ(r.glows.size(), 1u);
+         }},
+        {"shot: the charge frame", 0x0609F282u, MODEL_POINTS, true, 0, 3,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[2] = 0;
@@ -555,7 +588,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_TRUE(r.particles.empty()) << "timer 3 is odd";
              EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), gt_hex(0x00800000u + STAT));
          }},
-        {"shot: the particle's depth", 0x0609F328u, false, true, 0, 3,
+        {"shot: the particle's depth", 0x0609F328u, MODEL_POINTS, true, 0, 3,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[0] = 0x00100000u;
@@ -567,7 +600,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_EQ(r.particles[0].x, 0xEEEEEEEEu) << "the X draw lies before";
              EXPECT_EQ(r.count(k0::F_06012336), 0u);
          }},
-        {"shot: the particle's facing", 0x0609F392u, false, true, 0, 3,
+        {"shot: the particle's facing", 0x0609F392u, MODEL_POINTS, true, 0, 3,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[0] = act::FACING;
@@ -579,7 +612,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_EQ(r.particles[0].owner, A);
              EXPECT_EQ(r.particles[0].tx, 0xEEEEEEEEu) << "the target lies before";
          }},
-        {"shot: the glow's size", 0x0609F5C4u, true, true, 1, 3,
+        {"shot: the glow's size", 0x0609F5C4u, FIGHTER_C, true, 1, 3,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[2] = 0x40, c.r[3] = 0x200;
@@ -590,7 +623,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_EQ(r.glows[0].x, 0xEEEEEEEEu) << "the hands lie before";
              EXPECT_EQ(r.glows[0].action, 11u);
          }},
-        {"shot: the glow's facing", 0x0609F5FCu, false, true, 1, 3,
+        {"shot: the glow's facing", 0x0609F5FCu, MODEL_POINTS, true, 1, 3,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[0] = 55, c.r[3] = 1;
@@ -600,7 +633,15 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_EQ(r.glows[0].facing, 1u);
              EXPECT_EQ(r.glows[0].size, 0xEEEEu);
          }},
-        {"shot: the allocation", 0x0609F622u, true, true, 5, 0,
+        {"shot: the frame-5 test", 0x0609F604u, FIGHTER_B, true, 5, 0,
+         [](charged_rig &r) { r.f.c.r[11] = 0x77, r.f.c.r[12] = 0x77, r.f.c.r[13] = SPAWN; },
+         [](charged_rig &r) {
+             EXPECT_TRUE(r.glows.empty());
+             EXPECT_EQ(r.count(k0::F_06009478), 1u);
+             EXPECT_EQ(r.f.get16(O + act::COLOUR), 0x1840u) << "R11 set again";
+             EXPECT_EQ(r.f.get32(O + act::VDEPTH), 0u) << "R12 set again";
+         }},
+        {"shot: the allocation", 0x0609F622u, FIGHTER_C, true, 5, 0,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = SPAWN, c.r[3] = k0::F_060094F4, c.r[4] = 320;
@@ -612,7 +653,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
              EXPECT_EQ(r.f.get8(O + act::MOTION), 8u);
              EXPECT_EQ(charged_calls(r.f, k0::F_060082B4)[0].r[4], 29u);
          }},
-        {"shot: the projectile's last block", 0x0609F65Au, false, true, 5, 0,
+        {"shot: the projectile's last block", 0x0609F65Au, MODEL_POINTS, true, 5, 0,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = O;
@@ -625,7 +666,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, bool own) {
          }},
     };
     for (const row &w : rows) {
-        if (w.own && !own) continue;
+        if (w.own != MODEL_POINTS && w.own != own) continue;
         SCOPED_TRACE(w.name);
         charged_rig r(mod, shift, w.frame, w.timer);
         const uint32_t sp = r.f.c.r[15];
