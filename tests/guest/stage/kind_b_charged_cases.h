@@ -173,7 +173,8 @@ inline void particle_and_glow(const sh2_module *mod, uint32_t shift) {
                   0x80);  // the glow's height takes the effective scale, the target's the scale
         r.f.put16(A + act::SCALE, 0x100);
         // 0x00C00000 + 5: 5 - 96.0; 0x00600000: 0; 0x00BFFFFF: just under 96.0.
-        r.draws = {0x00C00005u, 0x00600000u, 0x00BFFFFFu};
+        // The height's draw 0x01200000 reduces to 0x00600000: 0 only after the remainder.
+        r.draws = {0x00C00005u, 0x01200000u, 0x00BFFFFFu};
         r.run(w.mode);
         ASSERT_EQ(r.particles.size(), 1u);
         const spawn_seen &p = r.particles[0];
@@ -257,6 +258,8 @@ inline void beam_firing(const sh2_module *mod, uint32_t shift) {
         if (driven) {
 
             EXPECT_EQ(gt_hex(r.f.get32(O + act::X)), "013C0000");
+            EXPECT_EQ(gt_hex(r.f.get32(O + act::HEIGHT)), "00420000");
+            EXPECT_EQ(gt_hex(r.f.get32(O + act::DEPTH)), "00300000");
         }
         if (w.timer == 0 && w.table != 0) {
             EXPECT_EQ(gt_hex(r.f.get32(A + act::AHEIGHT)), gt_hex(w.charge / 8));
