@@ -34,10 +34,20 @@ constexpr table_slot RECOGNISERS[] = {{0x06092CBCu, 8},  {0x06092CD4u, 9},  {0x0
 }  // namespace
 
 // 0609A7D0: the recogniser update: GAME.BIN's standard recognisers, then the kind's slots 8, 9, 10 and
-// 12 to 15 from their tables.
-SH2_BODY(stg_0609A7D0, stg12::F_0609A7D0)
-void stg_0609A7D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 12 to 15 from their tables. 0609A804: slots 14 and 15 through the routine in R13 (0606925C; R14 = the
+// actor), then the return.
+SH2_BODY(stg_0609A7D0, stg12::F_0609A7D0, stg12::F_0609A804)
+void stg_0609A7D0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg12::SAVES_0609A7D0;
+    if (entry == stg12::F_0609A804) {
+        GCALL_ARGS(c, c->r[13], img(m, 0x0609A7E4u) + 8u * 5, c->r[14], RECOGNISERS[5].table,
+                   RECOGNISERS[5].slot);
+        GCALL_ARGS(c, c->r[13], img(m, 0x0609A7E4u) + 8u * 6, c->r[14], RECOGNISERS[6].table,
+                   RECOGNISERS[6].slot);
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
     push_saves(c, S);
     c->r[14] = c->r[4];
     GCALL(c, stg12::F_0606CE6E, img(m, 0x0609A7DAu));
@@ -51,9 +61,11 @@ void stg_0609A7D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0609ADAC: the check dispatcher: nothing while a reaction is pending, else the checks of the flag bits
 // 0x01, 0x04, 0x02, 0x08 in that order, the second and third ending the run when they start an action.
-SH2_BODY(stg_0609ADAC, stg12::F_0609ADAC)
-void stg_0609ADAC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0609ADD0: back from the special command check (R0 = its result, R14 = the actor).
+SH2_BODY(stg_0609ADAC, stg12::F_0609ADAC, stg12::F_0609ADD0)
+void stg_0609ADAC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg12::SAVES_0609ADAC;
+    if (entry == stg12::F_0609ADD0) goto special_done;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::REACTION);
@@ -64,7 +76,8 @@ void stg_0609ADAC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     if ((rd8(c->r[14] + act::CHECKS) & 0x04u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg12::F_0609ABFC), img(m, 0x0609ADD6u));
+        GCALL(c, img(m, stg12::F_0609ABFC), img(m, stg12::F_0609ADD0));
+    special_done:
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     if ((rd8(c->r[14] + act::CHECKS) & 0x02u) != 0) {
@@ -82,10 +95,11 @@ done:
 }
 
 // 0609AE1A: the motion dispatcher: the kind's modes 26 to 29, GAME.BIN's motion step for the others; then
-// the checks once more when the run-checks-now flag is exactly 1.
-SH2_BODY(stg_0609AE1A, stg12::F_0609AE1A)
-void stg_0609AE1A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// the checks once more when the run-checks-now flag is exactly 1. 0609AE4E: that test (R14 = the actor).
+SH2_BODY(stg_0609AE1A, stg12::F_0609AE1A, stg12::F_0609AE4E)
+void stg_0609AE1A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg12::SAVES_0609ADAC;
+    if (entry == stg12::F_0609AE4E) goto again;
     push_saves(c, S);
     c->r[14] = c->r[4];
     switch (rd8(c->r[14] + act::MOTION)) {
@@ -95,6 +109,7 @@ void stg_0609AE1A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     case 29: GCALL(c, img(m, stg12::F_0609A4E0), img(m, 0x0609AE52u)); break;
     default: GCALL(c, stg12::F_0606943C, img(m, 0x0609AE5Au)); break;
     }
+again:
     if (rd8(c->r[14] + CHECKS_AGAIN) == 1) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, stg12::F_0609ADAC), img(m, 0x0609AE6Au));
@@ -106,17 +121,22 @@ void stg_0609AE1A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0609A9DE: the dash and ground attack check: the dash of slot 2 (facing 0) or 3 (facing 1), the
 // back-step of slot 4, else a ground attack by the held direction (kept in the local word) and the
-// newly pressed bits. R0 = 1 when an action started.
-SH2_BODY(stg_0609A9DE, stg12::F_0609A9DE)
-void stg_0609A9DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// newly pressed bits. R0 = 1 when an action started. 0609AB4C and 0609AB5A: the held crouch bit's pair,
+// T = 1 when the newly pressed bit 0x0001 is clear, R4 = the newly pressed bit 0x0004 (R14 = the actor,
+// R11 = 1): action 170 on 0x0001 (from the first), else action 168 on 0x0004, else R0 = 0.
+SH2_BODY(stg_0609A9DE, stg12::F_0609A9DE, stg12::F_0609AB4C, stg12::F_0609AB5A)
+void stg_0609A9DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg12::SAVES_0609A9DE;
+    uint32_t action;
+    if (entry == stg12::F_0609AB4C) goto crouch_pair;
+    if (entry == stg12::F_0609AB5A) goto crouch_four;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[13] = 0;
     c->r[11] = 1;
     wr32(c->r[15], rd16(c->r[14] + act::HELD) & 0xF0u);
-    const uint32_t action = rd8(c->r[14] + act::ACTION);
+    action = rd8(c->r[14] + act::ACTION);
     if (action != 23) {
         if (rd8(c->r[14] + done_of(2)) == 1) {
             wr8(c->r[14] + act::FACING, c->r[13]);
@@ -176,24 +196,44 @@ leave:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
+crouch_pair:
+    if (!c->t) {
+        c->r[4] = c->r[14];
+        GCALL(c, stg12::F_0606B058, img(m, 0x0609AADAu));
+        goto started;
+    }
+crouch_four:
+    if (c->r[4] == 0) {
+        c->r[0] = 0;
+        goto leave;
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, stg12::F_0606AFD4, img(m, 0x0609AADAu));
+    goto started;
 }
 
 // 0609AB76: the air attack check: action 60 on the held bit 0x0002, else an airborne attack by the held
 // stance bit and the newly pressed bits (the held word kept in the local word). R0 = 1 when one started.
-SH2_BODY(stg_0609AB76, stg12::F_0609AB76)
-void stg_0609AB76(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0609ABBE: the newly pressed bit 0x0004's attack, T = 1 when it is clear (R4 = the actor).
+SH2_BODY(stg_0609AB76, stg12::F_0609AB76, stg12::F_0609ABBE)
+void stg_0609AB76(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg12::SAVES_0609AB76;
+    uint32_t n, fn;
+    if (entry == stg12::F_0609ABBE) {
+        fn = c->t ? 0 : (rd32(c->r[15]) & 0x0020u) != 0 ? stg12::F_0606B0DE : stg12::F_0606B0BC;
+        goto call;
+    }
     push_saves(c, S);
     c->r[15] -= 4;
     wr32(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t n = rd16(c->r[4] + act::PRESSED);
-    uint32_t fn;
+    n = rd16(c->r[4] + act::PRESSED);
     if ((rd32(c->r[15]) & 0x0002u) != 0)
         fn = stg12::F_0606AED8;
     else if ((rd32(c->r[15]) & 0x0020u) != 0)
         fn = (n & 0x01u) ? stg12::F_0606B100 : (n & 0x04u) ? stg12::F_0606B0DE : 0;
     else
         fn = (n & 0x01u) ? stg12::F_0606B100 : (n & 0x04u) ? stg12::F_0606B0BC : 0;
+call:
     c->r[0] = 0;
     if (fn != 0) {
         GCALL(c, fn, img(m, 0x0609ABCEu));
@@ -435,11 +475,13 @@ void stg_0609A4E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         MISSILE_OBJECT(c, stg12::F_0607D306, img(m, 0x0609A660u));
         if (c->r[13] != 0) {
             missile_fields(c, true);
+            // The common epilogue ends in a jump through R3 (ST271.BIN's 0609B0E4 pops R11 to R14 there).
+            c->r[3] = stg12::F_0606F434;
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
             c->r[15] += 4;
             pop_saves(c, S);
-            GJUMP(c, stg12::F_0606F434);
+            GJUMP(c, c->r[3]);
         }
     }
     c->r[15] += 4;

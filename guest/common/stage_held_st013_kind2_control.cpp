@@ -1,8 +1,10 @@
 // ST013.BIN's second stage kind's computer control, written once against ST013.BIN's addresses for the
-// stages that hold the kind at a shift (ST272.BIN's beam-charging fighter, 0x4AD4 higher): the per-frame
+// stages that hold the kind at a shift (ST272.BIN's beam-charging fighter, 0x4AD4 higher; ST271.BIN's kind
+// 3BCC, 0x1D7C higher): the per-frame
 // task that fights (a target, GAME.BIN's simulated pad words, the kind's own attack choice, the guard
 // reaction) or leaves the screen to the left, and the attack choice that sets the pad words by distances,
 // heights, draws and the gauge.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -27,12 +29,14 @@ void done(sh2_ctx *c) {
 
 // 0609D71C: the computer-control task of the second kind (R4 = its control record). R13 = the task,
 // R14 = the controlled actor, R10 = 2, R11 = 48. 0609D77E: the states past 0, 1 and 16 (R0 = the state);
-// 0609D88C: the leaving state's retire (the task to 48, the actor to 2); 0609D8A0: the end (PR popped,
-// R4 = the task).
-SH2_BODY(stg_0609D71C, stg13k2::F_0609D71C, stg13k2::F_0609D77E, stg13k2::F_0609D88C, stg13k2::F_0609D8A0)
+// 0609D880: the leaving state's exit test by the screen's left edge; 0609D88C: the leaving state's retire
+// (the task to 48, the actor to 2); 0609D8A0: the end (PR popped, R4 = the task).
+SH2_BODY(stg_0609D71C, stg13k2::F_0609D71C, stg13k2::F_0609D77E, stg13k2::F_0609D880, stg13k2::F_0609D88C,
+         stg13k2::F_0609D8A0)
 void stg_0609D71C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg13k2::F_0609D8A0) return free_task(c);
     if (entry == stg13k2::F_0609D77E) goto other_states;
+    if (entry == stg13k2::F_0609D880) goto exit_test;
     if (entry == stg13k2::F_0609D88C) goto retire;
     push_saves(c, S);
     c->r[13] = c->r[4];
@@ -90,9 +94,7 @@ other_states:
         }
         if (rd8(c->r[14] + act::ACTION) == 101) wr8(c->r[14] + act::MOTION, 1);
         if (rd8(c->r[14] + act::ACTION) == 16) wr16(c->r[14] + act::FRAME_TIMER, 0);
-        if ((int32_t)rd32(c->r[14] + act::X) >= (int32_t)(rd32(stg13k2::CAMERA + cam::EDGE_L) - 0x00800000u))
-            return done(c);
-        goto retire;
+        goto exit_test;
     case 48: wr16(c->r[13] + ctl::STATE, 49); [[fallthrough]];
     case 49:
         c->pr = pop(c);
@@ -101,6 +103,10 @@ other_states:
         return;
     default: return done(c);
     }
+exit_test : {
+    if ((int32_t)rd32(c->r[14] + act::X) >= (int32_t)(rd32(stg13k2::CAMERA + cam::EDGE_L) - 0x00800000u))
+        return done(c);
+}
 retire:
     wr16(c->r[13] + ctl::STATE, c->r[11]);
     wr16(c->r[14] + act::STATE, c->r[10]);
@@ -160,9 +166,10 @@ void air_cases(sh2_ctx *c, const sh2_reloc *m) {
     choice_return(c);
 }
 
-// The odd branch's special-move draw (r3 in R0).
+// The odd branch's special-move draw (r3 in R0): its low four bits through the absolute value.
 void arm_or_not(sh2_ctx *c, const sh2_reloc *m) {
-    if ((c->r[0] & 0x0Fu) != 0) return air_cases(c, m);
+    GABS(c, c->r[0] & 0x0Fu, img(m, 0x0609DA3Au));
+    if (c->r[0] != 0) return air_cases(c, m);
     const uint32_t a = c->r[14];
     wr8(a + (rd8(a + act::FACING) == 0 ? 354u : 358u), 1);
     wr16(a + act::CHANGED, 0x1000);

@@ -297,6 +297,20 @@ static void entry_060A38D6(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A3904(sh2_ctx *c, const sh2_reloc *m) {
     ground_turns(c, m);
 }
+// 060A39DC: the walk and stand tests (R4 = the actor, T = the action is 16, R14 = the action, R5 = the held
+// word, R6 = the facing).
+static void entry_060A39DC(sh2_ctx *c, const sh2_reloc *) {
+    const uint32_t a = c->r[4], h = c->r[5], f = c->r[6], act_no = c->r[14];
+    uint32_t to = 0;
+    if ((c->t || act_no == 1) && rd8(a + act::CROUCH) == 0 &&
+        ((f == 0 && (h & DIRS) == DIR_0) || (f == 1 && (h & DIRS) == DIR_1)))
+        to = stg21d::F_0606AB1C;
+    else if (act_no == 22 && (h & DIRS) == 0)
+        to = stg21d::F_0606AA00;
+    pop_saves(c, stg21d::SAVES_060A38D6);
+    if (to != 0) GJUMP(c, to);
+    RTS(c);
+}
 // 060A3960: at the crouched turn's test (R5 = the held word, R6 = the facing, R7 = 0, R14 = the action, the
 // caller's R14 pushed).
 static void entry_060A3960(sh2_ctx *c, const sh2_reloc *m) {
@@ -525,8 +539,8 @@ SH2_BODY(stg_060A221A, stg21d::F_060A221A, stg21d::F_060A2224, stg21d::F_060A227
          stg21d::F_060A2432, stg21d::F_060A2248, stg21d::F_060A2252, stg21d::F_060A2276, stg21d::F_060A2348,
          stg21d::F_060A2360, stg21d::F_060A2370, stg21d::F_060A2392, stg21d::F_060A23B4, stg21d::F_060A23C0,
          stg21d::F_060A23DC, stg21d::F_060A2412, stg21d::F_060A244C, stg21d::F_060A24A0, stg21d::F_060A38B4,
-         stg21d::F_060A38D6, stg21d::F_060A3904, stg21d::F_060A3960, stg21d::F_060A3A2A, stg21d::F_060A3B30,
-         stg21d::F_060A3BB6, stg21d::F_060A3C60, stg21d::F_060A3CB8, stg21d::F_060A3CDC)
+         stg21d::F_060A38D6, stg21d::F_060A3904, stg21d::F_060A3960, stg21d::F_060A39DC, stg21d::F_060A3A2A,
+         stg21d::F_060A3B30, stg21d::F_060A3BB6, stg21d::F_060A3C60, stg21d::F_060A3CB8, stg21d::F_060A3CDC)
 void stg_060A221A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == stg21d::F_060A2248) return entry_060A2248(c, m);
@@ -551,6 +565,7 @@ void stg_060A221A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg21d::F_060A24A0) return entry_060A24A0(c, m);
     if (entry == stg21d::F_060A38B4) return entry_060A38B4(c, m);
     if (entry == stg21d::F_060A38D6) return entry_060A38D6(c, m);
+    if (entry == stg21d::F_060A39DC) return entry_060A39DC(c, m);
     if (entry == stg21d::F_060A3904) return entry_060A3904(c, m);
     if (entry == stg21d::F_060A3960) return entry_060A3960(c, m);
     if (entry == stg21d::F_060A3A2A) return entry_060A3A2A(c, m);

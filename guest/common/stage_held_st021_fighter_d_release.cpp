@@ -278,11 +278,24 @@ static void entry_060A334C(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A33CE(sh2_ctx *c, const sh2_reloc *m) {
     mode_31_object(c, m);
 }
+// 060A34AC: mode 31's object from its height speed on (R13 = the actor, R14 = the object, R4 = 0): the
+// speed from R4, the facing, word +174 and the two identity bytes, then the return.
+static void entry_060A34AC(sh2_ctx *c, const sh2_reloc *) {
+    const uint32_t a = c->r[13], b = c->r[14];
+    wr32(b + act::VHEIGHT, c->r[4]);
+    wr8(b + act::FACING, rd8(a + act::FACING));
+    wr16(b + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+    wr8(b + act::BIT, rd8(a + act::BIT));
+    wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    pop_saves(c, stg21d::SAVES_060A334C);
+    RTS(c);
+}
 
 // The entries (canonical): 060A2D56, 060A2D66, 060A2FBA, 060A302C, 060A30C8, 060A32D4, 060A3318, 060A334C,
-// 060A33CE.
+// 060A33CE, 060A34AC.
 SH2_BODY(stg_060A2D56, stg21d::F_060A2D56, stg21d::F_060A2D66, stg21d::F_060A2FBA, stg21d::F_060A302C,
-         stg21d::F_060A30C8, stg21d::F_060A32D4, stg21d::F_060A3318, stg21d::F_060A334C, stg21d::F_060A33CE)
+         stg21d::F_060A30C8, stg21d::F_060A32D4, stg21d::F_060A3318, stg21d::F_060A334C, stg21d::F_060A33CE,
+         stg21d::F_060A34AC)
 void stg_060A2D56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == stg21d::F_060A2D66) return entry_060A2D66(c, m);
@@ -293,5 +306,6 @@ void stg_060A2D56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg21d::F_060A3318) return entry_060A3318(c, m);
     if (entry == stg21d::F_060A334C) return entry_060A334C(c, m);
     if (entry == stg21d::F_060A33CE) return entry_060A33CE(c, m);
+    if (entry == stg21d::F_060A34AC) return entry_060A34AC(c, m);
     entry_060A2D56(c, m);
 }

@@ -1,11 +1,11 @@
 // ST101.BIN's computer-control task with walk-in and retreat and its attack choice, written once against
 // ST101.BIN's addresses for the stages that hold them at a shift (ST141.BIN's second control handler,
-// 0x940 higher). The task plays a computer-controlled actor through its simulated pad words: it waits
-// for its actor, then fights at once or walks in until an opponent comes near (with a marker shown
-// above the actor's head), may retreat when its vitality falls below half, and has a walking-in or
-// retreating actor removed once it is far enough off screen. The choice writes the actor's held and
-// newly pressed pad words from the distances to the nearest opponent, whether each stands on its
-// floor, random numbers and the difficulty, then lets GAME.BIN turn the actor toward the opponent.
+// 0x940 higher; ST271.BIN's kind 358C, 0xF0 higher). The task plays a computer-controlled actor through its
+// simulated pad words: it waits for its actor, then fights at once or walks in until an opponent comes near
+// (with a marker shown above the actor's head), may retreat when its vitality falls below half, and has a
+// walking-in or retreating actor removed once it is far enough off screen. The choice writes the actor's held
+// and newly pressed pad words from the distances to the nearest opponent, whether each stands on its floor,
+// random numbers and the difficulty, then lets GAME.BIN turn the actor toward the opponent.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_control.h"
@@ -35,14 +35,16 @@ constexpr uint32_t NOTICE_FIRST = 0xB0u, NOTICE_END = 0x210u;
 
 }  // namespace
 
-// The task from its three entries: the head, the retreat past its resets at 0609A3CC (R2 = the action
-// 65, R3 = the speed 3.0), and the retreat's turn test at 0609A488 (R14 = the actor, R13 = the
-// opponent, R0 = 124, R3 = the opponent's X). R13 = the record (the marker's object from its
+// The task from its four entries: the head, the fight's ending at 0609A398 (the frame on, R13 = the
+// record: the attack choice, then the guard reaction by a tail jump), the retreat past its resets at
+// 0609A3CC (R2 = the action 65, R3 = the speed 3.0), and the retreat's turn test at 0609A488 (R14 = the
+// actor, R13 = the opponent, R0 = 124, R3 = the opponent's X). R13 = the record (the marker's object from its
 // allocation to the end of the walk-in), R14 = the actor, R8 = 48, R10 = the actor table, R11 = 1,
 // R12 = 0; the frame R14, R13, R12, R11, R10, R9, R8, PR.
-SH2_BODY(stg_06099FBE, stg101::F_06099FBE, stg101::F_0609A3CC, stg101::F_0609A488)
+SH2_BODY(stg_06099FBE, stg101::F_06099FBE, stg101::F_0609A398, stg101::F_0609A3CC, stg101::F_0609A488)
 void stg_06099FBE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg101::SAVES_06099FBE;
+    if (entry == stg101::F_0609A398) goto fight_ending;
     if (entry == stg101::F_0609A3CC) goto flee_set;
     if (entry == stg101::F_0609A488) goto flee_x;
     push_saves(c, S);
@@ -134,6 +136,13 @@ engaged_a:
     if (c->r[0] == 0) goto done;
     c->r[4] = c->r[13];
     GCALL(c, img(m, stg101::F_0609A4DC), img(m, 0x0609A10Au));
+    c->r[4] = c->r[13];
+    pop_saves(c, S);
+    GJUMP(c, stg101::F_0606CBF8);
+
+fight_ending:
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, stg101::F_0609A4DC), img(m, 0x0609A3A0u));
     c->r[4] = c->r[13];
     pop_saves(c, S);
     GJUMP(c, stg101::F_0606CBF8);
@@ -291,12 +300,15 @@ constexpr uint32_t MAX_DEPTH = 0x00100000u;  // 16.0
 // 0609A4DC: the choice, R4 = the control record. R8 = 1, R9 = 4, R10 = dh, R11 = 0606EEFE, R12 = dx,
 // R13 = the opponent, R14 = the actor; the locals [R15] = toward | 0x20, [R15 + 4] = toward (0x40: the
 // opponent at the actor's X or left of it, 0x80: right of it); from the height cases on R4 = 0x00600000.
-SH2_BODY(stg_0609A4DC, stg101::F_0609A4DC, stg101::F_0609A698, stg101::F_0609A6FE, stg101::F_0609A7A4)
+// 0609A770: the height cases past the test of which is the higher (T = 1: the actor is not).
+SH2_BODY(stg_0609A4DC, stg101::F_0609A4DC, stg101::F_0609A698, stg101::F_0609A6FE, stg101::F_0609A770,
+         stg101::F_0609A7A4)
 void stg_0609A4DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg101::SAVES_0609A4DC;
     uint32_t h, p;  // the output's pad words, set just before it
     if (entry == stg101::F_0609A698) goto middle_draw;
     if (entry == stg101::F_0609A6FE) goto ground_opponent;
+    if (entry == stg101::F_0609A770) goto heights_by_t;
     if (entry == stg101::F_0609A7A4) goto both_in_air;
     push_saves(c, S);
     c->r[15] -= 8;
@@ -402,6 +414,19 @@ ground_opponent:
     }
 heights:
     if (stage_close_heights(c->r[14], c->r[13], c->r[12], c->r[10], &h, &p)) goto out;
+    goto leave;
+
+heights_by_t:
+    // The height cases with the test made (T: the actor not the higher; R5 = the opponent's height).
+    if (c->t) goto both_in_air;
+    if (stage_below(c->r[12], 0x00300000u) && stage_below(c->r[10], 0x00500000u)) {
+        h = 0x20, p = 1;
+        goto out;
+    }
+    if (stage_below(c->r[12], 0x00600000u) && stage_below(c->r[10], 0x00600000u)) {
+        h = 0x20, p = 4;
+        goto out;
+    }
     goto leave;
 
 both_in_air:

@@ -97,6 +97,24 @@ void st012_0609A81E(sh2_ctx *c) {
 
 void st012_0609A228(sh2_ctx *c);
 
+// 0609A2CC: the leap's landing tail (actor R4, R0 = the landing count's offset, R3 = the count): the
+// count raised by one, then the description record gets the actor's position, scale, handed-on word and
+// facing, and GAME.BIN spawns the pair of objects at the feet from it (R4 = the record, by a jump).
+void st012_0609A2CC(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    c->r[3] += 1;
+    wr8(a + c->r[0], c->r[3]);
+    const uint32_t q = stg::SPAWN_REQUEST;
+    wr32(q + 4, rd32(a + act::X));
+    wr32(q + 8, rd32(a + act::HEIGHT));
+    wr32(q + 12, rd32(a + act::DEPTH));
+    wr16(q + 42, rd16(a + act::SCALE));
+    wr16(q + 46, rd16(a + HANDED_ON));
+    wr8(q + 55, rd8(a + act::FACING));
+    c->r[4] = q;
+    GJUMP(c, stg::F_0607862C);
+}
+
 namespace {
 
 // The leap's flight past its X step (actor R4): the height speed and the height, the landing on a
@@ -110,16 +128,9 @@ void leap_fly(sh2_ctx *c) {
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
         wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
         wr16(a + FRAME_TIMER, 0);
-        wr8(a + LANDINGS, rd8(a + LANDINGS) + 1u);
-        const uint32_t q = stg::SPAWN_REQUEST;
-        wr32(q + 4, rd32(a + act::X));
-        wr32(q + 8, rd32(a + act::HEIGHT));
-        wr32(q + 12, rd32(a + act::DEPTH));
-        wr16(q + 42, rd16(a + act::SCALE));
-        wr16(q + 46, rd16(a + HANDED_ON));
-        wr8(q + 55, rd8(a + act::FACING));
-        c->r[4] = q;
-        GJUMP(c, stg::F_0607862C);
+        c->r[0] = LANDINGS;
+        c->r[3] = rd8(a + LANDINGS);
+        return st012_0609A2CC(c);
     }
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
     RTS(c);

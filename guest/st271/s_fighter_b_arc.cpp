@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/st271.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -36,6 +37,36 @@ uint32_t side(sh2_ctx *c) {
     return c->macl;
 }
 
+// The landing by the action (R0's low byte; R14 the fighter, on its floor, the frame `S` pushed): standing
+// with the checks 0x07 re-run from actions 60 and 117, GAME.BIN's landing by a tail jump from any other.
+void landing_choice(sh2_ctx *c, const sh2_saves &S, uint32_t ret_stand) {
+    const uint32_t action = c->r[0] & 0xFFu;
+    if (action == 60 || action == 117) {
+        GCALL_ARGS(c, game::F_0606AA00, ret_stand, c->r[14]);
+        wr8(c->r[14] + act::RERUN, 1);
+        wr8(c->r[14] + act::CHECKS, 7);
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    GJUMP(c, game::F_0606ACC0);
+}
+
+// The landing test (T = 1 at or past the floor, R4 = the floor): the height set to it, then the landing.
+void landing_test(sh2_ctx *c, const sh2_saves &S, uint32_t ret_stand) {
+    if (!c->t) {
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+    wr32(c->r[14] + act::HEIGHT, c->r[4]);
+    c->r[0] = rd8(c->r[14] + act::ACTION);
+    c->r[4] = (uint32_t)(int32_t)rds8(c->r[14] + act::ACTION);
+    landing_choice(c, S, ret_stand);
+}
+
 // The airborne motions' end (R14 the fighter, the frame `S` pushed): the move along the facing and by
 // the height speed (the fall's acceleration forced to 0.25 once that speed is positive), the air jump
 // on a new 0x10 while jumps are left, and at or past the floor the landing: standing with the checks
@@ -52,32 +83,18 @@ void fall_and_land(sh2_ctx *c, const sh2_saves &S, uint32_t ret_jump, uint32_t r
     if ((rd16(c->r[14] + act::PRESSED) & 0x0010u) && rd8(c->r[14] + act::AIR_JUMPS) != 0)
         GCALL_ARGS(c, game::F_0606ABD6, ret_jump, c->r[14]);
     c->r[4] = rd32(c->r[14] + act::FLOOR);
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[4]) {
-        pop_saves(c, S);
-        RTS(c);
-        return;
-    }
-    wr32(c->r[14] + act::HEIGHT, c->r[4]);
-    {
-        const uint32_t action = rd8(c->r[14] + act::ACTION);
-        if (action == 60 || action == 117) {
-            GCALL_ARGS(c, game::F_0606AA00, ret_stand, c->r[14]);
-            wr8(c->r[14] + act::RERUN, 1);
-            wr8(c->r[14] + act::CHECKS, 7);
-            pop_saves(c, S);
-            RTS(c);
-            return;
-        }
-    }
-    c->r[4] = c->r[14];
-    pop_saves(c, S);
-    GJUMP(c, game::F_0606ACC0);
+    c->t = (int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)c->r[4];
+    landing_test(c, S, ret_stand);
 }
 
 }  // namespace
 
-// 060A27E4: the arc of actor R4 (from fighter B's motion table).
-SH2_ENTRY void st271_060A27E4(sh2_ctx *c) {
+// 060A27E4: the arc of actor R4 (from fighter B's motion table). 060A28DE: the action-28 pair from its
+// sound on (R13 the record, R14 the fighter, R2 the facing, R3 = +166, R9 = 2.0, R10 the sound request,
+// R11 the spawner, R12 = 0), then the action-29 test and the move.
+SH2_INNER(st271_fighter_b_arc, st271::F_060A27E4, 0x060A28DEu)
+void st271_fighter_b_arc(sh2_ctx *c, uint32_t entry) {
+    if (entry == 0x060A28DEu) goto pair_28;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = SPAWN;
@@ -109,6 +126,7 @@ SH2_ENTRY void st271_060A27E4(sh2_ctx *c) {
         GCALL_ARGS(c, c->r[11], 0x060A28B6u, c->r[13]);
     }
     if (rd8(c->r[14] + act::ACTION) == 28) {
+    pair_28:
         GCALL_ARGS(c, c->r[10], 0x060A28E2u, 0x36);
         pair_start(c, rd32(c->r[14] + act::X) + side(c) * 2048, 0x4400, 0xFFFE0000u);
         GCALL_ARGS(c, c->r[11], 0x060A2924u, c->r[13]);
@@ -155,4 +173,13 @@ SH2_ENTRY void st271_060A34C8(sh2_ctx *c) {
         GCALL_ARGS(c, game::F_060780CA, 0x060A3596u, SPAWN);
     }
     fall_and_land(c, S, 0x060A35EEu, 0x060A3610u);
+}
+// 060A2A36: the arc's landing test (T = 1 at or past the floor, R4 = the floor, R14 the fighter).
+SH2_ENTRY void st271_060A2A36(sh2_ctx *c) {
+    landing_test(c, S, 0x060A2A5Au);
+}
+// 060A35FC: the airborne attack's landing on its floor (R0 = the action's low byte, R4 = the action
+// sign-extended, R14 the fighter).
+SH2_ENTRY void st271_060A35FC(sh2_ctx *c) {
+    landing_choice(c, st271::SAVES_060A34C8, 0x060A3610u);
 }

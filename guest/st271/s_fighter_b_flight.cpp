@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/st271.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -14,9 +15,12 @@ constexpr uint32_t SPAWN = game::SPAWN_REQUEST;
 
 }  // namespace
 
-// 060A3AA4: the flight of actor R4 (from fighter B's motion table).
-SH2_ENTRY void st271_060A3AA4(sh2_ctx *c) {
+// 060A3AA4: the flight of actor R4 (from fighter B's motion table). 060A3B30: the particle's last fields
+// (R4 = the description, R0 = 55, R13 = 0, R14 the fighter), then the rest of frame 3's work.
+SH2_INNER(st271_fighter_b_flight, st271::F_060A3AA4, 0x060A3B30u)
+void st271_fighter_b_flight(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st271::SAVES_060A3AA4;
+    if (entry == 0x060A3B30u) goto last_fields;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -35,9 +39,12 @@ SH2_ENTRY void st271_060A3AA4(sh2_ctx *c) {
             wr8(SPAWN + 52, 0x42);
             wr8(SPAWN + 54, c->r[13]);
             wr16(SPAWN + 50, 0x1840);
-            wr8(SPAWN + 55, rd8(f + act::FACING));
-            wr16(SPAWN + 46, rd16(f + act::DEPTH_BIAS) - 1);
         }
+        c->r[4] = SPAWN;
+        c->r[0] = 55;
+    last_fields:
+        wr8(c->r[4] + c->r[0], rd8(c->r[14] + act::FACING));
+        wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1);
         GCALL_ARGS(c, game::F_060787A4, 0x060A3B3Eu, SPAWN);
         {
             const uint32_t f = c->r[14];

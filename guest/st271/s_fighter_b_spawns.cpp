@@ -43,10 +43,16 @@ constexpr pair_rule PAIRS_4_TO_10{{4, 6, 8, 10}, 0u - 6144u,       0x3C00,     0
                                   0x3E00,        game::F_0606AA00, 0x060A3012u};
 constexpr pair_rule PAIRS_2_TO_8{{2, 4, 6, 8}, 1024, 6144, 0u - 6144u, 6144, game::F_0606AA36, 0x060A3350u};
 
-// The pairs of actor R4 by `r`; `tick`: from the tick test of a pair's frame (R3 the tick counter, R13
-// the description, R14 the fighter, the frame pushed).
-void pairs_body(sh2_ctx *c, const pair_rule &r, const sh2_saves &S, bool tick) {
-    if (tick) goto tick;
+// Where a pair routine is entered: its head, the tick test of a pair's frame (R3 the tick counter), the
+// description's filling from +20 on (R2 = 0) and the test of the last two frames (R0 = R4 = the frame);
+// inside the routine R13 is the description, R14 the fighter, the frame pushed.
+enum pair_from { HEAD, TICK, FILL_20, LAST_FRAMES };
+
+// The pairs of actor R4 by `r`, from `from`.
+void pairs_body(sh2_ctx *c, const pair_rule &r, const sh2_saves &S, pair_from from) {
+    if (from == TICK) goto tick;
+    if (from == FILL_20) goto fill_20;
+    if (from == LAST_FRAMES) goto last_frames;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = SPAWN;
@@ -56,24 +62,31 @@ void pairs_body(sh2_ctx *c, const pair_rule &r, const sh2_saves &S, bool tick) {
         GJUMP(c, r.end);
         return;
     }
+    wr32(SPAWN + 12, rd32(c->r[14] + act::DEPTH));
+    zero_motion(0);
+    c->r[2] = 0;
+fill_20:
+    wr32(SPAWN + 20, c->r[2]);
+    wr32(SPAWN + 16, c->r[2]);
     {
         const uint32_t f = c->r[14];
-        wr32(SPAWN + 12, rd32(f + act::DEPTH));
-        zero_motion(0);
         wr16(SPAWN + 42, rd16(f + act::SCALE));
         wr8(SPAWN + 52, 0xFE);
         wr16(SPAWN + 50, (rd16(f + act::BASE_COLOUR) + 16) | 0x1800u);
         wr8(SPAWN + 55, rd8(f + act::FACING));
         wr16(SPAWN + 46, rd16(f + act::DEPTH_BIAS));
         wr32(SPAWN + 0, f);
-        const uint32_t frame = rd8(f + act::FRAME);
-        if (frame != r.frames[0] && frame != r.frames[1] && frame != r.frames[2] && frame != r.frames[3]) {
-            pop_saves(c, S);
-            RTS(c);
-            return;
-        }
-        c->r[3] = (uint32_t)(int32_t)rds16(f + act::FRAME_TIMER);
+        c->r[0] = c->r[4] = rd8(f + act::FRAME);
+        if (c->r[0] == r.frames[0] || c->r[0] == r.frames[1]) goto timer;
     }
+last_frames:
+    if (c->r[0] != r.frames[2] && c->r[0] != r.frames[3]) {
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+timer:
+    c->r[3] = (uint32_t)(int32_t)rds16(c->r[14] + act::FRAME_TIMER);
 tick:
     if (c->r[3] != 0) {
         pop_saves(c, S);
@@ -106,13 +119,18 @@ tick:
 // the frame pushed).
 SH2_INNER(st271_fighter_b_pairs, st271::F_060A2F16, st271::F_060A2FBA)
 void st271_fighter_b_pairs(sh2_ctx *c, uint32_t entry) {
-    pairs_body(c, PAIRS_4_TO_10, st271::SAVES_060A2F16, entry == st271::F_060A2FBA);
+    pairs_body(c, PAIRS_4_TO_10, st271::SAVES_060A2F16, entry == st271::F_060A2FBA ? TICK : HEAD);
 }
 
 // 060A3262: the pairs of frames 2 to 8 of actor R4, 4.0 behind it and 24.0 before it, action 18 at the
-// end.
-SH2_ENTRY void st271_060A3262(sh2_ctx *c) {
-    pairs_body(c, PAIRS_2_TO_8, st271::SAVES_060A3262, false);
+// end. 060A32D4: the description's filling from +20 on (R2 = 0, R0 = 164), then the frame tests;
+// 060A3318: the test of frames 6 and 8 (R0 = R4 = the frame).
+SH2_INNER(st271_fighter_b_late_pairs, st271::F_060A3262, 0x060A32D4u, 0x060A3318u)
+void st271_fighter_b_late_pairs(sh2_ctx *c, uint32_t entry) {
+    pairs_body(c, PAIRS_2_TO_8, st271::SAVES_060A3262,
+               entry == 0x060A32D4u   ? FILL_20
+               : entry == 0x060A3318u ? LAST_FRAMES
+                                      : HEAD);
 }
 
 // 060A3056: the two objects of actor R4. 060A30C8: the record from +8 on (R13 the fighter, R14 the
@@ -163,9 +181,12 @@ rest : {
 
 // 060A3158: the projectile of actor R4: on the first tick of frame 4 one large GAME.BIN object 56.0
 // before the fighter at 8.0 toward +X whatever the facing, twice the fighter's scale; action 18 once
-// the animation has played out. The frame keeps the fighter in R13 and the projectile in R14.
-SH2_ENTRY void st271_060A3158(sh2_ctx *c) {
+// the animation has played out. The frame keeps the fighter in R13 and the projectile in R14. 060A3224:
+// the projectile's set-up from its facing on (R0 = 187), then the stats and the end test.
+SH2_INNER(st271_fighter_b_projectile, st271::F_060A3158, 0x060A3224u)
+void st271_fighter_b_projectile(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st271::SAVES_060A3158;
+    if (entry == 0x060A3224u) goto second_half;
     push_saves(c, S);
     c->r[13] = c->r[4];
     if (rd16(c->r[13] + act::FRAME_TIMER) != 0 || rd8(c->r[13] + act::FRAME) != 4) goto end;
@@ -190,11 +211,15 @@ SH2_ENTRY void st271_060A3158(sh2_ctx *c) {
         wr32(o + act::AX, 0);
         wr32(o + act::VDEPTH, 0);
         wr32(o + act::VHEIGHT, 0);
-        wr8(o + act::FACING, rd8(f + act::FACING));
-        wr16(o + act::DEPTH_BIAS, rd16(f + act::DEPTH_BIAS));
-        wr8(o + act::BIT, rd8(f + act::BIT));
-        wr8(o + act::SAVED_SIDE, rd8(f + act::SAVED_SIDE));
+        c->r[0] = act::FACING;
     }
+second_half : {
+    const uint32_t o = c->r[14], f = c->r[13];
+    wr8(o + c->r[0], rd8(f + c->r[0]));
+    wr16(o + act::DEPTH_BIAS, rd16(f + act::DEPTH_BIAS));
+    wr8(o + act::BIT, rd8(f + act::BIT));
+    wr8(o + act::SAVED_SIDE, rd8(f + act::SAVED_SIDE));
+}
     GCALL_ARGS(c, game::F_0606F434, 0x060A3244u, c->r[13], c->r[14]);
 end:
     if (rds8(c->r[13] + act::ANIM_END) == 1) {

@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/large_child.h"
 #include "guest/st271/st271.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -31,9 +32,12 @@ void clear_motion(uint32_t o) {
 }  // namespace
 
 // 060A3C32: the strike object of actor R4 (from fighter B's motion table). A selector other than 0, 1
-// and 2 leaves the object's X as the records held it.
-SH2_ENTRY void st271_060A3C32(sh2_ctx *c) {
+// and 2 leaves the object's X as the records held it. 060A3CDC: the object's placing on (R13 the
+// fighter, R14 the object, R4 = 0, R1 = the selector).
+SH2_INNER(st271_fighter_b_strike, st271::F_060A3C32, 0x060A3CDCu)
+void st271_fighter_b_strike(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st271::SAVES_060A3C32;
+    if (entry == 0x060A3CDCu) goto place;
     push_saves(c, S);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {
@@ -61,19 +65,22 @@ SH2_ENTRY void st271_060A3C32(sh2_ctx *c) {
         wr16(o + act::COLOUR, rd16(f + act::BASE_COLOUR));
         c->r[4] = 0;
         c->r[1] = rd32(f + act::AX);
-        if (c->r[1] == 0) wr32(o + act::X, rd32(f + act::X) - sign_of(f) * 0x00400000u);
-        if (c->r[1] == 1) wr32(o + act::X, rd32(f + act::X) - sign_of(f) * 0x00C00000u);
-        if (c->r[1] == 2) wr32(o + act::X, rd32(f + act::X) - sign_of(f) * 0x01400000u);
-        wr32(o + act::HEIGHT, rd32(f + act::HEIGHT));
-        wr32(o + act::DEPTH, rd32(f + act::DEPTH));
-        clear_motion(o);
-        wr8(o + act::FACING, rd8(f + act::FACING));
-        wr16(o + act::DEPTH_BIAS, rd16(f + act::DEPTH_BIAS) + 1);
-        wr16(o + act::SCALE, rd16(f + act::SCALE));
-        wr8(o + act::BIT, rd8(f + act::BIT));
-        wr8(o + act::SAVED_SIDE, rd8(f + act::SAVED_SIDE));
-        wr32(o + obj::PARENT, f);
     }
+place : {
+    const uint32_t o = c->r[14], f = c->r[13];
+    if (c->r[1] == 0) wr32(o + act::X, rd32(f + act::X) - sign_of(f) * 0x00400000u);
+    if (c->r[1] == 1) wr32(o + act::X, rd32(f + act::X) - sign_of(f) * 0x00C00000u);
+    if (c->r[1] == 2) wr32(o + act::X, rd32(f + act::X) - sign_of(f) * 0x01400000u);
+    wr32(o + act::HEIGHT, rd32(f + act::HEIGHT));
+    wr32(o + act::DEPTH, rd32(f + act::DEPTH));
+    clear_motion(o);
+    wr8(o + act::FACING, rd8(f + act::FACING));
+    wr16(o + act::DEPTH_BIAS, rd16(f + act::DEPTH_BIAS) + 1);
+    wr16(o + act::SCALE, rd16(f + act::SCALE));
+    wr8(o + act::BIT, rd8(f + act::BIT));
+    wr8(o + act::SAVED_SIDE, rd8(f + act::SAVED_SIDE));
+    wr32(o + obj::PARENT, f);
+}
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
     pop_saves(c, S);

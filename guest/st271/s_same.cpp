@@ -12,6 +12,7 @@ void st011_0609B04C(sh2_ctx *c);
 void st011_0609B0AC(sh2_ctx *c);
 void st012_06099FD0(sh2_ctx *c);
 void st012_0609A206(sh2_ctx *c);
+void st012_0609A2CC(sh2_ctx *c);
 void st012_0609A81E(sh2_ctx *c);
 void st012_0609B552(sh2_ctx *c);
 void st013_0609C14C(sh2_ctx *c);
@@ -22,7 +23,9 @@ void st031_0609959C(sh2_ctx *c);
 void st031_0609BB5A(sh2_ctx *c);
 void st043_0609A960(sh2_ctx *c);
 void st121_0609AD60(sh2_ctx *c);
+void st152_0609DD10(sh2_ctx *c);
 void st161_0609BBBA(sh2_ctx *c);
+void st211_0609C058(sh2_ctx *c);
 void st232_0609B866(sh2_ctx *c);
 void st241_06099EC8(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
@@ -42,14 +45,17 @@ SH2_SAME(0x0609DEC8, st013_0609C14C)  // kind 3BCC
 SH2_SAME(0x0609FBD4, st031_0609959C)  // kind 3C0C
 SH2_SAME(0x060A1FFC, st043_0609A960)  // kind 3CCC, by the type
 
-// Kind 3F4C's motion mode 26, the leap (it saves nothing and ends by tail jumps into GAME.BIN).
+// Kind 3F4C's motion mode 26, the leap (it saves nothing and ends by tail jumps into GAME.BIN), and its
+// landing tail (R0 = 282, R3 = the landing count).
 SH2_SAME(0x0609AB3A, st012_0609A206)
+SH2_SAME(0x0609AC00, st012_0609A2CC)
 
 // Kind 358C's motion modes 26, 27 and 29 (X moved on chosen animation frames, then standing or action
 // 18 at the animation's end) and its ends.
 SH2_SAME(0x06099770, st241_06099EC8)  // a setter's speed stores, PR and R14 popped
 SH2_SAME(0x06099988, st011_0609AF40)
 SH2_SAME(0x060999FC, st021_0609F184)
+SH2_SAME(0x06099866, st211_0609C058)  // a setter's position store, +272 and +212 cleared, PR and R14 popped
 SH2_SAME(0x06099A32, st011_0609AFEA)  // kind 358C's mode 28
 SH2_SAME(0x06099A48, st011_0609B000)  //   from frame 4 on (R0 = 272, R1 = 1, R5 = 0)
 SH2_SAME(0x06099A94, st011_0609B04C)
@@ -60,6 +66,7 @@ SH2_SAME(0x06099EC4, m_0krnl_06016810)  // R0 = 0, return
 
 // Kind 3F4C's ends and its standard ground movement.
 SH2_SAME(0x0609AC66, vs_060A1724)       // the byte R2 at R14 + R0, PR and R14 popped
+SH2_SAME(0x0609AD60, st152_0609DD10)    // the long rush from its frame test (R1 = 15, R4 = the frame)
 SH2_SAME(0x0609B0E4, vs_060A3678)       // R11 to R14 popped, on to the routine at R3
 SH2_SAME(0x0609B152, st012_0609A81E)    // the standard ground movement from the held pad word
 SH2_SAME(0x0609B4C0, vs_060A5098)       // R0 = 1, the local dropped, PR popped

@@ -29,8 +29,10 @@ constexpr uint32_t OBJECT = 12;         // u32 the carried attack object, 0 = no
 enum entry_point : uint32_t {
     E_HEAD = 0x060A640Eu,
     E_PUSHED = 0x060A6414u,
+    E_HEIGHT_DONE = 0x060A6478u,
     E_GOAL = 0x060A64AAu,
     E_DEPTH_PAST = 0x060A658Cu,
+    E_DEPTH_NEAR = 0x060A65B8u,
     E_TRAIL = 0x060A65F6u,
     E_ALLOCATED = 0x060A6662u,
     E_OBJECT_SIDE = 0x060A66C0u,
@@ -41,22 +43,26 @@ enum entry_point : uint32_t {
 
 }  // namespace
 
-// 060A640E: R4 = the satellite. 060A6414: R14 (the satellite) and R13 pushed. 060A64AA: the goal (R2 =
+// 060A640E: R4 = the satellite. 060A6414: R14 (the satellite) and R13 pushed. 060A6478: back from the
+// height's absolute value (R0 = it, R12 = the routine, R13 = the opponent). 060A64AA: the goal (R2 =
 // the opponent's X, R4 = the distance), then the move and the steering. 060A658C: the depth's steering
-// at or past its goal (R4 = the depth speed, R10 = its rate, R6 = -2.0). 060A65F6: the trail (R4 = the
+// at or past its goal (R4 = the depth speed, R10 = its rate, R6 = -2.0). 060A65B8: back from the depth's
+// absolute value in the approach (R0 = it, the X already near). 060A65F6: the trail (R4 = the
 // request). 060A6662: the allocation's result in R0. 060A66C0: the new object's side (R0 = 261, R3 = the
 // satellite's, R13 = the object). 060A66C8: the delay slot of the stats' copy (R4 = R14), then the carry.
 // 060A66F8: the carried object's depth (R0 = 132, R3 = the depth, R4 = the object), then the gauge.
 // 060A675C: the count's test (R0 = 180, R2 = 96).
-SH2_INNER(st271_satellite_carry, 0x060A640Eu, 0x060A6414u, 0x060A64AAu, 0x060A658Cu, 0x060A65F6u, 0x060A6662u,
-          0x060A66C0u, 0x060A66C8u, 0x060A66F8u, 0x060A675Cu)
+SH2_INNER(st271_satellite_carry, 0x060A640Eu, 0x060A6414u, 0x060A6478u, 0x060A64AAu, 0x060A658Cu, 0x060A65B8u,
+          0x060A65F6u, 0x060A6662u, 0x060A66C0u, 0x060A66C8u, 0x060A66F8u, 0x060A675Cu)
 void st271_satellite_carry(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0, t = 0, o = 0;
     switch ((entry_point)e) {
     case E_HEAD: break;
     case E_PUSHED: goto pushed;
+    case E_HEIGHT_DONE: goto height_done;
     case E_GOAL: goto goal;
     case E_DEPTH_PAST: goto depth_past;
+    case E_DEPTH_NEAR: goto depth_near;
     case E_TRAIL: goto trail;
     case E_ALLOCATED: goto allocated;
     case E_OBJECT_SIDE: goto object_side;
@@ -81,6 +87,7 @@ pushed:
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x060A6444u);
     wr32(c->r[15], c->r[0]);
     GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), 0x060A6478u);
+height_done:
     wr32(c->r[15] + 4, c->r[0]);
     GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x060A6486u);
     wr32(c->r[15] + 8, c->r[0]);
@@ -125,6 +132,7 @@ approach:
         GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x060A65A4u);
         if (c->r[0] < NEAR) {
             GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x060A65B8u);
+        depth_near:
             if (c->r[0] < NEAR) {
                 wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1);
                 wr16(c->r[14] + act::MODE_TIMER, c->r[11]);

@@ -182,6 +182,7 @@ constexpr uint32_t F_060A6EBC = 0x060A6EBCu;  // the satellites' task handler
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06098210{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609950C{14, 13, 12, 11, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609AC48{14, SH2_PR};                            // kind 3F4C's rushes
 constexpr sh2_saves SAVES_0609B7AC{14, SH2_PR};                            // kind 3F4C's reaction step
 constexpr sh2_saves SAVES_0609FEC8{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a word
 constexpr sh2_saves SAVES_060A1338{14, SH2_PR};  // every fighter A hook; 060A16CC is entered with R14 pushed

@@ -12,7 +12,7 @@
 namespace {
 
 namespace cases = stage_fighter_kind_cases;
-const stage_fighter_kind K{&st101_module, 0x844};
+const stage_fighter_kind K{&st101_module, 0x844, false};  // its own missile action
 
 TEST(St101KindB, SetUpHookAndDispatchers) {
     cases::SetUpHookAndDispatchers(K);

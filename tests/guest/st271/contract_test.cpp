@@ -461,6 +461,45 @@ void fighter_airborne(guest_fixture &f) {
     f.put8(CT_ACT + act::FRAME, 1);
     f.put32(CT_ACT + act::FLOOR, 0x01000000);
 }
+// The arc's action-28 pair: R14 the fighter in the air, R13 the record, R9 = 2.0, R10 the sound, R11 the
+// spawner, R12 = 0.
+void arc_pair_28(guest_fixture &f) {
+    fighter_airborne(f);
+    f.c.r[14] = CT_ACT, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[12] = 0, f.c.r[11] = game::F_06077FFC;
+    f.c.r[10] = k0::F_060082B4, f.c.r[9] = 0x00020000, f.c.r[2] = 0, f.c.r[3] = 0;
+}
+// A pair routine inside its frame on frame 0: R13 the description, R14 the fighter, R2 = 0, R0 = R4 = 0.
+void pairs_fill(guest_fixture &f) {
+    fighter(f);
+    f.c.r[13] = game::SPAWN_REQUEST, f.c.r[14] = CT_ACT, f.c.r[2] = 0, f.c.r[0] = 0, f.c.r[4] = 0;
+}
+// The dash inside its afterimage's description: R14 the fighter, R13 = 0, R4 the description, R2 = 8.
+void dash_description(guest_fixture &f) {
+    fighter(f);
+    f.c.r[14] = CT_ACT, f.c.r[13] = 0, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[2] = 8, f.c.r[3] = 0;
+}
+// The flight at its particle's last fields: R4 the description, R0 = 55, R13 = 0, R14 the fighter.
+void flight_last_fields(guest_fixture &f) {
+    fighter_airborne(f);
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 55, f.c.r[13] = 0, f.c.r[14] = CT_ACT;
+}
+// The strike object's placing: R13 the fighter, R14 a zeroed object, R4 = 0, R1 = the selector 0.
+void strike_placing(guest_fixture &f) {
+    fighter(f);
+    f.fill(CT_ACT + 0x400, CT_ACT + 0x540, 0);
+    f.c.r[13] = CT_ACT, f.c.r[14] = CT_ACT + 0x400, f.c.r[4] = 0, f.c.r[1] = 0;
+}
+// The projectile's second half: R13 the fighter, R14 a zeroed object, R0 = 187.
+void projectile_second_half(guest_fixture &f) {
+    fighter(f);
+    f.fill(CT_ACT + 0x400, CT_ACT + 0x540, 0);
+    f.c.r[13] = CT_ACT, f.c.r[14] = CT_ACT + 0x400, f.c.r[0] = act::FACING;
+}
+// The airborne fighter at its vertical move: R14 the fighter, R0 = 152, R3 = 0.
+void fighter_airborne_in(guest_fixture &f) {
+    fighter_airborne(f);
+    f.c.r[14] = CT_ACT, f.c.r[0] = act::AHEIGHT, f.c.r[3] = 0;
+}
 // Fighter B on animation frame 2.
 void fighter_frame_2(guest_fixture &f) {
     fighter(f);
@@ -606,6 +645,61 @@ void speed_stores(guest_fixture &f) {
     f.c.r[3] = 0x00040000;
     f.c.r[4] = 0;
 }
+// A setter's floor store: R14 the actor, R0 = 120, R3 the floor, R4 = 0.
+void floor_store(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = 120;
+    f.c.r[3] = 0x00400000;
+    f.c.r[4] = 0;
+}
+// The ground decision's crouch pair with nothing pressed (T = 1, R4 = 0, R11 = 1, R13 = 0, the local
+// word pushed); the air decision's 0x0004 attack with the bit clear (T = 1, the local word pushed).
+void ground_crouch_pair(guest_fixture &f) {
+    fighter_in(f);
+    f.push_arg(0);
+    f.c.r[4] = 0, f.c.r[11] = 1, f.c.r[13] = 0;
+    f.c.t = 1;
+}
+void air_four_clear(guest_fixture &f) {
+    fighter(f);
+    f.push_arg(0);
+    f.c.t = 1;
+}
+// Mode 31's object at its last fields: R13 the owner, R14 a zeroed object, R4 = 0.
+void mode31_last(guest_fixture &f) {
+    fighter(f);
+    f.fill(CT_ACT + 0x400, CT_ACT + 0x540, 0);
+    f.c.r[13] = CT_ACT, f.c.r[14] = CT_ACT + 0x400, f.c.r[4] = 0;
+}
+// The recognisers' last two slots: R14 the actor, R13 the slot routine.
+void recognisers_last(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[13] = game::F_0606925C;
+}
+// The reaction step's dispatch with no reaction: R14 the actor, R0 = 0, R1 = 184.
+void reaction_dispatch(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = 0, f.c.r[1] = 184;
+}
+// The leap's landing tail: R4 the actor, R0 = 282, R3 the count.
+void landing_tail(guest_fixture &f) {
+    fighter(f);
+    f.c.r[0] = 282;
+    f.c.r[3] = 0;
+}
+// The long rush past its frame test on frame 3 (R1 = 15, R4 = the frame, R14 the actor).
+void rush_frame(guest_fixture &f) {
+    fighter_in(f);
+    f.put8(CT_ACT + act::FRAME, 3);
+    f.c.r[1] = 15;
+    f.c.r[4] = 3;
+}
+// The rush's spawn at the facing's read: R4 the description record, R14 the actor, R0 = 187.
+void rush_spawn(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = act::FACING;
+    f.c.r[4] = game::SPAWN_REQUEST;
+}
 void jump_r3(guest_fixture &f) {
     f.c.r[3] = k0::F_060093FA;
 }
@@ -704,6 +798,55 @@ void cd_slot_8(guest_fixture &f) {
     f.c.r[13] = GT_SCRATCH + 0x400;
     f.c.r[10] = 1;
     f.c.r[11] = game::F_0606EEFE;
+}
+
+// Kind 3BCC's computer control: a record waiting for its actor (events off), the leaving state's exit
+// test inside the task's frame, and the tactic against an opponent whose roll fails.
+void cc_waiting(guest_fixture &f) {
+    f.fill(GT_SCRATCH, GT_SCRATCH + 548, 0);
+    f.put16(GT_SCRATCH, 1);
+    f.put32(GT_SCRATCH + 512 + 8, GT_SCRATCH);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = GT_SCRATCH + 512;
+}
+void cc_exit_test(guest_fixture &f) {
+    cc_waiting(f);
+    f.c.r[13] = GT_SCRATCH + 512, f.c.r[14] = GT_SCRATCH, f.c.r[10] = 2, f.c.r[11] = 48;
+}
+void cc_tactic(guest_fixture &f) {
+    cc_waiting(f);
+    f.put32(GT_SCRATCH + 512 + 16, GT_SCRATCH + 0x200);
+}
+
+// Kind 358C's computer control: a fighting record of a live actor (no opponent found, the roll failed),
+// the fight's ending inside the task's frame, and the choice's height cases with its frame and locals.
+constexpr uint32_t CW_CTL = 0x060C3000u, CW_ACTOR = 0x060C3400u, CW_OPP = 0x060C3800u;
+void cw_control(guest_fixture &f) {
+    f.fill(CW_CTL, CW_CTL + 36, 0);
+    f.fill(CW_ACTOR, CW_ACTOR + 440, 0);
+    f.fill(CW_OPP, CW_OPP + 440, 0);
+    f.put16(CW_CTL + ctl::STATE, 16);
+    f.put32(CW_CTL + ctl::ACTOR, CW_ACTOR);
+    f.put32(CW_CTL + ctl::OPPONENT, CW_OPP);
+    f.put16(CW_ACTOR + act::RUN, 4);
+    f.put16(CW_ACTOR + act::STATE, 1);
+    f.put8(k0::STORY_EVENT, 0);
+    f.stub_ret(game::F_0606EA28, 0);
+    f.stub_ret(game::F_0606EF58, 0);
+    f.c.r[4] = CW_CTL;
+}
+void cw_ending(guest_fixture &f) {
+    cw_control(f);
+    f.c.r[13] = CW_CTL, f.c.r[14] = CW_ACTOR, f.c.r[8] = 48, f.c.r[9] = game::F_0606EA28;
+    f.c.r[10] = k0::STORY_ACTORS, f.c.r[11] = 1, f.c.r[12] = 0;
+}
+void cw_heights(guest_fixture &f) {
+    cw_control(f);
+    f.push_arg(0x80);
+    f.push_arg(0xA0);
+    f.c.r[14] = CW_ACTOR, f.c.r[13] = CW_OPP, f.c.r[12] = 0x00100000, f.c.r[10] = 0x00100000;
+    f.c.r[8] = 1, f.c.r[9] = 4, f.c.r[11] = game::F_0606EEFE, f.c.r[4] = 0x00600000, f.c.r[5] = 0;
+    f.c.t = 1;
 }
 
 #include "contract_setup_actor.inc"
@@ -904,6 +1047,18 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A27E4,
      .setup = fighter_airborne,
      .allow = {k0::F_0601B7A4, k0::F_060082B4, game::F_06077FFC, game::F_0606ABD6, game::F_0606AA00}},
+    {.addr = 0x060A28DE,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A27E4,
+     .pre = 8,
+     .setup = arc_pair_28,
+     .allow = {k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A2A36,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A27E4,
+     .pre = 8,
+     .setup = fighter_in,
+     .allow = {game::F_0606ACC0}},
     {.addr = 0x060A2C84,
      .saves = st271::SAVES_060A2C84,
      .setup = fighter_frame_2,
@@ -920,7 +1075,22 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = twin_rest,
      .allow = {game::F_06077FFC, game::F_060780CA}},
     {.addr = 0x060A3158, .saves = st271::SAVES_060A3158, .setup = fighter},
+    {.addr = 0x060A35FC,
+     .shape = C_TAIL,
+     .saves = st271::SAVES_060A34C8,
+     .pre = 2,
+     .tail_to = game::F_0606ACC0,
+     .setup = fighter_in,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x060A3224,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3158,
+     .pre = 3,
+     .setup = projectile_second_half,
+     .allow = {game::F_0606F434}},
     {.addr = 0x060A3262, .saves = st271::SAVES_060A3262, .setup = fighter},
+    {.addr = 0x060A32D4, .shape = C_MID, .saves = st271::SAVES_060A3262, .pre = 3, .setup = pairs_fill},
+    {.addr = 0x060A3318, .shape = C_MID, .saves = st271::SAVES_060A3262, .pre = 3, .setup = pairs_fill},
     {.addr = 0x060A34C8,
      .saves = st271::SAVES_060A34C8,
      .setup = fighter_airborne,
@@ -929,15 +1099,45 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A3634,
      .setup = fighter,
      .allow = {k0::F_0601B7A4, game::F_060782CC, k0::F_0601BBBC}},
+    {.addr = 0x060A3696,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3634,
+     .pre = 3,
+     .setup = dash_description,
+     .allow = {game::F_060782CC, k0::F_0601BBBC}},
+    {.addr = 0x060A36AC,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3634,
+     .pre = 3,
+     .setup = dash_description,
+     .allow = {game::F_060782CC, k0::F_0601BBBC}},
     {.addr = 0x060A3850,
      .saves = st271::SAVES_060A3850,
      .setup = fighter_airborne,
      .allow = {k0::F_0601B7A4, game::F_060782CC}},
+    {.addr = 0x060A3904,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3850,
+     .pre = 3,
+     .setup = fighter_airborne_in},
     {.addr = 0x060A3AA4,
      .saves = st271::SAVES_060A3AA4,
      .setup = fighter_airborne,
      .allow = {k0::F_060082B4, game::F_060787A4}},
+    {.addr = 0x060A3B30,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3AA4,
+     .pre = 3,
+     .setup = flight_last_fields,
+     .allow = {game::F_060787A4}},
     {.addr = 0x060A3C32, .saves = st271::SAVES_060A3C32, .setup = fighter},
+    {.addr = 0x060A3CDC,
+     .shape = C_TAIL,
+     .saves = st271::SAVES_060A3C32,
+     .pre = 3,
+     .tail_to = game::F_0606F434,
+     .setup = strike_placing,
+     .allow = {game::F_0606F434}},
     {.addr = 0x060A3DD8,
      .saves = st271::SAVES_060A3DD8,
      .setup = fighter_frame_1,
@@ -1376,6 +1576,12 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 2,
      .setup = satellite_carry_pushed,
      .allow = {k0::F_0601BBBC, k0::F_060115A6, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6478,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_in,
+     .allow = {k0::F_0601BBBC, k0::F_060115A6, k0::F_0601B7A4, game::F_060780CA}},
     {.addr = 0x060A64AA,
      .shape = C_MID,
      .saves = st271::SAVES_060A640E,
@@ -1383,6 +1589,12 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = satellite_carry_in,
      .allow = {k0::F_0601B7A4, game::F_060780CA}},
     {.addr = 0x060A658C,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_in,
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A65B8,
      .shape = C_MID,
      .saves = st271::SAVES_060A640E,
      .pre = 6,

@@ -1,6 +1,7 @@
 // Fighter B's afterimage motions: the dash's run of calls from count 0 (the afterimages every third
 // call, the speed worn down and cleared below 1.0) and its single calls; the airborne motion's fall,
-// afterimages and landing.
+// afterimages and landing, and its entry at the vertical move; the dash's entries inside the afterimage's
+// description.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -167,6 +168,88 @@ TEST(St271FighterBAfterimages, AirborneFallToTheLanding) {
             EXPECT_EQ(gt_hex(g.f.calls.back().r[4]), gt_hex(A));
             EXPECT_EQ(gt_hex(g.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
         }
+    }
+}
+
+// 060A3904: the vertical move from R3 (the acceleration read before, the field itself not read again)
+// and the landing test, with the motion's frame (R14, R13, PR) pushed: no afterimage, no count, no move.
+TEST(St271FighterBAfterimages, AirborneFromTheVerticalMove) {
+    struct row {
+        const char *name;
+        uint32_t r3, height;
+        bool lands;
+        uint32_t height_after;
+    };
+    const row rows[] = {
+        {"in the air", 0x4000, 0x00800000, false, 0x007F4000},
+        {"the floor reached", 0x00200000, 0x00F00000, true, 0x01000000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        dash_rig g;
+        g.f.stub(game::F_0606ACC0);
+        g.f.put32(A + act::FLOOR, 0x01000000);
+        g.f.put32(A + act::VX, 0x00020000);
+        g.f.put32(A + act::VHEIGHT, 0xFFFF0000);
+        g.f.put32(A + act::AHEIGHT, 0x77777777);
+        g.f.put32(A + act::HEIGHT, w.height);
+        g.f.push_arg(0x0600E000u);
+        g.f.push_arg(0x0600E004u);
+        g.f.push_arg(SH2_SENTINEL_PR);
+        const uint32_t sp = g.f.c.r[15] + 12;
+        g.f.c.r[14] = A, g.f.c.r[0] = act::AHEIGHT, g.f.c.r[3] = w.r3;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x060A3904u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(g.f.c.r[14]), "0600E000");
+        EXPECT_EQ(gt_hex(g.f.c.r[13]), "0600E004");
+        EXPECT_EQ(g.images, 0);
+        EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), 0u);
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "00400000");
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), gt_hex(0xFFFF0000u + w.r3));
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), gt_hex(w.height_after));
+        EXPECT_EQ(g.f.calls.size(), w.lands ? 1u : 0u);
+    }
+}
+
+// 060A3696 (the description from +12 on: R3 = the depth, R13 = 0) and 060A36AC (from +42 on: R3 = the
+// scale, R2 = 8), inside the dash's frame: the fields from there taken from the registers, the earlier ones
+// left, then the spawn, the count, the move and the speed.
+TEST(St271FighterBAfterimages, DashDescriptionEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry, r2, r3;
+        bool from_12;
+    };
+    const row rows[] = {
+        {"from +12: the depth from R3", 0x060A3696u, 0x77, 0x00990000, true},
+        {"from +42: the scale and +48 from R3 and R2", 0x060A36ACu, 5, 0x0180, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        dash_rig g;
+        g.f.put32(A + act::VX, 0x00020000);
+        g.f.put32(A + act::AX, 0xFFFF0000u);
+        g.f.put16(A + act::MODE_TIMER, 4);
+        g.f.push_arg(0x0600E000u);
+        g.f.push_arg(0x0600E004u);
+        g.f.push_arg(SH2_SENTINEL_PR);
+        const uint32_t sp = g.f.c.r[15] + 12;
+        g.f.c.r[14] = A, g.f.c.r[13] = 0, g.f.c.r[4] = SPAWN, g.f.c.r[2] = w.r2, g.f.c.r[3] = w.r3;
+        g.f.c.r[0] = w.from_12 ? act::DEPTH : 42;
+        EXPECT_EQ(gt_hex(g.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(g.f.c.r[14]), "0600E000");
+        EXPECT_EQ(g.images, 1);
+        EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 4)), "5A5A5A5A") << "written before the entry";
+        EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 12)), w.from_12 ? "00990000" : "5A5A5A5A");
+        EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 16)), w.from_12 ? "00000000" : "5A5A5A5A");
+        EXPECT_EQ(g.f.get16(SPAWN + 42), w.from_12 ? 0x100u : 0x180u);
+        EXPECT_EQ(g.f.get16(SPAWN + 48), w.from_12 ? 8u : 5u);
+        EXPECT_EQ(g.f.get8(SPAWN + 52), 168u);
+        EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 0)), gt_hex(A));
+        EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), 5u);
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "00420000");
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::VX)), "00010000") << "worn down by its acceleration";
     }
 }
 

@@ -1,5 +1,6 @@
 // Fighter B's jump arc: the object pairs of each jump action on every fourth tick of frame 0, the move
-// along the arc, the air jump and the two landings.
+// along the arc, the air jump and the two landings; the landing entries of the arc and of the airborne
+// attack.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -115,6 +116,29 @@ TEST(St271FighterBArc, PairsByJumpActionOnEveryFourthTick) {
         }
         EXPECT_EQ(g.f.get32(SPAWN + 0), 0x5A5A5A5Au);
     }
+}
+
+// 060A28DE: the action-28 pair from its sound on, inside the arc's frame with the registers the routine
+// keeps (R13 the record, R9 = 2.0, R10 the sound, R11 the spawner, R12 = 0): the pair whatever the frame
+// and tick, the record's first fields left as they were, then the move (an action 28 is never 29).
+TEST(St271FighterBArc, ActionTwentyEightPairEntry) {
+    arc_rig g;
+    g.f.put8(A + act::ACTION, 28);
+    g.f.put8(A + act::FRAME, 3);
+    g.f.put32(A + act::VX, 0x00010000);
+    const sh2_saves &sv = st271::SAVES_060A27E4;
+    for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+    const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
+    g.f.c.r[14] = A, g.f.c.r[13] = SPAWN, g.f.c.r[12] = 0, g.f.c.r[11] = game::F_06077FFC;
+    g.f.c.r[10] = k0::F_060082B4, g.f.c.r[9] = 0x00020000, g.f.c.r[2] = 0, g.f.c.r[3] = 0x100;
+    EXPECT_EQ(gt_hex(g.f.run_raw(0x060A28DEu)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(g.addrs(), (std::vector<uint32_t>{k0::F_060082B4, game::F_06077FFC, game::F_06077FFC}));
+    EXPECT_EQ(g.xs, (std::vector<uint32_t>{0x00380000, 0x00480000}));
+    EXPECT_EQ(g.vxs, (std::vector<uint32_t>{0xFFFE0000, 0xFFFF0000}));
+    EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 20)), "00020000");
+    EXPECT_EQ(g.f.get8(SPAWN + 52), 0x5Au) << "the shared fields were written before the entry";
+    EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "00410000") << "then the move";
 }
 
 TEST(St271FighterBArc, AirborneAttackObjectsOnFrameOne) {
@@ -374,6 +398,53 @@ TEST(St271FighterBArc, MoveAirJumpAndLanding) {
             EXPECT_EQ(g.f.get8(A + act::CHECKS), w.checks);
             EXPECT_EQ(g.f.get8(A + act::RERUN), w.rerun);
         }
+}
+
+// 060A2A36 (the arc's landing test: T, R4 = the floor) and 060A35FC (the airborne attack's landing
+// choice: R0 = the action's low byte), each inside its routine's frame: standing with the checks re-run
+// from actions 60 and 117, GAME.BIN's landing by a tail jump otherwise, nothing in the air.
+TEST(St271FighterBArc, LandingEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool t;
+        uint32_t r0;     // 060A35FC: the action in R0
+        uint8_t action;  // the actor's action byte
+        uint32_t call;   // 0: none
+        bool stands;
+    };
+    const row rows[] = {
+        {"arc, in the air", 0x060A2A36u, false, 0, 60, 0, false},
+        {"arc, landed from 60: standing", 0x060A2A36u, true, 0, 60, game::F_0606AA00, true},
+        {"arc, landed from 27: the landing", 0x060A2A36u, true, 0, 27, game::F_0606ACC0, false},
+        {"attack, 117 in R0: standing", 0x060A35FCu, false, 0xFFFFFF75u, 33, game::F_0606AA00, true},
+        {"attack, 60 in R0's low byte", 0x060A35FCu, false, 0x013Cu, 33, game::F_0606AA00, true},
+        {"attack, 33 in R0: the landing", 0x060A35FCu, false, 33, 60, game::F_0606ACC0, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        arc_rig g;
+        g.f.put8(A + act::ACTION, w.action);
+        const sh2_saves &sv = w.entry == 0x060A2A36u ? st271::SAVES_060A27E4 : st271::SAVES_060A34C8;
+        for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
+        g.f.c.r[14] = A, g.f.c.t = w.t, g.f.c.r[0] = w.r0, g.f.c.r[4] = 0x00F80000;
+        EXPECT_EQ(gt_hex(g.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(g.f.c.r[14], 0xE0u);
+        EXPECT_EQ(g.addrs(), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
+        if (w.call) {
+            EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
+        }
+        if (w.call == game::F_0606ACC0) {
+            EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+        }
+        EXPECT_EQ(g.f.get8(A + act::RERUN), w.stands ? 1u : 0u);
+        EXPECT_EQ(g.f.get8(A + act::CHECKS), w.stands ? 7u : 0u);
+        if (w.entry == 0x060A2A36u) {
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), w.t ? "00F80000" : "00800000") << "set to R4";
+        }
+    }
 }
 
 }  // namespace

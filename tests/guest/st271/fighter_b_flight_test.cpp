@@ -1,5 +1,6 @@
 // Fighter B's steerable flight: the frame-3 tick (sound, particle and its description, the steering at
-// its limits, the move, the contact's frame step), the floor, and the two ends.
+// its limits, the move, the contact's frame step), the floor, and the two ends; the entry at the
+// particle's last fields.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -123,6 +124,29 @@ TEST(St271FighterBFlight, EightStepsReachTheUpperLimit) {
         g.f.run(st271::F_060A3AA4);
     }
     EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), "FFFC0000");
+}
+
+// 060A3B30: the particle's last fields from R4 and R0 (= 55) inside the flight's frame: the facing and
+// word +46, the particle (no sound), the steering and the move, then the frame's end.
+TEST(St271FighterBFlight, ParticleLastFieldsEntry) {
+    flight_rig g;
+    g.f.put8(A + act::FRAME, 3);
+    g.f.put8(A + act::FACING, 1);
+    g.f.put16(A + act::HELD, 0x0010);
+    const sh2_saves &sv = st271::SAVES_060A3AA4;
+    for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+    const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
+    g.f.c.r[4] = SPAWN, g.f.c.r[0] = 55, g.f.c.r[13] = 0, g.f.c.r[14] = A;
+    EXPECT_EQ(gt_hex(g.f.run_raw(0x060A3B30u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(g.f.c.r[14], 0xE0u);
+    EXPECT_EQ(g.addrs(), std::vector<uint32_t>{game::F_060787A4});
+    EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(SPAWN));
+    EXPECT_EQ(g.f.get8(SPAWN + 55), 1u);
+    EXPECT_EQ(g.f.get16(SPAWN + 46), 6u);
+    EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 4)), "5A5A5A5A") << "written before the entry";
+    EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), "FFFF8000") << "steered up";
+    EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "003E0000");
 }
 
 }  // namespace

@@ -210,6 +210,43 @@ TEST(St271FighterBSpawns, ProjectileOnFrameFour) {
     }
 }
 
+// 060A3224: the projectile's set-up from its facing on (R13 the fighter, R14 the projectile, R0 = 187, the
+// frame of R14, R13 and PR pushed): the four copied fields, the stats' copy, then the end test.
+TEST(St271FighterBSpawns, ProjectileSecondHalf) {
+    constexpr uint32_t P = 0x060C3000u;
+    for (uint32_t end : {0u, 1u}) {
+        SCOPED_TRACE(end);
+        spawns_rig g;
+        g.f.fill(P, P + 384, 0x5A);
+        g.f.stub(game::F_0606AA36);
+        g.f.stub(game::F_0606F434);
+        g.f.put8(A + act::FACING, 1);
+        g.f.put8(A + act::ANIM_END, end);
+        g.f.put8(A + act::BIT, 3);
+        g.f.put8(A + act::SAVED_SIDE, 9);
+        g.f.push_arg(0x0600E000u);
+        g.f.push_arg(0x0600E004u);
+        g.f.push_arg(SH2_SENTINEL_PR);
+        const uint32_t sp = g.f.c.r[15] + 12;
+        g.f.c.r[13] = A, g.f.c.r[14] = P, g.f.c.r[0] = act::FACING;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x060A3224u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(g.f.c.r[14]), "0600E000");
+        EXPECT_EQ(gt_hex(g.f.c.r[13]), "0600E004");
+        std::vector<uint32_t> want = {game::F_0606F434};
+        if (end) want.push_back(game::F_0606AA36);
+        ASSERT_EQ(g.addrs(), want);
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[5]), gt_hex(P));
+        EXPECT_EQ(g.f.get8(P + act::FACING), 1u);
+        EXPECT_EQ(g.f.get16(P + act::DEPTH_BIAS), 7u);
+        EXPECT_EQ(g.f.get8(P + act::BIT), 3u);
+        EXPECT_EQ(g.f.get8(P + act::SAVED_SIDE), 9u);
+        EXPECT_EQ(g.f.get8(P + act::ACTION), 0x5Au) << "the first half is not run again";
+        EXPECT_EQ(gt_hex(g.f.get32(P + act::X)), "5A5A5A5A");
+    }
+}
+
 TEST(St271FighterBSpawns, TwoObjectsOnFrameOne) {
     struct row {
         const char *name;
@@ -260,6 +297,7 @@ TEST(St271FighterBSpawns, InnerEntriesTakeTheirRegisters) {
         uint32_t entry, r3, r13, r14;
         std::vector<uint32_t> calls;
         uint32_t h;  // the first spawn's height
+        uint32_t frame = 3, r0 = act::SCALE, r2 = 0x77;
     };
     const row rows[] = {
         {"060A2FBA: R3 = 0 spawns whatever the frame",
@@ -270,6 +308,28 @@ TEST(St271FighterBSpawns, InnerEntriesTakeTheirRegisters) {
          {st271::F_060A5AB2, st271::F_060A5AB2},
          0x00440000},
         {"060A2FBA: R3 = 1, nothing", st271::F_060A2FBA, 1, SPAWN, A, {}, 0},
+        {"060A32D4: +20 and +16 from R2, then frame 4's pair",
+         0x060A32D4u,
+         0,
+         SPAWN,
+         A,
+         {st271::F_060A5AB2, st271::F_060A5AB2},
+         0x00680000,
+         4,
+         act::SCALE,
+         0},
+        {"060A32D4: frame 3, nothing spawned", 0x060A32D4u, 0, SPAWN, A, {}, 0, 3, act::SCALE, 0},
+        {"060A3318: frame 8 from R0",
+         0x060A3318u,
+         0,
+         SPAWN,
+         A,
+         {st271::F_060A5AB2, st271::F_060A5AB2},
+         0x00680000,
+         8,
+         8,
+         0},
+        {"060A3318: frame 4 is not tested there", 0x060A3318u, 0, SPAWN, A, {}, 0, 4, 4, 0},
         {"060A30C8: the height from the scale R3",
          st271::F_060A30C8,
          0x200,
@@ -281,7 +341,7 @@ TEST(St271FighterBSpawns, InnerEntriesTakeTheirRegisters) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         spawns_rig g;
-        g.f.put8(A + act::FRAME, 3);
+        g.f.put8(A + act::FRAME, (uint8_t)w.frame);
         const uint32_t sp = g.f.c.r[15];
         g.f.push_arg(0x1111EEEEu);
         g.f.push_arg(0x2222DDDDu);
@@ -289,8 +349,9 @@ TEST(St271FighterBSpawns, InnerEntriesTakeTheirRegisters) {
         g.f.c.r[3] = w.r3;
         g.f.c.r[13] = w.r13;
         g.f.c.r[14] = w.r14;
-        g.f.c.r[4] = 0;
-        g.f.c.r[0] = act::SCALE;
+        g.f.c.r[4] = w.entry == 0x060A3318u ? w.frame : 0;
+        g.f.c.r[0] = w.r0;
+        g.f.c.r[2] = w.r2;
         g.f.c.pr = 0x0F0F0F0Fu;
         EXPECT_EQ(gt_hex(g.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(gt_hex(g.f.c.r[14]), "1111EEEE");
@@ -304,6 +365,12 @@ TEST(St271FighterBSpawns, InnerEntriesTakeTheirRegisters) {
             EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 4)), "5A5A5A5A") << "+4 is written before the entry";
         } else if (!w.calls.empty()) {
             EXPECT_EQ(gt_hex(g.hs[0]), gt_hex(w.h));
+        }
+        if (w.entry == 0x060A32D4u) {
+            EXPECT_EQ(g.f.get32(SPAWN + 20), 0u);
+            EXPECT_EQ(g.f.get32(SPAWN + 16), 0u);
+            EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 24)), "5A5A5A5A") << "+36 to +24 are written before the entry";
+            EXPECT_EQ(g.f.get16(SPAWN + 42), 0x100u);
         }
     }
 }

@@ -1,5 +1,6 @@
 // Fighter B's strike object (three distances by the selector, the end first) and rising column (the 16
-// segments and their half-height by the tick, the falling object of tick 16, the two ends by the gauge).
+// segments and their half-height by the tick, the falling object of tick 16, the two ends by the gauge);
+// the strike's entry at the object's placing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -108,6 +109,44 @@ TEST(St271FighterBSummons, StrikeObjectAtThreeDistances) {
         EXPECT_EQ(g.f.get8(P + act::BIT), 3u);
         EXPECT_EQ(g.f.get8(P + act::SAVED_SIDE), 9u);
         EXPECT_EQ(gt_hex(g.f.get32(P + obj::PARENT)), gt_hex(A));
+    }
+}
+
+// 060A3CDC: the strike object's placing from R1 (the selector, not +148) inside the frame (R13 the
+// fighter, R14 the object): the distance by R1, the fields, then the stats by a tail jump.
+TEST(St271FighterBSummons, StrikePlacingEntry) {
+    struct row {
+        const char *name;
+        uint32_t r1;
+        uint8_t facing;
+        uint32_t x;
+    };
+    const row rows[] = {
+        {"R1 = 1, facing 0: 192.0 toward +X", 1, 0, 0x01000000},
+        {"R1 = 2, facing 1: 320.0 toward -X", 2, 1, 0xFF000000},
+        {"R1 = 3: X left as it was", 3, 0, 0x5A5A5A5A},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        summons_rig g;
+        g.f.put8(A + act::FACING, w.facing);
+        g.f.put32(A + act::AX, 0);  // the selector in the record differs from R1
+        const sh2_saves &sv = st271::SAVES_060A3C32;
+        for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
+        g.f.c.r[13] = A, g.f.c.r[14] = P, g.f.c.r[4] = 0, g.f.c.r[1] = w.r1;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x060A3CDCu)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        ASSERT_EQ(g.f.calls.size(), 1u);
+        EXPECT_EQ(g.f.calls[0].addr, game::F_0606F434);
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[5]), gt_hex(P));
+        EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+        EXPECT_EQ(gt_hex(g.f.get32(P + act::X)), gt_hex(w.x));
+        EXPECT_EQ(gt_hex(g.f.get32(P + act::HEIGHT)), "00800000");
+        EXPECT_EQ(g.f.get16(P + act::DEPTH_BIAS), 8u);
+        EXPECT_EQ(gt_hex(g.f.get32(P + obj::PARENT)), gt_hex(A));
+        EXPECT_EQ(g.f.get8(P + act::ACTION), 0x5Au) << "set before the entry";
     }
 }
 

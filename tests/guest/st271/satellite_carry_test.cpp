@@ -217,6 +217,42 @@ TEST(St271SatelliteCarry, InnerEntries) {
              EXPECT_EQ(r.f.get8(S + act::FACING), 0u);
              EXPECT_EQ(r.f.get16(S + act::MODE_TIMER), 6u);
          }},
+        {"back from the height's absolute value", 0x060A6478u,
+         [](carry_rig &r) {
+             r.f.c.r[0] = 0x00300000;  // |dheight|, kept in the second local
+             r.f.c.r[12] = k0::F_0601BBBC;
+             r.f.put32(S + act::DEPTH, 0x00200000);
+             r.f.put32(OPP + act::DEPTH, 0x00100000);
+         },
+         [](carry_rig &r) {
+             // The lengths add in the stub: the distance is dx + 0x300000 + ddepth; a 0x300000 taken from
+             // R0 rather than the heights (0x00AA0000 apart) keeps the goal 0x30000 higher per 8.
+             const auto lengths = calls_to(r.f, k0::F_060115A6);
+             ASSERT_EQ(lengths.size(), 2u);
+             EXPECT_EQ(gt_hex(lengths[0].r[5]), "00300000") << "the height from R0";
+             EXPECT_EQ(gt_hex(lengths[1].r[5]), "00100000") << "then the depth's";
+             EXPECT_EQ(calls_to(r.f, game::F_0606EA28).size(), 0u) << "the opponent kept in R13";
+         }},
+        {"back from the depth's absolute value, near", 0x060A65B8u,
+         [](carry_rig &r) {
+             r.f.put8(S + act::PHASE, 0);
+             r.f.c.r[0] = 0x003FFFFF;
+             r.f.c.r[11] = 0;
+         },
+         [](carry_rig &r) {
+             EXPECT_EQ(r.f.get8(S + act::PHASE), 1u);
+             EXPECT_EQ(r.f.get16(S + act::MODE_TIMER), 0u);
+             EXPECT_EQ(r.count(game::F_060780CA), 0u);
+         }},
+        {"back from the depth's absolute value, far", 0x060A65B8u,
+         [](carry_rig &r) {
+             r.f.put8(S + act::PHASE, 0);
+             r.f.c.r[0] = 0x00400000;
+         },
+         [](carry_rig &r) {
+             EXPECT_EQ(r.f.get8(S + act::PHASE), 0u);
+             EXPECT_EQ(r.f.get16(S + act::MODE_TIMER), 5u);
+         }},
         {"the goal from R2 and R4", 0x060A64AAu,
          [](carry_rig &r) {
              r.f.c.r[2] = 0x02000000;  // the goal X beyond the satellite

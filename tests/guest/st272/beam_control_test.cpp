@@ -102,9 +102,9 @@ TEST(St272BeamControl, ControllerInnerEntries) {
     }
 }
 
-// 060A2506: past the special-move draw (R0 = the draw, R4 = 15, the three locals below the frame): a
-// draw that is 0 mod 16 arms the facing's slot, any other goes on to the air cases (O in the air close by:
-// 0001).
+// 060A2506: past the special-move draw (R0 = the draw, R4 = 15, the three locals below the frame): the
+// draw's low four bits through the absolute value; 0 arms the facing's slot, any other goes on to the air
+// cases (O in the air close by: 0001).
 TEST(St272BeamControl, ChoicePastTheSpecialMoveDraw) {
     struct {
         const char *name;
@@ -126,6 +126,7 @@ TEST(St272BeamControl, ChoicePastTheSpecialMoveDraw) {
         f.put8(A + 187, r.facing);
         f.put32(O + 128, 0u - 0x00100000u);  // O in the air
         f.stub(game::F_0606EEFE);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
         push_frame(f, 0);
         f.push_arg(0x000A0u);     // the direction plus 0x20
         f.push_arg(0x00080u);     // the direction
@@ -137,6 +138,9 @@ TEST(St272BeamControl, ChoicePastTheSpecialMoveDraw) {
         EXPECT_EQ(f.get8(A + 358), r.slot17);
         EXPECT_EQ(f.get16(A + 422), r.changed);
         EXPECT_EQ(f.get16(A + 420), r.pressed);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(f.calls[0].addr, k0::F_0601BBBC);
+        EXPECT_EQ(f.calls[0].r[4], r.draw & 15u) << "the low four bits";
         EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
     }

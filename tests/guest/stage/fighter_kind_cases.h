@@ -14,7 +14,8 @@
 
 struct stage_fighter_kind {
     const sh2_module *m;
-    uint32_t shift;  // the module's address of a model address a is a + shift
+    uint32_t shift;       // the module's address of a model address a is a + shift
+    bool r3_jump = true;  // the missile action's last jump goes through R3 (the held body's epilogue)
 };
 
 namespace stage_fighter_kind_cases {
@@ -634,6 +635,10 @@ inline void MissileMotion(const stage_fighter_kind &K) {
                 EXPECT_EQ(c.r[5], 528u);
                 EXPECT_EQ(c.r[6], 3u);
             }
+        if (K.r3_jump && r.frame == 5 && !r.objects.empty()) {
+            EXPECT_EQ(gt_hex(k.f.calls.back().r[3]), gt_hex(game::F_0606F434))
+                << "the epilogue jumps through R3";
+        }
         if (r.objects.empty() || r.objects[0] == 0) {
             EXPECT_EQ(k.f.get32(A + 196), 0xEEEEEEEEu);
             continue;

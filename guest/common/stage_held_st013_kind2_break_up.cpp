@@ -1,20 +1,20 @@
-// The beam-charging fighter's motion mode 17, the break-up: sparks along a vertical segment through the
+// ST013.BIN's second kind's motion mode 17, the break-up, written once against ST013.BIN's addresses for
+// the stages that hold the kind at a shift (ST272.BIN's beam-charging fighter, 0x4AD4 higher; ST271.BIN's
+// kind 3BCC, 0x1D7C higher): sparks along a vertical segment through the
 // actor and now and then a burst (a sound and an effect object near it) on every tick of animation frame
 // 0, one remnant object with a second sound on the first tick of frame 1, and the actor retired once the
 // animation ends. Every random test passes its masked draw, and every remainder, through the kernel's
 // absolute value before it is tested or used.
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st272/st272.h"
-#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t D = game::SPAWN_REQUEST;
-constexpr uint32_t E = game::EFFECT_REQUEST;
-const sh2_saves &S = st272::SAVES_060A0CF8;
+constexpr uint32_t D = stg13k2::SPAWN_REQUEST;
+constexpr uint32_t E = stg13k2::EFFECT_REQUEST;
+const sh2_saves &S = stg13k2::SAVES_0609C224;
 
 void break_up_return(sh2_ctx *c) {
     c->r[15] += 4;
@@ -42,18 +42,18 @@ void break_up_return(sh2_ctx *c) {
             ABS_OF((c), (c)->r[0], (ret) + 24u);                                                             \
             wr16(E + 24, 81u + (c)->r[0]);                                                                   \
             (c)->r[4] = E;                                                                                   \
-            GCALL((c), game::F_0606F9C2, (ret) + 30u);                                                       \
+            GCALL((c), stg13k2::F_0606F9C2, (ret) + 30u);                                                    \
         }                                                                                                    \
     } while (0)
 
 }  // namespace
 
-// 060A0CF8: motion mode 17 of actor R4: pushes R14 to R10, R14 = the actor, R0 = 88. 060A0D06 (R14 = the
+// 0609C224: motion mode 17 of actor R4: pushes R14 to R10, R14 = the actor, R0 = 88. 0609C232 (R14 = the
 // actor, R0 = 88): pushes PR and MACL, reserves the local halfword (the burst's horizontal offset) and
 // does all the work with R10 = 0, R11 = the absolute value and R12 = the random routine.
-SH2_INNER(st272_break_up, 0x060A0CF8u, 0x060A0D06u)
-void st272_break_up(sh2_ctx *c, uint32_t entry) {
-    if (entry != 0x060A0D06u) {
+SH2_BODY(stg_0609C224, stg13k2::F_0609C224, stg13k2::F_0609C232)
+void stg_0609C224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != stg13k2::F_0609C232) {
         for (int r = 14; r >= 10; --r) push(c, c->r[r]);  // the frame's first five saves
         c->r[14] = c->r[4];
         c->r[0] = act::ANIM_END;
@@ -79,21 +79,21 @@ void st272_break_up(sh2_ctx *c, uint32_t entry) {
             wr32(E + 20, rd32(a + act::DEPTH));
             wr16(E + 26, 4);
         }
-        SPARK_TEST(c, 0x060A0D5Au);
-        SPARK_TEST(c, 0x060A0D84u);
-        GCALL(c, c->r[12], 0x060A0DAEu);
-        ABS_OF(c, c->r[0] & 0x07u, 0x060A0DB4u);
+        SPARK_TEST(c, img(m, 0x0609C286u));
+        SPARK_TEST(c, img(m, 0x0609C2B0u));
+        GCALL(c, c->r[12], img(m, 0x0609C2DAu));
+        ABS_OF(c, c->r[0] & 0x07u, img(m, 0x0609C2E0u));
         if (c->r[0] == 0) {
             // The burst: its sound, its offsets and its effect object.
             c->r[4] = 0x1E;
-            GCALL(c, k0::F_060082B4, 0x060A0DBEu);
-            GCALL(c, c->r[12], 0x060A0DC6u);
+            GCALL(c, k0::F_060082B4, img(m, 0x0609C2EAu));
+            GCALL(c, c->r[12], img(m, 0x0609C2F2u));
             wr16(c->r[15], (c->r[0] & 0x3Fu) - 32u);
-            GCALL(c, c->r[12], 0x060A0DD0u);
+            GCALL(c, c->r[12], img(m, 0x0609C2FCu));
             c->r[1] = c->r[0];
             c->r[0] = 24;
-            GCALL(c, k0::F_0601B86C, 0x060A0DDAu);
-            ABS_OF(c, c->r[0], 0x060A0DE0u);
+            GCALL(c, k0::F_0601B86C, img(m, 0x0609C306u));
+            ABS_OF(c, c->r[0], img(m, 0x0609C30Cu));
             {
                 const uint32_t a = c->r[14];
                 const uint32_t s = 2u * (uint32_t)rds8(a + act::FACING) - 1u;
@@ -104,15 +104,15 @@ void st272_break_up(sh2_ctx *c, uint32_t entry) {
                 wr32(D + 12, rd32(a + act::DEPTH));
                 wr16(D + 42, rd16(a + act::SCALE));
             }
-            GCALL(c, c->r[12], 0x060A0E2Au);
-            ABS_OF(c, c->r[0] & 1u, 0x060A0E30u);
+            GCALL(c, c->r[12], img(m, 0x0609C356u));
+            ABS_OF(c, c->r[0] & 1u, img(m, 0x0609C35Cu));
             wr8(D + 52, c->r[0] == 1 ? 9 : 4);
             wr8(D + 54, c->r[10]);
             wr16(D + 50, 0x1850);
             wr8(D + 55, rd8(c->r[14] + act::FACING));
             wr16(D + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
             c->r[4] = D;
-            GCALL(c, game::F_060780CA, 0x060A0E62u);
+            GCALL(c, stg13k2::F_060780CA, img(m, 0x0609C38Eu));
         }
     }
     if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
@@ -121,22 +121,22 @@ void st272_break_up(sh2_ctx *c, uint32_t entry) {
     }
     // The remnant.
     c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, 0x060A0E7Au);
+    GCALL(c, k0::F_060094F4, img(m, 0x0609C3A6u));
     c->r[6] = c->r[0];
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
-    c->r[7] = game::F_0607B5EA;
-    GCALL(c, k0::F_06009478, 0x060A0E88u);
+    c->r[7] = stg::F_0607B5EA;
+    GCALL(c, k0::F_06009478, img(m, 0x0609C3B4u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         break_up_return(c);
         return;
     }
-    GCALL_ARGS(c, game::F_0606CCFC, 0x060A0E96u, c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x060A0E9Eu, c->r[13] + obj::ANIM);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x060A0EA6u, c->r[13] + obj::BOXES);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x060A0EAEu, c->r[13] + obj::POS);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x060A0EB6u, c->r[13] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, stg13k2::F_0606CCFC, img(m, 0x0609C3C2u), c->r[13]);
+    GCALL_ARGS(c, stg13k2::F_0606CD04, img(m, 0x0609C3CAu), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, stg13k2::F_0606CD3A, img(m, 0x0609C3D2u), c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, stg13k2::F_0606CD5C, img(m, 0x0609C3DAu), c->r[13] + obj::POS);
+    GCALL_ARGS(c, stg13k2::F_0606CDB8, img(m, 0x0609C3E2u), c->r[13] + obj::STATE_BLOCK);
     {
         const uint32_t n = c->r[13], a = c->r[14];
         wr8(n + obj::KIND, 1);
@@ -160,7 +160,7 @@ void st272_break_up(sh2_ctx *c, uint32_t entry) {
         wr8(n + obj::SAVED_SIDE, 0xFE);
         wr32(n + obj::PARENT, a);
     }
-    GCALL_ARGS(c, game::F_0606F434, 0x060A0F0Cu, c->r[14], c->r[13]);
+    GCALL_ARGS(c, stg13k2::F_0606F434, img(m, 0x0609C438u), c->r[14], c->r[13]);
     c->r[4] = 0x18;
     c->r[15] += 4;
     pop_saves(c, S);
