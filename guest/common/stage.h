@@ -193,6 +193,7 @@ constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;      // emit one effect from the re
 constexpr uint32_t F_0606F434 = 0x0606F434u;      // copy the six stat bytes of R4 to R5
 constexpr uint32_t F_060780CA = 0x060780CAu;      // spawner: effect object from request R4
 constexpr uint32_t F_0607B5EA = 0x0607B5EAu;      // handler of a large object
+constexpr uint32_t F_0607E040 = 0x0607E040u;      // handler of the beam object
 constexpr uint32_t F_0606CCFC = 0x0606CCFCu;      // record clearers of the object blocks
 constexpr uint32_t F_0606CD04 = 0x0606CD04u;
 constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
@@ -1626,6 +1627,8 @@ constexpr uint32_t F_0609B900 = 0x0609B900u;     // the reaction step, R4 = the 
 constexpr sh2_saves SAVES_0609B83C{14, SH2_PR};  // the input check, the motion and reaction steps
 constexpr uint32_t F_0609B954 = 0x0609B954u;     // the control task, R4 = the control record
 constexpr uint32_t F_0609BA60 = 0x0609BA60u;     // the kind's attack chooser, R4 = the control record
+constexpr uint32_t F_0609BBA6 = 0x0609BBA6u;     // the chooser's slot-14 request with 0x1000 (R11 = 1)
+constexpr uint32_t F_0609BCA0 = 0x0609BCA0u;     // the chooser's slot-15 request with R9 (R9 = 4, R11 = 1)
 constexpr sh2_saves SAVES_0609B954{14, 13, 12, SH2_PR};  // the control task
 }  // namespace stg
 namespace stg {
@@ -2658,8 +2661,25 @@ constexpr uint32_t F_0609E6A4 = 0x0609E6A4u;  // motion mode 26 (a plain body)
 constexpr uint32_t F_0609E710 = 0x0609E710u;  // motion mode 27
 constexpr uint32_t F_0609E9B6 = 0x0609E9B6u;  // motion mode 29
 constexpr uint32_t F_0609E9EE = 0x0609E9EEu;  // motion mode 30
+// Its charged moves (guest/common/stage_held_st091_kind_b_charged.cpp), held at the same shifts.
 constexpr uint32_t F_0609EB18 = 0x0609EB18u;  // motion mode 32, the charged beam
+constexpr uint32_t F_0609EBB8 = 0x0609EBB8u;  // the beam's frame test (R0 = 87)
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // the beam's particle of an even charge tick (R0 = 166, ...)
+constexpr uint32_t F_0609EF18 = 0x0609EF18u;  // the beam's third lightning on (R10 = the effect routine)
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // the beam's fade step and allocation (R10 = 8)
+constexpr uint32_t F_0609EF82 = 0x0609EF82u;  // the beam past its first block's clearing (R2, R13 = the beam)
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // the beam's size and last fields (R2, R3, R13 = the beam)
 constexpr uint32_t F_0609F1D6 = 0x0609F1D6u;  // motion mode 33, the charged shot
+constexpr uint32_t F_0609F1EC = 0x0609F1ECu;  // the shot past its pushes (R0 = 268): the local, the rate
+constexpr uint32_t F_0609F1F2 = 0x0609F1F2u;  // the shot's charge rate from the stat (R1)
+constexpr uint32_t F_0609F282 = 0x0609F282u;  // the shot's charge frame (R2 = the timer)
+constexpr uint32_t F_0609F328 = 0x0609F328u;  // the shot's particle from its depth draw (R0, R2, R8)
+constexpr uint32_t F_0609F392 = 0x0609F392u;  // the shot's particle facing byte (R0 = 187) and on
+constexpr uint32_t F_0609F5C4 = 0x0609F5C4u;  // the shot's glow size (R2 = the charge >> 16, R3 = the scale)
+constexpr uint32_t F_0609F5FC = 0x0609F5FCu;  // the shot's glow facing byte (R0 = 55, R3 = the facing) and on
+constexpr uint32_t F_0609F604 = 0x0609F604u;  // the shot's frame-5 test, past the glow
+constexpr uint32_t F_0609F622 = 0x0609F622u;  // the projectile's allocation (R3 = the count routine, R4)
+constexpr uint32_t F_0609F65A = 0x0609F65Au;  // the projectile's last block (R13 = the projectile) and on
 // Its control layer (guest/common/stage_held_st091_kind_b_control.cpp), held at the same shifts.
 constexpr uint32_t F_0609F7AA = 0x0609F7AAu;  // the recognisers
 constexpr uint32_t F_0609F7E8 = 0x0609F7E8u;  // the ground movement selection
@@ -2680,6 +2700,9 @@ constexpr uint32_t F_0609FECA = 0x0609FECAu;  // the per-frame dispatch past its
 constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // the per-frame dispatch from the mode's read (R0 = its offset)
 constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the per-frame dispatch's mode 27 call
 constexpr uint32_t F_0609FF88 = 0x0609FF88u;  // the reaction step
+// Its computer decisions (guest/common/stage_held_st091_kind_b_decide.cpp), held 0x38 higher by fighter C.
+constexpr uint32_t F_060A0100 = 0x060A0100u;  // the decisions, R4 = the control record
+constexpr uint32_t F_060A0104 = 0x060A0104u;  // the decisions past the pushes of R14 and R13
 }  // namespace stg91b
 namespace stg5b {
 // ST05VS.BIN's kind B's action setters, which ST092.BIN holds 0x1E10 higher as its fighter D

@@ -29,25 +29,31 @@ struct stage_special_choice_at {
     uint32_t pressed_r3;       // A+420 = R3 (A+418 already written), the turn
     uint32_t slot10_roll = 0;  // past the slot-10 roll below 0x800000: T set when it succeeded
     // Further entries (ST092.BIN's fighter D), each with the registers above once the lane test passed.
-    uint32_t pushed = 0;        // past the pushes of R14 to R8: R4 = the task, PR pushed there
-    uint32_t standing = 0;      // step 3's both-on-the-floor test, the locals written
-    uint32_t dash_draw = 0;     // the dash's draw returned: R0 = the random value
-    uint32_t pair_r1_r2 = 0;    // A+418 = R1, A+420 = R2, the turn
-    uint32_t slot14_r1 = 0;     // command 14 (R1 = the facing 0) or 15, A+422 = 4, return
-    uint32_t done_r0_4 = 0;     // the byte at A + R0 = R13, A+422 = 4, return
-    uint32_t far_roll = 0;      // command 16/17's roll returned: T = its success
-    uint32_t slot20_04 = 0;     // command 20, A+422 = 4, return
-    uint32_t pair_at_r0 = 0;    // the halfwords at A + R0 and A + R0 + 2 = R1, R2, the turn
-    uint32_t turn_only = 0;     // the turn
-    uint32_t even_far = 0;      // the even draw's command 14/15 roll from dx below 0x1000000 on
-    uint32_t paid_far = 0;      // the paid commands 8 and 10 from their first test on
-    uint32_t paid_far2 = 0;     // the paid command 10's test from its points on
-    uint32_t near_air = 0;      // below an airborne opponent at dx below 0x200000: T = points above 64
-    uint32_t near_air_t = 0;    // its roll returned: T = its success
-    uint32_t slot_r0_turn = 0;  // the byte at A + R0 = R13, A+422 = 4, the turn
-    uint32_t higher = 0;        // step 6's height test: R2 = A's height, R3 = N's
-    uint32_t slot4_rolls = 0;   // step 6's command-4 rolls
-    uint32_t slot4_draw = 0;    // the second command-4 roll's draw returned: R0 = the random value
+    uint32_t pushed = 0;         // past the pushes of R14 to R8: R4 = the task, PR pushed there
+    uint32_t standing = 0;       // step 3's both-on-the-floor test, the locals written
+    uint32_t dash_draw = 0;      // the dash's draw returned: R0 = the random value
+    uint32_t pair_r1_r2 = 0;     // A+418 = R1, A+420 = R2, the turn
+    uint32_t slot14_r1 = 0;      // command 14 (R1 = the facing 0) or 15, A+422 = 4, return
+    uint32_t done_r0_4 = 0;      // the byte at A + R0 = R13, A+422 = 4, return
+    uint32_t far_roll = 0;       // command 16/17's roll returned: T = its success
+    uint32_t slot20_04 = 0;      // command 20, A+422 = 4, return
+    uint32_t pair_at_r0 = 0;     // the halfwords at A + R0 and A + R0 + 2 = R1, R2, the turn
+    uint32_t turn_only = 0;      // the turn
+    uint32_t even_far = 0;       // the even draw's command 14/15 roll from dx below 0x1000000 on
+    uint32_t paid_far = 0;       // the paid commands 8 and 10 from their first test on
+    uint32_t paid_far2 = 0;      // the paid command 10's test from its points on
+    uint32_t near_air = 0;       // below an airborne opponent at dx below 0x200000: T = points above 64
+    uint32_t near_air_t = 0;     // its roll returned: T = its success
+    uint32_t slot_r0_turn = 0;   // the byte at A + R0 = R13, A+422 = 4, the turn
+    uint32_t higher = 0;         // step 6's height test: R2 = A's height, R3 = N's
+    uint32_t slot4_rolls = 0;    // step 6's command-4 rolls
+    uint32_t slot4_draw = 0;     // the second command-4 roll's draw returned: R0 = the random value
+    uint32_t after_dy = 0;       // dy's absolute value returned (R0 = dy): dz and on
+    uint32_t lane_far = 0;       // the lane's command 18/19 test: T = (dx is 0x1000000 or more)
+    uint32_t lane_far_mark = 0;  // the lane's command 18/19 once its roll passed: T = (the facing is 0)
+    uint32_t higher_pairs = 0;   // step 6's two pairs of the fighter higher up (R2 = 0x300000)
+    uint32_t air_roll = 0;       // the both-airborne slot-12 roll's test (R1 = 0x300000)
+    uint32_t air_pairs = 0;      // the both-airborne two pairs (R2 = 0x300000)
 };
 
 // R0 = a 1-in-16 roll: the random value's low four bits through the absolute value (0: success).
@@ -129,6 +135,22 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
         if (entry == at.higher) goto step6;
         if (entry == at.slot4_rolls) goto slot4_rolls;
         if (entry == at.slot4_draw) goto slot4_draw;
+        if (entry == at.after_dy) goto after_dy;
+        if (entry == at.lane_far) {
+            // R8, R10 and R13 may not hold their constants yet there: set as the head sets them.
+            c->r[8] = 0x00800000u, c->r[10] = stg::F_0606EEFE, c->r[13] = 1;
+            if (c->t) goto leave;
+            goto lane_far_points;
+        }
+        if (entry == at.lane_far_mark) {
+            c->r[8] = 0x00800000u, c->r[10] = stg::F_0606EEFE, c->r[13] = 1;
+            slot = c->t ? 18 : 19, p = 0x1000;
+            goto command;
+        }
+        if (entry == at.paid_far2) goto paid_far2;
+        if (entry == at.higher_pairs) goto higher_pairs;
+        if (entry == at.air_roll) goto air_roll;
+        if (entry == at.air_pairs) goto air_pairs;
     }
     if (entry != 0 && entry == at.pushed) {
         const sh2_saves pr{SH2_PR};
@@ -148,6 +170,11 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
     GCALL_ARGS(c, k0::F_0601BBBC, at.start + 0x14, rd32(c->r[14] + act::X) - rd32(n + act::X));
     dx = c->r[0];
     GCALL_ARGS(c, k0::F_0601BBBC, at.start + 0x18, rd32(c->r[14] + act::HEIGHT) - rd32(n + act::HEIGHT));
+    if (false) {
+    after_dy:
+        // The registers the head set before its calls, as it sets them.
+        c->r[8] = 0x00800000u, c->r[10] = stg::F_0606EEFE, c->r[13] = 1;
+    }
     c->r[9] = c->r[0];
     GCALL_ARGS(c, k0::F_0601BBBC, at.start + 0x1C, rd32(c->r[14] + act::DEPTH) - rd32(n + act::DEPTH));
 
@@ -160,7 +187,9 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
                 goto command;
             }
         }
-        if (below(dx, 0x01000000u) && points() > 128) {
+        if (!below(dx, 0x01000000u)) goto leave;
+    lane_far_points:
+        if (points() > 128) {
             SPECIAL_ROLL(c, at, 0x24);
             if (c->r[0] == 0) {
                 slot = paired(18), p = 0x1000;
@@ -261,6 +290,7 @@ paid_far:
             goto slot8;
         }
     }
+paid_far2:
     if (below(dx, 0x02000000u) && points() > 64) {
         SPECIAL_ROLL(c, at, 0x44);
         if (c->r[0] == 0) {
@@ -298,17 +328,16 @@ floor_on:
 step6:
     // The fighter higher up than the opponent.
     if (below(rd32(c->r[14] + act::HEIGHT), rd32(n + act::HEIGHT))) {
-        if (below(dx, 0x00300000u)) {
-            if (below(c->r[9], 0x00500000u)) {
-                SPECIAL_ROLL(c, at, 0x4C);
-                if (c->r[0] == 0) goto slot12;
-                h = 0x20, p = 1;
-                goto press;
-            }
-            if (below(c->r[9], 0x00600000u)) goto press20_04;
-        } else if (below(dx, 0x00600000u)) {
-            if (below(c->r[9], 0x00600000u)) goto press20_04;
+        if (below(dx, 0x00300000u) && below(c->r[9], 0x00500000u)) {
+            SPECIAL_ROLL(c, at, 0x4C);
+            if (c->r[0] == 0) goto slot12;
         }
+    higher_pairs:
+        if (below(dx, 0x00300000u) && below(c->r[9], 0x00500000u)) {
+            h = 0x20, p = 1;
+            goto press;
+        }
+        if (below(dx, 0x00600000u) && below(c->r[9], 0x00600000u)) goto press20_04;
     slot4_rolls:
         if (below(dx, c->r[8]) && below(c->r[9], c->r[8])) {
             SPECIAL_ROLL(c, at, 0x50);
@@ -332,12 +361,14 @@ step6:
     if (!below(rd32(c->r[14] + act::HEIGHT), rd32(c->r[14] + act::FLOOR))) goto leave;
     if (!below(rd32(n + act::HEIGHT), rd32(n + act::FLOOR))) goto leave;
     if (!below(rd32(n + act::HEIGHT), rd32(c->r[14] + act::HEIGHT))) goto leave;
+air_roll:
+    if (below(dx, 0x00300000u) && below(c->r[9], 0x00500000u)) {
+        SPECIAL_ROLL(c, at, 0x58);
+        if (c->r[0] == 0) goto slot12;
+    }
+air_pairs:
     if (below(dx, 0x00300000u)) {
-        if (below(c->r[9], 0x00500000u)) {
-            SPECIAL_ROLL(c, at, 0x58);
-            if (c->r[0] == 0) goto slot12;
-            goto press0_01;
-        }
+        if (below(c->r[9], 0x00500000u)) goto press0_01;
         if (!below(c->r[9], 0x00600000u)) goto leave;
         h = 0, p = 4;
         goto press;

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st092/st092.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -54,8 +55,16 @@ bool below(uint32_t v, uint32_t limit) {
 
 // 0609DDA0: R4 = the control record (R8 to R14 and PR pushed, two longwords below: the direction words,
 // dz until it is tested; R8 = the record, R14 = the fighter, R13 = the opponent, R12 = dx, R11 = dy,
-// R10 = the absolute-value routine). Returns nothing.
-SH2_ENTRY void st092_0609DDA0(sh2_ctx *c) {
+// R10 = the absolute-value routine). Returns nothing. Inside it, with its frame and registers:
+// 0609DEA8 the odd draw's test of dx below 0x800000 (T set: on to the far choice), 0609DFD6 the far
+// choice.
+SH2_INNER(st092_fighter_b_chooser, st092::F_0609DDA0, 0x0609DEA8u, 0x0609DFD6u)
+void st092_fighter_b_chooser(sh2_ctx *c, uint32_t entry) {
+    if (entry == 0x0609DEA8u) {
+        if (c->t) goto far;
+        goto odd_mid;
+    }
+    if (entry == 0x0609DFD6u) goto far;
     push_saves(c, SC);
     c->r[15] -= 8;
     c->r[8] = c->r[4];
@@ -106,6 +115,7 @@ SH2_ENTRY void st092_0609DDA0(sh2_ctx *c) {
             }
         }
         if (below(c->r[12], 0x00800000)) {
+        odd_mid:
             GRANDOM(c, 0x0609DEB6u);
             GCALL_ARGS(c, c->r[10], 0x0609DEBEu, c->r[0] & 0x1Fu);
             if (c->r[0] == 0) {

@@ -44,6 +44,13 @@ stage_special_choice_at choice_at() {
     at.higher = st092::F_060A1A74;
     at.slot4_rolls = st092::F_060A1B04;
     at.slot4_draw = st092::F_060A1B34;
+    at.after_dy = st092::F_060A1646;
+    at.lane_far = st092::F_060A169C;
+    at.lane_far_mark = st092::F_060A16CC;
+    at.paid_far2 = st092::F_060A19AA;
+    at.higher_pairs = st092::F_060A1AA4;
+    at.air_roll = st092::F_060A1B6E;
+    at.air_pairs = st092::F_060A1B98;
     return at;
 }
 const stage_special_choice_at AT = choice_at();
@@ -138,4 +145,25 @@ SH2_ENTRY void st092_060A1B04(sh2_ctx *c) {
 }
 SH2_ENTRY void st092_060A1B34(sh2_ctx *c) {
     choose(c, st092::F_060A1B34);
+}
+SH2_ENTRY void st092_060A1646(sh2_ctx *c) {
+    choose(c, st092::F_060A1646);
+}
+SH2_ENTRY void st092_060A169C(sh2_ctx *c) {
+    choose(c, st092::F_060A169C);
+}
+SH2_ENTRY void st092_060A16CC(sh2_ctx *c) {
+    choose(c, st092::F_060A16CC);
+}
+SH2_ENTRY void st092_060A19AA(sh2_ctx *c) {
+    choose(c, st092::F_060A19AA);
+}
+SH2_ENTRY void st092_060A1AA4(sh2_ctx *c) {
+    choose(c, st092::F_060A1AA4);
+}
+SH2_ENTRY void st092_060A1B6E(sh2_ctx *c) {
+    choose(c, st092::F_060A1B6E);
+}
+SH2_ENTRY void st092_060A1B98(sh2_ctx *c) {
+    choose(c, st092::F_060A1B98);
 }

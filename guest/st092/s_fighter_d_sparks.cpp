@@ -23,6 +23,16 @@ void spray_leave(sh2_ctx *c) {
     RTS(c);
 }
 
+// The spark's last bytes, its owner and the stat copy (R13 = the actor, R14 = the spark), then the counter.
+void spray_owner(sh2_ctx *c) {
+    const uint32_t a = c->r[13], o = c->r[14];
+    wr8(o + obj::BIT, rd8(a + act::BIT));
+    wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(o + obj::PARENT, a);
+    GCALL_ARGS(c, game::F_0606F434, 0x060A0BA0u, a, o);
+    spray_leave(c);
+}
+
 // The spark's stores from its X speed on (R13 = the actor, R14 = the spark, R11 = the X speed, R0 = the
 // fourth draw's absolute value), the owner and the stat copy, then the counter.
 void spray_rest(sh2_ctx *c) {
@@ -37,11 +47,7 @@ void spray_rest(sh2_ctx *c) {
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
     wr16(o + obj::SCALE, rd16(a + act::SCALE) * 2u);
     wr16(o + obj::LIFE, 64);
-    wr8(o + obj::BIT, rd8(a + act::BIT));
-    wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-    wr32(o + obj::PARENT, a);
-    GCALL_ARGS(c, game::F_0606F434, 0x060A0BA0u, a, o);
-    spray_leave(c);
+    spray_owner(c);
 }
 
 }  // namespace
@@ -100,4 +106,10 @@ SH2_ENTRY void st092_060A09AA(sh2_ctx *c) {
     GRANDOM(c, 0x060A0A92u);
     GCALL_ARGS(c, c->r[10], 0x060A0A9Au, c->r[0] & 0x3FFFFu);
     spray_rest(c);
+}
+
+// 060A0B34: the spark's bytes +259 and +261 on, inside the spray's frame (R13 = the actor, R14 = the
+// spark, R0 = 182, its life word just written), then the counter and the return.
+SH2_ENTRY void st092_060A0B34(sh2_ctx *c) {
+    spray_owner(c);
 }

@@ -61,6 +61,21 @@ constexpr uint32_t F_0609B896 = 0x0609B896u;  // ST092 kind A: the motion routin
 constexpr uint32_t F_0609B900 = 0x0609B900u;  // ST092 kind A: the reaction step
 constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // ST092 kind A: the reaction step's jump to GAME.BIN's dispatch
 constexpr uint32_t F_0609BE38 = 0x0609BE38u;  // kind of set-up case 346: set-up
+constexpr uint32_t F_0609BE46 = 0x0609BE46u;  // fighter B: action 23, the dash
+constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // fighter B: action 24, the back hop
+constexpr uint32_t F_0609BEB2 = 0x0609BEB2u;  // fighter B: action 161, the facing from the held word
+constexpr uint32_t F_0609BEFA = 0x0609BEFAu;  // fighter B: action 169
+constexpr uint32_t F_0609BF32 = 0x0609BF32u;  // fighter B: reaction 184 on the ground
+constexpr uint32_t F_0609BFA8 = 0x0609BFA8u;  // fighter B: reaction 186
+constexpr uint32_t F_0609BFE2 = 0x0609BFE2u;  // fighter B: action 216, the hop attack
+constexpr uint32_t F_0609C028 = 0x0609C028u;  // fighter B: action 217, the high hop attack
+constexpr uint32_t F_0609C06E = 0x0609C06Eu;  // fighter B: action 218, the leap
+constexpr uint32_t F_0609C0B6 = 0x0609C0B6u;  // fighter B: action 226
+constexpr uint32_t F_0609C12C = 0x0609C12Cu;  // fighter B: action 227
+constexpr uint32_t F_0609C160 = 0x0609C160u;  // fighter B: action 222
+constexpr uint32_t F_0609C19A = 0x0609C19Au;  // fighter B: action 223
+constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;  // fighter B: action 224, 256 points
+constexpr uint32_t F_0609C210 = 0x0609C210u;  // fighter B: action 225, 256 points
 constexpr uint32_t F_0609C288 = 0x0609C288u;  // fighter B: motion mode 26
 constexpr uint32_t F_0609C2F4 = 0x0609C2F4u;  // fighter B: motion mode 27
 constexpr uint32_t F_0609C404 = 0x0609C404u;  // fighter B: motion mode 28
@@ -110,6 +125,11 @@ constexpr uint32_t F_060A1522 = 0x060A1522u;  // the control task's event-byte t
 constexpr uint32_t F_060A1570 = 0x060A1570u;  // the control task's last stores of the take-over
 constexpr uint32_t F_060A1608 = 0x060A1608u;  // controller B's decision routine, R4 = the control record
 constexpr uint32_t F_060A1616 = 0x060A1616u;  // the decision past its pushes of R14 to R8
+constexpr uint32_t F_060A1646 = 0x060A1646u;  // the decision's dy returned (R0): dz and on
+constexpr uint32_t F_060A169C =
+    0x060A169Cu;  // the decision's lane command 18/19 test (T = dx 0x1000000 or more)
+constexpr uint32_t F_060A16CC =
+    0x060A16CCu;  // the decision's lane command 18/19 (T = the facing 0), changed = 0x1000
 constexpr uint32_t F_060A172C = 0x060A172Cu;  // the decision's both-on-the-floor test
 constexpr uint32_t F_060A175C = 0x060A175Cu;  // the decision's dash draw returned (R0)
 constexpr uint32_t F_060A1796 = 0x060A1796u;  // the decision's pair R1, R2, then the turn
@@ -124,12 +144,17 @@ constexpr uint32_t F_060A18CE = 0x060A18CEu;  // the decision's pair R1, R2 at R
 constexpr uint32_t F_060A193E = 0x060A193Eu;  // the decision's turn
 constexpr uint32_t F_060A1948 = 0x060A1948u;  // the decision's even-draw command 14/15 roll
 constexpr uint32_t F_060A1974 = 0x060A1974u;  // the decision's paid commands 8 and 10
+constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the decision's paid command 10 from its points on (R0 = 246)
 constexpr uint32_t F_060A1A1E = 0x060A1A1Eu;  // the decision under an airborne opponent, close (T = points)
 constexpr uint32_t F_060A1A30 = 0x060A1A30u;  // the decision's close roll returned (T)
 constexpr uint32_t F_060A1A62 = 0x060A1A62u;  // the decision's done byte at R0, changed = 4, the turn
 constexpr uint32_t F_060A1A74 = 0x060A1A74u;  // the decision's height test
+constexpr uint32_t F_060A1AA4 =
+    0x060A1AA4u;  // the decision's two pairs of the fighter higher up (R2 = 0x300000)
 constexpr uint32_t F_060A1B04 = 0x060A1B04u;  // the decision's command-4 rolls
 constexpr uint32_t F_060A1B34 = 0x060A1B34u;  // the decision's second command-4 draw returned (R0)
+constexpr uint32_t F_060A1B6E = 0x060A1B6Eu;  // the decision's both-airborne slot-12 roll (R1 = 0x300000)
+constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // the decision's both-airborne two pairs (R2 = 0x300000)
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
@@ -148,11 +173,17 @@ constexpr sh2_saves SAVES_0609B630{SH2_PR};                  // kind A's air att
 constexpr sh2_saves SAVES_0609B6DA{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
 constexpr sh2_saves SAVES_0609B83C{14, SH2_PR};          // kind A's input check, motion and reaction steps
 constexpr sh2_saves SAVES_0609B954{14, 13, 12, SH2_PR};  // kind A's computer-control task
-constexpr sh2_saves SAVES_0609DC8C{14, 13, 12, SH2_PR};  // fighter B's computer-control task
-constexpr sh2_saves SAVES_0609D40C{14};                  // fighter B's basic moves: R14 pushed
+constexpr sh2_saves SAVES_0609BA60{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};      // kind A's attack chooser, a word below
+constexpr sh2_saves SAVES_0609DC8C{14, 13, 12, SH2_PR};      // fighter B's computer-control task
+constexpr sh2_saves SAVES_0609D40C{14};                      // fighter B's basic moves: R14 pushed
 constexpr sh2_saves SAVES_0609D718{14, 13, 12, 11, SH2_PR};  // fighter B's standard commands, a word below
+constexpr sh2_saves SAVES_0609D77C{SH2_PR};                  // fighter B's held-button moves, a word below
+constexpr sh2_saves SAVES_0609D802{14, 13, 12, SH2_PR};      // fighter B's command moves, 12 bytes below
 constexpr sh2_saves SAVES_0609D38E{14, 13, SH2_PR};          // fighter B's recognisers
 constexpr sh2_saves SAVES_0609DAF8{14, SH2_PR};              // fighter B's move selection and motion dispatch
+constexpr sh2_saves SAVES_0609C6FC{
+    14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // fighters B and C's charged moves, a word below
 constexpr sh2_saves SAVES_0609DDA0{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // fighter B's attack chooser, two longwords below
 constexpr sh2_saves SAVES_060A09AA{14, 13,     12,      11,
@@ -162,5 +193,7 @@ constexpr sh2_saves SAVES_060A0CA4{14, 13, SH2_PR, SH2_MACL};  // fighter D's do
 constexpr sh2_saves SAVES_060A13A0{14, SH2_PR};                // fighter D's move selection
 constexpr sh2_saves SAVES_060A148A{14, SH2_PR};                // fighter D's reaction step
 constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};        // fighter D's control task
+constexpr sh2_saves SAVES_060A0138{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // fighter C's attack chooser, two words below
 constexpr sh2_saves SAVES_060A1608{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, two words below
 }  // namespace st092

@@ -105,4 +105,66 @@ TEST(St092FighterBChooser, PadWordsAndSlotsByDistanceAndDraws) {
     }
 }
 
+// Inside the chooser with its frame (R8 to R14 and PR pushed, the two direction words below) and its
+// registers: 0609DEA8 the odd draw's test of dx below 0x800000 by T (set: the far choice), 0609DFD6 the
+// far choice.
+TEST(St092FighterBChooser, EntriesInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool t;
+        uint32_t dx;
+        int16_t gauge;
+        uint8_t facing;
+        std::vector<uint32_t> draws;
+        int slot;
+        uint16_t want_held, want_pressed, want_changed;
+        bool turn;
+    };
+    const uint16_t K = 0x1111;
+    // clang-format off
+    const row rows[] = {
+        {"0609DEA8, T clear: 1 in 32, slot 12", 0x0609DEA8, false, 0x600000, 0, 0, {0x20}, 12, K, K, K, false},
+        {"0609DEA8, T clear, below 32.0: (dir, 4)", 0x0609DEA8, false, 0x100000, 0, 0, {1}, -1, 0x80, 4, K, true},
+        {"0609DEA8, T set: the far choice", 0x0609DEA8, true, 0xC00000, 0, 0, {0x20}, 18, K, K, 4, false},
+        {"0609DFD6: the gauge move, facing 1", 0x0609DFD6, false, 0x01400000, 65, 1, {0x10}, 21, K, K, 0x1000, false},
+        {"0609DFD6: gauge 64, nothing", 0x0609DFD6, false, 0x01400000, 64, 0, {}, -1, K, K, K, false},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st092_module);
+        size_t next = 0;
+        const std::vector<uint32_t> draws = w.draws;
+        f.stub(k0::F_06012336,
+               [&next, draws](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0; });
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(game::F_0606EEFE);
+        f.fill(F, F + 440, 0);
+        f.fill(O, O + 440, 0);
+        f.put32(F + act::X, X);
+        f.put32(O + act::X, X + w.dx);
+        for (uint32_t a : {F, O}) f.put32(a + act::FLOOR, FLOOR), f.put32(a + act::HEIGHT, FLOOR);
+        f.put16(F + act::GAUGE, (uint16_t)w.gauge);
+        f.put8(F + act::FACING, w.facing);
+        for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(F + p, K);
+        for (uint32_t v : {0x5EED000Eu, 0x5EED000Du, 0x5EED000Cu, 0x5EED000Bu, 0x5EED000Au, 0x5EED0009u,
+                           0x5EED0008u, SH2_SENTINEL_PR, 0xA0u, 0x80u})
+            f.push_arg(v);
+        f.c.r[14] = F, f.c.r[13] = O, f.c.r[12] = w.dx, f.c.r[11] = 0, f.c.r[10] = k0::F_0601BBBC;
+        f.c.r[8] = R;
+        f.c.t = w.t;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "5EED000E");
+        EXPECT_EQ(gt_hex(f.c.r[8]), "5EED0008");
+        EXPECT_EQ(next, w.draws.size()) << "every scripted draw is made";
+        for (uint32_t s = 0; s < 32; ++s) EXPECT_EQ(f.get8(F + done_of(s)), (int)s == w.slot ? 1u : 0u) << s;
+        EXPECT_EQ(f.get16(F + act::HELD), w.want_held);
+        EXPECT_EQ(f.get16(F + act::PRESSED), w.want_pressed);
+        EXPECT_EQ(f.get16(F + act::CHANGED), w.want_changed);
+        EXPECT_EQ(calls_to(f, game::F_0606EEFE).size(), w.turn ? 1u : 0u);
+    }
+}
+
 }  // namespace

@@ -116,4 +116,32 @@ TEST(St092FighterDSparks, SpraysOnEvenCountsOfTheFirstSixteenFrames) {
     }
 }
 
+// 060A0B34: inside the spray's frame at the spark's last bytes (R13 = the actor, R14 = the spark): the
+// bytes +259 and +261, the owner, the stat copy, the counter, the frame popped.
+TEST(St092FighterDSparks, EntryAtTheSparksLastBytes) {
+    guest_fixture f(&st092_module);
+    f.stub(game::F_0606F434);
+    f.fill(A, A + 440, 0);
+    f.fill(O, O + 320, 0xEE);
+    f.put8(A + act::BIT, 3);
+    f.put8(A + act::SAVED_SIDE, 9);
+    f.put16(A + act::MODE_TIMER, 6);
+    for (uint32_t w : {0x5EED000Eu, 0x5EED000Du, 0x5EED000Cu, 0x5EED000Bu, 0x5EED000Au, SH2_SENTINEL_PR, 0u})
+        f.push_arg(w);
+    f.push_arg(0xFFFFFFF0u);  // the local: the spread's X offset
+    f.c.r[13] = A, f.c.r[14] = O, f.c.r[0] = 182;
+    EXPECT_EQ(gt_hex(f.run_raw(0x060A0B34u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    EXPECT_EQ(gt_hex(f.c.r[14]), "5EED000E");
+    EXPECT_EQ(gt_hex(f.c.r[13]), "5EED000D");
+    EXPECT_EQ(f.get8(O + obj::BIT), 3u);
+    EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), 9u);
+    EXPECT_EQ(gt_hex(f.get32(O + obj::PARENT)), gt_hex(A));
+    EXPECT_EQ(f.get16(O + obj::LIFE), 0xEEEEu) << "written before the entry";
+    EXPECT_EQ(f.get16(A + act::MODE_TIMER), 7u);
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+    EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(O));
+}
+
 }  // namespace

@@ -27,4 +27,8 @@ TEST(St092KindASteps, ControlTaskStates) {
     stage_kind_a_control_cases::states(KIND);
 }
 
+TEST(St092KindASteps, InnerPoints) {
+    stage_kind_a_step_cases::inner_points(KIND);
+}
+
 }  // namespace

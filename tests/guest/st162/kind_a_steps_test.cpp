@@ -30,4 +30,8 @@ TEST(St162KindASteps, ReactionStep) {
     stage_kind_a_step_cases::reaction_step(stage_held_at{&st162_module, (uint32_t)-0xB68});
 }
 
+TEST(St162KindASteps, InnerPoints) {
+    stage_kind_a_step_cases::inner_points(stage_held_at{&st162_module, (uint32_t)-0xB68});
+}
+
 }  // namespace

@@ -154,4 +154,50 @@ inline void reaction_step(const stage_held_at &kind) {
     }
 }
 
+// Inside the steps, their frame pushed (R14 = the actor): the input check at its button attacks (T set
+// when their flag is clear), then the air attacks; the motion step at mode 28's delay slot (R4 = R14
+// there), then its re-run test.
+inline void inner_points(const stage_held_at &kind) {
+    struct row {
+        const char *name;
+        uint32_t at;
+        bool t;
+        uint8_t rerun;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"input check at the button attacks, T clear",
+         0x0609B874u,
+         false,
+         0,
+         {kind.at(ATTACKS), kind.at(AIR)}},
+        {"input check at the button attacks, T set", 0x0609B874u, true, 0, {kind.at(AIR)}},
+        {"motion step at mode 28's delay slot, the re-run", 0x0609B8C8u, false, 1, {kind.at(AIR)}},
+        {"motion step at mode 28's delay slot, no re-run", 0x0609B8C8u, false, 0, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(kind);
+        r.f.put8(A + act::CHECKS, 0x08);  // the air attacks only: the button attacks' flag is T's
+        r.f.put8(A + act::RERUN, w.rerun);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[15] -= 8;
+        r.f.put32(r.f.c.r[15], SH2_SENTINEL_PR);  // PR below R14
+        r.f.put32(r.f.c.r[15] + 4, 0x14141414u);
+        r.f.c.r[14] = A;
+        r.f.c.r[4] = 0x44444444u;
+        r.f.c.t = w.t;
+        r.f.run_raw(kind.at(w.at));
+        std::vector<uint32_t> v;
+        for (const call_rec &c : r.f.calls) {
+            v.push_back(c.addr);
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
+        }
+        EXPECT_EQ(v, w.calls);
+        EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), gt_hex(0x14141414u));
+    }
+}
+
 }  // namespace stage_kind_a_step_cases

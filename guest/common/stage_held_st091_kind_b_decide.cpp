@@ -1,18 +1,18 @@
-// Kind B's computer decisions against the nearest opponent: the success roll, the far gauge move, then
-// by the distances, the floors and draws of one in 16 or 32 either simulated pad words (held, newly
-// pressed) or a command flag (a recogniser slot's completion byte, with a button in the changed word)
-// that kind B's control layer reads as a player's input. Many outputs end with the turn toward the
-// opponent (GAME.BIN's facing correction), which may take the pad words back.
+// ST091.BIN's kind B's computer decisions against the nearest opponent, written once against ST091.BIN's
+// addresses for the stages that hold them (ST091.BIN in place, ST092.BIN's fighter C's attack chooser
+// 0x38 higher): the success roll, the far gauge move, then by the distances, the floors and draws of one
+// in 16 or 32 either simulated pad words (held, newly pressed) or a command flag (a recogniser slot's
+// completion byte, with a button in the changed word) that the kind's control layer reads as a player's
+// input. Many outputs end with the turn toward the opponent (GAME.BIN's facing correction), which may
+// take the pad words back.
 //
 // Frame: R14 and R13 pushed, then R12 to R8 and PR, then two longwords: R15 + 0 the direction toward O
 // (first |dZ|), R15 + 4 the direction with the stance bit. R14 = the actor A, R13 = the opponent O, R12 =
 // |dX|, R8 = |dH|, R11 = 1, R9 = 4, R10 = the absolute value, then the facing correction.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st091/st091.h"
-#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -26,10 +26,7 @@ constexpr uint32_t DONE_8 = act::COMMANDS + 4 * 8 + 2, DONE_9 = act::COMMANDS + 
                    DONE_10 = act::COMMANDS + 4 * 10 + 2, DONE_12 = act::COMMANDS + 4 * 12 + 2,
                    DONE_13 = act::COMMANDS + 4 * 13 + 2;
 
-enum entry_point : uint32_t {
-    E_DECIDE = 0x060A0100u,
-    E_FRAME = 0x060A0104u,
-};
+constexpr sh2_saves SAVES{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
 bool on_ground(uint32_t a) {
     return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
@@ -80,27 +77,27 @@ uint32_t done_12_13(uint32_t a) {
 
 // 060A0100: the decisions, R4 = the control record. 060A0104: from the rest of the frame's pushes on
 // (R14 and R13 pushed).
-SH2_INNER(st091_kind_b_decide, 0x060A0100u, 0x060A0104u)
-void st091_kind_b_decide(sh2_ctx *c, uint32_t e) {
-    push_saves(c, st091::SAVES_060A0100, e == E_FRAME ? 2 : 0);
+SH2_BODY(stg_060A0100, stg91b::F_060A0100, stg91b::F_060A0104)
+void stg_060A0100(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    push_saves(c, SAVES, entry == stg91b::F_060A0104 ? 2 : 0);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, game::F_0606EF58, 0x060A0118u, c->r[14]);
+    GCALL_ARGS(c, stg::F_0606EF58, img(m, 0x060A0118u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto exit;
     c->r[10] = k0::F_0601BBBC;
-    GCALL_ARGS(c, c->r[10], 0x060A012Au, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
+    GCALL_ARGS(c, c->r[10], img(m, 0x060A012Au), rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
     c->r[12] = c->r[0];
-    GCALL_ARGS(c, c->r[10], 0x060A0138u, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
+    GCALL_ARGS(c, c->r[10], img(m, 0x060A0138u), rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
     c->r[8] = c->r[0];
-    GCALL_ARGS(c, c->r[10], 0x060A0146u, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+    GCALL_ARGS(c, c->r[10], img(m, 0x060A0146u), rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
     wr32(c->r[15] + 0, c->r[0]);
     c->r[11] = 1;
     c->r[9] = 4;
 
     // The far gauge move, tried before the depth test.
     if (DX > F384 && gauge_above_64(c->r[14])) {
-        DRAW_OR(c, 0xFu, 0x060A0168u, 0x060A0170u, near);
+        DRAW_OR(c, 0xFu, img(m, 0x060A0168u), img(m, 0x060A0170u), near);
         FLAG(c, done_12_13(c->r[14]), 0x1000u);
         goto exit;
     }
@@ -109,96 +106,96 @@ near:
     c->r[0] = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u;
     wr32(c->r[15] + 0, c->r[0]);
     wr32(c->r[15] + 4, c->r[0] | 0x20u);
-    c->r[10] = game::F_0606EEFE;
+    c->r[10] = stg::F_0606EEFE;
     if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto height;
 
     // The ground rules.
     if (DX > F128 && DX < F160) {
-        GRANDOM(c, 0x060A01C6u);
+        GRANDOM(c, img(m, 0x060A01C6u));
         if ((c->r[0] & 0xFu) == 0) {
             wr16(c->r[14] + act::HELD,
                  (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x90u : 0x50u);
             goto exit;
         }
     }
-    GRANDOM(c, 0x060A01E4u);
+    GRANDOM(c, img(m, 0x060A01E4u));
     if ((c->r[0] & 1u) == 0) goto even;
     if (DX < F48) {
-        DRAW_OR(c, 0xFu, 0x060A01F6u, 0x060A01FEu, odd_flag);
+        DRAW_OR(c, 0xFu, img(m, 0x060A01F6u), img(m, 0x060A01FEu), odd_flag);
         wr16(c->r[14] + act::HELD, rd8(c->r[14] + act::FACING) == 0 ? 0x80u : 0x40u);
         wr8(c->r[14] + DONE_10, c->r[11]);
         goto exit;
     }
 odd_flag:
     if (DX < F128) {
-        DRAW_OR(c, 0x1Fu, 0x060A0222u, 0x060A022Au, odd_press);
+        DRAW_OR(c, 0x1Fu, img(m, 0x060A0222u), img(m, 0x060A022Au), odd_press);
         wr8(c->r[14] + DONE_10, c->r[11]);
-        FACE(c, 0x060A023Cu);
+        FACE(c, img(m, 0x060A023Cu));
     }
 odd_press:
-    if (DX < F32) PRESS(c, DIR, c->r[9], 0x060A0254u);
-    if (DX < F48) PRESS(c, 0u, c->r[11], 0x060A0266u);
-    if (DX < F64) PRESS(c, DIR, c->r[11], 0x060A0278u);
-    if (DX < F80) PRESS(c, DIR, c->r[9], 0x060A028Au);
+    if (DX < F32) PRESS(c, DIR, c->r[9], img(m, 0x060A0254u));
+    if (DX < F48) PRESS(c, 0u, c->r[11], img(m, 0x060A0266u));
+    if (DX < F64) PRESS(c, DIR, c->r[11], img(m, 0x060A0278u));
+    if (DX < F80) PRESS(c, DIR, c->r[9], img(m, 0x060A028Au));
     if (DX < F128) {
-        DRAW_OR(c, 0x1Fu, 0x060A0298u, 0x060A02A0u, odd_far);
+        DRAW_OR(c, 0x1Fu, img(m, 0x060A0298u), img(m, 0x060A02A0u), odd_far);
         FLAG(c, DONE_9, c->r[11]);
         goto exit;
     }
 odd_far:
     if (DX < F256) {
-        DRAW_OR(c, 0x1Fu, 0x060A02BCu, 0x060A02C4u, odd_gauge);
+        DRAW_OR(c, 0x1Fu, img(m, 0x060A02BCu), img(m, 0x060A02C4u), odd_gauge);
         FLAG(c, DONE_9, c->r[9]);
         goto exit;
     }
 odd_gauge:
     if (DX < F512 && gauge_above_64(c->r[14])) {
-        DRAW_OR(c, 0xFu, 0x060A02E8u, 0x060A02F0u, height);
+        DRAW_OR(c, 0xFu, img(m, 0x060A02E8u), img(m, 0x060A02F0u), height);
         FLAG(c, DONE_8, 0x1000u);
-        FACE(c, 0x060A0304u);
+        FACE(c, img(m, 0x060A0304u));
     }
     goto height;
 even:
     if (DX < F48) {
-        DRAW_OR(c, 0xFu, 0x060A031Au, 0x060A0322u, even_press);
+        DRAW_OR(c, 0xFu, img(m, 0x060A031Au), img(m, 0x060A0322u), even_press);
         FLAG(c, done_12_13(c->r[14]), c->r[9]);
         goto exit;
     even_press:
-        if (DX < F32) PRESS(c, 0u, c->r[9], 0x060A0350u);
-        PRESS(c, DIR_S, c->r[11], 0x060A035Eu);
+        if (DX < F32) PRESS(c, 0u, c->r[9], img(m, 0x060A0350u));
+        PRESS(c, DIR_S, c->r[11], img(m, 0x060A035Eu));
     }
-    if (DX < F80) PRESS(c, 0x20u, c->r[9], 0x060A0374u);
+    if (DX < F80) PRESS(c, 0x20u, c->r[9], img(m, 0x060A0374u));
     if (DX < F128) {
         FLAG(c, done_12_13(c->r[14]), c->r[11]);
         goto exit;
     }
-    if (DX < F160) PRESS(c, DIR_S, c->r[9], 0x060A03A0u);
+    if (DX < F160) PRESS(c, DIR_S, c->r[9], img(m, 0x060A03A0u));
 
     // The height rules: O above its ground, A higher than O, both in the air with A lower.
 height:
     if (on_ground(c->r[14]) && above_ground(c->r[13])) {
-        if (DX < F32 && DH < F96) PRESS(c, 0u, c->r[9], 0x060A03D6u);
+        if (DX < F32 && DH < F96) PRESS(c, 0u, c->r[9], img(m, 0x060A03D6u));
         if (DX < F64 && DH < F96) {
             FLAG(c, DONE_8, c->r[11]);
-            FACE(c, 0x060A03F4u);
+            FACE(c, img(m, 0x060A03F4u));
         }
         if (DX < F96 && DH > F96) {
             FLAG(c, DONE_8, c->r[9]);
-            FACE(c, 0x060A0414u);
+            FACE(c, img(m, 0x060A0414u));
         }
     }
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < F48 && DH < F80) PRESS(c, 0u, c->r[11], 0x060A0436u);
-        if (DX < F80 && DH < F96) PRESS(c, 0x20u, c->r[9], 0x060A044Cu);
+        if (DX < F48 && DH < F80) PRESS(c, 0u, c->r[11], img(m, 0x060A0436u));
+        if (DX < F80 && DH < F96) PRESS(c, 0x20u, c->r[9], img(m, 0x060A044Cu));
         goto exit;
     }
     if (above_ground(c->r[14]) && above_ground(c->r[13]) &&
         (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < F48 && DH < F80) PRESS(c, 0u, c->r[11], 0x060A047Eu);
-        if (DX < F80 && DH < F96) PRESS(c, 0u, c->r[9], 0x060A0494u);
+        if (DX < F48 && DH < F80) PRESS(c, 0u, c->r[11], img(m, 0x060A047Eu));
+        if (DX < F80 && DH < F96) PRESS(c, 0u, c->r[9], img(m, 0x060A0494u));
     }
 exit:
     c->r[15] += 8;
-    pop_saves(c, st091::SAVES_060A0100);
+    pop_saves(c, SAVES);
     RTS(c);
 }
