@@ -30,5 +30,6 @@ constexpr uint32_t F_0609815C = 0x0609815Cu;  // the actor routine, R4 = the act
 constexpr uint32_t F_06099458 = 0x06099458u;  // the stage's frame hook, R4 = the system task's record
 
 // Frames.
-constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // then the load address R4
+constexpr sh2_saves SAVES_0609815C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};                  // then the load address R4
 }  // namespace st212

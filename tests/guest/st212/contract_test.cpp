@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/module.h"
@@ -12,11 +13,54 @@
 
 namespace {
 
+constexpr uint32_t CT_ACTOR = 0x060C1000u;
+constexpr sh2_saves POP_R10_R14{14, 13, 12, 11, 10};  // the five words 060993B8 pops
+
+// Inside the actor routine at its tails: R14 the actor (state 1, slot 2, on screen by the stubbed
+// placement's zeros), R13 0, R12 -1, R11 1.
+void act_inside(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.put8(CT_ACTOR + act::SLOT, 2);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 1;
+}
+// The display tail: R0 = 160, R4 the actor, R5 and R6 its position and animation blocks.
+void act_display(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[0] = 160, f.c.r[4] = CT_ACTOR, f.c.r[5] = CT_ACTOR + 120, f.c.r[6] = CT_ACTOR + 76;
+}
+// The draw's jump: R3 the kernel's drawer, R4 the display record.
+void act_draw_jump(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[3] = k0::F_0600F0A8, f.c.r[4] = CT_ACTOR + act::DRAW;
+}
+
 const std::vector<sh2_contract> st212_rows = {
     {.addr = 0x06098000,
      .saves = st212::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
                game::F_060620D0, k0::F_06008714, game::F_06061778}},
+    {.addr = 0x06099380,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_display,
+     .allow = {game::F_0606D2BC, k0::F_0600F0A8}},
+    {.addr = 0x060993B8,
+     .shape = C_TAIL,
+     .saves = POP_R10_R14,
+     .pre = 5,
+     .tail_to = k0::F_0600F0A8,
+     .setup = act_draw_jump,
+     .allow = {k0::F_0600F0A8}},
+    {.addr = 0x060993C4, .shape = C_MID, .saves = st212::SAVES_0609815C, .pre = 9, .setup = act_inside},
+    {.addr = 0x060993F4,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
+    {.addr = 0x0609942E, .shape = C_MID, .saves = st212::SAVES_0609815C, .pre = 9},
 };
 
 TEST(St212Contract, EveryEntry) {
