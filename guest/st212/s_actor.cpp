@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st212/actor_parts.h"
 #include "guest/st212/st212.h"
 #include "runtime/sh2_unit.h"
 
@@ -18,7 +19,7 @@ SH2_SAME(0x0609942E, vs_0606A50A)
 // 06099380: R0 = the offset of the draw word's source, R4 = the actor, R5 and R6 its position and
 // animation blocks. Drawn when -64 - w < x < 384 + w and -64 - w < y < 480 (w the widescreen margin);
 // the draw is a jump, so the kernel returns to the routine's caller.
-SH2_ENTRY void st212_06099380(sh2_ctx *c) {
+void st212_actor::display(sh2_ctx *c) {
     wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + c->r[0]));
     c->r[4] += act::DRAW;
     GCALL(c, game::F_0606D2BC, 0x06099388u);
@@ -35,6 +36,9 @@ SH2_ENTRY void st212_06099380(sh2_ctx *c) {
     c->r[3] = k0::F_0600F0A8;
     pop_saves(c, st212::SAVES_0609815C);
     GJUMP(c, c->r[3]);
+}
+SH2_ENTRY void st212_06099380(sh2_ctx *c) {
+    st212_actor::display(c);
 }
 
 // 060993C4: the state halfword one higher (R0 = the new value), then the exit.

@@ -24,6 +24,22 @@ void act_inside(guest_fixture &f) {
     f.put8(CT_ACTOR + act::SLOT, 2);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 1;
 }
+// Inside the sub-step loop: R8 the event byte's address, R9 32, R10 1, R2 and R3 the empty routine,
+// R0 = 275 (the tick end's offset); a kind past the tables and the accumulator past any limit, so the
+// loop ends at its next test.
+void act_loop(guest_fixture &f) {
+    act_inside(f);
+    f.put8(CT_ACTOR + act::KIND, 84);
+    f.put16(CT_ACTOR + act::SUBSTEP, 0x7000);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[8] = k0::STORY_EVENT, f.c.r[9] = 32, f.c.r[10] = 1;
+    f.c.r[2] = st212::EMPTY_STEP, f.c.r[3] = st212::EMPTY_STEP, f.c.r[0] = 275;
+}
+// The shared second call hands on to the common end at 06099194: that row runs live.
+void act_handed_on(guest_fixture &f) {
+    act_loop(f);
+    contract_live(0x06099194);
+}
 // The display tail: R0 = 160, R4 the actor, R5 and R6 its position and animation blocks.
 void act_display(guest_fixture &f) {
     act_inside(f);
@@ -35,11 +51,104 @@ void act_draw_jump(guest_fixture &f) {
     f.c.r[3] = k0::F_0600F0A8, f.c.r[4] = CT_ACTOR + act::DRAW;
 }
 
+constexpr uint32_t EMPTY = st212::EMPTY_STEP;
+#define LOOP_END game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8
+
 const std::vector<sh2_contract> st212_rows = {
     {.addr = 0x06098000,
      .saves = st212::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
                game::F_060620D0, k0::F_06008714, game::F_06061778}},
+    {.addr = 0x060988FC,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {EMPTY, LOOP_END}},
+    {.addr = 0x0609895A,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {EMPTY, LOOP_END}},
+    {.addr = 0x06098E5E,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {EMPTY, game::F_0606D6DE, LOOP_END}},
+    {.addr = 0x06098E92,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {EMPTY, game::F_0606D6DE, LOOP_END}},
+    {.addr = 0x06098F14,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {EMPTY, game::F_0606D6DE, LOOP_END}},
+    {.addr = 0x06098FE0,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {EMPTY, game::F_0606D6DE, LOOP_END}},
+    {.addr = 0x06099018,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {st212::F_0609EE24, st212::F_0609EE8A, game::F_0606D6DE, LOOP_END}},
+    {.addr = 0x06099074,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {game::F_0606D6DE, LOOP_END}},
+    {.addr = 0x060990AA,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {EMPTY, game::F_0606D6DE, LOOP_END}},
+    {.addr = 0x060990EC,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {EMPTY, game::F_0606D6DE, LOOP_END}},
+    {.addr = 0x06099126,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {game::F_0609075A, game::F_06090812, game::F_0606D6DE, LOOP_END}},
+    {.addr = 0x06099190,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_handed_on,
+     .allow = {EMPTY, game::F_0606D6DE, LOOP_END}},
+    {.addr = 0x06099194,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {game::F_0606D6DE, LOOP_END}},
+    {.addr = 0x060992EC,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {LOOP_END}},
+    {.addr = 0x06099336,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_loop,
+     .allow = {LOOP_END}},
     {.addr = 0x06099380,
      .shape = C_MID,
      .saves = st212::SAVES_0609815C,
