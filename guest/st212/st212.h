@@ -27,6 +27,7 @@ constexpr uint32_t BG_PART3 = 0x25E68000u;     // where the background's third i
 
 // Code addresses.
 constexpr uint32_t F_0609815C = 0x0609815Cu;  // the actor routine, R4 = the actor
+constexpr uint32_t SETUP = 0x0609820Cu;       // the actor routine's set-up by kind (R0 = 0, R4 = directory)
 constexpr uint32_t F_06099380 = 0x06099380u;  // the actor routine's display tail
 constexpr uint32_t F_06099458 = 0x06099458u;  // the stage's frame hook, R4 = the system task's record
 constexpr uint32_t F_0609B5CC = 0x0609B5CCu;  // transforming kind: command recognisers

@@ -35,6 +35,30 @@ void act_loop(guest_fixture &f) {
     f.c.r[8] = k0::STORY_EVENT, f.c.r[9] = 32, f.c.r[10] = 1;
     f.c.r[2] = st212::EMPTY_STEP, f.c.r[3] = st212::EMPTY_STEP, f.c.r[0] = 275;
 }
+// The routine from its head over a running actor of kind 84, nobody's pad, past any sub-step; inside,
+// its registers at the scales (R11 = 256, R4 the pause byte) and at the meter's second half.
+void act_actor(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.put8(CT_ACTOR + act::KIND, 84);
+    f.put16(CT_ACTOR + act::SUBSTEP, 0x7000);
+    f.put8(CT_ACTOR + act::PAD, 255);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+}
+void act_running(guest_fixture &f) {
+    act_actor(f);
+    f.c.r[4] = CT_ACTOR;
+}
+void act_scales(guest_fixture &f) {
+    act_loop(f);
+    act_actor(f);
+    f.c.r[11] = 256, f.c.r[4] = k0::STORY_PAUSE;
+}
+void act_meter(guest_fixture &f) {
+    act_scales(f);
+    f.c.r[0] = 250, f.c.r[1] = 10, f.c.r[3] = 4;
+}
 // The shared second call hands on to the common end at 06099194: that row runs live.
 void act_handed_on(guest_fixture &f) {
     act_loop(f);
@@ -59,6 +83,22 @@ const std::vector<sh2_contract> st212_rows = {
      .saves = st212::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
                game::F_060620D0, k0::F_06008714, game::F_06061778}},
+    {.addr = 0x0609815C,
+     .saves = st212::SAVES_0609815C,
+     .setup = act_running,
+     .allow = {k0::F_0601B6A0, k0::F_0601B7A4, game::F_0606D044, LOOP_END}},
+    {.addr = 0x060985E4,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_scales,
+     .allow = {k0::F_0601B6A0, k0::F_0601B7A4, game::F_0606D044, LOOP_END}},
+    {.addr = 0x0609864E,
+     .shape = C_MID,
+     .saves = st212::SAVES_0609815C,
+     .pre = 9,
+     .setup = act_meter,
+     .allow = {game::F_0606D044, LOOP_END}},
     {.addr = 0x060988FC,
      .shape = C_MID,
      .saves = st212::SAVES_0609815C,
