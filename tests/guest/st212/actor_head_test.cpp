@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -176,6 +177,50 @@ TEST(St212ActorHead, FrozenFrameOnlyScalesAndEnds) {
     EXPECT_EQ(r.count(game::F_0606D044), 0u);
     EXPECT_EQ(r.count(game::F_0606D782), 0u) << "no boxes in a frozen frame";
     EXPECT_EQ(r.count(game::F_0606D2BC), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The per-frame case by the table at 0609881C, read at run time, once per frame before the sub-steps
+// (none run here): a stage kind's pair, GAME's pair through the entry at its second call, the empty
+// routine once or twice, the case that is the loop itself, and kinds past the table.
+TEST(St212ActorHead, PerFrameCasesFromTheTable) {
+    struct row {
+        const char *name;
+        uint8_t kind;
+        int16_t d;
+        std::vector<uint32_t> calls;
+    };
+    const uint32_t E = st212::EMPTY_STEP;
+    const row rows[] = {
+        {"the transforming kind", 20, 0x3B2, {st212::F_0609BE50, st212::F_0609B5CC}},
+        {"GAME's kind through 060988FC", 20, 0x0DC, {game::F_06083898, game::F_06082E24}},
+        {"the empty routine twice through 0609895A", 20, 0x140, {E, E}},
+        {"the empty routine once", 83, 0x3FC, {E}},
+        {"the loop itself", 20, 0x402, {}},
+        {"past the table", 84, 0x3B2, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        head_rig r(1);
+        r.f.put8(A + act::KIND, w.kind);
+        if (w.kind < 84) r.f.put16(0x0609881Cu + 2 * w.kind, (uint16_t)w.d);
+        r.f.put16(0x0609881Cu + 2 * 84, 0x3B2);  // past the table: never read
+        for (uint32_t a : {st212::F_0609BE50, st212::F_0609B5CC, game::F_06083898, game::F_06082E24, E})
+            r.f.stub(a, [](sh2_ctx &) {});
+        r.f.run(0x0609815C);
+        std::vector<uint32_t> got;
+        for (const call_rec &c : r.f.calls)
+            if (c.addr == st212::F_0609BE50 || c.addr == st212::F_0609B5CC || c.addr == game::F_06083898 ||
+                c.addr == game::F_06082E24 || c.addr == E) {
+                got.push_back(c.addr);
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            }
+        EXPECT_EQ(got, w.calls);
+        EXPECT_EQ(r.count(game::F_0606D782), 1u) << "the loop's end follows";
+    }
 }
 
 }  // namespace
