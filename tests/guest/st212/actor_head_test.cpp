@@ -60,6 +60,35 @@ TEST(St212ActorHead, StateDispatch) {
     EXPECT_EQ(waiting.f.get16(A + act::STRETCH_X), 0u) << "no field changes while it waits";
 }
 
+// The first frame: the display record's defaults, the field defaults, the kind's pattern table from
+// its directory entry, then the set-up by kind (interpreted here) with R0 = 0 and R4 = the directory.
+TEST(St212ActorHead, FirstFrameDefaultsThenTheSetUp) {
+    head_rig r(0);
+    r.f.put8(A + act::KIND, 7);
+    r.f.put8(A + act::SLOT, 5);
+    r.f.put32(A + act::STATUS_OBJ, 0x11111111);
+    r.f.put16(A + act::SUBSTEP, 0x1234);
+    r.f.put16(A + act::PATTERN, 0x77);
+    r.f.put32(game::RES_DIR + 16 * 7, 0x06070700);
+    r.f.allow_miss(st212::SETUP);
+    r.f.run_raw(0x0609815C);
+    ASSERT_GE(r.f.calls.size(), 2u);
+    EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(k0::F_06005C04));
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A + 16));
+    EXPECT_EQ(gt_hex(r.f.calls[1].addr), gt_hex(st212::SETUP));
+    EXPECT_EQ(gt_hex(r.f.calls[1].r[0]), "00000000");
+    EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(game::RES_DIR));
+    EXPECT_EQ(r.f.get8(A + act::BIT), 5u);
+    EXPECT_EQ(r.f.get32(A + act::STATUS_OBJ), 0u);
+    EXPECT_EQ(r.f.get16(A + act::STRETCH_X), 256u);
+    EXPECT_EQ(r.f.get16(A + act::STRETCH_Y), 256u);
+    EXPECT_EQ(r.f.get16(A + act::SUBSTEP), 0u);
+    EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), 0xFFFFu);
+    EXPECT_EQ(r.f.get8(A + act::FRAME_LEN), 8u);
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::PATTERN_TABLE)), "06070700");
+    EXPECT_EQ(r.f.get16(A + act::PATTERN), 0u);
+}
+
 // The scales: 256 x 1.5 = 384; 255 x -1/256 truncates to 0 (a shift would give FFFF).
 TEST(St212ActorHead, ScalesTruncateTowardZero) {
     head_rig r(1);
@@ -68,6 +97,7 @@ TEST(St212ActorHead, ScalesTruncateTowardZero) {
     r.f.put16(A + act::SCALE, 0x0180);
     r.f.run(0x0609815C);
     EXPECT_EQ(r.f.get16(A + act::SCALE_X), 384u);
+    EXPECT_EQ(r.f.get16(A + act::SCALE_Y), 382u) << "255 x 384 / 256";
     head_rig n(1);
     n.f.put16(A + act::STRETCH_X, 255);
     n.f.put16(A + act::SCALE, 0xFFFF);
