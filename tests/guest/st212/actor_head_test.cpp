@@ -253,4 +253,17 @@ TEST(St212ActorHead, PerFrameCasesFromTheTable) {
     }
 }
 
+// An offset of the per-frame table that the module does not know goes to the computed case address.
+TEST(St212ActorHead, UnknownPerFrameOffsetGoesToItsAddress) {
+    head_rig r(1);
+    r.f.put8(A + act::KIND, 10);
+    r.f.put16(0x0609881Cu + 2 * 10, 0x0A0);
+    r.f.allow_miss(0x06098818u + 0x0A0);
+    r.f.run_raw(0x0609815C);
+    const call_rec &last = r.f.calls.back();
+    EXPECT_EQ(gt_hex(last.addr), gt_hex(0x06098818u + 0x0A0));
+    EXPECT_EQ(gt_hex(last.r[0]), "000000A0");
+    EXPECT_EQ(r.count(game::F_0606D782), 0u) << "nothing of the loop natively";
+}
+
 }  // namespace

@@ -188,3 +188,50 @@ TEST(St212ActorLoop, SubStepCasesFromTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The callees' arguments in a sub-step (R4 the actor or its animation block; R10 the sub-steps begun,
+// counted from 0 whatever it held); the case entries set R4 themselves; an offset the module does not
+// know goes to the computed case address with R0 = the offset.
+TEST(St212ActorLoop, ArgumentsEntriesAndUnknownCases) {
+    loop_rig r(84);
+    r.f.put8(k0::STORY_EVENT, 1);
+    r.f.c.r[10] = 5;
+    r.f.run_raw(0x060988FC);
+    for (const call_rec &c : r.f.calls) {
+        if (c.addr == game::F_0606D66E || c.addr == game::F_0606D6DE) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A + 76));
+        }
+        if (c.addr == game::F_0606CF74 || c.addr == game::F_0606943C) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        }
+        if (c.addr == game::F_0606D6DE) {
+            EXPECT_EQ(c.r[10], 1u);
+        }
+    }
+
+    // 06098F14 and 060990EC: the delay slot's R4 = R14, then the empty routine.
+    for (uint32_t at : {0x06098F14u, 0x060990ECu}) {
+        SCOPED_TRACE(gt_hex(at));
+        loop_rig e(84);
+        e.f.put16(A + act::SUBSTEP, 0x7000);
+        e.f.c.r[4] = 0xDEAD;
+        e.f.run_raw(at);
+        ASSERT_FALSE(e.f.calls.empty());
+        EXPECT_EQ(gt_hex(e.f.calls[0].addr), gt_hex(st212::EMPTY_STEP));
+        EXPECT_EQ(gt_hex(e.f.calls[0].r[4]), gt_hex(A));
+    }
+
+    // An offset the sub-step table's module does not know.
+    loop_rig u(10);
+    u.f.put8(k0::STORY_EVENT, 1);
+    u.f.put16(STEP_TABLE + 2 * 10, 0x0A0);
+    u.f.allow_miss(0x06098D98u + 0x0A0);
+    u.f.run_raw(0x060988FC);
+    const call_rec &last = u.f.calls.back();
+    EXPECT_EQ(gt_hex(last.addr), gt_hex(0x06098D98u + 0x0A0));
+    EXPECT_EQ(gt_hex(last.r[0]), "000000A0");
+}
+
+}  // namespace
