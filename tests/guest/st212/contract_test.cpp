@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "guest/bv_modules.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -220,12 +221,16 @@ TEST(St212Contract, Bindings) {
     EXPECT_TRUE(binding_faults({st212_bindings}).empty());
 }
 
-// The descriptor: the file's name, load address and size.
+// The descriptor: the file's name, load address, size and registration.
 TEST(St212Contract, Descriptor) {
     EXPECT_STREQ(st212_module.name, "ST212.BIN");
     EXPECT_EQ(gt_hex(st212_module.addr), "06098000");
     EXPECT_EQ(st212_module.size, 36032u);
     EXPECT_EQ(st212_module.table, st212_funcs);
+    EXPECT_EQ(st212_module.hash, 0u) << "taken from the disc-facts table or the checked disc by the wiring";
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st212_module;
+    EXPECT_EQ(listed, 1) << "registered once for activation by content hash";
 }
 
 }  // namespace
