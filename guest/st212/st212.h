@@ -11,4 +11,39 @@ namespace st212 {
 // Module image: the file's 36,032 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A0CC0u;
+
+// The stage entry's data.
+constexpr uint32_t EMPTY_STEP = 0x0609F630u;   // interpreted kind routine, the first system task's +20
+constexpr uint32_t BG_NAME = 0x0609F63Cu;      // file name: background image container
+constexpr uint32_t SCREEN_NAME = 0x0609F645u;  // file name: screen layout record (loaded to SCREEN)
+constexpr uint32_t SPRITE_NAME = 0x0609F651u;  // file name: sprite characters
+constexpr uint32_t MESSAGES = 0x060A032Cu;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A0350u;      // 256 colours of the sprite characters
+constexpr uint32_t SPRITE_DATA = 0x060A0550u;  // value kept with the sprite characters
+constexpr uint32_t SUBTASKS = 0x060A099Cu;     // the stage's sub-task handler table
+constexpr uint32_t PLACEMENT = 0x060A0AA0u;    // halfword records handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
+constexpr uint32_t BG_PART3 = 0x25E68000u;     // where the background's third image part goes
+
+// Code addresses.
+constexpr uint32_t F_0609815C = 0x0609815Cu;  // the actor routine, R4 = the actor
+constexpr uint32_t SETUP = 0x0609820Cu;       // the actor routine's set-up by kind (R0 = 0, R4 = directory)
+constexpr uint32_t F_06099380 = 0x06099380u;  // the actor routine's display tail
+constexpr uint32_t F_06099458 = 0x06099458u;  // the stage's frame hook, R4 = the system task's record
+constexpr uint32_t F_0609B5CC = 0x0609B5CCu;  // transforming kind: command recognisers
+constexpr uint32_t F_0609BD44 = 0x0609BD44u;  // transforming kind: checks
+constexpr uint32_t F_0609BDAA = 0x0609BDAAu;  // transforming kind: motion step
+constexpr uint32_t F_0609BE50 = 0x0609BE50u;  // transforming kind: reaction step
+constexpr uint32_t F_0609D148 = 0x0609D148u;  // second kind: command recognisers
+constexpr uint32_t F_0609D6C8 = 0x0609D6C8u;  // second kind: checks
+constexpr uint32_t F_0609D722 = 0x0609D722u;  // second kind: motion step
+constexpr uint32_t F_0609D78C = 0x0609D78Cu;  // second kind: reaction step
+constexpr uint32_t F_0609E968 = 0x0609E968u;  // third kind: command recognisers
+constexpr uint32_t F_0609EE24 = 0x0609EE24u;  // third kind: checks
+constexpr uint32_t F_0609EE8A = 0x0609EE8Au;  // third kind: motion step
+constexpr uint32_t F_0609EF12 = 0x0609EF12u;  // third kind: reaction step (the common reactions)
+
+// Frames.
+constexpr sh2_saves SAVES_0609815C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};                  // then the load address R4
 }  // namespace st212

@@ -11,7 +11,6 @@
 
 #include "guest/bv_modules.h"
 #include "guest/st141/module.h"
-#include "guest/st212/module.h"
 #include "guest/st221/module.h"
 #include "guest/st282/module.h"
 #include "harness/guest_contract.h"
@@ -29,7 +28,6 @@ struct registered {
 };
 
 const registered kStages[] = {
-    {&st212_module, "ST212.BIN", st212::IMAGE_END, 36032, st212_funcs, &st212_func_count, st212_bindings},
     {&st221_module, "ST221.BIN", st221::IMAGE_END, 32004, st221_funcs, &st221_func_count, st221_bindings},
 };
 
