@@ -1,6 +1,7 @@
 // The satellites' phase set-ups (the motion cleared, the phase tick and the carried speed 0, the new
 // phase with its steering step) and phase 0: the drift toward a point above the owner with a bounded
-// speed per axis, and now and then, at random, the attack phase of the satellite's variant.
+// speed per axis, and now and then, at random, the attack phase of the satellite's variant; the attack
+// phases 3 (the drops) and 4 (the charge and the dive).
 #include <initializer_list>
 
 #include "guest/common/idioms.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr uint32_t EVENT = k0::STORY_EVENT;  // s8: while non-zero no attack is chosen
 constexpr uint32_t LOCALS = 12;
-constexpr uint32_t BOUND = 0x00020000u, NEG_BOUND = 0xFFFE0000u;
+constexpr uint32_t BOUND = 0x00020000u, NEG_BOUND = 0xFFFE0000u, DIVE_BOUND = 0x00080000u;
 
 // A phase set-up's whole routine from its entry (R14 and PR pushed): GAME.BIN's motion clear (its call
 // returning to entry + 8), then the fields, the return. Only as the last statement of an entry.
@@ -37,14 +38,30 @@ void phase_setup(sh2_ctx *c, uint32_t entry, uint32_t phase, uint32_t step, bool
 
 // One axis's steering: below the goal the velocity grows by the step while under 2.0, at or above it
 // falls by the step while over -2.0.
-void steer(uint32_t s, uint32_t pos, uint32_t vel, uint32_t acc, uint32_t goal) {
+void steer(uint32_t s, uint32_t pos, uint32_t vel, uint32_t acc, uint32_t goal, uint32_t bound = BOUND) {
     const int32_t v = (int32_t)rd32(s + vel);
     if ((int32_t)rd32(s + pos) < (int32_t)goal) {
-        if (v < (int32_t)BOUND) wr32(s + vel, (uint32_t)v + rd32(s + acc));
-    } else if (v > (int32_t)NEG_BOUND) {
+        if (v < (int32_t)bound) wr32(s + vel, (uint32_t)v + rd32(s + acc));
+    } else if (v > -(int32_t)bound) {
         wr32(s + vel, (uint32_t)v - rd32(s + acc));
     }
 }
+
+// The trail of phase 4 at the satellite's place (facing 0), GAME.BIN's one-shot spawn; its result unused.
+#define DIVE_TRAIL(c, ret)                                                                                   \
+    do {                                                                                                     \
+        const uint32_t s_ = (c)->r[14], q_ = game::SPAWN_REQUEST;                                            \
+        wr32(q_ + 12, rd32(s_ + act::DEPTH));                                                                \
+        wr16(q_ + 42, (uint32_t)((int32_t)rds16(s_ + act::SCALE) / 2));                                      \
+        wr8(q_ + 52, 11);                                                                                    \
+        wr8(q_ + 54, 0);                                                                                     \
+        wr8(q_ + 55, rd8(s_ + act::FACING));                                                                 \
+        wr16(q_ + 50, 0x1890);                                                                               \
+        wr16(q_ + 46, rd16(s_ + act::DEPTH_BIAS) + 1);                                                       \
+        wr32(q_ + 4, rd32(s_ + act::X));                                                                     \
+        wr32(q_ + 8, rd32(s_ + act::HEIGHT));                                                                \
+        GCALL_ARGS((c), game::F_060780CA, (ret), q_);                                                        \
+    } while (0)
 
 enum entry_point : uint32_t {
     E_START = 0x0609DEA8u,
@@ -277,6 +294,108 @@ out:
 phase_0:
     c->r[15] += LOCALS;
     pop_saves(c, st272::SAVES_0609DEA8);
+    c->r[4] = c->r[14];
+    GJUMP(c, st272::F_0609DC2E);
+}
+
+// 0609EB70: phase 4, the charge and the dive of satellite R4 (pushes R14 to R10 and PR, three words;
+// R12 = the nearest opponent, R10 = the absolute value, R11 = 8): 66 frames of charge in place with a
+// trail every other frame, then up to 258 frames of dive at the opponent within 8.0 a frame per axis,
+// a trail every other frame, the hits re-armed every fourth, the attack box in box lists 1 and 2 and
+// the owner's gauge drained; phase 0 by a jump at the end or with no opponent. 0609EBF0: the dive's
+// third length, R3 = the vector length, R4 = the planar length, R5 = the depth distance (also in
+// the first two words).
+SH2_INNER(st272_satellite_dive, st272::F_0609EB70, 0x0609EBF0u)
+void st272_satellite_dive(sh2_ctx *c, uint32_t entry) {
+    uint32_t s, o, t;
+    if (entry == 0x0609EBF0u) goto third_length;
+    push_saves(c, st272::SAVES_0609EB70);
+    c->r[15] -= LOCALS;
+    c->r[14] = c->r[4];
+    c->r[10] = k0::F_0601BBBC;
+    c->r[11] = 8;
+    wr8(c->r[14] + act::FACING, 0);
+    GCALL_ARGS(c, game::F_0606EA28, 0x0609EB8Cu, c->r[14]);
+    c->r[12] = c->r[0];
+    if (c->r[12] == 0) goto phase_0;
+    if (rd8(c->r[14] + act::PHASE) != 1) goto charge;
+
+    // The dive: the distances, the goal (no lift over the opponent), the move and the steering.
+    GCALL_ARGS(c, c->r[10], 0x0609EBA0u, rd32(c->r[14] + act::X) - rd32(c->r[12] + act::X));
+    wr32(c->r[15] + 0, c->r[0]);
+    GCALL_ARGS(c, c->r[10], 0x0609EBB0u, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[12] + act::HEIGHT));
+    wr32(c->r[15] + 4, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, 0x0609EBBCu, rd32(c->r[15] + 0), rd32(c->r[15] + 4));
+    GCALL_ARGS(c, c->r[10], 0x0609EBC2u, c->r[0]);
+    wr32(c->r[15] + 0, c->r[0]);
+    GCALL_ARGS(c, c->r[10], 0x0609EBD6u, rd32(c->r[14] + act::DEPTH) - rd32(c->r[12] + act::DEPTH));
+    wr32(c->r[15] + 4, c->r[0]);
+    c->r[3] = k0::F_060115A6;
+    c->r[4] = rd32(c->r[15] + 0);
+    c->r[5] = c->r[0];
+third_length:
+    GCALL(c, c->r[3], 0x0609EBF4u);
+    GCALL_ARGS(c, c->r[10], 0x0609EBFAu, c->r[0]);
+    GDIVIDE(c, c->r[0], c->r[11], 0x0609EC04u);
+    s = c->r[14];
+    o = c->r[12];
+    wr32(c->r[15] + 8,
+         rd32(o + act::HEIGHT) - (uint32_t)((int32_t)rd32(rd32(o + act::PARAMS) + 28) / 2) - c->r[0]);
+    wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
+    wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
+    wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
+    steer(s, act::X, act::VX, act::AX, rd32(o + act::X), DIVE_BOUND);
+    steer(s, act::HEIGHT, act::VHEIGHT, act::AHEIGHT, rd32(c->r[15] + 8), DIVE_BOUND);
+    steer(s, act::DEPTH, act::VDEPTH, act::MOTION_WORD, rd32(o + act::DEPTH), DIVE_BOUND);
+    t = rds16(c->r[14] + act::MODE_TIMER);
+    GREMAINDER(c, t, 2u, 0x0609EC8Au);
+    if (c->r[0] == 0) DIVE_TRAIL(c, 0x0609ECC2u);
+    GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::MODE_TIMER), 4u, 0x0609ECD0u);
+    s = c->r[14];
+    if (c->r[0] == 0) wr32(s + act::CONTACT, 0xFFFFFFFFu);
+    wr8(s + act::ATK_REACT, 12);
+    wr8(s + act::ATK_CLASS, 1);
+    wr8(s + act::ATK_KNOCK, 16);
+    wr8(s + act::ATK_EFFECT, 1);
+    wr16(s + act::ATK_POWER, c->r[11]);
+    wr16(s + act::ATK_STUN, 4);
+    wr8(s + act::ATK_PAUSE, c->r[11]);
+    wr8(s + act::ATK_CHIP, 1);
+    wr8(s + 115, 0);
+    wr8(game::SINGLE_BOX + 4, 0);
+    for (uint32_t off : {6u, 8u, 10u}) wr16(game::SINGLE_BOX + off, 0);
+    for (uint32_t off : {12u, 14u, 16u}) wr16(game::SINGLE_BOX + off, c->r[11]);
+    GCALL_ARGS(c, game::F_0606E4F8, 0x0609ED2Au, c->r[14], game::SINGLE_BOX);
+    GCALL_ARGS(c, game::F_0606E338, 0x0609ED34u, c->r[14], game::SINGLE_BOX);
+    s = c->r[14];
+    o = rd32(s + 8);
+    if ((int32_t)rds16(o + act::GAUGE) > 0) wr16(o + act::GAUGE, rd16(o + act::GAUGE) - 1);
+    t = rds16(s + act::MODE_TIMER);
+    if ((int32_t)t > 256) goto phase_0;
+    wr16(s + act::MODE_TIMER, t + 1);
+    goto out;
+
+charge:
+    // The charge in place (step 0): a trail every other tick; past tick 64 the dive starts.
+    if (rd8(c->r[14] + act::PHASE) != 0) goto out;
+    GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::MODE_TIMER), 2u, 0x0609ED62u);
+    if (c->r[0] == 0) DIVE_TRAIL(c, 0x0609ED9Au);
+    s = c->r[14];
+    t = rds16(s + act::MODE_TIMER);
+    if ((int32_t)t > 64) {
+        wr8(s + act::PHASE, rd8(s + act::PHASE) + 1);
+        wr16(s + act::MODE_TIMER, 0);
+    } else {
+        wr16(s + act::MODE_TIMER, t + 1);
+    }
+out:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609EB70);
+    RTS(c);
+    return;
+phase_0:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609EB70);
     c->r[4] = c->r[14];
     GJUMP(c, st272::F_0609DC2E);
 }

@@ -431,4 +431,134 @@ TEST(St272Satellite, DropAttack) {
     }
 }
 
+// Phase 4: no opponent, the charge in place, the dive's trails, hit re-arming, box and gauge, the end.
+struct dive_rig : sat_rig {
+    static constexpr uint32_t OPP = 0x060C4000u;
+    explicit dive_rig(bool opponent = true) : sat_rig(1, false) {
+        f.stub(game::F_0606EA28, [opponent](sh2_ctx &c) { c.r[0] = opponent ? OPP : 0; });
+        f.stub(k0::F_060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
+        for (uint32_t a : {game::F_060780CA, st272::F_0609DC2E, game::F_0606E4F8, game::F_0606E338})
+            f.stub(a);
+        f.fill(OPP, OPP + 440, 0);
+        f.put32(OPP + act::PARAMS, PARAMS);
+        f.put8(S + act::MOTION, 4);
+        for (uint32_t a : {act::AX, act::AHEIGHT, act::MOTION_WORD}) f.put32(S + a, 0x8000);
+    }
+};
+
+TEST(St272Satellite, ChargeAndDive) {
+    struct row {
+        const char *name;
+        bool opponent;
+        uint8_t step;
+        int16_t t, gauge;
+        uint8_t step_after;
+        int16_t t_after;
+        size_t trails;
+        bool contact, ends;
+        int16_t gauge_after;
+    } rows[] = {
+        {"no opponent", false, 0, 0, 5, 0, 0, 0, false, true, 5},
+        {"charge tick 0: a trail", true, 0, 0, 5, 0, 1, 1, false, false, 5},
+        {"charge tick 1", true, 0, 1, 5, 0, 2, 0, false, false, 5},
+        {"charge tick 64 goes on", true, 0, 64, 5, 0, 65, 1, false, false, 5},
+        {"charge tick 65 starts the dive", true, 0, 65, 5, 1, 0, 0, false, false, 5},
+        {"dive tick 0: trail and hits re-armed", true, 1, 0, 5, 1, 1, 1, true, false, 4},
+        {"dive tick 2: a trail only", true, 1, 2, 5, 1, 3, 1, false, false, 4},
+        {"dive tick 3", true, 1, 3, 5, 1, 4, 0, false, false, 4},
+        {"dive tick 256 goes on", true, 1, 256, 0, 1, 257, 1, true, false, 0},
+        {"dive tick 257 ends", true, 1, 257, 1, 1, 257, 0, false, true, 0},
+        {"another step does nothing", true, 2, 7, 5, 2, 7, 0, false, false, 5},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        dive_rig r(w.opponent);
+        r.f.put8(S + act::PHASE, w.step);
+        r.f.put16(S + act::MODE_TIMER, (uint16_t)w.t);
+        r.f.put16(OWNER + act::GAUGE, (uint16_t)w.gauge);
+        r.f.put8(S + act::FACING, 1);
+        r.f.put32(S + act::X, 0x00400000);
+        r.f.put32(S + act::VX, 0x00010000);
+        r.f.put32(game::SINGLE_BOX + 12, 0x55555555);
+        r.f.c.r[4] = S;
+        r.f.run_raw(st272::F_0609EB70);
+        const bool dove = w.opponent && w.step == 1;
+        EXPECT_EQ(r.f.get8(S + act::FACING), 0u);
+        EXPECT_EQ(r.f.get8(S + act::PHASE), w.step_after);
+        EXPECT_EQ((int16_t)r.f.get16(S + act::MODE_TIMER), w.t_after);
+        EXPECT_EQ(r.count(game::F_060780CA), w.trails);
+        EXPECT_EQ(r.count(st272::F_0609DC2E), w.ends ? 1u : 0u);
+        EXPECT_EQ((int16_t)r.f.get16(OWNER + act::GAUGE), w.gauge_after);
+        EXPECT_EQ(r.f.get32(S + act::CONTACT), w.contact ? 0xFFFFFFFFu : 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::X)), dove ? "00410000" : "00400000") << "no move in the charge";
+        EXPECT_EQ(r.count(game::F_0606E4F8), dove ? 1u : 0u);
+        EXPECT_EQ(r.count(game::F_0606E338), dove ? 1u : 0u);
+        EXPECT_EQ(r.f.c.r[10], r.f.entry.r[10]);
+        EXPECT_EQ(r.f.c.r[14], r.f.entry.r[14]);
+        EXPECT_EQ(r.f.c.r[15], r.f.entry.r[15]);
+        if (w.trails) {
+            EXPECT_EQ(r.f.get16(Q + 50), 0x1890u);
+            EXPECT_EQ(r.f.get8(Q + 55), 0u);
+            EXPECT_EQ(r.f.get16(Q + 42), 0x80u);
+        }
+        if (dove) {
+            EXPECT_EQ(r.f.get8(S + act::ATK_REACT), 12u);
+            EXPECT_EQ(r.f.get16(S + act::ATK_POWER), 8u);
+            EXPECT_EQ(r.f.get8(S + act::ATK_KNOCK), 16u);
+            EXPECT_EQ(r.f.get32(game::SINGLE_BOX + 12), 0x00080008u) << "the box rewritten every frame";
+            EXPECT_EQ(r.f.get16(game::SINGLE_BOX + 16), 8u);
+            EXPECT_EQ(calls_to(r.f, game::F_0606E4F8)[0].r[5], game::SINGLE_BOX);
+        }
+    }
+}
+
+// The dive's speed bound (8.0) and its goal: the opponent's height less half its body and an eighth of
+// the distance, entered at the third length with the planar length and the depth distance in R4, R5.
+TEST(St272Satellite, DiveGoalAndBound) {
+    {
+        SCOPED_TRACE("the X speed stops growing at 8.0");
+        for (uint32_t v : {0x0007F000u, 0x00080000u}) {
+            dive_rig r;
+            r.f.put8(S + act::PHASE, 1);
+            r.f.put32(S + act::X, 0xFF000000u);
+            r.f.put32(S + act::VX, v);
+            r.f.c.r[4] = S;
+            r.f.run_raw(st272::F_0609EB70);
+            EXPECT_EQ(r.f.get32(S + act::VX), v == 0x00080000u ? v : v + 0x8000);
+        }
+    }
+    struct row {
+        const char *name;
+        uint32_t height;
+        int32_t vh_after;
+    } rows[] = {
+        {"just above the goal", 0x00DFFFFFu, 0x8000},
+        {"at the goal", 0x00E00000u, -0x8000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        dive_rig r;
+        r.f.put8(S + act::PHASE, 1);
+        r.f.put16(S + act::MODE_TIMER, 1);
+        r.f.put32(dive_rig::OPP + act::HEIGHT, 0x01000000u);
+        r.f.put32(PARAMS + 28, 0x00200000u);
+        r.f.put32(S + act::HEIGHT, w.height);
+        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, SH2_SENTINEL_PR}) r.f.push_arg(v);  // the frame
+        r.f.c.r[15] -= 12;
+        r.f.c.r[14] = S;
+        r.f.c.r[12] = dive_rig::OPP;
+        r.f.c.r[10] = k0::F_0601BBBC;
+        r.f.c.r[11] = 8;
+        r.f.c.r[13] = 0xDEAD0000u;
+        r.f.c.r[3] = k0::F_060115A6;
+        r.f.c.r[4] = 0x00100000u;  // the distance 8.0 ...
+        r.f.c.r[5] = 0x00700000u;
+        EXPECT_EQ(r.f.run_raw(0x0609EBF0u), SH2_SENTINEL_PR);  // ... so the goal is 1.0 + 1.0 above
+        EXPECT_EQ((int32_t)r.f.get32(S + act::VHEIGHT), w.vh_after);
+        EXPECT_EQ(r.f.c.r[10], 10u);
+        EXPECT_EQ(r.f.c.r[14], 14u);
+        EXPECT_EQ(r.count(game::F_0606E4F8), 1u);
+    }
+}
+
 }  // namespace
