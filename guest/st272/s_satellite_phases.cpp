@@ -1,7 +1,7 @@
 // The satellites' phase set-ups (the motion cleared, the phase tick and the carried speed 0, the new
 // phase with its steering step) and phase 0: the drift toward a point above the owner with a bounded
 // speed per axis, and now and then, at random, the attack phase of the satellite's variant; the attack
-// phases 3 (the drops) and 4 (the charge and the dive).
+// phases 2 (the escorting object), 3 (the drops) and 4 (the charge and the dive).
 #include <initializer_list>
 
 #include "guest/common/idioms.h"
@@ -187,6 +187,125 @@ SH2_ENTRY void st272_0609EED0(sh2_ctx *c) {
     if ((int32_t)rd32(s + act::HEIGHT) < (int32_t)rd32(s + act::FLOOR)) RTS(c);
     wr32(s + act::HEIGHT, rd32(s + act::FLOOR));
     c->r[4] = s;
+    GJUMP(c, st272::F_0609DC2E);
+}
+
+// 0609E49E: phase 2, the escorted attack of satellite R4 (pushes R14, R13, R12 and PR, three words; R13
+// = the nearest opponent, R12 = the absolute value): the chase toward 96.0 above the opponent on every
+// frame, the arrival within 64.0 in X and depth, then 98 frames of trails (every other frame), the
+// escorting object at tick 32 carried on the satellite's position, and the owner's gauge drained;
+// phase 0 by a jump at the end or with no opponent. Its last pop is the shared tail at 0609E818.
+// The escorting object is followed only while its run still holds it (a run length and its handler):
+// one freed during a hit-stop, its run perhaps given to another task, is dropped and not written.
+SH2_ENTRY void st272_0609E49E(sh2_ctx *c) {
+    push_saves(c, st272::SAVES_0609DEA8);
+    c->r[15] -= LOCALS;
+    c->r[14] = c->r[4];
+    c->r[12] = k0::F_0601BBBC;
+    wr8(c->r[14] + act::FACING, 0);
+    GCALL_ARGS(c, game::F_0606EA28, 0x0609E4B6u, c->r[14]);
+    c->r[13] = c->r[0];
+    uint32_t s = c->r[14], o = c->r[13], t = 0, q = 0;
+    if (o == 0) goto phase_0;
+    GCALL_ARGS(c, c->r[12], 0x0609E4CCu, rd32(s + act::X) - rd32(o + act::X));
+    wr32(c->r[15] + 0, c->r[0]);
+    GCALL_ARGS(c, c->r[12], 0x0609E4DCu, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[15] + 4, c->r[0]);
+    GCALL_ARGS(c, c->r[12], 0x0609E4ECu, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+    wr32(c->r[15] + 8, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, 0x0609E4F8u, rd32(c->r[15] + 0), rd32(c->r[15] + 4));
+    GCALL_ARGS(c, c->r[12], 0x0609E4FEu, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, 0x0609E508u, c->r[0], rd32(c->r[15] + 8));
+    GCALL_ARGS(c, c->r[12], 0x0609E50Eu, c->r[0]);
+    s = c->r[14];
+    o = c->r[13];
+    wr32(c->r[15] + 8, rd32(o + act::HEIGHT) - (uint32_t)((int32_t)c->r[0] / 8) -
+                           (uint32_t)((int32_t)rd32(rd32(o + act::PARAMS) + 28) / 2) - 0x00600000u);
+    wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
+    wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
+    wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
+    steer(s, act::X, act::VX, act::AX, rd32(o + act::X));
+    steer(s, act::HEIGHT, act::VHEIGHT, act::AHEIGHT, rd32(c->r[15] + 8));
+    steer(s, act::DEPTH, act::VDEPTH, act::MOTION_WORD, rd32(o + act::DEPTH));
+    if (rd8(c->r[14] + act::PHASE) == 0) {
+        GCALL_ARGS(c, c->r[12], 0x0609E5BAu, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
+        if ((int32_t)c->r[0] < 0x00400000) {
+            GCALL_ARGS(c, c->r[12], 0x0609E5CCu, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+            if ((int32_t)c->r[0] < 0x00400000) {
+                wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1);
+                wr16(c->r[14] + act::MODE_TIMER, 0);
+                goto out;
+            }
+        }
+    }
+    if (rd8(c->r[14] + act::PHASE) != 1) goto out;
+
+    // The attack: a trail every other tick, the escorting object from tick 32, the owner's gauge.
+    t = rds16(c->r[14] + act::MODE_TIMER);
+    GREMAINDER(c, t, 2u, 0x0609E5FAu);
+    s = c->r[14];
+    if (c->r[0] == 0) {
+        const uint32_t d = game::SPAWN_REQUEST;
+        wr32(d + 12, rd32(s + act::DEPTH));
+        wr16(d + 42, (uint32_t)((int32_t)rds16(s + act::SCALE) / 2));
+        wr8(d + 52, 11);
+        wr8(d + 54, 0);
+        wr8(d + 55, rd8(s + act::FACING));
+        wr16(d + 46, rd16(s + act::DEPTH_BIAS) + 1);
+        wr16(d + 50, 0x1850);
+        wr32(d + 4, rd32(s + act::X));
+        wr32(d + 8, rd32(s + act::HEIGHT));
+        GCALL_ARGS(c, game::F_060780CA, 0x0609E63Au, d);
+    }
+    if (t == 32) {
+        GCALL_ARGS(c, k0::F_060094F4, 0x0609E64Eu, 320u);
+        GCALL_ARGS(c, k0::F_06009478, 0x0609E65Au, 0xB0u, 0x210u, c->r[0], game::F_0607E040);
+        wr32(c->r[14] + obj::LINK, c->r[0]);
+        if (c->r[0] != 0) {
+            q = c->r[0];
+            GCALL_ARGS(c, game::F_0606CCFC, 0x0609E66Au, q);
+            GCALL_ARGS(c, game::F_0606CD04, 0x0609E672u, q + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, 0x0609E67Au, q + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, 0x0609E682u, q + act::POS);
+            GCALL_ARGS(c, game::F_0606CDB8, 0x0609E68Au, q + obj::STATE_BLOCK);
+            s = c->r[14];
+            wr16(q + act::COLOUR, 0x1850);
+            wr8(q + act::FACING, rd8(s + act::FACING));
+            wr16(q + act::DEPTH_BIAS, rd16(s + act::DEPTH_BIAS) - 4);
+            wr16(q + act::SCALE, rd16(s + act::SCALE));
+            wr16(q + act::MODE_TIMER, 64);
+            wr16(q + 176, 0x200);
+            wr8(q + act::BIT, rd8(s + act::BIT));
+            wr8(q + act::SAVED_SIDE, rd8(s + act::SAVED_SIDE));
+            wr32(q + 8, s);
+            GCALL_ARGS(c, game::F_0606F434, 0x0609E6E4u, s, q);
+        }
+    }
+    s = c->r[14];
+    q = rd32(s + obj::LINK);
+    if ((int32_t)t >= 32 && q != 0) {
+        if (rd16(q + tsk::RUN) == 0 || rd32(q + tsk::HANDLER) != game::F_0607E040) {
+            wr32(s + obj::LINK, 0);
+        } else {
+            if (rd16(q + tsk::STATE) >= 2) wr32(s + obj::LINK, 0);
+            wr32(q + act::X, rd32(s + act::X));
+            wr32(q + act::HEIGHT, rd32(s + act::HEIGHT));
+            wr32(q + act::DEPTH, rd32(s + act::DEPTH));
+        }
+    }
+    o = rd32(s + 8);
+    if ((int32_t)rds16(o + act::GAUGE) > 0) wr16(o + act::GAUGE, rd16(o + act::GAUGE) - 1);
+    if ((int32_t)t > 96) goto phase_0;
+    wr16(s + act::MODE_TIMER, t + 1);
+out:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609DEA8);
+    RTS(c);
+    return;
+phase_0:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609DEA8);
+    c->r[4] = c->r[14];
     GJUMP(c, st272::F_0609DC2E);
 }
 

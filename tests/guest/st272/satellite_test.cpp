@@ -431,6 +431,103 @@ TEST(St272Satellite, DropAttack) {
     }
 }
 
+// Phase 2: no opponent, the arrival (the height not tested), the trails, the escorting object at tick
+// 32 and its carrying, the object ending or its run freed, the end.
+TEST(St272Satellite, EscortedAttack) {
+    constexpr uint32_t OPP = 0x060C4000u, N = 0x060D0000u;
+    enum obj_state : uint8_t { NONE, LIVE, ENDING, FREED };
+    struct row {
+        const char *name;
+        bool opponent;
+        uint8_t step;
+        int16_t t;
+        uint32_t x;  // the satellite's X (the opponent at 0, 0, far below)
+        obj_state held;
+        bool table_full;
+        uint8_t step_after;
+        int16_t t_after;
+        size_t trails;
+        bool created, carried, kept, ends;
+    } rows[] = {
+        {"no opponent", false, 0, 0, 0, NONE, false, 0, 0, 0, false, false, false, true},
+        {"arrived whatever the height", true, 0, 7, 0x003F0000, NONE, false, 1, 0, 0, false, false, false,
+         false},
+        {"too far in X", true, 0, 7, 0x00400000, NONE, false, 0, 7, 0, false, false, false, false},
+        {"a trail at tick 0", true, 1, 0, 0, NONE, false, 1, 1, 1, false, false, false, false},
+        {"tick 31: no object yet", true, 1, 31, 0, LIVE, false, 1, 32, 0, false, false, true, false},
+        {"tick 32: the object", true, 1, 32, 0, NONE, false, 1, 33, 1, true, true, true, false},
+        {"tick 32, the table full", true, 1, 32, 0, NONE, true, 1, 33, 1, false, false, false, false},
+        {"tick 41 carries it", true, 1, 41, 0, LIVE, false, 1, 42, 0, false, true, true, false},
+        {"tick 41, it ends: placed once more", true, 1, 41, 0, ENDING, false, 1, 42, 0, false, true, false,
+         false},
+        {"tick 41, its run freed: dropped", true, 1, 41, 0, FREED, false, 1, 42, 0, false, false, false,
+         false},
+        {"tick 96 goes on", true, 1, 96, 0, NONE, false, 1, 97, 1, false, false, false, false},
+        {"tick 97 ends", true, 1, 97, 0, NONE, false, 1, 97, 0, false, false, false, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        sat_rig r(1, false);
+        r.f.stub(game::F_0606EA28, [&w](sh2_ctx &c) { c.r[0] = w.opponent ? OPP : 0; });
+        r.f.stub(k0::F_060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
+        r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        r.f.stub(k0::F_06009478, [&w, &r](sh2_ctx &c) {
+            EXPECT_EQ(c.r[7], game::F_0607E040);
+            c.r[0] = w.table_full ? 0 : N;
+            if (!w.table_full) {  // the kernel's run header
+                r.f.put16(N + tsk::RUN, 3);
+                r.f.put32(N + tsk::HANDLER, c.r[7]);
+            }
+        });
+        for (uint32_t a : {game::F_060780CA, st272::F_0609DC2E, game::F_0606CCFC, game::F_0606CD04,
+                           game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
+            r.f.stub(a);
+        r.f.fill(OPP, OPP + 440, 0);
+        r.f.fill(N, N + 320, 0);
+        r.f.put32(OPP + act::PARAMS, PARAMS);
+        r.f.put32(OPP + act::HEIGHT, 0x10000000);
+        if (w.held != NONE) {
+            r.f.put32(S + obj::LINK, N);
+            r.f.put16(N + tsk::RUN, w.held == FREED ? 0 : 3);
+            r.f.put32(N + tsk::HANDLER, game::F_0607E040);
+            r.f.put16(N + tsk::STATE, w.held == ENDING ? 2 : 1);
+        }
+        r.f.put8(S + act::PHASE, w.step);
+        r.f.put16(S + act::MODE_TIMER, (uint16_t)w.t);
+        r.f.put32(S + act::X, w.x);
+        r.f.put32(S + act::VX, 0x00008000);
+        r.f.put32(S + act::DEPTH, 0x00120000);
+        r.f.put16(S + act::DEPTH_BIAS, 10);
+        r.f.put16(OWNER + act::GAUGE, 5);
+        r.f.c.r[4] = S;
+        r.f.run_raw(st272::F_0609E49E);
+        const bool attacked = w.opponent && w.step == 1;
+        EXPECT_EQ(r.f.get8(S + act::PHASE), w.step_after);
+        EXPECT_EQ((int16_t)r.f.get16(S + act::MODE_TIMER), w.t_after);
+        EXPECT_EQ(r.count(game::F_060780CA), w.trails);
+        EXPECT_EQ(r.count(st272::F_0609DC2E), w.ends ? 1u : 0u);
+        EXPECT_EQ(r.count(game::F_0606F434), w.created ? 1u : 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::X)), gt_hex(w.opponent ? w.x + 0x8000 : w.x))
+            << "moves in both steps";
+        EXPECT_EQ((int16_t)r.f.get16(OWNER + act::GAUGE), attacked ? 4 : 5);
+        EXPECT_EQ(r.f.get32(S + obj::LINK), w.kept ? N : 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(N + act::X)), gt_hex(w.carried ? r.f.get32(S + act::X) : 0u));
+        EXPECT_EQ(gt_hex(r.f.get32(N + act::DEPTH)), gt_hex(w.carried ? 0x00120000u : 0u));
+        EXPECT_EQ(r.f.c.r[14], r.f.entry.r[14]);
+        EXPECT_EQ(r.f.c.r[15], r.f.entry.r[15]);
+        if (w.trails) {
+            EXPECT_EQ(r.f.get16(Q + 50), 0x1850u);
+        }
+        if (w.created) {
+            EXPECT_EQ(r.f.get16(N + act::COLOUR), 0x1850u);
+            EXPECT_EQ(r.f.get16(N + act::DEPTH_BIAS), 6u);
+            EXPECT_EQ(r.f.get16(N + act::MODE_TIMER), 64u);
+            EXPECT_EQ(r.f.get16(N + 176), 0x200u);
+            EXPECT_EQ(gt_hex(r.f.get32(N + 8)), gt_hex(S));
+        }
+    }
+}
+
 // Phase 4: no opponent, the charge in place, the dive's trails, hit re-arming, box and gauge, the end.
 struct dive_rig : sat_rig {
     static constexpr uint32_t OPP = 0x060C4000u;
