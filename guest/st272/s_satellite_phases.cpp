@@ -1,7 +1,7 @@
 // The satellites' phase set-ups (the motion cleared, the phase tick and the carried speed 0, the new
 // phase with its steering step) and phase 0: the drift toward a point above the owner with a bounded
 // speed per axis, and now and then, at random, the attack phase of the satellite's variant; the attack
-// phases 2 (the escorting object), 3 (the drops) and 4 (the charge and the dive).
+// phases 1 (the rotating volley), 2 (the escorting object), 3 (the drops) and 4 (the charge and the dive).
 #include <initializer_list>
 
 #include "guest/common/idioms.h"
@@ -187,6 +187,144 @@ SH2_ENTRY void st272_0609EED0(sh2_ctx *c) {
     if ((int32_t)rd32(s + act::HEIGHT) < (int32_t)rd32(s + act::FLOOR)) RTS(c);
     wr32(s + act::HEIGHT, rd32(s + act::FLOOR));
     c->r[4] = s;
+    GJUMP(c, st272::F_0609DC2E);
+}
+
+// 0609E076: phase 1, the rotating volley of satellite R4 (pushes R14 to R10 and PR, three words; R13 =
+// the nearest opponent, then the projectile, R12 = the absolute value, R11 = 0): the chase right above
+// the opponent on every frame, the arrival within 128.0 on all three axes, then 290 frames of trails
+// (every other frame), a projectile every fourth frame past tick 32 along an angle turning a
+// sixteenth a shot, and the owner's gauge drained; phase 0 by a jump at the end or with no opponent.
+// 0609E0E8: the return of the height distance (R0; the X distance in the first word). 0609E36E: the
+// projectile placed (R13), R0 = the sine times 768, the cosine and the sine the halfwords at the first
+// and the second word: its speeds and the rest.
+SH2_INNER(st272_satellite_volley, st272::F_0609E076, 0x0609E0E8u, 0x0609E36Eu)
+void st272_satellite_volley(sh2_ctx *c, uint32_t entry) {
+    uint32_t s, o, t, p;
+    if (entry == 0x0609E0E8u) goto height_back;
+    if (entry == 0x0609E36Eu) goto placed;
+    push_saves(c, st272::SAVES_0609E076);
+    c->r[15] -= LOCALS;
+    c->r[14] = c->r[4];
+    c->r[12] = k0::F_0601BBBC;
+    c->r[11] = 0;
+    wr8(c->r[14] + act::FACING, c->r[11]);
+    GCALL_ARGS(c, game::F_0606EA28, 0x0609E08Eu, c->r[14]);
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) goto phase_0;
+    GCALL_ARGS(c, c->r[12], 0x0609E0D6u, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
+    wr32(c->r[15] + 0, c->r[0]);
+    GCALL_ARGS(c, c->r[12], 0x0609E0E8u, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
+height_back:
+    wr32(c->r[15] + 4, c->r[0]);
+    GCALL_ARGS(c, c->r[12], 0x0609E0F8u, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+    wr32(c->r[15] + 8, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, 0x0609E104u, rd32(c->r[15] + 0), rd32(c->r[15] + 4));
+    GCALL_ARGS(c, c->r[12], 0x0609E10Au, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, 0x0609E114u, c->r[0], rd32(c->r[15] + 8));
+    GCALL_ARGS(c, c->r[12], 0x0609E11Au, c->r[0]);
+    s = c->r[14];
+    o = c->r[13];
+    wr32(c->r[15] + 8, rd32(o + act::HEIGHT) - (uint32_t)((int32_t)c->r[0] / 8) -
+                           (uint32_t)((int32_t)rd32(rd32(o + act::PARAMS) + 28) / 2));
+    wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
+    wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
+    wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
+    steer(s, act::X, act::VX, act::AX, rd32(o + act::X));
+    steer(s, act::HEIGHT, act::VHEIGHT, act::AHEIGHT, rd32(c->r[15] + 8));
+    steer(s, act::DEPTH, act::VDEPTH, act::MOTION_WORD, rd32(o + act::DEPTH));
+    if (rd8(c->r[14] + act::PHASE) == 0) {
+        GCALL_ARGS(c, c->r[12], 0x0609E1A8u, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
+        if ((int32_t)c->r[0] < 0x00800000) {
+            GCALL_ARGS(c, c->r[12], 0x0609E1BCu, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
+            if ((int32_t)c->r[0] < 0x00800000) {
+                GCALL_ARGS(c, c->r[12], 0x0609E1D0u,
+                           rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+                if ((int32_t)c->r[0] < 0x00800000) {
+                    wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1);
+                    wr16(c->r[14] + act::MODE_TIMER, 0);
+                    goto out;
+                }
+            }
+        }
+    }
+    if (rd8(c->r[14] + act::PHASE) != 1) goto out;
+
+    // The attack: a trail every other tick, a projectile every fourth past tick 32.
+    t = rds16(c->r[14] + act::MODE_TIMER);
+    GREMAINDER(c, t, 2u, 0x0609E25Au);
+    s = c->r[14];
+    if (c->r[0] == 0) {
+        const uint32_t d = game::SPAWN_REQUEST;
+        wr32(d + 12, rd32(s + act::DEPTH));
+        wr16(d + 42, (uint32_t)((int32_t)rds16(s + act::SCALE) / 2));
+        wr8(d + 52, 11);
+        wr8(d + 54, 0);
+        wr8(d + 55, rd8(s + act::FACING));
+        wr16(d + 46, rd16(s + act::DEPTH_BIAS) + 1);
+        wr16(d + 50, 0x1840);
+        wr32(d + 4, rd32(s + act::X));
+        wr32(d + 8, rd32(s + act::HEIGHT));
+        GCALL_ARGS(c, game::F_060780CA, 0x0609E2A0u, d);
+    }
+    GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::MODE_TIMER), 4u, 0x0609E2B2u);
+    if (c->r[0] != 0 || (int32_t)rds16(c->r[14] + act::MODE_TIMER) <= 32) goto drain;
+    GCALL_ARGS(c, k0::F_06009764, 0x0609E2D0u, ((uint32_t)rds16(c->r[14] + act::MODE_TIMER) << 4) & 1023u);
+    wr16(c->r[15] + 4, c->r[0]);
+    GCALL_ARGS(c, k0::F_06009772, 0x0609E2E2u, ((uint32_t)rds16(c->r[14] + act::MODE_TIMER) << 4) & 1023u);
+    wr16(c->r[15] + 0, c->r[0]);
+    GCALL_ARGS(c, k0::F_060094F4, 0x0609E2F0u, 320u);
+    GCALL_ARGS(c, k0::F_06009478, 0x0609E300u, 0xB0u, 0x210u, c->r[0], game::F_0607B5EA);
+    if (c->r[0] == 0) goto drain;
+    c->r[13] = c->r[0];
+    GCALL_ARGS(c, k0::F_060082B4, 0x0609E312u, 54u);
+    GCALL_ARGS(c, game::F_0606CCFC, 0x0609E31Eu, c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, 0x0609E326u, c->r[13] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, 0x0609E32Eu, c->r[13] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x0609E336u, c->r[13] + act::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x0609E33Eu, c->r[13] + obj::STATE_BLOCK);
+    p = c->r[13];
+    s = c->r[14];
+    wr8(p + act::KIND, 1);
+    wr8(p + act::ACTION, 1);
+    wr8(p + act::MOTION, 10);
+    wr16(p + act::COLOUR, 0x1840);
+    wr32(p + act::X, rd32(s + act::X));
+    wr32(p + act::HEIGHT, rd32(s + act::HEIGHT));
+    wr32(p + act::DEPTH, rd32(s + act::DEPTH));
+    c->r[4] = 1;
+    c->r[0] = (uint32_t)rds16(c->r[15] + 4) * 768u;
+placed:
+    // R0 = the sine times 768, R13 = the projectile: its speeds along the angle, then its fields.
+    GDIVIDE(c, c->r[0] << 3, 256u, 0x0609E37Au);
+    wr32(c->r[13] + act::VX, c->r[0]);
+    GDIVIDE(c, 0u - (uint32_t)rds16(c->r[15] + 0) * 6144u, 256u, 0x0609E392u);
+    p = c->r[13];
+    s = c->r[14];
+    wr32(p + act::VHEIGHT, c->r[0]);
+    for (uint32_t off : {act::VDEPTH, act::AX, act::AHEIGHT, act::MOTION_WORD}) wr32(p + off, c->r[11]);
+    wr8(p + act::FACING, rd8(s + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(s + act::DEPTH_BIAS));
+    wr16(p + act::SCALE, (uint32_t)((int32_t)rds16(s + act::SCALE) * 384 / 256));
+    wr8(p + act::BIT, rd8(s + act::BIT));
+    wr8(p + act::SAVED_SIDE, rd8(s + act::SAVED_SIDE));
+    GCALL_ARGS(c, game::F_0606F434, 0x0609E3E6u, s, p);
+drain:
+    s = c->r[14];
+    o = rd32(s + 8);
+    if ((int32_t)rds16(o + act::GAUGE) > 0) wr16(o + act::GAUGE, rd16(o + act::GAUGE) - 1);
+    t = rds16(s + act::MODE_TIMER);
+    if ((int32_t)t > 288) goto phase_0;
+    wr16(s + act::MODE_TIMER, t + 1);
+out:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609E076);
+    RTS(c);
+    return;
+phase_0:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609E076);
+    c->r[4] = c->r[14];
     GJUMP(c, st272::F_0609DC2E);
 }
 

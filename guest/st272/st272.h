@@ -187,6 +187,7 @@ constexpr sh2_saves SAVES_0609DB42{14, 13, SH2_PR};                // the moving
 constexpr sh2_saves SAVES_0609DC2E{14, SH2_PR};                    // the satellites' phase set-ups
 constexpr sh2_saves SAVES_0609DD56{14, 13, SH2_PR, SH2_MACL};      // the satellites' knock-back starts
 constexpr sh2_saves SAVES_0609DEA8{14, 13, 12, SH2_PR};            // a satellite's phase 0, three words
+constexpr sh2_saves SAVES_0609E076{14, 13, 12, 11, 10, SH2_PR};    // its phase 1, three words
 constexpr sh2_saves SAVES_0609EB70{14, 13, 12, 11, 10, SH2_PR};    // its phase 4, three words
 constexpr sh2_saves SAVES_0609F52E{14, SH2_PR};                    // every barrage fighter starter
 constexpr sh2_saves SAVES_0609F9A4{14, 13, 12, SH2_PR, SH2_MACL};  // its two-shot throw

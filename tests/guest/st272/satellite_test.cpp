@@ -431,6 +431,144 @@ TEST(St272Satellite, DropAttack) {
     }
 }
 
+// Phase 1: no opponent, the arrival on all three axes, the trails, the projectiles along the turning
+// angle (none at tick 32, none with the table full), the gauge, the end.
+struct volley_rig : sat_rig {
+    static constexpr uint32_t OPP = 0x060C4000u, P = 0x060D0000u;
+    bool full = false;
+    std::vector<uint32_t> angles;
+    volley_rig() : sat_rig(1, false) {
+        f.stub(game::F_0606EA28, [](sh2_ctx &c) { c.r[0] = OPP; });
+        f.stub(k0::F_060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
+        f.stub(k0::F_06009764, [this](sh2_ctx &c) {
+            angles.push_back(c.r[4]);
+            c.r[0] = 0x0100;
+        });
+        f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0xFFFFFF80u; });
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[7], game::F_0607B5EA);
+            c.r[0] = full ? 0 : P;
+        });
+        for (uint32_t a : {game::F_060780CA, st272::F_0609DC2E, game::F_0606CCFC, game::F_0606CD04,
+                           game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
+            f.stub(a);
+        f.fill(OPP, OPP + 440, 0);
+        f.fill(P, P + 320, 0);
+        f.put32(OPP + act::PARAMS, PARAMS);
+        f.put16(S + act::DEPTH_BIAS, 10);
+        f.put16(OWNER + act::GAUGE, 5);
+    }
+};
+
+TEST(St272Satellite, RotatingVolley) {
+    struct row {
+        const char *name;
+        bool opponent, full;
+        uint8_t step;
+        int16_t t, gauge;
+        uint32_t h;  // the satellite's height (the opponent at 0, 0, 0)
+        uint8_t step_after;
+        int16_t t_after;
+        size_t trails, shots;
+        bool ends;
+        int16_t gauge_after;
+    } rows[] = {
+        {"no opponent", false, false, 0, 0, 5, 0, 0, 0, 0, 0, true, 5},
+        {"arrived", true, false, 0, 7, 5, 0x007F0000, 1, 0, 0, 0, false, 5},
+        {"too high above", true, false, 0, 7, 5, 0x00800000, 0, 7, 0, 0, false, 5},
+        {"tick 0: a trail", true, false, 1, 0, 5, 0, 1, 1, 1, 0, false, 4},
+        {"tick 32: no projectile yet", true, false, 1, 32, 5, 0, 1, 33, 1, 0, false, 4},
+        {"tick 36: the first projectile", true, false, 1, 36, 5, 0, 1, 37, 1, 1, false, 4},
+        {"tick 36, the table full", true, true, 1, 36, 5, 0, 1, 37, 1, 0, false, 4},
+        {"tick 288 goes on, the gauge at 0", true, false, 1, 288, 0, 0, 1, 289, 1, 1, false, 0},
+        {"tick 289 ends", true, false, 1, 289, 5, 0, 1, 289, 0, 0, true, 4},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        volley_rig r;
+        r.full = w.full;
+        if (!w.opponent) r.f.stub(game::F_0606EA28, [](sh2_ctx &c) { c.r[0] = 0; });
+        r.f.put8(S + act::PHASE, w.step);
+        r.f.put16(S + act::MODE_TIMER, (uint16_t)w.t);
+        r.f.put16(OWNER + act::GAUGE, (uint16_t)w.gauge);
+        r.f.put32(S + act::HEIGHT, w.h);
+        r.f.put8(S + act::FACING, 1);
+        r.f.c.r[4] = S;
+        r.f.run_raw(st272::F_0609E076);
+        EXPECT_EQ(r.f.get8(S + act::FACING), 0u);
+        EXPECT_EQ(r.f.get8(S + act::PHASE), w.step_after);
+        EXPECT_EQ((int16_t)r.f.get16(S + act::MODE_TIMER), w.t_after);
+        EXPECT_EQ(r.count(game::F_060780CA), w.trails);
+        EXPECT_EQ(r.count(game::F_0606F434), w.shots);
+        EXPECT_EQ(r.count(k0::F_060082B4), w.shots) << "the sound with each projectile";
+        EXPECT_EQ(r.count(st272::F_0609DC2E), w.ends ? 1u : 0u);
+        EXPECT_EQ((int16_t)r.f.get16(OWNER + act::GAUGE), w.gauge_after);
+        EXPECT_EQ(r.f.c.r[14], r.f.entry.r[14]);
+        EXPECT_EQ(r.f.c.r[10], r.f.entry.r[10]);
+        EXPECT_EQ(r.f.c.r[15], r.f.entry.r[15]);
+        if (w.trails) {
+            EXPECT_EQ(r.f.get16(Q + 50), 0x1840u) << "trail";
+        }
+        if (w.shots) {
+            const uint32_t p = volley_rig::P;
+            EXPECT_EQ(r.angles.back(), ((uint32_t)w.t * 16) & 1023);
+            EXPECT_EQ(r.f.get32(p + act::VX), 0x1800u) << "sine 256";
+            EXPECT_EQ(r.f.get32(p + act::VHEIGHT), 0x0C00u) << "cosine -128";
+            EXPECT_EQ(r.f.get8(p + act::KIND), 1u);
+            EXPECT_EQ(r.f.get8(p + act::MOTION), 10u);
+            EXPECT_EQ(r.f.get16(p + act::COLOUR), 0x1840u);
+            EXPECT_EQ(r.f.get16(p + act::SCALE), 0x180u);
+            EXPECT_EQ(r.f.get16(p + act::DEPTH_BIAS), 10u);
+            EXPECT_EQ(r.f.get32(p + act::MOTION_WORD), 0u);
+        }
+    }
+}
+
+// Phase 1 entered inside: at the height distance's return (the goal from the three distances) and with
+// its projectile placed (the speeds from R0 and the cosine below the frame).
+TEST(St272Satellite, RotatingVolleyInnerEntries) {
+    const auto frame = [](volley_rig &r) {
+        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, SH2_SENTINEL_PR}) r.f.push_arg(v);
+        r.f.c.r[15] -= 12;
+        r.f.c.r[14] = S;
+        r.f.c.r[11] = 0;
+    };
+    for (uint32_t h : {0x00DFFFFFu, 0x00E00000u}) {
+        SCOPED_TRACE(h);
+        volley_rig r;
+        r.f.put32(volley_rig::OPP + act::HEIGHT, 0x01000000u);
+        r.f.put32(PARAMS + 28, 0x00200000u);
+        r.f.put32(S + act::HEIGHT, h);
+        r.f.put32(S + act::DEPTH, 0x00500000u);
+        for (uint32_t a : {act::AX, act::AHEIGHT, act::MOTION_WORD}) r.f.put32(S + a, 0x2000);
+        frame(r);
+        r.f.put32(r.f.c.r[15], 0x00200000u);  // the X distance; the height one in R0, the depth 5.0
+        r.f.c.r[13] = volley_rig::OPP;
+        r.f.c.r[12] = k0::F_0601BBBC;
+        r.f.c.r[0] = 0x00100000u;
+        EXPECT_EQ(r.f.run_raw(0x0609E0E8u), SH2_SENTINEL_PR);  // the distance 8.0: the goal 2.0 up
+        EXPECT_EQ((int32_t)r.f.get32(S + act::VHEIGHT), h == 0x00E00000u ? -0x2000 : 0x2000);
+        EXPECT_EQ(r.f.c.r[14], 14u);
+    }
+    {
+        SCOPED_TRACE("the projectile placed");
+        volley_rig r;
+        r.f.put16(S + act::MODE_TIMER, 40);
+        frame(r);
+        r.f.put32(r.f.c.r[15], 0x00400000u);      // the cosine 0x40
+        r.f.put32(r.f.c.r[15] + 4, 0xFFC00000u);  // the sine -0x40, R0 below is the guest's
+        r.f.c.r[13] = volley_rig::P;
+        r.f.c.r[4] = 1;
+        r.f.c.r[0] = 0x20u * 768u;
+        EXPECT_EQ(r.f.run_raw(0x0609E36Eu), SH2_SENTINEL_PR);
+        EXPECT_EQ((int32_t)r.f.get32(volley_rig::P + act::VX), 0x20 * 24) << "from R0";
+        EXPECT_EQ((int32_t)r.f.get32(volley_rig::P + act::VHEIGHT), -0x40 * 24) << "from the cosine";
+        EXPECT_EQ(r.count(game::F_0606F434), 1u);
+        EXPECT_EQ(r.f.get16(S + act::MODE_TIMER), 41u);
+    }
+}
+
 // Phase 2: no opponent, the arrival (the height not tested), the trails, the escorting object at tick
 // 32 and its carrying, the object ending or its run freed, the end.
 TEST(St272Satellite, EscortedAttack) {
