@@ -322,9 +322,9 @@ out:
     RTS(c);
     return;
 phase_0:
+    c->r[4] = c->r[14];
     c->r[15] += LOCALS;
     pop_saves(c, st272::SAVES_0609E076);
-    c->r[4] = c->r[14];
     GJUMP(c, st272::F_0609DC2E);
 }
 
@@ -441,9 +441,9 @@ out:
     RTS(c);
     return;
 phase_0:
+    c->r[4] = c->r[14];
     c->r[15] += LOCALS;
     pop_saves(c, st272::SAVES_0609DEA8);
-    c->r[4] = c->r[14];
     GJUMP(c, st272::F_0609DC2E);
 }
 
@@ -549,9 +549,9 @@ out:
     pop_saves(c, st272::SAVES_0609DEA8);
     RTS(c);
 phase_0:
+    c->r[4] = c->r[14];
     c->r[15] += LOCALS;
     pop_saves(c, st272::SAVES_0609DEA8);
-    c->r[4] = c->r[14];
     GJUMP(c, st272::F_0609DC2E);
 }
 
@@ -651,8 +651,8 @@ out:
     RTS(c);
     return;
 phase_0:
+    c->r[4] = c->r[14];
     c->r[15] += LOCALS;
     pop_saves(c, st272::SAVES_0609EB70);
-    c->r[4] = c->r[14];
     GJUMP(c, st272::F_0609DC2E);
 }

@@ -415,6 +415,9 @@ TEST(St272Satellite, DropAttack) {
         EXPECT_EQ(r.count(game::F_060780CA), w.drops);
         EXPECT_EQ(r.count(game::F_0606F434), w.ground ? 1u : 0u);
         EXPECT_EQ(r.count(st272::F_0609DC2E), w.ends ? 1u : 0u);
+        if (w.ends) {
+            EXPECT_EQ(calls_to(r.f, st272::F_0609DC2E)[0].r[4], S) << "phase 0 for the satellite";
+        }
         EXPECT_EQ((int16_t)r.f.get16(OWNER + act::GAUGE), w.gauge_after);
         EXPECT_EQ(r.f.c.r[14], r.f.entry.r[14]);
         EXPECT_EQ(r.f.c.r[15], r.f.entry.r[15]);
@@ -454,9 +457,11 @@ struct volley_rig : sat_rig {
                            game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
             f.stub(a);
         f.fill(OPP, OPP + 440, 0);
-        f.fill(P, P + 320, 0);
+        f.fill(P, P + 320, 0x5A);
         f.put32(OPP + act::PARAMS, PARAMS);
         f.put16(S + act::DEPTH_BIAS, 10);
+        f.put8(S + act::BIT, 3);
+        f.put32(S + act::AX, 0x2000);
         f.put16(OWNER + act::GAUGE, 5);
     }
 };
@@ -497,6 +502,12 @@ TEST(St272Satellite, RotatingVolley) {
         r.f.c.r[4] = S;
         r.f.run_raw(st272::F_0609E076);
         EXPECT_EQ(r.f.get8(S + act::FACING), 0u);
+        if (w.opponent) {
+            EXPECT_EQ((int32_t)r.f.get32(S + act::VX), -0x2000) << "X at the goal: steered back";
+        }
+        if (w.ends) {
+            EXPECT_EQ(calls_to(r.f, st272::F_0609DC2E)[0].r[4], S);
+        }
         EXPECT_EQ(r.f.get8(S + act::PHASE), w.step_after);
         EXPECT_EQ((int16_t)r.f.get16(S + act::MODE_TIMER), w.t_after);
         EXPECT_EQ(r.count(game::F_060780CA), w.trails);
@@ -509,6 +520,7 @@ TEST(St272Satellite, RotatingVolley) {
         EXPECT_EQ(r.f.c.r[15], r.f.entry.r[15]);
         if (w.trails) {
             EXPECT_EQ(r.f.get16(Q + 50), 0x1840u) << "trail";
+            EXPECT_EQ(r.f.get16(Q + 42), 0x80u) << "half the scale";
         }
         if (w.shots) {
             const uint32_t p = volley_rig::P;
@@ -520,7 +532,9 @@ TEST(St272Satellite, RotatingVolley) {
             EXPECT_EQ(r.f.get16(p + act::COLOUR), 0x1840u);
             EXPECT_EQ(r.f.get16(p + act::SCALE), 0x180u);
             EXPECT_EQ(r.f.get16(p + act::DEPTH_BIAS), 10u);
-            EXPECT_EQ(r.f.get32(p + act::MOTION_WORD), 0u);
+            for (uint32_t off : {act::VDEPTH, act::AX, act::AHEIGHT, act::MOTION_WORD})
+                EXPECT_EQ(r.f.get32(p + off), 0u);
+            EXPECT_EQ(r.f.get8(p + act::BIT), 3u);
         }
     }
 }
@@ -622,6 +636,7 @@ TEST(St272Satellite, EscortedAttack) {
             r.f.stub(a);
         r.f.fill(OPP, OPP + 440, 0);
         r.f.fill(N, N + 320, 0);
+        r.f.put8(N + act::FACING, 7);
         r.f.put32(OPP + act::PARAMS, PARAMS);
         r.f.put32(OPP + act::HEIGHT, 0x10000000);
         if (w.held != NONE) {
@@ -635,6 +650,8 @@ TEST(St272Satellite, EscortedAttack) {
         r.f.put32(S + act::X, w.x);
         r.f.put32(S + act::VX, 0x00008000);
         r.f.put32(S + act::DEPTH, 0x00120000);
+        r.f.put32(S + act::HEIGHT, 0x00340000);
+        r.f.put32(S + act::VHEIGHT, 0x00010000);
         r.f.put16(S + act::DEPTH_BIAS, 10);
         r.f.put16(OWNER + act::GAUGE, 5);
         r.f.c.r[4] = S;
@@ -648,6 +665,10 @@ TEST(St272Satellite, EscortedAttack) {
         EXPECT_EQ(gt_hex(r.f.get32(S + act::X)), gt_hex(w.opponent ? w.x + 0x8000 : w.x))
             << "moves in both steps";
         EXPECT_EQ((int16_t)r.f.get16(OWNER + act::GAUGE), attacked ? 4 : 5);
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::HEIGHT)), w.opponent ? "00350000" : "00340000");
+        if (w.ends) {
+            EXPECT_EQ(calls_to(r.f, st272::F_0609DC2E)[0].r[4], S);
+        }
         EXPECT_EQ(r.f.get32(S + obj::LINK), w.kept ? N : 0u);
         EXPECT_EQ(gt_hex(r.f.get32(N + act::X)), gt_hex(w.carried ? r.f.get32(S + act::X) : 0u));
         EXPECT_EQ(gt_hex(r.f.get32(N + act::DEPTH)), gt_hex(w.carried ? 0x00120000u : 0u));
@@ -655,9 +676,14 @@ TEST(St272Satellite, EscortedAttack) {
         EXPECT_EQ(r.f.c.r[15], r.f.entry.r[15]);
         if (w.trails) {
             EXPECT_EQ(r.f.get16(Q + 50), 0x1850u);
+            EXPECT_EQ(r.f.get8(Q + 52), 11u);
+            EXPECT_EQ(gt_hex(r.f.get32(Q + 8)), "00350000");
         }
         if (w.created) {
             EXPECT_EQ(r.f.get16(N + act::COLOUR), 0x1850u);
+            EXPECT_EQ(r.count(game::F_0606CDB8), 1u);
+            EXPECT_EQ(calls_to(r.f, game::F_0606CDB8)[0].r[4], N + obj::STATE_BLOCK);
+            EXPECT_EQ(r.f.get8(N + act::FACING), 0u);
             EXPECT_EQ(r.f.get16(N + act::DEPTH_BIAS), 6u);
             EXPECT_EQ(r.f.get16(N + act::MODE_TIMER), 64u);
             EXPECT_EQ(r.f.get16(N + 176), 0x200u);
@@ -723,6 +749,9 @@ TEST(St272Satellite, ChargeAndDive) {
         EXPECT_EQ((int16_t)r.f.get16(S + act::MODE_TIMER), w.t_after);
         EXPECT_EQ(r.count(game::F_060780CA), w.trails);
         EXPECT_EQ(r.count(st272::F_0609DC2E), w.ends ? 1u : 0u);
+        if (w.ends) {
+            EXPECT_EQ(calls_to(r.f, st272::F_0609DC2E)[0].r[4], S);
+        }
         EXPECT_EQ((int16_t)r.f.get16(OWNER + act::GAUGE), w.gauge_after);
         EXPECT_EQ(r.f.get32(S + act::CONTACT), w.contact ? 0xFFFFFFFFu : 0u);
         EXPECT_EQ(gt_hex(r.f.get32(S + act::X)), dove ? "00410000" : "00400000") << "no move in the charge";
