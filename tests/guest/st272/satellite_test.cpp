@@ -791,6 +791,19 @@ TEST(St272Satellite, DiveGoalAndBound) {
             EXPECT_EQ(r.f.get32(S + act::VX), v == 0x00080000u ? v : v + 0x8000);
         }
     }
+    for (uint32_t h : {0x00DB6DB6u, 0x00DB6DB7u}) {
+        SCOPED_TRACE("from the head: the goal of the three distances (1.0 in X, 7.0 in depth)");
+        dive_rig r;
+        r.f.put8(S + act::PHASE, 1);
+        r.f.put32(dive_rig::OPP + act::HEIGHT, 0x01000000u);
+        r.f.put32(PARAMS + 28, 0x00200000u);
+        r.f.put32(S + act::X, 0x00100000u);
+        r.f.put32(S + act::DEPTH, 0x00700000u);
+        r.f.put32(S + act::HEIGHT, h);  // 0x00DB6DB7 is its own goal
+        r.f.c.r[4] = S;
+        r.f.run_raw(st272::F_0609EB70);
+        EXPECT_EQ((int32_t)r.f.get32(S + act::VHEIGHT), h == 0x00DB6DB7u ? -0x8000 : 0x8000);
+    }
     struct row {
         const char *name;
         uint32_t height;
