@@ -52,6 +52,35 @@ void control_task(guest_fixture &f) {
     f.put16(CT_ACTOR + act::STATE, 1);
     f.c.r[4] = CT_RECORD;
 }
+// Control task C inside its frame (R14 = the record, R13 = the actor, R12 = 0), the actor still in
+// set-up: at the end test (R0 = state 0, R4 = 48), the event test, the dispatch (R0 = 0); at the start
+// of control (R3 = the action reset) and past its action store (R3 = 2, R4 = 16).
+void task_inside(guest_fixture &f) {
+    control_task(f);
+    f.put16(CT_RECORD + ctl::STATE, 0);
+    f.put16(CT_ACTOR + act::STATE, 0);
+    f.c.r[14] = CT_RECORD, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0;
+}
+void task_end_test(guest_fixture &f) {
+    task_inside(f);
+    f.c.r[0] = 0, f.c.r[4] = 48;
+}
+void task_event_test(guest_fixture &f) {
+    task_inside(f);
+    f.c.r[3] = k0::STORY_EVENT;
+}
+void task_dispatch(guest_fixture &f) {
+    task_inside(f);
+    f.c.r[0] = 0;
+}
+void task_start(guest_fixture &f) {
+    task_inside(f);
+    f.c.r[3] = game::F_0606C5F0;
+}
+void task_started(guest_fixture &f) {
+    task_inside(f);
+    f.c.r[3] = 2, f.c.r[4] = 16;
+}
 // The kind-change sequence on frame 4's first tick; at its body with the animation ended (no second
 // part); at frame 4's ramp call.
 void change_frame_4(guest_fixture &f) {
@@ -629,6 +658,16 @@ const sh2_contract st153_rows[] = {
      .saves = stg112::SAVES_0609FA18,
      .setup = control_task,
      .allow = {game::F_0606EA28, game::F_0606CBF8, 0x0609B9C4}},
+    {.addr = 0x0609B8CA, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_end_test},
+    {.addr = 0x0609B8E8, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_event_test},
+    {.addr = 0x0609B8FE, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_dispatch},
+    {.addr = 0x0609B91A,
+     .shape = C_MID,
+     .saves = stg112::SAVES_0609FA18,
+     .pre = 4,
+     .setup = task_start,
+     .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609B92A, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_started},
     {.addr = 0x0609B998,
      .shape = C_TAIL,
      .saves = st153::SAVES_0609B998,
