@@ -76,6 +76,7 @@ constexpr sh2_saves SAVES_0609B26E{14};                                // the mo
 constexpr sh2_saves SAVES_0609B854{14};                                // the last word
 constexpr sh2_saves SAVES_0609B864{14, SH2_PR};                        // the beam fighter's reaction step
 constexpr sh2_saves SAVES_0609B998{14, 13, 12, SH2_PR};                // the computer-control task C
+constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its close-range step, then a word
 constexpr sh2_saves SAVES_0609BA80{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its close-range step, then a word
 constexpr sh2_saves SAVES_0609BDE4{14, 13, 12, 11, 10, 9, SH2_PR};     // the kind-change sequence
 constexpr sh2_saves SAVES_0609BDE4_FIRST{14, 13};                      //   (R14 and R13 first)

@@ -115,6 +115,16 @@ void destructible_full(guest_fixture &f) {
     f.put16(CT_ACTOR + act::POINTS, 10);
     f.put16(CT_ACTOR + act::POINTS_MAX, 10);
 }
+// The close-range choice: R4 = the control record of the actor and its nearest opponent; at its skill
+// roll inside its frame (the local word below it), R14 = the actor, R13 = the opponent.
+void close_range(guest_fixture &f) {
+    control_task(f);
+}
+void close_range_roll(guest_fixture &f) {
+    control_task(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_RECORD + 0x100;
+    f.c.r[15] -= 4;
+}
 // The close-range step's end: R14 = the actor, its local word below the frame.
 void close_range_end(guest_fixture &f) {
     actor_inside(f);
@@ -657,7 +667,7 @@ const sh2_contract st153_rows[] = {
     {.addr = 0x0609B8B8,
      .saves = stg112::SAVES_0609FA18,
      .setup = control_task,
-     .allow = {game::F_0606EA28, game::F_0606CBF8, 0x0609B9C4}},
+     .allow = {game::F_0606EA28, game::F_0606CBF8}},
     {.addr = 0x0609B8CA, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_end_test},
     {.addr = 0x0609B8E8, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_event_test},
     {.addr = 0x0609B8FE, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_dispatch},
@@ -674,6 +684,16 @@ const sh2_contract st153_rows[] = {
      .pre = 4,
      .tail_to = game::F_0606CBF8,
      .allow = {game::F_0606CBF8}},
+    {.addr = 0x0609B9C4,
+     .saves = st153::SAVES_0609B9C4,
+     .setup = close_range,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609B9DC,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609B9C4,
+     .pre = 8,
+     .setup = close_range_roll,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x0609BA80, .shape = C_MID, .saves = st153::SAVES_0609BA80, .pre = 8, .setup = close_range_end},
     {.addr = 0x0609BD9C, .setup = actor},
     {.addr = 0x0609BDAA, .shape = C_TAIL, .tail_to = 0x0609BDB4, .setup = actor},
