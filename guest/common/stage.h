@@ -793,6 +793,7 @@ constexpr uint32_t F_0609C208 = 0x0609C208u;       // special fighter: motion mo
 constexpr uint32_t F_0609C24C = 0x0609C24Cu;       // mode 27: the move and the release (R3, R4, R5)
 constexpr uint32_t F_0609C2D2 = 0x0609C2D2u;       // mode 27: the record's facing and order, the spawn
 constexpr uint32_t F_0609C2EC = 0x0609C2ECu;       // special fighter: motion mode 28 (the long dash)
+constexpr uint32_t F_0609C320 = 0x0609C320u;       // mode 28: the frame test (R4 = the frame, R1 = 15)
 constexpr uint32_t F_0609C378 = 0x0609C378u;       // mode 28: the record and the spawn (R0 = 124)
 constexpr uint32_t F_0609C3D4 = 0x0609C3D4u;       // special fighter: motion mode 29 (the attack)
 constexpr uint32_t F_0609C624 = 0x0609C624u;       // mode 29: the frame-5 object's set-up (R0 = 187)
