@@ -2606,7 +2606,33 @@ constexpr uint32_t F_0609D156 = 0x0609D156u;  // the check step past the attack 
 constexpr uint32_t F_0609D16E = 0x0609D16Eu;  // the motion step
 constexpr uint32_t F_0609D182 = 0x0609D182u;  // the motion step past modes 26 and 27
 constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
-constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};          // the recogniser update
+constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};  // the recogniser update
+// Its motion modes 28 and 29 (guest/common/stage_held_st032_modes.cpp): their entries inside and the
+// GAME.BIN services they call.
+constexpr uint32_t F_0609C574 = 0x0609C574u;     // mode 28: the first projectile from +174 on (R13, R12 = 0)
+constexpr uint32_t F_0609C5DA = 0x0609C5DAu;     // mode 28: the second projectile allocated (R0)
+constexpr uint32_t F_0609C680 = 0x0609C680u;     // mode 28: the second projectile from +128 on (R13)
+constexpr uint32_t F_0609C6D4 = 0x0609C6D4u;     // mode 28: the second projectile from +164 on (R13)
+constexpr uint32_t F_0609C9B2 = 0x0609C9B2u;     // mode 29: the recoil speed store (R0 = 136, R2)
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;     // mode 29: the release phase (R9 = 256, R8 = 0)
+constexpr uint32_t F_0609CA58 = 0x0609CA58u;     // mode 29: the beam from +160 on (R13 = the beam)
+constexpr uint32_t F_0609CAAC = 0x0609CAACu;     // mode 29: the beam from +156 on (R13 = the beam)
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;     // GAME.BIN: action setter, standing
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;     // GAME.BIN: action setter, action 9 (exhausted)
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;     // GAME.BIN: the object's +8 and +12 cleared
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;     // GAME.BIN: the block at R4 (+76) cleared
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;     // GAME.BIN: the block at R4 (+100) cleared
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;     // GAME.BIN: the block at R4 (+120) set up
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;     // GAME.BIN: the block at R4 (+196) cleared
+constexpr uint32_t F_0606D428 = 0x0606D428u;     // GAME.BIN: spend R5 points of actor R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;     // GAME.BIN: the stat bytes of R4 copied to R5
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;     // GAME.BIN: a jagged line from the line request
+constexpr uint32_t F_060780CA = 0x060780CAu;     // GAME.BIN: an effect object from the spawn request
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;     // GAME.BIN: the large object's handler
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN: the spawn description
+constexpr uint32_t LINE_REQUEST = 0x06097908u;   // GAME.BIN: the line request
+constexpr sh2_saves SAVES_0609C494{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609C71C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
 constexpr sh2_saves SAVES_0609CD92{14, 13, 12, 11, SH2_PR};  // the attack step, then a word
 constexpr sh2_saves SAVES_0609CFB2{14, 13, 12, 11, SH2_PR};  // the command step, then a word
 constexpr sh2_saves SAVES_0609CF08{SH2_PR};                  // the speed-keeping step, then a word

@@ -81,6 +81,24 @@ void task_started(guest_fixture &f) {
     task_inside(f);
     f.c.r[3] = 2, f.c.r[4] = 16;
 }
+// The beam fighter's modes 28 and 29 inside their frames: R14 = the actor, R12 = 0 and R13 a
+// projectile record (mode 28); R9 = 256, R8 = 0, the local word, R13 a beam record, the recoil store's
+// R0 = 136 and R2 (mode 29).
+constexpr uint32_t CT_SHOT = 0x060C4000u;
+void throw_inside(guest_fixture &f) {
+    actor_inside(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[12] = 0, f.c.r[13] = CT_SHOT, f.c.r[0] = 0;
+}
+void beam_inside(guest_fixture &f) {
+    actor_inside(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[9] = 256, f.c.r[8] = 0, f.c.r[13] = CT_SHOT;
+    f.c.r[0] = act::VX, f.c.r[2] = 0xFFFE0000u;
+    f.put8(CT_ACTOR + act::FRAME, 2);
+    f.put16(CT_ACTOR + act::FRAME_TIMER, 1);
+}
 // The kind-change sequence on frame 4's first tick; at its body with the animation ended (no second
 // part); at frame 4's ramp call.
 void change_frame_4(guest_fixture &f) {
@@ -592,6 +610,45 @@ const sh2_contract st153_rows[] = {
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609A9A4, .setup = actor},
     {.addr = 0x0609AABC, .setup = actor},
+    {.addr = 0x0609AB20, .saves = stg32a::SAVES_0609C494, .setup = actor, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609AC00,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609C494,
+     .pre = 5,
+     .setup = throw_inside,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609AC66, .shape = C_MID, .saves = stg32a::SAVES_0609C494, .pre = 5, .setup = throw_inside},
+    {.addr = 0x0609AD0C,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609C494,
+     .pre = 5,
+     .setup = throw_inside,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609AD60,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609C494,
+     .pre = 5,
+     .setup = throw_inside,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609ADA8, .saves = stg32a::SAVES_0609C71C, .setup = actor},
+    {.addr = 0x0609B03E, .shape = C_MID, .saves = stg32a::SAVES_0609C71C, .pre = 9, .setup = beam_inside},
+    {.addr = 0x0609B0E4,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609C71C,
+     .pre = 9,
+     .setup = beam_inside,
+     .allow = {k0::F_0601B6A0, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
+               game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609B138,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609C71C,
+     .pre = 9,
+     .setup = beam_inside,
+     .allow = {k0::F_0601B6A0, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
+               game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609B220,
      .saves = stg32a::SAVES_0609CB94,
      .setup = actor,
