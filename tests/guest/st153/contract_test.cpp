@@ -99,6 +99,18 @@ void beam_inside(guest_fixture &f) {
     f.put8(CT_ACTOR + act::FRAME, 2);
     f.put16(CT_ACTOR + act::FRAME_TIMER, 1);
 }
+// Control task B in state 0 with its actor in set-up; past state 19's input step inside its frame
+// (R13 = the record, R14 = the actor, R10 = GAME.BIN's nearest-opponent search).
+void task_b(guest_fixture &f) {
+    control_task(f);
+    f.put16(CT_RECORD + ctl::STATE, 0);
+    f.put16(CT_ACTOR + act::STATE, 0);
+}
+void task_b_nearest(guest_fixture &f) {
+    control_task(f);
+    f.c.r[13] = CT_RECORD, f.c.r[14] = CT_ACTOR, f.c.r[10] = game::F_0606EA28;
+    f.c.r[0] = CT_RECORD + 0x100;  // what the search leaves: an opponent
+}
 // The kind-change sequence on frame 4's first tick; at its body with the animation ended (no second
 // part); at frame 4's ramp call.
 void change_frame_4(guest_fixture &f) {
@@ -960,6 +972,13 @@ const sh2_contract st153_rows[] = {
      .tail_to = game::F_06069540,
      .setup = actor,
      .allow = {game::F_0606B144, game::F_06069540}},
+    {.addr = 0x0609E876, .saves = st153::SAVES_0609E876, .setup = task_b},
+    {.addr = 0x0609EBF0,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609E876,
+     .pre = 8,
+     .setup = task_b_nearest,
+     .allow = {game::F_0606EA28, st153::F_0609ED1C, game::F_0606CBF8}},
 };
 
 TEST(St153Contract, EveryTableEntry) {
