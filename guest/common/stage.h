@@ -2842,6 +2842,16 @@ constexpr uint32_t PARAMS_0609400C =
 // ST092.BIN's actor routine, whose sub-step case call to R2 other stages hold at the same address.
 constexpr uint32_t F_06099194 = 0x06099194u;  // the sub-step past its kind case (each holder's own)
 }  // namespace stg
+namespace stg51a {
+// ST051.BIN's control routines' close-range attack decision, which other stages hold at a shift
+// (guest/common/stage_held_st051_attack_choice.cpp): its entries, its frame and the GAME.BIN services.
+constexpr uint32_t F_0609AA1C = 0x0609AA1Cu;  // the attack decision of control record R4
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the input of the held word R3 with button R8, the turn
+constexpr uint32_t F_0609ACBA = 0x0609ACBAu;  // the same at R0 = the held word's offset
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // GAME.BIN: success roll of actor R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: the turn toward the opponent R5
+constexpr sh2_saves SAVES_0609AA1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+}  // namespace stg51a
 namespace stg112 {
 // ST112.BIN's control task of its charge fighter, which other stages hold at a shift
 // (guest/common/stage_held_st112_control.cpp).

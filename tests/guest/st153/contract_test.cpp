@@ -111,6 +111,14 @@ void task_b_nearest(guest_fixture &f) {
     f.c.r[13] = CT_RECORD, f.c.r[14] = CT_ACTOR, f.c.r[10] = game::F_0606EA28;
     f.c.r[0] = CT_RECORD + 0x100;  // what the search leaves: an opponent
 }
+// Task B's attack choice at its input from R0's offset: R3 the held word, R8 the button, R11 the turn,
+// R13 the opponent, R14 the actor, the two local words below the frame.
+void attack_input(guest_fixture &f) {
+    control_task(f);
+    f.c.r[15] -= 8;
+    f.c.r[0] = act::HELD, f.c.r[3] = 0x80, f.c.r[8] = 1, f.c.r[11] = game::F_0606EEFE;
+    f.c.r[13] = CT_RECORD + 0x100, f.c.r[14] = CT_ACTOR;
+}
 // The kind-change sequence on frame 4's first tick; at its body with the animation ended (no second
 // part); at frame 4's ramp call.
 void change_frame_4(guest_fixture &f) {
@@ -978,7 +986,17 @@ const sh2_contract st153_rows[] = {
      .saves = st153::SAVES_0609E876,
      .pre = 8,
      .setup = task_b_nearest,
-     .allow = {game::F_0606EA28, st153::F_0609ED1C, game::F_0606CBF8}},
+     .allow = {game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x0609ED1C,
+     .saves = stg51a::SAVES_0609AA1C,
+     .setup = close_range,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609EFBA,
+     .shape = C_MID,
+     .saves = stg51a::SAVES_0609AA1C,
+     .pre = 8,
+     .setup = attack_input,
+     .allow = {game::F_0606EEFE}},
 };
 
 TEST(St153Contract, EveryTableEntry) {
