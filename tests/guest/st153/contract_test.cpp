@@ -119,6 +119,21 @@ void attack_input(guest_fixture &f) {
     f.c.r[0] = act::HELD, f.c.r[3] = 0x80, f.c.r[8] = 1, f.c.r[11] = game::F_0606EEFE;
     f.c.r[13] = CT_RECORD + 0x100, f.c.r[14] = CT_ACTOR;
 }
+// Task A's attack choice inside its frame (the two words below it): at its depth distance (R3 the
+// opponent's depth, R0 = 132, R11 the absolute value, R12 = dX, R9 = dY) and past the direction toward
+// the opponent (0x80 in the first word).
+void attack_a_inside(guest_fixture &f) {
+    control_task(f);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 0x80);
+    f.put32(f.c.r[15] + 4, 0);
+    f.c.r[13] = CT_RECORD + 0x100, f.c.r[14] = CT_ACTOR;
+    f.c.r[12] = 0x00200000, f.c.r[9] = 0;
+}
+void attack_a_depth(guest_fixture &f) {
+    attack_a_inside(f);
+    f.c.r[3] = 0, f.c.r[0] = act::DEPTH, f.c.r[11] = k0::F_0601BBBC;
+}
 // The kind-change sequence on frame 4's first tick; at its body with the animation ended (no second
 // part); at frame 4's ramp call.
 void change_frame_4(guest_fixture &f) {
@@ -916,6 +931,27 @@ const sh2_contract st153_rows[] = {
      .tail_to = game::F_06069540,
      .setup = actor,
      .allow = {game::F_06069540}},
+    {.addr = 0x0609D8BE, .saves = st153::SAVES_0609D8BE, .setup = task_b},
+    {.addr = 0x0609DA8C,
+     .saves = st153::SAVES_0609DA8C,
+     .setup = close_range,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609DAD0,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609DA8C,
+     .pre = 8,
+     .setup = attack_a_depth,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609DAF0,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609DA8C,
+     .pre = 8,
+     .setup = attack_a_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609DD8A,
+     .saves = st153::SAVES_0609DD8A,
+     .setup = close_range,
+     .allow = {k0::F_0601B6A0, game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x0609DF96, .shape = C_MID, .saves = st153::SAVES_0609DF96, .pre = 7},
     {.addr = 0x0609DFCC, .setup = actor},
     {.addr = 0x0609DFD6, .setup = scale_store},
