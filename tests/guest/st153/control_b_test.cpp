@@ -82,6 +82,7 @@ TEST(St153ControlB, States) {
         {"0, the actor in set-up: waits", 0, 0, 100, {}, 0, 0x11},
         {"0: standing, fighting", 0, 1, 100, {RS, SP}, 16, 16},
         {"1: waiting in action 64", 1, 1, 100, {RS, SP}, 18, 64},
+        {"1, the actor in set-up: waits", 1, 0, 100, {}, 1, 0x11},
         {"16: input, choice, guard", 16, 1, 100, {AP, EA, DE, GU}, 16, 0x11},
         {"17: the second input service", 17, 1, 100, {AP2, EA, DE, GU}, 17, 0x11},
         {"19 at half life: fights on", 19, 1, 50, {AP, EA, DE, GU}, 19, 0x11},
@@ -101,7 +102,7 @@ TEST(St153ControlB, States) {
         EXPECT_EQ(f.get16(R + ctl::STATE), x.state_after);
         EXPECT_EQ(f.get8(A + act::ACTION), x.action);
         EXPECT_EQ(f.get16(A + act::HELD), 0u);
-        if (x.state == 1) {
+        if (x.state == 1 && x.actor_state == 1) {
             EXPECT_EQ(f.get8(A + 285), 1u);
             EXPECT_EQ(f.get8(A + act::BOUNDS_OFF), 1u);
         }
@@ -109,6 +110,30 @@ TEST(St153ControlB, States) {
             EXPECT_EQ(f.get16(R + ctl::RETARGET), 4u);
             EXPECT_EQ(gt_hex(f.get32(R + ctl::OPPONENT)), gt_hex(O));
         }
+    }
+}
+
+// The fighting state's retarget and its end without an opponent.
+TEST(St153ControlB, RetargetAndNoOpponent) {
+    {
+        SCOPED_TRACE("the timer run out: a random target and period");
+        guest_fixture f(&st153_module);
+        rig(f, 16, 1);
+        f.put16(R + ctl::RETARGET, 0);
+        f.put32(R + ctl::TARGET, 0);
+        f.run_raw(TASK);
+        EXPECT_EQ(called(f), (std::vector<uint32_t>{EC, AP, EA, DE, GU}));
+        EXPECT_EQ(gt_hex(f.get32(R + ctl::TARGET)), gt_hex(T));
+        EXPECT_EQ(f.get16(R + ctl::RETARGET), 0x1234u & 0x4FFu);
+    }
+    {
+        SCOPED_TRACE("no opponent: no choice, no guard reaction");
+        guest_fixture f(&st153_module);
+        rig(f, 16, 1);
+        f.stub_ret(EA, 0);
+        f.run_raw(TASK);
+        EXPECT_EQ(called(f), (std::vector<uint32_t>{AP, EA}));
+        EXPECT_EQ(f.get32(R + ctl::OPPONENT), 0u);
     }
 }
 
@@ -139,6 +164,10 @@ TEST(St153ControlB, WaitAndThrow) {
             EXPECT_EQ(called(f), std::vector<uint32_t>{EA});
             continue;
         }
+        EXPECT_EQ(called(f),
+                  (std::vector<uint32_t>{EA, RS, SP, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
+                                         game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}));
+        EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(M + obj::POS));
         EXPECT_EQ(f.get8(A + act::ACTION), 3u);
         EXPECT_EQ(f.get8(A + act::MOTION), 2u);
         EXPECT_EQ(f.get8(A + 285), 0u);
