@@ -156,6 +156,12 @@ TEST(St153BeamModes, ProjectileEntries) {
 
 TEST(St153BeamModes, ChargeFrame) {
     rig r;
+    std::vector<uint32_t> effects;  // action, colour and order of each effect request
+    r.f.stub(game::F_060780CA, [&](sh2_ctx &) {
+        for (uint32_t o : {52u, 50u, 46u})
+            effects.push_back(o == 52 ? r.f.get8(game::SPAWN_REQUEST + o)
+                                      : r.f.get16(game::SPAWN_REQUEST + o));
+    });
     r.f.put8(A + act::FRAME, 1);
     r.f.put16(A + act::FRAME_TIMER, 2);
     r.f.put16(A + act::PRESSED, 0x0004);
@@ -165,6 +171,7 @@ TEST(St153BeamModes, ChargeFrame) {
     EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), "FFFE0000");
     EXPECT_EQ(r.f.get8(A + act::FRAME), 2u) << "released by button B from timer 2";
     EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), 0xFFFFu);
+    EXPECT_EQ(effects, (std::vector<uint32_t>{11, 0x1850, 4, 9, 0x1850, 5})) << "the glow, then the spark";
 }
 
 // Mode 29's entries: the recoil store from R0 and R2, the beam from +160 and from +156.
