@@ -796,6 +796,7 @@ constexpr uint32_t F_0609C208 = 0x0609C208u;       // special fighter: motion mo
 constexpr uint32_t F_0609C24C = 0x0609C24Cu;       // mode 27: the move and the release (R3, R4, R5)
 constexpr uint32_t F_0609C2D2 = 0x0609C2D2u;       // mode 27: the record's facing and order, the spawn
 constexpr uint32_t F_0609C2EC = 0x0609C2ECu;       // special fighter: motion mode 28 (the long dash)
+constexpr uint32_t F_0609C320 = 0x0609C320u;       // mode 28: the frame test (R4 = the frame, R1 = 15)
 constexpr uint32_t F_0609C378 = 0x0609C378u;       // mode 28: the record and the spawn (R0 = 124)
 constexpr uint32_t F_0609C3D4 = 0x0609C3D4u;       // special fighter: motion mode 29 (the attack)
 constexpr uint32_t F_0609C624 = 0x0609C624u;       // mode 29: the frame-5 object's set-up (R0 = 187)
@@ -2780,7 +2781,33 @@ constexpr uint32_t F_0609D156 = 0x0609D156u;  // the check step past the attack 
 constexpr uint32_t F_0609D16E = 0x0609D16Eu;  // the motion step
 constexpr uint32_t F_0609D182 = 0x0609D182u;  // the motion step past modes 26 and 27
 constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
-constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};          // the recogniser update
+constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};  // the recogniser update
+// Its motion modes 28 and 29 (guest/common/stage_held_st032_modes.cpp): their entries inside and the
+// GAME.BIN services they call.
+constexpr uint32_t F_0609C574 = 0x0609C574u;     // mode 28: the first projectile from +174 on (R13, R12 = 0)
+constexpr uint32_t F_0609C5DA = 0x0609C5DAu;     // mode 28: the second projectile allocated (R0)
+constexpr uint32_t F_0609C680 = 0x0609C680u;     // mode 28: the second projectile from +128 on (R13)
+constexpr uint32_t F_0609C6D4 = 0x0609C6D4u;     // mode 28: the second projectile from +164 on (R13)
+constexpr uint32_t F_0609C9B2 = 0x0609C9B2u;     // mode 29: the recoil speed store (R0 = 136, R2)
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;     // mode 29: the release phase (R9 = 256, R8 = 0)
+constexpr uint32_t F_0609CA58 = 0x0609CA58u;     // mode 29: the beam from +160 on (R13 = the beam)
+constexpr uint32_t F_0609CAAC = 0x0609CAACu;     // mode 29: the beam from +156 on (R13 = the beam)
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;     // GAME.BIN: action setter, standing
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;     // GAME.BIN: action setter, action 9 (exhausted)
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;     // GAME.BIN: the object's +8 and +12 cleared
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;     // GAME.BIN: the block at R4 (+76) cleared
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;     // GAME.BIN: the block at R4 (+100) cleared
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;     // GAME.BIN: the block at R4 (+120) set up
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;     // GAME.BIN: the block at R4 (+196) cleared
+constexpr uint32_t F_0606D428 = 0x0606D428u;     // GAME.BIN: spend R5 points of actor R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;     // GAME.BIN: the stat bytes of R4 copied to R5
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;     // GAME.BIN: a jagged line from the line request
+constexpr uint32_t F_060780CA = 0x060780CAu;     // GAME.BIN: an effect object from the spawn request
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;     // GAME.BIN: the large object's handler
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN: the spawn description
+constexpr uint32_t LINE_REQUEST = 0x06097908u;   // GAME.BIN: the line request
+constexpr sh2_saves SAVES_0609C494{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609C71C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
 constexpr sh2_saves SAVES_0609CD92{14, 13, 12, 11, SH2_PR};  // the attack step, then a word
 constexpr sh2_saves SAVES_0609CFB2{14, 13, 12, 11, SH2_PR};  // the command step, then a word
 constexpr sh2_saves SAVES_0609CF08{SH2_PR};                  // the speed-keeping step, then a word
@@ -2996,10 +3023,26 @@ constexpr uint32_t PARAMS_0609400C =
 // ST092.BIN's actor routine, whose sub-step case call to R2 other stages hold at the same address.
 constexpr uint32_t F_06099194 = 0x06099194u;  // the sub-step past its kind case (each holder's own)
 }  // namespace stg
+namespace stg51a {
+// ST051.BIN's control routines' close-range attack decision, which other stages hold at a shift
+// (guest/common/stage_held_st051_attack_choice.cpp): its entries, its frame and the GAME.BIN services.
+constexpr uint32_t F_0609AA1C = 0x0609AA1Cu;  // the attack decision of control record R4
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the input of the held word R3 with button R8, the turn
+constexpr uint32_t F_0609ACBA = 0x0609ACBAu;  // the same at R0 = the held word's offset
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // GAME.BIN: success roll of actor R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: the turn toward the opponent R5
+constexpr sh2_saves SAVES_0609AA1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+}  // namespace stg51a
 namespace stg112 {
 // ST112.BIN's control task of its charge fighter, which other stages hold at a shift
 // (guest/common/stage_held_st112_control.cpp).
 constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // the control task of record R4
+constexpr uint32_t F_0609FA2A = 0x0609FA2Au;  // its end test (R0 = the state, R4 = 48, R13, R14)
+constexpr uint32_t F_0609FA48 =
+    0x0609FA48u;  // its event test and pad clearing (R3 = the event byte, R12 = 0)
+constexpr uint32_t F_0609FA5E = 0x0609FA5Eu;  // its state dispatch (R0 = the state)
+constexpr uint32_t F_0609FA7A = 0x0609FA7Au;  // its start of control (R3 = the action reset)
+constexpr uint32_t F_0609FA8A = 0x0609FA8Au;  // its motion mode, speeds and state 16 (R3 = 2, R4 = 16)
 constexpr uint32_t F_0609FB24 = 0x0609FB24u;  // the stage's input step (each holder's own)
 constexpr sh2_saves SAVES_0609FA18{14, 13, 12, SH2_PR};
 }  // namespace stg112

@@ -166,6 +166,8 @@ void dash_move(sh2_ctx *c, const dash &d) {
     RTS(c);
 }
 
+void dash_frames(sh2_ctx *c, const dash &d);
+
 void dash_run(sh2_ctx *c, const dash &d, uint32_t ret) {
     push_saves(c, stg::SAVES_0609BED2);
     c->r[14] = c->r[4];
@@ -177,8 +179,15 @@ void dash_run(sh2_ctx *c, const dash &d, uint32_t ret) {
         RTS(c);
         return;
     }
-    const uint32_t f = rd8(c->r[14] + act::FRAME);
-    if (f == 0 || f >= d.frames) {
+    c->r[4] = rd8(c->r[14] + act::FRAME);
+    c->r[1] = d.frames - 1;
+    dash_frames(c, d);
+}
+
+// The frame test from R4 = the frame against R1 = the last moving frame (R14 = the actor, R14 and PR
+// pushed), then the move.
+void dash_frames(sh2_ctx *c, const dash &d) {
+    if (c->r[4] == 0 || (int32_t)c->r[4] > (int32_t)c->r[1]) {
         pop_saves(c, stg::SAVES_0609BED2);
         RTS(c);
         return;
@@ -196,8 +205,9 @@ void dash_run(sh2_ctx *c, const dash &d, uint32_t ret) {
 // frames 1 and 5 drops a display object. 0609C24C: the move from R4 = X, R5 = the speed, R3 = the facing
 // (R14 = the actor, R14 and PR pushed); 0609C2D2: the record's last two fields and the spawn (R4 = the
 // record). 0609C2EC: motion mode 28, the long dash: frames 1 to 15, releases on 1, 5, 9 and 13;
-// 0609C378: its record and spawn (R0 = 124).
-SH2_BODY(stg_0609C208, stg::F_0609C208, stg::F_0609C24C, stg::F_0609C2D2, stg::F_0609C2EC, stg::F_0609C378)
+// 0609C320: its frame test (R4 = the frame, R1 = 15); 0609C378: its record and spawn (R0 = 124).
+SH2_BODY(stg_0609C208, stg::F_0609C208, stg::F_0609C24C, stg::F_0609C2D2, stg::F_0609C2EC, stg::F_0609C320,
+         stg::F_0609C378)
 void stg_0609C208(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_0609C208) {
         dash_run(c, SHORT_DASH, img(m, 0x0609C218u));
@@ -207,6 +217,8 @@ void stg_0609C208(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         dash_spawn(c);
     } else if (entry == stg::F_0609C2EC) {
         dash_run(c, LONG_DASH, img(m, 0x0609C2FCu));
+    } else if (entry == stg::F_0609C320) {
+        dash_frames(c, LONG_DASH);
     } else {
         dash_record(c);
     }

@@ -21,33 +21,54 @@ constexpr uint32_t WAITING = 0, RUNNING = 16, ENDING = 48, ENDED = 49;
 // 48 once the actor is being removed or freed, skipping the event test), the pads cleared outside events,
 // then the state: 0 waits for the actor's set-up, 16 renews a random target after a random time, steers
 // toward it, runs the stage's input step against the nearest opponent and the guard reaction; 48 and 49
-// free the task.
-SH2_BODY(stg_0609FA18, stg112::F_0609FA18)
-void stg_0609FA18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// free the task. Entered inside its frame at the end test (R0 = the state, R4 = 48), the event test
+// (R3 = the event byte), the state dispatch (R0 = the state), the start of control (R3 = the action
+// reset) and past the reset's action store (R3 = 2, R4 = 16).
+SH2_BODY(stg_0609FA18, stg112::F_0609FA18, stg112::F_0609FA2A, stg112::F_0609FA48, stg112::F_0609FA5E,
+         stg112::F_0609FA7A, stg112::F_0609FA8A)
+void stg_0609FA18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg112::SAVES_0609FA18;
+    if (entry == stg112::F_0609FA2A) goto end_test;
+    if (entry == stg112::F_0609FA48) goto event_test;
+    if (entry == stg112::F_0609FA5E) goto dispatch;
+    if (entry == stg112::F_0609FA7A) goto start_control;
+    if (entry == stg112::F_0609FA8A) goto started;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
-    if ((int32_t)rd16(c->r[14] + ctl::STATE) < (int32_t)ENDING &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, ENDING);
-    } else {
-        if (rd8(k0::STORY_EVENT) != 0) goto done;
-        wr16(c->r[13] + act::HELD, c->r[12]);
-        wr16(c->r[13] + act::PRESSED, c->r[12]);
-        wr16(c->r[13] + act::CHANGED, c->r[12]);
+    c->r[0] = rd16(c->r[14] + ctl::STATE);
+    c->r[4] = ENDING;
+end_test:
+    if (c->r[0] < c->r[4] && (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, c->r[4]);
+        c->r[0] = c->r[4];
+        goto dispatch;
     }
-    switch (rd16(c->r[14] + ctl::STATE)) {
+    c->r[3] = k0::STORY_EVENT;
+event_test:
+    if (rd8(c->r[3]) != 0) goto done;
+    wr16(c->r[13] + act::HELD, c->r[12]);
+    wr16(c->r[13] + act::PRESSED, c->r[12]);
+    wr16(c->r[13] + act::CHANGED, c->r[12]);
+    c->r[0] = rd16(c->r[14] + ctl::STATE);
+dispatch:
+    switch (c->r[0]) {
     case WAITING:
         if (rds16(c->r[13] + act::STATE) == 0) goto done;
+        c->r[3] = stg::F_0606C5F0;
+    start_control:
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609FA8Au), c->r[13]);
-        wr8(c->r[13] + act::ACTION, 16);
-        wr8(c->r[13] + act::MOTION, 2);
+        c->r[4] = c->r[13];
+        GCALL(c, c->r[3], img(m, 0x0609FA82u));
+        c->r[4] = RUNNING;
+        wr8(c->r[13] + act::ACTION, c->r[4]);
+        c->r[3] = 2;
+    started:
+        wr8(c->r[13] + act::MOTION, c->r[3]);
         wr32(c->r[13] + act::VX, c->r[12]);
         wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        wr16(c->r[14] + ctl::STATE, RUNNING);
+        wr16(c->r[14] + ctl::STATE, c->r[4]);
         goto done;
     case RUNNING:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {

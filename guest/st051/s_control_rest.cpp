@@ -11,6 +11,7 @@
 // called through the register), R11 = 1; the frame R14, R13, R12, R11, R10, R9, R8, PR.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_control_marker.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st051/st051.h"
@@ -18,12 +19,12 @@
 
 namespace {
 
+constexpr stage_marker MARKER{60, 16, 144};  // the object's frame pattern, count and colour
 const sh2_saves &S = st051::SAVES_0609A576;
 constexpr uint32_t FIGHT = 16, FIGHT_2 = 17, REST = 18, WATCH = 19, RETREAT = 32, ENDING = 48, FREEING = 49;
-constexpr uint32_t RESTING = 285;                // u8 of the actor: 1 while it rests, 0 once woken
-constexpr uint32_t BEHIND = 0xFF000000u;         // 256.0 to the left of the left screen edge
-constexpr uint32_t BEYOND = 0x01000000u;         // 256.0 to the right of the right screen edge
-constexpr uint32_t MARKER_HEIGHT = 0xFFB80000u;  // the marker 72.0 above the actor
+constexpr uint32_t RESTING = 285;         // u8 of the actor: 1 while it rests, 0 once woken
+constexpr uint32_t BEHIND = 0xFF000000u;  // 256.0 to the left of the left screen edge
+constexpr uint32_t BEYOND = 0x01000000u;  // 256.0 to the right of the right screen edge
 constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L, EDGE_R = game::CAMERA + cam::EDGE_R;
 
 void done(sh2_ctx *c) {
@@ -95,18 +96,7 @@ wake:
     GCALL_ARGS(c, game::F_0606CD04, 0x0609A7E0u, c->r[13] + obj::ANIM);
     GCALL_ARGS(c, game::F_0606CD3A, 0x0609A7E8u, c->r[13] + obj::BOXES);
     GCALL_ARGS(c, game::F_0606CD5C, 0x0609A7F0u, c->r[13] + obj::POS);
-    const uint32_t o = c->r[13], a = c->r[14];
-    wr8(o + obj::KIND, c->r[12]);
-    wr8(o + obj::FRAME_PATTERN, 60);
-    wr16(o + obj::COUNTER, 16);
-    wr16(o + obj::COLOUR, 144);
-    wr32(o + obj::X, rd32(a + act::X));
-    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) + MARKER_HEIGHT);
-    wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
-    for (uint32_t f = obj::ADEPTH; f >= obj::VX; f -= 4) wr32(o + f, c->r[12]);
-    wr16(o + obj::SCALE, 0x0100);
-    wr8(o + obj::FACING, c->r[12]);
-    wr16(o + obj::DEPTH_BIAS, 4);
+    stage_marker_fields(c->r[13], c->r[14], c->r[12], MARKER);
     done(c);
 }
 

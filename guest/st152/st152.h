@@ -73,7 +73,10 @@ constexpr uint32_t F_0609D49A = 0x0609D49Au;  // character C: reaction step
 constexpr uint32_t F_0609D4AA = 0x0609D4AAu;  // character C: computer control task
 constexpr uint32_t F_0609D5AA = 0x0609D5AAu;  // character C: the control's decision
 constexpr uint32_t F_0609D8B4 = 0x0609D8B4u;  // character D: parameter block
+constexpr uint32_t F_0609DDC4 = 0x0609DDC4u;  // character D: motion mode 29 (the attack)
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;  // mode 29: the frame-5 object's allocation
 constexpr uint32_t F_0609E0B4 = 0x0609E0B4u;  // character D: command recognisers
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // the recognisers' slots 14 and 15
 constexpr uint32_t F_0609E690 = 0x0609E690u;  // character D: check routine
 constexpr uint32_t F_0609E6FE = 0x0609E6FEu;  // character D: per-frame motion
 constexpr uint32_t F_0609E75C = 0x0609E75Cu;  // character D: reaction step
@@ -96,6 +99,8 @@ constexpr sh2_saves SAVES_06099D80{14, SH2_PR};
 constexpr sh2_saves SAVES_06099DDE{14, SH2_PR};                        // the reaction step (a held body)
 constexpr sh2_saves SAVES_06099E7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609A39C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+constexpr sh2_saves SAVES_0609DDC4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // character D's attack, then a word
+constexpr sh2_saves SAVES_0609E0B4{14, 13, SH2_PR};                    // character D's command recognisers
 constexpr sh2_saves SAVES_0609E7AE{14, 13, 12, SH2_PR};                // character D's control task
 constexpr sh2_saves SAVES_0609E8D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its move choice, then two words
 constexpr sh2_saves SAVES_0609948E{14};                                // the last word of a frame

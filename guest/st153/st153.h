@@ -76,6 +76,7 @@ constexpr sh2_saves SAVES_0609B26E{14};                                // the mo
 constexpr sh2_saves SAVES_0609B854{14};                                // the last word
 constexpr sh2_saves SAVES_0609B864{14, SH2_PR};                        // the beam fighter's reaction step
 constexpr sh2_saves SAVES_0609B998{14, 13, 12, SH2_PR};                // the computer-control task C
+constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its close-range step, then a word
 constexpr sh2_saves SAVES_0609BA80{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its close-range step, then a word
 constexpr sh2_saves SAVES_0609BDE4{14, 13, 12, 11, 10, 9, SH2_PR};     // the kind-change sequence
 constexpr sh2_saves SAVES_0609BDE4_FIRST{14, 13};                      //   (R14 and R13 first)
@@ -83,5 +84,12 @@ constexpr sh2_saves SAVES_0609C24C{14, 13, 12, SH2_PR, SH2_MACL};      // the de
 constexpr sh2_saves SAVES_0609CDD6{14, 13};
 constexpr sh2_saves SAVES_0609D8A0{14, SH2_PR};
 constexpr sh2_saves SAVES_0609DF96{14, 13, 12, 11, 10, 9, 8};
+constexpr sh2_saves SAVES_0609D8BE{14, 13, 12, SH2_PR};  // control task A
+constexpr uint32_t F_0609DA8C = 0x0609DA8Cu;  // control task A's attack choice, R4 = the control record
+constexpr sh2_saves SAVES_0609DA8C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack choice, then two words
+constexpr uint32_t F_0609DD8A = 0x0609DD8Au;  // control task A's keep-away choice, R4 = the control record
+constexpr sh2_saves SAVES_0609DD8A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its keep-away choice
+constexpr sh2_saves SAVES_0609E876{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // control task B
+constexpr uint32_t F_0609ED1C = 0x0609ED1Cu;  // control task B's attack choice, R4 = the control record
 constexpr sh2_saves SAVES_0609E36E{14};
 }  // namespace st153

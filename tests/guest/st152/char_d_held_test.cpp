@@ -1,6 +1,6 @@
-// Character D: another stage's special fighter held 0x19F0 higher (its starters, command recognisers,
-// motion modes 27 to 29 and flag-0x08 decision): the cases every holder of the fighter runs, and the
-// decision's table.
+// Character D: another stage's special fighter held 0x19F0 higher (its starters, motion modes 27 and 28
+// and flag-0x08 decision; its command recognisers and mode 29 are its own code doing the same work): the
+// cases every holder of the fighter runs, and the decision's table.
 #include <gtest/gtest.h>
 
 #include "guest/st152/module.h"

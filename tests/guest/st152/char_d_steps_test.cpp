@@ -181,4 +181,35 @@ TEST(St152CharDSteps, ModesAndReactions) {
     }
 }
 
+// Mode 28 entered at its frame test: the frame in R4 and the last moving frame in R1 decide, not the
+// actor's frame byte; a moving frame steps X by the speed (the release test reads the byte afresh).
+TEST(St152CharDSteps, LongDashAtItsFrameTest) {
+    struct row {
+        const char *name;
+        uint32_t r4, r1;
+        bool moves;
+    };
+    const row rows[] = {
+        {"R4 = 5 of 15: moves", 5, 15, true},
+        {"R4 = 15 of 15: moves", 15, 15, true},
+        {"R4 = 16 of 15: returns", 16, 15, false},
+        {"R4 = 0: returns", 0, 15, false},
+        {"R4 = 9 against R1 = 8: returns", 9, 8, false},
+    };
+    for (const row &x : rows) {
+        SCOPED_TRACE(x.name);
+        rig r(K);
+        r.stubs({game::F_06077FFC});
+        r.f.put8(A + act::FRAME, 3);
+        r.f.put32(A + act::X, 0x00100000);
+        r.f.put32(A + act::VX, 0x00020000);
+        push_frame(r.f, stg::SAVES_0609BED2);
+        r.f.c.r[14] = A, r.f.c.r[4] = x.r4, r.f.c.r[1] = x.r1;
+        EXPECT_EQ(gt_hex(r.f.run_raw(0x0609DD10)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), x.moves ? "00120000" : "00100000");
+        EXPECT_TRUE(r.called().empty()) << "frame 3 releases nothing";
+    }
+}
+
 }  // namespace

@@ -52,6 +52,88 @@ void control_task(guest_fixture &f) {
     f.put16(CT_ACTOR + act::STATE, 1);
     f.c.r[4] = CT_RECORD;
 }
+// Control task C inside its frame (R14 = the record, R13 = the actor, R12 = 0), the actor still in
+// set-up: at the end test (R0 = state 0, R4 = 48), the event test, the dispatch (R0 = 0); at the start
+// of control (R3 = the action reset) and past its action store (R3 = 2, R4 = 16).
+void task_inside(guest_fixture &f) {
+    control_task(f);
+    f.put16(CT_RECORD + ctl::STATE, 0);
+    f.put16(CT_ACTOR + act::STATE, 0);
+    f.c.r[14] = CT_RECORD, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0;
+}
+void task_end_test(guest_fixture &f) {
+    task_inside(f);
+    f.c.r[0] = 0, f.c.r[4] = 48;
+}
+void task_event_test(guest_fixture &f) {
+    task_inside(f);
+    f.c.r[3] = k0::STORY_EVENT;
+}
+void task_dispatch(guest_fixture &f) {
+    task_inside(f);
+    f.c.r[0] = 0;
+}
+void task_start(guest_fixture &f) {
+    task_inside(f);
+    f.c.r[3] = game::F_0606C5F0;
+}
+void task_started(guest_fixture &f) {
+    task_inside(f);
+    f.c.r[3] = 2, f.c.r[4] = 16;
+}
+// The beam fighter's modes 28 and 29 inside their frames: R14 = the actor, R12 = 0 and R13 a
+// projectile record (mode 28); R9 = 256, R8 = 0, the local word, R13 a beam record, the recoil store's
+// R0 = 136 and R2 (mode 29).
+constexpr uint32_t CT_SHOT = 0x060C4000u;
+void throw_inside(guest_fixture &f) {
+    actor_inside(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[12] = 0, f.c.r[13] = CT_SHOT, f.c.r[0] = 0;
+}
+void beam_inside(guest_fixture &f) {
+    actor_inside(f);
+    f.fill(CT_SHOT, CT_SHOT + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[9] = 256, f.c.r[8] = 0, f.c.r[13] = CT_SHOT;
+    f.c.r[0] = act::VX, f.c.r[2] = 0xFFFE0000u;
+    f.put8(CT_ACTOR + act::FRAME, 2);
+    f.put16(CT_ACTOR + act::FRAME_TIMER, 1);
+}
+// Control task B in state 0 with its actor in set-up; past state 19's input step inside its frame
+// (R13 = the record, R14 = the actor, R10 = GAME.BIN's nearest-opponent search).
+void task_b(guest_fixture &f) {
+    control_task(f);
+    f.put16(CT_RECORD + ctl::STATE, 0);
+    f.put16(CT_ACTOR + act::STATE, 0);
+}
+void task_b_nearest(guest_fixture &f) {
+    control_task(f);
+    f.c.r[13] = CT_RECORD, f.c.r[14] = CT_ACTOR, f.c.r[10] = game::F_0606EA28;
+    f.c.r[0] = CT_RECORD + 0x100;  // what the search leaves: an opponent
+}
+// Task B's attack choice at its input from R0's offset: R3 the held word, R8 the button, R11 the turn,
+// R13 the opponent, R14 the actor, the two local words below the frame.
+void attack_input(guest_fixture &f) {
+    control_task(f);
+    f.c.r[15] -= 8;
+    f.c.r[0] = act::HELD, f.c.r[3] = 0x80, f.c.r[8] = 1, f.c.r[11] = game::F_0606EEFE;
+    f.c.r[13] = CT_RECORD + 0x100, f.c.r[14] = CT_ACTOR;
+}
+// Task A's attack choice inside its frame (the two words below it): at its depth distance (R3 the
+// opponent's depth, R0 = 132, R11 the absolute value, R12 = dX, R9 = dY) and past the direction toward
+// the opponent (0x80 in the first word).
+void attack_a_inside(guest_fixture &f) {
+    control_task(f);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 0x80);
+    f.put32(f.c.r[15] + 4, 0);
+    f.c.r[13] = CT_RECORD + 0x100, f.c.r[14] = CT_ACTOR;
+    f.c.r[12] = 0x00200000, f.c.r[9] = 0;
+}
+void attack_a_depth(guest_fixture &f) {
+    attack_a_inside(f);
+    f.c.r[3] = 0, f.c.r[0] = act::DEPTH, f.c.r[11] = k0::F_0601BBBC;
+}
 // The kind-change sequence on frame 4's first tick; at its body with the animation ended (no second
 // part); at frame 4's ramp call.
 void change_frame_4(guest_fixture &f) {
@@ -85,6 +167,16 @@ void destructible_full(guest_fixture &f) {
     actor(f);
     f.put16(CT_ACTOR + act::POINTS, 10);
     f.put16(CT_ACTOR + act::POINTS_MAX, 10);
+}
+// The close-range choice: R4 = the control record of the actor and its nearest opponent; at its skill
+// roll inside its frame (the local word below it), R14 = the actor, R13 = the opponent.
+void close_range(guest_fixture &f) {
+    control_task(f);
+}
+void close_range_roll(guest_fixture &f) {
+    control_task(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_RECORD + 0x100;
+    f.c.r[15] -= 4;
 }
 // The close-range step's end: R14 = the actor, its local word below the frame.
 void close_range_end(guest_fixture &f) {
@@ -553,6 +645,45 @@ const sh2_contract st153_rows[] = {
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609A9A4, .setup = actor},
     {.addr = 0x0609AABC, .setup = actor},
+    {.addr = 0x0609AB20, .saves = stg32a::SAVES_0609C494, .setup = actor, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609AC00,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609C494,
+     .pre = 5,
+     .setup = throw_inside,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609AC66, .shape = C_MID, .saves = stg32a::SAVES_0609C494, .pre = 5, .setup = throw_inside},
+    {.addr = 0x0609AD0C,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609C494,
+     .pre = 5,
+     .setup = throw_inside,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609AD60,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609C494,
+     .pre = 5,
+     .setup = throw_inside,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609ADA8, .saves = stg32a::SAVES_0609C71C, .setup = actor},
+    {.addr = 0x0609B03E, .shape = C_MID, .saves = stg32a::SAVES_0609C71C, .pre = 9, .setup = beam_inside},
+    {.addr = 0x0609B0E4,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609C71C,
+     .pre = 9,
+     .setup = beam_inside,
+     .allow = {k0::F_0601B6A0, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
+               game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609B138,
+     .shape = C_MID,
+     .saves = stg32a::SAVES_0609C71C,
+     .pre = 9,
+     .setup = beam_inside,
+     .allow = {k0::F_0601B6A0, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
+               game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609B220,
      .saves = stg32a::SAVES_0609CB94,
      .setup = actor,
@@ -628,13 +759,33 @@ const sh2_contract st153_rows[] = {
     {.addr = 0x0609B8B8,
      .saves = stg112::SAVES_0609FA18,
      .setup = control_task,
-     .allow = {game::F_0606EA28, game::F_0606CBF8, 0x0609B9C4}},
+     .allow = {game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x0609B8CA, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_end_test},
+    {.addr = 0x0609B8E8, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_event_test},
+    {.addr = 0x0609B8FE, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_dispatch},
+    {.addr = 0x0609B91A,
+     .shape = C_MID,
+     .saves = stg112::SAVES_0609FA18,
+     .pre = 4,
+     .setup = task_start,
+     .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609B92A, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_started},
     {.addr = 0x0609B998,
      .shape = C_TAIL,
      .saves = st153::SAVES_0609B998,
      .pre = 4,
      .tail_to = game::F_0606CBF8,
      .allow = {game::F_0606CBF8}},
+    {.addr = 0x0609B9C4,
+     .saves = st153::SAVES_0609B9C4,
+     .setup = close_range,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609B9DC,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609B9C4,
+     .pre = 8,
+     .setup = close_range_roll,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x0609BA80, .shape = C_MID, .saves = st153::SAVES_0609BA80, .pre = 8, .setup = close_range_end},
     {.addr = 0x0609BD9C, .setup = actor},
     {.addr = 0x0609BDAA, .shape = C_TAIL, .tail_to = 0x0609BDB4, .setup = actor},
@@ -780,6 +931,27 @@ const sh2_contract st153_rows[] = {
      .tail_to = game::F_06069540,
      .setup = actor,
      .allow = {game::F_06069540}},
+    {.addr = 0x0609D8BE, .saves = st153::SAVES_0609D8BE, .setup = task_b},
+    {.addr = 0x0609DA8C,
+     .saves = st153::SAVES_0609DA8C,
+     .setup = close_range,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609DAD0,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609DA8C,
+     .pre = 8,
+     .setup = attack_a_depth,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609DAF0,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609DA8C,
+     .pre = 8,
+     .setup = attack_a_inside,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609DD8A,
+     .saves = st153::SAVES_0609DD8A,
+     .setup = close_range,
+     .allow = {k0::F_0601B6A0, game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x0609DF96, .shape = C_MID, .saves = st153::SAVES_0609DF96, .pre = 7},
     {.addr = 0x0609DFCC, .setup = actor},
     {.addr = 0x0609DFD6, .setup = scale_store},
@@ -844,6 +1016,23 @@ const sh2_contract st153_rows[] = {
      .tail_to = game::F_06069540,
      .setup = actor,
      .allow = {game::F_0606B144, game::F_06069540}},
+    {.addr = 0x0609E876, .saves = st153::SAVES_0609E876, .setup = task_b},
+    {.addr = 0x0609EBF0,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609E876,
+     .pre = 8,
+     .setup = task_b_nearest,
+     .allow = {game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x0609ED1C,
+     .saves = stg51a::SAVES_0609AA1C,
+     .setup = close_range,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609EFBA,
+     .shape = C_MID,
+     .saves = stg51a::SAVES_0609AA1C,
+     .pre = 8,
+     .setup = attack_input,
+     .allow = {game::F_0606EEFE}},
 };
 
 TEST(St153Contract, EveryTableEntry) {
