@@ -796,7 +796,6 @@ constexpr uint32_t F_0609C208 = 0x0609C208u;       // special fighter: motion mo
 constexpr uint32_t F_0609C24C = 0x0609C24Cu;       // mode 27: the move and the release (R3, R4, R5)
 constexpr uint32_t F_0609C2D2 = 0x0609C2D2u;       // mode 27: the record's facing and order, the spawn
 constexpr uint32_t F_0609C2EC = 0x0609C2ECu;       // special fighter: motion mode 28 (the long dash)
-constexpr uint32_t F_0609C320 = 0x0609C320u;       // mode 28: the frame test (R4 = the frame, R1 = 15)
 constexpr uint32_t F_0609C378 = 0x0609C378u;       // mode 28: the record and the spawn (R0 = 124)
 constexpr uint32_t F_0609C3D4 = 0x0609C3D4u;       // special fighter: motion mode 29 (the attack)
 constexpr uint32_t F_0609C624 = 0x0609C624u;       // mode 29: the frame-5 object's set-up (R0 = 187)
@@ -1369,7 +1368,7 @@ constexpr uint32_t F_060A4E10 = 0x060A4E10u;  // the spark's last fields (R13 th
 constexpr uint32_t F_060A4E70 = 0x060A4E70u;  // the per-frame routine: held in place, the defeat
 constexpr uint32_t F_060A4E74 = 0x060A4E74u;  // the per-frame routine past R5 = 9999, R0 = 252
 constexpr sh2_saves SAVES_060A4C4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local
-constexpr sh2_saves SAVES_060A496E{14, SH2_PR};  // the defeat starter
+constexpr sh2_saves SAVES_060A496E{14, SH2_PR};                               // the defeat starter
 // Tails of stage routines that other stages run at their own addresses with the same code (no call, so no
 // return point of their own): the frames they pop.
 constexpr sh2_saves SAVES_0609BB84{14, 13, 12, 11,
@@ -3412,7 +3411,7 @@ constexpr uint32_t F_0609DD68 = 0x0609DD68u;  // the stage's effect object spawn
 constexpr uint32_t F_0609C224 = 0x0609C224u;  // motion mode 17, the burst
 constexpr uint32_t F_0609C232 = 0x0609C232u;  //   past its first five pushes (R14 = the actor, R0 = 88)
 constexpr sh2_saves SAVES_0609C224{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // and a word local
-constexpr uint32_t F_0609D1DC = 0x0609D1DCu;  // the recognisers of actor R4
+constexpr uint32_t F_0609D1DC = 0x0609D1DCu;                               // the recognisers of actor R4
 constexpr uint32_t F_0609D1E8 =
     0x0609D1E8u;  //   slots 16 and 17 (R14 = the actor, R6 = 16, the frame pushed)
 constexpr uint32_t F_0609D1FE = 0x0609D1FEu;  // the check of bit 0: pad-driven action choice

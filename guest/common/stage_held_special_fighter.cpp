@@ -205,9 +205,8 @@ void dash_frames(sh2_ctx *c, const dash &d) {
 // frames 1 and 5 drops a display object. 0609C24C: the move from R4 = X, R5 = the speed, R3 = the facing
 // (R14 = the actor, R14 and PR pushed); 0609C2D2: the record's last two fields and the spawn (R4 = the
 // record). 0609C2EC: motion mode 28, the long dash: frames 1 to 15, releases on 1, 5, 9 and 13;
-// 0609C320: its frame test (R4 = the frame, R1 = 15); 0609C378: its record and spawn (R0 = 124).
-SH2_BODY(stg_0609C208, stg::F_0609C208, stg::F_0609C24C, stg::F_0609C2D2, stg::F_0609C2EC, stg::F_0609C320,
-         stg::F_0609C378)
+// 0609C378: its record and spawn (R0 = 124).
+SH2_BODY(stg_0609C208, stg::F_0609C208, stg::F_0609C24C, stg::F_0609C2D2, stg::F_0609C2EC, stg::F_0609C378)
 void stg_0609C208(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_0609C208) {
         dash_run(c, SHORT_DASH, img(m, 0x0609C218u));
@@ -217,8 +216,6 @@ void stg_0609C208(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         dash_spawn(c);
     } else if (entry == stg::F_0609C2EC) {
         dash_run(c, LONG_DASH, img(m, 0x0609C2FCu));
-    } else if (entry == stg::F_0609C320) {
-        dash_frames(c, LONG_DASH);
     } else {
         dash_record(c);
     }

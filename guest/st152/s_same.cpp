@@ -42,3 +42,6 @@ SH2_SAME(0x0609E102, st012_0609A81E)
 SH2_SAME(0x0609E36E, vs_0609EAF2)
 // 0609E68C: R0 = 0.
 SH2_SAME(0x0609E68C, m_0krnl_06016810)
+// 0609DD10: character D's long dash from its frame test (R1 = 15, R4 = the frame), the plain body ST271
+// runs as well.
+SH2_SAME(0x0609DD10, st152_0609DD10)

@@ -182,7 +182,7 @@ TEST(St152CharDSteps, ModesAndReactions) {
 }
 
 // Mode 28 entered at its frame test: the frame in R4 and the last moving frame in R1 decide, not the
-// actor's frame byte; a moving frame steps X by the speed (the release test reads the byte afresh).
+// actor's frame byte; a moving frame steps X by the speed (the release frames are tested on R4 too).
 TEST(St152CharDSteps, LongDashAtItsFrameTest) {
     struct row {
         const char *name;
@@ -190,10 +190,10 @@ TEST(St152CharDSteps, LongDashAtItsFrameTest) {
         bool moves;
     };
     const row rows[] = {
-        {"R4 = 5 of 15: moves", 5, 15, true},
+        {"R4 = 6 of 15: moves", 6, 15, true},
         {"R4 = 15 of 15: moves", 15, 15, true},
         {"R4 = 16 of 15: returns", 16, 15, false},
-        {"R4 = 0: returns", 0, 15, false},
+        {"R4 = 0: moves (only the upper bound is tested from here)", 0, 15, true},
         {"R4 = 9 against R1 = 8: returns", 9, 8, false},
     };
     for (const row &x : rows) {
@@ -208,7 +208,7 @@ TEST(St152CharDSteps, LongDashAtItsFrameTest) {
         EXPECT_EQ(gt_hex(r.f.run_raw(0x0609DD10)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
         EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), x.moves ? "00120000" : "00100000");
-        EXPECT_TRUE(r.called().empty()) << "frame 3 releases nothing";
+        EXPECT_TRUE(r.called().empty()) << "no release frame";
     }
 }
 
