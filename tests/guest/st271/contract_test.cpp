@@ -1504,6 +1504,17 @@ const std::vector<sh2_contract> st271_rows = {
              f.c.r[3] = 10;
          },
      .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A62E0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[0] = 0x00060000;
+             f.c.r[4] = 1;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
     {.addr = 0x060A62F0,
      .shape = C_MID,
      .saves = st271::SAVES_060A5FE6,
