@@ -620,6 +620,15 @@ void trail_store(guest_fixture &f) {
     f.c.r[0] = 124;
     f.c.macl = 0xFFFFFF00u;
 }
+// The column past its first segment: R14 the fighter in frame 1, R13 the request, R8 the beam routine,
+// R9 to R11 the pattern, base offset and step, R12 one step, the count 1 in the local.
+void column_rest(guest_fixture &f) {
+    fighter_frame_1(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x00010000);
+    f.c.r[14] = CT_ACT, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[8] = game::F_0606FDA0;
+    f.c.r[9] = 0x1854, f.c.r[10] = 0x5600, f.c.r[11] = 0x00200000, f.c.r[12] = 0x00200000;
+}
 void step_call(guest_fixture &f) {
     step_inner(f);
     f.c.r[3] = st271::F_060A3DD8;
@@ -1141,6 +1150,12 @@ const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x060A3DD8,
      .saves = st271::SAVES_060A3DD8,
      .setup = fighter_frame_1,
+     .allow = {game::F_0606FDA0}},
+    {.addr = 0x060A3F08,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3DD8,
+     .pre = 8,
+     .setup = column_rest,
      .allow = {game::F_0606FDA0}},
     {.addr = 0x060A2798, .shape = C_MID, .saves = TAIL_R14, .pre = 1},
     {.addr = 0x060A2B88, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
