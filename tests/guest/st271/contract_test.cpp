@@ -505,6 +505,19 @@ void fighter_frame_2(guest_fixture &f) {
     fighter(f);
     f.put8(CT_ACT + act::FRAME, 2);
 }
+// The fan past the record count's call: R13 the fighter, R12 the sine, R0 the count (copied to R11).
+void fan_counted(guest_fixture &f) {
+    fighter_frame_2(f);
+    f.c.r[13] = CT_ACT, f.c.r[12] = 0xFFFFFE00u, f.c.r[0] = 3;
+}
+// The fan at the object's position: R14 the object, R1 the fighter's X, R3 = s * w * 5120, R4 = 0x100,
+// R5 = w, R12 and R11 the sine and cosine.
+void fan_position(guest_fixture &f) {
+    fan_counted(f);
+    f.fill(CT_OBJ, CT_OBJ + 320, 0);
+    f.c.r[14] = CT_OBJ, f.c.r[1] = 0x00400000, f.c.r[3] = 0xFFEC0000u, f.c.r[4] = 0x100, f.c.r[5] = 0x100;
+    f.c.r[11] = 0x100;
+}
 // Fighter B's object pairs at the tick test, the first tick (R13 the description, R14 the actor, R3 =
 // 0); its two objects from the record's +8 on (R13 the actor, R14 the description, R3 the scale 0,
 // R4 = 0, R0 = 164).
@@ -1074,6 +1087,21 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {k0::F_0601B7A4, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A2CF0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A2C84,
+     .pre = 6,
+     .setup = fan_counted,
+     .allow = {k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+               game::F_0606CDB8, k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606F434, k0::F_060082B4,
+               game::F_06077FFC, k0::F_0601B7A4}},
+    {.addr = 0x060A2D66,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A2C84,
+     .pre = 6,
+     .setup = fan_position,
+     .allow = {k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606F434, k0::F_060082B4, game::F_06077FFC,
+               k0::F_0601B7A4}},
     {.addr = 0x060A2F16, .saves = st271::SAVES_060A2F16, .setup = fighter},
     {.addr = 0x060A2FBA, .shape = C_MID, .saves = st271::SAVES_060A2F16, .pre = 3, .setup = pairs_tick},
     {.addr = 0x060A3056, .saves = st271::SAVES_060A3056, .setup = fighter},
