@@ -501,6 +501,13 @@ void fighter_airborne_in(guest_fixture &f) {
     f.c.r[14] = CT_ACT, f.c.r[0] = act::AHEIGHT, f.c.r[3] = 0;
 }
 // Fighter B on animation frame 2.
+// The shower's second line at its pattern's store: R14 the fighter in frame 0, R13 the request, R0 the
+// pattern, R2 the line routine, R12 and R11 the random and absolute-value routines, R10 = 0.
+void shower_second_line(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[13] = game::EFFECT_REQUEST, f.c.r[0] = 0x63, f.c.r[2] = game::F_0606F9C2;
+    f.c.r[12] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC, f.c.r[10] = 0;
+}
 void fighter_frame_2(guest_fixture &f) {
     fighter(f);
     f.put8(CT_ACT + act::FRAME, 2);
@@ -1064,6 +1071,12 @@ const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x060A24E2,
      .saves = st271::SAVES_060A24E2,
      .setup = fighter,
+     .allow = {SPARK_CALLS, k0::F_0601BBBC}},
+    {.addr = 0x060A25B6,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A24E2,
+     .pre = 7,
+     .setup = shower_second_line,
      .allow = {SPARK_CALLS, k0::F_0601BBBC}},
     {.addr = 0x060A27E4,
      .saves = st271::SAVES_060A27E4,
