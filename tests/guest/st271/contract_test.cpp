@@ -548,6 +548,12 @@ void fighter_frame_1(guest_fixture &f) {
     f.put8(CT_ACT + act::FRAME, 1);
     f.put16(CT_ACT + act::FRAME_TIMER, 20);
 }
+// The frame-1 pair past its pushes: the fighter in R4 (and its frame 1), R0 = 88.
+void pair_pushed(guest_fixture &f) {
+    fighter_frame_1(f);
+    f.put16(CT_ACT + act::FRAME_TIMER, 0);
+    f.c.r[4] = CT_ACT, f.c.r[0] = act::ANIM_END;
+}
 // Fighter A's beam in its frame, past the flash's first blocks: R4 = R13 the flash, R2 the position
 // block's setter, R12 = 0, R14 the fighter.
 void beam_flash_in(guest_fixture &f) {
@@ -1353,6 +1359,12 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {game::F_0606EEFE}},
     {.addr = 0x060A583E, .shape = C_MID, .saves = eng::SAVES_060A55E2, .pre = 8, .setup = cpu_b_decide},
     {.addr = 0x060A33C6, .saves = eng::SAVES_0606E520, .setup = fighter},
+    {.addr = 0x060A33CE,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = pair_pushed,
+     .allow = {game::F_06077FFC, game::F_060780CA, game::F_0606AA36}},
     {.addr = 0x060A3768,
      .saves = eng::SAVES_0606DF66,
      .setup = fighter,
