@@ -6068,6 +6068,7 @@ constexpr uint32_t F_060A7242 = 0x060A7242u;  // types 55/57 twin spawn: the fir
 constexpr uint32_t F_060A7258 = 0x060A7258u;  // types 55/57 twin spawn: the second x (MACL)
 constexpr uint32_t F_060A7262 = 0x060A7262u;  // types 55/57 twin spawn: the second x from R1, R2 on
 constexpr uint32_t F_060A72A2 = 0x060A72A2u;  // types 55/57 motion routine: standing spawns
+constexpr uint32_t F_060A72AA = 0x060A72AAu;  // types 55/57 effect pair B: past the pushes (R0 = 88)
 constexpr uint32_t F_060A7324 = 0x060A7324u;  // types 55/57 effect pair B: y = R1 - 4 x R3 on
 constexpr uint32_t F_060A733E = 0x060A733Eu;  // types 55/57 effect pair B: the last zero speeds
 constexpr uint32_t F_060A7346 = 0x060A7346u;  // types 55/57 effect pair B: +42 = R3 at +R0 on

@@ -441,17 +441,21 @@ leave:
 // the low stance by a jump. On frame 1 at tick 0 two effects at one point 72.0 forward and 48.0 up at
 // scale 1.0 (+164): action 17 with +174 - 1 through the plain spawner, then action 5 with +174 through
 // the second spawner by a jump. The owner, +40, +44 and +48 stay as the record held them. Inner entries:
-// 060A7324 y from R1 - R3 x 4 on (R3 = scale x 0xC00); 060A733E the last zero speeds (R0 = 164, R2 =
-// 17, R4 = 0); 060A7346 +42 from R3 at +R0 on; 060A7356 +55, +46 and the effects.
-SH2_BODY(eng_060A72A2, eng::F_060A72A2, eng::F_060A7324, eng::F_060A733E, eng::F_060A7346, eng::F_060A7356)
+// 060A72AA past the pushes (R0 = 88, the fighter still in R4, so R13 taken from it); 060A7324 y from
+// R1 - R3 x 4 on (R3 = scale x 0xC00); 060A733E the last zero speeds (R0 = 164, R2 = 17, R4 = 0);
+// 060A7346 +42 from R3 at +R0 on; 060A7356 +55, +46 and the effects.
+SH2_BODY(eng_060A72A2, eng::F_060A72A2, eng::F_060A72AA, eng::F_060A7324, eng::F_060A733E, eng::F_060A7346,
+         eng::F_060A7356)
 void eng_060A72A2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A72AA) goto e2AA;
     if (entry == eng::F_060A7324) goto e324;
     if (entry == eng::F_060A733E) goto e33E;
     if (entry == eng::F_060A7346) goto e346;
     if (entry == eng::F_060A7356) goto e356;
     push_saves(c, S4);
-    c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
+e2AA:
+    c->r[13] = c->r[4];
     if (rds8(c->r[13] + c->r[0]) == 1) {
         low_stance(c, m, c->r[13]);
         return;

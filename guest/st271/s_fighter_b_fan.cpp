@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/large_child.h"
 #include "guest/st271/st271.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -23,8 +24,16 @@ uint32_t muls16(sh2_ctx *c, uint32_t a, uint32_t b) {
 
 }  // namespace
 
-// 060A2C84: the volley of actor R4 (from fighter B's motion table).
-SH2_ENTRY void st271_060A2C84(sh2_ctx *c) {
+// 060A2C84: the volley of actor R4 (from fighter B's motion table). 060A2CF0: the delay slot of the
+// record count's call (R11 = R0), R0 then taken as the count for the allocation and the rest. 060A2D66:
+// the object's position on (R1 = the fighter's X, R3 = s * w * 5120, R4 = 0x100, R5 = w).
+SH2_INNER(st271_fighter_b_fan, st271::F_060A2C84, 0x060A2CF0u, 0x060A2D66u)
+void st271_fighter_b_fan(sh2_ctx *c, uint32_t entry) {
+    if (entry == 0x060A2CF0u) {
+        c->r[11] = c->r[0];
+        goto counted;
+    }
+    if (entry == 0x060A2D66u) goto position;
     push_saves(c, S);
     c->r[13] = c->r[4];
     if ((int32_t)rds16(c->r[13] + act::FRAME_TIMER) >= 20 || rd8(c->r[13] + act::FRAME) != 2) goto end;
@@ -40,20 +49,39 @@ SH2_ENTRY void st271_060A2C84(sh2_ctx *c) {
     c->r[12] = c->r[0];
     GCALL_ARGS(c, k0::F_06009772, 0x060A2CE2u, c->r[14]);
     c->r[11] = c->r[0];
-    ST271_NEW_LARGE_OBJECT(14, game::F_0607B5EA, 0x060A2CF2u);
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, 0x060A2CF2u);
+counted:
+    c->r[6] = c->r[0];
+    c->r[4] = 0xB0;
+    c->r[5] = 0x210;
+    c->r[7] = game::F_0607B5EA;
+    GCALL(c, k0::F_06009478, 0x060A2CFEu);
+    c->r[14] = c->r[0];
     if (c->r[14] == 0) goto step;
+    GCALL_ARGS(c, game::F_0606CCFC, 0x060A2D0Au, c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, 0x060A2D16u, c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, 0x060A2D22u, c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x060A2D2Eu, c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x060A2D3Au, c->r[14] + 196);
     wr8(c->r[14] + act::KIND, 1);
     wr8(c->r[14] + act::ACTION, 11);
     wr8(c->r[14] + act::MOTION, 4);
     wr16(c->r[14] + act::COLOUR, 0x1840);
     // The launch point: 40.0 ahead and 68.0 up at factors 0x100, moved along the direction.
-    GDIVIDE(c, muls16(c, c->r[12], rd16(c->r[13] + act::SCALE_X)), 0x100, 0x060A2D80u);
     {
         const uint32_t f = c->r[13];
         const uint32_t s = 2 * (uint32_t)(int32_t)rds8(f + act::FACING) - 1;
-        const uint32_t sw = muls16(c, s, rd16(f + act::SCALE_X));
-        wr32(c->r[14] + act::X, rd32(f + act::X) - sw * 10240 + c->r[0] * 64);
+        c->r[1] = rd32(f + act::X);
+        c->r[3] = muls16(c, s, rd16(f + act::SCALE_X)) * 5120;
+        c->r[4] = 0x100;
+        c->r[5] = (uint32_t)(int32_t)rds16(f + act::SCALE_X);
     }
+position : {
+    const uint32_t x = c->r[1] - c->r[3] * 2;
+    GDIVIDE(c, muls16(c, c->r[12], c->r[5]), c->r[4], 0x060A2D80u);
+    wr32(c->r[14] + act::X, x + c->r[0] * 64);
+}
     GDIVIDE(c, muls16(c, c->r[11], rd16(c->r[13] + act::SCALE_Y)), 0x100, 0x060A2DA6u);
     {
         const uint32_t f = c->r[13];

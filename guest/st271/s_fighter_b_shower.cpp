@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/large_child.h"
 #include "guest/st271/st271.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,8 +25,12 @@ void done(sh2_ctx *c) {
 
 }  // namespace
 
-// 060A24E2: the shower of actor R4 (from fighter B's motion table).
-SH2_ENTRY void st271_060A24E2(sh2_ctx *c) {
+// 060A24E2: the shower of actor R4 (from fighter B's motion table). 060A25B6: the second line from its
+// pattern's store on (R0 = the pattern, R2 = the line routine, R13 the request), then the spark and the
+// large object.
+SH2_INNER(st271_fighter_b_shower, st271::F_060A24E2, 0x060A25B6u)
+void st271_fighter_b_shower(sh2_ctx *c, uint32_t entry) {
+    if (entry == 0x060A25B6u) goto second_line;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = EFFECT;
@@ -37,16 +42,18 @@ SH2_ENTRY void st271_060A24E2(sh2_ctx *c) {
         return done(c);
     }
     if (rd8(c->r[14] + act::FRAME) == 0) {
-        const uint32_t a = c->r[14];
-        const int32_t spread = (int32_t)rds16(a + act::SCALE_Y) * 0x2000;
-        c->macl = (uint32_t)spread;
-        wr32(EFFECT + 0, rd32(a + act::X));
-        wr32(EFFECT + 4, rd32(a + act::HEIGHT) - (uint32_t)spread);
-        wr32(EFFECT + 8, rd32(a + act::DEPTH));
-        wr32(EFFECT + 12, rd32(a + act::X));
-        wr32(EFFECT + 16, rd32(a + act::HEIGHT) + (uint32_t)spread);
-        wr32(EFFECT + 20, rd32(a + act::DEPTH));
-        wr16(EFFECT + 26, 4);
+        {
+            const uint32_t a = c->r[14];
+            const int32_t spread = (int32_t)rds16(a + act::SCALE_Y) * 0x2000;
+            c->macl = (uint32_t)spread;
+            wr32(EFFECT + 0, rd32(a + act::X));
+            wr32(EFFECT + 4, rd32(a + act::HEIGHT) - (uint32_t)spread);
+            wr32(EFFECT + 8, rd32(a + act::DEPTH));
+            wr32(EFFECT + 12, rd32(a + act::X));
+            wr32(EFFECT + 16, rd32(a + act::HEIGHT) + (uint32_t)spread);
+            wr32(EFFECT + 20, rd32(a + act::DEPTH));
+            wr16(EFFECT + 26, 4);
+        }
         // Two rolls of one chance in 16 for a line.
         GRANDOM_MASK_ABS(c, 15u, 0x060A2566u, 0x060A256Cu);
         if (c->r[0] == 0) {
@@ -57,8 +64,12 @@ SH2_ENTRY void st271_060A24E2(sh2_ctx *c) {
         GRANDOM_MASK_ABS(c, 15u, 0x060A2596u, 0x060A259Cu);
         if (c->r[0] == 0) {
             GRANDOM_MOD_ABS(c, 6, 0x060A25A4u, 0x060A25AEu, 0x060A25B4u);
-            wr16(EFFECT + 24, 0x61 + c->r[0]);
-            GCALL_ARGS(c, game::F_0606F9C2, 0x060A25BCu, EFFECT);
+            c->r[0] += 0x61;
+            c->r[2] = game::F_0606F9C2;
+        second_line:
+            wr16(c->r[13] + 24, c->r[0]);
+            c->r[4] = c->r[13];
+            GCALL(c, c->r[2], 0x060A25BCu);
         }
         // One chance in 8 for a thrown spark with its sound.
         GRANDOM_MASK_ABS(c, 7u, 0x060A25C4u, 0x060A25CAu);

@@ -89,9 +89,13 @@ place : {
 
 // 060A3DD8: the rising column of actor R4 (from fighter B's motion table). The frame keeps the fighter
 // in R14, the request in R13, the beam routine in R8, the pattern, the base offset and the segment step
-// in R9 to R11, the step offset in R12, and the segment count in a word on the stack.
-SH2_ENTRY void st271_060A3DD8(sh2_ctx *c) {
+// in R9 to R11, the step offset in R12, and the segment count in a word on the stack. 060A3F08: the
+// segments after the first, inside that frame with those registers (R12 already stepped, the count
+// already 1), then the half-height and the object.
+SH2_INNER(st271_fighter_b_column, st271::F_060A3DD8, 0x060A3F08u)
+void st271_fighter_b_column(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st271::SAVES_060A3DD8;
+    if (entry == 0x060A3F08u) goto segment;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -111,7 +115,8 @@ SH2_ENTRY void st271_060A3DD8(sh2_ctx *c) {
     c->r[11] = 0x00200000;
     c->r[12] = 0;
     wr16(c->r[15], 0);
-    while ((int32_t)rds16(c->r[15]) < 16) {
+    do {
+    segment:
         const uint32_t f = c->r[14];
         const uint32_t x = rd32(f + act::X) + sign_of(f) * (uint32_t)(int32_t)rds16(f + act::SCALE_X) * 1536;
         const uint32_t base = rd32(f + act::HEIGHT) - (uint32_t)(int32_t)rds16(f + act::SCALE_Y) * c->r[10];
@@ -127,7 +132,7 @@ SH2_ENTRY void st271_060A3DD8(sh2_ctx *c) {
         GCALL(c, c->r[8], 0x060A3EF8u);
         c->r[12] += c->r[11];
         wr16(c->r[15], rd16(c->r[15]) + 1);
-    }
+    } while ((int32_t)rds16(c->r[15]) < 16);
     {
         const uint32_t f = c->r[14];
         const int32_t tick = (int32_t)rds16(f + act::FRAME_TIMER);

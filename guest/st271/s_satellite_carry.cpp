@@ -31,6 +31,8 @@ enum entry_point : uint32_t {
     E_PUSHED = 0x060A6414u,
     E_HEIGHT_DONE = 0x060A6478u,
     E_GOAL = 0x060A64AAu,
+    E_MOVE = 0x060A64DCu,
+    E_STEER_X = 0x060A650Eu,
     E_DEPTH_PAST = 0x060A658Cu,
     E_DEPTH_NEAR = 0x060A65B8u,
     E_TRAIL = 0x060A65F6u,
@@ -45,15 +47,19 @@ enum entry_point : uint32_t {
 
 // 060A640E: R4 = the satellite. 060A6414: R14 (the satellite) and R13 pushed. 060A6478: back from the
 // height's absolute value (R0 = it, R12 = the routine, R13 = the opponent). 060A64AA: the goal (R2 =
-// the opponent's X, R4 = the distance), then the move and the steering. 060A658C: the depth's steering
+// the opponent's X, R4 = the distance), then the move and the steering. 060A64DC: the move, the goals
+// X and height in the locals and the goal depth in R7 (R0 = 132, R5 = 2.0, R6 = -2.0); R7 keeps it
+// through the steering, which calls nothing. 060A650E: X's steering after the move (R1 = X, R3 = the
+// goal X, R4 = the X speed, R10 = its rate), then height and depth. 060A658C: the depth's steering
 // at or past its goal (R4 = the depth speed, R10 = its rate, R6 = -2.0). 060A65B8: back from the depth's
 // absolute value in the approach (R0 = it, the X already near). 060A65F6: the trail (R4 = the
 // request). 060A6662: the allocation's result in R0. 060A66C0: the new object's side (R0 = 261, R3 = the
 // satellite's, R13 = the object). 060A66C8: the delay slot of the stats' copy (R4 = R14), then the carry.
 // 060A66F8: the carried object's depth (R0 = 132, R3 = the depth, R4 = the object), then the gauge.
 // 060A675C: the count's test (R0 = 180, R2 = 96).
-SH2_INNER(st271_satellite_carry, 0x060A640Eu, 0x060A6414u, 0x060A6478u, 0x060A64AAu, 0x060A658Cu, 0x060A65B8u,
-          0x060A65F6u, 0x060A6662u, 0x060A66C0u, 0x060A66C8u, 0x060A66F8u, 0x060A675Cu)
+SH2_INNER(st271_satellite_carry, 0x060A640Eu, 0x060A6414u, 0x060A6478u, 0x060A64AAu, 0x060A64DCu, 0x060A650Eu,
+          0x060A658Cu, 0x060A65B8u, 0x060A65F6u, 0x060A6662u, 0x060A66C0u, 0x060A66C8u, 0x060A66F8u,
+          0x060A675Cu)
 void st271_satellite_carry(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0, t = 0, o = 0;
     switch ((entry_point)e) {
@@ -61,6 +67,8 @@ void st271_satellite_carry(sh2_ctx *c, uint32_t e) {
     case E_PUSHED: goto pushed;
     case E_HEIGHT_DONE: goto height_done;
     case E_GOAL: goto goal;
+    case E_MOVE: goto move;
+    case E_STEER_X: goto steer_x;
     case E_DEPTH_PAST: goto depth_past;
     case E_DEPTH_NEAR: goto depth_near;
     case E_TRAIL: goto trail;
@@ -108,16 +116,33 @@ goal:
                            (uint32_t)((int32_t)c->r[4] / 8 + (int32_t)rd32(rd32(t + act::PARAMS) + 28) / 2) -
                            0x00600000u);
     wr32(c->r[15] + 8, c->r[4]);
+    c->r[0] = act::DEPTH;
+    c->r[5] = (uint32_t)LIMIT;
+    c->r[6] = (uint32_t)-LIMIT;
+    c->r[7] = rd32(t + act::DEPTH);
+move:
+    s = c->r[14];
     wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
     wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
     wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
-    st271_steer(s + act::VX, s + act::AX, rd32(s + act::X), rd32(c->r[15]), LIMIT);
+    c->r[1] = rd32(s + act::X);
+    c->r[3] = rd32(c->r[15]);
+    c->r[4] = rd32(s + act::VX);
+    c->r[10] = rd32(s + act::AX);
+steer_x:
+    s = c->r[14];
+    if ((int32_t)c->r[1] < (int32_t)c->r[3]) {
+        if ((int32_t)c->r[4] < LIMIT) c->r[4] += c->r[10];
+    } else if ((int32_t)c->r[4] > -LIMIT) {
+        c->r[4] -= c->r[10];
+    }
+    wr32(s + act::VX, c->r[4]);
     st271_steer(s + act::VHEIGHT, s + act::AHEIGHT, rd32(s + act::HEIGHT), rd32(c->r[15] + 4), LIMIT);
     c->r[4] = rd32(s + act::VDEPTH);
     c->r[10] = rd32(s + RATE_DEPTH);
     c->r[5] = (uint32_t)LIMIT;
     c->r[6] = (uint32_t)-LIMIT;
-    if ((int32_t)rd32(s + act::DEPTH) < (int32_t)rd32(t + act::DEPTH)) {
+    if ((int32_t)rd32(s + act::DEPTH) < (int32_t)c->r[7]) {
         if ((int32_t)c->r[4] < (int32_t)c->r[5]) c->r[4] += c->r[10];
         wr32(s + act::VDEPTH, c->r[4]);
         goto approach;

@@ -37,6 +37,7 @@ enum entry_point : uint32_t {
     E_TRAIL_HEIGHT = 0x060A621Eu,
     E_SINE = 0x060A6258u,
     E_SHOT_KIND = 0x060A62B0u,
+    E_SPEED_DIVIDEND = 0x060A62E0u,
     E_SPEED_MIRRORED = 0x060A62F0u,
     E_SPEED = 0x060A6352u,
     E_HEIGHT_SPEED = 0x060A6376u,
@@ -53,13 +54,14 @@ enum entry_point : uint32_t {
 // depth's (R0 = 132, R6 = its speed, R10 = its rate). 060A6178: the approach test (R0 = 124). 060A61C0:
 // the phase test (R0 = the phase). 060A61E0: the trail (R0 = 164, R3 = the depth, R4 = the request).
 // 060A621E: its height (R3) and the spawn. 060A6258: after the sine (R0 = it, R13 = the angle).
-// 060A62B0: the shot's kind (R0 = 186, R3 = 10, R13 = the shot). 060A62F0 and 060A6352: the X speed,
+// 060A62B0: the shot's kind (R0 = 186, R3 = 10, R13 = the shot). 060A62E0: the X speed from half its
+// dividend (R0 = the sine * 3072, doubled; R4 = 1), by the facing. 060A62F0 and 060A6352: the X speed,
 // mirrored (R1 = its dividend) or not (R5), R4 = 256. 060A6376: the height speed's store (R0 = it, R1 =
 // 140). 060A6384: the rates (R0 = 152). 060A63AA: the scale (R1 = its dividend, R4 = 256). 060A63BE: the
 // side bytes and the stats' copy (R0 = 259, R3 = the copy routine, R5 = the shot).
 SH2_INNER(st271_satellite_chase, 0x060A5FE6u, 0x060A60A0u, 0x060A60D2u, 0x060A6104u, 0x060A6136u, 0x060A6178u,
-          0x060A61C0u, 0x060A61E0u, 0x060A621Eu, 0x060A6258u, 0x060A62B0u, 0x060A62F0u, 0x060A6352u,
-          0x060A6376u, 0x060A6384u, 0x060A63AAu, 0x060A63BEu)
+          0x060A61C0u, 0x060A61E0u, 0x060A621Eu, 0x060A6258u, 0x060A62B0u, 0x060A62E0u, 0x060A62F0u,
+          0x060A6352u, 0x060A6376u, 0x060A6384u, 0x060A63AAu, 0x060A63BEu)
 void st271_satellite_chase(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0, t = 0, p = 0;
     switch ((entry_point)e) {
@@ -74,6 +76,7 @@ void st271_satellite_chase(sh2_ctx *c, uint32_t e) {
     case E_TRAIL_HEIGHT: goto trail_height;
     case E_SINE: goto sine;
     case E_SHOT_KIND: goto shot_kind;
+    case E_SPEED_DIVIDEND: goto speed_dividend;
     case E_SPEED_MIRRORED: goto speed_mirrored;
     case E_SPEED: goto speed;
     case E_HEIGHT_SPEED: goto height_speed;
@@ -210,12 +213,16 @@ shot_kind:
     wr32(p + act::X, rd32(s + act::X));
     wr32(p + act::HEIGHT, rd32(s + act::HEIGHT));
     wr32(p + act::DEPTH, rd32(s + act::DEPTH));
+    c->r[0] = (uint32_t)((int32_t)rds16(c->r[15]) * 3072);
+    c->r[4] = 1;
+speed_dividend:
+    c->r[0] <<= 1;
     c->r[4] = 256;
-    if (rd8(s + act::FACING) == 0) {
-        c->r[5] = (uint32_t)((int32_t)rds16(c->r[15]) * 6144);
+    if (rd8(c->r[14] + act::FACING) == 0) {
+        c->r[5] = c->r[0];
         goto speed;
     }
-    c->r[1] = 0u - (uint32_t)((int32_t)rds16(c->r[15]) * 6144);
+    c->r[1] = 0u - c->r[0];
 speed_mirrored:
     GDIVIDE(c, c->r[1], c->r[4], 0x060A62FCu);
     goto speed_store;

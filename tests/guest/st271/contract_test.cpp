@@ -501,9 +501,29 @@ void fighter_airborne_in(guest_fixture &f) {
     f.c.r[14] = CT_ACT, f.c.r[0] = act::AHEIGHT, f.c.r[3] = 0;
 }
 // Fighter B on animation frame 2.
+// The shower's second line at its pattern's store: R14 the fighter in frame 0, R13 the request, R0 the
+// pattern, R2 the line routine, R12 and R11 the random and absolute-value routines, R10 = 0.
+void shower_second_line(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[13] = game::EFFECT_REQUEST, f.c.r[0] = 0x63, f.c.r[2] = game::F_0606F9C2;
+    f.c.r[12] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC, f.c.r[10] = 0;
+}
 void fighter_frame_2(guest_fixture &f) {
     fighter(f);
     f.put8(CT_ACT + act::FRAME, 2);
+}
+// The fan past the record count's call: R13 the fighter, R12 the sine, R0 the count (copied to R11).
+void fan_counted(guest_fixture &f) {
+    fighter_frame_2(f);
+    f.c.r[13] = CT_ACT, f.c.r[12] = 0xFFFFFE00u, f.c.r[0] = 3;
+}
+// The fan at the object's position: R14 the object, R1 the fighter's X, R3 = s * w * 5120, R4 = 0x100,
+// R5 = w, R12 and R11 the sine and cosine.
+void fan_position(guest_fixture &f) {
+    fan_counted(f);
+    f.fill(CT_OBJ, CT_OBJ + 320, 0);
+    f.c.r[14] = CT_OBJ, f.c.r[1] = 0x00400000, f.c.r[3] = 0xFFEC0000u, f.c.r[4] = 0x100, f.c.r[5] = 0x100;
+    f.c.r[11] = 0x100;
 }
 // Fighter B's object pairs at the tick test, the first tick (R13 the description, R14 the actor, R3 =
 // 0); its two objects from the record's +8 on (R13 the actor, R14 the description, R3 the scale 0,
@@ -527,6 +547,12 @@ void fighter_frame_1(guest_fixture &f) {
     fighter(f);
     f.put8(CT_ACT + act::FRAME, 1);
     f.put16(CT_ACT + act::FRAME_TIMER, 20);
+}
+// The frame-1 pair past its pushes: the fighter in R4 (and its frame 1), R0 = 88.
+void pair_pushed(guest_fixture &f) {
+    fighter_frame_1(f);
+    f.put16(CT_ACT + act::FRAME_TIMER, 0);
+    f.c.r[4] = CT_ACT, f.c.r[0] = act::ANIM_END;
 }
 // Fighter A's beam in its frame, past the flash's first blocks: R4 = R13 the flash, R2 the position
 // block's setter, R12 = 0, R14 the fighter.
@@ -619,6 +645,15 @@ void trail_store(guest_fixture &f) {
     f.c.r[3] = 0x01000000;
     f.c.r[0] = 124;
     f.c.macl = 0xFFFFFF00u;
+}
+// The column past its first segment: R14 the fighter in frame 1, R13 the request, R8 the beam routine,
+// R9 to R11 the pattern, base offset and step, R12 one step, the count 1 in the local.
+void column_rest(guest_fixture &f) {
+    fighter_frame_1(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x00010000);
+    f.c.r[14] = CT_ACT, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[8] = game::F_0606FDA0;
+    f.c.r[9] = 0x1854, f.c.r[10] = 0x5600, f.c.r[11] = 0x00200000, f.c.r[12] = 0x00200000;
 }
 void step_call(guest_fixture &f) {
     step_inner(f);
@@ -1043,6 +1078,12 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A24E2,
      .setup = fighter,
      .allow = {SPARK_CALLS, k0::F_0601BBBC}},
+    {.addr = 0x060A25B6,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A24E2,
+     .pre = 7,
+     .setup = shower_second_line,
+     .allow = {SPARK_CALLS, k0::F_0601BBBC}},
     {.addr = 0x060A27E4,
      .saves = st271::SAVES_060A27E4,
      .setup = fighter_airborne,
@@ -1065,6 +1106,21 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {k0::F_0601B7A4, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A2CF0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A2C84,
+     .pre = 6,
+     .setup = fan_counted,
+     .allow = {k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+               game::F_0606CDB8, k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606F434, k0::F_060082B4,
+               game::F_06077FFC, k0::F_0601B7A4}},
+    {.addr = 0x060A2D66,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A2C84,
+     .pre = 6,
+     .setup = fan_position,
+     .allow = {k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606F434, k0::F_060082B4, game::F_06077FFC,
+               k0::F_0601B7A4}},
     {.addr = 0x060A2F16, .saves = st271::SAVES_060A2F16, .setup = fighter},
     {.addr = 0x060A2FBA, .shape = C_MID, .saves = st271::SAVES_060A2F16, .pre = 3, .setup = pairs_tick},
     {.addr = 0x060A3056, .saves = st271::SAVES_060A3056, .setup = fighter},
@@ -1141,6 +1197,12 @@ const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x060A3DD8,
      .saves = st271::SAVES_060A3DD8,
      .setup = fighter_frame_1,
+     .allow = {game::F_0606FDA0}},
+    {.addr = 0x060A3F08,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A3DD8,
+     .pre = 8,
+     .setup = column_rest,
      .allow = {game::F_0606FDA0}},
     {.addr = 0x060A2798, .shape = C_MID, .saves = TAIL_R14, .pre = 1},
     {.addr = 0x060A2B88, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
@@ -1297,6 +1359,12 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {game::F_0606EEFE}},
     {.addr = 0x060A583E, .shape = C_MID, .saves = eng::SAVES_060A55E2, .pre = 8, .setup = cpu_b_decide},
     {.addr = 0x060A33C6, .saves = eng::SAVES_0606E520, .setup = fighter},
+    {.addr = 0x060A33CE,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = pair_pushed,
+     .allow = {game::F_06077FFC, game::F_060780CA, game::F_0606AA36}},
     {.addr = 0x060A3768,
      .saves = eng::SAVES_0606DF66,
      .setup = fighter,
@@ -1504,6 +1572,17 @@ const std::vector<sh2_contract> st271_rows = {
              f.c.r[3] = 10;
          },
      .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    {.addr = 0x060A62E0,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup =
+         [](guest_fixture &f) {
+             satellite_chase_in(f, CT_OBJ);
+             f.c.r[0] = 0x00060000;
+             f.c.r[4] = 1;
+         },
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
     {.addr = 0x060A62F0,
      .shape = C_MID,
      .saves = st271::SAVES_060A5FE6,
@@ -1583,6 +1662,18 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = satellite_carry_in,
      .allow = {k0::F_0601BBBC, k0::F_060115A6, k0::F_0601B7A4, game::F_060780CA}},
     {.addr = 0x060A64AA,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_in,
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A64DC,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_in,
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A650E,
      .shape = C_MID,
      .saves = st271::SAVES_060A640E,
      .pre = 6,

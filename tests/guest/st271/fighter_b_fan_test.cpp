@@ -1,6 +1,7 @@
 // Fighter B's fan volley: which ticks fire, the five directions and their mirror, the large object's
 // launch point and speeds from the sine and cosine, the small object at the launch point, the counter's
-// wrap, a shot without room, and the stand at the animation's end.
+// wrap, a shot without room, and the stand at the animation's end; the entries past the record count's
+// call and at the object's position.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -144,6 +145,60 @@ TEST(St271FighterBFan, TicksDirectionsAndTheShot) {
         EXPECT_EQ(g.f.get16(SPAWN + 50), 0x1840u);
         EXPECT_EQ(g.f.get8(SPAWN + 55), w.facing);
         EXPECT_EQ(g.f.get16(SPAWN + 46), 8u);
+    }
+}
+
+// 060A2CF0 and 060A2D66, inside the volley's frame (R13 the fighter, R12 and R11 the sine and cosine):
+// the count's delay slot copies R0 to R11 and allocates R0 records; the position reads the fighter's X,
+// s * w * 5120 and w from R1, R3 and R5 rather than the record.
+TEST(St271FighterBFan, EntriesPastTheCountAndAtThePosition) {
+    struct row {
+        const char *name;
+        uint32_t entry, room;
+        uint32_t x;        // the object's X, 0: none made
+        uint32_t vheight;  // -(R11 * 32)
+        bool alloc;        // the allocation called
+    };
+    const row rows[] = {
+        {"the count's delay slot: R0 = 5 records, R11 = 5", 0x060A2CF0u, P, 0x00678000u, 0xFFFFFF60u, true},
+        {"the count's delay slot without room: the step only", 0x060A2CF0u, 0, 0, 0, true},
+        {"the position from R1, R3 and R5", 0x060A2D66u, P, 0x01278000u, 0xFFFFE000u, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        fan_rig g(w.room);
+        g.f.put16(A + act::MODE_TIMER, 2);
+        const sh2_saves &sv = st271::SAVES_060A2C84;
+        for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
+        g.f.c.r[13] = A, g.f.c.r[12] = 0xFFFFFE00u, g.f.c.r[11] = 0x100;
+        if (w.entry == 0x060A2CF0u) {
+            g.f.c.r[0] = 5;
+        } else {
+            // X 0x01000000 in R1 (not the record's 0x00400000), 40.0 ahead by R3, w = 0x100 in R5.
+            g.f.c.r[14] = P, g.f.c.r[1] = 0x01000000, g.f.c.r[3] = 0xFFEC0000u, g.f.c.r[4] = 0x100;
+            g.f.c.r[5] = 0x100;
+            g.f.put16(A + act::SCALE_X, 0x0200);
+        }
+        EXPECT_EQ(gt_hex(g.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        const auto allocs = calls_to(g.f, k0::F_06009478);
+        EXPECT_TRUE(calls_to(g.f, k0::F_060094F4).empty()) << "the count not asked again";
+        ASSERT_EQ(allocs.size(), w.alloc ? 1u : 0u);
+        if (w.alloc) {
+            EXPECT_EQ(allocs[0].r[6], 5u);
+            EXPECT_EQ(allocs[0].r[4], 0xB0u);
+            EXPECT_EQ(allocs[0].r[5], 0x210u);
+            EXPECT_EQ(allocs[0].r[7], game::F_0607B5EA);
+        }
+        EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), 3u) << "the fan steps either way";
+        if (!w.x) {
+            EXPECT_TRUE(calls_to(g.f, game::F_06077FFC).empty());
+            continue;
+        }
+        EXPECT_EQ(gt_hex(g.f.get32(P + act::X)), gt_hex(w.x));
+        EXPECT_EQ(gt_hex(g.f.get32(P + act::VHEIGHT)), gt_hex(w.vheight));
+        EXPECT_EQ(calls_to(g.f, game::F_06077FFC).size(), 1u);
     }
 }
 

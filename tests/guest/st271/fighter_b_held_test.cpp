@@ -1,11 +1,13 @@
 // Fighter B's code held from VS.BIN's types 55/57 under the module's map: the air, command and limited
 // command checks (which starter each case reaches, the facing it sets first, the completed flags it uses
-// up, its answer), the glide, the level dash, the dash and the effect pair on frame 1.
+// up, its answer), the glide, the level dash, the dash and the effect pair on frame 1 (also entered past its
+// pushes).
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
+#include "guest/common/eng.h"
 #include "guest/st271/st271.h"
 #include "runtime.h"
 
@@ -397,6 +399,45 @@ TEST(St271FighterBPair, TwoEffectsOnFrame1) {
         EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
         EXPECT_EQ(f.get8(REQ + 54), 0u);
         EXPECT_EQ(f.get8(REQ + 55), w.facing);
+    }
+}
+
+// 060A33CE: past the pushes, with the fighter still in R4 and R0 = 88 (the end flag's offset, used as it
+// stands): the pair on frame 1's first tick, the end by a jump, and the frame popped either way.
+TEST(St271FighterBPair, EntryPastThePushes) {
+    constexpr uint32_t REQ = game::SPAWN_REQUEST;
+    const struct {
+        const char *name;
+        uint8_t end;
+        uint32_t r0;
+        size_t spawns, ends;
+    } rows[] = {
+        {"R0 = 88, frame 1: the pair", 0, act::ANIM_END, 2, 0},
+        {"R0 = 88, the end flag set: action 18", 1, act::ANIM_END, 0, 1},
+        {"R0 at the frame byte (1): the end as R0 reads it", 0, act::FRAME, 0, 1},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        for (uint32_t a : {game::F_06077FFC, game::F_060780CA, game::F_0606AA36}) f.stub(a);
+        f.fill(B, B + 448, 0);
+        f.fill(REQ, REQ + 56, 0xEE);
+        f.put16(B + act::SCALE, 0x100);
+        f.put8(B + act::FRAME, 1);
+        f.put8(B + act::ANIM_END, w.end);
+        const sh2_saves &sv = eng::SAVES_0606E520;
+        for (int k = 0; k < sv.n; ++k) f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        const uint32_t sp = f.c.r[15] + 4 * sv.n;
+        f.c.r[4] = B, f.c.r[13] = 0x0BAD0000u, f.c.r[0] = w.r0;
+        EXPECT_EQ(gt_hex(f.run_raw(0x060A33CEu)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(f.c.r[13], 0xE1u) << "R13 restored";
+        EXPECT_EQ(calls_to(f, game::F_06077FFC).size() + calls_to(f, game::F_060780CA).size(), w.spawns);
+        const auto ends = calls_to(f, game::F_0606AA36);
+        ASSERT_EQ(ends.size(), w.ends);
+        if (w.ends) {
+            EXPECT_EQ(gt_hex(ends[0].r[4]), gt_hex(B)) << "the fighter from R4";
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // Fighter B's effect shower: the end by task state 2, the frame-0 lines and thrown sparks with their
-// absolute-valued draws and placements, and the large object of frame 1's first tick.
+// absolute-valued draws and placements, and the large object of frame 1's first tick; the entry at the
+// second line's pattern.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -199,6 +200,47 @@ TEST(St271FighterBShower, EndLargeObjectAndQuietTicks) {
         EXPECT_EQ(g.f.get8(BIG + act::BIT), 6u);
         EXPECT_EQ(g.f.get8(BIG + act::SAVED_SIDE), 0xFEu);
         EXPECT_EQ(gt_hex(g.f.get32(BIG + obj::PARENT)), gt_hex(A));
+    }
+}
+
+// 060A25B6: the second line from its pattern's store, inside the shower's frame: R0's pattern into the
+// request through R13, the line through R2, then the spark's roll and the frame-1 test; no roll before.
+TEST(St271FighterBShower, SecondLineEntry) {
+    struct row {
+        const char *name;
+        uint32_t frame, tick;
+        std::initializer_list<uint32_t> draws;
+        std::vector<uint32_t> calls;
+    };
+    const uint32_t R = k0::F_06012336, FX = game::F_0606F9C2, SND = k0::F_060082B4, SPARK = game::F_060780CA;
+    const row rows[] = {
+        {"frame 0, no spark", 0, 0, {0x03}, {FX, R}},
+        {"frame 0, a spark", 0, 0, {8, 0x4F, 29, 2}, {FX, R, SND, R, R, R, SPARK}},
+        {"frame 1 tick 0 (as R14 reads): then the large object",
+         1,
+         0,
+         {0x03},
+         {FX, R, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+          game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, SND}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        shower_rig g;
+        g.f.put8(A + act::FRAME, w.frame);
+        g.f.put16(A + act::FRAME_TIMER, w.tick);
+        g.f.random_script(w.draws);
+        const sh2_saves &sv = st271::SAVES_060A24E2;
+        for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
+        g.f.c.r[14] = A, g.f.c.r[13] = EFFECT, g.f.c.r[0] = 0x63, g.f.c.r[2] = game::F_0606F9C2;
+        g.f.c.r[12] = k0::F_06012336, g.f.c.r[11] = k0::F_0601BBBC, g.f.c.r[10] = 0;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x060A25B6u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        ASSERT_EQ(g.addrs(), w.calls);
+        EXPECT_EQ(g.patterns, std::vector<uint32_t>{0x63}) << "R0's pattern";
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(EFFECT));
+        EXPECT_EQ(g.f.get32(EFFECT + 0), 0x5A5A5A5Au) << "the points left as they were";
+        EXPECT_EQ(g.f.draws(), (int)w.draws.size());
     }
 }
 

@@ -1,6 +1,6 @@
 // Fighter B's strike object (three distances by the selector, the end first) and rising column (the 16
 // segments and their half-height by the tick, the falling object of tick 16, the two ends by the gauge);
-// the strike's entry at the object's placing.
+// the strike's entry at the object's placing and the column's past its first segment.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -223,6 +223,46 @@ TEST(St271FighterBSummons, RisingColumn) {
         for (uint32_t off : {act::VX, act::VHEIGHT, act::VDEPTH, act::AX, act::AHEIGHT, act::MOTION_WORD})
             EXPECT_EQ(g.f.get32(P + off), 0u);
         EXPECT_EQ(gt_hex(g.f.get32(P + obj::PARENT)), gt_hex(A));
+    }
+}
+
+// 060A3F08: the column past its first segment, inside its frame (the count in the local's halfword,
+// R12 the step offset, R8 to R11 the beam routine, pattern, base offset and step): the segments from
+// R12 on until the count reaches 16, then the half-height and, on tick 16, the object.
+TEST(St271FighterBSummons, ColumnPastItsFirstSegment) {
+    struct row {
+        const char *name;
+        uint32_t count, r12, tick;
+        size_t beams;
+        bool object;
+    };
+    const row rows[] = {
+        {"count 1 from one step: the other 15", 1, 0x00200000, 16, 15, true},
+        {"count 15 from R12 = 0: one more", 15, 0, 3, 1, false},
+        {"count 16: one segment, the test after it", 16, 0x00400000, 3, 1, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        summons_rig g;
+        g.f.put8(A + act::FRAME, 1);
+        g.f.put16(A + act::FRAME_TIMER, w.tick);
+        g.f.put32(A + act::AHEIGHT, 0x00100000);
+        const sh2_saves &sv = st271::SAVES_060A3DD8;
+        for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
+        g.f.c.r[15] -= 4;
+        g.f.put16(g.f.c.r[15], w.count);
+        g.f.c.r[14] = A, g.f.c.r[13] = EFFECT, g.f.c.r[8] = game::F_0606FDA0;
+        g.f.c.r[9] = 0x1854, g.f.c.r[10] = 0x5600, g.f.c.r[11] = 0x00200000, g.f.c.r[12] = w.r12;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x060A3F08u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        ASSERT_EQ(g.tops.size(), w.beams);
+        for (size_t k = 0; k < w.beams; ++k)
+            EXPECT_EQ(gt_hex(g.tops[k]),
+                      gt_hex(0x00800000u - 0x00560000u - w.r12 - (uint32_t)k * 0x00200000u + 0x00100000u))
+                << "segment " << k;
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::AHEIGHT)), gt_hex(w.tick < 8 ? 0x00120000u : 0x00100000u));
+        EXPECT_EQ(calls_to(g.f, game::F_0606F434).size(), w.object ? 1u : 0u);
     }
 }
 

@@ -264,6 +264,50 @@ TEST(St271SatelliteCarry, InnerEntries) {
              EXPECT_EQ(gt_hex(r.f.get32(S + act::VX)), "00003000");
              EXPECT_EQ(gt_hex(r.f.get32(S + act::VHEIGHT)), "00002000");
          }},
+        {"the move with the goals in the locals and R7", 0x060A64DCu,
+         [](carry_rig &r) {
+             r.f.put32(S + act::X, 0);
+             r.f.put32(S + act::VX, 0x1000);
+             r.f.put32(S + act::HEIGHT, 0x00800000);
+             r.f.put32(S + act::DEPTH, 0x00100000);
+             r.f.put32(r.f.c.r[15], 0x00000800);      // the goal X, passed by the move
+             r.f.put32(r.f.c.r[15] + 4, 0x00900000);  // the goal height, below
+             r.f.c.r[7] = 0x00000000;                 // the goal depth from R7, not the opponent's
+             r.f.put32(OPP + act::DEPTH, 0x00400000);
+         },
+         [](carry_rig &r) {
+             EXPECT_EQ(gt_hex(r.f.get32(S + act::X)), "00001000") << "moved first";
+             EXPECT_EQ(gt_hex(r.f.get32(S + act::VX)), "FFFFF000") << "then steered back";
+             EXPECT_EQ(gt_hex(r.f.get32(S + act::VHEIGHT)), "00002000");
+             EXPECT_EQ(gt_hex(r.f.get32(S + act::VDEPTH)), "FFFFE000") << "past R7's goal";
+         }},
+        {"X's steering from R1, R3, R4 and R10", 0x060A650Eu,
+         [](carry_rig &r) {
+             r.f.c.r[1] = 0x00100000;
+             r.f.c.r[3] = 0x00200000;  // the goal X beyond R1, not the satellite's X
+             r.f.c.r[4] = 0x00010000;
+             r.f.c.r[10] = 0x3000;
+             r.f.c.r[7] = 0x00500000;
+             r.f.put32(S + act::VX, 0x7777);
+             r.f.put32(S + act::X, 0x00300000);
+             r.f.put32(S + act::HEIGHT, 0x00800000);
+             r.f.put32(r.f.c.r[15] + 4, 0x00700000);
+             r.f.put32(S + act::DEPTH, 0x00100000);
+         },
+         [](carry_rig &r) {
+             EXPECT_EQ(gt_hex(r.f.get32(S + act::VX)), "00013000") << "R4 plus R10, no move";
+             EXPECT_EQ(gt_hex(r.f.get32(S + act::X)), "00300000");
+             EXPECT_EQ(gt_hex(r.f.get32(S + act::VHEIGHT)), "FFFFE000");
+             EXPECT_EQ(gt_hex(r.f.get32(S + act::VDEPTH)), "00002000") << "short of R7's goal";
+         }},
+        {"X's steering at the limit", 0x060A650Eu,
+         [](carry_rig &r) {
+             r.f.c.r[1] = 0;
+             r.f.c.r[3] = 0x00200000;
+             r.f.c.r[4] = 0x00020000;
+             r.f.c.r[10] = 0x3000;
+         },
+         [](carry_rig &r) { EXPECT_EQ(gt_hex(r.f.get32(S + act::VX)), "00020000") << "kept at 2.0"; }},
         {"the depth past its goal", 0x060A658Cu,
          [](carry_rig &r) {
              r.f.c.r[4] = 0x00010000;

@@ -286,6 +286,25 @@ TEST(St271SatelliteChase, InnerEntries) {
              r.f.c.r[13] = N;
          },
          [](chase_rig &r) { r.expect_shot(); }},
+        {"the X speed from R0's half dividend, facing 0", 0x060A62E0u,
+         [](chase_rig &r) {
+             r.f.put8(S + act::FACING, 0);
+             r.f.put16(r.f.c.r[15], 0x0080);  // the stored sine, not R0's
+             r.f.c.r[0] = 0x00000C00;         // a sine of 1 * 3072
+             r.f.c.r[4] = 1;
+             r.f.c.r[13] = N;
+         },
+         [](chase_rig &r) {
+             EXPECT_EQ(gt_hex(r.f.get32(N + act::VX)), "00000018");
+             EXPECT_EQ(gt_hex(r.f.get32(N + act::X)), "11111111") << "the position left as it was";
+         }},
+        {"the X speed from R0's half dividend, mirrored", 0x060A62E0u,
+         [](chase_rig &r) {
+             r.f.c.r[0] = 0xFFFFF400u;  // a sine of -1 * 3072
+             r.f.c.r[4] = 1;
+             r.f.c.r[13] = N;
+         },
+         [](chase_rig &r) { EXPECT_EQ(gt_hex(r.f.get32(N + act::VX)), "00000018"); }},
         {"the mirrored X speed from R1 and R4", 0x060A62F0u,
          [](chase_rig &r) {
              r.f.c.r[1] = 0xFFFFF000u;
