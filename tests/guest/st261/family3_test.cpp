@@ -31,6 +31,7 @@ TEST(St261Family3, StraightShot) {
 }
 TEST(St261Family3, StraightShotInnerEntries) {
     stage_char_c_straight_shot_cases::inner_entries(FAMILY3);
+    stage_char_c_straight_shot_cases::ended_past_the_pushes(FAMILY3);
 }
 
 // The roots under the second map reach the stage's own routines: the check step's checks in the order

@@ -178,4 +178,20 @@ inline void inner_entries(const stage_held_at &M) {
     }
 }
 
+// Past the pushes with the animation ended: the standing action takes the attacker from R13, whatever R4
+// held.
+inline void ended_past_the_pushes(const stage_held_at &M) {
+    bool held = false;
+    for (const sh2_func_entry *e = M.m->table; e->fn; ++e) held = held || e->addr == M.at(0x0609BB80);
+    if (!held) return;
+    shot_fixture t(M.m, SHOT);
+    t.f.put8(A + act::ANIM_END, 1);
+    for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, SH2_SENTINEL_PR, 0x4D4D4D4Du}) t.f.push_arg(v);
+    t.f.c.r[0] = 88, t.f.c.r[4] = 0, t.f.c.r[13] = A;
+    EXPECT_EQ(t.f.run_raw(M.at(0x0609BB80)), SH2_SENTINEL_PR);
+    ASSERT_EQ(gt_hex(t.last()), gt_hex(game::F_0606AA00));
+    EXPECT_EQ(gt_hex(t.f.calls.back().r[4]), gt_hex(A));
+    EXPECT_EQ(gt_hex(t.f.c.macl), "4D4D4D4D");
+}
+
 }  // namespace stage_char_c_straight_shot_cases
