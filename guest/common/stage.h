@@ -3708,6 +3708,20 @@ constexpr uint32_t F_0609C470 = 0x0609C470u;  // the ground special input at the
 constexpr sh2_saves SAVES_0609C0D2{14};
 constexpr sh2_saves SAVES_0609C2B8{14, 13, 12, SH2_PR};  // and the ground special input's (a word below)
 constexpr sh2_saves SAVES_0609C3A0{SH2_PR};              // then a word: the held word
+constexpr uint32_t F_0609BB74 = 0x0609BB74u;             // motion mode 31, the straight shot
+constexpr uint32_t F_0609BB80 = 0x0609BB80u;             //   past its pushes, R0 = 88
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;             //   the standing action by a jump, MACL popped
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;             //   the tick test and the allocation
+constexpr uint32_t F_0609BBC0 = 0x0609BBC0u;             //   the tick's branch (T = the timer is 0)
+constexpr uint32_t F_0609BBFE = 0x0609BBFEu;             //   the last block's clear (four cleared)
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;             //   the position, R0 = 124, R2 = d, R3 = the scale
+constexpr uint32_t F_0609BC2E = 0x0609BC2Eu;             //   the position, R0 = 124, MACL = d x the scale
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;             //   from the depth on, R0 = 128, R4 = 0
+constexpr uint32_t F_0609BC5E = 0x0609BC5Eu;             //   the same, R0 = 132
+constexpr uint32_t F_0609BC8A = 0x0609BC8Au;             //   the heading's store, R0 = 176, R5 = the shot
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  //   from +174 on, R3 = the actor's +174, R5 = the shot
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  //   the sound R4 by a jump, MACL popped
+constexpr sh2_saves SAVES_0609BB74{14, 13, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609BD96 = 0x0609BD96u;  //   its forced down key (R6 = 0x20), the event found set
 constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  //   the key toward smaller X's speed change (R0 = 136)
 constexpr uint32_t F_0609BDC8 = 0x0609BDC8u;  //   the key toward larger X (T = its bit clear)
@@ -3732,7 +3746,6 @@ constexpr uint32_t F_0609B6EC = 0x0609B6ECu;                           // motion
 constexpr uint32_t F_0609B714 = 0x0609B714u;                           // motion mode 27, the fall
 constexpr uint32_t F_0609B736 = 0x0609B736u;                           // motion mode 29
 constexpr uint32_t F_0609B958 = 0x0609B958u;                           // motion mode 30
-constexpr uint32_t F_0609BB74 = 0x0609BB74u;                           // motion mode 31
 constexpr uint32_t F_0609BD80 = 0x0609BD80u;                           // motion mode 28, the hover flight
 constexpr uint32_t F_0609C09C = 0x0609C09Cu;                           // the command recognisers
 constexpr uint32_t F_0609C0D2 = 0x0609C0D2u;  // the movement input (each holder's own)

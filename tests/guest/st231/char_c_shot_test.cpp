@@ -1,11 +1,11 @@
-// Character C's straight shot step: the spawn on the first tick of frame 3, the shot's fields, the sound,
-// and the standing action at the animation's end.
+// Character C's shots: the straight shot step (the shared cases of its held body) and the sweeping shots.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "guest/st231/st231.h"
 #include "st231_rig.h"
+#include "stage/char_c_straight_shot_cases.h"
 
 namespace {
 
@@ -30,74 +30,13 @@ struct shot_fixture {
     }
 };
 
+// The straight shot: the shared cases of the held body, at the model's addresses.
+constexpr stage_held_at CHAR_C{&st231_module, 0};
 TEST(St231CharCShot, SpawnsOnceThenStands) {
-    struct row {
-        const char *name;
-        uint8_t frame, end;
-        uint16_t tick;
-        uint32_t block;
-        bool spawned;
-        uint32_t last;  // the last call, 0: none
-    };
-    const row rows[] = {
-        {"frame 3, tick 0: the shot and sound 34", 3, 0, 0, SHOT, true, k0::F_060082B4},
-        {"frame 3, tick 1: nothing", 3, 0, 1, SHOT, false, 0},
-        {"frame 2: nothing", 2, 0, 0, SHOT, false, 0},
-        {"no free records: no shot, no sound", 3, 0, 0, 0, false, k0::F_06009478},
-        {"the animation's end: standing, no shot", 3, 1, 0, SHOT, false, game::F_0606AA00},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        shot_fixture t(w.block);
-        t.f.put8(A + act::FRAME, w.frame);
-        t.f.put8(A + act::ANIM_END, w.end);
-        t.f.put16(A + act::FRAME_TIMER, w.tick);
-        t.f.put8(A + act::FACING, 1);
-        t.f.put32(A + act::X, 0x01000000);
-        t.f.put32(A + act::HEIGHT, 0x00800000);
-        t.f.put32(A + act::DEPTH, 0x00300000);
-        t.f.put32(A + act::VX, 0x48000);
-        t.f.put16(A + act::SCALE, 0x100);
-        t.f.put16(A + act::DEPTH_BIAS, 7);
-        t.f.put8(A + act::BIT, 3);
-        t.f.put8(A + act::SAVED_SIDE, 4);
-        t.f.run(st231::F_0609BB74);
-        EXPECT_EQ(t.called().empty() ? 0u : t.called().back(), w.last);
-        if (w.last == k0::F_060082B4) {
-            EXPECT_EQ(t.f.calls.back().r[4], 34u);
-        }
-        if (w.last == k0::F_06009478) {
-            const call_rec &r = t.f.calls.back();
-            EXPECT_EQ(r.r[4] * 1000 + r.r[5], 176u * 1000 + 528);
-            EXPECT_EQ(gt_hex(r.r[7]), gt_hex(game::F_0607B5EA));
-        }
-        if (!w.spawned) {
-            EXPECT_EQ(t.f.get8(SHOT + act::KIND), 0x55u);
-            continue;
-        }
-        EXPECT_EQ(t.f.get8(SHOT + act::KIND), 1u);
-        EXPECT_EQ(t.f.get8(SHOT + act::ACTION), 10u);
-        EXPECT_EQ(t.f.get8(SHOT + act::MOTION), 35u);
-        EXPECT_EQ(t.f.get16(SHOT + 160), 0x1880u);
-        EXPECT_EQ(gt_hex(t.f.get32(SHOT + act::X)), "00D80000") << "0x2800 x 1.0 toward smaller X";
-        EXPECT_EQ(gt_hex(t.f.get32(SHOT + act::HEIGHT)), "003C0000");
-        EXPECT_EQ(gt_hex(t.f.get32(SHOT + act::DEPTH)), "00300000");
-        EXPECT_EQ(gt_hex(t.f.get32(SHOT + act::VX)), "00048000");
-        for (uint32_t o : {140u, 144u, 148u, 152u, 156u}) {
-            EXPECT_EQ(t.f.get32(SHOT + o), 0u) << o;
-        }
-        EXPECT_EQ(t.f.get8(SHOT + act::FACING), 1u);
-        EXPECT_EQ(t.f.get16(SHOT + 176), 960u);
-        EXPECT_EQ(t.f.get16(SHOT + act::DEPTH_BIAS), 7u);
-        EXPECT_EQ(t.f.get16(SHOT + act::SCALE), 0x180u);
-        EXPECT_EQ(t.f.get16(SHOT + 182), 64u);
-        EXPECT_EQ(t.f.get8(SHOT + act::BIT), 3u);
-        EXPECT_EQ(t.f.get8(SHOT + act::SAVED_SIDE), 4u);
-        EXPECT_EQ(gt_hex(t.f.get32(SHOT + 8)), gt_hex(A));
-        const call_rec &copy = t.f.calls[t.f.calls.size() - 2];
-        EXPECT_EQ(gt_hex(copy.addr), gt_hex(game::F_0606F434));
-        EXPECT_EQ(gt_hex(copy.r[5]), gt_hex(SHOT));
-    }
+    stage_char_c_straight_shot_cases::spawns_once_then_stands(CHAR_C);
+}
+TEST(St231CharCShot, StraightShotInnerEntries) {
+    stage_char_c_straight_shot_cases::inner_entries(CHAR_C);
 }
 
 }  // namespace

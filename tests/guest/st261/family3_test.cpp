@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "st261_rig.h"
 #include "stage/char_c_actions_cases.h"
+#include "stage/char_c_straight_shot_cases.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ TEST(St261Family3, RiseAndSwoop) {
 }
 TEST(St261Family3, SwoopInnerEntries) {
     stage_char_c_actions_cases::swoop_inner_entries(FAMILY3);
+}
+TEST(St261Family3, StraightShot) {
+    stage_char_c_straight_shot_cases::spawns_once_then_stands(FAMILY3);
+}
+TEST(St261Family3, StraightShotInnerEntries) {
+    stage_char_c_straight_shot_cases::inner_entries(FAMILY3);
+    stage_char_c_straight_shot_cases::ended_past_the_pushes(FAMILY3);
 }
 
 // The roots under the second map reach the stage's own routines: the check step's checks in the order
