@@ -211,4 +211,213 @@ TEST(St252KindB, BeamSetterPaysOrChangesNothing) {
     }
 }
 
+// The checks in the order of bits 0, 2, 1, 3, none with a reaction pending (R0 = the reaction); a started
+// action (the low byte of R0) of the command or the ground button check ends the step; bit 4 runs nothing.
+TEST(St252KindB, CheckStep) {
+    constexpr uint32_t MOVE = st252::F_0609D138, GROUND = st252::F_0609D2AE, AIR = st252::F_0609D45C,
+                       COMMAND = st252::F_0609D4E2;
+    struct {
+        const char *name;
+        uint8_t reaction, bits;
+        uint32_t r0_command, r0_ground;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"a pending reaction: none", 0x90, 0x1F, 0, 0, {}},
+        {"all bits, nothing started", 0, 0x1F, 0x100, 0x200, {MOVE, COMMAND, GROUND, AIR}},
+        {"the command check started one", 0, 0x1F, 1, 0, {MOVE, COMMAND}},
+        {"the ground check started one", 0, 0x0F, 0, 0x101, {MOVE, COMMAND, GROUND}},
+        {"bit 4 alone: nothing", 0, 0x10, 0, 0, {}},
+        {"bits 3 and 1", 0, 0x0A, 0, 0, {GROUND, AIR}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k;
+        k.f.put8(A + act::REACTION, r.reaction);
+        k.f.put8(A + act::CHECKS, r.bits);
+        k.f.stub(MOVE);
+        k.f.stub(AIR);
+        k.f.stub_ret(COMMAND, r.r0_command);
+        k.f.stub_ret(GROUND, r.r0_ground);
+        k.f.c.r[4] = A;
+        k.f.run(0x0609D72C);
+        EXPECT_EQ(k.called(), r.calls);
+        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        if (r.reaction) {
+            EXPECT_EQ(gt_hex(k.f.c.r[0]), "FFFFFF90") << "the reaction byte, sign-extended";
+        }
+    }
+    // The flag byte is read afresh: the movement check clearing it ends the step.
+    rig k;
+    k.f.put8(A + act::REACTION, 0);
+    k.f.put8(A + act::CHECKS, 0x0F);
+    k.f.stub(MOVE, [&k](sh2_ctx &) { k.f.put8(A + act::CHECKS, 0); });
+    k.f.c.r[4] = A;
+    k.f.run(0x0609D72C);
+    EXPECT_EQ(k.called(), std::vector<uint32_t>{MOVE});
+}
+
+// The motion step: the refill on every 64th tick below the maximum, the pose copy on every second tick,
+// neither with negative life points; the routine of the mode (chain of tests); the checks again only for a
+// re-run flag of 1 (then cleared).
+TEST(St252KindB, MotionStep) {
+    struct {
+        const char *name;
+        int16_t ticks, points, max;
+        uint8_t mode, rerun;
+        int16_t points_after;
+        bool copy;
+        uint32_t routine;
+    } rows[] = {
+        {"tick 128: refill and copy", 128, 5, 10, 2, 0, 6, true, game::F_0606943C},
+        {"tick 130: the copy only", 130, 5, 10, 17, 0, 5, true, st252::F_0609C27E},
+        {"tick 131: neither", 131, 5, 10, 26, 0, 5, false, st252::F_0609C618},
+        {"tick 0 at the maximum: the copy only", 0, 10, 10, 27, 0, 10, true, st252::F_0609C7EC},
+        {"negative points: neither", 64, -1, 10, 28, 1, -1, false, st252::F_0609C57C},
+        {"mode 29", 1, 5, 10, 29, 2, 5, false, st252::F_0609C846},
+        {"mode 30", 1, 5, 10, 30, 0, 5, false, st252::F_0609C93C},
+        {"mode 31", 1, 5, 10, 31, 0, 5, false, st252::F_0609C9D4},
+        {"mode 32", 1, 5, 10, 32, 1, 5, false, st252::F_0609CA78},
+        {"mode 33: the common step", 1, 5, 10, 33, 0, 5, false, game::F_0606943C},
+        {"mode 25: the common step", 1, 5, 10, 25, 0, 5, false, game::F_0606943C},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k;
+        const uint32_t Q = game::SPAWN_REQUEST;
+        k.f.fill(Q, Q + 56, 0xEE);
+        k.f.put16(A + act::TICKS, (uint16_t)r.ticks);
+        k.f.put16(A + act::POINTS, (uint16_t)r.points);
+        k.f.put16(A + act::POINTS_MAX, (uint16_t)r.max);
+        k.f.put8(A + act::MOTION, r.mode);
+        k.f.put8(A + act::RERUN, r.rerun);
+        k.f.put8(A + act::ACTION, 40);
+        k.f.put8(A + act::FRAME, 3);
+        k.f.put8(A + act::FACING, 1);
+        k.f.put16(A + act::COLOUR, 0x0123);
+        k.f.put16(A + act::SCALE, 0x180);
+        k.f.put16(A + act::DEPTH_BIAS, 7);
+        k.f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+        for (uint32_t s : {game::F_060782CC, game::F_0606943C, st252::F_0609C27E, st252::F_0609C618,
+                           st252::F_0609C7EC, st252::F_0609C57C, st252::F_0609C846, st252::F_0609C93C,
+                           st252::F_0609C9D4, st252::F_0609CA78, st252::F_0609D72C})
+            k.f.stub(s);
+        k.f.c.r[4] = A;
+        k.f.run(0x0609D78E);
+        std::vector<uint32_t> want;
+        if (r.points >= 0) want.insert(want.end(), {k0::F_0601B7A4, k0::F_0601B7A4});
+        if (r.copy) want.push_back(game::F_060782CC);
+        want.push_back(r.routine);
+        if (r.rerun == 1) want.push_back(st252::F_0609D72C);
+        EXPECT_EQ(k.called(), want);
+        EXPECT_EQ((int16_t)k.f.get16(A + act::POINTS), r.points_after);
+        EXPECT_EQ(k.f.get8(A + act::RERUN), r.rerun == 1 ? 0u : r.rerun);
+        for (auto &c : k.f.calls) {
+            if (c.addr == k0::F_0601B7A4) {
+                EXPECT_EQ(c.r[1], (uint32_t)(int32_t)r.ticks);
+            }
+            if (c.addr == game::F_060782CC) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(Q));
+            }
+            if (c.addr == r.routine || c.addr == st252::F_0609D72C) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            }
+        }
+        if (!r.copy) {
+            EXPECT_EQ(k.f.get32(Q), KEEP);
+            continue;
+        }
+        EXPECT_EQ(gt_hex(k.f.get32(Q + 0)), gt_hex(A));
+        EXPECT_EQ(k.f.get32(Q + 4), KEEP) << "the actor's X as the background";
+        for (uint32_t off = 16; off <= 36; off += 4) EXPECT_EQ(k.f.get32(Q + off), 0u) << off;
+        EXPECT_EQ(k.f.get16(Q + 40), 0xEEEEu) << "not written";
+        EXPECT_EQ(k.f.get16(Q + 42), 0x180u);
+        EXPECT_EQ(k.f.get16(Q + 46), 6u);
+        EXPECT_EQ(k.f.get16(Q + 48), 4u);
+        EXPECT_EQ(k.f.get16(Q + 50), 0x1923u);
+        EXPECT_EQ(k.f.get8(Q + 52), 40u);
+        EXPECT_EQ(k.f.get8(Q + 53), 3u);
+        EXPECT_EQ(k.f.get8(Q + 54), 59u);
+        EXPECT_EQ(k.f.get8(Q + 55), 1u);
+    }
+}
+
+// The reaction step: action 192 only from actions 96 to 98 with a negative X acceleration and pad bit
+// 0x04 newly pressed; reaction 184 by the kind's setter, any other by GAME.BIN's dispatcher (tail jumps).
+TEST(St252KindB, ReactionStep) {
+    struct {
+        const char *name;
+        uint8_t action;
+        uint32_t ax;
+        uint16_t pressed;
+        uint8_t reaction;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"action 96, the switch, then the dispatcher",
+         96,
+         0xFFFF0000,
+         4,
+         0,
+         {game::F_0606B144, game::F_06069540}},
+        {"action 98, then reaction 184", 98, 0x80000000, 0x0C, 184, {game::F_0606B144, st252::F_0609BE86}},
+        {"action 99: no switch", 99, 0xFFFF0000, 4, 0, {game::F_06069540}},
+        {"action 96 with 0 acceleration: no switch", 96, 0, 4, 0, {game::F_06069540}},
+        {"bit 0x04 not pressed: no switch", 97, 0xFFFF0000, 0x1001, 3, {game::F_06069540}},
+        {"reaction 184", 16, 0, 0, 184, {st252::F_0609BE86}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k;
+        k.f.put8(A + act::ACTION, r.action);
+        k.f.put32(A + act::AX, r.ax);
+        k.f.put16(A + act::PRESSED, r.pressed);
+        k.f.put8(A + act::REACTION, r.reaction);
+        for (uint32_t s : {game::F_0606B144, game::F_06069540, st252::F_0609BE86}) k.f.stub(s);
+        k.f.c.r[4] = A;
+        k.f.run(0x0609D8EC);
+        EXPECT_EQ(k.called(), r.calls);
+        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(k.f.calls.back().pr), gt_hex(k.f.entry.pr)) << "a tail jump";
+    }
+}
+
+// The recognisers: GAME.BIN's standard ones, then the kind's eight slots in order with their tables.
+TEST(St252KindB, Recognisers) {
+    rig k;
+    k.f.stub(game::F_0606CE6E);
+    k.f.stub(game::F_0606925C);
+    k.f.c.r[4] = A;
+    k.f.run(0x0609D0A4);
+    const std::pair<uint32_t, uint32_t> slots[] = {{0x06092CBC, 8},  {0x06092CD4, 9},  {0x06092CEC, 10},
+                                                   {0x06092CFE, 11}, {0x06092E96, 14}, {0x06092EAE, 15},
+                                                   {0x06092F4A, 16}, {0x06092F68, 17}};
+    ASSERT_EQ(k.f.calls.size(), 9u);
+    EXPECT_EQ(k.f.calls[0].addr, game::F_0606CE6E);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const auto &c = k.f.calls[1 + i];
+        EXPECT_EQ(c.addr, game::F_0606925C);
+        EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(c.r[5]), gt_hex(slots[i].first));
+        EXPECT_EQ(c.r[6], slots[i].second);
+    }
+}
+
+// The beam's shared tail: the frame byte and the timer stored, its local and the frame popped.
+TEST(St252KindB, BeamTail) {
+    rig k;
+    const sh2_ctx before = k.f.c;
+    for (int n : {14, 13, 12, 11, 10, 9, 8}) k.f.push_arg(k.f.c.r[n]);
+    k.f.push_arg(k.f.c.pr);
+    k.f.push_arg(0x33334444u);  // MACL
+    k.f.push_arg(0x55556666u);  // the local
+    k.f.c.r[14] = A, k.f.c.r[0] = act::FRAME, k.f.c.r[2] = 5, k.f.c.r[3] = 0xFFFFFFFFu;
+    k.f.may_change = 0xFFu << 8;
+    k.f.run(0x0609D088);
+    EXPECT_EQ(k.f.get8(A + act::FRAME), 5u);
+    EXPECT_EQ(k.f.get16(A + act::FRAME_TIMER), 0xFFFFu);
+    EXPECT_EQ(gt_hex(k.f.c.macl), "33334444");
+    EXPECT_EQ(gt_hex(k.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    for (int n = 8; n <= 14; ++n) EXPECT_EQ(gt_hex(k.f.c.r[n]), gt_hex(before.r[n])) << n;
+}
+
 }  // namespace
