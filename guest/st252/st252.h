@@ -59,7 +59,21 @@ constexpr uint32_t F_0609B858 = 0x0609B858u;  //   its zero test of R0 before th
 constexpr uint32_t F_0609B872 = 0x0609B872u;  // a kind's motion step
 constexpr uint32_t F_0609B8DC = 0x0609B8DCu;  // a kind's reaction step
 constexpr uint32_t F_0609BE14 = 0x0609BE14u;  // a kind's set-up routine
+constexpr uint32_t F_0609BE22 = 0x0609BE22u;  // fighter kind B: action 23 in mode 19, the dash
+constexpr uint32_t F_0609BE54 = 0x0609BE54u;  // fighter kind B: action 24 in mode 19, the dash back
 constexpr uint32_t F_0609BE86 = 0x0609BE86u;  // fighter kind B: action 184 in mode 2 (its reaction 184)
+constexpr uint32_t F_0609BEBA = 0x0609BEBAu;  // fighter kind B: action 219 in mode 28, the rise
+constexpr uint32_t F_0609BEFC = 0x0609BEFCu;  // fighter kind B: action 163 in mode 26, the throw
+constexpr uint32_t F_0609BF68 = 0x0609BF68u;  // fighter kind B: action 161 in mode 27, the lunge
+constexpr uint32_t F_0609BFAC = 0x0609BFACu;  // fighter kind B: action 216 in mode 29, the leap
+constexpr uint32_t F_0609BFF2 = 0x0609BFF2u;  // fighter kind B: action 217 in mode 29, the long leap
+constexpr uint32_t F_0609C038 = 0x0609C038u;  // fighter kind B: action 218 in mode 30, the far dive
+constexpr uint32_t F_0609C0C8 = 0x0609C0C8u;  // fighter kind B: action 218 in mode 30, the near dive
+constexpr uint32_t F_0609C110 = 0x0609C110u;  // fighter kind B: action 224 in mode 2, the vanish
+constexpr uint32_t F_0609C13E = 0x0609C13Eu;  // fighter kind B: action 220, left of the camera
+constexpr uint32_t F_0609C186 = 0x0609C186u;  // fighter kind B: action 220, at the camera
+constexpr uint32_t F_0609C1CA = 0x0609C1CAu;  // fighter kind B: action 220, right of the camera
+constexpr uint32_t F_0609C248 = 0x0609C248u;  // fighter kind B: action 225 in mode 32 when 64 points pay
 constexpr uint32_t F_0609C27E = 0x0609C27Eu;  // fighter kind B: motion mode 17
 constexpr uint32_t F_0609C57C = 0x0609C57Cu;  // fighter kind B: motion mode 28, the descent
 constexpr uint32_t F_0609C618 = 0x0609C618u;  // fighter kind B: motion mode 26, the throw
@@ -93,8 +107,12 @@ constexpr sh2_saves SAVES_0609A722{14, SH2_PR};          // fighter kind A's act
 constexpr sh2_saves SAVES_0609B818{14, SH2_PR};          // fighter kind A's check step
 constexpr sh2_saves SAVES_0609BE22{14, SH2_PR};          // fighter kind B's action setters
 constexpr sh2_saves SAVES_0609CA78{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the beam (one local below)
-constexpr sh2_saves SAVES_0609D0A4{14, 13, SH2_PR};  // fighter kind B's command recognisers
-constexpr sh2_saves SAVES_0609D72C{14, SH2_PR};      // fighter kind B's check, motion and reaction steps
+constexpr sh2_saves SAVES_0609D0A4{14, 13, SH2_PR};             // fighter kind B's command recognisers
+constexpr sh2_saves SAVES_0609D138{14};                         // fighter kind B's movement check
+constexpr sh2_saves SAVES_0609D2AE{14, 13, 12, 11, SH2_PR};     // its ground button check (one local below)
+constexpr sh2_saves SAVES_0609D45C{SH2_PR};                     // its air button check (one local below)
+constexpr sh2_saves SAVES_0609D4E2{14, 13, 12, 11, 9, SH2_PR};  // its command check (four locals below)
+constexpr sh2_saves SAVES_0609D72C{14, SH2_PR};  // fighter kind B's check, motion and reaction steps
 constexpr sh2_saves SAVES_0609DF6C{14, 13, 12, 11, 10, 9, SH2_PR};  // fighter kind C's flash attack
 constexpr sh2_saves SAVES_0609E236{14, 13, 12, SH2_PR, SH2_MACL};   // fighter kind C's throw
 }  // namespace st252
