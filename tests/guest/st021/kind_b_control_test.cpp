@@ -8,7 +8,7 @@
 
 namespace {
 
-const stage_kind_b_control K{&st021_module, 0};
+const stage_kind_b_control K{&st021_module, 0, 0};
 
 TEST(St021KindBControl, Task) {
     stage_kind_b_control_cases::Task(K, false);

@@ -391,7 +391,7 @@ TEST(St252KindC, ThrowInnerEntries) {
     }
 }
 
-const stage_kind_b_control CONTROL{&st252_module, -0x1A4};
+const stage_kind_b_control CONTROL{&st252_module, -0x1A4, -0x1A4};
 
 TEST(St252KindC, ControlTask) {
     stage_kind_b_control_cases::Task(CONTROL, false);

@@ -13,10 +13,11 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
 
-// One holder of the control: its module and its shift from ST021.BIN's addresses.
+// One holder of the control: its module and the shifts of its task and its move choice from ST021.BIN's
+// addresses (ST252.BIN's fighter kind B has the same rules at two other shifts).
 struct stage_kind_b_control {
     const sh2_module *m;
-    int32_t shift;
+    int32_t shift, choice_shift;
 };
 
 // One case of a computer control's attack choice: A on its floor 0x500000 at X 0x1000000 (or above it
@@ -120,7 +121,7 @@ inline void Task(const stage_kind_b_control &K, bool dispatch) {
          {game::F_0606C70E, game::F_0606EA28, CHOICE, game::F_0606CBF8},
          16},
     };
-    const uint32_t d = (uint32_t)K.shift;
+    const uint32_t d = (uint32_t)K.shift, dc = (uint32_t)K.choice_shift;
     for (auto &r : rows) {
         const bool alive = r.actor_state < 2 && r.actor_run != 0;
         const bool clears = (r.state >= 48 || alive) && !r.event;
@@ -136,7 +137,7 @@ inline void Task(const stage_kind_b_control &K, bool dispatch) {
         f.put16(A + 0, r.actor_run);
         f.put16(A + 2, r.actor_state);
         f.put8(k0::STORY_EVENT, r.event);
-        for (uint32_t s : {game::F_0606C5F0, game::F_0606C70E, game::F_0606CBF8, k0::F_060093FA, CHOICE + d})
+        for (uint32_t s : {game::F_0606C5F0, game::F_0606C70E, game::F_0606CBF8, k0::F_060093FA, CHOICE + dc})
             f.stub(s);
         f.stub_ret(game::F_0606EA28, O);
         f.c.r[4] = C;
@@ -161,7 +162,7 @@ inline void Task(const stage_kind_b_control &K, bool dispatch) {
         std::vector<uint32_t> called, want = r.calls;
         for (auto &k : f.calls) called.push_back(k.addr);
         for (auto &w : want)
-            if (w == CHOICE) w += d;
+            if (w == CHOICE) w += dc;
         EXPECT_EQ(called, want);
         for (auto &k : f.calls) {
             if (k.addr != game::F_0606C5F0 && k.addr != game::F_0606EA28) {
@@ -180,7 +181,7 @@ inline void Task(const stage_kind_b_control &K, bool dispatch) {
 // placed by the row.
 inline void MoveChoice(const stage_kind_b_control &K) {
     constexpr uint16_t KEEP = 0xEEEE;
-    const uint32_t d = (uint32_t)K.shift;
+    const uint32_t d = (uint32_t)K.choice_shift;
     struct {
         const char *name;
         uint32_t roll;
