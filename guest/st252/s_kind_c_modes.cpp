@@ -133,23 +133,28 @@ leave:
 
 namespace {
 
-enum : uint32_t { E_SHOT_DEPTH = 0x0609E36Eu, E_SHOT_END = 0x0609E3AEu };
+// Where the throw is run from: its head, past its first four pushes (R14 = the actor, R0 = 88: fighter
+// kind B's copy), past the projectile's X and height, from its second side byte.
+enum throw_from : int { THROW_HEAD, THROW_BODY, THROW_DEPTH, THROW_END };
 
-}  // namespace
-
-// 0609E236: motion mode 27 of actor R4 (R12 = 0). 0609E36E: the projectile's set-up past its X and
-// height (R0 = 132, R1 = its speed, R13 = the block); 0609E3AE: its end from the second side byte on
-// (R0 = 259, R4 = the fighter, R5 = the block), the registers restored and the stat copy jumped to.
-SH2_INNER(st252_kind_c_throw, st252::F_0609E236, 0x0609E36Eu, 0x0609E3AEu)
-void st252_kind_c_throw(sh2_ctx *c, uint32_t entry) {
+// The throw of the routine at `base` (fighter kind C's at 0609E236, fighter kind B's mode 26 at 0609C618:
+// the same code; the return points lie at the same offsets from each): the trail objects of frames 0 to 2,
+// the projectile at frame 3's first tick, the standing action at the end.
+void kind_throw(sh2_ctx *c, int from, uint32_t base) {
     const sh2_saves &S = st252::SAVES_0609E236;
-    switch (entry) {
-    case E_SHOT_DEPTH: goto shot_depth;
-    case E_SHOT_END: goto shot_end;
+    const uint32_t d = base - st252::F_0609E236;
+    switch (from) {
+    case THROW_BODY: goto body;
+    case THROW_DEPTH: goto shot_depth;
+    case THROW_END: goto shot_end;
     default: break;
     }
     push_saves(c, S);
     c->r[14] = c->r[4];
+    goto pushed;
+body:
+    push_saves(c, S, 4);
+pushed:
     c->r[12] = 0;
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
@@ -168,17 +173,17 @@ void st252_kind_c_throw(sh2_ctx *c, uint32_t entry) {
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS) + 1u);
         wr32(q + 0, a);
-        GCALL_ARGS(c, game::F_060781D0, 0x0609E2A6u, game::SPAWN_REQUEST);
+        GCALL_ARGS(c, game::F_060781D0, 0x0609E2A6u + d, game::SPAWN_REQUEST);
     }
     if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) goto leave;
-    GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607B5EA, 0x0609E2C8u, 0x0609E2D2u);
+    GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607B5EA, 0x0609E2C8u + d, 0x0609E2D2u + d);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto leave;
-    GCALL_ARGS(c, game::F_0606CCFC, 0x0609E2DCu, c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x0609E2E4u, c->r[13] + act::ANIM);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x0609E2ECu, c->r[13] + act::BOXES);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x0609E2F4u, c->r[13] + act::POS);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x0609E2FCu, c->r[13] + act::STATUS_OBJ);
+    GCALL_ARGS(c, game::F_0606CCFC, 0x0609E2DCu + d, c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, 0x0609E2E4u + d, c->r[13] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, 0x0609E2ECu + d, c->r[13] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x0609E2F4u + d, c->r[13] + act::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x0609E2FCu + d, c->r[13] + act::STATUS_OBJ);
     {
         const uint32_t a = c->r[14], o = c->r[13];
         wr8(o + act::KIND, 3);
@@ -219,4 +224,30 @@ shot_end:
 leave:
     pop_saves(c, S);
     RTS(c);
+}
+
+}  // namespace
+
+// 0609E236: fighter kind C's motion mode 27 of actor R4 (R12 = 0). 0609E36E: the projectile's set-up past
+// its X and height (R0 = 132, R1 = its speed, R13 = the block); 0609E3AE: its end from the second side
+// byte on (R0 = 259, R4 = the fighter, R5 = the block), the registers restored and the stat copy jumped to.
+SH2_INNER(st252_kind_c_throw, st252::F_0609E236, 0x0609E36Eu, 0x0609E3AEu)
+void st252_kind_c_throw(sh2_ctx *c, uint32_t entry) {
+    switch (entry) {
+    case 0x0609E36Eu: kind_throw(c, THROW_DEPTH, st252::F_0609E236); return;
+    case 0x0609E3AEu: kind_throw(c, THROW_END, st252::F_0609E236); return;
+    default: kind_throw(c, THROW_HEAD, st252::F_0609E236); return;
+    }
+}
+
+// 0609C618: fighter kind B's motion mode 26 of actor R4, the same throw: R14, R13, R12 and PR pushed,
+// R14 = the actor, R0 = 88, then on at 0609C624, which pushes MACL.
+SH2_ENTRY void st252_0609C618(sh2_ctx *c) {
+    push_saves(c, st252::SAVES_0609C618);
+    c->r[14] = c->r[4];
+    c->r[0] = act::ANIM_END;
+    kind_throw(c, THROW_BODY, st252::F_0609C618);
+}
+SH2_ENTRY void st252_0609C624(sh2_ctx *c) {
+    kind_throw(c, THROW_BODY, st252::F_0609C618);
 }

@@ -407,8 +407,8 @@ const std::vector<sh2_contract> st252_rows = {
      .setup = hook_events,
      .allow = {EVENTS}},
 #include "contract_rows_kind_a.inc"
-#include "contract_rows_kind_b.inc"
 #include "contract_rows_kind_c.inc"
+#include "contract_rows_kind_b.inc"
 };
 
 TEST(St252Contract, EveryTableEntry) {

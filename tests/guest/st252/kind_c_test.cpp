@@ -20,6 +20,7 @@ constexpr uint32_t B = 0x060C2000u;     // the ground object or the projectile
 constexpr uint32_t PART = 0x060C3000u;  // the companion object
 constexpr uint32_t SUB = 0x060C3800u;   // the slot's sub-task
 constexpr uint32_t FLASH = 0x0609DF6Cu, THROW = 0x0609E236u;
+constexpr uint32_t KIND_B_THROW = 0x0609C618u;  // fighter kind B's motion mode 26: the same throw
 constexpr uint32_t E = game::EFFECT_REQUEST, Q = game::SPAWN_REQUEST;
 
 struct rig {
@@ -270,8 +271,8 @@ TEST(St252KindC, FlashSecondPairEntry) {
     }
 }
 
-// The throw: a trail object on every tick of frames 0 to 2, the projectile only at frame 3's first tick,
-// nothing later, and at the end flag only the standing action.
+// The throw (fighter kind C's, and fighter kind B's mode 26): a trail object on every tick of frames 0 to 2,
+// the projectile only at frame 3's first tick, nothing later, and at the end flag only the standing action.
 TEST(St252KindC, ThrowByFrame) {
     struct {
         const char *name;
@@ -287,64 +288,66 @@ TEST(St252KindC, ThrowByFrame) {
         {"frame 4", 4, 0, 0, false, false},
         {"the end in frame 1", 1, 1, 0, false, false},
     };
-    for (auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        rig k;
-        k.frame(r.frame, r.timer);
-        k.f.put8(A + act::ANIM_END, r.end);
-        k.f.put8(A + act::FACING, 1);
-        k.f.put8(A + act::BIT, 5);
-        k.f.put8(A + act::SAVED_SIDE, 7);
-        k.f.c.r[4] = A;
-        k.f.run(THROW);
-        EXPECT_EQ(k.count(game::F_060781D0), r.trail ? 1 : 0);
-        EXPECT_EQ(k.count(k0::F_06009478), r.shot ? 1 : 0);
-        EXPECT_EQ(k.count(game::F_0606AA00), r.end ? 1 : 0);
-        if (r.end) {
-            EXPECT_EQ(k.called(), std::vector<uint32_t>{game::F_0606AA00});
-            EXPECT_EQ(gt_hex(k.f.calls[0].r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(k.f.calls[0].pr), gt_hex(k.f.entry.pr));
+    for (uint32_t entry : {THROW, KIND_B_THROW})
+        for (auto &r : rows) {
+            SCOPED_TRACE(gt_hex(entry) + " " + r.name);
+            rig k;
+            k.frame(r.frame, r.timer);
+            k.f.put8(A + act::ANIM_END, r.end);
+            k.f.put8(A + act::FACING, 1);
+            k.f.put8(A + act::BIT, 5);
+            k.f.put8(A + act::SAVED_SIDE, 7);
+            k.f.c.r[4] = A;
+            k.f.run(entry);
+            EXPECT_EQ(k.count(game::F_060781D0), r.trail ? 1 : 0);
+            EXPECT_EQ(k.count(k0::F_06009478), r.shot ? 1 : 0);
+            EXPECT_EQ(k.count(game::F_0606AA00), r.end ? 1 : 0);
+            if (r.end) {
+                EXPECT_EQ(k.called(), std::vector<uint32_t>{game::F_0606AA00});
+                EXPECT_EQ(gt_hex(k.f.calls[0].r[4]), gt_hex(A));
+                EXPECT_EQ(gt_hex(k.f.calls[0].pr), gt_hex(k.f.entry.pr));
+            }
+            if (r.trail) {
+                EXPECT_EQ(gt_hex(k.f.get32(Q + 0)), gt_hex(A));
+                EXPECT_EQ(gt_hex(k.f.get32(Q + 4)), "01000000");
+                EXPECT_EQ(gt_hex(k.f.get32(Q + 8)), "00400000");
+                EXPECT_EQ(gt_hex(k.f.get32(Q + 12)), "00200000");
+                EXPECT_EQ(k.f.get16(Q + 42), 0x100u);
+                EXPECT_EQ(k.f.get8(Q + 52), 251u + r.frame);
+                EXPECT_EQ(k.f.get8(Q + 54), 0u);
+                EXPECT_EQ(k.f.get16(Q + 50), 0x1234u);
+                EXPECT_EQ(k.f.get8(Q + 55), 1u);
+                EXPECT_EQ(k.f.get16(Q + 46), 11u);
+                EXPECT_EQ(k.f.get32(Q + 16), 0xEEEEEEEEu) << "the rest of the record is kept";
+            }
+            if (!r.shot) continue;
+            EXPECT_EQ(k.f.calls[0].r[4], 320u);
+            EXPECT_EQ(gt_hex(k.f.calls[1].r[7]), gt_hex(game::F_0607B5EA));
+            EXPECT_EQ(gt_hex(k.f.calls[6].r[4]), gt_hex(B + act::STATUS_OBJ));
+            EXPECT_EQ(k.f.get8(B + act::KIND), 3u);
+            EXPECT_EQ(k.f.get8(B + act::ACTION), 0xFEu);
+            EXPECT_EQ(k.f.get8(B + act::MOTION), 51u);
+            EXPECT_EQ(k.f.get16(B + act::COLOUR), 0x40u);
+            EXPECT_EQ(gt_hex(k.f.get32(B + act::X)), gt_hex(0x01000000 - 0x100 * 0x2800))
+                << "ahead toward -X";
+            EXPECT_EQ(gt_hex(k.f.get32(B + act::HEIGHT)), gt_hex(0x00400000 - 0x200 * 0x3C00));
+            EXPECT_EQ(gt_hex(k.f.get32(B + act::DEPTH)), "00200000");
+            EXPECT_EQ(gt_hex(k.f.get32(B + act::VX)), "00080000");
+            for (uint32_t off : {act::VHEIGHT, act::VDEPTH, act::AX, act::AHEIGHT, act::MOTION_WORD})
+                EXPECT_EQ(k.f.get32(B + off), 0u) << off;
+            EXPECT_EQ(k.f.get8(B + act::FACING), 1u);
+            EXPECT_EQ(k.f.get16(B + act::DEPTH_BIAS), 11u);
+            EXPECT_EQ(k.f.get16(B + act::SCALE), 0x100u);
+            EXPECT_EQ(k.f.get16(B + 182), 0x20u);
+            EXPECT_EQ(k.f.get8(B + act::BIT), 5u);
+            EXPECT_EQ(k.f.get8(B + act::SAVED_SIDE), 7u);
+            EXPECT_EQ(gt_hex(k.f.get32(B + 8)), gt_hex(A));
+            const auto &copy = k.f.calls.back();
+            EXPECT_EQ(copy.addr, game::F_0606F434);
+            EXPECT_EQ(gt_hex(copy.r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(copy.r[5]), gt_hex(B));
+            EXPECT_EQ(gt_hex(copy.pr), gt_hex(k.f.entry.pr)) << "the stat copy by a jump";
         }
-        if (r.trail) {
-            EXPECT_EQ(gt_hex(k.f.get32(Q + 0)), gt_hex(A));
-            EXPECT_EQ(gt_hex(k.f.get32(Q + 4)), "01000000");
-            EXPECT_EQ(gt_hex(k.f.get32(Q + 8)), "00400000");
-            EXPECT_EQ(gt_hex(k.f.get32(Q + 12)), "00200000");
-            EXPECT_EQ(k.f.get16(Q + 42), 0x100u);
-            EXPECT_EQ(k.f.get8(Q + 52), 251u + r.frame);
-            EXPECT_EQ(k.f.get8(Q + 54), 0u);
-            EXPECT_EQ(k.f.get16(Q + 50), 0x1234u);
-            EXPECT_EQ(k.f.get8(Q + 55), 1u);
-            EXPECT_EQ(k.f.get16(Q + 46), 11u);
-            EXPECT_EQ(k.f.get32(Q + 16), 0xEEEEEEEEu) << "the rest of the record is kept";
-        }
-        if (!r.shot) continue;
-        EXPECT_EQ(k.f.calls[0].r[4], 320u);
-        EXPECT_EQ(gt_hex(k.f.calls[1].r[7]), gt_hex(game::F_0607B5EA));
-        EXPECT_EQ(gt_hex(k.f.calls[6].r[4]), gt_hex(B + act::STATUS_OBJ));
-        EXPECT_EQ(k.f.get8(B + act::KIND), 3u);
-        EXPECT_EQ(k.f.get8(B + act::ACTION), 0xFEu);
-        EXPECT_EQ(k.f.get8(B + act::MOTION), 51u);
-        EXPECT_EQ(k.f.get16(B + act::COLOUR), 0x40u);
-        EXPECT_EQ(gt_hex(k.f.get32(B + act::X)), gt_hex(0x01000000 - 0x100 * 0x2800)) << "ahead toward -X";
-        EXPECT_EQ(gt_hex(k.f.get32(B + act::HEIGHT)), gt_hex(0x00400000 - 0x200 * 0x3C00));
-        EXPECT_EQ(gt_hex(k.f.get32(B + act::DEPTH)), "00200000");
-        EXPECT_EQ(gt_hex(k.f.get32(B + act::VX)), "00080000");
-        for (uint32_t off : {act::VHEIGHT, act::VDEPTH, act::AX, act::AHEIGHT, act::MOTION_WORD})
-            EXPECT_EQ(k.f.get32(B + off), 0u) << off;
-        EXPECT_EQ(k.f.get8(B + act::FACING), 1u);
-        EXPECT_EQ(k.f.get16(B + act::DEPTH_BIAS), 11u);
-        EXPECT_EQ(k.f.get16(B + act::SCALE), 0x100u);
-        EXPECT_EQ(k.f.get16(B + 182), 0x20u);
-        EXPECT_EQ(k.f.get8(B + act::BIT), 5u);
-        EXPECT_EQ(k.f.get8(B + act::SAVED_SIDE), 7u);
-        EXPECT_EQ(gt_hex(k.f.get32(B + 8)), gt_hex(A));
-        const auto &copy = k.f.calls.back();
-        EXPECT_EQ(copy.addr, game::F_0606F434);
-        EXPECT_EQ(gt_hex(copy.r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(copy.r[5]), gt_hex(B));
-        EXPECT_EQ(gt_hex(copy.pr), gt_hex(k.f.entry.pr)) << "the stat copy by a jump";
-    }
 }
 
 // The facing 0 projectile lands ahead toward +X; no block: nothing written to one.
@@ -362,6 +365,25 @@ TEST(St252KindC, ThrowAheadAndWithoutRoom) {
     k.f.run(THROW);
     EXPECT_EQ(k.called(), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
     k.f.expect_ram_only({});
+}
+
+// Fighter kind B's throw past its first four pushes (R14 = the actor, R0 = 88): MACL pushed, then the
+// same steps, the whole frame popped at the end.
+TEST(St252KindC, KindBThrowPastItsPushes) {
+    rig k;
+    k.frame(3, 0);
+    const sh2_ctx before = k.f.c;
+    for (int n : {14, 13, 12}) k.f.push_arg(k.f.c.r[n]);
+    k.f.push_arg(k.f.c.pr);
+    k.f.c.macl = 0x77778888u;
+    k.f.c.r[14] = A, k.f.c.r[0] = act::ANIM_END;
+    k.f.may_change = 0xFu << 12;
+    k.f.run(0x0609C624u);
+    for (int n : {12, 13, 14}) EXPECT_EQ(gt_hex(k.f.c.r[n]), gt_hex(before.r[n])) << n;
+    EXPECT_EQ(gt_hex(k.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    EXPECT_EQ(gt_hex(k.f.c.macl), "77778888");
+    EXPECT_EQ(k.called().back(), game::F_0606F434);
+    EXPECT_EQ(k.f.get8(B + act::ACTION), 0xFEu);
 }
 
 // The projectile's set-up from its inner entries: past X and height (R0 = 132, R1 = the speed), and from
