@@ -6391,6 +6391,7 @@ constexpr uint32_t KIND8AA0_POINT_X = 0x060E1EDCu;  // s32: the x the action-220
 // Fighter type 8AA0: the later stretches of motion mode 17, its motion modes 26 to 32 and its checks of
 // bits 1 and 2.
 constexpr uint32_t F_060AB856 = 0x060AB856u;  // type 8AA0 mode 17: the lightning from its depth (R3 = z)
+constexpr uint32_t F_060AB924 = 0x060AB924u;  // type 8AA0 mode 17: the aura's set-up past its colour (R0 = 160)
 constexpr uint32_t F_060AB972 = 0x060AB972u;  // type 8AA0 mode 17: the 20-tick effect from its scale (R3)
 constexpr uint32_t F_060AB9D6 = 0x060AB9D6u;  // type 8AA0 mode 17: the 20-tick effect from its facing
 constexpr uint32_t F_060ABAD4 = 0x060ABAD4u;  // type 8AA0 motion mode 28: the glide

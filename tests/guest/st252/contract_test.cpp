@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/game/game.h"
