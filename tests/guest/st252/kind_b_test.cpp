@@ -296,6 +296,9 @@ TEST(St252KindB, MotionStep) {
         k.f.put16(A + act::COLOUR, 0x0123);
         k.f.put16(A + act::SCALE, 0x180);
         k.f.put16(A + act::DEPTH_BIAS, 7);
+        k.f.put32(A + act::X, 0x01234000);
+        k.f.put32(A + act::HEIGHT, 0x00560000);
+        k.f.put32(A + act::DEPTH, 0x00078000);
         k.f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         for (uint32_t s : {game::F_060782CC, game::F_0606943C, st252::F_0609C27E, st252::F_0609C618,
                            st252::F_0609C7EC, st252::F_0609C57C, st252::F_0609C846, st252::F_0609C93C,
@@ -327,7 +330,9 @@ TEST(St252KindB, MotionStep) {
             continue;
         }
         EXPECT_EQ(gt_hex(k.f.get32(Q + 0)), gt_hex(A));
-        EXPECT_EQ(k.f.get32(Q + 4), KEEP) << "the actor's X as the background";
+        EXPECT_EQ(gt_hex(k.f.get32(Q + 4)), "01234000");
+        EXPECT_EQ(gt_hex(k.f.get32(Q + 8)), "00560000");
+        EXPECT_EQ(gt_hex(k.f.get32(Q + 12)), "00078000");
         for (uint32_t off = 16; off <= 36; off += 4) EXPECT_EQ(k.f.get32(Q + off), 0u) << off;
         EXPECT_EQ(k.f.get16(Q + 40), 0xEEEEu) << "not written";
         EXPECT_EQ(k.f.get16(Q + 42), 0x180u);
