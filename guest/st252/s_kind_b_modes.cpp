@@ -1,47 +1,11 @@
-// Fighter kind B's motion modes 28 (the descent: forward and down, a button cancels into the fall past
-// timer 4, the landing on the floor), 30 (the rise: the forward speed run down, the descent's setter at
-// the apex, the landing) and 31 (the teleport: a trail object at the start of frame 2, and at the start of
-// frame 4 the move to the target point in the speed longwords with a trail object there). They use R0 to
-// R6 only, save nothing and leave by a return or a tail jump with R4 = the actor.
+// Fighter kind B's motion mode 31 (the teleport: a trail object at the start of frame 2, and at the start
+// of frame 4 the move to the target point in the speed longwords with a trail object there). It uses R0 to
+// R6 only, saves nothing and leaves by a return or a tail jump with R4 = the actor. Its modes 28 and 30 are
+// VS.BIN's type 8AA0's, held (guest/common/eng_kind8aa0_modes.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st252/st252.h"
 #include "runtime/sh2_unit.h"
-
-namespace {
-
-// X along the facing by the X speed, the vertical speed by its acceleration, the height by the speed;
-// true when the height reached the floor (then set to it).
-bool fly(uint32_t a) {
-    const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
-    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
-    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) return false;
-    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    return true;
-}
-
-}  // namespace
-
-// 0609C57C: motion mode 28 of actor R4.
-SH2_ENTRY void st252_0609C57C(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    if ((int32_t)rds16(a + act::FRAME_TIMER) > 4 && (rd16(a + act::PRESSED) & 0x0007u))
-        GJUMP(c, game::F_0606AD8C);
-    if (fly(a)) GJUMP(c, game::F_0606ACC0);
-    RTS(c);
-}
-
-// 0609C93C: motion mode 30 of actor R4.
-SH2_ENTRY void st252_0609C93C(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    if ((int32_t)rd32(a + act::VHEIGHT) > 0) GJUMP(c, st252::F_0609BEBA);
-    const uint32_t v = rd32(a + act::VX);
-    wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : 0u);
-    if (fly(a)) GJUMP(c, game::F_0606ACC0);
-    RTS(c);
-}
 
 namespace {
 
