@@ -1,9 +1,10 @@
 // Fighter kind B's check routines: the movement check (the held pad word alone: the depth change, the
 // button-0x02 actions, the jump, the two turns, posture 1 in and out, the walk; every start a tail jump
 // to GAME.BIN's setter), the ground and air button checks (the common dash slots 2 to 4, then the newly
-// pressed buttons by the held direction) and the command check (the completed slots alone or with a bit
-// of the changed pad word). The checks return R0 = 1 when they started an action, else 0. Return points
-// the code does not give are chosen inside each routine, one per call site.
+// pressed buttons by the held direction; the ground one is VS.BIN's type 8AA0's, held) and the command check
+// (the completed slots alone or with a bit of the changed pad word). The checks return R0 = 1 when they
+// started an action, else 0. Return points the code does not give are chosen inside each routine, one per
+// call site.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "runtime/sh2_inner.h"
@@ -110,94 +111,6 @@ leave:
 start:
     pop_saves(c, S);
     GJUMP(c, setter);
-}
-
-namespace {
-
-// The request of the forward attack's hit box (GAME.BIN's box request record, bytes +4 to +23).
-void lunge_box(uint32_t q) {
-    wr8(q + 4, 184);
-    wr8(q + 5, 26);
-    wr16(q + 6, 0);
-    wr16(q + 8, 0xFFD0u);
-    wr16(q + 10, 0);
-    wr16(q + 12, 32);
-    wr16(q + 14, 16);
-    wr16(q + 16, 8);
-    wr16(q + 18, 32);
-    wr16(q + 20, 0);
-    wr16(q + 22, 0);
-}
-
-}  // namespace
-
-// 0609D2AE: the ground button check of actor R4 (R14 = the actor; the held direction bits in the frame's
-// halfword). Each start calls the setter and returns 1; a used slot's completed byte is cleared after it.
-SH2_ENTRY void st252_0609D2AE(sh2_ctx *c) {
-    const sh2_saves &S = st252::SAVES_0609D2AE;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[12] = 1;
-    wr16(c->r[15], rd16(c->r[14] + act::HELD) & DIRS);
-    c->r[11] = rd8(c->r[14] + act::ACTION);
-    if (c->r[11] != 23) {
-        if (rd8(c->r[14] + act::COMMANDS + 4 * 2 + 2) == 1) {
-            wr8(c->r[14] + act::FACING, 0);
-            GCALL_ARGS(c, st252::F_0609BE22, 0x0609D2E0u, c->r[14]);
-            wr8(c->r[14] + act::COMMANDS + 4 * 2 + 2, c->r[13]);
-            goto one;
-        }
-        if (rd8(c->r[14] + act::COMMANDS + 4 * 3 + 2) == 1) {
-            wr8(c->r[14] + act::FACING, 1);
-            GCALL_ARGS(c, st252::F_0609BE22, 0x0609D2FAu, c->r[14]);
-            wr8(c->r[14] + act::COMMANDS + 4 * 3 + 2, c->r[13]);
-            goto one;
-        }
-        if (c->r[11] == 24) goto buttons;
-    }
-    if (rd8(c->r[14] + act::COMMANDS + 4 * 4 + 2) == 1) {
-        GCALL_ARGS(c, st252::F_0609BE54, 0x0609D318u, c->r[14]);
-        wr8(c->r[14] + act::COMMANDS + 4 * 4 + 2, c->r[13]);
-        goto one;
-    }
-buttons : {
-    const uint32_t d = rd16(c->r[15]), p = rd16(c->r[14] + act::PRESSED);
-    uint32_t setter = 0, ret = 0;
-    if (d == 0) {
-        if (p & 0x01u)
-            setter = game::F_0606AF70, ret = 0x0609D33Cu;
-        else if (p & 0x04u)
-            setter = game::F_0606AF0C, ret = 0x0609D34Au;
-    } else if (d == DIR_0 || d == DIR_1) {
-        if (p & 0x01u)
-            setter = st252::F_0609BEFC, ret = 0x0609D36Eu;
-        else if (p & 0x04u)
-            goto lunge;
-    } else if (d & DOWN) {
-        if (p & 0x01u)
-            setter = game::F_0606B058, ret = 0x0609D3D8u;
-        else if (p & 0x04u)
-            setter = game::F_0606AFD4, ret = 0x0609D3E6u;
-    }
-    if (setter == 0) {
-        c->r[0] = 0;
-        goto leave;
-    }
-    GCALL_ARGS(c, setter, ret, c->r[14]);
-    goto one;
-}
-lunge:
-    GCALL_ARGS(c, st252::F_0609BF68, 0x0609D37Cu, c->r[14]);
-    lunge_box(game::BOX_REQUEST);
-    GCALL_ARGS(c, game::F_0606E0E0, 0x0609D3B4u, c->r[14], game::BOX_REQUEST);
-one:
-    c->r[0] = 1;
-leave:
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
 }
 
 // 0609D45C: the air button check of actor R4 (the held word in the frame's halfword; R4 stays the

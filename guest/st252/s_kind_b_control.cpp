@@ -13,16 +13,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-// 0609D940: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0).
-SH2_ENTRY void st252_0609D940(sh2_ctx *c) {
-    static const kind_control_points P{0x0609D992u, 0x0609D9C6u, 0x0609D9D0u,      0x0609D9E2u,
-                                       0x0609D9ECu, 0x0609D9FCu, st252::F_0609DA70};
-    push_saves(c, st252::SAVES_0609D940);
-    c->r[14] = c->r[4];
-    c->r[4] = 48;  // the first ending state
-    kind_control_task(c, st252::SAVES_0609D940, P);
-}
-
 namespace {
 
 enum : uint32_t { E_TOWARD_0 = 0x0609DAD0u, E_OPPONENT_FLOOR = 0x0609DAF0u, E_SLOT_15 = 0x0609DD10u };

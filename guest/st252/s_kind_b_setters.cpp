@@ -1,10 +1,10 @@
-// Fighter kind B's set-up and its own action setters, R4 = the actor. A setter keeps the carried speed
-// first where its row says, resets the action fields and clears the motion longwords through GAME.BIN,
-// writes the action, the motion mode, the crouch flag 0 and the row's speeds (guest/common/stage_leaper.h
-// holds the record work), then returns or ends with the facing from the held pad and/or a sound effect.
-// The three teleport setters store a point (X by the camera, the actor's own height and depth) in the
-// motion longwords instead; the beam's setter starts only when 64 points could be spent. Each saves R14
-// and PR; the return points of their calls are chosen inside each setter.
+// Fighter kind B's three action setters that ST252.BIN also enters past their heads (the set-up and the
+// other setters are VS.BIN's type 8AA0's, held): the long leap, the far dive and the charged beam, R4 =
+// the actor. A setter keeps the carried speed first where its row says, resets the action fields and
+// clears the motion longwords through GAME.BIN, writes the action, the motion mode, the crouch flag 0 and
+// the row's speeds (guest/common/stage_leaper.h holds the record work), then returns or ends with a sound
+// effect; the beam's setter starts only when 64 points could be spent. Each saves R14 and PR; the return
+// points of their calls are chosen inside each setter.
 #include "guest/common/records.h"
 #include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
@@ -52,26 +52,6 @@ void kind_b_start(sh2_ctx *c, const kind_b_setter &k, int pushed) {
 }
 
 //                                             carry  action mode  +136         +140         +148         +152
-constexpr kind_b_setter DASH{
-    {0x0609BE22u, false, 23, 19, 0x00050000u, K, K, K, true, false, false, false}, TAIL_RETURN, 0};
-constexpr kind_b_setter BACK{
-    {0x0609BE54u, false, 24, 19, 0xFFFB0000u, K, K, K, true, false, false, false}, TAIL_RETURN, 0};
-constexpr kind_b_setter FLOOR{
-    {0x0609BE86u, false, 184, 2, K, K, K, K, true, true, false, false}, TAIL_RETURN, 0};
-constexpr kind_b_setter RISE{
-    {0x0609BEBAu, false, 219, 28, 0x00040000u, 0x00008000u, K, K, true, false, false, false},
-    TAIL_FACE_SOUND,
-    198};
-constexpr kind_b_setter THROW{
-    {0x0609BEFCu, true, 163, 26, K, K, K, K, false, false, false, false}, TAIL_FACE, 0};
-constexpr kind_b_setter LUNGE{
-    {0x0609BF68u, true, 161, 27, 0x00028000u, 0xFFFE0000u, K, 0x00001400u, false, false, false, false},
-    TAIL_FACE,
-    0};
-constexpr kind_b_setter LEAP{{0x0609BFACu, true, 216, 29, 0x00050000u, 0xFFFB0000u, 0xFFFFC000u, 0x00004000u,
-                              false, false, false, false},
-                             TAIL_RETURN,
-                             0};
 constexpr kind_b_setter LONG_LEAP{{0x0609BFF2u, true, 217, 29, 0x00080000u, 0xFFF80000u, 0xFFFFC000u,
                                    0x00003800u, false, false, false, false},
                                   TAIL_RETURN,
@@ -80,32 +60,6 @@ constexpr kind_b_setter DIVE_FAR{{0x0609C038u, false, 218, 30, 0x000A0000u, 0xFF
                                   0x00004000u, true, false, false, false},
                                  TAIL_SOUND,
                                  188};
-constexpr kind_b_setter DIVE_NEAR{{0x0609C0C8u, false, 218, 30, 0x00060000u, 0xFFF80000u, 0xFFFFE000u,
-                                   0x00003800u, true, false, false, false},
-                                  TAIL_SOUND,
-                                  188};
-constexpr kind_b_setter VANISH{
-    {0x0609C110u, true, 224, 2, K, K, K, K, false, false, false, false}, TAIL_RETURN, 0};
-
-// The teleport to a point `dx` from the camera's X: the reset, action 220 in mode 31, the point in the
-// motion longwords (the actor's own height and depth), no carried speed.
-void teleport(sh2_ctx *c, uint32_t entry, uint32_t dx) {
-    const sh2_saves &S = st252::SAVES_0609BE22;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606C5F0, entry + 0x0Au, c->r[14]);
-    GCALL_ARGS(c, game::F_0606C612, entry + 0x12u, c->r[14]);
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, 220);
-    wr8(a + act::MOTION, 31);
-    wr8(a + act::CROUCH, 0);
-    wr32(a + act::VX, rd32(game::CAMERA + cam::X) + dx);
-    wr32(a + act::VHEIGHT, rd32(a + act::HEIGHT));
-    wr32(a + act::VDEPTH, rd32(a + act::DEPTH));
-    wr32(a + act::CARRY, 0);
-    pop_saves(c, S);
-    RTS(c);
-}
 
 // The charged beam's setter: 64 points spent first (the low byte of R0 non-zero: too few, nothing
 // changes), then the reset, action 225 in mode 32 and its timer word; the crouch flag and the carried
@@ -129,34 +83,6 @@ void beam(sh2_ctx *c, int pushed) {
 
 }  // namespace
 
-// 0609BE14: the kind's set-up: its parameter block in GAME.BIN's data and a scale of 1.0.
-SH2_ENTRY void st252_0609BE14(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st252::KIND_B_PARAMS);
-    wr16(c->r[4] + act::SCALE, 0x0100);
-    RTS(c);
-}
-
-SH2_ENTRY void st252_0609BE22(sh2_ctx *c) {  // 23 in mode 19, the dash
-    kind_b_start(c, DASH, 0);
-}
-SH2_ENTRY void st252_0609BE54(sh2_ctx *c) {  // 24 in mode 19, the dash back
-    kind_b_start(c, BACK, 0);
-}
-SH2_ENTRY void st252_0609BE86(sh2_ctx *c) {  // 184 in mode 2, on the floor
-    kind_b_start(c, FLOOR, 0);
-}
-SH2_ENTRY void st252_0609BEBA(sh2_ctx *c) {  // 219 in mode 28, the rise, with sound 198
-    kind_b_start(c, RISE, 0);
-}
-SH2_ENTRY void st252_0609BEFC(sh2_ctx *c) {  // 163 in mode 26, the throw
-    kind_b_start(c, THROW, 0);
-}
-SH2_ENTRY void st252_0609BF68(sh2_ctx *c) {  // 161 in mode 27, the lunge
-    kind_b_start(c, LUNGE, 0);
-}
-SH2_ENTRY void st252_0609BFAC(sh2_ctx *c) {  // 216 in mode 29, the leap
-    kind_b_start(c, LEAP, 0);
-}
 SH2_ENTRY void st252_0609BFF2(sh2_ctx *c) {  // 217 in mode 29, the long leap
     kind_b_start(c, LONG_LEAP, 0);
 }
@@ -180,21 +106,6 @@ SH2_ENTRY void st252_0609C058(sh2_ctx *c) {
     c->r[4] = 188;
     pop_saves(c, st252::SAVES_0609BE22);
     GJUMP(c, k0::F_060082B4);
-}
-SH2_ENTRY void st252_0609C0C8(sh2_ctx *c) {  // 218 in mode 30, the near dive, with sound 188
-    kind_b_start(c, DIVE_NEAR, 0);
-}
-SH2_ENTRY void st252_0609C110(sh2_ctx *c) {  // 224 in mode 2, the vanish
-    kind_b_start(c, VANISH, 0);
-}
-SH2_ENTRY void st252_0609C13E(sh2_ctx *c) {  // 220 in mode 31: 128.0 left of the camera
-    teleport(c, 0x0609C13Eu, 0xFF800000u);
-}
-SH2_ENTRY void st252_0609C186(sh2_ctx *c) {  // 220 in mode 31: at the camera
-    teleport(c, 0x0609C186u, 0);
-}
-SH2_ENTRY void st252_0609C1CA(sh2_ctx *c) {  // 220 in mode 31: 128.0 right of the camera
-    teleport(c, 0x0609C1CAu, 0x00800000u);
 }
 SH2_ENTRY void st252_0609C248(sh2_ctx *c) {  // 225 in mode 32, the charged beam, when 64 points pay
     beam(c, 0);
