@@ -6408,6 +6408,7 @@ constexpr uint32_t F_060ABE94 = 0x060ABE94u;  // type 8AA0 motion mode 30: the l
 constexpr uint32_t F_060ABE9E = 0x060ABE9Eu;  // type 8AA0 mode 30: the braking
 constexpr uint32_t F_060ABF02 = 0x060ABF02u;  // type 8AA0 mode 30: the landing's jump
 constexpr uint32_t F_060ABF2C = 0x060ABF2Cu;  // type 8AA0 motion mode 31: the blink
+constexpr uint32_t F_060ABF56 = 0x060ABF56u;  // type 8AA0 mode 31: past the X copy (R0 = 140)
 constexpr uint32_t F_060ABFD0 = 0x060ABFD0u;  // type 8AA0 motion mode 32: the charged beam
 constexpr uint32_t F_060AC08C = 0x060AC08Cu;  // type 8AA0 mode 32: the remainder call's slot (odd tick)
 constexpr uint32_t F_060AC102 = 0x060AC102u;  // type 8AA0 mode 32: the spark's depth jitter in R0

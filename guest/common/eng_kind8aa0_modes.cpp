@@ -245,10 +245,12 @@ eF02:
     GJUMP(c, img(m, eng::F_0606BDB8));
 }
 
-// 060ABF2C: mode 31, the blink to the destination point in +136/+140/+144.
-SH2_BODY(eng_060ABF2C, eng::F_060ABF2C)
-void eng_060ABF2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 060ABF2C: mode 31, the blink to the destination point in +136/+140/+144. 060ABF56: past the X copy of
+// frame 4's first tick (R0 = 140).
+SH2_BODY(eng_060ABF2C, eng::F_060ABF2C, eng::F_060ABF56)
+void eng_060ABF2C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t a = c->r[4];
+    if (entry == eng::F_060ABF56) goto eF56;
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
     if (rd16(a + act::FRAME_TIMER) != 0) {
         RTS(c);
@@ -256,6 +258,7 @@ void eng_060ABF2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     if (rd8(a + act::FRAME) == 4) {
         wr32(a + act::X, rd32(a + act::VX));
+    eF56:
         wr32(a + act::HEIGHT, rd32(a + act::VHEIGHT));
         wr32(a + act::DEPTH, rd32(a + act::VDEPTH));
     }
