@@ -6396,6 +6396,7 @@ constexpr uint32_t F_060AB972 = 0x060AB972u;  // type 8AA0 mode 17: the 20-tick 
 constexpr uint32_t F_060AB9D6 = 0x060AB9D6u;  // type 8AA0 mode 17: the 20-tick effect from its facing
 constexpr uint32_t F_060ABAD4 = 0x060ABAD4u;  // type 8AA0 motion mode 28: the glide
 constexpr uint32_t F_060ABB70 = 0x060ABB70u;  // type 8AA0 motion mode 26: the throw
+constexpr uint32_t F_060ABB7C = 0x060ABB7Cu;  // type 8AA0 mode 26: at the push of MACL (R14 = the fighter)
 constexpr uint32_t F_060ABBCA = 0x060ABBCAu;  // type 8AA0 mode 26: the flash request from byte +52 (R4)
 constexpr uint32_t F_060ABC52 = 0x060ABC52u;  // type 8AA0 mode 26: the thrown object from its type byte
 constexpr uint32_t F_060ABD44 = 0x060ABD44u;  // type 8AA0 motion mode 27: the hop

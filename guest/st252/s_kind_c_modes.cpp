@@ -133,28 +133,22 @@ leave:
 
 namespace {
 
-// Where the throw is run from: its head, past its first four pushes (R14 = the actor, R0 = 88: fighter
-// kind B's copy), past the projectile's X and height, from its second side byte.
-enum throw_from : int { THROW_HEAD, THROW_BODY, THROW_DEPTH, THROW_END };
+// Where the throw is run from: its head, past the projectile's X and height, from its second side byte.
+enum throw_from : int { THROW_HEAD, THROW_DEPTH, THROW_END };
 
-// The throw of the routine at `base` (fighter kind C's at 0609E236, fighter kind B's mode 26 at 0609C618:
-// the same code; the return points lie at the same offsets from each): the trail objects of frames 0 to 2,
-// the projectile at frame 3's first tick, the standing action at the end.
+// The throw (fighter kind B's mode 26 is the same code, VS.BIN's type 8AA0's, held): the trail objects of
+// frames 0 to 2, the projectile at frame 3's first tick, the standing action at the end. `base`: the
+// routine's head (its return points at their offsets from it).
 void kind_throw(sh2_ctx *c, int from, uint32_t base) {
     const sh2_saves &S = st252::SAVES_0609E236;
     const uint32_t d = base - st252::F_0609E236;
     switch (from) {
-    case THROW_BODY: goto body;
     case THROW_DEPTH: goto shot_depth;
     case THROW_END: goto shot_end;
     default: break;
     }
     push_saves(c, S);
     c->r[14] = c->r[4];
-    goto pushed;
-body:
-    push_saves(c, S, 4);
-pushed:
     c->r[12] = 0;
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
@@ -238,16 +232,4 @@ void st252_kind_c_throw(sh2_ctx *c, uint32_t entry) {
     case 0x0609E3AEu: kind_throw(c, THROW_END, st252::F_0609E236); return;
     default: kind_throw(c, THROW_HEAD, st252::F_0609E236); return;
     }
-}
-
-// 0609C618: fighter kind B's motion mode 26 of actor R4, the same throw: R14, R13, R12 and PR pushed,
-// R14 = the actor, R0 = 88, then on at 0609C624, which pushes MACL.
-SH2_ENTRY void st252_0609C618(sh2_ctx *c) {
-    push_saves(c, st252::SAVES_0609C618);
-    c->r[14] = c->r[4];
-    c->r[0] = act::ANIM_END;
-    kind_throw(c, THROW_BODY, st252::F_0609C618);
-}
-SH2_ENTRY void st252_0609C624(sh2_ctx *c) {
-    kind_throw(c, THROW_BODY, st252::F_0609C618);
 }

@@ -76,7 +76,7 @@ constexpr uint32_t F_0609C1CA = 0x0609C1CAu;  // fighter kind B: action 220, rig
 constexpr uint32_t F_0609C248 = 0x0609C248u;  // fighter kind B: action 225 in mode 32 when 64 points pay
 constexpr uint32_t F_0609C27E = 0x0609C27Eu;  // fighter kind B: motion mode 17
 constexpr uint32_t F_0609C57C = 0x0609C57Cu;  // fighter kind B: motion mode 28, the descent
-constexpr uint32_t F_0609C618 = 0x0609C618u;  // fighter kind B: motion mode 26, the throw (fighter kind C's)
+constexpr uint32_t F_0609C618 = 0x0609C618u;  // fighter kind B: motion mode 26, the throw
 constexpr uint32_t F_0609C7EC = 0x0609C7ECu;  // fighter kind B: motion mode 27, the straight dive
 constexpr uint32_t F_0609C846 = 0x0609C846u;  // fighter kind B: motion mode 29, the arc
 constexpr uint32_t F_0609C93C = 0x0609C93Cu;  // fighter kind B: motion mode 30, the rise
@@ -107,8 +107,6 @@ constexpr sh2_saves SAVES_0609946C{14, 13, 12, 11,
 constexpr sh2_saves SAVES_0609A722{14, SH2_PR};          // fighter kind A's action setters
 constexpr sh2_saves SAVES_0609B818{14, SH2_PR};          // fighter kind A's check step
 constexpr sh2_saves SAVES_0609BE22{14, SH2_PR};          // fighter kind B's action setters
-constexpr sh2_saves SAVES_0609C618{14, 13, 12,
-                                   SH2_PR};  // fighter kind B's throw: its first pushes (then MACL)
 constexpr sh2_saves SAVES_0609CA78{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the beam (one local below)
 constexpr sh2_saves SAVES_0609D0A4{14, 13, SH2_PR};             // fighter kind B's command recognisers
 constexpr sh2_saves SAVES_0609D138{14};                         // fighter kind B's movement check
