@@ -1097,10 +1097,18 @@ constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulat
 constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
 constexpr uint32_t CAMERA = 0x060976FCu;      // GAME.BIN's camera record
 constexpr uint32_t F_0609CACC = 0x0609CACCu;  // control task A
+constexpr uint32_t F_0609CB6C = 0x0609CB6Cu;  // task A's set-up of a started actor (R11 = 16, R12 = 0)
 constexpr uint32_t F_0609CB90 = 0x0609CB90u;  // task A's start of state 0: the store of 16 (R11)
 constexpr uint32_t F_0609CBF6 = 0x0609CBF6u;  // task A's hand-over to its decision (R13, R14 saved)
-constexpr uint32_t F_0609CCAA = 0x0609CCAAu;  // task A's close-range decision (ST03VS.BIN's own)
-constexpr uint32_t F_0609E1EE = 0x0609E1EEu;  // control task B
+constexpr uint32_t F_0609CCAA = 0x0609CCAAu;  // task A's close-range decision
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  //   with R14, R13 and R12 pushed
+constexpr uint32_t F_0609CCF0 = 0x0609CCF0u;  //   at dz (R3, R4 = the depths, R11 = the absolute value)
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  //   the odd table from its 0x300000 row (R3 = 0x300000)
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  //   the turn toward the opponent and the return
+constexpr uint32_t F_0609CF68 = 0x0609CF68u;  //   the attack from above past 32.0 (T = dx 96.0 or more, R3)
+constexpr uint32_t F_0609CFCE = 0x0609CFCEu;  //   the attack from below's last test (R1 = 96.0, R10 = 4)
+constexpr sh2_saves SAVES_0609CCAA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the toward word
+constexpr uint32_t F_0609E1EE = 0x0609E1EEu;                           // control task B
 constexpr uint32_t F_0609E274 = 0x0609E274u;  // task B's running state at its countdown test (R0)
 constexpr uint32_t F_0609E2F8 = 0x0609E2F8u;  // task B's close-range decision
 constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // the decision after the rare roll (R0 = the roll)
@@ -1111,6 +1119,99 @@ constexpr sh2_saves SAVES_0609CACC{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609E1EE{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609E2F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words
 }  // namespace stg3vsctl
+namespace stg3vs3c4c {
+// ST03VS.BIN's flying fighter of parameter block 0x06093C4C, held by the stages that have it at a shift.
+constexpr uint32_t F_0606925C = 0x0606925Cu;     // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // the motion step of every actor (modes below 26)
+constexpr uint32_t F_06069540 = 0x06069540u;     // the pending-reaction dispatcher of actor R4
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;     // action setter: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;     // action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;     // action setter: action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;     // action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;     // action setter: action 170
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // action setter: action 192
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;     // action setter: action 46
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;     // reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;     // clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;     // carry the X speed of actor R4 into +212
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;     // facing of actor R4 from its held direction bits
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;     // the standard command recognisers of actor R4
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;     // a collision box of actor R4 from the box block R5
+constexpr uint32_t F_0606EFDA = 0x0606EFDAu;     // scale pulse of stretch block R4, amplitude R5, step R6
+constexpr uint32_t CAMERA = 0x060976FCu;         // GAME.BIN's camera record
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's effect description record
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;    // GAME.BIN's box request handed to F_0606E0E0
+constexpr uint32_t CMD_SLOT10 = 0x06092CBCu;     // GAME.BIN data: the type's command tables
+constexpr uint32_t CMD_SLOT11 = 0x06092CD4u;
+constexpr uint32_t CMD_SLOT8 = 0x06092CECu;
+constexpr uint32_t CMD_SLOT12 = 0x06092E96u;
+constexpr uint32_t CMD_SLOT13 = 0x06092EAEu;
+constexpr uint32_t F_0609BDB2 = 0x0609BDB2u;     // the dash (action 23)
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;     // the dash past its push of R14
+constexpr uint32_t F_0609BDE4 = 0x0609BDE4u;     // action 24
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;     // action 24 from its call of R3 on
+constexpr uint32_t F_0609BE10 = 0x0609BE10u;     // the type's own reaction 184
+constexpr uint32_t F_0609BE44 = 0x0609BE44u;     // the running attack (action 161)
+constexpr uint32_t F_0609BE58 = 0x0609BE58u;     // the running attack at its clear call's delay slot
+constexpr uint32_t F_0609BE88 = 0x0609BE88u;     // the diagonal dive (action 176)
+constexpr uint32_t F_0609BEBE = 0x0609BEBEu;     // the vertical dive (action 177)
+constexpr uint32_t F_0609BF24 = 0x0609BF24u;     // the float (action 178)
+constexpr uint32_t F_0609BF6E = 0x0609BF6Eu;     // the low leap (action 216)
+constexpr uint32_t F_0609BFB4 = 0x0609BFB4u;     // the high leap (action 216)
+constexpr uint32_t F_0609BFFA = 0x0609BFFAu;     // the slow flight (action 223)
+constexpr uint32_t F_0609C02C = 0x0609C02Cu;     // the fast flight (action 224)
+constexpr uint32_t F_0609C098 = 0x0609C098u;     // the teleport's effect description, spawned
+constexpr uint32_t F_0609C0EC = 0x0609C0ECu;     // teleport to the camera centre - 192
+constexpr uint32_t F_0609C128 = 0x0609C128u;     // teleport to the camera centre
+constexpr uint32_t F_0609C160 = 0x0609C160u;     // teleport to the camera centre + 192
+constexpr uint32_t F_0609C19C = 0x0609C19Cu;     // motion mode 26 (the dives)
+constexpr uint32_t F_0609C21C = 0x0609C21Cu;     // motion mode 27 (the leap)
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;     // motion mode 27: X speed := R2, then the move
+constexpr uint32_t F_0609C2D0 = 0x0609C2D0u;     // motion mode 28 (the flight)
+constexpr uint32_t F_0609C38E = 0x0609C38Eu;     // the recogniser update
+constexpr uint32_t F_0609C408 = 0x0609C408u;     // the movement check (each holder's own)
+constexpr uint32_t F_0609C550 = 0x0609C550u;     // the ground-attack check
+constexpr uint32_t F_0609C6E6 = 0x0609C6E6u;     // the air-attack check
+constexpr uint32_t F_0609C73C = 0x0609C73Cu;     // the special-sequence check
+constexpr uint32_t F_0609C7F0 = 0x0609C7F0u;     // the special-sequence check at slot 13's record
+constexpr uint32_t F_0609C8D8 = 0x0609C8D8u;     // the flight-only check
+constexpr uint32_t F_0609C982 = 0x0609C982u;     // the check sequence
+constexpr uint32_t F_0609C9E8 = 0x0609C9E8u;     // the motion step
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;     // the motion step from the float's pulse test on
+constexpr uint32_t F_0609CA7A = 0x0609CA7Au;     // the reaction step
+constexpr uint32_t F_0609D1E2 = 0x0609D1E2u;     // the sprite effect spawner, R4 = the description
+constexpr sh2_saves SAVES_0609BDB2{14, SH2_PR};  // 0609BDB4 pushes PR
+constexpr sh2_saves SAVES_0609BDE4{14, SH2_PR};  // and every starter of the type
+constexpr sh2_saves SAVES_0609C21C{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C38E{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609C550{14, 13, 12, 11, SH2_PR};  // and a 4-byte local below
+constexpr sh2_saves SAVES_0609C6E6{SH2_PR};
+constexpr sh2_saves SAVES_0609C73C{14, 13, 12, 11, 9, SH2_PR};  // and four 4-byte locals below
+constexpr sh2_saves SAVES_0609C8D8{14, 13, 12, SH2_PR};         // and a 4-byte local below
+constexpr sh2_saves SAVES_0609C982{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C9E8{14, SH2_PR};
+constexpr sh2_saves SAVES_0609CA7A{14, SH2_PR};
+}  // namespace stg3vs3c4c
+namespace stg3vsfx {
+// ST03VS.BIN's sprite effect object and its spawner, held by the stages that have them at a shift.
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;      // screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;      // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;      // load the current frame of animation block R4
+constexpr uint32_t EFFECT_SPRITES = 0x060956C4u;  // GAME.BIN data: the effect sprite set (3 x u32)
+constexpr uint32_t F_0609D020 = 0x0609D020u;      // the sprite effect's handler
+constexpr uint32_t F_0609D074 = 0x0609D074u;  // the start step at its animation table (R0 = 76, R4 = the set)
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // the start step from its last writes on
+constexpr uint32_t F_0609D0C8 = 0x0609D0C8u;  // the running step past the X size (R12 = 256)
+constexpr uint32_t F_0609D1E2 = 0x0609D1E2u;  // the sprite effect spawner, R4 = the description
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  // the spawner past its pushes of R14 and R13
+constexpr uint32_t F_0609D24C = 0x0609D24Cu;  // the spawner's copies of the description
+constexpr sh2_saves SAVES_0609D020{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609D1E2{14, 13, SH2_PR};  // 0609D1E8 pushes PR
+}  // namespace stg3vsfx
 namespace stg3vs364 {
 // ST03VS.BIN's fighter of parameter block 0x0609364C, held by the stages that have it at a shift.
 constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6
@@ -1258,11 +1359,13 @@ constexpr uint32_t F_060A4B98 = 0x060A4B98u;  // the shot's X speed cleared (R0 
 constexpr uint32_t F_060A4BD0 = 0x060A4BD0u;  // the shot's facing (R5 the shot, R0 = 187)
 constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // the motion step: bolts, sparks, the defeat in mode 17
 constexpr uint32_t F_060A4C6E = 0x060A4C6Eu;  // the motion step from its first division on
+constexpr uint32_t F_060A4C9A = 0x060A4C9Au;  // past the first ratio (R0 = 168, R3 = +168 x 0xC00, R10, R13)
 constexpr uint32_t F_060A4CA0 = 0x060A4CA0u;  // the bolt's points (R0 = 128, R3 the offset, R10, R13)
 constexpr uint32_t F_060A4E10 = 0x060A4E10u;  // the spark's last fields (R13 the request, +52 written)
 constexpr uint32_t F_060A4E70 = 0x060A4E70u;  // the per-frame routine: held in place, the defeat
 constexpr uint32_t F_060A4E74 = 0x060A4E74u;  // the per-frame routine past R5 = 9999, R0 = 252
 constexpr sh2_saves SAVES_060A4C4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_060A496E{14, SH2_PR};  // the defeat starter
 // Tails of stage routines that other stages run at their own addresses with the same code (no call, so no
 // return point of their own): the frames they pop.
 constexpr sh2_saves SAVES_0609BB84{14, 13, 12, 11,
@@ -3140,10 +3243,42 @@ namespace stg13k2 {
 // their entries, frames, the stage's spawner they call and the GAME.BIN services and records they reach.
 constexpr uint32_t F_0609CBD8 = 0x0609CBD8u;  // motion mode 28, the charge and release
 constexpr uint32_t F_0609CBF8 = 0x0609CBF8u;  // the charge increment from R1 = the rate + 1 on
+constexpr uint32_t F_0609CC58 = 0x0609CC58u;  // the spark test (R1 = the frame timer)
+constexpr uint32_t F_0609CC88 = 0x0609CC88u;  // the spark's X (R4 = the distance, R2 = 2f - 1, R3 = +166)
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the spark from its height draw on
+constexpr uint32_t F_0609CCC2 = 0x0609CCC2u;  // the spark's height (R8, R0 = the offset, R3 = -0x600000)
+constexpr uint32_t F_0609CD18 = 0x0609CD18u;  // the spark's target height (R3 = +164 x 0x300)
+constexpr uint32_t F_0609CD28 = 0x0609CD28u;  // the spark's target depth (R0 = 132)
+constexpr uint32_t F_0609CD36 = 0x0609CD36u;  // the spark's bytes and spawn (R0 = 52, R3 = 17)
+constexpr uint32_t F_0609CD5C = 0x0609CD5Cu;  // the point spent (R2 = the spend routine, R5 = 1)
+constexpr uint32_t F_0609CD68 = 0x0609CD68u;  // the charge stored (R0 = 156, R2 = the charge)
+constexpr uint32_t F_0609CDCC = 0x0609CDCCu;  // the release's exit (R3 = -1)
+constexpr uint32_t F_0609CDCE = 0x0609CDCEu;  //   its timer store (R0 = 84, R3 = -1)
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the glow
+constexpr uint32_t F_0609CDF4 = 0x0609CDF4u;  //   its X (R0 = 124, R2 = +166, R3 = 2f - 1)
+constexpr uint32_t F_0609CDFA = 0x0609CDFAu;  //   its position (R2 = X, R3 = (2f - 1) x +166)
+constexpr uint32_t F_0609CE26 = 0x0609CE26u;  //   its depth and first division (R0 = 132, R1 = the charge)
+constexpr uint32_t F_0609CE34 = 0x0609CE34u;  //   its second division and spawn (R1 = the first quotient)
+constexpr uint32_t F_0609CE6A = 0x0609CE6Au;  //   the step test after it (R0 = the step)
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the release part
+constexpr uint32_t F_0609CEA0 =
+    0x0609CEA0u;  //   its height (R13 = the request, R1 = the height, R2 = R3 = +168)
+constexpr uint32_t F_0609CED6 = 0x0609CED6u;  //   its second point and effects (R0 = 132, MACL, R10)
+constexpr uint32_t F_0609CF12 = 0x0609CF12u;  //   a negative charge rounded (R2 = the charge)
+constexpr uint32_t F_0609CF1A = 0x0609CF1Au;  //   the countdown, fade step and record (R0 = 180, R2, R10 = 8)
+constexpr uint32_t F_0609CF8E = 0x0609CF8Eu;  //   the record's box clear (R13 = the record)
+constexpr uint32_t F_0609CFA0 = 0x0609CFA0u;  //   the record's last clear and fields (R13 = the record)
+constexpr uint32_t F_0609CFD0 = 0x0609CFD0u;  //   the record's scale, second division (R0, R9 = 0x100)
+constexpr uint32_t F_0609D000 =
+    0x0609D000u;  //   the record kept at the hand (R13 = the record or 0, R10 = 8)
+constexpr uint32_t F_0609D030 = 0x0609D030u;  //   its position (R0 = 124, R2 = X, R3 = the hand offset)
+constexpr uint32_t F_0609D060 = 0x0609D060u;  //   the reach and the camera test (R5 = 0x100000, R10 = 8)
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera tip
+constexpr uint32_t F_0609D09A = 0x0609D09Au;  //   its X (R0 = 187, R4 = the camera, R6 = the count)
+constexpr uint32_t F_0609D134 =
+    0x0609D134u;  //   its clamps (R0 = the stored X, R6 = the right edge - 0x100000)
+constexpr uint32_t F_0609D178 = 0x0609D178u;  //   its height and depth (R0 = 128, R2 = 4 x the count)
+constexpr uint32_t F_0609D1A4 = 0x0609D1A4u;  // the fade (R0 = 156, R3 = the fade step)
 constexpr uint32_t F_0609C15A = 0x0609C15Au;  // action 184 in motion mode 2 (the setters' file)
 constexpr uint32_t F_0609C18E = 0x0609C18Eu;  // action 161 in motion mode 26
 constexpr uint32_t F_0609C1AA = 0x0609C1AAu;  //   its mode, stance and facing (R14 = the actor)
@@ -3158,6 +3293,7 @@ constexpr uint32_t F_0609C624 = 0x0609C624u;  // the volley: spawn b of frame 1
 constexpr uint32_t F_0609C950 = 0x0609C950u;  // the volley: frame 4's fourth spawn
 constexpr uint32_t F_0609C95E = 0x0609C95Eu;  // the volley: frame 4's fourth spawn from its X
 constexpr uint32_t F_0609C990 = 0x0609C990u;  // the volley: frames 5 and 6, the first spawn
+constexpr uint32_t F_0609C9C2 = 0x0609C9C2u;  // the volley: frames 5 and 6, the first spawn's call
 constexpr uint32_t F_0609C9F6 = 0x0609C9F6u;  // the volley: frames 5 and 6, the second spawn's height
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the volley: spawn b of frames 5 and 6
 constexpr uint32_t F_0609CA22 = 0x0609CA22u;  // the volley: the guard of frames 7 and 8 (T)
@@ -3408,34 +3544,101 @@ constexpr sh2_saves SAVES_0609A044{14, 13, 12, SH2_PR, SH2_MACL};
 namespace stg231c {
 // ST231.BIN's character C's action starters and its motion modes 26 and 32 (the model's addresses), which
 // ST261.BIN's third fighter holds 0xA4 lower. GAME.BIN's services at GAME.BIN's own addresses.
-constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;     // landing of actor R4
-constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;     // reset the action fields of actor R4
-constexpr uint32_t F_0606C612 = 0x0606C612u;     // clear the speeds and accelerations of actor R4
-constexpr uint32_t F_0609B406 = 0x0609B406u;     // action 23, mode 19 at 8.0
-constexpr uint32_t F_0609B438 = 0x0609B438u;     // the rise 220
-constexpr uint32_t F_0609B46A = 0x0609B46Au;     // the descent 221
-constexpr uint32_t F_0609B480 = 0x0609B480u;     // its field stores, R0 = 86, R2 = the mode, R3 = the action
-constexpr uint32_t F_0609B48E = 0x0609B48Eu;     // its height speed's store, R3 = the speed, R4 = 0
-constexpr uint32_t F_0609B49C = 0x0609B49Cu;     // the flight 52
-constexpr uint32_t F_0609B4C8 = 0x0609B4C8u;     // the back step 24
-constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     // its last two stores, R0 = 136, R3 = the height speed
-constexpr uint32_t F_0609B502 = 0x0609B502u;     // the crouch 49
-constexpr uint32_t F_0609B560 = 0x0609B560u;     // the strike 216
-constexpr uint32_t F_0609B564 = 0x0609B564u;     // past its pushes, R4 = the actor
-constexpr uint32_t F_0609B590 = 0x0609B590u;     // the sweep 217
-constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     // the shot 222
-constexpr uint32_t F_0609B5F6 = 0x0609B5F6u;     // the shot 223
-constexpr uint32_t F_0609B604 = 0x0609B604u;     // its reset call through R3
-constexpr uint32_t F_0609B62C = 0x0609B62Cu;     // the swoop 224 on the first button
-constexpr uint32_t F_0609B63A = 0x0609B63Au;     // its reset call through R3
-constexpr uint32_t F_0609B674 = 0x0609B674u;     // the swoop 224 on the second button
-constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // its last three stores, R0 = 148, R3, R4
-constexpr uint32_t F_0609B6EC = 0x0609B6ECu;     // motion mode 26, the rise
-constexpr uint32_t F_0609B704 = 0x0609B704u;     // its animation-end test
-constexpr uint32_t F_0609BCD4 = 0x0609BCD4u;     // motion mode 32, the swoop
-constexpr uint32_t F_0609BD32 = 0x0609BD32u;     // its mirrored move, R0 = 136, R5 = X
-constexpr uint32_t F_0609BD64 = 0x0609BD64u;     // its climb test above the floor, R2 = -4.0
-constexpr sh2_saves SAVES_0609B406{14, SH2_PR};  // every starter's frame
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // landing of actor R4
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0609B406 = 0x0609B406u;  // action 23, mode 19 at 8.0
+constexpr uint32_t F_0609B438 = 0x0609B438u;  // the rise 220
+constexpr uint32_t F_0609B46A = 0x0609B46Au;  // the descent 221
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // its field stores, R0 = 86, R2 = the mode, R3 = the action
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // its height speed's store, R3 = the speed, R4 = 0
+constexpr uint32_t F_0609B49C = 0x0609B49Cu;  // the flight 52
+constexpr uint32_t F_0609B4C8 = 0x0609B4C8u;  // the back step 24
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // its last two stores, R0 = 136, R3 = the height speed
+constexpr uint32_t F_0609B502 = 0x0609B502u;  // the crouch 49
+constexpr uint32_t F_0609B560 = 0x0609B560u;  // the strike 216
+constexpr uint32_t F_0609B564 = 0x0609B564u;  // past its pushes, R4 = the actor
+constexpr uint32_t F_0609B590 = 0x0609B590u;  // the sweep 217
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // the shot 222
+constexpr uint32_t F_0609B5F6 = 0x0609B5F6u;  // the shot 223
+constexpr uint32_t F_0609B604 = 0x0609B604u;  // its reset call through R3
+constexpr uint32_t F_0609B62C = 0x0609B62Cu;  // the swoop 224 on the first button
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  // its reset call through R3
+constexpr uint32_t F_0609B674 = 0x0609B674u;  // the swoop 224 on the second button
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // its last three stores, R0 = 148, R3, R4
+constexpr uint32_t F_0609B704 = 0x0609B704u;  // its animation-end test
+constexpr uint32_t F_0609BCD4 = 0x0609BCD4u;  // motion mode 32, the swoop
+constexpr uint32_t F_0609BD32 = 0x0609BD32u;  // its mirrored move, R0 = 136, R5 = X
+constexpr uint32_t F_0609BD64 = 0x0609BD64u;  // its climb test above the floor, R2 = -4.0
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // the motion step of every actor (modes below 26)
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // the standard command recognisers of actor R4
+constexpr uint32_t CMD_SLOT8 = 0x06092C38u;   // GAME.BIN data: character C's command tables
+constexpr uint32_t CMD_SLOT9 = 0x06092C50u;
+constexpr uint32_t CMD_SLOT10 = 0x06092E96u;
+constexpr uint32_t CMD_SLOT11 = 0x06092EAEu;
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setters of GAME.BIN: standing
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;  // action 18
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;  // action 20
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;  // action 21
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;  // the turn 17
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;  // action 19
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;  // the walk 22
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;  // the jump 25
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;  // action 40
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;  // action 42
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;  // action 44
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action 60
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // action 163
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // action 176
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // action 177
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // action 178
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;  // the depth-plane change
+constexpr uint32_t F_0609C2F0 = 0x0609C2F0u;  // the ground attack input at the slot-3 test
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // the air attack input from the buttons' test
+constexpr uint32_t F_0609C470 = 0x0609C470u;  // the ground special input at the changed word (R0 = 422)
+constexpr sh2_saves SAVES_0609C0D2{14};
+constexpr sh2_saves SAVES_0609C2B8{14, 13, 12, SH2_PR};  // and the ground special input's (a word below)
+constexpr sh2_saves SAVES_0609C3A0{SH2_PR};              // then a word: the held word
+constexpr uint32_t F_0609BD96 = 0x0609BD96u;  //   its forced down key (R6 = 0x20), the event found set
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  //   the key toward smaller X's speed change (R0 = 136)
+constexpr uint32_t F_0609BDC8 = 0x0609BDC8u;  //   the key toward larger X (T = its bit clear)
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  //   the height keys (T = the up key clear)
+constexpr uint32_t F_0609BE20 = 0x0609BE20u;  //   the depth keys (R2 = the held word, R3 = 0x8000)
+constexpr uint32_t F_0609BE58 = 0x0609BE58u;  //   the slowing of the axes without keys (R6 = 0xFFFF0000)
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   the commands (R4 = the changed word, R5/R6 = slots 2/3)
+constexpr uint32_t F_0609C058 = 0x0609C058u;  //   the strike with the frame's word released
+constexpr sh2_saves SAVES_0609BD80{14, 13, 12, SH2_PR};  // then a word
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;             // common guard reaction of control R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;             // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;             // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;             // success roll of actor R4
+constexpr uint32_t F_0609C656 = 0x0609C656u;             // the computer control's handler
+constexpr uint32_t F_0609C6C8 = 0x0609C6C8u;             //   its state-0 start (R12 = 0, R13 = the actor)
+constexpr uint32_t F_0609C824 = 0x0609C824u;             // the tactic on foot
+constexpr uint32_t F_0609CAA2 = 0x0609CAA2u;             //   its turn toward the opponent and the return
+constexpr uint32_t F_0609CB22 = 0x0609CB22u;             // the tactic in flight
+constexpr sh2_saves SAVES_0609C656{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609C824{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its tactics (then 2 words on foot)
+constexpr uint32_t F_0609B6EC = 0x0609B6ECu;                           // motion mode 26, the rise
+constexpr uint32_t F_0609B714 = 0x0609B714u;                           // motion mode 27, the fall
+constexpr uint32_t F_0609B736 = 0x0609B736u;                           // motion mode 29
+constexpr uint32_t F_0609B958 = 0x0609B958u;                           // motion mode 30
+constexpr uint32_t F_0609BB74 = 0x0609BB74u;                           // motion mode 31
+constexpr uint32_t F_0609BD80 = 0x0609BD80u;                           // motion mode 28, the hover flight
+constexpr uint32_t F_0609C09C = 0x0609C09Cu;                           // the command recognisers
+constexpr uint32_t F_0609C0D2 = 0x0609C0D2u;  // the movement input (each holder's own)
+constexpr uint32_t F_0609C2B8 = 0x0609C2B8u;  // the ground attack input
+constexpr uint32_t F_0609C3A0 = 0x0609C3A0u;  // the air attack input
+constexpr uint32_t F_0609C448 = 0x0609C448u;  // the ground special input
+constexpr uint32_t F_0609C4FC = 0x0609C4FCu;  // the slot 8/9 special input
+constexpr uint32_t F_0609C558 = 0x0609C558u;  // the check routine
+constexpr uint32_t F_0609C5BE = 0x0609C5BEu;  // the motion routine
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the motion routine's re-run test
+constexpr sh2_saves SAVES_0609C09C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B406{14, SH2_PR};  // every starter's frame, the check and motion routines'
 }  // namespace stg231c
 namespace stg231d {
 // ST231.BIN's character D's action setters (the model's addresses), which ST281.BIN's fighter kind holds

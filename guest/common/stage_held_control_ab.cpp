@@ -23,11 +23,15 @@ struct task_points {
     bool task_a;
 };
 
-// The control task of record R14 (the frame pushed): R13 = the actor. `counting`: entered at the
-// running state's countdown test with R0 = the countdown (sign-extended), R13 = the actor.
-void control_task(sh2_ctx *c, const sh2_reloc *m, const task_points &p, bool counting) {
+enum class from { head, countdown, setup };
+
+// The control task of record R14 (the frame pushed): R13 = the actor. `countdown`: entered at the
+// running state's countdown test with R0 = the countdown (sign-extended), R13 = the actor; `setup`:
+// entered at the start states' set-up of a started actor (R11 = 16, R12 = 0, R13 = the actor).
+void control_task(sh2_ctx *c, const sh2_reloc *m, const task_points &p, from at) {
     const sh2_saves &S = *p.saves;
-    if (counting) goto countdown;
+    if (at == from::countdown) goto countdown;
+    if (at == from::setup) goto setup;
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     if (rd16(c->r[14] + ctl::STATE) < ENDING &&
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
@@ -45,6 +49,7 @@ void control_task(sh2_ctx *c, const sh2_reloc *m, const task_points &p, bool cou
         [[fallthrough]];
     case 0: {
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
+    setup:
         wr16(c->r[14] + ctl::RETARGET, 0);
         GCALL_ARGS(c, s::F_0606C5F0, img(m, p.reset), c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
@@ -124,11 +129,13 @@ const task_points TASK_B{&s::SAVES_0609E1EE, 0x0609E22Cu, 0x0609E286u,   0x0609E
 // 0609CACC (canonical): control task A of record R4: start states 0, 1 and 2 (running 16, 17 and 18),
 // chase and decision in 16, decision only in 17 and 18; 18 ends past the left screen edge or returns to
 // 16 once the actor has lost points.
+// 0609CB6C: the start states' set-up of a started actor, the frame pushed, R11 = 16, R12 = 0, R13 = the
+// actor, R14 = the record: the retarget timer cleared, the reset, and the running state by the start.
 // 0609CB90: state 0's start at its store of 16 (R11), the frame pushed, R14 = the record: the checks for
 // states 1 and 2 that follow no longer match, so it leaves.
 // 0609CBF6: state 16's hand-over, R4 = the record, PR and R9..R12 popped: R13 and R14 popped, then the
 // decision by a jump.
-SH2_BODY(stg_0609CACC, s::F_0609CACC, s::F_0609CB90, s::F_0609CBF6)
+SH2_BODY(stg_0609CACC, s::F_0609CACC, s::F_0609CB6C, s::F_0609CB90, s::F_0609CBF6)
 void stg_0609CACC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609CB90) {
         wr16(c->r[14] + ctl::STATE, c->r[11]);
@@ -141,9 +148,10 @@ void stg_0609CACC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[14] = pop(c);
         GJUMP(c, img(m, s::F_0609CCAA));
     }
+    if (entry == s::F_0609CB6C) return control_task(c, m, TASK_A, from::setup);
     push_saves(c, s::SAVES_0609CACC);
     c->r[14] = c->r[4];
-    control_task(c, m, TASK_A, false);
+    control_task(c, m, TASK_A, from::head);
 }
 
 // 0609E1EE (canonical): control task B of record R4: start state 0, then chase, decision and guard
@@ -152,11 +160,11 @@ void stg_0609CACC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // record, the frame pushed).
 SH2_BODY(stg_0609E1EE, s::F_0609E1EE, s::F_0609E274)
 void stg_0609E1EE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609E274) return control_task(c, m, TASK_B, true);
+    if (entry == s::F_0609E274) return control_task(c, m, TASK_B, from::countdown);
     push_saves(c, s::SAVES_0609E1EE);
     c->r[14] = c->r[4];
     c->r[4] = ENDING;
-    control_task(c, m, TASK_B, false);
+    control_task(c, m, TASK_B, from::head);
 }
 
 namespace {

@@ -216,16 +216,21 @@ void mode_end(sh2_ctx *c, const sh2_reloc *m) {
 
 // From the first division on (R14 = the actor, R4 = its points, R5 = their full value); `entry` the
 // bolt's points (060A4CA0: R0 = 128, R3 = the upper point's offset, R10 the divisor, R13 the bolt
-// request) or the spark's last fields (060A4E10: R13 = the spawn request, R11 and R12 the absolute value
-// and random routines, +52 written).
+// request; 060A4C9A one step before, R0 = 168, R3 = +168 x 0xC00) or the spark's last fields (060A4E10: R13 =
+// the spawn request, R11 and R12 the absolute value and random routines, +52 written).
 void crackle(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A4E10) goto spark_fields;
     if (entry == stg::F_060A4CA0) goto bolt_points;
+    if (entry == stg::F_060A4C9A) goto ratio_done;
     GDIVIDE(c, c->r[4] << 8, c->r[5], img(m, 0x060A4C74u));
     c->r[10] = (int32_t)(int16_t)c->r[0] > 0 ? (uint32_t)(int16_t)c->r[0] : 1u;
     c->r[13] = stg::EFFECT_REQUEST;
+    c->r[0] = act::SCALE_Y;
+    c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]) * 0xC00u;
+ratio_done:
+    // R0 = 168, R3 = +168 x 0xC00, R10 the divisor, R13 the bolt request.
+    c->r[3] <<= 3;
     c->r[0] = act::HEIGHT;
-    c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6000u;
 bolt_points:
     // The bolt's two points (R0 = 128, R3 the upper point's offset, R10 the divisor, R13 the request).
     wr32(c->r[13] + 0, rd32(c->r[14] + act::X));
@@ -304,10 +309,11 @@ void motion_step(sh2_ctx *c, const sh2_reloc *m) {
 // 0x1840), 060A4B98 its X speed cleared (R0 = 136), 060A4BD0 its facing (R5 = the shot, R0 = 187).
 SH2_BODY(stg_060A4C4C, stg::F_060A4C4C, stg::F_060A49A6, stg::F_060A4A02, stg::F_060A4A46, stg::F_060A4A48,
          stg::F_060A4A78, stg::F_060A4AAA, stg::F_060A4ABC, stg::F_060A4ADC, stg::F_060A4B0E, stg::F_060A4B98,
-         stg::F_060A4BD0, stg::F_060A4C6E, stg::F_060A4CA0, stg::F_060A4E10)
+         stg::F_060A4BD0, stg::F_060A4C6E, stg::F_060A4C9A, stg::F_060A4CA0, stg::F_060A4E10)
 void stg_060A4C4C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A4C6E) return crackle(c, m, 0);
-    if (entry == stg::F_060A4E10 || entry == stg::F_060A4CA0) return crackle(c, m, entry);
+    if (entry == stg::F_060A4E10 || entry == stg::F_060A4CA0 || entry == stg::F_060A4C9A)
+        return crackle(c, m, entry);
     if (entry == stg::F_060A49A6 || entry == stg::F_060A4A02 || entry == stg::F_060A4A46 ||
         entry == stg::F_060A4A48 || entry == stg::F_060A4A78 || entry == stg::F_060A4AAA ||
         entry == stg::F_060A4ABC || entry == stg::F_060A4ADC || entry == stg::F_060A4B0E ||
@@ -334,5 +340,22 @@ void stg_060A4E70(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(a + act::HEIGHT, rd32(a + START_HEIGHT));
     }
     if (rd8(a + act::REACTION) != 0 && (int32_t)rds16(a + act::POINTS) < 0) GJUMP(c, img(m, stg::F_060A496E));
+    RTS(c);
+}
+
+// 060A496E: the defeat starter of actor R4: its action fields reset and its motion cleared, action 114 in
+// motion mode 17, stance 0 and no carried speed.
+SH2_BODY(stg_060A496E, stg::F_060A496E)
+void stg_060A496E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg::SAVES_060A496E);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x060A4984u), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606C612, img(m, 0x060A498Au), c->r[14]);
+    wr8(c->r[14] + act::ACTION, 114);
+    c->r[3] = 17;
+    wr8(c->r[14] + act::MOTION, c->r[3]);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::CARRY, 0);
+    pop_saves(c, stg::SAVES_060A496E);
     RTS(c);
 }

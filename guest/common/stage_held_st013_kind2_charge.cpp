@@ -1,10 +1,14 @@
 // ST013.BIN's second stage kind's motion mode 28, the charge and release, written once against ST013.BIN's
-// addresses for the stages that hold the kind (ST222.BIN's kind B, 0x50 lower): in animation step 4 the
-// charge grows by a rate from a stat byte while sparks converge on the hand and a glow sits on it; step 5
-// releases it (three effects a frame, a release record kept at the hand, a reach the camera follows) and
-// counts down to step 6; the animation's end returns to standing. One frame serves every entry: R14 to R8,
-// PR, MACL and the charge increment as a local; R9 = 0x100, R11 = 0x1840, R12 = 0, R13 = the spawn
-// description, R14 = the actor.
+// addresses for the stages that hold the kind (ST222.BIN's kind B 0x50 lower, ST271.BIN's kind 3BCC 0x1D7C
+// higher, ST272.BIN's beam-charging fighter 0x4AD4 higher): in animation step 4 the charge grows by a rate
+// from a stat byte while sparks converge on the hand and a glow sits on it; step 5 releases it (three
+// effects a frame, a release record kept at the hand, a reach the camera follows) and counts down to step
+// 6; the animation's end returns to standing. One frame serves every entry: R14 to R8, PR, MACL and the
+// charge increment as a local; R11 = 0x1840, R12 = 0, R13 = the spawn description (the effect request and
+// the release record in step 5), R14 = the actor; R9 and R10 hold the absolute-value and random routines
+// in the spark, 0x100 and the effect routine or 8 elsewhere. The routine is one function whose entries are
+// labels at their instructions; the return points of its calls are chosen between them, in the order the
+// entries' registers show.
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/common/stage.h"
@@ -15,6 +19,7 @@ namespace {
 constexpr uint32_t CAMERA_POINTS = 32;  // the entries of each camera point list
 constexpr uint32_t D = stg13k2::SPAWN_REQUEST;
 constexpr uint32_t E = stg13k2::EFFECT_REQUEST;
+constexpr uint32_t CAM = stg13k2::CAMERA;
 constexpr uint32_t RELEASE = 12;     // u32 of the actor: its release record, 0 = none
 constexpr uint32_t STAT_RATE = 268;  // u8 stat byte that sets the charge rate
 const sh2_saves &S = stg13k2::SAVES_0609CBD8;
@@ -35,303 +40,85 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// Step 6 of the release part: the fade, the countdown and the exit.
-void countdown(sh2_ctx *c) {
-    const uint32_t a = c->r[14];
-    if ((int32_t)rds16(a + act::MODE_TIMER) < 8)
-        wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) - rd32(a + act::AHEIGHT));
-    wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) - 1u);
-    if ((int32_t)rds16(a + act::MODE_TIMER) < 0) {
-        wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
-        wr16(a + act::FRAME_TIMER, 0xFFFF);
-    }
-    leave(c);
-}
-
-// The camera tip from 0609D088 on (R2 = the right edge's address), then the countdown.
-void tip(sh2_ctx *c) {
-    const uint32_t a = c->r[14];
-    const int32_t x = (int32_t)rd32(a + act::X), right = (int32_t)rd32(c->r[2]);
-    const uint32_t i = rd8(stg13k2::CAMERA + cam::COUNT);
-    // The point lists hold 32 points: a full list takes no more (the guest appends past the end).
-    if (x < right && i < CAMERA_POINTS) {
-        const int32_t left = (int32_t)rd32(stg13k2::CAMERA + cam::EDGE_L);
-        const uint32_t reach = rd32(a + act::AX);
-        int32_t p = (int32_t)(rd8(a + act::FACING) != 0 ? (uint32_t)x - reach : (uint32_t)x + reach);
-        if (p >= (int32_t)((uint32_t)right - c->r[5])) p = (int32_t)((uint32_t)right - c->r[5]);
-        if (p <= (int32_t)((uint32_t)left + c->r[5])) p = (int32_t)((uint32_t)left + c->r[5]);
-        wr32(stg13k2::CAMERA + cam::POINT_X + 4 * i, (uint32_t)p);
-        wr32(stg13k2::CAMERA + cam::POINT_H + 4 * i, rd32(a + act::HEIGHT));
-        wr32(stg13k2::CAMERA + cam::POINT_Z + 4 * i, rd32(a + act::DEPTH));
-        wr8(stg13k2::CAMERA + cam::COUNT, i + 1u);
-    }
-    countdown(c);
-}
-
-// The release part from 0609CE74 on.
-void release(sh2_ctx *c, const sh2_reloc *m) {
-    {
-        const uint32_t a = c->r[14];
-        wr32(E + 0, hand_x(a));
-        wr32(E + 4, glow_height(a));
-        wr32(E + 8, rd32(a + act::DEPTH));
-        c->macl = (uint32_t)(shar(rd32(a + act::MOTION_WORD), 18) * facing_d(a)) *
-                  (uint32_t)rds16(a + act::SCALE_X);
-        wr32(E + 12, rd32(E + 0) + (c->macl << 8));
-        wr32(E + 16, rd32(E + 4));
-        wr32(E + 20, rd32(a + act::DEPTH));
-        wr16(E + 26, 6);
-    }
-    wr16(E + 24, 0x1842);
-    c->r[4] = E;
-    GCALL(c, stg13k2::F_0606F9C2, img(m, 0x0609CEDEu));
-    wr16(E + 24, 0x1844);
-    c->r[4] = E;
-    GCALL(c, stg13k2::F_0606F9C2, img(m, 0x0609CEE8u));
-    wr16(E + 24, 0x1846);
-    c->r[4] = E;
-    GCALL(c, stg13k2::F_0606F9C2, img(m, 0x0609CEF2u));
-    c->r[10] = 8;
-    if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        {
-            const uint32_t a = c->r[14];
-            const uint32_t n = (uint32_t)((int32_t)rd32(a + act::MOTION_WORD) / 4) >> 16;
-            wr16(a + act::MODE_TIMER, n);
-            if ((int32_t)rds16(a + act::MODE_TIMER) >= 0xFE) wr16(a + act::MODE_TIMER, 0xFE);
-        }
-        c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
-        c->r[0] = c->r[10];
-        GCALL(c, k0::F_0601B6A0, img(m, 0x0609CF1Cu));
-        wr32(c->r[14] + act::AHEIGHT, c->r[0]);
-        c->r[4] = 0x140;
-        GCALL(c, k0::F_060094F4, img(m, 0x0609CF26u));
-        c->r[6] = c->r[0];
-        c->r[4] = 0xB0;
-        c->r[5] = 0x210;
-        c->r[7] = stg13k2::F_0607E040;
-        GCALL(c, k0::F_06009478, img(m, 0x0609CF34u));
-        c->r[13] = c->r[0];
-        wr32(c->r[14] + RELEASE, c->r[13]);
-        if (c->r[13] != 0) {
-            c->r[4] = c->r[13];
-            GCALL(c, stg13k2::F_0606CCFC, img(m, 0x0609CF44u));
-            c->r[4] = c->r[13] + obj::ANIM;
-            GCALL(c, stg13k2::F_0606CD04, img(m, 0x0609CF4Cu));
-            c->r[4] = c->r[13] + obj::BOXES;
-            GCALL(c, stg13k2::F_0606CD3A, img(m, 0x0609CF54u));
-            c->r[4] = c->r[13] + obj::POS;
-            GCALL(c, stg13k2::F_0606CD5C, img(m, 0x0609CF5Cu));
-            c->r[4] = c->r[13] + obj::STATE_BLOCK;
-            GCALL(c, stg13k2::F_0606CDB8, img(m, 0x0609CF64u));
-            wr16(c->r[13] + obj::COLOUR, c->r[11]);
-            wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
-            wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) + 4u);
-            c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
-            c->r[0] = (uint32_t)rds16(c->r[14] + act::SCALE);
-            GCALL(c, k0::F_0601B6A0, img(m, 0x0609CF84u));
-            c->r[1] = c->r[0];
-            c->r[0] = c->r[9];
-            GCALL(c, k0::F_0601B6A0, img(m, 0x0609CF8Cu));
-            {
-                const uint32_t n = c->r[13], a = c->r[14];
-                wr16(n + obj::SCALE, c->r[0]);
-                wr16(n + obj::COUNTER, c->r[9]);
-                wr16(n + obj::HEADING, 0xFF);
-                wr8(n + obj::BIT, rd8(a + act::BIT));
-                wr8(n + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-                wr32(n + obj::PARENT, a);
-            }
-            c->r[4] = c->r[14];
-            c->r[5] = c->r[13];
-            GCALL(c, stg13k2::F_0606F434, img(m, 0x0609CFB4u));
-        }
-    }
-    c->r[13] = rd32(c->r[14] + RELEASE);
-    if (c->r[13] == 0) {
-        countdown(c);
-        return;
-    }
-    {
-        const uint32_t a = c->r[14], n = c->r[13];
-        if (rd16(n + obj::STATE) >= 2) wr32(a + RELEASE, 0);
-        wr32(n + obj::X, hand_x(a));
-        wr32(n + obj::HEIGHT, glow_height(a));
-        wr32(n + obj::DEPTH, rd32(a + act::DEPTH));
-        if (rds16(a + act::MODE_TIMER) == 8) wr16(n + obj::COUNTER, 8);
-        c->r[5] = 0x100000;
-        wr32(a + act::AX, rd32(a + act::AX) + c->r[5]);
-        if (rd8(k0::STORY_EVENT) != 0 ||
-            (int32_t)rd32(a + act::X) <= (int32_t)rd32(stg13k2::CAMERA + cam::EDGE_L)) {
-            countdown(c);
-            return;
-        }
-    }
-    c->r[0] = 0x7C;
-    c->r[2] = stg13k2::CAMERA + cam::EDGE_R;
-    tip(c);
-}
-
-// The glow from 0609CDD6 on, then the release part in step 5.
-void glow(sh2_ctx *c, const sh2_reloc *m) {
-    {
-        const uint32_t step = rd8(c->r[14] + act::FRAME);
-        if (step != 4 && step != 5) {
-            leave(c);
-            return;
-        }
-    }
-    {
-        const uint32_t a = c->r[14];
-        wr32(D + 4, hand_x(a));
-        wr32(D + 8, glow_height(a));
-        wr32(D + 12, rd32(a + act::DEPTH));
-    }
-    c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
-    c->r[0] = (uint32_t)rds16(c->r[14] + act::SCALE);
-    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CE04u));
-    c->r[1] = c->r[0];
-    c->r[0] = c->r[9];
-    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CE0Cu));
-    wr16(D + 42, c->r[0]);
-    wr8(D + 52, 0x0B);
-    wr8(D + 54, c->r[12]);
-    wr16(D + 50, c->r[11]);
-    wr8(D + 55, rd8(c->r[14] + act::FACING));
-    wr16(D + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
-    c->r[4] = c->r[13];
-    GCALL(c, stg13k2::F_060780CA, img(m, 0x0609CE3Au));
-    if (rd8(c->r[14] + act::FRAME) != 5) {
-        leave(c);
-        return;
-    }
-    release(c, m);
-}
-
-// The rest of the charge phase after the spark's spawn: a point spent, the charge grown, the end test.
-void charge_rest(sh2_ctx *c, const sh2_reloc *m) {
-    c->r[4] = c->r[14];
-    c->r[5] = 1;
-    GCALL(c, stg13k2::F_0606D428, img(m, 0x0609CD6Au));
-    {
-        const uint32_t a = c->r[14];
-        wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + rd32(c->r[15]));
-        if (((int32_t)rds16(a + act::FRAME_TIMER) >= 2 && (rd16(a + act::PRESSED) & 0x1005u) != 0) ||
-            (int32_t)rds16(a + act::GAUGE) < 0) {
-            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
-            wr16(a + act::FRAME_TIMER, 0xFFFF);
-            leave(c);
-            return;
-        }
-    }
-    c->r[0] = 0x57;
-    c->r[9] = 0x100;
-    glow(c, m);
-}
-
-// The spark from 0609CCB0 on: R8 = R1 (the hand height), R0 the height draw; R9 = the absolute value,
-// R10 = the random routine.
-void spark_height(sh2_ctx *c, const sh2_reloc *m) {
-    c->r[8] = c->r[1];
-    c->r[1] = c->r[0];
-    c->r[0] = 0xC00000;
-    GCALL(c, k0::F_0601B86C, img(m, 0x0609CCBAu));
-    c->r[4] = c->r[0];
-    GCALL(c, c->r[9], img(m, 0x0609CCC0u));
-    wr32(D + 8, c->r[8] + c->r[0] - 0x600000u);
-    GCALL(c, c->r[10], img(m, 0x0609CCCCu));
-    c->r[1] = c->r[0];
-    c->r[0] = 0xC00000;
-    GCALL(c, k0::F_0601B86C, img(m, 0x0609CCD6u));
-    c->r[4] = c->r[0];
-    GCALL(c, c->r[9], img(m, 0x0609CCDCu));
-    {
-        const uint32_t a = c->r[14];
-        wr32(D + 12, rd32(a + act::DEPTH) + c->r[0] - 0x600000u);
-        wr32(D + 16, c->r[12]);
-        wr32(D + 20, c->r[12]);
-        wr32(D + 24, c->r[12]);
-        wr32(D + 28, hand_x(a));
-        wr32(D + 32, c->r[8]);
-        wr32(D + 36, rd32(a + act::DEPTH));
-        wr16(D + 42, 0x40);
-        wr8(D + 52, 0x11);
-        wr8(D + 54, 0x13);
-        wr16(D + 50, c->r[11]);
-        wr8(D + 55, rd8(a + act::FACING));
-        wr16(D + 46, rd16(a + act::DEPTH_BIAS));
-        wr32(D + 0, a);
-    }
-    c->r[4] = c->r[13];
-    GCALL(c, stg13k2::F_06077FFC, img(m, 0x0609CD50u));
-    charge_rest(c, m);
-}
-
-// The charge phase's spark test and spark from its start.
-void spark(sh2_ctx *c, const sh2_reloc *m) {
-    c->r[1] = (uint32_t)rds16(c->r[14] + act::FRAME_TIMER);
-    c->r[0] = 2;
-    GCALL(c, k0::F_0601B7A4, img(m, 0x0609CC52u));
-    if (c->r[0] != 0) {
-        charge_rest(c, m);
-        return;
-    }
-    c->r[9] = k0::F_0601BBBC;
-    c->r[10] = k0::F_06012336;
-    GCALL(c, c->r[10], img(m, 0x0609CC62u));
-    c->r[1] = c->r[0];
-    c->r[0] = 96;
-    GCALL(c, k0::F_0601B86C, img(m, 0x0609CC6Cu));
-    c->r[4] = c->r[0];
-    GCALL(c, c->r[9], img(m, 0x0609CC72u));
-    {
-        const uint32_t a = c->r[14];
-        const uint32_t k = (uint32_t)(int16_t)c->r[0] + 32u;
-        c->macl = facing_d(a) * k * (uint32_t)rds16(a + act::SCALE_X);
-        wr32(D + 4, rd32(a + act::X) - (c->macl << 8));
-        c->r[1] = rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE) * 0x3000u;
-    }
-    GCALL(c, c->r[10], img(m, 0x0609CCB2u));
-    spark_height(c, m);
-}
-
 }  // namespace
 
 // 0609CBD8: motion mode 28 of actor R4.
-// 0609CCB0: inside the spark, at the copy of the hand height into R8 (R0 = the height draw).
-// 0609CDD6: the glow (R0 = 0x57).
-// 0609CE74: the release part.
-// 0609D088: the camera tip (R2 = the right edge's address, R5 = 0x100000, R10 = 8).
-// 0609CBF8: the charge increment from R1 = the rate byte + 1 on (the frame and the local in place).
-SH2_BODY(stg_0609CBD8, stg13k2::F_0609CBD8, stg13k2::F_0609CBF8, stg13k2::F_0609CCB0, stg13k2::F_0609CDD6,
-         stg13k2::F_0609CE74, stg13k2::F_0609D088)
+// 0609CBF8: the charge increment from R1 = the rate byte + 1 on (R3 = the divide routine).
+// 0609CC58: the spark test (R1 = the frame timer, R3 = the remainder routine).
+// 0609CC88: the spark's X (R4 = the distance draw + 32, R2 = 2f - 1, R3 = +166, R0 = 124).
+// 0609CCB0: the copy of the hand height into R8 in the delay slot of the height draw (R0 = the draw).
+// 0609CCC2: the spark's height (R8 = the hand height, R0 = the offset draw, R3 = -0x600000).
+// 0609CD18: the spark's target height (R3 = +164 x 0x300); 0609CD28: its depth (R0 = 132);
+// 0609CD36: its bytes and the spawn (R0 = 52, R3 = 17).
+// 0609CD5C: the point spent (R2 = the spend routine, R5 = 1); 0609CD68: the charge stored (R0 = 156, R2).
+// 0609CDCC, 0609CDCE: the release's exit (R3 = -1; R0 = 84).
+// 0609CDD6: the glow (R0 = 0x57); 0609CDF4 (R0 = 124, R2 = +166, R3 = 2f - 1); 0609CDFA (R2 = X,
+// R3 = (2f - 1) x +166); 0609CE26 (R0 = 132, R1 = the charge); 0609CE34 (R1 = the first quotient);
+// 0609CE6A: the step test after it (R0 = the step).
+// 0609CE74: the release part; 0609CEA0 (R13 = the effect request, R0 = 128, R1 = the height, R2 = R3 =
+// +168); 0609CED6 (R0 = 132, MACL = the reach product, R10 = the effect routine).
+// 0609CF12: a negative charge rounded (R2 = the charge); 0609CF1A: the countdown, the fade step and the
+// record (R0 = 180, R2, R10 = 8); 0609CF8E and 0609CFA0: inside the record's clears (R13 = the record);
+// 0609CFD0: its scale's second division (R0 = the first quotient, R9 = 0x100).
+// 0609D000: the record kept at the hand (R13 = the record or 0, R10 = 8); 0609D030: its position (R0 = 124,
+// R2 = X, R3 = the hand offset); 0609D060: the reach and the camera test (R5 = 0x100000).
+// 0609D088: the camera tip (R2 = the right edge's address, R5 = 0x100000, R10 = 8); 0609D09A: its X
+// (R0 = 187, R4 = the camera, R6 = the count); 0609D134: its clamps (R0 = the stored X, R6 = the right
+// edge - 0x100000); 0609D178: its height and depth (R0 = 128, R2 = 4 x the count, R3 = the height list).
+// 0609D1A4: the fade (R0 = 156, R3 = the fade step).
+SH2_BODY(stg_0609CBD8, stg13k2::F_0609CBD8, stg13k2::F_0609CBF8, stg13k2::F_0609CC58, stg13k2::F_0609CC88,
+         stg13k2::F_0609CCB0, stg13k2::F_0609CCC2, stg13k2::F_0609CD18, stg13k2::F_0609CD28,
+         stg13k2::F_0609CD36, stg13k2::F_0609CD5C, stg13k2::F_0609CD68, stg13k2::F_0609CDCC,
+         stg13k2::F_0609CDCE, stg13k2::F_0609CDD6, stg13k2::F_0609CDF4, stg13k2::F_0609CDFA,
+         stg13k2::F_0609CE26, stg13k2::F_0609CE34, stg13k2::F_0609CE6A, stg13k2::F_0609CE74,
+         stg13k2::F_0609CEA0, stg13k2::F_0609CED6, stg13k2::F_0609CF12, stg13k2::F_0609CF1A,
+         stg13k2::F_0609CF8E, stg13k2::F_0609CFA0, stg13k2::F_0609CFD0, stg13k2::F_0609D000,
+         stg13k2::F_0609D030, stg13k2::F_0609D060, stg13k2::F_0609D088, stg13k2::F_0609D09A,
+         stg13k2::F_0609D134, stg13k2::F_0609D178, stg13k2::F_0609D1A4)
 void stg_0609CBD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg13k2::F_0609CCB0) {
-        spark_height(c, m);
-        return;
-    }
-    if (entry == stg13k2::F_0609CDD6) {
-        glow(c, m);
-        return;
-    }
-    if (entry == stg13k2::F_0609CE74) {
-        release(c, m);
-        return;
-    }
-    if (entry == stg13k2::F_0609D088) {
-        tip(c);
-        return;
-    }
-    if (entry == stg13k2::F_0609CBF8) {
-        c->r[1] <<= 19;
-        goto increment;
-    }
+    if (entry == stg13k2::F_0609CBF8) goto increment;
+    if (entry == stg13k2::F_0609CC58) goto spark_test;
+    if (entry == stg13k2::F_0609CC88) goto spark_x;
+    if (entry == stg13k2::F_0609CCB0) goto spark_hand;
+    if (entry == stg13k2::F_0609CCC2) goto spark_height;
+    if (entry == stg13k2::F_0609CD18) goto spark_target;
+    if (entry == stg13k2::F_0609CD28) goto spark_depth;
+    if (entry == stg13k2::F_0609CD36) goto spark_bytes;
+    if (entry == stg13k2::F_0609CD5C) goto spend;
+    if (entry == stg13k2::F_0609CD68) goto store_charge;
+    if (entry == stg13k2::F_0609CDCC) goto release_exit;
+    if (entry == stg13k2::F_0609CDCE) goto release_timer;
+    if (entry == stg13k2::F_0609CDD6) goto glow;
+    if (entry == stg13k2::F_0609CDF4) goto glow_x;
+    if (entry == stg13k2::F_0609CDFA) goto glow_position;
+    if (entry == stg13k2::F_0609CE26) goto glow_depth;
+    if (entry == stg13k2::F_0609CE34) goto glow_second;
+    if (entry == stg13k2::F_0609CE6A) goto glow_done;
+    if (entry == stg13k2::F_0609CE74) goto firing;
+    if (entry == stg13k2::F_0609CEA0) goto firing_height;
+    if (entry == stg13k2::F_0609CED6) goto firing_reach;
+    if (entry == stg13k2::F_0609CF12) goto negative_charge;
+    if (entry == stg13k2::F_0609CF1A) goto countdown_set;
+    if (entry == stg13k2::F_0609CF8E) goto clear_boxes;
+    if (entry == stg13k2::F_0609CFA0) goto clear_last;
+    if (entry == stg13k2::F_0609CFD0) goto record_scale;
+    if (entry == stg13k2::F_0609D000) goto record_update;
+    if (entry == stg13k2::F_0609D030) goto record_position;
+    if (entry == stg13k2::F_0609D060) goto reach;
+    if (entry == stg13k2::F_0609D088) goto tip;
+    if (entry == stg13k2::F_0609D09A) goto tip_x;
+    if (entry == stg13k2::F_0609D134) goto tip_clamps;
+    if (entry == stg13k2::F_0609D178) goto tip_lists;
+    if (entry == stg13k2::F_0609D1A4) goto fade;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[1] = (rd8(c->r[14] + STAT_RATE) + 1u) << 19;
+    c->r[3] = k0::F_0601B6A0;
+    c->r[1] = rd8(c->r[14] + STAT_RATE) + 1u;
 increment:
+    c->r[1] <<= 19;
     c->r[0] = 24;
-    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CBF2u));
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CC02u));
     wr32(c->r[15], c->r[0]);
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
@@ -345,12 +132,302 @@ increment:
     if (rd8(c->r[14] + act::FRAME) != 4) {
         c->r[0] = 0x57;
         c->r[9] = 0x100;
-        glow(c, m);
-        return;
+        goto glow;
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[4] = 0x2E;
-        GCALL(c, k0::F_060082B4, img(m, 0x0609CC3Eu));
+        GCALL(c, k0::F_060082B4, img(m, 0x0609CC52u));
     }
-    spark(c, m);
+    c->r[1] = (uint32_t)rds16(c->r[14] + act::FRAME_TIMER);
+    c->r[3] = k0::F_0601B7A4;
+spark_test:
+    c->r[0] = 2;
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0609CC5Cu));
+    if (c->r[0] != 0) goto spend_point;
+    // The spark: a distance draw, a height and a depth draw, each a remainder made absolute.
+    c->r[9] = k0::F_0601BBBC;
+    c->r[10] = k0::F_06012336;
+    GCALL(c, c->r[10], img(m, 0x0609CC68u));
+    c->r[1] = c->r[0];
+    c->r[0] = 96;
+    GCALL(c, k0::F_0601B86C, img(m, 0x0609CC70u));
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[9], img(m, 0x0609CC76u));
+    c->r[4] = (uint32_t)(int16_t)c->r[0] + 32u;
+    c->r[2] = facing_d(c->r[14]);
+    c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_X);
+    c->r[0] = act::X;
+spark_x:
+    c->macl = c->r[2] * c->r[4] * c->r[3];
+    wr32(D + 4, rd32(c->r[14] + c->r[0]) - (c->macl << 8));
+    c->r[1] = rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE) * 0x3000u;
+    c->r[8] = c->r[1];  // in the delay slot of the height draw
+    GCALL(c, c->r[10], img(m, 0x0609CCB2u));
+    goto spark_height_draw;
+spark_hand:
+    c->r[8] = c->r[1];
+spark_height_draw:
+    c->r[1] = c->r[0];
+    c->r[0] = 0xC00000;
+    GCALL(c, k0::F_0601B86C, img(m, 0x0609CCBAu));
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[9], img(m, 0x0609CCC0u));
+    c->r[3] = 0xFFA00000u;
+spark_height:
+    wr32(D + 8, c->r[8] + c->r[0] + c->r[3]);
+    GCALL(c, c->r[10], img(m, 0x0609CCCCu));
+    c->r[1] = c->r[0];
+    c->r[0] = 0xC00000;
+    GCALL(c, k0::F_0601B86C, img(m, 0x0609CCD6u));
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[9], img(m, 0x0609CCDCu));
+    wr32(D + 12, rd32(c->r[14] + act::DEPTH) + c->r[0] - 0x600000u);
+    wr32(D + 16, c->r[12]);
+    wr32(D + 20, c->r[12]);
+    wr32(D + 24, c->r[12]);
+    wr32(D + 28, hand_x(c->r[14]));
+    c->r[0] = act::SCALE;
+    c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]) * 0x300u;
+spark_target:
+    wr32(D + 32, rd32(c->r[14] + act::HEIGHT) - (c->r[3] << 4));
+    c->r[0] = act::DEPTH;
+spark_depth:
+    wr32(D + 36, rd32(c->r[14] + c->r[0]));
+    wr16(D + 42, 0x40);
+    c->r[0] = 52;
+    c->r[3] = 0x11;
+spark_bytes:
+    wr8(c->r[13] + c->r[0], c->r[3]);
+    wr8(D + 54, 0x13);
+    wr16(D + 50, c->r[11]);
+    wr8(D + 55, rd8(c->r[14] + act::FACING));
+    wr16(D + 46, rd16(c->r[14] + act::DEPTH_BIAS));
+    wr32(D + 0, c->r[14]);
+    c->r[4] = c->r[13];
+    GCALL(c, stg13k2::F_06077FFC, img(m, 0x0609CD58u));
+spend_point:
+    c->r[2] = stg13k2::F_0606D428;
+    c->r[5] = 1;
+spend:
+    c->r[4] = c->r[14];
+    GCALL(c, stg13k2::F_0606D428, img(m, 0x0609CD60u));
+    c->r[2] = rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]);
+    c->r[0] = act::MOTION_WORD;
+store_charge:
+    wr32(c->r[14] + c->r[0], c->r[2]);
+    {
+        const uint32_t a = c->r[14];
+        if (((int32_t)rds16(a + act::FRAME_TIMER) >= 2 && (rd16(a + act::PRESSED) & 0x1005u) != 0) ||
+            (int32_t)rds16(a + act::GAUGE) < 0) {
+            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+            c->r[3] = 0xFFFFFFFFu;
+            goto release_exit;
+        }
+    }
+    c->r[0] = 0x57;
+    c->r[9] = 0x100;
+    goto glow;
+release_exit:
+    c->r[0] = act::FRAME_TIMER;
+release_timer:
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    leave(c);
+    return;
+
+glow : {
+    const uint32_t step = (uint32_t)rds8(c->r[14] + c->r[0]);
+    if (step != 4 && step != 5) {
+        leave(c);
+        return;
+    }
+}
+    c->r[3] = facing_d(c->r[14]);
+    c->r[2] = (uint32_t)rds16(c->r[14] + act::SCALE_X);
+    c->r[0] = act::X;
+glow_x:
+    c->r[3] *= c->r[2];
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+glow_position:
+    wr32(D + 4, c->r[2] - (c->r[3] << 13));
+    wr32(D + 8, glow_height(c->r[14]));
+    c->r[0] = act::DEPTH;
+    c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
+glow_depth:
+    wr32(D + 12, rd32(c->r[14] + c->r[0]));
+    c->r[0] = (uint32_t)rds16(c->r[14] + act::SCALE);
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CE32u));
+    c->r[1] = c->r[0];
+glow_second:
+    c->r[0] = c->r[9];
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CE3Au));
+    wr16(D + 42, c->r[0]);
+    wr8(D + 52, 0x0B);
+    wr8(D + 54, c->r[12]);
+    wr16(D + 50, c->r[11]);
+    wr8(D + 55, rd8(c->r[14] + act::FACING));
+    wr16(D + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
+    c->r[4] = c->r[13];
+    GCALL(c, stg13k2::F_060780CA, img(m, 0x0609CE66u));
+    c->r[0] = (uint32_t)rds8(c->r[14] + act::FRAME);
+glow_done:
+    if (c->r[0] != 5) {
+        leave(c);
+        return;
+    }
+
+firing:
+    c->r[13] = E;
+    wr32(E + 0, hand_x(c->r[14]));
+    c->r[0] = act::HEIGHT;
+    c->r[1] = rd32(c->r[14] + c->r[0]);
+    c->r[2] = c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_Y);
+firing_height:
+    wr32(c->r[13] + 4, c->r[1] - ((c->r[2] + c->r[2] + c->r[3]) << 12));
+    wr32(c->r[13] + 8, rd32(c->r[14] + act::DEPTH));
+    c->macl = (uint32_t)(shar(rd32(c->r[14] + act::MOTION_WORD), 18) * facing_d(c->r[14])) *
+              (uint32_t)rds16(c->r[14] + act::SCALE_X);
+    c->r[0] = act::DEPTH;
+    c->r[10] = stg13k2::F_0606F9C2;
+firing_reach:
+    wr32(c->r[13] + 12, rd32(c->r[13] + 0) + (c->macl << 8));
+    wr32(c->r[13] + 16, rd32(c->r[13] + 4));
+    wr32(c->r[13] + 20, rd32(c->r[14] + c->r[0]));
+    wr16(c->r[13] + 26, 6);
+    wr16(c->r[13] + 24, 0x1842);
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[10], img(m, 0x0609CEEEu));
+    wr16(c->r[13] + 24, 0x1844);
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[10], img(m, 0x0609CEF8u));
+    wr16(c->r[13] + 24, 0x1846);
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[10], img(m, 0x0609CF02u));
+    c->r[10] = 8;
+    if (rd16(c->r[14] + act::FRAME_TIMER) != 0) goto record_next;
+    c->r[2] = rd32(c->r[14] + act::MOTION_WORD);
+    c->r[0] = act::MODE_TIMER;
+    if ((int32_t)c->r[2] >= 0) goto countdown_set;
+negative_charge:
+    c->r[2] += 3;
+    c->r[0] = act::MODE_TIMER;
+countdown_set:
+    // The countdown: the charge / 4 in whole pixels, at most 0xFE; the fade step: the charge / 8.
+    wr16(c->r[14] + c->r[0], shar(c->r[2], 18));
+    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) >= 0xFE) wr16(c->r[14] + act::MODE_TIMER, 0xFE);
+    c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
+    c->r[0] = c->r[10];
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CF40u));
+    wr32(c->r[14] + act::AHEIGHT, c->r[0]);
+    c->r[4] = 0x140;
+    GCALL(c, k0::F_060094F4, img(m, 0x0609CF54u));
+    c->r[6] = c->r[0];
+    c->r[4] = 0xB0;
+    c->r[5] = 0x210;
+    c->r[7] = stg13k2::F_0607E040;
+    GCALL(c, k0::F_06009478, img(m, 0x0609CF6Eu));
+    c->r[13] = c->r[0];
+    wr32(c->r[14] + RELEASE, c->r[13]);
+    if (c->r[13] == 0) goto record_update;
+    c->r[4] = c->r[13];
+    GCALL(c, stg13k2::F_0606CCFC, img(m, 0x0609CF86u));
+    c->r[4] = c->r[13] + obj::ANIM;
+    GCALL(c, stg13k2::F_0606CD04, img(m, 0x0609CF8Eu));
+clear_boxes:
+    c->r[4] = c->r[13] + obj::BOXES;
+    GCALL(c, stg13k2::F_0606CD3A, img(m, 0x0609CF96u));
+    c->r[4] = c->r[13] + obj::POS;
+    GCALL(c, stg13k2::F_0606CD5C, img(m, 0x0609CFA0u));
+clear_last:
+    c->r[4] = c->r[13] + obj::STATE_BLOCK;
+    GCALL(c, stg13k2::F_0606CDB8, img(m, 0x0609CFA8u));
+    wr16(c->r[13] + obj::COLOUR, c->r[11]);
+    wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
+    wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) + 4u);
+    c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
+    c->r[0] = (uint32_t)rds16(c->r[14] + act::SCALE);
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CFD0u));
+record_scale:
+    c->r[1] = c->r[0];
+    c->r[0] = c->r[9];
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609CFD6u));
+    {
+        const uint32_t n = c->r[13], a = c->r[14];
+        wr16(n + obj::SCALE, c->r[0]);
+        wr16(n + obj::COUNTER, c->r[9]);
+        wr16(n + obj::HEADING, 0xFF);
+        wr8(n + obj::BIT, rd8(a + act::BIT));
+        wr8(n + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+        wr32(n + obj::PARENT, a);
+    }
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    GCALL(c, stg13k2::F_0606F434, img(m, 0x0609CFF8u));
+record_next:
+    c->r[13] = rd32(c->r[14] + RELEASE);
+record_update:
+    if (c->r[13] == 0) goto countdown;
+    if (rd16(c->r[13] + obj::STATE) >= 2) wr32(c->r[14] + RELEASE, 0);
+    c->r[0] = act::X;
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    c->r[3] = (facing_d(c->r[14]) * (uint32_t)rds16(c->r[14] + act::SCALE_X)) << 13;
+record_position:
+    wr32(c->r[13] + obj::X, c->r[2] - c->r[3]);
+    wr32(c->r[13] + obj::HEIGHT, glow_height(c->r[14]));
+    wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
+    if (rds16(c->r[14] + act::MODE_TIMER) == 8) wr16(c->r[13] + obj::COUNTER, 8);
+    c->r[5] = 0x100000;
+reach:
+    wr32(c->r[14] + act::AX, rd32(c->r[14] + act::AX) + c->r[5]);
+    if (rd8(k0::STORY_EVENT) != 0 || (int32_t)rd32(c->r[14] + act::X) <= (int32_t)rd32(CAM + cam::EDGE_L))
+        goto countdown;
+    c->r[0] = 0x7C;
+    c->r[2] = CAM + cam::EDGE_R;
+tip:
+    if ((int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[2])) goto countdown;
+    c->r[4] = CAM;
+    c->r[6] = (uint32_t)rds8(CAM + cam::COUNT);
+    c->r[0] = act::FACING;
+tip_x:
+    // The point lists hold 32 points: a full list takes no more (the guest appends past the end, or
+    // before the lists for a count above 127).
+    if (c->r[6] >= CAMERA_POINTS) goto countdown;
+    {
+        const uint32_t x = rd32(c->r[14] + act::X), reach = rd32(c->r[14] + act::AX);
+        c->r[0] = rd8(c->r[14] + c->r[0]) != 0 ? x - reach : x + reach;
+        wr32(c->r[4] + cam::POINT_X + 4 * c->r[6], c->r[0]);
+    }
+    c->r[5] = 0x100000;
+    c->r[6] = rd32(CAM + cam::EDGE_R) - c->r[5];
+    c->r[4] = CAM;
+tip_clamps : {
+    const uint32_t i = rd8(c->r[4] + cam::COUNT);
+    if (i >= CAMERA_POINTS) goto countdown;
+    const uint32_t at = c->r[4] + cam::POINT_X + 4 * i;
+    if ((int32_t)c->r[0] >= (int32_t)c->r[6]) wr32(at, c->r[6]);
+    const uint32_t low = rd32(c->r[4] + cam::EDGE_L) + c->r[5];
+    if ((int32_t)low >= (int32_t)rd32(at)) wr32(at, low);
+    c->r[2] = 4 * i;
+}
+    c->r[0] = act::HEIGHT;
+    c->r[3] = CAM + cam::POINT_H;
+    c->r[4] = CAM;
+tip_lists:
+    if (c->r[2] >= 4 * CAMERA_POINTS) goto countdown;
+    wr32(c->r[3] + c->r[2], rd32(c->r[14] + c->r[0]));
+    wr32(c->r[4] + cam::POINT_Z + c->r[2], rd32(c->r[14] + act::DEPTH));
+    wr8(c->r[4] + cam::COUNT, rd8(c->r[4] + cam::COUNT) + 1u);
+
+countdown:
+    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) >= 8) goto count;
+    c->r[0] = act::MOTION_WORD;
+    c->r[3] = rd32(c->r[14] + act::AHEIGHT);
+fade:
+    wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - c->r[3]);
+count:
+    wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) - 1u);
+    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) < 0) {
+        wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
+        wr16(c->r[14] + act::FRAME_TIMER, 0xFFFF);
+    }
+    leave(c);
 }

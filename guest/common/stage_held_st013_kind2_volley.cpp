@@ -93,17 +93,25 @@ void volley(sh2_ctx *c, const sh2_reloc *m, int g, int i, bool positioned) {
 // past the first stores (R12 = 0, R2 = 0xFF, R0 = 164); 0609C60A frame 1's second spawn from its X;
 // 0609C61A from its height on (R1 = the actor's height, R2 = B, R3 = 4 x B); 0609C950 and 0609C95E
 // frame 4's fourth spawn (its X from the scale; the registers loaded from the same fields); 0609C990
-// the first spawn of frames 5 and 6; 0609C9F6 their second spawn's height (MACL = B x 0x2C00);
-// 0609CA22 the guard of frames 7 and 8 (T = the frame timer is 0); 0609CA9C their second spawn's height
-// and the tail call (R12 = 0x3C00, D+4 written).
+// the first spawn of frames 5 and 6; 0609C9C2 its call (R4 = the description, +4 and +8 written); 0609C9F6
+// their second spawn's height (MACL = B x 0x2C00); 0609CA22 the guard of frames 7 and 8 (T = the frame timer
+// is 0); 0609CA9C their second spawn's height and the tail call (R12 = 0x3C00, D+4 written).
 SH2_BODY(stg_0609C540, stg13k2::F_0609C540, stg13k2::F_0609C582, stg13k2::F_0609C60A, stg13k2::F_0609C61A,
          stg13k2::F_0609C624, stg13k2::F_0609C950, stg13k2::F_0609C95E, stg13k2::F_0609C990,
-         stg13k2::F_0609C9F6, stg13k2::F_0609C9FE, stg13k2::F_0609CA22, stg13k2::F_0609CA9C)
+         stg13k2::F_0609C9C2, stg13k2::F_0609C9F6, stg13k2::F_0609C9FE, stg13k2::F_0609CA22,
+         stg13k2::F_0609CA9C)
 void stg_0609C540(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg13k2::F_0609C582) goto set_up_rest;
     if (entry == stg13k2::F_0609C60A) return volley(c, m, 0, 1, false);
     if (entry == stg13k2::F_0609C950 || entry == stg13k2::F_0609C95E) return volley(c, m, 3, 3, false);
     if (entry == stg13k2::F_0609C990) return volley(c, m, 4, 0, false);
+    if (entry == stg13k2::F_0609C9C2) {
+        // Its +44 as the row gives it (the same value whether it was stored before this point or not).
+        c->r[11] = 0x0100;
+        c->r[0] = 44;
+        wr16(D + c->r[0], c->r[11]);
+        return volley(c, m, 4, 0, true);
+    }
     if (entry == stg13k2::F_0609CA22) {
         if (c->t) return volley(c, m, 5, 0, false);
         pop_saves(c, stg13k2::SAVES_0609C540);

@@ -62,9 +62,8 @@ constexpr starter STARTERS[] = {
     {0x060A08D6u, 0, NONE, false, 219, 28, 0, {}, {{act::VX, 0x40000u}, {act::CARRY, 0}}, false},
     {0x060A0908u, 0, NONE, false, 220, 2, 0, {}, {{act::CARRY, 0}}, false},
     {0x060A0934u, 64, NONE, false, 221, 29, 0, {}, {}, false},
-    // The fifth kind's two types: the first one's charge and the second one's defeat.
+    // The fifth kind's first type's charge (the second type's defeat is a held body of guest/common).
     {0x060A4628u, 0, NONE, false, 68, 26, 0, {}, {{act::CARRY, 0}}, false},
-    {0x060A496Eu, 0, NONE, false, 114, 17, 0, {}, {{act::CARRY, 0}}, false},
 };
 // clang-format on
 enum which { S_216 = 5, S_222 = 11, S_234_FAST = 15, S_B23 = 23 };
@@ -249,7 +248,4 @@ SH2_ENTRY void st032_060A0934(sh2_ctx *c) {  // 221 in mode 29 for 64 points, th
 }
 SH2_ENTRY void st032_060A4628(sh2_ctx *c) {  // 68 in mode 26, the fifth kind's charge
     start(c, 32, P_START);
-}
-SH2_ENTRY void st032_060A496E(sh2_ctx *c) {  // 114 in mode 17, the fifth kind's defeat
-    start(c, 33, P_START);
 }

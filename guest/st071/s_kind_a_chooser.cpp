@@ -4,6 +4,7 @@
 // check, which turns the fighter toward the opponent instead when it faces away.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_chooser_rules.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/st071.h"
@@ -16,9 +17,6 @@ constexpr uint32_t done_of(uint32_t slot) {
 }
 bool on_floor(uint32_t a) {
     return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool above_floor(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 
 constexpr uint32_t TOWARD = 0xFFFFu;  // a held word of D, the pad bit toward the opponent
@@ -175,38 +173,14 @@ table_p_40:
         slot = rds8(c->r[14] + act::FACING) != 0 ? 15 : 14, changed = 4;
         goto flag;
     }
-chain:
-    if (on_floor(c->r[14]) && above_floor(c->r[13])) {
-        if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[8] < 0x600000) {
-            slot = 8, changed = 1;
-            goto flag;
-        }
-        if ((int32_t)c->r[12] < 0x800000 && (int32_t)c->r[8] < 0x800000) {
-            slot = 8, changed = 4;
-            goto flag;
-        }
+chain : {
+    stage_air_pick pick{};
+    switch (stage_chooser_air_rules(c->r[14], c->r[13], (int32_t)c->r[12], (int32_t)c->r[8], &pick)) {
+    case STAGE_AIR_PAD: held = pick.held, pressed = pick.pressed; goto pad;
+    case STAGE_AIR_SLOT: slot = pick.slot, changed = pick.changed; goto flag;
+    case STAGE_AIR_NONE: break;
     }
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[8] < 0x500000) {
-            held = 0x20, pressed = 1;
-            goto pad;
-        }
-        if ((int32_t)c->r[12] < 0x800000 && (int32_t)c->r[8] < 0x600000) {
-            held = 0x20, pressed = 4;
-            goto pad;
-        }
-    }
-    if (above_floor(c->r[14]) && above_floor(c->r[13]) &&
-        (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
-        if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[8] < 0x500000) {
-            held = 0, pressed = 1;
-            goto pad;
-        }
-        if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[8] < 0x600000) {
-            held = 0, pressed = 4;
-            goto pad;
-        }
-    }
+}
     goto leave;
 pad:
     wr16(c->r[14] + act::HELD, held == TOWARD ? rd32(c->r[15]) : held);

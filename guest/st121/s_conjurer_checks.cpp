@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/st121/kind_motion.h"
 #include "guest/st121/st121.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st021_0609E954(sh2_ctx *c);
@@ -87,10 +88,13 @@ stand:
 }
 
 // 0609F636: the button check (R14, R13, R12 and PR pushed, the direction nibble and the held word kept
-// below them): the step commands of the slots 2 to 4, then the buttons by the direction nibble and the
-// low attacks.
-SH2_ENTRY void st121_0609F636(sh2_ctx *c) {
+// below them; R13 = 0, R12 = 1): the step commands of the slots 2 to 4, then the buttons by the
+// direction nibble and the low attacks.
+// 0609F65A: the test of action 23 (R4 = the action, R0 = its low byte, T = action 23).
+SH2_INNER(st121_conjurer_buttons, st121::F_0609F636, 0x0609F65Au)
+void st121_conjurer_buttons(sh2_ctx *c, uint32_t e) {
     const uint32_t s = 0x0609F636u;
+    if (e == 0x0609F65Au) goto action_test;
     push_saves(c, st121::SAVES_0609F636);
     c->r[15] -= BUTTON_LOCALS;
     c->r[14] = c->r[4];
@@ -98,7 +102,10 @@ SH2_ENTRY void st121_0609F636(sh2_ctx *c) {
     wr32(c->r[15] + 4, rd16(c->r[14] + act::HELD));
     wr32(c->r[15] + 0, rd16(c->r[14] + act::HELD) & 0xF0u);
     c->r[4] = rd8(c->r[14] + act::ACTION);
-    if (c->r[4] != 23) {
+    c->r[0] = c->r[4] & 0xFFu;
+    c->t = c->r[0] == 23;
+action_test:
+    if (!c->t) {
         if (rd8(c->r[14] + DONE_2) == 1) {
             wr8(c->r[14] + act::FACING, 0);
             GCALL_ARGS(c, st121::F_0609DE26, at(s, 0), c->r[14]);

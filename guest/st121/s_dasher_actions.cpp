@@ -258,17 +258,21 @@ SH2_SAME(0x0609B8FE, m_0krnl_0600440E)
 
 // 0609B902: motion mode 28, the slide: the stance 0, from frame 4 on 1 with the speed slowed by the X
 // acceleration (0 once it is not positive); X moves by the speed; action 18 once the animation ends.
+// 0609B91A: past the frame test, R5 = 0 (the stance 1 again, then the speed's test; R5 zeroes it).
 // 0609B92A: the speed's update (R0 = 136, R1 = the speed, R3 = the acceleration).
 // 0609B94C: the move (R2 = the speed, R5 = X).
-SH2_INNER(st121_dasher_mode28, 0x0609B902u, 0x0609B92Au, 0x0609B94Cu)
+SH2_INNER(st121_dasher_mode28, 0x0609B902u, 0x0609B91Au, 0x0609B92Au, 0x0609B94Cu)
 void st121_dasher_mode28(sh2_ctx *c, uint32_t e) {
+    if (e == 0x0609B91Au) goto late;
     if (e == 0x0609B92Au) goto slow;
     if (e == 0x0609B94Cu) goto move;
-    wr8(c->r[4] + act::CROUCH, 0);
+    c->r[5] = 0;
+    wr8(c->r[4] + act::CROUCH, c->r[5]);
     if ((int32_t)rds8(c->r[4] + act::FRAME) > 3) {
+    late:
         wr8(c->r[4] + act::CROUCH, 1);
         if ((int32_t)rd32(c->r[4] + act::VX) <= 0) {
-            wr32(c->r[4] + act::VX, 0);
+            wr32(c->r[4] + act::VX, c->r[5]);
         } else {
             c->r[0] = act::VX, c->r[1] = rd32(c->r[4] + act::VX), c->r[3] = rd32(c->r[4] + act::AX);
         slow:

@@ -160,97 +160,130 @@ guard_jump:
     move_to(c, game::F_0606AE20);
 }
 
+namespace {
+
+// The ground attack check's ends under its frame R14, R13, R12, R11, PR.
+void give_ground(sh2_ctx *c, uint32_t v) {
+    c->r[0] = v;
+    pop_saves(c, st121::SAVES_0609BB50);
+    RTS(c);
+}
+
+}  // namespace
+
 // 0609BB50: the ground attack check: the dash commands of the slots 2 and 3 (not in action 23), the
 // back jump of slot 4 (not in action 24), then the buttons by the direction nibble, then the low attacks.
-SH2_ENTRY void st121_0609BB50(sh2_ctx *c) {
-    const uint32_t s = 0x0609BB50u;
-    push_saves(c, st121::SAVES_0609B9A2);
+// R14 = the dasher, R11 = 1, R13 = 0, R4 = the action, then R7 = the held word, R12 = its direction
+// nibble, R2 = the pressed word, R4 = 4.
+// 0609BB5A: past the pushes of R14, R13 and R12 (R14 = the dasher, R0 = 418; the held word is read
+// once the slot tests are past).
+// 0609BB8A: the slot-3 test. 0609BBE6: the buttons by the nibble.
+// 0609BC2C: the action-161 case: the setter, then the attack box request.
+// 0609BC5C: the request's last words (R0 = 0, R3 = the box service, R4 = R5 = the request), the box.
+// 0609BCC0: the low attack of button 0x04 (R4 = pressed & 0x04).
+SH2_INNER(st121_dasher_ground, st121::F_0609BB50, 0x0609BB5Au, 0x0609BB8Au, 0x0609BBE6u, 0x0609BC2Cu,
+          0x0609BC5Cu, 0x0609BCC0u)
+void st121_dasher_ground(sh2_ctx *c, uint32_t e) {
+    switch (e) {
+    case 0x0609BB5Au: goto pushed;
+    case 0x0609BB8Au: goto slot3;
+    case 0x0609BBE6u: goto buttons;
+    case 0x0609BC2Cu: goto box_move;
+    case 0x0609BC5Cu: goto box_end;
+    case 0x0609BCC0u: goto low_4;
+    default: break;
+    }
+    push_saves(c, st121::SAVES_0609BB50_FIRST);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::ACTION) != 23) {
-        if (rd8(c->r[14] + SLOT2_DONE) == 1) {
-            wr8(c->r[14] + act::FACING, 0);
-            GCALL_ARGS(c, st121::F_0609B61A, at(s, 0), c->r[14]);
-            wr8(c->r[14] + SLOT2_DONE, 0);
-            give(c, 1);
-            return;
+    c->r[0] = act::HELD;
+pushed:
+    push_saves(c, st121::SAVES_0609BB50, 3);
+    c->r[11] = 1, c->r[13] = 0;
+    c->r[4] = rd8(c->r[14] + act::ACTION);
+    if (c->r[4] != 23) {
+        if (rd8(c->r[14] + SLOT2_DONE) == c->r[11]) {
+            wr8(c->r[14] + act::FACING, c->r[13]);
+            GCALL_ARGS(c, st121::F_0609B61A, 0x0609BB7Cu, c->r[14]);
+            wr8(c->r[14] + SLOT2_DONE, c->r[13]);
+            return give_ground(c, c->r[11]);
         }
-        if (rd8(c->r[14] + SLOT3_DONE) == 1) {
-            wr8(c->r[14] + act::FACING, 1);
-            GCALL_ARGS(c, st121::F_0609B61A, at(s, 1), c->r[14]);
-            wr8(c->r[14] + SLOT3_DONE, 0);
-            give(c, 1);
-            return;
+    slot3:
+        if (rd8(c->r[14] + SLOT3_DONE) == c->r[11]) {
+            wr8(c->r[14] + act::FACING, c->r[11]);
+            GCALL_ARGS(c, st121::F_0609B61A, 0x0609BB9Cu, c->r[14]);
+            wr8(c->r[14] + SLOT3_DONE, c->r[13]);
+            return give_ground(c, c->r[11]);
         }
-        if (rd8(c->r[14] + act::ACTION) == 24) goto buttons;
+        if (c->r[4] == 24) goto nibble;
     }
-    if (rd8(c->r[14] + SLOT4_DONE) == 1) {
-        GCALL_ARGS(c, st121::F_0609B650, at(s, 2), c->r[14]);
-        wr8(c->r[14] + SLOT4_DONE, 0);
-        give(c, 1);
-        return;
+    if (rd8(c->r[14] + SLOT4_DONE) == c->r[11]) {
+        GCALL_ARGS(c, st121::F_0609B650, 0x0609BBBEu, c->r[14]);
+        wr8(c->r[14] + SLOT4_DONE, c->r[13]);
+        return give_ground(c, c->r[11]);
     }
-buttons:
-    c->r[1] = rd16(c->r[14] + act::HELD) & 0xF0u;
+nibble:
+    c->r[7] = rd16(c->r[14] + act::HELD);
+    c->r[12] = c->r[7] & 0xF0u;
     c->r[2] = rd16(c->r[14] + act::PRESSED);
-    if (c->r[1] == 0x80u || c->r[1] == 0x40u) {
+    c->r[4] = 4;
+buttons:
+    if (c->r[12] == 0x80u || c->r[12] == 0x40u) {
         if (c->r[2] & 0x01u) {
-            GCALL_ARGS(c, game::F_0606AFA2, at(s, 3), c->r[14]);
-            give(c, 1);
-            return;
+            GCALL_ARGS(c, game::F_0606AFA2, 0x0609BC02u, c->r[14]);
+            return give_ground(c, c->r[11]);
         }
-        if (c->r[2] & 0x04u) {
-            GCALL_ARGS(c, game::F_0606AF3E, at(s, 4), c->r[14]);
-            wr8(REQ + 4, 0xB8);
-            wr8(REQ + 5, 26);
-            wr16(REQ + 6, 8);
-            wr16(REQ + 8, 0xFFE2u);
-            wr16(REQ + 10, 0);
-            wr16(REQ + 12, 32);
-            wr16(REQ + 14, 4);
-            wr16(REQ + 16, 8);
-            wr16(REQ + 18, 0);
-            wr16(REQ + 20, 0);
-            wr16(REQ + 22, 0);
-            GCALL_ARGS(c, game::F_0606E0E0, at(s, 5), c->r[14], REQ);
-            give(c, 1);
-            return;
-        }
-    } else if (c->r[1] == 0x20u) {
+        if ((c->r[2] & c->r[4]) == 0) goto low;
+    box_move:
+        GCALL_ARGS(c, game::F_0606AF3E, 0x0609BC34u, c->r[14]);
+        wr8(REQ + 4, 0xB8);
+        wr8(REQ + 5, 26);
+        wr16(REQ + 6, 8);
+        wr16(REQ + 8, 0xFFE2u);
+        wr16(REQ + 10, 0);
+        wr16(REQ + 12, 32);
+        wr16(REQ + 14, 4);
+        wr16(REQ + 16, 8);
+        c->r[0] = 0, c->r[3] = game::F_0606E0E0, c->r[4] = c->r[5] = REQ;
+    box_end:
+        wr16(c->r[4] + 18, c->r[0]);
+        wr16(c->r[4] + 20, c->r[0]);
+        wr16(c->r[4] + 22, c->r[0]);
+        GCALL_ARGS(c, c->r[3], 0x0609BC6Au, c->r[14], c->r[5]);
+        return give_ground(c, 1);
+    }
+    if (c->r[12] == 0x20u) {
         if (c->r[2] & 0x01u) {
-            GCALL_ARGS(c, game::F_0606B058, at(s, 6), c->r[14]);
-            give(c, 1);
-            return;
+            GCALL_ARGS(c, game::F_0606B058, 0x0609BC86u, c->r[14]);
+            return give_ground(c, c->r[11]);
         }
-        if (c->r[2] & 0x04u) {
-            GCALL_ARGS(c, st121::F_0609B774, at(s, 7), c->r[14]);
-            give(c, 1);
-            return;
+        if (c->r[2] & c->r[4]) {
+            GCALL_ARGS(c, st121::F_0609B774, 0x0609BC94u, c->r[14]);
+            return give_ground(c, c->r[11]);
         }
-    } else if (c->r[1] == 0) {
+    } else if (c->r[12] == 0) {
         if (c->r[2] & 0x01u) {
-            GCALL_ARGS(c, game::F_0606AF70, at(s, 8), c->r[14]);
-            give(c, 1);
-            return;
+            GCALL_ARGS(c, game::F_0606AF70, 0x0609BCA6u, c->r[14]);
+            return give_ground(c, c->r[11]);
         }
-        if (c->r[2] & 0x04u) {
-            GCALL_ARGS(c, game::F_0606AF0C, at(s, 9), c->r[14]);
-            give(c, 1);
-            return;
+        if (c->r[2] & c->r[4]) {
+            GCALL_ARGS(c, game::F_0606AF0C, 0x0609BCB4u, c->r[14]);
+            return give_ground(c, c->r[11]);
         }
     }
-    if (rd16(c->r[14] + act::HELD) & 0x20u) {
+low:
+    if (c->r[7] & 0x20u) {
         if (rd16(c->r[14] + act::PRESSED) & 0x01u) {
-            GCALL_ARGS(c, st121::F_0609B7AC, at(s, 10), c->r[14]);
-            give(c, 1);
-            return;
+            GCALL_ARGS(c, st121::F_0609B7AC, 0x0609BCBCu, c->r[14]);
+            return give_ground(c, 1);
         }
-        if (rd16(c->r[14] + act::PRESSED) & 0x04u) {
-            GCALL_ARGS(c, st121::F_0609B7E4, at(s, 11), c->r[14]);
-            give(c, 1);
-            return;
+        c->r[4] = rd16(c->r[14] + act::PRESSED) & 0x04u;
+    low_4:
+        if (c->r[4] != 0) {
+            GCALL_ARGS(c, st121::F_0609B7E4, 0x0609BCCAu, c->r[14]);
+            return give_ground(c, 1);
         }
     }
-    give(c, 0);
+    give_ground(c, 0);
 }
 
 // 0609BCDC: the air attack check: the low ones while the crouch direction is held, else the others.

@@ -5,12 +5,14 @@
 #include "guest/game/game.h"
 #include "guest/st121/kind_motion.h"
 #include "guest/st121/st121.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st012_0609A81E(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
 void vs_060A509E(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
+void st121_0609AD60(sh2_ctx *c);
 
 namespace {
 
@@ -23,11 +25,23 @@ constexpr uint32_t at(uint32_t from, uint32_t k) {
     return from + 8 + 6 * k;
 }
 
-// The end of a routine with the frame R14, PR: R0 = v, PR popped, then R14 and the return.
+// The ground check's end under its frame R14, R12, PR: R0 = v, PR and R12 popped, then R14 and the
+// return through the common exit.
 void give(sh2_ctx *c, uint32_t v) {
     c->r[0] = v;
     c->pr = pop(c);
+    c->r[12] = pop(c);
     vs_06092A9C(c);
+}
+// The special command check's ends under its frame R14, R13, PR: R0 = 1, or R0 = 0 through 0609AD60.
+void give_special(sh2_ctx *c, uint32_t v) {
+    if (v == 0) {
+        st121_0609AD60(c);
+        return;
+    }
+    c->r[0] = v;
+    pop_saves(c, st121::SAVES_0609AD16);
+    RTS(c);
 }
 
 }  // namespace
@@ -47,10 +61,15 @@ SH2_ENTRY void st121_0609A990(sh2_ctx *c) {
 // 0609A9B2: the stage fighters' basic movement check.
 SH2_SAME(0x0609A9B2, st012_0609A81E)
 
-// 0609AB4E: the ground attack check: the buttons by the direction nibble, then the low attacks.
-SH2_ENTRY void st121_0609AB4E(sh2_ctx *c) {
+// 0609AB4E: the ground attack check (R14, R12 and PR pushed; R14 = the fighter): the buttons by the
+// direction nibble, then the low attacks.
+// 0609AC00: the attack box request past its words +4 to +12 (R4 = the request, R0 = 8, R6 = 0, R12 =
+// 32, R3 = the box service): the words +14 to +22, the box, R0 = 1.
+SH2_INNER(st121_fighter_ground, st121::F_0609AB4E, 0x0609AC00u)
+void st121_fighter_ground(sh2_ctx *c, uint32_t e) {
     const uint32_t s = 0x0609AB4Eu;
-    push_saves(c, st121::SAVES_0609B9A2);
+    if (e == 0x0609AC00u) goto box_rest;
+    push_saves(c, st121::SAVES_0609AB4E);
     c->r[14] = c->r[4];
     c->r[1] = rd16(c->r[14] + act::HELD) & 0xF0u;
     c->r[2] = rd16(c->r[14] + act::PRESSED);
@@ -62,18 +81,22 @@ SH2_ENTRY void st121_0609AB4E(sh2_ctx *c) {
         }
         if (c->r[2] & 0x04u) {
             GCALL_ARGS(c, st121::F_06099942, at(s, 1), c->r[14]);
-            wr8(REQ + 4, 0xB8);
-            wr8(REQ + 5, 26);
-            wr16(REQ + 6, 8);
-            wr16(REQ + 8, 0xFFE0u);
-            wr16(REQ + 10, 0);
-            wr16(REQ + 12, 32);
-            wr16(REQ + 14, 8);
-            wr16(REQ + 16, 8);
-            wr16(REQ + 18, 32);
-            wr16(REQ + 20, 0);
-            wr16(REQ + 22, 0);
-            GCALL_ARGS(c, game::F_0606E0E0, at(s, 2), c->r[14], REQ);
+            c->r[4] = REQ;
+            wr8(c->r[4] + 4, 0xB8);
+            wr8(c->r[4] + 5, 26);
+            c->r[0] = 8, c->r[6] = 0, c->r[12] = 32, c->r[3] = game::F_0606E0E0;
+            wr16(c->r[4] + 6, c->r[0]);
+            wr16(c->r[4] + 8, 0xFFE0u);
+            wr16(c->r[4] + 10, c->r[6]);
+            wr16(c->r[4] + 12, c->r[12]);
+        box_rest:
+            wr16(c->r[4] + 14, c->r[0]);
+            wr16(c->r[4] + 16, c->r[0]);
+            wr16(c->r[4] + 18, c->r[12]);
+            wr16(c->r[4] + 20, c->r[6]);
+            wr16(c->r[4] + 22, c->r[6]);
+            c->r[5] = c->r[4];
+            GCALL_ARGS(c, c->r[3], at(s, 2), c->r[14]);
             give(c, 1);
             return;
         }
@@ -133,32 +156,36 @@ SH2_ENTRY void st121_0609AC6A(sh2_ctx *c) {
 // 0609AD0C: the air attack check's exit: R0 = 0, the local dropped, PR popped.
 SH2_SAME(0x0609AD0C, vs_060A509E)
 
-// 0609AD16: the special command check: with the special button changed, the charged beam toward +X for
-// slot 16 or toward -X for slot 17 (the slot consumed and R0 = 1 whether the points sufficed or not).
+// 0609AD16: the special command check (R14, R13 and PR pushed): with the special button changed, the
+// charged beam toward +X for slot 16 or toward -X for slot 17 (the slot consumed and R0 = 1 whether the
+// points sufficed or not).
 SH2_ENTRY void st121_0609AD16(sh2_ctx *c) {
     const uint32_t s = 0x0609AD16u;
-    push_saves(c, st121::SAVES_0609B9A2);
+    push_saves(c, st121::SAVES_0609AD16);
     c->r[14] = c->r[4];
     if ((rd16(c->r[14] + act::CHANGED) & 0x1000u) == 0) {
-        give(c, 0);
+        give_special(c, 0);
         return;
     }
     if (rd8(c->r[14] + SLOT16_DONE) == 1) {
         wr8(c->r[14] + act::FACING, 0);
         GCALL_ARGS(c, st121::F_06099996, at(s, 0), c->r[14]);
         wr8(c->r[14] + SLOT16_DONE, 0);
-        give(c, 1);
+        give_special(c, 1);
         return;
     }
     if (rd8(c->r[14] + SLOT17_DONE) == 1) {
         wr8(c->r[14] + act::FACING, 1);
         GCALL_ARGS(c, st121::F_06099996, at(s, 1), c->r[14]);
         wr8(c->r[14] + SLOT17_DONE, 0);
-        give(c, 1);
+        give_special(c, 1);
         return;
     }
-    give(c, 0);
+    give_special(c, 0);
 }
+
+// 0609AD60: the special command check's exit with nothing started: R0 = 0, PR, R13 and R14 popped.
+SH2_SAME(0x0609AD60, st121_0609AD60)
 
 // 0609AD6C: R0 = 0, the return.
 SH2_SAME(0x0609AD6C, m_0krnl_06016810)

@@ -74,11 +74,18 @@ SH2_SAME(0x0609D022, st012_0609A81E)
 
 // 0609D1E2: the ground attack check: the run commands of the slots 2 and 3 (not while running), the
 // step back of slot 4 (not while stepping back), then the buttons by the direction nibble and the low
-// attacks.
-SH2_ENTRY void st121_0609D1E2(sh2_ctx *c) {
+// attacks (R12 = the nibble, R6 = the held word, R5 = pressed & 0x01, R4 = pressed & 0x04).
+// 0609D1E8: past the pushes of R14 and R13, R14 = the glider.
+// 0609D2FA: from the test of the crouch nibble on, with the buttons' registers.
+SH2_INNER(st121_glider_ground, st121::F_0609D1E2, 0x0609D1E8u, 0x0609D2FAu)
+void st121_glider_ground(sh2_ctx *c, uint32_t e) {
     const uint32_t s = 0x0609D1E2u;
-    push_saves(c, st121::SAVES_0609D1E2);
+    if (e == 0x0609D2FAu) goto low;
+    if (e == 0x0609D1E8u) goto pushed;
+    push_saves(c, st121::SAVES_0609D1E2_FIRST);
     c->r[14] = c->r[4];
+pushed:
+    push_saves(c, st121::SAVES_0609D1E2, 2);
     if (rd8(c->r[14] + act::ACTION) != 23) {
         if (rd8(c->r[14] + DONE_2) == 1) {
             wr8(c->r[14] + act::FACING, 0);
@@ -103,7 +110,8 @@ SH2_ENTRY void st121_0609D1E2(sh2_ctx *c) {
         return;
     }
 buttons:
-    c->r[12] = rd16(c->r[14] + act::HELD) & 0xF0u;
+    c->r[6] = rd16(c->r[14] + act::HELD);
+    c->r[12] = c->r[6] & 0xF0u;
     c->r[5] = rd16(c->r[14] + act::PRESSED) & 0x01u;
     c->r[4] = rd16(c->r[14] + act::PRESSED) & 0x04u;
     if (c->r[12] == 0) {
@@ -141,7 +149,8 @@ buttons:
             return;
         }
     }
-    if (c->r[12] == 0x20u || (rd16(c->r[14] + act::HELD) & 0x20u)) {
+low:
+    if (c->r[12] == 0x20u || (c->r[6] & 0x20u)) {
         if (c->r[5]) {
             GCALL_ARGS(c, game::F_0606B058, at(s, 8), c->r[14]);
             give_ground(c, 1);

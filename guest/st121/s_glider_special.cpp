@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -42,8 +43,15 @@ void place(const sh2_ctx *c, bool third) {
 
 }  // namespace
 
-// 0609CCE4: motion mode 29 of glider R4, the special.
-SH2_ENTRY void st121_0609CCE4(sh2_ctx *c) {
+// 0609CCE4: motion mode 29 of glider R4, the special (R8 = the record count service, R9 = 0xB0, R10 =
+// the allocator, R11 = 320, R12 = 0x210: the objects' allocation).
+// 0609CDD6: the first object's fields (R13 = it, R0 = 168, R3 = 0x6A00, R4 = 0), its stats and the sound.
+// 0609CE74: the second object's fields (R5 = R13 = it, R0 = 261), its address at +196, its stats.
+// Each writes all of its object's fields: the ones the guest has written before it get the same values.
+SH2_INNER(st121_glider_mode29, st121::F_0609CCE4, 0x0609CDD6u, 0x0609CE74u)
+void st121_glider_mode29(sh2_ctx *c, uint32_t e) {
+    if (e == 0x0609CDD6u) goto first_fields;
+    if (e == 0x0609CE74u) goto second_fields;
     push_saves(c, st121::SAVES_0609CCE4);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -54,19 +62,24 @@ SH2_ENTRY void st121_0609CCE4(sh2_ctx *c) {
         close_frame(c);
         GJUMP(c, to);
     }
+    c->r[8] = k0::F_060094F4, c->r[9] = 0xB0, c->r[10] = k0::F_06009478, c->r[11] = 320, c->r[12] = 0x210;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 2) {
-        GNEW_TASK(c, 320u, 0xB0u, 0x210u, game::F_0607D306, 0x0609CD10u, 0x0609CD1Eu);
+        GNEW_TASK_VIA(c, c->r[8], c->r[10], c->r[11], c->r[9], c->r[12], game::F_0607D306, 0x0609CD10u,
+                      0x0609CD1Eu);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609CD28u);
+        first_fields:
             place(c, false);
             GCALL_ARGS(c, game::F_0606F434, 0x0609CE0Au, c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, 0x0609CE14u, 32u);
         }
-        GNEW_TASK(c, 320u, 0xB0u, 0x210u, game::F_0607CBDA, 0x0609CE24u, 0x0609CE32u);
+        GNEW_TASK_VIA(c, c->r[8], c->r[10], c->r[11], c->r[9], c->r[12], game::F_0607CBDA, 0x0609CE24u,
+                      0x0609CE32u);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609CE3Cu);
+        second_fields:
             const uint32_t o = c->r[13], a = c->r[14];
             wr32(o + 8, a);
             wr16(o + act::FRAME_TIMER, 56);
@@ -79,7 +92,8 @@ SH2_ENTRY void st121_0609CCE4(sh2_ctx *c) {
             GCALL_ARGS(c, game::F_0606F434, 0x0609CE80u, c->r[14], c->r[13]);
         }
     } else if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 5) {
-        GNEW_TASK(c, 320u, 0xB0u, 0x210u, game::F_0607D306, 0x0609CE98u, 0x0609CEA6u);
+        GNEW_TASK_VIA(c, c->r[8], c->r[10], c->r[11], c->r[9], c->r[12], game::F_0607D306, 0x0609CE98u,
+                      0x0609CEA6u);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609CEB0u);

@@ -151,7 +151,8 @@ constexpr sh2_saves SAVES_0609B0A0{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // its attack decision, then three words
 constexpr sh2_saves SAVES_0609D6CE{14, 13, 12, SH2_PR};  // the glider's control task
 constexpr sh2_saves SAVES_0609D6CE_FIRST{14, 13};        //   (R14 and R13 first, the rest at 0609D6D2)
-constexpr sh2_saves SAVES_0609F98E{14, 13, SH2_PR};      // the conjurer's control task
+constexpr sh2_saves SAVES_0609D7F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision
+constexpr sh2_saves SAVES_0609F98E{14, 13, SH2_PR};                    // the conjurer's control task
 constexpr sh2_saves SAVES_0609FA8E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
 constexpr sh2_saves SAVES_0609BF7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the dasher's control task
 constexpr sh2_saves SAVES_0609C49C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision, then two words
@@ -159,11 +160,16 @@ constexpr sh2_saves SAVES_0609C49C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its at
 // The frames of the dasher's, the glider's and the conjurer's setters, checks and motions.
 constexpr sh2_saves SAVES_0609B61A{14, SH2_PR};                    // the dasher's setters
 constexpr sh2_saves SAVES_0609B9A2{14, SH2_PR};                    // the dasher's controls
+constexpr sh2_saves SAVES_0609BB50{14, 13, 12, 11, SH2_PR};        // its ground attack check
+constexpr sh2_saves SAVES_0609BB50_FIRST{14, 13, 12};              //   (R11 and PR at 0609BB5A)
+constexpr sh2_saves SAVES_0609AB4E{14, 12, SH2_PR};                // the fighter kind's ground check
+constexpr sh2_saves SAVES_0609AD16{14, 13, SH2_PR};                // the fighter kind's special check
 constexpr sh2_saves SAVES_0609B33C{14, 13, 12, SH2_PR, SH2_MACL};  // the sprite effect's handler
 constexpr sh2_saves SAVES_0609B51C{14, 13, SH2_PR};                // its spawner
 constexpr sh2_saves SAVES_0609C7E2{14, SH2_PR};                    // the glider's setters
 constexpr sh2_saves SAVES_0609CB18{14, SH2_PR};                    // the glider's glides
 constexpr sh2_saves SAVES_0609D1E2{14, 13, 12, SH2_PR};            // the glider's ground attack check
+constexpr sh2_saves SAVES_0609D1E2_FIRST{14, 13};        //   (R14 and R13 first, the rest at 0609D1E8)
 constexpr sh2_saves SAVES_0609D400{14, 13, 12, SH2_PR};  // the glider's special check, then 16 bytes
 constexpr sh2_saves SAVES_0609DE26{14, SH2_PR};          // the conjurer's setters
 constexpr sh2_saves SAVES_0609F636{14, 13, 12, SH2_PR};  // the conjurer's button check, then 8 bytes

@@ -1,8 +1,7 @@
-// The second stage character's computer control: its task (a control record, R4 = it), which waits for
-// its actor to start, clears the actor's pad words each frame, steers toward a random target and hands
-// the nearest opponent to the decisions; and the decisions, which write one choice into the actor's pad
-// words or arm one of its command slots from the distances, the heights and random draws. The return
-// points of the calls are chosen inside each routine.
+// The second stage character's computer control: the decisions, which write one choice into the actor's
+// pad words or arm one of its command slots from the distances, the heights and random draws. Its task
+// (0609A3E8, with the set-up entry 0609A488) is ST03VS.BIN's task A 0x26E4 lower, held from guest/common.
+// The return points of the calls are chosen inside the routine.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -10,106 +9,6 @@
 #include "guest/st211/st211.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
-
-namespace {
-
-constexpr sh2_saves TASK = st211::SAVES_0609A3E8;
-constexpr uint32_t ENDING = 48, FREED = 49;
-constexpr uint32_t CAMERA_EDGE_L = game::CAMERA + cam::EDGE_L;
-
-void task_done(sh2_ctx *c) {
-    pop_saves(c, TASK);
-    RTS(c);
-}
-
-// The nearest opponent through R9 into +16; false when there is none (or the callee ended elsewhere).
-bool nearest(sh2_ctx *c, uint32_t ret) {
-    c->r[4] = c->r[13];
-    GCALL_BOOL(c, c->r[9], ret);
-    wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-    return c->r[0] != 0;
-}
-
-}  // namespace
-
-// 0609A3E8: the task. Frame R14 to R9, PR: R14 = the record, R13 = its actor, R12 = 0, R11 = 16, R10 =
-// 48, R9 = GAME.BIN's nearest-opponent routine. 0609A488: the actor's set-up of the waiting states (R11
-// = 16, R12 = 0, R13, R14 set).
-SH2_INNER(st211_char_b_control, 0x0609A3E8u, 0x0609A488u)
-void st211_char_b_control(sh2_ctx *c, uint32_t e) {
-    if (e == 0x0609A488u) goto setup;
-    push_saves(c, TASK);
-    c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-    c->r[12] = 0;
-    c->r[10] = ENDING;
-    if (rd16(c->r[14] + ctl::STATE) < ENDING &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, c->r[10]);
-    } else {
-        if (rd8(k0::STORY_EVENT) != 0) return task_done(c);
-        wr16(c->r[13] + act::HELD, c->r[12]);
-        wr16(c->r[13] + act::PRESSED, c->r[12]);
-        wr16(c->r[13] + act::CHANGED, c->r[12]);
-    }
-    c->r[9] = game::F_0606EA28;
-    c->r[11] = 16;
-    switch (rd16(c->r[14] + ctl::STATE)) {
-    case 0:
-    case 1:
-    case 2:
-        if (rd16(c->r[13] + act::STATE) == 0) return task_done(c);
-    setup:
-        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x0609A492u, c->r[13]);
-        wr8(c->r[13] + act::ACTION, 16);
-        wr8(c->r[13] + act::MOTION, 2);
-        wr32(c->r[13] + act::VX, c->r[12]);
-        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        {
-            const uint32_t state = rd16(c->r[14] + ctl::STATE);
-            if (state == 2) wr8(c->r[13] + act::BOUNDS_OFF, 1);
-            if (state <= 2) wr16(c->r[14] + ctl::STATE, state + c->r[11]);
-        }
-        return task_done(c);
-    case 16:
-        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
-            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1);
-        } else {
-            GCALL_ARGS(c, game::F_0606ECF2, 0x0609A4F4u, c->r[13]);
-            wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, 0x0609A4FCu);
-            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FF);
-        }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x0609A50Cu, c->r[14]);
-        if (!nearest(c, 0x0609A514u)) return task_done(c);
-        c->r[4] = c->r[14];
-        pop_saves(c, TASK);
-        GJUMP(c, st211::F_0609A5C6);
-    case 17:
-        if (!nearest(c, 0x0609A52Au)) return task_done(c);
-        c->r[4] = c->r[14];
-        pop_saves(c, TASK);
-        GJUMP(c, st211::F_0609A5C6);
-    case 18:
-        if (nearest(c, 0x0609A540u)) GCALL_ARGS(c, st211::F_0609A5C6, 0x0609A548u, c->r[14]);
-        if ((int32_t)rd32(c->r[13] + act::X) < (int32_t)(rd32(CAMERA_EDGE_L) - 0x01000000u)) {
-            wr16(c->r[14] + ctl::STATE, c->r[10]);
-            wr16(c->r[13] + act::STATE, 2);
-        } else if ((int32_t)rds16(c->r[13] + act::POINTS) < (int32_t)rds16(c->r[13] + act::POINTS_MAX)) {
-            wr16(c->r[14] + ctl::STATE, c->r[11]);
-            wr8(c->r[13] + act::BOUNDS_OFF, 0);
-            wr8(c->r[13] + act::PANEL, 1);
-        }
-        return task_done(c);
-    case ENDING: wr16(c->r[14] + ctl::STATE, FREED); [[fallthrough]];
-    case FREED:
-        c->r[4] = c->r[14];
-        pop_saves(c, TASK);
-        GJUMP(c, k0::F_060093FA);
-    default: return task_done(c);
-    }
-}
 
 namespace {
 

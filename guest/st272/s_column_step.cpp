@@ -56,6 +56,7 @@ enum entry_point : uint32_t {
     E_START = 0x0609CA12u,
     E_COSINE_2 = 0x0609CCB0u,
     E_CLEAR_3 = 0x0609CDD6u,
+    E_HEIGHT_3 = 0x0609CE74u,
     E_STUB_AC1E = 0x0609D24Cu,
 };
 
@@ -64,8 +65,10 @@ enum entry_point : uint32_t {
 // 0609CA12: R4 = the actor: pushes R14 to R8, PR and MACL, the registers above, two stack words.
 // 0609CCB0: satellite 2's cosine call (R4 = its angle, its sine in the stack word), then on.
 // 0609CDD6: satellite 3's first block clear (R3 = GAME.BIN's record clear, R11 = the satellite), then on.
+// 0609CE74: satellite 3 past its height (R2 = the height, R4 = the cosine, R1 = 0x88, the X speed's
+// offset), then on.
 // 0609D24C: the motion stub of mode routine 0609AC1E, then the checks on request and the return.
-SH2_INNER(st272_column_step, 0x0609CA12u, 0x0609CCB0u, 0x0609CDD6u, 0x0609D24Cu)
+SH2_INNER(st272_column_step, 0x0609CA12u, 0x0609CCB0u, 0x0609CDD6u, 0x0609CE74u, 0x0609D24Cu)
 void st272_column_step(sh2_ctx *c, uint32_t e) {
     uint32_t k = 0, n = 0, a = 0, s = 0, v = 0, ret = 0, fn = 0;
     int16_t off = 0;
@@ -73,6 +76,7 @@ void st272_column_step(sh2_ctx *c, uint32_t e) {
     case E_START: break;
     case E_COSINE_2: k = 1; goto cosine;
     case E_CLEAR_3: k = 2; goto clear;
+    case E_HEIGHT_3: k = 2; goto height;
     case E_STUB_AC1E:
         fn = st272::F_0609AC1E;
         ret = STUB_AC1E + 6;
@@ -140,10 +144,17 @@ void st272_column_step(sh2_ctx *c, uint32_t e) {
         c->r[1] = v * rds16(a + act::SCALE_Y);
         c->r[0] = 256;
         GCALL(c, k0::F_0601B6A0, ret + R_DIV_H);
-        wr32(c->r[11] + act::HEIGHT,
-             rd32(a + act::HEIGHT) - (rds16(a + act::SCALE_Y) << 14) - (c->r[0] << 6));
+        c->r[2] = rd32(a + act::HEIGHT) - (rds16(a + act::SCALE_Y) << 14) - (c->r[0] << 6);
+        c->r[4] = v;
+        c->r[1] = act::VX;
+    height:
+        // R2 = the height, R4 = the cosine, R1 = the X speed's offset.
+        a = c->r[14];
+        s = rds16(c->r[15] + 4);
+        v = sx16(c->r[4]);
+        wr32(c->r[11] + act::HEIGHT, c->r[2]);
         wr32(c->r[11] + act::DEPTH, rd32(a + act::DEPTH));
-        wr32(c->r[11] + act::VX, s << 3);
+        wr32(c->r[11] + c->r[1], s << 3);
         wr32(c->r[11] + act::VHEIGHT, 0u - (v << 3));
         wr32(c->r[11] + act::VDEPTH, 0);
         for (uint32_t o : {act::AX, act::AX + 4, act::AX + 8}) wr32(c->r[11] + o, 0x2000);

@@ -132,9 +132,12 @@ constexpr uint32_t F_060A00A4 = 0x060A00A4u;  // the second own kind: command re
 constexpr uint32_t F_060A0624 = 0x060A0624u;  // the second own kind: per-frame checks
 constexpr uint32_t F_060A067E = 0x060A067Eu;  // the second own kind: motion step
 constexpr uint32_t F_060A06E8 = 0x060A06E8u;  // the second own kind: reaction step
+constexpr uint32_t F_060A0848 = 0x060A0848u;  // the second control task's move chooser, R4 = the record
+constexpr uint32_t F_060A0B34 = 0x060A0B34u;  //   its rules past the floor tests (R14 = A, R13 = O, R12 = dx, R8 = dh)
 constexpr uint32_t F_060A0C20 = 0x060A0C20u;  // set-up of set-up case 558 (scale 1.5)
 constexpr uint32_t F_060A0C94 = 0x060A0C94u;  // the beam-charging fighter: the airborne shot (action 176)
 constexpr uint32_t F_060A0CB6 = 0x060A0CB6u;  // the beam-charging fighter: the charged beam (action 216)
+constexpr uint32_t F_060A1F8A = 0x060A1F8Au;  // the beam-charging fighter: the airborne check
 constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;  // the third own kind: command recognisers
 constexpr uint32_t F_0609D4CC = 0x0609D4CCu;  // the first computer-control task's move chooser
 constexpr uint32_t F_060A2090 = 0x060A2090u;  // the third own kind: per-pass checks
@@ -186,6 +189,7 @@ constexpr sh2_saves SAVES_0609DEA8{14, 13, 12, SH2_PR};            // a satellit
 constexpr sh2_saves SAVES_0609F52E{14, SH2_PR};                    // every barrage fighter starter
 constexpr sh2_saves SAVES_0609F9A4{14, 13, 12, SH2_PR, SH2_MACL};  // its two-shot throw
 constexpr sh2_saves SAVES_0609FC2C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its barrage, a word
+constexpr sh2_saves SAVES_060A0848{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the second move chooser, dir below
 constexpr sh2_saves SAVES_060A073C{14, 13, 12, SH2_PR};                          // its computer-control task
 constexpr sh2_saves SAVES_060A00A4{14, 13, SH2_PR};          // the barrage fighter's recognisers
 constexpr sh2_saves SAVES_060A02A2{14, 13, 12, 11, SH2_PR};  // its button check, then a word
@@ -202,12 +206,14 @@ constexpr sh2_saves SAVES_060A1CB0{14,
                                    SH2_PR};  // the beam fighter's recognisers, checks, motion and pre-steps
 constexpr sh2_saves SAVES_060A21F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its controller and choice (3 words)
 constexpr sh2_saves SAVES_060A1CD2{14};              // the beam fighter's ground check: the caller's R14
+constexpr sh2_saves SAVES_060A1F88{14};  // the R14 that 060A1F88 pops before the airborne check
 constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
 constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check
 constexpr sh2_saves SAVES_060A2948{14, SH2_PR};      // the change action
 constexpr sh2_saves SAVES_060A2974{14, 13, 12, 11, 10, 9, SH2_PR};     // the change step
 constexpr sh2_saves SAVES_0609D3BA{14, 13, 12, SH2_PR};                // the first computer-control task
 constexpr sh2_saves SAVES_0609D4CC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its move chooser (3 words)
+constexpr sh2_saves SAVES_060A2C8E{14, SH2_PR};  // the destroyed-action setter
 constexpr sh2_saves SAVES_060A2D66{14, 13, 12, SH2_PR, SH2_MACL};      // the destruction step, a word
 constexpr sh2_saves SAVES_060A2F6C{14, 13, 12,     11,
                                    10, 9,  SH2_PR, SH2_MACL};      // the destructible's main step, a word

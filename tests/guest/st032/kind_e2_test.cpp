@@ -28,5 +28,9 @@ TEST(St032KindE2Step, DefeatShot) {
 TEST(St032KindEFrame, SecondTypePerFrame) {
     stage_destructible_cases::per_frame(K);
 }
+// The second type's defeat starter: action 114 in motion mode 17.
+TEST(St032KindEFrame, SecondTypeDefeatStarter) {
+    stage_destructible_cases::defeat_starter(K);
+}
 
 }  // namespace

@@ -46,6 +46,38 @@ struct rig {
     }
 };
 
+// The button check entered at its action-23 test: T decides over the action byte whether slots 2 and 3
+// are looked at; the step back of slot 4 still follows the byte. The stack words below the frame give
+// the nibble and the held word.
+TEST(St121ConjurerChecks, ButtonCheckAtTheActionTest) {
+    struct row {
+        const char *name;
+        uint32_t t;
+        uint8_t action;
+        uint32_t held;
+        std::vector<uint32_t> calls;
+        uint32_t result;
+    } rows[] = {
+        {"T clear: slot 2's step", 0, 9, 0, {st121::F_0609DE26}, 1},
+        {"T set: slot 2 passed over, slot 4's step back", 1, 9, 0, {st121::F_0609DE54}, 1},
+        {"T set in action 24: the charge from the stack's held word", 1, 24, 0x04, {st121::F_0609DF54}, 1},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r;
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(A + 298, 1), r.f.put8(A + 306, 1);
+        r.f.c.r[15] -= 24;
+        r.f.put32(r.f.c.r[15], w.held & 0xF0u);
+        r.f.put32(r.f.c.r[15] + 4, w.held);
+        r.f.c.r[14] = A, r.f.c.r[13] = 0, r.f.c.r[12] = 1;
+        r.f.c.r[4] = w.action, r.f.c.r[0] = w.action, r.f.c.t = w.t;
+        r.f.run_raw(0x0609F65A);
+        EXPECT_EQ(r.f.c.r[0], w.result);
+        EXPECT_EQ(r.calls(), w.calls);
+    }
+}
+
 TEST(St121ConjurerChecks, BasicMovementRules) {
     struct row {
         const char *name;
@@ -195,6 +227,32 @@ TEST(St121ConjurerChecks, ButtonsAndCommands) {
          OLD,
          9},
         {"crouch with 0x04 held only: nothing", st121::F_0609F636, 16, {}, 0x24, 0, 0, {}, 0, 0, OLD, OLD, 9},
+        {"crouch with 0x01: 170",
+         st121::F_0609F636,
+         16,
+         {},
+         0x20,
+         0x05,
+         0,
+         {game::F_0606B058},
+         1,
+         0,
+         OLD,
+         OLD,
+         9},
+        {"a low diagonal with 0x01: 170",
+         st121::F_0609F636,
+         16,
+         {},
+         0x60,
+         0x05,
+         0,
+         {game::F_0606B058},
+         1,
+         0,
+         OLD,
+         OLD,
+         9},
         {"slot 8 without a direction: the volley",
          st121::F_0609F7C2,
          16,

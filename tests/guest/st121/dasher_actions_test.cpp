@@ -350,6 +350,37 @@ TEST(St121DasherActions, MotionInnerEntries) {
     }
 }
 
+// Mode 28 entered past its frame test (R5 = 0): on frame 0 too the stance becomes 1, a speed not above 0
+// is set to R5, a positive one is slowed by +148; then the move and the end test.
+TEST(St121DasherActions, SlidePastTheFrameTest) {
+    struct row {
+        const char *name;
+        uint32_t vx, ax;
+        uint8_t ended;
+        uint32_t x, vx_after;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"a positive speed slowed", 0x40000, 0xFFFFC000u, 0, 0x0103C000, 0x3C000, {}},
+        {"a negative speed zeroed", 0xFFFF0000u, 0xFFFFC000u, 1, 0x01000000, 0, {ACTION18}},
+        {"a speed of 0 kept at 0", 0, 0x4000, 0, 0x01000000, 0, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r;
+        r.f.put8(A + act::FRAME, 0);
+        r.f.put8(A + act::ANIM_END, w.ended);
+        r.f.put32(A + act::VX, w.vx);
+        r.f.put32(A + act::AX, w.ax);
+        r.f.c.r[4] = A;
+        r.f.c.r[5] = 0;
+        r.f.run(0x0609B91A);
+        EXPECT_EQ(r.a8(act::CROUCH), 1u);
+        EXPECT_EQ(r.a32(act::VX), gt_hex(w.vx_after));
+        EXPECT_EQ(r.a32(act::X), gt_hex(w.x));
+        EXPECT_EQ(r.calls(), w.calls);
+    }
+}
+
 // The parameter set-up.
 TEST(St121DasherActions, ParameterBlock) {
     rig r;

@@ -120,6 +120,7 @@ TEST(St121DasherChecks, GroundAttacks) {
         {"a diagonal low with 0x01: 171", 16, 0, 0, 0, 0xA0, 0x01, {st121::F_0609B7AC}, 1, 9, 0, 0, 0},
         {"a diagonal low with 0x04: the slide", 16, 0, 0, 0, 0x60, 0x04, {st121::F_0609B7E4}, 1, 9, 0, 0, 0},
         {"a diagonal without crouch: none", 16, 0, 0, 0, 0x90, 0x05, {}, 0, 9, 0, 0, 0},
+        {"a diagonal low without a button: none", 16, 0, 0, 0, 0xA0, 0, {}, 0, 9, 0, 0, 0},
         {"no button: none", 16, 0, 0, 0, 0x80, 0, {}, 0, 9, 0, 0, 0},
     };
     for (const row &w : rows) {
@@ -152,6 +153,159 @@ TEST(St121DasherChecks, GroundAttacks) {
         const uint16_t want[] = {8, 0xFFE2, 0, 32, 4, 8, 0, 0, 0};
         for (int k = 0; k < 9; ++k) EXPECT_EQ(r.f.get16(REQ + 6 + 2 * k), want[k]) << "+" << 6 + 2 * k;
         EXPECT_EQ(gt_hex(r.f.get32(REQ)), "77777777");
+    }
+}
+
+// The ground attack check entered inside, under its frame R14, R13, R12, R11, PR (its first three words
+// pushed at 0609BB5A): each entry follows its registers where they differ from the actor's words, and
+// its ends pop the frame.
+TEST(St121DasherChecks, GroundCheckInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, s2, s3, s4;
+        uint16_t held, pressed;
+        std::function<void(sh2_ctx &)> regs;
+        std::vector<uint32_t> calls;
+        uint32_t result;
+    } rows[] = {
+        {"0609BB5A: slot 2",
+         0x0609BB5A,
+         16,
+         1,
+         1,
+         0,
+         0,
+         0,
+         [](sh2_ctx &c) { c.r[0] = act::HELD; },
+         {st121::F_0609B61A},
+         1},
+        {"0609BB8A: slot 2 is past, slot 3",
+         0x0609BB8A,
+         16,
+         1,
+         1,
+         0,
+         0,
+         0,
+         [](sh2_ctx &c) { c.r[11] = 1, c.r[13] = 0, c.r[4] = 16; },
+         {st121::F_0609B61A},
+         1},
+        {"0609BB8A: R4 = 24 passes over slot 4",
+         0x0609BB8A,
+         16,
+         0,
+         0,
+         1,
+         0x80,
+         0x01,
+         [](sh2_ctx &c) { c.r[11] = 1, c.r[13] = 0, c.r[4] = 24; },
+         {game::F_0606AFA2},
+         1},
+        {"0609BBE6: the nibble and buttons of the registers",
+         0x0609BBE6,
+         16,
+         1,
+         0,
+         0,
+         0,
+         0,
+         [](sh2_ctx &c) {
+             c.r[2] = 0x04, c.r[4] = 4, c.r[7] = 0x20, c.r[12] = 0x20, c.r[11] = 1, c.r[13] = 0;
+         },
+         {st121::F_0609B774},
+         1},
+        {"0609BBE6: nothing with no button",
+         0x0609BBE6,
+         16,
+         0,
+         0,
+         0,
+         0,
+         0x05,
+         [](sh2_ctx &c) { c.r[2] = 0, c.r[4] = 4, c.r[7] = 0, c.r[12] = 0, c.r[11] = 1, c.r[13] = 0; },
+         {},
+         0},
+        {"0609BC2C: 161 and the box",
+         0x0609BC2C,
+         16,
+         0,
+         0,
+         0,
+         0,
+         0,
+         nullptr,
+         {game::F_0606AF3E, game::F_0606E0E0},
+         1},
+        {"0609BC5C: the box from R3",
+         0x0609BC5C,
+         16,
+         0,
+         0,
+         0,
+         0,
+         0,
+         [](sh2_ctx &c) { c.r[0] = 0, c.r[3] = game::F_0606E0E0, c.r[4] = c.r[5] = REQ; },
+         {game::F_0606E0E0},
+         1},
+        {"0609BCC0: R4 set: the slide",
+         0x0609BCC0,
+         16,
+         0,
+         0,
+         0,
+         0,
+         0,
+         [](sh2_ctx &c) { c.r[4] = 4; },
+         {st121::F_0609B7E4},
+         1},
+        {"0609BCC0: R4 clear: nothing",
+         0x0609BCC0,
+         16,
+         0,
+         0,
+         0,
+         0x20,
+         0x04,
+         [](sh2_ctx &c) { c.r[4] = 0; },
+         {},
+         0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r;
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(A + 298, w.s2), r.f.put8(A + 302, w.s3), r.f.put8(A + 306, w.s4);
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        const bool chain = w.entry == 0x0609BB5A;
+        for (uint32_t i = 0; i < 3; ++i) r.f.push_arg(0xC0DE000Eu - i);
+        if (!chain) {
+            r.f.push_arg(0xC0DE000Bu);
+            r.f.push_arg(0x0C0FFEE0u);
+        }
+        sh2_ctx &c = r.f.c;
+        c.r[14] = A;
+        if (w.regs) w.regs(c);
+        const uint32_t next = r.f.run_raw(w.entry);
+        EXPECT_EQ(c.r[0], w.result);
+        EXPECT_EQ(r.calls(), w.calls);
+        EXPECT_EQ(gt_hex(c.r[15]), gt_hex(GT_STACK_TOP));
+        for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(gt_hex(c.r[14 - i]), gt_hex(0xC0DE000Eu - i));
+        if (!chain) {
+            EXPECT_EQ(gt_hex(next), "0C0FFEE0");
+            EXPECT_EQ(gt_hex(c.r[11]), "C0DE000B");
+        }
+    }
+    {
+        SCOPED_TRACE("0609BC5C: the request's last words");
+        rig r;
+        for (uint32_t i = 0; i < 5; ++i) r.f.push_arg(0xC0DE000Eu - i);
+        r.f.c.r[14] = A, r.f.c.r[0] = 0, r.f.c.r[3] = game::F_0606E0E0, r.f.c.r[4] = r.f.c.r[5] = REQ;
+        r.f.run_raw(0x0609BC5C);
+        EXPECT_EQ(r.f.get16(REQ + 16), 0x7777u);
+        for (uint32_t k : {18u, 20u, 22u}) EXPECT_EQ(r.f.get16(REQ + k), 0u) << "+" << k;
+        EXPECT_EQ(r.f.calls[0].r[4], A);
     }
 }
 

@@ -144,6 +144,28 @@ TEST(St121FighterChecks, GroundAirAndSpecial) {
     }
 }
 
+// The ground check's box request entered past its words +4 to +12: the words +14 to +22 from R0, R12
+// and R6, the box service from R3, R0 = 1, and the frame R14, R12, PR popped.
+TEST(St121FighterChecks, BoxRequestPastItsFirstWords) {
+    rig r;
+    r.f.push_arg(0xC0DE000Eu);
+    r.f.push_arg(0xC0DE000Cu);
+    r.f.push_arg(0x0C0FFEE0u);
+    sh2_ctx &c = r.f.c;
+    c.r[14] = A, c.r[4] = REQ, c.r[0] = 5, c.r[6] = 1, c.r[12] = 40, c.r[3] = game::F_0606E0E0;
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609AC00)), "0C0FFEE0");
+    EXPECT_EQ(c.r[0], 1u);
+    EXPECT_EQ(gt_hex(c.r[14]), "C0DE000E");
+    EXPECT_EQ(gt_hex(c.r[12]), "C0DE000C");
+    EXPECT_EQ(gt_hex(c.r[15]), gt_hex(GT_STACK_TOP));
+    EXPECT_EQ(r.calls(), std::vector<uint32_t>{game::F_0606E0E0});
+    EXPECT_EQ(r.f.calls[0].r[4], A);
+    EXPECT_EQ(r.f.calls[0].r[5], REQ);
+    EXPECT_EQ(r.f.get16(REQ + 12), 0x7777u);
+    const uint16_t want[] = {5, 5, 40, 1, 1};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(r.f.get16(REQ + 14 + 2 * k), want[k]) << "+" << 14 + 2 * k;
+}
+
 TEST(St121FighterChecks, CheckMotionAndReaction) {
     const uint32_t MOVES = st121::F_0609A9B2, SPECIAL = st121::F_0609AD16, GROUND = st121::F_0609AB4E,
                    AIR = st121::F_0609AC6A;

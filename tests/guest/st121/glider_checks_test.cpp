@@ -175,6 +175,53 @@ TEST(St121GliderChecks, GroundAndAir) {
     }
 }
 
+// The ground attack check entered inside: at 0609D1E8 R14 is the glider and R14, R13 are on the stack
+// (R12 and PR follow); at 0609D2FA the registers carry the nibble, the held word and the buttons, which
+// win over the actor's words.
+TEST(St121GliderChecks, GroundCheckInside) {
+    {
+        SCOPED_TRACE("0609D1E8: slot 2 consumed through R14");
+        rig r;
+        r.f.put8(A + 298, 1);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[14] = A;
+        r.f.c.r[4] = 0;
+        r.f.c.r[15] -= 8;
+        r.f.put32(r.f.c.r[15] + 4, 0x14141414u);
+        r.f.put32(r.f.c.r[15], 0x13131313u);
+        r.f.run_raw(0x0609D1E8);
+        EXPECT_EQ(r.f.c.r[0], 1u);
+        EXPECT_EQ(r.calls(), std::vector<uint32_t>{st121::F_0609C7E2});
+        EXPECT_EQ(r.f.get8(A + 298), 0u);
+        EXPECT_EQ(r.f.c.r[14], 0x14141414u);
+        EXPECT_EQ(r.f.c.r[13], 0x13131313u);
+        EXPECT_EQ(r.f.c.r[15], sp);
+    }
+    struct row {
+        const char *name;
+        uint32_t nibble, held, p1, p4;
+        std::vector<uint32_t> calls;
+        uint32_t result;
+    } rows[] = {
+        {"the crouch nibble, button 0x04: 168", 0x20, 0x20, 0, 4, {game::F_0606AFD4}, 1},
+        {"a crouch diagonal in R6, button 0x01: 170", 0xA0, 0xA0, 1, 4, {game::F_0606B058}, 1},
+        {"no crouch in R6: nothing", 0x80, 0x80, 1, 4, {}, 0},
+        {"the crouch nibble without buttons: nothing", 0x20, 0x20, 0, 0, {}, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r;
+        r.f.put16(A + act::HELD, 0x20);  // the registers, not the word, decide
+        r.f.put16(A + act::PRESSED, 0x05);
+        r.f.c.r[15] -= 16;
+        r.f.c.r[14] = A;
+        r.f.c.r[12] = w.nibble, r.f.c.r[6] = w.held, r.f.c.r[5] = w.p1, r.f.c.r[4] = w.p4;
+        r.f.run_raw(0x0609D2FA);
+        EXPECT_EQ(r.f.c.r[0], w.result);
+        EXPECT_EQ(r.calls(), w.calls);
+    }
+}
+
 TEST(St121GliderChecks, SpecialCommands) {
     struct row {
         const char *name;

@@ -17,7 +17,7 @@ struct rig {
     guest_fixture f{&st121_module};
     std::vector<uint32_t> objects;  // what the allocations hand out, in turn (0: none)
     std::vector<uint32_t> handlers;
-    rig(uint8_t frame, std::vector<uint32_t> objs) : objects(std::move(objs)) {
+    rig(uint8_t frame, std::vector<uint32_t> objs, bool run = true) : objects(std::move(objs)) {
         f.fill(A, A + 440, 0);
         for (uint32_t o : {O1, O2, O3}) f.fill(o, o + 320, 0x11);
         f.put32(A + act::X, 0x01000000);
@@ -45,7 +45,7 @@ struct rig {
               game::F_0606F434, k0::F_060082B4, game::F_0606AA00, game::F_0606C4EC})
             f.stub(a);
         f.c.r[4] = A;
-        f.run(0x0609CCE4u);
+        if (run) f.run(0x0609CCE4u);
     }
     std::vector<uint32_t> calls() const {
         std::vector<uint32_t> v;
@@ -119,6 +119,60 @@ TEST(St121GliderSpecial, FailedAllocationsSkipOnlyTheirObject) {
         SCOPED_TRACE("no third object: a plain return");
         rig r(5, {0});
         EXPECT_EQ(r.calls(), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
+    }
+}
+
+// Entered at the objects' fields with the routine's frame in place (R14 to R8, PR, MACL, then the word
+// holding 8 x +268) and its allocation registers: every field of the object is written (those written
+// before the entry again, to the same values), then the rest of the frame-2 tick, and the frame popped.
+TEST(St121GliderSpecial, EnteredAtTheObjectsFields) {
+    struct row {
+        const char *name;
+        uint32_t entry, object;
+        std::vector<uint32_t> next_objects;  // the later allocations
+        std::vector<uint32_t> stats;         // the objects whose stats are copied
+        size_t sounds;
+    } rows[] = {
+        {"0609CDD6: the first object, then the second", 0x0609CDD6, O1, {O2}, {O1, O2}, 1},
+        {"0609CE74: the second object", 0x0609CE74, O2, {}, {O2}, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(2, w.next_objects, false);
+        r.f.put32(w.object + act::X, 0x01000000);  // a field the guest may have written already
+        for (uint32_t i = 0; i < 7; ++i) r.f.push_arg(0xC0DE000Eu - i);
+        r.f.push_arg(0x0C0FFEE0u);
+        r.f.push_arg(0x00003AC1u);
+        r.f.push_arg(8u * 0x21 << 16);
+        sh2_ctx &c = r.f.c;
+        c.r[14] = A, c.r[13] = w.object, c.r[5] = w.object;
+        c.r[8] = k0::F_060094F4, c.r[9] = 0xB0, c.r[10] = k0::F_06009478, c.r[11] = 320, c.r[12] = 0x210;
+        if (w.entry == 0x0609CDD6)
+            c.r[0] = 168, c.r[3] = 0x6A00, c.r[4] = 0;
+        else
+            c.r[0] = 261;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), "0C0FFEE0");
+        EXPECT_EQ(gt_hex(c.r[15]), gt_hex(GT_STACK_TOP));
+        for (uint32_t i = 0; i < 7; ++i) EXPECT_EQ(gt_hex(c.r[14 - i]), gt_hex(0xC0DE000Eu - i));
+        EXPECT_EQ(gt_hex(c.macl), "00003AC1");
+        std::vector<uint32_t> stats;
+        for (const call_rec &k : st121_calls_to(r.f, game::F_0606F434)) stats.push_back(k.r[5]);
+        EXPECT_EQ(stats, w.stats);
+        EXPECT_EQ(st121_calls_to(r.f, k0::F_060082B4).size(), w.sounds);
+        EXPECT_EQ(gt_hex(r.f.get32(A + 196)), gt_hex(O2));
+        if (w.object == O1) {
+            EXPECT_EQ(gt_hex(r.f.get32(O1 + 8)), gt_hex(A));
+            EXPECT_EQ(gt_hex(r.f.get32(O1 + act::HEIGHT)), gt_hex(0xFFF00000u + 0x100u * 0x6A00u));
+            EXPECT_EQ(gt_hex(r.f.get32(O1 + act::DEPTH)), "00600000");
+            EXPECT_EQ(r.f.get16(O1 + act::COLOUR), 0x1850u);
+            EXPECT_EQ(r.f.get16(O1 + act::SCALE), 0x0120u + 8 * 0x21);
+            EXPECT_EQ(r.f.get16(O1 + act::MODE_TIMER), 16u);
+            EXPECT_EQ(r.f.get8(O1 + 261), 0x61u);
+        }
+        EXPECT_EQ(gt_hex(r.f.get32(O2 + 8)), gt_hex(A));
+        EXPECT_EQ(r.f.get16(O2 + act::FRAME_TIMER), 56u);
+        EXPECT_EQ(r.f.get8(O2 + 259), 0x59u);
+        EXPECT_EQ(r.f.get8(O2 + 261), 0x61u);
     }
 }
 

@@ -1,8 +1,8 @@
 // The stage end to end on the stage rig: GAME.BIN's table, a synthetic ST122.BIN written at 0x06098000
 // and activated by its hash; the stage entry (loaders stubbed) stores the hooks and jumps to GAME.BIN's
-// system-task set-up; the scene director runs under GAME.BIN's system task and starts event mode 1; two
-// actors run on the actor hook from their set-up through running frames (a held
-// frame among them) to their release.
+// system-task set-up; the scene director runs under GAME.BIN's system task, starts event mode 1 and
+// runs on through the closing blocks' tests into event block 1's first step; two actors run on the actor
+// hook from their set-up through running frames (a held frame among them) to their release.
 #include <gtest/gtest.h>
 
 #include "guest/common/records.h"
@@ -23,6 +23,8 @@ TEST(St122EndToEnd, EntryHooksThenActorsFromSetUpToRelease) {
     r.image16s(st122::SETUP_CASES + 2 * 5, {296});
     r.image16s(st122::PRE_CASES + 2 * 5, {336});
     r.image16s(st122::STEP_CASES + 2 * 5, {360});
+    // Event block 1's step table (its step 0 at 0x0609BDB8).
+    r.image16s(0x0609BDA4, {0x0609BDB8 - 0x0609BD7C});
     r.load();
 
     // The stage entry: the loaders are the disc's and the video's business; GAME.BIN's task set-up is
@@ -40,8 +42,8 @@ TEST(St122EndToEnd, EntryHooksThenActorsFromSetUpToRelease) {
 
     // GAME.BIN's system task: its first frame sets itself up and calls the scene director, which finds
     // the stage cleared past the second wave (GAME.BIN's slot count, record reset and framing run as
-    // built) and starts event mode 1, then hands the frame to the other event modes' blocks. Those are
-    // not translated yet: a stand-in pops the director's frame as their epilogue does.
+    // built) and starts event mode 1, then hands the frame to the other event modes' blocks, which end
+    // in event block 1 and the director's epilogue.
     f.stub_ret(k0::F_060094F4, 0);
     f.stub_ret(k0::F_06009478, 0);
     f.fill(STAGE_TASK, STAGE_TASK + 240, 0);
@@ -49,19 +51,14 @@ TEST(St122EndToEnd, EntryHooksThenActorsFromSetUpToRelease) {
     f.put8(k0::STORY_EVENT, 0);
     f.put8(k0::STORY_PAUSE, 0);
     f.put8(k0::STORY_WAVES, 3);
-    uint32_t handed = 0;
-    f.stub(st122::F_0609AE40, [&](sh2_ctx &c) {
-        handed = c.r[2];
-        c.r[15] += 156;
-        c.pr = f.get32(c.r[15]);
-        c.r[8] = f.get32(c.r[15] + 4), c.r[9] = f.get32(c.r[15] + 8), c.r[10] = f.get32(c.r[15] + 12);
-        c.r[15] += 16;
-        c.next = c.pr;
-    });
     r.system_frame();
     EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "event mode 1 starts";
     EXPECT_EQ(f.get8(STAGE_TASK + 10), 1u) << "the director waits for event mode 8";
-    EXPECT_EQ(gt_hex(handed), "0609AE40");
+    // The closing blocks' tests and event block 1 run natively in the same frame: its step 0 (the two
+    // fixed actors spawned and given command 4) moves it to step 1.
+    EXPECT_EQ(f.get8(STAGE_TASK + 11), 1u) << "block 1's next step";
+    EXPECT_EQ(f.get8(STAGE_TASK + 12 + 7), 4u) << "slot 7's command";
+    EXPECT_EQ(f.get8(STAGE_TASK + 12 + 8), 4u) << "slot 8's command";
     f.put8(k0::STORY_EVENT, 0);
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor hook: kind 3 (a GAME kind's set-up,

@@ -20,6 +20,7 @@ namespace {
 #include "contract_setup_hook.inc"
 #include "contract_setup_shared.inc"
 #include "contract_setup_family1.inc"
+#include "contract_setup_family2.inc"
 #include "contract_setup_family4.inc"
 #include "contract_setup_char_c.inc"
 
@@ -28,6 +29,8 @@ const std::vector<sh2_contract> st261_rows = {
 #include "contract_rows_hook.inc"
 #include "contract_rows_shared.inc"
 #include "contract_rows_family1.inc"
+#include "contract_rows_family2.inc"
+#include "contract_rows_family3.inc"
 #include "contract_rows_family4.inc"
 #include "contract_rows_char_c.inc"
 };

@@ -49,6 +49,24 @@ TEST(St272BeamChecks, AirborneCheck) {
 }
 
 // Slot 16 wins (facing 0) and only its flag is consumed; R0 = 1 also when the beam could not be paid.
+// 060A1F88: the word below R15 popped into R14, then the airborne check, which pushes PR where it was:
+// the action started, R0 = 1, R15 back above the popped word.
+TEST(St272BeamChecks, AirborneCheckPastThePop) {
+    guest_fixture f(&st272_module);
+    f.stub(game::F_0606B100);
+    f.fill(A, A + 440, 0);
+    f.put16(A + act::PRESSED, 0x0001);
+    f.push_arg(0x0600E000u);
+    const uint32_t sp = f.c.r[15] + 4;
+    f.c.r[4] = A;
+    EXPECT_EQ(gt_hex(f.run_raw(0x060A1F88u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(called(f), std::vector<uint32_t>{game::F_0606B100});
+    EXPECT_EQ(f.c.r[0], 1u);
+    EXPECT_EQ(gt_hex(f.c.r[14]), "0600E000");
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(f.get32(sp - 4)), gt_hex(SH2_SENTINEL_PR)) << "PR pushed over the popped word";
+}
+
 TEST(St272BeamChecks, CommandCheck) {
     struct row {
         const char *name;

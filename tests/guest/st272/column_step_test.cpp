@@ -113,6 +113,44 @@ TEST(St272ColumnStep, BurstAndSatellites) {
     }
 }
 
+// 0609CE74: satellite 3 past its height (R2 = the height, R4 = the cosine, R1 = 0x88, R11 = the
+// satellite, the sine in the stack word at +4): its last fields, then satellite 4's allocation (none
+// free), the particle test and the motion step, the frame popped.
+TEST(St272ColumnStep, ThirdSatellitePastItsHeight) {
+    constexpr uint32_t SAT = 0x060D0400u, OWN_PR = 0x06004440u;
+    step_rig r;
+    r.f.fill(SAT, SAT + 320, 0xAA);
+    r.f.put32(A + act::DEPTH, 0x00300000);
+    r.f.put16(A + act::SCALE, 0x0180);
+    r.f.put16(A + act::DEPTH_BIAS, 7);
+    r.f.put8(A + act::LEVEL, 8);
+    for (uint32_t i = 0; i < 7; ++i) r.f.push_arg(0x0600E000u - 4 * i);
+    r.f.push_arg(OWN_PR);
+    r.f.push_arg(0);
+    r.f.push_arg(0x12800000);  // the sine, a halfword at +4
+    r.f.push_arg(0x02800000);  // the angle's word
+    const uint32_t sp = r.f.c.r[15] + 44;
+    r.f.c.r[14] = A, r.f.c.r[11] = SAT, r.f.c.r[2] = 0x00123456, r.f.c.r[4] = 0xFFFFED80u,
+    r.f.c.r[1] = act::VX;
+    r.f.c.r[8] = k0::F_06009764, r.f.c.r[9] = k0::F_06009772, r.f.c.r[10] = 0x100, r.f.c.r[12] = 0;
+    r.f.c.r[13] = Q;
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609CE74u)), gt_hex(OWN_PR));
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(r.f.c.r[14]), "0600E000");
+    EXPECT_EQ(gt_hex(r.f.get32(SAT + act::HEIGHT)), "00123456");
+    EXPECT_EQ(gt_hex(r.f.get32(SAT + act::DEPTH)), "00300000");
+    EXPECT_EQ(gt_hex(r.f.get32(SAT + act::VX)), gt_hex(0x1280u << 3));
+    EXPECT_EQ(gt_hex(r.f.get32(SAT + act::VHEIGHT)), gt_hex(0x1280u << 3)) << "-(cosine -0x1280) x 8";
+    EXPECT_EQ(gt_hex(r.f.get32(SAT + act::VDEPTH)), "00000000");
+    EXPECT_EQ(gt_hex(r.f.get32(SAT + 152)), "00002000");
+    EXPECT_EQ(r.f.get16(SAT + act::SCALE), 0x0180u);
+    EXPECT_EQ(r.f.get8(SAT + act::LEVEL), 3u) << "level 8 / 4 + 1";
+    EXPECT_EQ(gt_hex(r.f.get32(SAT + 8)), gt_hex(A));
+    EXPECT_EQ(r.count(k0::F_06009478), 1u) << "satellite 4 tried";
+    EXPECT_EQ(r.count(game::F_0606CCFC), 0u);
+    EXPECT_EQ(r.count(game::F_0606943C), 1u);
+}
+
 TEST(St272ColumnStep, GroundParticle) {
     struct row {
         const char *name;

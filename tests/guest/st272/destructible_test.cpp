@@ -2,6 +2,8 @@
 // its set-up from the head and from past the scale's load.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st272/module.h"
@@ -18,6 +20,35 @@ TEST(St272Destructible, MainStepEffectsAndDestruction) {
     stage_destructible_cases::crackle(K);
     stage_destructible_cases::defeat(K);
     stage_destructible_cases::defeat_shot(K);
+}
+// 060A2FBA, past the first ratio (R10 = the divisor 5, R13 = the bolt request, R0 = 168, R3 = +168 x
+// 0xC00): the upper point from R3 x 8, two bolt rolls over R10, then the spark roll; no spark, GAME.BIN's
+// step as the tail with the frame popped.
+TEST(St272Destructible, MainStepPastTheFirstRatio) {
+    namespace dc = stage_destructible_cases;
+    guest_fixture f(&st272_module);
+    dc::scripted s{{1, 2, 3}};
+    dc::actor(f, s, 20, 1000, 2);
+    std::vector<uint32_t> divisors;
+    f.stub(k0::F_0601B86C, [&](sh2_ctx &x) {
+        divisors.push_back(x.r[0]);
+        x.r[0] = x.r[1] % x.r[0];
+    });
+    for (uint32_t i = 0; i < 8; ++i) f.push_arg(0x0600E000u - 4 * i);
+    f.push_arg(0);
+    const uint32_t sp = f.c.r[15] + 36;
+    f.c.r[14] = dc::A, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[10] = 5;
+    f.c.r[0] = act::SCALE_Y, f.c.r[3] = 3 * 0xC00;
+    f.run_raw(0x060A2FBAu);
+    EXPECT_EQ(gt_hex(f.get32(game::EFFECT_REQUEST + 4)), "002EE000") << "3 x 0x6000 above";
+    EXPECT_EQ(divisors, (std::vector<uint32_t>{5, 5, 8}));
+    EXPECT_EQ(dc::order(f), (std::vector<uint32_t>{game::F_0606943C}));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(dc::A));
+}
+
+TEST(St272Destructible, DestroyedActionSetter) {
+    stage_destructible_cases::defeat_starter(K);
 }
 
 TEST(St272Destructible, SetUpFromTheHeadAndPastTheScale) {

@@ -522,4 +522,28 @@ inline void count_and_bolt_entries(const stage_held_at &K) {
     }
 }
 
+// The defeat starter (held by the stages that jump to it from the per-frame hold): the action fields
+// reset and the motion cleared through GAME.BIN, in that order, then action 114 in motion mode 17,
+// stance 0 and no carried speed; nothing else of the record changes.
+inline void defeat_starter(const stage_held_at &k) {
+    guest_fixture f(k.m);
+    f.fill(A, A + 440, 0xAA);
+    f.stub(game::F_0606C5F0);
+    f.stub(game::F_0606C612);
+    f.c.r[4] = A;
+    f.run(k.at(stg::F_060A496E));
+    ASSERT_EQ(f.calls.size(), 2u);
+    EXPECT_EQ(f.calls[0].addr, game::F_0606C5F0);
+    EXPECT_EQ(f.calls[1].addr, game::F_0606C612);
+    for (const call_rec &r : f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
+    EXPECT_EQ(f.get8(A + act::ACTION), 114u);
+    EXPECT_EQ(f.get8(A + act::MOTION), 17u);
+    EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+    EXPECT_EQ(f.get32(A + act::CARRY), 0u);
+    f.expect_ram_only({{A + act::ACTION, A + act::ACTION + 1},
+                       {A + act::MOTION, A + act::MOTION + 1},
+                       {A + act::CROUCH, A + act::CROUCH + 1},
+                       {A + act::CARRY, A + act::CARRY + 4}});
+}
+
 }  // namespace stage_destructible_cases
