@@ -425,4 +425,70 @@ TEST(St252KindB, BeamTail) {
     for (int n = 8; n <= 14; ++n) EXPECT_EQ(gt_hex(k.f.c.r[n]), gt_hex(before.r[n])) << n;
 }
 
+// The charged beam entered inside: its frame-3 test reads the frame from R4 (not from the actor), and
+// the new head's last state-block clear adds R4 = 196 to the head before the head's fields are set.
+struct beam_rig : rig {
+    sh2_ctx before{};
+    explicit beam_rig(uint32_t r4) {
+        f.fill(A, A + 440, 0);
+        f.stub(0x0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        for (uint32_t a : {game::F_060780CA, game::F_0606F9C2, game::F_0606CDB8, game::F_0606F434}) f.stub(a);
+        for (uint32_t o : {act::SCALE, act::SCALE_X, act::SCALE_Y}) f.put16(A + o, 0x100);
+        f.put8(A + act::FRAME, 3);
+        f.put16(A + act::FRAME_TIMER, 5);
+        f.put16(A + act::MODE_TIMER, 100);
+        f.put32(A + act::MOTION_WORD, 0x800000);
+        f.put16(A + act::DEPTH_BIAS, 7);
+        before = f.c;
+        for (int n : {14, 13, 12, 11, 10, 9, 8}) f.push_arg(f.c.r[n]);
+        f.push_arg(f.c.pr);
+        f.push_arg(0x33334444u);  // MACL
+        f.push_arg(0x5555);       // the charge rate
+        f.c.r[14] = A, f.c.r[12] = 0, f.c.r[11] = 0x18A0, f.c.r[10] = 0x2E00, f.c.r[9] = 256;
+        f.c.r[13] = game::SPAWN_REQUEST, f.c.r[4] = r4;
+    }
+    void restored() const {
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(gt_hex(f.c.macl), "33334444");
+        for (int n = 8; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(before.r[n])) << n;
+    }
+};
+
+TEST(St252KindB, BeamFrameThreeTest) {
+    for (uint32_t frame : {2u, 3u, 4u}) {
+        SCOPED_TRACE(frame);
+        beam_rig k(frame);
+        k.f.may_change = 0xFFFFu;
+        k.f.run(0x0609CCB0);
+        const std::vector<uint32_t> lines = {0x0601B6A0,       0x0601B6A0,       game::F_060780CA,
+                                             game::F_0606F9C2, game::F_0606F9C2, game::F_0606F9C2};
+        EXPECT_EQ(k.called(), frame == 3 ? lines : std::vector<uint32_t>{});
+        k.restored();
+        // The countdown runs only on frame-3 calls.
+        EXPECT_EQ(k.f.get16(A + act::MODE_TIMER), frame == 3 ? 99u : 100u);
+    }
+}
+
+TEST(St252KindB, BeamHeadSetUp) {
+    constexpr uint32_t H = A + 0x400;
+    beam_rig k(196);
+    k.f.fill(H, H + 320, 0);
+    k.f.c.r[13] = H, k.f.c.r[10] = 8;
+    k.f.may_change = 0xFFFFu;
+    k.f.run(0x0609CE74);
+    ASSERT_EQ(k.called(),
+              (std::vector<uint32_t>{game::F_0606CDB8, 0x0601B6A0, 0x0601B6A0, game::F_0606F434}));
+    EXPECT_EQ(gt_hex(k.f.calls[0].r[4]), gt_hex(H + 196));
+    EXPECT_EQ(gt_hex(k.f.calls[3].r[4]), gt_hex(A));
+    EXPECT_EQ(gt_hex(k.f.calls[3].r[5]), gt_hex(H));
+    EXPECT_EQ(k.f.get16(H + 160), 0x18A0u);
+    EXPECT_EQ(k.f.get16(H + 174), 11u);
+    EXPECT_EQ(k.f.get16(H + 164), 0x80u);  // 0x800000 / 0x100 / 0x100
+    EXPECT_EQ(k.f.get16(H + 180), 0x100u);
+    EXPECT_EQ(k.f.get16(H + 176), 0xFFu);
+    EXPECT_EQ(gt_hex(k.f.get32(H + 8)), gt_hex(A));
+    k.restored();
+}
+
 }  // namespace
