@@ -6374,6 +6374,7 @@ constexpr uint32_t F_060AB454 = 0x060AB454u;        // type 8AA0 starter 163/26,
 constexpr uint32_t F_060AB4C0 = 0x060AB4C0u;        // type 8AA0 starter 161/27, the momentum kept
 constexpr uint32_t F_060AB504 = 0x060AB504u;        // type 8AA0 starter 216/29, the momentum kept
 constexpr uint32_t F_060AB54A = 0x060AB54Au;        // type 8AA0 starter 217/29, the momentum kept
+constexpr uint32_t F_060AB54C = 0x060AB54Cu;        // type 8AA0 starter 217/29: past its push of R14
 constexpr uint32_t F_060AB580 = 0x060AB580u;        // type 8AA0 starter 217/29: +148 from R3 (R0 = 140)
 constexpr uint32_t F_060AB590 = 0x060AB590u;        // type 8AA0 starter 218/30 at 10.0, sound 188
 constexpr uint32_t F_060AB59A = 0x060AB59Au;        // type 8AA0 starter 218/30 at 10.0: the speed clear on

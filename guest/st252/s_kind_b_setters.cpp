@@ -52,10 +52,6 @@ void kind_b_start(sh2_ctx *c, const kind_b_setter &k, int pushed) {
 }
 
 //                                             carry  action mode  +136         +140         +148         +152
-constexpr kind_b_setter LONG_LEAP{{0x0609BFF2u, true, 217, 29, 0x00080000u, 0xFFF80000u, 0xFFFFC000u,
-                                   0x00003800u, false, false, false, false},
-                                  TAIL_RETURN,
-                                  0};
 constexpr kind_b_setter DIVE_FAR{{0x0609C038u, false, 218, 30, 0x000A0000u, 0xFFFB0000u, 0xFFFFE000u,
                                   0x00004000u, true, false, false, false},
                                  TAIL_SOUND,
@@ -83,13 +79,6 @@ void beam(sh2_ctx *c, int pushed) {
 
 }  // namespace
 
-SH2_ENTRY void st252_0609BFF2(sh2_ctx *c) {  // 217 in mode 29, the long leap
-    kind_b_start(c, LONG_LEAP, 0);
-}
-// 0609BFF4: the long leap's setter past its push of R14.
-SH2_ENTRY void st252_0609BFF4(sh2_ctx *c) {
-    kind_b_start(c, LONG_LEAP, 1);
-}
 SH2_ENTRY void st252_0609C038(sh2_ctx *c) {  // 218 in mode 30, the far dive, with sound 188
     kind_b_start(c, DIVE_FAR, 0);
 }
