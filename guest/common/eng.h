@@ -6375,6 +6375,7 @@ constexpr uint32_t F_060AB454 = 0x060AB454u;        // type 8AA0 starter 163/26,
 constexpr uint32_t F_060AB4C0 = 0x060AB4C0u;        // type 8AA0 starter 161/27, the momentum kept
 constexpr uint32_t F_060AB504 = 0x060AB504u;        // type 8AA0 starter 216/29, the momentum kept
 constexpr uint32_t F_060AB54A = 0x060AB54Au;        // type 8AA0 starter 217/29, the momentum kept
+constexpr uint32_t F_060AB54C = 0x060AB54Cu;        // type 8AA0 starter 217/29: past its push of R14
 constexpr uint32_t F_060AB580 = 0x060AB580u;        // type 8AA0 starter 217/29: +148 from R3 (R0 = 140)
 constexpr uint32_t F_060AB590 = 0x060AB590u;        // type 8AA0 starter 218/30 at 10.0, sound 188
 constexpr uint32_t F_060AB59A = 0x060AB59Au;        // type 8AA0 starter 218/30 at 10.0: the speed clear on
@@ -6392,10 +6393,12 @@ constexpr uint32_t KIND8AA0_POINT_X = 0x060E1EDCu;  // s32: the x the action-220
 // Fighter type 8AA0: the later stretches of motion mode 17, its motion modes 26 to 32 and its checks of
 // bits 1 and 2.
 constexpr uint32_t F_060AB856 = 0x060AB856u;  // type 8AA0 mode 17: the lightning from its depth (R3 = z)
+constexpr uint32_t F_060AB924 = 0x060AB924u;  // type 8AA0 mode 17: the aura past its colour (R0 = 160)
 constexpr uint32_t F_060AB972 = 0x060AB972u;  // type 8AA0 mode 17: the 20-tick effect from its scale (R3)
 constexpr uint32_t F_060AB9D6 = 0x060AB9D6u;  // type 8AA0 mode 17: the 20-tick effect from its facing
 constexpr uint32_t F_060ABAD4 = 0x060ABAD4u;  // type 8AA0 motion mode 28: the glide
 constexpr uint32_t F_060ABB70 = 0x060ABB70u;  // type 8AA0 motion mode 26: the throw
+constexpr uint32_t F_060ABB7C = 0x060ABB7Cu;  // type 8AA0 mode 26: at the push of MACL (R14 = the fighter)
 constexpr uint32_t F_060ABBCA = 0x060ABBCAu;  // type 8AA0 mode 26: the flash request from byte +52 (R4)
 constexpr uint32_t F_060ABC52 = 0x060ABC52u;  // type 8AA0 mode 26: the thrown object from its type byte
 constexpr uint32_t F_060ABD44 = 0x060ABD44u;  // type 8AA0 motion mode 27: the hop
@@ -6408,15 +6411,18 @@ constexpr uint32_t F_060ABE94 = 0x060ABE94u;  // type 8AA0 motion mode 30: the l
 constexpr uint32_t F_060ABE9E = 0x060ABE9Eu;  // type 8AA0 mode 30: the braking
 constexpr uint32_t F_060ABF02 = 0x060ABF02u;  // type 8AA0 mode 30: the landing's jump
 constexpr uint32_t F_060ABF2C = 0x060ABF2Cu;  // type 8AA0 motion mode 31: the blink
+constexpr uint32_t F_060ABF56 = 0x060ABF56u;  // type 8AA0 mode 31: past the X copy (R0 = 140)
 constexpr uint32_t F_060ABFD0 = 0x060ABFD0u;  // type 8AA0 motion mode 32: the charged beam
 constexpr uint32_t F_060AC08C = 0x060AC08Cu;  // type 8AA0 mode 32: the remainder call's slot (odd tick)
 constexpr uint32_t F_060AC102 = 0x060AC102u;  // type 8AA0 mode 32: the spark's depth jitter in R0
 constexpr uint32_t F_060AC152 = 0x060AC152u;  // type 8AA0 mode 32: the spark request from +36 (R1, R3)
+constexpr uint32_t F_060AC208 = 0x060AC208u;  // type 8AA0 mode 32: the test for frame 3 (R4 = the frame)
 constexpr uint32_t F_060AC222 = 0x060AC222u;  // type 8AA0 mode 32: the glow (R1 = x, R3 = s x +166)
 constexpr uint32_t F_060AC2AC = 0x060AC2ACu;  // type 8AA0 mode 32: the release (R3 = x, R2 = s x +166)
 constexpr uint32_t F_060AC2CC = 0x060AC2CCu;  // type 8AA0 mode 32: the lines from the start height
 constexpr uint32_t F_060AC39C = 0x060AC39Cu;  // type 8AA0 mode 32: the beam head's allocation (R0 count)
 constexpr uint32_t F_060AC3AC = 0x060AC3ACu;  // type 8AA0 mode 32: the new beam head's set-up (R13)
+constexpr uint32_t F_060AC3CC = 0x060AC3CCu;  // type 8AA0 mode 32: the head's state-block clear (R4 = 196)
 constexpr uint32_t F_060AC5AC = 0x060AC5ACu;  // type 8AA0 mode 32: the camera point's depth (R1 .. R4)
 constexpr uint32_t F_060AC806 = 0x060AC806u;  // type 8AA0 check of bit 1: dashes, direction and button
 constexpr uint32_t F_060ACA3A = 0x060ACA3Au;  // type 8AA0 check of bit 2: the command moves

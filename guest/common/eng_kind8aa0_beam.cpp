@@ -36,23 +36,28 @@ uint32_t side(uint32_t a) {
 // 060AC08C: the remainder call's delay slot (R0 = 2, the call not made: an odd tick).
 // 060AC102: the third absolute value's delay slot (R4 = R0, the call not made: R0 the depth jitter).
 // 060AC152: the spark request from +36 on (R13 the request, R1 = 64, R3 the point's depth).
+// 060AC208: the test for frame 3 in front of the glow (R4 = the frame, R9 = 256, R13 the spawn request).
 // 060AC222: the glow (R1 = x, R3 = s x +166, R0 = 124, R13 the spawn request).
 // 060AC2AC: the release (R13 the line request, R3 = x, R2 = s x +166, R0 = 124).
 // 060AC2CC: the lines from the start height (R1 = y, R2 = +168 x 0x3000, R0 = 128, +0 written).
 // 060AC39C: the head's allocation call (R0 = the record count, R4 = 176, R5 = 528, R10 = 8).
 // 060AC3AC: the new head's set-up (R13 the head, stored in +12; R10 = 8).
+// 060AC3CC: the head's state-block clear (R13 the head, R4 = 196, R10 = 8).
 // 060AC5AC: the camera point's depth (R1 = z, R2 = the depth list, R3 = 4n, R4 the camera record).
-SH2_BODY(eng_060ABFD0, eng::F_060ABFD0, eng::F_060AC08C, eng::F_060AC102, eng::F_060AC152, eng::F_060AC222,
-         eng::F_060AC2AC, eng::F_060AC2CC, eng::F_060AC39C, eng::F_060AC3AC, eng::F_060AC5AC)
+SH2_BODY(eng_060ABFD0, eng::F_060ABFD0, eng::F_060AC08C, eng::F_060AC102, eng::F_060AC152, eng::F_060AC208,
+         eng::F_060AC222, eng::F_060AC2AC, eng::F_060AC2CC, eng::F_060AC39C, eng::F_060AC3AC, eng::F_060AC3CC,
+         eng::F_060AC5AC)
 void eng_060ABFD0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060AC08C) goto e08C;
     if (entry == eng::F_060AC102) goto e102;
     if (entry == eng::F_060AC152) goto e152;
+    if (entry == eng::F_060AC208) goto e208;
     if (entry == eng::F_060AC222) goto e222;
     if (entry == eng::F_060AC2AC) goto e2AC;
     if (entry == eng::F_060AC2CC) goto e2CC;
     if (entry == eng::F_060AC39C) goto e39C;
     if (entry == eng::F_060AC3AC) goto e3AC;
+    if (entry == eng::F_060AC3CC) goto e3CC;
     if (entry == eng::F_060AC5AC) goto e5AC;
     push_saves(c, S);
     c->r[15] -= 4;
@@ -136,7 +141,11 @@ odd_even:
     }
 frames:
     c->r[9] = 256;
-    if (rd8(c->r[14] + act::FRAME) != 2 && rd8(c->r[14] + act::FRAME) != 3) return leave(c);
+    if (rd8(c->r[14] + act::FRAME) == 2) goto glow;
+    c->r[4] = rd8(c->r[14] + act::FRAME);
+e208:
+    if (c->r[4] != 3) return leave(c);
+glow:
     // The glow, 10.0 ahead and 46.0 x the height scale above, sized (charge / scale) / 256.
     c->r[0] = act::X;
     c->r[1] = rd32(c->r[14] + c->r[0]);
@@ -222,7 +231,9 @@ e3AC:
     GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060AC3C2u));
     c->r[4] = c->r[13] + 120;
     GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060AC3CAu));
-    c->r[4] = c->r[13] + 196;
+    c->r[4] = 196;
+e3CC:
+    c->r[4] += c->r[13];
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060AC3D2u));
     wr16(c->r[13] + obj::COLOUR, 0x18A0u);
     wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));

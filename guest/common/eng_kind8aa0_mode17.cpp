@@ -65,11 +65,13 @@ bool bolt(sh2_ctx *c, const sh2_reloc *m, uint32_t at) {
 // line record (frame 4), the new aura object, then the effect request record (frame 5). The scatter
 // request leaves through the effect spawner with the frame popped (R4 = the request).
 // 060AB856: the lightning from its start depth on (R13 the line request, +0 and +4 written, R3 = z).
+// 060AB924: the aura's set-up past its colour word (R13 the aura, R0 = 160, R12 = 0, R10 / R11 as above).
 // 060AB972: the 20-tick effect from its scale on (R13 the spawn request, +4 .. +36 written, R3 = 2 x
 // the scale). 060AB9D6: the same from its facing on (R13 = R4 = the request, +42 .. +54 written).
-SH2_BODY(eng_060AB7D6, eng::F_060AB7D6, eng::F_060AB856, eng::F_060AB972, eng::F_060AB9D6)
+SH2_BODY(eng_060AB7D6, eng::F_060AB7D6, eng::F_060AB856, eng::F_060AB924, eng::F_060AB972, eng::F_060AB9D6)
 void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060AB856) goto e856;
+    if (entry == eng::F_060AB924) goto e924;
     if (entry == eng::F_060AB972) goto e972;
     if (entry == eng::F_060AB9D6) goto e9D6;
     push_saves(c, S);
@@ -134,6 +136,7 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             q32(c, obj::HEIGHT, f32(c, act::HEIGHT));
             q32(c, obj::DEPTH, f32(c, act::DEPTH));
             q16(c, obj::COLOUR, 0x1850);
+        e924:
             q16(c, obj::SCALE, f16(c, act::SCALE) << 2);
             q8(c, obj::FACING, c->r[12]);
             q16(c, obj::DEPTH_BIAS, f16(c, act::DEPTH_BIAS) - 1u);

@@ -70,15 +70,23 @@ const sh2_saves &S26 = eng::SAVES_0606E5E0;
 
 }  // namespace
 
-// 060ABB70: mode 26, the throw. R14 the fighter, R12 = 0, R13 the thrown object.
+// 060ABB70: mode 26, the throw. R14 the fighter, R12 = 0, R13 the thrown object. 060ABB7C: past the pushes
+// of R14 to PR (R14 = the fighter, R0 = 88), at the push of MACL.
 // 060ABBCA: the flash request from its byte +52 on (R4 the spawn request).
 // 060ABC52: the thrown object from its type byte on (R13 the object, R0 = 186, R2 = 3, R3 = 254).
-SH2_BODY(eng_060ABB70, eng::F_060ABB70, eng::F_060ABBCA, eng::F_060ABC52)
+SH2_BODY(eng_060ABB70, eng::F_060ABB70, eng::F_060ABB7C, eng::F_060ABBCA, eng::F_060ABC52)
 void eng_060ABB70(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060ABB7C) goto eB7C;
     if (entry == eng::F_060ABBCA) goto eBCA;
     if (entry == eng::F_060ABC52) goto eC52;
-    push_saves(c, S26);
+    push(c, c->r[14]);  // R14 to PR first, MACL after the two loads
+    push(c, c->r[13]);
+    push(c, c->r[12]);
+    push(c, c->pr);
     c->r[14] = c->r[4];
+    c->r[0] = act::ANIM_END;
+eB7C:
+    push_saves(c, S26, 4);
     c->r[12] = 0;
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
@@ -245,10 +253,12 @@ eF02:
     GJUMP(c, img(m, eng::F_0606BDB8));
 }
 
-// 060ABF2C: mode 31, the blink to the destination point in +136/+140/+144.
-SH2_BODY(eng_060ABF2C, eng::F_060ABF2C)
-void eng_060ABF2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 060ABF2C: mode 31, the blink to the destination point in +136/+140/+144. 060ABF56: past the X copy of
+// frame 4's first tick (R0 = 140).
+SH2_BODY(eng_060ABF2C, eng::F_060ABF2C, eng::F_060ABF56)
+void eng_060ABF2C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t a = c->r[4];
+    if (entry == eng::F_060ABF56) goto eF56;
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
     if (rd16(a + act::FRAME_TIMER) != 0) {
         RTS(c);
@@ -256,6 +266,7 @@ void eng_060ABF2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     if (rd8(a + act::FRAME) == 4) {
         wr32(a + act::X, rd32(a + act::VX));
+    eF56:
         wr32(a + act::HEIGHT, rd32(a + act::VHEIGHT));
         wr32(a + act::DEPTH, rd32(a + act::VDEPTH));
     }

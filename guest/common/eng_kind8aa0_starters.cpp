@@ -174,11 +174,12 @@ void eng_060AB504(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 217/29 with the momentum: 8.0 / -8.0 braked by 0.25 with gravity 0.21875; +212 as the capture left it.
+// 060AB54C: past the push of R14 (PR still to push).
 // 060AB580: +148 from R3 at R0 = 140 as found, the gravity, the return (R14, PR pushed).
-SH2_BODY(eng_060AB54A, eng::F_060AB54A, eng::F_060AB580)
+SH2_BODY(eng_060AB54A, eng::F_060AB54A, eng::F_060AB54C, eng::F_060AB580)
 void eng_060AB54A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060AB580) goto e580;
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, eng::SAVES_06085142, entry == eng::F_060AB54C ? 1 : 0);
     K8AA0_MOMENTUM(c, m, img(m, 0x060AB554u), img(m, 0x060AB55Au), img(m, 0x060AB560u));
     stance(c, 217, 29);
     l32(c, act::VX, 0x00080000u);

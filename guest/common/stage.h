@@ -3339,6 +3339,23 @@ constexpr sh2_saves SAVES_0609E6FA{14, 13, 12, SH2_PR};  // and one local, the h
 constexpr sh2_saves SAVES_0609E7E6{SH2_PR};              // and one local, the held word
 constexpr sh2_saves SAVES_0609E05E{14, SH2_PR};
 constexpr sh2_saves SAVES_0609E5B8{14, 13, SH2_PR};
+// The kind's computer control (stage_held_st021_kind_b_control.cpp).
+constexpr uint32_t F_0609E974 = 0x0609E974u;  // the control task
+constexpr uint32_t F_0609E978 = 0x0609E978u;  //   past its push of R14
+constexpr uint32_t F_0609E97C = 0x0609E97Cu;  //   past its pushes of R14 and R13 (R14 = the record)
+constexpr uint32_t F_0609E97E = 0x0609E97Eu;  //   past its pushes of R14 to R12
+constexpr uint32_t F_0609E9BC = 0x0609E9BCu;  //   its dispatch on the state (R0 = the state)
+constexpr uint32_t F_0609EA88 = 0x0609EA88u;  // the move choice
+constexpr uint32_t F_0609EA8A = 0x0609EA8Au;  //   past its push of R14
+constexpr uint32_t F_0609EA8C = 0x0609EA8Cu;  //   past R14 and R13
+constexpr uint32_t F_0609EA8E = 0x0609EA8Eu;  //   past R14 to R12
+constexpr uint32_t F_0609EA90 = 0x0609EA90u;  //   past R14 to R11
+constexpr uint32_t F_0609EA92 = 0x0609EA92u;  //   past R14 to R10
+constexpr uint32_t F_0609EA94 = 0x0609EA94u;  //   past R14 to R9
+constexpr uint32_t F_0609EA96 = 0x0609EA96u;  //   past R14 to R8
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  //   its gauge test
+constexpr sh2_saves SAVES_0609E974{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609EA88{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
 }  // namespace stg21b
 namespace stg13k2 {
 // ST013.BIN's second kind's motion modes 26 to 28, the volley, the airborne shot and the charge and

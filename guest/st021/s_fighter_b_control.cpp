@@ -2,7 +2,7 @@
 // state 1) and the fighter kinds' decision without the difficulty gate.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
-#include "guest/st021/kind_control.h"
+#include "guest/common/stage_kind_control.h"
 #include "guest/st021/module.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"

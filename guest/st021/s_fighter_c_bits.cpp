@@ -3,7 +3,7 @@
 // pressed buttons by the held direction), each joined at its inner points too.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
-#include "guest/st021/kind_control.h"
+#include "guest/common/stage_kind_control.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 

@@ -6,7 +6,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st021/kind_control.h"
+#include "guest/common/stage_kind_control.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 

@@ -12,6 +12,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/module.h"
 #include "harness/guest_fixture.h"
+#include "stage/st021_kind_b_control_cases.h"
 
 constexpr uint32_t KIND_ACTOR = 0x060C1000u;
 
@@ -44,63 +45,12 @@ inline void kind_script(guest_fixture &f, const std::vector<uint32_t> &v) {
     }
 }
 
-// One case of a computer control's attack choice: A on its floor 0x500000 at X 0x1000000 (or above it
-// by ah), O placed relative to it, the record at KIND_CONTROL; the pad words and the flags expected
-// (KIND_KEEP: not written; flag: the offset of the one completed flag set, 0 = none).
-constexpr uint32_t KIND_OPPONENT = 0x060C2000u, KIND_CONTROL = 0x060C3000u;
+// One case of a computer control's attack choice (stage/st021_kind_b_control_cases.h) in ST021.BIN.
+constexpr uint32_t KIND_OPPONENT = STAGE_CHOICE_OPPONENT, KIND_CONTROL = STAGE_CHOICE_CONTROL;
 constexpr uint16_t KIND_KEEP = 0xEEEE;
-struct choice_case {
-    uint32_t roll;
-    int32_t ox, oh, odepth, ah;
-    uint8_t action, facing;
-    int16_t gauge;
-    const std::vector<uint32_t> &randoms;
-    uint16_t held, pressed, changed;
-    uint32_t flag;
-    bool turns;
-};
+using choice_case = stage_choice_case;
 inline void run_choice(uint32_t entry, const choice_case &r, std::initializer_list<uint32_t> flags) {
-    constexpr uint32_t A = KIND_ACTOR, O = KIND_OPPONENT, C = KIND_CONTROL;
-    kind_rig g;
-    g.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    g.f.stub_ret(game::F_0606EF58, r.roll);
-    g.f.stub(game::F_0606EEFE);
-    g.f.fill(C, C + 36, 0x99);
-    g.f.put32(C + 8, A);
-    g.f.put32(C + 16, O);
-    g.f.fill(O, O + 440, 0xEE);
-    g.f.put32(A + 120, 0x500000);
-    g.f.put32(A + 128, 0x500000 + r.ah);
-    g.f.put32(A + 124, 0x1000000);
-    g.f.put32(A + 132, 0x200000);
-    g.f.put8(A + 86, r.action);
-    g.f.put8(A + 187, r.facing);
-    g.f.put16(A + 246, (uint16_t)r.gauge);
-    g.f.put32(O + 120, 0x500000);
-    g.f.put32(O + 128, 0x500000 + r.oh);
-    g.f.put32(O + 124, 0x1000000 + r.ox);
-    g.f.put32(O + 132, 0x200000 + r.odepth);
-    kind_script(g.f, r.randoms);
-    g.f.c.r[4] = C;
-    g.f.run(entry);
-    EXPECT_EQ(g.f.draws(), (int)r.randoms.size());
-    EXPECT_EQ(gt_hex(g.f.get16(A + 418)), gt_hex(r.held));
-    EXPECT_EQ(gt_hex(g.f.get16(A + 420)), gt_hex(r.pressed));
-    EXPECT_EQ(gt_hex(g.f.get16(A + 422)), gt_hex(r.changed));
-    std::vector<ram_range> written{{A + 418, A + 424}};
-    for (uint32_t off : flags) {
-        EXPECT_EQ(g.f.get8(A + off), off == r.flag ? 1u : 0xEEu) << off;
-        written.push_back({A + off, A + off + 1});
-    }
-    bool turned = false;
-    for (auto &k : g.f.calls)
-        if (k.addr == game::F_0606EEFE) {
-            turned = true;
-            EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(k.r[5]), gt_hex(O));
-        }
-    EXPECT_EQ(turned, r.turns);
-    g.f.expect_ram_only(written);
+    stage_run_choice(&st021_module, entry, r, flags);
 }
 
 inline const uint32_t BASIC[] = {game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4,

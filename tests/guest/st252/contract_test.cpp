@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/game/game.h"
@@ -407,6 +408,8 @@ const std::vector<sh2_contract> st252_rows = {
      .setup = hook_events,
      .allow = {EVENTS}},
 #include "contract_rows_kind_a.inc"
+#include "contract_rows_kind_c.inc"
+#include "contract_rows_kind_b.inc"
 };
 
 TEST(St252Contract, EveryTableEntry) {

@@ -1,18 +1,19 @@
-// What the computer controls of the stage kinds A and B share: the control task's body past its pushes
-// (with each kind's return points and attack choice), the first steps of their attack choices, and the
-// record tests and flag offsets of the choices.
+// What the computer controls of ST021.BIN's stage kinds A and B and of its fighters B and C share (and the
+// stages that hold them): the control task's body past its pushes (with each kind's return points and
+// attack choice), the first steps of their attack choices, and the record tests and flag offsets of the
+// choices.
 #pragma once
 #include <stdint.h>
 
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/common/stage_fighter_decide.h"
-#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 struct kind_control_points {
     uint32_t reset, retarget, random, approach, nearest, choice;  // return points of the calls
     uint32_t choice_routine;                                      // the kind's attack choice
-    uint32_t steer = game::F_0606C70E;                            // steering toward the chosen target
+    uint32_t steer = stg::F_0606C70E;                             // steering toward the chosen target
     bool choice_last = false;    // the choice is tail-jumped to, no guard reaction after it
     uint8_t opening = 0;         // state 1: the action the actor opens with (0: state 1 does nothing)
     uint32_t opening_reset = 0;  // the return point of its reset (the clear's 6 past it)
@@ -20,8 +21,8 @@ struct kind_control_points {
 
 // Where the control task is joined: past its pushes, at its store of the state, in its waiting state
 // (T = the actor's task state is 0), past its re-pick (R0 = the opponent, R3 = the random routine),
-// past its nearest-opponent search (R0 = the opponent).
-enum kind_control_from : int { KC_TOP, KC_STATE, KC_WAITING, KC_REPICKED, KC_NEAREST };
+// past its nearest-opponent search (R0 = the opponent), at its dispatch on the state (R0 = the state).
+enum kind_control_from : int { KC_TOP, KC_STATE, KC_WAITING, KC_REPICKED, KC_NEAREST, KC_STATES };
 
 // R14 = the control record, R4 = 48 (the first ending state), the saves S pushed; past KC_TOP also
 // R13 = the actor, R12 = 0.
