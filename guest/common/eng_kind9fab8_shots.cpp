@@ -3,6 +3,7 @@
 // shot in flight (mode 29) with its effect, the shot burst in flight (mode 30) swinging along a sine,
 // and the ground shot (mode 31) that takes the fighter's x speed.
 #include "guest/common/eng.h"
+#include "guest/common/eng_flyer_labels.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -56,24 +57,24 @@ const sh2_saves &S31 = eng::SAVES_0606E520;  // R14, R13, PR, MACL
 // Inner entries, in the order of the steps: 0609FE00 and 0609FE02 in the pushes (R13 the fighter, R0 =
 // 88); 0609FE0A the end test on R0; 0609FE16 and 0609FE18 the last pops before the flight starter (R4
 // the fighter); 0609FE28 and 0609FE34 the frame and tick tests; 0609FE3C, 0609FE3E and 0609FE4A the
-// random angle into R14; 0609FE4C the angle words; 0609FE5E..0609FE68 the allocation (R0 the count at
-// 0609FE64, R5 and R6 at 0609FE66, R4 too at 0609FE68); 0609FE84..0609FE9C the block set-ups (0609FE96
-// the fourth's slot alone); 0609FEA4..0609FF44 the fields (R2 the side from 0609FEC2, R3 the offset
-// being built at 0609FEC6..0609FED4, R12 = 0 from 0609FEDC, R0 the offset at 0609FEF0 and 0609FEF2, R2
-// the speed being built at 0609FEFC..0609FF0A); 0609FF4E the attribute copy's slot alone; 0609FF52 the
-// sound; 0609FF58..0609FFEC the request (R4 the request, R2 the value at 0609FF5E, 0609FF66 and
-// 0609FF6C); 0609FFF4 the jump; 060A0008 the return.
+// random angle into R14; 0609FE4C the angle words; 0609FE56 the cosine's call (R3 its address, the sine
+// stored); 0609FE5E..0609FE68 the allocation (R0 the count at 0609FE64, R5 and R6 at 0609FE66, R4 too at
+// 0609FE68); 0609FE84..0609FE9C the block set-ups (0609FE96 the fourth's slot alone); 0609FEA4..0609FF44 the
+// fields (R2 the side from 0609FEC2, R3 the offset being built at 0609FEC6..0609FED4, R12 = 0 from 0609FEDC,
+// R0 the offset at 0609FEF0 and 0609FEF2, R2 the speed being built at 0609FEFC..0609FF0A); 0609FF4E the
+// attribute copy's slot alone; 0609FF52 the sound; 0609FF58..0609FFEC the request (R4 the request, R2 the
+// value at 0609FF5E, 0609FF66 and 0609FF6C); 0609FFF4 the jump; 060A0008 the return.
 SH2_BODY(eng_0609FDF6, eng::F_0609FDF6, eng::F_0609FE00, eng::F_0609FE02, eng::F_0609FE0A, eng::F_0609FE16,
          eng::F_0609FE18, eng::F_0609FE28, eng::F_0609FE34, eng::F_0609FE3C, eng::F_0609FE3E, eng::F_0609FE4A,
-         eng::F_0609FE4C, eng::F_0609FE5E, eng::F_0609FE64, eng::F_0609FE66, eng::F_0609FE68, eng::F_0609FE84,
-         eng::F_0609FE88, eng::F_0609FE8E, eng::F_0609FE96, eng::F_0609FE98, eng::F_0609FE9A, eng::F_0609FE9C,
-         eng::F_0609FEA4, eng::F_0609FEC2, eng::F_0609FEC6, eng::F_0609FEC8, eng::F_0609FED4, eng::F_0609FEDC,
-         eng::F_0609FEEE, eng::F_0609FEF0, eng::F_0609FEF2, eng::F_0609FEFA, eng::F_0609FEFC, eng::F_0609FF00,
-         eng::F_0609FF02, eng::F_0609FF0A, eng::F_0609FF12, eng::F_0609FF14, eng::F_0609FF26, eng::F_0609FF30,
-         eng::F_0609FF40, eng::F_0609FF44, eng::F_0609FF4E, eng::F_0609FF52, eng::F_0609FF58, eng::F_0609FF5E,
-         eng::F_0609FF62, eng::F_0609FF66, eng::F_0609FF68, eng::F_0609FF6C, eng::F_0609FF70, eng::F_0609FF74,
-         eng::F_0609FF78, eng::F_0609FF7A, eng::F_0609FF80, eng::F_0609FF88, eng::F_0609FFE6, eng::F_0609FFEC,
-         eng::F_0609FFF4, eng::F_060A0008)
+         eng::F_0609FE4C, eng::F_0609FE56, eng::F_0609FE5E, eng::F_0609FE64, eng::F_0609FE66, eng::F_0609FE68,
+         eng::F_0609FE84, eng::F_0609FE88, eng::F_0609FE8E, eng::F_0609FE96, eng::F_0609FE98, eng::F_0609FE9A,
+         eng::F_0609FE9C, eng::F_0609FEA4, eng::F_0609FEC2, eng::F_0609FEC6, eng::F_0609FEC8, eng::F_0609FED4,
+         eng::F_0609FEDC, eng::F_0609FEEE, eng::F_0609FEF0, eng::F_0609FEF2, eng::F_0609FEFA, eng::F_0609FEFC,
+         eng::F_0609FF00, eng::F_0609FF02, eng::F_0609FF0A, eng::F_0609FF12, eng::F_0609FF14, eng::F_0609FF26,
+         eng::F_0609FF30, eng::F_0609FF40, eng::F_0609FF44, eng::F_0609FF4E, eng::F_0609FF52, eng::F_0609FF58,
+         eng::F_0609FF5E, eng::F_0609FF62, eng::F_0609FF66, eng::F_0609FF68, eng::F_0609FF6C, eng::F_0609FF70,
+         eng::F_0609FF74, eng::F_0609FF78, eng::F_0609FF7A, eng::F_0609FF80, eng::F_0609FF88, eng::F_0609FFE6,
+         eng::F_0609FFEC, eng::F_0609FFF4, eng::F_060A0008)
 void eng_0609FDF6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609FE00) {
         push_saves(c, S29, 3);
@@ -100,6 +101,7 @@ void eng_0609FDF6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609FE3E) goto eE3E;
     if (entry == eng::F_0609FE4A) goto eE4A;
     if (entry == eng::F_0609FE4C) goto eE4C;
+    if (entry == eng::F_0609FE56) goto eE56;
     if (entry == eng::F_0609FE5E) goto eE5E;
     if (entry == eng::F_0609FE64) goto eE64;
     if (entry == eng::F_0609FE66) goto eE66;
@@ -186,8 +188,10 @@ eE4A:
     GCALL(c, k0::F_06009764, img(m, 0x0609FE4Cu));
 eE4C:
     wr16(c->r[15] + 4, c->r[0]);
+    c->r[3] = k0::F_06009772;
+eE56:  // the cosine through R3, the angle passed in the call's slot
     c->r[4] = c->r[14];
-    GCALL(c, k0::F_06009772, img(m, 0x0609FE5Au));
+    GCALL(c, c->r[3], img(m, 0x0609FE5Au));
     wr16(c->r[15], c->r[0]);
 eE5E:  // three records under the large-object handler
     c->r[4] = 320;

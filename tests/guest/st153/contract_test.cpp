@@ -31,6 +31,16 @@ void actor_inside(guest_fixture &f) {
     actor(f);
     f.c.r[14] = CT_ACTOR;
 }
+// The flyer's single shot at its cosine's call: R3 the cosine, R14 the angle, R13 the shooter, the sine
+// in the second halfword of the 8-byte area below the frame.
+void single_shot_cosine(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 0);
+    f.put32(f.c.r[15] + 4, 0x00640000u);
+    f.c.r[3] = k0::F_06009772, f.c.r[13] = CT_ACTOR, f.c.r[14] = 330;
+    f.c.r[0] = 0;  // what the kernel's calls, missed here, leave: no free record
+}
 // The dash and hop decision at its back-hop test: R0 = the slot-4 flag, R11 = 1, R13 = 0, the held
 // direction in the local word below the frame.
 void back_hop_test(guest_fixture &f) {
@@ -912,6 +922,12 @@ const sh2_contract st153_rows[] = {
      .setup = actor,
      .allow = {game::F_0606ACC0}},
     {.addr = 0x0609C99E, .saves = eng::SAVES_0606E5E0, .setup = actor},
+    {.addr = 0x0609C9FE,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = single_shot_cosine,
+     .allow = {k0::F_06009772, k0::F_060094F4, k0::F_06009478}},
     {.addr = 0x0609CBC0, .saves = eng::SAVES_0606E520, .setup = actor},
     {.addr = 0x0609CDD6, .shape = C_MID, .saves = st153::SAVES_0609CDD6, .pre = 2},
     {.addr = 0x0609D304,

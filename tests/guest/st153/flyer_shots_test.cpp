@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -24,6 +25,32 @@ constexpr uint32_t HELPERS[] = {k0::F_06012336, k0::F_06009764, k0::F_06009772, 
                                 k0::F_06009478, k0::F_0601B6A0, k0::F_0601B7A4};
 constexpr uint32_t CLEARS[] = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
                                game::F_0606CDB8};
+
+// The shooter A on animation frame `frame` (`end` its end flag) with unit factors, and the helpers'
+// results: random 0x1245, sine 100, cosine 200, 3 records and `rec` from the allocation.
+void shooter(guest_fixture &f, uint8_t frame, uint8_t end, uint32_t rec) {
+    f.fill(A, A + 440, 0);
+    f.fill(P, P + 3 * 128, 0);
+    f.fill(REQUEST, REQUEST + 64, 0);
+    f.put8(A + act::FRAME, frame);
+    f.put8(A + act::ANIM_END, end);
+    f.put16(A + act::SCALE, 0x100);
+    f.put16(A + 166, 0x100);
+    f.put16(A + 168, 0x100);
+    f.put16(A + 174, 7);
+    f.put32(A + act::X, (uint32_t)FX(100));
+    f.put32(A + act::HEIGHT, (uint32_t)FX(-10));
+    f.put32(A + act::VX, (uint32_t)FX(2.5));
+    f.stub(k0::F_06012336, [](sh2_ctx &c) { c.r[0] = 0x1245; });
+    f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = 100; });
+    f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 200; });
+    f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+    f.stub(k0::F_06009478, [rec](sh2_ctx &c) { c.r[0] = rec; });
+    f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+    f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+    for (uint32_t t : CLEARS) f.stub(t);  // the record is cleared already
+    for (uint32_t t : {TO_FLIGHT, STAND, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}) f.stub(t);
+}
 
 TEST(St153FlyerShots, ByMode) {
     struct field {
@@ -106,28 +133,7 @@ TEST(St153FlyerShots, ByMode) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f(&st153_module);
-        f.fill(A, A + 440, 0);
-        f.fill(P, P + 3 * 128, 0);
-        f.fill(REQUEST, REQUEST + 64, 0);
-        f.put8(A + act::FRAME, w.frame);
-        f.put8(A + act::ANIM_END, w.end);
-        f.put16(A + act::SCALE, 0x100);
-        f.put16(A + 166, 0x100);
-        f.put16(A + 168, 0x100);
-        f.put16(A + 174, 7);
-        f.put32(A + act::X, (uint32_t)FX(100));
-        f.put32(A + act::HEIGHT, (uint32_t)FX(-10));
-        f.put32(A + act::VX, (uint32_t)FX(2.5));
-        f.stub(k0::F_06012336, [](sh2_ctx &c) { c.r[0] = 0x1245; });
-        f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = 100; });
-        f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 200; });
-        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
-        const uint32_t rec = w.record;
-        f.stub(k0::F_06009478, [rec](sh2_ctx &c) { c.r[0] = rec; });
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
-        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
-        for (uint32_t t : CLEARS) f.stub(t);  // the record is cleared already
-        for (uint32_t t : {TO_FLIGHT, STAND, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}) f.stub(t);
+        shooter(f, w.frame, w.end, w.record);
         f.c.r[4] = A;
         f.run(w.entry);
         std::vector<uint32_t> got;
@@ -162,6 +168,39 @@ TEST(St153FlyerShots, ByMode) {
             EXPECT_EQ(gt_hex(v), gt_hex(x.value));
         }
     }
+}
+
+// Entered at its cosine's call inside the frame (R14, R13, R12, PR, MACL, then the 8-byte area with the
+// sine in its second halfword): the cosine of R14 through R3, the sine taken from the stack, and the
+// shot made and launched as from the head.
+TEST(St153FlyerShots, SingleShotFromTheCosineCall) {
+    guest_fixture f(&st153_module);
+    shooter(f, 2, 0, P);
+    const sh2_saves &frame = eng::SAVES_0606E5E0;
+    f.c.r[15] -= 4 * frame.n + 8;
+    for (int i = 0; i < frame.n; ++i)
+        f.put32(f.c.r[15] + 8 + 4 * (frame.n - 1 - i), frame.code[i] == SH2_PR ? SH2_SENTINEL_PR : 0);
+    f.put16(f.c.r[15], 0);
+    f.put16(f.c.r[15] + 4, 77);
+    f.c.r[3] = k0::F_06009772, f.c.r[4] = 0, f.c.r[13] = A, f.c.r[14] = 330;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609C9FEu)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    std::vector<uint32_t> got;
+    for (const call_rec &k : f.calls) {
+        if (k.addr == k0::F_06009772) {
+            EXPECT_EQ(k.r[4], 330u);
+        }
+        bool clear = false;
+        for (uint32_t h : CLEARS) clear = clear || h == k.addr;
+        if (!clear) got.push_back(k.addr);
+    }
+    const std::vector<uint32_t> want = {k0::F_06009772,   k0::F_060094F4, k0::F_06009478,
+                                        game::F_0606F434, k0::F_060082B4, game::F_06077FFC};
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(gt_hex(f.get32(P + 136)), gt_hex(77u * 32));
+    EXPECT_EQ(gt_hex(f.get32(P + 140)), gt_hex((uint32_t) - (200 * 32)));
+    EXPECT_EQ(gt_hex(f.get32(P + 8)), gt_hex(A));
+    EXPECT_EQ(f.get16(P + 160), 96u);
 }
 
 }  // namespace
