@@ -3,6 +3,7 @@
 // of posture 0 and 1 (the facing flips as the turn starts), lowering the posture, raising it, walking,
 // the low walk, stopping and standing up. Every start is a tail jump with R14 popped in its slot.
 #include "guest/common/eng.h"
+#include "guest/common/eng_flyer_labels.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -25,14 +26,15 @@ const sh2_saves &S = eng::SAVES_0608562A;  // R14
 // 060A0884 the turn to facing 0 on R0; 060A088C branches on T; 060A0892 the turn's facing store (R2);
 // 060A08A4 lowering on R3 (the posture); 060A08B0, the lowering's slot, pops R14, then R0 = R14 and
 // the action-21 return (popping again) or raising; 060A08B8, 060A08BE raising (T as found at
-// 060A08BE); 060A08FE the walk on T; 060A092C, 060A0930, 060A0938, 060A093A the low walk on T;
-// 060A0958 stopping on T; 060A095C pops and jumps to R3 as found.
+// 060A08BE); 060A08FE the walk on T; 060A0920 the tail from the low walk on (R5, R6, R14 as kept); 060A092C,
+// 060A0930, 060A0938, 060A093A the low walk on T; 060A0958 stopping on T; 060A095C pops and jumps to R3 as
+// found.
 SH2_BODY(eng_060A0792, eng::F_060A0792, eng::F_060A079E, eng::F_060A07A6, eng::F_060A07A8, eng::F_060A07B4,
          eng::F_060A07B6, eng::F_060A07B8, eng::F_060A07C0, eng::F_060A07C4, eng::F_060A07CE, eng::F_060A07E2,
          eng::F_060A07E6, eng::F_060A07E8, eng::F_060A07FE, eng::F_060A0800, eng::F_060A0804, eng::F_060A0864,
          eng::F_060A0866, eng::F_060A0874, eng::F_060A0880, eng::F_060A0884, eng::F_060A088C, eng::F_060A0892,
-         eng::F_060A08A4, eng::F_060A08B0, eng::F_060A08B8, eng::F_060A08BE, eng::F_060A08FE, eng::F_060A092C,
-         eng::F_060A0930, eng::F_060A0938, eng::F_060A093A, eng::F_060A0958, eng::F_060A095C)
+         eng::F_060A08A4, eng::F_060A08B0, eng::F_060A08B8, eng::F_060A08BE, eng::F_060A08FE, eng::F_060A0920,
+         eng::F_060A092C, eng::F_060A0930, eng::F_060A0938, eng::F_060A093A, eng::F_060A0958, eng::F_060A095C)
 void eng_060A0792(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A079E) goto e79E;
     if (entry == eng::F_060A07A6) goto e7A6;
@@ -68,6 +70,7 @@ void eng_060A0792(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A08B8) goto e8B8;
     if (entry == eng::F_060A08BE) goto e8BE;
     if (entry == eng::F_060A08FE) goto e8FE;
+    if (entry == eng::F_060A0920) goto e920;
     if (entry == eng::F_060A092C) goto e92C;
     if (entry == eng::F_060A0930) goto e930;
     if (entry == eng::F_060A0938) goto e938;
@@ -238,7 +241,7 @@ e8BE:
             }
         }
     }
-    // rule 15: the low walk
+e920:  // rule 15: the low walk
     if (c->r[14] != 18) goto step14;
     c->r[0] = (uint32_t)rds8(c->r[4] + act::CROUCH);
     c->t = c->r[0] == 1;

@@ -591,15 +591,15 @@ e22E:
 // the frame popped. Inner entries: 060A0244 the end test on R0; 060A024C and 060A0250 the pops before
 // standing (R4 the fighter); 060A0270 and 060A0280 the frame and tick tests; 060A0292 the allocation
 // (R0 the count), 060A0298 its call's slot alone (R0 copied into R6 and R14); 060A029C..060A02BC the
-// block set-ups; 060A02C6..060A036C the fields (R2 the side at 060A02F2, R3 the offset at 060A030C and
-// 060A030E, R3 = 0 from 060A033E, R3 the scale at 060A035C); 060A0378 the attribute copy, 060A037A its
-// slot alone; 060A037C the sound.
+// block set-ups; 060A02C6..060A036C the fields (060A02CC the first store with R0 = 186, R2 = 1, R3 = 10, R2
+// the side at 060A02F2, R3 the offset at 060A030C and 060A030E, R3 = 0 from 060A033E, R3 the scale at
+// 060A035C); 060A0378 the attribute copy, 060A037A its slot alone; 060A037C the sound.
 SH2_BODY(eng_060A0234, eng::F_060A0234, eng::F_060A0244, eng::F_060A024C, eng::F_060A0250, eng::F_060A0270,
          eng::F_060A0280, eng::F_060A0292, eng::F_060A0298, eng::F_060A029C, eng::F_060A02A4, eng::F_060A02BC,
-         eng::F_060A02C6, eng::F_060A02D4, eng::F_060A02D8, eng::F_060A02DE, eng::F_060A02E4, eng::F_060A02F2,
-         eng::F_060A030C, eng::F_060A030E, eng::F_060A031E, eng::F_060A032C, eng::F_060A033C, eng::F_060A033E,
-         eng::F_060A0342, eng::F_060A0344, eng::F_060A0346, eng::F_060A0350, eng::F_060A035C, eng::F_060A036C,
-         eng::F_060A0378, eng::F_060A037A, eng::F_060A037C)
+         eng::F_060A02C6, eng::F_060A02CC, eng::F_060A02D4, eng::F_060A02D8, eng::F_060A02DE, eng::F_060A02E4,
+         eng::F_060A02F2, eng::F_060A030C, eng::F_060A030E, eng::F_060A031E, eng::F_060A032C, eng::F_060A033C,
+         eng::F_060A033E, eng::F_060A0342, eng::F_060A0344, eng::F_060A0346, eng::F_060A0350, eng::F_060A035C,
+         eng::F_060A036C, eng::F_060A0378, eng::F_060A037A, eng::F_060A037C)
 void eng_060A0234(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A0244) goto e244;
     if (entry == eng::F_060A024C) goto e24C;
@@ -620,6 +620,7 @@ void eng_060A0234(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A02A4) goto e2A4;
     if (entry == eng::F_060A02BC) goto e2BC;
     if (entry == eng::F_060A02C6) goto e2C6;
+    if (entry == eng::F_060A02CC) goto e2CC;
     if (entry == eng::F_060A02D4) goto e2D4;
     if (entry == eng::F_060A02D8) goto e2D8;
     if (entry == eng::F_060A02DE) goto e2DE;
@@ -684,8 +685,12 @@ e2BC:
     GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A02C0u));
     c->r[4] = c->r[14] + 196;
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A02C6u));
-e2C6:  // the fields
-    wr8(c->r[14] + act::KIND, 1);
+e2C6:  // the fields; the kind's store with the action's value loaded beside it
+    c->r[0] = act::KIND;
+    c->r[2] = 1;
+    c->r[3] = 10;
+e2CC:
+    wr8(c->r[14] + c->r[0], c->r[2]);
 e2D4:
     wr8(c->r[14] + act::ACTION, 10);
 e2D8:

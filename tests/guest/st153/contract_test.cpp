@@ -41,6 +41,18 @@ void single_shot_cosine(guest_fixture &f) {
     f.c.r[3] = k0::F_06009772, f.c.r[13] = CT_ACTOR, f.c.r[14] = 330;
     f.c.r[0] = 0;  // what the kernel's calls, missed here, leave: no free record
 }
+// The flyer's throw past its block clears: R0 = 186, R2 = 1, R3 = 10, R13 the shooter, R14 the record.
+void throw_fields(guest_fixture &f) {
+    actor(f);
+    f.fill(CT_RECORD, CT_RECORD + 320, 0);
+    f.c.r[0] = 186, f.c.r[2] = 1, f.c.r[3] = 10, f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_RECORD;
+}
+// The flyer's ground decision at its tail: R5 the held word, R6 the facing, R14 the action (0: none of
+// the tail's).
+void ground_tail(guest_fixture &f) {
+    actor(f);
+    f.c.r[5] = 0, f.c.r[6] = 0, f.c.r[14] = 0;
+}
 // The dash and hop decision at its back-hop test: R0 = the slot-4 flag, R11 = 1, R13 = 0, the held
 // direction in the local word below the frame.
 void back_hop_test(guest_fixture &f) {
@@ -911,6 +923,12 @@ const sh2_contract st153_rows[] = {
      .setup = actor,
      .allow = {game::F_0606ACC0}},
     {.addr = 0x0609CDDC, .saves = eng::SAVES_0606E520, .setup = actor},
+    {.addr = 0x0609CE74,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = throw_fields,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609CF3C,
      .shape = C_TAIL,
      .tail_to = game::F_0606ACC0,
@@ -935,6 +953,7 @@ const sh2_contract st153_rows[] = {
      .setup = actor,
      .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609D33A, .saves = eng::SAVES_0608562A, .setup = actor},
+    {.addr = 0x0609D4C8, .shape = C_MID, .saves = eng::SAVES_0608562A, .pre = 1, .setup = ground_tail},
     {.addr = 0x0609D520, .saves = eng::SAVES_0606FE9C, .setup = actor},
     {.addr = 0x0609D608, .saves = eng::SAVES_0606E06C, .setup = actor},
     {.addr = 0x0609D6B0, .saves = eng::SAVES_0606FE9C, .setup = actor},

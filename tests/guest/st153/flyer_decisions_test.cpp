@@ -113,4 +113,46 @@ TEST(St153FlyerDecisions, ByPadAndSlots) {
     }
 }
 
+// Entered at the ground decision's tail (R5 the held word, R6 the facing, R14 the action, the caller's
+// R14 pushed): only the low walk, stopping and standing up from the low walk remain; the turns and the
+// walk before it are not looked at again.
+TEST(St153FlyerDecisions, GroundTail) {
+    struct row {
+        const char *name;
+        uint8_t action, facing, crouch;
+        uint16_t held;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"low walk facing 0", 18, 0, 1, 0x00A0, {CRAWL}},
+        {"low walk facing 1", 18, 1, 1, 0x0060, {CRAWL}},
+        {"low walk the other way", 18, 0, 1, 0x0060, {}},
+        {"low walk needs the crouch", 18, 0, 0, 0x00A0, {}},
+        {"facing 2: no low walk", 18, 2, 1, 0x00A0, {}},
+        {"walk stops", 22, 0, 0, 0x0000, {STAND}},
+        {"walk goes on", 22, 0, 0, 0x0080, {}},
+        {"low walk to crouch", 49, 0, 1, 0x0020, {LOW}},
+        {"a walk is not started here", 16, 0, 0, 0x0080, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st153_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, w.facing);
+        f.put8(A + act::CROUCH, w.crouch);
+        f.put16(A + act::HELD, w.held);
+        for (uint32_t t : TARGETS) f.stub(t);
+        f.c.r[15] -= 4;
+        f.put32(f.c.r[15], 0x5A5A0001u);
+        f.c.r[4] = A, f.c.r[5] = w.held, f.c.r[6] = w.facing, f.c.r[14] = w.action;
+        f.c.pr = SH2_SENTINEL_PR;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609D4C8u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x5A5A0001u));
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, w.calls);
+    }
+}
+
 }  // namespace

@@ -203,4 +203,30 @@ TEST(St153FlyerShots, SingleShotFromTheCosineCall) {
     EXPECT_EQ(f.get16(P + 160), 96u);
 }
 
+// The throw entered past its block clears (R0 = 186, R2 = 1, R3 = 10, the frame R14, R13, PR, MACL
+// pushed): the fields from the type byte on, the stats copy and the sound by the jump.
+TEST(St153FlyerShots, ThrowPastTheClears) {
+    guest_fixture f(&st153_module);
+    shooter(f, 3, 0, P);
+    const sh2_saves &frame = eng::SAVES_0606E520;
+    f.c.r[15] -= 4 * frame.n;
+    for (int i = 0; i < frame.n; ++i)
+        f.put32(f.c.r[15] + 4 * (frame.n - 1 - i), frame.code[i] == SH2_PR ? SH2_SENTINEL_PR : 0);
+    f.c.r[0] = 186, f.c.r[2] = 1, f.c.r[3] = 10, f.c.r[13] = A, f.c.r[14] = P;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609CE74u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    std::vector<uint32_t> got;
+    for (const call_rec &k : f.calls) got.push_back(k.addr);
+    const std::vector<uint32_t> want = {game::F_0606F434, k0::F_060082B4};
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(f.calls.back().r[4], 34u);
+    EXPECT_EQ(f.get8(P + 186), 1u);
+    EXPECT_EQ(f.get8(P + 86), 10u);
+    EXPECT_EQ(f.get8(P + 263), 35u);
+    EXPECT_EQ(f.get16(P + 160), 0x1880u);
+    EXPECT_EQ(gt_hex(f.get32(P + 124)), gt_hex((uint32_t)FX(140)));
+    EXPECT_EQ(f.get16(P + 176), 960u);
+    EXPECT_EQ(gt_hex(f.get32(P + 8)), gt_hex(A));
+}
+
 }  // namespace
