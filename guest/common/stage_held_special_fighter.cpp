@@ -166,8 +166,6 @@ void dash_move(sh2_ctx *c, const dash &d) {
     RTS(c);
 }
 
-void dash_frames(sh2_ctx *c, const dash &d);
-
 void dash_run(sh2_ctx *c, const dash &d, uint32_t ret) {
     push_saves(c, stg::SAVES_0609BED2);
     c->r[14] = c->r[4];
@@ -179,14 +177,9 @@ void dash_run(sh2_ctx *c, const dash &d, uint32_t ret) {
         RTS(c);
         return;
     }
+    // The frame test: R4 = the frame against R1 = the last moving frame, then the move.
     c->r[4] = rd8(c->r[14] + act::FRAME);
     c->r[1] = d.frames - 1;
-    dash_frames(c, d);
-}
-
-// The frame test from R4 = the frame against R1 = the last moving frame (R14 = the actor, R14 and PR
-// pushed), then the move.
-void dash_frames(sh2_ctx *c, const dash &d) {
     if (c->r[4] == 0 || (int32_t)c->r[4] > (int32_t)c->r[1]) {
         pop_saves(c, stg::SAVES_0609BED2);
         RTS(c);
