@@ -47,21 +47,44 @@ void steer(uint32_t s, uint32_t pos, uint32_t vel, uint32_t acc, uint32_t goal, 
     }
 }
 
-// The trail of phase 4 at the satellite's place (facing 0), GAME.BIN's one-shot spawn; its result unused.
-#define DIVE_TRAIL(c, ret)                                                                                   \
-    do {                                                                                                     \
-        const uint32_t s_ = (c)->r[14], q_ = game::SPAWN_REQUEST;                                            \
-        wr32(q_ + 12, rd32(s_ + act::DEPTH));                                                                \
-        wr16(q_ + 42, (uint32_t)((int32_t)rds16(s_ + act::SCALE) / 2));                                      \
-        wr8(q_ + 52, 11);                                                                                    \
-        wr8(q_ + 54, 0);                                                                                     \
-        wr8(q_ + 55, rd8(s_ + act::FACING));                                                                 \
-        wr16(q_ + 50, 0x1890);                                                                               \
-        wr16(q_ + 46, rd16(s_ + act::DEPTH_BIAS) + 1);                                                       \
-        wr32(q_ + 4, rd32(s_ + act::X));                                                                     \
-        wr32(q_ + 8, rd32(s_ + act::HEIGHT));                                                                \
-        GCALL_ARGS((c), game::F_060780CA, (ret), q_);                                                        \
-    } while (0)
+// A trail at the satellite's place (the look word by phase), GAME.BIN's one-shot spawn; its result unused.
+void trail(sh2_ctx *c, uint32_t look, uint32_t ret) {
+    const uint32_t s = c->r[14], q = game::SPAWN_REQUEST;
+    wr32(q + 12, rd32(s + act::DEPTH));
+    wr16(q + 42, (uint32_t)((int32_t)rds16(s + act::SCALE) / 2));
+    wr8(q + 52, 11);
+    wr8(q + 54, 0);
+    wr8(q + 55, rd8(s + act::FACING));
+    wr16(q + 46, rd16(s + act::DEPTH_BIAS) + 1);
+    wr16(q + 50, look);
+    wr32(q + 4, rd32(s + act::X));
+    wr32(q + 8, rd32(s + act::HEIGHT));
+    GCALL_ARGS(c, game::F_060780CA, ret, q);
+}
+
+// Phases 2 and 3's homing, their calls laid out alike from the first distance's return r: the three
+// distances to the opponent R13 on the stack, the goal 6.0 above its head, the move and the steering.
+void home_above(sh2_ctx *c, uint32_t r) {
+    GCALL_ARGS(c, c->r[12], r, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
+    wr32(c->r[15] + 0, c->r[0]);
+    GCALL_ARGS(c, c->r[12], r + 0x10, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[15] + 4, c->r[0]);
+    GCALL_ARGS(c, c->r[12], r + 0x20, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+    wr32(c->r[15] + 8, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, r + 0x2C, rd32(c->r[15] + 0), rd32(c->r[15] + 4));
+    GCALL_ARGS(c, c->r[12], r + 0x32, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, r + 0x3C, c->r[0], rd32(c->r[15] + 8));
+    GCALL_ARGS(c, c->r[12], r + 0x42, c->r[0]);
+    const uint32_t s = c->r[14], o = c->r[13];
+    wr32(c->r[15] + 8, rd32(o + act::HEIGHT) - (uint32_t)((int32_t)c->r[0] / 8) -
+                           (uint32_t)((int32_t)rd32(rd32(o + act::PARAMS) + 28) / 2) - 0x00600000u);
+    wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
+    wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
+    wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
+    steer(s, act::X, act::VX, act::AX, rd32(o + act::X));
+    steer(s, act::HEIGHT, act::VHEIGHT, act::AHEIGHT, rd32(c->r[15] + 8));
+    steer(s, act::DEPTH, act::VDEPTH, act::MOTION_WORD, rd32(o + act::DEPTH));
+}
 
 enum entry_point : uint32_t {
     E_START = 0x0609DEA8u,
@@ -254,19 +277,7 @@ height_back:
     t = rds16(c->r[14] + act::MODE_TIMER);
     GREMAINDER(c, t, 2u, 0x0609E25Au);
     s = c->r[14];
-    if (c->r[0] == 0) {
-        const uint32_t d = game::SPAWN_REQUEST;
-        wr32(d + 12, rd32(s + act::DEPTH));
-        wr16(d + 42, (uint32_t)((int32_t)rds16(s + act::SCALE) / 2));
-        wr8(d + 52, 11);
-        wr8(d + 54, 0);
-        wr8(d + 55, rd8(s + act::FACING));
-        wr16(d + 46, rd16(s + act::DEPTH_BIAS) + 1);
-        wr16(d + 50, 0x1840);
-        wr32(d + 4, rd32(s + act::X));
-        wr32(d + 8, rd32(s + act::HEIGHT));
-        GCALL_ARGS(c, game::F_060780CA, 0x0609E2A0u, d);
-    }
+    if (c->r[0] == 0) trail(c, 0x1840, 0x0609E2A0u);
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::MODE_TIMER), 4u, 0x0609E2B2u);
     if (c->r[0] != 0 || (int32_t)rds16(c->r[14] + act::MODE_TIMER) <= 32) goto drain;
     GCALL_ARGS(c, k0::F_06009764, 0x0609E2D0u, ((uint32_t)rds16(c->r[14] + act::MODE_TIMER) << 4) & 1023u);
@@ -345,26 +356,7 @@ SH2_ENTRY void st272_0609E49E(sh2_ctx *c) {
     c->r[13] = c->r[0];
     uint32_t s = c->r[14], o = c->r[13], t = 0, q = 0;
     if (o == 0) goto phase_0;
-    GCALL_ARGS(c, c->r[12], 0x0609E4CCu, rd32(s + act::X) - rd32(o + act::X));
-    wr32(c->r[15] + 0, c->r[0]);
-    GCALL_ARGS(c, c->r[12], 0x0609E4DCu, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
-    wr32(c->r[15] + 4, c->r[0]);
-    GCALL_ARGS(c, c->r[12], 0x0609E4ECu, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
-    wr32(c->r[15] + 8, c->r[0]);
-    GCALL_ARGS(c, k0::F_060115A6, 0x0609E4F8u, rd32(c->r[15] + 0), rd32(c->r[15] + 4));
-    GCALL_ARGS(c, c->r[12], 0x0609E4FEu, c->r[0]);
-    GCALL_ARGS(c, k0::F_060115A6, 0x0609E508u, c->r[0], rd32(c->r[15] + 8));
-    GCALL_ARGS(c, c->r[12], 0x0609E50Eu, c->r[0]);
-    s = c->r[14];
-    o = c->r[13];
-    wr32(c->r[15] + 8, rd32(o + act::HEIGHT) - (uint32_t)((int32_t)c->r[0] / 8) -
-                           (uint32_t)((int32_t)rd32(rd32(o + act::PARAMS) + 28) / 2) - 0x00600000u);
-    wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
-    wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
-    wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
-    steer(s, act::X, act::VX, act::AX, rd32(o + act::X));
-    steer(s, act::HEIGHT, act::VHEIGHT, act::AHEIGHT, rd32(c->r[15] + 8));
-    steer(s, act::DEPTH, act::VDEPTH, act::MOTION_WORD, rd32(o + act::DEPTH));
+    home_above(c, 0x0609E4CCu);
     if (rd8(c->r[14] + act::PHASE) == 0) {
         GCALL_ARGS(c, c->r[12], 0x0609E5BAu, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
         if ((int32_t)c->r[0] < 0x00400000) {
@@ -382,19 +374,7 @@ SH2_ENTRY void st272_0609E49E(sh2_ctx *c) {
     t = rds16(c->r[14] + act::MODE_TIMER);
     GREMAINDER(c, t, 2u, 0x0609E5FAu);
     s = c->r[14];
-    if (c->r[0] == 0) {
-        const uint32_t d = game::SPAWN_REQUEST;
-        wr32(d + 12, rd32(s + act::DEPTH));
-        wr16(d + 42, (uint32_t)((int32_t)rds16(s + act::SCALE) / 2));
-        wr8(d + 52, 11);
-        wr8(d + 54, 0);
-        wr8(d + 55, rd8(s + act::FACING));
-        wr16(d + 46, rd16(s + act::DEPTH_BIAS) + 1);
-        wr16(d + 50, 0x1850);
-        wr32(d + 4, rd32(s + act::X));
-        wr32(d + 8, rd32(s + act::HEIGHT));
-        GCALL_ARGS(c, game::F_060780CA, 0x0609E63Au, d);
-    }
+    if (c->r[0] == 0) trail(c, 0x1850, 0x0609E63Au);
     if (t == 32) {
         GCALL_ARGS(c, k0::F_060094F4, 0x0609E64Eu, 320u);
         GCALL_ARGS(c, k0::F_06009478, 0x0609E65Au, 0xB0u, 0x210u, c->r[0], game::F_0607E040);
@@ -462,26 +442,7 @@ SH2_ENTRY void st272_0609E81C(sh2_ctx *c) {
     uint32_t s = c->r[14], o = c->r[13], t = 0, n = 0;
     if (o == 0) goto phase_0;
     if (rd8(s + act::PHASE) == 0) {
-        GCALL_ARGS(c, c->r[12], 0x0609E84Au, rd32(s + act::X) - rd32(o + act::X));
-        wr32(c->r[15] + 0, c->r[0]);
-        GCALL_ARGS(c, c->r[12], 0x0609E85Au, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
-        wr32(c->r[15] + 4, c->r[0]);
-        GCALL_ARGS(c, c->r[12], 0x0609E86Au, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
-        wr32(c->r[15] + 8, c->r[0]);
-        GCALL_ARGS(c, k0::F_060115A6, 0x0609E876u, rd32(c->r[15] + 0), rd32(c->r[15] + 4));
-        GCALL_ARGS(c, c->r[12], 0x0609E87Cu, c->r[0]);
-        GCALL_ARGS(c, k0::F_060115A6, 0x0609E886u, c->r[0], rd32(c->r[15] + 8));
-        GCALL_ARGS(c, c->r[12], 0x0609E88Cu, c->r[0]);
-        s = c->r[14];
-        o = c->r[13];
-        wr32(c->r[15] + 8, rd32(o + act::HEIGHT) - (uint32_t)((int32_t)c->r[0] / 8) -
-                               (uint32_t)((int32_t)rd32(rd32(o + act::PARAMS) + 28) / 2) - 0x00600000u);
-        wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
-        wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
-        wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
-        steer(s, act::X, act::VX, act::AX, rd32(o + act::X));
-        steer(s, act::HEIGHT, act::VHEIGHT, act::AHEIGHT, rd32(c->r[15] + 8));
-        steer(s, act::DEPTH, act::VDEPTH, act::MOTION_WORD, rd32(o + act::DEPTH));
+        home_above(c, 0x0609E84Au);
     }
     if (rd8(c->r[14] + act::PHASE) == 0) {
         GCALL_ARGS(c, c->r[12], 0x0609E93Au, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
@@ -500,19 +461,7 @@ SH2_ENTRY void st272_0609E81C(sh2_ctx *c) {
     t = rds16(c->r[14] + act::MODE_TIMER);
     GREMAINDER(c, t, 2u, 0x0609E97Au);
     s = c->r[14];
-    if (c->r[0] == 0) {
-        const uint32_t q = game::SPAWN_REQUEST;
-        wr32(q + 12, rd32(s + act::DEPTH));
-        wr16(q + 42, (uint32_t)((int32_t)rds16(s + act::SCALE) / 2));
-        wr8(q + 52, 11);
-        wr8(q + 54, 0);
-        wr8(q + 55, rd8(s + act::FACING));
-        wr16(q + 46, rd16(s + act::DEPTH_BIAS) + 1);
-        wr16(q + 50, 0x1870);
-        wr32(q + 4, rd32(s + act::X));
-        wr32(q + 8, rd32(s + act::HEIGHT));
-        GCALL_ARGS(c, game::F_060780CA, 0x0609E9BAu, q);
-    }
+    if (c->r[0] == 0) trail(c, 0x1870, 0x0609E9BAu);
     if (t == 32) {
         GCALL_ARGS(c, k0::F_060094F4, 0x0609E9CEu, 320u);
         GCALL_ARGS(c, k0::F_06009478, 0x0609E9DAu, 0xB0u, 0x210u, c->r[0], game::F_0607D306);
@@ -606,7 +555,7 @@ third_length:
     steer(s, act::DEPTH, act::VDEPTH, act::MOTION_WORD, rd32(o + act::DEPTH), DIVE_BOUND);
     t = rds16(c->r[14] + act::MODE_TIMER);
     GREMAINDER(c, t, 2u, 0x0609EC8Au);
-    if (c->r[0] == 0) DIVE_TRAIL(c, 0x0609ECC2u);
+    if (c->r[0] == 0) trail(c, 0x1890, 0x0609ECC2u);
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::MODE_TIMER), 4u, 0x0609ECD0u);
     s = c->r[14];
     if (c->r[0] == 0) wr32(s + act::CONTACT, 0xFFFFFFFFu);
@@ -636,7 +585,7 @@ charge:
     // The charge in place (step 0): a trail every other tick; past tick 64 the dive starts.
     if (rd8(c->r[14] + act::PHASE) != 0) goto out;
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::MODE_TIMER), 2u, 0x0609ED62u);
-    if (c->r[0] == 0) DIVE_TRAIL(c, 0x0609ED9Au);
+    if (c->r[0] == 0) trail(c, 0x1890, 0x0609ED9Au);
     s = c->r[14];
     t = rds16(s + act::MODE_TIMER);
     if ((int32_t)t > 64) {
