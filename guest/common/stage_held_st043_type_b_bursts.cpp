@@ -389,14 +389,16 @@ size:
         pop_saves(c, stg::SAVES_060A22D4);
         GJUMP(c, stg::F_0606AA00);
     }
+    // The frame-2 test and the remainder by 64 lie before the plain exit at 060A2332; the sound and the
+    // even-tick test follow from 060A2344 on, ahead of the angle (060A235A).
     if (rd8(c->r[13] + act::FRAME) != 2) goto done;
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 64, img(m, 0x060A2326u));
     if (c->r[0] == 0) {
     sound64:
         // The timer a multiple of 64: the sound, then the every-other-tick test.
-        GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A232Eu), 35);
+        GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A234Au), 35);
     }
-    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x060A2338u));
+    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x060A2354u));
     if (c->r[0] != 0) goto done;
 timer:
     // The angle from the timer, on an even tick.
@@ -586,7 +588,8 @@ frame_t:
             wr32(a + act::STATUS_OBJ, o);
             c->r[4] = a;
             c->r[5] = o;
-            GCALL(c, stg::F_0606F434, img(m, 0x060A2114u));
+            // Returns just ahead of the remainder routine's load, where the paths without a companion join.
+            GCALL(c, stg::F_0606F434, img(m, 0x060A213Au));
         }
     }
     c->r[3] = k0::F_0601B7A4;
@@ -599,11 +602,12 @@ rem4:
 rem4_t:
     // T = (the remainder is 0).
     if (!c->t) goto done;
+    // The sine and the cosine between the T test (060A2144) and the spray child's count (060A2170).
     c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
-    GCALL(c, k0::F_06009764, img(m, 0x060A2136u));
+    GCALL(c, k0::F_06009764, img(m, 0x060A215Au));
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
-    GCALL(c, k0::F_06009772, img(m, 0x060A2148u));
+    GCALL(c, k0::F_06009772, img(m, 0x060A216Cu));
     wr16(c->r[15] + 0, c->r[0]);
 count2:
     // The spray child's record count (R4 = 320 in the call's delay slot), then its allocation.

@@ -332,6 +332,69 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
     }
 }
 
+// The return points of the level burst's and the spray's calls, on a run through every call: each call
+// returns past the one before it, after the inner entry that precedes the call and ahead of the next one
+// (the spray's plain exit 060A1A62 lies between its remainder by 64 and its sound at 060A1A74).
+TEST(St122KindBMoveEntries, ReturnPointsInOrder) {
+    struct bound {
+        uint32_t fn;      // the call
+        uint32_t lo, hi;  // its return point lies in (lo, hi)
+    };
+    struct row {
+        const char *name;
+        uint32_t head;
+        uint16_t timer;
+        uint8_t stat;
+        std::vector<bound> calls;  // in call order, from the first call on
+    };
+    const row rows[] = {
+        {"the level burst on a tick 0 (the attached object, the turn, the ground object)",
+         LEVEL,
+         0,
+         3,
+         {{k0::F_060094F4, 0x060A17FC, 0x060A180A},
+          {k0::F_06009478, 0x060A180A, 0x060A1814},
+          {stg::F_0606CCFC, 0x060A1814, 0x060A1830},
+          {stg::F_0606CD04, 0x060A1814, 0x060A1830},
+          {stg::F_0606CD3A, 0x060A1814, 0x060A1830},
+          {stg::F_0606CD5C, 0x060A1814, 0x060A1834},
+          {stg::F_0606CDB8, 0x060A1830, 0x060A183C},
+          // eight field stores, the arguments and the call lie between the fields' entry and the return
+          {stg::F_0606F434, 0x060A183C + 0x14, 0x060A186E},
+          {k0::F_0601B7A4, 0x060A186E, 0x060A1874},
+          {k0::F_06009764, 0x060A1874, 0x060A18A0},
+          {k0::F_06009772, 0x060A1874, 0x060A18A0},
+          {k0::F_060094F4, 0x060A18A0, 0x060A18AC},
+          {k0::F_06009478, 0x060A18AC, 0x060A18BA}}},
+        {"the spray on a tick 64 (the sound, the even tick, the turn)",
+         SPRAY,
+         64,
+         5,
+         {{k0::F_0601B7A4, 0x060A1A1E, 0x060A1A62},
+          {k0::F_060082B4, 0x060A1A74, 0x060A1A8A},
+          {k0::F_0601B7A4, 0x060A1A74, 0x060A1A8A},
+          {k0::F_06009764, 0x060A1A9C, 0x060A1AA4},
+          {k0::F_06009772, 0x060A1AA4, 0x060A1AB4}}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        tb_rig r(KIND);
+        burst_scene(r, w.timer, w.stat, 2);
+        r.run(w.head);
+        ASSERT_GE(r.f.calls.size(), w.calls.size());
+        uint32_t last = w.head;
+        for (size_t k = 0; k < w.calls.size(); ++k) {
+            const call_rec &c = r.f.calls[k];
+            SCOPED_TRACE(k);
+            EXPECT_EQ(gt_hex(c.addr), gt_hex(w.calls[k].fn));
+            EXPECT_GT(c.pr, last);
+            EXPECT_GT(c.pr, w.calls[k].lo);
+            EXPECT_LT(c.pr, w.calls[k].hi);
+            last = c.pr;
+        }
+    }
+}
+
 // The bursts' exits entered on their own: the locals released, the frame popped (MACL, PR, R11 and R12,
 // then R13 and R14 for the level burst's), then the jump to R2 or the return; the level burst's
 // every-fourth-tick test entered with T = 0 (the remainder not 0) leaves the same way.
