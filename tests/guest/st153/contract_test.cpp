@@ -141,6 +141,11 @@ void attack_input(guest_fixture &f) {
     f.c.r[0] = act::HELD, f.c.r[3] = 0x80, f.c.r[8] = 1, f.c.r[11] = game::F_0606EEFE;
     f.c.r[13] = CT_RECORD + 0x100, f.c.r[14] = CT_ACTOR;
 }
+// The same decision at its higher actor's branch: T set, |dY| = 96.0 in R10 (nothing pressed), R9 = 4.
+void attack_higher(guest_fixture &f) {
+    attack_input(f);
+    f.c.t = 1, f.c.r[9] = 4, f.c.r[10] = 0x00600000, f.c.r[12] = 0x00100000;
+}
 // Task A's attack choice inside its frame (the two words below it): at its depth distance (R3 the
 // opponent's depth, R0 = 132, R11 the absolute value, R12 = dX, R9 = dY) and past the direction toward
 // the opponent (0x80 in the first word).
@@ -1124,6 +1129,12 @@ const sh2_contract st153_rows[] = {
      .saves = stg51a::SAVES_0609AA1C,
      .setup = close_range,
      .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609EF50,
+     .shape = C_MID,
+     .saves = stg51a::SAVES_0609AA1C,
+     .pre = 8,
+     .setup = attack_higher,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x0609EFBA,
      .shape = C_MID,
      .saves = stg51a::SAVES_0609AA1C,
