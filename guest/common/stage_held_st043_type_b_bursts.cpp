@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_type_b_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -106,17 +107,34 @@ end_test:
 
 // ---- The single child (R13 the actor, R14 the child) ----
 
-enum single_from { S_START, S_FRAME, S_MADE, S_BLOCKS, S_FIELDS, S_POSITION, S_DEPTH, S_LAST };
+enum single_from {
+    S_START,
+    S_FRAME,
+    S_COUNT,
+    S_ALLOC,
+    S_MADE,
+    S_BLOCKS,
+    S_FIELDS182,
+    S_FIELDS,
+    S_POSITION,
+    S_HEIGHT,
+    S_DEPTH,
+    S_LAST
+};
 
 void single_body(sh2_ctx *c, const sh2_reloc *m, single_from from) {
     uint32_t a, o;
     switch (from) {
     case S_START: break;
     case S_FRAME: goto frame;
+    case S_COUNT: goto count;
+    case S_ALLOC: goto alloc;
     case S_MADE: goto made;
     case S_BLOCKS: goto blocks;
+    case S_FIELDS182: goto fields182;
     case S_FIELDS: c->r[5] = 32; goto fields;
     case S_POSITION: goto position;
+    case S_HEIGHT: goto height;
     case S_DEPTH: goto depth;
     case S_LAST:
         c->r[4] = 0;
@@ -131,7 +149,18 @@ void single_body(sh2_ctx *c, const sh2_reloc *m, single_from from) {
     }
 frame:
     if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) goto done;
-    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607C074, img(m, 0x060A1CF4u), img(m, 0x060A1D04u));
+count:
+    // The record count of 320 bytes (R4 = 320, set again here), then the allocation's arguments.
+    c->r[4] = CHILD_BYTES;
+    GCALL(c, k0::F_060094F4, img(m, 0x060A1CF8u));
+    c->r[2] = k0::F_06009478;
+    c->r[4] = CHILD_LO;
+    c->r[5] = CHILD_HI;
+    c->r[7] = stg::F_0607C074;
+alloc:
+    // R0 = the record count, R2 = the allocation, R4, R5, R7 its arguments: R6 takes the count.
+    c->r[6] = c->r[0];
+    GCALL(c, c->r[2], img(m, 0x060A1D06u));
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
 made:
@@ -144,9 +173,12 @@ blocks:
     GCALL(c, c->r[2], img(m, 0x060A1D1Eu));
     GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A1D26u), c->r[14] + 100);
     GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A1D2Eu), c->r[14] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A1D36u), c->r[14] + 196);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A1D34u), c->r[14] + 196);
+fields182:
+    // R13 the actor, R14 the child: its fields from +182 on (R5 = 32, set again here).
+    c->r[5] = 32;
     o = c->r[14];
-    wr16(o + obj::LIFE, 32);
+    wr16(o + obj::LIFE, c->r[5]);
     wr8(o + obj::KIND, 0);
     wr8(o + obj::STEP, 28);
     c->r[0] = 108;
@@ -165,7 +197,13 @@ position:
     a = c->r[13];
     o = c->r[14];
     wr32(o + obj::X, rd32(a + act::X));
-    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - ((uint32_t)rds16(a + act::SCALE_Y) << 14));
+    c->r[0] = obj::HEIGHT;
+    c->r[3] = (uint32_t)rds16(a + act::SCALE_Y) << 14;
+height:
+    // R0 = 128, R3 = the height offset, R4 = 0, R5 = 32: the height, then the depth.
+    a = c->r[13];
+    o = c->r[14];
+    wr32(o + c->r[0], rd32(a + c->r[0]) - c->r[3]);
     c->r[0] = obj::DEPTH;
     c->r[3] = rd32(a + act::DEPTH);
 depth:
@@ -715,6 +753,26 @@ void stg_060A1CA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1CE0, stg::F_060A1CE0)
 void stg_060A1CE0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_FRAME);
+}
+// 060A1CF4: the child's record count (R4 = 320, R13 the actor, R14, R13 and PR pushed).
+SH2_BODY(stg_060A1CF4, stg::F_060A1CF4)
+void stg_060A1CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_COUNT);
+}
+// 060A1D02: the allocation call through R2 (R0 the record count, R4 = 0xB0, R5 = 0x210, R7 the handler).
+SH2_BODY(stg_060A1D02, stg::F_060A1D02)
+void stg_060A1D02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_ALLOC);
+}
+// 060A1D34: past the last block's set-up, the child's fields from +182 on (R14 the child, R5 = 32).
+SH2_BODY(stg_060A1D34, stg::F_060A1D34)
+void stg_060A1D34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_FIELDS182);
+}
+// 060A1D66: the child's height (R0 = 128, R3 = the height offset, R4 = 0, R5 = 32), then the rest.
+SH2_BODY(stg_060A1D66, stg::F_060A1D66)
+void stg_060A1D66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_HEIGHT);
 }
 // 060A1D16: from the animation block's set-up (R2 = its routine, R4 = the child).
 SH2_BODY(stg_060A1D16, stg::F_060A1D16)

@@ -20,8 +20,8 @@ namespace {
 const stage_held_at KIND{&st122_module, 0u - 0x8D0u};
 
 // The routines' heads in the stage's addresses.
-constexpr uint32_t AIR_THROW = 0x060A0A8E, FLIGHT = 0x060A1040, RING = 0x060A14CE, LEVEL = 0x060A1796,
-                   SPRAY = 0x060A1A04;
+constexpr uint32_t AIR_THROW = 0x060A0A8E, FLIGHT = 0x060A1040, SINGLE = 0x060A13D4, RING = 0x060A14CE,
+                   LEVEL = 0x060A1796, SPRAY = 0x060A1A04;
 
 uint32_t saved_word(uint8_t code) {
     return code == SH2_PR ? SH2_SENTINEL_PR : 0xA5A50000u + code;
@@ -62,6 +62,7 @@ struct entry_case {
     std::function<void(tb_rig &)> scene;            // the actor, the room and the draws
     std::function<void(tb_rig &, sh2_ctx &)> regs;  // the registers and locals at the entry
     bool copy_kids;  // the head wrote the child's first fields before the entry: start from its result
+    bool calls = true;  // the entry calls something before it ends
 };
 
 // sin and cos of the angle of timer t, the locals of the level burst and the spray (sin at +4, cos at +0).
@@ -98,6 +99,38 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
     const uint32_t K_RING = 20 * 7 + 256;
     const uint32_t SW = 0x0180;  // the scaled width; facing 1 gives s = 1
     const entry_case rows[] = {
+        {"the single child's record count", SINGLE, 0x060A1424, stg::SAVES_060A1CA4, 0,
+         [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
+         [](tb_rig &, sh2_ctx &c) { c.r[4] = 320, c.r[13] = TB_A; }, false},
+        {"the single child's allocation", SINGLE, 0x060A1432, stg::SAVES_060A1CA4, 0,
+         [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
+         [](tb_rig &, sh2_ctx &c) {
+             c.r[0] = 3, c.r[2] = k0::F_06009478, c.r[4] = 0xB0, c.r[5] = 0x210, c.r[7] = game::F_0607C074;
+             c.r[13] = TB_A;
+         },
+         false},
+        {"the single child's allocation, no room", SINGLE, 0x060A1432, stg::SAVES_060A1CA4, 0,
+         [](tb_rig &r) { burst_scene(r, 0, 0, 0); },
+         [](tb_rig &, sh2_ctx &c) {
+             c.r[0] = 3, c.r[2] = k0::F_06009478, c.r[4] = 0xB0, c.r[5] = 0x210, c.r[7] = game::F_0607C074;
+             c.r[13] = TB_A;
+         },
+         false},
+        {"the single child's fields from +182", SINGLE, 0x060A1464, stg::SAVES_060A1CA4, 0,
+         [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             r.kids.erase(r.kids.begin());  // the child is made
+             c.r[5] = 32, c.r[13] = TB_A, c.r[14] = TB_KIDS;
+         },
+         false, false},
+        {"the single child from its height", SINGLE, 0x060A1496, stg::SAVES_060A1CA4, 0,
+         [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             r.kids.erase(r.kids.begin());
+             c.r[0] = act::HEIGHT, c.r[3] = (uint32_t)0x00C0 << 14, c.r[4] = 0, c.r[5] = 32;
+             c.r[13] = TB_A, c.r[14] = TB_KIDS;
+         },
+         true, false},
         {"the ring at its size from 5 x the stat", RING, 0x060A14F6, stg::SAVES_060A1D9E, 8,
          [](tb_rig &r) { burst_scene(r, 0, 7, 1); },
          [](tb_rig &, sh2_ctx &c) { c.r[0] = 0, c.r[10] = 256, c.r[11] = 5 * 7, c.r[13] = TB_A; }, false},
@@ -326,7 +359,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
         const std::vector<uint32_t> ic = in.called(), ia = alloc_args(in);
         ASSERT_LE(ic.size(), hc.size());
         EXPECT_EQ(ic, std::vector<uint32_t>(hc.end() - (long)ic.size(), hc.end()));
-        EXPECT_FALSE(ic.empty());
+        EXPECT_EQ(ic.empty(), !w.calls);
         ASSERT_LE(ia.size(), allocs.size());
         EXPECT_EQ(ia, std::vector<uint32_t>(allocs.end() - (long)ia.size(), allocs.end()));
     }

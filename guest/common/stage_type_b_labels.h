@@ -1,0 +1,11 @@
+// Entries of the type B character's shared bodies added after the stage list: kept apart so that a new
+// one rebuilds only the bodies that have it.
+#pragma once
+#include <stdint.h>
+
+namespace stg {
+constexpr uint32_t F_060A1CF4 = 0x060A1CF4u;  // case 216: its child's record count (R4 = 320)
+constexpr uint32_t F_060A1D02 = 0x060A1D02u;  // case 216: its allocation through R2 (R0 the count)
+constexpr uint32_t F_060A1D34 = 0x060A1D34u;  // case 216: its child's fields from +182 on
+constexpr uint32_t F_060A1D66 = 0x060A1D66u;  // case 216: from its child's height (R0 = 128, R3 the offset)
+}  // namespace stg
