@@ -239,8 +239,13 @@ enum spiral_from {
     P_TRAIL,
     P_TRAIL8,
     P_SPAWN,
+    P_NEW,
+    P_BLOCKS3,
     P_TYPED,
-    P_DEPTH
+    P_HEIGHT,
+    P_DEPTH,
+    P_SPEEDS,
+    P_LIFE
 };
 
 void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
@@ -256,8 +261,13 @@ void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     case P_TRAIL: goto trail;
     case P_TRAIL8: goto trail8;
     case P_SPAWN: goto spawn;
+    case P_NEW: goto new_child;
+    case P_BLOCKS3: goto blocks3;
     case P_TYPED: goto typed;
+    case P_HEIGHT: goto height;
     case P_DEPTH: goto depth;
+    case P_SPEEDS: goto speeds;
+    case P_LIFE: goto life;
     }
     push(c, c->r[14]);
     push(c, c->r[13]);
@@ -327,11 +337,22 @@ burst:
     c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
     GCALL(c, k0::F_06009772, img(m, 0x060A1ED4u));
     wr16(c->r[15] + 4, c->r[0]);
-    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607B5EA, img(m, 0x060A1EDEu), img(m, 0x060A1EEAu));
+new_child:
+    // The sine and cosine words stored: the child's record count and allocation, then its blocks (the
+    // third one's call at 060A1F16 with R3 its routine and R4 the child, +100 added in its slot).
+    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607B5EA, img(m, 0x060A1EECu), img(m, 0x060A1EFCu));
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
-    CHILD_BLOCKS(c, img(m, 0x060A1EFAu), img(m, 0x060A1F02u), img(m, 0x060A1F0Au), img(m, 0x060A1F12u),
-                 img(m, 0x060A1F1Au));
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A1F08u), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A1F10u), c->r[14] + 76);
+    c->r[3] = stg::F_0606CD3A;
+    c->r[4] = c->r[14];
+blocks3:
+    // R3 = the third block's set-up, R4 = the child: the last three blocks.
+    c->r[4] += 100;
+    GCALL(c, c->r[3], img(m, 0x060A1F1Au));
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A1F22u), c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A1F2Au), c->r[14] + 196);
     o = c->r[14];
     a = c->r[13];
     wr8(o + obj::KIND, 1);
@@ -347,9 +368,12 @@ typed:
     GDIVIDE(c, (uint32_t)rds16(c->r[13] + act::SCALE_X) * (uint32_t)rds16(c->r[15] + 0), c->r[10],
             img(m, 0x060A1F40u));
     wr32(c->r[14] + obj::X, rd32(a + act::X) + (uint32_t)(((int32_t)c->r[9] / 32) * 4) * c->r[0]);
-    wr32(c->r[14] + obj::HEIGHT, rd32(a + act::HEIGHT));
-    GDIVIDE(c, (uint32_t)rds16(c->r[13] + act::SCALE_Y) * (uint32_t)rds16(c->r[15] + 4), c->r[10],
-            img(m, 0x060A1F6Cu));
+    c->r[0] = obj::X;
+    c->r[1] = c->r[13] + act::SCALE_Y;
+height:
+    // R0 = 124, R1 = the actor's +168: the height copied, then the depth offset's division.
+    wr32(c->r[14] + c->r[0] + 4, rd32(c->r[13] + c->r[0] + 4));
+    GDIVIDE(c, (uint32_t)rds16(c->r[1]) * (uint32_t)rds16(c->r[15] + 4), c->r[10], img(m, 0x060A1FDEu));
     c->r[4] = (uint32_t)(((int32_t)c->r[9] / 32) * 4);
     c->macl = c->r[4] * c->r[0];
     c->r[2] = c->r[13] + act::DEPTH;
@@ -359,15 +383,26 @@ depth:
     a = c->r[13];
     o = c->r[14];
     wr32(o + obj::DEPTH, rd32(c->r[2]) - c->macl);
-    wr32(o + obj::VX, c->r[12]);
-    wr32(o + obj::VHEIGHT, 0u - (c->r[3] << 2));
+    c->r[3] = 0u - (c->r[3] << 2);
+    c->r[0] = obj::VX;
+speeds:
+    // R0 = 136, R3 = the height speed, R12 = 0: the speeds and the rest.
+    a = c->r[13];
+    o = c->r[14];
+    wr32(o + c->r[0], c->r[12]);
+    wr32(o + obj::VHEIGHT, c->r[3]);
     wr32(o + obj::VDEPTH, c->r[12]);
     for (uint32_t off : {156u, 152u, 148u}) wr32(o + off, c->r[12]);
     wr8(o + obj::FACING, rd8(a + act::FACING));
     wr16(o + obj::HEADING, c->r[12]);
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
     wr16(o + obj::SCALE, c->r[11]);
-    wr16(o + obj::LIFE, c->r[5]);
+    c->r[0] = obj::LIFE;
+life:
+    // R0 = 182, R5 = the life (32): the life, the attribute bytes and the stats copy by a jump.
+    a = c->r[13];
+    o = c->r[14];
+    wr16(o + c->r[0], c->r[5]);
     wr8(o + obj::BIT, rd8(a + act::BIT) - 4);
     wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     c->r[4] = a;
@@ -853,6 +888,31 @@ void stg_060A1E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1E7A, stg::F_060A1E7A)
 void stg_060A1E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_SPAWN);
+}
+// 060A1EE6: the spiral burst's child from its record count on, the sine and cosine words stored.
+SH2_BODY(stg_060A1EE6, stg::F_060A1EE6)
+void stg_060A1EE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_NEW);
+}
+// 060A1F16: its child's third block call (R3 = its routine, R4 = the child), then the rest.
+SH2_BODY(stg_060A1F16, stg::F_060A1F16)
+void stg_060A1F16(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_BLOCKS3);
+}
+// 060A1FCC: its child from the height copy on (R0 = 124, R1 = the actor's +168).
+SH2_BODY(stg_060A1FCC, stg::F_060A1FCC)
+void stg_060A1FCC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_HEIGHT);
+}
+// 060A1FFC: its child from the speeds on (R0 = 136, R3 = the height speed, R12 = 0).
+SH2_BODY(stg_060A1FFC, stg::F_060A1FFC)
+void stg_060A1FFC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_SPEEDS);
+}
+// 060A202C: its child's life (R0 = 182, R5 = 32), the attribute bytes and the stats copy.
+SH2_BODY(stg_060A202C, stg::F_060A202C)
+void stg_060A202C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_LIFE);
 }
 // 060A1F34: the spiral burst past its child's type byte (R3 = 10, R5 = 32, R9 = R11 the size).
 SH2_BODY(stg_060A1F34, stg::F_060A1F34)

@@ -61,7 +61,7 @@ struct entry_case {
     uint32_t locals;
     std::function<void(tb_rig &)> scene;            // the actor, the room and the draws
     std::function<void(tb_rig &, sh2_ctx &)> regs;  // the registers and locals at the entry
-    bool copy_kids;  // the head wrote the child's first fields before the entry: start from its result
+    bool copy_kids;     // the head wrote the child's first fields before the entry: start from its result
     bool calls = true;  // the entry calls something before it ends
 };
 
@@ -89,6 +89,15 @@ constexpr uint32_t P_LEVEL = 8 * 3 + 176, K_SPRAY = 16 * 5 + 256;
 void level_inside(tb_rig &r, sh2_ctx &c, uint16_t timer) {
     for (const auto &[off, v] : turn_locals(timer)) r.f.put16(c.r[15] + off, v);
     c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
+}
+// Inside the ring past its turn (timer 2): its frame counter +156 counted (0 -> 1), sine at +0 and cosine
+// at +4, R9 = R11 = P, R10 = 256, R12 = 0.
+void ring_inside(tb_rig &r, sh2_ctx &c, uint32_t p) {
+    const uint32_t a = (2 * 32) & 0x3FF;
+    r.f.put32(TB_A + act::MOTION_WORD, 1);
+    r.f.put16(c.r[15] + 0, (uint16_t)tb_sin(a));
+    r.f.put16(c.r[15] + 4, (uint16_t)tb_cos(a));
+    c.r[9] = c.r[11] = p, c.r[10] = 256, c.r[12] = 0, c.r[13] = TB_A;
 }
 void spray_inside(tb_rig &r, sh2_ctx &c, uint16_t timer) {
     for (const auto &[off, v] : turn_locals(timer)) r.f.put16(c.r[15] + off, v);
@@ -131,6 +140,44 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[13] = TB_A, c.r[14] = TB_KIDS;
          },
          true, false},
+        {"the ring object's count and allocation", RING, 0x060A1616, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
+         [K_RING](tb_rig &r, sh2_ctx &c) { ring_inside(r, c, K_RING); }, false},
+        {"the ring object's count, no room", RING, 0x060A1616, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 0); },
+         [K_RING](tb_rig &r, sh2_ctx &c) { ring_inside(r, c, K_RING); }, false},
+        {"the ring object's third block", RING, 0x060A1646, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
+         [K_RING](tb_rig &r, sh2_ctx &c) {
+             ring_inside(r, c, K_RING);
+             r.kids.erase(r.kids.begin());
+             c.r[3] = game::F_0606CD3A, c.r[4] = c.r[14] = TB_KIDS;
+         },
+         false},
+        {"the ring object from its height copy", RING, 0x060A16FC, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
+         [K_RING](tb_rig &r, sh2_ctx &c) {
+             ring_inside(r, c, K_RING);
+             r.kids.erase(r.kids.begin());
+             c.r[0] = act::X, c.r[1] = TB_A + act::SCALE_Y, c.r[5] = 32, c.r[14] = TB_KIDS;
+         },
+         true},
+        {"the ring object from its speeds", RING, 0x060A172C, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
+         [K_RING](tb_rig &r, sh2_ctx &c) {
+             ring_inside(r, c, K_RING);
+             r.kids.erase(r.kids.begin());
+             c.r[0] = act::VX, c.r[3] = 0u - (K_RING << 10), c.r[5] = 32, c.r[14] = TB_KIDS;
+         },
+         true},
+        {"the ring object's life", RING, 0x060A175C, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
+         [K_RING](tb_rig &r, sh2_ctx &c) {
+             ring_inside(r, c, K_RING);
+             r.kids.erase(r.kids.begin());
+             c.r[0] = 182, c.r[5] = 32, c.r[14] = TB_KIDS;
+         },
+         true},
         {"the ring at its size from 5 x the stat", RING, 0x060A14F6, stg::SAVES_060A1D9E, 8,
          [](tb_rig &r) { burst_scene(r, 0, 7, 1); },
          [](tb_rig &, sh2_ctx &c) { c.r[0] = 0, c.r[10] = 256, c.r[11] = 5 * 7, c.r[13] = TB_A; }, false},
