@@ -430,7 +430,11 @@ enum radial_from {
     R_BLOCKS3,
     R_FIELDS,
     R_TYPE,
-    R_COLOUR
+    R_COLOUR,
+    R_HEIGHT,
+    R_QUOTIENT2,
+    R_ORDER,
+    R_LAST
 };
 
 void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
@@ -448,6 +452,10 @@ void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     case R_FIELDS: goto fields;
     case R_TYPE: goto type;
     case R_COLOUR: goto colour;
+    case R_HEIGHT: goto height;
+    case R_QUOTIENT2: c->r[0] = c->r[11]; goto quotient2;  // the division's slot: the call not made
+    case R_ORDER: goto order;
+    case R_LAST: goto last;
     }
     push_saves(c, stg::SAVES_060A22D4);
     c->r[15] -= 8;
@@ -530,12 +538,21 @@ colour:
     wr16(o + c->r[0], c->r[3]);
     c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
     wr32(o + obj::X, rd32(a + act::X) - (c->macl << 11));
-    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x9000u);
+    c->r[2] = (uint32_t)rds16(a + act::SCALE_Y) * 0x2400u;
+height:
+    // R2 = h x 0x2400, its last shift by 2 to do: the height, the depth and the speeds.
+    a = c->r[13];
+    o = c->r[14];
+    c->r[2] <<= 2;
+    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - c->r[2]);
     wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
-    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 4) * 8u, c->r[11], img(m, 0x060A2402u));
+    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 4) * 8u, c->r[11], img(m, 0x060A2424u));
     wr32(c->r[14] + obj::VX, (uint32_t)(int32_t)(int16_t)c->r[12] * c->r[0]);
     wr32(c->r[14] + obj::VHEIGHT, 0x00080000u);
-    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 0) * 8u, c->r[11], img(m, 0x060A2416u));
+    // The second division's call at 060A243C, R0 = R11 set in its slot.
+    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 0) * 8u, c->r[11], img(m, 0x060A2440u));
+quotient2:
+    // R0 = the second quotient: the depth speed and the rest.
     a = c->r[13];
     o = c->r[14];
     wr32(o + obj::VDEPTH, (uint32_t)(int32_t)(int16_t)c->r[12] * c->r[0]);
@@ -544,10 +561,19 @@ colour:
     wr32(o + obj::ADEPTH, 0);
     wr8(o + obj::FACING, rd8(a + act::FACING));
     wr16(o + obj::HEADING, 0);
-    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+    c->r[0] = obj::DEPTH_BIAS;
+order:
+    // R0 = 174: the drawing order, the scale, the life and the first attribute byte.
+    a = c->r[13];
+    o = c->r[14];
+    wr16(o + c->r[0], rd16(a + c->r[0]));
     wr16(o + obj::SCALE, c->r[12]);
     wr16(o + obj::LIFE, 64);
     wr8(o + obj::BIT, rd8(a + act::BIT) - 4);
+last:
+    // The last attribute byte (+261) and the stats copy by a jump.
+    a = c->r[13];
+    o = c->r[14];
     wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     c->r[4] = a;
     c->r[5] = o;
@@ -581,7 +607,8 @@ enum spray_from {
     A_X_MACL,
     A_X_900,
     A_FIELDS,
-    A_SLOT
+    A_SLOT,
+    A_FROM148
 };
 
 void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
@@ -606,6 +633,7 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     case A_X_900: goto x_900;
     case A_FIELDS: goto fields;
     case A_SLOT: c->r[0] = c->r[5]; goto divided;  // the division's delay slot: the call not made
+    case A_FROM148: goto from148;
     }
     push_saves(c, stg::SAVES_060A2066);
     c->r[15] -= 8;
@@ -734,7 +762,14 @@ divided:
     a = c->r[13];
     o = c->r[14];
     wr32(o + obj::VDEPTH, (uint32_t)(int32_t)(int16_t)c->r[11] * c->r[0]);
-    for (uint32_t off : {156u, 152u, 148u}) wr32(o + off, 0);
+    wr32(o + 156, 0);
+    wr32(o + 152, 0);
+    c->r[0] = 152;
+from148:
+    // R0 = 152: +148 cleared, then the facing and the rest.
+    a = c->r[13];
+    o = c->r[14];
+    wr32(o + 148, 0);
     wr8(o + obj::FACING, rd8(a + act::FACING));
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
     wr16(o + obj::SCALE, c->r[11]);
@@ -745,7 +780,8 @@ divided:
     wr32(o + obj::PARENT, a);
     c->r[4] = a;
     c->r[5] = o;
-    GCALL(c, stg::F_0606F434, img(m, 0x060A224Au));
+    // Returns just ahead of the epilogue at 060A22B6.
+    GCALL(c, stg::F_0606F434, img(m, 0x060A22B2u));
     c->r[4] = 32;
     c->r[15] += 8;
     pop_saves(c, stg::SAVES_060A2066);
@@ -960,6 +996,11 @@ SH2_BODY(stg_060A21F6, stg::F_060A21F6)
 void stg_060A21F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_SLOT);
 }
+// 060A227A: the anchored spray's child from its +148 store on (R0 = 152).
+SH2_BODY(stg_060A227A, stg::F_060A227A)
+void stg_060A227A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_FROM148);
+}
 // 060A22D4: the radial burst, once per frame (R4 = the actor).
 SH2_BODY(stg_060A22D4, stg::F_060A22D4)
 void stg_060A22D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -1030,6 +1071,26 @@ void stg_060A2374(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A23A4, stg::F_060A23A4)
 void stg_060A23A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_BLOCKS3);
+}
+// 060A2404: the radial child from its height (R2 = h x 0x2400, the last shift by 2 to do).
+SH2_BODY(stg_060A2404, stg::F_060A2404)
+void stg_060A2404(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_HEIGHT);
+}
+// 060A243E: the second division's delay slot, the call not made: the depth speed from R0 = R11 (256).
+SH2_BODY(stg_060A243E, stg::F_060A243E)
+void stg_060A243E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_QUOTIENT2);
+}
+// 060A2468: the radial child from its drawing order (R0 = 174) on.
+SH2_BODY(stg_060A2468, stg::F_060A2468)
+void stg_060A2468(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_ORDER);
+}
+// 060A24D8: the radial child's last attribute byte (+261) and the stats copy by a jump.
+SH2_BODY(stg_060A24D8, stg::F_060A24D8)
+void stg_060A24D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_LAST);
 }
 // 060A23D4: the radial child from its colour word (R0 = 160, R3 = 0x1850) on.
 SH2_BODY(stg_060A23D4, stg::F_060A23D4)

@@ -271,6 +271,38 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[0] = act::X, c.r[3] = SW * 0x900;
          },
          true},
+        {"the ground object from its +148 store", LEVEL, 0x060A19AA, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             level_inside(r, c, 4);
+             r.kids.erase(r.kids.begin());
+             c.r[0] = 152, c.r[14] = TB_KIDS;
+         },
+         true},
+        {"the spray's object from its height", SPRAY, 0x060A1B34, stg::SAVES_060A22D4, 8,
+         [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             spray_inside(r, c, 6);
+             r.kids.erase(r.kids.begin());
+             c.r[2] = 0x00C0u * 0x2400u, c.r[14] = TB_KIDS;
+         },
+         true},
+        {"the spray's object from its drawing order", SPRAY, 0x060A1B98, stg::SAVES_060A22D4, 8,
+         [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             spray_inside(r, c, 6);
+             r.kids.erase(r.kids.begin());
+             c.r[0] = act::DEPTH_BIAS, c.r[14] = TB_KIDS;
+         },
+         true},
+        {"the spray's object's last attribute byte", SPRAY, 0x060A1C08, stg::SAVES_060A22D4, 8,
+         [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             spray_inside(r, c, 6);
+             r.kids.erase(r.kids.begin());
+             c.r[14] = TB_KIDS;
+         },
+         true},
         {"the spray at its size", SPRAY, 0x060A1A1E, stg::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
          [](tb_rig &, sh2_ctx &c) { c.r[11] = 256, c.r[12] = 5, c.r[13] = TB_A; }, false},
@@ -473,6 +505,32 @@ TEST(St122KindBMoveEntries, ReturnPointsInOrder) {
             last = c.pr;
         }
     }
+}
+
+// The spray entered in its second division's delay slot (the call not made): its object's depth speed is
+// K x 256, R0 = R11 taken as the quotient; every other field as the run from the head leaves it.
+TEST(St122KindBMoveEntries, SprayQuotientSlot) {
+    std::vector<uint8_t> kids;
+    {
+        tb_rig head(KIND);
+        burst_scene(head, 6, 5, 1);
+        head.run(SPRAY);
+        kids = head.f.get_bytes(TB_KIDS, 0x400);
+    }
+    tb_rig in(KIND);
+    burst_scene(in, 6, 5, 1);
+    in.f.put_bytes(TB_KIDS, kids);
+    in.f.put32(TB_KIDS + act::VDEPTH, 0x12345678u);
+    push_frame(in, stg::SAVES_060A22D4, 8, {});
+    spray_inside(in, in.f.c, 6);
+    in.f.c.r[0] = 0x1111, in.f.c.r[14] = TB_KIDS;
+    expect_frame_popped(in, stg::SAVES_060A22D4, in.f.run_raw(0x060A1B6E));
+    EXPECT_EQ(gt_hex(in.f.get32(TB_KIDS + act::VDEPTH)), gt_hex(K_SPRAY * 256));
+    in.f.put32(TB_KIDS + act::VDEPTH, 0);
+    std::vector<uint8_t> want = kids;
+    for (int k = 0; k < 4; ++k) want[act::VDEPTH + k] = 0;
+    EXPECT_EQ(in.f.get_bytes(TB_KIDS, 0x400), want);
+    EXPECT_EQ(in.called(), (std::vector<uint32_t>{stg::F_0606F434}));
 }
 
 // The bursts' exits entered on their own: the locals released, the frame popped (MACL, PR, R11 and R12,
