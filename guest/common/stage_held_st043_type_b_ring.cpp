@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_type_b_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -509,9 +510,15 @@ further:
 
 // ---- The driver (R13 the actor) ----
 
-void ring_body(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
+// Where the driver is entered: its head; with R14, R13 and R12 pushed; at the charge step's division (the
+// prologue done); at the first tick's sound call.
+enum driver_from { D_HEAD, D_PUSHED, D_CHARGE, D_SOUND };
+
+void ring_body(sh2_ctx *c, const sh2_reloc *m, driver_from from) {
     uint32_t a;
-    if (!pushed) {
+    if (from == D_CHARGE) goto charge;
+    if (from == D_SOUND) goto sound;
+    if (from == D_HEAD) {
         push(c, c->r[14]);
         push(c, c->r[13]);
         push(c, c->r[12]);
@@ -520,7 +527,13 @@ void ring_body(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
     push_saves(c, stg::SAVES_060A2500, 3);
     c->r[10] = 64;
     c->r[15] -= L_BYTES;
-    GDIVIDE(c, ((uint32_t)rd8(c->r[13] + act::STATS + 2) + 1) << 18, c->r[10], img(m, 0x060A2520u));
+    c->r[0] = act::STATS + 2;
+    c->r[3] = k0::F_0601B6A0;
+charge:
+    // R0 = 268, R3 = the division, R10 = 64: the charge step from the stat byte.
+    c->r[1] = ((uint32_t)rd8(c->r[13] + c->r[0]) + 1) << 18;
+    c->r[0] = c->r[10];
+    GCALL(c, c->r[3], img(m, 0x060A252Au));
     wr32(c->r[15] + L_STEP, c->r[0]);
     a = c->r[13];
     if (rds8(a + act::ANIM_END) == 1) {
@@ -534,7 +547,13 @@ void ring_body(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
     c->r[11] = c->r[9] + 86;
     c->r[12] = 0;
     if (rd8(a + act::FRAME) == 2) {
-        if (rd16(a + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A2548u), 46);
+        if (rd16(a + act::FRAME_TIMER) == 0) {
+            c->r[3] = k0::F_060082B4;
+        sound:
+            // R3 = the sound request: sound 46 on the first tick (its call past the exit piece at 060A2548).
+            c->r[4] = 46;
+            GCALL(c, c->r[3], img(m, 0x060A2574u));
+        }
         c->r[14] = DESC;
         wr16(c->r[15] + L_COUNT, 0);
         wr16(c->r[15] + L_ANGLE, 0);
@@ -549,12 +568,22 @@ void ring_body(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
 // 060A2500: the ring charge, once per frame (R4 = the actor).
 SH2_BODY(stg_060A2500, stg::F_060A2500)
 void stg_060A2500(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    ring_body(c, m, false);
+    ring_body(c, m, D_HEAD);
+}
+// 060A251C: the charge step's division, the prologue done (R0 = 268, R3 = the division, R10 = 64).
+SH2_BODY(stg_060A251C, stg::F_060A251C)
+void stg_060A251C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_body(c, m, D_CHARGE);
+}
+// 060A2570: the first tick's sound call (R3 = the sound request), then the ring.
+SH2_BODY(stg_060A2570, stg::F_060A2570)
+void stg_060A2570(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_body(c, m, D_SOUND);
 }
 // 060A2506: the same with R14, R13 and R12 pushed.
 SH2_BODY(stg_060A2506, stg::F_060A2506)
 void stg_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    ring_body(c, m, true);
+    ring_body(c, m, D_PUSHED);
 }
 // Inside the ring loop (the driver's frame and registers, R14 the request).
 // 060A2562: the step-3 test (R13 the actor, the driver's frame and registers).

@@ -19,4 +19,6 @@ constexpr uint32_t F_060A2404 = 0x060A2404u;  // case 246: its object's height (
 constexpr uint32_t F_060A243E = 0x060A243Eu;  // case 246: its second division's slot (R0 = R11)
 constexpr uint32_t F_060A2468 = 0x060A2468u;  // case 246: its object's drawing order (R0 = 174)
 constexpr uint32_t F_060A24D8 = 0x060A24D8u;  // case 246: its object's last attribute byte, the stats copy
+constexpr uint32_t F_060A251C = 0x060A251Cu;  // case 256: the charge step's division (R0 = 268, R3, R10 = 64)
+constexpr uint32_t F_060A2570 = 0x060A2570u;  // case 256: the first tick's sound call (R3 the request)
 }  // namespace stg

@@ -661,6 +661,63 @@ TEST(St122KindBMoveEntries, RingLaunchEntries) {
 
 // The ring move's charge ring entered inside its first two copies: the ring objects and sparks from the
 // entry's place on as from the head on a charge tick (frame 2, timer 0: sparks on every place).
+// The ring move's driver entered at its charge step's division (the prologue done) and at the first
+// tick's sound call (R3 the sound request, the registers of the loops set): the tick ends as from the head
+// (the actor, the sounds, the spawns and the calls from the entry on).
+TEST(St122KindBMoveEntries, RingDriverEntries) {
+    constexpr uint32_t RING_MOVE = 0x060A1C30;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t step;  // the charge step already in the locals (0: not yet)
+        std::function<void(sh2_ctx &)> regs;
+    };
+    const row rows[] = {
+        {"the charge step's division", 0x060A1C4C, 0,
+         [](sh2_ctx &c) { c.r[0] = act::STATS + 2, c.r[3] = k0::F_0601B6A0, c.r[10] = 64, c.r[13] = TB_A; }},
+        {"the first tick's sound", 0x060A1CA0, 4 * 0x1000,
+         [](sh2_ctx &c) {
+             c.r[3] = k0::F_060082B4, c.r[4] = 46, c.r[8] = 11, c.r[9] = 170, c.r[10] = 64, c.r[11] = 256;
+             c.r[12] = 0, c.r[13] = TB_A;
+         }},
+    };
+    auto scene = [](tb_rig &r) {
+        r.room(12);
+        r.anim(2, 0);
+        r.f.put8(TB_A + act::STATS + 2, 3);
+        r.f.put32(TB_A + act::MOTION_WORD, 0x00300000);
+        r.f.random_script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        std::vector<uint8_t> actor;
+        std::vector<uint32_t> sounds, hc;
+        std::vector<std::vector<uint8_t>> spawns;
+        {
+            tb_rig head(KIND);
+            scene(head);
+            head.run(RING_MOVE);
+            actor = head.f.get_bytes(TB_A, 440);
+            sounds = head.sounds;
+            hc = head.called();
+            for (const tb_spawn &sp : head.spawns) spawns.push_back(sp.desc);
+        }
+        tb_rig in(KIND);
+        scene(in);
+        push_frame(in, stg::SAVES_060A2500, 20, {{16, (uint16_t)(w.step >> 16)}, {18, (uint16_t)w.step}});
+        w.regs(in.f.c);
+        expect_frame_popped(in, stg::SAVES_060A2500, in.f.run_raw(w.entry));
+        EXPECT_EQ(in.f.get_bytes(TB_A, 440), actor);
+        EXPECT_EQ(in.sounds, sounds);
+        ASSERT_EQ(in.spawns.size(), spawns.size());
+        for (size_t k = 0; k < spawns.size(); ++k) EXPECT_EQ(in.spawns[k].desc, spawns[k]) << k;
+        const std::vector<uint32_t> ic = in.called();
+        ASSERT_LE(ic.size(), hc.size());
+        EXPECT_EQ(ic, std::vector<uint32_t>(hc.end() - (long)ic.size(), hc.end()));
+        EXPECT_EQ(ic.front(), w.step ? k0::F_060082B4 : k0::F_0601B6A0);
+    }
+}
+
 TEST(St122KindBMoveEntries, ChargeRingEntries) {
     constexpr uint32_t RING_MOVE = 0x060A1C30, ANGLE = 170, HY = 0xC0;
     const std::vector<uint32_t> DRAWS = {0x12345678, 0xFFFFFFFF, 0x00200000, 0x001FFFFF,
