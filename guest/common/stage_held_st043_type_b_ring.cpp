@@ -815,6 +815,11 @@ SH2_BODY(stg_060A34D8, stg::F_060A34D8)
 void stg_060A34D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 4, N_CLEARED3);
 }
+// 060A3458: body D from the stat copy's load (R0 = 259, R5 = the child).
+SH2_BODY(stg_060A3458, stg::F_060A3458)
+void stg_060A3458(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_SIDE_A);
+}
 // 060A35FC: body E from the stat copy's load (R0 = 259, R5 = the child).
 SH2_BODY(stg_060A35FC, stg::F_060A35FC)
 void stg_060A35FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

@@ -605,6 +605,8 @@ TEST(St122KindBMoveEntries, RingLaunchEntries) {
              c.r[0] = 3, c.r[2] = k0::F_06009478, c.r[4] = 0xB0, c.r[5] = 0x210, c.r[7] = game::F_0607B5EA;
          }},
         {"body E after +156", 0x060A2CF0, 4, true, true, [](sh2_ctx &c, uint32_t) { c.r[0] = 156; }},
+        {"body D from the stat copy's load", 0x060A2B88, 3, true, true,
+         [](sh2_ctx &c, uint32_t) { c.r[0] = 259, c.r[5] = c.r[14]; }},
     };
     auto scene = [](tb_rig &r) {
         r.room(6);
@@ -659,8 +661,6 @@ TEST(St122KindBMoveEntries, RingLaunchEntries) {
     }
 }
 
-// The ring move's charge ring entered inside its first two copies: the ring objects and sparks from the
-// entry's place on as from the head on a charge tick (frame 2, timer 0: sparks on every place).
 // The ring move's driver entered at its charge step's division (the prologue done) and at the first
 // tick's sound call (R3 the sound request, the registers of the loops set): the tick ends as from the head
 // (the actor, the sounds, the spawns and the calls from the entry on).
@@ -718,6 +718,8 @@ TEST(St122KindBMoveEntries, RingDriverEntries) {
     }
 }
 
+// The ring move's charge ring entered inside its first two copies: the ring objects and sparks from the
+// entry's place on as from the head on a charge tick (frame 2, timer 0: sparks on every place).
 TEST(St122KindBMoveEntries, ChargeRingEntries) {
     constexpr uint32_t RING_MOVE = 0x060A1C30, ANGLE = 170, HY = 0xC0;
     const std::vector<uint32_t> DRAWS = {0x12345678, 0xFFFFFFFF, 0x00200000, 0x001FFFFF,
