@@ -20,18 +20,15 @@ constexpr uint32_t DESC = stg::SPAWN_REQUEST;
 struct ring_copy {
     uint32_t sine, cosine, div_x, div_h, div_z1, div_z2, ring, rem, rand1, abs1, rand2, abs2, scatter;
 };
-// Each copy's calls at the same distances from its cosine call's return point.
-constexpr ring_copy ring_at(uint32_t cos) {
-    return {cos - 8,    cos,        cos + 0x20, cos + 0x4E,  cos + 0x78,  cos + 0x80, cos + 0xA8,
-            cos + 0xB4, cos + 0xCC, cos + 0xD4, cos + 0x100, cos + 0x108, cos + 0x150};
+// Each copy's calls at the same distances from the point past its cosine (R4 = the cosine, R2 = the
+// division): the cosine's call 8 bytes before it, R4 = R0 in its slot (the angle for the call) and again
+// at its return point (the cosine), 4 bytes before; the sine's return point before the cosine's set-up.
+constexpr ring_copy ring_at(uint32_t x) {
+    return {x - 0xE,  x - 4,    x + 0x20, x + 0x4E,  x + 0x78,  x + 0x80, x + 0xA8,
+            x + 0xB4, x + 0xCC, x + 0xD4, x + 0x100, x + 0x108, x + 0x150};
 }
-// The second copy's cosine returns 6 bytes before that distance (its next entry, 060A275C, is there).
-constexpr ring_copy with_cosine(ring_copy r, uint32_t cos) {
-    r.cosine = cos;
-    return r;
-}
-constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), with_cosine(ring_at(0x060A2762u), 0x060A275Cu),
-                               ring_at(0x060A290Eu), ring_at(0x060A2AB6u), ring_at(0x060A2C70u)};
+constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), ring_at(0x060A2762u), ring_at(0x060A290Eu),
+                               ring_at(0x060A2AB6u), ring_at(0x060A2C70u)};
 
 // Return points of one copy of the launch's iteration.
 struct launch_copy {
@@ -65,7 +62,7 @@ enum ring_step {
     G_LAST,       // the scatter's last fields (R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54)
     G_DX,         // the scatter's X from R0 (the delay slot of the absolute value: R4 &= R0)
     G_DH,         // the scatter's height centre (R1 = the height, R3 = +164 * 0x3000)
-    G_COSINE,     // after the cosine call (R0 = the cosine)
+    G_COSINE,     // the cosine call's slot or its return point: R4 = R0, then R2 = the division
     G_HEIGHT_S,   // inside the height (R0 = 168, R3 = R5 = +168, R4 = the cosine)
     G_STORE3,     // the height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre height)
     G_STORE48,    // the same with R0 = 48 x the quotient
@@ -586,6 +583,11 @@ void stg_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_body(c, m, D_PUSHED);
 }
 // Inside the ring loop (the driver's frame and registers, R14 the request).
+// 060A25B0: the first copy's cosine call's slot, the call not made: R4 = R0, then on as past the call.
+SH2_BODY(stg_060A25B0, stg::F_060A25B0)
+void stg_060A25B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_COSINE);
+}
 // 060A2562: the step-3 test (R13 the actor, the driver's frame and registers).
 SH2_BODY(stg_060A2562, stg::F_060A2562)
 void stg_060A2562(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -617,7 +619,7 @@ SH2_BODY(stg_060A265E, stg::F_060A265E)
 void stg_060A265E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_SCATTER);
 }
-// 060A275C: the ring's second iteration after its cosine (R0 = the cosine).
+// 060A275C: the ring's second iteration at its cosine call's slot (R4 = R0; R0 the cosine on the own path).
 SH2_BODY(stg_060A275C, stg::F_060A275C)
 void stg_060A275C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_COSINE);

@@ -22,4 +22,5 @@ constexpr uint32_t F_060A24D8 = 0x060A24D8u;  // case 246: its object's last att
 constexpr uint32_t F_060A251C = 0x060A251Cu;  // case 256: the charge step's division (R0 = 268, R3, R10 = 64)
 constexpr uint32_t F_060A2570 = 0x060A2570u;  // case 256: the first tick's sound call (R3 the request)
 constexpr uint32_t F_060A3458 = 0x060A3458u;  // case 256: the launch's body D from the stat copy's load
+constexpr uint32_t F_060A25B0 = 0x060A25B0u;  // case 256: the ring's first cosine call's slot (R4 = R0)
 }  // namespace stg

@@ -734,6 +734,9 @@ TEST(St122KindBMoveEntries, ChargeRingEntries) {
         std::function<void(sh2_ctx &)> regs;
     };
     const row rows[] = {
+        // R0 the cosine, as on the routine's own path past the call
+        {"the first copy's cosine call's slot", 0x060A1CE0, 0, false, 0,
+         [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)tb_cos(0); }},
         {"the first copy's height offset", 0x060A1D16, 0, false, 0,
          [](sh2_ctx &c) {
              c.r[0] = act::SCALE_Y, c.r[2] = c.r[5] = HY, c.r[3] = 2 * HY,
