@@ -95,6 +95,7 @@ TEST(St153FlyerFlightEntries, EndAsFromTheHead) {
         {"bit 1 with slot 2: first dive toward greater X", 0, 0, 1, 1, 1, 1, FX(100), 0, 0, 0, FX(10)},
         {"bit 1 with slot 3: first dive toward smaller X", 0, 0, 1, 0, 1, 0, FX(100), 0, 0, 0, FX(10)},
         {"bits 1 and 4 with slot 2: bit 1's dive", 0, 0, 5, 1, 0, 1, FX(100), 0, 0, 0, FX(10)},
+        {"bit 4 with slot 2: second dive toward greater X", 0, 0, 4, 1, 0, 1, FX(100), 0, 0, 0, FX(10)},
         {"bit 4 with slot 3: second dive", 0, 0, 4, 0, 1, 0, FX(100), 0, 0, 0, FX(10)},
         {"a changed bit without a slot, the stream pressed", 0, 4, 1, 0, 0, 0, FX(100), 0, 0, 0, FX(10)},
         {"nothing pressed: the return", 0, 0, 0, 0, 0, 0, FX(100), 0, 0, 0, FX(10)},

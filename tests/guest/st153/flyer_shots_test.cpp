@@ -218,6 +218,7 @@ TEST(St153FlyerShots, StreamFromTheProjectilesX) {
         std::vector<uint32_t> tail;
         auto scene = [&w](guest_fixture &f) {
             shooter(f, 6, w.end, P);
+            f.fill(P, P + 3 * 128, 0xEE);  // a field left unwritten shows
             f.put8(A + act::FACING, w.facing);
             f.put16(A + act::SCALE_X, 0x0180);
             f.put16(A + act::SCALE_Y, 0x00C0);
