@@ -444,6 +444,36 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
     }
 }
 
+// The standing move's single child from its record count (R4 = 320, R13 the actor): with room, the child
+// made with its fields (colour 0x1850, life 32, mode 28, +108 = 3, at the actor's X and depth, h x 2^14
+// above); without, nothing written past the allocation, and the frame popped either way.
+TEST(St122KindBMoveEntries, SingleChildFromItsCount) {
+    for (int room : {1, 0}) {
+        SCOPED_TRACE(room);
+        tb_rig in(KIND);
+        burst_scene(in, 0, 0, room);
+        push_frame(in, stg::SAVES_060A1CA4, 0, {});
+        in.f.c.r[4] = 320, in.f.c.r[13] = TB_A;
+        expect_frame_popped(in, stg::SAVES_060A1CA4, in.f.run_raw(0x060A1424));
+        EXPECT_EQ(in.called(), (room ? std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
+                                                             game::F_0606CD04, game::F_0606CD3A,
+                                                             game::F_0606CD5C, game::F_0606CDB8}
+                                     : std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
+        const uint32_t o = TB_KIDS;
+        if (room) {
+            EXPECT_EQ(in.f.get16(o + obj::COLOUR), 0x1850u);
+            EXPECT_EQ(in.f.get16(o + obj::LIFE), 32u);
+            EXPECT_EQ(in.f.get8(o + obj::STEP), 28u);
+            EXPECT_EQ(in.f.get8(o + 108), 3u);
+            EXPECT_EQ(gt_hex(in.f.get32(o + obj::X)), gt_hex(TB_X0));
+            EXPECT_EQ(gt_hex(in.f.get32(o + obj::HEIGHT)), gt_hex(TB_H0 - (0x00C0u << 14)));
+            EXPECT_EQ(gt_hex(in.f.get32(o + obj::DEPTH)), gt_hex(TB_D0));
+        } else {
+            EXPECT_EQ(in.f.get_bytes(o, 0x200), std::vector<uint8_t>(0x200, 0xEE));
+        }
+    }
+}
+
 // The return points of the level burst's and the spray's calls, on a run through every call: each call
 // returns past the one before it, after the inner entry that precedes the call and ahead of the next one
 // (the spray's plain exit 060A1A62 lies between its remainder by 64 and its sound at 060A1A74).
