@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_type_b_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -106,17 +107,34 @@ end_test:
 
 // ---- The single child (R13 the actor, R14 the child) ----
 
-enum single_from { S_START, S_FRAME, S_MADE, S_BLOCKS, S_FIELDS, S_POSITION, S_DEPTH, S_LAST };
+enum single_from {
+    S_START,
+    S_FRAME,
+    S_COUNT,
+    S_ALLOC,
+    S_MADE,
+    S_BLOCKS,
+    S_FIELDS182,
+    S_FIELDS,
+    S_POSITION,
+    S_HEIGHT,
+    S_DEPTH,
+    S_LAST
+};
 
 void single_body(sh2_ctx *c, const sh2_reloc *m, single_from from) {
     uint32_t a, o;
     switch (from) {
     case S_START: break;
     case S_FRAME: goto frame;
+    case S_COUNT: goto count;
+    case S_ALLOC: goto alloc;
     case S_MADE: goto made;
     case S_BLOCKS: goto blocks;
+    case S_FIELDS182: goto fields182;
     case S_FIELDS: c->r[5] = 32; goto fields;
     case S_POSITION: goto position;
+    case S_HEIGHT: goto height;
     case S_DEPTH: goto depth;
     case S_LAST:
         c->r[4] = 0;
@@ -131,7 +149,18 @@ void single_body(sh2_ctx *c, const sh2_reloc *m, single_from from) {
     }
 frame:
     if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) goto done;
-    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607C074, img(m, 0x060A1CF4u), img(m, 0x060A1D04u));
+count:
+    // The record count of 320 bytes (R4 = 320, set again here), then the allocation's arguments.
+    c->r[4] = CHILD_BYTES;
+    GCALL(c, k0::F_060094F4, img(m, 0x060A1CF8u));
+    c->r[2] = k0::F_06009478;
+    c->r[4] = CHILD_LO;
+    c->r[5] = CHILD_HI;
+    c->r[7] = stg::F_0607C074;
+alloc:
+    // R0 = the record count, R2 = the allocation, R4, R5, R7 its arguments: R6 takes the count.
+    c->r[6] = c->r[0];
+    GCALL(c, c->r[2], img(m, 0x060A1D06u));
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
 made:
@@ -144,9 +173,12 @@ blocks:
     GCALL(c, c->r[2], img(m, 0x060A1D1Eu));
     GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A1D26u), c->r[14] + 100);
     GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A1D2Eu), c->r[14] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A1D36u), c->r[14] + 196);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A1D34u), c->r[14] + 196);
+fields182:
+    // R13 the actor, R14 the child: its fields from +182 on (R5 = 32, set again here).
+    c->r[5] = 32;
     o = c->r[14];
-    wr16(o + obj::LIFE, 32);
+    wr16(o + obj::LIFE, c->r[5]);
     wr8(o + obj::KIND, 0);
     wr8(o + obj::STEP, 28);
     c->r[0] = 108;
@@ -165,7 +197,13 @@ position:
     a = c->r[13];
     o = c->r[14];
     wr32(o + obj::X, rd32(a + act::X));
-    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - ((uint32_t)rds16(a + act::SCALE_Y) << 14));
+    c->r[0] = obj::HEIGHT;
+    c->r[3] = (uint32_t)rds16(a + act::SCALE_Y) << 14;
+height:
+    // R0 = 128, R3 = the height offset, R4 = 0, R5 = 32: the height, then the depth.
+    a = c->r[13];
+    o = c->r[14];
+    wr32(o + c->r[0], rd32(a + c->r[0]) - c->r[3]);
     c->r[0] = obj::DEPTH;
     c->r[3] = rd32(a + act::DEPTH);
 depth:
@@ -201,8 +239,13 @@ enum spiral_from {
     P_TRAIL,
     P_TRAIL8,
     P_SPAWN,
+    P_NEW,
+    P_BLOCKS3,
     P_TYPED,
-    P_DEPTH
+    P_HEIGHT,
+    P_DEPTH,
+    P_SPEEDS,
+    P_LIFE
 };
 
 void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
@@ -218,8 +261,13 @@ void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     case P_TRAIL: goto trail;
     case P_TRAIL8: goto trail8;
     case P_SPAWN: goto spawn;
+    case P_NEW: goto new_child;
+    case P_BLOCKS3: goto blocks3;
     case P_TYPED: goto typed;
+    case P_HEIGHT: goto height;
     case P_DEPTH: goto depth;
+    case P_SPEEDS: goto speeds;
+    case P_LIFE: goto life;
     }
     push(c, c->r[14]);
     push(c, c->r[13]);
@@ -289,11 +337,22 @@ burst:
     c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
     GCALL(c, k0::F_06009772, img(m, 0x060A1ED4u));
     wr16(c->r[15] + 4, c->r[0]);
-    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607B5EA, img(m, 0x060A1EDEu), img(m, 0x060A1EEAu));
+new_child:
+    // The sine and cosine words stored: the child's record count and allocation, then its blocks (the
+    // third one's call at 060A1F16 with R3 its routine and R4 the child, +100 added in its slot).
+    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607B5EA, img(m, 0x060A1EECu), img(m, 0x060A1EFCu));
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
-    CHILD_BLOCKS(c, img(m, 0x060A1EFAu), img(m, 0x060A1F02u), img(m, 0x060A1F0Au), img(m, 0x060A1F12u),
-                 img(m, 0x060A1F1Au));
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A1F08u), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A1F10u), c->r[14] + 76);
+    c->r[3] = stg::F_0606CD3A;
+    c->r[4] = c->r[14];
+blocks3:
+    // R3 = the third block's set-up, R4 = the child: the last three blocks.
+    c->r[4] += 100;
+    GCALL(c, c->r[3], img(m, 0x060A1F1Au));
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A1F22u), c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A1F2Au), c->r[14] + 196);
     o = c->r[14];
     a = c->r[13];
     wr8(o + obj::KIND, 1);
@@ -309,9 +368,12 @@ typed:
     GDIVIDE(c, (uint32_t)rds16(c->r[13] + act::SCALE_X) * (uint32_t)rds16(c->r[15] + 0), c->r[10],
             img(m, 0x060A1F40u));
     wr32(c->r[14] + obj::X, rd32(a + act::X) + (uint32_t)(((int32_t)c->r[9] / 32) * 4) * c->r[0]);
-    wr32(c->r[14] + obj::HEIGHT, rd32(a + act::HEIGHT));
-    GDIVIDE(c, (uint32_t)rds16(c->r[13] + act::SCALE_Y) * (uint32_t)rds16(c->r[15] + 4), c->r[10],
-            img(m, 0x060A1F6Cu));
+    c->r[0] = obj::X;
+    c->r[1] = c->r[13] + act::SCALE_Y;
+height:
+    // R0 = 124, R1 = the actor's +168: the height copied, then the depth offset's division.
+    wr32(c->r[14] + c->r[0] + 4, rd32(c->r[13] + c->r[0] + 4));
+    GDIVIDE(c, (uint32_t)rds16(c->r[1]) * (uint32_t)rds16(c->r[15] + 4), c->r[10], img(m, 0x060A1FDEu));
     c->r[4] = (uint32_t)(((int32_t)c->r[9] / 32) * 4);
     c->macl = c->r[4] * c->r[0];
     c->r[2] = c->r[13] + act::DEPTH;
@@ -321,15 +383,26 @@ depth:
     a = c->r[13];
     o = c->r[14];
     wr32(o + obj::DEPTH, rd32(c->r[2]) - c->macl);
-    wr32(o + obj::VX, c->r[12]);
-    wr32(o + obj::VHEIGHT, 0u - (c->r[3] << 2));
+    c->r[3] = 0u - (c->r[3] << 2);
+    c->r[0] = obj::VX;
+speeds:
+    // R0 = 136, R3 = the height speed, R12 = 0: the speeds and the rest.
+    a = c->r[13];
+    o = c->r[14];
+    wr32(o + c->r[0], c->r[12]);
+    wr32(o + obj::VHEIGHT, c->r[3]);
     wr32(o + obj::VDEPTH, c->r[12]);
     for (uint32_t off : {156u, 152u, 148u}) wr32(o + off, c->r[12]);
     wr8(o + obj::FACING, rd8(a + act::FACING));
     wr16(o + obj::HEADING, c->r[12]);
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
     wr16(o + obj::SCALE, c->r[11]);
-    wr16(o + obj::LIFE, c->r[5]);
+    c->r[0] = obj::LIFE;
+life:
+    // R0 = 182, R5 = the life (32): the life, the attribute bytes and the stats copy by a jump.
+    a = c->r[13];
+    o = c->r[14];
+    wr16(o + c->r[0], c->r[5]);
     wr8(o + obj::BIT, rd8(a + act::BIT) - 4);
     wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     c->r[4] = a;
@@ -357,7 +430,11 @@ enum radial_from {
     R_BLOCKS3,
     R_FIELDS,
     R_TYPE,
-    R_COLOUR
+    R_COLOUR,
+    R_HEIGHT,
+    R_QUOTIENT2,
+    R_ORDER,
+    R_LAST
 };
 
 void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
@@ -375,6 +452,10 @@ void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     case R_FIELDS: goto fields;
     case R_TYPE: goto type;
     case R_COLOUR: goto colour;
+    case R_HEIGHT: goto height;
+    case R_QUOTIENT2: c->r[0] = c->r[11]; goto quotient2;  // the division's slot: the call not made
+    case R_ORDER: goto order;
+    case R_LAST: goto last;
     }
     push_saves(c, stg::SAVES_060A22D4);
     c->r[15] -= 8;
@@ -389,14 +470,16 @@ size:
         pop_saves(c, stg::SAVES_060A22D4);
         GJUMP(c, stg::F_0606AA00);
     }
+    // The frame-2 test and the remainder by 64 lie before the plain exit at 060A2332; the sound and the
+    // even-tick test follow from 060A2344 on, ahead of the angle (060A235A).
     if (rd8(c->r[13] + act::FRAME) != 2) goto done;
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 64, img(m, 0x060A2326u));
     if (c->r[0] == 0) {
     sound64:
         // The timer a multiple of 64: the sound, then the every-other-tick test.
-        GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A232Eu), 35);
+        GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A234Au), 35);
     }
-    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x060A2338u));
+    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x060A2354u));
     if (c->r[0] != 0) goto done;
 timer:
     // The angle from the timer, on an even tick.
@@ -455,12 +538,21 @@ colour:
     wr16(o + c->r[0], c->r[3]);
     c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
     wr32(o + obj::X, rd32(a + act::X) - (c->macl << 11));
-    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x9000u);
+    c->r[2] = (uint32_t)rds16(a + act::SCALE_Y) * 0x2400u;
+height:
+    // R2 = h x 0x2400, its last shift by 2 to do: the height, the depth and the speeds.
+    a = c->r[13];
+    o = c->r[14];
+    c->r[2] <<= 2;
+    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - c->r[2]);
     wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
-    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 4) * 8u, c->r[11], img(m, 0x060A2402u));
+    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 4) * 8u, c->r[11], img(m, 0x060A2424u));
     wr32(c->r[14] + obj::VX, (uint32_t)(int32_t)(int16_t)c->r[12] * c->r[0]);
     wr32(c->r[14] + obj::VHEIGHT, 0x00080000u);
-    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 0) * 8u, c->r[11], img(m, 0x060A2416u));
+    // The second division's call at 060A243C, R0 = R11 set in its slot.
+    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 0) * 8u, c->r[11], img(m, 0x060A2440u));
+quotient2:
+    // R0 = the second quotient: the depth speed and the rest.
     a = c->r[13];
     o = c->r[14];
     wr32(o + obj::VDEPTH, (uint32_t)(int32_t)(int16_t)c->r[12] * c->r[0]);
@@ -469,10 +561,19 @@ colour:
     wr32(o + obj::ADEPTH, 0);
     wr8(o + obj::FACING, rd8(a + act::FACING));
     wr16(o + obj::HEADING, 0);
-    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+    c->r[0] = obj::DEPTH_BIAS;
+order:
+    // R0 = 174: the drawing order, the scale, the life and the first attribute byte.
+    a = c->r[13];
+    o = c->r[14];
+    wr16(o + c->r[0], rd16(a + c->r[0]));
     wr16(o + obj::SCALE, c->r[12]);
     wr16(o + obj::LIFE, 64);
     wr8(o + obj::BIT, rd8(a + act::BIT) - 4);
+last:
+    // The last attribute byte (+261) and the stats copy by a jump.
+    a = c->r[13];
+    o = c->r[14];
     wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     c->r[4] = a;
     c->r[5] = o;
@@ -506,7 +607,8 @@ enum spray_from {
     A_X_MACL,
     A_X_900,
     A_FIELDS,
-    A_SLOT
+    A_SLOT,
+    A_FROM148
 };
 
 void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
@@ -531,6 +633,7 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     case A_X_900: goto x_900;
     case A_FIELDS: goto fields;
     case A_SLOT: c->r[0] = c->r[5]; goto divided;  // the division's delay slot: the call not made
+    case A_FROM148: goto from148;
     }
     push_saves(c, stg::SAVES_060A2066);
     c->r[15] -= 8;
@@ -586,7 +689,8 @@ frame_t:
             wr32(a + act::STATUS_OBJ, o);
             c->r[4] = a;
             c->r[5] = o;
-            GCALL(c, stg::F_0606F434, img(m, 0x060A2114u));
+            // Returns just ahead of the remainder routine's load, where the paths without a companion join.
+            GCALL(c, stg::F_0606F434, img(m, 0x060A213Au));
         }
     }
     c->r[3] = k0::F_0601B7A4;
@@ -599,11 +703,12 @@ rem4:
 rem4_t:
     // T = (the remainder is 0).
     if (!c->t) goto done;
+    // The sine and the cosine between the T test (060A2144) and the spray child's count (060A2170).
     c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
-    GCALL(c, k0::F_06009764, img(m, 0x060A2136u));
+    GCALL(c, k0::F_06009764, img(m, 0x060A215Au));
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
-    GCALL(c, k0::F_06009772, img(m, 0x060A2148u));
+    GCALL(c, k0::F_06009772, img(m, 0x060A216Cu));
     wr16(c->r[15] + 0, c->r[0]);
 count2:
     // The spray child's record count (R4 = 320 in the call's delay slot), then its allocation.
@@ -657,7 +762,14 @@ divided:
     a = c->r[13];
     o = c->r[14];
     wr32(o + obj::VDEPTH, (uint32_t)(int32_t)(int16_t)c->r[11] * c->r[0]);
-    for (uint32_t off : {156u, 152u, 148u}) wr32(o + off, 0);
+    wr32(o + 156, 0);
+    wr32(o + 152, 0);
+    c->r[0] = 152;
+from148:
+    // R0 = 152: +148 cleared, then the facing and the rest.
+    a = c->r[13];
+    o = c->r[14];
+    wr32(o + 148, 0);
     wr8(o + obj::FACING, rd8(a + act::FACING));
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
     wr16(o + obj::SCALE, c->r[11]);
@@ -668,7 +780,8 @@ divided:
     wr32(o + obj::PARENT, a);
     c->r[4] = a;
     c->r[5] = o;
-    GCALL(c, stg::F_0606F434, img(m, 0x060A224Au));
+    // Returns just ahead of the epilogue at 060A22B6.
+    GCALL(c, stg::F_0606F434, img(m, 0x060A22B2u));
     c->r[4] = 32;
     c->r[15] += 8;
     pop_saves(c, stg::SAVES_060A2066);
@@ -711,6 +824,26 @@ void stg_060A1CA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1CE0, stg::F_060A1CE0)
 void stg_060A1CE0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_FRAME);
+}
+// 060A1CF4: the child's record count (R4 = 320, R13 the actor, R14, R13 and PR pushed).
+SH2_BODY(stg_060A1CF4, stg::F_060A1CF4)
+void stg_060A1CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_COUNT);
+}
+// 060A1D02: the allocation call through R2 (R0 the record count, R4 = 0xB0, R5 = 0x210, R7 the handler).
+SH2_BODY(stg_060A1D02, stg::F_060A1D02)
+void stg_060A1D02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_ALLOC);
+}
+// 060A1D34: past the last block's set-up, the child's fields from +182 on (R14 the child, R5 = 32).
+SH2_BODY(stg_060A1D34, stg::F_060A1D34)
+void stg_060A1D34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_FIELDS182);
+}
+// 060A1D66: the child's height (R0 = 128, R3 = the height offset, R4 = 0, R5 = 32), then the rest.
+SH2_BODY(stg_060A1D66, stg::F_060A1D66)
+void stg_060A1D66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_HEIGHT);
 }
 // 060A1D16: from the animation block's set-up (R2 = its routine, R4 = the child).
 SH2_BODY(stg_060A1D16, stg::F_060A1D16)
@@ -792,6 +925,31 @@ SH2_BODY(stg_060A1E7A, stg::F_060A1E7A)
 void stg_060A1E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_SPAWN);
 }
+// 060A1EE6: the spiral burst's child from its record count on, the sine and cosine words stored.
+SH2_BODY(stg_060A1EE6, stg::F_060A1EE6)
+void stg_060A1EE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_NEW);
+}
+// 060A1F16: its child's third block call (R3 = its routine, R4 = the child), then the rest.
+SH2_BODY(stg_060A1F16, stg::F_060A1F16)
+void stg_060A1F16(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_BLOCKS3);
+}
+// 060A1FCC: its child from the height copy on (R0 = 124, R1 = the actor's +168).
+SH2_BODY(stg_060A1FCC, stg::F_060A1FCC)
+void stg_060A1FCC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_HEIGHT);
+}
+// 060A1FFC: its child from the speeds on (R0 = 136, R3 = the height speed, R12 = 0).
+SH2_BODY(stg_060A1FFC, stg::F_060A1FFC)
+void stg_060A1FFC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_SPEEDS);
+}
+// 060A202C: its child's life (R0 = 182, R5 = 32), the attribute bytes and the stats copy.
+SH2_BODY(stg_060A202C, stg::F_060A202C)
+void stg_060A202C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_LIFE);
+}
 // 060A1F34: the spiral burst past its child's type byte (R3 = 10, R5 = 32, R9 = R11 the size).
 SH2_BODY(stg_060A1F34, stg::F_060A1F34)
 void stg_060A1F34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -837,6 +995,11 @@ void stg_060A21DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A21F6, stg::F_060A21F6)
 void stg_060A21F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_SLOT);
+}
+// 060A227A: the anchored spray's child from its +148 store on (R0 = 152).
+SH2_BODY(stg_060A227A, stg::F_060A227A)
+void stg_060A227A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_FROM148);
 }
 // 060A22D4: the radial burst, once per frame (R4 = the actor).
 SH2_BODY(stg_060A22D4, stg::F_060A22D4)
@@ -908,6 +1071,26 @@ void stg_060A2374(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A23A4, stg::F_060A23A4)
 void stg_060A23A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_BLOCKS3);
+}
+// 060A2404: the radial child from its height (R2 = h x 0x2400, the last shift by 2 to do).
+SH2_BODY(stg_060A2404, stg::F_060A2404)
+void stg_060A2404(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_HEIGHT);
+}
+// 060A243E: the second division's delay slot, the call not made: the depth speed from R0 = R11 (256).
+SH2_BODY(stg_060A243E, stg::F_060A243E)
+void stg_060A243E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_QUOTIENT2);
+}
+// 060A2468: the radial child from its drawing order (R0 = 174) on.
+SH2_BODY(stg_060A2468, stg::F_060A2468)
+void stg_060A2468(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_ORDER);
+}
+// 060A24D8: the radial child's last attribute byte (+261) and the stats copy by a jump.
+SH2_BODY(stg_060A24D8, stg::F_060A24D8)
+void stg_060A24D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_LAST);
 }
 // 060A23D4: the radial child from its colour word (R0 = 160, R3 = 0x1850) on.
 SH2_BODY(stg_060A23D4, stg::F_060A23D4)

@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_type_b_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -19,18 +20,15 @@ constexpr uint32_t DESC = stg::SPAWN_REQUEST;
 struct ring_copy {
     uint32_t sine, cosine, div_x, div_h, div_z1, div_z2, ring, rem, rand1, abs1, rand2, abs2, scatter;
 };
-// Each copy's calls at the same distances from its cosine call's return point.
-constexpr ring_copy ring_at(uint32_t cos) {
-    return {cos - 8,    cos,        cos + 0x20, cos + 0x4E,  cos + 0x78,  cos + 0x80, cos + 0xA8,
-            cos + 0xB4, cos + 0xCC, cos + 0xD4, cos + 0x100, cos + 0x108, cos + 0x150};
+// Each copy's calls at the same distances from the point past its cosine (R4 = the cosine, R2 = the
+// division): the cosine's call 8 bytes before it, R4 = R0 in its slot (the angle for the call) and again
+// at its return point (the cosine), 4 bytes before; the sine's return point before the cosine's set-up.
+constexpr ring_copy ring_at(uint32_t x) {
+    return {x - 0xE,  x - 4,    x + 0x20, x + 0x4E,  x + 0x78,  x + 0x80, x + 0xA8,
+            x + 0xB4, x + 0xCC, x + 0xD4, x + 0x100, x + 0x108, x + 0x150};
 }
-// The second copy's cosine returns 6 bytes before that distance (its next entry, 060A275C, is there).
-constexpr ring_copy with_cosine(ring_copy r, uint32_t cos) {
-    r.cosine = cos;
-    return r;
-}
-constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), with_cosine(ring_at(0x060A2762u), 0x060A275Cu),
-                               ring_at(0x060A290Eu), ring_at(0x060A2AB6u), ring_at(0x060A2C70u)};
+constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), ring_at(0x060A2762u), ring_at(0x060A290Eu),
+                               ring_at(0x060A2AB6u), ring_at(0x060A2C70u)};
 
 // Return points of one copy of the launch's iteration.
 struct launch_copy {
@@ -64,7 +62,7 @@ enum ring_step {
     G_LAST,       // the scatter's last fields (R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54)
     G_DX,         // the scatter's X from R0 (the delay slot of the absolute value: R4 &= R0)
     G_DH,         // the scatter's height centre (R1 = the height, R3 = +164 * 0x3000)
-    G_COSINE,     // after the cosine call (R0 = the cosine)
+    G_COSINE,     // the cosine call's slot or its return point: R4 = R0, then R2 = the division
     G_HEIGHT_S,   // inside the height (R0 = 168, R3 = R5 = +168, R4 = the cosine)
     G_STORE3,     // the height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre height)
     G_STORE48,    // the same with R0 = 48 x the quotient
@@ -509,9 +507,15 @@ further:
 
 // ---- The driver (R13 the actor) ----
 
-void ring_body(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
+// Where the driver is entered: its head; with R14, R13 and R12 pushed; at the charge step's division (the
+// prologue done); at the first tick's sound call.
+enum driver_from { D_HEAD, D_PUSHED, D_CHARGE, D_SOUND };
+
+void ring_body(sh2_ctx *c, const sh2_reloc *m, driver_from from) {
     uint32_t a;
-    if (!pushed) {
+    if (from == D_CHARGE) goto charge;
+    if (from == D_SOUND) goto sound;
+    if (from == D_HEAD) {
         push(c, c->r[14]);
         push(c, c->r[13]);
         push(c, c->r[12]);
@@ -520,7 +524,13 @@ void ring_body(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
     push_saves(c, stg::SAVES_060A2500, 3);
     c->r[10] = 64;
     c->r[15] -= L_BYTES;
-    GDIVIDE(c, ((uint32_t)rd8(c->r[13] + act::STATS + 2) + 1) << 18, c->r[10], img(m, 0x060A2520u));
+    c->r[0] = act::STATS + 2;
+    c->r[3] = k0::F_0601B6A0;
+charge:
+    // R0 = 268, R3 = the division, R10 = 64: the charge step from the stat byte.
+    c->r[1] = ((uint32_t)rd8(c->r[13] + c->r[0]) + 1) << 18;
+    c->r[0] = c->r[10];
+    GCALL(c, c->r[3], img(m, 0x060A252Au));
     wr32(c->r[15] + L_STEP, c->r[0]);
     a = c->r[13];
     if (rds8(a + act::ANIM_END) == 1) {
@@ -534,7 +544,13 @@ void ring_body(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
     c->r[11] = c->r[9] + 86;
     c->r[12] = 0;
     if (rd8(a + act::FRAME) == 2) {
-        if (rd16(a + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A2548u), 46);
+        if (rd16(a + act::FRAME_TIMER) == 0) {
+            c->r[3] = k0::F_060082B4;
+        sound:
+            // R3 = the sound request: sound 46 on the first tick (its call past the exit piece at 060A2548).
+            c->r[4] = 46;
+            GCALL(c, c->r[3], img(m, 0x060A2574u));
+        }
         c->r[14] = DESC;
         wr16(c->r[15] + L_COUNT, 0);
         wr16(c->r[15] + L_ANGLE, 0);
@@ -549,14 +565,29 @@ void ring_body(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
 // 060A2500: the ring charge, once per frame (R4 = the actor).
 SH2_BODY(stg_060A2500, stg::F_060A2500)
 void stg_060A2500(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    ring_body(c, m, false);
+    ring_body(c, m, D_HEAD);
+}
+// 060A251C: the charge step's division, the prologue done (R0 = 268, R3 = the division, R10 = 64).
+SH2_BODY(stg_060A251C, stg::F_060A251C)
+void stg_060A251C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_body(c, m, D_CHARGE);
+}
+// 060A2570: the first tick's sound call (R3 = the sound request), then the ring.
+SH2_BODY(stg_060A2570, stg::F_060A2570)
+void stg_060A2570(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_body(c, m, D_SOUND);
 }
 // 060A2506: the same with R14, R13 and R12 pushed.
 SH2_BODY(stg_060A2506, stg::F_060A2506)
 void stg_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    ring_body(c, m, true);
+    ring_body(c, m, D_PUSHED);
 }
 // Inside the ring loop (the driver's frame and registers, R14 the request).
+// 060A25B0: the first copy's cosine call's slot, the call not made: R4 = R0, then on as past the call.
+SH2_BODY(stg_060A25B0, stg::F_060A25B0)
+void stg_060A25B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_COSINE);
+}
 // 060A2562: the step-3 test (R13 the actor, the driver's frame and registers).
 SH2_BODY(stg_060A2562, stg::F_060A2562)
 void stg_060A2562(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -588,7 +619,7 @@ SH2_BODY(stg_060A265E, stg::F_060A265E)
 void stg_060A265E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_SCATTER);
 }
-// 060A275C: the ring's second iteration after its cosine (R0 = the cosine).
+// 060A275C: the ring's second iteration at its cosine call's slot (R4 = R0; R0 the cosine on the own path).
 SH2_BODY(stg_060A275C, stg::F_060A275C)
 void stg_060A275C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_COSINE);
@@ -785,6 +816,11 @@ void stg_060A33CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A34D8, stg::F_060A34D8)
 void stg_060A34D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 4, N_CLEARED3);
+}
+// 060A3458: body D from the stat copy's load (R0 = 259, R5 = the child).
+SH2_BODY(stg_060A3458, stg::F_060A3458)
+void stg_060A3458(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_SIDE_A);
 }
 // 060A35FC: body E from the stat copy's load (R0 = 259, R5 = the child).
 SH2_BODY(stg_060A35FC, stg::F_060A35FC)

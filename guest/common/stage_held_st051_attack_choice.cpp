@@ -11,6 +11,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_attack_choice_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -74,6 +75,14 @@ void heights(sh2_ctx *c, const sh2_reloc *m) {
     done(c);
 }
 
+// The actor higher than the opponent with |dX| below 48.0 and T = (|dY| >= 80.0): the press (0x0020, 1)
+// below 80.0, (0x0020, 4) below 96.0; else nothing, since the lower actor's case cannot hold.
+void higher(sh2_ctx *c, const sh2_reloc *m) {
+    if (!c->t) return fire(c, m, 0x0020, c->r[8]);
+    if ((int32_t)c->r[10] < 0x00600000) return fire(c, m, 0x0020, c->r[9]);
+    done(c);
+}
+
 void decide(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[15] -= LOCALS;
@@ -124,10 +133,12 @@ void decide(sh2_ctx *c, const sh2_reloc *m) {
 
 // 0609AA1C (model): the attack decision of control record R4 against its nearest opponent (+16).
 // 0609AC00: the attack input of the held word R3 with button R8, then the turn; 0609ACBA: the same with
-// R0 = the held word's offset (the registers and the frame as above).
-SH2_BODY(stg_0609AA1C, stg51a::F_0609AA1C, stg51a::F_0609AC00, stg51a::F_0609ACBA)
+// R0 = the held word's offset; 0609AC50: the actor higher than the opponent with |dX| below 48.0, T =
+// (|dY| >= 80.0) (the registers and the frame as above).
+SH2_BODY(stg_0609AA1C, stg51a::F_0609AA1C, stg51a::F_0609AC00, stg51a::F_0609AC50, stg51a::F_0609ACBA)
 void stg_0609AA1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg51a::F_0609AC00) return fire(c, m, c->r[3], c->r[8]);
+    if (entry == stg51a::F_0609AC50) return higher(c, m);
     if (entry == stg51a::F_0609ACBA) return fire_at(c, m);
     decide(c, m);
 }

@@ -42,9 +42,12 @@ void command(sh2_ctx *c, uint32_t changed) {
     wr16(c->r[14] + act::CHANGED, changed);
 }
 
-void choice(sh2_ctx *c, bool at_roll) {
+enum choice_from { C_HEAD, C_ROLL, C_EXIT };
+
+void choice(sh2_ctx *c, choice_from from) {
     uint32_t held = 0, pressed = 0;
-    if (at_roll) goto roll;
+    if (from == C_ROLL) goto roll;
+    if (from == C_EXIT) goto exit;
     push_saves(c, st153::SAVES_0609B9C4);
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -198,7 +201,8 @@ approach:
 set:
     wr16(c->r[14] + act::HELD, held);
     wr16(c->r[14] + act::PRESSED, pressed);
-    // The exit: A turns to face B when it faces away.
+exit:
+    // The exit: A turns to face B when it faces away (R10 the turn routine).
     GCALL_ARGS(c, c->r[10], 0x0609BD86u, c->r[14], c->r[13]);
     leave(c);
 }
@@ -207,9 +211,16 @@ set:
 
 // 0609B9C4: the close-range move choice, R4 = the control record (A at +8, B at +16).
 SH2_ENTRY void st153_0609B9C4(sh2_ctx *c) {
-    choice(c, false);
+    choice(c, C_HEAD);
 }
 // 0609B9DC: the choice at its skill roll, inside its frame (R14 = A, R13 = B).
 SH2_ENTRY void st153_0609B9DC(sh2_ctx *c) {
-    choice(c, true);
+    choice(c, C_ROLL);
 }
+// 0609BD7C: the exit, the turn routine R10 called with R4 = A
+// (R14) and R5 = B (R13), then the frame's end; it needs no distance. 0609BB5A, table H's way on to
+// the exit, runs the same.
+SH2_ENTRY void st153_0609BD7C(sh2_ctx *c) {
+    choice(c, C_EXIT);
+}
+SH2_SAME(0x0609BB5A, st153_0609BD7C)

@@ -54,6 +54,10 @@ constexpr uint32_t F_0609C3A6 = 0x0609C3A6u;  // the destructible kind: paramete
 constexpr uint32_t F_0609C3DC = 0x0609C3DCu;  // the destructible kind: motion step
 constexpr uint32_t F_0609C600 = 0x0609C600u;  // the destructible kind: per-frame step
 constexpr uint32_t F_0609C660 = 0x0609C660u;  // the flyer: parameter block
+constexpr uint32_t F_0609C704 = 0x0609C704u;  // the flyer: the flight's starter (action 52)
+constexpr uint32_t F_0609C7F8 = 0x0609C7F8u;  // the flyer: the shot stream's starter (action 217)
+constexpr uint32_t F_0609C894 = 0x0609C894u;  // the flyer: the first dive's starter (action 224)
+constexpr uint32_t F_0609C8DC = 0x0609C8DCu;  // the flyer: the second dive's starter (action 224)
 constexpr uint32_t F_0609D304 = 0x0609D304u;  // the flyer: command recognisers
 constexpr uint32_t F_0609D7C0 = 0x0609D7C0u;  // the flyer: check step
 constexpr uint32_t F_0609D826 = 0x0609D826u;  // the flyer: motion step
@@ -81,7 +85,10 @@ constexpr sh2_saves SAVES_0609BA80{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its cl
 constexpr sh2_saves SAVES_0609BDE4{14, 13, 12, 11, 10, 9, SH2_PR};     // the kind-change sequence
 constexpr sh2_saves SAVES_0609BDE4_FIRST{14, 13};                      //   (R14 and R13 first)
 constexpr sh2_saves SAVES_0609C24C{14, 13, 12, SH2_PR, SH2_MACL};      // the destruction, then a longword
+constexpr sh2_saves SAVES_0609CBC0{14, 13, SH2_PR, SH2_MACL};  // the flyer's shot stream, then 8 bytes
+constexpr sh2_saves SAVES_0609C7C8{14, SH2_PR};                // the flyer's single shot starter
 constexpr sh2_saves SAVES_0609CDD6{14, 13};
+constexpr sh2_saves SAVES_0609CFE8{14, 13, 12, SH2_PR};  // the flyer's flight, then a longword
 constexpr sh2_saves SAVES_0609D8A0{14, SH2_PR};
 constexpr sh2_saves SAVES_0609DF96{14, 13, 12, 11, 10, 9, 8};
 constexpr sh2_saves SAVES_0609D8BE{14, 13, 12, SH2_PR};  // control task A

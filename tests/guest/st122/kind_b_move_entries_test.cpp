@@ -20,8 +20,8 @@ namespace {
 const stage_held_at KIND{&st122_module, 0u - 0x8D0u};
 
 // The routines' heads in the stage's addresses.
-constexpr uint32_t AIR_THROW = 0x060A0A8E, FLIGHT = 0x060A1040, RING = 0x060A14CE, LEVEL = 0x060A1796,
-                   SPRAY = 0x060A1A04;
+constexpr uint32_t AIR_THROW = 0x060A0A8E, FLIGHT = 0x060A1040, SINGLE = 0x060A13D4, RING = 0x060A14CE,
+                   LEVEL = 0x060A1796, SPRAY = 0x060A1A04;
 
 uint32_t saved_word(uint8_t code) {
     return code == SH2_PR ? SH2_SENTINEL_PR : 0xA5A50000u + code;
@@ -61,7 +61,8 @@ struct entry_case {
     uint32_t locals;
     std::function<void(tb_rig &)> scene;            // the actor, the room and the draws
     std::function<void(tb_rig &, sh2_ctx &)> regs;  // the registers and locals at the entry
-    bool copy_kids;  // the head wrote the child's first fields before the entry: start from its result
+    bool copy_kids;     // the head wrote the child's first fields before the entry: start from its result
+    bool calls = true;  // the entry calls something before it ends
 };
 
 // sin and cos of the angle of timer t, the locals of the level burst and the spray (sin at +4, cos at +0).
@@ -89,6 +90,15 @@ void level_inside(tb_rig &r, sh2_ctx &c, uint16_t timer) {
     for (const auto &[off, v] : turn_locals(timer)) r.f.put16(c.r[15] + off, v);
     c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
 }
+// Inside the ring past its turn (timer 2): its frame counter +156 counted (0 -> 1), sine at +0 and cosine
+// at +4, R9 = R11 = P, R10 = 256, R12 = 0.
+void ring_inside(tb_rig &r, sh2_ctx &c, uint32_t p) {
+    const uint32_t a = (2 * 32) & 0x3FF;
+    r.f.put32(TB_A + act::MOTION_WORD, 1);
+    r.f.put16(c.r[15] + 0, (uint16_t)tb_sin(a));
+    r.f.put16(c.r[15] + 4, (uint16_t)tb_cos(a));
+    c.r[9] = c.r[11] = p, c.r[10] = 256, c.r[12] = 0, c.r[13] = TB_A;
+}
 void spray_inside(tb_rig &r, sh2_ctx &c, uint16_t timer) {
     for (const auto &[off, v] : turn_locals(timer)) r.f.put16(c.r[15] + off, v);
     c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A;
@@ -98,6 +108,76 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
     const uint32_t K_RING = 20 * 7 + 256;
     const uint32_t SW = 0x0180;  // the scaled width; facing 1 gives s = 1
     const entry_case rows[] = {
+        {"the single child's record count", SINGLE, 0x060A1424, stg::SAVES_060A1CA4, 0,
+         [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
+         [](tb_rig &, sh2_ctx &c) { c.r[4] = 320, c.r[13] = TB_A; }, false},
+        {"the single child's allocation", SINGLE, 0x060A1432, stg::SAVES_060A1CA4, 0,
+         [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
+         [](tb_rig &, sh2_ctx &c) {
+             c.r[0] = 3, c.r[2] = k0::F_06009478, c.r[4] = 0xB0, c.r[5] = 0x210, c.r[7] = game::F_0607C074;
+             c.r[13] = TB_A;
+         },
+         false},
+        {"the single child's allocation, no room", SINGLE, 0x060A1432, stg::SAVES_060A1CA4, 0,
+         [](tb_rig &r) { burst_scene(r, 0, 0, 0); },
+         [](tb_rig &, sh2_ctx &c) {
+             c.r[0] = 3, c.r[2] = k0::F_06009478, c.r[4] = 0xB0, c.r[5] = 0x210, c.r[7] = game::F_0607C074;
+             c.r[13] = TB_A;
+         },
+         false},
+        {"the single child's fields from +182", SINGLE, 0x060A1464, stg::SAVES_060A1CA4, 0,
+         [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             r.kids.erase(r.kids.begin());  // the child is made
+             c.r[5] = 32, c.r[13] = TB_A, c.r[14] = TB_KIDS;
+         },
+         false, false},
+        {"the single child from its height", SINGLE, 0x060A1496, stg::SAVES_060A1CA4, 0,
+         [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             r.kids.erase(r.kids.begin());
+             c.r[0] = act::HEIGHT, c.r[3] = (uint32_t)0x00C0 << 14, c.r[4] = 0, c.r[5] = 32;
+             c.r[13] = TB_A, c.r[14] = TB_KIDS;
+         },
+         true, false},
+        {"the ring object's count and allocation", RING, 0x060A1616, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
+         [K_RING](tb_rig &r, sh2_ctx &c) { ring_inside(r, c, K_RING); }, false},
+        {"the ring object's count, no room", RING, 0x060A1616, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 0); },
+         [K_RING](tb_rig &r, sh2_ctx &c) { ring_inside(r, c, K_RING); }, false},
+        {"the ring object's third block", RING, 0x060A1646, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
+         [K_RING](tb_rig &r, sh2_ctx &c) {
+             ring_inside(r, c, K_RING);
+             r.kids.erase(r.kids.begin());
+             c.r[3] = game::F_0606CD3A, c.r[4] = c.r[14] = TB_KIDS;
+         },
+         false},
+        {"the ring object from its height copy", RING, 0x060A16FC, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
+         [K_RING](tb_rig &r, sh2_ctx &c) {
+             ring_inside(r, c, K_RING);
+             r.kids.erase(r.kids.begin());
+             c.r[0] = act::X, c.r[1] = TB_A + act::SCALE_Y, c.r[5] = 32, c.r[14] = TB_KIDS;
+         },
+         true},
+        {"the ring object from its speeds", RING, 0x060A172C, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
+         [K_RING](tb_rig &r, sh2_ctx &c) {
+             ring_inside(r, c, K_RING);
+             r.kids.erase(r.kids.begin());
+             c.r[0] = act::VX, c.r[3] = 0u - (K_RING << 10), c.r[5] = 32, c.r[14] = TB_KIDS;
+         },
+         true},
+        {"the ring object's life", RING, 0x060A175C, stg::SAVES_060A1D9E, 8,
+         [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
+         [K_RING](tb_rig &r, sh2_ctx &c) {
+             ring_inside(r, c, K_RING);
+             r.kids.erase(r.kids.begin());
+             c.r[0] = 182, c.r[5] = 32, c.r[14] = TB_KIDS;
+         },
+         true},
         {"the ring at its size from 5 x the stat", RING, 0x060A14F6, stg::SAVES_060A1D9E, 8,
          [](tb_rig &r) { burst_scene(r, 0, 7, 1); },
          [](tb_rig &, sh2_ctx &c) { c.r[0] = 0, c.r[10] = 256, c.r[11] = 5 * 7, c.r[13] = TB_A; }, false},
@@ -189,6 +269,38 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              level_inside(r, c, 4);
              c.r[14] = TB_KIDS;
              c.r[0] = act::X, c.r[3] = SW * 0x900;
+         },
+         true},
+        {"the ground object from its +148 store", LEVEL, 0x060A19AA, stg::SAVES_060A2066, 8,
+         [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             level_inside(r, c, 4);
+             r.kids.erase(r.kids.begin());
+             c.r[0] = 152, c.r[14] = TB_KIDS;
+         },
+         true},
+        {"the spray's object from its height", SPRAY, 0x060A1B34, stg::SAVES_060A22D4, 8,
+         [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             spray_inside(r, c, 6);
+             r.kids.erase(r.kids.begin());
+             c.r[2] = 0x00C0u * 0x2400u, c.r[14] = TB_KIDS;
+         },
+         true},
+        {"the spray's object from its drawing order", SPRAY, 0x060A1B98, stg::SAVES_060A22D4, 8,
+         [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             spray_inside(r, c, 6);
+             r.kids.erase(r.kids.begin());
+             c.r[0] = act::DEPTH_BIAS, c.r[14] = TB_KIDS;
+         },
+         true},
+        {"the spray's object's last attribute byte", SPRAY, 0x060A1C08, stg::SAVES_060A22D4, 8,
+         [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
+         [](tb_rig &r, sh2_ctx &c) {
+             spray_inside(r, c, 6);
+             r.kids.erase(r.kids.begin());
+             c.r[14] = TB_KIDS;
          },
          true},
         {"the spray at its size", SPRAY, 0x060A1A1E, stg::SAVES_060A22D4, 8,
@@ -326,10 +438,129 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
         const std::vector<uint32_t> ic = in.called(), ia = alloc_args(in);
         ASSERT_LE(ic.size(), hc.size());
         EXPECT_EQ(ic, std::vector<uint32_t>(hc.end() - (long)ic.size(), hc.end()));
-        EXPECT_FALSE(ic.empty());
+        EXPECT_EQ(ic.empty(), !w.calls);
         ASSERT_LE(ia.size(), allocs.size());
         EXPECT_EQ(ia, std::vector<uint32_t>(allocs.end() - (long)ia.size(), allocs.end()));
     }
+}
+
+// The standing move's single child from its record count (R4 = 320, R13 the actor): with room, the child
+// made with its fields (colour 0x1850, life 32, mode 28, +108 = 3, at the actor's X and depth, h x 2^14
+// above); without, nothing written past the allocation, and the frame popped either way.
+TEST(St122KindBMoveEntries, SingleChildFromItsCount) {
+    for (int room : {1, 0}) {
+        SCOPED_TRACE(room);
+        tb_rig in(KIND);
+        burst_scene(in, 0, 0, room);
+        push_frame(in, stg::SAVES_060A1CA4, 0, {});
+        in.f.c.r[4] = 320, in.f.c.r[13] = TB_A;
+        expect_frame_popped(in, stg::SAVES_060A1CA4, in.f.run_raw(0x060A1424));
+        EXPECT_EQ(in.called(), (room ? std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
+                                                             game::F_0606CD04, game::F_0606CD3A,
+                                                             game::F_0606CD5C, game::F_0606CDB8}
+                                     : std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
+        const uint32_t o = TB_KIDS;
+        if (room) {
+            EXPECT_EQ(in.f.get16(o + obj::COLOUR), 0x1850u);
+            EXPECT_EQ(in.f.get16(o + obj::LIFE), 32u);
+            EXPECT_EQ(in.f.get8(o + obj::STEP), 28u);
+            EXPECT_EQ(in.f.get8(o + 108), 3u);
+            EXPECT_EQ(gt_hex(in.f.get32(o + obj::X)), gt_hex(TB_X0));
+            EXPECT_EQ(gt_hex(in.f.get32(o + obj::HEIGHT)), gt_hex(TB_H0 - (0x00C0u << 14)));
+            EXPECT_EQ(gt_hex(in.f.get32(o + obj::DEPTH)), gt_hex(TB_D0));
+        } else {
+            EXPECT_EQ(in.f.get_bytes(o, 0x200), std::vector<uint8_t>(0x200, 0xEE));
+        }
+    }
+}
+
+// The return points of the level burst's and the spray's calls, on a run through every call: each call
+// returns past the one before it, after the inner entry that precedes the call and ahead of the next one
+// (the spray's plain exit 060A1A62 lies between its remainder by 64 and its sound at 060A1A74).
+TEST(St122KindBMoveEntries, ReturnPointsInOrder) {
+    struct bound {
+        uint32_t fn;      // the call
+        uint32_t lo, hi;  // its return point lies in (lo, hi)
+    };
+    struct row {
+        const char *name;
+        uint32_t head;
+        uint16_t timer;
+        uint8_t stat;
+        std::vector<bound> calls;  // in call order, from the first call on
+    };
+    const row rows[] = {
+        {"the level burst on a tick 0 (the attached object, the turn, the ground object)",
+         LEVEL,
+         0,
+         3,
+         {{k0::F_060094F4, 0x060A17FC, 0x060A180A},
+          {k0::F_06009478, 0x060A180A, 0x060A1814},
+          {stg::F_0606CCFC, 0x060A1814, 0x060A1830},
+          {stg::F_0606CD04, 0x060A1814, 0x060A1830},
+          {stg::F_0606CD3A, 0x060A1814, 0x060A1830},
+          {stg::F_0606CD5C, 0x060A1814, 0x060A1834},
+          {stg::F_0606CDB8, 0x060A1830, 0x060A183C},
+          // eight field stores, the arguments and the call lie between the fields' entry and the return
+          {stg::F_0606F434, 0x060A183C + 0x14, 0x060A186E},
+          {k0::F_0601B7A4, 0x060A186E, 0x060A1874},
+          {k0::F_06009764, 0x060A1874, 0x060A18A0},
+          {k0::F_06009772, 0x060A1874, 0x060A18A0},
+          {k0::F_060094F4, 0x060A18A0, 0x060A18AC},
+          {k0::F_06009478, 0x060A18AC, 0x060A18BA}}},
+        {"the spray on a tick 64 (the sound, the even tick, the turn)",
+         SPRAY,
+         64,
+         5,
+         {{k0::F_0601B7A4, 0x060A1A1E, 0x060A1A62},
+          {k0::F_060082B4, 0x060A1A74, 0x060A1A8A},
+          {k0::F_0601B7A4, 0x060A1A74, 0x060A1A8A},
+          {k0::F_06009764, 0x060A1A9C, 0x060A1AA4},
+          {k0::F_06009772, 0x060A1AA4, 0x060A1AB4}}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        tb_rig r(KIND);
+        burst_scene(r, w.timer, w.stat, 2);
+        r.run(w.head);
+        ASSERT_GE(r.f.calls.size(), w.calls.size());
+        uint32_t last = w.head;
+        for (size_t k = 0; k < w.calls.size(); ++k) {
+            const call_rec &c = r.f.calls[k];
+            SCOPED_TRACE(k);
+            EXPECT_EQ(gt_hex(c.addr), gt_hex(w.calls[k].fn));
+            EXPECT_GT(c.pr, last);
+            EXPECT_GT(c.pr, w.calls[k].lo);
+            EXPECT_LT(c.pr, w.calls[k].hi);
+            last = c.pr;
+        }
+    }
+}
+
+// The spray entered in its second division's delay slot (the call not made): its object's depth speed is
+// K x 256, R0 = R11 taken as the quotient; every other field as the run from the head leaves it.
+TEST(St122KindBMoveEntries, SprayQuotientSlot) {
+    std::vector<uint8_t> kids;
+    {
+        tb_rig head(KIND);
+        burst_scene(head, 6, 5, 1);
+        head.run(SPRAY);
+        kids = head.f.get_bytes(TB_KIDS, 0x400);
+    }
+    tb_rig in(KIND);
+    burst_scene(in, 6, 5, 1);
+    in.f.put_bytes(TB_KIDS, kids);
+    in.f.put32(TB_KIDS + act::VDEPTH, 0x12345678u);
+    push_frame(in, stg::SAVES_060A22D4, 8, {});
+    spray_inside(in, in.f.c, 6);
+    in.f.c.r[0] = 0x1111, in.f.c.r[14] = TB_KIDS;
+    expect_frame_popped(in, stg::SAVES_060A22D4, in.f.run_raw(0x060A1B6E));
+    EXPECT_EQ(gt_hex(in.f.get32(TB_KIDS + act::VDEPTH)), gt_hex(K_SPRAY * 256));
+    in.f.put32(TB_KIDS + act::VDEPTH, 0);
+    std::vector<uint8_t> want = kids;
+    for (int k = 0; k < 4; ++k) want[act::VDEPTH + k] = 0;
+    EXPECT_EQ(in.f.get_bytes(TB_KIDS, 0x400), want);
+    EXPECT_EQ(in.called(), (std::vector<uint32_t>{stg::F_0606F434}));
 }
 
 // The bursts' exits entered on their own: the locals released, the frame popped (MACL, PR, R11 and R12,
@@ -404,6 +635,8 @@ TEST(St122KindBMoveEntries, RingLaunchEntries) {
              c.r[0] = 3, c.r[2] = k0::F_06009478, c.r[4] = 0xB0, c.r[5] = 0x210, c.r[7] = game::F_0607B5EA;
          }},
         {"body E after +156", 0x060A2CF0, 4, true, true, [](sh2_ctx &c, uint32_t) { c.r[0] = 156; }},
+        {"body D from the stat copy's load", 0x060A2B88, 3, true, true,
+         [](sh2_ctx &c, uint32_t) { c.r[0] = 259, c.r[5] = c.r[14]; }},
     };
     auto scene = [](tb_rig &r) {
         r.room(6);
@@ -458,6 +691,63 @@ TEST(St122KindBMoveEntries, RingLaunchEntries) {
     }
 }
 
+// The ring move's driver entered at its charge step's division (the prologue done) and at the first
+// tick's sound call (R3 the sound request, the registers of the loops set): the tick ends as from the head
+// (the actor, the sounds, the spawns and the calls from the entry on).
+TEST(St122KindBMoveEntries, RingDriverEntries) {
+    constexpr uint32_t RING_MOVE = 0x060A1C30;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t step;  // the charge step already in the locals (0: not yet)
+        std::function<void(sh2_ctx &)> regs;
+    };
+    const row rows[] = {
+        {"the charge step's division", 0x060A1C4C, 0,
+         [](sh2_ctx &c) { c.r[0] = act::STATS + 2, c.r[3] = k0::F_0601B6A0, c.r[10] = 64, c.r[13] = TB_A; }},
+        {"the first tick's sound", 0x060A1CA0, 4 * 0x1000,
+         [](sh2_ctx &c) {
+             c.r[3] = k0::F_060082B4, c.r[4] = 46, c.r[8] = 11, c.r[9] = 170, c.r[10] = 64, c.r[11] = 256;
+             c.r[12] = 0, c.r[13] = TB_A;
+         }},
+    };
+    auto scene = [](tb_rig &r) {
+        r.room(12);
+        r.anim(2, 0);
+        r.f.put8(TB_A + act::STATS + 2, 3);
+        r.f.put32(TB_A + act::MOTION_WORD, 0x00300000);
+        r.f.random_script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        std::vector<uint8_t> actor;
+        std::vector<uint32_t> sounds, hc;
+        std::vector<std::vector<uint8_t>> spawns;
+        {
+            tb_rig head(KIND);
+            scene(head);
+            head.run(RING_MOVE);
+            actor = head.f.get_bytes(TB_A, 440);
+            sounds = head.sounds;
+            hc = head.called();
+            for (const tb_spawn &sp : head.spawns) spawns.push_back(sp.desc);
+        }
+        tb_rig in(KIND);
+        scene(in);
+        push_frame(in, stg::SAVES_060A2500, 20, {{16, (uint16_t)(w.step >> 16)}, {18, (uint16_t)w.step}});
+        w.regs(in.f.c);
+        expect_frame_popped(in, stg::SAVES_060A2500, in.f.run_raw(w.entry));
+        EXPECT_EQ(in.f.get_bytes(TB_A, 440), actor);
+        EXPECT_EQ(in.sounds, sounds);
+        ASSERT_EQ(in.spawns.size(), spawns.size());
+        for (size_t k = 0; k < spawns.size(); ++k) EXPECT_EQ(in.spawns[k].desc, spawns[k]) << k;
+        const std::vector<uint32_t> ic = in.called();
+        ASSERT_LE(ic.size(), hc.size());
+        EXPECT_EQ(ic, std::vector<uint32_t>(hc.end() - (long)ic.size(), hc.end()));
+        EXPECT_EQ(ic.front(), w.step ? k0::F_060082B4 : k0::F_0601B6A0);
+    }
+}
+
 // The ring move's charge ring entered inside its first two copies: the ring objects and sparks from the
 // entry's place on as from the head on a charge tick (frame 2, timer 0: sparks on every place).
 TEST(St122KindBMoveEntries, ChargeRingEntries) {
@@ -474,6 +764,9 @@ TEST(St122KindBMoveEntries, ChargeRingEntries) {
         std::function<void(sh2_ctx &)> regs;
     };
     const row rows[] = {
+        // R0 the cosine, as on the routine's own path past the call
+        {"the first copy's cosine call's slot", 0x060A1CE0, 0, false, 0,
+         [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)tb_cos(0); }},
         {"the first copy's height offset", 0x060A1D16, 0, false, 0,
          [](sh2_ctx &c) {
              c.r[0] = act::SCALE_Y, c.r[2] = c.r[5] = HY, c.r[3] = 2 * HY,

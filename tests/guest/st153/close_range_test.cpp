@@ -170,4 +170,29 @@ TEST(St153CloseRange, RollEntry) {
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
 }
 
+// Entered at the exit (and at table H's way on to it): the turn routine in R10 with A and B, nothing
+// else written, the frame popped (R8 to R14 as pushed) and the return.
+TEST(St153CloseRange, ExitEntries) {
+    for (uint32_t entry : {0x0609BD7Cu, 0x0609BB5Au}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&st153_module);
+        f.stub(game::F_0606EEFE);
+        f.fill(A, A + 440, 0);
+        for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + p, KEPT);
+        const uint32_t top = f.c.r[15];
+        f.c.r[15] = top - 36;
+        for (int k = 0; k < 7; ++k) f.put32(top - 28 + 4 * k, 0xA5A50008u + (uint32_t)k);  // R8 .. R14
+        f.put32(top - 32, SH2_SENTINEL_PR);
+        f.c.r[14] = A, f.c.r[13] = B, f.c.r[10] = game::F_0606EEFE, f.c.r[12] = 0x123, f.c.r[8] = 0x456;
+        EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top));
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(gt_hex(f.c.r[8 + k]), gt_hex(0xA5A50008u + (uint32_t)k)) << k;
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606EEFE));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(B));
+        for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) EXPECT_EQ(f.get16(A + p), KEPT) << p;
+    }
+}
+
 }  // namespace

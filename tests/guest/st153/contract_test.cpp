@@ -141,6 +141,11 @@ void attack_input(guest_fixture &f) {
     f.c.r[0] = act::HELD, f.c.r[3] = 0x80, f.c.r[8] = 1, f.c.r[11] = game::F_0606EEFE;
     f.c.r[13] = CT_RECORD + 0x100, f.c.r[14] = CT_ACTOR;
 }
+// The same decision at its higher actor's branch: T set, |dY| = 96.0 in R10 (nothing pressed), R9 = 4.
+void attack_higher(guest_fixture &f) {
+    attack_input(f);
+    f.c.t = 1, f.c.r[9] = 4, f.c.r[10] = 0x00600000, f.c.r[12] = 0x00100000;
+}
 // Task A's attack choice inside its frame (the two words below it): at its depth distance (R3 the
 // opponent's depth, R0 = 132, R11 the absolute value, R12 = dX, R9 = dY) and past the direction toward
 // the opponent (0x80 in the first word).
@@ -204,6 +209,38 @@ void close_range_roll(guest_fixture &f) {
 void close_range_end(guest_fixture &f) {
     actor_inside(f);
     f.c.r[15] -= 4;
+}
+// The close-range step's exit: R14 = A, R13 = B, R10 = the turn routine, the local word below the frame.
+void close_range_exit(guest_fixture &f) {
+    close_range_roll(f);
+    f.c.r[10] = game::F_0606EEFE;
+}
+// The flyer's shot stream at its projectile's X: the 8-byte area below the frame, R13 the shooter, R14 a
+// projectile record, R0 = 124, R2 = 0x3800.
+void stream_at_x(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 0);
+    f.put32(f.c.r[15] + 4, 0);
+    f.c.r[0] = 124, f.c.r[1] = 0, f.c.r[2] = 0x3800, f.c.r[3] = 0, f.c.r[4] = 1;
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_ACTOR + 0x200;
+}
+// The flyer's flight inside its frame (the work longword below it), above its floor: R12 = 1, R13 = 0;
+// at the depth steering R2 the held word (0), R3 = 0x8000 and the steps in R4 to R6; at the dives' test
+// R0 = slot 2's byte and R4 the changed word (both 0), R3 and R7 the slots' addresses.
+void flight_inside(guest_fixture &f) {
+    actor_inside(f);
+    f.put32(CT_ACTOR + act::FLOOR, 0x01000000u);
+    f.c.r[15] -= 4;
+    f.c.r[12] = 1, f.c.r[13] = 0;
+}
+void flight_depth(guest_fixture &f) {
+    flight_inside(f);
+    f.c.r[2] = 0, f.c.r[3] = 0x8000, f.c.r[4] = 0x4000, f.c.r[5] = 0xFFFFC000u, f.c.r[6] = 0x20;
+}
+void flight_dives(guest_fixture &f) {
+    flight_inside(f);
+    f.c.r[0] = 0, f.c.r[3] = CT_ACTOR + 288, f.c.r[4] = 0, f.c.r[7] = CT_ACTOR + 296;
 }
 // The removal's end: R4 = the actor's display object.
 void display_object(guest_fixture &f) {
@@ -809,6 +846,18 @@ const sh2_contract st153_rows[] = {
      .setup = close_range_roll,
      .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x0609BA80, .shape = C_MID, .saves = st153::SAVES_0609BA80, .pre = 8, .setup = close_range_end},
+    {.addr = 0x0609BB5A,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609B9C4,
+     .pre = 8,
+     .setup = close_range_exit,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609BD7C,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609B9C4,
+     .pre = 8,
+     .setup = close_range_exit,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x0609BD9C, .setup = actor},
     {.addr = 0x0609BDAA, .shape = C_TAIL, .tail_to = 0x0609BDB4, .setup = actor},
     {.addr = 0x0609BDB4, .setup = scale_store},
@@ -947,7 +996,25 @@ const sh2_contract st153_rows[] = {
      .setup = single_shot_cosine,
      .allow = {k0::F_06009772, k0::F_060094F4, k0::F_06009478}},
     {.addr = 0x0609CBC0, .saves = eng::SAVES_0606E520, .setup = actor},
+    {.addr = 0x0609CCB0,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609CBC0,
+     .pre = 4,
+     .setup = stream_at_x,
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
     {.addr = 0x0609CDD6, .shape = C_MID, .saves = st153::SAVES_0609CDD6, .pre = 2},
+    {.addr = 0x0609D088,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609CFE8,
+     .pre = 4,
+     .setup = flight_depth,
+     .allow = {k0::F_0601BBBC, game::F_0606ACC0, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609D24C,
+     .shape = C_MID,
+     .saves = st153::SAVES_0609CFE8,
+     .pre = 4,
+     .setup = flight_dives,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609D304,
      .saves = eng::SAVES_060938CE,
      .setup = actor,
@@ -1062,6 +1129,12 @@ const sh2_contract st153_rows[] = {
      .saves = stg51a::SAVES_0609AA1C,
      .setup = close_range,
      .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609EF50,
+     .shape = C_MID,
+     .saves = stg51a::SAVES_0609AA1C,
+     .pre = 8,
+     .setup = attack_higher,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x0609EFBA,
      .shape = C_MID,
      .saves = stg51a::SAVES_0609AA1C,

@@ -203,6 +203,71 @@ TEST(St153FlyerShots, SingleShotFromTheCosineCall) {
     EXPECT_EQ(f.get16(P + 160), 96u);
 }
 
+// The stream entered at its projectile's X (R0 = 124, R1 the shooter's X, R2 = 0x3800, R3 the offset,
+// R4 = 1, the frame R14, R13, PR, MACL and the 8-byte area with the cosine and the sine): the fields as
+// the head writes them, the stats copy, the phase and the end, for either facing and with the
+// animation's end (then the flight's starter).
+TEST(St153FlyerShots, StreamFromTheProjectilesX) {
+    struct row {
+        const char *name;
+        uint8_t facing, end;
+    } rows[] = {{"facing 0", 0, 0}, {"facing 1: the X speed negated", 1, 0}, {"the animation's end", 0, 1}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        std::vector<uint8_t> proj, actor;
+        std::vector<uint32_t> tail;
+        auto scene = [&w](guest_fixture &f) {
+            shooter(f, 6, w.end, P);
+            f.fill(P, P + 3 * 128, 0xEE);  // a field left unwritten shows
+            f.put8(A + act::FACING, w.facing);
+            f.put16(A + act::SCALE_X, 0x0180);
+            f.put16(A + act::SCALE_Y, 0x00C0);
+            f.put16(A + act::SCALE, 0x0140);
+            f.put8(A + act::BIT, 3);
+            f.put8(A + act::SAVED_SIDE, 9);
+            f.put16(A + act::MODE_TIMER, 64);
+        };
+        auto calls_after_clears = [](const guest_fixture &f) {
+            std::vector<uint32_t> v;
+            for (const call_rec &k : f.calls) {
+                v.push_back(k.addr);
+                for (uint32_t h : CLEARS)
+                    if (h == k.addr) v.clear();  // from the last clear on
+            }
+            return v;
+        };
+        {
+            guest_fixture f(&st153_module);
+            scene(f);
+            f.c.r[4] = A;
+            EXPECT_EQ(gt_hex(f.run_raw(STREAM)), gt_hex(SH2_SENTINEL_PR));
+            proj = f.get_bytes(P, 3 * 128);
+            actor = f.get_bytes(A, 440);
+            tail = calls_after_clears(f);
+        }
+        guest_fixture f(&st153_module);
+        scene(f);
+        f.put8(P + 186, 1), f.put8(P + 86, 1), f.put8(P + 263, 10), f.put16(P + 160, 0x1860);
+        const sh2_saves &frame = eng::SAVES_0606E520;
+        f.c.r[15] -= 4 * frame.n + 8;
+        for (int i = 0; i < frame.n; ++i)
+            f.put32(f.c.r[15] + 8 + 4 * (frame.n - 1 - i), frame.code[i] == SH2_PR ? SH2_SENTINEL_PR : 0);
+        f.put16(f.c.r[15], 200);      // the cosine of the angle (the stub's)
+        f.put16(f.c.r[15] + 4, 100);  // its sine
+        const int32_t side = w.facing ? 1 : -1;
+        f.c.r[0] = 124, f.c.r[1] = (uint32_t)FX(100), f.c.r[2] = 0x3800;
+        f.c.r[3] = (uint32_t)(side * 0x0180 * 5120), f.c.r[4] = 1, f.c.r[13] = A, f.c.r[14] = P;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609CCB0u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(f.get_bytes(P, 3 * 128), proj);
+        EXPECT_EQ(f.get_bytes(A, 440), actor);
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, tail);
+        EXPECT_EQ(f.calls.back().addr, w.end ? TO_FLIGHT : game::F_0606F434);
+    }
+}
+
 // The throw entered past its block clears (R0 = 186, R2 = 1, R3 = 10, the frame R14, R13, PR, MACL
 // pushed): the fields from the type byte on, the stats copy and the sound by the jump.
 TEST(St153FlyerShots, ThrowPastTheClears) {

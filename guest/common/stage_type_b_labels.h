@@ -1,0 +1,26 @@
+// Entries of the type B character's shared bodies added after the stage list: kept apart so that a new
+// one rebuilds only the bodies that have it.
+#pragma once
+#include <stdint.h>
+
+namespace stg {
+constexpr uint32_t F_060A1CF4 = 0x060A1CF4u;  // case 216: its child's record count (R4 = 320)
+constexpr uint32_t F_060A1D02 = 0x060A1D02u;  // case 216: its allocation through R2 (R0 the count)
+constexpr uint32_t F_060A1D34 = 0x060A1D34u;  // case 216: its child's fields from +182 on
+constexpr uint32_t F_060A1D66 = 0x060A1D66u;  // case 216: from its child's height (R0 = 128, R3 the offset)
+constexpr uint32_t F_060A1EE6 = 0x060A1EE6u;  // case 226: its child's count and allocation, the turn stored
+constexpr uint32_t F_060A1F16 = 0x060A1F16u;  // case 226: its child's third block call (R3, R4 the child)
+constexpr uint32_t F_060A1FCC =
+    0x060A1FCCu;  // case 226: its child's height copy (R0 = 124, R1 = actor + 168)
+constexpr uint32_t F_060A1FFC = 0x060A1FFCu;  // case 226: its child's speeds (R0 = 136, R3 the height speed)
+constexpr uint32_t F_060A202C = 0x060A202Cu;  // case 226: its child's life (R0 = 182, R5 = 32)
+constexpr uint32_t F_060A227A = 0x060A227Au;  // case 236: its ground object from the +148 store (R0 = 152)
+constexpr uint32_t F_060A2404 = 0x060A2404u;  // case 246: its object's height (R2 = h x 0x2400)
+constexpr uint32_t F_060A243E = 0x060A243Eu;  // case 246: its second division's slot (R0 = R11)
+constexpr uint32_t F_060A2468 = 0x060A2468u;  // case 246: its object's drawing order (R0 = 174)
+constexpr uint32_t F_060A24D8 = 0x060A24D8u;  // case 246: its object's last attribute byte, the stats copy
+constexpr uint32_t F_060A251C = 0x060A251Cu;  // case 256: the charge step's division (R0 = 268, R3, R10 = 64)
+constexpr uint32_t F_060A2570 = 0x060A2570u;  // case 256: the first tick's sound call (R3 the request)
+constexpr uint32_t F_060A3458 = 0x060A3458u;  // case 256: the launch's body D from the stat copy's load
+constexpr uint32_t F_060A25B0 = 0x060A25B0u;  // case 256: the ring's first cosine call's slot (R4 = R0)
+}  // namespace stg
