@@ -21,7 +21,8 @@ constexpr uint32_t SHOWN = 160, TURN = 176, SPAN = 196;
 
 }  // namespace
 
-// 0609E098: the handler, R4 = the sprite: R14 = it, R13 = 0, then by its state.
+// 0609E098: the handler, R4 = the sprite: R14 = it, R12 = 256 (the scales' divisor), R13 = 0, then by its
+// state.
 // 0609E0E8: the set-up (R4 = the sprite, R2 = the kernel's record set-up, the frame pushed), then the
 // first playing frame.
 // 0609E106: the set-up past the sprite's tables, from the frame timer on (R14 = the sprite, R13 = 0,
@@ -43,6 +44,7 @@ void stg_0609E098(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stgspr::F_0609E24E) goto ending;
     push_saves(c, H);
     c->r[14] = c->r[4];
+    c->r[12] = 256;
     c->r[13] = 0;
     switch (rd16(c->r[14] + tsk::STATE)) {
     case 0:

@@ -54,7 +54,7 @@ void release(sh2_ctx *c) {
     wr32(o + act::VX, c->r[10]);
     wr32(o + act::AHEIGHT, c->r[10]);
     wr32(o + act::AX, c->r[10]);
-    wr32(o + act::MOTION_WORD, (uint32_t)(rds16(a + act::SCALE) * 16 / 256));
+    wr32(o + act::MOTION_WORD, (uint32_t)((int32_t)rds16(a + act::SCALE) * 16 / 256));
     wr16(o + 182, 0x40);
     wr8(o + act::FACING, rd8(a + act::FACING));
     wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);

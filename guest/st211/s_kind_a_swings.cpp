@@ -48,14 +48,34 @@ struct swing_block {
     swing_row row[4];
 };
 constexpr swing_block SWINGS[] = {
-    {1, 1, 4, {{0, 0x1400, 0x180, 0x0609CD6Au}, {0x2800, 0x1400, 0x180, 0x0609CDA0u},
-               {0x1400, AT_ACTOR, 0, 0x0609CDD6u}, {0x4000, KEEP, KEEP, 0x0609CE0Au}}},
-    {2, 2, 4, {{0, 0x1400, 0x180, 0x0609CE40u}, {0x2800, 0x1400, 0x180, 0x0609CE7Au},
-               {0x2000, AT_ACTOR, 0, 0x0609CEAEu}, {0x5000, KEEP, KEEP, 0x0609CEE2u}}},
-    {3, 3, 4, {{0x1000, 0x1800, 0x140, 0x0609CF18u}, {0x3800, 0x1800, 0x140, 0x0609CF4Eu},
-               {0x4800, AT_ACTOR, 0, 0x0609CF82u}, {0x7000, KEEP, KEEP, 0x0609CFB6u}}},
-    {4, 4, 4, {{0x1000, 0x1800, 0x140, 0x0609D052u}, {0x3800, 0x1800, 0x140, 0x0609D088u},
-               {0x6000, AT_ACTOR, 0, 0x0609D0BCu}, {0x9000, KEEP, KEEP, 0x0609D0F0u}}},
+    {1,
+     1,
+     4,
+     {{0, 0x1400, 0x180, 0x0609CD6Au},
+      {0x2800, 0x1400, 0x180, 0x0609CDA0u},
+      {0x1400, AT_ACTOR, 0, 0x0609CDD6u},
+      {0x4000, KEEP, KEEP, 0x0609CE0Au}}},
+    {2,
+     2,
+     4,
+     {{0, 0x1400, 0x180, 0x0609CE40u},
+      {0x2800, 0x1400, 0x180, 0x0609CE7Au},
+      {0x2000, AT_ACTOR, 0, 0x0609CEAEu},
+      {0x5000, KEEP, KEEP, 0x0609CEE2u}}},
+    {3,
+     3,
+     4,
+     {{0x1000, 0x1800, 0x140, 0x0609CF18u},
+      {0x3800, 0x1800, 0x140, 0x0609CF4Eu},
+      {0x4800, AT_ACTOR, 0, 0x0609CF82u},
+      {0x7000, KEEP, KEEP, 0x0609CFB6u}}},
+    {4,
+     4,
+     4,
+     {{0x1000, 0x1800, 0x140, 0x0609D052u},
+      {0x3800, 0x1800, 0x140, 0x0609D088u},
+      {0x6000, AT_ACTOR, 0, 0x0609D0BCu},
+      {0x9000, KEEP, KEEP, 0x0609D0F0u}}},
     {5, 6, 2, {{0x1400, 0x2C00, 0x100, 0x0609D14Au}, {0x3C00, 0x2C00, 0x100, 0x0609D180u}}},
     {7, 8, 2, {{0x1400, 0x3C00, 0xC0, 0x0609D1EEu}, {0x3C00, 0x3C00, 0xC0, 0}}},
 };
@@ -70,8 +90,10 @@ void swing_leave(sh2_ctx *c) {
 void swing_fields(sh2_ctx *c, const swing_row &w) {
     const uint32_t a = c->r[14];
     wr32(D + 4, ahead(c, a, w.kx));
-    if (w.ky == AT_ACTOR) wr32(D + 8, rd32(a + act::HEIGHT));
-    else if (w.ky != KEEP) wr32(D + 8, above(c, a, w.ky));
+    if (w.ky == AT_ACTOR)
+        wr32(D + 8, rd32(a + act::HEIGHT));
+    else if (w.ky != KEEP)
+        wr32(D + 8, above(c, a, w.ky));
     if (w.angle != KEEP) {
         c->r[11] = w.angle;
         wr16(D + 44, c->r[11]);

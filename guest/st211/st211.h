@@ -120,7 +120,8 @@ constexpr uint32_t F_0609DD34 = 0x0609DD34u;  // that kind's control step (motio
 constexpr uint32_t F_0609DDAC = 0x0609DDACu;  // its motion step
 constexpr uint32_t F_0609DE0E = 0x0609DE0Eu;  // its reaction step
 constexpr uint32_t F_0609E300 = 0x0609E300u;  // the effect object's handler
-constexpr uint32_t F_0609E4E0 = 0x0609E4E0u;  // the effect object's spawner, R4 = the description; R0 = it or 0
+constexpr uint32_t F_0609E4E0 =
+    0x0609E4E0u;  // the effect object's spawner, R4 = the description; R0 = it or 0
 constexpr uint32_t F_0609E5D0 = 0x0609E5D0u;  // a kind's set-up (case 236)
 constexpr uint32_t F_0609E918 = 0x0609E918u;  // a kind's recognisers (reaction case 252)
 constexpr uint32_t F_0609ECE2 = 0x0609ECE2u;  // that kind's control step (motion case 264)
@@ -146,6 +147,6 @@ constexpr sh2_saves SAVES_0609B644{14, 13, 12, 11, SH2_PR};  // its ground butto
 constexpr sh2_saves SAVES_0609B84C{14, 13, 12, SH2_PR};      // the special-command choices
 constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};      // the first character's control task
 constexpr sh2_saves SAVES_0609C99C{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // kind A's mode 17, a local below
-constexpr sh2_saves SAVES_0609CCB8{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind A's mode 26
-constexpr sh2_saves SAVES_0609D246{14, SH2_PR, SH2_MACL};             // kind A's mode 27
+constexpr sh2_saves SAVES_0609CCB8{14, 13, 12, 11, SH2_PR, SH2_MACL};      // kind A's mode 26
+constexpr sh2_saves SAVES_0609D246{14, SH2_PR, SH2_MACL};                  // kind A's mode 27
 }  // namespace st211

@@ -6,6 +6,7 @@
 
 #include "guest/game/game.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st211/module.h"
 #include "guest/st211/st211.h"
@@ -169,6 +170,41 @@ void char_shot_fields(guest_fixture &f) {
     f.c.r[0] = 182, f.c.r[3] = 27, f.c.r[4] = 0, f.c.r[5] = 32;
 }
 
+// Kind A inside its modes: mode 17 at frame 0 past the bolt's X (the local below the frame); modes 26 and 27
+// at frame 1's first tick (R13 = the description, R0 the field the entry reads).
+void kind_a_bolts_in(guest_fixture &f) {
+    actor_record(f);
+    f.push_arg(0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[0] = act::X, f.c.r[10] = 0;
+}
+void kind_a_frame1(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 1);
+}
+void kind_a_swing_in(guest_fixture &f) {
+    kind_a_frame1(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[12] = 0, f.c.r[11] = 0;
+    f.c.r[0] = 44, f.c.r[1] = 0, f.c.r[2] = 0;
+}
+void kind_a_air_in(guest_fixture &f) {
+    kind_a_frame1(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::X;
+}
+void kind_a_air_effect(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = act::SCALE_Y;
+}
+// The effect object playing (state 1); inside, its handler's registers.
+void effect_object(guest_fixture &f) {
+    f.fill(CT_OBJ, CT_OBJ + 212, 0);
+    f.put16(CT_OBJ + obj::STATE, 1);
+    f.c.r[4] = CT_OBJ;
+}
+void effect_object_in(guest_fixture &f) {
+    effect_object(f);
+    f.c.r[14] = CT_OBJ, f.c.r[13] = 0, f.c.r[12] = 256, f.c.r[1] = 0, f.c.r[3] = k0::F_0601B6A0;
+}
+
 const std::vector<sh2_contract> st211_rows = {
 #include "contract_rows_actor.inc"
     {.addr = 0x06098000,
@@ -272,6 +308,7 @@ const std::vector<sh2_contract> st211_rows = {
      .allow = {game::F_06069540}},
     {.addr = 0x0609BB0A, .saves = st211::SAVES_0609BB0A, .setup = control_waiting},
     {.addr = 0x0609BB1C, .shape = C_MID, .saves = st211::SAVES_0609BB0A, .pre = 4, .setup = control_inside},
+#include "contract_rows_kind_a.inc"
 };
 
 TEST(St211Contract, EveryEntry) {
