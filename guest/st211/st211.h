@@ -149,4 +149,5 @@ constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};      // the first charac
 constexpr sh2_saves SAVES_0609C99C{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // kind A's mode 17, a local below
 constexpr sh2_saves SAVES_0609CCB8{14, 13, 12, 11, SH2_PR, SH2_MACL};      // kind A's mode 26
 constexpr sh2_saves SAVES_0609D246{14, SH2_PR, SH2_MACL};                  // kind A's mode 27
+constexpr sh2_saves SAVES_0609DC2E{SH2_PR};  // kind A's air attacks, a local below
 }  // namespace st211

@@ -194,6 +194,33 @@ void kind_a_air_effect(guest_fixture &f) {
     actor_record(f);
     f.c.r[14] = CT_ACTOR, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = act::SCALE_Y;
 }
+// Kind A's inputs: walking with its direction (the walk rule's registers inside), the lunge's buttons, a
+// completed slot 16 with its changed bit, slot 17 inside the command move.
+void kind_a_walking(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::ACTION, 16);
+    f.put8(CT_ACTOR + act::FACING, 1);
+    f.put16(CT_ACTOR + act::HELD, 0x0040);
+}
+void kind_a_walk_in(guest_fixture &f) {
+    kind_a_walking(f);
+    f.c.r[2] = 0, f.c.r[5] = 0x0040, f.c.r[6] = 1, f.c.r[14] = 16, f.c.r[0] = 0xF0;
+}
+void kind_a_lunge(guest_fixture &f) {
+    actor_record(f);
+    f.put16(CT_ACTOR + act::HELD, 0x0080);
+    f.put16(CT_ACTOR + act::PRESSED, 0x0004);
+}
+void kind_a_slot16(guest_fixture &f) {
+    actor_record(f);
+    f.put16(CT_ACTOR + act::CHANGED, 0x1000);
+    f.put8(CT_ACTOR + act::COMMANDS + 4 * 16 + 2, 1);
+}
+void kind_a_slot17_in(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::COMMANDS + 4 * 17 + 2, 1);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.t = 1;
+}
 // The effect object playing (state 1); inside, its handler's registers.
 void effect_object(guest_fixture &f) {
     f.fill(CT_OBJ, CT_OBJ + 212, 0);
