@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_st251_kind_a.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st211/module.h"
 #include "guest/st211/st211.h"
@@ -220,6 +221,40 @@ void kind_a_slot17_in(guest_fixture &f) {
     actor_record(f);
     f.put8(CT_ACTOR + act::COMMANDS + 4 * 17 + 2, 1);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.t = 1;
+}
+// Kind A's beam: the charge at frame 4's first tick; inside, the frame and the charge step below it, R14 =
+// the actor, R9 = 256, R11 = 0x1840, R12 = 0, R13 = the description (or the beam's child).
+void kind_a_charge(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 4);
+}
+void kind_a_beam_in(guest_fixture &f) {
+    f.push_arg(0x5555);
+    f.c.r[14] = CT_ACTOR, f.c.r[9] = 256, f.c.r[11] = 0x1840, f.c.r[12] = 0, f.c.r[13] = game::SPAWN_REQUEST;
+}
+void kind_a_particle_in(guest_fixture &f) {
+    kind_a_charge(f);
+    kind_a_beam_in(f);
+    f.c.r[1] = 0, f.c.r[3] = game::F_06077FFC, f.c.r[4] = game::SPAWN_REQUEST;
+}
+void kind_a_segment_in(guest_fixture &f) {
+    kind_a_charge(f);
+    kind_a_beam_in(f);
+}
+void kind_a_beam_child_in(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 5);
+    f.fill(CT_OBJ, CT_OBJ + 320, 0);
+    kind_a_beam_in(f);
+    f.c.r[13] = CT_OBJ;
+}
+void kind_a_camera_in(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 5);
+    f.fill(game::CAMERA, game::CAMERA + 416, 0);
+    kind_a_beam_in(f);
+    f.c.r[1] = game::CAMERA + cam::POINT_X, f.c.r[3] = 0xFFF00000u, f.c.r[4] = game::CAMERA;
+    f.c.r[5] = 0x100000, f.c.r[6] = 0, f.c.r[10] = 8;
 }
 // The effect object playing (state 1); inside, its handler's registers.
 void effect_object(guest_fixture &f) {

@@ -1,0 +1,36 @@
+// ST251.BIN's kind A (guest/common/stage_held_st251_kind_a_beam.cpp), which ST211.BIN holds 0x788 higher:
+// the entries of its motion mode 28 (the model's addresses), the services it calls and its frame.
+#pragma once
+#include <stdint.h>
+
+#include "runtime/sh2_types.h"
+
+namespace stg251a {
+constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // motion mode 28, R4 = the actor
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the particle's height on (R0 = its offset, R8, R9, R10)
+constexpr uint32_t F_0609CD40 = 0x0609CD40u;  // the particle's last stores (R1 = +174, R3 = the spawner)
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the segment (R9 = 256)
+constexpr uint32_t F_0609CE38 = 0x0609CE38u;  // the segment's last stores (R11 = 0x1840, R12 = 0)
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the beam (R0 = 124, R2 = the facing sign, R3 = the X scale)
+constexpr uint32_t F_0609CF90 = 0x0609CF90u;  // the child past its first three clears (R13 = the child)
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera point (R4 = the camera, R5 = 16.0, R6 = the count)
+constexpr uint32_t F_0609D118 = 0x0609D118u;  // the camera point's clamp (R1 = the X list, R6 = the edge)
+constexpr uint32_t F_060082B4 = 0x060082B4u;  // kernel: sound effect R4
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing
+constexpr uint32_t F_0606D428 = 0x0606D428u;  // GAME.BIN: spend R5 points of actor R4
+constexpr uint32_t F_06077FFC = 0x06077FFCu;  // GAME.BIN: spawn an effect object from spawn request R4
+constexpr uint32_t F_060780CA = 0x060780CAu;  // GAME.BIN: an effect object from request R4
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // GAME.BIN: emit one effect from the request R4
+constexpr uint32_t F_0607E040 = 0x0607E040u;  // GAME.BIN: handler of the beam object
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // GAME.BIN: clear of an object's +8 and +12
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // GAME.BIN: clear of the animation block R4
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // GAME.BIN: clear of the block R4 (+100)
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // GAME.BIN: set-up of the part record R4 (+120)
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;  // GAME.BIN: clear of the block R4 (+196)
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // GAME.BIN: copy the six stat bytes of R4 to R5
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's object description record (scratch)
+constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request record of the effect emitter
+constexpr uint32_t CAMERA = 0x060976FCu;          // GAME.BIN's camera_record
+constexpr uint32_t UPDATE_HOLD = 0x0601DD73u;     // kernel u8: a scripted scene holds the updates
+constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a word below
+}  // namespace stg251a
