@@ -123,7 +123,17 @@ constexpr uint32_t F_0609E300 = 0x0609E300u;  // the effect object's handler
 constexpr uint32_t F_0609E4E0 =
     0x0609E4E0u;  // the effect object's spawner, R4 = the description; R0 = it or 0
 constexpr uint32_t F_0609E5D0 = 0x0609E5D0u;  // a kind's set-up (case 236)
+constexpr uint32_t F_0609E64E = 0x0609E64Eu;  // kind B's random dash (action 32)
+constexpr uint32_t F_0609E680 = 0x0609E680u;  // kind B's landing (action 184)
+constexpr uint32_t F_0609E7D0 = 0x0609E7D0u;  // kind B's motion mode 26 (frames 4 to 7)
+constexpr uint32_t F_0609E80E = 0x0609E80Eu;  // kind B's motion mode 27 (frame 1)
+constexpr uint32_t F_0609E878 = 0x0609E878u;  // kind B's motion mode 28
+constexpr uint32_t F_0609E8DA = 0x0609E8DAu;  // kind B's motion mode 29 (frames 1 and 2)
 constexpr uint32_t F_0609E918 = 0x0609E918u;  // a kind's recognisers (reaction case 252)
+constexpr uint32_t F_0609E93A = 0x0609E93Au;  // kind B's movement input (GAME.BIN's movement check)
+constexpr uint32_t F_0609EAA6 = 0x0609EAA6u;  // kind B's ground attacks (R0 = 1: started)
+constexpr uint32_t F_0609EC26 = 0x0609EC26u;  // kind B's air attacks
+constexpr uint32_t F_0609EC98 = 0x0609EC98u;  // kind B's command dash (R0 = 1: started)
 constexpr uint32_t F_0609ECE2 = 0x0609ECE2u;  // that kind's control step (motion case 264)
 constexpr uint32_t F_0609ED90 = 0x0609ED90u;  // its motion step
 constexpr uint32_t F_0609EEA0 = 0x0609EEA0u;  // its reaction step
