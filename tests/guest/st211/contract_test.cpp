@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/game/game.h"
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_st251_kind_a.h"
@@ -255,6 +256,18 @@ void kind_a_camera_in(guest_fixture &f) {
     kind_a_beam_in(f);
     f.c.r[1] = game::CAMERA + cam::POINT_X, f.c.r[3] = 0xFFF00000u, f.c.r[4] = game::CAMERA;
     f.c.r[5] = 0x100000, f.c.r[6] = 0, f.c.r[10] = 8;
+}
+// Kind B walking with every check flag set; in action 12's first tick (its entrance effect).
+void kind_b_walking(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::ACTION, 22);
+    f.put8(CT_ACTOR + act::CHECKS, 0x0F);
+    f.put8(k0::STORY_EVENT, 0);
+}
+void kind_b_entrance(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::ACTION, 12);
+    f.put16(CT_ACTOR + act::FRAME_TIMER, 1);
 }
 // The effect object playing (state 1); inside, its handler's registers.
 void effect_object(guest_fixture &f) {
