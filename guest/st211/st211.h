@@ -120,11 +120,16 @@ constexpr uint32_t F_0609DD34 = 0x0609DD34u;  // that kind's control step (motio
 constexpr uint32_t F_0609DDAC = 0x0609DDACu;  // its motion step
 constexpr uint32_t F_0609DE0E = 0x0609DE0Eu;  // its reaction step
 constexpr uint32_t F_0609E300 = 0x0609E300u;  // the effect object's handler
-constexpr uint32_t F_0609E4E0 =
-    0x0609E4E0u;  // the effect object's spawner, R4 = the description; R0 = it or 0
+constexpr uint32_t F_0609E4E0 = 0x0609E4E0u;  // the effect object's spawner (R0 = it or 0)
 constexpr uint32_t F_0609E5D0 = 0x0609E5D0u;  // a kind's set-up (case 236)
+constexpr uint32_t F_0609E5DE = 0x0609E5DEu;  // kind B's dash (action 23)
+constexpr uint32_t F_0609E614 = 0x0609E614u;  // kind B's hop back (action 24)
 constexpr uint32_t F_0609E64E = 0x0609E64Eu;  // kind B's random dash (action 32)
 constexpr uint32_t F_0609E680 = 0x0609E680u;  // kind B's landing (action 184)
+constexpr uint32_t F_0609E6B4 = 0x0609E6B4u;  // kind B's action 168
+constexpr uint32_t F_0609E724 = 0x0609E724u;  // kind B's action 171
+constexpr uint32_t F_0609E75C = 0x0609E75Cu;  // kind B's action 169
+constexpr uint32_t F_0609E79A = 0x0609E79Au;  // kind B's command dash (action 216)
 constexpr uint32_t F_0609E7D0 = 0x0609E7D0u;  // kind B's motion mode 26 (frames 4 to 7)
 constexpr uint32_t F_0609E80E = 0x0609E80Eu;  // kind B's motion mode 27 (frame 1)
 constexpr uint32_t F_0609E878 = 0x0609E878u;  // kind B's motion mode 28

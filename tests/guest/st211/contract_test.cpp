@@ -269,6 +269,14 @@ void kind_b_entrance(guest_fixture &f) {
     f.put8(CT_ACTOR + act::ACTION, 12);
     f.put16(CT_ACTOR + act::FRAME_TIMER, 1);
 }
+void kind_b_lunge(guest_fixture &f) {
+    kind_a_lunge(f);
+    f.put8(CT_ACTOR + act::ACTION, 23);
+}
+void kind_b_slot8(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::COMMANDS + 4 * 8 + 2, 1);
+}
 // The effect object playing (state 1); inside, its handler's registers.
 void effect_object(guest_fixture &f) {
     f.fill(CT_OBJ, CT_OBJ + 212, 0);

@@ -3,6 +3,7 @@
 // movement check held as its movement input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -254,6 +255,95 @@ TEST(St211KindB, Setters) {
         EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), w.carried ? "11111111" : "00000000");
         EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), w.on_floor ? "00500000" : "11111111");
     }
+}
+
+TEST(St211KindB, InputHandlers) {
+    using namespace game;
+    constexpr uint32_t SLOT2 = act::COMMANDS + 10, SLOT3 = act::COMMANDS + 14, SLOT4 = act::COMMANDS + 18,
+                       SLOT8 = act::COMMANDS + 34, SLOT9 = act::COMMANDS + 38;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action;
+        uint16_t held, pressed;
+        std::vector<uint32_t> slots;  // completed slot flags set
+        uint32_t started;             // 0: none
+        int facing;                   // -1: unchanged
+        std::vector<uint32_t> cleared;
+        bool box = false;
+    };
+    const uint32_t G = st211::F_0609EAA6, AIR = st211::F_0609EC26, CMD = st211::F_0609EC98;
+    const row rows[] = {
+        {"slot 2: the dash facing 0", G, 16, 0, 0, {SLOT2, SLOT3}, 0x0609E5DE, 0, {SLOT2}},
+        {"slot 3: the dash facing 1", G, 16, 0, 0, {SLOT3}, 0x0609E5DE, 1, {SLOT3}},
+        {"dashing: slot 2 waits, slot 4 hops", G, 23, 0, 0, {SLOT2, SLOT4}, 0x0609E614, -1, {SLOT4}},
+        {"hopping: slot 4 waits, the buttons", G, 24, 0, 1, {SLOT4}, F_0606AF70, -1, {}},
+        {"hopping: a new dash", G, 24, 0, 0, {SLOT3, SLOT4}, 0x0609E5DE, 1, {SLOT3}},
+        {"no direction, 0x04: 160", G, 16, 0x0002, 4, {}, F_0606AF0C, -1, {}},
+        {"one direction, both buttons: 163", G, 16, 0x0080, 5, {}, F_0606AFA2, -1, {}},
+        {"one direction, 0x04: 161 and its box", G, 16, 0x0040, 4, {}, F_0606AF3E, -1, {}, true},
+        {"down, 0x01: 170", G, 16, 0x0020, 1, {}, F_0606B058, -1, {}},
+        {"down, 0x04: 168", G, 16, 0x0020, 4, {}, 0x0609E6B4, -1, {}},
+        {"down and a direction, 0x01: 171", G, 16, 0x0060, 1, {}, 0x0609E724, -1, {}},
+        {"down and a direction, 0x04: 169", G, 16, 0x00A0, 4, {}, 0x0609E75C, -1, {}},
+        {"up: nothing", G, 16, 0x0010, 1, {}, 0, -1, {}},
+        {"slot 8: the command dash facing 0", CMD, 16, 0, 0, {SLOT8, SLOT9}, 0x0609E79A, 0, {SLOT8}},
+        {"slot 9: facing 1", CMD, 16, 0, 0, {SLOT9}, 0x0609E79A, 1, {SLOT9}},
+        {"no slot: nothing", CMD, 16, 0, 0, {}, 0, -1, {}},
+        {"air, down, 0x01: 179", AIR, 16, 0x0020, 1, {}, F_0606B122, -1, {}},
+        {"air, down, 0x04: 177", AIR, 16, 0x0020, 4, {}, F_0606B0DE, -1, {}},
+        {"air, 0x01: 178", AIR, 16, 0, 5, {}, F_0606B100, -1, {}},
+        {"air, 0x04: 176", AIR, 16, 0, 4, {}, F_0606B0BC, -1, {}},
+        {"air, no button", AIR, 16, 0x0020, 2, {}, 0, -1, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st211_module};
+        for (uint32_t a : {F_0606AF0C, F_0606AF3E, F_0606AF70, F_0606AFA2, F_0606B058, F_0606B0BC, F_0606B0DE,
+                           F_0606B100, F_0606B122, F_0606E0E0, 0x0609E5DEu, 0x0609E614u, 0x0609E6B4u,
+                           0x0609E724u, 0x0609E75Cu, 0x0609E79Au})
+            f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.fill(BOX_REQUEST, BOX_REQUEST + 24, 0xA5);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, 7);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        for (uint32_t k : w.slots) f.put8(A + k, 1);
+        f.c.r[4] = A;
+        f.run(w.entry);
+        EXPECT_EQ(f.c.r[0], w.started ? 1u : 0u);
+        std::vector<uint32_t> want;
+        if (w.started) want.push_back(w.started);
+        if (w.box) want.push_back(F_0606E0E0);
+        EXPECT_EQ(addrs(f), want);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing < 0 ? 7u : (uint32_t)w.facing);
+        for (uint32_t k : w.slots) {
+            const bool cleared = std::find(w.cleared.begin(), w.cleared.end(), k) != w.cleared.end();
+            EXPECT_EQ(f.get8(A + k), cleared ? 0u : 1u) << k;
+        }
+        if (w.box) {
+            EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(BOX_REQUEST));
+            const std::vector<uint8_t> box{184, 26, 0, 8, 0xFF, 0xE2, 0, 0, 0, 32,
+                                           0,   4,  0, 8, 0,    0,    0, 0, 0, 0};
+            EXPECT_EQ(f.get_bytes(BOX_REQUEST + 4, 20), box);
+        } else {
+            EXPECT_EQ(f.get8(BOX_REQUEST + 4), 0xA5u);
+        }
+    }
+    // The recognisers: the standard slots, then slots 8 and 9.
+    guest_fixture f{&st211_module};
+    f.stub(F_0606CE6E);
+    f.stub(F_0606925C);
+    f.fill(A, A + 440, 0);
+    f.c.r[4] = A;
+    f.run(st211::F_0609E918);
+    ASSERT_EQ(addrs(f), (std::vector<uint32_t>{F_0606CE6E, F_0606925C, F_0606925C}));
+    EXPECT_EQ(gt_hex(f.calls[1].r[5]), "06092E1E");
+    EXPECT_EQ(f.calls[1].r[6], 8u);
+    EXPECT_EQ(gt_hex(f.calls[2].r[5]), "06092E42");
+    EXPECT_EQ(f.calls[2].r[6], 9u);
 }
 
 }  // namespace
