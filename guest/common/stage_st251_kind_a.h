@@ -1,5 +1,6 @@
-// ST251.BIN's kind A (guest/common/stage_held_st251_kind_a_beam.cpp), which ST211.BIN holds 0x788 higher:
-// the entries of its motion mode 28 (the model's addresses), the services it calls and its frame.
+// ST251.BIN's kind A (guest/common/stage_held_st251_kind_a_beam.cpp and _control.cpp), which ST211.BIN
+// holds 0x788 higher: the entries of its motion mode 28 and its computer control (the model's addresses),
+// the services they call and their frames.
 #pragma once
 #include <stdint.h>
 
@@ -15,6 +16,21 @@ constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the beam (R0 = 124, R2 = the fa
 constexpr uint32_t F_0609CF90 = 0x0609CF90u;  // the child past its first three clears (R13 = the child)
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera point (R4 = the camera, R5 = 16.0, R6 = the count)
 constexpr uint32_t F_0609D118 = 0x0609D118u;  // the camera point's clamp (R1 = the X list, R6 = the edge)
+constexpr uint32_t F_0609D70C = 0x0609D70Cu;  // the control task, R4 = the control record
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // past its first four pushes (R13 = the record, R11 = 48)
+constexpr uint32_t F_0609D720 = 0x0609D720u;  // past all eight
+constexpr uint32_t F_0609D80E = 0x0609D80Eu;  // the fight past the opponent's search (R0 = R1 = it)
+constexpr uint32_t F_0609D84E = 0x0609D84Eu;  // the leaving from the frame timer's hold (R10 = 2, R12 = 0)
+constexpr uint32_t F_0609D8DC = 0x0609D8DCu;  // the attack choice, R4 = the control record
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // GAME.BIN: clear the motion longs of actor R4
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // GAME.BIN: a random opponent of actor R4, or 0
+constexpr uint32_t F_0606C70E =
+    0x0606C70Eu;  // GAME.BIN: the movement input toward control record R4's target
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // GAME.BIN: the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // GAME.BIN: the guard reaction of control record R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // GAME.BIN: the skill roll of actor R4 (R0 low byte 0: failed)
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: the turn fix of actor R4 toward R5
 constexpr uint32_t F_060082B4 = 0x060082B4u;  // kernel: sound effect R4
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing
 constexpr uint32_t F_0606D428 = 0x0606D428u;  // GAME.BIN: spend R5 points of actor R4
@@ -33,4 +49,6 @@ constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request record o
 constexpr uint32_t CAMERA = 0x060976FCu;          // GAME.BIN's camera_record
 constexpr uint32_t UPDATE_HOLD = 0x0601DD73u;     // kernel u8: a scripted scene holds the updates
 constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a word below
+constexpr sh2_saves SAVES_0609D70C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the control task
+constexpr sh2_saves SAVES_0609D8DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack choice (12 bytes below)
 }  // namespace stg251a

@@ -277,6 +277,12 @@ void kind_b_slot8(guest_fixture &f) {
     actor_record(f);
     f.put8(CT_ACTOR + act::COMMANDS + 4 * 8 + 2, 1);
 }
+// Kind A's control task inside its frame, its actor not started (R0, R1: no opponent).
+void kind_a_control_in(guest_fixture &f) {
+    control_waiting(f);
+    f.c.r[13] = CT_REC, f.c.r[14] = CT_ACTOR, f.c.r[11] = 48, f.c.r[10] = 2, f.c.r[12] = 0;
+    f.c.r[0] = 0, f.c.r[1] = 0;
+}
 // The effect object playing (state 1); inside, its handler's registers.
 void effect_object(guest_fixture &f) {
     f.fill(CT_OBJ, CT_OBJ + 212, 0);
