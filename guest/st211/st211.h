@@ -142,6 +142,7 @@ constexpr uint32_t F_0609EC98 = 0x0609EC98u;  // kind B's command dash (R0 = 1: 
 constexpr uint32_t F_0609ECE2 = 0x0609ECE2u;  // that kind's control step (motion case 264)
 constexpr uint32_t F_0609ED90 = 0x0609ED90u;  // its motion step
 constexpr uint32_t F_0609EEA0 = 0x0609EEA0u;  // its reaction step
+constexpr uint32_t F_0609F060 = 0x0609F060u;  // kind B's attack decision, R4 = the control record
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and the load address below them
@@ -165,4 +166,5 @@ constexpr sh2_saves SAVES_0609C99C{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // ki
 constexpr sh2_saves SAVES_0609CCB8{14, 13, 12, 11, SH2_PR, SH2_MACL};      // kind A's mode 26
 constexpr sh2_saves SAVES_0609D246{14, SH2_PR, SH2_MACL};                  // kind A's mode 27
 constexpr sh2_saves SAVES_0609DC2E{SH2_PR};  // kind A's air attacks, a local below
+constexpr sh2_saves SAVES_0609EEFC{14, 13, 12, 11, SH2_PR};  // kind B's control task
 }  // namespace st211
