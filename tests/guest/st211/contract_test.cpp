@@ -283,6 +283,10 @@ void kind_a_control_in(guest_fixture &f) {
     f.c.r[13] = CT_REC, f.c.r[14] = CT_ACTOR, f.c.r[11] = 48, f.c.r[10] = 2, f.c.r[12] = 0;
     f.c.r[0] = 0, f.c.r[1] = 0;
 }
+void kind_b_control_in(guest_fixture &f) {
+    control_waiting(f);
+    f.c.r[14] = CT_REC, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[11] = 16;
+}
 // The effect object playing (state 1); inside, its handler's registers.
 void effect_object(guest_fixture &f) {
     f.fill(CT_OBJ, CT_OBJ + 212, 0);
