@@ -98,10 +98,16 @@ constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // a control task's state = R0, fr
 constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // a control task's target pick through R2, then its step
 constexpr uint32_t F_0609BC14 = 0x0609BC14u;  // the stage's further control step of record R4
 constexpr uint32_t F_0609C028 = 0x0609C028u;  // a kind's set-up (case 196)
+constexpr uint32_t F_0609C036 = 0x0609C036u;  // kind C's landing (action 184)
 constexpr uint32_t F_0609C06A = 0x0609C06Au;  // that kind's control step (motion case 200)
 constexpr uint32_t F_0609C0AC = 0x0609C0ACu;  // its motion step
 constexpr uint32_t F_0609C0CE = 0x0609C0CEu;  // its recognisers (reaction case 188)
+constexpr uint32_t F_0609C0D4 = 0x0609C0D4u;  // kind C's movement handler
+constexpr uint32_t F_0609C276 = 0x0609C276u;  // kind C's ground attacks (R0 = 1: started)
+constexpr uint32_t F_0609C3BE = 0x0609C3BEu;  // kind C's air attacks (R0 = 1: started)
 constexpr uint32_t F_0609C49A = 0x0609C49Au;  // its reaction step
+constexpr uint32_t F_0609C4EC = 0x0609C4ECu;  // kind C's action 23
+constexpr uint32_t F_0609C550 = 0x0609C550u;  // kind C's action 24
 constexpr uint32_t F_0609C8C4 = 0x0609C8C4u;  // a kind's set-up (case 558)
 constexpr uint32_t F_0609C8D2 = 0x0609C8D2u;  // kind A's landing (action 184)
 constexpr uint32_t F_0609C906 = 0x0609C906u;  // kind A's lunge (action 161, mode 26)
@@ -165,6 +171,6 @@ constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};      // the first charac
 constexpr sh2_saves SAVES_0609C99C{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // kind A's mode 17, a local below
 constexpr sh2_saves SAVES_0609CCB8{14, 13, 12, 11, SH2_PR, SH2_MACL};      // kind A's mode 26
 constexpr sh2_saves SAVES_0609D246{14, SH2_PR, SH2_MACL};                  // kind A's mode 27
-constexpr sh2_saves SAVES_0609DC2E{SH2_PR};  // kind A's air attacks, a local below
+constexpr sh2_saves SAVES_0609DC2E{SH2_PR};                  // kind A's air attacks, a local below
 constexpr sh2_saves SAVES_0609EEFC{14, 13, 12, 11, SH2_PR};  // kind B's control task
 }  // namespace st211
