@@ -287,6 +287,40 @@ void kind_b_control_in(guest_fixture &f) {
     control_waiting(f);
     f.c.r[14] = CT_REC, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[11] = 16;
 }
+// Kind C: walking toward increasing X; at the landing's floor line (R0 = 120, R3 = the floor, R4 = 0);
+// the air attacks past the held word's store (button 0x01 pressed, the held word in the local); a started
+// attack's exit (the local below PR); the request check with slot 1, past R14's push, and at slot 11.
+void kind_a_walking_0(guest_fixture &f) {
+    kind_a_walking(f);
+    f.put8(CT_ACTOR + act::FACING, 0);
+    f.put16(CT_ACTOR + act::HELD, 0x0080);
+}
+void kind_c_floor_in(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::FLOOR, f.c.r[3] = 0x00500000, f.c.r[4] = 0;
+}
+void kind_c_local(guest_fixture &f) {
+    actor_record(f);
+    f.push_arg(0);
+}
+void kind_c_air_in(guest_fixture &f) {
+    kind_c_local(f);
+    f.put16(CT_ACTOR + act::PRESSED, 1);
+    f.c.r[6] = 4, f.c.r[7] = 1;
+}
+void kind_c_slot1(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::COMMANDS + 4 * 1 + 2, 1);
+}
+void kind_c_request_in(guest_fixture &f) {
+    kind_c_slot1(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::COMMANDS + 4 * 1 + 2;
+}
+void kind_c_slot11_in(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::COMMANDS + 4 * 11 + 2, 1);
+    f.c.r[14] = CT_ACTOR;
+}
 // The effect object playing (state 1); inside, its handler's registers.
 void effect_object(guest_fixture &f) {
     f.fill(CT_OBJ, CT_OBJ + 212, 0);

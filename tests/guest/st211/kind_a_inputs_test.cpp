@@ -1,5 +1,5 @@
-// Kind A's movement handler (its rules in order, the turns' facing), its command move, its ground and air
-// attacks and its recognisers.
+// Kind A's and kind C's movement handlers (their rules in order, the turns' facing), kind A's, its command
+// move, its ground and air attacks and its recognisers.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -52,26 +52,29 @@ TEST(St211KindAInputs, MovementRules) {
         {"walking with no direction: stop", 0x0000, 22, 0, 0, F_0606AA00},
         {"walking on", 0x0080, 22, 0, 0, 0},
     };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f{&st211_module};
-        for (uint32_t a : {F_0606C25C, F_0606AE20, F_0606AE7C, F_0606ADC4, F_0606AB4E, F_0606AAAC, F_0606AAF4,
-                           F_0606AA5C, F_0606AA84, F_0606AB1C, F_0606AA00})
-            f.stub(a);
-        f.fill(A, A + 440, 0);
-        f.put16(A + act::HELD, w.held);
-        f.put8(A + act::ACTION, w.action);
-        f.put8(A + act::FACING, w.facing);
-        f.put8(A + act::CROUCH, w.crouch);
-        f.c.r[4] = A;
-        f.run(st211::F_0609D976);
-        EXPECT_EQ(addrs(f), w.started ? std::vector<uint32_t>{w.started} : std::vector<uint32_t>{});
-        if (w.started) {
-            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a jump with R14 popped";
+    // Kind A's handler and kind C's (another routine with the same rules).
+    for (uint32_t entry : {st211::F_0609D976, st211::F_0609C0D4})
+        for (const row &w : rows) {
+            SCOPED_TRACE(gt_hex(entry));
+            SCOPED_TRACE(w.name);
+            guest_fixture f{&st211_module};
+            for (uint32_t a : {F_0606C25C, F_0606AE20, F_0606AE7C, F_0606ADC4, F_0606AB4E, F_0606AAAC,
+                               F_0606AAF4, F_0606AA5C, F_0606AA84, F_0606AB1C, F_0606AA00})
+                f.stub(a);
+            f.fill(A, A + 440, 0);
+            f.put16(A + act::HELD, w.held);
+            f.put8(A + act::ACTION, w.action);
+            f.put8(A + act::FACING, w.facing);
+            f.put8(A + act::CROUCH, w.crouch);
+            f.c.r[4] = A;
+            f.run(entry);
+            EXPECT_EQ(addrs(f), w.started ? std::vector<uint32_t>{w.started} : std::vector<uint32_t>{});
+            if (w.started) {
+                EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+                EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a jump with R14 popped";
+            }
+            EXPECT_EQ(f.get8(A + act::FACING), w.facing_after < 0 ? w.facing : (uint32_t)w.facing_after);
         }
-        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after < 0 ? w.facing : (uint32_t)w.facing_after);
-    }
     // The walk rule entered with its registers.
     guest_fixture f{&st211_module};
     f.stub(game::F_0606AB1C);
