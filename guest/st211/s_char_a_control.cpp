@@ -1,9 +1,11 @@
 // The first stage character's computer-control task (a control record, R4 = it): each frame its actor's
 // pad words are cleared; from the standing start it steers toward a random target through GAME.BIN's
 // input step and answers the nearest opponent with the stage's control step and GAME.BIN's guard
-// reaction; the task ends once its actor is gone. The state store, the target pick and the ending are the
-// stage's routines that follow (run where they lie). Frame R14, R13, R12, PR: R14 = the record, R13 = its
-// actor, R12 = 0. The return points of the calls are chosen inside the routine.
+// reaction; the task ends once its actor is gone. Frame R14, R13, R12, PR: R14 = the record, R13 = its
+// actor, R12 = 0. The state store and the target pick with the frame's steps follow (0609BB8A, 0609BBBA);
+// the ending is the stage's routine before them (run where it lies). The return points of the calls are
+// chosen inside the routines.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -75,4 +77,32 @@ void st211_char_a_control(sh2_ctx *c, uint32_t e) {
         c->t = rd16(c->r[14] + ctl::STATE) == ENDING;
         GJUMP(c, st211::F_0609BB5A);
     }
+}
+
+// 0609BB8A: the state store (R0 = the new state, R14 = the record, the frame pushed), then the return.
+SH2_ENTRY void st211_0609BB8A(sh2_ctx *c) {
+    wr16(c->r[14] + ctl::STATE, c->r[0]);
+    task_done(c);
+}
+
+// 0609BBBA: the pick of a new target through R2 (R13 = the actor, R14 = the record, the frame pushed) and a
+// new countdown of 0 to 1279 frames, then the frame's steps: the movement toward the target, the nearest
+// opponent, the attack decision and GAME.BIN's guard reaction by a jump. 0609BBE6: the decision call's
+// delay slot (R4 = the record), then the guard reaction.
+SH2_INNER(st211_char_a_control_step, st211::F_0609BBBA, 0x0609BBE6u)
+void st211_char_a_control_step(sh2_ctx *c, uint32_t e) {
+    if (e != 0x0609BBE6u) {
+        GCALL_ARGS(c, c->r[2], 0x0609BBC2u, c->r[13]);
+        wr32(c->r[14] + ctl::TARGET, c->r[0]);
+        GRANDOM(c, 0x0609BBCAu);
+        wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x0609BBD6u, c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, 0x0609BBDEu, c->r[13]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] == 0) return task_done(c);
+        GCALL_ARGS(c, st211::F_0609BC14, 0x0609BBE8u, c->r[14]);
+    }
+    c->r[4] = c->r[14];
+    pop_saves(c, st211::SAVES_0609BB0A);
+    GJUMP(c, game::F_0606CBF8);
 }

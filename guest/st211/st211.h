@@ -108,6 +108,7 @@ constexpr uint32_t F_0609C3BE = 0x0609C3BEu;  // kind C's air attacks (R0 = 1: s
 constexpr uint32_t F_0609C49A = 0x0609C49Au;  // its reaction step
 constexpr uint32_t F_0609C4EC = 0x0609C4ECu;  // kind C's action 23
 constexpr uint32_t F_0609C550 = 0x0609C550u;  // kind C's action 24
+constexpr uint32_t F_0609C692 = 0x0609C692u;  // a control task's attack decision, R4 = the control record
 constexpr uint32_t F_0609C8C4 = 0x0609C8C4u;  // a kind's set-up (case 558)
 constexpr uint32_t F_0609C8D2 = 0x0609C8D2u;  // kind A's landing (action 184)
 constexpr uint32_t F_0609C906 = 0x0609C906u;  // kind A's lunge (action 161, mode 26)
