@@ -321,6 +321,11 @@ void kind_c_slot11_in(guest_fixture &f) {
     f.put8(CT_ACTOR + act::COMMANDS + 4 * 11 + 2, 1);
     f.c.r[14] = CT_ACTOR;
 }
+// The first control task at its target pick (R2 = GAME.BIN's pick, none found).
+void control_pick_in(guest_fixture &f) {
+    control_inside(f);
+    f.c.r[2] = game::F_0606ECF2;
+}
 // The effect object playing (state 1); inside, its handler's registers.
 void effect_object(guest_fixture &f) {
     f.fill(CT_OBJ, CT_OBJ + 212, 0);
@@ -435,6 +440,20 @@ const std::vector<sh2_contract> st211_rows = {
      .allow = {game::F_06069540}},
     {.addr = 0x0609BB0A, .saves = st211::SAVES_0609BB0A, .setup = control_waiting},
     {.addr = 0x0609BB1C, .shape = C_MID, .saves = st211::SAVES_0609BB0A, .pre = 4, .setup = control_inside},
+    {.addr = 0x0609BB8A, .shape = C_MID, .saves = st211::SAVES_0609BB0A, .pre = 4, .setup = control_inside},
+    {.addr = 0x0609BBBA,
+     .shape = C_MID,
+     .saves = st211::SAVES_0609BB0A,
+     .pre = 4,
+     .setup = control_pick_in,
+     .allow = {game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28}},
+    {.addr = 0x0609BBE6,
+     .shape = C_TAIL,
+     .saves = st211::SAVES_0609BB0A,
+     .pre = 4,
+     .tail_to = game::F_0606CBF8,
+     .setup = control_inside,
+     .allow = {game::F_0606CBF8}},
 #include "contract_rows_kind_a.inc"
 };
 
