@@ -326,6 +326,14 @@ void control_pick_in(guest_fixture &f) {
     control_inside(f);
     f.c.r[2] = game::F_0606ECF2;
 }
+// The first task's decision inside its frame and its two longwords (S = O = the actor, the roll failing).
+void decide_in(guest_fixture &f) {
+    actor_record(f);
+    f.push_arg(0);
+    f.push_arg(0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_ACTOR, f.c.r[3] = game::F_0606EF58, f.c.r[4] = 0, f.c.r[0] = 1;
+    f.c.r[12] = 0, f.c.r[11] = 0;
+}
 // The effect object playing (state 1); inside, its handler's registers.
 void effect_object(guest_fixture &f) {
     f.fill(CT_OBJ, CT_OBJ + 212, 0);
@@ -447,6 +455,26 @@ const std::vector<sh2_contract> st211_rows = {
      .pre = 4,
      .setup = control_pick_in,
      .allow = {game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28}},
+    {.addr = 0x0609BC14, .saves = st211::SAVES_0609A5C6, .setup = char_b_decide, .allow = {game::F_0606EF58}},
+    {.addr = 0x0609BC2C,
+     .shape = C_MID,
+     .saves = st211::SAVES_0609A5C6,
+     .pre = 8,
+     .setup = decide_in,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BC5C,
+     .shape = C_MID,
+     .saves = st211::SAVES_0609A5C6,
+     .pre = 8,
+     .setup = decide_in,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609BDEA, .shape = C_MID, .saves = st211::SAVES_0609A5C6, .pre = 8, .setup = decide_in},
+    {.addr = 0x0609BFF4,
+     .shape = C_MID,
+     .saves = st211::SAVES_0609A5C6,
+     .pre = 8,
+     .setup = decide_in,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x0609BBE6,
      .shape = C_TAIL,
      .saves = st211::SAVES_0609BB0A,

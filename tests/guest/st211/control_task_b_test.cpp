@@ -195,4 +195,94 @@ TEST(St211CharAControl, StateStoreAndTargetPick) {
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(C));
 }
 
+TEST(St211CharAControl, AttackDecision) {
+    constexpr uint32_t NONE = 0xFFFF;
+    const int32_t F = 0x800000;
+    constexpr uint32_t S8 = act::COMMANDS + 34, S9 = act::COMMANDS + 38, S10 = act::COMMANDS + 42,
+                       S11 = act::COMMANDS + 46, S12 = act::COMMANDS + 50, S13 = act::COMMANDS + 54;
+    struct row {
+        const char *name;
+        int32_t dx, a_h, o_h, dz;
+        uint8_t facing;
+        std::vector<uint32_t> draws;  // the raw values (the 1-in-64 draws pass when & 63 is 0)
+        uint32_t held, pressed, changed, slot;
+        bool fix;
+    };
+    const row rows[] = {
+        {"slot 8 near, C = 1", 0x800000, F, F, 0x200000, 0, {64}, NONE, NONE, 1, S8, true},
+        {"slot 8 far, C = 4", 0x1800000, F, F, 0, 0, {0}, NONE, NONE, 4, S8, true},
+        {"too deep after a missed draw", 0x100000, F, F, 0x100001, 0, {1}, NONE, NONE, NONE, 0, false},
+        {"ladder A: (dir, 4)", -0x200000, F, F, 0, 0, {1, 1}, 0x80, 4, NONE, 0, true},
+        {"ladder A: (0, 1)", 0x380000, F, F, 0, 0, {1, 1}, 0, 1, NONE, 0, true},
+        {"ladder A: (dir, 1), O to the left", 0x480000, F, F, 0, 0, {1, 1}, 0x40, 1, NONE, 0, true},
+        {"ladder A: slot 10 facing 0", 0x700000, F, F, 0, 0, {1, 1}, NONE, NONE, 1, S10, false},
+        {"ladder A: slot 11 facing 1 at the second draw",
+         0x900000,
+         F,
+         F,
+         0,
+         1,
+         {1, 1, 0},
+         NONE,
+         NONE,
+         1,
+         S11,
+         false},
+        {"ladder A: the slot-9 draw", 0x1500000, F, F, 0, 0, {1, 1, 0}, NONE, NONE, NONE, S9, true},
+        {"ladder A: every draw missed", 0x900000, F, F, 0, 0, {1, 1, 1, 1, 1}, NONE, NONE, NONE, 0, false},
+        {"ladder B: (0x20, 1)", 0x200000, F, F, 0, 0, {1, 0}, 0x20, 1, NONE, 0, true},
+        {"ladder B: slot 13 facing 1, C = 4", 0x1000000, F, F, 0, 1, {1, 0, 0}, NONE, NONE, 4, S13, false},
+        {"ladder B: slot 12, C = 1", 0x900000, F, F, 0, 0, {1, 0, 0}, NONE, NONE, 1, S12, false},
+        {"O in the air: (0, 4)", 0x200000, F, F - 0x100000, 0, 0, {}, 0, 4, NONE, 0, true},
+        {"S higher: (0x20, 4)", 0x600000, F - 0x400000, F - 0x100000, 0, 0, {}, 0x20, 4, NONE, 0, true},
+        {"both up, S lower: (0x20, 1)",
+         0x200000,
+         F - 0x100000,
+         F - 0x500000,
+         0,
+         0,
+         {},
+         0x20,
+         1,
+         NONE,
+         0,
+         true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st211_module};
+        std::deque<uint32_t> draws(w.draws.begin(), w.draws.end());
+        f.stub(k0::F_06012336, [&draws](sh2_ctx &c) {
+            EXPECT_FALSE(draws.empty()) << "a draw not scripted";
+            c.r[0] = draws.empty() ? 1 : draws.front();
+            if (!draws.empty()) draws.pop_front();
+        });
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub_ret(game::F_0606EF58, 1);
+        f.stub(game::F_0606EEFE);
+        f.fill(C, C + 36, 0);
+        f.fill(A, A + 440, 0);
+        f.fill(O, O + 440, 0);
+        f.put32(C + ctl::ACTOR, A);
+        f.put32(C + ctl::OPPONENT, O);
+        f.put32(A + act::X, (uint32_t)(0x2000000 + w.dx));
+        f.put32(O + act::X, 0x2000000);
+        f.put32(A + act::FLOOR, F);
+        f.put32(O + act::FLOOR, F);
+        f.put32(A + act::HEIGHT, (uint32_t)w.a_h);
+        f.put32(O + act::HEIGHT, (uint32_t)w.o_h);
+        f.put32(A + act::DEPTH, (uint32_t)w.dz);
+        f.put8(A + act::FACING, w.facing);
+        for (uint32_t k : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + k, NONE);
+        f.c.r[4] = C;
+        f.run(st211::F_0609BC14);
+        EXPECT_TRUE(draws.empty());
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
+        EXPECT_EQ(gt_hex(f.get16(A + act::CHANGED)), gt_hex(w.changed));
+        for (uint32_t k : {S8, S9, S10, S11, S12, S13}) EXPECT_EQ(f.get8(A + k), k == w.slot ? 1u : 0u) << k;
+        EXPECT_EQ(count(f, game::F_0606EEFE), w.fix ? 1u : 0u);
+    }
+}
+
 }  // namespace
