@@ -61,6 +61,8 @@ TEST(St211ControlTaskB, States) {
         EXPECT_EQ(f.get16(C + ctl::STATE), w.state_after);
         EXPECT_EQ(f.get16(A + act::PRESSED), w.cleared ? 0u : 0x5555u);
         EXPECT_EQ(f.get8(A + act::ACTION), w.started ? 16u : 0x55u);
+        EXPECT_EQ(f.get8(A + act::MOTION), w.started ? 2u : 0x55u);
+        EXPECT_EQ(f.get32(A + act::VHEIGHT), w.started ? 0u : 0x55555555u);
         EXPECT_EQ(count(f, k0::F_060093FA), w.freed ? 1u : 0u);
     }
 }

@@ -349,6 +349,7 @@ TEST(St211KindABolts, TheChildAtFrameOneAndTheEnd) {
 struct spawn {
     uint32_t x, h;
     uint16_t angle;
+    uint32_t r13 = 0, r12 = 0;  // the description and 0 in the swing's registers
 };
 
 void effects_actor(guest_fixture &f, uint8_t frame, uint16_t timer, uint8_t facing) {
@@ -372,7 +373,7 @@ void effects_actor(guest_fixture &f, uint8_t frame, uint16_t timer, uint8_t faci
 void spawns_of(guest_fixture &f, std::vector<spawn> &got) {
     f.stub(st211::F_0609E4E0, [&f, &got](sh2_ctx &c) {
         EXPECT_EQ(gt_hex(c.r[4]), gt_hex(D));
-        got.push_back({f.get32(D + 4), f.get32(D + 8), (uint16_t)f.get16(D + 44)});
+        got.push_back({f.get32(D + 4), f.get32(D + 8), (uint16_t)f.get16(D + 44), c.r[13], c.r[12]});
         c.r[0] = 0;
     });
 }
@@ -418,6 +419,10 @@ TEST(St211KindASwing, EffectsByFrame) {
                 EXPECT_EQ(gt_hex(got[k].x), gt_hex(want.x)) << k;
                 EXPECT_EQ(gt_hex(got[k].h), gt_hex(want.h)) << k;
                 EXPECT_EQ(got[k].angle, want.angle) << k;
+                if (w.frame >= 7 && k + 1 == got.size()) continue;  // the jump: the frame popped first
+                EXPECT_EQ(gt_hex(got[k].r13), gt_hex(D))
+                    << "R13 = the description, as the inner entries take it";
+                EXPECT_EQ(got[k].r12, 0u);
             }
             if (w.frame == 7 || w.frame == 8) {
                 EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "the last spawn a jump";

@@ -36,6 +36,7 @@ TEST(St211KindBControl, States) {
         {"0, the actor not started: waits", 0, 0, 4, 0, 0, 0x55, true, false},
         {"0: action 16, fighting", 0, 1, 4, 0, 16, 16, true, false},
         {"1: the entrance action 12, fighting", 1, 1, 4, 0, 16, 12, true, false},
+        {"1, the actor not started: waits", 1, 0, 4, 0, 1, 0x55, true, false},
         {"held: nothing at all", 0, 1, 4, 1, 0, 0x55, false, false},
         {"the actor removed: freed at once, even held", 16, 2, 4, 1, 49, 0x55, false, true},
         {"the actor freed: freed", 1, 1, 0, 0, 49, 0x55, false, true},
@@ -45,7 +46,8 @@ TEST(St211KindBControl, States) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f{&st211_module};
-        for (uint32_t a : {game::F_0606C5F0, game::F_0606C612, k0::F_060093FA}) f.stub(a);
+        for (uint32_t a : {game::F_0606C5F0, game::F_0606C612, k0::F_060093FA})
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
         f.fill(C, C + 36, 0);
         f.fill(A, A + 440, 0x55);
         f.put32(C + ctl::ACTOR, A);
@@ -61,6 +63,8 @@ TEST(St211KindBControl, States) {
         EXPECT_EQ(f.get16(A + act::HELD), w.cleared ? 0u : 0x5555u);
         EXPECT_EQ(f.get16(A + act::CHANGED), w.cleared ? 0u : 0x5555u);
         EXPECT_EQ(count(f, k0::F_060093FA), w.freed ? 1u : 0u);
+        EXPECT_EQ(count(f, game::F_0606C5F0), w.action_after != 0x55 ? 1u : 0u);
+        for (const call_rec &r : f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(r.addr == k0::F_060093FA ? C : A));
         if (w.action_after == 16) {
             EXPECT_EQ(f.get32(A + act::VX), 0u);
             EXPECT_EQ(f.get8(A + act::MOTION), 2u);
@@ -92,7 +96,8 @@ TEST(St211KindBControl, Fight) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f{&st211_module};
-        for (uint32_t a : {game::F_0606C70E, game::F_0606CBF8, DECIDE}) f.stub(a);
+        for (uint32_t a : {game::F_0606C70E, game::F_0606CBF8, DECIDE})
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
         f.stub_ret(game::F_0606ECF2, w.target);
         f.stub_ret(game::F_0606EA28, w.nearest);
         f.stub_ret(k0::F_06012336, 0x1234);
