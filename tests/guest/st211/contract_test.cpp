@@ -482,7 +482,7 @@ const std::vector<sh2_contract> st211_rows = {
      .tail_to = game::F_0606CBF8,
      .setup = control_inside,
      .allow = {game::F_0606CBF8}},
-#include "contract_rows_kind_a.inc"
+#include "contract_rows_kinds.inc"
 };
 
 TEST(St211Contract, EveryEntry) {

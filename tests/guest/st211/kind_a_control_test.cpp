@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "guest/st211/module.h"
-#include "stage/kind_a_control_cases.h"
+#include "stage/st251_kind_a_control_cases.h"
 
 namespace {
 
 const stage_held_at ST211{&st211_module, 0x788};
 
-KIND_A_CONTROL_TESTS(St211KindAControl, ST211)
+ST251_KIND_A_CONTROL_TESTS(St211KindAControl, ST211)
 
 TEST(St211KindAControl, EntriesInside) {
-    using namespace kind_a_control_cases;
+    using namespace st251_kind_a_control_cases;
     const uint32_t FRAME[8] = {0x0600E000u, 0x0600D000u, 0x0600C000u, 0x0600B000u,
                                0x0600A000u, 0x06009000u, 0x06008000u, 0x06001230u};
     // Past all the pushes: the fight state's frame, as from the head.

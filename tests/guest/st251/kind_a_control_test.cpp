@@ -11,15 +11,15 @@
 #include "guest/st251/module.h"
 #include "guest/st251/st251.h"
 #include "harness/guest_fixture.h"
-#include "stage/kind_a_control_cases.h"
+#include "stage/st251_kind_a_control_cases.h"
 
 namespace {
 
-using kind_a_control_cases::calls_to;
+using st251_kind_a_control_cases::calls_to;
 
 const stage_held_at ST251{&st251_module, 0};
 
-KIND_A_CONTROL_TESTS(St251KindAControl, ST251)
+ST251_KIND_A_CONTROL_TESTS(St251KindAControl, ST251)
 
 constexpr uint32_t D = 0x060978D0u, E = 0x060C2000u;
 
