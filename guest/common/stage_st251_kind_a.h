@@ -7,6 +7,10 @@
 #include "runtime/sh2_types.h"
 
 namespace stg251a {
+constexpr uint32_t F_0609C14A = 0x0609C14Au;  // action 184 on the floor
+constexpr uint32_t F_0609C17E = 0x0609C17Eu;  // action 161, motion mode 26
+constexpr uint32_t F_0609C1B0 = 0x0609C1B0u;  // action 176, motion mode 27
+constexpr uint32_t F_0609C1D2 = 0x0609C1D2u;  // action 216, motion mode 28, 64 points spent
 constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // motion mode 28, R4 = the actor
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the particle's height on (R0 = its offset, R8, R9, R10)
 constexpr uint32_t F_0609CD40 = 0x0609CD40u;  // the particle's last stores (R1 = +174, R3 = the spawner)
@@ -33,6 +37,8 @@ constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // GAME.BIN: the skill roll of act
 constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: the turn fix of actor R4 toward R5
 constexpr uint32_t F_060082B4 = 0x060082B4u;  // kernel: sound effect R4
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;  // GAME.BIN: carry the X speed of actor R4
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;  // GAME.BIN: the facing of actor R4 from its held pad
 constexpr uint32_t F_0606D428 = 0x0606D428u;  // GAME.BIN: spend R5 points of actor R4
 constexpr uint32_t F_06077FFC = 0x06077FFCu;  // GAME.BIN: spawn an effect object from spawn request R4
 constexpr uint32_t F_060780CA = 0x060780CAu;  // GAME.BIN: an effect object from request R4
@@ -48,6 +54,7 @@ constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's object descripti
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request record of the effect emitter
 constexpr uint32_t CAMERA = 0x060976FCu;          // GAME.BIN's camera_record
 constexpr uint32_t UPDATE_HOLD = 0x0601DD73u;     // kernel u8: a scripted scene holds the updates
+constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};   // the action setters
 constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a word below
 constexpr sh2_saves SAVES_0609D70C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the control task
 constexpr sh2_saves SAVES_0609D8DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack choice (12 bytes below)
