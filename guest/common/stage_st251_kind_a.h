@@ -11,6 +11,9 @@ constexpr uint32_t F_0609C14A = 0x0609C14Au;  // action 184 on the floor
 constexpr uint32_t F_0609C17E = 0x0609C17Eu;  // action 161, motion mode 26
 constexpr uint32_t F_0609C1B0 = 0x0609C1B0u;  // action 176, motion mode 27
 constexpr uint32_t F_0609C1D2 = 0x0609C1D2u;  // action 216, motion mode 28, 64 points spent
+constexpr uint32_t F_0609C214 = 0x0609C214u;  // motion mode 17
+constexpr uint32_t F_0609C530 = 0x0609C530u;  // motion mode 26
+constexpr uint32_t F_0609CABE = 0x0609CABEu;  // motion mode 27
 constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // motion mode 28, R4 = the actor
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the particle's height on (R0 = its offset, R8, R9, R10)
 constexpr uint32_t F_0609CD40 = 0x0609CD40u;  // the particle's last stores (R1 = +174, R3 = the spawner)
@@ -20,6 +23,15 @@ constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the beam (R0 = 124, R2 = the fa
 constexpr uint32_t F_0609CF90 = 0x0609CF90u;  // the child past its first three clears (R13 = the child)
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera point (R4 = the camera, R5 = 16.0, R6 = the count)
 constexpr uint32_t F_0609D118 = 0x0609D118u;  // the camera point's clamp (R1 = the X list, R6 = the edge)
+constexpr uint32_t F_0609D1EE = 0x0609D1EEu;  // the check of flag 0x01 (movement)
+constexpr uint32_t F_0609D38A = 0x0609D38Au;  // the check of flag 0x02 (ground attacks)
+constexpr uint32_t F_0609D4A6 = 0x0609D4A6u;  // the check of flag 0x08 (air attacks)
+constexpr uint32_t F_0609D552 = 0x0609D552u;  // the check of flag 0x04 (the command move)
+constexpr uint32_t F_0609D5AC = 0x0609D5ACu;  // the check runner, R4 = the actor
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // past its flag-0x01 test (T = the bit clear)
+constexpr uint32_t F_0609D624 = 0x0609D624u;  // the motion dispatcher
+constexpr uint32_t F_0609D686 = 0x0609D686u;  // the reaction step
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  // its reaction 184 (PR popped)
 constexpr uint32_t F_0609D70C = 0x0609D70Cu;  // the control task, R4 = the control record
 constexpr uint32_t F_0609D718 = 0x0609D718u;  // past its first four pushes (R13 = the record, R11 = 48)
 constexpr uint32_t F_0609D720 = 0x0609D720u;  // past all eight
@@ -39,6 +51,9 @@ constexpr uint32_t F_060082B4 = 0x060082B4u;  // kernel: sound effect R4
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing
 constexpr uint32_t F_0606C62E = 0x0606C62Eu;  // GAME.BIN: carry the X speed of actor R4
 constexpr uint32_t F_0606C66E = 0x0606C66Eu;  // GAME.BIN: the facing of actor R4 from its held pad
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the shared motion step of actor R4
+constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN: the common reactions of actor R4
+constexpr uint32_t F_0606B144 = 0x0606B144u;  // GAME.BIN: action 192 of actor R4
 constexpr uint32_t F_0606D428 = 0x0606D428u;  // GAME.BIN: spend R5 points of actor R4
 constexpr uint32_t F_06077FFC = 0x06077FFCu;  // GAME.BIN: spawn an effect object from spawn request R4
 constexpr uint32_t F_060780CA = 0x060780CAu;  // GAME.BIN: an effect object from request R4
@@ -55,6 +70,7 @@ constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request record o
 constexpr uint32_t CAMERA = 0x060976FCu;          // GAME.BIN's camera_record
 constexpr uint32_t UPDATE_HOLD = 0x0601DD73u;     // kernel u8: a scripted scene holds the updates
 constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};   // the action setters
+constexpr sh2_saves SAVES_0609D5AC{14, SH2_PR};   // the frame routines
 constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a word below
 constexpr sh2_saves SAVES_0609D70C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the control task
 constexpr sh2_saves SAVES_0609D8DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack choice (12 bytes below)
