@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_effect_sprite.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_unit.h"
@@ -20,22 +21,30 @@ constexpr uint32_t SHOWN = 160, TURN = 176, SPAN = 196;
 
 }  // namespace
 
-// 0609E098: the handler, R4 = the sprite: R14 = it, R13 = 0, then by its state.
+// 0609E098: the handler, R4 = the sprite: R14 = it, R12 = 256 (the scales' divisor), R13 = 0, then by its
+// state.
 // 0609E0E8: the set-up (R4 = the sprite, R2 = the kernel's record set-up, the frame pushed), then the
 // first playing frame.
+// 0609E106: the set-up past the sprite's tables, from the frame timer on (R14 = the sprite, R13 = 0,
+// R12 = 256, the frame pushed), then the first playing frame.
+// 0609E146: the playing frame at its first scale's division (R1 = the product, R3 = the division, R12 =
+// 256 the divisor, R14 = the sprite, the frame pushed).
 // 0609E1DC: the turn mirrored (R4 = the angle, R14 = the sprite), stored, then the screen test.
 // 0609E1EA: the screen test (R0 = the screen X, R5 = -64 - the widening, R14 = the sprite).
 // 0609E24E: the ending (R0 = the state stored, R13 = 0, R14 = the sprite): pattern R13 drawn once, freed.
-SH2_BODY(stg_0609E098, stgspr::F_0609E098, stgspr::F_0609E0E8, stgspr::F_0609E1DC, stgspr::F_0609E1EA,
-         stgspr::F_0609E24E)
+SH2_BODY(stg_0609E098, stgspr::F_0609E098, stgspr::F_0609E0E8, stgspr::F_0609E106, stgspr::F_0609E146,
+         stgspr::F_0609E1DC, stgspr::F_0609E1EA, stgspr::F_0609E24E)
 void stg_0609E098(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t o = 0;
     if (entry == stgspr::F_0609E0E8) goto setup;
+    if (entry == stgspr::F_0609E106) goto setup_rest;
+    if (entry == stgspr::F_0609E146) goto first_scale;
     if (entry == stgspr::F_0609E1DC) goto mirror;
     if (entry == stgspr::F_0609E1EA) goto screen;
     if (entry == stgspr::F_0609E24E) goto ending;
     push_saves(c, H);
     c->r[14] = c->r[4];
+    c->r[12] = 256;
     c->r[13] = 0;
     switch (rd16(c->r[14] + tsk::STATE)) {
     case 0:
@@ -57,6 +66,8 @@ setup:
     wr16(o + 24, 0);
     wr32(o + 76, rd32(stgspr::SPRITES + 4));
     wr32(o + 100, rd32(stgspr::SPRITES + 8));
+setup_rest:
+    o = c->r[14];
     wr16(o + act::FRAME_TIMER, 0xFFFF);
     wr8(o + 92, 8);
     wr8(o + act::FRAME, 0);
@@ -71,7 +82,9 @@ setup:
 
 playing:
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 170) * (int32_t)rds16(c->r[14] + act::SCALE));
-    GDIVIDE(c, c->macl, 256u, img(m, 0x0609E13Eu));
+    c->r[1] = c->macl;
+first_scale:
+    GDIVIDE(c, c->r[1], 256u, img(m, 0x0609E14Au));
     wr16(c->r[14] + act::SCALE_X, c->r[0]);
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 172) * (int32_t)rds16(c->r[14] + act::SCALE));
     GDIVIDE(c, c->macl, 256u, img(m, 0x0609E152u));

@@ -24,3 +24,22 @@ void st122_060A5BE2(sh2_ctx *c) {
     pop_saves(c, STAGE_SETTER_SAVES);
     GJUMP(c, stg::F_0606C66E);
 }
+
+// 060A2F40: the walk check from its facing-1 walk test on (R14 pushed, R4 = the actor, R5 = the held
+// word, R6 = the facing, R14 = the action 16 or 1): the walk toward smaller X, else standing from a walk
+// with no direction held, else a return.
+void st122_060A2F40(sh2_ctx *c) {
+    const uint32_t dir = c->r[5] & 0x00F0u, action = c->r[14] & 0xFFu;
+    if ((c->r[6] & 0xFFu) == 1 && dir == 0x0040u) {
+        pop_saves(c, stg::SAVES_060A368C);
+        GJUMP(c, stg::F_0606AB1C);
+        return;
+    }
+    if (action == 22 && dir == 0) {
+        pop_saves(c, stg::SAVES_060A368C);
+        GJUMP(c, stg::F_0606AA00);
+        return;
+    }
+    pop_saves(c, stg::SAVES_060A368C);
+    RTS(c);
+}

@@ -8,6 +8,8 @@
 #include "guest/st122/module.h"
 #include "runtime/sh2_unit.h"
 
+void st122_060A2F40(sh2_ctx *c);
+
 void demo_0606285C(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
 void st043_0609FDF4(sh2_ctx *c);
@@ -51,24 +53,9 @@ SH2_ENTRY void st122_0609FAB8(sh2_ctx *c) {
     RTS(c);
 }
 
-// 060A2F40: the walk check from its facing-1 walk test on (R14 pushed, R4 = the actor, R5 = the held
-// word, R6 = the facing, R14 = the action 16 or 1): the walk toward smaller X, else standing from a walk
-// with no direction held, else a return.
-SH2_ENTRY void st122_060A2F40(sh2_ctx *c) {
-    const uint32_t dir = c->r[5] & 0x00F0u, action = c->r[14] & 0xFFu;
-    if ((c->r[6] & 0xFFu) == 1 && dir == 0x0040u) {
-        pop_saves(c, stg::SAVES_060A368C);
-        GJUMP(c, game::F_0606AB1C);
-        return;
-    }
-    if (action == 22 && dir == 0) {
-        pop_saves(c, stg::SAVES_060A368C);
-        GJUMP(c, game::F_0606AA00);
-        return;
-    }
-    pop_saves(c, stg::SAVES_060A368C);
-    RTS(c);
-}
+// 060A2F40: the walk check from its facing-1 walk test on, written once with the overlays that hold the
+// same code.
+SH2_SAME(0x060A2F40, st122_060A2F40)
 
 // 060A3318: the check step from the ground button check on (R0 = the check flags, sign-extended, R14 =
 // the actor under the step's frame): 0x02 the ground button check (an action started ends the step),

@@ -49,10 +49,10 @@ constexpr uint32_t F_0609988A = 0x0609988Au;  // its slow leap (action 216, mode
 constexpr uint32_t F_060998D0 = 0x060998D0u;  // its fast leap (action 216, mode 27)
 constexpr uint32_t F_06099916 = 0x06099916u;  // its rush (action 223, mode 28)
 constexpr uint32_t F_06099948 = 0x06099948u;  // its long rush (action 224, mode 28)
+constexpr uint32_t F_060999B4 = 0x060999B4u;  // its appearance effect's spawn request
 constexpr uint32_t F_06099A08 = 0x06099A08u;  // its appearance left of the camera (action 219)
 constexpr uint32_t F_06099A44 = 0x06099A44u;  // its appearance at the camera
 constexpr uint32_t F_06099A7C = 0x06099A7Cu;  // its appearance right of the camera
-constexpr uint32_t F_060999B4 = 0x060999B4u;  // its appearance effect's spawn request
 constexpr uint32_t F_06099AB8 = 0x06099AB8u;  // its motion mode 26 (interpreted)
 constexpr uint32_t F_06099B38 = 0x06099B38u;  // its motion mode 27: the rising leap
 constexpr uint32_t F_06099BEC = 0x06099BECu;  // its motion mode 28 (interpreted)
@@ -63,9 +63,9 @@ constexpr uint32_t F_0609A002 = 0x0609A002u;  // its air button choice
 constexpr uint32_t F_0609A058 = 0x0609A058u;  // its special-command choice (R0 = 1: started)
 constexpr uint32_t F_0609A1F4 = 0x0609A1F4u;  // its short special-command choice (R0 = 1: started)
 constexpr uint32_t F_0609A29E = 0x0609A29Eu;  // the second stage character's control step (case 784)
-constexpr uint32_t F_0609A5C6 = 0x0609A5C6u;  // its computer-control decisions, R4 = the control record
 constexpr uint32_t F_0609A304 = 0x0609A304u;  // the second stage character's motion step
 constexpr uint32_t F_0609A396 = 0x0609A396u;  // the second stage character's reaction step
+constexpr uint32_t F_0609A5C6 = 0x0609A5C6u;  // its computer-control decisions, R4 = the control record
 constexpr uint32_t F_0609A93C = 0x0609A93Cu;  // the appearance effect's handler (the spawner's)
 constexpr uint32_t F_0609AAFE = 0x0609AAFEu;  // the appearance effect's spawner
 constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // set-up of the first stage character (case 276)
@@ -98,20 +98,58 @@ constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // a control task's state = R0, fr
 constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // a control task's target pick through R2, then its step
 constexpr uint32_t F_0609BC14 = 0x0609BC14u;  // the stage's further control step of record R4
 constexpr uint32_t F_0609C028 = 0x0609C028u;  // a kind's set-up (case 196)
+constexpr uint32_t F_0609C036 = 0x0609C036u;  // kind C's landing (action 184)
 constexpr uint32_t F_0609C06A = 0x0609C06Au;  // that kind's control step (motion case 200)
 constexpr uint32_t F_0609C0AC = 0x0609C0ACu;  // its motion step
 constexpr uint32_t F_0609C0CE = 0x0609C0CEu;  // its recognisers (reaction case 188)
+constexpr uint32_t F_0609C0D4 = 0x0609C0D4u;  // kind C's movement handler
+constexpr uint32_t F_0609C276 = 0x0609C276u;  // kind C's ground attacks (R0 = 1: started)
+constexpr uint32_t F_0609C3BE = 0x0609C3BEu;  // kind C's air attacks (R0 = 1: started)
 constexpr uint32_t F_0609C49A = 0x0609C49Au;  // its reaction step
+constexpr uint32_t F_0609C4EC = 0x0609C4ECu;  // kind C's action 23
+constexpr uint32_t F_0609C550 = 0x0609C550u;  // kind C's action 24
+constexpr uint32_t F_0609C692 = 0x0609C692u;  // a control task's attack decision, R4 = the control record
 constexpr uint32_t F_0609C8C4 = 0x0609C8C4u;  // a kind's set-up (case 558)
+constexpr uint32_t F_0609C8D2 = 0x0609C8D2u;  // kind A's landing (action 184)
+constexpr uint32_t F_0609C906 = 0x0609C906u;  // kind A's lunge (action 161, mode 26)
+constexpr uint32_t F_0609C938 = 0x0609C938u;  // kind A's air attack (action 176, mode 27)
+constexpr uint32_t F_0609C95A = 0x0609C95Au;  // kind A's beam (action 216, mode 28), 64 points spent
+constexpr uint32_t F_0609C99C = 0x0609C99Cu;  // kind A's motion mode 17: bolts, small objects, the child
+constexpr uint32_t F_0609CCB8 = 0x0609CCB8u;  // kind A's motion mode 26: the swing effects
+constexpr uint32_t F_0609D246 = 0x0609D246u;  // kind A's motion mode 27: the air attack
+constexpr uint32_t F_0609D350 = 0x0609D350u;  // kind A's motion mode 28: the charged beam
 constexpr uint32_t F_0609D954 = 0x0609D954u;  // a kind's recognisers (reaction case 722)
+constexpr uint32_t F_0609D976 = 0x0609D976u;  // kind A's movement input
+constexpr uint32_t F_0609DB12 = 0x0609DB12u;  // kind A's ground attacks (R0 = 1: started)
+constexpr uint32_t F_0609DC2E = 0x0609DC2Eu;  // kind A's air attacks
+constexpr uint32_t F_0609DCDA = 0x0609DCDAu;  // kind A's command move (R0 = 1: started)
 constexpr uint32_t F_0609DD34 = 0x0609DD34u;  // that kind's control step (motion case 752)
 constexpr uint32_t F_0609DDAC = 0x0609DDACu;  // its motion step
 constexpr uint32_t F_0609DE0E = 0x0609DE0Eu;  // its reaction step
+constexpr uint32_t F_0609E300 = 0x0609E300u;  // the effect object's handler
+constexpr uint32_t F_0609E4E0 = 0x0609E4E0u;  // the effect object's spawner (R0 = it or 0)
 constexpr uint32_t F_0609E5D0 = 0x0609E5D0u;  // a kind's set-up (case 236)
+constexpr uint32_t F_0609E5DE = 0x0609E5DEu;  // kind B's dash (action 23)
+constexpr uint32_t F_0609E614 = 0x0609E614u;  // kind B's hop back (action 24)
+constexpr uint32_t F_0609E64E = 0x0609E64Eu;  // kind B's random dash (action 32)
+constexpr uint32_t F_0609E680 = 0x0609E680u;  // kind B's landing (action 184)
+constexpr uint32_t F_0609E6B4 = 0x0609E6B4u;  // kind B's action 168
+constexpr uint32_t F_0609E724 = 0x0609E724u;  // kind B's action 171
+constexpr uint32_t F_0609E75C = 0x0609E75Cu;  // kind B's action 169
+constexpr uint32_t F_0609E79A = 0x0609E79Au;  // kind B's command dash (action 216)
+constexpr uint32_t F_0609E7D0 = 0x0609E7D0u;  // kind B's motion mode 26 (frames 4 to 7)
+constexpr uint32_t F_0609E80E = 0x0609E80Eu;  // kind B's motion mode 27 (frame 1)
+constexpr uint32_t F_0609E878 = 0x0609E878u;  // kind B's motion mode 28
+constexpr uint32_t F_0609E8DA = 0x0609E8DAu;  // kind B's motion mode 29 (frames 1 and 2)
 constexpr uint32_t F_0609E918 = 0x0609E918u;  // a kind's recognisers (reaction case 252)
+constexpr uint32_t F_0609E93A = 0x0609E93Au;  // kind B's movement input (GAME.BIN's movement check)
+constexpr uint32_t F_0609EAA6 = 0x0609EAA6u;  // kind B's ground attacks (R0 = 1: started)
+constexpr uint32_t F_0609EC26 = 0x0609EC26u;  // kind B's air attacks
+constexpr uint32_t F_0609EC98 = 0x0609EC98u;  // kind B's command dash (R0 = 1: started)
 constexpr uint32_t F_0609ECE2 = 0x0609ECE2u;  // that kind's control step (motion case 264)
 constexpr uint32_t F_0609ED90 = 0x0609ED90u;  // its motion step
 constexpr uint32_t F_0609EEA0 = 0x0609EEA0u;  // its reaction step
+constexpr uint32_t F_0609F060 = 0x0609F060u;  // kind B's attack decision, R4 = the control record
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and the load address below them
@@ -131,4 +169,9 @@ constexpr sh2_saves SAVES_0609B450{14, 13, SH2_PR};                    // the fi
 constexpr sh2_saves SAVES_0609B644{14, 13, 12, 11, SH2_PR};  // its ground button choice, a local below
 constexpr sh2_saves SAVES_0609B84C{14, 13, 12, SH2_PR};      // the special-command choices
 constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};      // the first character's control task
+constexpr sh2_saves SAVES_0609C99C{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // kind A's mode 17, a local below
+constexpr sh2_saves SAVES_0609CCB8{14, 13, 12, 11, SH2_PR, SH2_MACL};      // kind A's mode 26
+constexpr sh2_saves SAVES_0609D246{14, SH2_PR, SH2_MACL};                  // kind A's mode 27
+constexpr sh2_saves SAVES_0609DC2E{SH2_PR};                  // kind A's air attacks, a local below
+constexpr sh2_saves SAVES_0609EEFC{14, 13, 12, 11, SH2_PR};  // kind B's control task
 }  // namespace st211

@@ -1,8 +1,9 @@
 // Kind A's input step (GAME.BIN's standard command recognisers, then the kind's slots 16 and 17), its
 // check of flag 0x01 (the depth-plane change, the button actions 40, 42 and 44, the jump, the turns, the
-// posture changes, walking and standing, each by a jump into GAME.BIN's setter with R14 popped), its four
-// action starters, and the two last steps of the other character's attack decision. The return points
-// of the calls are chosen inside the routines unless the listing gives them.
+// posture changes, walking and standing, each by a jump into GAME.BIN's setter with R14 popped), and the
+// two last steps of the other character's attack decision (its action setters are held from
+// guest/common). The return points of the calls are chosen inside the routines unless the listing gives
+// them.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st251/st251.h"
@@ -98,66 +99,6 @@ rise:
 stop:
     if (r[14] == 22 && (r[5] & 0xF0u) == 0) return to_setter(c, game::F_0606AA00);
     r[14] = pop(c);
-    RTS(c);
-}
-
-// 0609C14A: action 184 in motion mode 2 on the floor; 0609C17E: action 161 in motion mode 26 (the speed
-// carried first, the facing from the pad last); 0609C1B0: action 176 in motion mode 27, the speeds kept;
-// 0609C1D2: 64 points spent, then action 216 in motion mode 28 with the charge 128.0.
-SH2_ENTRY void st251_0609C14A(sh2_ctx *c) {
-    uint32_t *r = c->r;
-    push_saves(c, S);
-    r[14] = r[4];
-    GCALL_ARGS(c, game::F_0606C5F0, 0x0609C156u, r[14]);
-    GCALL_ARGS(c, game::F_0606C612, 0x0609C15Eu, r[14]);
-    wr8(r[14] + act::ACTION, 184);
-    wr8(r[14] + act::MOTION, 2);
-    wr32(r[14] + act::HEIGHT, rd32(r[14] + act::FLOOR));
-    wr8(r[14] + act::CROUCH, 0);
-    wr32(r[14] + act::CARRY, 0);
-    pop_saves(c, S);
-    RTS(c);
-}
-SH2_ENTRY void st251_0609C17E(sh2_ctx *c) {
-    uint32_t *r = c->r;
-    push_saves(c, S);
-    r[14] = r[4];
-    GCALL_ARGS(c, game::F_0606C62E, 0x0609C18Au, r[14]);
-    GCALL_ARGS(c, game::F_0606C5F0, 0x0609C192u, r[14]);
-    GCALL_ARGS(c, game::F_0606C612, 0x0609C19Au, r[14]);
-    wr8(r[14] + act::ACTION, 161);
-    wr8(r[14] + act::MOTION, 26);
-    wr8(r[14] + act::CROUCH, 0);
-    r[4] = r[14];
-    pop_saves(c, S);
-    GJUMP(c, game::F_0606C66E);
-}
-SH2_ENTRY void st251_0609C1B0(sh2_ctx *c) {
-    uint32_t *r = c->r;
-    push_saves(c, S);
-    r[14] = r[4];
-    GCALL_ARGS(c, game::F_0606C5F0, 0x0609C1BCu, r[14]);
-    wr8(r[14] + act::ACTION, 176);
-    wr8(r[14] + act::MOTION, 27);
-    wr8(r[14] + act::CROUCH, 0);
-    pop_saves(c, S);
-    RTS(c);
-}
-SH2_ENTRY void st251_0609C1D2(sh2_ctx *c) {
-    uint32_t *r = c->r;
-    push_saves(c, S);
-    r[14] = r[4];
-    GCALL_ARGS(c, game::F_0606D428, 0x0609C1E0u, r[14], 64u);
-    if ((r[0] & 0xFFu) == 0) {
-        GCALL_ARGS(c, game::F_0606C5F0, 0x0609C1EAu, r[14]);
-        GCALL_ARGS(c, game::F_0606C612, 0x0609C1F2u, r[14]);
-        wr8(r[14] + act::ACTION, 216);
-        wr8(r[14] + act::MOTION, 28);
-        wr32(r[14] + act::MOTION_WORD, 0x00800000);
-        wr8(r[14] + act::CROUCH, 1);
-        wr32(r[14] + act::CARRY, 0);
-    }
-    pop_saves(c, S);
     RTS(c);
 }
 

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "guest/game/game.h"
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_st251_kind_a.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st211/module.h"
 #include "guest/st211/st211.h"
@@ -169,6 +172,179 @@ void char_shot_fields(guest_fixture &f) {
     f.c.r[0] = 182, f.c.r[3] = 27, f.c.r[4] = 0, f.c.r[5] = 32;
 }
 
+// Kind A inside its modes: mode 17 at frame 0 past the bolt's X (the local below the frame); modes 26 and 27
+// at frame 1's first tick (R13 = the description, R0 the field the entry reads).
+void kind_a_bolts_in(guest_fixture &f) {
+    actor_record(f);
+    f.push_arg(0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[0] = act::X, f.c.r[10] = 0;
+}
+void kind_a_frame1(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 1);
+}
+void kind_a_swing_in(guest_fixture &f) {
+    kind_a_frame1(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[12] = 0, f.c.r[11] = 0;
+    f.c.r[0] = 44, f.c.r[1] = 0, f.c.r[2] = 0;
+}
+void kind_a_air_in(guest_fixture &f) {
+    kind_a_frame1(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::X;
+}
+void kind_a_air_effect(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = act::SCALE_Y;
+}
+// Kind A's inputs: walking with its direction (the walk rule's registers inside), the lunge's buttons, a
+// completed slot 16 with its changed bit, slot 17 inside the command move.
+void kind_a_walking(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::ACTION, 16);
+    f.put8(CT_ACTOR + act::FACING, 1);
+    f.put16(CT_ACTOR + act::HELD, 0x0040);
+}
+void kind_a_walk_in(guest_fixture &f) {
+    kind_a_walking(f);
+    f.c.r[2] = 0, f.c.r[5] = 0x0040, f.c.r[6] = 1, f.c.r[14] = 16, f.c.r[0] = 0xF0;
+}
+void kind_a_lunge(guest_fixture &f) {
+    actor_record(f);
+    f.put16(CT_ACTOR + act::HELD, 0x0080);
+    f.put16(CT_ACTOR + act::PRESSED, 0x0004);
+}
+void kind_a_slot16(guest_fixture &f) {
+    actor_record(f);
+    f.put16(CT_ACTOR + act::CHANGED, 0x1000);
+    f.put8(CT_ACTOR + act::COMMANDS + 4 * 16 + 2, 1);
+}
+void kind_a_slot17_in(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::COMMANDS + 4 * 17 + 2, 1);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.t = 1;
+}
+// Kind A's beam: the charge at frame 4's first tick; inside, the frame and the charge step below it, R14 =
+// the actor, R9 = 256, R11 = 0x1840, R12 = 0, R13 = the description (or the beam's child).
+void kind_a_charge(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 4);
+}
+void kind_a_beam_in(guest_fixture &f) {
+    f.push_arg(0x5555);
+    f.c.r[14] = CT_ACTOR, f.c.r[9] = 256, f.c.r[11] = 0x1840, f.c.r[12] = 0, f.c.r[13] = game::SPAWN_REQUEST;
+}
+void kind_a_particle_in(guest_fixture &f) {
+    kind_a_charge(f);
+    kind_a_beam_in(f);
+    f.c.r[1] = 0, f.c.r[3] = game::F_06077FFC, f.c.r[4] = game::SPAWN_REQUEST;
+}
+void kind_a_segment_in(guest_fixture &f) {
+    kind_a_charge(f);
+    kind_a_beam_in(f);
+}
+void kind_a_beam_child_in(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 5);
+    f.fill(CT_OBJ, CT_OBJ + 320, 0);
+    kind_a_beam_in(f);
+    f.c.r[13] = CT_OBJ;
+}
+void kind_a_camera_in(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 5);
+    f.fill(game::CAMERA, game::CAMERA + 416, 0);
+    kind_a_beam_in(f);
+    f.c.r[1] = game::CAMERA + cam::POINT_X, f.c.r[3] = 0xFFF00000u, f.c.r[4] = game::CAMERA;
+    f.c.r[5] = 0x100000, f.c.r[6] = 0, f.c.r[10] = 8;
+}
+// Kind B walking with every check flag set; in action 12's first tick (its entrance effect).
+void kind_b_walking(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::ACTION, 22);
+    f.put8(CT_ACTOR + act::CHECKS, 0x0F);
+    f.put8(k0::STORY_EVENT, 0);
+}
+void kind_b_entrance(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::ACTION, 12);
+    f.put16(CT_ACTOR + act::FRAME_TIMER, 1);
+}
+void kind_b_lunge(guest_fixture &f) {
+    kind_a_lunge(f);
+    f.put8(CT_ACTOR + act::ACTION, 23);
+}
+void kind_b_slot8(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::COMMANDS + 4 * 8 + 2, 1);
+}
+// Kind A's control task inside its frame, its actor not started (R0, R1: no opponent).
+void kind_a_control_in(guest_fixture &f) {
+    control_waiting(f);
+    f.c.r[13] = CT_REC, f.c.r[14] = CT_ACTOR, f.c.r[11] = 48, f.c.r[10] = 2, f.c.r[12] = 0;
+    f.c.r[0] = 0, f.c.r[1] = 0;
+}
+void kind_b_control_in(guest_fixture &f) {
+    control_waiting(f);
+    f.c.r[14] = CT_REC, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[11] = 16;
+}
+// Kind C: walking toward increasing X; at the landing's floor line (R0 = 120, R3 = the floor, R4 = 0);
+// the air attacks past the held word's store (button 0x01 pressed, the held word in the local); a started
+// attack's exit (the local below PR); the request check with slot 1, past R14's push, and at slot 11.
+void kind_a_walking_0(guest_fixture &f) {
+    kind_a_walking(f);
+    f.put8(CT_ACTOR + act::FACING, 0);
+    f.put16(CT_ACTOR + act::HELD, 0x0080);
+}
+void kind_c_floor_in(guest_fixture &f) {
+    actor_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::FLOOR, f.c.r[3] = 0x00500000, f.c.r[4] = 0;
+}
+void kind_c_local(guest_fixture &f) {
+    actor_record(f);
+    f.push_arg(0);
+}
+void kind_c_air_in(guest_fixture &f) {
+    kind_c_local(f);
+    f.put16(CT_ACTOR + act::PRESSED, 1);
+    f.c.r[6] = 4, f.c.r[7] = 1;
+}
+void kind_c_slot1(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::COMMANDS + 4 * 1 + 2, 1);
+}
+void kind_c_request_in(guest_fixture &f) {
+    kind_c_slot1(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::COMMANDS + 4 * 1 + 2;
+}
+void kind_c_slot11_in(guest_fixture &f) {
+    actor_record(f);
+    f.put8(CT_ACTOR + act::COMMANDS + 4 * 11 + 2, 1);
+    f.c.r[14] = CT_ACTOR;
+}
+// The first control task at its target pick (R2 = GAME.BIN's pick, none found).
+void control_pick_in(guest_fixture &f) {
+    control_inside(f);
+    f.c.r[2] = game::F_0606ECF2;
+}
+// The first task's decision inside its frame and its two longwords (S = O = the actor, the roll failing).
+void decide_in(guest_fixture &f) {
+    actor_record(f);
+    f.push_arg(0);
+    f.push_arg(0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_ACTOR, f.c.r[3] = game::F_0606EF58, f.c.r[4] = 0, f.c.r[0] = 1;
+    f.c.r[12] = 0, f.c.r[11] = 0;
+}
+// The effect object playing (state 1); inside, its handler's registers.
+void effect_object(guest_fixture &f) {
+    f.fill(CT_OBJ, CT_OBJ + 212, 0);
+    f.put16(CT_OBJ + obj::STATE, 1);
+    f.c.r[4] = CT_OBJ;
+}
+void effect_object_in(guest_fixture &f) {
+    effect_object(f);
+    f.c.r[14] = CT_OBJ, f.c.r[13] = 0, f.c.r[12] = 256, f.c.r[1] = 0, f.c.r[3] = k0::F_0601B6A0;
+}
+
 const std::vector<sh2_contract> st211_rows = {
 #include "contract_rows_actor.inc"
     {.addr = 0x06098000,
@@ -272,6 +448,41 @@ const std::vector<sh2_contract> st211_rows = {
      .allow = {game::F_06069540}},
     {.addr = 0x0609BB0A, .saves = st211::SAVES_0609BB0A, .setup = control_waiting},
     {.addr = 0x0609BB1C, .shape = C_MID, .saves = st211::SAVES_0609BB0A, .pre = 4, .setup = control_inside},
+    {.addr = 0x0609BB8A, .shape = C_MID, .saves = st211::SAVES_0609BB0A, .pre = 4, .setup = control_inside},
+    {.addr = 0x0609BBBA,
+     .shape = C_MID,
+     .saves = st211::SAVES_0609BB0A,
+     .pre = 4,
+     .setup = control_pick_in,
+     .allow = {game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28}},
+    {.addr = 0x0609BC14, .saves = st211::SAVES_0609A5C6, .setup = char_b_decide, .allow = {game::F_0606EF58}},
+    {.addr = 0x0609BC2C,
+     .shape = C_MID,
+     .saves = st211::SAVES_0609A5C6,
+     .pre = 8,
+     .setup = decide_in,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609BC5C,
+     .shape = C_MID,
+     .saves = st211::SAVES_0609A5C6,
+     .pre = 8,
+     .setup = decide_in,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609BDEA, .shape = C_MID, .saves = st211::SAVES_0609A5C6, .pre = 8, .setup = decide_in},
+    {.addr = 0x0609BFF4,
+     .shape = C_MID,
+     .saves = st211::SAVES_0609A5C6,
+     .pre = 8,
+     .setup = decide_in,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609BBE6,
+     .shape = C_TAIL,
+     .saves = st211::SAVES_0609BB0A,
+     .pre = 4,
+     .tail_to = game::F_0606CBF8,
+     .setup = control_inside,
+     .allow = {game::F_0606CBF8}},
+#include "contract_rows_kinds.inc"
 };
 
 TEST(St211Contract, EveryEntry) {

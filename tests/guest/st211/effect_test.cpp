@@ -1,6 +1,7 @@
-// The stage's appearance effect object: the spawner (the object from the records 176 to 528 with the
-// effect's handler, the four clears on its blocks, then the request's fields in; a full record table gives
-// 0 and writes nothing) and the handler's states, its set-up, its frame and its widened screen test.
+// The stage's two effect objects (the appearance effect and the one the third kinds' moves spawn, which
+// play their animation from two different sprite sets): the spawner (the object from the records 176 to 528
+// with the effect's handler, the four clears on its blocks, then the request's fields in; a full record table
+// gives 0 and writes nothing) and the handler's states, its set-up, its frame and its widened screen test.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,6 +28,15 @@ const copied FIELDS[] = {
     {46, 174, 2}, {50, 160, 2}, {52, 86, 1},  {54, 196, 1}, {55, 187, 1},
 };
 
+// Each effect object: its spawner, its handler and the GAME.BIN sprite set it starts from.
+struct effect_kind {
+    const char *name;
+    uint32_t spawner, handler, sprites;
+};
+const effect_kind KINDS[] = {
+    {"the appearance effect", st211::F_0609AAFE, st211::F_0609A93C, st211::EFFECT_SPRITES},
+    {"the moves' effect", st211::F_0609E4E0, st211::F_0609E300, 0x06095694u}};
+
 uint32_t get(guest_fixture &f, uint32_t a, uint8_t width) {
     return width == 4 ? f.get32(a) : width == 2 ? f.get16(a) : f.get8(a);
 }
@@ -37,46 +47,48 @@ TEST(St211EffectSpawn, ObjectFromTheRequestOrNone) {
         uint32_t allocated;  // R0 of the allocation
     };
     const row rows[] = {{"a free run: the object", OBJ}, {"a full table: 0, nothing written", 0}};
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f{&st211_module};
-        f.stub_ret(k0::F_060094F4, 2);
-        f.stub_ret(k0::F_06009478, w.allocated);
-        // The first clear empties the object's first two longwords, as GAME.BIN's does.
-        f.stub(game::F_0606CCFC, [&](sh2_ctx &c) {
-            f.put32(c.r[4] + 8, 0);
-            f.put32(c.r[4] + 12, 0);
-            c.r[0] = 0xDEAD;
-        });
-        for (uint32_t a : {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
-            f.stub(a, [](sh2_ctx &c) { c.r[0] = 0xDEAD; });
-        f.fill(OBJ, OBJ + 212, 0xA5);
-        for (uint32_t k = 0; k < 56; ++k) f.put8(REQ + k, (uint8_t)(0x80 + k));
-        f.c.r[4] = REQ;
-        f.expect_ram_only({{OBJ + 8, OBJ + 212}});
-        f.run(st211::F_0609AAFE);
-        EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(w.allocated));
-        const auto &alloc = f.calls.at(1);
-        EXPECT_EQ(f.calls.at(0).r[4], 212u);
-        EXPECT_EQ(alloc.r[4], 176u);
-        EXPECT_EQ(alloc.r[5], 528u);
-        EXPECT_EQ(alloc.r[6], 2u) << "the record count";
-        EXPECT_EQ(gt_hex(alloc.r[7]), gt_hex(st211::F_0609A93C));
-        if (w.allocated == 0) {
-            EXPECT_EQ(f.calls.size(), 2u) << "no clears";
-            EXPECT_EQ(f.get32(OBJ + 8), 0xA5A5A5A5u);
-            continue;
+    for (const effect_kind &k : KINDS)
+        for (const row &w : rows) {
+            SCOPED_TRACE(k.name);
+            SCOPED_TRACE(w.name);
+            guest_fixture f{&st211_module};
+            f.stub_ret(k0::F_060094F4, 2);
+            f.stub_ret(k0::F_06009478, w.allocated);
+            // The first clear empties the object's first two longwords, as GAME.BIN's does.
+            f.stub(game::F_0606CCFC, [&](sh2_ctx &c) {
+                f.put32(c.r[4] + 8, 0);
+                f.put32(c.r[4] + 12, 0);
+                c.r[0] = 0xDEAD;
+            });
+            for (uint32_t a : {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
+                f.stub(a, [](sh2_ctx &c) { c.r[0] = 0xDEAD; });
+            f.fill(OBJ, OBJ + 212, 0xA5);
+            for (uint32_t n = 0; n < 56; ++n) f.put8(REQ + n, (uint8_t)(0x80 + n));
+            f.c.r[4] = REQ;
+            f.expect_ram_only({{OBJ + 8, OBJ + 212}});
+            f.run(k.spawner);
+            EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(w.allocated));
+            const auto &alloc = f.calls.at(1);
+            EXPECT_EQ(f.calls.at(0).r[4], 212u);
+            EXPECT_EQ(alloc.r[4], 176u);
+            EXPECT_EQ(alloc.r[5], 528u);
+            EXPECT_EQ(alloc.r[6], 2u) << "the record count";
+            EXPECT_EQ(gt_hex(alloc.r[7]), gt_hex(k.handler));
+            if (w.allocated == 0) {
+                EXPECT_EQ(f.calls.size(), 2u) << "no clears";
+                EXPECT_EQ(f.get32(OBJ + 8), 0xA5A5A5A5u);
+                continue;
+            }
+            std::vector<uint32_t> clears;
+            for (size_t n = 2; n < f.calls.size(); ++n) clears.push_back(f.calls[n].r[4] - OBJ);
+            EXPECT_EQ(clears, (std::vector<uint32_t>{0, 76, 100, 120}));
+            for (const copied &c : FIELDS) {
+                SCOPED_TRACE(c.to);
+                EXPECT_EQ(gt_hex(get(f, OBJ + c.to, c.width)), gt_hex(get(f, REQ + c.from, c.width)));
+            }
+            EXPECT_EQ(f.get8(OBJ + 186), 0xA5u) << "the kind byte is left";
+            EXPECT_EQ(f.get8(OBJ + 197), 0xA5u) << "the block at +196 past its first byte is left";
         }
-        std::vector<uint32_t> clears;
-        for (size_t k = 2; k < f.calls.size(); ++k) clears.push_back(f.calls[k].r[4] - OBJ);
-        EXPECT_EQ(clears, (std::vector<uint32_t>{0, 76, 100, 120}));
-        for (const copied &c : FIELDS) {
-            SCOPED_TRACE(c.to);
-            EXPECT_EQ(gt_hex(get(f, OBJ + c.to, c.width)), gt_hex(get(f, REQ + c.from, c.width)));
-        }
-        EXPECT_EQ(f.get8(OBJ + 186), 0xA5u) << "the kind byte is left";
-        EXPECT_EQ(f.get8(OBJ + 197), 0xA5u) << "the block at +196 past its first byte is left";
-    }
 }
 
 // The handler over one frame by the object's state: the fields it writes, whether it draws (a tail jump
@@ -119,84 +131,87 @@ TEST(St211EffectHandler, StatesFrameAndWidenedWindow) {
         {.name = "another state: nothing", .state = 7, .state_after = 7, .drawn = false},
     };
     // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f{&st211_module};
-        f.stub(k0::F_0601B6A0,
-               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-        f.stub(k0::F_06005C04);
-        f.stub(game::F_0606D66E, [&](sh2_ctx &) {
-            if (w.ends) f.put8(OBJ + obj::ANIM_END, 1);
-        });
-        f.stub(game::F_0606D6DE);
-        f.stub(game::F_0606D2BC, [&](sh2_ctx &) {
-            f.put16(OBJ + obj::SCREEN_X, (uint16_t)w.x);
-            f.put16(OBJ + obj::SCREEN_Y, (uint16_t)w.y);
-        });
-        f.stub(k0::F_0600F0A8);
-        f.stub(k0::F_060093FA);
-        f.fill(OBJ, OBJ + 212, 0);
-        f.put16(OBJ + obj::STATE, w.state);
-        f.put16(OBJ + obj::SCALE, 0x80);
-        f.put16(OBJ + obj::STRETCH_X, 0x100);
-        f.put16(OBJ + obj::STRETCH_Y, 0x200);
-        f.put16(OBJ + obj::HEADING, 0x100);
-        f.put16(OBJ + obj::COLOUR, 0x1234);
-        f.put16(OBJ + obj::FRAME_X, 6);
-        f.put8(OBJ + obj::FRAME_PATTERN, 9);
-        f.put8(OBJ + obj::FACING, w.facing);
-        f.put16(OBJ + obj::PATTERN, 5);
-        for (uint32_t k = 0; k < 3; ++k) f.put32(st211::EFFECT_SPRITES + 4 * k, 0x00200000u + k);
-        f.put8(k0::STORY_PAUSE, w.frozen ? 1 : 0);
-        sh2_wide_x = w.wide;
-        f.c.r[4] = OBJ;
-        f.run(st211::F_0609A93C);
-        sh2_wide_x = 0;
-        EXPECT_EQ(f.get16(OBJ + obj::STATE), w.state_after);
-        size_t draws = 0, frees = 0, advances = 0, loads = 0;
-        for (const call_rec &c : f.calls) {
-            if (c.addr != k0::F_0600F0A8 && c.addr != k0::F_060093FA) {
-                EXPECT_EQ(gt_hex(c.r[12]), "00000100") << "R12 = 0x100 and R13 = 0 from the head";
-                EXPECT_EQ(c.r[13], 0u);
+    for (const effect_kind &k : KINDS)
+        for (const row &w : rows) {
+            SCOPED_TRACE(k.name);
+            SCOPED_TRACE(w.name);
+            guest_fixture f{&st211_module};
+            f.stub(k0::F_0601B6A0,
+                   [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+            f.stub(k0::F_06005C04);
+            f.stub(game::F_0606D66E, [&](sh2_ctx &) {
+                if (w.ends) f.put8(OBJ + obj::ANIM_END, 1);
+            });
+            f.stub(game::F_0606D6DE);
+            f.stub(game::F_0606D2BC, [&](sh2_ctx &) {
+                f.put16(OBJ + obj::SCREEN_X, (uint16_t)w.x);
+                f.put16(OBJ + obj::SCREEN_Y, (uint16_t)w.y);
+            });
+            f.stub(k0::F_0600F0A8);
+            f.stub(k0::F_060093FA);
+            f.fill(OBJ, OBJ + 212, 0);
+            f.put16(OBJ + obj::STATE, w.state);
+            f.put16(OBJ + obj::SCALE, 0x80);
+            f.put16(OBJ + obj::STRETCH_X, 0x100);
+            f.put16(OBJ + obj::STRETCH_Y, 0x200);
+            f.put16(OBJ + obj::HEADING, 0x100);
+            f.put16(OBJ + obj::COLOUR, 0x1234);
+            f.put16(OBJ + obj::FRAME_X, 6);
+            f.put8(OBJ + obj::FRAME_PATTERN, 9);
+            f.put8(OBJ + obj::FACING, w.facing);
+            f.put16(OBJ + obj::PATTERN, 5);
+            for (uint32_t n = 0; n < 3; ++n) f.put32(k.sprites + 4 * n, 0x00200000u + n);
+            f.put8(k0::STORY_PAUSE, w.frozen ? 1 : 0);
+            sh2_wide_x = w.wide;
+            f.c.r[4] = OBJ;
+            f.run(k.handler);
+            sh2_wide_x = 0;
+            EXPECT_EQ(f.get16(OBJ + obj::STATE), w.state_after);
+            size_t draws = 0, frees = 0, advances = 0, loads = 0;
+            for (const call_rec &c : f.calls) {
+                if (c.addr != k0::F_0600F0A8 && c.addr != k0::F_060093FA) {
+                    EXPECT_EQ(gt_hex(c.r[12]), "00000100") << "R12 = 0x100 and R13 = 0 from the head";
+                    EXPECT_EQ(c.r[13], 0u);
+                }
+                if (c.addr == game::F_0606D6DE) {
+                    ++loads;
+                    EXPECT_EQ(gt_hex(c.r[4]), gt_hex(OBJ + obj::ANIM));
+                }
+                if (c.addr == k0::F_0600F0A8) {
+                    ++draws;
+                    EXPECT_EQ(gt_hex(c.r[4]), gt_hex(OBJ + obj::DRAW));
+                }
+                if (c.addr == k0::F_060093FA) {
+                    ++frees;
+                    EXPECT_EQ(gt_hex(c.r[4]), gt_hex(OBJ));
+                }
+                if (c.addr == game::F_0606D66E) ++advances;
             }
-            if (c.addr == game::F_0606D6DE) {
-                ++loads;
-                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(OBJ + obj::ANIM));
+            EXPECT_EQ(draws, w.drawn ? 1u : 0u);
+            EXPECT_EQ(frees, w.freed ? 1u : 0u);
+            if (w.state == 3) {
+                EXPECT_EQ(f.get16(OBJ + obj::PATTERN), 0u);
             }
-            if (c.addr == k0::F_0600F0A8) {
-                ++draws;
-                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(OBJ + obj::DRAW));
+            if (w.state_after != 1 || (w.state == 0 && w.frozen)) continue;
+            EXPECT_EQ(advances, w.frozen ? 0u : 1u) << "the frame timer held while frozen";
+            EXPECT_EQ(loads, 1u) << "the frame loaded";
+            EXPECT_EQ(f.get16(OBJ + obj::SCALE_X), 0x80u);
+            EXPECT_EQ(f.get16(OBJ + obj::SCALE_Y), w.state == 0 ? 0x80u : 0x100u)
+                << "the set-up's base scales";
+            EXPECT_EQ(f.get16(OBJ + obj::ANGLE), w.angle);
+            EXPECT_EQ((int16_t)f.get16(OBJ + obj::FRAME_X), w.facing ? -6 : 6);
+            EXPECT_EQ(f.get16(OBJ + obj::PATTERN), 9u);
+            EXPECT_EQ(f.get16(OBJ + obj::DRAW_WORD), 0x1234u);
+            EXPECT_EQ(f.get16(OBJ + obj::FLIP), w.facing ? 0x10u : 0u);
+            if (w.state == 0) {
+                EXPECT_EQ(f.get16(OBJ + obj::DRAW_JOB), 1u);
+                EXPECT_EQ(gt_hex(f.get32(OBJ + obj::PATTERN_TABLE)), "00200000");
+                EXPECT_EQ(gt_hex(f.get32(OBJ + obj::ANIM)), "00200001");
+                EXPECT_EQ(gt_hex(f.get32(OBJ + obj::BOXES)), "00200002");
+                EXPECT_EQ(f.get16(OBJ + obj::FRAME_TIMER), 0xFFFFu);
+                EXPECT_EQ(f.get8(OBJ + obj::FRAME_LEN), 8u);
             }
-            if (c.addr == k0::F_060093FA) {
-                ++frees;
-                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(OBJ));
-            }
-            if (c.addr == game::F_0606D66E) ++advances;
         }
-        EXPECT_EQ(draws, w.drawn ? 1u : 0u);
-        EXPECT_EQ(frees, w.freed ? 1u : 0u);
-        if (w.state == 3) {
-            EXPECT_EQ(f.get16(OBJ + obj::PATTERN), 0u);
-        }
-        if (w.state_after != 1 || (w.state == 0 && w.frozen)) continue;
-        EXPECT_EQ(advances, w.frozen ? 0u : 1u) << "the frame timer held while frozen";
-        EXPECT_EQ(loads, 1u) << "the frame loaded";
-        EXPECT_EQ(f.get16(OBJ + obj::SCALE_X), 0x80u);
-        EXPECT_EQ(f.get16(OBJ + obj::SCALE_Y), w.state == 0 ? 0x80u : 0x100u) << "the set-up's base scales";
-        EXPECT_EQ(f.get16(OBJ + obj::ANGLE), w.angle);
-        EXPECT_EQ((int16_t)f.get16(OBJ + obj::FRAME_X), w.facing ? -6 : 6);
-        EXPECT_EQ(f.get16(OBJ + obj::PATTERN), 9u);
-        EXPECT_EQ(f.get16(OBJ + obj::DRAW_WORD), 0x1234u);
-        EXPECT_EQ(f.get16(OBJ + obj::FLIP), w.facing ? 0x10u : 0u);
-        if (w.state == 0) {
-            EXPECT_EQ(f.get16(OBJ + obj::DRAW_JOB), 1u);
-            EXPECT_EQ(gt_hex(f.get32(OBJ + obj::PATTERN_TABLE)), "00200000");
-            EXPECT_EQ(gt_hex(f.get32(OBJ + obj::ANIM)), "00200001");
-            EXPECT_EQ(gt_hex(f.get32(OBJ + obj::BOXES)), "00200002");
-            EXPECT_EQ(f.get16(OBJ + obj::FRAME_TIMER), 0xFFFFu);
-            EXPECT_EQ(f.get8(OBJ + obj::FRAME_LEN), 8u);
-        }
-    }
 }
 
 }  // namespace
