@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_st012_fighter_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -75,13 +76,15 @@ void mark_slot(uint32_t a, uint32_t n) {
 }  // namespace
 
 // R4 = the control record. Inner entries, inside the frame with the registers above: 0609B03E (R0 = dz),
-// 0609B138, 0609B480, 0609B48E, 0609B4F2, 0609B526 and 0609B5C0 (T = dx >= 0x00300000).
-SH2_BODY(stg_0609AFF4, stg12::F_0609AFF4, stg12::F_0609B03E, stg12::F_0609B138, stg12::F_0609B480,
-         stg12::F_0609B48E, stg12::F_0609B4F2, stg12::F_0609B526, stg12::F_0609B5C0)
+// 0609B138, 0609B480, 0609B48E, 0609B4F2, 0609B526 and 0609B5C0 (T = dx >= 0x00300000); 0609B0A8 the far
+// line's second roll in the absolute value's delay slot (R4 the mask, R0 the draw, R13 the mark).
+SH2_BODY(stg_0609AFF4, stg12::F_0609AFF4, stg12::F_0609B03E, stg12::F_0609B0A8, stg12::F_0609B138,
+         stg12::F_0609B480, stg12::F_0609B48E, stg12::F_0609B4F2, stg12::F_0609B526, stg12::F_0609B5C0)
 void stg_0609AFF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const row *rows = nullptr;
     size_t n = 0, i = 0;
     if (entry == stg12::F_0609B03E) goto tree;
+    if (entry == stg12::F_0609B0A8) goto far_mask;
     if (entry == stg12::F_0609B138) goto floors;
     if (entry == stg12::F_0609B480) goto higher;
     if (entry == stg12::F_0609B48E) goto higher_close;
@@ -115,10 +118,11 @@ tree:
         }
         if ((int32_t)c->r[12] < 0x01000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 0x80) {
             GRANDOM(c, img(m, 0x0609B09Au));
-            if ((c->r[0] & 0xFu) == 0) {
-                mark_slot(c->r[14], 18 + (rd8(c->r[14] + act::FACING) != 0));
-                wr16(c->r[14] + P3, 0x1000);
-            }
+            // The mask in the absolute value's delay slot, the value tested after it.
+            c->r[4] = 0xF;
+            c->r[4] &= c->r[0];
+            GCALL(c, k0::F_0601BBBC, img(m, 0x0609B0AAu));
+            goto far_mark;
         }
         goto epilogue;
     }
@@ -239,4 +243,13 @@ epilogue:
     c->r[15] += 8;
     pop_saves(c, stg12::SAVES_0609AFF4);
     RTS(c);
+far_mask:
+    // Entered at the delay slot: the mask alone, no call; R0 is tested as it came.
+    c->r[4] &= c->r[0];
+far_mark:
+    if (c->r[0] == 0) {
+        wr8(c->r[14] + DONE_BYTES + 4 * (18 + (rd8(c->r[14] + act::FACING) != 0)), c->r[13]);
+        wr16(c->r[14] + P3, 0x1000);
+    }
+    goto epilogue;
 }
