@@ -169,18 +169,21 @@ TEST(St271Kind37ccEntries, Mode28VerticalPair) {
         for (uint32_t off = 0; off < 24; off += 4) v.push_back(r.f.get32(c.r[4] + off));
         v.push_back(r.f.get16(c.r[4] + 24));
         v.push_back(r.f.get16(c.r[4] + 26));
+        v.push_back(c.r[4]);
         lines.push_back(v);
+        c.r[4] = 0;  // the line routine leaves R4 changed
     });
     r.f.put32(A + act::DEPTH, 0x00070000), r.f.put32(A + act::MOTION_WORD, 10);
     r.f.c.r[0] = 42, r.f.c.r[3] = 3, r.f.c.r[2] = r.f.c.r[10] = 0x00500000, r.f.c.r[11] = 0x00800000;
     r.f.c.r[9] = game::F_0606F9C2, r.f.c.r[12] = E, r.f.c.r[13] = Q, r.f.c.r[14] = A;
     r.run(0x0609C9FEu);
     ASSERT_EQ(r.called(), (std::vector<uint32_t>{game::F_0606F9C2, game::F_0606F9C2}));
-    const std::vector<uint32_t> a = {0x00800000,          0x00500000 - 0x3000, 0x00070000, 0x00800000,
-                                     0x00500000 + 0x3000, 0x00070000,          0x18A2,     4};
+    const std::vector<uint32_t> a = {
+        0x00800000, 0x00500000 - 0x3000, 0x00070000, 0x00800000, 0x00500000 + 0x3000, 0x00070000, 0x18A2, 4,
+        E};
     EXPECT_EQ(lines[0], a);
     EXPECT_EQ(lines[1][6], 0x18A4u);
-    EXPECT_EQ(r.f.calls[0].r[4], E);
+    EXPECT_EQ(lines[1][8], E) << "the request again for the second line";
     EXPECT_EQ(r.f.get32(A + act::MOTION_WORD), 12u);
 }
 
