@@ -20,6 +20,9 @@ TEST(St271Kind3f4cControl, WorkingFrames) {
 TEST(St271Kind3f4cControl, MoveChoice) {
     st012_choice_cases::st012_choice_Table({&st271_module, 0x934});
 }
+TEST(St271Kind3f4cControl, MoveChoiceRolls) {
+    st012_choice_cases::st012_choice_RollsThroughAbs({&st271_module, 0x934});
+}
 
 // The far line's second roll: the draw masked to its four low bits goes through the absolute value, whose
 // zero marks slot pair 18/19. Entered at the mask (the absolute value's delay slot, 0609B9DC) nothing is
