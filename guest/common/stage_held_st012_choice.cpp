@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_st012_fighter_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -72,16 +73,28 @@ void mark_slot(uint32_t a, uint32_t n) {
     wr8(a + DONE_BYTES + 4 * n, 1);
 }
 
+// A one-in-sixteen roll: the draw (back at ret), its four low bits through the absolute value (the mask
+// in the call's delay slot, back at ret + 6); R0 = 0 when the roll passes.
+#define ROLL16(c, m, ret)                                                                                    \
+    do {                                                                                                     \
+        GRANDOM((c), img((m), (ret)));                                                                       \
+        (c)->r[4] = 0xF;                                                                                     \
+        (c)->r[4] &= (c)->r[0];                                                                              \
+        GCALL((c), k0::F_0601BBBC, img((m), (ret) + 6u));                                                    \
+    } while (0)
+
 }  // namespace
 
 // R4 = the control record. Inner entries, inside the frame with the registers above: 0609B03E (R0 = dz),
-// 0609B138, 0609B480, 0609B48E, 0609B4F2, 0609B526 and 0609B5C0 (T = dx >= 0x00300000).
-SH2_BODY(stg_0609AFF4, stg12::F_0609AFF4, stg12::F_0609B03E, stg12::F_0609B138, stg12::F_0609B480,
-         stg12::F_0609B48E, stg12::F_0609B4F2, stg12::F_0609B526, stg12::F_0609B5C0)
+// 0609B138, 0609B480, 0609B48E, 0609B4F2, 0609B526 and 0609B5C0 (T = dx >= 0x00300000); 0609B0A8 the far
+// line's second roll in the absolute value's delay slot (R4 the mask, R0 the draw, R13 the mark).
+SH2_BODY(stg_0609AFF4, stg12::F_0609AFF4, stg12::F_0609B03E, stg12::F_0609B0A8, stg12::F_0609B138,
+         stg12::F_0609B480, stg12::F_0609B48E, stg12::F_0609B4F2, stg12::F_0609B526, stg12::F_0609B5C0)
 void stg_0609AFF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const row *rows = nullptr;
     size_t n = 0, i = 0;
     if (entry == stg12::F_0609B03E) goto tree;
+    if (entry == stg12::F_0609B0A8) goto far_mask;
     if (entry == stg12::F_0609B138) goto floors;
     if (entry == stg12::F_0609B480) goto higher;
     if (entry == stg12::F_0609B48E) goto higher_close;
@@ -106,8 +119,8 @@ tree:
     if ((int32_t)c->r[0] > 0x00100000) {
         // Different depth lines: a long-range special, or nothing.
         if ((int32_t)c->r[12] < (int32_t)c->r[8] && (int32_t)rds16(c->r[14] + act::GAUGE) > 0x10) {
-            GRANDOM(c, img(m, 0x0609B05Cu));
-            if ((c->r[0] & 0xFu) == 0) {
+            ROLL16(c, m, 0x0609B05Cu);
+            if (c->r[0] == 0) {
                 mark_slot(c->r[14], 14 + (rd8(c->r[14] + act::FACING) != 0));
                 wr16(c->r[14] + P3, 0x1000);
                 goto epilogue;
@@ -115,10 +128,11 @@ tree:
         }
         if ((int32_t)c->r[12] < 0x01000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 0x80) {
             GRANDOM(c, img(m, 0x0609B09Au));
-            if ((c->r[0] & 0xFu) == 0) {
-                mark_slot(c->r[14], 18 + (rd8(c->r[14] + act::FACING) != 0));
-                wr16(c->r[14] + P3, 0x1000);
-            }
+            // The mask in the absolute value's delay slot, the value tested after it.
+            c->r[4] = 0xF;
+            c->r[4] &= c->r[0];
+            GCALL(c, k0::F_0601BBBC, img(m, 0x0609B0AAu));
+            goto far_mark;
         }
         goto epilogue;
     }
@@ -151,8 +165,8 @@ table:
         if (r.dy_lt != 0 && (int32_t)c->r[9] >= r.dy_lt) continue;
         if (r.g_gt >= 0 && (int32_t)rds16(c->r[14] + act::GAUGE) <= r.g_gt) continue;
         if (r.roll) {
-            GRANDOM(c, img(m, r.ret_roll));
-            if ((c->r[0] & 0xFu) != 0) continue;
+            ROLL16(c, m, r.ret_roll);
+            if (c->r[0] != 0) continue;
         }
         if (r.slot >= 0)
             mark_slot(c->r[14], (uint32_t)r.slot + (r.by_facing && rd8(c->r[14] + act::FACING) != 0));
@@ -174,8 +188,8 @@ step4b:
         goto epilogue;
     c->t = (int32_t)c->r[12] >= 0x00300000;
     if (c->t == 0 && (int32_t)c->r[9] < 0x00500000) {
-        GRANDOM(c, img(m, 0x0609B468u));
-        if ((c->r[0] & 0xFu) == 0) {
+        ROLL16(c, m, 0x0609B468u);
+        if (c->r[0] == 0) {
             mark_slot(c->r[14], 12);
             wr16(c->r[14] + P1, 0);
             goto epilogue;
@@ -200,8 +214,8 @@ air:
 higher:
     if ((int32_t)c->r[12] >= 0x00300000 || (int32_t)c->r[9] >= 0x00500000) goto higher_far;
 higher_close:
-    GRANDOM(c, img(m, 0x0609B494u));
-    if ((c->r[0] & 0xFu) == 0) {
+    ROLL16(c, m, 0x0609B494u);
+    if (c->r[0] == 0) {
         mark_slot(c->r[14], 12);
         wr16(c->r[14] + P1, 0);
         goto epilogue;
@@ -218,13 +232,13 @@ higher_far:
         goto epilogue;
     }
     if ((int32_t)c->r[12] < (int32_t)c->r[8] && (int32_t)c->r[9] < (int32_t)c->r[8]) {
-        GRANDOM(c, img(m, 0x0609B51Eu));
-        if ((c->r[0] & 0xFu) == 0) goto slot4_p1;
+        ROLL16(c, m, 0x0609B51Eu);
+        if (c->r[0] == 0) goto slot4_p1;
         goto epilogue;
     }
     if ((int32_t)c->r[12] > (int32_t)c->r[8] && (int32_t)c->r[9] > (int32_t)c->r[8]) {
-        GRANDOM(c, img(m, 0x0609B540u));
-        if ((c->r[0] & 0xFu) == 0) {
+        ROLL16(c, m, 0x0609B540u);
+        if (c->r[0] == 0) {
             mark_slot(c->r[14], 4);
             c->r[0] = P3;
             c->r[3] = 4;
@@ -239,4 +253,13 @@ epilogue:
     c->r[15] += 8;
     pop_saves(c, stg12::SAVES_0609AFF4);
     RTS(c);
+far_mask:
+    // Entered at the delay slot: the mask alone, no call; R0 is tested as it came.
+    c->r[4] &= c->r[0];
+far_mark:
+    if (c->r[0] == 0) {
+        wr8(c->r[14] + DONE_BYTES + 4 * (18 + (rd8(c->r[14] + act::FACING) != 0)), c->r[13]);
+        wr16(c->r[14] + P3, 0x1000);
+    }
+    goto epilogue;
 }

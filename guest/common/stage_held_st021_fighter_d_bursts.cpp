@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_st021_fighter_d_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -91,34 +92,49 @@ void leave_sound(sh2_ctx *c, const sh2_reloc *, uint32_t locals) {
     GJUMP(c, k0::F_060082B4);
 }
 
-enum from : int { TOP, END_TEST, DY, HALF_SCALE, SCALE_SUM, NEGATIVE_H, STEP_1, LOW_HEIGHT };
+enum from : int {
+    TOP,
+    BODY,
+    END_TEST,
+    END,
+    BURST_TEST,
+    DY,
+    HALF_SCALE,
+    SCALE_SUM,
+    NEGATIVE_H,
+    HEIGHT_REMAINDER,
+    STEP_1,
+    LOW_HEIGHT
+};
 
 // Mode 26: R13 = the actor, R8 = 67, R9 = the count, R10 = the random routine, R11 = the absolute
-// value, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy.
+// value, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy. BODY enters past the end test (the frame
+// and the locals pushed, R13 = the actor).
 void mode_26(sh2_ctx *c, const sh2_reloc *m, int from) {
     switch (from) {
     case DY: c->r[4] = c->r[0]; goto dy;
+    case BODY: goto body;
     default: break;
     }
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
-    {
-        const uint32_t a = c->r[13];
-        if (rd8(a + act::ANIM_END) == 1) {
-            c->r[15] += 8;
-            c->r[4] = a;
-            c->r[2] = stg21d::F_0606AA00;
-            pop_saves(c, S);
-            GJUMP(c, c->r[2]);
-        }
-        const uint32_t step = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
-        if (step == 1 && timer == 0) {
-            const uint32_t v = rd32(a + act::VX);
-            wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + v : rd32(a + act::X) - v);
-        }
-        if (!((step == 0 && timer == 0) || (step == 1 && timer == 8))) return leave(c, m, 8);
+    if (rd8(c->r[13] + act::ANIM_END) == 1) {
+        c->r[15] += 8;
+        c->r[4] = c->r[13];
+        c->r[2] = stg21d::F_0606AA00;
+        pop_saves(c, S);
+        GJUMP(c, c->r[2]);
     }
+body : {
+    const uint32_t a = c->r[13];
+    const uint32_t step = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
+    if (step == 1 && timer == 0) {
+        const uint32_t v = rd32(a + act::VX);
+        wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + v : rd32(a + act::X) - v);
+    }
+    if (!((step == 0 && timer == 0) || (step == 1 && timer == 8))) return leave(c, m, 8);
+}
     c->r[8] = 67;
     c->r[9] = 6;
     c->r[10] = k0::F_06012336;
@@ -141,10 +157,13 @@ dy:
 // Mode 27: R13 = the actor, R8 = the draw word, R9 = the count, R10 = the absolute value, R11 = the
 // random routine, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy. Inside the object R0 = the
 // offset of the scale, R2 = 0; then R3 = half the scale, R4 the scale. END_TEST enters past the end flag's
-// comparison (T = it is 1, the frame and the locals pushed, R13 = the actor).
+// comparison (T = it is 1, the frame and the locals pushed, R13 = the actor), END at the hand-over with R4 =
+// the actor, BURST_TEST at the burst's frame test with R4 = the frame number.
 void mode_27(sh2_ctx *c, const sh2_reloc *m, int from) {
     switch (from) {
     case END_TEST: goto end_test;
+    case END: goto end;
+    case BURST_TEST: goto burst_test;
     case HALF_SCALE: goto half_scale;
     case SCALE_SUM: goto scale_sum;
     default: break;
@@ -153,16 +172,19 @@ void mode_27(sh2_ctx *c, const sh2_reloc *m, int from) {
     c->r[15] -= 8;
     c->r[13] = c->r[4];
     c->t = rd8(c->r[13] + act::ANIM_END) == 1;
-end_test : {
-    const uint32_t a = c->r[13];
+end_test:
     if (c->t) {
+        c->r[4] = c->r[13];
+    end:
         c->r[15] += 8;
-        c->r[4] = a;
         pop_saves(c, S);
         GJUMP(c, stg21d::F_0606AA00);
     }
-    const uint32_t step = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
-    if (step == 1 && timer == 16) wr32(a + act::DEPTH, rd32(a + TARGET_DEPTH));
+    if (rd8(c->r[13] + act::FRAME) == 1 && rd16(c->r[13] + act::FRAME_TIMER) == 16)
+        wr32(c->r[13] + act::DEPTH, rd32(c->r[13] + TARGET_DEPTH));
+    c->r[4] = rd8(c->r[13] + act::FRAME);
+burst_test : {
+    const uint32_t step = c->r[4], timer = rd16(c->r[13] + act::FRAME_TIMER);
     if (!((step == 0 && timer == 0) || (step == 1 && timer == 16))) return leave(c, m, 8);
 }
     c->r[8] = 0x1880;
@@ -172,10 +194,10 @@ end_test : {
     c->r[12] = 0;
     c->r[14] = Q;
 next:
-    BURST_DX(c, 11, 10, 4, img(m, 0x060A26F0u));
-    BURST_DY(c, 11, 10, img(m, 0x060A2716u));
+    BURST_DX(c, 11, 10, 4, img(m, 0x060A2720u));
+    BURST_DY(c, 11, 10, img(m, 0x060A2744u));
     wr32(c->r[15], c->r[0]);
-    BURST_SPARE(c, 11, 10, img(m, 0x060A2732u));
+    BURST_SPARE(c, 11, 10, img(m, 0x060A275Au));
     place_a(c->r[13], c->r[15]);
     c->r[0] = act::SCALE;
     c->r[2] = 0;
@@ -206,9 +228,11 @@ scale_sum : {
 // Mode 16: R13 = the actor, R8 = the vertical speed, R9 = the draw word, R10 = the random routine,
 // R11 = the absolute value, R12 = 0, R14 = the description; [SP] = the count left, the offsets at
 // [SP+8] (dx) and [SP+4] (dy) in the first burst, [SP+4] (dx) and [SP+8] (dy) in the second.
+// HEIGHT_REMAINDER enters the first burst's object at its height remainder, R1 = r2 and R0 = H / 4.
 void mode_16(sh2_ctx *c, const sh2_reloc *m, int from) {
     switch (from) {
     case NEGATIVE_H: c->r[3] += 3; goto quarter;
+    case HEIGHT_REMAINDER: goto height_remainder;
     case STEP_1: goto step_1;
     case LOW_HEIGHT: goto low_height;
     default: break;
@@ -240,11 +264,14 @@ first:
     c->r[3] = spread(c->r[13], SPREAD_H);
     if ((int32_t)c->r[3] < 0) c->r[3] += 3;
 quarter:
-    GBINARY(c, k0::F_0601B86C, c->r[0], (uint32_t)((int32_t)c->r[3] >> 2), img(m, 0x060A28A0u));
+    c->r[1] = c->r[0];
+    c->r[0] = (uint32_t)((int32_t)c->r[3] >> 2);
+height_remainder:
+    GCALL(c, k0::F_0601B86C, img(m, 0x060A28EEu));
     c->r[4] = c->r[0];
-    GCALL(c, c->r[11], img(m, 0x060A28A8u));
+    GCALL(c, c->r[11], img(m, 0x060A28F6u));
     wr32(c->r[15] + 4, c->r[0]);
-    BURST_SPARE(c, 10, 11, img(m, 0x060A28B0u));
+    BURST_SPARE(c, 10, 11, img(m, 0x060A28FEu));
     {
         const uint32_t a = c->r[13];
         wr32(Q + 4, rd32(a + act::X) + rd32(c->r[15] + 8) - spread(a, SPREAD_W));
@@ -286,6 +313,9 @@ low_height : {
 static void entry_060A24DC(sh2_ctx *c, const sh2_reloc *m) {
     mode_26(c, m, TOP);
 }
+static void entry_060A2510(sh2_ctx *c, const sh2_reloc *m) {
+    mode_26(c, m, BODY);
+}
 static void entry_060A25B6(sh2_ctx *c, const sh2_reloc *m) {
     mode_26(c, m, DY);
 }
@@ -303,6 +333,14 @@ static void entry_060A2672(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A268C(sh2_ctx *c, const sh2_reloc *m) {
     mode_27(c, m, END_TEST);
 }
+// 060A2690: mode 27's hand-over to standing, R4 = the actor.
+static void entry_060A2690(sh2_ctx *c, const sh2_reloc *m) {
+    mode_27(c, m, END);
+}
+// 060A26F4: mode 27's burst test, R4 = the frame number.
+static void entry_060A26F4(sh2_ctx *c, const sh2_reloc *m) {
+    mode_27(c, m, BURST_TEST);
+}
 static void entry_060A2798(sh2_ctx *c, const sh2_reloc *m) {
     mode_27(c, m, HALF_SCALE);
 }
@@ -317,6 +355,10 @@ static void entry_060A2834(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A28DE(sh2_ctx *c, const sh2_reloc *m) {
     mode_16(c, m, NEGATIVE_H);
 }
+// 060A28E8: mode 16's first burst at an object's height remainder.
+static void entry_060A28E8(sh2_ctx *c, const sh2_reloc *m) {
+    mode_16(c, m, HEIGHT_REMAINDER);
+}
 static void entry_060A298E(sh2_ctx *c, const sh2_reloc *m) {
     mode_16(c, m, STEP_1);
 }
@@ -324,13 +366,18 @@ static void entry_060A2A36(sh2_ctx *c, const sh2_reloc *m) {
     mode_16(c, m, LOW_HEIGHT);
 }
 
-// The entries (canonical): 060A24DC, 060A25B6, 060A2506, 060A2672, 060A2798, 060A27B0, 060A2834, 060A28DE,
-// 060A298E, 060A2A36.
-SH2_BODY(stg_060A24DC, stg21d::F_060A24DC, stg21d::F_060A25B6, stg21d::F_060A2506, stg21d::F_060A2672,
-         stg21d::F_060A268C, stg21d::F_060A2798, stg21d::F_060A27B0, stg21d::F_060A2834, stg21d::F_060A28DE,
-         stg21d::F_060A298E, stg21d::F_060A2A36)
+// The entries (canonical): 060A24DC, 060A2510, 060A25B6, 060A2506, 060A2672, 060A268C, 060A2690, 060A26F4,
+// 060A2798, 060A27B0, 060A2834, 060A28DE, 060A28E8, 060A298E, 060A2A36.
+SH2_BODY(stg_060A24DC, stg21d::F_060A24DC, stg21d::F_060A2510, stg21d::F_060A25B6, stg21d::F_060A2506,
+         stg21d::F_060A2672, stg21d::F_060A268C, stg21d::F_060A2690, stg21d::F_060A26F4, stg21d::F_060A2798,
+         stg21d::F_060A27B0, stg21d::F_060A2834, stg21d::F_060A28DE, stg21d::F_060A28E8, stg21d::F_060A298E,
+         stg21d::F_060A2A36)
 void stg_060A24DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == stg21d::F_060A2510) return entry_060A2510(c, m);
+    if (entry == stg21d::F_060A2690) return entry_060A2690(c, m);
+    if (entry == stg21d::F_060A26F4) return entry_060A26F4(c, m);
+    if (entry == stg21d::F_060A28E8) return entry_060A28E8(c, m);
     if (entry == stg21d::F_060A25B6) return entry_060A25B6(c, m);
     if (entry == stg21d::F_060A2506) return entry_060A2506(c, m);
     if (entry == stg21d::F_060A2672) return entry_060A2672(c, m);

@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_st021_fighter_d_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -27,6 +28,36 @@ void leave_28(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += 4;
     pop_saves(c, stg21d::SAVES_060A2AC2);
     RTS(c);
+}
+
+// One pair of effects through R9 (the line routine) on the request R12: +0 and +12, +4 and +16 the ends,
+// the depth of actor R14 at both. False when a call did not come back (the routine goes on elsewhere).
+bool line_pair(sh2_ctx *c, const sh2_reloc *m, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+               uint32_t ret) {
+    const uint32_t e = c->r[12], depth = rd32(c->r[14] + act::DEPTH);
+    wr32(e + 0, x0);
+    wr32(e + 4, y0);
+    wr32(e + 8, depth);
+    wr32(e + 12, x1);
+    wr32(e + 16, y1);
+    wr32(e + 20, depth);
+    wr16(e + 26, 4);
+    wr16(e + 24, 0x18A2);
+    c->r[4] = e;
+    GCALL_BOOL(c, c->r[9], img(m, ret));
+    wr16(c->r[12] + 24, 0x18A4);
+    c->r[4] = c->r[12];
+    GCALL_BOOL(c, c->r[9], img(m, ret + 0x0Au));
+    return true;
+}
+
+// From 060A2CC2: the vertical pair, R3 = the size read back (sign-extended), R2 = R10 = the point's
+// height, R11 its X; then the charge grows and the routine returns.
+void vertical_pair(sh2_ctx *c, const sh2_reloc *m) {
+    const uint32_t d = c->r[3] << 12;
+    if (!line_pair(c, m, c->r[11], c->r[2] - d, c->r[11], c->r[10] + d, 0x060A2CF2u)) return;
+    wr32(c->r[14] + COUNTER, rd32(c->r[14] + COUNTER) + 2u);
+    leave_28(c, m);
 }
 
 // From 060A2BE4: R0 = the angle; its sine and cosine place the second object, then the effects.
@@ -53,23 +84,14 @@ void mode_28_angle(sh2_ctx *c, const sh2_reloc *m) {
     }
     GCALL_ARGS(c, stg21d::F_060780CA, img(m, 0x060A2C4Cu), Q);
     // The first pair of effects spans the charge point horizontally, the second vertically.
-    for (uint32_t k = 0; k < 2; ++k) {
-        const uint32_t r = (uint32_t)(int32_t)rds16(Q + 42) << 12, depth = rd32(c->r[14] + act::DEPTH);
-        const uint32_t dx = k ? 0 : r, dy = k ? r : 0;
-        wr32(E + 0, c->r[11] + dx);
-        wr32(E + 4, c->r[10] - dy);
-        wr32(E + 8, depth);
-        wr32(E + 12, c->r[11] - dx);
-        wr32(E + 16, c->r[10] + dy);
-        wr32(E + 20, depth);
-        wr16(E + 26, 4);
-        wr16(E + 24, 0x18A2);
-        GCALL_ARGS(c, stg21d::F_0606F9C2, img(m, 0x060A2C7Cu) + 0x3Au * k, E);
-        wr16(E + 24, 0x18A4);
-        GCALL_ARGS(c, stg21d::F_0606F9C2, img(m, 0x060A2C86u) + 0x3Au * k, E);
-    }
-    wr32(c->r[14] + COUNTER, rd32(c->r[14] + COUNTER) + 2u);
-    leave_28(c, m);
+    c->r[9] = stg21d::F_0606F9C2;
+    c->r[12] = E;
+    const uint32_t d = (uint32_t)(int32_t)rds16(c->r[13] + 42) << 12;
+    if (!line_pair(c, m, c->r[11] + d, c->r[10], c->r[11] - d, c->r[10], 0x060A2C7Cu)) return;
+    c->r[0] = 42;
+    c->r[3] = (uint32_t)(int32_t)rds16(c->r[13] + c->r[0]);
+    c->r[2] = c->r[10];
+    vertical_pair(c, m);
 }
 
 // From 060A2B88: R10 = the actor's height less R3; the rest of the first object, the angle draw.
@@ -131,10 +153,11 @@ static void entry_060A2BE2(sh2_ctx *c, const sh2_reloc *m) {
     mode_28_angle(c, m);
 }
 
-// The entries (canonical): 060A2AC2, 060A2B88, 060A2BE2.
-SH2_BODY(stg_060A2AC2, stg21d::F_060A2AC2, stg21d::F_060A2B88, stg21d::F_060A2BE2)
+// The entries (canonical): 060A2AC2, 060A2B88, 060A2BE2, 060A2CC2.
+SH2_BODY(stg_060A2AC2, stg21d::F_060A2AC2, stg21d::F_060A2B88, stg21d::F_060A2BE2, stg21d::F_060A2CC2)
 void stg_060A2AC2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == stg21d::F_060A2CC2) return vertical_pair(c, m);
     if (entry == stg21d::F_060A2B88) return entry_060A2B88(c, m);
     if (entry == stg21d::F_060A2BE2) return entry_060A2BE2(c, m);
     entry_060A2AC2(c, m);

@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_st021_fighter_d_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -26,20 +27,8 @@ bool airborne(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 
-// The control task from its pushes on: R14 = the record, R4 = 48.
-void task(sh2_ctx *c, const sh2_reloc *m) {
-    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-    c->r[0] = rd16(c->r[14] + ctl::STATE);
-    c->r[12] = 0;
-    if (c->r[0] < c->r[4] && (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, c->r[4]);
-        goto states;
-    }
-    if (rd8(k0::STORY_EVENT) != 0) goto done;
-    wr16(c->r[13] + act::HELD, c->r[12]);
-    wr16(c->r[13] + act::PRESSED, c->r[12]);
-    wr16(c->r[13] + act::CHANGED, c->r[12]);
-states:
+// The control task by its state (R14 = the record, R13 = the actor, R12 = 0).
+void states(sh2_ctx *c, const sh2_reloc *m) {
     switch (rd16(c->r[14] + ctl::STATE)) {
     case START:
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
@@ -81,6 +70,38 @@ states:
 done:
     pop_saves(c, TS);
     RTS(c);
+}
+
+// The control task past its end test, R1 = the kernel's event byte: nothing while it is set, else the
+// pad words cleared and the state's step.
+void task_rest(sh2_ctx *c, const sh2_reloc *m) {
+    if (c->r[1] != 0) {
+        pop_saves(c, TS);
+        RTS(c);
+    }
+    wr16(c->r[13] + act::HELD, c->r[12]);
+    wr16(c->r[13] + act::PRESSED, c->r[12]);
+    wr16(c->r[13] + act::CHANGED, c->r[12]);
+    states(c, m);
+}
+
+// The end test (R14 = the record, R13 = the actor, R0 = its state, R4 = 48): a gone or leaving actor
+// ends the task at once.
+void task_end_test(sh2_ctx *c, const sh2_reloc *m) {
+    c->r[12] = 0;
+    if (c->r[0] < c->r[4] && (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, c->r[4]);
+        return states(c, m);
+    }
+    c->r[1] = (uint32_t)(int32_t)rds8(k0::STORY_EVENT);
+    task_rest(c, m);
+}
+
+// The control task from its pushes on: R14 = the record, R4 = 48.
+void task(sh2_ctx *c, const sh2_reloc *m) {
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[0] = rd16(c->r[14] + ctl::STATE);
+    task_end_test(c, m);
 }
 
 void decide_leave(sh2_ctx *c) {
@@ -183,9 +204,14 @@ void decide(sh2_ctx *c, const sh2_reloc *m) {
 // 060A3D82: the control task of record R4. 060A3E82: the decision of record R4. 060A3F08: the decision's
 // general cases (registers and locals as decide_general states). 060A3FD4: the decision's slot-8 case (R14
 // = A, R13 = O, R10 = 1, R11 = the turn routine, the locals pushed): the completed byte of slot 8 from
-// R10, nothing held, the turn.
-SH2_BODY(stg_060A3D82, stg21d::F_060A3D82, stg21d::F_060A3E82, stg21d::F_060A3F08, stg21d::F_060A3FD4)
+// R10, nothing held, the turn. 060A3D94 and 060A3DB4: the task at its end test and past it (registers as
+// task_end_test and task_rest state). 060A416C: the decision's exit.
+SH2_BODY(stg_060A3D82, stg21d::F_060A3D82, stg21d::F_060A3D94, stg21d::F_060A3DB4, stg21d::F_060A3E82,
+         stg21d::F_060A3F08, stg21d::F_060A3FD4, stg21d::F_060A416C)
 void stg_060A3D82(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg21d::F_060A3D94) return task_end_test(c, m);
+    if (entry == stg21d::F_060A3DB4) return task_rest(c, m);
+    if (entry == stg21d::F_060A416C) return decide_leave(c);
     if (entry == stg21d::F_060A3E82) return decide(c, m);
     if (entry == stg21d::F_060A3F08) return decide_general(c, m);
     if (entry == stg21d::F_060A3FD4) {

@@ -9,6 +9,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_st021_fighter_d_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -19,14 +20,14 @@ constexpr uint32_t STRENGTH = act::AX;
 constexpr uint32_t ODD = 176;  // s16 of the projectile, cleared
 
 // What the two releases differ in; `at` is the routine's start (the model's address), which the return
-// points follow.
+// points follow, `debris` the first return point of the debris loop (mode 30's lies past its own entry).
 struct release {
-    uint32_t at, colour, handler;
+    uint32_t at, debris, colour, handler;
     uint16_t life;
     bool speed;  // the projectile gets the X speed 4.0 and its motion longwords written
 };
-constexpr release MODE_29{0x060A2D56u, 0x1850, stg21d::F_0607D306, 64, false};
-constexpr release MODE_30{0x060A302Cu, 0x1840, stg21d::F_0607DBEE, 32, true};
+constexpr release MODE_29{0x060A2D56u, 0x060A2DF0u, 0x1850, stg21d::F_0607D306, 64, false};
+constexpr release MODE_30{0x060A302Cu, 0x060A3150u, 0x1840, stg21d::F_0607DBEE, 32, true};
 
 void leave(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += 4;
@@ -73,17 +74,13 @@ void projectile_30(sh2_ctx *c, const sh2_reloc *m) {
     projectile_tail(c, m, MODE_30);
 }
 
-// The projectile test (step 1, timer 16) and its set-up up to its X (mode 30: up to +136).
-void projectile(sh2_ctx *c, const sh2_reloc *m, const release &v) {
-    if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 16) return leave(c, m);
-    GNEW_TASK(c, 320, 0xB0, 0x210, v.handler, img(m, v.at) + 0x1E0u, img(m, v.at) + 0x1EEu);
-    c->r[13] = c->r[0];
-    if (c->r[13] == 0) return leave(c, m);
-    GCALL_ARGS(c, stg21d::F_0606CCFC, img(m, v.at) + 0x1F8u, c->r[13]);
-    GCALL_ARGS(c, stg21d::F_0606CD04, img(m, v.at) + 0x200u, c->r[13] + act::ANIM);
-    GCALL_ARGS(c, stg21d::F_0606CD3A, img(m, v.at) + 0x208u, c->r[13] + act::BOXES);
-    GCALL_ARGS(c, stg21d::F_0606CD5C, img(m, v.at) + 0x210u, c->r[13] + act::POS);
-    GCALL_ARGS(c, stg21d::F_0606CDB8, img(m, v.at) + 0x218u, c->r[13] + act::STATUS_OBJ);
+// The projectile past its first clear (R13 = the projectile, R14 = the actor): the other four clears and
+// its set-up up to its X (mode 30: up to +136).
+void projectile_set(sh2_ctx *c, const sh2_reloc *m, const release &v) {
+    GCALL_ARGS(c, stg21d::F_0606CD04, img(m, v.at) + 0x224u, c->r[13] + act::ANIM);
+    GCALL_ARGS(c, stg21d::F_0606CD3A, img(m, v.at) + 0x22Cu, c->r[13] + act::BOXES);
+    GCALL_ARGS(c, stg21d::F_0606CD5C, img(m, v.at) + 0x234u, c->r[13] + act::POS);
+    GCALL_ARGS(c, stg21d::F_0606CDB8, img(m, v.at) + 0x23Cu, c->r[13] + act::STATUS_OBJ);
     const uint32_t a = c->r[14], b = c->r[13];
     wr16(b + act::COLOUR, v.colour);
     const int32_t d = 2 * rds8(a + act::FACING) - 1;
@@ -98,6 +95,43 @@ void projectile(sh2_ctx *c, const sh2_reloc *m, const release &v) {
     c->r[0] = act::MOTION_WORD;
     c->r[2] = 0;
     projectile_30(c, m);
+}
+
+// The projectile test (step 1, timer 16), its block and first clear, then the set-up.
+void projectile(sh2_ctx *c, const sh2_reloc *m, const release &v) {
+    if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 16) return leave(c, m);
+    GNEW_TASK(c, 320, 0xB0, 0x210, v.handler, img(m, v.at) + 0x1E0u, img(m, v.at) + 0x1EEu);
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) return leave(c, m);
+    GCALL_ARGS(c, stg21d::F_0606CCFC, img(m, v.at) + 0x21Cu, c->r[13]);
+    projectile_set(c, m, v);
+}
+
+// The debris from its description bytes (R13 = the description, R0 = 52, R2 = 1, R3 = 22, R8 = the spawn
+// routine, R9 = 0xFF, R10 = 384): six pieces, the sound, then the projectile test.
+void debris(sh2_ctx *c, const sh2_reloc *m, const release &v) {
+    wr8(c->r[13] + c->r[0], c->r[3]);
+    wr8(c->r[13] + 54, c->r[2]);
+    wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
+    wr32(c->r[15], 6);
+    c->r[11] = 0xFFFFFF40u;
+    c->r[12] = k0::F_06012336;
+    do {
+        for (uint32_t k = 0; k < 3; ++k) {
+            const uint32_t at = img(m, v.debris) + 0x30u * k;
+            GCALL(c, c->r[12], at);
+            GBINARY(c, k0::F_0601B86C, c->r[0], c->r[10], at + 0x8u);
+            wr32(c->r[13] + 16, (c->r[0] + c->r[11]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
+            GCALL(c, c->r[12], at + 0x14u);
+            wr32(c->r[13] + 20, 0u - (c->r[0] & c->r[9]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
+            wr32(c->r[13] + 32, (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE) << 4);
+            c->r[4] = c->r[13];
+            GCALL(c, c->r[8], at + 0x2Au);
+            wr32(c->r[15], rd32(c->r[15]) - 1u);
+        }
+    } while (rd32(c->r[15]) != 0);
+    GCALL_ARGS(c, k0::F_060082B4, img(m, v.debris) + 0xB6u, 40);
+    projectile(c, m, v);
 }
 
 // The spray from its first X (R13 = the spawn request, MACL = scale * direction, R2 = 0x3E00), then the
@@ -118,31 +152,13 @@ void sparks(sh2_ctx *c, const sh2_reloc *m, const release &v) {
         wr16(Q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
     }
     GCALL_ARGS(c, stg21d::F_06077FFC, img(m, v.at) + 0x7Cu, Q);
-    wr8(Q + 52, 22);
-    wr8(Q + 54, 1);
-    wr16(Q + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
-    wr32(c->r[15], 6);
-    c->r[12] = k0::F_06012336;
     c->r[8] = stg21d::F_06077FFC;
     c->r[9] = 255;
     c->r[10] = 384;
-    c->r[11] = 0xFFFFFF40u;
-    do {
-        for (uint32_t k = 0; k < 3; ++k) {
-            const uint32_t at = img(m, v.at) + 0x9Au + 0x30u * k;
-            GCALL(c, c->r[12], at);
-            GBINARY(c, k0::F_0601B86C, c->r[0], c->r[10], at + 0x8u);
-            wr32(Q + 16, (c->r[0] + c->r[11]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
-            GCALL(c, c->r[12], at + 0x14u);
-            wr32(Q + 20, 0u - (c->r[0] & c->r[9]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
-            wr32(Q + 32, (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE) << 4);
-            c->r[4] = Q;
-            GCALL(c, c->r[8], at + 0x2Au);
-            wr32(c->r[15], rd32(c->r[15]) - 1u);
-        }
-    } while (rd32(c->r[15]) != 0);
-    GCALL_ARGS(c, k0::F_060082B4, img(m, v.at) + 0x150u, 40);
-    projectile(c, m, v);
+    c->r[0] = 52;
+    c->r[2] = 1;
+    c->r[3] = 22;
+    debris(c, m, v);
 }
 
 // The routine from its end test: R14 = the actor, the frame pushed.
@@ -183,6 +199,10 @@ static void entry_060A2D66(sh2_ctx *c, const sh2_reloc *m) {
     }
     release_step(c, m, MODE_29);
 }
+// 060A2F74: mode 29's projectile past its first clear (R4 = R13 = the projectile, R14 = the actor).
+static void entry_060A2F74(sh2_ctx *c, const sh2_reloc *m) {
+    projectile_set(c, m, MODE_29);
+}
 static void entry_060A2FBA(sh2_ctx *c, const sh2_reloc *m) {
     projectile_29(c, m);
 }
@@ -196,6 +216,10 @@ static void entry_060A302C(sh2_ctx *c, const sh2_reloc *m) {
 }
 static void entry_060A30C8(sh2_ctx *c, const sh2_reloc *m) {
     sparks(c, m, MODE_30);
+}
+// 060A3138: mode 30's debris (the registers as debris states, R14 = the actor).
+static void entry_060A3138(sh2_ctx *c, const sh2_reloc *m) {
+    debris(c, m, MODE_30);
 }
 static void entry_060A32D4(sh2_ctx *c, const sh2_reloc *m) {
     projectile_30(c, m);
@@ -291,13 +315,15 @@ static void entry_060A34AC(sh2_ctx *c, const sh2_reloc *) {
     RTS(c);
 }
 
-// The entries (canonical): 060A2D56, 060A2D66, 060A2FBA, 060A302C, 060A30C8, 060A32D4, 060A3318, 060A334C,
-// 060A33CE, 060A34AC.
-SH2_BODY(stg_060A2D56, stg21d::F_060A2D56, stg21d::F_060A2D66, stg21d::F_060A2FBA, stg21d::F_060A302C,
-         stg21d::F_060A30C8, stg21d::F_060A32D4, stg21d::F_060A3318, stg21d::F_060A334C, stg21d::F_060A33CE,
-         stg21d::F_060A34AC)
+// The entries (canonical): 060A2D56, 060A2D66, 060A2F74, 060A2FBA, 060A302C, 060A30C8, 060A3138, 060A32D4,
+// 060A3318, 060A334C, 060A33CE, 060A34AC.
+SH2_BODY(stg_060A2D56, stg21d::F_060A2D56, stg21d::F_060A2D66, stg21d::F_060A2F74, stg21d::F_060A2FBA,
+         stg21d::F_060A302C, stg21d::F_060A30C8, stg21d::F_060A3138, stg21d::F_060A32D4, stg21d::F_060A3318,
+         stg21d::F_060A334C, stg21d::F_060A33CE, stg21d::F_060A34AC)
 void stg_060A2D56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == stg21d::F_060A2F74) return entry_060A2F74(c, m);
+    if (entry == stg21d::F_060A3138) return entry_060A3138(c, m);
     if (entry == stg21d::F_060A2D66) return entry_060A2D66(c, m);
     if (entry == stg21d::F_060A2FBA) return entry_060A2FBA(c, m);
     if (entry == stg21d::F_060A302C) return entry_060A302C(c, m);

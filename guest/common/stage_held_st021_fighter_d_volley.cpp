@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_st021_fighter_d_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -67,6 +68,8 @@ void projectile_rest(sh2_ctx *c, const sh2_reloc *m) {
 
 }  // namespace
 
+static void projectile_step(sh2_ctx *c, const sh2_reloc *m);
+
 // 060A34D2: motion mode 32 of actor R4.
 static void entry_060A34D2(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
@@ -88,12 +91,26 @@ static void entry_060A34D2(sh2_ctx *c, const sh2_reloc *m) {
     GCALL_ARGS(c, stg21d::F_0606CD3A, img(m, 0x060A3540u), c->r[14] + act::BOXES);
     GCALL_ARGS(c, stg21d::F_0606CD5C, img(m, 0x060A3548u), c->r[14] + act::POS);
     GCALL_ARGS(c, stg21d::F_0606CDB8, img(m, 0x060A3550u), c->r[14] + act::STATUS_OBJ);
+    wr8(c->r[14] + obj::KIND, 1);
+    wr8(c->r[14] + obj::ANIMATION, 7);
+    c->r[0] = obj::STEP;
+    c->r[2] = 4;
+    projectile_step(c, m);
+}
+static void entry_060A35FC(sh2_ctx *c, const sh2_reloc *m) {
+    projectile_rest(c, m);
+}
+static void entry_060A3696(sh2_ctx *c, const sh2_reloc *m) {
+    effect_last(c, m);
+}
+
+// 060A35BE: the projectile from its step store (R0 = its offset, R2 = 4; R13 = the actor, R14 = the
+// projectile): its draw word, X, height draw and the rest.
+static void projectile_step(sh2_ctx *c, const sh2_reloc *m) {
+    wr8(c->r[14] + c->r[0], c->r[2]);
     c->r[12] = 0;
     {
         const uint32_t a = c->r[13], b = c->r[14];
-        wr8(b + obj::KIND, 1);
-        wr8(b + obj::ANIMATION, 7);
-        wr8(b + obj::STEP, 4);
         wr16(b + obj::COLOUR, 0x40);
         c->macl = (2u * rds8(a + act::FACING) - 1u) * rds16(a + act::SCALE_X);
         wr32(b + obj::X, rd32(a + act::X) - (c->macl << 13));
@@ -105,17 +122,12 @@ static void entry_060A34D2(sh2_ctx *c, const sh2_reloc *m) {
     c->r[2] = rds16(c->r[13] + c->r[0]);
     projectile_rest(c, m);
 }
-static void entry_060A35FC(sh2_ctx *c, const sh2_reloc *m) {
-    projectile_rest(c, m);
-}
-static void entry_060A3696(sh2_ctx *c, const sh2_reloc *m) {
-    effect_last(c, m);
-}
 
-// The entries (canonical): 060A34D2, 060A35FC, 060A3696.
-SH2_BODY(stg_060A34D2, stg21d::F_060A34D2, stg21d::F_060A35FC, stg21d::F_060A3696)
+// The entries (canonical): 060A34D2, 060A35BE, 060A35FC, 060A3696.
+SH2_BODY(stg_060A34D2, stg21d::F_060A34D2, stg21d::F_060A35BE, stg21d::F_060A35FC, stg21d::F_060A3696)
 void stg_060A34D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == stg21d::F_060A35BE) return projectile_step(c, m);
     if (entry == stg21d::F_060A35FC) return entry_060A35FC(c, m);
     if (entry == stg21d::F_060A3696) return entry_060A3696(c, m);
     entry_060A34D2(c, m);

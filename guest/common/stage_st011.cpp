@@ -291,3 +291,10 @@ void st011_0609B0AC(sh2_ctx *c) {
 void st011_0609B138(sh2_ctx *c) {
     pad_step(c, true);
 }
+// 0609B100: the pad step's tail for the held bit 0x0002 without 0x0010 (R4 = the actor, R14 = H AND 0x20,
+// pushed): action 44 with the stance bit, else action 40, R14 popped on the way.
+void st011_0609B100(sh2_ctx *c) {
+    const uint32_t starter = c->r[14] != 0 ? stg11::F_0606AE7C : stg11::F_0606ADC4;
+    c->r[14] = pop(c);
+    GJUMP(c, starter);
+}

@@ -60,6 +60,7 @@ SH2_SAME(0x06099A32, st011_0609AFEA)  // kind 358C's mode 28
 SH2_SAME(0x06099A48, st011_0609B000)  //   from frame 4 on (R0 = 272, R1 = 1, R5 = 0)
 SH2_SAME(0x06099A94, st011_0609B04C)
 SH2_SAME(0x06099AF4, st011_0609B0AC)    // kind 358C's movement decision
+SH2_SAME(0x06099B48, st011_0609B100)    //   its guard tail (R14 = held & 0x20, pushed)
 SH2_SAME(0x06099AF0, vs_0609A572)       // R14 popped, on to the routine at R3
 SH2_SAME(0x06099BCA, st031_0609BB5A)    // R14 popped, on to action 19
 SH2_SAME(0x06099EC4, m_0krnl_06016810)  // R0 = 0, return

@@ -153,6 +153,9 @@ TEST(St012Control, EngagedFrames) {
 TEST(St012Control, MoveChoice) {
     st012_choice_cases::st012_choice_Table({&st012_module, 0});
 }
+TEST(St012Control, MoveChoiceRolls) {
+    st012_choice_cases::st012_choice_RollsThroughAbs({&st012_module, 0});
+}
 
 // The shared tail of the move choice: the halfword at A + R0 = R3, then the frame and locals popped.
 TEST(St012Control, HalfwordTail) {

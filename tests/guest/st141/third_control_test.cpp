@@ -62,5 +62,8 @@ TEST(St141ThirdControl, PastThePushes) {
 TEST(St141ThirdControl, AttackDecision) {
     st012_choice_cases::st012_choice_Table({&st141_module, 0x21B4});
 }
+TEST(St141ThirdControl, AttackDecisionRolls) {
+    st012_choice_cases::st012_choice_RollsThroughAbs({&st141_module, 0x21B4});
+}
 
 }  // namespace

@@ -89,4 +89,29 @@ TEST(St271Kind358c, StarterEntriesPastThePushes) {
     }
 }
 
+// 06099B48: the movement decision's guard tail, R14 = held & 0x20 over its pushed value: action 44 with
+// the stance bit, else 40, R14 popped and the starter entered by a jump; nothing of the pad word is read.
+TEST(St271Kind358c, MovementGuardTail) {
+    constexpr uint32_t A = 0x060C1000u;
+    for (uint32_t stance : {0x20u, 0u}) {
+        SCOPED_TRACE(stance);
+        guest_fixture f(&st271_module);
+        f.fill(A, A + 448, 0);
+        f.put16(A + act::HELD, 0x0012);  // with 0x0010: the decision itself would pick action 42
+        f.stub(game::F_0606AE7C);
+        f.stub(game::F_0606ADC4);
+        f.push_arg(0x0600E000u);
+        const uint32_t sp = f.c.r[15] + 4;
+        f.c.pr = SH2_SENTINEL_PR;
+        f.c.r[4] = A, f.c.r[14] = stance;
+        EXPECT_EQ(gt_hex(f.run_raw(0x06099B48u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].addr, stance ? game::F_0606AE7C : game::F_0606ADC4);
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[0].r[14]), "0600E000");
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
+    }
+}
+
 }  // namespace

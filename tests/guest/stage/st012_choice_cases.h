@@ -164,4 +164,43 @@ inline void st012_choice_Table(const stage_held_at &H) {
     EXPECT_EQ(r.f.calls.size(), 1u);
 }
 
+// The one-in-sixteen rolls pass the draw's four low bits through the absolute value before the test; the
+// mid-range roll tests the bits of the draw itself and the parity draw is no roll.
+inline void st012_choice_RollsThroughAbs(const stage_held_at &H) {
+    const struct {
+        const char *name;
+        int32_t dx, dz;
+        int16_t gauge;
+        std::vector<uint32_t> draws;
+        std::vector<bool> abs_after;  // per draw: the absolute value of its low four bits follows
+    } rows[] = {
+        {"far line, close special", 0x7FFFFF, 0x100001, 0x11, {0x30}, {true}},
+        {"far line, long special", 0x800000, 0x200000, 0x81, {0x31}, {true}},
+        {"mid range: the bits themselves", 0x800001, 0, 0, {0x20}, {false}},
+        {"odd draw, far special", 0x1F00000, 0, 0x41, {1, 0x45}, {false, true}},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        choice_rig r(H);
+        r.f.put32(A + act::X, 0x01000000);
+        r.f.put32(O + act::X, 0x01000000 + (uint32_t)w.dx);
+        r.f.put32(O + act::DEPTH, (uint32_t)w.dz);
+        r.f.put16(A + act::GAUGE, (uint16_t)w.gauge);
+        size_t drawn = 0;
+        r.f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = drawn < w.draws.size() ? w.draws[drawn++] : 1; });
+        r.run();
+        ASSERT_EQ(drawn, w.draws.size());
+        size_t k = 0;
+        for (size_t i = 0; i < r.f.calls.size(); ++i) {
+            if (r.f.calls[i].addr != k0::F_06012336) continue;
+            const bool abs = i + 1 < r.f.calls.size() && r.f.calls[i + 1].addr == k0::F_0601BBBC;
+            EXPECT_EQ(abs, (bool)w.abs_after[k]) << "draw " << k;
+            if (abs) {
+                EXPECT_EQ(r.f.calls[i + 1].r[4], w.draws[k] & 0xFu) << "draw " << k;
+            }
+            ++k;
+        }
+    }
+}
+
 }  // namespace st012_choice_cases
