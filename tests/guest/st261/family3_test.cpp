@@ -1,4 +1,4 @@
-// Family 3's action starters and its motion modes 26 and 32: the shared cases of the held bodies, 0xA4
+// Family 3's action starters and its motion modes 26 and 29 to 32: the shared cases of the held bodies, 0xA4
 // lower than their model's addresses, with the tails of the flight and crouch starters at this stage's
 // own addresses.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "st261_rig.h"
 #include "stage/char_c_actions_cases.h"
+#include "stage/char_c_shots_cases.h"
 #include "stage/char_c_straight_shot_cases.h"
 
 namespace {
@@ -32,6 +33,18 @@ TEST(St261Family3, StraightShot) {
 TEST(St261Family3, StraightShotInnerEntries) {
     stage_char_c_straight_shot_cases::inner_entries(FAMILY3);
     stage_char_c_straight_shot_cases::ended_past_the_pushes(FAMILY3);
+}
+TEST(St261Family3, RandomAngleShot) {
+    stage_char_c_shots_cases::random_angle_shot(FAMILY3);
+}
+TEST(St261Family3, RandomAngleShotInnerEntries) {
+    stage_char_c_shots_cases::random_angle_shot_inner_entries(FAMILY3);
+}
+TEST(St261Family3, SweepingShots) {
+    stage_char_c_shots_cases::sweeping_shots(FAMILY3);
+}
+TEST(St261Family3, SweepingShotsInnerEntries) {
+    stage_char_c_shots_cases::sweeping_shots_inner_entries(FAMILY3);
 }
 
 // The roots under the second map reach the stage's own routines: the check step's checks in the order
