@@ -47,6 +47,25 @@ TEST(St261Family3, SweepingShotsInnerEntries) {
     stage_char_c_shots_cases::sweeping_shots_inner_entries(FAMILY3);
 }
 
+// 0609C058, inside the movement check: the guard's tail pops R14 and starts action 44 by a jump when R7
+// (the held down bit) is set, else action 40.
+TEST(St261Family3, GuardTailByR7) {
+    for (const uint32_t r7 : {0x20u, 0u}) {
+        SCOPED_TRACE(r7);
+        guest_fixture f(&st261_module);
+        for (uint32_t a : {game::F_0606AE7C, game::F_0606ADC4}) f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A5000Eu);
+        f.c.r[7] = r7, f.c.r[4] = 0x060C1000u, f.c.r[14] = 0;
+        f.run_raw(0x0609C058);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(r7 ? game::F_0606AE7C : game::F_0606ADC4));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), "060C1000");
+    }
+}
+
 // The roots under the second map reach the stage's own routines: the check step's checks in the order
 // 0x01, 0x04, 0x10, 0x02, 0x08 (a started move ends it), the motion step's modes 26 to 32 and the re-run.
 TEST(St261Family3, RootsReachTheStage) {

@@ -31,7 +31,8 @@ TEST(St261Family4, ModelAddressesMapToTheStage) {
     EXPECT_EQ(gt_hex(K.at(s::F_0609E19C)), "0609DB78");
 }
 
-// The points of family 4 the model does not name: action 216's setter past its carry (0609CDD6), the
+// The points of family 4 the model does not name: action 216's setter past its carry (0609CDD6), action
+// 218's at its first reset's delay slot (0609CE74), the
 // motion step at action 161's shake call (0609DAD0, R5 = 8 set there) and at action 168's timer test
 // (0609DAF0, R0 = the timer), each in its routine's frame (R14 and PR pushed, R14 = the actor).
 TEST(St261Family4, PointsOfItsOwn) {
@@ -47,6 +48,10 @@ TEST(St261Family4, PointsOfItsOwn) {
          0x0609CDD6,
          0,
          {game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+        {"218 at its first reset's delay slot: the second reset, the row, the facing",
+         0x0609CE74,
+         0,
+         {game::F_0606C612, game::F_0606C66E}},
         {"161's shake, then the motion", 0x0609DAD0, 0, {game::F_0606F06C, game::F_0606943C}},
         {"168's timer 7: the shake, then the motion", 0x0609DAF0, 7, {game::F_0606F06C, game::F_0606943C}},
         {"168's timer 6: only the motion", 0x0609DAF0, 6, {game::F_0606943C}},
@@ -84,6 +89,12 @@ TEST(St261Family4, PointsOfItsOwn) {
         if (w.entry == 0x0609CDD6) {
             EXPECT_EQ(f.get8(A + act::ACTION), 216u);
             EXPECT_EQ(f.get8(A + act::MOTION), 28u);
+        }
+        if (w.entry == 0x0609CE74) {
+            EXPECT_EQ(f.get8(A + act::ACTION), 218u);
+            EXPECT_EQ(f.get8(A + act::MOTION), 29u);
+            EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00080000");
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A)) << "the second reset on the actor";
         }
     }
 }
@@ -148,6 +159,78 @@ TEST(St261Family4, ModeThirtyHeadingByT) {
         EXPECT_EQ(gt_hex(f.c.macl), "12345678");
         EXPECT_EQ(f.get16(O + obj::HEADING), t ? 0x017Eu : 0x0180u);
         EXPECT_TRUE(f.calls.empty());
+    }
+}
+
+// The object modes 27 and 28 entered inside, in their frame (R14, R13, PR, MACL pushed; R13 = the actor,
+// facing 0 at X 256.0 with the X scale 1.0): mode 27 at the object's run call (R0 = the count, R4, R5,
+// R7 set; R6 = R0 in the call's delay slot), mode 28 at the last clearing call (R4 = 196, R14 added) and
+// at the object's +156 (stored from R5); each writes the rest of the object and ends in the shake.
+TEST(St261Family4, ObjectModesFromInside) {
+    using stage_type_364c_cases::A;
+    constexpr uint32_t O = 0x060C6000u;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0, r4, r5, r7;
+        std::vector<uint32_t> calls;
+        uint32_t depth, strength;
+        bool x_written;  // the object's X and the fields before +156
+    };
+    const uint32_t RUN = k0::F_06009478, LAST = game::F_0606CDB8, SHAKE = game::F_0606F06C;
+    const row rows[] = {
+        {"27 at the run's call",
+         0x0609D088,
+         3,
+         176,
+         528,
+         game::F_0607C074,
+         {RUN, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, LAST, SHAKE},
+         64,
+         16,
+         true},
+        {"28 at the last clearing call", 0x0609D1E8, 0, 196, 0, 0, {LAST, SHAKE}, 32, 8, true},
+        {"28 at +156, R5 = 32", 0x0609D24C, 156, 0, 32, 0, {SHAKE}, 32, 8, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.fill(A, A + 440, 0);
+        f.fill(O, O + 320, 0xEE);
+        f.put32(A + act::X, 0x01000000);
+        f.put16(A + act::SCALE_X, 0x100);
+        f.put16(A + act::SCALE, 0x180);
+        for (uint32_t a :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, LAST, SHAKE})
+            f.stub(a);
+        f.stub_ret(RUN, O);
+        const uint32_t sp = f.c.r[15], pr = f.c.pr;
+        for (uint32_t v : {0xA5A5000Eu, 0xA5A5000Du, pr, 0x12345678u}) f.push_arg(v);
+        f.c.r[13] = A, f.c.r[14] = O;
+        f.c.r[0] = w.r0, f.c.r[4] = w.r4, f.c.r[5] = w.r5, f.c.r[7] = w.r7, f.c.r[6] = 0;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(f.c.r[13]), "A5A5000D");
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, w.calls);
+        for (const call_rec &k : f.calls) {
+            if (k.addr == RUN) {
+                EXPECT_EQ(k.r[4] * 1000 + k.r[5], 176u * 1000 + 528);
+                EXPECT_EQ(k.r[6], 3u) << "the count from R0";
+                EXPECT_EQ(gt_hex(k.r[7]), gt_hex(game::F_0607C074));
+            }
+            if (k.addr == LAST) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(O + 196));
+            }
+        }
+        EXPECT_EQ(f.calls.back().r[5], w.strength);
+        EXPECT_EQ(gt_hex(f.calls.back().r[4]), "060978B0");
+        EXPECT_EQ(f.get32(O + 156), w.depth);
+        EXPECT_EQ(f.get8(O + 187), 0u);
+        EXPECT_EQ(f.get16(O + 164), 0x180u);
+        EXPECT_EQ(gt_hex(f.get32(O + 124)), w.x_written ? "01100000" : "EEEEEEEE") << "16.0 toward larger X";
     }
 }
 

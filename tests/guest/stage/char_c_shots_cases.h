@@ -70,6 +70,24 @@ struct shots_fixture {
     }
 };
 
+// The record count asked for 320 bytes and the run of that many records from 176 to 528 with the
+// object handler (the last allocation call).
+inline void expect_allocation(const guest_fixture &f, bool sized) {
+    const call_rec *size = nullptr, *alloc = nullptr;
+    for (const call_rec &r : f.calls) {
+        if (r.addr == k0::F_060094F4) size = &r;
+        if (r.addr == k0::F_06009478) alloc = &r;
+    }
+    ASSERT_NE(alloc, nullptr);
+    EXPECT_EQ(size != nullptr, sized);
+    if (size) {
+        EXPECT_EQ(size->r[4], 320u);
+    }
+    EXPECT_EQ(alloc->r[4] * 1000 + alloc->r[5], 176u * 1000 + 528);
+    EXPECT_EQ(alloc->r[6], 3u);
+    EXPECT_EQ(gt_hex(alloc->r[7]), gt_hex(game::F_0607B5EA));
+}
+
 // A field of the shot or the description as the step writes it, in the guest's order.
 struct field {
     uint32_t off;
@@ -84,8 +102,7 @@ inline void put(guest_fixture &f, uint32_t base, const field &w) {
 inline uint32_t get(const guest_fixture &f, uint32_t base, const field &w) {
     return w.width == 1 ? f.get8(base + w.off) : w.width == 2 ? f.get16(base + w.off) : f.get32(base + w.off);
 }
-template <size_t N>
-void expect_fields(const guest_fixture &f, uint32_t base, const field (&fs)[N]) {
+template <size_t N> void expect_fields(const guest_fixture &f, uint32_t base, const field (&fs)[N]) {
     for (const field &w : fs) {
         EXPECT_EQ(gt_hex(get(f, base, w)), gt_hex(w.value)) << "+" << w.off;
     }
@@ -94,17 +111,18 @@ void expect_fields(const guest_fixture &f, uint32_t base, const field (&fs)[N]) 
 // The random-angle shot for the fixture's attacker, sine -4096 and cosine 0x2000: 20.0 toward larger X,
 // 56.0 above, speed 32 x the sine and -32 x the cosine, the owner last.
 constexpr field SHOT29[] = {
-    {186, 1, 1},          {86, 1, 7},          {263, 1, 4},  {160, 2, 0x0060},    {124, 4, 0x01140000},
-    {128, 4, 0x00480000}, {132, 4, 0x00300000}, {136, 4, 0xFFFE0000}, {140, 4, 0xFFFC0000}, {144, 4, 0},
-    {156, 4, 0},          {152, 4, 0},          {148, 4, 0},  {187, 1, 0},         {174, 2, 7},
-    {164, 2, 0x100},      {182, 2, 64},         {259, 1, 3},  {261, 1, 4},         {8, 4, A},
+    {186, 1, 1},          {86, 1, 7},           {263, 1, 4},          {160, 2, 0x0060},
+    {124, 4, 0x01140000}, {128, 4, 0x00480000}, {132, 4, 0x00300000}, {136, 4, 0xFFFE0000},
+    {140, 4, 0xFFFC0000}, {144, 4, 0},          {156, 4, 0},          {152, 4, 0},
+    {148, 4, 0},          {187, 1, 0},          {174, 2, 7},          {164, 2, 0x100},
+    {182, 2, 64},         {259, 1, 3},          {261, 1, 4},          {8, 4, A},
 };
 // Its description: the position, six zeros, the scale, action 16, +54, the colour with 0x1800, the
 // facing, the depth bias; +0, +40 and +48 keep the last user's.
 constexpr field DESC29[] = {
-    {4, 4, 0x01140000}, {8, 4, 0x00480000}, {12, 4, 0x00300000}, {16, 4, 0},  {20, 4, 0},
-    {24, 4, 0},         {28, 4, 0},         {32, 4, 0},          {36, 4, 0},  {42, 2, 0x100},
-    {52, 1, 16},        {54, 1, 0},         {50, 2, 0x1860},     {55, 1, 0},  {46, 2, 7},
+    {4, 4, 0x01140000}, {8, 4, 0x00480000}, {12, 4, 0x00300000}, {16, 4, 0}, {20, 4, 0},
+    {24, 4, 0},         {28, 4, 0},         {32, 4, 0},          {36, 4, 0}, {42, 2, 0x100},
+    {52, 1, 16},        {54, 1, 0},         {50, 2, 0x1860},     {55, 1, 0}, {46, 2, 7},
     {0, 4, 0x77777777}, {40, 2, 0x7777},    {48, 2, 0x7777},
 };
 
@@ -140,6 +158,7 @@ inline void random_angle_shot(const stage_held_at &M) {
         EXPECT_EQ(gt_hex(t.last()), gt_hex(w.last));
         EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(sp));
         EXPECT_EQ(t.sines, w.angle ? std::vector<uint32_t>{w.angle} : std::vector<uint32_t>{});
+        if (w.angle) expect_allocation(t.f, true);
         if (w.last == M.at(FLIGHT)) {
             EXPECT_EQ(gt_hex(t.f.calls.back().r[4]), gt_hex(A));
         }
@@ -152,7 +171,8 @@ inline void random_angle_shot(const stage_held_at &M) {
         expect_fields(t.f, D, DESC29);
         EXPECT_TRUE(t.called(k0::F_060082B4, 29));
         EXPECT_EQ(gt_hex(t.f.calls.back().r[4]), gt_hex(D));
-        EXPECT_EQ(gt_hex(t.f.calls.back().r[2]), gt_hex(game::F_06077FFC)) << "the common exit jumps through R2";
+        EXPECT_EQ(gt_hex(t.f.calls.back().r[2]), gt_hex(game::F_06077FFC))
+            << "the common exit jumps through R2";
     }
 }
 
@@ -197,7 +217,8 @@ inline void random_angle_shot_inner_entries(const stage_held_at &M) {
         t.f.random_script({0xFFC5});
         t.f.put8(A + act::FRAME, 2);
         const uint32_t sp = t.f.c.r[15];
-        for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, 0x0C0C0C0Cu, SH2_SENTINEL_PR, 0x4D4D4D4Du}) t.f.push_arg(v);
+        for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, 0x0C0C0C0Cu, SH2_SENTINEL_PR, 0x4D4D4D4Du})
+            t.f.push_arg(v);
         if (w.locals) t.f.push_arg(0xF000u << 16), t.f.push_arg(0x2000u << 16);
         for (unsigned k = 0; k < w.shot_done; ++k) put(t.f, SHOT, SHOT29[k]);
         for (unsigned k = 0; k < w.desc_done; ++k) put(t.f, D, DESC29[k]);
@@ -215,24 +236,18 @@ inline void random_angle_shot_inner_entries(const stage_held_at &M) {
         expect_fields(t.f, SHOT, SHOT29);
         expect_fields(t.f, D, DESC29);
         EXPECT_EQ(t.called(k0::F_060082B4, 29), w.calls_copy);
-        if (w.entry == 0x0609B7A8) {
-            const call_rec *alloc = nullptr;
-            for (const call_rec &r : t.f.calls)
-                if (r.addr == k0::F_06009478) alloc = &r;
-            ASSERT_NE(alloc, nullptr);
-            EXPECT_EQ(alloc->r[4] * 1000 + alloc->r[5], 176u * 1000 + 528);
-            EXPECT_EQ(alloc->r[6], 3u);
-            EXPECT_EQ(gt_hex(alloc->r[7]), gt_hex(game::F_0607B5EA));
-        }
+        if (w.entry == 0x0609B744) expect_allocation(t.f, true);
+        if (w.entry == 0x0609B7A8) expect_allocation(t.f, false);
     }
     // Entered with the animation ended: the locals dropped, the frame popped, the flight by a jump.
     if (has_entry(M, 0x0609B74C)) {
         SCOPED_TRACE("the animation has ended");
         shots_fixture t(M, SHOT, {-4096});
         const uint32_t sp = t.f.c.r[15];
-        for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, 0x0C0C0C0Cu, SH2_SENTINEL_PR, 0x4D4D4D4Du}) t.f.push_arg(v);
+        for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, 0x0C0C0C0Cu, SH2_SENTINEL_PR, 0x4D4D4D4Du})
+            t.f.push_arg(v);
         t.f.push_arg(0), t.f.push_arg(0);
-        t.f.c.r[13] = A;
+        t.f.c.r[13] = A, t.f.c.r[4] = 0;
         EXPECT_EQ(t.f.run_raw(M.at(0x0609B74C)), SH2_SENTINEL_PR);
         EXPECT_EQ(gt_hex(t.last()), gt_hex(M.at(FLIGHT)));
         EXPECT_EQ(gt_hex(t.f.calls.back().r[4]), gt_hex(A));
@@ -246,10 +261,11 @@ inline void random_angle_shot_inner_entries(const stage_held_at &M) {
 // The sweeping shot for the fixture's attacker, the shot angle's sine 0x2000 and cosine 0x1000: 20.0
 // toward larger X, 56.0 above, speed 20 x the sine and -20 x the cosine, no owner, no lifetime.
 constexpr field SHOT30[] = {
-    {186, 1, 1},          {86, 1, 1},           {263, 1, 10},         {160, 2, 0x1860}, {124, 4, 0x01140000},
-    {128, 4, 0x00480000}, {132, 4, 0x00300000}, {136, 4, 0x00028000}, {140, 4, 0xFFFEC000}, {144, 4, 0},
-    {156, 4, 0},          {152, 4, 0},          {148, 4, 0},          {187, 1, 0},      {174, 2, 6},
-    {164, 2, 0x140},      {259, 1, 3},          {261, 1, 4},          {8, 4, 0x55555555}, {182, 2, 0x5555},
+    {186, 1, 1},          {86, 1, 1},           {263, 1, 10},         {160, 2, 0x1860},
+    {124, 4, 0x01140000}, {128, 4, 0x00480000}, {132, 4, 0x00300000}, {136, 4, 0x00028000},
+    {140, 4, 0xFFFEC000}, {144, 4, 0},          {156, 4, 0},          {152, 4, 0},
+    {148, 4, 0},          {187, 1, 0},          {174, 2, 6},          {164, 2, 0x140},
+    {259, 1, 3},          {261, 1, 4},          {8, 4, 0x55555555},   {182, 2, 0x5555},
 };
 
 // Mode 30 from the head: the angle from the accumulator's sine, mirrored for facing 1, the speeds 20 x
@@ -290,6 +306,7 @@ inline void sweeping_shots(const stage_held_at &M) {
         const bool aimed = w.angle != 0;
         ASSERT_EQ(t.sines.size(), aimed ? 2u : 0u);
         if (aimed) {
+            expect_allocation(t.f, true);
             EXPECT_EQ(t.sines[0], 100u) << "the accumulator's sine";
             if (w.block) {
                 EXPECT_EQ(t.sines[1], w.angle);
@@ -327,7 +344,18 @@ inline void sweeping_shots_inner_entries(const stage_held_at &M) {
     const uint32_t SIN = k0::F_06009764, DIV = k0::F_0601B6A0, CCFC = game::F_0606CCFC;
     const uint32_t CD04 = game::F_0606CD04;
     const row rows[] = {
-        {"the accumulator's sine, R4 masked by R3", 0x0609B98C, 0, 0, SIN, 1023, 100 + 0x400, 0, 0, {100, 416}, CCFC, 0x28000},
+        {"the accumulator's sine, R4 masked by R3",
+         0x0609B98C,
+         0,
+         0,
+         SIN,
+         1023,
+         100 + 0x400,
+         0,
+         0,
+         {100, 416},
+         CCFC,
+         0x28000},
         {"the angle from the sine", 0x0609B998, 0, 0, 0, 0, 0, 0x1000, 0, {416}, CCFC, 0x28000},
         {"the angle, R14 shifted by 2", 0x0609B9A2, 0, 0, 384, 0, 0, 0x400, 0, {416}, CCFC, 0x28000},
         {"the angle, R14 shifted by 3", 0x0609B9A4, 0, 0, 384, 0, 0, 0x200, 0, {416}, CCFC, 0x28000},
@@ -336,7 +364,18 @@ inline void sweeping_shots_inner_entries(const stage_held_at &M) {
         {"the allocation's test", 0x0609B9DC, SHOT, 0, 0, 0, 0, 416, 0, {}, CCFC, 0x28000},
         {"the first clear's delay slot", 0x0609B9F0, 0, 0, 0, 0, 0, SHOT, 0, {}, CD04, 0x28000},
         {"the fields", 0x0609BA12, 0, 0, 0, 0, 0, SHOT, 0, {}, 0, 0x28000},
-        {"the X, R3 = d x the X scale", 0x0609BA3C, 124, 0x01000000, 0, 0xFFFFFF00u, 1, SHOT, 4, {}, 0, 0x28000},
+        {"the X, R3 = d x the X scale",
+         0x0609BA3C,
+         124,
+         0x01000000,
+         0,
+         0xFFFFFF00u,
+         1,
+         SHOT,
+         4,
+         {},
+         0,
+         0x28000},
         {"the X, R3 x 5120", 0x0609BA48, 124, 0x01000000, 0x3800, 0xFFEC0000u, 1, SHOT, 4, {}, 0, 0x28000},
         {"the facing-1 division's slot: R4 as the speed", 0x0609BA80, 0, 0, 0, 0, 256, SHOT, 7, {}, 0, 256},
         {"the X speed's store", 0x0609BADC, 0x28000, 0, 0, 0, 256, SHOT, 7, {}, 0, 0x28000},
@@ -376,15 +415,7 @@ inline void sweeping_shots_inner_entries(const stage_held_at &M) {
                 EXPECT_EQ(gt_hex(get(t.f, SHOT, f)), gt_hex(f.value)) << "+" << f.off;
             }
         }
-        if (w.entry == 0x0609B9CE) {
-            const call_rec *alloc = nullptr;
-            for (const call_rec &r : t.f.calls)
-                if (r.addr == k0::F_06009478) alloc = &r;
-            ASSERT_NE(alloc, nullptr);
-            EXPECT_EQ(alloc->r[4] * 1000 + alloc->r[5], 176u * 1000 + 528);
-            EXPECT_EQ(alloc->r[6], 3u);
-            EXPECT_FALSE(t.called(k0::F_060094F4, 320)) << "the size call is skipped";
-        }
+        if (w.entry <= 0x0609B9CE) expect_allocation(t.f, w.entry != 0x0609B9CE);
     }
     // Entered with R14 pushed: the rest of the frame, then as from the head.
     if (has_entry(M, 0x0609B95A)) {
