@@ -11,6 +11,7 @@
 namespace stg231c {
 constexpr uint32_t F_0609B596 = 0x0609B596u;  // the sweep 217 at its reset's call
 constexpr uint32_t F_0609B5CA = 0x0609B5CAu;  // the shot 222 at its clear's store
+constexpr uint32_t F_0609B664 = 0x0609B664u;  // the swoop 224's tail, R2 = the X speed
 }  // namespace stg231c
 
 void vs_0606C8B4(sh2_ctx *c);
@@ -206,13 +207,18 @@ void stg_0609B5F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0609B62C: the swoop 224 of actor R4 (from the computer's motion modes): +212 cleared first, mode 32,
 // 2.0 forward and 6.0 down, slowing forward 0.125, turned up by -0.25.
 // 0609B63A: at the reset's call, R3 = its address (R14 and PR pushed).
-SH2_BODY(stg_0609B62C, s::F_0609B62C, s::F_0609B63A)
+// 0609B664: the tail, R0 = 152, R2 = the X speed: the speeds, the return.
+SH2_BODY(stg_0609B62C, s::F_0609B62C, s::F_0609B63A, s::F_0609B664)
 void stg_0609B62C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609B664) goto speeds;
     if (!cleared_start(c, m, s::F_0609B62C, entry, s::F_0609B63A)) return;
     set(c->r[14], 224, 32, 0);
     wr32(c->r[14] + act::AX, 0x2000);
-    wr32(c->r[14] + act::AHEIGHT, 0xFFFFC000u);
-    wr32(c->r[14] + act::VX, 0x20000);
+    c->r[0] = act::AHEIGHT;
+    wr32(c->r[14] + c->r[0], 0xFFFFC000u);
+    c->r[2] = 0x20000;
+speeds:
+    wr32(c->r[14] + act::VX, c->r[2]);
     wr32(c->r[14] + act::VHEIGHT, 0x60000);
     leave(c);
 }
