@@ -293,4 +293,70 @@ TEST(St261Family4, DecisionFarEvenCompletion) {
     }
 }
 
+// The decision entered inside (its eight words and two locals pushed; R8 = the absolute value, R9 = 4,
+// R10 = the turn, R11 = dx, R12 = 1; both fighters standing, S at X 0 facing 0, O 2.0 deeper): in dh's
+// delay slot (R0 = dh stored, only dz still computed), at the odd table's far case by T, and in the even
+// table's first chance's delay slot by R0 (the random number: its low six bits 0 complete slot 12).
+TEST(St261Family4, DecisionFromInside) {
+    constexpr uint32_t S = 0x060C1000u, O = 0x060C1800u;
+    struct row {
+        const char *name;
+        uint32_t entry, r0, dx;
+        bool t;
+        uint32_t held, pressed, changed;
+        int slot;                 // the completed slot, -1: none
+        unsigned randoms, turns;  // the random numbers drawn, the turns called
+        unsigned abs_calls;
+    };
+    const row rows[] = {
+        {"dh's slot: dz, then r odd under 48.0: toward and 4", 0x0609DD10, 0x100000, 0x200000, false, 0x80, 4, 0,
+         -1, 2, 1, 2},
+        {"odd far, T clear: slot 10, changed 1", 0x0609DEA8, 0, 0x700000, false, 0, 0, 1, 10, 0, 0, 0},
+        {"odd far, T set: three chances missed, nothing", 0x0609DEA8, 0, 0x900000, true, 0, 0, 0, -1, 3, 0, 3},
+        {"even first chance hit: slot 12, changed 1", 0x0609DF96, 0x40, 0x900000, false, 0, 0, 1, 12, 0, 0, 1},
+        {"even first chance missed, the second too: nothing", 0x0609DF96, 0x41, 0x900000, false, 0, 0, 0, -1, 1, 0,
+         2},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        f.fill(S, S + 440, 0);
+        f.fill(O, O + 440, 0);
+        f.put32(O + act::X, w.dx);
+        f.put32(O + act::DEPTH, 0x20000);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(k0::F_06012336, [](sh2_ctx &c) { c.r[0] = 0x0101; });
+        f.stub(game::F_0606EEFE);
+        const uint32_t sp = f.c.r[15], pr = f.c.pr;
+        for (uint32_t v : {0xA5A5000Eu, 0xA5A5000Du, 0xA5A5000Cu, 0xA5A5000Bu, 0xA5A5000Au, 0xA5A50009u,
+                           0xA5A50008u, pr, 0x80u, 0x77777777u})
+            f.push_arg(v);
+        f.c.r[14] = S, f.c.r[13] = O, f.c.r[8] = k0::F_0601BBBC, f.c.r[9] = 4, f.c.r[10] = game::F_0606EEFE;
+        f.c.r[11] = w.dx, f.c.r[12] = 1, f.c.r[0] = w.r0, f.c.t = w.t;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[8]), "A5A50008");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(f.get16(S + act::HELD), w.held);
+        EXPECT_EQ(f.get16(S + act::PRESSED), w.pressed);
+        EXPECT_EQ(f.get16(S + act::CHANGED), w.changed);
+        for (int slot : {10, 11, 12, 13}) {
+            EXPECT_EQ(f.get8(S + act::COMMANDS + 4 * slot + 2), slot == w.slot ? 1u : 0u) << slot;
+        }
+        unsigned randoms = 0, turns = 0, abs_calls = 0;
+        for (const call_rec &k : f.calls) {
+            randoms += k.addr == k0::F_06012336;
+            turns += k.addr == game::F_0606EEFE;
+            abs_calls += k.addr == k0::F_0601BBBC;
+        }
+        EXPECT_EQ(randoms, w.randoms);
+        EXPECT_EQ(turns, w.turns);
+        EXPECT_EQ(abs_calls, w.abs_calls);
+        if (w.entry == 0x0609DD10) {
+            EXPECT_EQ(gt_hex(f.get32(sp - 40 + 4)), "00100000") << "dh stored from R0";
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), "FFFE0000") << "dz's difference first";
+        }
+    }
+}
+
 }  // namespace
