@@ -206,7 +206,8 @@ inline void random_angle_shot_inner_entries(const stage_held_at &M) {
         {"from +261, R3 = the stat copy", 0x0609B886, 261, 0, 0, F434, 0, SHOT, 0, 18, 0, true, true},
         {"the description", 0x0609B898, 124, 0, 0, 0, 0, 0, 0, 20, 0, true, false},
         {"its scale", 0x0609B8B6, 164, 0, 16, 0, D, 0, 0, 20, 9, true, false},
-        {"its colour", 0x0609B8CA, 54, 0, 0, 0x1800, D, 0, 0, 20, 12, true, false},
+        {"its colour (R1 = the facing read there)", 0x0609B8CA, 54, 0x55, 0, 0x1800, D, 0, 0, 20, 12, true,
+         false},
         {"its end", 0x0609B928, 0, 0, 0, 0, D, 0, 0, 20, 13, true, false},
     };
     for (const row &w : rows) {
