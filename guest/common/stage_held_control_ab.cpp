@@ -11,6 +11,12 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg3vsctl {
+constexpr uint32_t F_0609E334 = 0x0609E334u;  // task B's decision at dh's call's delay slot
+constexpr uint32_t F_0609E4CC = 0x0609E4CCu;  // task B's decision at its odd table's far case
+constexpr uint32_t F_0609E5BA = 0x0609E5BAu;  // task B's decision at its even first chance's delay slot
+}  // namespace stg3vsctl
+
 namespace {
 
 namespace s = stg3vsctl;
@@ -173,13 +179,19 @@ using namespace stage_close;
 
 const sh2_saves &SB = s::SAVES_0609E2F8;
 
-enum b_from : int { B_TOP, B_RARE, B_ODD_64, B_HIGHER, B_EVEN_FAR };
+enum b_from : int { B_TOP, B_DY_SLOT, B_RARE, B_ODD_64, B_ODD_FAR, B_EVEN_DRAWN, B_HIGHER, B_EVEN_FAR };
 
 // Task B's decision from its entries. R14 = me, R13 = the opponent, R11 = dx; [SP] = dz, later toward;
 // [SP + 4] = dh. From the direction on R12 = 1, R9 = 4 and R10 = the turn routine. B_RARE joins after
 // the rare roll of the standing pair (R0 = its result); B_ODD_64 the odd table past its 0x400000 row
 // (R3 = 0x500000); B_HIGHER the height tests (R4 = the opponent's height, R3 = mine, T = mine >= his).
+// B_DY_SLOT joins in the delay slot of dh's call (R0 = dh, R8 = the absolute value's routine), B_ODD_FAR
+// at the odd table's far case (T = dx of 0x800000 or more), B_EVEN_DRAWN in the delay slot of the even
+// table's first chance (R0 = the random number).
 void decide_b(sh2_ctx *c, const sh2_reloc *m, int from) {
+    if (from == B_DY_SLOT) goto dy_back;
+    if (from == B_ODD_FAR) goto odd_far;
+    if (from == B_EVEN_DRAWN) goto even_drawn;
     if (from == B_RARE) goto rare;
     if (from == B_ODD_64) goto odd_64;
     if (from == B_HIGHER) goto higher;
@@ -190,11 +202,13 @@ void decide_b(sh2_ctx *c, const sh2_reloc *m, int from) {
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     GCALL_ARGS(c, s::F_0606EF58, img(m, 0x0609E30Eu), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto leave;
+    c->r[8] = k0::F_0601BBBC;
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609E31Eu));
     c->r[11] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x0609E32Cu));
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x0609E336u));
+dy_back:
     wr32(c->r[15] + 4, c->r[0]);
-    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x0609E33Au));
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x0609E344u));
     wr32(c->r[15], c->r[0]);
     if (!stands(c->r[14]) || !stands(c->r[13])) goto depth;
     GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609E362u), img(m, 0x0609E36Au));
@@ -236,7 +250,9 @@ depth:
             pads(c->r[14], rd32(c->r[15]), c->r[9]);
             goto face;
         }
-        if ((int32_t)c->r[11] < D128) {
+        c->t = (int32_t)c->r[11] >= D128;
+    odd_far:
+        if (!c->t) {
             complete(c->r[14], by_facing(c->r[14], 10), c->r[12]);
             goto leave;
         }
@@ -270,7 +286,9 @@ depth:
         goto face;
     }
     if ((int32_t)c->r[11] < D160) {
-        GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609E4BAu), img(m, 0x0609E4C2u));
+        GRANDOM(c, img(m, 0x0609E5BCu));
+    even_drawn:
+        GABS(c, c->r[0] & 0x3Fu, img(m, 0x0609E5C4u));
         if (c->r[0] == 0) {
             complete(c->r[14], by_facing(c->r[14], 12), c->r[12]);
             goto leave;
@@ -325,8 +343,15 @@ leave:
 // table past its 0x400000 row (R3 = 0x500000, R9 = 4, R10 = the turn routine, R12 = 1); 0609E64C: the
 // height tests (R4 = the opponent's height, R3 = mine, T = mine >= his). R11 = dx at each. 0609E5FA: the
 // even table's far completion (R0 = 187, R9 = 4): slot 12 or 13 by the facing, the changed word 4.
-SH2_BODY(stg_0609E2F8, s::F_0609E2F8, s::F_0609E36E, s::F_0609E47E, s::F_0609E64C, s::F_0609E5FA)
+// 0609E334: dh's call's delay slot (R0 = dh, R8 = the absolute value's routine); 0609E4CC: the odd
+// table's far case (T = dx of 0x800000 or more); 0609E5BA: the even table's first chance's delay slot (R0
+// = the random number). The locals and R9 to R12 as set there.
+SH2_BODY(stg_0609E2F8, s::F_0609E2F8, s::F_0609E334, s::F_0609E36E, s::F_0609E47E, s::F_0609E4CC,
+         s::F_0609E5BA, s::F_0609E64C, s::F_0609E5FA)
 void stg_0609E2F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609E334) return decide_b(c, m, B_DY_SLOT);
+    if (entry == s::F_0609E4CC) return decide_b(c, m, B_ODD_FAR);
+    if (entry == s::F_0609E5BA) return decide_b(c, m, B_EVEN_DRAWN);
     if (entry == s::F_0609E5FA) return decide_b(c, m, B_EVEN_FAR);
     if (entry == s::F_0609E36E) return decide_b(c, m, B_RARE);
     if (entry == s::F_0609E47E) return decide_b(c, m, B_ODD_64);

@@ -8,6 +8,12 @@
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg231c {
+constexpr uint32_t F_0609B596 = 0x0609B596u;  // the sweep 217 at its reset's call
+constexpr uint32_t F_0609B5CA = 0x0609B5CAu;  // the shot 222 at its clear's store
+constexpr uint32_t F_0609B664 = 0x0609B664u;  // the swoop 224's tail, R2 = the X speed
+}  // namespace stg231c
+
 void vs_0606C8B4(sh2_ctx *c);
 void vs_0609B4B8(sh2_ctx *c);
 
@@ -16,17 +22,33 @@ namespace {
 namespace s = stg231c;
 const sh2_saves &FRAME = s::SAVES_0609B406;
 
-// The start of a starter at canonical `at`: R14 and PR pushed, +212 cleared first where `clear_first`,
-// the reset and the speeds cleared. False when a callee ended elsewhere.
-bool start(sh2_ctx *c, const sh2_reloc *m, uint32_t at, bool clear_first) {
-    push_saves(c, FRAME);
-    c->r[14] = c->r[4];
-    if (clear_first) wr32(c->r[14] + act::CARRY, 0);
-    const uint32_t k = clear_first ? 6 : 0;
+// The reset and the speeds cleared for the starter at canonical `at`, its calls `k` bytes further on
+// where +212 is cleared first (R14 = the actor). False when a callee ended elsewhere.
+bool resets(sh2_ctx *c, const sh2_reloc *m, uint32_t at, uint32_t k) {
     c->r[4] = c->r[14];
     GCALL_BOOL(c, s::F_0606C5F0, img(m, at + 0x0Au + k));
     c->r[4] = c->r[14];
     GCALL_BOOL(c, s::F_0606C612, img(m, at + 0x12u + k));
+    return true;
+}
+// The start of a starter at canonical `at`: R14 and PR pushed, +212 cleared first where `clear_first`
+// (R0 = 212, R3 = 0), the reset and the speeds cleared. False when a callee ended elsewhere.
+bool start(sh2_ctx *c, const sh2_reloc *m, uint32_t at, bool clear_first) {
+    push_saves(c, FRAME);
+    c->r[14] = c->r[4];
+    if (!clear_first) return resets(c, m, at, 0);
+    c->r[3] = 0;
+    c->r[0] = act::CARRY;
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    return resets(c, m, at, 6);
+}
+// A starter without the clear entered at its reset's call (R14 and PR pushed, R3 = the reset routine, R4
+// = the actor): R14 = R4 in the call's delay slot, the reset through R3, then the speeds cleared.
+bool at_reset_call(sh2_ctx *c, const sh2_reloc *m, uint32_t at) {
+    c->r[14] = c->r[4];
+    GCALL_BOOL(c, c->r[3], img(m, at + 0x0Au));
+    c->r[4] = c->r[14];
+    GCALL_BOOL(c, s::F_0606C612, img(m, at + 0x12u));
     return true;
 }
 // The action, the motion mode and the low-posture flag.
@@ -148,9 +170,11 @@ void stg_0609B560(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     end_carry(c);
 }
 // 0609B590: the sweep 217 of actor R4: mode 30, the angle accumulator cleared.
-SH2_BODY(stg_0609B590, s::F_0609B590)
-void stg_0609B590(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    if (!start(c, m, s::F_0609B590, false)) return;
+// 0609B596: at the reset's call, R3 = its address, R4 = the actor (R14 and PR pushed).
+SH2_BODY(stg_0609B590, s::F_0609B590, s::F_0609B596)
+void stg_0609B590(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609B596 ? !at_reset_call(c, m, s::F_0609B590) : !start(c, m, s::F_0609B590, false))
+        return;
     wr8(c->r[14] + act::ACTION, 217);
     wr8(c->r[14] + act::MOTION, 30);
     wr16(c->r[14] + act::MODE_TIMER, 0);
@@ -158,9 +182,15 @@ void stg_0609B590(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     end_carry(c);
 }
 // 0609B5C0: the shot 222 of actor R4: +212 cleared first, mode 31, 2.5 (the shot's speed).
-SH2_BODY(stg_0609B5C0, s::F_0609B5C0)
-void stg_0609B5C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    if (!start(c, m, s::F_0609B5C0, true)) return;
+// 0609B5CA: at the clear's store, R0 = 212, R3 = 0, R14 = the actor (R14 and PR pushed).
+SH2_BODY(stg_0609B5C0, s::F_0609B5C0, s::F_0609B5CA)
+void stg_0609B5C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609B5CA) {
+        wr32(c->r[14] + c->r[0], c->r[3]);
+        if (!resets(c, m, s::F_0609B5C0, 6)) return;
+    } else if (!start(c, m, s::F_0609B5C0, true)) {
+        return;
+    }
     set(c->r[14], 222, 31, 0);
     wr32(c->r[14] + act::VX, 0x28000);
     leave(c);
@@ -177,13 +207,18 @@ void stg_0609B5F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0609B62C: the swoop 224 of actor R4 (from the computer's motion modes): +212 cleared first, mode 32,
 // 2.0 forward and 6.0 down, slowing forward 0.125, turned up by -0.25.
 // 0609B63A: at the reset's call, R3 = its address (R14 and PR pushed).
-SH2_BODY(stg_0609B62C, s::F_0609B62C, s::F_0609B63A)
+// 0609B664: the tail, R0 = 152, R2 = the X speed: the speeds, the return.
+SH2_BODY(stg_0609B62C, s::F_0609B62C, s::F_0609B63A, s::F_0609B664)
 void stg_0609B62C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609B664) goto speeds;
     if (!cleared_start(c, m, s::F_0609B62C, entry, s::F_0609B63A)) return;
     set(c->r[14], 224, 32, 0);
     wr32(c->r[14] + act::AX, 0x2000);
-    wr32(c->r[14] + act::AHEIGHT, 0xFFFFC000u);
-    wr32(c->r[14] + act::VX, 0x20000);
+    c->r[0] = act::AHEIGHT;
+    wr32(c->r[14] + c->r[0], 0xFFFFC000u);
+    c->r[2] = 0x20000;
+speeds:
+    wr32(c->r[14] + act::VX, c->r[2]);
     wr32(c->r[14] + act::VHEIGHT, 0x60000);
     leave(c);
 }

@@ -6,6 +6,10 @@
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg3vs364 {
+constexpr uint32_t F_0609D498 = 0x0609D498u;  // action 218 at the first reset's delay slot
+}  // namespace stg3vs364
+
 namespace {
 
 namespace s = stg3vs364;
@@ -28,13 +32,18 @@ void starter_fields(sh2_ctx *c, const starter &r) {
     if (r.vx) wr32(c->r[14] + act::VX, r.speed);
 }
 
-enum carried_from : int { CA_TOP, CA_SLOT, CA_SECOND, CA_CARRIED };
+enum carried_from : int { CA_TOP, CA_SLOT, CA_SECOND, CA_CARRIED, CA_RESET_SLOT };
 
 // A starter with the carry: the carry, the resets, the row, then the facing from the held pad. CA_SLOT:
 // entered at the delay slot of the carry's call, the frame already pushed; CA_SECOND: at the second
 // reset's call, the frame pushed, R14 = the actor and R3 = the routine it calls; CA_CARRIED: past the
-// carry's call, the frame pushed, R14 = the actor.
+// carry's call, the frame pushed, R14 = the actor; CA_RESET_SLOT: at the delay slot of the first reset's
+// call (R3 = the second reset loaded there), the frame pushed, R14 = the actor.
 void carried(sh2_ctx *c, const sh2_reloc *m, const starter &r, int from) {
+    if (from == CA_RESET_SLOT) {
+        c->r[3] = s::F_0606C612;
+        goto second;
+    }
     if (from == CA_SECOND) goto second;
     if (from == CA_CARRIED) goto resets;
     if (from == CA_TOP) {
@@ -133,12 +142,12 @@ void projectile_222(sh2_ctx *c, const sh2_reloc *m) {
 // half only). 0609D324: action 24 at -2.0, the carried speed kept. 0609D352: the own reaction 184 in
 // mode 2, dropped to the floor level. 0609D386, 0609D3BE, 0609D3F0, 0609D450, 0609D488, 0609D4C0,
 // 0609D4F8: the moves with the X speed carried over, each ending in the facing routine (0609D3D0: action
-// 217 at its second reset; 0609D3FA: action 216 past its carry; 0609D4C8: action 221 from the carry's
-// delay slot). 0609D530: action 222 in
+// 217 at its second reset; 0609D3FA: action 216 past its carry; 0609D498: action 218 from its first
+// reset's delay slot; 0609D4C8: action 221 from the carry's delay slot). 0609D530: action 222 in
 // mode 30 when 64 gauge points are spent; nothing changes otherwise.
 SH2_BODY(stg_0609D2F2, s::F_0609D2F2, s::F_0609D2FA, s::F_0609D324, s::F_0609D352, s::F_0609D386,
          s::F_0609D3BE, s::F_0609D3D0, s::F_0609D3F0, s::F_0609D3FA, s::F_0609D450, s::F_0609D488,
-         s::F_0609D4C0, s::F_0609D4C8, s::F_0609D4F8, s::F_0609D530)
+         s::F_0609D498, s::F_0609D4C0, s::F_0609D4C8, s::F_0609D4F8, s::F_0609D530)
 void stg_0609D2F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609D2FA) {
         c->r[14] = c->r[4];
@@ -153,6 +162,7 @@ void stg_0609D2F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609D3FA) return carried(c, m, SET_216, CA_CARRIED);
     if (entry == s::F_0609D450) return carried(c, m, SET_219, CA_TOP);
     if (entry == s::F_0609D488) return carried(c, m, SET_218, CA_TOP);
+    if (entry == s::F_0609D498) return carried(c, m, SET_218, CA_RESET_SLOT);
     if (entry == s::F_0609D4C0) return carried(c, m, SET_221, CA_TOP);
     if (entry == s::F_0609D4C8) return carried(c, m, SET_221, CA_SLOT);
     if (entry == s::F_0609D4F8) return carried(c, m, SET_220, CA_TOP);

@@ -12,6 +12,12 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg3vs364 {
+constexpr uint32_t F_0609D6AC = 0x0609D6ACu;  // motion mode 27 at the object's run call
+constexpr uint32_t F_0609D80C = 0x0609D80Cu;  // motion mode 28 at the object's last clearing call
+constexpr uint32_t F_0609D870 = 0x0609D870u;  // motion mode 28 at the object's +156
+}  // namespace stg3vs364
+
 namespace {
 
 namespace s = stg3vs364;
@@ -134,22 +140,41 @@ struct placed_mode {
     uint8_t step;     // the animation step of the object
     uint32_t adepth;  // the object's +156
     uint32_t strength;
-    uint32_t ret;  // the first return point
+    uint32_t ret;  // the return points: the size, the run, the five clearing calls
+    uint32_t ret_alloc;
+    uint32_t ret_clear[5];
 };
 
-constexpr placed_mode MODE_27{s::F_0606AA36, 4, 64, 16, 0x0609D686u};
-constexpr placed_mode MODE_28{s::F_0606AA00, 3, 32, 8, 0x0609D7A2u};
+constexpr placed_mode MODE_27{s::F_0606AA36,
+                              4,
+                              64,
+                              16,
+                              0x0609D686u,
+                              0x0609D6B0u,
+                              {0x0609D6BCu, 0x0609D6C4u, 0x0609D6CCu, 0x0609D6D6u, 0x0609D6DEu}};
+constexpr placed_mode MODE_28{s::F_0606AA00,
+                              3,
+                              32,
+                              8,
+                              0x0609D7A2u,
+                              0x0609D7AEu,
+                              {0x0609D7B8u, 0x0609D7C0u, 0x0609D7C8u, 0x0609D7F2u, 0x0609D810u}};
 
-enum placed_from : int { PL_TOP, PL_CLEARS, PL_FIELDS };
+enum placed_from : int { PL_TOP, PL_ALLOC, PL_CLEARS, PL_LAST_CLEAR, PL_FIELDS, PL_ADEPTH };
 
-// Modes 27 and 28: R13 = the actor, R14 the object. PL_CLEARS joins at the last two clearing calls (R2
-// = the motion block's clear, R4 = R14 = the object), PL_FIELDS at the object's X (R0 = 124, R3 = the
-// X, R4 = 0).
+// Modes 27 and 28: R13 = the actor, R14 the object. PL_ALLOC joins at the run's call (R0 = the count, R4
+// = 176, R5 = 528, R7 = the object's handler), PL_CLEARS at the last two clearing calls (R2 = the motion
+// block's clear, R4 = R14 = the object), PL_LAST_CLEAR at the last one (R4 = 196, to which it adds R14),
+// PL_FIELDS at the object's X (R0 = 124, R3 = the X, R4 = 0), PL_ADEPTH at its +156 (R0 = 156, R5 = the
+// value).
 void placed(sh2_ctx *c, const sh2_reloc *m, const placed_mode &pm, int from) {
     uint32_t a = c->r[13];
     switch (from) {
+    case PL_ALLOC: goto alloc;
     case PL_CLEARS: goto clears;
+    case PL_LAST_CLEAR: goto last_clear;
     case PL_FIELDS: goto fields;
+    case PL_ADEPTH: goto adepth;
     default: break;
     }
     push_saves(c, SO);
@@ -164,17 +189,26 @@ void placed(sh2_ctx *c, const sh2_reloc *m, const placed_mode &pm, int from) {
         pop_saves(c, SO);
         RTS(c);
     }
-    GNEW_TASK(c, 320, 176, 528, s::F_0607C074, img(m, pm.ret), img(m, pm.ret + 0x0Cu));
+    GCALL_ARGS(c, k0::F_060094F4, img(m, pm.ret), 320u);
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = s::F_0607C074;
+alloc:
+    c->r[6] = c->r[0];
+    GCALL(c, k0::F_06009478, img(m, pm.ret_alloc));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto shake;
-    GCALL_ARGS(c, s::F_0606CCFC, img(m, pm.ret + 0x16u), c->r[14]);
-    GCALL_ARGS(c, s::F_0606CD04, img(m, pm.ret + 0x1Eu), c->r[14] + act::ANIM);
-    GCALL_ARGS(c, s::F_0606CD3A, img(m, pm.ret + 0x26u), c->r[14] + act::BOXES);
+    GCALL_ARGS(c, s::F_0606CCFC, img(m, pm.ret_clear[0]), c->r[14]);
+    GCALL_ARGS(c, s::F_0606CD04, img(m, pm.ret_clear[1]), c->r[14] + act::ANIM);
+    GCALL_ARGS(c, s::F_0606CD3A, img(m, pm.ret_clear[2]), c->r[14] + act::BOXES);
     c->r[2] = s::F_0606CD5C;
     c->r[4] = c->r[14];
 clears:
-    GCALL_ARGS(c, c->r[2], img(m, pm.ret + 0x50u), c->r[14] + act::POS);
-    GCALL_ARGS(c, s::F_0606CDB8, img(m, pm.ret + 0x58u), c->r[14] + act::STATUS_OBJ);
+    GCALL_ARGS(c, c->r[2], img(m, pm.ret_clear[3]), c->r[14] + act::POS);
+    c->r[4] = act::STATUS_OBJ;
+last_clear:
+    c->r[4] += c->r[14];
+    GCALL(c, s::F_0606CDB8, img(m, pm.ret_clear[4]));
     {
         const uint32_t o = c->r[14];
         wr16(o + obj::LIFE, 32);
@@ -193,7 +227,12 @@ fields : {
     wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT));
     wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
     for (uint32_t f : {obj::AHEIGHT, obj::AX, obj::VDEPTH, obj::VHEIGHT, obj::VX}) wr32(o + f, c->r[4]);
-    wr32(o + obj::ADEPTH, pm.adepth);
+    c->r[0] = obj::ADEPTH;
+    c->r[5] = pm.adepth;
+}
+adepth : {
+    const uint32_t o = c->r[14];
+    wr32(o + c->r[0], c->r[5]);
     wr8(o + obj::FACING, rd8(a + act::FACING));
     wr16(o + obj::SCALE, rd16(a + act::SCALE));
 }
@@ -208,10 +247,15 @@ shake:
 }  // namespace
 
 // 0609D64C (canonical): motion mode 27 of actor R4 (action 217): at step 4 the object and a shake of 16;
-// 0609D6D2 joins at the object's last two clearing calls, 0609D718 at its X. 0609D768: motion mode 28
-// (action 216): at step 3 the object and a shake of 8.
-SH2_BODY(stg_0609D64C, s::F_0609D64C, s::F_0609D6D2, s::F_0609D718, s::F_0609D768)
+// 0609D6AC joins at the run's call, 0609D6D2 at the object's last two clearing calls, 0609D718 at its X.
+// 0609D768: motion mode 28 (action 216): at step 3 the object and a shake of 8; 0609D80C joins at the
+// object's last clearing call, 0609D870 at its +156.
+SH2_BODY(stg_0609D64C, s::F_0609D64C, s::F_0609D6AC, s::F_0609D6D2, s::F_0609D718, s::F_0609D768,
+         s::F_0609D80C, s::F_0609D870)
 void stg_0609D64C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == s::F_0609D6AC) return placed(c, m, MODE_27, PL_ALLOC);
+    if (entry == s::F_0609D80C) return placed(c, m, MODE_28, PL_LAST_CLEAR);
+    if (entry == s::F_0609D870) return placed(c, m, MODE_28, PL_ADEPTH);
     if (entry == s::F_0609D6D2) return placed(c, m, MODE_27, PL_CLEARS);
     if (entry == s::F_0609D718) return placed(c, m, MODE_27, PL_FIELDS);
     if (entry == s::F_0609D768) return placed(c, m, MODE_28, PL_TOP);

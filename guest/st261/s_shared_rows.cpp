@@ -1,6 +1,6 @@
 // Routines of the stage that other modules hold with the same code, entered through their plain bodies:
-// the common exits and epilogues of the stage's fighter routines, two motion modes of family 2 and one
-// of family 3.
+// the common exits and epilogues of the stage's fighter routines, two motion modes of family 2, one of
+// family 3 and the guard's tail of its movement check.
 #include "runtime/sh2_unit.h"
 
 void st03vs_0609BB5A(sh2_ctx *c);
@@ -8,6 +8,7 @@ void st03vs_0609C19C(sh2_ctx *c);
 void st03vs_0609C2D0(sh2_ctx *c);
 void st151_06099EC8(sh2_ctx *c);
 void st153_0609C97C(sh2_ctx *c);
+void st211_0609B4C0(sh2_ctx *c);
 void st232_0609B866(sh2_ctx *c);
 void tvs_06064BAA(sh2_ctx *c);
 void tvs_0609C618(sh2_ctx *c);
@@ -44,6 +45,9 @@ SH2_SAME(0x0609B898, tvs_06064BAA)
 // 0609BC2C, 0609BFF4: R14 popped, the return.
 SH2_SAME(0x0609BC2C, vs_06092A9C)
 SH2_SAME(0x0609BFF4, vs_06092A9C)
+// 0609C058: inside family 3's movement check, the guard's tail: R14 popped, then action 44 by a jump when
+// R7 (the held down bit) is set, else action 40.
+SH2_SAME(0x0609C058, st211_0609B4C0)
 // 0609C430: R0 = 1, the local word dropped, PR, R12, R13 and R14 popped, the return.
 SH2_SAME(0x0609C430, st232_0609B866)
 // 0609D6D2: a movement check's tail: walking with no direction held stands (a jump), else R14 popped.

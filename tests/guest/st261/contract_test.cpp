@@ -8,6 +8,7 @@
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_st231_char_c_shots.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st261/module.h"

@@ -1,4 +1,4 @@
-// Family 3's action starters and its motion modes 26 and 32: the shared cases of the held bodies, 0xA4
+// Family 3's action starters and its motion modes 26 and 29 to 32: the shared cases of the held bodies, 0xA4
 // lower than their model's addresses, with the tails of the flight and crouch starters at this stage's
 // own addresses.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "st261_rig.h"
 #include "stage/char_c_actions_cases.h"
+#include "stage/char_c_shots_cases.h"
 #include "stage/char_c_straight_shot_cases.h"
 
 namespace {
@@ -32,6 +33,37 @@ TEST(St261Family3, StraightShot) {
 TEST(St261Family3, StraightShotInnerEntries) {
     stage_char_c_straight_shot_cases::inner_entries(FAMILY3);
     stage_char_c_straight_shot_cases::ended_past_the_pushes(FAMILY3);
+}
+TEST(St261Family3, RandomAngleShot) {
+    stage_char_c_shots_cases::random_angle_shot(FAMILY3);
+}
+TEST(St261Family3, RandomAngleShotInnerEntries) {
+    stage_char_c_shots_cases::random_angle_shot_inner_entries(FAMILY3);
+}
+TEST(St261Family3, SweepingShots) {
+    stage_char_c_shots_cases::sweeping_shots(FAMILY3);
+}
+TEST(St261Family3, SweepingShotsInnerEntries) {
+    stage_char_c_shots_cases::sweeping_shots_inner_entries(FAMILY3);
+}
+
+// 0609C058, inside the movement check: the guard's tail pops R14 and starts action 44 by a jump when R7
+// (the held down bit) is set, else action 40.
+TEST(St261Family3, GuardTailByR7) {
+    for (const uint32_t r7 : {0x20u, 0u}) {
+        SCOPED_TRACE(r7);
+        guest_fixture f(&st261_module);
+        for (uint32_t a : {game::F_0606AE7C, game::F_0606ADC4}) f.stub(a);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A5000Eu);
+        f.c.r[7] = r7, f.c.r[4] = 0x060C1000u, f.c.r[14] = 0;
+        f.run_raw(0x0609C058);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(r7 ? game::F_0606AE7C : game::F_0606ADC4));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), "060C1000");
+    }
 }
 
 // The roots under the second map reach the stage's own routines: the check step's checks in the order

@@ -109,13 +109,19 @@ inline void starter_inner_entries(const stage_held_at &M) {
         {"216 past the pushes", 0x0609B564, 0, 0, 0, A, true, 216, 29, 0, 0, 0, 0},
         {"224 B's last stores", 0x0609B6A8, 148, 0, 0xFFFFE000, 0x40000, false, 0, 0, 0x40000, 0x40000,
          0xFFFFE000, K},
+        // Points only some holders have: R14 = R4 in the reset call's delay slot; the clear's store of R3.
+        {"217 at the reset's call", 0x0609B596, 0, 0, game::F_0606C5F0, A, true, 217, 30, 0, 0, 0, 0},
+        {"222 at the clear's store", 0x0609B5CA, 212, 0, 0, 0, true, 222, 31, 0x28000, 0, 0, 0},
+        {"224 A's tail by R2", 0x0609B664, 152, 0x30000, 0, 0, false, 0, 0, 0x30000, 0x60000, 0, K},
     };
     for (const row &w : rows) {
+        if ((w.entry == 0x0609B596 || w.entry == 0x0609B5CA || w.entry == 0x0609B664) && !cc_has(M, w.entry))
+            continue;
         SCOPED_TRACE(w.name);
         c_fixture t(M.m);
         t.f.push_arg(t.f.c.r[14]);
         t.f.push_arg(t.f.c.pr);
-        t.f.c.r[14] = A;
+        t.f.c.r[14] = w.entry == 0x0609B596 ? 0u : A;
         t.f.c.r[0] = w.r0, t.f.c.r[2] = w.r2, t.f.c.r[3] = w.r3, t.f.c.r[4] = w.r4;
         const uint32_t top = t.f.c.r[15];
         EXPECT_EQ(t.f.run_raw(M.at(w.entry)), SH2_SENTINEL_PR);
