@@ -491,4 +491,37 @@ TEST(St252KindB, BeamHeadSetUp) {
     k.restored();
 }
 
+// The beam's first tick entered past its timer test (R10 = 8): no lines, the beam time and shrink step
+// from the charge, the head's allocation, then the countdown; the frame tail once the time runs out.
+TEST(St252KindB, BeamStart) {
+    struct row {
+        uint32_t charge;
+        uint16_t time;
+        uint32_t shrink;
+    };
+    for (const row &w :
+         {row{0x800000, 31, 0x100000}, row{0x3FFFFFFF, 253, 0x07FFFFFF}, row{0x3FFFF, 0xFFFF, 0x7FFF}}) {
+        SCOPED_TRACE(w.charge);
+        beam_rig k(0);
+        k.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        k.f.stub(k0::F_06009478, [](sh2_ctx &c) { c.r[0] = 0; });
+        k.f.put16(A + act::FRAME_TIMER, 0);
+        k.f.put32(A + act::MOTION_WORD, w.charge);
+        k.f.c.r[10] = 8;
+        k.f.may_change = 0xFFFFu;
+        k.f.run(0x0609CDD6);
+        EXPECT_EQ(k.called(), (std::vector<uint32_t>{0x0601B6A0, k0::F_060094F4, k0::F_06009478}));
+        EXPECT_EQ(k.f.calls[0].r[0], 8u);
+        EXPECT_EQ(k.f.calls[1].r[4], 320u);
+        EXPECT_EQ(gt_hex(k.f.calls[2].r[7]), gt_hex(game::F_0607E040));
+        EXPECT_EQ(k.f.get16(A + act::MODE_TIMER), w.time);
+        EXPECT_EQ(gt_hex(k.f.get32(A + act::AHEIGHT)), gt_hex(w.shrink));
+        EXPECT_EQ(k.f.get32(A + 12), 0u);
+        // A time of 0 runs out at once: the next frame with the timer restarted.
+        EXPECT_EQ(k.f.get8(A + act::FRAME), w.time == 0xFFFF ? 4u : 3u);
+        EXPECT_EQ(k.f.get16(A + act::FRAME_TIMER), w.time == 0xFFFF ? 0xFFFFu : 0u);
+        k.restored();
+    }
+}
+
 }  // namespace

@@ -203,6 +203,7 @@ TEST(St252SlotScript, Steps) {
          [](script_rig &r) {
              EXPECT_EQ(r.u8(act::ACTION), 63u);
              EXPECT_EQ(gt_hex(r.u32(act::VX)), "FFFF0000");
+             EXPECT_EQ(r.calls(game::F_0606C5F0), 1u);
              EXPECT_EQ(r.calls(game::F_060627F0), 1u);
          }},
         {"12 starts the run, short of the mark", 4, 12, 0, 16,
@@ -415,6 +416,7 @@ TEST(St252SlotScript, Beam) {
         EXPECT_EQ(r.run(), 20u);
         EXPECT_EQ(r.f.get8(REC + 20), w.starts ? 21u : 2u);
         EXPECT_EQ(r.u8(act::ACTION), w.action == 16 ? 67u : w.action);
+        EXPECT_EQ(r.calls(game::F_0606C5F0), w.starts ? 1u : 0u);
         EXPECT_EQ(r.calls(game::F_060627F0), w.starts ? 1u : 0u);
         if (!w.beams) {
             EXPECT_TRUE(r.f.calls.empty());
@@ -468,6 +470,8 @@ TEST(St252SlotScript, ColumnAndFinish) {
     EXPECT_EQ(r.f.get16(OBJ + obj::COUNTER), 0xFFFFu);
     EXPECT_EQ(r.u8(act::ACTION), 100u);
     EXPECT_EQ(r.u8(act::MOTION), 0u);
+    EXPECT_EQ(r.calls(game::F_0606C5F0), 1u);
+    EXPECT_EQ(r.calls(game::F_060627F0), 1u);
     EXPECT_EQ(gt_hex(r.u32(act::VHEIGHT)), "FFFF8000");
     EXPECT_EQ(r.count(), 0u) << "the counter cleared: no finish in the same frame";
     EXPECT_EQ(r.calls(k0::F_0601B6A0), 0u);
