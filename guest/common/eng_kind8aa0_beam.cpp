@@ -30,6 +30,12 @@ uint32_t side(uint32_t a) {
 
 }  // namespace
 
+namespace eng {
+// The two labels only stage copies of the routine are entered at (VS.BIN lists them absent).
+constexpr uint32_t F_060AC32E = 0x060AC32Eu;  // the beam's first tick past its timer test (R10 = 8)
+constexpr uint32_t F_060AC5E0 = 0x060AC5E0u;  // the frame tail: byte R14 + R0 = R2, the timer = R3, leave
+}  // namespace eng
+
 // 060ABFD0: R14 the fighter, R13 the request in use (the spawn request, the line request, the new head),
 // R12 = 0, R11 = 0x18A0 (the colour of the sparks and the glow), R10 = 0x2E00 (the spark height) and 8
 // in the release, R9 = 256 from the frame dispatch on.
@@ -40,13 +46,15 @@ uint32_t side(uint32_t a) {
 // 060AC222: the glow (R1 = x, R3 = s x +166, R0 = 124, R13 the spawn request).
 // 060AC2AC: the release (R13 the line request, R3 = x, R2 = s x +166, R0 = 124).
 // 060AC2CC: the lines from the start height (R1 = y, R2 = +168 x 0x3000, R0 = 128, +0 written).
+// 060AC32E: the first tick of the release past its timer test (R10 = 8, R9 = 256): the beam time on.
 // 060AC39C: the head's allocation call (R0 = the record count, R4 = 176, R5 = 528, R10 = 8).
 // 060AC3AC: the new head's set-up (R13 the head, stored in +12; R10 = 8).
 // 060AC3CC: the head's state-block clear (R13 the head, R4 = 196, R10 = 8).
 // 060AC5AC: the camera point's depth (R1 = z, R2 = the depth list, R3 = 4n, R4 the camera record).
+// 060AC5E0: the release's end: byte R14 + R0 = R2 (R0 = 87, R2 = the next frame), the timer = R3 (-1).
 SH2_BODY(eng_060ABFD0, eng::F_060ABFD0, eng::F_060AC08C, eng::F_060AC102, eng::F_060AC152, eng::F_060AC208,
-         eng::F_060AC222, eng::F_060AC2AC, eng::F_060AC2CC, eng::F_060AC39C, eng::F_060AC3AC, eng::F_060AC3CC,
-         eng::F_060AC5AC)
+         eng::F_060AC222, eng::F_060AC2AC, eng::F_060AC2CC, eng::F_060AC32E, eng::F_060AC39C, eng::F_060AC3AC,
+         eng::F_060AC3CC, eng::F_060AC5AC, eng::F_060AC5E0)
 void eng_060ABFD0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060AC08C) goto e08C;
     if (entry == eng::F_060AC102) goto e102;
@@ -55,10 +63,12 @@ void eng_060ABFD0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060AC222) goto e222;
     if (entry == eng::F_060AC2AC) goto e2AC;
     if (entry == eng::F_060AC2CC) goto e2CC;
+    if (entry == eng::F_060AC32E) goto e32E;
     if (entry == eng::F_060AC39C) goto e39C;
     if (entry == eng::F_060AC3AC) goto e3AC;
     if (entry == eng::F_060AC3CC) goto e3CC;
     if (entry == eng::F_060AC5AC) goto e5AC;
+    if (entry == eng::F_060AC5E0) goto e5E0;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -193,15 +203,16 @@ e2CC:
     wr16(c->r[13] + 26, 6);
     wr16(c->r[13] + 24, 0x18A2u);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060AC31Eu));
+    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060AC30Au));
     wr16(c->r[13] + 24, 0x18A4u);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060AC32Au));
+    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060AC314u));
     wr16(c->r[13] + 24, 0x18A6u);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060AC336u));
+    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060AC31Eu));
     c->r[10] = 8;
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) goto follow;
+e32E:
     // The first tick: the beam time (charge / 4) >> 16, at most 254; the shrink step charge / 8.
     c->r[2] = (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 4);
     c->r[2] = shar(c->r[2], 16);
@@ -294,9 +305,13 @@ beam_time:
     if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) < (int32_t)c->r[10])
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) - rd32(c->r[14] + act::AHEIGHT));
     wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) - 1u);
-    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) < 0) {
-        wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
-        wr16(c->r[14] + act::FRAME_TIMER, 0xFFFFu);
-    }
+    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) >= 0) return leave(c);
+    c->r[0] = act::FRAME;
+    c->r[2] = rd8(c->r[14] + c->r[0]) + 1u;
+    c->r[3] = 0xFFFFFFFFu;
+e5E0:
+    wr8(c->r[14] + c->r[0], c->r[2]);
+    c->r[0] = act::FRAME_TIMER;
+    wr16(c->r[14] + c->r[0], c->r[3]);
     leave(c);
 }

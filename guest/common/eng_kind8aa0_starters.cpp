@@ -41,6 +41,12 @@ void to_sound(sh2_ctx *c, uint32_t effect) {
 
 }  // namespace
 
+namespace eng {
+// Labels only stage copies of the starters are entered at (VS.BIN and TVS.BIN list them absent).
+constexpr uint32_t F_060AB5B0 = 0x060AB5B0u;  // starter 218/30 at 10.0: from the stance byte's store on
+constexpr uint32_t F_060AB7A4 = 0x060AB7A4u;  // starter 225/32: past the push of R14 and R14 = R4
+}  // namespace eng
+
 // The momentum starters' three calls: the carried speed (R14 = R4 in its slot), the reset and the speed
 // clear, each through R3; r1..r3 their return points.
 #define K8AA0_MOMENTUM(c, m, r1, r2, r3)                                                                     \
@@ -194,8 +200,25 @@ e580:
     leave(c);
 }
 
-// The two 218/30 leaps: speeds, braking and gravity, +212 = 0, then sound 188. K8AA0_LEAP_ON is the
-// leap from the speed clear on.
+namespace {
+
+// The 218/30 leaps from the stance byte's store on (R0 = 263, R4 = 0, R3 = the X speed): the stance
+// byte, the speeds, braking and gravity, +212 = 0, then sound 188.
+void leap_rest(sh2_ctx *c, uint32_t vy, uint32_t ay) {
+    c->r[0] += 9;
+    wr8(c->r[14] + c->r[0], c->r[4]);
+    l32(c, act::VX, c->r[3]);
+    l32(c, act::VHEIGHT, vy);
+    l32(c, act::AX, 0xFFFFE000u);
+    l32(c, act::AHEIGHT, ay);
+    l32(c, act::CARRY, c->r[4]);
+    to_sound(c, 188);
+}
+
+}  // namespace
+
+// The two 218/30 leaps: the action and the mode, R4 = 0 and R3 = the X speed loaded ahead of the stance
+// byte, then the rest. K8AA0_LEAP_ON is the leap from the speed clear on.
 #define K8AA0_LEAP(c, m, r1, r2, vx, vy, ay)                                                                 \
     do {                                                                                                     \
         push_saves((c), eng::SAVES_06085142);                                                                \
@@ -205,19 +228,21 @@ e580:
 #define K8AA0_LEAP_ON(c, m, r2, vx, vy, ay)                                                                  \
     do {                                                                                                     \
         ENG_STARTER_SPEEDS((c), (m), (r2));                                                                  \
-        stance((c), 218, 30);                                                                                \
-        l32((c), act::VX, (vx));                                                                             \
-        l32((c), act::VHEIGHT, (vy));                                                                        \
-        l32((c), act::AX, 0xFFFFE000u);                                                                      \
-        l32((c), act::AHEIGHT, (ay));                                                                        \
-        l32((c), act::CARRY, (c)->r[4]);                                                                     \
-        to_sound((c), 188);                                                                                  \
+        (c)->r[3] = 218;                                                                                     \
+        b8((c), act::ACTION, (c)->r[3]);                                                                     \
+        (c)->r[2] = 30;                                                                                      \
+        b8((c), act::MOTION, (c)->r[2]);                                                                     \
+        (c)->r[4] = 0;                                                                                       \
+        (c)->r[3] = (vx);                                                                                    \
+        leap_rest((c), (vy), (ay));                                                                          \
     } while (0)
 
 // 218/30 at 10.0 / -5.0, gravity 0.25. 060AB59A: the reset's return point, entered with R14 = the
-// fighter (R14, PR pushed): the speed clear and the rest.
-SH2_BODY(eng_060AB590, eng::F_060AB590, eng::F_060AB59A)
+// fighter (R14, PR pushed): the speed clear and the rest. 060AB5B0: the stance byte's store (R0 = 263,
+// R2 = 30, R3 = 10.0, R4 = 0; the action and the mode written).
+SH2_BODY(eng_060AB590, eng::F_060AB590, eng::F_060AB59A, eng::F_060AB5B0)
 void eng_060AB590(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060AB5B0) return leap_rest(c, 0xFFFB0000u, 0x00004000u);
     if (entry == eng::F_060AB59A) {
         K8AA0_LEAP_ON(c, m, img(m, 0x060AB5A0u), 0x000A0000u, 0xFFFB0000u, 0x00004000u);
         return;
@@ -293,15 +318,19 @@ void eng_060AB722(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 225/32 after 64 gauge points (the spend refuses at 32 or less: the fighter unchanged): the reset, the
-// speed clear and the z acceleration 128.0 (+272 and +212 not written). 060AB7B0: the test of T (1 =
-// spent; R14, PR pushed).
-SH2_BODY(eng_060AB7A0, eng::F_060AB7A0, eng::F_060AB7B0)
+// speed clear and the z acceleration 128.0 (+272 and +212 not written). R14 is pushed and takes the
+// fighter before PR's push. 060AB7A4: past those two (R14 pushed, R14 = the fighter). 060AB7B0: the test
+// of T (1 = spent; R14, PR pushed).
+SH2_BODY(eng_060AB7A0, eng::F_060AB7A0, eng::F_060AB7A4, eng::F_060AB7B0)
 void eng_060AB7A0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060AB7B0) goto e7B0;
-    push_saves(c, eng::SAVES_06085142);
+    if (entry != eng::F_060AB7A4) {
+        push(c, c->r[14]);
+        c->r[14] = c->r[4];
+    }
+    push_saves(c, eng::SAVES_06085142, 1);
     c->r[3] = img(m, eng::F_0606E520);
     c->r[5] = 64;
-    c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060AB7ACu));
     c->r[0] &= 0xFFu;
     c->t = c->r[0] == 0;

@@ -91,8 +91,11 @@ struct guard_type {
                        0x66};  // return points: guard, 0x20 + 0x01, 0x20 + 0x04, 0x01, 0x04
 };
 
-void guard(sh2_ctx *c, const sh2_reloc *m, const guard_type &t) {
-    uint32_t to, ret;
+// `at_button_4`: entered at the test of the new 0x04 without held 0x20 (T = 1: not pressed), the frame
+// built.
+void guard(sh2_ctx *c, const sh2_reloc *m, const guard_type &t, bool at_button_4 = false) {
+    uint32_t to = 0, ret = 0;
+    if (at_button_4) goto button_4;
     push_saves(c, SP);
     c->r[15] -= 4;
     c->r[0] = act::HELD;
@@ -118,11 +121,12 @@ void guard(sh2_ctx *c, const sh2_reloc *m, const guard_type &t) {
     } else if (c->r[2] & 0x01u) {
         to = t.new1;
         ret = t.entry + t.rets[3];
-    } else if (c->r[2] & 0x04u) {
+    } else {
+        c->t = (c->r[2] & 0x04u) == 0;
+    button_4:
+        if (c->t) goto none;
         to = t.new4;
         ret = t.entry + t.rets[4];
-    } else {
-        goto none;
     }
 start:
     GCALL(c, img(m, to), img(m, ret));
@@ -138,9 +142,14 @@ none:
     RTS(c);
 }
 
-// The types' constants of each copy.
-const guard_type G_060AC9B4{eng::F_060AC9B4, true,           eng::F_060AB412, eng::F_0606C1D6,
-                            eng::F_0606C1F8, eng::F_0606C1B4};
+// The types' constants of each copy. Type AB36C's last call returns past its button-4 test, 060ACA20.
+const guard_type G_060AC9B4{eng::F_060AC9B4,
+                            true,
+                            eng::F_060AB412,
+                            eng::F_0606C1D6,
+                            eng::F_0606C1F8,
+                            eng::F_0606C1B4,
+                            {0x1A, 0x3E, 0x4E, 0x60, 0x76}};
 // Type AD404's two columns share their call sites.
 const guard_type G_060ADB9A{eng::F_060ADB9A,
                             false,
@@ -199,10 +208,16 @@ void eng_060B7172(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // ---- Guard checks.
 
-// 060AC9B4: type AB36C; held 0x20 with a new 0x01 starts its own 219/28.
-SH2_BODY(eng_060AC9B4, eng::F_060AC9B4)
-void eng_060AC9B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    guard(c, m, G_060AC9B4);
+namespace eng {
+constexpr uint32_t F_060ACA20 = 0x060ACA20u;  // type AB36C guard check: the new 0x04 without held 0x20 (T)
+}  // namespace eng
+
+// 060AC9B4: type AB36C; held 0x20 with a new 0x01 starts its own 219/28. 060ACA20: the test of the new
+// 0x04 without held 0x20 (T = 1: not pressed; PR and the held word's slot on the stack), which only
+// stage copies enter.
+SH2_BODY(eng_060AC9B4, eng::F_060AC9B4, eng::F_060ACA20)
+void eng_060AC9B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    guard(c, m, G_060AC9B4, entry == eng::F_060ACA20);
 }
 // 060ADB9A: type AD404, short form; held 0x20 changes nothing (178 on 0x01, 177 on 0x04).
 SH2_BODY(eng_060ADB9A, eng::F_060ADB9A)

@@ -1,10 +1,10 @@
-// Fighter kind B's check routines: the movement check (the held pad word alone: the depth change, the
-// button-0x02 actions, the jump, the two turns, posture 1 in and out, the walk; every start a tail jump
-// to GAME.BIN's setter), the ground and air button checks (the common dash slots 2 to 4, then the newly
-// pressed buttons by the held direction; the ground one is VS.BIN's type 8AA0's, held) and the command check
-// (the completed slots alone or with a bit of the changed pad word). The checks return R0 = 1 when they
-// started an action, else 0. Return points the code does not give are chosen inside each routine, one per
-// call site.
+// Fighter kind B's own check routines (its ground and air button checks are VS.BIN's type 8AA0's, held):
+// the movement check (the held pad word alone: the depth change, the button-0x02 actions, the jump, the
+// two turns, posture 1 in and out, the walk; every start a tail jump to GAME.BIN's setter; type 8AA0's
+// copy keeps the fighter in R14 and the action in R6, this one the fighter in R4 and the action in R14)
+// and the command check (the completed slots alone or with a bit of the changed pad word). The checks
+// return R0 = 1 when they started an action, else 0. Return points the code does not give are chosen
+// inside each routine, one per call site.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "runtime/sh2_inner.h"
@@ -111,49 +111,6 @@ leave:
 start:
     pop_saves(c, S);
     GJUMP(c, setter);
-}
-
-// 0609D45C: the air button check of actor R4 (the held word in the frame's halfword; R4 stays the
-// actor). 0609D4C8: its button-4 test without bit 0x20 held (T = button 4 not newly pressed).
-SH2_INNER(st252_kind_b_air, st252::F_0609D45C, 0x0609D4C8u)
-void st252_kind_b_air(sh2_ctx *c, uint32_t entry) {
-    const sh2_saves &S = st252::SAVES_0609D45C;
-    uint32_t setter = 0, ret = 0;
-    if (entry == 0x0609D4C8u) goto button_4;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    wr16(c->r[15], rd16(c->r[4] + act::HELD));
-    {
-        const uint32_t h = rd16(c->r[15]), p = rd16(c->r[4] + act::PRESSED);
-        if (h & 0x02u) {
-            setter = game::F_0606AED8, ret = 0x0609D476u;
-        } else if (!(h & DOWN)) {
-            if (p & 0x01u) {
-                setter = game::F_0606B100, ret = 0x0609D4BCu;
-            } else {
-                c->t = !(p & 0x04u);
-                goto button_4;
-            }
-        } else if (p & 0x01u) {
-            setter = st252::F_0609BEBA, ret = 0x0609D49Au;
-        } else if (p & 0x04u) {
-            setter = game::F_0606B0DE, ret = 0x0609D4AAu;
-        }
-    }
-    goto decided;
-button_4:
-    if (!c->t) setter = game::F_0606B0BC, ret = 0x0609D4D2u;
-decided:
-    if (setter == 0) {
-        c->r[0] = 0;
-        goto leave;
-    }
-    GCALL_ARGS(c, setter, ret, c->r[4]);
-    c->r[0] = 1;
-leave:
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
 }
 
 namespace {

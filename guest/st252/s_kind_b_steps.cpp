@@ -1,5 +1,5 @@
 // Fighter kind B's rows that are neither VS.BIN's type 8AA0 bodies held nor its check routines: the two
-// motion modes other stages have as plain bodies, and the charged beam's shared return tail.
+// motion modes other stages have as plain bodies.
 #include "guest/common/records.h"
 #include "guest/st252/st252.h"
 #include "runtime/sh2_unit.h"
@@ -11,14 +11,3 @@ void st183_0609C78A(sh2_ctx *c);
 // plain bodies other stages have.
 SH2_SAME(0x0609C7EC, st03vs_0609C19C)
 SH2_SAME(0x0609C846, st183_0609C78A)
-
-// 0609D088: the charged beam's shared tail: byte R14 + R0 = R2, the frame timer = R3, its local word
-// dropped, MACL, PR and R8 to R14 popped, return.
-SH2_ENTRY void st252_0609D088(sh2_ctx *c) {
-    wr8(c->r[14] + c->r[0], c->r[2]);
-    c->r[0] = act::FRAME_TIMER;
-    wr16(c->r[14] + c->r[0], c->r[3]);
-    c->r[15] += 4;
-    pop_saves(c, st252::SAVES_0609CA78);
-    RTS(c);
-}

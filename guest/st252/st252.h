@@ -21,6 +21,8 @@ constexpr uint32_t STEP_BASE = 0x06098DACu;     // a motion case = this + its of
 constexpr uint32_t STEP_CASES = 0x06098DBCu;    // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr uint32_t SCENE2_BASE = 0x060999FAu;   // a middle-scene step's code = this + its offset
 constexpr uint32_t SCENE2_STEPS = 0x06099A20u;  // s16 x 18: the middle scene's step offsets
+constexpr uint32_t SCRIPT_BASE = 0x0609A014u;   // a slot script step's code = this + its offset
+constexpr uint32_t SCRIPT_STEPS = 0x0609A018u;  // s16 x 23: the slot script's offsets of steps 2 to 24
 constexpr uint32_t EMPTY = 0x0609ED20u;    // interpreted routine (R4 = the actor); also a list of longwords
 constexpr uint32_t BG_NAME = 0x0609ED2Cu;  // NUL-terminated name of the background container
 constexpr uint32_t SCREEN_NAME = 0x0609ED35u;  // NUL-terminated name of the file loaded to SCREEN
@@ -92,6 +94,7 @@ constexpr uint32_t F_0609D78E = 0x0609D78Eu;  // a kind's motion step
 constexpr uint32_t F_0609D8EC = 0x0609D8ECu;  // a kind's reaction step
 constexpr uint32_t F_0609DA70 = 0x0609DA70u;  // fighter kind B: the computer move choice
 constexpr uint32_t F_0609DEAC = 0x0609DEACu;  // a kind's set-up routine
+constexpr uint32_t F_0609DEBA = 0x0609DEBAu;  // fighter kind C: its first action (the slot script's step 23)
 constexpr uint32_t F_0609DF6C = 0x0609DF6Cu;  // fighter kind C: motion mode 26, the flash attack
 constexpr uint32_t F_0609E236 = 0x0609E236u;  // fighter kind C: motion mode 27, the throw
 constexpr uint32_t F_0609E414 = 0x0609E414u;  // a kind's command update
@@ -104,9 +107,10 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // the entry (R
 constexpr sh2_saves SAVES_06098170{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609946C{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // the frame hook (16 bytes of locals below)
-constexpr sh2_saves SAVES_0609A722{14, SH2_PR};          // fighter kind A's action setters
-constexpr sh2_saves SAVES_0609B818{14, SH2_PR};          // fighter kind A's check step
-constexpr sh2_saves SAVES_0609BE22{14, SH2_PR};          // fighter kind B's action setters
+constexpr sh2_saves SAVES_06099F9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the slot script step
+constexpr sh2_saves SAVES_0609A722{14, SH2_PR};                        // fighter kind A's action setters
+constexpr sh2_saves SAVES_0609B818{14, SH2_PR};                        // fighter kind A's check step
+constexpr sh2_saves SAVES_0609BE22{14, SH2_PR};                        // fighter kind B's action setters
 constexpr sh2_saves SAVES_0609CA78{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the beam (one local below)
 constexpr sh2_saves SAVES_0609D0A4{14, 13, SH2_PR};             // fighter kind B's command recognisers
 constexpr sh2_saves SAVES_0609D138{14};                         // fighter kind B's movement check

@@ -12,6 +12,7 @@
 #include "guest/st252/st252.h"
 #include "harness/guest_contract.h"
 #include "harness/guest_fixture.h"
+#include "st252_rig.h"
 
 namespace {
 
@@ -131,10 +132,27 @@ void hook_spawned(guest_fixture &f) {
     f.c.r[4] = 0x060C1000u, f.c.r[2] = 2, f.c.r[0] = act::FACING;
 }
 
+// The slot script step of slot 0 in step 3 (the reset, action 1); inside step 18 at its store.
+void script_step(guest_fixture &f) {
+    st252_slot_script_table(f);
+    f.fill(CT_REC, CT_REC + 256, 0);
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put32(k0::STORY_ACTORS, CT_ACTOR);
+    f.put8(CT_REC + 12, 3);
+    f.c.r[4] = 0;
+    f.c.r[5] = CT_REC;
+}
+void script_counted(guest_fixture &f) {
+    script_step(f);
+    f.put8(CT_REC + 12, 18);
+    f.c.r[1] = CT_REC + 80, f.c.r[2] = 5, f.c.r[6] = CT_REC, f.c.r[9] = 0;
+    f.c.r[8] = game::F_0606C5F0, f.c.r[10] = 1, f.c.r[11] = 0, f.c.r[12] = 0, f.c.r[13] = CT_REC;
+    f.c.r[14] = CT_ACTOR;
+}
 #include "contract_setup_kind_a.inc"
 
 #define PALETTE k0::F_0601BBBC, k0::F_0601B7A4, game::F_06063B00
-#define EVENTS  st252::F_06099F9C, game::F_06064C34
+#define EVENTS  game::F_06064C34
 
 #define LOOP game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782
 #define SHOW game::F_0606D2BC, k0::F_0600F0A8
@@ -407,6 +425,14 @@ const std::vector<sh2_contract> st252_rows = {
      .pre = 8,
      .setup = hook_events,
      .allow = {EVENTS}},
+    // The slot script step.
+    {.addr = 0x06099F9C, .saves = st252::SAVES_06099F9C, .setup = script_step, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609A488,
+     .shape = C_MID,
+     .saves = st252::SAVES_06099F9C,
+     .pre = 8,
+     .setup = script_counted,
+     .allow = {game::F_06062AE8}},
 #include "contract_rows_kind_a.inc"
 #include "contract_rows_kind_c.inc"
 #include "contract_rows_kind_b.inc"

@@ -212,6 +212,9 @@ TEST(St252KindB, AirButtonCheck) {
         EXPECT_EQ(k.f.c.r[0], r.setter ? 1u : 0u);
         if (r.setter) {
             EXPECT_EQ(gt_hex(k.f.calls[0].r[4]), gt_hex(A));
+            // The setter returns into the check itself.
+            EXPECT_GT(k.f.calls[0].pr, 0x0609D45Cu);
+            EXPECT_LT(k.f.calls[0].pr, 0x0609D4E2u);
         }
         k.f.expect_ram_only({});
     }

@@ -474,6 +474,8 @@ TEST(St252KindB, BeamHeadSetUp) {
     constexpr uint32_t H = A + 0x400;
     beam_rig k(196);
     k.f.fill(H, H + 320, 0);
+    k.f.put8(A + act::BIT, 3);
+    k.f.put8(A + act::SAVED_SIDE, 5);
     k.f.c.r[13] = H, k.f.c.r[10] = 8;
     k.f.may_change = 0xFFFFu;
     k.f.run(0x0609CE74);
@@ -488,7 +490,114 @@ TEST(St252KindB, BeamHeadSetUp) {
     EXPECT_EQ(k.f.get16(H + 180), 0x100u);
     EXPECT_EQ(k.f.get16(H + 176), 0xFFu);
     EXPECT_EQ(gt_hex(k.f.get32(H + 8)), gt_hex(A));
+    EXPECT_EQ(k.f.get8(H + 259), 3u);
+    EXPECT_EQ(k.f.get8(H + 261), 5u);
     k.restored();
+}
+
+// The beam's first tick entered past its timer test (R10 = 8): no lines, the beam time and shrink step
+// from the charge, the head's allocation, then the countdown; the frame tail once the time runs out.
+TEST(St252KindB, BeamStart) {
+    struct row {
+        uint32_t charge;
+        uint16_t time;
+        uint32_t shrink;
+    };
+    for (const row &w :
+         {row{0x800000, 31, 0x100000}, row{0x3FFFFFFF, 253, 0x07FFFFFF}, row{0x3FFFF, 0xFFFF, 0x7FFF}}) {
+        SCOPED_TRACE(w.charge);
+        beam_rig k(0);
+        k.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        k.f.stub(k0::F_06009478, [](sh2_ctx &c) { c.r[0] = 0; });
+        k.f.put16(A + act::FRAME_TIMER, 0);
+        k.f.put32(A + act::MOTION_WORD, w.charge);
+        k.f.c.r[10] = 8;
+        k.f.may_change = 0xFFFFu;
+        k.f.run(0x0609CDD6);
+        EXPECT_EQ(k.called(), (std::vector<uint32_t>{0x0601B6A0, k0::F_060094F4, k0::F_06009478}));
+        EXPECT_EQ(k.f.calls[0].r[0], 8u);
+        EXPECT_EQ(k.f.calls[1].r[4], 320u);
+        EXPECT_EQ(gt_hex(k.f.calls[2].r[7]), gt_hex(game::F_0607E040));
+        EXPECT_EQ(k.f.get16(A + act::MODE_TIMER), w.time);
+        EXPECT_EQ(gt_hex(k.f.get32(A + act::AHEIGHT)), gt_hex(w.shrink));
+        EXPECT_EQ(k.f.get32(A + 12), 0u);
+        // A time of 0 runs out at once: the next frame with the timer restarted.
+        EXPECT_EQ(k.f.get8(A + act::FRAME), w.time == 0xFFFF ? 4u : 3u);
+        EXPECT_EQ(k.f.get16(A + act::FRAME_TIMER), w.time == 0xFFFF ? 0xFFFFu : 0u);
+        k.restored();
+    }
+    // A run free: the head's blocks cleared in order, then its fields (as in BeamHeadSetUp).
+    constexpr uint32_t H = A + 0x400;
+    beam_rig k(0);
+    k.f.fill(H, H + 320, 0);
+    k.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+    k.f.stub(k0::F_06009478, [](sh2_ctx &c) { c.r[0] = H; });
+    for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}) k.f.stub(a);
+    k.f.put16(A + act::FRAME_TIMER, 0);
+    k.f.c.r[10] = 8;
+    k.f.may_change = 0xFFFFu;
+    k.f.run(0x0609CDD6);
+    EXPECT_EQ(k.called(),
+              (std::vector<uint32_t>{0x0601B6A0, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
+                                     game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+                                     0x0601B6A0, 0x0601B6A0, game::F_0606F434}));
+    const uint32_t blocks[] = {H, H + 76, H + 100, H + 120, H + 196};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(gt_hex(k.f.calls[3 + i].r[4]), gt_hex(blocks[i])) << i;
+    EXPECT_EQ(gt_hex(k.f.get32(A + 12)), gt_hex(H));
+    EXPECT_EQ(k.f.get16(H + 160), 0x18A0u);
+    k.restored();
+}
+
+// A frame-3 call past the first tick with a head linked: the head moved to the lines' start, the reach
+// stretched and its tip handed to the camera (clamped 16.0 inside the right edge), the count byte up; an
+// ending head is unlinked but still moved; an actor at an edge gives no point.
+TEST(St252KindB, BeamFollowsTheHead) {
+    constexpr uint32_t H = A + 0x400, CAM = game::CAMERA;
+    struct row {
+        const char *name;
+        uint32_t x;
+        uint16_t head_state;
+        uint8_t facing;
+        bool point;
+        uint32_t tip;
+    };
+    const row rows[] = {
+        {"inside, facing 0: the tip clamped", 0x01000000, 1, 0, true, 0x01F00000},
+        {"inside, facing 1, the head ending", 0x01000000, 2, 1, true, 0x01000000 - 0x00500000},
+        {"at the left edge: no point", 0x00800000, 1, 0, false, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        beam_rig k(3);
+        k.f.fill(H, H + 320, 0);
+        k.f.fill(CAM, CAM + 420, 0);
+        k.f.put8(k0::STORY_EVENT, 0);
+        k.f.put32(CAM + cam::EDGE_L, 0x00800000);
+        k.f.put32(CAM + cam::EDGE_R, 0x02000000);
+        k.f.put8(CAM + cam::COUNT, 2);
+        k.f.put32(A + 12, H);
+        k.f.put16(H + obj::STATE, w.head_state);
+        k.f.put32(A + act::X, w.x);
+        k.f.put32(A + act::HEIGHT, 0x00400000);
+        k.f.put32(A + act::DEPTH, 0x00300000);
+        k.f.put32(A + act::AX, w.facing ? 0x00400000 : 0x01000000);
+        k.f.put8(A + act::FACING, w.facing);
+        k.f.may_change = 0xFFFFu;
+        k.f.run(0x0609CCB0);
+        EXPECT_EQ(gt_hex(k.f.get32(A + 12)), gt_hex(w.head_state >= 2 ? 0 : H));
+        const uint32_t hand = w.facing ? w.x - 0x00200000 : w.x + 0x00200000;
+        EXPECT_EQ(gt_hex(k.f.get32(H + obj::X)), gt_hex(hand));
+        EXPECT_EQ(gt_hex(k.f.get32(H + obj::HEIGHT)), gt_hex(0x00400000u - 0x00300000u));
+        EXPECT_EQ(gt_hex(k.f.get32(H + obj::DEPTH)), "00300000");
+        EXPECT_EQ(gt_hex(k.f.get32(A + act::AX)), gt_hex((w.facing ? 0x00400000u : 0x01000000u) + 0x100000u));
+        EXPECT_EQ(k.f.get8(CAM + cam::COUNT), w.point ? 3u : 2u);
+        if (w.point) {
+            EXPECT_EQ(gt_hex(k.f.get32(CAM + cam::POINT_X + 8)), gt_hex(w.tip));
+            EXPECT_EQ(gt_hex(k.f.get32(CAM + cam::POINT_H + 8)), "00400000");
+            EXPECT_EQ(gt_hex(k.f.get32(CAM + cam::POINT_Z + 8)), "00300000");
+        }
+        k.restored();
+    }
 }
 
 }  // namespace
