@@ -61,4 +61,7 @@ constexpr sh2_saves SAVES_0609815C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};                  // then the load address R4
 constexpr sh2_saves SAVES_06099458{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the frame routine; 20 bytes below
 constexpr sh2_saves SAVES_06099B0C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the scene step
+constexpr sh2_saves SAVES_0609A2D8{14, 13, 12, 11, 10, 9, SH2_PR};     // motion mode 26
+constexpr sh2_saves SAVES_0609A936{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 32; 4 bytes below
+constexpr sh2_saves SAVES_0609AC34{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 33; 16 bytes below
 }  // namespace st212
