@@ -33,8 +33,12 @@ constexpr uint32_t OPENING_SLOTS[] = {11, 10, 9, 2, 1, 0};  // the slots whose a
 enum entry : uint32_t {
     E_START = 0x06099458u,
     E_LIGHTNING = 0x06099482u,  // the lightning's registers, then the rest (the frame pushed)
+    E_GROUP0 = 0x0609948Eu,     // the lightning from group 0 (its registers all constants)
+    E_FLASH1 = 0x060994C4u,     // group 1's flash: its colours, then group 2 on
+    E_FLASH5 = 0x0609956Cu,     // group 5's flash: its colours, then group 6 on
     E_STEPS = 0x06099670u,      // past the third scene step: the fourth on
     E_SPAWN3 = 0x06099770u,     // script case 88 past its second spawn
+    E_SPAWN7 = 0x060997F2u,     // script case 242 past the request's bytes: the spawn on
     E_EXIT = 0x0609996Cu,       // the routine's exit
     E_RAMP = 0x06099A48u,       // script case 856 past its wait: the ramp, state 14
 };
@@ -75,10 +79,15 @@ bool count_down(const sh2_ctx *c) {
     } while (0)
 
 void frame(sh2_ctx *c, uint32_t at) {
-    uint32_t t = 0, q = 0;
+    uint32_t t = 0, q = 0, k = 0;
+    bool flash = false;
     int16_t v = 0;
     switch (at) {
-    case E_LIGHTNING: goto lightning;
+    case E_LIGHTNING:
+    case E_GROUP0: goto lightning;
+    case E_FLASH1: k = 1, flash = true; goto lightning;
+    case E_FLASH5: k = 5, flash = true; goto lightning;
+    case E_SPAWN7: goto spawn7;
     case E_STEPS: goto steps;
     case E_SPAWN3: goto spawn3;
     case E_EXIT: goto exit;
@@ -98,11 +107,13 @@ lightning:
     c->r[7] = k0::STORY_FRAMES, c->r[6] = 0xFFFAu;
     c->r[4] = c->r[5] = st212::FLASHES;
     c->r[8] = c->r[9] = c->r[10] = 0;
-    for (uint32_t k = 0; k < 7; k++) {
-        c->r[1] = rd32(c->r[7]);
-        c->r[0] = (uint32_t)PERIOD[k];
-        GCALL(c, k0::F_0601B7A4, 0x06099496u + 0x36u * k);
-        const bool flash = (c->r[0] & c->r[6]) == 0;
+    for (; k < 7; k++, flash = false) {
+        if (!flash) {
+            c->r[1] = rd32(c->r[7]);
+            c->r[0] = (uint32_t)PERIOD[k];
+            GCALL(c, k0::F_0601B7A4, 0x06099496u + 0x36u * k);
+            flash = (c->r[0] & c->r[6]) == 0;
+        }
         c->r[2] = flash ? rd32(c->r[4] + 4 * k) & 0xFFFFu : c->r[8];
         c->r[3] = flash ? rd32(c->r[5] + 0x20 + 4 * k) & 0xFFFFu : c->r[9];
         for (uint32_t table = k0::COLOURS_BASE;; table = k0::COLOURS) {
@@ -179,6 +190,7 @@ steps:
         case 242:
             if ((int32_t)rd32(c->r[15] + 12) >= 0) goto exit;
             request(c, 50);
+        spawn7:
             SPAWN(c, 52u, 7u, 0x03000000u, 0x06099800u);
             t = c->r[14];
             set_scene(t, 7, 6);
@@ -315,6 +327,17 @@ SH2_ENTRY void st212_06099458(sh2_ctx *c) {
 SH2_ENTRY void st212_06099482(sh2_ctx *c) {
     frame(c, E_LIGHTNING);
 }
+// 0609948E: the lightning from its first group.
+SH2_ENTRY void st212_0609948E(sh2_ctx *c) {
+    frame(c, E_GROUP0);
+}
+// 060994C4, 0609956C: groups 1 and 5 flashing (their colours from the table), then the groups after.
+SH2_ENTRY void st212_060994C4(sh2_ctx *c) {
+    frame(c, E_FLASH1);
+}
+SH2_ENTRY void st212_0609956C(sh2_ctx *c) {
+    frame(c, E_FLASH5);
+}
 // 06099670: the scene steps from the fourth (the third companion's slot) on, then the script.
 SH2_ENTRY void st212_06099670(sh2_ctx *c) {
     frame(c, E_STEPS);
@@ -322,6 +345,11 @@ SH2_ENTRY void st212_06099670(sh2_ctx *c) {
 // 06099770: script case 88 past its second spawn: the third, the slots' states, state 1.
 SH2_ENTRY void st212_06099770(sh2_ctx *c) {
     frame(c, E_SPAWN3);
+}
+// 060997F2: script case 242 from its spawn (the request's bytes stored): kind 52 in slot 7, the slot's
+// state, the camera centre 8.0 on, state 3.
+SH2_ENTRY void st212_060997F2(sh2_ctx *c) {
+    frame(c, E_SPAWN7);
 }
 // 0609996C: the routine's exit: the locals dropped, the frame popped, return.
 SH2_ENTRY void st212_0609996C(sh2_ctx *c) {

@@ -400,6 +400,62 @@ TEST(St212FrameScript, Cases) {
     }
 }
 
+// The routine entered inside: the lightning from group 0, groups 1 and 5 flashing whatever the counter,
+// case 242 from its spawn and case 88 from its third, each with the frame and its locals in place.
+TEST(St212Frame, InnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t flashing;  // the groups flashing at counter 2 (none by the counter)
+        size_t remainders, spawns;
+    };
+    const row rows[] = {
+        {"from group 0", 0x0609948E, 0, 7, 0},
+        {"group 1 flashing", 0x060994C4, 0x02, 5, 0},
+        {"group 5 flashing", 0x0609956C, 0x20, 1, 0},
+        {"case 242's spawn", 0x060997F2, 0, 0, 1},
+        {"case 88's third spawn", 0x06099770, 0, 0, 1},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        frame_rig r;
+        r.f.put32(k0::STORY_FRAMES, 2);
+        r.f.stub(game::F_060620F6);
+        const uint32_t words[8] = {0x0600E000u, 13, 12, 11, 10, 9, 8, 0x06004440u};
+        for (uint32_t x : words) r.f.push_arg(x);
+        for (int i = 0; i < 5; i++) r.f.push_arg(0xFFFFFFFFu);  // the locals: slot 10 empty
+        r.f.c.r[11] = 1, r.f.c.r[12] = 0, r.f.c.r[13] = k0::COLOURS, r.f.c.r[14] = T;
+        r.f.c.r[10] = game::SPAWN, r.f.c.r[9] = game::F_06064B84;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), "06004440");
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "0600E000");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(r.calls_to(k0::F_0601B7A4).size(), w.remainders);
+        if (w.remainders) {
+            const uint32_t first = 7 - (uint32_t)w.remainders;
+            for (uint32_t k = first; k < 7; k++) r.expect_group(k, (w.flashing >> k) & 1);
+            if (first) {
+                EXPECT_EQ(r.f.get16(k0::COLOURS + ENTRY_A), 0xEEEEu) << "group 0 not written";
+            }
+        }
+        const auto spawns = r.calls_to(game::F_060620F6);
+        ASSERT_EQ(spawns.size(), w.spawns);
+        if (w.entry == 0x060997F2) {
+            EXPECT_EQ(spawns[0].r[4], 52u);
+            EXPECT_EQ(spawns[0].r[5], 7u);
+            EXPECT_EQ(gt_hex(spawns[0].r[6]), "03000000");
+            EXPECT_EQ(spawns[0].r[7], 0u);
+            EXPECT_EQ(r.f.get8(T + 12 + 7), 6u);
+            EXPECT_EQ(gt_hex(r.f.get32(T + 60)), "00020000");
+            EXPECT_EQ(r.f.get8(T + 11), 3u);
+        }
+        if (w.entry == 0x06099770) {
+            EXPECT_EQ(spawns[0].r[5], 11u);
+            EXPECT_EQ(r.f.get8(T + 12 + 0), 6u);
+            EXPECT_EQ(r.f.get8(T + 11), 1u);
+        }
+    }
+}
+
 // A script offset the module does not know goes to its address.
 TEST(St212FrameScript, UnknownOffsetGoesToItsAddress) {
     frame_rig r;
