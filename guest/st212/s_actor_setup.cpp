@@ -15,9 +15,9 @@ constexpr uint32_t SETUP_KINDS = 85;  // the set-up table holds kinds 0 to 84
 constexpr int16_t SETUP_NONE = 878;   // the case that is the common end itself
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},   {216, game::F_06080FA0, 0}, {296, st212::F_0609C5C4, 0},
-    {326, game::F_06085E10, 0},   {336, game::F_060898B8, 0}, {396, st212::F_0609DCC4, 0},
-    {588, game::F_0608A8E4, 0},   {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0},
+    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0}, {296, st212::F_0609C5C4, 0},
+    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0}, {396, st212::F_0609DCC4, 0},
+    {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0},
     {698, st212::F_06099EFC, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356, 366,

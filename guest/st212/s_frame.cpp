@@ -16,7 +16,7 @@
 namespace {
 
 constexpr uint32_t LOCALS = 20;
-constexpr uint32_t ANSWER = k0::STORY_NEXT;  // the choice's answer code, stored by the message window
+constexpr uint32_t ANSWER = k0::STORY_NEXT;    // the choice's answer code, stored by the message window
 constexpr uint32_t LIGHTNING = k0::STORY_END;  // 0: the lightning runs
 constexpr uint32_t HOLD = k0::STORY_EVENT;     // 1 while the scripted scene runs
 
@@ -277,7 +277,8 @@ steps:
             if (c->r[0] != 0) goto exit;
             wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
             GCALL_ARGS(c, game::F_06063760, 0x06099A1Au, 0x6Eu, 0x6Eu, 0x82u);
-            GCALL_ARGS(c, game::F_06063796, 0x06099A26u, 0u, 60u, k0::COLOUR_OFFSET_A, k0::COLOUR_OFFSET_TARGET);
+            GCALL_ARGS(c, game::F_06063796, 0x06099A26u, 0u, 60u, k0::COLOUR_OFFSET_A,
+                       k0::COLOUR_OFFSET_TARGET);
             GCALL_ARGS(c, game::F_060635E0, 0x06099A32u, 0u, k0::COLOUR_OFFSET_BASE, k0::COLOUR_OFFSET_BASE);
             GCALL_ARGS(c, game::F_06062452, 0x06099A3Cu, 0x00030000u);
             wr8(c->r[14] + T_SCRIPT, 13);
@@ -286,7 +287,8 @@ steps:
             if (rd16(c->r[15]) != 0) goto exit;
         ramp:
             GCALL_ARGS(c, game::F_06063760, 0x06099A50u, 0xF0u, 0xF0u, 0xFFu);
-            GCALL_ARGS(c, game::F_06063796, 0x06099A5Cu, 0u, 15u, k0::COLOUR_OFFSET_A, k0::COLOUR_OFFSET_TARGET);
+            GCALL_ARGS(c, game::F_06063796, 0x06099A5Cu, 0u, 15u, k0::COLOUR_OFFSET_A,
+                       k0::COLOUR_OFFSET_TARGET);
             wr8(c->r[14] + T_SCRIPT, 14);
             goto exit;
         case 888:

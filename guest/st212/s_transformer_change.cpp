@@ -14,9 +14,9 @@
 namespace {
 
 constexpr uint32_t GLOW_SIZE = 212, FIRST = 176, END = 528;
-constexpr uint32_t SUBTASK = 44;                          // the stage sub-task of the changed actor
-constexpr uint32_t ACTOR_COLOUR = 0x06094616u;            // GAME.BIN data: s16 draw word of type 72
-constexpr uint32_t PARTNER_COLOUR = 0x0609461Au;          // GAME.BIN data: s16 draw word of type 73
+constexpr uint32_t SUBTASK = 44;                  // the stage sub-task of the changed actor
+constexpr uint32_t ACTOR_COLOUR = 0x06094616u;    // GAME.BIN data: s16 draw word of type 72
+constexpr uint32_t PARTNER_COLOUR = 0x0609461Au;  // GAME.BIN data: s16 draw word of type 73
 constexpr uint8_t ACTOR_TYPE = 72, PARTNER_TYPE = 73;
 
 enum entry : uint32_t { E_START = 0x0609A2D8u, E_SECOND_CHANCE = 0x0609A488u };
@@ -74,7 +74,8 @@ void change(sh2_ctx *c, uint32_t at) {
         leave(c);
         return;
     }
-    if (rd8(c->r[14] + act::FRAME) == 1) wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + 0xFFFFC000u);
+    if (rd8(c->r[14] + act::FRAME) == 1)
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + 0xFFFFC000u);
     if (rd8(c->r[14] + act::FRAME) >= 3) goto frame3;
 
     // Two chances of one in 16 (the random value's low four bits clear), each two small effects from

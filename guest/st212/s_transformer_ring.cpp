@@ -29,11 +29,11 @@ constexpr uint32_t SPEEDS[] = {obj::VDEPTH, obj::VHEIGHT, obj::VX, obj::ADEPTH, 
 
 enum entry : uint32_t {
     E_START = 0x0609AC34u,
-    E_STEP = 0x0609AC66u,         // R3 = (stat + 1) x 0x8000: the charge step's store
-    E_NO_SPARK = 0x0609AD0Cu,     // the spark test's remainder call's delay slot (R0 = 2)
-    E_SPREAD_2 = 0x0609AD60u,     // the spark's second random call's delay slot (R0 = the draw, R1 = base)
-    E_PLACE = 0x0609B03Eu,        // a group's first child from its place (R3 = 0x1C00, R4 = q)
-    E_LAST_SIDE = 0x0609B0E4u,    // a group's first child past its +259 (R0 = 259, R5 = the child)
+    E_STEP = 0x0609AC66u,           // R3 = (stat + 1) x 0x8000: the charge step's store
+    E_NO_SPARK = 0x0609AD0Cu,       // the spark test's remainder call's delay slot (R0 = 2)
+    E_SPREAD_2 = 0x0609AD60u,       // the spark's second random call's delay slot (R0 = the draw, R1 = base)
+    E_PLACE = 0x0609B03Eu,          // a group's first child from its place (R3 = 0x1C00, R4 = q)
+    E_LAST_SIDE = 0x0609B0E4u,      // a group's first child past its +259 (R0 = 259, R5 = the child)
     E_SECOND_BLOCKS = 0x0609B138u,  // a group's second child past its first block set-up (R4 = the child)
 };
 

@@ -77,8 +77,8 @@ TEST(St212ActorSetup, CasesByTheTable) {
         r.run(0x0609820C);
         EXPECT_EQ(gt_hex(r.f.get32(A + act::ANIM)), "06071111");
         EXPECT_EQ(gt_hex(r.f.get32(A + act::BOXES)), "06072222");
-        const std::vector<uint32_t> want =
-            w.routine ? std::vector<uint32_t>{w.routine, game::F_0606F0E8} : std::vector<uint32_t>{game::F_0606F0E8};
+        const std::vector<uint32_t> want = w.routine ? std::vector<uint32_t>{w.routine, game::F_0606F0E8}
+                                                     : std::vector<uint32_t>{game::F_0606F0E8};
         EXPECT_EQ(r.targets(), want);
         if (w.routine) {
             EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(w.ret));

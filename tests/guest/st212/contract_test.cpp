@@ -76,10 +76,9 @@ void act_draw_jump(guest_fixture &f) {
     f.c.r[3] = k0::F_0600F0A8, f.c.r[4] = CT_ACTOR + act::DRAW;
 }
 
-
-constexpr uint32_t CT_TASK = 0x060C3000u;   // the system task's record
-constexpr uint32_t CT_EFFECT = 0x060C3400u; // the display effect
-constexpr uint32_t CT_OBJ = 0x060C2000u;    // an object being set up, and the parameter block
+constexpr uint32_t CT_TASK = 0x060C3000u;    // the system task's record
+constexpr uint32_t CT_EFFECT = 0x060C3400u;  // the display effect
+constexpr uint32_t CT_OBJ = 0x060C2000u;     // an object being set up, and the parameter block
 constexpr sh2_saves STARTER_SAVES{14, SH2_PR};
 #define STARTER_CALLS game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606D428
 #define OBJECT_CALLS                                                                                         \
@@ -149,7 +148,8 @@ void kind_frame1(guest_fixture &f) {
 // the routine's.
 void change_second(guest_fixture &f) {
     kind_actor(f, 2, 0);
-    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[0] = 128, f.c.r[1] = 0, f.c.r[2] = f.c.r[3] = 256;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[0] = 128, f.c.r[1] = 0,
+    f.c.r[2] = f.c.r[3] = 256;
     f.c.r[9] = game::F_0606F9C2, f.c.r[10] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC, f.c.r[12] = 0;
 }
 void dash_step(guest_fixture &f) {
@@ -388,7 +388,10 @@ const std::vector<sh2_contract> st212_rows = {
     {.addr = 0x06099F36, .saves = STARTER_SAVES, .setup = kind_idle, .allow = {STARTER_CALLS}},
     {.addr = 0x06099F68, .saves = STARTER_SAVES, .setup = kind_idle, .allow = {STARTER_CALLS}},
     {.addr = 0x06099FA2, .saves = STARTER_SAVES, .setup = kind_idle, .allow = {STARTER_CALLS}},
-    {.addr = 0x06099FD6, .saves = STARTER_SAVES, .setup = kind_idle, .allow = {STARTER_CALLS, game::F_0606C66E}},
+    {.addr = 0x06099FD6,
+     .saves = STARTER_SAVES,
+     .setup = kind_idle,
+     .allow = {STARTER_CALLS, game::F_0606C66E}},
     {.addr = 0x0609A058, .saves = STARTER_SAVES, .setup = kind_idle, .allow = {STARTER_CALLS}},
     {.addr = 0x0609A0A2, .saves = STARTER_SAVES, .setup = kind_idle, .allow = {STARTER_CALLS}},
     {.addr = 0x0609A0EC, .saves = STARTER_SAVES, .setup = kind_idle, .allow = {STARTER_CALLS}},
@@ -408,9 +411,15 @@ const std::vector<sh2_contract> st212_rows = {
      .pre = 7,
      .setup = change_second,
      .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, game::F_0606F9C2}},
-    {.addr = 0x0609A7B4, .saves = STARTER_SAVES, .setup = kind_idle, .allow = {k0::F_0601B7A4, game::F_060782CC}},
+    {.addr = 0x0609A7B4,
+     .saves = STARTER_SAVES,
+     .setup = kind_idle,
+     .allow = {k0::F_0601B7A4, game::F_060782CC}},
     {.addr = 0x0609A860, .shape = C_MID, .saves = STARTER_SAVES, .pre = 2, .setup = dash_step},
-    {.addr = 0x0609A936, .saves = st212::SAVES_0609A936, .setup = kind_frame1, .allow = {k0::F_060082B4, OBJECT_CALLS}},
+    {.addr = 0x0609A936,
+     .saves = st212::SAVES_0609A936,
+     .setup = kind_frame1,
+     .allow = {k0::F_060082B4, OBJECT_CALLS}},
     {.addr = 0x0609AC00,
      .shape = C_TAIL,
      .saves = st212::SAVES_0609A936,

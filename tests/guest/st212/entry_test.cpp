@@ -129,7 +129,6 @@ TEST(St212EndToEnd, EntryHooksThenSystemTasks) {
     EXPECT_TRUE(r.f.misses.empty()) << "nothing reached the interpreter";
 }
 
-
 // On the stage rig: GAME.BIN's system task runs the stage's frame routine (its first frame opens the
 // scene and the script's first case spawns the three of kind 25); then a GAME character and a
 // transforming one run on the actor routine from their set-up through running frames to the removal.
@@ -151,8 +150,10 @@ TEST(St212EndToEnd, FrameRoutineAndActorsFromSetUpToRemoval) {
     r.image16s(st212::SCRIPT_TABLE, {88, 160});
     r.image16(st212::SCENE_TABLE + 2 * (6 - 2), 384);
     r.load();
-    f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-    f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601B7A4,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
 
     r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00, game::F_060620D0,
                k0::F_06008714},

@@ -42,10 +42,11 @@ struct frame_rig {
         f.put32(k0::STORY_ACTORS, PLAYER);
         f.put32(k0::STORY_ACTORS + 32, P8);
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
-        f.stub(st212::F_06099B0C, [this](sh2_ctx &c) { c.r[0] = (uint32_t)results[c.r[4] < 12 ? c.r[4] : 0]; });
-        for (uint32_t a : {game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_06064B84,
-                           game::F_06064BD6, game::F_06063760, game::F_06063796, game::F_060635E0,
-                           game::F_06062452})
+        f.stub(st212::F_06099B0C,
+               [this](sh2_ctx &c) { c.r[0] = (uint32_t)results[c.r[4] < 12 ? c.r[4] : 0]; });
+        for (uint32_t a :
+             {game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_06064B84, game::F_06064BD6,
+              game::F_06063760, game::F_06063796, game::F_060635E0, game::F_06062452})
             f.stub(a);
         f.c.r[4] = T;
     }
@@ -80,8 +81,8 @@ TEST(St212FrameLightning, GroupsByTheFrameCounter) {
         uint32_t counter;
         uint8_t flashing;  // bit k: group k flashes
     };
-    const row rows[] = {{0, 0x7F}, {1, 0x7F}, {4, 0x7F}, {5, 0x7F}, {2, 0}, {3, 0},
-                        {6, 0},    {200, 0x01}, {354600, 0x43}, {205, 0x01}};
+    const row rows[] = {{0, 0x7F}, {1, 0x7F}, {4, 0x7F},   {5, 0x7F},      {2, 0},
+                        {3, 0},    {6, 0},    {200, 0x01}, {354600, 0x43}, {205, 0x01}};
     for (const row &w : rows) {
         SCOPED_TRACE(w.counter);
         frame_rig r;
@@ -283,8 +284,8 @@ TEST(St212FrameScript, Cases) {
              r.f.put8(k0::STORY_NEXT, 0x38);
          },
          0, [&](frame_rig &r) { EXPECT_TRUE(messages(r).empty()); }},
-        {"520: the queue empty: slots 8 and 7 ordered", 520, [](frame_rig &r) { r.f.stub_ret(game::F_06064C34, 0); },
-         7,
+        {"520: the queue empty: slots 8 and 7 ordered", 520,
+         [](frame_rig &r) { r.f.stub_ret(game::F_06064C34, 0); }, 7,
          [](frame_rig &r) {
              EXPECT_EQ(r.f.get32(T + 80 + 32), 64u);
              EXPECT_EQ(r.f.get8(T + 12 + 8), 9u);
@@ -350,7 +351,8 @@ TEST(St212FrameScript, Cases) {
              EXPECT_EQ(messages(r), (std::vector<uint32_t>{4, 5}));
              EXPECT_EQ(r.f.get8(T + 12 + 8), 4u);
          }},
-        {"794: the flash and the story flag", 794, [](frame_rig &r) { r.f.stub_ret(game::F_06064C34, 0); }, 13,
+        {"794: the flash and the story flag", 794, [](frame_rig &r) { r.f.stub_ret(game::F_06064C34, 0); },
+         13,
          [&](frame_rig &r) {
              EXPECT_EQ(r.f.get16(k0::ZFX2_OFFSET_ENABLE), 0x63u);
              ASSERT_EQ(r.calls_to(game::F_06063760).size(), 1u);
@@ -382,8 +384,9 @@ TEST(St212FrameScript, Cases) {
              EXPECT_EQ(r.f.get8(T + 12 + 1), 5u);
              EXPECT_EQ(r.f.get8(T + 12 + 2), 5u);
          }},
-        {"962: the queue empty: the lightning off", 962, [](frame_rig &r) { r.f.stub_ret(game::F_06064C34, 0); },
-         15, [](frame_rig &r) { EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFFu); }},
+        {"962: the queue empty: the lightning off", 962,
+         [](frame_rig &r) { r.f.stub_ret(game::F_06064C34, 0); }, 15,
+         [](frame_rig &r) { EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFFu); }},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -410,10 +413,8 @@ TEST(St212Frame, InnerEntries) {
         size_t remainders, spawns;
     };
     const row rows[] = {
-        {"from group 0", 0x0609948E, 0, 7, 0},
-        {"group 1 flashing", 0x060994C4, 0x02, 5, 0},
-        {"group 5 flashing", 0x0609956C, 0x20, 1, 0},
-        {"case 242's spawn", 0x060997F2, 0, 0, 1},
+        {"from group 0", 0x0609948E, 0, 7, 0},          {"group 1 flashing", 0x060994C4, 0x02, 5, 0},
+        {"group 5 flashing", 0x0609956C, 0x20, 1, 0},   {"case 242's spawn", 0x060997F2, 0, 0, 1},
         {"case 88's third spawn", 0x06099770, 0, 0, 1},
     };
     for (const row &w : rows) {

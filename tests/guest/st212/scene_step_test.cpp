@@ -31,8 +31,8 @@ struct step_rig {
         f.put32(A + act::PART2, PART);
         f.put32(A + act::PARAMS, PARAMS);
         f.put32(T + 56, 0x02000000);
-        for (uint32_t a : {game::F_0606C5F0, game::F_06062810, game::F_0606AB1C, game::F_0606285C,
-                           game::F_06062AE8})
+        for (uint32_t a :
+             {game::F_0606C5F0, game::F_06062810, game::F_0606AB1C, game::F_0606285C, game::F_06062AE8})
             f.stub(a);
         f.stub_ret(game::F_06077FFC, 0);
         f.stub_ret(game::F_0606EFB8, 0);
@@ -85,101 +85,218 @@ TEST(St212SceneStep, Orders) {
         std::function<void(step_rig &)> check;
     };
     const row rows[] = {
-        {"26: turn once standing", 3, 26, 16, [](step_rig &r) { r.set_counter(0x01230000); }, 1,
-         {game::F_06062810}, [](step_rig &r) { EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), "01230000"); }},
+        {"26: turn once standing",
+         3,
+         26,
+         16,
+         [](step_rig &r) { r.set_counter(0x01230000); },
+         1,
+         {game::F_06062810},
+         [](step_rig &r) { EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), "01230000"); }},
         {"26: waits while not standing", 3, 26, 15, nullptr, 5, {}, nullptr},
-        {"48: from action 1 up", 3, 48, 1, nullptr, 1, {game::F_0606C5F0},
+        {"48: from action 1 up",
+         3,
+         48,
+         1,
+         nullptr,
+         1,
+         {game::F_0606C5F0},
          [](step_rig &r) {
              EXPECT_EQ(r.f.get8(A + act::ACTION), 3u);
              EXPECT_EQ(r.f.get8(A + act::MOTION), 2u);
          }},
         {"48: other actions: state 1 only", 3, 48, 7, nullptr, 1, {}, nullptr},
-        {"86: into action 4", 3, 86, 2, nullptr, 5, {game::F_0606C5F0},
+        {"86: into action 4",
+         3,
+         86,
+         2,
+         nullptr,
+         5,
+         {game::F_0606C5F0},
          [](step_rig &r) { EXPECT_EQ(r.f.get8(A + act::ACTION), 4u); }},
-        {"86: action 4 not ended: nothing written", 3, 86, 4, nullptr, 5, {game::F_0606EFB8},
+        {"86: action 4 not ended: nothing written",
+         3,
+         86,
+         4,
+         nullptr,
+         5,
+         {game::F_0606EFB8},
          [](step_rig &r) { EXPECT_EQ(r.f.get8(A + act::MOTION), 0u); }},
-        {"86: action 4 ended: action 1", 3, 86, 4, [](step_rig &r) { r.f.stub_ret(game::F_0606EFB8, 0x101); },
-         1, {game::F_0606EFB8, game::F_0606C5F0},
+        {"86: action 4 ended: action 1",
+         3,
+         86,
+         4,
+         [](step_rig &r) { r.f.stub_ret(game::F_0606EFB8, 0x101); },
+         1,
+         {game::F_0606EFB8, game::F_0606C5F0},
          [](step_rig &r) {
              EXPECT_EQ(r.f.get8(A + act::ACTION), 1u);
              EXPECT_EQ(r.f.get8(A + act::MOTION), 1u);
          }},
-        {"146: the fifth companion's part loses its bits", 5, 146, 0,
+        {"146: the fifth companion's part loses its bits",
+         5,
+         146,
+         0,
          [](step_rig &r) {
              r.f.c.r[6] = 5;
              r.f.put16(PART + act::COLOUR, 0xFFFF);
          },
-         1, {}, [](step_rig &r) { EXPECT_EQ(gt_hex(r.f.get16(PART + act::COLOUR)), "0000E3FF"); }},
-        {"146: another companion's stays", 4, 146, 0,
+         1,
+         {},
+         [](step_rig &r) { EXPECT_EQ(gt_hex(r.f.get16(PART + act::COLOUR)), "0000E3FF"); }},
+        {"146: another companion's stays",
+         4,
+         146,
+         0,
          [](step_rig &r) {
              r.f.c.r[6] = 4;
              r.f.put16(PART + act::COLOUR, 0xFFFF);
          },
-         1, {}, [](step_rig &r) { EXPECT_EQ(r.f.get16(PART + act::COLOUR), 0xFFFFu); }},
-        {"176: slot 0 behind the centre", 0, 176, 0, nullptr, 7, {},
+         1,
+         {},
+         [](step_rig &r) { EXPECT_EQ(r.f.get16(PART + act::COLOUR), 0xFFFFu); }},
+        {"176: slot 0 behind the centre",
+         0,
+         176,
+         0,
+         nullptr,
+         7,
+         {},
          [](step_rig &r) {
              EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "01000000");
              EXPECT_EQ(r.f.get32(A + act::DEPTH), 0u);
          }},
-        {"176: slot 2 behind and deeper", 2, 176, 0, nullptr, 7, {},
+        {"176: slot 2 behind and deeper",
+         2,
+         176,
+         0,
+         nullptr,
+         7,
+         {},
          [](step_rig &r) {
              EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "01400000");
              EXPECT_EQ(gt_hex(r.f.get32(A + act::DEPTH)), "00600000");
          }},
-        {"176: slot 7 ahead, facing left, action 1", 7, 176, 0, nullptr, 1, {game::F_0606C5F0},
+        {"176: slot 7 ahead, facing left, action 1",
+         7,
+         176,
+         0,
+         nullptr,
+         1,
+         {game::F_0606C5F0},
          [](step_rig &r) {
              EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "02600000");
              EXPECT_EQ(r.f.get8(A + act::FACING), 1u);
              EXPECT_EQ(r.f.get8(A + act::ACTION), 1u);
          }},
-        {"176: slot 11 at its own place", 11, 176, 0, nullptr, 1, {},
+        {"176: slot 11 at its own place",
+         11,
+         176,
+         0,
+         nullptr,
+         1,
+         {},
          [](step_rig &r) {
              EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "04C00000");
              EXPECT_EQ(gt_hex(r.f.get32(A + act::DEPTH)), "00C00000");
              EXPECT_EQ(r.f.get8(A + act::FACING), 1u);
          }},
-        {"176: slots 3 to 6 and 8: state 1 only", 8, 176, 0, [](step_rig &r) { r.f.put32(A + act::X, 5); }, 1,
-         {}, [](step_rig &r) { EXPECT_EQ(r.f.get32(A + act::X), 5u); }},
-        {"384: walking right", 3, 384, 0, nullptr, 5, {game::F_0606AB1C},
+        {"176: slots 3 to 6 and 8: state 1 only",
+         8,
+         176,
+         0,
+         [](step_rig &r) { r.f.put32(A + act::X, 5); },
+         1,
+         {},
+         [](step_rig &r) { EXPECT_EQ(r.f.get32(A + act::X), 5u); }},
+        {"384: walking right",
+         3,
+         384,
+         0,
+         nullptr,
+         5,
+         {game::F_0606AB1C},
          [](step_rig &r) {
              EXPECT_EQ(r.f.get16(A + act::HELD), 0x80u);
              EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), "00018000");
          }},
         {"384: already walking", 3, 384, 22, nullptr, 5, {}, nullptr},
-        {"418: the jump away at 0", 3, 418, 0,
+        {"418: the jump away at 0",
+         3,
+         418,
+         0,
          [](step_rig &r) {
              r.set_counter(1);
              r.f.put32(A + act::DEPTH, 0x00300000);
          },
-         14, {game::F_06062876},
+         14,
+         {game::F_06062876},
          [](step_rig &r) {
              EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), "03800000");
              EXPECT_EQ(gt_hex(r.f.calls[0].r[6]), "00300000");
              EXPECT_EQ(r.f.calls[0].r[7], 0u);
              EXPECT_EQ(r.counter(), 22u);
          }},
-        {"418: a counter at 0 wraps", 3, 418, 0, nullptr, 5, {},
+        {"418: a counter at 0 wraps",
+         3,
+         418,
+         0,
+         nullptr,
+         5,
+         {},
          [](step_rig &r) { EXPECT_EQ(gt_hex(r.counter()), "FFFFFFFF"); }},
-        {"488: slot 10 completed, the button changed", 3, 488, 0, [](step_rig &r) { r.set_counter(1); }, 1,
+        {"488: slot 10 completed, the button changed",
+         3,
+         488,
+         0,
+         [](step_rig &r) { r.set_counter(1); },
+         1,
          {game::F_0606285C},
          [](step_rig &r) {
              EXPECT_EQ(r.f.calls[0].r[5], 10u);
              EXPECT_EQ(r.f.get16(A + act::CHANGED), 4u);
          }},
-        {"526: the button pressed", 3, 526, 0, nullptr, 1, {},
+        {"526: the button pressed",
+         3,
+         526,
+         0,
+         nullptr,
+         1,
+         {},
          [](step_rig &r) { EXPECT_EQ(r.f.get16(A + act::PRESSED), 4u); }},
-        {"542: sparks, counting", 3, 542, 0, [](step_rig &r) { r.set_counter(3); }, 5, {game::F_06062AE8},
+        {"542: sparks, counting",
+         3,
+         542,
+         0,
+         [](step_rig &r) { r.set_counter(3); },
+         5,
+         {game::F_06062AE8},
          [](step_rig &r) {
              EXPECT_EQ(r.f.calls[0].r[5], 0u);
              EXPECT_EQ(r.f.calls[0].r[6], 2u);
              EXPECT_EQ(r.counter(), 2u);
          }},
-        {"542: sparks, then slot 1", 3, 542, 0, [](step_rig &r) { r.set_counter(1); }, 12,
-         {game::F_06062AE8, game::F_0606285C}, [](step_rig &r) { EXPECT_EQ(r.f.calls[1].r[5], 1u); }},
+        {"542: sparks, then slot 1",
+         3,
+         542,
+         0,
+         [](step_rig &r) { r.set_counter(1); },
+         12,
+         {game::F_06062AE8, game::F_0606285C},
+         [](step_rig &r) { EXPECT_EQ(r.f.calls[1].r[5], 1u); }},
         {"660: the counter 0: sparks only", 3, 660, 16, nullptr, 5, {game::F_06062AE8}, nullptr},
-        {"660: no block free: tried again", 3, 660, 16, [](step_rig &r) { r.set_counter(9); }, 5,
-         {game::F_06062AE8, game::F_06077FFC}, [](step_rig &r) { EXPECT_EQ(r.counter(), 9u); }},
-        {"660: the object at the actor's middle", 3, 660, 16,
+        {"660: no block free: tried again",
+         3,
+         660,
+         16,
+         [](step_rig &r) { r.set_counter(9); },
+         5,
+         {game::F_06062AE8, game::F_06077FFC},
+         [](step_rig &r) { EXPECT_EQ(r.counter(), 9u); }},
+        {"660: the object at the actor's middle",
+         3,
+         660,
+         16,
          [](step_rig &r) {
              r.set_counter(9);
              r.f.stub_ret(game::F_06077FFC, 0x060C5000);
@@ -189,7 +306,8 @@ TEST(St212SceneStep, Orders) {
              r.f.put16(A + act::DEPTH_BIAS, 0x33);
              r.f.put8(A + act::FACING, 1);
          },
-         13, {game::F_06062AE8, game::F_06077FFC},
+         13,
+         {game::F_06062AE8, game::F_06077FFC},
          [](step_rig &r) {
              constexpr uint32_t Q = game::SPAWN_REQUEST;
              EXPECT_EQ(r.counter(), 16u);
@@ -203,11 +321,29 @@ TEST(St212SceneStep, Orders) {
              EXPECT_EQ(r.f.get8(Q + 55), 1u);
              EXPECT_EQ(r.f.get32(Q + 16), 0u);
          }},
-        {"810: sparks, then the removal", 3, 810, 0, [](step_rig &r) { r.set_counter(1); }, 15,
-         {game::F_06062AE8}, [](step_rig &r) { EXPECT_EQ(r.f.get16(A + act::STATE), 2u); }},
-        {"854: the removal at 0", 3, 854, 0, [](step_rig &r) { r.set_counter(1); }, 15, {},
+        {"810: sparks, then the removal",
+         3,
+         810,
+         0,
+         [](step_rig &r) { r.set_counter(1); },
+         15,
+         {game::F_06062AE8},
          [](step_rig &r) { EXPECT_EQ(r.f.get16(A + act::STATE), 2u); }},
-        {"854: counting", 3, 854, 0, [](step_rig &r) { r.set_counter(2); }, 5, {},
+        {"854: the removal at 0",
+         3,
+         854,
+         0,
+         [](step_rig &r) { r.set_counter(1); },
+         15,
+         {},
+         [](step_rig &r) { EXPECT_EQ(r.f.get16(A + act::STATE), 2u); }},
+        {"854: counting",
+         3,
+         854,
+         0,
+         [](step_rig &r) { r.set_counter(2); },
+         5,
+         {},
          [](step_rig &r) { EXPECT_EQ(r.f.get16(A + act::STATE), 0u); }},
     };
     for (const row &w : rows) {

@@ -41,7 +41,8 @@ struct mode_rig {
         f.put8(A + act::SAVED_SIDE, 0x22);
         f.put32(A + act::PART2, PARTNER);
         f.put32(k0::STORY_SUBTASKS + 16, 0);
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
@@ -56,11 +57,11 @@ struct mode_rig {
         });
         f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = c.r[4]; });         // "sine": the angle
         f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 1000 - c.r[4]; });  // "cosine": 1000 - it
-        for (uint32_t a : {game::F_06063760, game::F_06063796, k0::F_060093FA, game::F_06061C5E,
-                           k0::F_06005D28, game::F_0606C5F0, game::F_0606C612, game::F_0606F9C2,
-                           k0::F_060082B4, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-                           game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, game::F_0606AA00,
-                           game::F_0606C4EC, game::F_06077FFC, game::F_060780CA, game::F_0606D428})
+        for (uint32_t a :
+             {game::F_06063760, game::F_06063796, k0::F_060093FA,   game::F_06061C5E, k0::F_06005D28,
+              game::F_0606C5F0, game::F_0606C612, game::F_0606F9C2, k0::F_060082B4,   game::F_0606CCFC,
+              game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
+              game::F_0606AA00, game::F_0606C4EC, game::F_06077FFC, game::F_060780CA, game::F_0606D428})
             f.stub(a);
         f.c.r[4] = A;
     }
@@ -162,7 +163,8 @@ TEST(St212TransformerChange, SecondChanceEntry) {
     mode_rig r(2, 0);
     const uint32_t words[7] = {0x0600E000u, 13, 12, 11, 10, 9, 0x06004440u};
     for (uint32_t w : words) r.f.push_arg(w);
-    r.f.c.r[14] = A, r.f.c.r[13] = E, r.f.c.r[0] = 128, r.f.c.r[1] = 0x00800000, r.f.c.r[2] = r.f.c.r[3] = 0x80;
+    r.f.c.r[14] = A, r.f.c.r[13] = E, r.f.c.r[0] = 128, r.f.c.r[1] = 0x00800000,
+    r.f.c.r[2] = r.f.c.r[3] = 0x80;
     r.f.c.r[9] = game::F_0606F9C2, r.f.c.r[10] = k0::F_06012336, r.f.c.r[11] = k0::F_0601BBBC;
     r.randoms = {8};
     EXPECT_EQ(gt_hex(r.f.run_raw(0x0609A488)), "06004440");
@@ -220,12 +222,9 @@ TEST(St212TransformerGauge, ObjectsByFrameAndFacing) {
         bool follower;
     };
     const row rows[] = {
-        {"frame 1 facing 0", 1, 0, 0, "00F80000", true},
-        {"frame 1 facing 1", 1, 1, 0, "01080000", true},
-        {"frame 4 facing 0", 4, 0, 0, "01200000", false},
-        {"frame 4 facing 1", 4, 1, 0, "00E00000", false},
-        {"frame 1, a later tick", 1, 0, 1, nullptr, false},
-        {"frame 2", 2, 0, 0, nullptr, false},
+        {"frame 1 facing 0", 1, 0, 0, "00F80000", true},    {"frame 1 facing 1", 1, 1, 0, "01080000", true},
+        {"frame 4 facing 0", 4, 0, 0, "01200000", false},   {"frame 4 facing 1", 4, 1, 0, "00E00000", false},
+        {"frame 1, a later tick", 1, 0, 1, nullptr, false}, {"frame 2", 2, 0, 0, nullptr, false},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -349,7 +348,8 @@ TEST(St212TransformerRing, ChargingFrame) {
         EXPECT_EQ(r.f.get16(Q + 42), 0x90u) << "the charge / 1.0 / 256";
         EXPECT_EQ(r.f.get16(Q + 46), 0x3Fu);
         EXPECT_EQ(r.f.get8(Q + 52), 11u);
-        EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), w.moves_on ? "01200000" : "01080000") << "frame 3: four times as far";
+        EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), w.moves_on ? "01200000" : "01080000")
+            << "frame 3: four times as far";
         EXPECT_EQ(gt_hex(r.f.get32(Q + 8)), w.moves_on ? "005C0000" : "00280000");
     }
 }
