@@ -38,6 +38,7 @@ struct frame_rig {
         f.put16(EFFECT + 12, 5);
         for (uint32_t i = 0; i < 5; i++) f.put32(game::FIXED_SLOTS + 4 * i, 1 + i);
         f.fill(PLAYER, PLAYER + 440, 0);
+        f.fill(game::SPAWN, game::SPAWN + 24, 0xEE);
         f.fill(P8, P8 + 440, 0);
         f.put32(k0::STORY_ACTORS, PLAYER);
         f.put32(k0::STORY_ACTORS + 32, P8);
@@ -369,6 +370,11 @@ TEST(St212FrameScript, Cases) {
              ASSERT_EQ(r.calls_to(game::F_06063796).size(), 1u);
              EXPECT_EQ(r.calls_to(game::F_06063796)[0].r[5], 15u);
              EXPECT_EQ(r.calls_to(game::F_06063760)[0].r[6], 0xFFu);
+         }},
+        {"888: the first ramp still running", 888, [](frame_rig &r) { r.f.put8(k0::STORY_END, 1); }, 0,
+         [](frame_rig &r) {
+             EXPECT_EQ(r.f.get16(k0::COLOURS), 0xEEEEu);
+             EXPECT_EQ(r.f.get8(k0::STORY_END), 1u);
          }},
         {"888: the grey, the lightning off", 888,
          [](frame_rig &r) {

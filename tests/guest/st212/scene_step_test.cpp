@@ -256,6 +256,14 @@ TEST(St212SceneStep, Orders) {
              EXPECT_EQ(r.f.calls[0].r[5], 10u);
              EXPECT_EQ(r.f.get16(A + act::CHANGED), 4u);
          }},
+        {"488: counting",
+         3,
+         488,
+         0,
+         [](step_rig &r) { r.set_counter(2); },
+         5,
+         {},
+         [](step_rig &r) { EXPECT_EQ(r.counter(), 1u); }},
         {"526: the button pressed",
          3,
          526,
@@ -300,6 +308,7 @@ TEST(St212SceneStep, Orders) {
          [](step_rig &r) {
              r.set_counter(9);
              r.f.stub_ret(game::F_06077FFC, 0x060C5000);
+             r.f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0xEE);
              r.f.put32(A + act::X, 0x01000000);
              r.f.put32(A + act::HEIGHT, 0x00800000);
              r.f.put32(PARAMS + 28, 0xFFFF0001u);  // -65535: half truncates to -32767
@@ -320,6 +329,7 @@ TEST(St212SceneStep, Orders) {
              EXPECT_EQ(r.f.get8(Q + 54), 1u);
              EXPECT_EQ(r.f.get8(Q + 55), 1u);
              EXPECT_EQ(r.f.get32(Q + 16), 0u);
+             EXPECT_EQ(r.f.get32(Q + 36), 0u);
          }},
         {"810: sparks, then the removal",
          3,
