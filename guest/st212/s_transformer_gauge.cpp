@@ -70,9 +70,8 @@ void gauge_move(sh2_ctx *c, uint32_t at) {
         GJUMP(c, to);
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) goto done;
-    d = 2 * rds8(c->r[14] + act::FACING) - 1;
     if (rd8(c->r[14] + act::FRAME) == 1) {
-        // The first effect object, beside the actor toward its back by half its reach.
+        // The first effect object, 8.0 behind the actor at unit scale.
         OBJECT(c, game::F_0607D306, 0x0609A97Cu);
         if (c->r[13] != 0) {
             OBJECT_BLOCKS(c, 0x0609A996u);
@@ -101,7 +100,7 @@ void gauge_move(sh2_ctx *c, uint32_t at) {
         goto done;
     }
     if (rd8(c->r[14] + act::FRAME) != 4) goto done;
-    // The second effect object, four times as far on the other side, a quarter turn, 32 frames.
+    // The second effect object, 32.0 ahead at unit scale, a quarter turn, 32 frames.
     OBJECT(c, game::F_0607D306, 0x0609AAD0u);
     if (c->r[13] == 0) goto done;
     OBJECT_BLOCKS(c, 0x0609AAEAu);

@@ -151,6 +151,9 @@ TEST(St212TransformerChange, RiseAndEffectChances) {
             EXPECT_EQ(gt_hex(r.f.get32(E + 0)), "01000000");
             EXPECT_EQ(gt_hex(r.f.get32(E + 4)), "00200000") << "0x800000 - 0x100 x 0x6000";
             EXPECT_EQ(gt_hex(r.f.get32(E + 16)), "00800000");
+            EXPECT_EQ(gt_hex(r.f.get32(E + 8)), "00200000");
+            EXPECT_EQ(gt_hex(r.f.get32(E + 12)), "01000000");
+            EXPECT_EQ(gt_hex(r.f.get32(E + 20)), "00200000");
             EXPECT_EQ(r.f.get16(E + 26), 4u);
             EXPECT_EQ(gt_hex(r.calls_to(game::F_0606F9C2)[0].r[4]), gt_hex(E));
         }
@@ -195,6 +198,8 @@ TEST(St212TransformerChange, FlashAtFrame3) {
         EXPECT_EQ(r.f.get16(OBJ + obj::SCALE), 6u * 0x123);
         EXPECT_EQ(r.f.get16(OBJ + obj::DEPTH_BIAS), 9u);
         EXPECT_EQ(r.f.get16(OBJ + obj::COUNTER), 272u);
+        EXPECT_EQ(gt_hex(r.f.get32(OBJ + obj::X)), "01000000");
+        EXPECT_EQ(gt_hex(r.f.get32(OBJ + obj::DEPTH)), "00200000");
     }
 }
 
@@ -207,6 +212,7 @@ TEST(St212TransformerGauge, EndByTheGauge) {
         r.f.run(0x0609A936);
         ASSERT_EQ(r.f.calls.size(), 1u);
         EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(g < 0 ? game::F_0606C4EC : game::F_0606AA00));
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(r.f.entry.r[15]));
     }
 }
@@ -250,6 +256,10 @@ TEST(St212TransformerGauge, ObjectsByFrameAndFacing) {
         EXPECT_EQ(r.f.get8(OBJ + obj::BIT), 0x21u);
         EXPECT_EQ(r.f.get8(OBJ + obj::SAVED_SIDE), 0x22u);
         EXPECT_EQ(gt_hex(r.f.get32(OBJ + obj::PARENT)), gt_hex(A));
+        const auto blocks = r.calls_to(game::F_0606CCFC);
+        ASSERT_EQ(blocks.size(), w.follower ? 2u : 1u) << "each object's blocks set up";
+        EXPECT_EQ(gt_hex(blocks[0].r[4]), gt_hex(OBJ));
+        EXPECT_EQ(gt_hex(r.calls_to(game::F_0606CDB8)[0].r[4]), gt_hex(OBJ + obj::STATE_BLOCK));
         const auto copies = r.calls_to(game::F_0606F434);
         ASSERT_EQ(copies.size(), w.follower ? 2u : 1u);
         EXPECT_EQ(gt_hex(copies[0].r[5]), gt_hex(OBJ));
@@ -258,6 +268,8 @@ TEST(St212TransformerGauge, ObjectsByFrameAndFacing) {
         const uint32_t b = OBJ + 320;
         EXPECT_EQ(gt_hex(r.calls_to(k0::F_06009478)[1].r[7]), gt_hex(game::F_0607CBDA));
         EXPECT_EQ(r.f.get16(b + obj::FRAME_TIMER), 54u);
+        EXPECT_EQ(gt_hex(r.f.get32(b + obj::PARENT)), gt_hex(A));
+        EXPECT_EQ(r.f.get8(b + obj::FACING), w.facing);
         EXPECT_EQ(r.f.get16(b + obj::SCALE), 0x100u) << "the actor's own scale";
         EXPECT_EQ(r.f.get16(b + obj::DEPTH_BIAS), 10u);
         EXPECT_EQ(gt_hex(r.f.get32(A + act::STATUS_OBJ)), gt_hex(b));
@@ -329,6 +341,7 @@ TEST(St212TransformerRing, ChargingFrame) {
         EXPECT_EQ(r.f.get8(A + act::FRAME), w.moves_on ? 3u : 2u);
         EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), w.moves_on ? 0xFFFFu : w.timer);
         EXPECT_EQ(r.calls_to(game::F_06077FFC).size(), w.spark ? 1u : 0u);
+        EXPECT_EQ(r.calls_to(k0::F_0601BBBC).size(), w.spark ? 3u : 0u) << "one absolute value a spread";
         if (w.spark) {
             // The charge point 0x80000 forward (facing 0: larger X), 0x580000 up; spreads 5, 0xBFFFFF
             // and 0x600000 less 6.0.
