@@ -26,6 +26,34 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
+// The effect request past its X (R13 = the request, R1 = the actor's height, R3 = its height scale):
+// from 0x6000 height scales above the actor down to it, 4 effects' spread.
+void request_rest(const sh2_ctx *c) {
+    const uint32_t a = c->r[14], q = c->r[13];
+    wr32(q + 4, c->r[1] - c->r[3] * 0x6000u);
+    wr32(q + 8, rd32(a + act::DEPTH));
+    wr32(q + 12, rd32(a + act::X));
+    wr32(q + 16, rd32(a + act::HEIGHT));
+    wr32(q + 20, rd32(a + act::DEPTH));
+    wr16(q + 26, 4);
+}
+
+// Two small effects from the request R13 of a random kind 81 to 86 (the calls return 8, 16, 28 and 36
+// bytes past the first's return point `ret`).
+#define EFFECT_PAIR(c, ret)                                                                                  \
+    do {                                                                                                     \
+        GCALL((c), (c)->r[10], (ret));                                                                       \
+        (c)->r[1] = (c)->r[0], (c)->r[0] = 6;                                                                \
+        GCALL((c), k0::F_0601B86C, (ret) + 8);                                                               \
+        (c)->r[4] = (c)->r[0];                                                                               \
+        GCALL((c), (c)->r[11], (ret) + 16);                                                                  \
+        wr16((c)->r[13] + 24, (c)->r[0] + 81);                                                               \
+        (c)->r[4] = (c)->r[13];                                                                              \
+        GCALL((c), (c)->r[9], (ret) + 28);                                                                   \
+        (c)->r[4] = (c)->r[13];                                                                              \
+        GCALL((c), (c)->r[9], (ret) + 36);                                                                   \
+    } while (0)
+
 void change(sh2_ctx *c, uint32_t at) {
     uint32_t q = 0;
     if (at == E_SECOND_CHANCE) goto second_fill;
@@ -87,22 +115,8 @@ void change(sh2_ctx *c, uint32_t at) {
         c->r[1] = rd32(c->r[14] + act::HEIGHT);
         c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_Y);
         wr32(c->r[13], rd32(c->r[14] + act::X));
-        wr32(c->r[13] + 4, c->r[1] - c->r[3] * 0x6000u);
-        wr32(c->r[13] + 8, rd32(c->r[14] + act::DEPTH));
-        wr32(c->r[13] + 12, rd32(c->r[14] + act::X));
-        wr32(c->r[13] + 16, rd32(c->r[14] + act::HEIGHT));
-        wr32(c->r[13] + 20, rd32(c->r[14] + act::DEPTH));
-        wr16(c->r[13] + 26, 4);
-        GCALL(c, c->r[10], 0x0609A3F6u);
-        c->r[1] = c->r[0], c->r[0] = 6;
-        GCALL(c, k0::F_0601B86C, 0x0609A3FEu);
-        c->r[4] = c->r[0];
-        GCALL(c, c->r[11], 0x0609A406u);
-        wr16(c->r[13] + 24, c->r[0] + 81);
-        c->r[4] = c->r[13];
-        GCALL(c, c->r[9], 0x0609A412u);
-        c->r[4] = c->r[13];
-        GCALL(c, c->r[9], 0x0609A41Au);
+        request_rest(c);
+        EFFECT_PAIR(c, 0x0609A3F6u);
     }
     GCALL(c, c->r[10], 0x0609A466u);
     c->r[4] = c->r[0] & 15;
@@ -113,22 +127,8 @@ void change(sh2_ctx *c, uint32_t at) {
     c->r[1] = rd32(c->r[14] + c->r[0]);
     c->r[2] = c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_Y);
 second_fill:
-    wr32(c->r[13] + 4, c->r[1] - c->r[3] * 0x6000u);
-    wr32(c->r[13] + 8, rd32(c->r[14] + act::DEPTH));
-    wr32(c->r[13] + 12, rd32(c->r[14] + act::X));
-    wr32(c->r[13] + 16, rd32(c->r[14] + act::HEIGHT));
-    wr32(c->r[13] + 20, rd32(c->r[14] + act::DEPTH));
-    wr16(c->r[13] + 26, 4);
-    GCALL(c, c->r[10], 0x0609A4A6u);
-    c->r[1] = c->r[0], c->r[0] = 6;
-    GCALL(c, k0::F_0601B86C, 0x0609A4AEu);
-    c->r[4] = c->r[0];
-    GCALL(c, c->r[11], 0x0609A4B6u);
-    wr16(c->r[13] + 24, c->r[0] + 81);
-    c->r[4] = c->r[13];
-    GCALL(c, c->r[9], 0x0609A4C2u);
-    c->r[4] = c->r[13];
-    GCALL(c, c->r[9], 0x0609A4CAu);
+    request_rest(c);
+    EFFECT_PAIR(c, 0x0609A4A6u);
 
 frame3:
     // The first tick of frame 3: sound 38, the offset toward white, the glow at the actor's feet.
