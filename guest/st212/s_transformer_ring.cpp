@@ -17,6 +17,11 @@
 #include "guest/st212/st212.h"
 #include "runtime/sh2_unit.h"
 
+void tvs_0609C618(sh2_ctx *c);
+
+// 0609B5C0: the routine's last pops, R10 to R14, and the return.
+SH2_SAME(0x0609B5C0, tvs_0609C618)
+
 namespace {
 
 constexpr uint32_t LOCALS = 16, CHILD_SIZE = 320, FIRST = 176, END = 528, CHILDREN = 16;

@@ -460,6 +460,9 @@ const std::vector<sh2_contract> st212_rows = {
      .pre = 9,
      .setup = ring_second,
      .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, OBJECT_CALLS}},
+    {.addr = 0x0609B5C0, .shape = C_MID, .saves = POP_R10_R14, .pre = 5},
+    {.addr = 0x0609C5C4},
+    {.addr = 0x0609EF12, .shape = C_TAIL, .tail_to = game::F_06069540, .allow = {game::F_06069540}},
 };
 
 TEST(St212Contract, EveryEntry) {
