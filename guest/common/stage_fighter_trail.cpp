@@ -1,7 +1,8 @@
-// A fighter kind's motion mode 30, the afterimage trail, that two stages hold at their own addresses (at
-// = the routine's start; the returns of its two calls lie 0x38 and 0xA6 past it): every third frame an
-// afterimage object of the actor's picture where it stands, then the straight move by its velocities; at
-// the animation's end falling above the floor, else standing. Frame: R14, then PR; R14 = the actor.
+// A fighter kind's motion mode 30, the afterimage trail, that several stages hold at their own addresses
+// (at = the routine's start; the returns of its two calls lie 0x38 and 0xA6 past it, the counter's store
+// 0xAC): every third frame an afterimage object of the actor's picture where it stands, then the straight
+// move by its velocities; at the animation's end falling above the floor, else standing. Frame: R14, then
+// PR; R14 = the actor.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
@@ -9,6 +10,8 @@
 namespace {
 constexpr sh2_saves SAVES{14, SH2_PR};
 }  // namespace
+
+void stage_fighter_trail_step(sh2_ctx *c);
 
 // From the start (R4 = the actor), or with `last_fields` from the afterimage's last fields (the frame
 // pushed, R4 = the description record, R1 = the facing sign-extended).
@@ -47,13 +50,19 @@ void stage_fighter_trail(sh2_ctx *c, uint32_t at, bool last_fields) {
         wr32(c->r[4] + 0, c->r[14]);
         GCALL(c, stg::F_060782CC, at + 0xA6u);
     }
-    {
-        const uint32_t a = c->r[14];
-        wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1u);
-        const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
-        wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    }
+    c->r[3] = (uint32_t)rds16(c->r[14] + act::MODE_TIMER) + 1u;
+    c->r[0] = act::MODE_TIMER;
+    stage_fighter_trail_step(c);
+}
+
+// From the counter's store (the frame pushed, R14 = the actor, R0 = 180, R3 = the new counter): the
+// straight move, then the return.
+void stage_fighter_trail_step(sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    wr16(a + c->r[0], c->r[3]);
+    const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
     pop_saves(c, SAVES);
     RTS(c);
 }

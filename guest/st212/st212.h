@@ -25,25 +25,43 @@ constexpr uint32_t PLACEMENT = 0x060A0AA0u;    // halfword records handed to GAM
 constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
 constexpr uint32_t BG_PART3 = 0x25E68000u;     // where the background's third image part goes
 
+// The stage frame routine's data.
+constexpr uint32_t SCRIPT_BASE = 0x060996EAu;   // the scene script's cases: case v at SCRIPT_BASE + v
+constexpr uint32_t SCRIPT_TABLE = 0x06099724u;  // s16 x 15: the scene script's case of each state
+constexpr uint32_t SCENE_TABLE = 0x06099B64u;   // s16 x 13: the scene step's case of states 2 to 14 (base)
+constexpr uint32_t FLASHES = 0x060A0A60u;       // u32 x 7 x 2: the lightning colours (entries A, C; B)
+
 // Code addresses.
-constexpr uint32_t F_0609815C = 0x0609815Cu;  // the actor routine, R4 = the actor
-constexpr uint32_t SETUP = 0x0609820Cu;       // the actor routine's set-up by kind (R0 = 0, R4 = directory)
-constexpr uint32_t F_06099380 = 0x06099380u;  // the actor routine's display tail
-constexpr uint32_t F_06099458 = 0x06099458u;  // the stage's frame hook, R4 = the system task's record
-constexpr uint32_t F_0609B5CC = 0x0609B5CCu;  // transforming kind: command recognisers
-constexpr uint32_t F_0609BD44 = 0x0609BD44u;  // transforming kind: checks
-constexpr uint32_t F_0609BDAA = 0x0609BDAAu;  // transforming kind: motion step
-constexpr uint32_t F_0609BE50 = 0x0609BE50u;  // transforming kind: reaction step
-constexpr uint32_t F_0609D148 = 0x0609D148u;  // second kind: command recognisers
-constexpr uint32_t F_0609D6C8 = 0x0609D6C8u;  // second kind: checks
-constexpr uint32_t F_0609D722 = 0x0609D722u;  // second kind: motion step
-constexpr uint32_t F_0609D78C = 0x0609D78Cu;  // second kind: reaction step
-constexpr uint32_t F_0609E968 = 0x0609E968u;  // third kind: command recognisers
-constexpr uint32_t F_0609EE24 = 0x0609EE24u;  // third kind: checks
-constexpr uint32_t F_0609EE8A = 0x0609EE8Au;  // third kind: motion step
-constexpr uint32_t F_0609EF12 = 0x0609EF12u;  // third kind: reaction step (the common reactions)
+constexpr uint32_t F_0609815C = 0x0609815Cu;   // the actor routine, R4 = the actor
+constexpr uint32_t SETUP = 0x0609820Cu;        // the actor routine's set-up by kind (R0 = 0, R4 = directory)
+constexpr uint32_t SETUP_BASE = 0x0609824Cu;   // the set-up cases' base: case v at SETUP_BASE + v
+constexpr uint32_t SETUP_TABLE = 0x0609825Cu;  // s16 x 85: the set-up case of each type
+constexpr uint32_t F_06099380 = 0x06099380u;   // the actor routine's display tail
+constexpr uint32_t F_060993C4 = 0x060993C4u;   // the actor routine's state advance
+constexpr uint32_t F_06099458 = 0x06099458u;   // the stage's frame hook, R4 = the system task's record
+constexpr uint32_t F_06099B0C = 0x06099B0Cu;   // the scene step of slot R4 (R5 = the task record)
+constexpr uint32_t F_06099EFC = 0x06099EFCu;   // a stage kind's set-up: parameter block 0609408C, scale 1.0
+constexpr uint32_t F_0609B5CC = 0x0609B5CCu;   // transforming kind: command recognisers
+constexpr uint32_t F_0609BD44 = 0x0609BD44u;   // transforming kind: checks
+constexpr uint32_t F_0609BDAA = 0x0609BDAAu;   // transforming kind: motion step
+constexpr uint32_t F_0609BE50 = 0x0609BE50u;   // transforming kind: reaction step
+constexpr uint32_t F_0609C5C4 = 0x0609C5C4u;   // a stage kind's set-up: parameter block 0609370C, scale 1.0
+constexpr uint32_t F_0609D148 = 0x0609D148u;   // second kind: command recognisers
+constexpr uint32_t F_0609D6C8 = 0x0609D6C8u;   // second kind: checks
+constexpr uint32_t F_0609D722 = 0x0609D722u;   // second kind: motion step
+constexpr uint32_t F_0609D78C = 0x0609D78Cu;   // second kind: reaction step
+constexpr uint32_t F_0609DCC4 = 0x0609DCC4u;   // a stage kind's set-up: parameter block 060939CC, scale 1.0
+constexpr uint32_t F_0609E968 = 0x0609E968u;   // third kind: command recognisers
+constexpr uint32_t F_0609EE24 = 0x0609EE24u;   // third kind: checks
+constexpr uint32_t F_0609EE8A = 0x0609EE8Au;   // third kind: motion step
+constexpr uint32_t F_0609EF12 = 0x0609EF12u;   // third kind: reaction step (the common reactions)
 
 // Frames.
 constexpr sh2_saves SAVES_0609815C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};                  // then the load address R4
+constexpr sh2_saves SAVES_06099458{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the frame routine; 20 bytes below
+constexpr sh2_saves SAVES_06099B0C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the scene step
+constexpr sh2_saves SAVES_0609A2D8{14, 13, 12, 11, 10, 9, SH2_PR};     // motion mode 26
+constexpr sh2_saves SAVES_0609A936{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 32; 4 bytes below
+constexpr sh2_saves SAVES_0609AC34{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 33; 16 bytes below
 }  // namespace st212

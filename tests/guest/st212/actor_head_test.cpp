@@ -61,7 +61,7 @@ TEST(St212ActorHead, StateDispatch) {
 }
 
 // The first frame: the display record's defaults, the field defaults, the kind's pattern table from
-// its directory entry, then the set-up by kind (interpreted here) with R0 = 0 and R4 = the directory.
+// its directory entry, then the set-up by kind (stubbed here) with R0 = 0 and R4 = the directory.
 TEST(St212ActorHead, FirstFrameDefaultsThenTheSetUp) {
     head_rig r(0);
     r.f.put8(A + act::KIND, 7);
@@ -70,7 +70,7 @@ TEST(St212ActorHead, FirstFrameDefaultsThenTheSetUp) {
     r.f.put16(A + act::SUBSTEP, 0x1234);
     r.f.put16(A + act::PATTERN, 0x77);
     r.f.put32(game::RES_DIR + 16 * 7, 0x06070700);
-    r.f.allow_miss(st212::SETUP);
+    r.f.stub(st212::SETUP);  // the set-up runs on its own tests
     r.f.run_raw(0x0609815C);
     ASSERT_GE(r.f.calls.size(), 2u);
     EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(k0::F_06005C04));

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/module.h"
@@ -126,6 +127,94 @@ TEST(St212EndToEnd, EntryHooksThenSystemTasks) {
     r.expect_hooks({.frame = 0x06099458, .subtasks = 0x060A099C, .actor = 0x0609815C});
     r.expect_setup_jump(0x0609F630, 0x060A0AA0, 0x060A032C);
     EXPECT_TRUE(r.f.misses.empty()) << "nothing reached the interpreter";
+}
+
+// On the stage rig: GAME.BIN's system task runs the stage's frame routine (its first frame opens the
+// scene and the script's first case spawns the three of kind 25); then a GAME character and a
+// transforming one run on the actor routine from their set-up through running frames to the removal.
+TEST(St212EndToEnd, FrameRoutineAndActorsFromSetUpToRemoval) {
+    stage_rig r(st212_module);
+    guest_fixture &f = r.f;
+    // The kind tables of kind 3 (a GAME character) and kind 4 (the transforming kind, whose set-up,
+    // reaction, command, check and motion routines lie in the overlay's other half, stubbed); the
+    // script's first two cases and the walk-in's scene case, as the file holds them.
+    struct kind {
+        uint32_t k;
+        int16_t setup, pre, step;
+    };
+    for (const kind &k : {kind{3, 216, 0x402, 0x524}, kind{4, 698, 0x3B2, 0x3D0}}) {
+        r.image16(st212::SETUP_TABLE + 2 * k.k, (uint16_t)k.setup);
+        r.image16(0x0609881Cu + 2 * k.k, (uint16_t)k.pre);
+        r.image16(0x06098DA8u + 2 * k.k, (uint16_t)k.step);
+    }
+    r.image16s(st212::SCRIPT_TABLE, {88, 160});
+    r.image16(st212::SCENE_TABLE + 2 * (6 - 2), 384);
+    r.load();
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601B7A4,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+
+    r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00, game::F_060620D0,
+               k0::F_06008714},
+              {{game::F_06060DFE, 0x1000}});
+    r.run_entry(0x00258000, 544);
+    r.expect_hooks({.frame = 0x06099458, .subtasks = 0x060A099C, .actor = 0x0609815C});
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+
+    // The frame routine under GAME.BIN's system task: lightning at frame 0, the opening, case 88.
+    constexpr uint32_t EFFECT = 0x060C5400u, SPAWNED = 0x060C5800u;
+    for (uint32_t a : {game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_0606AB1C}) f.stub(a);
+    f.stub(game::F_060620F6, [&](sh2_ctx &c) {
+        const uint32_t a = SPAWNED + 0x200 * (c.r[5] - 9);
+        f.fill(a, a + 440, 0);
+        f.put32(k0::STORY_ACTORS + 4 * c.r[5], a);
+        c.r[0] = a;
+    });
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.fill(STAGE_TASK, STAGE_TASK + 240, 0);
+    f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
+    f.fill(EFFECT, EFFECT + 16, 0);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.put8(k0::STORY_END, 0);
+    f.put32(k0::STORY_FRAMES, 0);
+    f.put32(st212::FLASHES, 0x1234);
+    r.system_frame();
+    EXPECT_EQ(f.get16(k0::COLOURS + 0x1F0), 0x1234u) << "group 0 flashes at frame 0";
+    EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "the scripted scene holds the updates";
+    EXPECT_EQ(f.get8(STAGE_TASK + 10), 1u);
+    EXPECT_EQ(f.get8(STAGE_TASK + 11), 1u) << "case 88 ran in the same frame";
+    EXPECT_EQ(r.called(game::F_060620F6).size(), 3u);
+    EXPECT_EQ(f.get8(STAGE_TASK + 12 + 9), 6u);
+    // The next frame: the three spawned ones walk right.
+    r.system_frame();
+    EXPECT_EQ(f.get16(SPAWNED + act::HELD), 0x80u);
+    EXPECT_EQ(gt_hex(f.get32(SPAWNED + 0x400 + act::VX)), "00018000");
+
+    // The actors: a GAME character in slot 1 (its set-up and the common motion run natively) and the
+    // transforming kind in slot 9.
+    r.actor_world({st212::F_06099EFC, st212::F_0609BE50, st212::F_0609B5CC, st212::F_0609BD44,
+                   st212::F_0609BDAA, game::F_0606D782});
+    const uint32_t a3 = r.add_actor({.slot = 1, .kind = 3, .player = true, .params = 0x060C7300});
+    r.add_actor({.slot = 9, .kind = 4, .params = 0x060C7300});
+    r.log.clear();
+    r.actor_frame();
+    r.expect_set_up();
+    EXPECT_EQ(gt_hex(f.get32(a3 + act::PARAMS)), "060934CC") << "GAME.BIN's set-up ran natively";
+    EXPECT_EQ(r.count(st212::F_06099EFC), 1u) << "the transforming kind's set-up";
+    EXPECT_EQ(r.count(game::F_0606F0E8), 1u) << "slot 1 has a character record";
+    EXPECT_EQ(r.count(game::F_0606F474), 1u);
+
+    r.run_frames_with_a_frozen_one();
+    EXPECT_EQ(r.count(st212::F_0609BE50), 16u) << "the kind's reaction step every running frame";
+    EXPECT_EQ(r.count(st212::F_0609B5CC), 16u);
+    EXPECT_EQ(r.count(st212::F_0609BD44), 15u) << "its checks every sub-step";
+    EXPECT_EQ(r.count(st212::F_0609BDAA), 15u);
+    EXPECT_EQ(r.count(game::F_0606943C), 15u) << "the GAME character's common motion every sub-step";
+
+    r.expect_removal(9, {1});
+    EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 
 }  // namespace
