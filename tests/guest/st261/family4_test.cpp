@@ -300,9 +300,10 @@ TEST(St261Family4, MovementCheckFromTheStandingTurn) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f(&st261_module);
+        uint32_t facing_at_call = 0xFF;  // the facing the setter finds
         for (uint32_t s : {game::F_0606AAAC, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,
                            game::F_0606AA00, game::F_0606AAF4})
-            f.stub(s);
+            f.stub(s, [&](sh2_ctx &) { facing_at_call = f.get8(A + act::FACING); });
         f.fill(A, A + 440, 0);
         f.put8(A + act::CROUCH, (uint8_t)w.posture);
         const uint32_t sp = f.c.r[15];
@@ -319,6 +320,7 @@ TEST(St261Family4, MovementCheckFromTheStandingTurn) {
             EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.setter));
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
             EXPECT_EQ(gt_hex(f.calls[0].r[14]), "A5A50000");
+            EXPECT_EQ(facing_at_call, w.facing);
         } else {
             EXPECT_TRUE(f.calls.empty());
             EXPECT_EQ(f.c.r[0], w.action);
