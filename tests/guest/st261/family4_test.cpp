@@ -266,6 +266,68 @@ TEST(St261Family4, MovementTail) {
     }
 }
 
+// 0609D5C0: the movement check at its standing turn toward facing 1 (R1 = 0x40, R6 = the facing 0, R7 =
+// the held 0x20, R14 = the action, the caller's R14 pushed): the turn when 0x40 is held, else the rules
+// after it by the action and the posture read afresh; every setter is a tail call with R14 popped.
+TEST(St261Family4, MovementCheckFromTheStandingTurn) {
+    constexpr uint32_t A = 0x060C5400u;
+    struct row {
+        const char *name;
+        uint32_t action, held;
+        int8_t posture;
+        uint32_t setter;  // 0: returns with R0 = the action
+        uint8_t facing;
+    };
+    const row rows[] = {
+        {"0x40 held: the turn, facing 1 first", 16, 0x0040, 0, game::F_0606AAAC, 1},
+        {"0x40 with 0x20 held: still the turn", 16, 0x0060, 0, game::F_0606AAAC, 1},
+        {"0x20 held standing: goes low", 16, 0x0020, 0, game::F_0606AA5C, 0},
+        {"0x20 held in 20: no new low, no walk", 20, 0x0020, 0, 0, 0},
+        {"0x20 held in 19: goes low", 19, 0x0020, 0, game::F_0606AA5C, 0},
+        {"low with 0x20 released: rises", 16, 0x0000, 1, game::F_0606AA84, 0},
+        {"low in 19 with 0x20 released: rises", 19, 0x0000, 1, game::F_0606AA84, 0},
+        {"low in 20 with 0x20 released: rises", 20, 0x0000, 1, game::F_0606AA84, 0},
+        {"low in 21 with 0x20 released: the end only", 21, 0x0000, 1, 0, 0},
+        {"low with 0x80 and 0x20 held: no crouched turn by facing 0", 16, 0x00A0, 1, 0, 0},
+        {"0x80 alone from 16: walks", 16, 0x0080, 0, game::F_0606AB1C, 0},
+        {"0x80 alone from 1: walks", 1, 0x0080, 0, game::F_0606AB1C, 0},
+        {"0x80 alone in 21: no walk", 21, 0x0080, 0, 0, 0},
+        {"0x80 with 0x10 held from 16: no walk", 16, 0x0090, 0, 0, 0},
+        {"0x80 alone in 22: keeps walking", 22, 0x0080, 0, 0, 0},
+        {"nothing held in 22: stands", 22, 0x0000, 0, game::F_0606AA00, 0},
+        {"nothing held in 21: stays", 21, 0x0000, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st261_module);
+        uint32_t facing_at_call = 0xFF;  // the facing the setter finds
+        for (uint32_t s : {game::F_0606AAAC, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,
+                           game::F_0606AA00, game::F_0606AAF4})
+            f.stub(s, [&](sh2_ctx &) { facing_at_call = f.get8(A + act::FACING); });
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CROUCH, (uint8_t)w.posture);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A50000u);
+        f.c.r[1] = 0x40, f.c.r[4] = A, f.c.r[5] = w.held, f.c.r[6] = 0, f.c.r[7] = w.held & 0x20u;
+        f.c.r[14] = w.action;
+        const uint32_t pr = f.c.pr;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609D5C0)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A50000");
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing);
+        if (w.setter) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.setter));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[0].r[14]), "A5A50000");
+            EXPECT_EQ(facing_at_call, w.facing);
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+            EXPECT_EQ(f.c.r[0], w.action);
+        }
+    }
+}
+
 // 0609DFD6: the decision's far even completion, in its frame of eight words and two locals: slot 12's
 // completed byte (facing 0) or slot 13's, the changed word from R9, then the frame dropped.
 TEST(St261Family4, DecisionFarEvenCompletion) {
