@@ -371,13 +371,15 @@ TEST(St261Family4, DecisionFromInside) {
         unsigned abs_calls;
     };
     const row rows[] = {
-        {"dh's slot: dz, then r odd under 48.0: toward and 4", 0x0609DD10, 0x100000, 0x200000, false, 0x80, 4, 0,
-         -1, 2, 1, 2},
+        {"dh's slot: dz, then r odd under 48.0: toward and 4", 0x0609DD10, 0x100000, 0x200000, false, 0x80, 4,
+         0, -1, 2, 1, 2},
         {"odd far, T clear: slot 10, changed 1", 0x0609DEA8, 0, 0x700000, false, 0, 0, 1, 10, 0, 0, 0},
-        {"odd far, T set: three chances missed, nothing", 0x0609DEA8, 0, 0x900000, true, 0, 0, 0, -1, 3, 0, 3},
-        {"even first chance hit: slot 12, changed 1", 0x0609DF96, 0x40, 0x900000, false, 0, 0, 1, 12, 0, 0, 1},
-        {"even first chance missed, the second too: nothing", 0x0609DF96, 0x41, 0x900000, false, 0, 0, 0, -1, 1, 0,
-         2},
+        {"odd far, T set: three chances missed, nothing", 0x0609DEA8, 0, 0x900000, true, 0, 0, 0, -1, 3, 0,
+         3},
+        {"even first chance hit: slot 12, changed 1", 0x0609DF96, 0x40, 0x900000, false, 0, 0, 1, 12, 0, 0,
+         1},
+        {"even first chance missed, the second too: nothing", 0x0609DF96, 0x41, 0x900000, false, 0, 0, 0, -1,
+         1, 0, 2},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
