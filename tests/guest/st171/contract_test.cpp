@@ -9,6 +9,8 @@
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_fighter_spawns.h"
+#include "guest/common/stage_form_change.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -46,6 +48,36 @@ void kind_b_setter_inside(guest_fixture &f) {
     f.c.r[3] = 0x00080000u;
     f.c.r[4] = 0;
 }
+// Inside motion mode 32: its frame in place (the local on top), R14 = the actor, R13 = R5 = a zeroed
+// object, R4 = the actor (the last fields' tail call) or the object (the first clear, R3 its routine).
+void kind_b_spawns_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(0x060C4000u, 0x060C4000u + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR;
+    f.c.r[13] = f.c.r[5] = 0x060C4000u;
+    f.c.r[8] = 0xB0, f.c.r[9] = k0::F_060094F4, f.c.r[10] = 0x140, f.c.r[0] = act::FRAME_TIMER;
+}
+void kind_b_first_clear(guest_fixture &f) {
+    kind_b_spawns_inside(f);
+    f.c.r[3] = game::F_0606CCFC;
+    f.c.r[4] = 0x060C4000u;
+    f.c.r[11] = k0::F_06009478, f.c.r[12] = 0x210;
+}
+void kind_b_last_fields(guest_fixture &f) {
+    kind_b_spawns_inside(f);
+    f.c.r[4] = CT_ACTOR;
+    f.c.r[11] = k0::F_06009478, f.c.r[12] = 0x210;
+}
+// Inside motion mode 26: its frame in place, R14 = the actor, R13 = a zeroed flash object, R12 = 0.
+void kind_b_flash_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(0x060C4000u, 0x060C4000u + 212, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0x060C4000u, f.c.r[12] = 0, f.c.r[0] = act::SCALE;
+}
+#define KIND_B_SPAWN_CALLS                                                                                   \
+    game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,                \
+        game::F_0606F434, k0::F_060082B4, k0::F_060094F4, k0::F_06009478
 
 // The own actors' motion modes: an actor whose animation has ended; inside mode 43's tail R14 = that
 // actor, R13 = R4 = a zeroed object.
