@@ -9,6 +9,7 @@
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_fighter_charge.h"
 #include "guest/common/stage_fighter_spawns.h"
 #include "guest/common/stage_form_change.h"
 #include "guest/common/stage_setter.h"
@@ -74,6 +75,17 @@ void kind_b_flash_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.fill(0x060C4000u, 0x060C4000u + 212, 0);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0x060C4000u, f.c.r[12] = 0, f.c.r[0] = act::SCALE;
+}
+// Inside motion mode 33's ring: its frame and locals in place (the counter 15 on the last copy's
+// pass), R14 = the actor, R11 = a zeroed object, R13 = 256, R0 = 187, R1 = the actor's charge field.
+void kind_b_ring_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(0x060C4000u, 0x060C4000u + 320, 0);
+    f.c.r[15] -= 16;
+    f.put16(f.c.r[15] + 4, 15);
+    f.c.r[14] = CT_ACTOR, f.c.r[11] = 0x060C4000u, f.c.r[13] = 256, f.c.r[12] = 0;
+    f.c.r[8] = 72, f.c.r[9] = 528, f.c.r[10] = 0x1840;
+    f.c.r[0] = 187, f.c.r[1] = CT_ACTOR + act::MOTION_WORD;
 }
 #define KIND_B_SPAWN_CALLS                                                                                   \
     game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,                \
