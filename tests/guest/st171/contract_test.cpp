@@ -11,6 +11,7 @@
 #include "guest/common/stage.h"
 #include "guest/common/stage_fighter_charge.h"
 #include "guest/common/stage_fighter_spawns.h"
+#include "guest/common/stage_fighter_steps.h"
 #include "guest/common/stage_form_change.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
@@ -86,6 +87,11 @@ void kind_b_ring_inside(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[11] = 0x060C4000u, f.c.r[13] = 256, f.c.r[12] = 0;
     f.c.r[8] = 72, f.c.r[9] = 528, f.c.r[10] = 0x1840;
     f.c.r[0] = 187, f.c.r[1] = CT_ACTOR + act::MOTION_WORD;
+}
+// Inside the recognisers: their frame in place, R13 = the recogniser, R14 = the actor.
+void kind_b_recognisers_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[13] = game::F_0606925C, f.c.r[14] = CT_ACTOR;
 }
 #define KIND_B_SPAWN_CALLS                                                                                   \
     game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,                \
