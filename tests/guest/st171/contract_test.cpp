@@ -93,6 +93,15 @@ void kind_b_recognisers_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.c.r[13] = game::F_0606925C, f.c.r[14] = CT_ACTOR;
 }
+// At the movement check's facing-1 turn test: R14 pushed, R3 = 0x80, the held word 0.
+void kind_b_facing1_test(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[3] = 0x80, f.c.r[5] = 0, f.c.r[6] = 1, f.c.r[7] = 0, f.c.r[14] = 16;
+}
+#define KIND_B_MOVES                                                                                         \
+    game::F_0606C25C, game::F_0606ADC4, game::F_0606AE20, game::F_0606AE7C, game::F_0606AB4E,                \
+        game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,            \
+        game::F_0606AA00
 #define KIND_B_SPAWN_CALLS                                                                                   \
     game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,                \
         game::F_0606F434, k0::F_060082B4, k0::F_060094F4, k0::F_06009478
