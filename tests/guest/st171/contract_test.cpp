@@ -102,6 +102,24 @@ void kind_b_facing1_test(guest_fixture &f) {
     game::F_0606C25C, game::F_0606ADC4, game::F_0606AE20, game::F_0606AE7C, game::F_0606AB4E,                \
         game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,            \
         game::F_0606AA00
+// Inside the attack check: R14 and R13 pushed; or every push made (R14 = the actor, R13 = 0, R11 =
+// 1), and for its direction-0x0020 rules the longword too (R0 = the group 0).
+void kind_b_attack_pushed(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[0] = act::HELD;
+}
+void kind_b_attack_local(guest_fixture &f) {
+    kind_b_attack_pushed(f);
+    f.c.r[15] -= 4;
+    f.c.r[0] = 0, f.c.r[4] = f.c.r[5] = f.c.r[6] = 0;
+}
+// Inside the command check: its frame and three longwords, R14 = the actor, R13 = 0, R12 = 1, R0 =
+// 187, R4 = R5 = 0.
+void kind_b_commands_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[15] -= 12;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[0] = act::FACING, f.c.r[4] = 0, f.c.r[5] = 0;
+}
 #define KIND_B_SPAWN_CALLS                                                                                   \
     game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,                \
         game::F_0606F434, k0::F_060082B4, k0::F_060094F4, k0::F_06009478
