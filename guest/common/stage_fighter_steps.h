@@ -46,3 +46,11 @@ constexpr sh2_saves SAVES_0609D9A6{14, 13, 12, 11, SH2_PR};  // the attack check
 constexpr sh2_saves SAVES_0609DB4E{SH2_PR};                  // the air-attack check, then one longword
 constexpr sh2_saves SAVES_0609DBD4{14, 13, 12, SH2_PR};      // the command checks, then longwords
 }  // namespace stg183a
+namespace stg183 {
+// Fighter kind A's control task further in, with the frame pushed (ST171.BIN's kind B's task enters it
+// there).
+constexpr uint32_t F_0609E0C8 = 0x0609E0C8u;  //   the state dispatch (R0 = the state)
+constexpr uint32_t F_0609E0D6 = 0x0609E0D6u;  //   the end step (T set: the task freed)
+constexpr uint32_t F_0609E108 = 0x0609E108u;  //   the running step (R0 = the re-target timer)
+constexpr uint32_t F_0609E13A = 0x0609E13Au;  //   past the nearest opponent's search (R0 = it, T = R0 is 0)
+}  // namespace stg183

@@ -12,6 +12,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_fighter_steps.h"
 #include "guest/common/stage_st183_control.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -82,6 +83,10 @@ void stage_st183_control(sh2_ctx *c, const sh2_reloc *m, const stage_st183_contr
     case ST183_PUSH_R12: goto push_r12;
     case ST183_PUSH_PR: goto push_pr;
     case ST183_STAND_CALL: goto stand_call;
+    case ST183_DISPATCH: goto dispatch;
+    case ST183_END_STEP: goto end_step;
+    case ST183_RUNNING: goto running;
+    case ST183_SECOND_HALF: goto second_half;
     default: break;
     }
     push(c, c->r[14]);
@@ -104,7 +109,9 @@ push_pr:
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
     }
-    switch (rd16(c->r[14] + ctl::STATE)) {
+    c->r[0] = rd16(c->r[14] + ctl::STATE);
+dispatch:
+    switch (c->r[0] & 0xFFFFu) {
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) return leave_task(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
@@ -119,8 +126,10 @@ push_pr:
         wr16(c->r[14] + ctl::STATE, 16);
         return leave_task(c);
     case 16:
-        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
-            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
+        c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + ctl::RETARGET);
+    running:
+        if ((int32_t)c->r[0] > 0) {
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] - 1u);
         } else {
             GCALL_ARGS(c, s::F_0606ECF2, img(m, h.target), c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
@@ -129,25 +138,38 @@ push_pr:
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, s::F_0606C70E, img(m, h.steer), c->r[14]);
         GCALL_ARGS(c, s::F_0606EA28, img(m, h.nearest), c->r[13]);
+        c->t = c->r[0] == 0;
+    second_half:
+        // The store again from the entry past the search: the same opponent as stored.
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-        if (c->r[0] == 0) return leave_task(c);
+        if (c->t) return leave_task(c);
         GCALL_ARGS(c, img(m, h.choice), img(m, h.chose), c->r[14]);
         return tail_to(c, s::F_0606CBF8);
     case 48: wr16(c->r[14] + ctl::STATE, 49); return tail_to(c, k0::F_060093FA);
-    case 49: return tail_to(c, k0::F_060093FA);
-    default: return leave_task(c);
+    default: c->t = (c->r[0] & 0xFFFFu) == 49; goto end_step;
     }
+end_step:
+    if (c->t) return tail_to(c, k0::F_060093FA);
+    return leave_task(c);
 }
 
 // 0609E05C (canonical): kind A's task, a push chain (0609E060, 0609E064, 0609E066 push from R13, R12 and
-// PR on); 0609E0E8 is state 0's stand-up call.
-SH2_BODY(stg_0609E05C, s::F_0609E05C, s::F_0609E060, s::F_0609E064, s::F_0609E066, s::F_0609E0E8)
+// PR on); 0609E0E8 is state 0's stand-up call. With the frame pushed (R12 = 0, R13 = the actor, R14 =
+// the task): 0609E0C8 the state dispatch (R0 = the state), 0609E0D6 the end step (T set: the task freed,
+// else the return), 0609E108 the running step (R0 = the re-target timer), 0609E13A past the nearest
+// opponent's search (R0 = it, T = R0 is 0).
+SH2_BODY(stg_0609E05C, s::F_0609E05C, s::F_0609E060, s::F_0609E064, s::F_0609E066, s::F_0609E0C8,
+         s::F_0609E0D6, s::F_0609E0E8, s::F_0609E108, s::F_0609E13A)
 void stg_0609E05C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     stage_st183_control_from at = ST183_PUSH_R14;
     if (entry == s::F_0609E060) at = ST183_PUSH_R13;
     if (entry == s::F_0609E064) at = ST183_PUSH_R12;
     if (entry == s::F_0609E066) at = ST183_PUSH_PR;
     if (entry == s::F_0609E0E8) at = ST183_STAND_CALL;
+    if (entry == s::F_0609E0C8) at = ST183_DISPATCH;
+    if (entry == s::F_0609E0D6) at = ST183_END_STEP;
+    if (entry == s::F_0609E108) at = ST183_RUNNING;
+    if (entry == s::F_0609E13A) at = ST183_SECOND_HALF;
     stage_st183_control(c, m, KIND_A, at);
 }
 

@@ -12,6 +12,7 @@
 #include "guest/common/stage_fighter_charge.h"
 #include "guest/common/stage_fighter_spawns.h"
 #include "guest/common/stage_fighter_steps.h"
+#include "guest/common/stage_st183_control.h"
 #include "guest/common/stage_form_change.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
@@ -120,6 +121,39 @@ void kind_b_commands_inside(guest_fixture &f) {
     f.c.r[15] -= 12;
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[0] = act::FACING, f.c.r[4] = 0, f.c.r[5] = 0;
 }
+// Kind B's control task (record CT_TASK on the actor): the event mode on, so a live actor's task only
+// returns; inside it R14 = the task, and past the pushes R12 = 0, R13 = the actor, R0 = the state 1 (no
+// case), T clear.
+constexpr uint32_t CT_TASK = 0x060C3000u;
+void kind_b_task(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_TASK, CT_TASK + 32, 0);
+    f.put32(CT_TASK + ctl::ACTOR, CT_ACTOR);
+    f.put32(CT_TASK + ctl::OPPONENT, CT_ACTOR);
+    f.put16(CT_ACTOR + act::RUN, 4);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.put8(k0::STORY_EVENT, 1);
+    f.c.r[4] = CT_TASK;
+}
+void kind_b_task_r14(guest_fixture &f) {
+    kind_b_task(f);
+    f.c.r[14] = CT_TASK;
+}
+void kind_b_task_inside(guest_fixture &f) {
+    kind_b_task_r14(f);
+    f.c.r[12] = 0, f.c.r[13] = CT_ACTOR, f.c.r[0] = 1, f.c.t = false, f.c.r[3] = game::F_0606C5F0;
+}
+// Past the nearest opponent's search with none found (R0 = 0, T set).
+void kind_b_task_no_opponent(guest_fixture &f) {
+    kind_b_task_inside(f);
+    f.c.r[0] = 0, f.c.t = true;
+}
+// The running step with the timer 1, no target and (the search stubbed) no nearest opponent.
+void kind_b_task_running(guest_fixture &f) {
+    kind_b_task_inside(f);
+    f.stub(game::F_0606EA28, [](sh2_ctx &x) { x.r[0] = 0; });
+}
+#define KIND_B_CHOICE_CALLS game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE
 #define KIND_B_SPAWN_CALLS                                                                                   \
     game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,                \
         game::F_0606F434, k0::F_060082B4, k0::F_060094F4, k0::F_06009478
