@@ -33,16 +33,8 @@ namespace {
 
 const sh2_saves &S = stg183a::SAVES_0609DBD4;
 
-// Row `w` served: R14's facing by R0 when the row writes one, the row's setter, its slot cleared, R0 =
-// 1 and the frame with `locals` longwords popped.
 void fire(sh2_ctx *c, const stage_command_row &w, uint32_t shift, uint32_t locals) {
-    if (w.facing != STAGE_KEEP_FACING) wr8(c->r[14] + c->r[0], w.facing);
-    GCALL_ARGS(c, stage_shifted(w.fn, shift), stage_shifted(w.ret, shift), c->r[14]);
-    wr8(stage_command_done(c->r[14], w.slot), c->r[13]);
-    c->r[0] = 1;
-    c->r[15] += 4 * locals;
-    pop_saves(c, S);
-    RTS(c);
+    stage_command_fire(c, S, locals, w, shift);
 }
 
 }  // namespace
@@ -71,7 +63,6 @@ void stage_commands_183a(sh2_ctx *c, uint32_t shift, int row) {
     wr32(c->r[15] + 0, c->r[14] + act::COMMANDS + 4 * 15);
     wr32(c->r[15] + 4, c->r[14] + act::COMMANDS + 4 * 8);
     wr32(c->r[15] + 8, c->r[14] + act::COMMANDS + 4 * 14);
-    c->r[0] = act::FACING;
     stage_commands_serve(c, S, 3, STAGE_COMMANDS_183A, shift);
 }
 
@@ -82,6 +73,5 @@ void stage_commands_183a_reduced(sh2_ctx *c, uint32_t shift) {
     c->r[13] = 0;
     c->r[12] = 1;
     wr32(c->r[15], c->r[14] + act::COMMANDS + 4 * 15);
-    c->r[0] = act::FACING;
     stage_commands_serve(c, S, 1, STAGE_COMMANDS_183A_REDUCED, shift);
 }

@@ -23,6 +23,20 @@ inline uint32_t stage_command_done(uint32_t a, uint32_t n) {
     return a + act::COMMANDS + 4 * n + 2;
 }
 
+// Row `w` served (R14 = the actor, R13 = 0, R0 = 187): the facing when the row writes one, the row's
+// setter (its own addresses moved by `shift`), its slot cleared, R0 = 1 and the frame `S` with `locals`
+// longwords popped. Only as the last statement of an entry.
+inline void stage_command_fire(sh2_ctx *c, const sh2_saves &S, uint32_t locals, const stage_command_row &w,
+                               uint32_t shift) {
+    if (w.facing != STAGE_KEEP_FACING) wr8(c->r[14] + c->r[0], w.facing);
+    GCALL_ARGS(c, stage_shifted(w.fn, shift), stage_shifted(w.ret, shift), c->r[14]);
+    wr8(stage_command_done(c->r[14], w.slot), c->r[13]);
+    c->r[0] = 1;
+    c->r[15] += 4 * locals;
+    pop_saves(c, S);
+    RTS(c);
+}
+
 // The rows in order (R14 = the actor, R13 = 0); the frame `S` with `locals` longwords; the own
 // addresses of the rows moved by `shift`. Only as the last statement of an entry.
 template <size_t N>
@@ -32,14 +46,8 @@ void stage_commands_serve(sh2_ctx *c, const sh2_saves &S, uint32_t locals, const
     for (const stage_command_row &w : rows) {
         if (w.changed && !(changed & w.changed)) continue;
         if (rd8(stage_command_done(c->r[14], w.slot)) != 1) continue;
-        if (w.facing != STAGE_KEEP_FACING) wr8(c->r[14] + act::FACING, w.facing);
-        GCALL_ARGS(c, stage_shifted(w.fn, shift), stage_shifted(w.ret, shift), c->r[14]);
-        wr8(stage_command_done(c->r[14], w.slot), c->r[13]);
-        c->r[0] = 1;
-        c->r[15] += 4 * locals;
-        pop_saves(c, S);
-        RTS(c);
-        return;
+        c->r[0] = act::FACING;
+        return stage_command_fire(c, S, locals, w, shift);
     }
     c->r[0] = 0;
     c->r[15] += 4 * locals;
@@ -50,7 +58,7 @@ void stage_commands_serve(sh2_ctx *c, const sh2_saves &S, uint32_t locals, const
 extern const stage_command_row STAGE_COMMANDS_183A[15];         // check flag bit 2
 extern const stage_command_row STAGE_COMMANDS_183A_REDUCED[6];  // bit 4
 
-// Kind A's full check (`pushed` false: from its start, R4 = the actor), or entered inside it: at a
+// Kind A's full check (`row` -1: from its start, R4 = the actor), or entered inside it: at a
 // row's facing store (R0 = 187; `row` its index), or (`row` 12, the slot-8 test of the 0x0004 group)
 // with R4 = the slot's completed byte and R5 = the changed word, the rows after it by R5. The frame and
 // its three longwords in place, R12 = 1, R13 = 0, R14 = the actor.

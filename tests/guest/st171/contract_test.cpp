@@ -153,6 +153,15 @@ void kind_b_task_running(guest_fixture &f) {
     kind_b_task_inside(f);
     f.stub(game::F_0606EA28, [](sh2_ctx &x) { x.r[0] = 0; });
 }
+// The transforming kind on animation frame 5 with its part (a zeroed record) and no sub-tasks.
+constexpr uint32_t CT_PART = 0x060C4400u;
+void transform_actor(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_PART, CT_PART + 440, 0);
+    f.put32(CT_ACTOR + act::PART2, CT_PART);
+    f.put8(CT_ACTOR + act::FRAME, 5);
+    f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+}
 #define KIND_B_CHOICE_CALLS game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE
 #define KIND_B_SPAWN_CALLS                                                                                   \
     game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,                \

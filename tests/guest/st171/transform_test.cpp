@@ -1,6 +1,6 @@
-// The transforming kind's motion step and the anchored kind's reaction step and defeat starter, held
-// from the bodies written once for ST032.BIN's fifth kind's two types: the shared cases at this stage's
-// shift.
+// The transforming kind's motion step and motion mode 26, and the anchored kind's reaction step and defeat
+// starter, held from the bodies written once for ST032.BIN's fifth kind's two types: the shared cases at this
+// stage's shift.
 #include <gtest/gtest.h>
 
 #include "guest/st171/module.h"
@@ -12,8 +12,12 @@ namespace {
 const stage_transform T{&st171_module, 0u - 0x5AC0u};
 const stage_held_at D{&st171_module, 0u - 0x5AC0u};
 
-TEST(St171Transform, MotionStep) {
+TEST(St171Transform, MotionStepAndTransformation) {
     stage_transform_cases::motion_step(T);
+    stage_transform_cases::lightning(T);
+    stage_transform_cases::flash(T);
+    stage_transform_cases::hand_over(T);
+    stage_transform_cases::hand_over_without_a_part(T);
 }
 
 TEST(St171Anchored, ReactionStepAndDefeat) {
