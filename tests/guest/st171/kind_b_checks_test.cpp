@@ -86,7 +86,7 @@ TEST(St171KindBChecks, CommandEntriesInside) {
         for (uint32_t s : w.slots) r.done(s);
         r.f.c.r[14] = A, r.f.c.r[13] = 0, r.f.c.r[12] = 1, r.f.c.r[0] = act::FACING;
         r.f.c.r[4] = w.r4, r.f.c.r[5] = w.r5;
-        r.f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), "0A000010") << "back to the popped PR";
         EXPECT_EQ(r.f.c.r[0], w.result);
         EXPECT_EQ(gt_hex(r.first()), gt_hex(w.setter));
         EXPECT_EQ(r.f.get8(A + act::FACING), w.facing);
