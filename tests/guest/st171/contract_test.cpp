@@ -162,6 +162,16 @@ void transform_actor(guest_fixture &f) {
     f.put8(CT_ACTOR + act::FRAME, 5);
     f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
 }
+// Inside kind B's close-range choice: its frame and local word, R14 = R12 = the actor, the distances,
+// R0 = the held word's offset (the index the writing entries take), R1 = 0, R2 = R3 = 64, R4 = 15.
+void kind_b_choice_inside(guest_fixture &f) {
+    kind_b_task(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x40);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = CT_ACTOR, f.c.r[13] = 1, f.c.r[11] = 0x300000, f.c.r[8] = 0x100000;
+    f.c.r[9] = 0x800000, f.c.r[10] = game::F_0606EEFE;
+    f.c.r[0] = act::HELD, f.c.r[1] = 0, f.c.r[2] = 64, f.c.r[3] = 64, f.c.r[4] = 15, f.c.t = true;
+}
 #define KIND_B_CHOICE_CALLS game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE
 #define KIND_B_SPAWN_CALLS                                                                                   \
     game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,                \
