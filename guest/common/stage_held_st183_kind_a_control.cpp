@@ -12,6 +12,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_fighter_steps.h"
 #include "guest/common/stage_st183_control.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -82,6 +83,10 @@ void stage_st183_control(sh2_ctx *c, const sh2_reloc *m, const stage_st183_contr
     case ST183_PUSH_R12: goto push_r12;
     case ST183_PUSH_PR: goto push_pr;
     case ST183_STAND_CALL: goto stand_call;
+    case ST183_DISPATCH: goto dispatch;
+    case ST183_END_STEP: goto end_step;
+    case ST183_RUNNING: goto running;
+    case ST183_SECOND_HALF: goto second_half;
     default: break;
     }
     push(c, c->r[14]);
@@ -104,7 +109,9 @@ push_pr:
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
     }
-    switch (rd16(c->r[14] + ctl::STATE)) {
+    c->r[0] = rd16(c->r[14] + ctl::STATE);
+dispatch:
+    switch (c->r[0] & 0xFFFFu) {
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) return leave_task(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
@@ -119,8 +126,10 @@ push_pr:
         wr16(c->r[14] + ctl::STATE, 16);
         return leave_task(c);
     case 16:
-        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
-            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
+        c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + ctl::RETARGET);
+    running:
+        if ((int32_t)c->r[0] > 0) {
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] - 1u);
         } else {
             GCALL_ARGS(c, s::F_0606ECF2, img(m, h.target), c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
@@ -129,25 +138,38 @@ push_pr:
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, s::F_0606C70E, img(m, h.steer), c->r[14]);
         GCALL_ARGS(c, s::F_0606EA28, img(m, h.nearest), c->r[13]);
+        c->t = c->r[0] == 0;
+    second_half:
+        // The store again from the entry past the search: the same opponent as stored.
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-        if (c->r[0] == 0) return leave_task(c);
+        if (c->t) return leave_task(c);
         GCALL_ARGS(c, img(m, h.choice), img(m, h.chose), c->r[14]);
         return tail_to(c, s::F_0606CBF8);
     case 48: wr16(c->r[14] + ctl::STATE, 49); return tail_to(c, k0::F_060093FA);
-    case 49: return tail_to(c, k0::F_060093FA);
-    default: return leave_task(c);
+    default: c->t = (c->r[0] & 0xFFFFu) == 49; goto end_step;
     }
+end_step:
+    if (c->t) return tail_to(c, k0::F_060093FA);
+    return leave_task(c);
 }
 
 // 0609E05C (canonical): kind A's task, a push chain (0609E060, 0609E064, 0609E066 push from R13, R12 and
-// PR on); 0609E0E8 is state 0's stand-up call.
-SH2_BODY(stg_0609E05C, s::F_0609E05C, s::F_0609E060, s::F_0609E064, s::F_0609E066, s::F_0609E0E8)
+// PR on); 0609E0E8 is state 0's stand-up call. With the frame pushed (R12 = 0, R13 = the actor, R14 =
+// the task): 0609E0C8 the state dispatch (R0 = the state), 0609E0D6 the end step (T set: the task freed,
+// else the return), 0609E108 the running step (R0 = the re-target timer), 0609E13A past the nearest
+// opponent's search (R0 = it, T = R0 is 0).
+SH2_BODY(stg_0609E05C, s::F_0609E05C, s::F_0609E060, s::F_0609E064, s::F_0609E066, s::F_0609E0C8,
+         s::F_0609E0D6, s::F_0609E0E8, s::F_0609E108, s::F_0609E13A)
 void stg_0609E05C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     stage_st183_control_from at = ST183_PUSH_R14;
     if (entry == s::F_0609E060) at = ST183_PUSH_R13;
     if (entry == s::F_0609E064) at = ST183_PUSH_R12;
     if (entry == s::F_0609E066) at = ST183_PUSH_PR;
     if (entry == s::F_0609E0E8) at = ST183_STAND_CALL;
+    if (entry == s::F_0609E0C8) at = ST183_DISPATCH;
+    if (entry == s::F_0609E0D6) at = ST183_END_STEP;
+    if (entry == s::F_0609E108) at = ST183_RUNNING;
+    if (entry == s::F_0609E13A) at = ST183_SECOND_HALF;
     stage_st183_control(c, m, KIND_A, at);
 }
 
@@ -155,17 +177,46 @@ void stg_0609E05C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // R14 .. R8, each entry pushing from its own register on; 0609E1A2 pushes PR and runs the choice. The
 // frame: R14 .. R8, PR, then the direction word (0x0080 toward larger X, 0x0040 toward smaller). R14 =
 // the actor, R12 = the opponent, R11 = the X distance, R8 = the height distance, R13 = 1; from the
-// direction on R9 = 128.0, R10 = the turn routine. 0609E36E: after the 128.0-256.0 draw of the
-// parity-set ground choice, R0 = the random number, the frame and the registers above. 0609E56A: the
-// ground-to-air rule past its first test (the actor on its floor, the opponent above its own), the frame
-// and the registers above.
+// direction on R9 = 128.0, R10 = the turn routine. The entries further in (stage_st183_control.h) take
+// the frame and the registers as they stand there: 0609E36E after the 128.0-256.0 draw of the
+// parity-set ground choice (R0 = the random number); 0609E56A the ground-to-air rule past its first test
+// (the actor on its floor, the opponent above its own).
 SH2_BODY(stg_0609E194, s::F_0609E194, s::F_0609E196, s::F_0609E198, s::F_0609E19A, s::F_0609E19C,
-         s::F_0609E19E, s::F_0609E1A0, s::F_0609E1A2, s::F_0609E36E, s::F_0609E56A)
+         s::F_0609E19E, s::F_0609E1A0, s::F_0609E1A2, s::F_0609E1C6, s::F_0609E214, s::F_0609E2EA,
+         s::F_0609E340, s::F_0609E36E, s::F_0609E370, s::F_0609E3D0, s::F_0609E400, s::F_0609E43A,
+         s::F_0609E4D4, s::F_0609E4E0, s::F_0609E512, s::F_0609E518, s::F_0609E544, s::F_0609E546,
+         s::F_0609E56A, s::F_0609E56C, s::F_0609E572, s::F_0609E5AC, s::F_0609E5E2, s::F_0609E5EC,
+         s::F_0609E618, s::F_0609E64E, s::F_0609E68A, s::F_0609E692, s::F_0609E6C2, s::F_0609E6D4,
+         s::F_0609E706, s::F_0609E718)
 void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;  // the outcome
     bool turn = false;
+    if (entry == s::F_0609E1C6) goto dx_done;
+    if (entry == s::F_0609E214) goto far_slot;
+    if (entry == s::F_0609E2EA) goto held_by_r0;
+    if (entry == s::F_0609E340 || entry == s::F_0609E706) goto slot_by_r0_one;
     if (entry == s::F_0609E36E) goto o7_drawn;
-    if (entry == s::F_0609E56A) goto ground_to_air;
+    if (entry == s::F_0609E370) goto o7_masked;
+    if (entry == s::F_0609E3D0) goto o9_points;
+    if (entry == s::F_0609E400) goto o9_changed;
+    if (entry == s::F_0609E43A) goto e_by_dx;
+    if (entry == s::F_0609E4D4) goto e4_draw;
+    if (entry == s::F_0609E4E0) goto e4_masked;
+    if (entry == s::F_0609E512) goto e5_test;
+    if (entry == s::F_0609E518) goto slot_by_r0_turn;
+    if (entry == s::F_0609E544) goto a1_points_r0;
+    if (entry == s::F_0609E546) goto a1_points;
+    if (entry == s::F_0609E56A || entry == s::F_0609E56C || entry == s::F_0609E572) goto ground_to_air;
+    if (entry == s::F_0609E5AC) goto ground_to_air_wide;
+    if (entry == s::F_0609E5E2) goto turn;
+    if (entry == s::F_0609E5EC) goto from_above;
+    if (entry == s::F_0609E618) goto b3_result;
+    if (entry == s::F_0609E64E) goto b4_hit;
+    if (entry == s::F_0609E68A) goto air_test;
+    if (entry == s::F_0609E692) goto air;
+    if (entry == s::F_0609E6C2) goto air_wide;
+    if (entry == s::F_0609E6D4) goto pressed_by_r0;
+    if (entry == s::F_0609E718) goto air_far;
     {
         int pushed = 0;  // the registers the entry finds pushed
         if (entry == s::F_0609E196) pushed = 1;
@@ -183,6 +234,7 @@ void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL_ARGS(c, s::F_0606EF58, img(m, 0x0609E1B0u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return leave(c);
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[12] + act::X), img(m, 0x0609E1C6u));
+dx_done:
     c->r[11] = c->r[0];
     GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[12] + act::HEIGHT), img(m, 0x0609E1D2u));
     c->r[8] = c->r[0];
@@ -192,6 +244,7 @@ void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (sx(c->r[11]) < 0x1000000 && points_above(c, 128)) {
             DRAW(c, 15u, Z);
             if (c->r[0] == 0) {
+            far_slot:
                 slot = 8, changed = 0x1000;
                 goto slot_out;
             }
@@ -218,8 +271,11 @@ void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto press;
     }
     if (sx(c->r[11]) < 0x400000) {
-        held = 0, pressed = 1;
-        goto press;
+        c->r[0] = act::HELD, c->r[1] = 0;
+    held_by_r0:
+        wr16(c->r[14] + c->r[0], c->r[1]);
+        wr16(c->r[14] + act::PRESSED, 1);
+        goto turn;
     }
     if (sx(c->r[11]) < 0x500000) {
         held = 0, pressed = 4;
@@ -232,8 +288,12 @@ void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (sx(c->r[11]) < 0xC00000) {
         DRAW(c, 15u, O5);
         if (c->r[0] == 0) {
-            slot = by_facing(c, 14), changed = 1;
-            goto slot_out;
+            if (rds8(c->r[14] + act::FACING) == 0) {
+                slot = 14, changed = 1;
+                goto slot_out;
+            }
+            c->r[0] = act::COMMANDS + 4 * 15 + 2;
+            goto slot_by_r0_one;
         }
     }
     if (sx(c->r[11]) < 0x800000) {
@@ -243,18 +303,24 @@ void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (sx(c->r[11]) < 0x1000000) {
         GRANDOM(c, img(m, O7.random));
     o7_drawn:
-        GABS(c, c->r[0] & 15u, img(m, O7.abs));
+        c->r[4] = 15;
+    o7_masked:
+        GABS(c, c->r[4] & c->r[0], img(m, O7.abs));
         if (c->r[0] == 0) {
             slot = by_facing(c, 14), changed = 4;
             goto slot_out;
         }
     }
     if (sx(c->r[11]) >= 0x2000000) goto tail;
-    if (points_above(c, 64)) {
+    c->r[1] = rds16(c->r[14] + act::GAUGE), c->r[3] = 64;
+o9_points:
+    if (sx(c->r[1]) > sx(c->r[3])) {
         DRAW(c, 15u, O9);
         if (c->r[0] == 0) {
-            slot = by_facing(c, 16), changed = 0x1000;
-            goto slot_out;
+            wr8(c->r[14] + act::COMMANDS + 4 * by_facing(c, 16) + 2, c->r[13]);
+        o9_changed:
+            wr16(c->r[14] + act::CHANGED, 0x1000);
+            return leave(c);
         }
     }
     goto tail;
@@ -265,10 +331,11 @@ block_e:
             slot = by_facing(c, 20), changed = 4;
             goto slot_out;
         }
-        if (sx(c->r[11]) < 0x380000) {
-            held = 0x20, pressed = 1;
-            goto press;
-        }
+    }
+e_by_dx:
+    if (sx(c->r[11]) < 0x380000) {
+        held = 0x20, pressed = 1;
+        goto press;
     }
     if (sx(c->r[11]) < 0x500000) {
         held = 0x20, pressed = 4;
@@ -282,7 +349,11 @@ block_e:
         }
     }
     if (sx(c->r[11]) < 0x1800000 && points_above(c, 64)) {
-        DRAW(c, 15u, E4);
+    e4_draw:
+        GRANDOM(c, img(m, E4.random));
+        c->r[4] = 15;
+    e4_masked:
+        GABS(c, c->r[4] & c->r[0], img(m, E4.abs));
         if (c->r[0] == 0) {
             slot = 8, changed = 0x1000, turn = true;
             goto slot_out;
@@ -290,18 +361,26 @@ block_e:
     }
     if (sx(c->r[11]) < 0x2000000 && points_above(c, 64)) {
         DRAW(c, 15u, E5);
+    e5_test:
         if (c->r[0] == 0) {
-            slot = 9, changed = 0x1000, turn = true;
-            goto slot_out;
+            c->r[0] = act::COMMANDS + 4 * 9 + 2;
+            goto slot_by_r0_turn;
         }
     }
 tail:
     if (on_floor(c->r[14]) && above_floor(c->r[12])) {
-        if (sx(c->r[11]) < 0x200000 && points_above(c, 64)) {
-            DRAW(c, 15u, A1);
-            if (c->r[0] == 0) {
-                slot = 9, changed = 0x1000, turn = true;
-                goto slot_out;
+        if (sx(c->r[11]) < 0x200000) {
+            c->r[2] = 64;
+        a1_points_r0:
+            c->r[0] = act::GAUGE;
+        a1_points:
+            c->r[1] = rds16(c->r[14] + c->r[0]);
+            if (sx(c->r[1]) > sx(c->r[2])) {
+                DRAW(c, 15u, A1);
+                if (c->r[0] == 0) {
+                    slot = 9, changed = 0x1000, turn = true;
+                    goto slot_out;
+                }
             }
         }
     ground_to_air:
@@ -309,6 +388,7 @@ tail:
             slot = 8, changed = 1, turn = true;
             goto slot_out;
         }
+    ground_to_air_wide:
         if (sx(c->r[11]) < 0x800000 && sx(c->r[8]) < 0x800000) {
             slot = 8, changed = 4, turn = true;
             goto slot_out;
@@ -319,30 +399,46 @@ tail:
             held = 0x20, pressed = 1;
             goto press;
         }
-        if (sx(c->r[11]) < 0x600000 && sx(c->r[8]) < 0x600000) {
-            held = 0x20, pressed = 4;
-            goto press;
+        if (sx(c->r[11]) < 0x600000) {
+            c->r[3] = 0x600000;
+        from_above:
+            if (sx(c->r[8]) < sx(c->r[3])) {
+                held = 0x20, pressed = 4;
+                goto press;
+            }
         }
         if (sx(c->r[11]) < 0x800000 && sx(c->r[8]) < 0x800000) {
             DRAW(c, 15u, B3);
-            if (c->r[0] == 0) {
+            c->t = c->r[0] == 0;
+        b3_result:
+            if (c->t) {
                 slot = by_facing(c, 14), changed = 1;
                 goto slot_out;
             }
         } else if (sx(c->r[11]) > 0x800000 && sx(c->r[8]) > 0x800000) {
             DRAW(c, 15u, B4);
             if (c->r[0] == 0) {
-                slot = by_facing(c, 14), changed = 4;
+                c->r[0] = act::FACING;
+            b4_hit:
+                slot = rds8(c->r[14] + c->r[0]) == 0 ? 14 : 15, changed = 4;
                 goto slot_out;
             }
         }
     }
+    goto air;
+air_test:
+    c->r[4] = rd32(c->r[14] + c->r[0]);
+    c->r[3] = rd32(c->r[14] + act::FLOOR);
+    c->t = sx(c->r[4]) >= sx(c->r[3]);
+    if (c->t) return leave(c);
+air:
     if (above_floor(c->r[14]) && above_floor(c->r[12]) &&
         sx(rd32(c->r[12] + act::HEIGHT)) < sx(rd32(c->r[14] + act::HEIGHT))) {
         if (sx(c->r[11]) < 0x300000 && sx(c->r[8]) < 0x500000) {
             held = 0, pressed = 1;
             goto press;
         }
+    air_wide:
         if (sx(c->r[11]) < 0x600000 && sx(c->r[8]) < 0x600000) {
             held = 0, pressed = 4;
             goto press;
@@ -350,18 +446,36 @@ tail:
         if (sx(c->r[11]) < 0x800000 && sx(c->r[8]) < 0x800000) {
             DRAW(c, 15u, C3);
             if (c->r[0] == 0) {
-                slot = by_facing(c, 14), changed = 1;
-                goto slot_out;
+                if (rds8(c->r[14] + act::FACING) == 0) {
+                    slot = 14, changed = 1;
+                    goto slot_out;
+                }
+                c->r[0] = act::COMMANDS + 4 * 15 + 2;
+                goto slot_by_r0_one;
             }
-        } else if (sx(c->r[11]) > 0x800000 && sx(c->r[8]) > 0x800000) {
-            DRAW(c, 15u, C4);
-            if (c->r[0] == 0) {
-                slot = by_facing(c, 14), changed = 4;
-                goto slot_out;
+        } else if (sx(c->r[11]) > 0x800000) {
+        air_far:
+            if (sx(c->r[8]) > 0x800000) {
+                DRAW(c, 15u, C4);
+                if (c->r[0] == 0) {
+                    slot = by_facing(c, 14), changed = 4;
+                    goto slot_out;
+                }
             }
         }
     }
     return leave(c);
+slot_by_r0_one:
+    wr8(c->r[14] + c->r[0], c->r[13]);
+    wr16(c->r[14] + act::CHANGED, 1);
+    return leave(c);
+slot_by_r0_turn:
+    wr8(c->r[14] + c->r[0], c->r[13]);
+    wr16(c->r[14] + act::CHANGED, 0x1000);
+    goto turn;
+pressed_by_r0:
+    wr16(c->r[14] + c->r[0] + 2, c->r[2]);
+    goto turn;
 slot_out:
     wr8(c->r[14] + act::COMMANDS + 4 * slot + 2, c->r[13]);
     wr16(c->r[14] + act::CHANGED, changed);

@@ -2,6 +2,7 @@
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_fighter_movement.h"
 #include "runtime/sh2_unit.h"
 
 // 0609AD0C: the end of a slide's trail object (R4 = the object description, R0 = 55, R2 = the facing it
@@ -21,4 +22,18 @@ void st101_0609AD0C(sh2_ctx *c) {
 void st101_0609B0E4(sh2_ctx *c) {
     c->r[14] = pop(c);
     GJUMP(c, c->r[7] != 0 ? stg::F_0606AE7C : stg::F_0606ADC4);
+}
+
+// 0609B138: the movement check at its facing-1 turn test (R4 = the actor, R3 = 0x80, R5 = the held
+// word, R6 = the facing, R7 = the held word's 0x0020, R14 = the action; R14 pushed): the turn to facing
+// 0 when R5 holds R3, else the steps from the turn in the low posture on; R14 popped, then the setter by
+// a tail jump (walking from actions 16 and 1).
+void st101_0609B138(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (c->r[5] & c->r[3]) {
+        wr8(a + act::FACING, 0);
+        stage_movement_leave(c, a, stg::F_0606AAAC);
+        return;
+    }
+    stage_movement_leave(c, a, stage_movement(a, c->r[14], c->r[5], c->r[6], true, 5));
 }

@@ -4,6 +4,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_fighter_movement.h"
 #include "guest/common/stage_fighter_setter.h"
 #include "guest/common/stage_leaper.h"
 #include "runtime/sh2_unit.h"
@@ -68,4 +69,26 @@ void st183_0609C3CC(sh2_ctx *c) {
     wr32(c->r[14] + act::VHEIGHT, 0xFFFA0000u);
     wr32(c->r[14] + act::AHEIGHT, 0x00004000u);
     fset::tail(c);
+}
+
+// 0609D7EA: fighter kind A's movement check for actor R4 (R5 = the held word, R6 = its 0x0010 and
+// later the facing, R7 = its 0x0020, R14 = the action; R14 pushed); kind A walks from actions 16 and 1.
+// 0609D8A0: the standing turn on (low posture 0, action not 17), R14 pushed and those registers set, R6
+// = the facing.
+void st183_0609D7EA(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14};
+    const uint32_t a = c->r[4];
+    push_saves(c, SAVES);
+    c->r[5] = rd16(a + act::HELD);
+    c->r[6] = c->r[5] & stage_moves::UP;
+    c->r[7] = c->r[5] & stage_moves::DOWN;
+    c->r[14] = rd8(a + act::ACTION);
+    bool past = false;
+    const uint32_t f = rd8(a + act::FACING);
+    const uint32_t s = stage_movement(a, c->r[14], c->r[5], f, true, 1, &past);
+    if (past) c->r[6] = f;
+    stage_movement_leave(c, a, s);
+}
+void st183_0609D8A0(sh2_ctx *c) {
+    stage_movement_leave(c, c->r[4], stage_movement(c->r[4], c->r[14], c->r[5], c->r[6], true, 4));
 }

@@ -22,3 +22,7 @@ void st183_0609C78A(sh2_ctx *c);
 // 0609C3CC: the action 225 setter's end, the frame in place (R14, then PR), R14 = the actor, R3 = 0:
 // +272 = R3, the leap's speeds, then R14 and PR popped and the return.
 void st183_0609C3CC(sh2_ctx *c);
+// 0609D7EA: fighter kind A's movement check for actor R4; 0609D8A0: its standing turn on (R14 pushed,
+// R5 = the held word, R6 = the facing, R7 = its 0x0020, R14 = the action).
+void st183_0609D7EA(sh2_ctx *c);
+void st183_0609D8A0(sh2_ctx *c);

@@ -27,6 +27,11 @@ SH2_SAME(0x0609EEA0, st032_060A4960)
 SH2_SAME(0x0609F156, st032_060A4C16)
 // 0609FE90: pops R13 and R14, on to the routine in R2.
 SH2_SAME(0x0609FE90, vs_0609C27E)
+// 060A0B46: kind B's movement check (ST183.BIN's fighter kind A's, written once); 060A0C18: the same
+// check at its facing-1 turn test (R3 = 0x80, R5 = the held word, R6 = the facing, R7 = its 0x0020,
+// R14 = the action, R14 pushed), ST101.BIN's code at that point.
+SH2_SAME(0x060A0B46, st183_0609D7EA)
+SH2_SAME(0x060A0C18, st101_0609B138)
 // 060A1AA4: PR and R8 to R14 popped, return (the common exit of the computer control's decisions).
 SH2_SAME(0x060A1AA4, vs_0609BFE2)
 

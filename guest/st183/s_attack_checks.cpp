@@ -1,32 +1,16 @@
 // The attack checks (check flag bit 1) and airborne attack checks (bit 3) of fighter kinds A, B and C:
-// the rules once (s_attack_checks.h), each kind's routines, return points and attack box.
-#include "guest/st183/s_attack_checks.h"
+// the rules once (guest/common/stage_fighter_attacks.h), each kind's routines, return points and attack
+// box; kind A's tables are written once there too (another stage holds the kind).
+#include "guest/common/stage_fighter_attacks.h"
 
+#include "guest/game/game.h"
 #include "guest/st183/st183.h"
 
 namespace {
 
 constexpr uint16_t M48 = 0xFFD0u, M30 = 0xFFE2u, M64 = 0xFFC0u;
 
-constexpr st183_attack_kind KIND_A{st183::SAVES_0609AE72,
-                                   true,
-                                   st183::F_0609DAD0,
-                                   {st183::F_0609C0EE, 0x0609D9E0u},
-                                   {st183::F_0609C0EE, 0x0609D9FAu},
-                                   {st183::F_0609C120, 0x0609DA34u},
-                                   {game::F_0606AF70, 0x0609DA5Cu},
-                                   {game::F_0606AF0C, 0x0609DA6Au},
-                                   {game::F_0606AFA2, 0x0609DA84u},
-                                   {st183::F_0609C18E, 0x0609DA92u},
-                                   {game::F_0606E0E0, 0x0609DACAu},
-                                   {game::F_0606B058, 0x0609DADEu},
-                                   {game::F_0606AFD4, 0x0609DAECu},
-                                   {game::F_0606B058, 0x0609DB2Cu},
-                                   {game::F_0606AFD4, 0x0609DB3Au},
-                                   {184, 28},
-                                   {8, M48, 0, 32, 16, 8, 2, M64, 0},
-                                   false};
-constexpr st183_attack_kind KIND_B{st183::SAVES_0609AE72,
+constexpr stage_attack_kind KIND_B{st183::SAVES_0609AE72,
                                    true,
                                    0,
                                    {st183::F_0609A0FE, 0x0609AEAAu},
@@ -44,7 +28,7 @@ constexpr st183_attack_kind KIND_B{st183::SAVES_0609AE72,
                                    {184, 26},
                                    {8, M48, 0, 32, 8, 8, 32, 0, 0},
                                    false};
-constexpr st183_attack_kind KIND_C{st183::SAVES_0609AE72,
+constexpr stage_attack_kind KIND_C{st183::SAVES_0609AE72,
                                    false,
                                    0,
                                    {st183::F_0609F5FE, 0x0609FB68u},
@@ -63,13 +47,10 @@ constexpr st183_attack_kind KIND_C{st183::SAVES_0609AE72,
                                    {8, M30, 0, 32, 4, 8, 0, 0, 0},
                                    true};
 
-constexpr st183_air_kind AIR_A{st183::SAVES_0609AFE8,           {game::F_0606AED8, 0x0609DB64u},
-                               {game::F_0606B100, 0x0609DB8Cu}, {game::F_0606B0DE, 0x0609DB9Eu},
-                               {game::F_0606B100, 0x0609DBB0u}, {game::F_0606B0BC, 0x0609DBC2u}};
-constexpr st183_air_kind AIR_B{st183::SAVES_0609AFE8,           {game::F_0606AED8, 0x0609AFFEu},
+constexpr stage_air_kind AIR_B{st183::SAVES_0609AFE8,           {game::F_0606AED8, 0x0609AFFEu},
                                {game::F_0606B100, 0x0609B026u}, {game::F_0606B0DE, 0x0609B038u},
                                {game::F_0606B100, 0x0609B06Eu}, {game::F_0606B0BC, 0x0609B080u}};
-constexpr st183_air_kind AIR_C{st183::SAVES_0609AFE8,           {0, 0},
+constexpr stage_air_kind AIR_C{st183::SAVES_0609AFE8,           {0, 0},
                                {game::F_0606B122, 0x0609FCEAu}, {game::F_0606B0DE, 0x0609FCFCu},
                                {game::F_0606B100, 0x0609FD0Eu}, {game::F_0606B0BC, 0x0609FD20u}};
 
@@ -78,25 +59,25 @@ constexpr st183_air_kind AIR_C{st183::SAVES_0609AFE8,           {0, 0},
 // 0609AE72, 0609D9A6, 0609FB34: the attack checks of kinds B, A and C for actor R4. 0609DAD0: kind A's
 // rules of the direction-0x0020 group, in the frame, R0 = the direction group, R6 = the held word.
 SH2_ENTRY void st183_0609AE72(sh2_ctx *c) {
-    st183_attack_check(c, KIND_B);
+    stage_attack_check(c, KIND_B);
 }
 SH2_ENTRY void st183_0609D9A6(sh2_ctx *c) {
-    st183_attack_check(c, KIND_A);
+    stage_attack_check(c, STAGE_ATTACKS_183A);
 }
 SH2_ENTRY void st183_0609DAD0(sh2_ctx *c) {
-    st183_attack_down(c, KIND_A);
+    stage_attack_down(c, STAGE_ATTACKS_183A);
 }
 SH2_ENTRY void st183_0609FB34(sh2_ctx *c) {
-    st183_attack_check(c, KIND_C);
+    stage_attack_check(c, KIND_C);
 }
 
 // 0609AFE8, 0609DB4E, 0609FCC0: the airborne attack checks of kinds B, A and C for actor R4.
 SH2_ENTRY void st183_0609AFE8(sh2_ctx *c) {
-    st183_air_check(c, AIR_B);
+    stage_air_check(c, AIR_B);
 }
 SH2_ENTRY void st183_0609DB4E(sh2_ctx *c) {
-    st183_air_check(c, AIR_A);
+    stage_air_check(c, STAGE_AIR_183A);
 }
 SH2_ENTRY void st183_0609FCC0(sh2_ctx *c) {
-    st183_air_check(c, AIR_C);
+    stage_air_check(c, AIR_C);
 }

@@ -2,57 +2,20 @@
 // word, in a fixed order, the depth-plane change, the ground actions of 0x0002, the jump, the turns,
 // the low posture, the walk and its stop, each by a tail jump to GAME.BIN's setter (R4 = the actor,
 // R14 popped); nothing when no step applies. Kind C walks from action 16 only, A and B from 16 and 1.
-#include <initializer_list>
-
+// The rules are stage_movement (guest/common/stage_fighter_movement.h).
 #include "guest/common/records.h"
+#include "guest/common/stage_fighter_movement.h"
 #include "guest/game/game.h"
 #include "guest/st183/st183.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t UP = 0x0010u, DOWN = 0x0020u, DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u;
+using namespace stage_moves;
 
-// The steps from step `from` (1 the depth change, 4 the standing turn, 6 the low posture, 8 the walk):
-// the setter of the first that applies (a turn writes the facing first), 0 for none.
-// `past_jump`: set when the decision comes after the jump's step (the routines load the facing there).
 uint32_t movement(uint32_t a, uint32_t action, uint32_t held, uint32_t facing, bool walk_from_1, int from,
                   bool *past_jump = nullptr) {
-    const int32_t low = rds8(a + act::CROUCH);
-    if (past_jump) *past_jump = true;
-    if (from <= 1) {
-        if (past_jump) *past_jump = false;
-        if (held & 0xA800u) return game::F_0606C25C;
-        if (held & 0x0002u)
-            return (held & UP) ? game::F_0606AE20 : (held & DOWN) ? game::F_0606AE7C : game::F_0606ADC4;
-        if (action != 25 && (held & UP)) return game::F_0606AB4E;
-        if (past_jump) *past_jump = true;
-    }
-    if (from <= 4) {
-        for (uint32_t turn_action : {17u, 19u}) {
-            if (action == turn_action || low != (turn_action == 17 ? 0 : 1)) continue;
-            const uint32_t setter = turn_action == 17 ? game::F_0606AAAC : game::F_0606AAF4;
-            if (facing == 0 && (held & DIR_1)) {
-                wr8(a + act::FACING, 1);
-                return setter;
-            }
-            if (facing == 1 && (held & DIR_0)) {
-                wr8(a + act::FACING, 0);
-                return setter;
-            }
-        }
-    }
-    if (from <= 6) {
-        if (action != 20 && low == 0 && (held & DOWN)) return game::F_0606AA5C;
-        if (action == 21) return 0;
-        if (low == 1 && !(held & DOWN)) return game::F_0606AA84;
-    }
-    if ((action == 16 || (walk_from_1 && action == 1)) && low == 0) {
-        if (facing == 0 && (held & DIRS) == DIR_0) return game::F_0606AB1C;
-        if (facing == 1 && (held & DIRS) == DIR_1) return game::F_0606AB1C;
-    }
-    if (action == 22 && (held & DIRS) == 0) return game::F_0606AA00;
-    return 0;
+    return stage_movement(a, action, held, facing, walk_from_1, from, past_jump);
 }
 
 // The end: R14 popped, then the setter by a tail jump with R4 = the actor, or the return.
@@ -68,25 +31,10 @@ void leave(sh2_ctx *c, uint32_t a, uint32_t setter) {
 
 }  // namespace
 
-// 0609D7EA: kind A's movement check for actor R4 (R5 = the held word, R6 = its 0x0010 and later the
-// facing, R7 = its 0x0020, R14 = the action). 0609D8A0: the standing turn on (low posture 0, action
-// not 17), the frame pushed and those registers set, R6 = the facing.
-SH2_ENTRY void st183_0609D7EA(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    push_saves(c, st183::SAVES_0609ACC2);
-    c->r[5] = rd16(a + act::HELD);
-    c->r[6] = c->r[5] & UP;
-    c->r[7] = c->r[5] & DOWN;
-    c->r[14] = rd8(a + act::ACTION);
-    bool past = false;
-    const uint32_t f = rd8(a + act::FACING);
-    const uint32_t s = movement(a, c->r[14], c->r[5], f, true, 1, &past);
-    if (past) c->r[6] = f;
-    leave(c, a, s);
-}
-SH2_ENTRY void st183_0609D8A0(sh2_ctx *c) {
-    leave(c, c->r[4], movement(c->r[4], c->r[14], c->r[5], c->r[6], true, 4));
-}
+// 0609D7EA: kind A's movement check; 0609D8A0: its standing turn on (the code other stages hold too,
+// guest/common/stage_st183.cpp).
+SH2_SAME(0x0609D7EA, st183_0609D7EA)
+SH2_SAME(0x0609D8A0, st183_0609D8A0)
 
 // 0609ACC2: kind B's movement check for actor R4 (R5 = the held word, R6 = its 0x0010, R7 = its
 // 0x0020, R14 = the action). 0609AD0C: past the test of action 25 (not 25), T = 1 when 0x0010 is not

@@ -9,6 +9,11 @@
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_fighter_charge.h"
+#include "guest/common/stage_fighter_spawns.h"
+#include "guest/common/stage_fighter_steps.h"
+#include "guest/common/stage_st183_control.h"
+#include "guest/common/stage_form_change.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -46,6 +51,131 @@ void kind_b_setter_inside(guest_fixture &f) {
     f.c.r[3] = 0x00080000u;
     f.c.r[4] = 0;
 }
+// Inside motion mode 32: its frame in place (the local on top), R14 = the actor, R13 = R5 = a zeroed
+// object, R4 = the actor (the last fields' tail call) or the object (the first clear, R3 its routine).
+void kind_b_spawns_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(0x060C4000u, 0x060C4000u + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR;
+    f.c.r[13] = f.c.r[5] = 0x060C4000u;
+    f.c.r[8] = 0xB0, f.c.r[9] = k0::F_060094F4, f.c.r[10] = 0x140, f.c.r[0] = act::FRAME_TIMER;
+}
+void kind_b_first_clear(guest_fixture &f) {
+    kind_b_spawns_inside(f);
+    f.c.r[3] = game::F_0606CCFC;
+    f.c.r[4] = 0x060C4000u;
+    f.c.r[11] = k0::F_06009478, f.c.r[12] = 0x210;
+}
+void kind_b_last_fields(guest_fixture &f) {
+    kind_b_spawns_inside(f);
+    f.c.r[4] = CT_ACTOR;
+    f.c.r[11] = k0::F_06009478, f.c.r[12] = 0x210;
+}
+// Inside motion mode 26: its frame in place, R14 = the actor, R13 = a zeroed flash object, R12 = 0.
+void kind_b_flash_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(0x060C4000u, 0x060C4000u + 212, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0x060C4000u, f.c.r[12] = 0, f.c.r[0] = act::SCALE;
+}
+// Inside motion mode 33's ring: its frame and locals in place (the counter 15 on the last copy's
+// pass), R14 = the actor, R11 = a zeroed object, R13 = 256, R0 = 187, R1 = the actor's charge field.
+void kind_b_ring_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(0x060C4000u, 0x060C4000u + 320, 0);
+    f.c.r[15] -= 16;
+    f.put16(f.c.r[15] + 4, 15);
+    f.c.r[14] = CT_ACTOR, f.c.r[11] = 0x060C4000u, f.c.r[13] = 256, f.c.r[12] = 0;
+    f.c.r[8] = 72, f.c.r[9] = 528, f.c.r[10] = 0x1840;
+    f.c.r[0] = 187, f.c.r[1] = CT_ACTOR + act::MOTION_WORD;
+}
+// Inside the recognisers: their frame in place, R13 = the recogniser, R14 = the actor.
+void kind_b_recognisers_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[13] = game::F_0606925C, f.c.r[14] = CT_ACTOR;
+}
+// At the movement check's facing-1 turn test: R14 pushed, R3 = 0x80, the held word 0.
+void kind_b_facing1_test(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[3] = 0x80, f.c.r[5] = 0, f.c.r[6] = 1, f.c.r[7] = 0, f.c.r[14] = 16;
+}
+#define KIND_B_MOVES                                                                                         \
+    game::F_0606C25C, game::F_0606ADC4, game::F_0606AE20, game::F_0606AE7C, game::F_0606AB4E,                \
+        game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,            \
+        game::F_0606AA00
+// Inside the attack check: R14 and R13 pushed; or every push made (R14 = the actor, R13 = 0, R11 =
+// 1), and for its direction-0x0020 rules the longword too (R0 = the group 0).
+void kind_b_attack_pushed(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[0] = act::HELD;
+}
+void kind_b_attack_local(guest_fixture &f) {
+    kind_b_attack_pushed(f);
+    f.c.r[15] -= 4;
+    f.c.r[0] = 0, f.c.r[4] = f.c.r[5] = f.c.r[6] = 0;
+}
+// Inside the command check: its frame and three longwords, R14 = the actor, R13 = 0, R12 = 1, R0 =
+// 187, R4 = R5 = 0.
+void kind_b_commands_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[15] -= 12;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[0] = act::FACING, f.c.r[4] = 0, f.c.r[5] = 0;
+}
+// Kind B's control task (record CT_TASK on the actor): the event mode on, so a live actor's task only
+// returns; inside it R14 = the task, and past the pushes R12 = 0, R13 = the actor, R0 = the state 1 (no
+// case), T clear.
+constexpr uint32_t CT_TASK = 0x060C3000u;
+void kind_b_task(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_TASK, CT_TASK + 32, 0);
+    f.put32(CT_TASK + ctl::ACTOR, CT_ACTOR);
+    f.put32(CT_TASK + ctl::OPPONENT, CT_ACTOR);
+    f.put16(CT_ACTOR + act::RUN, 4);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.put8(k0::STORY_EVENT, 1);
+    f.c.r[4] = CT_TASK;
+}
+void kind_b_task_r14(guest_fixture &f) {
+    kind_b_task(f);
+    f.c.r[14] = CT_TASK;
+}
+void kind_b_task_inside(guest_fixture &f) {
+    kind_b_task_r14(f);
+    f.c.r[12] = 0, f.c.r[13] = CT_ACTOR, f.c.r[0] = 1, f.c.t = false, f.c.r[3] = game::F_0606C5F0;
+}
+// Past the nearest opponent's search with none found (R0 = 0, T set).
+void kind_b_task_no_opponent(guest_fixture &f) {
+    kind_b_task_inside(f);
+    f.c.r[0] = 0, f.c.t = true;
+}
+// The running step with the timer 1, no target and (the search stubbed) no nearest opponent.
+void kind_b_task_running(guest_fixture &f) {
+    kind_b_task_inside(f);
+    f.stub(game::F_0606EA28, [](sh2_ctx &x) { x.r[0] = 0; });
+}
+// The transforming kind on animation frame 5 with its part (a zeroed record) and no sub-tasks.
+constexpr uint32_t CT_PART = 0x060C4400u;
+void transform_actor(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_PART, CT_PART + 440, 0);
+    f.put32(CT_ACTOR + act::PART2, CT_PART);
+    f.put8(CT_ACTOR + act::FRAME, 5);
+    f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+}
+// Inside kind B's close-range choice: its frame and local word, R14 = R12 = the actor, the distances,
+// R0 = the held word's offset (the index the writing entries take), R1 = 0, R2 = R3 = 64, R4 = 15.
+void kind_b_choice_inside(guest_fixture &f) {
+    kind_b_task(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x40);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = CT_ACTOR, f.c.r[13] = 1, f.c.r[11] = 0x300000, f.c.r[8] = 0x100000;
+    f.c.r[9] = 0x800000, f.c.r[10] = game::F_0606EEFE;
+    f.c.r[0] = act::HELD, f.c.r[1] = 0, f.c.r[2] = 64, f.c.r[3] = 64, f.c.r[4] = 15, f.c.t = true;
+}
+#define KIND_B_CHOICE_CALLS game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE
+#define KIND_B_SPAWN_CALLS                                                                                   \
+    game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,                \
+        game::F_0606F434, k0::F_060082B4, k0::F_060094F4, k0::F_06009478
 
 // The own actors' motion modes: an actor whose animation has ended; inside mode 43's tail R14 = that
 // actor, R13 = R4 = a zeroed object.

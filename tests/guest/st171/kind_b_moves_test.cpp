@@ -1,8 +1,10 @@
-// Kind B's motion modes 27 (the leap, ST183.BIN's arc from animation frame 5 on, with this stage's two
+// Kind B's motion modes 32 (the beams: the shared cases at this stage's address and its three entries
+// inside), 27 (the leap, ST183.BIN's arc from animation frame 5 on, with this stage's two
 // entries inside it) and 30 (the dash: the afterimage trail's shared cases at this stage's address).
 #include <gtest/gtest.h>
 
 #include "guest/st171/module.h"
+#include "stage/fighter_spawns_cases.h"
 #include "stage/fighter_trail_cases.h"
 
 namespace {
@@ -11,6 +13,12 @@ constexpr uint32_t A = 0x060C1000u;
 
 TEST(St171KindBMoves, DashEndAndAfterimages) {
     fighter_trail::fighter_trail_cases(&st171_module, 0x0609FCC8);
+}
+
+TEST(St171KindBMoves, BeamsAndAura) {
+    fighter_spawns::fighter_spawns_cases(&st171_module, 0x0609FE4A);
+    fighter_spawns::fighter_spawns_inner(&st171_module, 0x0609FE4A,
+                                         {SPAWNS_TESTS, SPAWNS_FIRST_CLEARS, SPAWNS_LAST_FIELDS});
 }
 
 TEST(St171KindBMoves, LeapAndItsInnerEntries) {

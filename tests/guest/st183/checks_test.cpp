@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "stage/fighter_checks_cases.h"
 #include "st183_rig.h"
 
 namespace {
@@ -316,6 +317,13 @@ TEST(St183Checks, KindD) {
     r.f.put8(A + act::COMMANDS + 4 + 2, 2);
     EXPECT_EQ(r.run(0x0609EF84), 0u);
     EXPECT_EQ(r.pending(1), 2u);
+}
+
+// Kind A's checks: the shared cases at this stage's own addresses.
+TEST(St183Checks, KindAShared) {
+    fighter_checks::attack_cases(&st183_module, 0);
+    fighter_checks::air_cases(&st183_module, 0);
+    fighter_checks::command_cases(&st183_module, 0);
 }
 
 }  // namespace

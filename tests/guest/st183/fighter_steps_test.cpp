@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "stage/fighter_steps_cases.h"
 #include "st183_rig.h"
 
 namespace {
@@ -43,6 +44,14 @@ struct steps_rig {
         return v;
     }
 };
+
+// Kind A's steps: the shared cases of the held bodies at this stage's own addresses.
+TEST(St183FighterSteps, KindAShared) {
+    fighter_steps::recogniser_cases(&st183_module, 0, false);
+    fighter_steps::check_cases(&st183_module, 0);
+    fighter_steps::motion_cases(&st183_module, 0);
+    fighter_steps::reaction_cases(&st183_module, 0);
+}
 
 TEST(St183FighterSteps, Recognisers) {
     steps_rig a;

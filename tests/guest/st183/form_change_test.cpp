@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "stage/form_change_cases.h"
 #include "st183_rig.h"
 
 namespace {
@@ -112,43 +113,9 @@ TEST(St183FormChange, EffectsAndBurst) {
     EXPECT_EQ(n.count(game::F_06063796), 1u);
 }
 
-// Kind A: frame 1 lifts the actor, effects on frames 0 to 2, the burst on frame 3 with 6 x the scale;
-// the end keeps the companion (type 73) and puts the actor on its floor.
+// Kind A: the shared cases at this stage's address; the second roll's delay slot.
 TEST(St183FormChange, KindA) {
-    flash_rig r;
-    r.draws = {0x20, 5, 7};
-    r.f.put8(A + act::FRAME, 1);
-    r.f.run(0x0609C490);
-    EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), "003FC000");
-    EXPECT_EQ(r.count(game::F_0606F9C2), 2u);
-    EXPECT_EQ(r.f.get16(game::EFFECT_REQUEST + 24), 86u);
-    EXPECT_EQ(gt_hex(r.f.get32(game::EFFECT_REQUEST + 4)), gt_hex(0x003FC000u - 0x600000u));
-    flash_rig b;
-    b.f.put8(A + act::FRAME, 3);
-    b.f.run(0x0609C490);
-    EXPECT_EQ(calls_to(b.f, game::F_06063760).at(0).r[5], 255u);
-    EXPECT_EQ(b.f.get16(OBJ + obj::SCALE), 0x600u);
-    EXPECT_EQ(b.f.get16(OBJ + act::MODE_TIMER), 0x110u);
-    EXPECT_EQ(b.count(k0::F_06012336), 0u) << "frame 3 is past the effects";
-    flash_rig e;
-    e.f.fill(MATE, MATE + 440, 0);
-    e.f.put16(MATE + act::STATE, 1);
-    e.f.put8(A + act::ANIM_END, 1);
-    e.f.put32(A + act::PART2, MATE);
-    e.f.put32(k0::STORY_SUBTASKS + 12, SUB);
-    e.f.put16(0x06094616, 0x0111);  // GAME.BIN data: the new types' colours
-    e.f.put16(0x0609461A, 0x0222);
-    e.f.run(0x0609C490);
-    EXPECT_EQ(e.f.get8(A + act::KIND), 72u);
-    EXPECT_EQ(e.f.get8(MATE + act::KIND), 73u);
-    EXPECT_EQ(e.f.get16(MATE + act::BASE_COLOUR), 0x0222u);
-    EXPECT_EQ(e.f.get16(MATE + act::STATE), 0u);
-    EXPECT_EQ(gt_hex(e.f.get32(A + act::PART2)), gt_hex(MATE));
-    EXPECT_EQ(e.count(k0::F_060093FA), 1u) << "the sub-task only";
-    EXPECT_EQ(calls_to(e.f, game::F_06061C5E).at(0).r[5], 44u);
-    EXPECT_EQ(e.f.get8(A + act::ACTION), 1u);
-    EXPECT_EQ(e.f.get8(A + act::MOTION), 1u);
-    EXPECT_EQ(gt_hex(e.f.get32(A + act::HEIGHT)), "00500000");
+    form_change::form_72_cases(&st183_module, 0x0609C490);
     // The second roll's delay slot: R0 the random number, the roll's registers set.
     flash_rig d;
     for (int k = 0; k < 7; ++k) d.f.push_arg(0x0A000000u + k);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "stage/fighter_movement_cases.h"
 #include "st183_rig.h"
 
 namespace {
@@ -30,6 +31,10 @@ struct move_rig {
         return f.calls[0].addr;
     }
 };
+
+TEST(St183Movement, KindAShared) {
+    fighter_movement::movement_cases(&st183_module, KIND_A);
+}
 
 TEST(St183Movement, DecisionList) {
     struct row {
