@@ -1,6 +1,6 @@
-// ST251.BIN's kind A (guest/common/stage_held_st251_kind_a_beam.cpp and _control.cpp), which ST211.BIN
-// holds 0x788 higher: the entries of its motion mode 28 and its computer control (the model's addresses),
-// the services they call and their frames.
+// ST251.BIN's kind A (guest/common/stage_held_st251_kind_a_*.cpp), which ST211.BIN
+// holds 0x788 higher: the entries of its motion modes 17 and 28 and its computer control (the model's
+// addresses), the services they call and their frames.
 #pragma once
 #include <stdint.h>
 
@@ -12,6 +12,9 @@ constexpr uint32_t F_0609C17E = 0x0609C17Eu;  // action 161, motion mode 26
 constexpr uint32_t F_0609C1B0 = 0x0609C1B0u;  // action 176, motion mode 27
 constexpr uint32_t F_0609C1D2 = 0x0609C1D2u;  // action 216, motion mode 28, 64 points spent
 constexpr uint32_t F_0609C214 = 0x0609C214u;  // motion mode 17
+constexpr uint32_t F_0609C276 = 0x0609C276u;  // its frame 0 past the effect record's X (R0 = 124, R13 = it)
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // its thrown object's +46 and spawn (R0 = 174, R4 = R13)
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // its child's fields (R0 = 186, R3 = 12, R13 = the child)
 constexpr uint32_t F_0609C530 = 0x0609C530u;  // motion mode 26
 constexpr uint32_t F_0609CABE = 0x0609CABEu;  // motion mode 27
 constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // motion mode 28, R4 = the actor
@@ -64,6 +67,7 @@ constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // GAME.BIN: clear of the animatio
 constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // GAME.BIN: clear of the block R4 (+100)
 constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // GAME.BIN: set-up of the part record R4 (+120)
 constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;  // GAME.BIN: clear of the block R4 (+196)
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // GAME.BIN: handler of the large effect object
 constexpr uint32_t F_0606F434 = 0x0606F434u;  // GAME.BIN: copy the six stat bytes of R4 to R5
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // GAME.BIN's object description record (scratch)
 constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request record of the effect emitter
@@ -71,6 +75,7 @@ constexpr uint32_t CAMERA = 0x060976FCu;          // GAME.BIN's camera_record
 constexpr uint32_t UPDATE_HOLD = 0x0601DD73u;     // kernel u8: a scripted scene holds the updates
 constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};   // the action setters
 constexpr sh2_saves SAVES_0609D5AC{14, SH2_PR};   // the frame routines
+constexpr sh2_saves SAVES_0609C214{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};        // mode 17, a word below
 constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a word below
 constexpr sh2_saves SAVES_0609D70C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the control task
 constexpr sh2_saves SAVES_0609D8DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack choice (12 bytes below)

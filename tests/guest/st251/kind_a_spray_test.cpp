@@ -1,142 +1,18 @@
-// Kind A's motion mode 17: the spray's draws and effects, the thrown object, the child at frame 1, the end;
-// and the entries inside.
+// Kind A's motion mode 17 (the model of the body ST211.BIN holds 0x788 higher): its cases and the entries
+// inside that ST251.BIN has.
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "guest/common/records.h"
-#include "guest/game/game.h"
-#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st251/module.h"
-#include "guest/st251/st251.h"
-#include "harness/guest_fixture.h"
+#include "stage/kind_a_bolts_cases.h"
 
 namespace {
 
-constexpr uint32_t A = 0x060C1000u, CH = 0x060C2000u, REQ = game::SPAWN_REQUEST, ROW = game::EFFECT_REQUEST;
-constexpr int32_t M = 0x10000;
+const stage_held_at ST251{&st251_module, 0};
 
-struct spray_rig {
-    guest_fixture f{&st251_module};
-    std::vector<uint32_t> draws;
-    size_t drawn = 0;
-    uint32_t child = CH;
-    std::vector<uint32_t> kinds, sounds;
-    spray_rig() {
-        for (uint32_t s : {game::F_060780CA, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-                           game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
-            f.stub(s);
-        f.stub(game::F_0606F9C2, [this](sh2_ctx &c) { kinds.push_back(f.get16(c.r[4] + 24)); });
-        f.stub(k0::F_060082B4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
-        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
-        f.stub(k0::F_06012336, [this](sh2_ctx &c) {
-            ASSERT_LT(drawn, draws.size()) << "a draw beyond the script";
-            c.r[0] = draws[drawn++];
-        });
-        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
-        f.stub(k0::F_06009478, [this](sh2_ctx &c) { c.r[0] = child; });
-        f.fill(A, A + 440, 0);
-        f.fill(CH, CH + 320, 0xEE);
-        f.put32(A + act::X, 100 * M);
-        f.put32(A + act::HEIGHT, 200 * M);
-        f.put32(A + act::DEPTH, 16 * M);
-        f.put16(A + act::SCALE, 0x100);
-        f.put16(A + act::SCALE_X, 0x100);
-        f.put16(A + act::SCALE_Y, 0x100);
-        f.put16(A + act::DEPTH_BIAS, 9);
-        f.put8(A + act::BIT, 3);
-        f.c.r[4] = A;
-    }
-};
-
-TEST(St251KindASpray, Frames) {
-    struct row {
-        const char *name;
-        uint8_t frame, end;
-        uint16_t timer;
-        std::vector<uint32_t> draws;
-        std::vector<uint32_t> kinds, sounds;
-        bool thrown, child;
-    };
-    const row rows[] = {
-        {"spray, no chance taken", 0, 0, 0, {1, 1, 1}, {}, {}, false, false},
-        {"spray, both effects", 0, 0, 0, {0x10, 9, 0x20, 2, 1}, {84, 83}, {}, false, false},
-        {"spray and a thrown object", 0, 0, 0, {1, 1, 8, 0x21, 30, 2}, {}, {30}, true, false},
-        {"frame 1's first tick: the child and sound 24", 1, 0, 0, {}, {}, {24}, false, true},
-        {"frame 1, a later tick: nothing", 1, 0, 1, {}, {}, {}, false, false},
-        {"the end: the task state 2 only", 0, 1, 0, {}, {}, {}, false, false},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        spray_rig h;
-        h.draws = w.draws;
-        h.f.put8(A + act::FRAME, w.frame);
-        h.f.put8(A + act::ANIM_END, w.end);
-        h.f.put16(A + act::FRAME_TIMER, w.timer);
-        h.f.run(st251::F_0609C214);
-        EXPECT_EQ(h.drawn, h.draws.size());
-        EXPECT_EQ(h.kinds, w.kinds);
-        EXPECT_EQ(h.sounds, w.sounds);
-        EXPECT_EQ(h.f.get16(A + act::STATE), w.end ? 2u : 0u);
-        size_t thrown = 0;
-        for (const call_rec &c : h.f.calls) thrown += c.addr == game::F_060780CA;
-        EXPECT_EQ(thrown, w.thrown ? 1u : 0u);
-        if (w.frame == 0 && !w.end) {
-            EXPECT_EQ(h.f.get32(ROW + 4), (uint32_t)(200 * M - 0x200000));
-            EXPECT_EQ(h.f.get32(ROW + 16), (uint32_t)(200 * M + 0x200000));
-            EXPECT_EQ(h.f.get16(ROW + 26), 4u);
-        }
-        if (w.thrown) {
-            // v = 0x21 - 32 = 1, w = 30 % 24 = 6; the action 4 on an even draw.
-            EXPECT_EQ(gt_hex(h.f.get32(REQ + 4)), gt_hex((uint32_t)(100 * M + 0x100 * 256)));
-            EXPECT_EQ(gt_hex(h.f.get32(REQ + 8)), gt_hex((uint32_t)(200 * M - 6 * 0x100 * 256)));
-            EXPECT_EQ(h.f.get8(REQ + 52), 4u);
-            EXPECT_EQ(h.f.get16(REQ + 46), 10u);
-            EXPECT_EQ(h.f.get16(REQ + 50), 0x1850u);
-        }
-        if (w.child) {
-            EXPECT_EQ(h.f.get8(CH + obj::KIND), 1u);
-            EXPECT_EQ(h.f.get8(CH + act::ACTION), 12u);
-            EXPECT_EQ(h.f.get8(CH + act::MOTION), 44u);
-            EXPECT_EQ(h.f.get32(CH + obj::X), (uint32_t)(100 * M));
-            EXPECT_EQ(h.f.get32(CH + obj::ADEPTH), 16u);
-            EXPECT_EQ(h.f.get8(CH + act::SAVED_SIDE), 0xFEu);
-            EXPECT_EQ(h.f.get16(CH + obj::DEPTH_BIAS), 10u);
-            EXPECT_EQ(h.f.get32(CH + 8), A);
-            EXPECT_EQ(h.f.calls.back().pr, h.f.entry.pr) << "sound 24 by a tail jump";
-        }
-    }
-    spray_rig h;
-    h.child = 0;
-    h.f.put8(A + act::FRAME, 1);
-    h.f.run(st251::F_0609C214);
-    EXPECT_TRUE(h.sounds.empty()) << "no child, no sound";
-}
+KIND_A_BOLTS_TESTS(St251KindASpray, ST251)
 
 TEST(St251KindASpray, EntriesInside) {
-    for (uint32_t entry : {0x0609C3CCu, 0x0609C430u}) {
-        SCOPED_TRACE(gt_hex(entry));
-        spray_rig h;
-        h.f.put8(A + act::FRAME, 1);
-        h.f.put16(A + act::FRAME_TIMER, 5);
-        for (int i = 0; i < 7; ++i) h.f.push_arg(i == 0 ? 0x0A000000u : i == 5 ? 0x06001230u : 0u);
-        h.f.push_arg(0);
-        const bool thrown = entry == 0x0609C3CCu;
-        h.f.c.r[0] = thrown ? act::DEPTH_BIAS : obj::KIND, h.f.c.r[3] = 12, h.f.c.r[4] = REQ;
-        h.f.c.r[10] = 0, h.f.c.r[11] = k0::F_0601BBBC, h.f.c.r[12] = k0::F_06012336;
-        h.f.c.r[13] = thrown ? REQ : CH, h.f.c.r[14] = A;
-        h.f.run_raw(entry);
-        EXPECT_EQ(gt_hex(h.f.c.r[14]), "0A000000");
-        EXPECT_EQ(gt_hex(h.f.c.r[15]), gt_hex(GT_STACK_TOP));
-        if (thrown) {
-            EXPECT_EQ(h.f.get16(REQ + 46), 10u);
-            EXPECT_TRUE(h.sounds.empty()) << "frame 1 past its first tick: no child";
-        } else {
-            EXPECT_EQ(h.f.get8(CH + act::ACTION), 12u);
-            EXPECT_EQ(h.sounds, std::vector<uint32_t>{24});
-        }
-    }
+    kind_a_bolts_cases::entries_inside(ST251, {0x0609C3CCu, 0x0609C430u});
 }
 
 }  // namespace
