@@ -39,12 +39,19 @@ constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
 constexpr uint32_t ZFX2_F8 = 0x06028900u;     // u16 work copy of zfx2 register 0xF8
 
 constexpr uint32_t BRIGHT_FLAG = 0x0601DD80u;  // u32 kernel flags: bit 0 while the screen is bright
+constexpr uint32_t STORY_MARK_810 = 0x0601D810u;  // u8 kernel byte the closing scene sets to 1
+
+// The actor command step's table: command k's handler at COMMAND_BASE + the (k - 2)-th s16.
+constexpr uint32_t COMMAND_BASE = 0x06099D10u;
+constexpr uint32_t COMMAND_CASES = 0x06099D14u;  // s16 x 10: commands 2 to 11
 
 constexpr uint32_t F_06098158 = 0x06098158u;  // the actor routine
 constexpr uint32_t F_060985E4 = 0x060985E4u;  // the actor routine's per-frame update (R0 = 170)
 constexpr uint32_t F_06098C16 = 0x06098C16u;  // the actor routine's sub-step loop
 constexpr uint32_t F_06099454 = 0x06099454u;  // the stage director
+constexpr uint32_t F_06099C96 = 0x06099C96u;  // one frame of slot R4's command of record R5; R0 = the command
 constexpr uint32_t F_0609A0B4 = 0x0609A0B4u;  // set-up of a kind (parameter block 0x0609400C)
+constexpr uint32_t F_0609A0C2 = 0x0609A0C2u;  // the fighter kind: action 64 in motion mode 26
 constexpr uint32_t F_0609B136 = 0x0609B136u;  // the fighter kind's command recognisers
 constexpr uint32_t F_0609B846 = 0x0609B846u;  // the fighter kind's decision chain
 constexpr uint32_t F_0609B8BC = 0x0609B8BCu;  // the fighter kind's motion step
@@ -107,6 +114,8 @@ constexpr uint32_t F_060A0426 = 0x060A0426u;  // the decisions of control state 
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};                          // and R4 below
 constexpr sh2_saves SAVES_06098158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_06099454{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20 bytes of locals below
+constexpr sh2_saves SAVES_06099C96{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20 bytes of locals below
 constexpr sh2_saves SAVES_0609B17C{14};                                          // the basic-move chooser
 constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, SH2_PR};                          // the computer-control task
 constexpr sh2_saves SAVES_0609C5D2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
