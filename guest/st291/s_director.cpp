@@ -35,7 +35,7 @@ constexpr uint32_t SHIFT = 4;    // the block: s16 red, green, blue, count; u32 
 constexpr uint32_t ACTOR_7 = k0::STORY_ACTORS + 4 * 7;
 constexpr uint32_t SAVED_TOP = k0::COLOURS_THIRD + 2 * 1792;  // entry 1792 of the saved colours
 constexpr uint32_t WORK_TOP = k0::COLOURS + 2 * 1792;         // entry 1792 of the work table
-constexpr uint32_t ZFX2_EC = 0xEC, ZFX2_100 = 0x100;           // the two register copies the opening changes
+constexpr uint32_t ZFX2_EC = 0xEC, ZFX2_100 = 0x100;          // the two register copies the opening changes
 
 // The command calls' return points: slot 0, the five main characters' slots, slot 7.
 constexpr uint32_t CLOSE_RETS[6] = {0x06099654u, 0x0609965Eu, 0x06099668u,
@@ -93,9 +93,9 @@ void shadow_full(const sh2_ctx *c) {
 }  // namespace
 
 // 06099454: R4 = the event record. The other entries lie inside the frame (see entry_point).
-SH2_INNER(st291_director, st291::F_06099454, 0x06099482u, 0x0609948Eu, 0x060994C4u, 0x060994FEu,
-          0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u, 0x060997F2u, 0x06099866u, 0x0609996Cu,
-          0x06099A48u, 0x06099AF0u, 0x06099B48u, 0x06099BCAu)
+SH2_INNER(st291_director, st291::F_06099454, 0x06099482u, 0x0609948Eu, 0x060994C4u, 0x060994FEu, 0x0609956Cu,
+          0x06099594u, 0x06099670u, 0x06099770u, 0x060997F2u, 0x06099866u, 0x0609996Cu, 0x06099A48u,
+          0x06099AF0u, 0x06099B48u, 0x06099BCAu)
 void st291_director(sh2_ctx *c, uint32_t e) {
     uint32_t rec = 0, i = 0, t = 0;
     switch ((entry_point)e) {

@@ -38,7 +38,7 @@ constexpr uint32_t BG_PART3 = 0x25E48000u;    // the third background image, in 
 constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
 constexpr uint32_t ZFX2_F8 = 0x06028900u;     // u16 work copy of zfx2 register 0xF8
 
-constexpr uint32_t BRIGHT_FLAG = 0x0601DD80u;  // u32 kernel flags: bit 0 while the screen is bright
+constexpr uint32_t BRIGHT_FLAG = 0x0601DD80u;     // u32 kernel flags: bit 0 while the screen is bright
 constexpr uint32_t STORY_MARK_810 = 0x0601D810u;  // u8 kernel byte the closing scene sets to 1
 
 // The actor command step's table: command k's handler at COMMAND_BASE + the (k - 2)-th s16.
@@ -116,8 +116,8 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};                         
 constexpr sh2_saves SAVES_06098158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099454{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20 bytes of locals below
 constexpr sh2_saves SAVES_06099C96{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20 bytes of locals below
-constexpr sh2_saves SAVES_0609B17C{14};                                          // the basic-move chooser
-constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, SH2_PR};                          // the computer-control task
+constexpr sh2_saves SAVES_0609B17C{14};                                // the basic-move chooser
+constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, SH2_PR};                // the computer-control task
 constexpr sh2_saves SAVES_0609C5D2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609CC18{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609CE0C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};

@@ -114,10 +114,31 @@ TEST(St291Commands, OneFrameOfEachCommand) {
         {"walk, on the way", 420, 1, 16, 7, 1, 0, 0, 1, {{WALK, 0x06099EEE}}, 2, 7, 16},
         {"messages, one pending", 536, 3, 16, 0, 2, 0, 0x8001, 1, {{HEAD, 0x06099F2E}}, 1, 0, 16},
         {"messages, cast 2",
-         536, 3, 16, 0, 2, 0, 0x10000, 1,
-         {{HEAD, 0x06099F2E}, {QUEUE, 0x06099F3E}, {QUEUE, 0x06099F6E}, {QUEUE, 0x06099F72}}, 1, 0, 16},
-        {"messages, cast 0", 536, 3, 16, 0, 0, 0, 0, 1,
-         {{HEAD, 0x06099F2E}, {QUEUE, 0x06099F3E}, {QUEUE, 0x06099F72}}, 1, 0, 16},
+         536,
+         3,
+         16,
+         0,
+         2,
+         0,
+         0x10000,
+         1,
+         {{HEAD, 0x06099F2E}, {QUEUE, 0x06099F3E}, {QUEUE, 0x06099F6E}, {QUEUE, 0x06099F72}},
+         1,
+         0,
+         16},
+        {"messages, cast 0",
+         536,
+         3,
+         16,
+         0,
+         0,
+         0,
+         0,
+         1,
+         {{HEAD, 0x06099F2E}, {QUEUE, 0x06099F3E}, {QUEUE, 0x06099F72}},
+         1,
+         0,
+         16},
         {"action 64 first, motion mode 0", 614, 3, 16, 0, 1, 0, 0, 1, {{ACTION64, 0x06099F80}}, 2, 1, 16},
         {"action 64 running, motion mode 0", 614, 3, 64, 1, 1, 0, 0, 1, {}, 2, 1, 64},
     };
@@ -153,8 +174,8 @@ TEST(St291Commands, OneFrameOfEachCommand) {
             for (size_t i = 1; i < r.f.calls.size(); ++i)
                 EXPECT_EQ(gt_hex(r.f.calls[i].r[14]), gt_hex(QUEUE)) << "R14 holds the queuing";
             const std::vector<uint32_t> m = (w.queue & 0xFFFF) ? std::vector<uint32_t>{}
-                                            : w.cast == 2 ? std::vector<uint32_t>{1, 3, 7}
-                                                          : std::vector<uint32_t>{1, 7};
+                                            : w.cast == 2      ? std::vector<uint32_t>{1, 3, 7}
+                                                               : std::vector<uint32_t>{1, 7};
             EXPECT_EQ(r.messages, m);
         }
     }
@@ -296,7 +317,9 @@ TEST(St291Commands, RunOffToTheRight) {
     };
     const row rows[] = {
         {"cast 0, 128.0 ahead",
-         0, 1, 0x800000,
+         0,
+         1,
+         0x800000,
          {{TURN, 0x0609A056}, {RESET, 0x0609A072}, {STOP, 0x0609A078}}},
         {"cast 0, less ahead", 0, 1, 0x7FFFFF, {{TURN, 0x0609A056}}},
         {"cast 0, already running", 0, 23, 0x900000, {{TURN, 0x0609A056}}},
