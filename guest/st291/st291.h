@@ -52,7 +52,22 @@ constexpr uint32_t F_06099454 = 0x06099454u;  // the stage director
 constexpr uint32_t F_06099C96 = 0x06099C96u;  // one frame of slot R4's command of record R5; R0 = the command
 constexpr uint32_t F_0609A0B4 = 0x0609A0B4u;  // set-up of a kind (parameter block 0x0609400C)
 constexpr uint32_t F_0609A0C2 = 0x0609A0C2u;  // the fighter kind: action 64 in motion mode 26
+constexpr uint32_t F_0609A184 = 0x0609A184u;  // the fighter kind: action 184 (on the floor)
+constexpr uint32_t F_0609A480 = 0x0609A480u;  // the fighter kind: motion mode 26
+constexpr uint32_t F_0609A77A = 0x0609A77Au;  // the fighter kind: motion mode 27
+constexpr uint32_t F_0609A7DA = 0x0609A7DAu;  // the fighter kind: motion mode 28
+constexpr uint32_t F_0609AAE0 = 0x0609AAE0u;  // the fighter kind: motion mode 29
+constexpr uint32_t F_0609ADE8 = 0x0609ADE8u;  // the fighter kind: motion mode 30
+constexpr uint32_t F_0609AE9A = 0x0609AE9Au;  // the fighter kind: motion mode 31
+constexpr uint32_t F_0609AF7E = 0x0609AF7Eu;  // the fighter kind: motion mode 32
+constexpr uint32_t F_0609AFE4 = 0x0609AFE4u;  // the fighter kind: motion mode 33
+constexpr uint32_t F_0609B078 = 0x0609B078u;  // the fighter kind: motion mode 34
 constexpr uint32_t F_0609B136 = 0x0609B136u;  // the fighter kind's command recognisers
+constexpr uint32_t F_0609B17C = 0x0609B17Cu;  // the fighter kind's basic-move chooser
+constexpr uint32_t F_0609B32A = 0x0609B32Au;  // the fighter kind's button attacks; R0 low byte = started
+constexpr uint32_t F_0609B4CC = 0x0609B4CCu;  // the fighter kind's speed-keeping attack
+constexpr uint32_t F_0609B586 = 0x0609B586u;  // the fighter kind's command moves; R0 low byte = started
+constexpr uint32_t F_0609B722 = 0x0609B722u;  // the fighter kind's second command moves; R0 as above
 constexpr uint32_t F_0609B846 = 0x0609B846u;  // the fighter kind's decision chain
 constexpr uint32_t F_0609B8BC = 0x0609B8BCu;  // the fighter kind's motion step
 constexpr uint32_t F_0609B970 = 0x0609B970u;  // the fighter kind's reaction step
@@ -116,7 +131,11 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};                         
 constexpr sh2_saves SAVES_06098158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099454{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20 bytes of locals below
 constexpr sh2_saves SAVES_06099C96{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20 bytes of locals below
+constexpr sh2_saves SAVES_0609B136{14, 13, SH2_PR};                    // the command recognisers
 constexpr sh2_saves SAVES_0609B17C{14};                                // the basic-move chooser
+constexpr sh2_saves SAVES_0609B846{14, SH2_PR};                        // the check chain
+constexpr sh2_saves SAVES_0609B8BC{14, SH2_PR};                        // the motion step
+constexpr sh2_saves SAVES_0609B970{14, SH2_PR};                        // the reaction step
 constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, SH2_PR};                // the computer-control task
 constexpr sh2_saves SAVES_0609C5D2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609CC18{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};

@@ -28,7 +28,11 @@ struct dir_rig {
     uint32_t held = 0, idle = 0, pending = 0, cmd7 = 1;
     std::vector<std::vector<uint32_t>> blocks;  // the colour shifts' blocks
     dir_rig(uint8_t state, uint8_t scene, uint8_t step, uint32_t timer) {
-        f.stub(STEP_CMD, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 7 ? cmd7 : 1; });
+        f.stub(STEP_CMD, [this](sh2_ctx &c) {
+            const uint32_t slot = c.r[4];
+            trash(c);
+            c.r[0] = slot == 7 ? cmd7 : 1;
+        });
         f.stub(RESET, [this](sh2_ctx &c) {
             f.put8(c.r[4] + 11, 0);
             for (uint32_t i = 0; i < 24; ++i) f.put8(c.r[4] + 12 + i, 0);
@@ -307,6 +311,15 @@ void run_scene_rows(const std::vector<scene_row> &rows, const std::vector<uint32
         if (w.given) w.given(r);
         r.run();
         EXPECT_EQ(r.step_returns(), rets);
+        // The cast: slot 0, the five main characters' slots with their indexes, slot 7 with 255.
+        size_t k = 0;
+        for (const call_rec &c : r.f.calls) {
+            if (c.addr != STEP_CMD) continue;
+            EXPECT_EQ(c.r[4], k == 0 ? 0u : k < 6 ? SLOTS[k - 1] : 7u) << k;
+            EXPECT_EQ(gt_hex(c.r[5]), gt_hex(REC)) << k;
+            EXPECT_EQ(c.r[6], k < 6 ? k : 255u) << k;
+            ++k;
+        }
         EXPECT_EQ(r.others(), w.expect);
         EXPECT_EQ(r.step(), w.step_after);
         EXPECT_EQ(r.timer(), w.timer_after);
@@ -652,6 +665,7 @@ TEST(St291Director, OpeningScene) {
                  EXPECT_EQ(c.r[7], 0u);
              }},
             {"step 4 at 64", 1, 4, 64, nullptr, {}, 4, 63, shadow(0xFFFF, 0x1210)},
+            {"step 4 at 200", 1, 4, 200, nullptr, {}, 4, 199, shadow(0xFFFF, 0x12FF)},
             {"step 4 ends",
              1,
              4,
