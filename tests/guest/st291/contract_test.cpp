@@ -243,9 +243,11 @@ void exit_tail_r2(guest_fixture &f) {
 }
 
 #include "contract_setup_director.inc"
+#include "contract_setup_hooks.inc"
 
 const std::vector<sh2_contract> st291_rows = {
 #include "contract_rows_director.inc"
+#include "contract_rows_hooks.inc"
     {.addr = 0x0609D0A4, .saves = st291::SAVES_0609D0A4, .setup = char_actor},
     {.addr = 0x0609CE0C, .saves = st291::SAVES_0609CE0C, .setup = char_actor},
     {.addr = 0x0609CE74,
