@@ -9,6 +9,7 @@
 #include "runtime/sh2_unit.h"
 
 void st242_060A2112(sh2_ctx *c);
+void st281_0609A930(sh2_ctx *c);
 
 // 0609AAC6: mode 32: the fall or the landing once the animation ends, else X along the facing and the
 // height by the speeds.
@@ -43,28 +44,9 @@ SH2_ENTRY void st281_0609A2C2(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609A930: mode 30, R4 = the actor: on the moving frames (1 to +156) the climb steered by the held
-// 0x0010 (up) and 0x0020 (down) within -4.0 .. 4.0 and the move; never below the floor; once the
-// animation ends, the fall or the landing.
-SH2_ENTRY void st281_0609A930(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    const uint32_t frame = rd8(a + act::FRAME);
-    if (frame >= 1 && (int32_t)rd32(a + act::MOTION_WORD) >= (int32_t)frame) {
-        const uint32_t held = rd16(a + act::HELD);
-        if ((held & 0x0010u) && (int32_t)rd32(a + act::VHEIGHT) > -0x40000)
-            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) - 0x8000u);
-        if ((held & 0x0020u) && (int32_t)rd32(a + act::VHEIGHT) < 0x40000)
-            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + 0x8000u);
-        move_x(a);
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    }
-    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR))
-        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    if (rds8(a + act::ANIM_END) != 1) RTS(c);
-    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, game::F_0606AD8C);
-    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    GJUMP(c, game::F_0606ACC0);
-}
+// 0609A930: mode 30: the steerable climb on the moving frames, never below the floor, then the fall or
+// the landing (the code other stages hold too).
+SH2_SAME(0x0609A930, st281_0609A930)
 
 // 0609A9E2: mode 31, R4 = the actor (a word of the stack for the sine): once the animation ends, the
 // fall or the landing; before frame 4 the half circle of radius 320 x sine around the centre (+136,
