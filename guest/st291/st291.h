@@ -52,7 +52,18 @@ constexpr uint32_t F_06099454 = 0x06099454u;  // the stage director
 constexpr uint32_t F_06099C96 = 0x06099C96u;  // one frame of slot R4's command of record R5; R0 = the command
 constexpr uint32_t F_0609A0B4 = 0x0609A0B4u;  // set-up of a kind (parameter block 0x0609400C)
 constexpr uint32_t F_0609A0C2 = 0x0609A0C2u;  // the fighter kind: action 64 in motion mode 26
+constexpr uint32_t F_0609A0EE = 0x0609A0EEu;  // the fighter kind: action 23 (dash on)
+constexpr uint32_t F_0609A120 = 0x0609A120u;  // the fighter kind: action 52 (the rush)
+constexpr uint32_t F_0609A152 = 0x0609A152u;  // the fighter kind: action 24 (dash back)
 constexpr uint32_t F_0609A184 = 0x0609A184u;  // the fighter kind: action 184 (on the floor)
+constexpr uint32_t F_0609A1B8 = 0x0609A1B8u;  // the fighter kind: action 161 (the flip kick)
+constexpr uint32_t F_0609A210 = 0x0609A210u;  // the fighter kind: action 216 (the low rise)
+constexpr uint32_t F_0609A254 = 0x0609A254u;  // the fighter kind: action 217 (the high rise)
+constexpr uint32_t F_0609A298 = 0x0609A298u;  // the fighter kind: action 218 (the short slide)
+constexpr uint32_t F_0609A2D0 = 0x0609A2D0u;  // the fighter kind: action 219 (the long slide)
+constexpr uint32_t F_0609A308 = 0x0609A308u;  // the fighter kind: action 220 (the circling move)
+constexpr uint32_t F_0609A3AE = 0x0609A3AEu;  // the fighter kind: action 221 (the drift)
+constexpr uint32_t F_0609A3E0 = 0x0609A3E0u;  // the fighter kind: action 224 (the leap)
 constexpr uint32_t F_0609A480 = 0x0609A480u;  // the fighter kind: motion mode 26
 constexpr uint32_t F_0609A77A = 0x0609A77Au;  // the fighter kind: motion mode 27
 constexpr uint32_t F_0609A7DA = 0x0609A7DAu;  // the fighter kind: motion mode 28
@@ -133,10 +144,14 @@ constexpr sh2_saves SAVES_06099454{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20
 constexpr sh2_saves SAVES_06099C96{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20 bytes of locals below
 constexpr sh2_saves SAVES_0609B136{14, 13, SH2_PR};                    // the command recognisers
 constexpr sh2_saves SAVES_0609B17C{14};                                // the basic-move chooser
-constexpr sh2_saves SAVES_0609B846{14, SH2_PR};                        // the check chain
-constexpr sh2_saves SAVES_0609B8BC{14, SH2_PR};                        // the motion step
-constexpr sh2_saves SAVES_0609B970{14, SH2_PR};                        // the reaction step
-constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, SH2_PR};                // the computer-control task
+constexpr sh2_saves SAVES_0609B32A{14, 13, 12, 11, SH2_PR};            // the button attacks, and a word below
+constexpr sh2_saves SAVES_0609B4CC{14, 13, 12, SH2_PR};                // the speed-keeping attacks
+constexpr sh2_saves SAVES_0609B586{14, 13, 12, SH2_PR};  // the command moves, and three words below
+constexpr sh2_saves SAVES_0609B722{14, 13, 12, SH2_PR};  // the second command moves, and a word below
+constexpr sh2_saves SAVES_0609B846{14, SH2_PR};          // the check chain
+constexpr sh2_saves SAVES_0609B8BC{14, SH2_PR};          // the motion step
+constexpr sh2_saves SAVES_0609B970{14, SH2_PR};          // the reaction step
+constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, SH2_PR};  // the computer-control task
 constexpr sh2_saves SAVES_0609C5D2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609CC18{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609CE0C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
