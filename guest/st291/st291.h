@@ -152,6 +152,7 @@ constexpr sh2_saves SAVES_0609B846{14, SH2_PR};          // the check chain
 constexpr sh2_saves SAVES_0609B8BC{14, SH2_PR};          // the motion step
 constexpr sh2_saves SAVES_0609B970{14, SH2_PR};          // the reaction step
 constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, SH2_PR};  // the computer-control task
+constexpr sh2_saves SAVES_0609BAD0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the action choice, and a word below
 constexpr sh2_saves SAVES_0609C5D2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609CC18{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609CE0C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};

@@ -15,6 +15,7 @@ namespace {
 
 constexpr uint32_t CT_ACTOR = 0x060C1000u;
 constexpr sh2_saves ct_saves_r14_pr{14, SH2_PR};
+constexpr sh2_saves ct_saves_r14{14};
 constexpr sh2_saves ct_saves_vs_0609390C{14, 13, SH2_PR};
 constexpr sh2_saves ct_saves_r12_r14{14, 13, 12};  // the three words 060993B8 pops
 constexpr uint32_t CT_PARAMS = 0x060C2000u;

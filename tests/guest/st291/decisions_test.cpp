@@ -187,6 +187,7 @@ TEST(St291FighterDecisions, CommandMoves) {
             {"slot 14 with 0x0004", 16, 0, 4, {D14, D15}, {{LONG, 0x0609B6B0}}, 0, {D15}},
             {"slot 15 with 0x0004", 16, 0, 4, {D15}, {{LONG, 0x0609B6F4}}, 1, {}},
             {"slot 8 with 0x0004", 16, 0, 4, {D8}, {{st291::F_0609A254, 0x0609B708}}, 7, {}},
+            {"0x0004, no flag of its moves", 16, 0, 4, {D2, D3}, {}, 7, {D2, D3}},
             {"0x1000", 16, 0, 0x1000, {D8, D10, D14, D15}, {}, 7, {D8, D10, D14, D15}},
         });
     run_rows(st291::F_0609B722,
