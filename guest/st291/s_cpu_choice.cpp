@@ -297,7 +297,6 @@ heights:
             }
         }
     }
-    a = c->r[14], o = c->r[13];
     if (above_floor(a) && above_floor(o) && lt(rd32(o + act::HEIGHT), rd32(a + act::HEIGHT))) {
         if (lt(c->r[11], 0x00300000u) && lt(c->r[9], 0x00500000u)) {
             GRANDOM_MASK_ABS(c, 15, 0x0609BF96u, 0x0609BF9Eu);

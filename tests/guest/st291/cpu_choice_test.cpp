@@ -150,6 +150,7 @@ TEST(St291CpuChoice, Rules) {
          false},
         // The height rules.
         {"H1: slot 8", 0x3FFFFF, 0, 0, -0x5FFFFF, 0, 0, {}, {322}, UNSET, UNSET, 1, true},
+        {"H1: dy 0x600000 gives slot 10", 0x3FFFFF, 0, 0, -0x600000, 0, 0, {}, {330}, UNSET, UNSET, 4, true},
         {"H1: slot 10", 0x7FFFFF, 0, 0, -0x7FFFFF, 0, 0, {}, {330}, UNSET, UNSET, 4, true},
         {"H2: slot 12", 0x2FFFFF, 0, -0x400000, 0, 0, 0, {0}, {338}, 0, UNSET, UNSET, false},
         {"H2: the draw fails", 0x2FFFFF, 0, -0x400000, 0, 0, 0, {1}, {}, 0x20, 1, UNSET, true},

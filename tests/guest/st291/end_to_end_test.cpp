@@ -55,4 +55,42 @@ TEST(St291EndToEnd, DescriptorAndTheCharacterStepsOnTheLoadedImage) {
     EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 
+// The stage director on the rig: GAME.BIN's system task calls the stage's frame hook natively; the
+// first frame sets the stage up and starts the opening scene, whose first step waits 16 frames and then
+// gives slots 0 to 2 command 5 (slot 0's actor placed by it through the command table of the image).
+TEST(St291EndToEnd, TheDirectorUnderGameBinsTask) {
+    stage_rig r(st291_module);
+    guest_fixture &f = r.f;
+    r.image16s(st291::COMMAND_CASES, {24, 44, 82, 134, 320, 386, 420, 536, 614, 814});
+    r.load();
+    st291_runtime(f);
+    constexpr uint32_t REC = 0x060C6000, EFFECT = 0x060C5000, A0 = 0x060C7000;
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.fill(A0, A0 + 440, 0);
+    f.put32(k0::STORY_ACTORS, A0);
+    for (uint32_t i = 0; i < 5; ++i) f.put32(game::FIXED_SLOTS + 4 * i, 20 + i);
+    f.fill(REC, REC + 240, 0);
+    f.put16(REC + 2, 1);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
+    f.fill(EFFECT, EFFECT + 64, 0);
+    f.put32(game::STAGE_FRAME_HOOK, st291::F_06099454);
+    for (uint32_t i = 0; i < 2048; ++i) f.put16(k0::COLOURS_BASE + 2 * i, 0x0100 + i);
+    r.loaders({game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_0606C5F0});
+    r.system_frame(REC);
+    EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "the opening scene";
+    EXPECT_EQ(f.get8(REC + 10), 1u) << "the watch over slot 7 next";
+    EXPECT_EQ(f.get32(REC + 52), 15u) << "the opening's first count in the same frame";
+    EXPECT_EQ(f.get16(k0::COLOURS_THIRD + 2 * 2047), 0x0100u + 2047) << "the colours saved";
+    EXPECT_EQ(r.count(game::F_060621BC), 1u);
+    r.system_frames(15, {}, {}, REC);
+    EXPECT_EQ(f.get8(REC + 11), 1u) << "step 1 after 16 frames";
+    for (uint32_t s : {0u, 1u, 2u}) EXPECT_EQ(f.get8(REC + 12 + s), 5u) << s;
+    r.system_frame(REC);
+    EXPECT_EQ(f.get8(REC + 12), 1u) << "slot 0's actor placed: command 5 done";
+    EXPECT_EQ(gt_hex(f.get32(A0 + act::X)), gt_hex(f.get32(REC + 56) - 0x700000u));
+    EXPECT_EQ(f.get8(REC + 13), 5u) << "slot 1 has no actor";
+    EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
+}
+
 }  // namespace
