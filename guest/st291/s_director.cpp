@@ -64,6 +64,20 @@ enum entry_point : uint32_t {
     E_OPEN_4 = 0x06099BCAu,        // the opening's step 4, R2 = 128
 };
 
+// The command call of cast i's arguments: slot 0 (cast 0), the slot of main character i (the variable's
+// address in R3), slot 7 (cast 255); R5 = the event record.
+void cast_args(sh2_ctx *c, uint32_t i) {
+    if (i == 0) {
+        c->r[4] = 0;
+    } else if (i < 6) {
+        c->r[3] = game::FIXED_SLOTS + 4 * (i - 1);
+        c->r[4] = rd32(c->r[3]);
+    } else {
+        c->r[4] = 7;
+    }
+    c->r[5] = c->r[14];
+    c->r[6] = i < 6 ? i : 255;
+}
 // The timer counted down and stored; true once it reaches 0.
 bool timer_out(uint32_t rec) {
     const uint32_t n = rd32(rec + TIMER) - 1;
@@ -232,14 +246,7 @@ scenes:
     i = 0;
 close_from:
     for (; i < 6; ++i) {
-        if (i == 0) {
-            c->r[4] = 0;
-        } else {
-            c->r[3] = game::FIXED_SLOTS + 4 * (i - 1);
-            c->r[4] = rd32(c->r[3]);
-        }
-        c->r[5] = c->r[14];
-        c->r[6] = i;
+        cast_args(c, i);
         GCALL(c, st291::F_06099C96, CLOSE_RETS[i]);
     }
     rec = c->r[14];
@@ -317,16 +324,7 @@ middle_test:
     // The second scene: the music out, track 24, the cast and slot 7 to their places, message 10, slot
     // 7's commands 4, 10 and 3 with the music out again and track 13; at its end the scene byte cleared.
     for (i = 0; i < 7; ++i) {
-        if (i == 0) {
-            c->r[4] = 0;
-        } else if (i < 6) {
-            c->r[3] = game::FIXED_SLOTS + 4 * (i - 1);
-            c->r[4] = rd32(c->r[3]);
-        } else {
-            c->r[4] = 7;
-        }
-        c->r[5] = c->r[14];
-        c->r[6] = i < 6 ? i : 255;
+        cast_args(c, i);
         GCALL(c, st291::F_06099C96, MIDDLE_RETS[i]);
     }
     wr32(c->r[15], c->r[0]);
@@ -403,16 +401,7 @@ open_test:
     // kind 51 spawned into slot 7 past the right edge, a wait for the messages; at its end slot 7's
     // display task and the scene byte cleared.
     for (i = 0; i < 7; ++i) {
-        if (i == 0) {
-            c->r[4] = 0;
-        } else if (i < 6) {
-            c->r[3] = game::FIXED_SLOTS + 4 * (i - 1);
-            c->r[4] = rd32(c->r[3]);
-        } else {
-            c->r[4] = 7;
-        }
-        c->r[5] = c->r[14];
-        c->r[6] = i < 6 ? i : 255;
+        cast_args(c, i);
         GCALL(c, st291::F_06099C96, OPEN_RETS[i]);
     }
     c->r[4] = 0xFF00u;
