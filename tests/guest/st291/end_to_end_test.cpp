@@ -1,7 +1,7 @@
-// The stage end to end on the stage rig: the descriptor as registered, a synthetic ST291.BIN with its
-// mode table written at 0x06098000 and activated by its hash; the stage character's motion dispatcher and
-// action choice run natively for an actor of the stage over sixteen frames (the first half's actor
-// routine that calls them is not translated yet, so the test calls them as it does).
+// The stage end to end on the stage rig: the descriptor as registered and a synthetic ST291.BIN activated
+// by its hash; the stage character's motion dispatcher and action choice over sixteen frames; the stage
+// director under GAME.BIN's system task; the fighter kind on the actor routine from its set-up to its
+// removal.
 #include <gtest/gtest.h>
 
 #include "guest/bv_modules.h"
@@ -90,6 +90,35 @@ TEST(St291EndToEnd, TheDirectorUnderGameBinsTask) {
     EXPECT_EQ(f.get8(REC + 12), 1u) << "slot 0's actor placed: command 5 done";
     EXPECT_EQ(gt_hex(f.get32(A0 + act::X)), gt_hex(f.get32(REC + 56) - 0x700000u));
     EXPECT_EQ(f.get8(REC + 13), 5u) << "slot 1 has no actor";
+    EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
+}
+
+// The fighter kind on the actor routine: its set-up through the set-up table (the kind's parameter
+// block), then running frames in which the per-frame table runs its reaction step and recognisers and
+// the sub-step table its check chain and motion step, all natively, to the removal.
+TEST(St291EndToEnd, TheFighterKindFromSetUpToRemoval) {
+    stage_rig r(st291_module);
+    guest_fixture &f = r.f;
+    constexpr uint32_t KIND = 5;
+    r.image16(st291::SETUP_CASES + 2 * KIND, 678);
+    r.image16(st291::PRE_CASES + 2 * KIND, 914);
+    r.image16(st291::STEP_CASES + 2 * KIND, 944);
+    r.load();
+    st291_runtime(f);
+    f.put32(game::STAGE_ACTOR_ROUTINE, st291::F_06098158);
+    r.actor_world({game::F_06069540, game::F_0606CE6E, game::F_0606925C, game::F_0606943C});
+    const uint32_t a = r.add_actor({.slot = 2, .kind = KIND, .player = true, .params = 0x060C7300});
+    r.log.clear();
+    r.actor_frame();
+    r.expect_set_up();
+    EXPECT_EQ(gt_hex(f.get32(a + act::PARAMS)), "0609400C") << "the kind's set-up ran natively";
+    EXPECT_EQ(f.get16(a + act::SCALE), 0x100u);
+    r.run_frames_with_a_frozen_one();
+    EXPECT_EQ(r.count(game::F_06069540), 16u) << "the reaction step's hand-over every running frame";
+    EXPECT_EQ(r.count(game::F_0606CE6E), 16u) << "the recognisers every running frame";
+    EXPECT_EQ(r.count(game::F_0606925C), 6u * 16) << "six of the kind's own slots";
+    EXPECT_EQ(r.count(game::F_0606943C), 15u) << "the motion step of mode 0 every sub-step";
+    r.expect_removal(2, {});
     EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 
