@@ -244,6 +244,11 @@ void start(sh2_ctx *c, const starter &k, int pushed = 0) {
         target_tail(c);
         return;
     }
+    if (k.at == 0x0609C410u) {
+        // The stance, +148 and +212 from R4 through the shared tail (R0 = 272).
+        c->r[0] = act::CROUCH, c->r[4] = 0;
+        GJUMP(c, st291::F_0609C430);
+    }
     if (k.at == 0x0609C032u) {
         // The stance, then the speed and the carried speed through the shared end.
         write(c, s[0]);

@@ -101,6 +101,7 @@ constexpr uint32_t F_0609C36E = 0x0609C36Eu;  // the stage character: action 178
 constexpr uint32_t F_0609C39E = 0x0609C39Eu;  // the stage character: the flight (action 52)
 constexpr uint32_t F_0609C3CA = 0x0609C3CAu;  // the stage character: the airborne strike (action 56)
 constexpr uint32_t F_0609C410 = 0x0609C410u;  // the stage character: the lane strike in lane 0
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // the tail of 216/39: the stance, +148 and +212 from R4
 constexpr uint32_t F_0609C440 = 0x0609C440u;  // the stage character: the lane strike in lane 1
 constexpr uint32_t F_0609C472 = 0x0609C472u;  // the stage character: the lane strike in lane 2
 constexpr uint32_t F_0609C4A4 = 0x0609C4A4u;  // the stage character: the dash at 8.0
