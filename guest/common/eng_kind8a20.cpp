@@ -15,10 +15,13 @@ void done(sh2_ctx *c) {
     RTS(c);
 }
 
-// The motion step's modes 26-34 and their routines, compared in this order.
+// The motion step's modes 26-34 and their routines, compared in this order, with the points their calls
+// return to (the call sequences differ in length); the common modes' call returns to 060940DC.
 const uint32_t MODES[9] = {eng::F_06092C18, eng::F_06092F12, eng::F_06092F72,
                            eng::F_06093278, eng::F_06093580, eng::F_06093632,
                            eng::F_06093716, eng::F_0609377C, eng::F_06093810};
+const uint32_t MODE_RETS[9] = {0x0609408Eu, 0x06094098u, 0x060940A2u, 0x060940AAu, 0x060940B2u,
+                               0x060940BAu, 0x060940C2u, 0x060940CAu, 0x060940D2u};
 
 }  // namespace
 
@@ -120,12 +123,12 @@ tests:
     c->r[0] -= 26u;
     if (c->r[0] >= 9 || c->r[0] < first - 26) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606A534), img(m, 0x060940E2u));
+        GCALL(c, img(m, eng::F_0606A534), img(m, 0x060940DCu));
         goto rerun;
     }
 call:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, MODES[c->r[0]]), img(m, 0x06094090u) + 8u * c->r[0]);
+    GCALL(c, img(m, MODES[c->r[0]]), img(m, MODE_RETS[c->r[0]]));
 rerun:
     if (rd8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];

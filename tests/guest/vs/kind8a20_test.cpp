@@ -108,20 +108,21 @@ TEST(VsKind8A20, MotionStep) {
         uint32_t routine;
         bool chooser;
         uint8_t rerun_after;
+        uint32_t ret;  // where the routine's call returns
     };
     const row rows[] = {
-        {"mode 25: common", 25, 0, eng::F_0606A534, false, 0},
-        {"mode 26", 26, 1, eng::F_06092C18, true, 0},
-        {"mode 27", 27, 0, eng::F_06092F12, false, 0},
-        {"mode 28", 28, 0, eng::F_06092F72, false, 0},
-        {"mode 29", 29, 0, eng::F_06093278, false, 0},
-        {"mode 30", 30, 0, eng::F_06093580, false, 0},
-        {"mode 31", 31, 0, eng::F_06093632, false, 0},
-        {"mode 32", 32, 0, eng::F_06093716, false, 0},
-        {"mode 33", 33, 0, eng::F_0609377C, false, 0},
-        {"mode 34, re-run 2 kept", 34, 2, eng::F_06093810, false, 2},
-        {"mode 35: common, re-run", 35, 1, eng::F_0606A534, true, 0},
-        {"mode 2: common", 2, 0, eng::F_0606A534, false, 0},
+        {"mode 25: common", 25, 0, eng::F_0606A534, false, 0, 0x060940DC},
+        {"mode 26", 26, 1, eng::F_06092C18, true, 0, 0x0609408E},
+        {"mode 27", 27, 0, eng::F_06092F12, false, 0, 0x06094098},
+        {"mode 28", 28, 0, eng::F_06092F72, false, 0, 0x060940A2},
+        {"mode 29", 29, 0, eng::F_06093278, false, 0, 0x060940AA},
+        {"mode 30", 30, 0, eng::F_06093580, false, 0, 0x060940B2},
+        {"mode 31", 31, 0, eng::F_06093632, false, 0, 0x060940BA},
+        {"mode 32", 32, 0, eng::F_06093716, false, 0, 0x060940C2},
+        {"mode 33", 33, 0, eng::F_0609377C, false, 0, 0x060940CA},
+        {"mode 34, re-run 2 kept", 34, 2, eng::F_06093810, false, 2, 0x060940D2},
+        {"mode 35: common, re-run", 35, 1, eng::F_0606A534, true, 0, 0x060940DC},
+        {"mode 2: common", 2, 0, eng::F_0606A534, false, 0, 0x060940DC},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -137,6 +138,8 @@ TEST(VsKind8A20, MotionStep) {
         if (r.chooser) want.push_back(eng::F_06093FDE);
         EXPECT_EQ(called(f), want);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(f.calls[0].pr, r.ret);
         EXPECT_EQ(f.get8(A + act::RERUN), r.rerun_after);
     }
 }
