@@ -1,0 +1,172 @@
+// The shapeshifter's small motion modes, written once against ST281.BIN's addresses for the stages that
+// hold them at a shift (ST291.BIN 0x4B8 higher, ST242.BIN 0x764C higher): 27 the straight flight that a
+// press breaks off, 31 the half circle about a centre, 33 the steerable jump (or the dive it hands over
+// to), 34 the dive that raises a landing effect. Frames (modes 27, 31, 34): R14, then PR (mode 31 a word
+// below); R14 = the actor. Return points not known from the code are chosen inside the routines.
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_shapeshifter.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = stg281::SAVES_0609A2C2;
+
+int32_t sx(uint32_t v) {
+    return (int32_t)v;
+}
+// X moved by the X speed along the facing (0: larger X).
+uint32_t stepped_x(uint32_t a) {
+    const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
+    return rds8(a + act::FACING) == 0 ? x + v : x - v;
+}
+void rise(uint32_t a) {
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+}
+void leave(sh2_ctx *c) {
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609A2C2 (canonical): mode 27, R4 = the actor: the step along the facing, the height by its speed; at
+// the animation's end, or in action 23 at a new press of 0x0002, the fall with the checks run again for
+// check bit 0x10 alone. 0609A2F2: the end test, R0 = the end flag (sign-extended); 0609A2FC: the
+// break-off test, R0 = the action (sign-extended); R14 = the actor, the frame pushed at both.
+SH2_BODY(stg_0609A2C2, stg281::F_0609A2C2, stg281::F_0609A2F2, stg281::F_0609A2FC)
+void stg_0609A2C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    uint32_t *r = c->r;
+    if (entry == stg281::F_0609A2F2) goto end_test;  // the selector is compared unmapped
+    if (entry == stg281::F_0609A2FC) goto break_test;
+    push_saves(c, S);
+    r[14] = r[4];
+    wr32(r[14] + act::X, stepped_x(r[14]));
+    rise(r[14]);
+    r[0] = (uint32_t)(int32_t)rds8(r[14] + act::ANIM_END);
+end_test:
+    if (r[0] == 1) goto fall;
+    r[0] = (uint32_t)(int32_t)rds8(r[14] + act::ACTION);
+break_test:
+    if (r[0] != 23 || !(rd16(r[14] + act::PRESSED) & 0x0002u)) return leave(c);
+fall:
+    r[4] = r[14];
+    GCALL(c, stg::F_0606AD8C, img(m, 0x0609A310u));
+    wr8(r[14] + act::RERUN, 1);
+    wr8(r[14] + act::CHECKS, 0x10);
+    leave(c);
+}
+
+// 0609A9E2 (canonical): mode 31, R4 = the actor (the sine kept in a halfword of the stack): at the
+// animation's end the fall above the floor, else the landing on it; before frame 4 X and depth on the
+// circle of radius 320 x sine, cosine about (+136, +144), the facing turned on frame 2's first tick, the
+// angle +180 stepped by +154; on frame 4 the depth back to +156.
+SH2_BODY(stg_0609A9E2, stg281::F_0609A9E2)
+void stg_0609A9E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    uint32_t *r = c->r;
+    push_saves(c, S);
+    r[15] -= 4;
+    r[14] = r[4];
+    if (rds8(r[14] + act::ANIM_END) == 1) {
+        r[4] = r[14];
+        r[15] += 4;
+        pop_saves(c, S);
+        if (sx(rd32(r[4] + act::HEIGHT)) < sx(rd32(r[4] + act::FLOOR))) GJUMP(c, stg::F_0606AD8C);
+        wr32(r[4] + act::HEIGHT, rd32(r[4] + act::FLOOR));
+        GJUMP(c, stg::F_0606ACC0);
+    }
+    if (rd8(r[14] + act::FRAME) < 4) {
+        if (rd8(r[14] + act::FRAME) == 2 && rd16(r[14] + act::FRAME_TIMER) == 0)
+            wr8(r[14] + act::FACING, 1u - rd8(r[14] + act::FACING));
+        r[4] = (uint32_t)(int32_t)rds16(r[14] + act::MODE_TIMER);
+        GCALL(c, k0::F_06009764, img(m, 0x0609AA2Au));
+        wr16(r[15], r[0]);
+        r[4] = (uint32_t)(int32_t)rds16(r[14] + act::MODE_TIMER);
+        GCALL(c, k0::F_06009772, img(m, 0x0609AA36u));
+        wr32(r[14] + act::X, rd32(r[14] + act::VX) + 320u * (uint32_t)(int32_t)rds16(r[15]));
+        wr32(r[14] + act::DEPTH, rd32(r[14] + act::VDEPTH) + 320u * (uint32_t)(int32_t)(int16_t)r[0]);
+        wr16(r[14] + act::MODE_TIMER, rd16(r[14] + act::MODE_TIMER) + rd16(r[14] + act::AHEIGHT + 2));
+    }
+    if (rd8(r[14] + act::FRAME) == 4) wr32(r[14] + act::DEPTH, rd32(r[14] + act::MOTION_WORD));
+    r[15] += 4;
+    leave(c);
+}
+
+// 0609AB2C (canonical): mode 33, R4 = the actor (no frame): at a new press of 0x0001 or 0x0004 once the
+// climb is slower than 7.0 the dive's starter; else the X speed steered by the held 0x0040 (smaller)
+// and 0x0080 (larger) within -4.0 .. 4.0 in steps of 0.5, X by it unmirrored, the height under
+// gravity, the landing on reaching the floor. 0609AB30: the dive test, R0 = the pressed word
+// (sign-extended); 0609AB86: the X step, R3 = the X speed, R0 = 124; 0609AB92: the vertical step,
+// R3 = the vertical acceleration, R0 = 140.
+SH2_BODY(stg_0609AB2C, stg281::F_0609AB2C, stg281::F_0609AB30, stg281::F_0609AB86, stg281::F_0609AB92)
+void stg_0609AB2C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    uint32_t *r = c->r;
+    const uint32_t a = r[4];
+    if (entry == stg281::F_0609AB86) goto x_step;
+    if (entry == stg281::F_0609AB92) goto vertical;
+    if (entry != stg281::F_0609AB30) r[0] = (uint32_t)(int32_t)rds16(a + act::PRESSED);
+    if ((r[0] & 0x0005u) && sx(rd32(a + act::VHEIGHT)) > -0x70000) GJUMP(c, img(m, stg281::F_06099F64));
+    if ((rd16(a + act::HELD) & 0x0040u) && sx(rd32(a + act::VX)) > -0x40000)
+        wr32(a + act::VX, rd32(a + act::VX) - 0x8000u);
+    if ((rd16(a + act::HELD) & 0x0080u) && sx(rd32(a + act::VX)) < 0x40000)
+        wr32(a + act::VX, rd32(a + act::VX) + 0x8000u);
+    r[3] = rd32(a + act::VX);
+    r[0] = act::X;
+x_step:
+    wr32(a + r[0], rd32(a + r[0]) + r[3]);
+    r[0] = act::VHEIGHT;
+    r[3] = rd32(a + act::AHEIGHT);
+vertical:
+    wr32(a + r[0], rd32(a + r[0]) + r[3]);
+    rise(a);
+    if (sx(rd32(a + act::HEIGHT)) >= sx(rd32(a + act::FLOOR))) {
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+        GJUMP(c, stg::F_0606ACC0);
+    }
+    RTS(c);
+}
+
+// 0609ABC0 (canonical): mode 34, R4 = the actor: on frame 2 the dive along the facing at its vertical
+// speed (no gravity); on reaching the floor the next frame at once and the landing effect; at the
+// animation's end standing. R14 = the actor, the frame pushed at the inner entries: 0609AC06, the new X
+// in R4 stored at R14 + R0 (R0 = 124); 0609AC2C, the landing on the floor, R4 = the request, R2 = 0;
+// 0609AC66, the end test (the landing effect's return).
+SH2_BODY(stg_0609ABC0, stg281::F_0609ABC0, stg281::F_0609AC06, stg281::F_0609AC2C, stg281::F_0609AC66)
+void stg_0609ABC0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    uint32_t *r = c->r;
+    if (entry == stg281::F_0609AC66) goto end_test;
+    if (entry == stg281::F_0609AC06) goto store_x;
+    if (entry == stg281::F_0609AC2C) goto landing;
+    push_saves(c, S);
+    r[14] = r[4];
+    if (rds8(r[14] + act::FRAME) == 2) {
+        r[4] = stepped_x(r[14]);
+        r[0] = act::X;
+    store_x:
+        wr32(r[14] + r[0], r[4]);
+        rise(r[14]);
+        if (sx(rd32(r[14] + act::HEIGHT)) >= sx(rd32(r[14] + act::FLOOR))) {
+            wr32(r[14] + act::HEIGHT, rd32(r[14] + act::FLOOR));
+            r[4] = stg::SPAWN_REQUEST;
+            r[2] = 0;
+        landing:
+            wr8(r[14] + act::FRAME, rd8(r[14] + act::FRAME) + 1u);
+            wr16(r[14] + act::FRAME_TIMER, r[2]);
+            wr32(r[4] + 4, rd32(r[14] + act::X));
+            wr32(r[4] + 8, rd32(r[14] + act::HEIGHT));
+            wr32(r[4] + 12, rd32(r[14] + act::DEPTH));
+            wr16(r[4] + 42, rd16(r[14] + act::SCALE));
+            wr8(r[4] + 55, rd8(r[14] + act::FACING));
+            wr16(r[4] + 46, rd16(r[14] + act::DEPTH_BIAS));
+            GCALL(c, stg::F_0607862C, img(m, stg281::F_0609AC66));
+        }
+    }
+end_test:
+    if (rds8(r[14] + act::ANIM_END) == 1) {
+        r[4] = r[14];
+        pop_saves(c, S);
+        GJUMP(c, stg::F_0606AA00);
+    }
+    leave(c);
+}

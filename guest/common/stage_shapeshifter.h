@@ -1,0 +1,24 @@
+// ST281.BIN's shapeshifter kind, whose motion modes 27, 31, 33 and 34 ST291.BIN (0x4B8 higher) and
+// ST242.BIN (0x764C higher) hold at their shifts (guest/common/stage_held_shapeshifter_modes.cpp): the
+// entries of the bodies, the starter they reach and their frame.
+#pragma once
+#include <stdint.h>
+
+#include "runtime/sh2_types.h"
+
+namespace stg281 {
+constexpr uint32_t F_06099F64 = 0x06099F64u;     // the starter of action 225 (mode 34)
+constexpr uint32_t F_0609A2C2 = 0x0609A2C2u;     // mode 27, R4 = the actor
+constexpr uint32_t F_0609A2F2 = 0x0609A2F2u;     // mode 27: the end test, R0 = the end flag
+constexpr uint32_t F_0609A2FC = 0x0609A2FCu;     // mode 27: the break-off test, R0 = the action
+constexpr uint32_t F_0609A9E2 = 0x0609A9E2u;     // mode 31, R4 = the actor
+constexpr uint32_t F_0609AB2C = 0x0609AB2Cu;     // mode 33, R4 = the actor (a leaf)
+constexpr uint32_t F_0609AB30 = 0x0609AB30u;     // mode 33: the dive test, R0 = the pressed word
+constexpr uint32_t F_0609AB86 = 0x0609AB86u;     // mode 33: the X step, R3 = the X speed, R0 = 124
+constexpr uint32_t F_0609AB92 = 0x0609AB92u;     // mode 33: the vertical step, R3 = +152, R0 = 140
+constexpr uint32_t F_0609ABC0 = 0x0609ABC0u;     // mode 34, R4 = the actor
+constexpr uint32_t F_0609AC06 = 0x0609AC06u;     // mode 34: the new X in R4 stored at R14 + R0 (R0 = 124)
+constexpr uint32_t F_0609AC2C = 0x0609AC2Cu;     // mode 34: the landing, R4 = the request, R2 = 0
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;     // mode 34: the end test after the landing effect
+constexpr sh2_saves SAVES_0609A2C2{14, SH2_PR};  // modes 27, 31 (a word below) and 34
+}  // namespace stg281
