@@ -1,0 +1,434 @@
+#pragma once
+// The shapeshifter's motion modes 27, 31, 33 and 34 (guest/common/stage_held_shapeshifter_modes.cpp), run
+// at each holder's shift: the flight a press breaks off, the half circle, the steerable jump and its
+// hand-over to the dive, the dive and its landing effect; the entries inside that a holder binds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_fixture.h"
+#include "stage/held_at.h"
+
+namespace shapeshifter_modes {
+
+constexpr uint32_t A = 0x060C1000u;
+constexpr int32_t M = 0x10000;
+// Model (ST281.BIN) addresses of the modes, their inner entries and the dive's starter.
+constexpr uint32_t MODE27 = 0x0609A2C2u, END27 = 0x0609A2F2u, BREAK27 = 0x0609A2FCu, MODE31 = 0x0609A9E2u,
+                   MODE33 = 0x0609AB2Cu, DIVE33 = 0x0609AB30u, X33 = 0x0609AB86u, VERT33 = 0x0609AB92u,
+                   MODE34 = 0x0609ABC0u, STORE34 = 0x0609AC06u, LAND34 = 0x0609AC2Cu, END34 = 0x0609AC66u,
+                   STARTER = 0x06099F64u;
+
+struct rig {
+    guest_fixture f;
+    const stage_held_at &k;
+    explicit rig(const stage_held_at &at) : f(at.m), k(at) {
+        for (uint32_t s : {game::F_0606AD8C, game::F_0606ACC0, game::F_0606AA00, game::F_0607862C})
+            f.stub(s, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+        f.stub(k.at(STARTER), [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+        // The kernel's sine and cosine: 0x4000 x sin, cos at the quarter turns, else -0x1234 and 0x100.
+        f.stub(k0::F_06009764, [](sh2_ctx &c) {
+            const uint32_t a = c.r[4] & 1023;
+            c.r[0] = a == 256 ? 0x4000u : a == 768 ? (uint32_t)-0x4000 : a == 0 ? 0u : (uint32_t)-0x1234;
+        });
+        f.stub(k0::F_06009772, [](sh2_ctx &c) {
+            const uint32_t a = c.r[4] & 1023;
+            c.r[0] = a == 0 ? 0x4000u : a == 512 ? (uint32_t)-0x4000 : 0x100u;
+        });
+        f.fill(A, A + 440, 0);
+        f.put32(A + act::FLOOR, 0x00800000);
+        f.put32(A + act::HEIGHT, 0x00400000);
+        f.put32(A + act::X, 0x01000000);
+    }
+    std::string run(uint32_t model) {
+        f.calls.clear();
+        f.c.r[4] = A;
+        f.run(k.at(model));
+        return called();
+    }
+    std::string called() const {
+        std::string s;
+        for (const call_rec &r : f.calls)
+            if (r.addr != k0::F_06009764 && r.addr != k0::F_06009772) s += gt_hex(r.addr) + " ";
+        return s;
+    }
+};
+
+inline std::string names(std::initializer_list<uint32_t> v) {
+    std::string s;
+    for (uint32_t a : v) s += gt_hex(a) + " ";
+    return s;
+}
+
+// Mode 27: the step along the facing and by the vertical speed; the fall at the end or at a new 0x0002
+// in action 23 only, with the checks run again for bit 0x10.
+inline void Flight(const stage_held_at &k) {
+    struct row {
+        const char *name;
+        uint8_t end, action, facing;
+        uint16_t held, pressed;
+        bool falls;
+    };
+    const row rows[] = {
+        {"flying on", 0, 52, 1, 0, 0x0002, false},
+        {"the animation ended", 1, 52, 1, 0, 0, true},
+        {"ended in action 23: one fall", 1, 23, 0, 0, 0x0002, true},
+        {"action 23, a new 0x0002", 0, 23, 0, 0, 0x0002, true},
+        {"action 23, 0x0002 held only", 0, 23, 1, 0x0002, 0, false},
+        {"action 23, another button", 0, 23, 1, 0, 0x0004, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(k);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(A + act::FACING, w.facing);
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        r.f.put32(A + act::VX, 0x00060000);
+        r.f.put32(A + act::VHEIGHT, 0x00010000);
+        r.f.put8(A + act::CHECKS, 3);
+        EXPECT_EQ(r.run(MODE27), w.falls ? names({game::F_0606AD8C}) : "");
+        if (w.falls) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A)) << "the fall of the actor";
+        }
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), w.facing ? "00FA0000" : "01060000");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), "00410000");
+        EXPECT_EQ(r.f.get8(A + act::RERUN), w.falls ? 1u : 0u);
+        EXPECT_EQ(r.f.get8(A + act::CHECKS), w.falls ? 16u : 3u);
+    }
+}
+
+// Mode 31: the circle about (+136, +144) at 320 x sine and cosine, the angle stepped after both calls,
+// the turn on frame 2's first tick, the depth back at frame 4, the fall or the landing at the end.
+inline void HalfCircle(const stage_held_at &k) {
+    {
+        SCOPED_TRACE("facing 0, the centre 80.0 ahead, the angle a quarter turn back");
+        rig r(k);
+        r.f.put32(A + act::VX, 0x01500000);
+        r.f.put32(A + act::VDEPTH, 0x00300000);
+        r.f.put32(A + act::DEPTH, 0x00300000);
+        r.f.put32(A + act::MOTION_WORD, 0x00300000);
+        r.f.put16(A + act::MODE_TIMER, 0xFF00);
+        r.f.put32(A + act::AHEIGHT, 16);
+        r.f.put8(A + act::FRAME, 2);
+        r.f.put32(GT_STACK_TOP - 12, 0xAAAAAAAAu);  // the frame's word, below R14 and PR
+        EXPECT_EQ(r.run(MODE31), "");
+        ASSERT_EQ(r.f.calls.size(), 2u);
+        EXPECT_EQ(r.f.calls[0].addr, k0::F_06009764);
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), "FFFFFF00") << "the angle sign-extended";
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), "FFFFFF00") << "the cosine of the same angle";
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(0x01500000u - 320u * 0x4000u));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::DEPTH)), gt_hex(0x00300000u + 320u * 0x100u));
+        EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), 0xFF10u);
+        EXPECT_EQ(r.f.get8(A + act::FACING), 1u) << "turned on frame 2's first tick";
+        EXPECT_EQ(gt_hex(r.f.get32(GT_STACK_TOP - 12)), "C000AAAA") << "the sine kept as a halfword";
+        r.f.put16(A + act::FRAME_TIMER, 1);
+        r.f.put16(A + act::MODE_TIMER, 5);
+        r.run(MODE31);
+        EXPECT_EQ(r.f.get8(A + act::FACING), 1u) << "no turn on a later tick";
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(0x01500000u + 320u * (uint32_t)-0x1234))
+            << "a negative sine read back sign-extended";
+        r.f.put8(A + act::FRAME, 4);
+        r.f.put32(A + act::DEPTH, 0x00770000);
+        r.f.put32(A + act::X, 0x01230000);
+        EXPECT_EQ(r.run(MODE31), "");
+        EXPECT_TRUE(r.f.calls.empty()) << "frame 4: no sine";
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::DEPTH)), "00300000");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "01230000");
+        r.f.put8(A + act::FRAME, 5);
+        r.f.put32(A + act::DEPTH, 0x00770000);
+        EXPECT_EQ(r.run(MODE31), "");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::DEPTH)), "00770000") << "frame 5: nothing";
+    }
+    struct end_row {
+        const char *name;
+        uint32_t height;
+        uint32_t call;
+    };
+    const end_row ends[] = {
+        {"ended above the floor: the fall", 0x007F0000, game::F_0606AD8C},
+        {"ended on the floor: the landing", 0x00800000, game::F_0606ACC0},
+        {"ended below it: put on it, the landing", 0x00810000, game::F_0606ACC0},
+    };
+    for (const end_row &w : ends) {
+        SCOPED_TRACE(w.name);
+        rig r(k);
+        r.f.put8(A + act::ANIM_END, 1);
+        r.f.put32(A + act::HEIGHT, w.height);
+        EXPECT_EQ(r.run(MODE31), names({w.call}));
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), w.call == game::F_0606AD8C ? "007F0000" : "00800000");
+    }
+}
+
+// Mode 33: the dive past -7.0 at a new 0x0001 or 0x0004; the steering within -4.0 .. 4.0; X unmirrored;
+// gravity; the landing.
+inline void SteerableJump(const stage_held_at &k) {
+    struct row {
+        const char *name;
+        uint16_t pressed, held;
+        int32_t vx, vh;
+        uint32_t height;
+        bool dive, lands;
+        int32_t vx_after;
+    };
+    const row rows[] = {
+        {"a press at -8.0: nothing", 0x0001, 0, 0, -0x80000, 0x00400000, false, false, 0},
+        {"a press at exactly -7.0: nothing", 0x0004, 0, 0, -0x70000, 0x00400000, false, false, 0},
+        {"a press just past -7.0: the dive", 0x0004, 0, 0, -0x70000 + 1, 0x00400000, true, false, 0},
+        {"0x0002 is no dive", 0x0002, 0, 0, -0x10000, 0x00400000, false, false, 0},
+        {"steer to smaller X", 0, 0x0040, 0, -0x80000, 0x00400000, false, false, -0x8000},
+        {"at -4.0 no more", 0, 0x0040, -0x40000, -0x80000, 0x00400000, false, false, -0x40000},
+        {"at -3.75 once more", 0, 0x0040, -0x3C000, -0x80000, 0x00400000, false, false, -0x44000},
+        {"steer to larger X", 0, 0x0080, 0x38000, -0x80000, 0x00400000, false, false, 0x40000},
+        {"both: back where it was", 0, 0x00C0, 0x10000, -0x80000, 0x00400000, false, false, 0x10000},
+        {"the floor reached: the landing", 0, 0, 0, 0x10000, 0x007F0000, false, true, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(k);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put32(A + act::VX, (uint32_t)w.vx);
+        r.f.put32(A + act::VHEIGHT, (uint32_t)w.vh);
+        r.f.put32(A + act::AHEIGHT, 0x3000);
+        r.f.put32(A + act::HEIGHT, w.height);
+        r.f.put8(A + act::FACING, 1);
+        EXPECT_EQ(r.run(MODE33), w.dive ? names({k.at(STARTER)}) : w.lands ? names({game::F_0606ACC0}) : "");
+        if (w.dive) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(r.f.get32(A + act::X), 0x01000000u) << "nothing else this frame";
+            continue;
+        }
+        EXPECT_EQ((int32_t)r.f.get32(A + act::VX), w.vx_after);
+        EXPECT_EQ(r.f.get32(A + act::X), 0x01000000u + (uint32_t)w.vx_after) << "not mirrored";
+        EXPECT_EQ(r.f.get32(A + act::VHEIGHT), (uint32_t)w.vh + 0x3000u);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)),
+                  gt_hex(w.lands ? 0x00800000u : w.height + (uint32_t)w.vh + 0x3000u));
+    }
+}
+
+// Mode 34: the dive on frame 2 only, no gravity; at the floor the next frame, the landing effect (its
+// return point the end test), and the stand in the same call when the animation has ended.
+inline void Dive(const stage_held_at &k) {
+    rig r(k);
+    r.f.put32(A + act::VX, 0x00040000);
+    r.f.put32(A + act::VHEIGHT, 0x00080000);
+    r.f.put32(A + act::AHEIGHT, 0x3000);
+    r.f.put8(A + act::FRAME, 1);
+    EXPECT_EQ(r.run(MODE34), "");
+    EXPECT_EQ(r.f.get32(A + act::HEIGHT), 0x00400000u) << "frame 1: still";
+    r.f.put8(A + act::FRAME, 2);
+    r.f.put8(A + act::FACING, 1);
+    r.f.put16(A + act::FRAME_TIMER, 3);
+    EXPECT_EQ(r.run(MODE34), "");
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), "00480000");
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "00FC0000") << "along the facing";
+    r.f.put32(A + act::HEIGHT, 0x007C0000);
+    r.f.put16(A + act::SCALE, 0x0120);
+    r.f.put16(A + act::DEPTH_BIAS, 7);
+    r.f.put32(A + act::DEPTH, 0x00123400);
+    r.f.put8(A + act::ANIM_END, 1);
+    EXPECT_EQ(r.run(MODE34), names({game::F_0607862C, game::F_0606AA00}));
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(game::SPAWN_REQUEST));
+    EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(k.at(END34))) << "the landing effect returns to the end test";
+    EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(A)) << "the actor stands in the same call";
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), "00800000");
+    EXPECT_EQ(r.f.get8(A + act::FRAME), 3u);
+    EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), 0u);
+    EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 4)), "00F80000");
+    EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 8)), "00800000");
+    EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 12)), "00123400");
+    EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 42), 0x0120u);
+    EXPECT_EQ(r.f.get8(game::SPAWN_REQUEST + 55), 1u);
+    EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 46), 7u);
+    // Frame 3 after the landing: no second effect.
+    r.f.put8(A + act::ANIM_END, 0);
+    EXPECT_EQ(r.run(MODE34), "");
+}
+
+// The entries inside that the holder binds (`bound`, model addresses), with their registers and frames.
+inline void EntriesInside(const stage_held_at &k, std::initializer_list<uint32_t> bound) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool pushed;  // R14 and PR already pushed
+        uint32_t r0, r2, r3, r4;
+        std::vector<uint32_t> calls;
+        uint32_t x, height;
+        uint8_t frame;
+    };
+    const uint32_t Q = game::SPAWN_REQUEST;
+    const row rows[] = {
+        {"mode 27's end test, the end flag in R0: the fall",
+         END27,
+         true,
+         1,
+         0,
+         0,
+         0,
+         {game::F_0606AD8C},
+         0x01000000,
+         0x00400000,
+         2},
+        {"mode 27's end test, not ended: the break-off test",
+         END27,
+         true,
+         0,
+         0,
+         0,
+         0,
+         {game::F_0606AD8C},
+         0x01000000,
+         0x00400000,
+         2},
+        {"mode 27's break-off test, another action in R0",
+         BREAK27,
+         true,
+         24,
+         0,
+         0,
+         0,
+         {},
+         0x01000000,
+         0x00400000,
+         2},
+        {"mode 27's break-off test, action 23 in R0",
+         BREAK27,
+         true,
+         23,
+         0,
+         0,
+         0,
+         {game::F_0606AD8C},
+         0x01000000,
+         0x00400000,
+         2},
+        {"mode 33's dive test, 0x0004 in R0",
+         DIVE33,
+         false,
+         4,
+         0,
+         0,
+         A,
+         {k.at(STARTER)},
+         0x01000000,
+         0x00400000,
+         2},
+        {"mode 33's dive test, 0 in R0: the flight",
+         DIVE33,
+         false,
+         0,
+         0,
+         0,
+         A,
+         {},
+         0x01020000,
+         0x00410000,
+         2},
+        {"mode 33's X step, R3 the X speed",
+         X33,
+         false,
+         act::X,
+         0,
+         0x00030000,
+         A,
+         {},
+         0x01030000,
+         0x00410000,
+         2},
+        {"mode 33's vertical step, the acceleration in R3",
+         VERT33,
+         false,
+         act::VHEIGHT,
+         0,
+         0x00010000,
+         A,
+         {},
+         0x01000000,
+         0x00420000,
+         2},
+        {"mode 34's X store, the new X in R4",
+         STORE34,
+         true,
+         act::X,
+         0,
+         0,
+         0x00500000,
+         {},
+         0x00500000,
+         0x00410000,
+         2},
+        {"mode 34's landing, the request in R4",
+         LAND34,
+         true,
+         0,
+         0,
+         0,
+         Q,
+         {game::F_0607862C},
+         0x01000000,
+         0x00400000,
+         3},
+        {"mode 34's end test", END34, true, 0, 0, 0, 0, {}, 0x01000000, 0x00400000, 2},
+    };
+    std::vector<uint32_t> ran;
+    for (const row &w : rows) {
+        if (std::find(bound.begin(), bound.end(), w.entry) == bound.end()) continue;
+        SCOPED_TRACE(w.name);
+        ran.push_back(w.entry);
+        rig r(k);
+        r.f.put16(A + act::PRESSED, 0x0002);
+        r.f.put8(A + act::ACTION, 23);
+        r.f.put8(A + act::FRAME, 2);
+        r.f.put32(A + act::VX, 0x00020000);
+        r.f.put32(A + act::VHEIGHT, 0x00010000);
+        if (w.pushed) {
+            r.f.push_arg(0x0A000000u);
+            r.f.push_arg(0x06001230u);
+        }
+        r.f.c.r[14] = A, r.f.c.r[0] = w.r0, r.f.c.r[2] = w.r2, r.f.c.r[3] = w.r3, r.f.c.r[4] = w.r4;
+        if (w.pushed) {
+            r.f.run_raw(k.at(w.entry));
+            EXPECT_EQ(gt_hex(r.f.c.r[14]), "0A000000");
+            EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        } else {
+            r.f.run(k.at(w.entry));
+        }
+        std::string want;
+        for (uint32_t a : w.calls) want += gt_hex(a) + " ";
+        EXPECT_EQ(r.called(), want);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(w.x));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(w.height));
+        EXPECT_EQ(r.f.get8(A + act::FRAME), w.frame);
+    }
+    for (uint32_t e : bound)
+        EXPECT_NE(std::find(ran.begin(), ran.end(), e), ran.end()) << "no case for " << gt_hex(e);
+}
+
+}  // namespace shapeshifter_modes
+
+// The shared cases for a holder `k`, its bound inner entries as model addresses after it.
+#define STAGE_SHAPESHIFTER_MODES_TESTS(suite, k, ...)                                                        \
+    TEST(suite, Flight) {                                                                                    \
+        shapeshifter_modes::Flight(k);                                                                       \
+    }                                                                                                        \
+    TEST(suite, HalfCircle) {                                                                                \
+        shapeshifter_modes::HalfCircle(k);                                                                   \
+    }                                                                                                        \
+    TEST(suite, SteerableJump) {                                                                             \
+        shapeshifter_modes::SteerableJump(k);                                                                \
+    }                                                                                                        \
+    TEST(suite, Dive) {                                                                                      \
+        shapeshifter_modes::Dive(k);                                                                         \
+    }                                                                                                        \
+    TEST(suite, EntriesInside) {                                                                             \
+        shapeshifter_modes::EntriesInside(k, {__VA_ARGS__});                                                 \
+    }
