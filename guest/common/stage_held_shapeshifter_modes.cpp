@@ -1,8 +1,10 @@
-// The shapeshifter's small motion modes, written once against ST281.BIN's addresses for the stages that
-// hold them at a shift (ST291.BIN 0x4B8 higher, ST242.BIN 0x764C higher): 27 the straight flight that a
-// press breaks off, 31 the half circle about a centre, 33 the steerable jump (or the dive it hands over
-// to), 34 the dive that raises a landing effect. Frames (modes 27, 31, 34): R14, then PR (mode 31 a word
-// below); R14 = the actor. Return points not known from the code are chosen inside the routines.
+// The shapeshifter's motion modes, written once against ST281.BIN's addresses for the stages that hold
+// them at a shift (ST291.BIN 0x4B8 higher, ST242.BIN 0x764C higher): 26 the transformation, 27 the
+// straight flight that a press breaks off, 31 the half circle about a centre, 33 the steerable jump (or the
+// dive it hands over to), 34 the dive that raises a landing effect. Frames (modes 27, 31, 34): R14, then PR
+// (mode 31 a word below); R14 = the actor. Return points not known from the code are chosen inside the
+// routines.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_shapeshifter.h"
@@ -29,7 +31,138 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
+// The signed 16-bit product the guest forms with muls.w.
+uint32_t mul16(uint32_t a, uint32_t b) {
+    return (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
+}
+
+// The display-effect values toward their base plus `add` on each channel, ramped over 120 frames.
+bool colour_ramp(sh2_ctx *c, uint32_t add, uint32_t ret) {
+    wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
+    c->r[4] = c->r[5] = c->r[6] = add;
+    GCALL_BOOL(c, stg::F_06063760, ret);
+    c->r[4] = 0;
+    c->r[5] = 120;
+    c->r[6] = k0::COLOUR_OFFSET_A;
+    c->r[7] = k0::COLOUR_OFFSET_TARGET;
+    GCALL_BOOL(c, stg::F_06063796, ret + 0x10u);
+    return true;
+}
+
+// A sparkle draw (R14 the actor, R13 the effect request, R11 the table routine, R10 the random routine,
+// R9 the emitter): 1 in 16, the request filled and emitted twice; return points from ret.
+bool sparkle(sh2_ctx *c, uint32_t ret) {
+    GCALL_BOOL(c, c->r[10], ret);
+    c->r[4] = c->r[0] & 0xFu;
+    GCALL_BOOL(c, c->r[11], ret + 0x06u);
+    if (c->r[0] != 0) return true;
+    const uint32_t a = c->r[14], q = c->r[13];
+    wr32(q + 0, rd32(a + act::X));
+    wr32(q + 4, rd32(a + act::HEIGHT) - mul16(rd16(a + act::SCALE_Y), 0x6000));
+    wr32(q + 8, rd32(a + act::DEPTH));
+    wr32(q + 12, rd32(a + act::X));
+    wr32(q + 16, rd32(a + act::HEIGHT));
+    wr32(q + 20, rd32(a + act::DEPTH));
+    wr16(q + 26, 4);
+    GCALL_BOOL(c, c->r[10], ret + 0x2Au);
+    c->r[1] = c->r[0];
+    c->r[0] = 6;
+    GCALL_BOOL(c, k0::F_0601B86C, ret + 0x32u);
+    c->r[4] = c->r[0];
+    GCALL_BOOL(c, c->r[11], ret + 0x38u);
+    wr16(q + 24, c->r[0] + 81u);
+    c->r[4] = q;
+    GCALL_BOOL(c, c->r[9], ret + 0x42u);
+    c->r[4] = q;
+    GCALL_BOOL(c, c->r[9], ret + 0x48u);
+    return true;
+}
+
 }  // namespace
+
+// 06099FC8 (canonical): mode 26, R4 = the actor. At the animation's end: the display effect back, a
+// new stage sub-task 36 in place of the slot's (none when it has none), the actor kind 60 and its linked
+// part kind 61 with their display words and pattern slots released, both set up anew (+2 = 0), the actor
+// standing in action 1 on the floor. Otherwise: the rise on frame 1, two sparkle draws before frame 3,
+// and on frame 3's first tick sound 38, the flash and a 212-byte glow object at the feet. 06099FD0: past
+// the first two pushes (R14, R13), R14 = the actor, R0 = 88.
+SH2_BODY(stg_06099FC8, stg281::F_06099FC8, stg281::F_06099FD0)
+void stg_06099FC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &F = stg281::SAVES_06099FC8;
+    if (entry == stg281::F_06099FD0) {
+        push_saves(c, F, 2);
+    } else {
+        c->r[0] = act::ANIM_END;  // set between the pushes of R14 and R13, which it does not touch
+        push_saves(c, F);
+        c->r[14] = c->r[4];
+    }
+    c->r[12] = 0;
+    const uint32_t a = c->r[14];
+    if (rds8(a + c->r[0]) == 1) {
+        if (!colour_ramp(c, 0, img(m, 0x06099FE2u))) return;
+        const uint32_t t = rd32(k0::STORY_SUBTASKS + 4u * rd8(a + act::SLOT));
+        if (t != 0) {
+            GCALL_ARGS(c, k0::F_060093FA, img(m, 0x0609A00Au), t);
+            GCALL_ARGS(c, stg::F_06061C5E, img(m, 0x0609A012u), a, 36u);
+        }
+        GCALL_ARGS(c, k0::F_06005D28, img(m, 0x0609A01Cu), a + act::DRAW);
+        wr8(a + act::KIND, 60);
+        const uint32_t h = rd16(stg281::KIND60_DISPLAY);
+        wr16(a + act::COLOUR, h);
+        wr16(a + act::BASE_COLOUR, h);
+        wr16(a + act::GAUGE_MAX, 0xFFFF);
+        wr16(a + act::POINTS_MAX, 0xFFFF);
+        wr16(a + act::STATE, 0);
+        // The linked part is taken without a test in the guest; a missing one (0) is skipped here.
+        const uint32_t p = rd32(a + act::PART2);
+        if (p != 0) {
+            GCALL_ARGS(c, k0::F_06005D28, img(m, 0x0609A048u), p + act::DRAW);
+            wr8(p + act::KIND, 61);
+            const uint32_t hp = rd16(stg281::KIND61_DISPLAY);
+            wr16(p + act::COLOUR, hp);
+            wr16(p + act::BASE_COLOUR, hp);
+            wr16(p + act::STATE, 0);
+        }
+        GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609A06Cu), a);
+        GCALL_ARGS(c, stg::F_0606C612, img(m, 0x0609A072u), a);
+        wr8(a + act::ACTION, 1);
+        wr8(a + act::MOTION, 1);
+        wr8(a + act::CROUCH, 0);
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    } else {
+        if (rd8(a + act::FRAME) == 1) wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) - 0x4000u);
+        if (rd8(a + act::FRAME) < 3) {
+            c->r[9] = stg::F_0606F9C2;
+            c->r[10] = k0::F_06012336;
+            c->r[11] = k0::F_0601BBBC;
+            c->r[13] = stg::EFFECT_REQUEST;
+            if (!sparkle(c, img(m, 0x0609A0C0u)) || !sparkle(c, img(m, 0x0609A140u))) return;
+        }
+        if (rd8(a + act::FRAME) == 3 && rd16(a + act::FRAME_TIMER) == 0) {
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609A1CAu), 38u);
+            if (!colour_ramp(c, 255, img(m, 0x0609A1D8u))) return;
+            GNEW_TASK(c, 212u, 176u, 528u, stg::F_06077D06, img(m, 0x0609A1FEu), img(m, 0x0609A20Cu));
+            c->r[13] = c->r[0];
+            const uint32_t b = c->r[13];
+            if (b != 0) {
+                GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609A218u), b);
+                GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609A220u), b + 76u);
+                GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609A228u), b + 100u);
+                GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609A230u), b + 120u);
+                wr32(b + act::X, rd32(a + act::X));
+                wr32(b + act::HEIGHT, rd32(a + act::FLOOR));
+                wr32(b + act::DEPTH, rd32(a + act::DEPTH));
+                wr16(b + act::COLOUR, 0x1850);
+                wr16(b + act::SCALE, rd16(a + act::SCALE) * 6u);
+                wr8(b + act::FACING, 0);
+                wr16(b + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) - 1u);
+                wr16(b + act::MODE_TIMER, 272);
+            }
+        }
+    }
+    pop_saves(c, F);
+    RTS(c);
+}
 
 // 0609A2C2 (canonical): mode 27, R4 = the actor: the step along the facing, the height by its speed; at
 // the animation's end, or in action 23 at a new press of 0x0002, the fall with the checks run again for

@@ -1,4 +1,4 @@
-// ST281.BIN's shapeshifter kind, whose motion modes 27, 31, 33 and 34 ST291.BIN (0x4B8 higher) and
+// ST281.BIN's shapeshifter kind, whose motion modes 26, 27, 31, 33 and 34 ST291.BIN (0x4B8 higher) and
 // ST242.BIN (0x764C higher) hold at their shifts (guest/common/stage_held_shapeshifter_modes.cpp): the
 // entries of the bodies, the starter they reach and their frame.
 #pragma once
@@ -21,4 +21,11 @@ constexpr uint32_t F_0609AC06 = 0x0609AC06u;     // mode 34: the new X in R4 sto
 constexpr uint32_t F_0609AC2C = 0x0609AC2Cu;     // mode 34: the landing, R4 = the request, R2 = 0
 constexpr uint32_t F_0609AC66 = 0x0609AC66u;     // mode 34: the end test after the landing effect
 constexpr sh2_saves SAVES_0609A2C2{14, SH2_PR};  // modes 27, 31 (a word below) and 34
+}  // namespace stg281
+namespace stg281 {
+constexpr uint32_t F_06099FC8 = 0x06099FC8u;      // mode 26, R4 = the actor
+constexpr uint32_t F_06099FD0 = 0x06099FD0u;      // mode 26 past the pushes of R14 and R13 (R0 = 88)
+constexpr uint32_t KIND60_DISPLAY = 0x060945C2u;  // s16 GAME.BIN data: the display word of kind 60
+constexpr uint32_t KIND61_DISPLAY = 0x060945C6u;  // s16 GAME.BIN data: the display word of kind 61
+constexpr sh2_saves SAVES_06099FC8{14, 13, 12, 11, 10, 9, SH2_PR};  // mode 26
 }  // namespace stg281

@@ -1,7 +1,8 @@
 #pragma once
-// The shapeshifter's motion modes 27, 31, 33 and 34 (guest/common/stage_held_shapeshifter_modes.cpp), run
-// at each holder's shift: the flight a press breaks off, the half circle, the steerable jump and its
-// hand-over to the dive, the dive and its landing effect; the entries inside that a holder binds.
+// The shapeshifter's motion modes 26, 27, 31, 33 and 34 (guest/common/stage_held_shapeshifter_modes.cpp),
+// run at each holder's shift: the transformation, the flight a press breaks off, the half circle, the
+// steerable jump and its hand-over to the dive, the dive and its landing effect; the entries inside that a
+// holder binds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,10 +21,10 @@ namespace shapeshifter_modes {
 constexpr uint32_t A = 0x060C1000u;
 constexpr int32_t M = 0x10000;
 // Model (ST281.BIN) addresses of the modes, their inner entries and the dive's starter.
-constexpr uint32_t MODE27 = 0x0609A2C2u, END27 = 0x0609A2F2u, BREAK27 = 0x0609A2FCu, MODE31 = 0x0609A9E2u,
-                   MODE33 = 0x0609AB2Cu, DIVE33 = 0x0609AB30u, X33 = 0x0609AB86u, VERT33 = 0x0609AB92u,
-                   MODE34 = 0x0609ABC0u, STORE34 = 0x0609AC06u, LAND34 = 0x0609AC2Cu, END34 = 0x0609AC66u,
-                   STARTER = 0x06099F64u;
+constexpr uint32_t MODE26 = 0x06099FC8u, PUSHED26 = 0x06099FD0u, MODE27 = 0x0609A2C2u, END27 = 0x0609A2F2u,
+                   BREAK27 = 0x0609A2FCu, MODE31 = 0x0609A9E2u, MODE33 = 0x0609AB2Cu, DIVE33 = 0x0609AB30u,
+                   X33 = 0x0609AB86u, VERT33 = 0x0609AB92u, MODE34 = 0x0609ABC0u, STORE34 = 0x0609AC06u,
+                   LAND34 = 0x0609AC2Cu, END34 = 0x0609AC66u, STARTER = 0x06099F64u;
 
 struct rig {
     guest_fixture f;
@@ -60,10 +61,118 @@ struct rig {
     }
 };
 
+// GAME.BIN's services of mode 26's end.
+namespace stg_calls {
+constexpr uint32_t RAMP_TO = 0x06063760u, RAMP = 0x06063796u, SUBTASK = 0x06061C5Eu, RESET = 0x0606C5F0u,
+                   CLEAR = 0x0606C612u;
+}  // namespace stg_calls
+
 inline std::string names(std::initializer_list<uint32_t> v) {
     std::string s;
     for (uint32_t a : v) s += gt_hex(a) + " ";
     return s;
+}
+
+// Mode 26 at the animation's end: the display effect back, sub-task 36 for the slot's (none without
+// one), kinds 60 and 61 set up anew (the linked part's +244/+248 untouched, no release for a zero
+// link), the actor standing on the floor; before it, frame 3 only on its first tick. `pushed`: the
+// holder binds the entry past the first two pushes.
+inline void Transformation(const stage_held_at &k, bool pushed) {
+    constexpr uint32_t P = 0x060C2000u, TASK = 0x060C3000u;
+    struct row {
+        const char *name;
+        uint32_t task, part;
+        bool past_pushes;
+    };
+    const row rows[] = {
+        {"a sub-task and a linked part", TASK, P, false},
+        {"no sub-task: none freed, none spawned", 0, P, false},
+        {"no linked part: its release left out", TASK, 0, false},
+        {"past the first pushes", TASK, P, true},
+    };
+    for (const row &w : rows) {
+        if (w.past_pushes && !pushed) continue;
+        SCOPED_TRACE(w.name);
+        rig r(k);
+        for (uint32_t s : {stg_calls::RAMP_TO, stg_calls::RAMP, k0::F_060093FA, stg_calls::SUBTASK,
+                           k0::F_06005D28, stg_calls::RESET, stg_calls::CLEAR})
+            r.f.stub(s, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+        r.f.fill(P, P + 440, 0x11);
+        r.f.put8(A + act::ANIM_END, 1);
+        r.f.put8(A + act::SLOT, 3);
+        r.f.put32(A + act::PART2, w.part);
+        r.f.put16(0x060945C2u, 0x1234);
+        r.f.put16(0x060945C6u, 0x2345);
+        r.f.put32(k0::STORY_SUBTASKS + 12, w.task);
+        r.f.put16(A + act::STATE, 1);
+        r.f.put8(A + act::MOTION, 26);
+        r.f.put8(A + act::ACTION, 64);
+        r.f.put8(A + act::CROUCH, 1);
+        std::string want = names({stg_calls::RAMP_TO, stg_calls::RAMP});
+        if (w.task) want += names({k0::F_060093FA, stg_calls::SUBTASK});
+        want += names({k0::F_06005D28});
+        if (w.part) want += names({k0::F_06005D28});
+        want += names({stg_calls::RESET, stg_calls::CLEAR});
+        if (w.past_pushes) {
+            r.f.push_arg(0x0A000000u);
+            r.f.push_arg(0x0B000000u);
+            r.f.c.r[14] = A, r.f.c.r[0] = act::ANIM_END;
+            r.f.calls.clear();
+            r.f.run_raw(k.at(PUSHED26));
+            EXPECT_EQ(gt_hex(r.f.c.r[14]), "0A000000");
+            EXPECT_EQ(gt_hex(r.f.c.r[13]), "0B000000");
+            EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+            EXPECT_EQ(r.called(), want);
+        } else {
+            EXPECT_EQ(r.run(MODE26), want);
+        }
+        const std::vector<call_rec> &c = r.f.calls;
+        EXPECT_EQ(c[0].r[4] | c[0].r[5] | c[0].r[6], 0u) << "the ramp's end at the base";
+        EXPECT_EQ(c[1].r[4], 0u);
+        EXPECT_EQ(c[1].r[5], 120u);
+        EXPECT_EQ(gt_hex(c[1].r[6]), gt_hex(k0::COLOUR_OFFSET_A));
+        EXPECT_EQ(gt_hex(c[1].r[7]), gt_hex(k0::COLOUR_OFFSET_TARGET));
+        EXPECT_EQ(r.f.get16(k0::ZFX2_OFFSET_ENABLE), 0x0063u);
+        size_t i = 2;
+        if (w.task) {
+            EXPECT_EQ(gt_hex(c[2].r[4]), gt_hex(w.task));
+            EXPECT_EQ(gt_hex(c[3].r[4]), gt_hex(A));
+            EXPECT_EQ(c[3].r[5], 36u);
+            i = 4;
+        }
+        EXPECT_EQ(gt_hex(c[i].r[4]), gt_hex(A + 16));
+        if (w.part) {
+            EXPECT_EQ(gt_hex(c[i + 1].r[4]), gt_hex(P + 16));
+        }
+        EXPECT_EQ(r.f.get8(A + act::KIND), 60u);
+        EXPECT_EQ(r.f.get16(A + act::COLOUR), 0x1234u);
+        EXPECT_EQ(r.f.get16(A + act::BASE_COLOUR), 0x1234u);
+        EXPECT_EQ(r.f.get16(A + 244), 0xFFFFu);
+        EXPECT_EQ(r.f.get16(A + 248), 0xFFFFu);
+        EXPECT_EQ(r.f.get16(A + act::STATE), 0u);
+        EXPECT_EQ(r.f.get8(A + act::ACTION), 1u);
+        EXPECT_EQ(r.f.get8(A + act::MOTION), 1u);
+        EXPECT_EQ(r.f.get8(A + act::CROUCH), 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), "00800000");
+        if (w.part) {
+            EXPECT_EQ(r.f.get8(P + act::KIND), 61u);
+            EXPECT_EQ(r.f.get16(P + act::COLOUR), 0x2345u);
+            EXPECT_EQ(r.f.get16(P + act::BASE_COLOUR), 0x2345u);
+            EXPECT_EQ(r.f.get16(P + act::STATE), 0u);
+            EXPECT_EQ(r.f.get16(P + 244), 0x1111u) << "the linked part's limits stay";
+            EXPECT_EQ(r.f.get16(P + 248), 0x1111u);
+        }
+    }
+    // Frame 3 after its first tick: nothing; frame 1: the rise by 0.25 with the draws.
+    rig r(k);
+    r.f.stub(k0::F_06012336, [](sh2_ctx &c) { c.r[0] = 1; });
+    r.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+    r.f.put8(A + act::FRAME, 3);
+    r.f.put16(A + act::FRAME_TIMER, 2);
+    EXPECT_EQ(r.run(MODE26), "");
+    r.f.put8(A + act::FRAME, 1);
+    EXPECT_EQ(r.run(MODE26), names({k0::F_06012336, k0::F_0601BBBC, k0::F_06012336, k0::F_0601BBBC}));
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), "003FC000");
 }
 
 // Mode 27: the step along the facing and by the vertical speed; the fall at the end or at a new 0x0002
@@ -431,4 +540,10 @@ inline void EntriesInside(const stage_held_at &k, std::initializer_list<uint32_t
     }                                                                                                        \
     TEST(suite, EntriesInside) {                                                                             \
         shapeshifter_modes::EntriesInside(k, {__VA_ARGS__});                                                 \
+    }
+
+// Mode 26's cases for a holder of it; `pushed`: it binds the entry past the first two pushes.
+#define STAGE_SHAPESHIFTER_TRANSFORMATION_TESTS(suite, k, pushed)                                            \
+    TEST(suite, Transformation) {                                                                            \
+        shapeshifter_modes::Transformation(k, pushed);                                                       \
     }
