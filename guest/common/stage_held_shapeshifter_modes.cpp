@@ -78,6 +78,48 @@ bool sparkle(sh2_ctx *c, uint32_t ret) {
     return true;
 }
 
+// s = 2 x facing - 1.
+uint32_t side(uint32_t a) {
+    return 2u * rd8(a + act::FACING) - 1u;
+}
+
+// Mode 28's object cleared (R13 the object) and +160 = R12; then R0 = 124, R1 = X, R2 = R3 = s x +166.
+bool clear_object(sh2_ctx *c, uint32_t ret) {
+    GCALL_BOOL(c, stg::F_0606CCFC, ret);
+    c->r[4] = c->r[13] + 76u;
+    GCALL_BOOL(c, stg::F_0606CD04, ret + 0x08u);
+    c->r[4] = c->r[13] + 100u;
+    GCALL_BOOL(c, stg::F_0606CD3A, ret + 0x10u);
+    c->r[4] = c->r[13] + 120u;
+    GCALL_BOOL(c, stg::F_0606CD5C, ret + 0x18u);
+    c->r[4] = c->r[13] + 196u;
+    GCALL_BOOL(c, stg::F_0606CDB8, ret + 0x20u);
+    wr16(c->r[13] + act::COLOUR, c->r[12]);
+    c->r[0] = act::X;
+    c->r[1] = rd32(c->r[14] + act::X);
+    c->r[3] = c->r[2] = mul16(side(c->r[14]), rd16(c->r[14] + act::SCALE_X));
+    return true;
+}
+
+// Mode 28's object fields from R1 = X and R3 = s x +166: in front by kx, above by ky, the actor's look
+// and the owner; R4 = the actor, R5 = the object for the stats' copy.
+void object_fields(sh2_ctx *c, uint32_t kx, uint32_t ky) {
+    const uint32_t a = c->r[14], b = c->r[13];
+    wr32(b + act::X, c->r[1] - mul16(c->r[3], kx));
+    wr32(b + act::HEIGHT, rd32(a + act::HEIGHT) - mul16(rd16(a + act::SCALE_Y), ky));
+    wr32(b + act::DEPTH, rd32(a + act::DEPTH));
+    wr8(b + act::FACING, rd8(a + act::FACING));
+    wr16(b + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
+    wr16(b + act::SCALE, rd16(a + act::SCALE));
+    wr16(b + act::MODE_TIMER, 16);
+    wr16(b + 176, 256);  // the object's +176
+    wr8(b + act::BIT, rd8(a + act::BIT));
+    wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(b + 8, a);
+    c->r[4] = a;
+    c->r[5] = b;
+}
+
 }  // namespace
 
 // 06099FC8 (canonical): mode 26, R4 = the actor. At the animation's end: the display effect back, a
@@ -162,6 +204,80 @@ void stg_06099FC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     pop_saves(c, F);
     RTS(c);
+}
+
+// 0609A322 (canonical): mode 28, R4 = the actor (R14; R13 the request or the object, R12 = 0x1850):
+// standing at the animation's end; on frame 0's first tick two effects behind it and sound 38; on frame
+// 3's first tick two 320-byte objects in front of it. 0609A3A8: the effects' request past its X (R13 =
+// the request, R5 = 0, R0 = 128, R2 = the height, MACL = the scale x 0x5800). 0609A488: the first
+// object's fields after its clears (R0 = 124, R1 = X, R2 = R3 = s x +166). The frame pushed at both.
+SH2_BODY(stg_0609A322, stg281::F_0609A322, stg281::F_0609A3A8, stg281::F_0609A488)
+void stg_0609A322(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &F = stg281::SAVES_0609A322;
+    uint32_t *r = c->r;
+    const uint32_t q = stg::SPAWN_REQUEST;
+    if (entry == stg281::F_0609A488) goto first;
+    if (entry == stg281::F_0609A3A8) goto request;
+    push_saves(c, F);
+    r[14] = r[4];
+    r[12] = 0x1850;
+    if (rds8(r[14] + act::ANIM_END) == 1) {
+        r[4] = r[14];
+        pop_saves(c, F);
+        GJUMP(c, stg::F_0606AA00);
+    }
+    if (rds8(r[14] + act::FRAME) == 0 && rd16(r[14] + act::FRAME_TIMER) == 0) {
+        r[13] = q;
+        wr32(q + 4, rd32(r[14] + act::X) + mul16(mul16(side(r[14]), rd16(r[14] + act::SCALE)), 0x1A00));
+        c->macl = mul16(rd16(r[14] + act::SCALE), 0x5800);
+        r[2] = rd32(r[14] + act::HEIGHT);
+        r[5] = 0;
+        r[0] = act::HEIGHT;
+    request:
+        wr32(r[13] + 8, r[2] - c->macl);
+        wr32(r[13] + 12, rd32(r[14] + act::DEPTH));
+        for (uint32_t o = 36; o >= 16; o -= 4) wr32(r[13] + o, r[5]);
+        {
+            const uint32_t v = sx16(rd16(r[14] + act::SCALE));
+            wr16(r[13] + 42, v + (uint32_t)((int32_t)v / 2));
+        }
+        wr8(r[13] + 52, 17);
+        wr8(r[13] + 54, 0);
+        wr16(r[13] + 50, r[12]);
+        wr8(r[13] + 55, rd8(r[14] + act::FACING));
+        wr16(r[13] + 46, rd16(r[14] + act::DEPTH_BIAS) - 1u);
+        GCALL_ARGS(c, stg281::F_06077FFC, img(m, 0x0609A3CEu), r[13]);
+        wr8(r[13] + 52, 5);
+        wr16(r[13] + 46, rd16(r[14] + act::DEPTH_BIAS));
+        GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609A3DCu), r[13]);
+        GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609A3E2u), 38u);
+    }
+    if (rd16(r[14] + act::FRAME_TIMER) != 0 || rd8(r[14] + act::FRAME) != 3) {
+        pop_saves(c, F);
+        RTS(c);
+        return;
+    }
+    GNEW_TASK(c, 320u, 176u, 528u, stg281::F_0607D306, img(m, 0x0609A43Cu), img(m, 0x0609A44Au));
+    r[13] = r[0];
+    if (r[13] != 0) {
+        r[4] = r[13];
+        if (!clear_object(c, img(m, 0x0609A454u))) return;
+    first:
+        object_fields(c, 0x2800, 0x4600);
+        GCALL(c, stg::F_0606F434, img(m, 0x0609A4DAu));
+    }
+    GNEW_TASK(c, 320u, 176u, 528u, stg281::F_0607D306, img(m, 0x0609A4F0u), img(m, 0x0609A4FEu));
+    r[13] = r[0];
+    if (r[13] == 0) {
+        pop_saves(c, F);
+        RTS(c);
+        return;
+    }
+    r[4] = r[13];
+    if (!clear_object(c, img(m, 0x0609A508u))) return;
+    object_fields(c, 0x2000, 0x3C00);
+    pop_saves(c, F);
+    GJUMP(c, stg::F_0606F434);
 }
 
 // 0609A2C2 (canonical): mode 27, R4 = the actor: the step along the facing, the height by its speed; at

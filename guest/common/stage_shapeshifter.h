@@ -29,3 +29,11 @@ constexpr uint32_t KIND60_DISPLAY = 0x060945C2u;  // s16 GAME.BIN data: the disp
 constexpr uint32_t KIND61_DISPLAY = 0x060945C6u;  // s16 GAME.BIN data: the display word of kind 61
 constexpr sh2_saves SAVES_06099FC8{14, 13, 12, 11, 10, 9, SH2_PR};  // mode 26
 }  // namespace stg281
+namespace stg281 {
+constexpr uint32_t F_0609A322 = 0x0609A322u;  // mode 28, R4 = the actor
+constexpr uint32_t F_0609A3A8 = 0x0609A3A8u;  // mode 28: the effects' request past its X (R2 the height)
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // mode 28: the first object's fields past its clears
+constexpr uint32_t F_06077FFC = 0x06077FFCu;  // GAME.BIN: spawn an effect object from spawn request R4
+constexpr uint32_t F_0607D306 = 0x0607D306u;  // GAME.BIN: handler of the strike's objects
+constexpr sh2_saves SAVES_0609A322{14, 13, 12, SH2_PR, SH2_MACL};  // mode 28
+}  // namespace stg281

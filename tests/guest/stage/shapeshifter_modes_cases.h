@@ -1,8 +1,8 @@
 #pragma once
-// The shapeshifter's motion modes 26, 27, 31, 33 and 34 (guest/common/stage_held_shapeshifter_modes.cpp),
-// run at each holder's shift: the transformation, the flight a press breaks off, the half circle, the
-// steerable jump and its hand-over to the dive, the dive and its landing effect; the entries inside that a
-// holder binds.
+// The shapeshifter's motion modes 26 to 28, 31, 33 and 34 (guest/common/stage_held_shapeshifter_modes.cpp),
+// run at each holder's shift: the transformation, the twin-spawn strike, the flight a press breaks off, the
+// half circle, the steerable jump and its hand-over to the dive, the dive and its landing effect; the entries
+// inside that a holder binds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,10 +21,11 @@ namespace shapeshifter_modes {
 constexpr uint32_t A = 0x060C1000u;
 constexpr int32_t M = 0x10000;
 // Model (ST281.BIN) addresses of the modes, their inner entries and the dive's starter.
-constexpr uint32_t MODE26 = 0x06099FC8u, PUSHED26 = 0x06099FD0u, MODE27 = 0x0609A2C2u, END27 = 0x0609A2F2u,
-                   BREAK27 = 0x0609A2FCu, MODE31 = 0x0609A9E2u, MODE33 = 0x0609AB2Cu, DIVE33 = 0x0609AB30u,
-                   X33 = 0x0609AB86u, VERT33 = 0x0609AB92u, MODE34 = 0x0609ABC0u, STORE34 = 0x0609AC06u,
-                   LAND34 = 0x0609AC2Cu, END34 = 0x0609AC66u, STARTER = 0x06099F64u;
+constexpr uint32_t MODE26 = 0x06099FC8u, PUSHED26 = 0x06099FD0u, MODE28 = 0x0609A322u,
+                   REQUEST28 = 0x0609A3A8u, MODE27 = 0x0609A2C2u, END27 = 0x0609A2F2u, BREAK27 = 0x0609A2FCu,
+                   MODE31 = 0x0609A9E2u, MODE33 = 0x0609AB2Cu, DIVE33 = 0x0609AB30u, X33 = 0x0609AB86u,
+                   VERT33 = 0x0609AB92u, MODE34 = 0x0609ABC0u, STORE34 = 0x0609AC06u, LAND34 = 0x0609AC2Cu,
+                   END34 = 0x0609AC66u, STARTER = 0x06099F64u;
 
 struct rig {
     guest_fixture f;
@@ -63,6 +64,8 @@ struct rig {
 
 // GAME.BIN's services of mode 26's end.
 namespace stg_calls {
+constexpr uint32_t EFFECT = 0x06077FFCu, EFFECT2 = 0x060780CAu, STATS = 0x0606F434u, C1 = 0x0606CCFCu,
+                   C2 = 0x0606CD04u, C3 = 0x0606CD3Au, C4 = 0x0606CD5Cu, C5 = 0x0606CDB8u;
 constexpr uint32_t RAMP_TO = 0x06063760u, RAMP = 0x06063796u, SUBTASK = 0x06061C5Eu, RESET = 0x0606C5F0u,
                    CLEAR = 0x0606C612u;
 }  // namespace stg_calls
@@ -173,6 +176,144 @@ inline void Transformation(const stage_held_at &k, bool pushed) {
     r.f.put8(A + act::FRAME, 1);
     EXPECT_EQ(r.run(MODE26), names({k0::F_06012336, k0::F_0601BBBC, k0::F_06012336, k0::F_0601BBBC}));
     EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), "003FC000");
+}
+
+// Mode 28: on frame 0's first tick the two effects behind (the request's fields, the second's action 5
+// and its own depth bias) and sound 38; on frame 3's first tick the two objects in front, the second
+// tried when the first finds no room and copied to through a tail call; `request`: the holder binds the
+// entry past the request's X.
+inline void TwinStrike(const stage_held_at &k, bool request) {
+    using namespace stg_calls;
+    constexpr uint32_t B1 = 0x060C4000u, B2 = 0x060C5000u, Q = game::SPAWN_REQUEST;
+    struct row {
+        const char *name;
+        uint8_t frame, facing;
+        uint16_t tick, scale;
+        std::string calls;
+        uint32_t x4;
+        uint16_t w42;
+    };
+    const std::string effects = names({EFFECT, EFFECT2, k0::F_060082B4});
+    const row rows[] = {
+        {"frame 0, facing 0, 1.0", 0, 0, 0, 0x0100, effects, 0x01000000u - 0x001A0000u, 0x0180},
+        {"frame 0, facing 1, -3", 0, 1, 0, 0xFFFD, effects, 0x01000000u + (uint32_t)(-3 * 0x1A00), 0xFFFC},
+        {"frame 0 after its first tick: nothing", 0, 0, 1, 0x0100, "", 0, 0},
+        {"frame 2: nothing", 2, 0, 0, 0x0100, "", 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(k);
+        for (uint32_t s : {EFFECT, EFFECT2, k0::F_060082B4}) r.f.stub(s);
+        r.f.fill(Q, Q + 56, 0x77);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put8(A + act::FACING, w.facing);
+        r.f.put16(A + act::FRAME_TIMER, w.tick);
+        r.f.put16(A + act::SCALE, w.scale);
+        r.f.put16(A + act::DEPTH_BIAS, 9);
+        r.f.put32(A + act::DEPTH, 0x00300000);
+        EXPECT_EQ(r.run(MODE28), w.calls);
+        if (w.calls.empty()) {
+            EXPECT_EQ(r.f.get32(Q + 4), 0x77777777u);
+            continue;
+        }
+        EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), gt_hex(w.x4));
+        EXPECT_EQ(gt_hex(r.f.get32(Q + 8)),
+                  gt_hex(0x00400000u - (uint32_t)((int32_t)(int16_t)w.scale * 0x5800)));
+        EXPECT_EQ(gt_hex(r.f.get32(Q + 12)), "00300000");
+        for (uint32_t o = 16; o <= 36; o += 4) EXPECT_EQ(r.f.get32(Q + o), 0u) << o;
+        EXPECT_EQ(r.f.get16(Q + 42), w.w42);
+        EXPECT_EQ(r.f.get16(Q + 50), 0x1850u);
+        EXPECT_EQ(r.f.get8(Q + 52), 5u) << "the second effect's action";
+        EXPECT_EQ(r.f.get8(Q + 54), 0u);
+        EXPECT_EQ(r.f.get8(Q + 55), w.facing);
+        EXPECT_EQ(r.f.get16(Q + 46), 9u) << "the second effect's depth bias";
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(Q));
+        EXPECT_EQ(r.f.calls[2].r[4], 38u);
+    }
+    if (request) {
+        SCOPED_TRACE("past the request's X: the height from R2, the product from MACL, zeros from R5");
+        rig r(k);
+        for (uint32_t s : {EFFECT, EFFECT2, k0::F_060082B4}) r.f.stub(s);
+        r.f.put16(A + act::SCALE, 0x0100);
+        r.f.put16(A + act::DEPTH_BIAS, 9);
+        for (uint32_t v : {0x0A000000u, 0x0B000000u, 0x0C000000u, 0x06001230u, 0x0D000000u}) r.f.push_arg(v);
+        r.f.c.r[14] = A, r.f.c.r[13] = Q, r.f.c.r[12] = 0x1850, r.f.c.r[5] = 0, r.f.c.r[0] = act::HEIGHT;
+        r.f.c.r[2] = 0x00900000, r.f.c.macl = 0x00100000;
+        r.f.put32(Q + 4, 0x12345678);
+        r.f.run_raw(k.at(REQUEST28));
+        EXPECT_EQ(r.called(), effects);
+        EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), "12345678");
+        EXPECT_EQ(gt_hex(r.f.get32(Q + 8)), "00800000");
+        EXPECT_EQ(r.f.get16(Q + 42), 0x0180u);
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "0A000000");
+        EXPECT_EQ(gt_hex(r.f.c.macl), "0D000000");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    }
+    struct spawn_row {
+        const char *name;
+        std::vector<uint32_t> blocks;
+        std::string calls;
+    };
+    const std::string alloc = names({k0::F_060094F4, k0::F_06009478}), clears = names({C1, C2, C3, C4, C5});
+    const spawn_row spawns[] = {
+        {"both objects", {B1, B2}, alloc + clears + names({STATS}) + alloc + clears + names({STATS})},
+        {"no room for the first: the second still", {0, B2}, alloc + alloc + clears + names({STATS})},
+        {"no room for the second", {B1, 0}, alloc + clears + names({STATS}) + alloc},
+    };
+    for (const spawn_row &w : spawns) {
+        SCOPED_TRACE(w.name);
+        rig r(k);
+        std::vector<uint32_t> blocks = w.blocks;
+        size_t next = 0;
+        r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
+        r.f.stub(k0::F_06009478, [&](sh2_ctx &c) { c.r[0] = next < blocks.size() ? blocks[next++] : 0; });
+        for (uint32_t s : {C1, C2, C3, C4, C5, STATS}) r.f.stub(s);
+        r.f.fill(B1, B1 + 320, 0);
+        r.f.fill(B2, B2 + 320, 0);
+        r.f.put8(A + act::FRAME, 3);
+        r.f.put16(A + act::SCALE, 0x0100);
+        r.f.put16(A + act::SCALE_X, 0x0100);
+        r.f.put16(A + act::SCALE_Y, 0x0100);
+        r.f.put16(A + act::DEPTH_BIAS, 9);
+        r.f.put8(A + act::BIT, 4);
+        r.f.put8(A + act::SAVED_SIDE, 6);
+        EXPECT_EQ(r.run(MODE28), w.calls);
+        EXPECT_EQ(r.f.calls[0].r[4], 320u);
+        EXPECT_EQ(r.f.calls[1].r[4], 176u);
+        EXPECT_EQ(r.f.calls[1].r[5], 528u);
+        EXPECT_EQ(r.f.calls[1].r[6], 3u);
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[7]), gt_hex(0x0607D306u));
+        for (uint32_t b : w.blocks) {
+            if (b == 0) continue;
+            const bool first = b == B1;
+            EXPECT_EQ(r.f.get16(b + act::COLOUR), 0x1850u);
+            EXPECT_EQ(gt_hex(r.f.get32(b + act::X)),
+                      gt_hex(0x01000000u + 0x100u * (first ? 0x2800u : 0x2000u)))
+                << "facing 0: in front toward larger X";
+            EXPECT_EQ(gt_hex(r.f.get32(b + act::HEIGHT)),
+                      gt_hex(0x00400000u - 0x100u * (first ? 0x4600u : 0x3C00u)));
+            EXPECT_EQ(r.f.get16(b + act::DEPTH_BIAS), 10u);
+            EXPECT_EQ(r.f.get16(b + act::SCALE), 0x0100u);
+            EXPECT_EQ(r.f.get16(b + act::MODE_TIMER), 16u);
+            EXPECT_EQ(r.f.get16(b + 176), 0x0100u);
+            EXPECT_EQ(r.f.get8(b + act::BIT), 4u);
+            EXPECT_EQ(r.f.get8(b + act::SAVED_SIDE), 6u);
+            EXPECT_EQ(gt_hex(r.f.get32(b + 8)), gt_hex(A)) << "the owner";
+        }
+        const call_rec &last = r.f.calls.back();
+        if (last.addr == STATS) {
+            EXPECT_EQ(gt_hex(last.r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(last.r[5]), gt_hex(w.blocks[1] ? w.blocks[1] : w.blocks[0]));
+            if (w.blocks[1]) {
+                EXPECT_EQ(gt_hex(last.pr), gt_hex(SH2_SENTINEL_PR)) << "the second copy as a tail call";
+            }
+        }
+    }
+    rig r(k);
+    r.f.stub(game::F_0606AA00);
+    r.f.put8(A + act::ANIM_END, 1);
+    EXPECT_EQ(r.run(MODE28), names({game::F_0606AA00}));
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
 }
 
 // Mode 27: the step along the facing and by the vertical speed; the fall at the end or at a new 0x0002
@@ -546,4 +687,10 @@ inline void EntriesInside(const stage_held_at &k, std::initializer_list<uint32_t
 #define STAGE_SHAPESHIFTER_TRANSFORMATION_TESTS(suite, k, pushed)                                            \
     TEST(suite, Transformation) {                                                                            \
         shapeshifter_modes::Transformation(k, pushed);                                                       \
+    }
+
+// Mode 28's cases for a holder of it; `request`: it binds the entry past the request's X.
+#define STAGE_SHAPESHIFTER_TWIN_STRIKE_TESTS(suite, k, request)                                              \
+    TEST(suite, TwinStrike) {                                                                                \
+        shapeshifter_modes::TwinStrike(k, request);                                                          \
     }
