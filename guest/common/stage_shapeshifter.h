@@ -37,3 +37,12 @@ constexpr uint32_t F_06077FFC = 0x06077FFCu;  // GAME.BIN: spawn an effect objec
 constexpr uint32_t F_0607D306 = 0x0607D306u;  // GAME.BIN: handler of the strike's objects
 constexpr sh2_saves SAVES_0609A322{14, 13, 12, SH2_PR, SH2_MACL};  // mode 28
 }  // namespace stg281
+namespace stg281 {
+constexpr uint32_t F_0609A628 = 0x0609A628u;  // mode 29, R4 = the actor
+constexpr uint32_t F_0609A748 = 0x0609A748u;  // mode 29: the riser past its X and floor (R4 = k, R0 = 168)
+constexpr uint32_t F_0609A854 = 0x0609A854u;  // mode 29: the falling phase, R2 = 0x3000
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // mode 29: the height step, R0 = 140, R1 = +140, R3 = +152
+constexpr uint32_t F_0609A8A8 = 0x0609A8A8u;  // mode 29: the landing effect, R4 = the request, R2 = X
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // GAME.BIN: handler of the risers
+constexpr sh2_saves SAVES_0609A628{14, 13, 12, 11, SH2_PR, SH2_MACL};  // mode 29 (then two words)
+}  // namespace stg281
