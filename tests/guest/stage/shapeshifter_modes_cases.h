@@ -1,5 +1,5 @@
 #pragma once
-// The shapeshifter's motion modes 26 to 28, 31, 33 and 34 (guest/common/stage_held_shapeshifter_modes.cpp),
+// The shapeshifter's motion modes 26 to 29, 31, 33 and 34 (guest/common/stage_held_shapeshifter_modes.cpp),
 // run at each holder's shift: the transformation, the twin-spawn strike, the flight a press breaks off, the
 // half circle, the steerable jump and its hand-over to the dive, the dive and its landing effect; the entries
 // inside that a holder binds.
@@ -22,7 +22,8 @@ constexpr uint32_t A = 0x060C1000u;
 constexpr int32_t M = 0x10000;
 // Model (ST281.BIN) addresses of the modes, their inner entries and the dive's starter.
 constexpr uint32_t MODE26 = 0x06099FC8u, PUSHED26 = 0x06099FD0u, MODE28 = 0x0609A322u,
-                   REQUEST28 = 0x0609A3A8u, MODE27 = 0x0609A2C2u, END27 = 0x0609A2F2u, BREAK27 = 0x0609A2FCu,
+                   REQUEST28 = 0x0609A3A8u, MODE29 = 0x0609A628u, RISER29 = 0x0609A748u, FALL29 = 0x0609A854u,
+                   EFFECT29 = 0x0609A8A8u, MODE27 = 0x0609A2C2u, END27 = 0x0609A2F2u, BREAK27 = 0x0609A2FCu,
                    MODE31 = 0x0609A9E2u, MODE33 = 0x0609AB2Cu, DIVE33 = 0x0609AB30u, X33 = 0x0609AB86u,
                    VERT33 = 0x0609AB92u, MODE34 = 0x0609ABC0u, STORE34 = 0x0609AC06u, LAND34 = 0x0609AC2Cu,
                    END34 = 0x0609AC66u, STARTER = 0x06099F64u;
@@ -314,6 +315,171 @@ inline void TwinStrike(const stage_held_at &k, bool request) {
     r.f.put8(A + act::ANIM_END, 1);
     EXPECT_EQ(r.run(MODE28), names({game::F_0606AA00}));
     EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+}
+
+// Mode 29: from frame 3 off the held frames sound 34 on every 64th tick and a riser on every second
+// (angle 32 x the tick, k = 4 x (p / 32)); the rise, then the fall at 0.1875; on a held frame at the
+// floor the landing with its effect as the tail. `inner`: the holder binds the riser, fall and effect
+// entries.
+inline void RingLeap(const stage_held_at &k, bool inner) {
+    using namespace stg_calls;
+    constexpr uint32_t B = 0x060C4000u, Q = game::SPAWN_REQUEST;
+    struct row {
+        const char *name;
+        uint32_t p;
+        uint16_t tick;
+        uint8_t frame_len;
+        std::string calls;
+        uint16_t tick_after;
+    };
+    const std::string riser =
+        names({k0::F_0601B7A4, k0::F_060082B4, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478, C1, C2, C3, C4,
+               C5, k0::F_0601B6A0, k0::F_0601B6A0, k0::F_0601B6A0, STATS});
+    const row rows[] = {
+        {"tick 0, p = 384: sound 34 and a riser", 384, 0, 8, riser, 1},
+        {"tick 64, p = 512: sound 34 and a riser", 512, 64, 8, riser, 65},
+        {"tick 1: neither", 384, 1, 8, names({k0::F_0601B7A4, k0::F_0601B7A4}), 2},
+        {"a held frame: no count", 384, 0, 255, "", 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(k);
+        r.f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+        r.f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        r.f.stub(k0::F_06009478, [](sh2_ctx &c) { c.r[0] = B; });
+        for (uint32_t s : {C1, C2, C3, C4, C5, STATS, k0::F_060082B4}) r.f.stub(s);
+        r.f.fill(B, B + 320, 0x55);
+        r.f.put8(A + act::FRAME, 3);
+        r.f.put8(A + act::FRAME_LEN, w.frame_len);
+        r.f.put32(A + act::MOTION_WORD, w.p);
+        r.f.put16(A + act::MODE_TIMER, w.tick);
+        r.f.put16(A + act::SCALE_X, 0x0100);
+        r.f.put16(A + act::SCALE_Y, 0x0100);
+        r.f.put32(A + act::DEPTH, 0x00300000);
+        r.f.put32(A + act::VX, 0x00010000);
+        r.f.put32(A + act::AX, 0x00008000);
+        r.f.put32(A + act::VHEIGHT, (uint32_t)-0x60000);
+        r.f.put32(A + act::AHEIGHT, 0x4000);
+        r.f.put8(A + act::BIT, 9);
+        EXPECT_EQ(r.run(MODE29), w.calls);
+        EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), w.tick_after);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), "00018000") << "rising: the X speed stepped";
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "01018000");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), gt_hex((uint32_t)-0x60000 + 0x4000u));
+        if (w.calls != riser) continue;
+        const uint32_t kk = 4 * (w.p / 32);
+        const uint32_t angle = (w.tick & 0x1Fu) << 5;
+        EXPECT_EQ(r.f.calls[5].r[4], 320u) << "after the sine and cosine";
+        EXPECT_EQ(gt_hex(r.f.calls[6].r[7]), gt_hex(0x0607B5EAu));
+        EXPECT_EQ(r.f.get8(B + act::KIND), 1u);
+        EXPECT_EQ(r.f.get8(B + act::ACTION), 10u);
+        EXPECT_EQ(r.f.get8(B + act::MOTION), 35u);
+        EXPECT_EQ(r.f.get16(B + act::COLOUR), 0x1880u);
+        // The rig's sine at angle 0 is 0, its cosine 0x4000.
+        EXPECT_EQ(angle, 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(B + act::X)), "01000000");
+        EXPECT_EQ(gt_hex(r.f.get32(B + act::HEIGHT)), "00800000") << "on the floor";
+        EXPECT_EQ(gt_hex(r.f.get32(B + act::DEPTH)), gt_hex(0x00300000u - kk * 0x4000u));
+        EXPECT_EQ(gt_hex(r.f.get32(B + act::VHEIGHT)), gt_hex(0u - w.p * 1024u));
+        for (uint32_t o : {act::VX, act::VDEPTH, act::MOTION_WORD, act::AHEIGHT, act::AX})
+            EXPECT_EQ(r.f.get32(B + o), 0u) << o;
+        EXPECT_EQ(r.f.get16(B + act::SCALE), w.p);
+        EXPECT_EQ(r.f.get16(B + 182), 32u);
+        EXPECT_EQ(r.f.get16(B + 176), 0u);
+        EXPECT_EQ(r.f.get8(B + act::BIT), 5u);
+        EXPECT_EQ(gt_hex(r.f.calls.back().r[5]), gt_hex(B));
+    }
+    {
+        SCOPED_TRACE("falling onto the floor on a held frame: the landing, the effect as the tail");
+        rig r(k);
+        r.f.stub(game::F_0607862C);
+        r.f.put8(A + act::FRAME, 4);
+        r.f.put8(A + act::FRAME_LEN, 255);
+        r.f.put8(A + act::ANIM_END, 1);
+        r.f.put16(A + act::FRAME_TIMER, 7);
+        r.f.put32(A + act::HEIGHT, 0x007F0000);
+        r.f.put32(A + act::VHEIGHT, 0x00010000);
+        r.f.put16(A + act::SCALE, 0x0120);
+        EXPECT_EQ(r.run(MODE29), names({game::F_0607862C})) << "no stand in that call";
+        EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::AHEIGHT)), "00003000");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), "00800000");
+        EXPECT_EQ(r.f.get8(A + act::FRAME), 5u);
+        EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), 0u);
+        EXPECT_EQ(r.f.get8(A + act::PHASE), 1u);
+        EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), "01000000");
+        EXPECT_EQ(r.f.get16(Q + 42), 0x0120u);
+        r.f.stub(game::F_0606AA00);
+        EXPECT_EQ(r.run(MODE29), names({game::F_0606AA00})) << "landed: only the end test";
+    }
+    {
+        SCOPED_TRACE("at the floor off a held frame: no landing");
+        rig r(k);
+        r.f.put8(A + act::FRAME, 4);
+        r.f.put8(A + act::FRAME_LEN, 8);
+        r.f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = 1; });
+        r.f.put32(A + act::HEIGHT, 0x00900000);
+        EXPECT_EQ(r.run(MODE29), names({k0::F_0601B7A4, k0::F_0601B7A4}));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(0x00903000u));
+        EXPECT_EQ(r.f.get8(A + act::PHASE), 0u);
+    }
+    if (!inner) return;
+    {
+        SCOPED_TRACE("the riser past its X: the depth by R4 = k, the rest, the count, the rise");
+        rig r(k);
+        r.f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        r.f.stub(STATS);
+        r.f.fill(B, B + 320, 0x55);
+        r.f.put16(A + act::SCALE_Y, 0x0200);
+        r.f.put32(A + act::DEPTH, 0x00300000);
+        r.f.put32(A + act::VHEIGHT, (uint32_t)-0x60000);
+        for (uint32_t v :
+             {0x0A000000u, 0x0B000000u, 0x0C000000u, 0x0D000000u, 0x06001230u, 0x0E000000u, 0u, 0u})
+            r.f.push_arg(v);
+        r.f.put16(r.f.c.r[15], 0x0100);  // the cosine
+        r.f.c.r[14] = A, r.f.c.r[13] = B, r.f.c.r[12] = 0, r.f.c.r[11] = 384, r.f.c.r[7] = 256,
+        r.f.c.r[6] = 32;
+        r.f.c.r[4] = 48, r.f.c.r[0] = act::SCALE_Y;
+        r.f.run_raw(k.at(RISER29));
+        EXPECT_EQ(r.called(), names({k0::F_0601B6A0, STATS}));
+        EXPECT_EQ(gt_hex(r.f.get32(B + act::DEPTH)), gt_hex(0x00300000u - 48u * 0x200u));
+        EXPECT_EQ(gt_hex(r.f.get32(B + act::VHEIGHT)), "FFFA0000");
+        EXPECT_EQ(r.f.get16(B + act::SCALE), 0x0180u);
+        EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), 1u);
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "0A000000");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    }
+    struct tail_row {
+        const char *name;
+        uint32_t entry, r0, r2, r4;
+        std::string calls;
+        uint32_t height;
+    };
+    const tail_row tails[] = {
+        {"the fall, R2 the gravity", FALL29, 0, 0x3000, 0, "", 0x00413000},
+        {"the landing effect, R2 the X", EFFECT29, act::X, 0x00777777, Q, names({game::F_0607862C}),
+         0x00400000},
+    };
+    for (const tail_row &w : tails) {
+        SCOPED_TRACE(w.name);
+        rig r(k);
+        r.f.stub(game::F_0607862C);
+        r.f.put32(A + act::VHEIGHT, 0x00010000);
+        for (uint32_t v :
+             {0x0A000000u, 0x0B000000u, 0x0C000000u, 0x0D000000u, 0x06001230u, 0x0E000000u, 0u, 0u})
+            r.f.push_arg(v);
+        r.f.c.r[14] = A, r.f.c.r[12] = 0, r.f.c.r[0] = w.r0, r.f.c.r[2] = w.r2, r.f.c.r[4] = w.r4;
+        r.f.run_raw(k.at(w.entry));
+        EXPECT_EQ(r.called(), w.calls);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(w.height));
+        if (w.entry == EFFECT29) {
+            EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), "00777777");
+        } else {
+            EXPECT_EQ(gt_hex(r.f.get32(A + act::AHEIGHT)), "00003000");
+        }
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    }
 }
 
 // Mode 27: the step along the facing and by the vertical speed; the fall at the end or at a new 0x0002
@@ -693,4 +859,10 @@ inline void EntriesInside(const stage_held_at &k, std::initializer_list<uint32_t
 #define STAGE_SHAPESHIFTER_TWIN_STRIKE_TESTS(suite, k, request)                                              \
     TEST(suite, TwinStrike) {                                                                                \
         shapeshifter_modes::TwinStrike(k, request);                                                          \
+    }
+
+// Mode 29's cases for a holder of it; `inner`: it binds the riser, fall and landing effect entries.
+#define STAGE_SHAPESHIFTER_RING_LEAP_TESTS(suite, k, inner)                                                  \
+    TEST(suite, RingLeap) {                                                                                  \
+        shapeshifter_modes::RingLeap(k, inner);                                                              \
     }
