@@ -65,8 +65,8 @@ struct rig {
 
 // GAME.BIN's services of mode 26's end.
 namespace stg_calls {
-constexpr uint32_t EFFECT = 0x06077FFCu, EFFECT2 = 0x060780CAu, STATS = 0x0606F434u, C1 = 0x0606CCFCu,
-                   C2 = 0x0606CD04u, C3 = 0x0606CD3Au, C4 = 0x0606CD5Cu, C5 = 0x0606CDB8u;
+constexpr uint32_t EMIT = 0x0606F9C2u, EFFECT = 0x06077FFCu, EFFECT2 = 0x060780CAu, STATS = 0x0606F434u,
+                   C1 = 0x0606CCFCu, C2 = 0x0606CD04u, C3 = 0x0606CD3Au, C4 = 0x0606CD5Cu, C5 = 0x0606CDB8u;
 constexpr uint32_t RAMP_TO = 0x06063760u, RAMP = 0x06063796u, SUBTASK = 0x06061C5Eu, RESET = 0x0606C5F0u,
                    CLEAR = 0x0606C612u;
 }  // namespace stg_calls
@@ -82,6 +82,7 @@ inline std::string names(std::initializer_list<uint32_t> v) {
 // link), the actor standing on the floor; before it, frame 3 only on its first tick. `pushed`: the
 // holder binds the entry past the first two pushes.
 inline void Transformation(const stage_held_at &k, bool pushed) {
+    using namespace stg_calls;
     constexpr uint32_t P = 0x060C2000u, TASK = 0x060C3000u;
     struct row {
         const char *name;
@@ -166,6 +167,58 @@ inline void Transformation(const stage_held_at &k, bool pushed) {
             EXPECT_EQ(r.f.get16(P + 244), 0x1111u) << "the linked part's limits stay";
             EXPECT_EQ(r.f.get16(P + 248), 0x1111u);
         }
+    }
+    {
+        SCOPED_TRACE("frame 2, a hit: the request above by 0x6000 x +168, two effects of kind 81 + draw % 6");
+        rig r(k);
+        std::vector<uint32_t> draws{0, 10, 1};
+        size_t next = 0;
+        r.f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 1; });
+        r.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+        r.f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
+        r.f.stub(stg_calls::EMIT);
+        r.f.put8(A + act::FRAME, 2);
+        r.f.put16(A + act::SCALE_Y, 0x0100);
+        r.f.put32(A + act::DEPTH, 0x00300000);
+        EXPECT_EQ(r.run(MODE26),
+                  names({k0::F_06012336, k0::F_0601BBBC, k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC,
+                         stg_calls::EMIT, stg_calls::EMIT, k0::F_06012336, k0::F_0601BBBC}));
+        const uint32_t q = 0x06097908u;
+        EXPECT_EQ(gt_hex(r.f.get32(q + 4)), gt_hex(0x00400000u - 0x00600000u));
+        EXPECT_EQ(gt_hex(r.f.get32(q + 8)), "00300000");
+        EXPECT_EQ(gt_hex(r.f.get32(q + 16)), "00400000");
+        EXPECT_EQ(r.f.get16(q + 24), 81u + 10u % 6u);
+        EXPECT_EQ(r.f.get16(q + 26), 4u);
+        EXPECT_EQ(gt_hex(r.f.calls[5].r[4]), gt_hex(q));
+        EXPECT_EQ(gt_hex(r.f.calls[6].r[4]), gt_hex(q));
+    }
+    {
+        SCOPED_TRACE("frame 3's first tick: sound 38, the flash to +255, the glow object at the feet");
+        rig r(k);
+        constexpr uint32_t G = 0x060C4000u;
+        r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 2; });
+        r.f.stub(k0::F_06009478, [](sh2_ctx &c) { c.r[0] = G; });
+        for (uint32_t s : {stg_calls::RAMP_TO, stg_calls::RAMP, k0::F_060082B4, C1, C2, C3, C4}) r.f.stub(s);
+        r.f.fill(G, G + 212, 0x55);
+        r.f.put8(A + act::FRAME, 3);
+        r.f.put32(A + act::DEPTH, 0x00300000);
+        r.f.put16(A + act::SCALE, 0x0120);
+        r.f.put16(A + act::DEPTH_BIAS, 9);
+        r.f.put8(A + act::FACING, 1);
+        EXPECT_EQ(r.run(MODE26), names({k0::F_060082B4, stg_calls::RAMP_TO, stg_calls::RAMP, k0::F_060094F4,
+                                        k0::F_06009478, C1, C2, C3, C4}));
+        EXPECT_EQ(r.f.calls[0].r[4], 38u);
+        EXPECT_EQ(r.f.calls[1].r[4] & r.f.calls[1].r[5] & r.f.calls[1].r[6], 255u);
+        EXPECT_EQ(r.f.calls[3].r[4], 212u);
+        EXPECT_EQ(gt_hex(r.f.calls[4].r[7]), gt_hex(0x06077D06u));
+        EXPECT_EQ(gt_hex(r.f.get32(G + act::X)), "01000000");
+        EXPECT_EQ(gt_hex(r.f.get32(G + act::HEIGHT)), "00800000") << "the floor, not the height";
+        EXPECT_EQ(gt_hex(r.f.get32(G + act::DEPTH)), "00300000");
+        EXPECT_EQ(r.f.get16(G + act::COLOUR), 0x1850u);
+        EXPECT_EQ(r.f.get16(G + act::SCALE), (0x0120u * 6u) & 0xFFFFu);
+        EXPECT_EQ(r.f.get8(G + act::FACING), 0u);
+        EXPECT_EQ(r.f.get16(G + act::DEPTH_BIAS), 8u);
+        EXPECT_EQ(r.f.get16(G + act::MODE_TIMER), 272u);
     }
     // Frame 3 after its first tick: nothing; frame 1: the rise by 0.25 with the draws.
     rig r(k);
@@ -335,9 +388,13 @@ inline void RingLeap(const stage_held_at &k, bool inner) {
     const std::string riser =
         names({k0::F_0601B7A4, k0::F_060082B4, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478, C1, C2, C3, C4,
                C5, k0::F_0601B6A0, k0::F_0601B6A0, k0::F_0601B6A0, STATS});
+    const std::string riser_quiet =
+        names({k0::F_0601B7A4, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478, C1, C2, C3, C4, C5,
+               k0::F_0601B6A0, k0::F_0601B6A0, k0::F_0601B6A0, STATS});
     const row rows[] = {
         {"tick 0, p = 384: sound 34 and a riser", 384, 0, 8, riser, 1},
         {"tick 64, p = 512: sound 34 and a riser", 512, 64, 8, riser, 65},
+        {"tick 8: a riser a quarter turn round, no sound", 384, 8, 8, riser_quiet, 9},
         {"tick 1: neither", 384, 1, 8, names({k0::F_0601B7A4, k0::F_0601B7A4}), 2},
         {"a held frame: no count", 384, 0, 255, "", 0},
     };
@@ -367,20 +424,21 @@ inline void RingLeap(const stage_held_at &k, bool inner) {
         EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), "00018000") << "rising: the X speed stepped";
         EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "01018000");
         EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), gt_hex((uint32_t)-0x60000 + 0x4000u));
-        if (w.calls != riser) continue;
+        if (w.calls != riser && w.calls != riser_quiet) continue;
         const uint32_t kk = 4 * (w.p / 32);
         const uint32_t angle = (w.tick & 0x1Fu) << 5;
-        EXPECT_EQ(r.f.calls[5].r[4], 320u) << "after the sine and cosine";
-        EXPECT_EQ(gt_hex(r.f.calls[6].r[7]), gt_hex(0x0607B5EAu));
+        const size_t n = w.calls == riser ? 5 : 4;  // the count after the sine and cosine
+        EXPECT_EQ(r.f.calls[n].r[4], 320u);
+        EXPECT_EQ(gt_hex(r.f.calls[n + 1].r[7]), gt_hex(0x0607B5EAu));
         EXPECT_EQ(r.f.get8(B + act::KIND), 1u);
         EXPECT_EQ(r.f.get8(B + act::ACTION), 10u);
         EXPECT_EQ(r.f.get8(B + act::MOTION), 35u);
         EXPECT_EQ(r.f.get16(B + act::COLOUR), 0x1880u);
-        // The rig's sine at angle 0 is 0, its cosine 0x4000.
-        EXPECT_EQ(angle, 0u);
-        EXPECT_EQ(gt_hex(r.f.get32(B + act::X)), "01000000");
+        // The rig's sine and cosine: 0 and 0x4000 at angle 0, 0x4000 and 0x100 at a quarter turn.
+        const uint32_t sn = angle == 0 ? 0u : 0x4000u, cs = angle == 0 ? 0x4000u : 0x100u;
+        EXPECT_EQ(gt_hex(r.f.get32(B + act::X)), gt_hex(0x01000000u + kk * (sn * 0x100u / 256u)));
         EXPECT_EQ(gt_hex(r.f.get32(B + act::HEIGHT)), "00800000") << "on the floor";
-        EXPECT_EQ(gt_hex(r.f.get32(B + act::DEPTH)), gt_hex(0x00300000u - kk * 0x4000u));
+        EXPECT_EQ(gt_hex(r.f.get32(B + act::DEPTH)), gt_hex(0x00300000u - kk * (cs * 0x100u / 256u)));
         EXPECT_EQ(gt_hex(r.f.get32(B + act::VHEIGHT)), gt_hex(0u - w.p * 1024u));
         for (uint32_t o : {act::VX, act::VDEPTH, act::MOTION_WORD, act::AHEIGHT, act::AX})
             EXPECT_EQ(r.f.get32(B + o), 0u) << o;
