@@ -26,3 +26,14 @@ void st242_060A2112(sh2_ctx *c) {
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
     RTS(c);
 }
+
+// 060A2798: the end of the shapeshifter's first command check: the used slot's flag at R14 + R0 := R13,
+// R0 = 1, its three words dropped, R14, R13, R12 and PR popped.
+void st242_060A2798(sh2_ctx *c) {
+    static constexpr sh2_saves FRAME{14, 13, 12, SH2_PR};
+    wr8(c->r[14] + c->r[0], c->r[13]);
+    c->r[0] = 1;
+    c->r[15] += 12;
+    pop_saves(c, FRAME);
+    RTS(c);
+}

@@ -8,6 +8,8 @@
 #include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
+void st242_060A2798(sh2_ctx *c);
+
 void st232_0609B866(sh2_ctx *c);
 
 // 060A28DE: R0 = 1, the check's local word dropped, its frame popped.
@@ -281,11 +283,9 @@ SH2_ENTRY void st242_060A271A(sh2_ctx *c) {
     changed_rules(c, true, 3, S);
 }
 
-// 060A2798: a used slot's flag cleared (R0 = its offset), R0 = 1, the frame popped.
-SH2_ENTRY void st242_060A2798(sh2_ctx *c) {
-    wr8(c->r[14] + c->r[0], c->r[13]);
-    finish(c, 1, 3, st242::SAVES_060A2660);
-}
+// 060A2798: a used slot's flag cleared (R0 = its offset), R0 = 1, the frame popped (the code other
+// stages hold too).
+SH2_SAME(0x060A2798, st242_060A2798)
 
 // 060A27B0: the changed-button rules (R0 = the flag of slot 14, R4 = the changed word, R12 = 1, R13 = 0),
 // the first local word set.

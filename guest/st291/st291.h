@@ -38,14 +38,47 @@ constexpr uint32_t BG_PART3 = 0x25E48000u;    // the third background image, in 
 constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
 constexpr uint32_t ZFX2_F8 = 0x06028900u;     // u16 work copy of zfx2 register 0xF8
 
-constexpr uint32_t BRIGHT_FLAG = 0x0601DD80u;  // u32 kernel flags: bit 0 while the screen is bright
+constexpr uint32_t BRIGHT_FLAG = 0x0601DD80u;     // u32 kernel flags: bit 0 while the screen is bright
+constexpr uint32_t STORY_MARK_810 = 0x0601D810u;  // u8 kernel byte the closing scene sets to 1
+
+// The actor command step's table: command k's handler at COMMAND_BASE + the (k - 2)-th s16.
+constexpr uint32_t COMMAND_BASE = 0x06099D10u;
+constexpr uint32_t COMMAND_CASES = 0x06099D14u;  // s16 x 10: commands 2 to 11
 
 constexpr uint32_t F_06098158 = 0x06098158u;  // the actor routine
 constexpr uint32_t F_060985E4 = 0x060985E4u;  // the actor routine's per-frame update (R0 = 170)
 constexpr uint32_t F_06098C16 = 0x06098C16u;  // the actor routine's sub-step loop
 constexpr uint32_t F_06099454 = 0x06099454u;  // the stage director
+constexpr uint32_t F_06099C96 = 0x06099C96u;  // one frame of slot R4's command of record R5; R0 = the command
 constexpr uint32_t F_0609A0B4 = 0x0609A0B4u;  // set-up of a kind (parameter block 0x0609400C)
+constexpr uint32_t F_0609A0C2 = 0x0609A0C2u;  // the fighter kind: action 64 in motion mode 26
+constexpr uint32_t F_0609A0EE = 0x0609A0EEu;  // the fighter kind: action 23 (dash on)
+constexpr uint32_t F_0609A120 = 0x0609A120u;  // the fighter kind: action 52 (the rush)
+constexpr uint32_t F_0609A152 = 0x0609A152u;  // the fighter kind: action 24 (dash back)
+constexpr uint32_t F_0609A184 = 0x0609A184u;  // the fighter kind: action 184 (on the floor)
+constexpr uint32_t F_0609A1B8 = 0x0609A1B8u;  // the fighter kind: action 161 (the flip kick)
+constexpr uint32_t F_0609A210 = 0x0609A210u;  // the fighter kind: action 216 (the low rise)
+constexpr uint32_t F_0609A254 = 0x0609A254u;  // the fighter kind: action 217 (the high rise)
+constexpr uint32_t F_0609A298 = 0x0609A298u;  // the fighter kind: action 218 (the short slide)
+constexpr uint32_t F_0609A2D0 = 0x0609A2D0u;  // the fighter kind: action 219 (the long slide)
+constexpr uint32_t F_0609A308 = 0x0609A308u;  // the fighter kind: action 220 (the circling move)
+constexpr uint32_t F_0609A3AE = 0x0609A3AEu;  // the fighter kind: action 221 (the drift)
+constexpr uint32_t F_0609A3E0 = 0x0609A3E0u;  // the fighter kind: action 224 (the leap)
+constexpr uint32_t F_0609A480 = 0x0609A480u;  // the fighter kind: motion mode 26
+constexpr uint32_t F_0609A77A = 0x0609A77Au;  // the fighter kind: motion mode 27
+constexpr uint32_t F_0609A7DA = 0x0609A7DAu;  // the fighter kind: motion mode 28
+constexpr uint32_t F_0609AAE0 = 0x0609AAE0u;  // the fighter kind: motion mode 29
+constexpr uint32_t F_0609ADE8 = 0x0609ADE8u;  // the fighter kind: motion mode 30
+constexpr uint32_t F_0609AE9A = 0x0609AE9Au;  // the fighter kind: motion mode 31
+constexpr uint32_t F_0609AF7E = 0x0609AF7Eu;  // the fighter kind: motion mode 32
+constexpr uint32_t F_0609AFE4 = 0x0609AFE4u;  // the fighter kind: motion mode 33
+constexpr uint32_t F_0609B078 = 0x0609B078u;  // the fighter kind: motion mode 34
 constexpr uint32_t F_0609B136 = 0x0609B136u;  // the fighter kind's command recognisers
+constexpr uint32_t F_0609B17C = 0x0609B17Cu;  // the fighter kind's basic-move chooser
+constexpr uint32_t F_0609B32A = 0x0609B32Au;  // the fighter kind's button attacks; R0 low byte = started
+constexpr uint32_t F_0609B4CC = 0x0609B4CCu;  // the fighter kind's speed-keeping attack
+constexpr uint32_t F_0609B586 = 0x0609B586u;  // the fighter kind's command moves; R0 low byte = started
+constexpr uint32_t F_0609B722 = 0x0609B722u;  // the fighter kind's second command moves; R0 as above
 constexpr uint32_t F_0609B846 = 0x0609B846u;  // the fighter kind's decision chain
 constexpr uint32_t F_0609B8BC = 0x0609B8BCu;  // the fighter kind's motion step
 constexpr uint32_t F_0609B970 = 0x0609B970u;  // the fighter kind's reaction step
@@ -68,6 +101,7 @@ constexpr uint32_t F_0609C36E = 0x0609C36Eu;  // the stage character: action 178
 constexpr uint32_t F_0609C39E = 0x0609C39Eu;  // the stage character: the flight (action 52)
 constexpr uint32_t F_0609C3CA = 0x0609C3CAu;  // the stage character: the airborne strike (action 56)
 constexpr uint32_t F_0609C410 = 0x0609C410u;  // the stage character: the lane strike in lane 0
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // the tail of 216/39: the stance, +148 and +212 from R4
 constexpr uint32_t F_0609C440 = 0x0609C440u;  // the stage character: the lane strike in lane 1
 constexpr uint32_t F_0609C472 = 0x0609C472u;  // the stage character: the lane strike in lane 2
 constexpr uint32_t F_0609C4A4 = 0x0609C4A4u;  // the stage character: the dash at 8.0
@@ -107,8 +141,19 @@ constexpr uint32_t F_060A0426 = 0x060A0426u;  // the decisions of control state 
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};                          // and R4 below
 constexpr sh2_saves SAVES_06098158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr sh2_saves SAVES_0609B17C{14};                                          // the basic-move chooser
-constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, SH2_PR};                          // the computer-control task
+constexpr sh2_saves SAVES_06099454{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20 bytes of locals below
+constexpr sh2_saves SAVES_06099C96{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20 bytes of locals below
+constexpr sh2_saves SAVES_0609B136{14, 13, SH2_PR};                    // the command recognisers
+constexpr sh2_saves SAVES_0609B17C{14};                                // the basic-move chooser
+constexpr sh2_saves SAVES_0609B32A{14, 13, 12, 11, SH2_PR};            // the button attacks, and a word below
+constexpr sh2_saves SAVES_0609B4CC{14, 13, 12, SH2_PR};                // the speed-keeping attacks
+constexpr sh2_saves SAVES_0609B586{14, 13, 12, SH2_PR};  // the command moves, and three words below
+constexpr sh2_saves SAVES_0609B722{14, 13, 12, SH2_PR};  // the second command moves, and a word below
+constexpr sh2_saves SAVES_0609B846{14, SH2_PR};          // the check chain
+constexpr sh2_saves SAVES_0609B8BC{14, SH2_PR};          // the motion step
+constexpr sh2_saves SAVES_0609B970{14, SH2_PR};          // the reaction step
+constexpr sh2_saves SAVES_0609B9C4{14, 13, 12, SH2_PR};  // the computer-control task
+constexpr sh2_saves SAVES_0609BAD0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the action choice, and a word below
 constexpr sh2_saves SAVES_0609C5D2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609CC18{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609CE0C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};

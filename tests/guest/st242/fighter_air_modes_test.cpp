@@ -11,6 +11,7 @@
 #include "guest/st242/module.h"
 #include "guest/st242/st242.h"
 #include "harness/guest_fixture.h"
+#include "stage/shapeshifter_modes_cases.h"
 
 namespace {
 
@@ -334,4 +335,13 @@ TEST(St242FighterAirModes, EntriesInside) {
     }
 }
 
+}  // namespace
+
+// Modes 27, 31, 33 and 34 are ST281.BIN's shapeshifter's, held 0x764C higher: the shared cases, with the
+// entries inside that ST242.BIN names.
+namespace {
+const stage_held_at ST242_FIGHTER{&st242_module, 0x764C};
+STAGE_SHAPESHIFTER_MODES_TESTS(St242FighterHeldModes, ST242_FIGHTER, shapeshifter_modes::END27,
+                               shapeshifter_modes::BREAK27, shapeshifter_modes::DIVE33,
+                               shapeshifter_modes::VERT33, shapeshifter_modes::STORE34)
 }  // namespace

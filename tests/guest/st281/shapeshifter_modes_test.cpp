@@ -10,6 +10,7 @@
 #include "guest/st281/st281.h"
 #include "harness/guest_fixture.h"
 #include "st281_rig.h"
+#include "stage/shapeshifter_modes_cases.h"
 
 namespace {
 
@@ -222,4 +223,14 @@ TEST(St281ShapeshifterModes, SteerableJumpAndDive) {
     EXPECT_EQ(d.run(0x0609AAC6), (std::vector<uint32_t>{game::F_0606AD8C}));
 }
 
+}  // namespace
+
+// Modes 26 to 29, 31, 33 and 34 are the model of the held bodies: the shared cases at delta 0, with mode 34's
+// end test.
+namespace {
+const stage_held_at ST281_SHAPESHIFTER{&st281_module, 0};
+STAGE_SHAPESHIFTER_MODES_TESTS(St281ShapeshifterHeldModes, ST281_SHAPESHIFTER, shapeshifter_modes::END34)
+STAGE_SHAPESHIFTER_TRANSFORMATION_TESTS(St281ShapeshifterHeldModes, ST281_SHAPESHIFTER, false)
+STAGE_SHAPESHIFTER_TWIN_STRIKE_TESTS(St281ShapeshifterHeldModes, ST281_SHAPESHIFTER, false)
+STAGE_SHAPESHIFTER_RING_LEAP_TESTS(St281ShapeshifterHeldModes, ST281_SHAPESHIFTER, false)
 }  // namespace

@@ -15,6 +15,7 @@ namespace {
 
 constexpr uint32_t CT_ACTOR = 0x060C1000u;
 constexpr sh2_saves ct_saves_r14_pr{14, SH2_PR};
+constexpr sh2_saves ct_saves_r14{14};
 constexpr sh2_saves ct_saves_vs_0609390C{14, 13, SH2_PR};
 constexpr sh2_saves ct_saves_r12_r14{14, 13, 12};  // the three words 060993B8 pops
 constexpr uint32_t CT_PARAMS = 0x060C2000u;
@@ -242,7 +243,12 @@ void exit_tail_r2(guest_fixture &f) {
     f.c.r[2] = game::F_0606F434;
 }
 
+#include "contract_setup_director.inc"
+#include "contract_setup_hooks.inc"
+
 const std::vector<sh2_contract> st291_rows = {
+#include "contract_rows_director.inc"
+#include "contract_rows_hooks.inc"
     {.addr = 0x0609D0A4, .saves = st291::SAVES_0609D0A4, .setup = char_actor},
     {.addr = 0x0609CE0C, .saves = st291::SAVES_0609CE0C, .setup = char_actor},
     {.addr = 0x0609CE74,
