@@ -123,24 +123,39 @@ bool height_press(sh2_ctx *c, const int32_t (&lim)[8], uint32_t *held, uint32_t 
 
 // ---- Types 8AA0 and AD404
 
-// The tree from `base`, the copy's head (060ACFC8 or 060ADE3C: the same code 0xE74 apart).
-void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
+// The tree's labels (offsets from the head): the store of toward = 0x80 (R9 = 4 set there), the
+// opponent's floor test, and the shared end of the slot-14/15 mark with 4 (R0 = the done flag's offset).
+constexpr uint32_t AT_TOWARD_80 = 0x60u, AT_OPPONENT_FLOOR = 0x80u, AT_SLOT_15_END = 0x2A0u;
+
+// The tree from `base`, the copy's head (060ACFC8 or 060ADE3C: the same code 0xE74 apart), entered at
+// `entry` (the head or one of its labels, with the frame and the registers of the head's first steps).
+void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base, uint32_t entry) {
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
+    if (entry == base + AT_TOWARD_80) {
+        c->r[9] = 4;
+        wr32(c->r[15], 0x80);
+        goto both_grounded;
+    }
+    if (entry == base + AT_OPPONENT_FLOOR) goto opponent_floor;
+    if (entry == base + AT_SLOT_15_END) goto slot_15_end;
     if (!frame_start(
             c, m, 1,
             {img(m, base + 0x20u), img(m, base + 0x30u), img(m, base + 0x3Eu), img(m, base + 0x4Cu)}))
         return;
     if ((int32_t)c->r[0] > 0x100000) return leave(c, 1);
     directions(c, 1);
-    if (!grounded(c->r[14]) || !grounded(c->r[13])) goto t2;
+both_grounded:
+    if (!grounded(c->r[14])) goto t2;
+opponent_floor:
+    if (!grounded(c->r[13])) goto t2;
     if (DX > 0x800000 && DX < 0xA00000) {
-        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x7Cu), img(m, base + 0x84u));
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x98u), img(m, base + 0xA0u));
         if (c->r[0] == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
             return leave(c, 1);
         }
     }
-    GRANDOM(c, img(m, base + 0x94u));
+    GRANDOM(c, img(m, base + 0xB0u));
     if (c->r[0] & 1u) {
         if (DX < 0x380000) {
             held = TOWARD, pressed = 4;
@@ -155,7 +170,7 @@ void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
             goto press;
         }
         if (DX < 0xC00000) {
-            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x13Au), img(m, base + 0x142u));
+            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x156u), img(m, base + 0x15Eu));
             if (c->r[0] == 0) {
                 slot = TURN | 10;
                 changed = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 2 : 4;
@@ -163,7 +178,7 @@ void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
             }
         }
         if (DX < 0x2000000 && gauge(c) > 64) {
-            GRANDOM_MASK_ABS(c, 0x07u, img(m, base + 0x17Au), img(m, base + 0x182u));
+            GRANDOM_MASK_ABS(c, 0x07u, img(m, base + 0x196u), img(m, base + 0x19Eu));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 16, changed = 0x1000;
                 goto marked;
@@ -172,7 +187,7 @@ void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
         goto t2;
     }
     if (DX < 0x380000) {
-        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x1B2u), img(m, base + 0x1BAu));
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x1CEu), img(m, base + 0x1D6u));
         if (c->r[0] == 0) {
             slot = TURN | 11, changed = 0;
             goto marked;
@@ -191,17 +206,20 @@ void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
         goto press;
     }
     if (DX < 0x800000) {
-        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x21Au), img(m, base + 0x222u));
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x236u), img(m, base + 0x23Eu));
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 1;
             goto marked;
         }
     }
     if (DX < 0x1000000) {
-        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x24Eu), img(m, base + 0x256u));
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x26Au), img(m, base + 0x272u));
         if (c->r[0] == 0) {
-            slot = BY_FACING | 14, changed = 4;
-            goto marked;
+            c->r[0] = done_of(rds8(c->r[14] + act::FACING) == 0 ? 14 : 15);
+        slot_15_end:
+            wr8(c->r[14] + c->r[0], c->r[11]);
+            wr16(c->r[14] + act::CHANGED, c->r[9]);
+            return leave(c, 1);
         }
         if (DX < 0xC00000) {
             held = TOWARD, pressed = 1;
@@ -211,7 +229,7 @@ void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
 t2:
     if (grounded(c->r[14]) && airborne(c->r[13])) {
         if (DX < 0x200000) {
-            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x2A2u), img(m, base + 0x2AAu));
+            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x2BEu), img(m, base + 0x2C6u));
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = 1;
                 goto marked;
@@ -233,10 +251,10 @@ t2:
 press:
     wr16(c->r[14] + act::HELD, held_value(c, held));
     wr16(c->r[14] + act::PRESSED, pressed);
-    GCALL_ARGS(c, c->r[10], img(m, base + 0x3E4u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, c->r[10], img(m, base + 0x400u), c->r[14], c->r[13]);
     return leave(c, 1);
 marked:
-    if (mark(c, slot, changed)) GCALL_ARGS(c, c->r[10], img(m, base + 0x412u), c->r[14], c->r[13]);
+    if (mark(c, slot, changed)) GCALL_ARGS(c, c->r[10], img(m, base + 0x42Eu), c->r[14], c->r[13]);
     leave(c, 1);
 }
 
@@ -244,16 +262,25 @@ constexpr uint32_t HEAD_8AA0 = eng::F_060ACFC8, HEAD_AD404 = eng::F_060ADE3C;
 
 }  // namespace
 
-// 060ACFC8: type 8AA0's move routine.
-SH2_BODY(eng_060ACFC8, eng::F_060ACFC8)
-void eng_060ACFC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    move_8aa0(c, m, HEAD_8AA0);
+namespace eng {
+constexpr uint32_t F_060AD028 = 0x060AD028u;  // type 8AA0 move routine: the store of toward = 0x80
+constexpr uint32_t F_060AD048 = 0x060AD048u;  // type 8AA0 move routine: the opponent's floor test
+constexpr uint32_t F_060AD268 = 0x060AD268u;  // type 8AA0 move routine: the end of the slot-14/15 mark with 4
+}  // namespace eng
+static_assert(eng::F_060AD028 == HEAD_8AA0 + AT_TOWARD_80 &&
+              eng::F_060AD048 == HEAD_8AA0 + AT_OPPONENT_FLOOR &&
+              eng::F_060AD268 == HEAD_8AA0 + AT_SLOT_15_END);
+
+// 060ACFC8: type 8AA0's move routine; 060AD028, 060AD048 and 060AD268 are the tree's labels.
+SH2_BODY(eng_060ACFC8, eng::F_060ACFC8, eng::F_060AD028, eng::F_060AD048, eng::F_060AD268)
+void eng_060ACFC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    move_8aa0(c, m, HEAD_8AA0, entry);
 }
 
 // 060ADE3C: type AD404's move routine, the same code as 060ACFC8 at 0xE74 further.
 SH2_BODY(eng_060ADE3C, eng::F_060ADE3C)
 void eng_060ADE3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    move_8aa0(c, m, HEAD_AD404);
+    move_8aa0(c, m, HEAD_AD404, HEAD_AD404);
 }
 
 namespace {

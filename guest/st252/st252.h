@@ -92,7 +92,6 @@ constexpr uint32_t F_0609D4E2 = 0x0609D4E2u;  // fighter kind B: the command che
 constexpr uint32_t F_0609D72C = 0x0609D72Cu;  // a kind's check runner
 constexpr uint32_t F_0609D78E = 0x0609D78Eu;  // a kind's motion step
 constexpr uint32_t F_0609D8EC = 0x0609D8ECu;  // a kind's reaction step
-constexpr uint32_t F_0609DA70 = 0x0609DA70u;  // fighter kind B: the computer move choice
 constexpr uint32_t F_0609DEAC = 0x0609DEACu;  // a kind's set-up routine
 constexpr uint32_t F_0609DEBA = 0x0609DEBAu;  // fighter kind C: its first action (the slot script's step 23)
 constexpr uint32_t F_0609DF6C = 0x0609DF6Cu;  // fighter kind C: motion mode 26, the flash attack
@@ -119,8 +118,6 @@ constexpr sh2_saves SAVES_0609D45C{SH2_PR};                     // its air butto
 constexpr sh2_saves SAVES_0609D4E2{14, 13, 12, 11, 9, SH2_PR};  // its command check (four locals below)
 constexpr sh2_saves SAVES_0609D72C{14, SH2_PR};          // fighter kind B's check, motion and reaction steps
 constexpr sh2_saves SAVES_0609D940{14, 13, 12, SH2_PR};  // fighter kind B's computer-control task
-constexpr sh2_saves SAVES_0609DA70{14, 13, 12, 11,
-                                   10, 9,  8,  SH2_PR};             // its move choice (the toward word below)
 constexpr sh2_saves SAVES_0609DF6C{14, 13, 12, 11, 10, 9, SH2_PR};  // fighter kind C's flash attack
 constexpr sh2_saves SAVES_0609E236{14, 13, 12, SH2_PR, SH2_MACL};   // fighter kind C's throw
 }  // namespace st252
