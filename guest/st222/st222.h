@@ -12,6 +12,21 @@ namespace st222 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A812Cu;
 
+// The stage entry's data (past the translated code).
+constexpr uint32_t PLACEMENT = 0x060A6228u;    // record handed to GAME.BIN's first system task
+constexpr uint32_t BG_NAME = 0x060A6234u;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x060A623Du;     // NUL-terminated name of the screen set-up record's file
+constexpr uint32_t SPRITE_NAME = 0x060A6249u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A75E4u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A7638u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A7838u;  // the table GAME.BIN keeps beside the sprite characters
+constexpr uint32_t SUBTASKS = 0x060A7D28u;     // u32 per sub-task number: its handler
+constexpr uint32_t TASK_DATA = 0x060A7DECu;    // record handed to GAME.BIN's second system task
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
+constexpr uint32_t BG_VRAM = 0x25E50000u;      // where the background's third image part goes
+constexpr uint32_t F_060981F8 = 0x060981F8u;   // the actor routine
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then R4
+
 // The scene controller: the stage's scene hook, its two scenes and the closing flash.
 constexpr uint32_t F_060994F4 = 0x060994F4u;  // the scene hook, R4 = the event_record
 constexpr sh2_saves SAVES_060994F4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a 16-byte frame
@@ -30,6 +45,30 @@ constexpr uint32_t TYPE_BASE = 0x06098E34u;   // a type case = this + its offset
 constexpr uint32_t TYPE_CASES = 0x06098E44u;  // i16 x 84: the type switch's case offsets
 constexpr uint32_t F_06099380 = 0x06099380u;  // the loop's exit on a new frame with its flag set
 constexpr uint32_t F_060993F0 = 0x060993F0u;  // the frame's end: boxes, sprite, draw, the routine's exit
+constexpr uint32_t EMPTY_CASE = 0x060A6228u;  // interpreted routine of the kind cases (past the code)
+
+// The actor routine's kind cases: the types' set-ups, per-frame pairs and step pairs, R4 = the actor.
+constexpr uint32_t F_0609A9FC = 0x0609A9FCu;  // set-up: parameters 0609370C, scale 1.0
+constexpr uint32_t F_0609B580 = 0x0609B580u;  // kind A's command recognisers
+constexpr uint32_t F_0609BBC4 = 0x0609BBC4u;  // kind A's reaction step
+constexpr uint32_t F_0609C0FC = 0x0609C0FCu;  // set-up: parameters 06093BCC, scale 1.5
+constexpr uint32_t F_0609D18C = 0x0609D18Cu;  // kind B's command recognisers
+constexpr uint32_t F_0609D5E4 = 0x0609D5E4u;  // kind B's motion step
+constexpr uint32_t F_0609D646 = 0x0609D646u;  // kind B's reaction step
+constexpr uint32_t F_0609DE08 = 0x0609DE08u;  // set-up of the types 55 and 57
+constexpr uint32_t F_0609FF6C = 0x0609FF6Cu;  // the aura fighter's command recognisers
+constexpr uint32_t F_060A329C = 0x060A329Cu;  // set-up: parameters 0609408C, scale 1.0
+constexpr uint32_t F_060A496C = 0x060A496Cu;  // the command fighter's recognisers
+constexpr uint32_t F_060A514A = 0x060A514Au;  // the command fighter's motion step
+constexpr uint32_t F_060A51F0 = 0x060A51F0u;  // the command fighter's reaction step
+constexpr uint32_t F_060A5964 = 0x060A5964u;  // set-up: parameters 0609420C, scale 1.0
+constexpr uint32_t F_060A5972 = 0x060A5972u;  // set-up: parameters 060941CC, scale 1.0
+constexpr uint32_t F_060A5C9C = 0x060A5C9Cu;  // the body's motion step
+constexpr uint32_t F_060A5CB4 = 0x060A5CB4u;  // a per-frame routine that returns at once
+constexpr uint32_t F_060A5CB8 = 0x060A5CB8u;  // set-up: parameters 0609418C, scale 1.0
+constexpr uint32_t F_060A5F6E = 0x060A5F6Eu;  // set-up: parameters 0609424C, the start position kept
+constexpr uint32_t F_060A5FA4 = 0x060A5FA4u;  // a type's behaviour routine
+constexpr uint32_t F_060A61C8 = 0x060A61C8u;  // a type's per-frame routine: points kept, position pinned
 
 // Kind A: the starter of action 184, the motion modes and the input routines of its check step.
 constexpr uint32_t F_0609AA0A = 0x0609AA0Au;  // action 23, the run
