@@ -45,6 +45,7 @@ constexpr uint32_t TYPE_BASE = 0x06098E34u;   // a type case = this + its offset
 constexpr uint32_t TYPE_CASES = 0x06098E44u;  // i16 x 84: the type switch's case offsets
 constexpr uint32_t F_06099380 = 0x06099380u;  // the loop's exit on a new frame with its flag set
 constexpr uint32_t F_060993F0 = 0x060993F0u;  // the frame's end: boxes, sprite, draw, the routine's exit
+constexpr sh2_saves SAVES_0609820C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // 060981F8 pushes R14 to R8
 constexpr uint32_t EMPTY_CASE = 0x060A6228u;  // interpreted routine of the kind cases (past the code)
 
 // The actor routine's kind cases: the types' set-ups, per-frame pairs and step pairs, R4 = the actor.
