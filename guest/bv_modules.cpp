@@ -52,7 +52,6 @@
 #include "guest/st201/module.h"
 #include "guest/st211/module.h"
 #include "guest/st212/module.h"
-#include "guest/st221/module.h"
 #include "guest/st222/module.h"
 #include "guest/st231/module.h"
 #include "guest/st232/module.h"

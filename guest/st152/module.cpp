@@ -10,3 +10,7 @@ const sh2_module st152_module = {"ST152.BIN", st152::IMAGE, st152::IMAGE_END - s
 // generates for it.
 const sh2_module st182_module = {"ST182.BIN", st152::IMAGE, st152::IMAGE_END - st152::IMAGE + 0x9C, 0,
                                  st182_funcs};
+// ST221.BIN: ST182.BIN's code at the same addresses, its size (32,004 bytes), its own name and hash, the
+// table this folder generates for it.
+const sh2_module st221_module = {"ST221.BIN", st152::IMAGE, st152::IMAGE_END - st152::IMAGE + 0x9C, 0,
+                                 st221_funcs};

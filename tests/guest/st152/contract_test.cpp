@@ -78,4 +78,39 @@ TEST(St182Variant, ContractAndDescriptor) {
     EXPECT_EQ(bound, 1);
 }
 
+// ST221.BIN, ST182.BIN's code at the same addresses: the same contract rows over its table, its own name
+// and ST182.BIN's size, registered once with its bindings.
+TEST(St221Variant, ContractAndDescriptor) {
+    contract_check(&st221_module, st152_rows.data(), st152_rows.size(), st221_func_count);
+    EXPECT_EQ(st221_func_count, st182_func_count);
+    EXPECT_STREQ(st221_module.name, "ST221.BIN");
+    EXPECT_EQ(gt_hex(st221_module.addr), "06098000");
+    EXPECT_EQ(st221_module.size, 32004u);
+    EXPECT_EQ(st221_module.size, st182_module.size);
+    EXPECT_EQ(st221_module.hash, 0u);
+    EXPECT_EQ(st221_module.table, st221_funcs);
+    int listed = 0, bound = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st221_module;
+    for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) bound += *b == st221_bindings;
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(bound, 1);
+}
+
+// Every row of ST221.BIN's table runs what ST182.BIN's row at the same address runs: the same addresses
+// in the same order, and the same function wherever ST182.BIN's row is not one of its own two.
+TEST(St221Variant, RowsAreSt182s) {
+    ASSERT_EQ(st221_func_count, st182_func_count);
+    for (int i = 0; i <= st221_func_count; ++i) {
+        SCOPED_TRACE(gt_hex(st182_funcs[i].addr));
+        EXPECT_EQ(st221_funcs[i].addr, st182_funcs[i].addr);
+        const uint32_t a = st182_funcs[i].addr;
+        if (a == 0x06098000u || a == 0x060994A8u) {
+            EXPECT_NE(st221_funcs[i].fn, st182_funcs[i].fn) << "its own row under its own name";
+            EXPECT_NE(st182_funcs[i].fn, st152_funcs[i].fn);
+        } else {
+            EXPECT_EQ(st221_funcs[i].fn, st182_funcs[i].fn);
+        }
+    }
+}
+
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include "guest/bv_modules.h"
 #include "guest/st141/module.h"
-#include "guest/st221/module.h"
 #include "guest/st282/module.h"
 #include "harness/guest_contract.h"
 
@@ -28,7 +27,6 @@ struct registered {
 };
 
 const registered kStages[] = {
-    {&st221_module, "ST221.BIN", st221::IMAGE_END, 32004, st221_funcs, &st221_func_count, st221_bindings},
 };
 
 TEST(StageDescriptors, NameLoadAddressSizeAndTable) {
