@@ -34,9 +34,9 @@ namespace stg103 {
 // The routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from, the
 // GAME.BIN services it calls and the frame it completes.
 constexpr uint32_t SETUP_BASE = 0x060982E8u;
-constexpr uint32_t SETUP_CASES = 0x060982F8u;     // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_CASES = 0x060982F8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
 constexpr uint32_t FRAME_BASE = 0x060988B4u;
-constexpr uint32_t FRAME_CASES = 0x060988B8u;     // s16 x 84: per-frame case of each kind, from FRAME_BASE
+constexpr uint32_t FRAME_CASES = 0x060988B8u;  // s16 x 84: per-frame case of each kind, from FRAME_BASE
 constexpr uint32_t STEP_BASE = 0x06098E34u;
 constexpr uint32_t STEP_CASES = 0x06098E44u;      // s16 x 84: step case of each kind, from STEP_BASE
 constexpr uint32_t RES_DIR = 0x06095364u;         // GAME.BIN data: resource directory, 16 bytes per entry

@@ -15,7 +15,7 @@ struct kind_colours {
     uint32_t step;                 // how far R14 moves on past this kind
 };
 constexpr kind_colours KINDS[] = {
-    {10, 28, 29, 0x20}, {12, 79, 0, 0x10}, {44, 51, 0, 0x10},
+    {10, 28, 29, 0x20}, {12, 79, 0, 0x10},  {44, 51, 0, 0x10},
     {9, 55, 56, 0x20},  {11, 80, 81, 0x20}, {52, 70, 71, 0},
 };
 constexpr uint32_t RESOURCES[] = {12, 44, 9, 11, 52};  // loaded after the first kind, back to back

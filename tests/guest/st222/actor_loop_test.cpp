@@ -52,7 +52,8 @@ TEST(St222ActorLoop, FrameOffsetEntry) {
              EXPECT_EQ(f.get16(ACTOR + act::SUBSTEP), 165u);
              EXPECT_EQ(f.get16(ACTOR + act::TICKS), 0u);
              EXPECT_EQ(f.get8(ACTOR + act::REACTION), 0u);
-             EXPECT_EQ(called(f), (std::vector<uint32_t>{game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8}));
+             EXPECT_EQ(called(f),
+                       (std::vector<uint32_t>{game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8}));
              const call_rec &end = f.calls.front();
              EXPECT_EQ(end.r[3], game::F_0606D782);
              EXPECT_EQ(end.r[5], ACTOR + 120);

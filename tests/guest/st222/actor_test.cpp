@@ -117,14 +117,20 @@ TEST(St222Actor, EntriesInsideTheSubStep) {
         {"held: the frame reload only", 0x06098DF2, 0, {}, false},
         {"types 84 and up", 0x06098E24, 0, {{game::F_0606943C, JOIN}}, true},
         {"216's second call through R2", 0x06098F14, 2, {{RR, 0x06098F18}}, true},
-        {"296's first call through R2, its second the empty routine", 0x06098F5E, 2,
-         {{RR, 0x06098F62}, {EMPTY, 0x06098F68}}, true},
+        {"296's first call through R2, its second the empty routine",
+         0x06098F5E,
+         2,
+         {{RR, 0x06098F62}, {EMPTY, 0x06098F68}},
+         true},
         {"360's closing branch", 0x06098FA8, 0, {}, true},
         {"576 from its start", 0x06099074, 0, {{EMPTY, 0x0609907A}, {EMPTY, 0x06099080}}, true},
         {"624's second call", 0x060990AA, 0, {{EMPTY, 0x060990B0}}, true},
         {"688's second call through R2", 0x060990EC, 2, {{RR, 0x060990F0}}, true},
-        {"752's first call through R3, then kind B's motion step", 0x06099126, 3,
-         {{RR, 0x0609912A}, {st222::F_0609D5E4, 0x06099130}}, true},
+        {"752's first call through R3, then kind B's motion step",
+         0x06099126,
+         3,
+         {{RR, 0x0609912A}, {st222::F_0609D5E4, 0x06099130}},
+         true},
         {"848's closing branch", 0x06099190, 0, {}, true},
         {"864 from its start", 0x06099194, 0, {{EMPTY, 0x0609919A}, {EMPTY, 0x060991A0}}, true},
         {"912's second call", 0x060991CA, 0, {{game::F_06090812, 0x060991D0}}, true},
@@ -168,8 +174,8 @@ TEST(St222Actor, NewFrameMarkAndOffsets) {
     } rows[] = {
         {"mark", 0x06099380, 0, 0, 0, 0xFFFFFFFFu, 0, 0},
         {"no mark during a hold", 0x06099380, 3, 0, 0, 0x55u, 0, 0},
-        {"offsets -3 and -3: X back 3.0, the height 3 units up", 0x060993B8, 0, 0xFFFFFFFDu, -3, 0x55u, -0x30000,
-         -0x30000},
+        {"offsets -3 and -3: X back 3.0, the height 3 units up", 0x060993B8, 0, 0xFFFFFFFDu, -3, 0x55u,
+         -0x30000, -0x30000},
         {"offsets 5 and 2", 0x060993B8, 0, 5, 2, 0x55u, 0x50000, 0x20000},
     };
     for (const row &w : rows) {
@@ -203,11 +209,11 @@ TEST(St222TypeSetUps, ParameterBlockScaleAndStartPosition) {
         uint16_t scale;
         bool keeps_position;
     } rows[] = {
-        {0x0609A9FC, 3, 0x0609370C, 0x100, false},  {0x0609C0FC, 3, 0x06093BCC, 0x180, false},
-        {0x0609DE08, 55, 0x06093CCC, 0x100, false}, {0x0609DE08, 57, 0x06093D0C, 0x100, false},
+        {0x0609A9FC, 3, 0x0609370C, 0x100, false},   {0x0609C0FC, 3, 0x06093BCC, 0x180, false},
+        {0x0609DE08, 55, 0x06093CCC, 0x100, false},  {0x0609DE08, 57, 0x06093D0C, 0x100, false},
         {0x0609DE08, 56, 0x5A5A5A5A, 0x5A5A, false}, {0x060A329C, 3, 0x0609408C, 0x100, false},
-        {0x060A5964, 3, 0x0609420C, 0x100, false},  {0x060A5972, 3, 0x060941CC, 0x100, false},
-        {0x060A5CB8, 3, 0x0609418C, 0x100, false},  {0x060A5F6E, 3, 0x0609424C, 0x100, true},
+        {0x060A5964, 3, 0x0609420C, 0x100, false},   {0x060A5972, 3, 0x060941CC, 0x100, false},
+        {0x060A5CB8, 3, 0x0609418C, 0x100, false},   {0x060A5F6E, 3, 0x0609424C, 0x100, true},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(gt_hex(w.entry));

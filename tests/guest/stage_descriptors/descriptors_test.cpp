@@ -26,8 +26,7 @@ struct registered {
     const sh2_binding *bindings;
 };
 
-const registered kStages[] = {
-};
+const registered kStages[] = {};
 
 TEST(StageDescriptors, NameLoadAddressSizeAndTable) {
     for (const registered &s : kStages) {
