@@ -7,6 +7,7 @@
 #include "guest/st103/module.h"
 #include "guest/st103/st103.h"
 #include "stage/actor_cases.h"
+#include "stage/st103_actor_cases.h"
 
 namespace {
 
@@ -100,26 +101,19 @@ TEST(St103Actor, KindTables) {
     cases::kind_tables(ST103, rows);
 }
 
-// The entries inside the step: each runs the step from its own address (the calls it makes, with their
-// return points), then the join and the rest of the frame as the routine does.
+// The entries inside the step (stage/st103_actor_cases.h).
 TEST(St103Actor, EntriesInsideTheStep) {
-    constexpr uint32_t R2R = 0x060C7000;  // a routine handed in R2 or R3
-    struct row {
-        const char *name;
-        uint32_t entry;
-        int reg;  // the register holding a routine (0: none)
-        calls routines;
-        bool clears_checks;
-    } rows[] = {
+    using st103_actor_cases::RR;
+    const std::vector<st103_actor_cases::entry_row> rows = {
         {"shaken: the frame reload only", 0x06098DF2, 0, {}, false},
         {"kinds 84 and up", 0x06098E24, 0, {{game::F_0606943C, JOIN}}, true},
-        {"216's second call through R2", 0x06098F14, 2, {{R2R, 0x06098F18}}, true},
-        {"296's first call through R2", 0x06098F5E, 2, {{R2R, 0x06098F62}, {EMPTY, 0x06098F68}}, true},
+        {"216's second call through R2", 0x06098F14, 2, {{RR, 0x06098F18}}, true},
+        {"296's first call through R2", 0x06098F5E, 2, {{RR, 0x06098F62}, {EMPTY, 0x06098F68}}, true},
         {"360's closing branch", 0x06098FA8, 0, {}, true},
         {"576 from its start", 0x06099074, 0, {{EMPTY, 0x0609907A}, {EMPTY, 0x06099080}}, true},
         {"624's second call", 0x060990AA, 0, {{EMPTY, 0x060990B0}}, true},
-        {"688's second call through R2", 0x060990EC, 2, {{R2R, 0x060990F0}}, true},
-        {"752's first call through R3", 0x06099126, 3, {{R2R, 0x0609912A}, {EMPTY, 0x06099130}}, true},
+        {"688's second call through R2", 0x060990EC, 2, {{RR, 0x060990F0}}, true},
+        {"752's first call through R3", 0x06099126, 3, {{RR, 0x0609912A}, {EMPTY, 0x06099130}}, true},
         {"848's closing branch", 0x06099190, 0, {}, true},
         {"864 from its start",
          0x06099194,
@@ -127,69 +121,20 @@ TEST(St103Actor, EntriesInsideTheStep) {
          {{st103::F_060A5534, 0x0609919A}, {st103::F_060A5592, 0x060991A0}},
          true},
         {"912's second call", 0x060991CA, 0, {{game::F_06090812, 0x060991D0}}, true},
-        {"960's second call through R3", 0x060991FC, 3, {{R2R, 0x06099200}}, true},
-        {"1024's first call through R2", 0x06099236, 2, {{R2R, 0x0609923A}, {EMPTY, 0x06099240}}, true},
+        {"960's second call through R3", 0x060991FC, 3, {{RR, 0x06099200}}, true},
+        {"1024's first call through R2", 0x06099236, 2, {{RR, 0x0609923A}, {EMPTY, 0x06099240}}, true},
     };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        cases::rig r(ST103);
-        r.f.allow_miss(EMPTY);
-        for (uint32_t a : {R2R, st103::F_060A5534, st103::F_060A5592, game::F_06090812}) r.f.stub(a);
-        r.f.put8(A + act::CHECKS, 0x0F);
-        r.f.put16(A + act::SUBSTEP, 32);  // this step ends the frame
-        if (w.reg) r.f.c.r[w.reg] = R2R;
-        r.enter(w.entry);
-        r.expect_returned();
-        std::vector<uint32_t> of = {
-            R2R, EMPTY, st103::F_060A5534, st103::F_060A5592, game::F_06090812, game::F_0606943C};
-        calls seen;
-        for (const call_rec &c : r.f.calls)
-            for (uint32_t a : of)
-                if (c.addr == a) seen.push_back({c.addr, c.pr});
-        EXPECT_EQ(seen, w.routines);
-        EXPECT_EQ(r.f.get8(A + act::CHECKS), w.clears_checks ? 0u : 0x0Fu);
-        EXPECT_EQ(r.count(game::F_0606D6DE), 1u) << "the frame reloaded";
-        EXPECT_EQ(r.count(game::F_0606D66E), 0u) << "no further step";
-        EXPECT_EQ(r.count(game::F_0606D782), 1u) << "the frame's end";
-        EXPECT_EQ(r.f.get16(A + act::TICKS), 2u) << "the step counted";
-    }
+    st103_actor_cases::entries_inside_the_step(ST103, rows,
+                                               {st103::F_060A5534, st103::F_060A5592, game::F_06090812});
 }
 
-// 06099380 and 060993B8: the contact mark of a flagged new frame (not while shaken), the displacement
-// of a new frame by R2 and the frame's vertical byte, then the rest of the step.
+// 06099380 and 060993B8: the contact mark and a new frame's displacement.
+TEST(St103Actor, SubStepCountStartsAtZero) {
+    st103_actor_cases::sub_step_count_starts_at_zero(ST103);
+}
+
 TEST(St103Actor, NewFrameMarkAndDisplacement) {
-    struct row {
-        const char *name;
-        uint32_t entry;
-        int16_t pause;
-        uint32_t r2;
-        int8_t dy;
-        uint32_t contact;
-        int32_t dx16, dh16;
-    } rows[] = {
-        {"mark", 0x06099380, 0, 0, 0, 0xFFFFFFFFu, 0, 0},
-        {"no mark while shaken", 0x06099380, 3, 0, 0, 0x55u, 0, 0},
-        {"displacement -1 and -128", 0x060993B8, 0, 0xFFFFFFFFu, -128, 0x55u, -0x10000, -0x800000},
-        {"displacement 5 and 2", 0x060993B8, 0, 5, 2, 0x55u, 0x50000, 0x20000},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        cases::rig r(ST103);
-        r.f.put32(A + act::CONTACT, 0x55);
-        r.f.put16(A + act::PAUSE, (uint16_t)w.pause);
-        r.f.put16(A + act::FRAME_TIMER, 1);  // no further displacement in this step
-        r.f.put8(A + act::FRAME_DY, (uint8_t)w.dy);
-        r.f.put32(A + act::X, 0x01000000);
-        r.f.put32(A + act::HEIGHT, 0x02000000);
-        r.f.put16(A + act::SUBSTEP, 32);
-        r.f.c.r[2] = w.r2;
-        r.enter(w.entry);
-        r.expect_returned();
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::CONTACT)), gt_hex(w.contact));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(0x01000000 + w.dx16));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(0x02000000 + w.dh16));
-        EXPECT_EQ(r.f.get8(A + act::REACTION), 0u);
-    }
+    st103_actor_cases::new_frame_mark_and_offsets(ST103);
 }
 
 }  // namespace

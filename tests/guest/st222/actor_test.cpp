@@ -1,5 +1,6 @@
-// The stage's actor routine: the shared cases (stage/actor_cases.h) with this module's addresses, set-up
-// and kind table rows, then the entries inside its sub-step loop and the types' set-ups.
+// The stage's actor routine: the shared cases (stage/actor_cases.h, stage/st103_actor_cases.h) with this
+// module's addresses, set-up and kind table rows, then the entries inside its sub-step loop and the types'
+// set-ups.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +8,7 @@
 #include "guest/st222/module.h"
 #include "guest/st222/st222.h"
 #include "stage/actor_cases.h"
+#include "stage/st103_actor_cases.h"
 
 namespace {
 
@@ -102,18 +104,11 @@ TEST(St222Actor, TypeTables) {
     cases::kind_tables(ST222, rows);
 }
 
-// The entries inside the sub-step: each runs the sub-step from its own address (the calls it makes,
-// with their return points, through a register as entered where the block loaded it), then the join
-// and the rest of the frame as the routine does.
+// The entries inside the sub-step (stage/st103_actor_cases.h), through a register as entered where the
+// case loaded it.
 TEST(St222Actor, EntriesInsideTheSubStep) {
-    constexpr uint32_t RR = 0x060C7000;  // a routine handed in R2 or R3
-    struct row {
-        const char *name;
-        uint32_t entry;
-        int reg;  // the register holding a routine (0: none)
-        calls routines;
-        bool clears_checks;
-    } rows[] = {
+    using st103_actor_cases::RR;
+    const std::vector<st103_actor_cases::entry_row> rows = {
         {"held: the frame reload only", 0x06098DF2, 0, {}, false},
         {"types 84 and up", 0x06098E24, 0, {{game::F_0606943C, JOIN}}, true},
         {"216's second call through R2", 0x06098F14, 2, {{RR, 0x06098F18}}, true},
@@ -137,66 +132,15 @@ TEST(St222Actor, EntriesInsideTheSubStep) {
         {"960's second call through R3", 0x060991FC, 3, {{RR, 0x06099200}}, true},
         {"1024's first call through R2", 0x06099236, 2, {{RR, 0x0609923A}, {EMPTY, 0x06099240}}, true},
     };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        cases::rig r(ST222);
-        r.f.allow_miss(EMPTY);
-        for (uint32_t a : {RR, st222::F_0609D5E4, game::F_06090812}) r.f.stub(a);
-        r.f.put8(A + act::CHECKS, 0x0F);
-        r.f.put16(A + act::SUBSTEP, 32);  // this sub-step ends the frame
-        if (w.reg) r.f.c.r[w.reg] = RR;
-        r.enter(w.entry);
-        r.expect_returned();
-        calls seen;
-        for (const call_rec &c : r.f.calls)
-            for (uint32_t a : {RR, EMPTY, st222::F_0609D5E4, game::F_06090812, game::F_0606943C})
-                if (c.addr == a) seen.push_back({c.addr, c.pr});
-        EXPECT_EQ(seen, w.routines);
-        EXPECT_EQ(r.f.get8(A + act::CHECKS), w.clears_checks ? 0u : 0x0Fu);
-        EXPECT_EQ(r.count(game::F_0606D6DE), 1u) << "the frame reloaded";
-        EXPECT_EQ(r.count(game::F_0606D66E), 0u) << "no further sub-step";
-        EXPECT_EQ(r.count(game::F_0606D782), 1u) << "the frame's end";
-        EXPECT_EQ(r.f.get16(A + act::TICKS), 2u) << "the sub-step counted";
-    }
+    st103_actor_cases::entries_inside_the_step(ST222, rows, {st222::F_0609D5E4, game::F_06090812});
 }
 
-// 06099380 and 060993B8: the contact mark of a flagged new frame (not during a hold), the offsets of a
-// new frame by R2 and the frame's vertical byte, then the rest of the loop.
+TEST(St222Actor, SubStepCountStartsAtZero) {
+    st103_actor_cases::sub_step_count_starts_at_zero(ST222);
+}
+
 TEST(St222Actor, NewFrameMarkAndOffsets) {
-    struct row {
-        const char *name;
-        uint32_t entry;
-        int16_t hold;
-        uint32_t r2;
-        int8_t dy;
-        uint32_t contact;
-        int32_t dx16, dh16;
-    } rows[] = {
-        {"mark", 0x06099380, 0, 0, 0, 0xFFFFFFFFu, 0, 0},
-        {"no mark during a hold", 0x06099380, 3, 0, 0, 0x55u, 0, 0},
-        {"offsets -3 and -3: X back 3.0, the height 3 units up", 0x060993B8, 0, 0xFFFFFFFDu, -3, 0x55u,
-         -0x30000, -0x30000},
-        {"offsets 5 and 2", 0x060993B8, 0, 5, 2, 0x55u, 0x50000, 0x20000},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        cases::rig r(ST222);
-        r.f.put32(A + act::CONTACT, 0x55);
-        r.f.put16(A + act::PAUSE, (uint16_t)w.hold);
-        r.f.put16(A + act::FRAME_TIMER, 1);  // no further offsets in this pass
-        r.f.put8(A + act::FRAME_DY, (uint8_t)w.dy);
-        r.f.put32(A + act::X, 0x01000000);
-        r.f.put32(A + act::HEIGHT, 0x02000000);
-        r.f.put16(A + act::SUBSTEP, 32);
-        r.f.put8(A + act::REACTION, 7);
-        r.f.c.r[2] = w.r2;
-        r.enter(w.entry);
-        r.expect_returned();
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::CONTACT)), gt_hex(w.contact));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(0x01000000 + w.dx16));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(0x02000000 + w.dh16));
-        EXPECT_EQ(r.f.get8(A + act::REACTION), 0u);
-    }
+    st103_actor_cases::new_frame_mark_and_offsets(ST222);
 }
 
 // The set-ups of the types that the set-up table calls: a parameter block and a scale, the one of 598
