@@ -30,6 +30,14 @@ uint32_t in_tvs(uint32_t v) {
     return v;
 }
 
+// The module the set-ups below write for: at() gives an address of VS.BIN's as that module has it.
+bool for_tvs = false;
+uint32_t at(uint32_t v) {
+    return for_tvs ? in_tvs(v) : v;
+}
+
+#include "vs_entries_setups.inc"
+
 // The state at the entry, in VS.BIN's terms: registers, the words on the stack in push order (the
 // routine's saves and locals), memory.
 struct probe {
@@ -52,8 +60,18 @@ struct outcome {
     std::vector<uint32_t> resumes;
 };
 
-outcome run_in(const sh2_module *m, const probe &p, uint32_t entry, bool tvs) {
+// An entry of VS.BIN's contract rows: the saves pushed before it, its set-up.
+struct bound_entry {
+    uint32_t vs;
+    sh2_saves saves;
+    int pre;
+    void (*setup)(guest_fixture &);
+};
+
+outcome run_in(const sh2_module *m, const probe &p, uint32_t entry, bool tvs,
+               const bound_entry *b = nullptr) {
     auto mv = [&](uint32_t v) { return tvs ? in_tvs(v) : v; };
+    for_tvs = tvs;
     guest_fixture f(m);
     f.allow_any_miss();
     for (uint32_t a : {k0::F_060082B4, k0::F_06009764, k0::F_06009772, k0::F_06012336, k0::F_0601B6A0,
@@ -68,6 +86,13 @@ outcome run_in(const sh2_module *m, const probe &p, uint32_t entry, bool tvs) {
     for (auto [n, v] : p.regs) f.c.r[n] = mv(v);
     f.c.macl = 0x4D4D;
     f.c.t = p.t;
+    if (b) {
+        for (int k = 0; k < b->pre; ++k) {
+            const uint8_t code = b->saves.code[k];
+            f.push_arg(code < 16 ? 0xCA000000u + code : code == SH2_PR ? SH2_SENTINEL_PR : 0x4D4D);
+        }
+        if (b->setup) b->setup(f);
+    }
     outcome o;
     o.next = f.run_raw(tvs ? entry + 0x3D8 : entry);
     for (int n = 0; n < 16; ++n) o.r[n] = f.c.r[n];
@@ -81,10 +106,10 @@ outcome run_in(const sh2_module *m, const probe &p, uint32_t entry, bool tvs) {
     return o;
 }
 
-void expect_same(const probe &p, uint32_t entry) {
+void expect_same(const probe &p, uint32_t entry, const bound_entry *b = nullptr) {
     SCOPED_TRACE(std::string(p.name) + " at " + gt_hex(entry + 0x3D8));
-    const outcome v = run_in(&vs_module, p, entry, false);
-    const outcome t = run_in(&tvs_module, p, entry, true);
+    const outcome v = run_in(&vs_module, p, entry, false, b);
+    const outcome t = run_in(&tvs_module, p, entry, true, b);
     EXPECT_EQ(gt_hex(t.next), gt_hex(in_tvs(v.next)));
     for (int n = 0; n < 16; ++n) EXPECT_EQ(gt_hex(t.r[n]), gt_hex(in_tvs(v.r[n]))) << "R" << n;
     EXPECT_EQ(gt_hex(t.pr), gt_hex(in_tvs(v.pr)));
@@ -102,7 +127,9 @@ void expect_same(const probe &p, uint32_t entry) {
     for (auto [a, w] : v.stored) want[in_tvs(a)] = in_tvs(w);
     EXPECT_EQ(t.stored, want);
     EXPECT_EQ(t.resumes.size(), v.resumes.size());
-    EXPECT_FALSE(v.calls.empty() && v.stored.empty()) << "the probe does nothing";
+    if (!b) {
+        EXPECT_FALSE(v.calls.empty() && v.stored.empty()) << "the probe does nothing";
+    }
 }
 
 void expect_all_same(const std::vector<probe> &probes) {
@@ -242,6 +269,16 @@ TEST(TvsVsEntries, ComputerChoosers) {
          .words = {{A + 0x200, 3}, {A + 0x202, 1}},
          .longs = {{A + 8, A + 0x200}, {A + 16, A + 0x400}}},
     });
+}
+
+// Entries of every routine whose entries TVS.BIN binds as VS.BIN's code has them, a few per set-up of
+// VS.BIN's contract rows: each from VS.BIN's state there.
+TEST(TvsVsEntries, EveryRoutineFromItsEntries) {
+    const bound_entry entries[] = {
+#include "vs_entries_table.inc"
+    };
+    const probe plain{.name = "the contract row's state"};
+    for (const bound_entry &b : entries) expect_same(plain, b.vs, &b);
 }
 
 }  // namespace
