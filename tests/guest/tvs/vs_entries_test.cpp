@@ -272,7 +272,9 @@ TEST(TvsVsEntries, ComputerChoosers) {
 }
 
 // Entries of every routine whose entries TVS.BIN binds as VS.BIN's code has them, a few per set-up of
-// VS.BIN's contract rows: each from VS.BIN's state there.
+// VS.BIN's contract rows: each from VS.BIN's state there. Left out: the entries where that state holds a
+// routine's address in a register the code stores or computes with from there (the value then differs
+// by the shift), and 0609ADF0, whose callee at 060993B8 is TVS.BIN's own starter.
 TEST(TvsVsEntries, EveryRoutineFromItsEntries) {
     const bound_entry entries[] = {
 #include "vs_entries_table.inc"
