@@ -16,18 +16,15 @@
 #include "guest/tvs/module.h"
 #include "guest/vs/module.h"
 #include "harness/guest_fixture.h"
+#include "vs_layout.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH, O = GT_SCRATCH + 0x800;
 
-// A VS.BIN address or value as TVS.BIN has it; the test's records (at GT_SCRATCH, inside the image's
-// range) stay where they are.
+// A VS.BIN address or value as TVS.BIN has it.
 uint32_t in_tvs(uint32_t v) {
-    if (v >= GT_SCRATCH && v < GT_SCRATCH + 0x2000) return v;
-    if (v >= 0x0606367C && v < 0x060E01F8) return v + 0x3D8;
-    if (v >= 0x060E01F8 && v < 0x060E265C) return v + 0x3F8;
-    return v;
+    return tvs_from_vs(v);
 }
 
 // The module the set-ups below write for: at() gives an address of VS.BIN's as that module has it.
