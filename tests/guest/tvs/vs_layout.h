@@ -8,7 +8,7 @@
 #include "harness/guest_fixture.h"
 
 inline uint32_t tvs_from_vs(uint32_t v) {
-    if (v >= GT_SCRATCH && v < GT_SCRATCH + 0x2000) return v;
+    if (v >= GT_SCRATCH && v < GT_SCRATCH + 0x4000) return v;
     if (v >= 0x0606367C && v < 0x060E01F8) return v + 0x3D8;
     if (v >= 0x060E01F8 && v < 0x060E265C) return v + 0x3F8;
     return v;
