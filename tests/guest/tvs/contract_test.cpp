@@ -14,9 +14,16 @@
 #include "guest/tvs/tvs.h"
 #include "harness/guest_contract.h"
 #include "runtime/sh2_unit.h"
+#include "vs_layout.h"
 
 namespace {
 
+// VS.BIN's contract set-ups of the routines TVS.BIN shares, every address of the image and the
+// variables at TVS.BIN's.
+uint32_t at(uint32_t v) {
+    return tvs_from_vs(v);
+}
+#include "contract_setup_vs_states.inc"
 #include "contract_setup_engine.inc"
 #include "contract_setup_flow.inc"
 #include "contract_setup_match.inc"

@@ -29,7 +29,8 @@ struct world {
     std::vector<uint32_t> sounds, tasks;
     std::map<int, int> sequence_at;  // frame -> the slot whose sequence completes then
     int frame = 0, effects = 0, landing_effects = 0;
-    world() {
+    // real_flight: the module's own flight mode runs instead of the stand-in below.
+    explicit world(bool real_flight = false) {
         f.stub(k0::F_060082B4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         f.stub(k0::F_06012336, [](sh2_ctx &c) { c.r[0] = 7; });
         f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = 0x3000; });
@@ -69,17 +70,20 @@ struct world {
         });
         // The flight mode (built elsewhere): button 0x0001 newly pressed starts the single shot as its
         // starter of action 216 would.
-        f.stub(FLIGHT_MODE, [this](sh2_ctx &c) {
-            const uint32_t o = c.r[4];
-            if (f.get16(o + 420) & 0x0001) {
-                f.put16(o + 84, 0xFFFF);
-                f.put8(o + 87, 0);
-                f.put8(o + 88, 0);
-                f.put8(o + 86, 216);
-                f.put8(o + 263, 29);
-                f.put16(o + 180, 0);
-            }
-        });
+        // The kernel's absolute value, which the flight calls.
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        if (!real_flight)
+            f.stub(FLIGHT_MODE, [this](sh2_ctx &c) {
+                const uint32_t o = c.r[4];
+                if (f.get16(o + 420) & 0x0001) {
+                    f.put16(o + 84, 0xFFFF);
+                    f.put8(o + 87, 0);
+                    f.put8(o + 88, 0);
+                    f.put8(o + 86, 216);
+                    f.put8(o + 263, 29);
+                    f.put16(o + 180, 0);
+                }
+            });
         f.put32(PARAMS + 4, 0x00020000);  // walking speed 2.0
         f.put32(PARAMS + 32, 20);         // weight: the landing's effect and sound
     }
@@ -169,6 +173,49 @@ TEST(TvsKindA1056EndToEnd, WalkClimbShootDescendLandStand) {
     EXPECT_EQ(w.action(), 16);
     EXPECT_EQ(w.mode(), 1);
     EXPECT_EQ(w.tasks.size(), 1u);
+}
+
+// The flight itself, to its end: from the top of the climb the module's flight mode steers the height
+// speed by 0.25 a frame toward the held down key, up to 4.0, moves the fighter by it, and at its ground
+// line hands it to the landing (the landing's effect and sound 28), after which it stands.
+TEST(TvsKindA1056EndToEnd, FlightDownToItsLanding) {
+    world w(true);
+    w.call(SETUP);
+    w.f.put32(A + 120, GROUND);
+    w.f.put32(A + 128, GROUND);
+    w.f.put32(A + 124, X0);
+    w.f.put8(A + 86, 16);
+    w.f.put8(A + 263, 1);
+    w.f.put8(A + 273, 0x1F);
+    w.sequence_at[w.frame + 1] = 8;
+    w.step(0);
+    for (int i = 0; i < 12 && w.mode() == 26; ++i) w.step(0);
+    ASSERT_EQ(w.mode(), 28);
+    w.f.put8(A + 273, 0x14);
+    uint32_t vy = w.f.get32(A + 140), y = w.f.get32(A + 128);
+    ASSERT_LT((int32_t)y, (int32_t)GROUND);
+    int frames = 0;
+    while (w.mode() == 28 && frames < 80) {
+        SCOPED_TRACE(frames);
+        w.step(0x0020);
+        ++frames;
+        if ((int32_t)vy < 0x40000) vy += 0x4000;
+        y += vy;
+        if ((int32_t)y >= (int32_t)GROUND) break;
+        EXPECT_EQ(gt_hex(w.f.get32(A + 140)), gt_hex(vy));
+        EXPECT_EQ(gt_hex(w.f.get32(A + 128)), gt_hex(y));
+        EXPECT_EQ(w.action(), 52);
+        EXPECT_EQ(w.mode(), 28);
+    }
+    EXPECT_NE(w.mode(), 28) << "the flight never reached its ground line";
+    EXPECT_GT(frames, 16) << "the speed reaches its 4.0 on the way down";
+    EXPECT_EQ(w.action(), 26);
+    EXPECT_EQ(w.landing_effects, 1);
+    EXPECT_EQ(w.sounds, std::vector<uint32_t>{28});
+    for (int i = 0; i < 12 && w.mode() == 2; ++i) w.step(0);
+    EXPECT_EQ(w.action(), 16);
+    EXPECT_EQ(w.mode(), 1);
+    EXPECT_TRUE(w.tasks.empty());
 }
 
 }  // namespace

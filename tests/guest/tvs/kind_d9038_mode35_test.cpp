@@ -135,4 +135,55 @@ TEST(TvsD9038Mode35, ShotAndEnd) {
     }
 }
 
+// Entries inside the routine, each VS.BIN's entry 0x3D8 higher: the shot's allocation with the record
+// count from R0 (its count call skipped), and the epilogue into sound 29 from each of its three points.
+TEST(TvsD9038Mode35, InnerEntries) {
+    const uint32_t words[6] = {0x1414, 0x1313, 0x1212, 0x0600A000, 0x4D4D, 0x00020000};
+    {
+        SCOPED_TRACE("0609DD38: the count from R0");
+        rig g;
+        g.f.put8(A + act::FRAME, 3);
+        for (uint32_t w : words) g.f.push_arg(w);
+        g.f.c.r[14] = A;
+        g.f.c.r[12] = 0;
+        g.f.c.r[0] = 2;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x0609DD38)), gt_hex(0x0600A000u));
+        EXPECT_EQ(g.count(k0::F_060094F4), 0);
+        ASSERT_EQ(g.count(k0::F_06009478), 1);
+        for (const auto &k : g.f.calls)
+            if (k.addr == k0::F_06009478) {
+                EXPECT_EQ(k.r[6], 2u);
+                EXPECT_EQ(gt_hex(k.r[7]), gt_hex(SHOT_ROUTINE));
+            }
+        EXPECT_EQ(g.f.get8(S + obj::STEP), 8u);
+        EXPECT_EQ(gt_hex(g.f.get32(S + obj::PARENT)), gt_hex(A));
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        EXPECT_EQ(g.f.c.macl, 0x4D4Du);
+    }
+    struct tail {
+        const char *name;
+        uint32_t entry;
+        int words;
+        uint32_t r4;
+    };
+    const tail tails[] = {{"0609DE7E: slot and MACL", 0x0609DE7E, 6, 29},
+                          {"0609DE80: PR, R12, R13, R14", 0x0609DE80, 4, 29}};
+    for (const tail &t : tails) {
+        SCOPED_TRACE(t.name);
+        rig g;
+        for (int i = 0; i < t.words; ++i) g.f.push_arg(words[i]);
+        g.f.c.r[4] = 77;
+        g.f.c.macl = 0x99;
+        g.f.run_raw(t.entry);
+        ASSERT_EQ(g.f.calls.size(), 1u);
+        EXPECT_EQ(g.f.calls[0].addr, k0::F_060082B4);
+        EXPECT_EQ(g.f.calls[0].r[4], t.r4);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        EXPECT_EQ(g.f.c.r[12], 0x1212u);
+        EXPECT_EQ(g.f.c.macl, t.words == 6 ? 0x4D4Du : 0x99u);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    }
+}
+
 }  // namespace

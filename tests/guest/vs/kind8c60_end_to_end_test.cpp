@@ -45,8 +45,10 @@ struct frame_state {
     bool operator==(const frame_state &) const = default;
 };
 
-TEST(VsKind8C60EndToEnd, ControllerChargedRing) {
-    guest_fixture f(&vs_module);
+// The scenario, frame by frame for `frames` frames: the fighter P, its opponent Q and P's controller, the
+// opponent stepping into P's lane in frame 12. The stubs it sets count into its own locals: nothing may
+// run on the fixture after it.
+std::vector<frame_state> play(guest_fixture &f, int frames) {
     sh2_test_install(&m_0krnl_module);
     for (uint32_t a = 0; a < 1024; ++a) f.put16(k0::SINE + 2 * a, (uint16_t)sine(a));
     put_fighter(f, P, 0x01000000, 0x00200000, 0);
@@ -75,7 +77,7 @@ TEST(VsKind8C60EndToEnd, ControllerChargedRing) {
     const int STEP_IN = 12;  // the frame the opponent steps into P's lane
     f.stub(0x0606A54Cu);     // the common standing motion, not native yet
     std::vector<frame_state> got;
-    for (int frame = 0; frame < 22; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         SCOPED_TRACE(frame);
         draws = 0;
         if (frame == STEP_IN) {
@@ -128,6 +130,12 @@ TEST(VsKind8C60EndToEnd, ControllerChargedRing) {
             f.put16(P + act::FRAME_TIMER, (uint16_t)(t + 1));
         }
     }
+    return got;
+}
+
+TEST(VsKind8C60EndToEnd, ControllerChargedRing) {
+    guest_fixture f(&vs_module);
+    const std::vector<frame_state> got = play(f, 22);
     // Frame 0: the controller marks slot 8 (the opponent is 64.0 deeper, the gauge 130 above 128) and the
     // chooser starts the ring at once (130 - 64 = 66 points, charge 144.0). Frames 1 and 2 of the
     // animation wait; frame 2 charges 2.0 a tick (attribute 255) for 1 point a tick, with an effect every
@@ -161,6 +169,41 @@ TEST(VsKind8C60EndToEnd, ControllerChargedRing) {
     ASSERT_EQ(got.size(), std::size(want));
     for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], want[i]) << "frame " << i;
     EXPECT_TRUE(f.misses.empty());
+}
+
+// The ring as mode 33 places it on the first tick of animation frame 4 (frame 16 of the scenario, the
+// charge 0x150.0): sixteen three-record runs under the large-object handler, in creation order at the
+// angles 0, 64, ..., 960, each on the ellipse around the point 28.0 behind the fighter facing larger x:
+// m = 0x150 x 512 / 256 = 672, x = X + 28.0 + m x (256 x sine / 256), z = Z - m x (256 x cosine / 256),
+// the fighter's height, action 72 in motion mode 6 with word +160 = 0x1840, no speeds, and the scale
+// word (charge / 256) / 256 = 336.
+TEST(VsKind8C60EndToEnd, RingOnItsEllipse) {
+    guest_fixture f(&vs_module);
+    const std::vector<frame_state> got = play(f, 17);
+    ASSERT_EQ(got.back().ring, 16);
+    std::vector<uint32_t> ring;
+    for (uint32_t i = 176; i < 528;) {
+        const uint32_t n = f.get16(k0::TASKS + 128 * i);
+        if (n == 3) ring.push_back(k0::TASKS + 128 * i);
+        i += n ? n : 1;
+    }
+    ASSERT_EQ(ring.size(), 16u);
+    const int32_t m = 672;
+    for (uint32_t k = 0; k < 16; ++k) {
+        SCOPED_TRACE(k);
+        const uint32_t o = ring[k];
+        const int32_t s = sine(64 * k), c = sine(64 * k + 256);
+        EXPECT_EQ(gt_hex(f.get32(o + tsk::HANDLER)), gt_hex(eng::F_0607C6E2));
+        EXPECT_EQ(f.get8(o + act::ACTION), 72u);
+        EXPECT_EQ(f.get8(o + act::MOTION), 6u);
+        EXPECT_EQ(f.get16(o + 160), 0x1840u);
+        EXPECT_EQ(gt_hex(f.get32(o + act::X)), gt_hex(0x01000000u + 0x1C0000u + (uint32_t)(m * s)));
+        EXPECT_EQ(gt_hex(f.get32(o + act::HEIGHT)), gt_hex(0x00A00000u));
+        EXPECT_EQ(gt_hex(f.get32(o + act::DEPTH)), gt_hex(0x00200000u - (uint32_t)(m * c)));
+        for (uint32_t at : {136u, 140u, 144u, 148u, 152u, 156u}) EXPECT_EQ(f.get32(o + at), 0u) << at;
+        EXPECT_EQ(f.get16(o + act::SCALE), 336u);
+        EXPECT_EQ(f.get8(o + act::FACING), 0u);
+    }
 }
 
 }  // namespace
