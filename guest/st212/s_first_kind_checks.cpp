@@ -196,3 +196,187 @@ SH2_ENTRY void st212_0609BCC0(sh2_ctx *c) {
 SH2_ENTRY void st212_0609BCF2(sh2_ctx *c) {
     reduced_button_4(c);
 }
+
+namespace {
+
+const stage_attack_kind &K = STAGE_ATTACKS_183A;
+
+// One of the attack check's calls (its setter with R4 = the actor), then R0 = 1 and the frame popped.
+void attack_call(sh2_ctx *c, const stage_call &s) {
+    GCALL_ARGS(c, stage_shifted(s.fn, SHIFT), stage_shifted(s.ret, SHIFT), c->r[14]);
+    stage_attack_end(c, K, 1);
+}
+
+// The attack check's rules of one horizontal direction from the swing's box record on (R4 = the record,
+// R5 = 8, R13 = 0): its words, then GAME.BIN's box entry for the actor; R0 = 1.
+void attack_box_words(sh2_ctx *c) {
+    const uint32_t q = c->r[4];
+    wr16(q + 6, c->r[5]);
+    wr16(q + 8, K.box_words[1]);
+    wr16(q + 10, c->r[13]);
+    wr16(q + 12, K.box_words[3]);
+    wr16(q + 14, K.box_words[4]);
+    c->r[0] = K.box_words[5];
+    c->r[3] = stg::F_0606E0E0;
+}
+void attack_box_call(sh2_ctx *c) {
+    const uint32_t q = c->r[4];
+    wr16(q + 16, c->r[0]);
+    wr16(q + 18, K.box_words[6]);
+    wr16(q + 20, K.box_words[7]);
+    wr16(q + 22, K.box_words[8]);
+    c->r[5] = q;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], stage_shifted(K.box.ret, SHIFT));
+    stage_attack_end(c, K, 1);
+}
+
+// The rules of one horizontal direction (R5 and R4 the buttons): the swing and its box, else step 5.
+void attack_step_5(sh2_ctx *c);
+void attack_step_4(sh2_ctx *c) {
+    if (c->r[12] != 0x0080u && c->r[12] != 0x0040u) return attack_step_5(c);
+    if (c->r[5]) return attack_call(c, K.side_1);
+    if (!c->r[4]) return stage_attack_end(c, K, 0);
+    GCALL_ARGS(c, stage_shifted(K.side_2.fn, SHIFT), stage_shifted(K.side_2.ret, SHIFT), c->r[14]);
+    c->r[4] = stg::BOX_REQUEST;
+    wr8(c->r[4] + 4, K.box_bytes[0]);
+    wr8(c->r[4] + 5, K.box_bytes[1]);
+    c->r[5] = K.box_words[0];
+    c->r[13] = 0;
+    attack_box_words(c);
+    attack_box_call(c);
+}
+// The rules of the direction group 0x0020 by T (the group exactly 0x0020), else by the held word's 0x0020.
+void attack_down(sh2_ctx *c) {
+    if (c->t) {
+        if (c->r[5]) return attack_call(c, K.down_1);
+        if (c->r[4]) return attack_call(c, K.down_2);
+    }
+    if (c->r[6] & 0x0020u) {
+        if (c->r[5]) return attack_call(c, K.down_any_1);
+        if (c->r[4]) return attack_call(c, K.down_any_2);
+    }
+    stage_attack_end(c, K, 0);
+}
+void attack_step_5(sh2_ctx *c) {
+    c->r[0] = c->r[12];
+    c->t = c->r[0] == 0x0020u;
+    attack_down(c);
+}
+// No direction: button 0x0001, else R4 = R4 & R7 (button 0x0004).
+void attack_no_direction(sh2_ctx *c) {
+    c->r[4] &= c->r[7];
+    if (c->r[5]) return attack_call(c, K.none_1);
+    if (c->r[4]) return attack_call(c, K.none_2);
+    stage_attack_end(c, K, 0);
+}
+// Step 3 on: the direction group from the longword, the newly pressed word's buttons.
+void attack_step_3(sh2_ctx *c) {
+    c->r[12] = (uint32_t)(int32_t)rds16(c->r[15]);
+    c->r[7] = rd16(c->r[14] + act::PRESSED);
+    c->r[5] = c->r[7] & 0x0001u;
+    c->r[4] = 0x0004u;
+    if (c->r[12] == 0) return attack_no_direction(c);
+    c->r[4] &= c->r[7];
+    attack_step_4(c);
+}
+
+// The air attack check past its held word's test (T = !(held & 0x0002), R4 = the actor, the longword
+// the held word): the guard, else the buttons by the held 0x0020.
+void air_by_t(sh2_ctx *c) {
+    const stage_air_kind &k = STAGE_AIR_183A;
+    const stage_call *call = nullptr;
+    if (!c->t) {
+        call = &k.guard;
+    } else {
+        c->r[5] = rd16(c->r[4] + act::PRESSED);
+        c->r[7] = c->r[5] & 0x0001u;
+        c->r[6] = c->r[5] & 0x0004u;
+        if (rd16(c->r[15]) & 0x0020u)
+            call = c->r[7] ? &k.down_1 : c->r[6] ? &k.down_2 : nullptr;
+        else
+            call = c->r[7] ? &k.up_1 : c->r[6] ? &k.up_2 : nullptr;
+    }
+    if (call == nullptr) return vs_060A509E(c);
+    GCALL(c, call->fn, stage_shifted(call->ret, SHIFT));
+    c->r[0] = 1;
+    c->r[15] += 4;
+    pop_saves(c, k.saves);
+    RTS(c);
+}
+
+}  // namespace
+
+// Inside the attack check, its frame and longword (the direction group) in place, R14 = the actor, R13 =
+// 0, R11 = 1: 0609B80E the completed slots 2, 3 and 4 by R4 = the action; 0609B884 the buttons by the
+// direction group; 0609B898 the no-direction rules (R4 = 0x0004 masked with R7 = the newly pressed
+// word, R5 = its 0x0001); 0609B8B6 the one-direction rules (R12 = the group, R5 and R4 the buttons);
+// 0609B8E8 the swing's box words (R4 = the record, R5 = 8) and 0609B8FE its last words (R0 = word +16,
+// R3 = GAME.BIN's box entry); 0609B91A the group-0x0020 rules by T (the group exactly 0x0020, R6 = the
+// held word); 0609B92A those rules at button 0x0004, then the held word's 0x0020.
+SH2_ENTRY void st212_0609B80E(sh2_ctx *c) {
+    const uint32_t a = c->r[14], action = c->r[4] & 0xFFu;
+    if (action != 23) {
+        for (uint32_t n : {2u, 3u}) {
+            if (rd8(stage_done_byte(a, n)) != 1) continue;
+            wr8(a + act::FACING, n == 2 ? c->r[13] : c->r[11]);
+            GCALL_ARGS(c, stage_shifted((n == 2 ? K.slot2 : K.slot3).fn, SHIFT),
+                       stage_shifted((n == 2 ? K.slot2 : K.slot3).ret, SHIFT), c->r[14]);
+            wr8(stage_done_byte(c->r[14], n), c->r[13]);
+            return stage_attack_end(c, K, 1);
+        }
+    }
+    if (action != 24 && rd8(stage_done_byte(a, 4)) == 1) {
+        GCALL_ARGS(c, stage_shifted(K.slot4.fn, SHIFT), stage_shifted(K.slot4.ret, SHIFT), c->r[14]);
+        wr8(stage_done_byte(c->r[14], 4), c->r[13]);
+        return stage_attack_end(c, K, 1);
+    }
+    attack_step_3(c);
+}
+SH2_ENTRY void st212_0609B884(sh2_ctx *c) {
+    attack_step_3(c);
+}
+SH2_ENTRY void st212_0609B898(sh2_ctx *c) {
+    attack_no_direction(c);
+}
+SH2_ENTRY void st212_0609B8B6(sh2_ctx *c) {
+    attack_step_4(c);
+}
+SH2_ENTRY void st212_0609B8E8(sh2_ctx *c) {
+    attack_box_words(c);
+    attack_box_call(c);
+}
+SH2_ENTRY void st212_0609B8FE(sh2_ctx *c) {
+    attack_box_call(c);
+}
+SH2_ENTRY void st212_0609B91A(sh2_ctx *c) {
+    attack_down(c);
+}
+SH2_ENTRY void st212_0609B92A(sh2_ctx *c) {
+    if (c->r[4]) return attack_call(c, K.down_2);
+    c->t = false;
+    attack_down(c);
+}
+
+// Inside the air attack check, PR pushed, R4 = the actor: 0609B998 the held word's longword made and
+// tested; 0609B9A4 the guard or the buttons by T (= !(held & 0x0002), the longword in place); 0609B9DC
+// action 177 by R6 (the newly pressed 0x0004), else nothing.
+SH2_ENTRY void st212_0609B998(sh2_ctx *c) {
+    c->r[15] -= 4;
+    wr16(c->r[15], rd16(c->r[4] + act::HELD));
+    c->r[0] = rd16(c->r[15]);
+    c->t = !(c->r[0] & 0x0002u);
+    air_by_t(c);
+}
+SH2_ENTRY void st212_0609B9A4(sh2_ctx *c) {
+    air_by_t(c);
+}
+SH2_ENTRY void st212_0609B9DC(sh2_ctx *c) {
+    const stage_call &k = STAGE_AIR_183A.down_2;
+    if (!c->r[6]) return vs_060A509E(c);
+    GCALL(c, k.fn, stage_shifted(k.ret, SHIFT));
+    c->r[0] = 1;
+    c->r[15] += 4;
+    pop_saves(c, STAGE_AIR_183A.saves);
+    RTS(c);
+}

@@ -92,6 +92,131 @@ TEST(St212FirstKindChecks, AttackDownRules) {
     }
 }
 
+// The attack check inside, its frame and longword (the direction group) in place, R14 = the actor, R13
+// = 0, R11 = 1; and the air attack check inside, PR pushed (its longword too from 0609B9A4 on).
+TEST(St212FirstKindChecks, AttackEntriesInside) {
+    using namespace fighter_checks;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t group, pressed;  // the longword's halfword, the record's newly pressed word
+        std::vector<uint32_t> slots;
+        uint32_t r0, r3, r4, r5, r6, r7, r12;
+        bool t;
+        uint32_t result, setter, ret;
+    };
+    const uint32_t Q = game::BOX_REQUEST, E0 = game::F_0606E0E0;
+    const row rows[] = {
+        {"slots by R4 = 16: slot 2", 0x0609B80E, 0, 0, {2}, 0, 0, 16, 0, 0, 0, 0, false, 1, 0x06099F36u,
+         0x0609B828},
+        {"slots by R4 = 23: slot 2 waits, slot 4", 0x0609B80E, 0, 0, {2, 4}, 0, 0, 23, 0, 0, 0, 0, false, 1,
+         0x06099F68u, 0x0609B87C},
+        {"slots by R4 = 24: the buttons, one direction", 0x0609B80E, 0x40, 1, {4}, 0, 0, 24, 0, 0, 0, 0, false,
+         1, game::F_0606AFA2, 0x0609B8CC},
+        {"the buttons by the longword", 0x0609B884, 0x40, 1, {}, 0, 0, 0, 0, 0, 0, 0, false, 1,
+         game::F_0606AFA2, 0x0609B8CC},
+        {"no direction: R4 & R7", 0x0609B898, 0, 0, {}, 0, 0, 4, 0, 0, 4, 0, false, 1, game::F_0606AF0C,
+         0x0609B8B2},
+        {"no direction: R4 & R7 empty", 0x0609B898, 0, 0, {}, 0, 0, 4, 0, 0, 1, 0, false, 0, NONE, 0},
+        {"one direction: the swing", 0x0609B8B6, 0, 0, {}, 0, 0, 4, 0, 0, 0, 0x80, false, 1,
+         0x06099FD6u, 0x0609B8DA},
+        {"two directions: step 5, nothing", 0x0609B8B6, 0, 0, {}, 0, 0, 4, 1, 0xC0, 0, 0xC0, false, 0, NONE, 0},
+        {"the box words", 0x0609B8E8, 0, 0, {}, 0, 0, Q, 8, 0, 0, 0, false, 1, E0, 0x0609B912},
+        {"the last words from R0", 0x0609B8FE, 0, 0, {}, 8, E0, Q, 0, 0, 0, 0, false, 1, E0, 0x0609B912},
+        {"down by T, 0x0001", 0x0609B91A, 0, 0, {}, 0x20, 0, 0, 1, 0x20, 0, 0, true, 1, game::F_0606B058,
+         0x0609B926},
+        {"no T, held 0x0020, 0x0004", 0x0609B91A, 0, 0, {}, 0xA0, 0, 4, 0, 0xA0, 0, 0, false, 1,
+         game::F_0606AFD4, 0x0609B982},
+        {"no T, no held 0x0020", 0x0609B91A, 0, 0, {}, 0x10, 0, 4, 1, 0x10, 0, 0, false, 0, NONE, 0},
+        {"down at 0x0004", 0x0609B92A, 0, 0, {}, 0x20, 0, 4, 0, 0x20, 0, 0, false, 1, game::F_0606AFD4,
+         0x0609B934},
+        {"down, no 0x0004: the held word's rules", 0x0609B92A, 0, 0, {}, 0x20, 0, 0, 1, 0x20, 0, 0, false, 1,
+         game::F_0606B058, 0x0609B974},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        check_rig r(&st212_module, D);
+        r.f.put8(A + act::FACING, 9);
+        r.f.put8(A + act::ACTION, 16);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        for (uint32_t s : w.slots) r.done(s);
+        for (uint32_t v : {0x0A00000Eu, 0x0A00000Du, 0x0A00000Cu, 0x0A00000Bu, 0x0A000010u}) r.f.push_arg(v);
+        r.f.push_arg((uint32_t)w.group << 16);
+        r.f.c.r[14] = A, r.f.c.r[13] = 0, r.f.c.r[11] = 1;
+        r.f.c.r[0] = w.r0, r.f.c.r[3] = w.r3, r.f.c.r[4] = w.r4, r.f.c.r[5] = w.r5, r.f.c.r[6] = w.r6,
+        r.f.c.r[7] = w.r7, r.f.c.r[12] = w.r12, r.f.c.t = w.t;
+        r.f.run_raw(w.entry);
+        EXPECT_EQ(r.f.c.r[0], w.result);
+        if (w.setter == E0) {
+            ASSERT_EQ(r.f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(Q));
+            EXPECT_EQ(r.f.get16(Q + 6), w.entry == 0x0609B8E8 ? 8u : 0xEEEEu);
+            EXPECT_EQ(r.f.get16(Q + 8), w.entry == 0x0609B8E8 ? 0xFFD0u : 0xEEEEu);
+            EXPECT_EQ(r.f.get16(Q + 16), 8u);
+            EXPECT_EQ(r.f.get16(Q + 20), 0xFFC0u);
+        }
+        if (w.setter) {
+            ASSERT_FALSE(r.f.calls.empty());
+            EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(w.setter));
+            EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(w.ret));
+        } else {
+            EXPECT_TRUE(r.f.calls.empty());
+        }
+        if (w.entry == 0x0609B8B6 && w.setter) {
+            ASSERT_EQ(r.f.calls.size(), 2u) << "the swing, then its box";
+            EXPECT_EQ(r.f.get8(Q + 4), 184u);
+            EXPECT_EQ(r.f.get16(Q + 22), 0u);
+        }
+        EXPECT_EQ(gt_hex(r.f.c.pr), "0A000010");
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "0A00000E");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    }
+}
+
+TEST(St212FirstKindChecks, AirEntriesInside) {
+    using namespace fighter_checks;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool local;  // the longword made before the entry
+        uint16_t held, pressed;
+        uint32_t r6;
+        bool t;
+        uint32_t result, setter, ret;
+    };
+    const row rows[] = {
+        {"held 0x0002: the guard", 0x0609B998, false, 0x22, 1, 0, false, 1, game::F_0606AED8, 0x0609B9ACu},
+        {"held 0x0020, 0x0004", 0x0609B998, false, 0x20, 4, 0, false, 1, game::F_0606B0DE, 0x0609B9E6u},
+        {"T clear: the guard whatever is held", 0x0609B9A4, true, 0, 1, 0, false, 1, game::F_0606AED8,
+         0x0609B9ACu},
+        {"T set, 0x0001", 0x0609B9A4, true, 0, 1, 0, true, 1, game::F_0606B100, 0x0609B9F8u},
+        {"T set, nothing new", 0x0609B9A4, true, 0, 0, 0, true, 0, NONE, 0},
+        {"R6 set: action 177", 0x0609B9DC, true, 0, 0, 4, false, 1, game::F_0606B0DE, 0x0609B9E6u},
+        {"R6 clear: nothing", 0x0609B9DC, true, 0, 4, 0, false, 0, NONE, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        check_rig r(&st212_module, D);
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        r.f.push_arg(0x0A000010u);
+        if (w.local) r.f.push_arg((uint32_t)w.held << 16);
+        r.f.c.r[6] = w.r6, r.f.c.t = w.t;
+        r.f.run_raw(w.entry);
+        EXPECT_EQ(r.f.c.r[0], w.result);
+        if (w.setter) {
+            ASSERT_EQ(r.f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(w.setter));
+            EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(w.ret));
+        } else {
+            EXPECT_TRUE(r.f.calls.empty());
+        }
+        EXPECT_EQ(gt_hex(r.f.c.pr), "0A000010");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    }
+}
+
 // The command checks inside their frames (R14 = the actor, R13 = 0, R12 = 1): the full check's later
 // moves by T and the bytes it read before (R4, R6, R7 = slots 8, 14 and 15; R5 = the changed word),
 // the slot-12 move's return point, the last pop into the reduced check; the reduced check's button
