@@ -134,7 +134,10 @@ void stage_fighter_charge(sh2_ctx *c, uint32_t at, uint32_t from) {
     case CHARGE_SECOND_BLOCKS: k = 1; goto blocks;
     case CHARGE_LAST_COLOUR: k = 3; goto colour;
     case CHARGE_LAST_RADIUS: k = 3; goto radius;
-    case CHARGE_LAST_X: k = 3; c->r[0] = c->r[13]; goto x_quotient;
+    case CHARGE_LAST_X:
+        k = 3;
+        c->r[0] = c->r[13];
+        goto x_quotient;
     case CHARGE_LAST_DEPTH: k = 3; goto last_depth;
     case CHARGE_LAST_SPEEDS: k = 3; goto speeds_x;
     case CHARGE_DEPTH: goto depth;

@@ -184,12 +184,12 @@ void stg_0609E05C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // roll, R14 = the actor, R12 = the opponent); 0609E210 the far-depth draw's branch (T = the hit, R13 =
 // 1); 0609E5E8 the second rule from above (R3 = 96.0, compared with dx and then dh).
 SH2_BODY(stg_0609E194, s::F_0609E194, s::F_0609E196, s::F_0609E198, s::F_0609E19A, s::F_0609E19C,
-         s::F_0609E19E, s::F_0609E1A0, s::F_0609E1A2, s::F_0609E1AC, s::F_0609E1C6, s::F_0609E210, s::F_0609E214, s::F_0609E2EA,
-         s::F_0609E340, s::F_0609E36E, s::F_0609E370, s::F_0609E3D0, s::F_0609E400, s::F_0609E43A,
-         s::F_0609E4D4, s::F_0609E4E0, s::F_0609E512, s::F_0609E518, s::F_0609E544, s::F_0609E546,
-         s::F_0609E56A, s::F_0609E56C, s::F_0609E572, s::F_0609E5AC, s::F_0609E5E2, s::F_0609E5EC,
-         s::F_0609E5E8, s::F_0609E618, s::F_0609E64E, s::F_0609E68A, s::F_0609E692, s::F_0609E6C2, s::F_0609E6D4,
-         s::F_0609E706, s::F_0609E718)
+         s::F_0609E19E, s::F_0609E1A0, s::F_0609E1A2, s::F_0609E1AC, s::F_0609E1C6, s::F_0609E210,
+         s::F_0609E214, s::F_0609E2EA, s::F_0609E340, s::F_0609E36E, s::F_0609E370, s::F_0609E3D0,
+         s::F_0609E400, s::F_0609E43A, s::F_0609E4D4, s::F_0609E4E0, s::F_0609E512, s::F_0609E518,
+         s::F_0609E544, s::F_0609E546, s::F_0609E56A, s::F_0609E56C, s::F_0609E572, s::F_0609E5AC,
+         s::F_0609E5E2, s::F_0609E5EC, s::F_0609E5E8, s::F_0609E618, s::F_0609E64E, s::F_0609E68A,
+         s::F_0609E692, s::F_0609E6C2, s::F_0609E6D4, s::F_0609E706, s::F_0609E718)
 void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;  // the outcome
     bool turn = false;

@@ -17,8 +17,9 @@ TEST(St212TransformerRingShared, ChargeBallsAndRing) {
 
 TEST(St212TransformerRingShared, RingEntries) {
     fighter_charge::charge_entries(&st212_module, AT,
-                                   {CHARGE_FIRST_PLACE, CHARGE_FIRST_SIDE, CHARGE_SECOND_BLOCKS, CHARGE_LAST_COLOUR,
-                                    CHARGE_LAST_RADIUS, CHARGE_LAST_X, CHARGE_LAST_DEPTH, CHARGE_LAST_SPEEDS});
+                                   {CHARGE_FIRST_PLACE, CHARGE_FIRST_SIDE, CHARGE_SECOND_BLOCKS,
+                                    CHARGE_LAST_COLOUR, CHARGE_LAST_RADIUS, CHARGE_LAST_X, CHARGE_LAST_DEPTH,
+                                    CHARGE_LAST_SPEEDS});
 }
 
 }  // namespace

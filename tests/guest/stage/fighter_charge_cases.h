@@ -323,7 +323,8 @@ inline void charge_entries(const sh2_module *m, uint32_t at, std::initializer_li
         EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::X)), gt_hex(w.x));
         EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::DEPTH)), gt_hex(w.depth));
         EXPECT_EQ(r.count(game::F_0606CD3A), w.clears);
-        const bool past_speeds = w.entry == CHARGE_STATS || w.entry == CHARGE_FACING || w.entry == CHARGE_FIRST_SIDE;
+        const bool past_speeds =
+            w.entry == CHARGE_STATS || w.entry == CHARGE_FACING || w.entry == CHARGE_FIRST_SIDE;
         EXPECT_EQ(r.f.get32(OBJ + act::AX), past_speeds ? 0xEEEEEEEEu : 0u);
         if (w.entry == CHARGE_LAST_SPEEDS) {
             EXPECT_EQ(r.f.get32(OBJ + act::VX), 0u);
