@@ -36,6 +36,9 @@ TEST(St212FirstKindChecks, MovementInside) {
          game::F_0606C25C, 0},
         {"R5 made 16-bit: 0x12 is action 42", 0x0609B63A, 0xA800, 0x30012, 0, false, 16, 0, 0,
          game::F_0606AE20, 0},
+        {"the action read here: 25 holds the jump", 0x0609B63A, 0xA800, 0x10, 0, false, 25, 0, 0, 0, 0},
+        {"the low posture, R7 its 0x0020", 0x0609B63A, 0xA800, 0x10020, 0, false, 16, 0, 0, game::F_0606AA5C,
+         0},
         {"another mask lets 0x2000 through to the walk", 0x0609B63A, 0x0800, 0x2080, 0, false, 16, 0, 0,
          game::F_0606AB1C, 0},
         {"the low turn writes R2", 0x0609B744, 0, 0, 1, false, 19, 0, 1, game::F_0606AAF4, 1},
@@ -55,8 +58,11 @@ TEST(St212FirstKindChecks, MovementInside) {
         r.f.put8(A + act::FACING, w.facing);
         r.f.put8(A + act::CROUCH, w.low);
         r.f.c.r[3] = w.r3, r.f.c.r[5] = w.r5, r.f.c.r[2] = w.r2, r.f.c.t = w.t;
-        r.f.c.r[6] = w.facing, r.f.c.r[14] = w.action;
+        r.f.c.r[6] = w.facing, r.f.c.r[14] = w.entry == 0x0609B63A ? 16 : w.action;  // loaded there
         r.f.run_raw(w.entry);
+        if (w.entry == 0x0609B63A && w.setter != game::F_0606C25C) {
+            EXPECT_EQ(r.f.c.r[7], w.r5 & 0x20u);
+        }
         EXPECT_EQ(gt_hex(r.outcome()), gt_hex(w.setter));
         EXPECT_EQ(r.f.get8(A + act::FACING), w.facing_after);
         EXPECT_EQ(gt_hex(r.f.c.r[14]), "0A00000E");
@@ -123,6 +129,22 @@ TEST(St212FirstKindChecks, AttackEntriesInside) {
          1,
          0x06099F36u,
          0x0609B828},
+        {"slots by R4 = 16: slot 3",
+         0x0609B80E,
+         0,
+         0,
+         {3},
+         0,
+         0,
+         16,
+         0,
+         0,
+         0,
+         0,
+         false,
+         1,
+         0x06099F36u,
+         0x0609B842},
         {"slots by R4 = 23: slot 2 waits, slot 4",
          0x0609B80E,
          0,
@@ -187,6 +209,22 @@ TEST(St212FirstKindChecks, AttackEntriesInside) {
          1,
          game::F_0606AF0C,
          0x0609B8B2},
+        {"no direction: 0x0001 first",
+         0x0609B898,
+         0,
+         0,
+         {},
+         0,
+         0,
+         4,
+         1,
+         0,
+         4,
+         0,
+         false,
+         1,
+         game::F_0606AF70,
+         0x0609B8A4},
         {"no direction: R4 & R7 empty", 0x0609B898, 0, 0, {}, 0, 0, 4, 0, 0, 1, 0, false, 0, NONE, 0},
         {"one direction: the swing",
          0x0609B8B6,
@@ -302,14 +340,24 @@ TEST(St212FirstKindChecks, AttackEntriesInside) {
         r.f.c.r[7] = w.r7, r.f.c.r[12] = w.r12, r.f.c.t = w.t;
         r.f.run_raw(w.entry);
         EXPECT_EQ(r.f.c.r[0], w.result);
-        if (w.setter == E0) {
-            ASSERT_EQ(r.f.calls.size(), 1u);
-            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(Q));
-            EXPECT_EQ(r.f.get16(Q + 6), w.entry == 0x0609B8E8 ? 8u : 0xEEEEu);
-            EXPECT_EQ(r.f.get16(Q + 8), w.entry == 0x0609B8E8 ? 0xFFD0u : 0xEEEEu);
-            EXPECT_EQ(r.f.get16(Q + 16), 8u);
-            EXPECT_EQ(r.f.get16(Q + 20), 0xFFC0u);
+        if (w.entry == 0x0609B80E && w.slots.size() == 1 && w.slots[0] != 4) {
+            EXPECT_EQ(r.f.get8(A + act::FACING), w.slots[0] == 2 ? 0u : 1u);
+        }
+        // The box record as each entry leaves it: from the swing all of it, from its words +6 on, or
+        // from +16 on.
+        const uint32_t box_from = w.entry == 0x0609B8B6 ? 4 : w.entry == 0x0609B8E8 ? 6 : 16;
+        if (w.setter == E0 || (w.entry == 0x0609B8B6 && w.setter)) {
+            std::vector<call_rec> boxes;
+            for (const call_rec &k : r.f.calls)
+                if (k.addr == E0) boxes.push_back(k);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(gt_hex(boxes[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(boxes[0].r[5]), gt_hex(Q));
+            EXPECT_EQ(r.f.get8(Q + 4), box_from == 4 ? 184u : 0xEEu);
+            EXPECT_EQ(r.f.get8(Q + 5), box_from == 4 ? 28u : 0xEEu);
+            const uint16_t words[] = {8, 0xFFD0, 0, 32, 16, 8, 2, 0xFFC0, 0};
+            for (uint32_t i = 0; i < 9; ++i)
+                EXPECT_EQ(r.f.get16(Q + 6 + 2 * i), 6 + 2 * i >= box_from ? words[i] : 0xEEEEu) << i;
         }
         if (w.setter) {
             ASSERT_FALSE(r.f.calls.empty());
@@ -319,9 +367,7 @@ TEST(St212FirstKindChecks, AttackEntriesInside) {
             EXPECT_TRUE(r.f.calls.empty());
         }
         if (w.entry == 0x0609B8B6 && w.setter) {
-            ASSERT_EQ(r.f.calls.size(), 2u) << "the swing, then its box";
-            EXPECT_EQ(r.f.get8(Q + 4), 184u);
-            EXPECT_EQ(r.f.get16(Q + 22), 0u);
+            EXPECT_EQ(r.f.calls.size(), 2u) << "the swing, then its box";
         }
         EXPECT_EQ(gt_hex(r.f.c.pr), "0A000010");
         EXPECT_EQ(gt_hex(r.f.c.r[14]), "0A00000E");
@@ -391,6 +437,7 @@ TEST(St212FirstKindChecks, CommandEntriesInside) {
     };
     const row rows[] = {
         {"T clear: slot 21 by memory", 0x0609BB1C, 3, {21}, 0, 0, 4, 0, 0, false, 1, fa::F_0609C3A6, 1, {}},
+        {"T clear: slot 13 by memory", 0x0609BB1C, 3, {13}, 0, 0, 4, 0, 0, false, 1, fa::F_0609C314, 1, {}},
         {"T clear: slot 14 by R6, not memory",
          0x0609BB1C,
          3,
