@@ -3,7 +3,9 @@
 // dispatcher past the reduced command check, the motion step at its switch and its mode-28 branch.
 #include <gtest/gtest.h>
 
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/module.h"
+#include "guest/st212/st212.h"
 #include "stage/fighter_steps_cases.h"
 
 namespace {
@@ -108,6 +110,45 @@ TEST(St212FirstKindSteps, MotionStepInside) {
         EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
         expect_popped(r);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The first kind in the actor routine's sub-step loop (entered before its per-frame case, 060988FC,
+// kind 83's step case 0x3D0, one sub-step under the event byte): the frame's check bit 0 reaches the
+// movement check through the held dispatcher, which walks the actor; the held motion step runs GAME.BIN's
+// common step for mode 2; the loop clears the check flags.
+TEST(St212FirstKindSteps, InTheActorLoop) {
+    constexpr uint32_t STEP_TABLE = 0x06098DA8u;
+    guest_fixture f{&st212_module};
+    f.fill(A, A + 440, 0);
+    for (uint32_t a :
+         {game::F_0606D66E, game::F_0606CF74, game::F_0606D6DE, game::F_0606D782, game::F_0606D2BC,
+          k0::F_0600F0A8, game::F_0606943C, game::F_0606AB1C, st212::F_0609B5CC})
+        f.stub(a, [](sh2_ctx &) {});
+    for (int k = 8; k >= 0; --k) f.push_arg(0xA5A50000u + k);
+    f.put8(A + act::KIND, 83);
+    f.put8(A + act::ACTION, 16);
+    f.put8(A + act::MOTION, 2);
+    f.put16(A + act::HELD, 0x0080);
+    f.put8(A + act::FRAME_CHECK, 0x01);
+    f.put8(k0::STORY_EVENT, 1);
+    f.put16(STEP_TABLE + 2 * 83, 0x3D0);
+    f.c.r[14] = A, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 1;
+    f.c.r[8] = k0::STORY_EVENT, f.c.r[9] = 32, f.c.r[10] = 0;
+    f.c.r[3] = st212::F_0609B5CC;
+    f.run_raw(0x060988FC);
+    std::vector<uint32_t> got;
+    for (const call_rec &c : f.calls)
+        if (c.addr == game::F_0606AB1C || c.addr == game::F_0606943C) {
+            got.push_back(c.addr);
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        }
+    EXPECT_EQ(got, (std::vector<uint32_t>{game::F_0606AB1C, game::F_0606943C}));
+    EXPECT_EQ(f.get8(A + act::CHECKS), 0u);
+    EXPECT_TRUE(f.misses.empty()) << "nothing reaches the interpreter";
 }
 
 }  // namespace
