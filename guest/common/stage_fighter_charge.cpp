@@ -121,8 +121,25 @@ void particle_fields(sh2_ctx *c) {
 void stage_fighter_charge(sh2_ctx *c, uint32_t at, uint32_t from) {
     int k = 0;  // the copy of the ring's object code running
     switch (from) {
+    case CHARGE_STEP: goto step;
+    case CHARGE_NO_PARTICLE: c->r[0] = 2; goto particle_test;
+    case CHARGE_PARTICLE_2: push(c, c->r[1]); goto particle_2;
     case CHARGE_GLOW: goto glow;
     case CHARGE_RADIUS: goto radius;
+    case CHARGE_FIRST_PLACE:
+        c->r[0] = act::FACING;
+        c->r[2] = (uint32_t)(int32_t)rds8(c->r[14] + c->r[0]);
+        goto place;
+    case CHARGE_FIRST_SIDE: goto side;
+    case CHARGE_SECOND_BLOCKS: k = 1; goto blocks;
+    case CHARGE_LAST_COLOUR: k = 3; goto colour;
+    case CHARGE_LAST_RADIUS: k = 3; goto radius;
+    case CHARGE_LAST_X:
+        k = 3;
+        c->r[0] = c->r[13];
+        goto x_quotient;
+    case CHARGE_LAST_DEPTH: k = 3; goto last_depth;
+    case CHARGE_LAST_SPEEDS: k = 3; goto speeds_x;
     case CHARGE_DEPTH: goto depth;
     case CHARGE_FACING: k = 1; goto facing;
     case CHARGE_CLEAR3: k = 1; goto clear3;
@@ -136,7 +153,9 @@ void stage_fighter_charge(sh2_ctx *c, uint32_t at, uint32_t from) {
     c->r[14] = c->r[4];
     c->r[12] = 0;
     wr16(c->r[15], 0);
-    wr32(c->r[15] + 4, (rd8(c->r[14] + act::STATS + 2) + 1u) * 0x2000u);
+    c->r[3] = (rd8(c->r[14] + act::STATS + 2) + 1u) << 15;
+step:
+    wr32(c->r[15] + 4, (uint32_t)((int32_t)c->r[3] >> 2));
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         const uint32_t to = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? stg::F_0606C4EC : stg::F_0606AA00;
         c->r[4] = c->r[14];
@@ -148,6 +167,7 @@ void stage_fighter_charge(sh2_ctx *c, uint32_t at, uint32_t from) {
     if (rd8(c->r[14] + act::FRAME) == 2) {
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, at + 0xD0u, 46u);
         GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + act::FRAME_TIMER), 2u, at + 0xDAu);
+    particle_test:
         if (c->r[0] == 0) {
             // The particle: a spot within 96.0 of the point ahead, each offset pushed around its draw.
             c->r[8] = 0xC00000u;
@@ -161,6 +181,7 @@ void stage_fighter_charge(sh2_ctx *c, uint32_t at, uint32_t from) {
             wr32(REQ + 4, c->r[1] + c->r[0] + c->r[9]);
             push(c, raised(c->r[14], act::SCALE, 0x5800));
             GCALL(c, c->r[13], at + 0x12Eu);
+        particle_2:
             GBINARY(c, k0::F_0601B86C, c->r[0], c->r[8], at + 0x136u);
             GABS(c, c->r[0], at + 0x13Cu);
             c->r[1] = pop(c);
@@ -225,6 +246,7 @@ ring:
     if (c->r[0] == 0) goto next;
     c->r[11] = c->r[0];
     GCALL_ARGS(c, stg::F_0606CCFC, at + RING[k].clear[0], c->r[11]);
+blocks:
     GCALL_ARGS(c, stg::F_0606CD04, at + RING[k].clear[1], c->r[11] + obj::ANIM);
     c->r[3] = stg::F_0606CD3A;
     c->r[4] = c->r[11];
@@ -236,12 +258,14 @@ clear3:
     wr8(c->r[11] + act::KIND, c->r[12]);
     wr8(c->r[11] + act::ACTION, c->r[8]);
     wr8(c->r[11] + act::MOTION, 6);
-    wr16(c->r[11] + obj::COLOUR, c->r[10]);
-    c->r[1] = rd32(c->r[14] + act::MOTION_WORD) >> 16;
+colour:
     c->r[3] = k0::F_0601B6A0;
+    wr16(c->r[11] + obj::COLOUR, c->r[10]);
+    c->r[0] = act::MOTION_WORD;
+    c->r[1] = (uint32_t)(int32_t)rds16(c->r[14] + c->r[0]);
 radius:
     // q = (the charge's integer part, signed) x 512 / 256.
-    c->r[1] = (uint32_t)(int32_t)(int16_t)c->r[1] << 9;
+    c->r[1] <<= 9;
     c->r[0] = c->r[13];
     GCALL(c, c->r[3], at + RING[k].q);
     c->r[4] = c->r[0];
@@ -249,17 +273,39 @@ radius:
     c->r[2] = (uint32_t)(int32_t)rds8(c->r[14] + act::FACING);
     c->r[3] = 0x1C00;
 place:
-    // X: the centre 28.0 ahead plus k x (sine x sx / 256); k (the factor's low half) stays in R4, the
-    // centre in R5.
-    c->r[4] = (uint32_t)(int32_t)(int16_t)c->r[4];
-    c->r[5] = rd32(c->r[14] + act::X) -
-              c->r[3] * ((2u * c->r[2] - 1u) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE_X));
-    GDIVIDE(c,
-            (uint32_t)(int32_t)rds16(c->r[15] + RING[k].sine_at) *
-                (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE_X),
-            c->r[13], at + RING[k].x);
-    wr32(c->r[11] + obj::X, c->r[5] + c->r[4] * c->r[0]);
+    // X: the centre 28.0 ahead (R3) plus q (the factor's low half, signed) x (sine x sx / 256); R5 = sx,
+    // MACL the product.
+    c->r[2] = 2u * c->r[2] - 1u;
+    c->r[5] = (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE_X);
+    c->r[1] = rd32(c->r[14] + act::X);
+    c->r[3] = c->r[1] - c->r[3] * (c->r[2] * c->r[5]);
+    c->r[1] = (uint32_t)(int32_t)rds16(c->r[15] + RING[k].sine_at) * c->r[5];
+    c->macl = c->r[1];
+    GDIVIDE(c, c->r[1], c->r[13], at + RING[k].x);
+x_quotient:
+    c->r[2] = (uint32_t)(int32_t)(int16_t)c->r[4];
+    c->r[3] += c->r[2] * c->r[0];
+    wr32(c->r[11] + obj::X, c->r[3]);
     wr32(c->r[11] + obj::HEIGHT, rd32(c->r[14] + act::HEIGHT));
+    if (k == 3) {
+        // The last copy: the depth term from R0 = the cosine and R1 = the scale's offset.
+        c->r[0] = (uint32_t)(int32_t)rds16(c->r[15] + RING[k].cosine_at);
+        c->r[1] = act::SCALE_Y;
+    last_depth:
+        c->r[1] += c->r[14];
+        c->r[1] = (uint32_t)(int32_t)rds16(c->r[1]) * (uint32_t)(int32_t)(int16_t)c->r[0];
+        c->r[3] = k0::F_0601B6A0;
+        c->r[0] = c->r[13];
+        GCALL(c, c->r[3], at + RING[k].depth);
+        c->r[4] = (uint32_t)(int32_t)(int16_t)c->r[4];
+        c->r[2] = rd32(c->r[14] + act::DEPTH) - c->r[4] * c->r[0];
+        wr32(c->r[11] + obj::DEPTH, c->r[2]);
+        c->r[1] = c->r[14] + act::MOTION_WORD;
+        wr32(c->r[11] + obj::VDEPTH, c->r[12]);
+        wr32(c->r[11] + obj::VHEIGHT, c->r[12]);
+        goto speeds_x;
+    }
+    c->r[4] = (uint32_t)(int32_t)(int16_t)c->r[4];
     GDIVIDE(c,
             (uint32_t)(int32_t)rds16(c->r[15] + RING[k].cosine_at) *
                 (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE_Y),
@@ -270,6 +316,7 @@ depth:
     wr32(c->r[11] + obj::DEPTH, rd32(c->r[2]) - c->r[0]);
     wr32(c->r[11] + obj::VDEPTH, c->r[12]);
     wr32(c->r[11] + obj::VHEIGHT, c->r[12]);
+speeds_x:
     wr32(c->r[11] + obj::VX, c->r[12]);
     wr32(c->r[11] + act::MOTION_WORD, c->r[12]);
     wr32(c->r[11] + obj::AHEIGHT, c->r[12]);
@@ -281,11 +328,13 @@ last_speed:
 facing:
     wr8(c->r[11] + obj::FACING, rd8(c->r[14] + act::FACING));
     wr16(c->r[11] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS));
-    GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE),
-            at + RING[k].scale1);
+    GDIVIDE(c, rd32(c->r[1]), (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE), at + RING[k].scale1);
     GDIVIDE(c, c->r[0], c->r[13], at + RING[k].scale2);
     wr16(c->r[11] + obj::SCALE, c->r[0]);
-    wr8(c->r[11] + obj::BIT, rd8(c->r[14] + act::BIT));
+    c->r[0] = obj::BIT;
+    wr8(c->r[11] + c->r[0], rd8(c->r[14] + c->r[0]));
+    c->r[5] = c->r[11];
+side:
     wr8(c->r[11] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
     c->r[3] = stg::F_0606F434;
     c->r[5] = c->r[11];

@@ -28,6 +28,7 @@ constexpr uint32_t F_0609CA6C = 0x0609CA6Cu;  // motion mode 31, the hop
 constexpr uint32_t F_0609CAEE = 0x0609CAEEu;  // motion mode 32, the spawns at frames 1 and 4
 constexpr uint32_t F_0609CDEC = 0x0609CDECu;  // motion mode 33, the charge and its ring
 constexpr uint32_t F_0609D784 = 0x0609D784u;  // the recognisers
+constexpr uint32_t F_0609D7BC = 0x0609D7BCu;  // the recognisers at slot 13's call (R6 = 13)
 constexpr uint32_t F_0609D7D8 = 0x0609D7D8u;  // the recognisers before the last slot's call
 constexpr uint32_t F_0609D7EA = 0x0609D7EAu;  // check: the movement input
 constexpr uint32_t F_0609D9A6 = 0x0609D9A6u;  // check: the attack buttons
@@ -36,8 +37,11 @@ constexpr uint32_t F_0609DB4E = 0x0609DB4Eu;  // check: the air attacks
 constexpr uint32_t F_0609DBD4 = 0x0609DBD4u;  // check: the command sequences
 constexpr uint32_t F_0609DDE6 = 0x0609DDE6u;  // check: the reduced command sequences
 constexpr uint32_t F_0609DEFC = 0x0609DEFCu;  // the check dispatcher
+constexpr uint32_t F_0609DF34 = 0x0609DF34u;  // the check dispatcher past the bit-4 check (R0 = its result)
 constexpr uint32_t F_0609DF62 = 0x0609DF62u;  // the motion step
+constexpr uint32_t F_0609DF6C = 0x0609DF6Cu;  // the motion step's switch (R0 = the mode as loaded)
 constexpr uint32_t F_0609DF96 = 0x0609DF96u;  // the motion step's mode-27 branch (the frame pushed)
+constexpr uint32_t F_0609DFA2 = 0x0609DFA2u;  // the motion step's mode-28 branch (the frame pushed)
 constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // the motion step's mode-32 branch (the frame pushed)
 constexpr uint32_t F_0609E008 = 0x0609E008u;  // the reaction step
 constexpr sh2_saves SAVES_0609D784{14, 13, SH2_PR};  // the recognisers

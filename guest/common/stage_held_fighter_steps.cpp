@@ -37,13 +37,16 @@ constexpr check CHECKS[] = {
 }  // namespace
 
 // 0609D784 (canonical): the recognisers of actor R4: the standard slots, then slots 8 to 15, 20 and 21
-// (R13 = the recogniser for those calls). 0609D7D8: the delay slot of slot 20's call, the frame pushed,
-// R13 = the recogniser, R14 = the actor: slot 21's call, then the return.
-SH2_BODY(stg_0609D784, fa::F_0609D784, fa::F_0609D7D8)
+// (R13 = the recogniser for those calls). Inside, the frame pushed, R13 = the recogniser, R14 = the
+// actor: 0609D7BC with R6 = 13, slot 13's call and the slots after it; 0609D7D8, the delay slot of slot
+// 20's call, slot 21's call; then the return.
+SH2_BODY(stg_0609D784, fa::F_0609D784, fa::F_0609D7BC, fa::F_0609D7D8)
 void stg_0609D784(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     size_t k = 0;
     if (entry == fa::F_0609D7D8) {
         k = std::size(RECOGNISERS) - 1;
+    } else if (entry == fa::F_0609D7BC) {
+        k = 5;
     } else {
         push_saves(c, fa::SAVES_0609D784);
         c->r[14] = c->r[4];
@@ -60,35 +63,56 @@ void stg_0609D784(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 0609DEFC (canonical): the checks of actor R4 by its check flags (re-read before each): none while a
 // reaction is pending; bits 0, 2, 4, 1, 3 in this order, stopping after bits 2, 4 and 1 when the check
-// served (bit 0's result is not tested).
-SH2_BODY(stg_0609DEFC, fa::F_0609DEFC)
-void stg_0609DEFC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// served (the low byte of R0, sign-extended; bit 0's result is not tested). R0 is left as the last
+// step had it: the pending reaction, a result or the flags, each sign-extended. 0609DF34: the return
+// point of the bit-4 check, the frame pushed and R14 = the actor.
+SH2_BODY(stg_0609DEFC, fa::F_0609DEFC, fa::F_0609DF34)
+void stg_0609DEFC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    size_t from = 0;
+    if (entry == fa::F_0609DF34) {
+        from = 2;
+        goto tested;
+    }
     push_saves(c, fa::SAVES_0609DEFC);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::REACTION) == 0) {
-        for (const check &k : CHECKS) {
-            if (!(rd8(c->r[14] + act::CHECKS) & k.bit)) continue;
+    c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::REACTION);
+    if (c->r[0] != 0) goto out;
+    for (; from < std::size(CHECKS); ++from) {
+        {
+            const check &k = CHECKS[from];
+            c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::CHECKS);
+            if (!(c->r[0] & k.bit)) continue;
             GCALL_ARGS(c, img(m, k.fn), img(m, k.ret), c->r[14]);
-            if (k.stops && (c->r[0] & 0xFFu) != 0) break;
+            if (from == 0) continue;
         }
+    tested:
+        c->r[0] = (uint32_t)(int32_t)(int8_t)(c->r[0] & 0xFFu);
+        if (CHECKS[from].stops && c->r[0] != 0) break;
     }
+out:
     pop_saves(c, fa::SAVES_0609DEFC);
     RTS(c);
 }
 
 // 0609DF62 (canonical): the motion step of actor R4: the kind's modes 26 to 28 and 30 to 33, GAME.BIN's
-// for the others, then the checks when asked for (the re-run flag exactly 1, then cleared). 0609DF96
-// and 0609DFD6: the branches of modes 27 and 32, the frame pushed and R14 = the actor.
-SH2_BODY(stg_0609DF62, fa::F_0609DF62, fa::F_0609DF96, fa::F_0609DFD6)
+// for the others, then the checks when asked for (the re-run flag exactly 1, then cleared). The frame
+// pushed and R14 = the actor: 0609DF6C the switch on the low byte of R0 (the mode as loaded);
+// 0609DF96, 0609DFA2 and 0609DFD6 the branches of modes 27, 28 and 32.
+SH2_BODY(stg_0609DF62, fa::F_0609DF62, fa::F_0609DF6C, fa::F_0609DF96, fa::F_0609DFA2, fa::F_0609DFD6)
 void stg_0609DF62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == fa::F_0609DF96) goto mode27;
+    if (entry == fa::F_0609DFA2) goto mode28;
     if (entry == fa::F_0609DFD6) goto mode32;
+    if (entry == fa::F_0609DF6C) goto by_mode;
     push_saves(c, fa::SAVES_0609DEFC);
     c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
+    c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::MOTION);
+by_mode:
+    c->r[0] &= 0xFFu;
+    switch (c->r[0]) {
     case 26: GCALL_ARGS(c, img(m, fa::F_0609C490), img(m, 0x0609DF94u), c->r[14]); goto tail;
     case 27: goto mode27;
-    case 28: GCALL_ARGS(c, img(m, fa::F_0609C890), img(m, 0x0609DFA8u), c->r[14]); goto tail;
+    case 28: goto mode28;
     case 30: GCALL_ARGS(c, img(m, fa::F_0609C96C), img(m, 0x0609DFB2u), c->r[14]); goto tail;
     case 31: GCALL_ARGS(c, img(m, fa::F_0609CA6C), img(m, 0x0609DFD2u), c->r[14]); goto tail;
     case 32: goto mode32;
@@ -97,6 +121,9 @@ void stg_0609DF62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
 mode27:
     GCALL_ARGS(c, img(m, fa::F_0609C78A), img(m, 0x0609DF9Eu), c->r[14]);
+    goto tail;
+mode28:
+    GCALL_ARGS(c, img(m, fa::F_0609C890), img(m, 0x0609DFA8u), c->r[14]);
     goto tail;
 mode32:
     GCALL_ARGS(c, img(m, fa::F_0609CAEE), img(m, 0x0609DFDCu), c->r[14]);

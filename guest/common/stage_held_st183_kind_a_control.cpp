@@ -180,18 +180,22 @@ void stg_0609E05C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // direction on R9 = 128.0, R10 = the turn routine. The entries further in (stage_st183_control.h) take
 // the frame and the registers as they stand there: 0609E36E after the 128.0-256.0 draw of the
 // parity-set ground choice (R0 = the random number); 0609E56A the ground-to-air rule past its first test
-// (the actor on its floor, the opponent above its own).
+// (the actor on its floor, the opponent above its own); 0609E1AC the success roll's call (R3 = the
+// roll, R14 = the actor, R12 = the opponent); 0609E210 the far-depth draw's branch (T = the hit, R13 =
+// 1); 0609E5E8 the second rule from above (R3 = 96.0, compared with dx and then dh).
 SH2_BODY(stg_0609E194, s::F_0609E194, s::F_0609E196, s::F_0609E198, s::F_0609E19A, s::F_0609E19C,
-         s::F_0609E19E, s::F_0609E1A0, s::F_0609E1A2, s::F_0609E1C6, s::F_0609E214, s::F_0609E2EA,
-         s::F_0609E340, s::F_0609E36E, s::F_0609E370, s::F_0609E3D0, s::F_0609E400, s::F_0609E43A,
-         s::F_0609E4D4, s::F_0609E4E0, s::F_0609E512, s::F_0609E518, s::F_0609E544, s::F_0609E546,
-         s::F_0609E56A, s::F_0609E56C, s::F_0609E572, s::F_0609E5AC, s::F_0609E5E2, s::F_0609E5EC,
-         s::F_0609E618, s::F_0609E64E, s::F_0609E68A, s::F_0609E692, s::F_0609E6C2, s::F_0609E6D4,
-         s::F_0609E706, s::F_0609E718)
+         s::F_0609E19E, s::F_0609E1A0, s::F_0609E1A2, s::F_0609E1AC, s::F_0609E1C6, s::F_0609E210,
+         s::F_0609E214, s::F_0609E2EA, s::F_0609E340, s::F_0609E36E, s::F_0609E370, s::F_0609E3D0,
+         s::F_0609E400, s::F_0609E43A, s::F_0609E4D4, s::F_0609E4E0, s::F_0609E512, s::F_0609E518,
+         s::F_0609E544, s::F_0609E546, s::F_0609E56A, s::F_0609E56C, s::F_0609E572, s::F_0609E5AC,
+         s::F_0609E5E2, s::F_0609E5EC, s::F_0609E5E8, s::F_0609E618, s::F_0609E64E, s::F_0609E68A,
+         s::F_0609E692, s::F_0609E6C2, s::F_0609E6D4, s::F_0609E706, s::F_0609E718)
 void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;  // the outcome
     bool turn = false;
+    if (entry == s::F_0609E1AC) goto roll;
     if (entry == s::F_0609E1C6) goto dx_done;
+    if (entry == s::F_0609E210) goto far_branch;
     if (entry == s::F_0609E214) goto far_slot;
     if (entry == s::F_0609E2EA) goto held_by_r0;
     if (entry == s::F_0609E340 || entry == s::F_0609E706) goto slot_by_r0_one;
@@ -209,6 +213,7 @@ void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609E56A || entry == s::F_0609E56C || entry == s::F_0609E572) goto ground_to_air;
     if (entry == s::F_0609E5AC) goto ground_to_air_wide;
     if (entry == s::F_0609E5E2) goto turn;
+    if (entry == s::F_0609E5E8) goto from_above_dx;
     if (entry == s::F_0609E5EC) goto from_above;
     if (entry == s::F_0609E618) goto b3_result;
     if (entry == s::F_0609E64E) goto b4_hit;
@@ -231,7 +236,10 @@ void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[12] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, s::F_0606EF58, img(m, 0x0609E1B0u), c->r[14]);
+    c->r[3] = s::F_0606EF58;
+roll:
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], img(m, 0x0609E1B0u));
     if ((c->r[0] & 0xFFu) == 0) return leave(c);
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[12] + act::X), img(m, 0x0609E1C6u));
 dx_done:
@@ -243,7 +251,9 @@ dx_done:
     if (sx(c->r[0]) > 0x100000) {
         if (sx(c->r[11]) < 0x1000000 && points_above(c, 128)) {
             DRAW(c, 15u, Z);
-            if (c->r[0] == 0) {
+            c->t = c->r[0] == 0;
+        far_branch:
+            if (c->t) {
             far_slot:
                 slot = 8, changed = 0x1000;
                 goto slot_out;
@@ -399,8 +409,9 @@ tail:
             held = 0x20, pressed = 1;
             goto press;
         }
-        if (sx(c->r[11]) < 0x600000) {
-            c->r[3] = 0x600000;
+        c->r[3] = 0x600000;
+    from_above_dx:
+        if (sx(c->r[11]) < sx(c->r[3])) {
         from_above:
             if (sx(c->r[8]) < sx(c->r[3])) {
                 held = 0x20, pressed = 4;

@@ -35,7 +35,9 @@ void stage_st183_control(sh2_ctx *c, const sh2_reloc *m, const stage_st183_contr
 // and registers (R14 = the actor, R12 = the opponent, R13 = 1; from the direction on R8 = dh, R9 = 128.0,
 // R10 = the turn routine, R11 = dx) and what it expects besides.
 namespace stg183 {
+constexpr uint32_t F_0609E1AC = 0x0609E1ACu;  // the success roll's call (R3 = the roll, R12 = the opponent)
 constexpr uint32_t F_0609E1C6 = 0x0609E1C6u;  // after the X distance, R0 = it
+constexpr uint32_t F_0609E210 = 0x0609E210u;  // the far-depth draw's branch (T = the hit)
 constexpr uint32_t F_0609E214 = 0x0609E214u;  // the far-depth slot 8 with 0x1000
 constexpr uint32_t F_0609E2EA = 0x0609E2EAu;  // held M16[actor + R0] = R1 (418, 0), pressed 1, turn
 constexpr uint32_t F_0609E340 = 0x0609E340u;  // M8[actor + R0] = 1 (R0 = 350), changed 1
@@ -53,6 +55,7 @@ constexpr uint32_t F_0609E56C = 0x0609E56Cu;  // the ground-to-air rules by dist
 constexpr uint32_t F_0609E572 = 0x0609E572u;  //   their first row
 constexpr uint32_t F_0609E5AC = 0x0609E5ACu;  //   their second row, then the height comparison
 constexpr uint32_t F_0609E5E2 = 0x0609E5E2u;  // turn and end
+constexpr uint32_t F_0609E5E8 = 0x0609E5E8u;  // from above, dx below R3 (96.0), then dh
 constexpr uint32_t F_0609E5EC = 0x0609E5ECu;  // from above, dh below R3 (96.0)
 constexpr uint32_t F_0609E618 = 0x0609E618u;  // from above: T = the first draw's hit
 constexpr uint32_t F_0609E64E = 0x0609E64Eu;  // slot 14/15 by the facing at actor + R0 (187), changed 4

@@ -5,6 +5,8 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_fighter_steps.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/module.h"
@@ -188,6 +190,8 @@ void ring_second(guest_fixture &f) {
     ring_child(f);
     f.c.r[4] = CT_OBJ;
 }
+
+#include "contract_setup_first_kind.inc"
 
 constexpr uint32_t EMPTY = st212::EMPTY_STEP;
 #define LOOP_END game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8
@@ -461,6 +465,7 @@ const std::vector<sh2_contract> st212_rows = {
      .setup = ring_second,
      .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, OBJECT_CALLS}},
     {.addr = 0x0609B5C0, .shape = C_MID, .saves = POP_R10_R14, .pre = 5},
+#include "contract_rows_first_kind.inc"
     {.addr = 0x0609C5C4},
     {.addr = 0x0609EF12, .shape = C_TAIL, .tail_to = game::F_06069540, .allow = {game::F_06069540}},
 };

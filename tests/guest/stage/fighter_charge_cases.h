@@ -259,6 +259,48 @@ inline void charge_entries(const sh2_module *m, uint32_t at, std::initializer_li
              c.r[1] = A + act::MOTION_WORD;
          },
          0xEEEEEEEEu, 0xEEEEEEEEu, 0},
+        // Copy 1 from its place (the facing read here), past its +259; copy 2 past its first block.
+        {CHARGE_FIRST_PLACE,
+         [](sh2_ctx &c) {
+             c.r[3] = 0x1C00;
+             c.r[4] = 0x10003u;
+         },
+         X + 0x1C0000u + 3 * 128, Z - 3 * 2 * 129, 0},
+        {CHARGE_FIRST_SIDE,
+         [](sh2_ctx &c) {
+             c.r[0] = 259;
+             c.r[5] = OBJ;
+         },
+         0xEEEEEEEEu, 0xEEEEEEEEu, 0},
+        {CHARGE_SECOND_BLOCKS, [](sh2_ctx &c) { c.r[4] = OBJ; }, X + 0x1C0000u + 6 * 129, Z - 6 * 2 * 128, 1},
+        // Copy 4: the colour word on (q = 3.0 x 512 / 256); the radius factor from R1 (-2); R0 = 256 taken
+        // as the X quotient with the centre in R3; the depth term from R0 = the cosine 0x10; the speeds.
+        {CHARGE_LAST_COLOUR,
+         [](sh2_ctx &c) {
+             c.r[0] = 263;
+             c.r[3] = 6;
+         },
+         X + 0x1C0000u + 6 * 128, Z - 6 * 2 * 129, 0},
+        {CHARGE_LAST_RADIUS,
+         [](sh2_ctx &c) {
+             c.r[1] = 0xFFFFFFFFu;
+             c.r[3] = k0::F_0601B6A0;
+         },
+         X + 0x1C0000u - 2 * 128, Z + 2 * 2 * 129, 0},
+        {CHARGE_LAST_X,
+         [](sh2_ctx &c) {
+             c.r[3] = 0x00A00000u;
+             c.r[4] = 0x10003u;
+         },
+         0x00A00000u + 3 * 256, Z - 3 * 2 * 129, 0},
+        {CHARGE_LAST_DEPTH,
+         [](sh2_ctx &c) {
+             c.r[0] = 0xFFFF0010u;
+             c.r[1] = act::SCALE_Y;
+             c.r[4] = 0x10003u;
+         },
+         0xEEEEEEEEu, Z - 3 * 32, 0},
+        {CHARGE_LAST_SPEEDS, [](sh2_ctx &c) { c.r[1] = A + act::MOTION_WORD; }, 0xEEEEEEEEu, 0xEEEEEEEEu, 0},
     };
     for (const row &w : rows) {
         if (!has(w.entry)) continue;
@@ -281,8 +323,16 @@ inline void charge_entries(const sh2_module *m, uint32_t at, std::initializer_li
         EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::X)), gt_hex(w.x));
         EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::DEPTH)), gt_hex(w.depth));
         EXPECT_EQ(r.count(game::F_0606CD3A), w.clears);
-        EXPECT_EQ(r.f.get32(OBJ + act::AX),
-                  w.entry == CHARGE_STATS || w.entry == CHARGE_FACING ? 0xEEEEEEEEu : 0u);
+        const bool past_speeds =
+            w.entry == CHARGE_STATS || w.entry == CHARGE_FACING || w.entry == CHARGE_FIRST_SIDE;
+        EXPECT_EQ(r.f.get32(OBJ + act::AX), past_speeds ? 0xEEEEEEEEu : 0u);
+        if (w.entry == CHARGE_LAST_SPEEDS) {
+            EXPECT_EQ(r.f.get32(OBJ + act::VX), 0u);
+            EXPECT_EQ(r.f.get32(OBJ + obj::VDEPTH), 0xEEEEEEEEu) << "cleared before the entry";
+        }
+        if (w.entry == CHARGE_LAST_COLOUR) {
+            EXPECT_EQ(r.f.get16(OBJ + obj::COLOUR), 0x1840u);
+        }
         ASSERT_GE(r.count(game::F_0606F434), 1u);
         EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606F434)[0].r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606F434)[0].r[5]), gt_hex(OBJ));
