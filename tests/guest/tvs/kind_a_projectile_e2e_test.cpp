@@ -1,7 +1,8 @@
 // Kind A's projectile move from its starter to the end of its projectile, frame by frame as the kernel
 // runs it: the fast starter spends the gauge, motion mode 28 throws its sparks and the frame-1 effect,
 // launches the trail emitter on frame 14 and returns the fighter to standing at the end of its
-// animation; the emitter flies its lifetime leaving still copies of itself, then ends and is freed.
+// animation; the emitter flies its lifetime leaving still copies of itself, then ends and is freed; the
+// first copy then lives its own life under the child routine, its box table in the collision set-up.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,6 +20,8 @@ constexpr uint32_t F = GT_SCRATCH, PARAMS = GT_SCRATCH + 0x300, E = GT_SCRATCH +
 constexpr uint32_t FAST_STARTER = 0x06080514u, MODE28 = 0x06080A8Cu, EMITTER = 0x0607CF12u,
                    CHILD = 0x0607CABAu, SPARKS = 0x06079C74u, EFFECT = 0x060794CCu, STAND = 0x0606BED0u,
                    EXPERIENCE = 0x0606E9B8u;
+constexpr uint32_t ANIM_TICK = 0x0606EB3Eu, ANIM_DECODE = 0x0606EBAEu, BOXES = 0x0606EC52u,
+                   PROJECT_CHILD = 0x0606E78Cu;
 
 TEST(TvsKindAProjectile, StarterToStandingAndTheEmittersLife) {
     guest_fixture f(&tvs_module);
@@ -141,6 +144,51 @@ TEST(TvsKindAProjectile, StarterToStandingAndTheEmittersLife) {
     size_t s23 = 0;
     for (uint32_t s : sounds) s23 += s == 23;
     EXPECT_EQ(s23, 43u);
+
+    // The first copy's own life under the child routine: each running frame it ticks its animation, runs
+    // mode 6 and hands its cel and box table to the collision set-up; mode 6 holds its delay, then grows
+    // taller until the animation ends; it vanishes in that frame, waits one more and is freed.
+    const uint32_t C = copies[0];
+    std::vector<uint32_t> box_calls;
+    int ticks = 0;
+    f.stub(ANIM_TICK, [&](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], C + 76);
+        if (++ticks == 12) f.put8(C + 88, 1);
+    });
+    f.stub(ANIM_DECODE);
+    f.stub(PROJECT_CHILD);
+    f.stub(BOXES, [&](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], C);
+        EXPECT_EQ(c.r[5], C + 120);
+        EXPECT_EQ(c.r[6], C + 76);
+        EXPECT_EQ(c.r[7], C + 100);
+        box_calls.push_back(f.get32(C + 100));
+    });
+    for (uint32_t a : {k0::F_06005C04, k0::F_06005C82, k0::F_0600F0A8, k0::F_0600FC9C}) f.stub(a);
+    f.put32(0x060E0300u, 0x060E4000u);  // the type-0 graphics set's cel and box table
+    f.put32(0x060E0310u, 0x060E5000u);  // type 1's
+    const uint32_t delay = f.get16(C + 180), type = f.get8(C + 186), stretch_y = f.get16(C + 172);
+    freed.clear();
+    int running = 0, vanished_at = -1;
+    for (frame = 0; frame < 200 && freed.empty(); ++frame) {
+        SCOPED_TRACE(frame);
+        const uint32_t state = f.get16(C + 2);
+        f.c.r[4] = C;
+        f.run(CHILD);
+        if (state <= 1 && f.get16(C + 2) == 2 && vanished_at < 0) vanished_at = frame;
+        if (state <= 1 && f.get16(C + 2) == 1) ++running;
+    }
+    EXPECT_EQ(f.get8(C + 116), 0xFFu);  // every box of the copy's cel takes part
+    ASSERT_EQ(box_calls.size(), (size_t)running);
+    const uint32_t table = type == 0 ? 0x060E4000u : type == 1 ? 0x060E5000u : box_calls[0];
+    for (uint32_t t : box_calls) EXPECT_EQ(gt_hex(t), gt_hex(table));
+    EXPECT_EQ(ticks, 12);
+    EXPECT_EQ(running, 11);
+    ASSERT_LT(delay, 11u);
+    EXPECT_EQ(f.get16(C + 170), 384u);
+    EXPECT_EQ(f.get16(C + 172), (stretch_y + 8u * (11u - delay)) & 0xFFFFu);
+    EXPECT_EQ(freed, std::vector<uint32_t>{C});
+    EXPECT_EQ(frame, vanished_at + 3);
 }
 
 }  // namespace
