@@ -23,4 +23,9 @@ constexpr uint32_t F_060A251C = 0x060A251Cu;  // case 256: the charge step's div
 constexpr uint32_t F_060A2570 = 0x060A2570u;  // case 256: the first tick's sound call (R3 the request)
 constexpr uint32_t F_060A3458 = 0x060A3458u;  // case 256: the launch's body D from the stat copy's load
 constexpr uint32_t F_060A25B0 = 0x060A25B0u;  // case 256: the ring's first cosine call's slot (R4 = R0)
+constexpr uint32_t F_060A382C = 0x060A382Cu;  // the movement check's stand test (R2 = 0xF0, R5 = held)
+constexpr uint32_t F_060A384C = 0x060A384Cu;  // the command check past its five pushes (R0 = 418)
+constexpr uint32_t F_060A3C04 = 0x060A3C04u;  // the check dispatcher's bit-0x08 test (R0 = the flags)
+constexpr uint32_t F_060A3CF2 = 0x060A3CF2u;  // the motion step: case 176's call slot (R4 = R14), the tail
+constexpr uint32_t F_060A3D32 = 0x060A3D32u;  // the motion step: case 236's branch slot, then case 246
 }  // namespace stg

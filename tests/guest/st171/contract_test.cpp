@@ -181,6 +181,22 @@ void kind_b_choice_inside(guest_fixture &f) {
 // actor, R13 = R4 = a zeroed object.
 constexpr sh2_saves TB_R14_PR{14, SH2_PR};
 constexpr sh2_saves TB_R14{14};
+// Inside the per-frame routines: R14 = a zeroed actor under the routine's frame; the stand test with the
+// held word 0 in R5 and R2 = 0xF0; the attack check past its five pushes with R0 = 418.
+void type_b_frame_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR;
+    f.c.r[0] = 0;
+}
+void type_b_stand_test(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[5] = 0;
+    f.c.r[2] = 0xF0;
+}
+void type_b_attack_pushed(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[10] = 1, f.c.r[0] = act::HELD;
+}
 constexpr uint32_t CT_OBJECT = 0x060C4000u;
 void launch_ended(guest_fixture &f) {
     kind_b_actor(f);
