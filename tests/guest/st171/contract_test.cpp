@@ -181,6 +181,7 @@ void kind_b_choice_inside(guest_fixture &f) {
 // actor, R13 = R4 = a zeroed object.
 constexpr sh2_saves TB_R14_PR{14, SH2_PR};
 constexpr sh2_saves TB_R14{14};
+constexpr uint32_t CT_OBJECT = 0x060C4000u;
 // Inside the per-frame routines: R14 = a zeroed actor under the routine's frame; the stand test with the
 // held word 0 in R5 and R2 = 0xF0; the attack check past its five pushes with R0 = 418.
 void type_b_frame_inside(guest_fixture &f) {
@@ -193,11 +194,20 @@ void type_b_stand_test(guest_fixture &f) {
     f.c.r[5] = 0;
     f.c.r[2] = 0xF0;
 }
+// The effect animation object in state 2; a spawn request with no task records free.
+void type_b_effect_state2(guest_fixture &f) {
+    f.fill(CT_OBJECT, CT_OBJECT + 212, 0);
+    f.put16(CT_OBJECT + obj::STATE, 2);
+    f.c.r[4] = CT_OBJECT;
+}
+void type_b_effect_request(guest_fixture &f) {
+    f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0);
+    f.c.r[4] = game::SPAWN_REQUEST;
+}
 void type_b_attack_pushed(guest_fixture &f) {
     kind_b_actor(f);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[10] = 1, f.c.r[0] = act::HELD;
 }
-constexpr uint32_t CT_OBJECT = 0x060C4000u;
 void launch_ended(guest_fixture &f) {
     kind_b_actor(f);
     f.put8(CT_ACTOR + act::ANIM_END, 1);
