@@ -28,4 +28,8 @@ constexpr uint32_t F_060A384C = 0x060A384Cu;  // the command check past its five
 constexpr uint32_t F_060A3C04 = 0x060A3C04u;  // the check dispatcher's bit-0x08 test (R0 = the flags)
 constexpr uint32_t F_060A3CF2 = 0x060A3CF2u;  // the motion step: case 176's call slot (R4 = R14), the tail
 constexpr uint32_t F_060A3D32 = 0x060A3D32u;  // the motion step: case 236's branch slot, then case 246
+constexpr uint32_t F_060A3E44 = 0x060A3E44u;  // the control task with its five words pushed (R4 = 48)
+constexpr uint32_t F_060A40CA = 0x060A40CAu;  // the chooser: the depth-apart rule's second absolute value
+constexpr uint32_t F_060A410A = 0x060A410Au;  // the chooser: the rules of both on the floor
+constexpr uint32_t F_060A4574 = 0x060A4574u;  // the close-combat step's tail into GAME.BIN's turn
 }  // namespace stg

@@ -148,6 +148,31 @@ void kind_b_task_no_opponent(guest_fixture &f) {
     kind_b_task_inside(f);
     f.c.r[0] = 0, f.c.t = true;
 }
+// Inside the own actors' attack decision: its frame and three locals (dH, the pad bit toward the
+// opponent and that bit | 0x20), R14 = R13 = the actor; at its far-depth draw's absolute value (R4 = 15,
+// R0 = a draw whose low bits are not 0); at its ground rules with dX = 0x2000000 (a last draw and no
+// height case).
+void type_b_decision_inside(guest_fixture &f) {
+    kind_b_task(f);
+    f.c.r[15] -= 12;
+    f.put32(f.c.r[15], 0), f.put32(f.c.r[15] + 4, 0x40), f.put32(f.c.r[15] + 8, 0x60);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0x2000000, f.c.r[6] = 0x200000;
+    f.c.r[8] = 0x800000, f.c.r[9] = 1, f.c.r[10] = 4, f.c.r[11] = game::F_0606EEFE;
+}
+void type_b_decision_far(guest_fixture &f) {
+    type_b_decision_inside(f);
+    f.c.r[4] = 15, f.c.r[0] = 0x31, f.c.r[3] = k0::F_0601BBBC;
+}
+// The special action's input with the gauge below a quarter of its maximum (nothing measured).
+void type_b_input_low(guest_fixture &f) {
+    kind_b_task(f);
+    f.put16(CT_ACTOR + act::GAUGE_MAX, 40);
+}
+// The special action's input tail: R14 = R13 = the actor under the step's frame.
+void type_b_input_tail(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_ACTOR;
+}
 // The running step with the timer 1, no target and (the search stubbed) no nearest opponent.
 void kind_b_task_running(guest_fixture &f) {
     kind_b_task_inside(f);

@@ -1,6 +1,6 @@
-// The stage's own actors' per-frame routines and effect animation object through the shared type B cases: the model is ST043.BIN's
-// type B, 0x5D5C higher (held bodies), with the stage's own entries inside them; the attack check is the
-// stage's own copy, its box of action 161 ending in a zero word.
+// The stage's own actors' per-frame routines and effect animation object through the shared type B cases: the
+// model is ST043.BIN's type B, 0x5D5C higher (held bodies), with the stage's own entries inside them; the
+// attack check is the stage's own copy, its box of action 161 ending in a zero word.
 #include <gtest/gtest.h>
 
 #include "guest/st171/module.h"
