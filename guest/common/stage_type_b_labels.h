@@ -32,4 +32,12 @@ constexpr uint32_t F_060A3E44 = 0x060A3E44u;  // the control task with its five 
 constexpr uint32_t F_060A40CA = 0x060A40CAu;  // the chooser: the depth-apart rule's second absolute value
 constexpr uint32_t F_060A410A = 0x060A410Au;  // the chooser: the rules of both on the floor
 constexpr uint32_t F_060A4574 = 0x060A4574u;  // the close-combat step's tail into GAME.BIN's turn
+constexpr uint32_t F_060A2B32 = 0x060A2B32u;  // case 256: the fourth copy's second size division call
+constexpr uint32_t F_060A2BD0 = 0x060A2BD0u;  // case 256: the fourth copy's scatter depth store (R0 = 42)
+constexpr uint32_t F_060A2F44 = 0x060A2F44u;  // case 256: body A's height product (R0 = the cosine)
+constexpr uint32_t F_060A2FA8 = 0x060A2FA8u;  // case 256: body A's scale store through R1
+constexpr uint32_t F_060A3056 = 0x060A3056u;  // case 256: body B past its first block service
+constexpr uint32_t F_060A331C = 0x060A331Cu;  // case 256: body D's first block service
+constexpr uint32_t F_060A342E = 0x060A342Eu;  // case 256: body D's draw order store (R0 = 174)
+constexpr uint32_t F_060A3474 = 0x060A3474u;  // case 256: the launch's angle update after body D (R3)
 }  // namespace stg

@@ -229,6 +229,33 @@ void type_b_effect_request(guest_fixture &f) {
     f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0);
     f.c.r[4] = game::SPAWN_REQUEST;
 }
+// Inside the charge ring (its frame and locals, the registers of its set-up, R13 the actor): in the
+// second ring with R14 = a zeroed child, the counter at 5 and no room for more; in the first ring with
+// R14 = R4 = the request and the animation on frame 2.
+#define TB_LAUNCH_CALLS                                                                                      \
+    k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,                  \
+        game::F_0606CDB8, k0::F_0601B6A0, game::F_0606F434, k0::F_060082B4, k0::F_06009764, k0::F_06009772,  \
+        k0::F_060094F4
+#define TB_RING_CALLS                                                                                        \
+    k0::F_06009764, k0::F_06009772, k0::F_0601B6A0, game::F_060780CA, k0::F_0601B7A4, k0::F_06012336,        \
+        k0::F_0601BBBC, game::F_06077FFC, game::F_0606D428, k0::F_060082B4
+void ring_launch_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.c.r[15] -= 20;
+    f.put16(f.c.r[15] + 0, 850), f.put16(f.c.r[15] + 4, 5);
+    f.put16(f.c.r[15] + 12, 0), f.put16(f.c.r[15] + 16, 0);
+    f.c.r[8] = 11, f.c.r[9] = 170, f.c.r[10] = 64, f.c.r[11] = 256, f.c.r[12] = 0, f.c.r[13] = CT_ACTOR;
+    f.c.r[14] = CT_OBJECT, f.c.r[0] = 174, f.c.r[1] = CT_OBJECT + 164, f.c.r[2] = k0::F_0601B6A0;
+    f.c.r[3] = 850, f.c.r[4] = 0x100, f.c.r[5] = CT_OBJECT;
+    f.stub_ret(k0::F_06009478, 0);
+}
+void ring_charge_inside(guest_fixture &f) {
+    ring_launch_inside(f);
+    f.put32(f.c.r[15] + 16, 0x1000);
+    f.c.r[14] = game::SPAWN_REQUEST, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 42, f.c.r[1] = 19;
+    f.put8(CT_ACTOR + act::FRAME, 2);
+}
 void type_b_attack_pushed(guest_fixture &f) {
     kind_b_actor(f);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[10] = 1, f.c.r[0] = act::HELD;
