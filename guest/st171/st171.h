@@ -64,6 +64,7 @@ constexpr uint32_t F_060A1258 = 0x060A1258u;   // kind D checks
 constexpr uint32_t F_060A12BE = 0x060A12BEu;   // kind D motion
 constexpr uint32_t F_060A1364 = 0x060A1364u;   // kind D reaction step
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609EB68{14, SH2_PR};                        // the transformation setter
 constexpr sh2_saves SAVES_06099470{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_06099AE4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9};  // the actor routine's frame past PR and R8

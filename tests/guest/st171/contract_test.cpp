@@ -187,6 +187,11 @@ void transform_actor(guest_fixture &f) {
     f.put8(CT_ACTOR + act::FRAME, 5);
     f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
 }
+// The transformation's end past the actor's slot release: R14 = the transforming actor, R12 = 0.
+void transform_released(guest_fixture &f) {
+    transform_actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 0;
+}
 // Inside kind B's close-range choice: its frame and local word, R14 = R12 = the actor, the distances,
 // R0 = the held word's offset (the index the writing entries take), R1 = 0, R2 = R3 = 64, R4 = 15.
 void kind_b_choice_inside(guest_fixture &f) {
