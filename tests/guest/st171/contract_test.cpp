@@ -192,6 +192,32 @@ void transform_released(guest_fixture &f) {
     transform_actor(f);
     f.c.r[14] = CT_ACTOR, f.c.r[12] = 0;
 }
+// Inside the anchored kind's motion step (its frame and local, R14 = a zeroed actor, R9 = 1, R11 and
+// R12 the absolute value and random routines, R13 the line request; R0 = 1, R4 = 8), at its spark's
+// height (R13 the spawn request, R0 = 132); its defeat entered with an ended animation; inside the
+// defeat (its frame and local, R12 = 0, R1 a draw; R4 the request, R0 = 50, R3 = 0x1840, R13 the debris
+// spawner).
+void anchored_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[9] = 1, f.c.r[11] = k0::F_0601BBBC, f.c.r[12] = k0::F_06012336;
+    f.c.r[13] = game::EFFECT_REQUEST, f.c.r[0] = 1, f.c.r[4] = 8;
+}
+void anchored_spark(guest_fixture &f) {
+    anchored_inside(f);
+    f.c.r[13] = game::SPAWN_REQUEST, f.c.r[0] = act::DEPTH, f.c.r[3] = 0x00100000u;
+}
+void anchored_ended(guest_fixture &f) {
+    kind_b_actor(f);
+    f.put8(CT_ACTOR + act::ANIM_END, 1);
+}
+void anchored_debris(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[15] -= 4;
+    f.put16(f.c.r[15], 3);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 0, f.c.r[1] = 0x77, f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[0] = 50, f.c.r[3] = 0x1840, f.c.r[13] = game::F_060787A4;
+}
 // Inside kind B's close-range choice: its frame and local word, R14 = R12 = the actor, the distances,
 // R0 = the held word's offset (the index the writing entries take), R1 = 0, R2 = R3 = 64, R4 = 15.
 void kind_b_choice_inside(guest_fixture &f) {

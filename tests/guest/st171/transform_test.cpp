@@ -53,5 +53,12 @@ TEST(St171Anchored, ReactionStepAndDefeat) {
     stage_destructible_cases::per_frame(D);
     stage_destructible_cases::defeat_starter(D);
 }
+// The motion step and its defeat are the stage's own code at the model's shifted addresses: the same
+// rules run from their start.
+TEST(St171Anchored, MotionStepAndDefeat) {
+    stage_destructible_cases::crackle(D);
+    stage_destructible_cases::defeat(D);
+    stage_destructible_cases::defeat_shot(D);
+}
 
 }  // namespace
