@@ -170,6 +170,10 @@ TEST(St171AnchoredInner, DefeatEntries) {
         EXPECT_EQ(f.get16(game::SPAWN_REQUEST + 46), 7u);
         EXPECT_EQ(f.get8(game::SPAWN_REQUEST + 55), 1u);
         if (w.entry == 0x0609EF50u) {
+            // The remainder passes through the absolute value before the spawns.
+            std::vector<uint32_t> all;
+            for (const call_rec &c : f.calls) all.push_back(c.addr);
+            EXPECT_EQ(all, (std::vector<uint32_t>{k0::F_0601B86C, k0::F_0601BBBC, DEBRIS, DEBRIS, DEBRIS}));
             EXPECT_EQ(gt_hex(f.get32(game::SPAWN_REQUEST + 4)), "00501600");  // L = -11, facing 1
             EXPECT_EQ(gt_hex(f.get32(game::SPAWN_REQUEST + 8)), "002F6A00");  // H = 50
             EXPECT_EQ(f.get8(game::SPAWN_REQUEST + 52), 66u);
