@@ -343,6 +343,7 @@ inline void close_combat(const stage_held_at &kind) {
         EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(r.pressed));
         EXPECT_EQ(gt_hex(f.get16(A + act::CHANGED)), gt_hex(r.third));
         for (uint32_t k : {12u, 13u}) EXPECT_EQ(f.get8(slot(k)), k == r.marked ? 1u : 0u) << k;
+        for (const call_rec &k : tb_calls_to(f, game::F_0606EF58)) EXPECT_EQ(k.r[4], A) << "the roll of A";
         const auto turns = tb_calls_to(f, game::F_0606EEFE);
         ASSERT_EQ(turns.size(), r.turn ? 1u : 0u);
         if (r.turn) {
