@@ -9,6 +9,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_destructible.h"
 #include "guest/common/stage_kind_e.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -23,10 +24,8 @@ constexpr sh2_saves SAVES_DEFEAT{14, 13, 12, SH2_PR, SH2_MACL};  // and a 4-byte
 // The spawn request's position R13 + 4 and + 8 from the actor R14: L (the local halfword) across the
 // facing and H up, both in the sprite's scaled units.
 void spark_position(sh2_ctx *c, uint32_t h) {
-    const uint32_t l = rds16(c->r[15]);
-    const uint32_t sign = 2u * rds8(c->r[14] + act::FACING) - 1u;
-    wr32(c->r[13] + 4, rd32(c->r[14] + act::X) - ((sign * l * rds16(c->r[14] + act::SCALE_X)) << 8));
-    wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - ((h * rds16(c->r[14] + act::SCALE_Y)) << 8));
+    wr32(c->r[13] + 4, stage_spark_x(c->r[14], rds16(c->r[15])));
+    wr32(c->r[13] + 8, stage_spark_height(c->r[14], h));
 }
 
 void defeat_leave(sh2_ctx *c) {
@@ -83,11 +82,7 @@ pushed:
             wr16(c->r[15], c->r[0] - 16);
             GRANDOM_MOD_ABS(c, 48u, img(m, 0x060A4A0Au), img(m, 0x060A4A12u), img(m, 0x060A4A18u));
             c->r[5] = c->r[0] + 48;
-            {
-                const uint32_t l = rds16(c->r[15]), sign = 2u * rds8(c->r[14] + act::FACING) - 1u;
-                wr32(stg::SPAWN_REQUEST + 4,
-                     rd32(c->r[14] + act::X) - ((sign * l * rds16(c->r[14] + act::SCALE_X)) << 8));
-            }
+            wr32(stg::SPAWN_REQUEST + 4, stage_spark_x(c->r[14], rds16(c->r[15])));
             c->r[4] = stg::SPAWN_REQUEST;
             c->r[0] = act::SCALE_Y;
             c->r[2] = rds16(c->r[14] + c->r[0]);
@@ -95,13 +90,7 @@ pushed:
             c->r[0] = act::HEIGHT;
         debris_height:
             wr32(c->r[4] + 8, rd32(c->r[14] + c->r[0]) - ((c->r[5] * c->r[2]) << 8));
-            wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
-            wr32(c->r[4] + 24, 0xC000u);
-            wr32(c->r[4] + 20, 0xC000u);
-            wr32(c->r[4] + 16, 0xC000u);
-            wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
-            wr8(c->r[4] + 52, 66);
-            wr8(c->r[4] + 54, c->r[12]);
+            stage_debris_fields(c->r[4], c->r[14], c->r[12]);
             c->r[3] = 0x1840;
             c->r[13] = stg::F_060787A4;
         debris_colour:
@@ -154,28 +143,16 @@ shot_clears:
     c->r[3] = 0x1840;
 shot_colour:
     wr16(c->r[13] + c->r[0], c->r[3]);
-    wr32(c->r[13] + obj::X, rd32(c->r[14] + act::X));
-    wr32(c->r[13] + obj::HEIGHT,
-         rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x4800u);
-    wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
-    wr32(c->r[13] + obj::VDEPTH, c->r[12]);
-    wr32(c->r[13] + obj::VHEIGHT, c->r[12]);
+    stage_shot_place(c->r[13], c->r[14], c->r[12]);
     c->r[0] = obj::VX;
 shot_speeds:
     wr32(c->r[13] + c->r[0], c->r[12]);
-    wr32(c->r[13] + obj::AHEIGHT, c->r[12]);
-    wr32(c->r[13] + obj::AX, c->r[12]);
-    wr32(c->r[13] + obj::ADEPTH, (uint32_t)(((int32_t)rds16(c->r[14] + act::SCALE) * 32) / 256));
-    wr16(c->r[13] + obj::LIFE, 0x40);
+    stage_shot_motion(c->r[13], c->r[14], c->r[12]);
     c->r[5] = c->r[13];
     c->r[0] = act::FACING;
 shot_facing:
     wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
-    wr16(c->r[13] + obj::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
-    wr16(c->r[13] + obj::SCALE, rd16(c->r[14] + act::SCALE));
-    wr8(c->r[13] + obj::BIT, rd8(c->r[14] + act::BIT));
-    wr8(c->r[13] + obj::SAVED_SIDE, 0xFE);
-    wr32(c->r[13] + obj::PARENT, c->r[14]);
+    stage_shot_owner(c->r[13], c->r[14]);
     c->r[4] = c->r[14];
     GCALL(c, stg::F_0606F434, img(m, 0x060A4BF0u));
     c->r[15] += 4;

@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_type_b_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -90,7 +91,7 @@ void handler_tested(sh2_ctx *c, const sh2_reloc *m, bool below) {
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, stg::F_060A43D8), img(m, 0x060A3F56u));
+            GCALL(c, img(m, stg::F_060A43D8), img(m, 0x060A3F72u));
         }
         const uint32_t n = rd8(c->r[13] + act::ACTION);
         if (n < 40 || n - 96u < 64u) wr16(c->r[14] + ctl::STATE, 16);
@@ -125,15 +126,16 @@ void handler_pushing(sh2_ctx *c, const sh2_reloc *m, int pushed) {
     handler_tested(c, m, !c->t);
 }
 
-// ---- Distances: R11 = |dX|, R10 = |dH|, R9 = |dZ| between the actor R13 and the opponent R12.
+// ---- Distances of the close-combat step: R12 = |dX|, R11 = |dH|, R9 = |dZ| between the actor R14 and
+// the opponent R13.
 
 #define GDISTANCES(c, r1, r2, r3)                                                                            \
     do {                                                                                                     \
-        GABS((c), rd32((c)->r[13] + act::X) - rd32((c)->r[12] + act::X), (r1));                              \
+        GABS((c), rd32((c)->r[14] + act::X) - rd32((c)->r[13] + act::X), (r1));                              \
+        (c)->r[12] = (c)->r[0];                                                                              \
+        GABS((c), rd32((c)->r[14] + act::HEIGHT) - rd32((c)->r[13] + act::HEIGHT), (r2));                    \
         (c)->r[11] = (c)->r[0];                                                                              \
-        GABS((c), rd32((c)->r[13] + act::HEIGHT) - rd32((c)->r[12] + act::HEIGHT), (r2));                    \
-        (c)->r[10] = (c)->r[0];                                                                              \
-        GABS((c), rd32((c)->r[13] + act::DEPTH) - rd32((c)->r[12] + act::DEPTH), (r3));                      \
+        GABS((c), rd32((c)->r[14] + act::DEPTH) - rd32((c)->r[13] + act::DEPTH), (r3));                      \
         (c)->r[9] = (c)->r[0];                                                                               \
     } while (0)
 
@@ -150,36 +152,40 @@ inline bool in_air(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 
-// ---- The close-combat step. Frame R14 to R9, PR; R14 = the record, R13 = the actor, R12 = the
-// opponent.
+// ---- The close-combat step. Frame R14 to R9, PR; R14 = the actor, R13 = the opponent, R12 = |dX|, R11 =
+// |dH|, R9 = |dZ|.
 
 void close_end(sh2_ctx *c, const sh2_reloc *) {
     pop_saves(c, SC);
     RTS(c);
 }
 
-// Both pad words set, then on to GAME.BIN's turn toward the opponent.
-void close_press(sh2_ctx *c, const sh2_reloc *, uint16_t pressed) {
-    wr16(c->r[13] + act::HELD, 0);
-    wr16(c->r[13] + act::PRESSED, pressed);
-    c->r[4] = c->r[13];
-    c->r[5] = c->r[12];
+// The shared tail: on to GAME.BIN's turn toward the opponent with the frame popped.
+void close_turn(sh2_ctx *c, const sh2_reloc *) {
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
     pop_saves(c, SC);
     GJUMP(c, stg::F_0606EEFE);
 }
 
+// Both pad words set, then the turn.
+void close_press(sh2_ctx *c, const sh2_reloc *m, uint16_t pressed) {
+    wr16(c->r[14] + act::HELD, 0);
+    wr16(c->r[14] + act::PRESSED, pressed);
+    close_turn(c, m);
+}
+
 void close_step(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SC);
-    c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-    c->r[12] = rd32(c->r[14] + ctl::OPPONENT);
-    if ((int32_t)rds16(c->r[13] + act::GAUGE) < (int32_t)rds16(c->r[13] + act::GAUGE_MAX) / 4) {
-        wr16(c->r[13] + act::HELD, 0x0020);
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    if ((int32_t)rds16(c->r[14] + act::GAUGE) < (int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 4) {
+        wr16(c->r[14] + act::HELD, 0x0020);
         return close_end(c, m);
     }
     GDISTANCES(c, img(m, 0x060A4412u), img(m, 0x060A4422u), img(m, 0x060A4432u));
     {
-        const uint32_t a = c->r[13], o = c->r[12], dx = c->r[11], dh = c->r[10], dz = c->r[9];
+        const uint32_t a = c->r[14], o = c->r[13], dx = c->r[12], dh = c->r[11], dz = c->r[9];
         const bool right = (int32_t)rd32(a + act::X) > (int32_t)rd32(o + act::X);
         const bool lower = (int32_t)rd32(a + act::HEIGHT) > (int32_t)rd32(o + act::HEIGHT);
         const bool deeper = (int32_t)rd32(a + act::DEPTH) > (int32_t)rd32(o + act::DEPTH);
@@ -191,23 +197,23 @@ void close_step(sh2_ctx *c, const sh2_reloc *m) {
         if (gt(dz, 0x00100000u)) held |= deeper ? 0x8000u : 0x0800u;
         wr16(a + act::HELD, held);
     }
-    c->r[4] = c->r[13];
+    c->r[4] = c->r[14];
     GCALL(c, stg::F_0606EF58, img(m, 0x060A44C6u));
     if ((c->r[0] & 0xFFu) == 0) return close_end(c, m);
-    if (rd8(c->r[13] + act::MOTION) == 47) {
-        if (lt(c->r[11], 0x00800000u)) wr16(c->r[13] + act::PRESSED, 0x1000);
+    if (rd8(c->r[14] + act::MOTION) == 47) {
+        if (lt(c->r[12], 0x00800000u)) wr16(c->r[14] + act::PRESSED, 0x1000);
         return close_end(c, m);
     }
     GRANDOM(c, img(m, 0x060A44E8u));
-    if ((c->r[0] & 0x0Fu) == 0 && gt(c->r[10], 0x00600000u)) {
-        const bool left = (int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[12] + act::X);
-        wr8(c->r[13] + (left ? SLOT12 : SLOT13), 1);
-        wr16(c->r[13] + act::CHANGED, 0x1000);
+    if ((c->r[0] & 0x0Fu) == 0 && gt(c->r[11], 0x00600000u)) {
+        const bool left = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X);
+        wr8(c->r[14] + (left ? SLOT12 : SLOT13), 1);
+        wr16(c->r[14] + act::CHANGED, 0x1000);
         return close_end(c, m);
     }
     if (!lt(c->r[9], 0x00100000u)) return close_end(c, m);
-    if (lt(c->r[11], 0x00400000u)) return close_press(c, m, 0x0004);
-    if (c->r[11] < 0x01000000u && lt(c->r[10], 0x00C00000u)) return close_press(c, m, 0x0001);
+    if (lt(c->r[12], 0x00400000u)) return close_press(c, m, 0x0004);
+    if (c->r[12] < 0x01000000u && lt(c->r[11], 0x00C00000u)) return close_press(c, m, 0x0001);
     close_end(c, m);
 }
 
@@ -216,6 +222,8 @@ void close_step(sh2_ctx *c, const sh2_reloc *m) {
 // the far-away rule R8 = 0x800000, R9 = 1, R11 = GAME.BIN's turn toward the opponent.
 
 constexpr uint32_t C_DH = 0, C_T = 4, C_T2 = 8, C_BYTES = 12;
+// Every turn of the chooser is one call of GAME.BIN's turn, returning here.
+constexpr uint32_t TURN_RET = 0x060A43C4u;
 
 void choose_end(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += C_BYTES;
@@ -272,17 +280,21 @@ void heights(sh2_ctx *c, const sh2_reloc *m) {
         }
     }
     if (!taken) return choose_end(c, m);
-    CHOOSE_TURN(c, img(m, 0x060A43C8u));
+    CHOOSE_TURN(c, img(m, TURN_RET));
 }
 
 // Where the chooser is entered: its head; its 0x90/0x50 press (R13 the opponent, R14 the actor); the
-// slot-8 move's third pad word (R0 = 322, R10 = 4, R11 the turn).
-enum choose_from { CH_HEAD, CH_PRESS, CH_SLOT8 };
+// slot-8 move's third pad word (R0 = 322, R10 = 4, R11 the turn); the depth-apart rule's second draw at
+// its absolute value's call (R4 = 15, R0 = the draw, R3 = the absolute value); the rules of both on the
+// floor (the registers past the far-away rule and the locals).
+enum choose_from { CH_HEAD, CH_PRESS, CH_SLOT8, CH_FAR_ABS, CH_GROUND };
 
 void choose(sh2_ctx *c, const sh2_reloc *m, choose_from from) {
     uint32_t a, o;
     if (from == CH_PRESS) goto press;
     if (from == CH_SLOT8) goto slot8;
+    if (from == CH_FAR_ABS) goto far_abs;
+    if (from == CH_GROUND) goto ground;
     push_saves(c, SE);
     c->r[15] -= C_BYTES;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -318,17 +330,24 @@ void choose(sh2_ctx *c, const sh2_reloc *m, choose_from from) {
             if (c->r[0] == 0) {
                 mark(c, m, SLOT10, SLOT11);
                 wr16(c->r[14] + act::CHANGED, 0x1000);
-                CHOOSE_TURN(c, img(m, 0x060A4070u));
+                CHOOSE_TURN(c, img(m, TURN_RET));
             }
         }
         if (!lt(c->r[12], 0x01000000u)) return choose_end(c, m);
-        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A4082u), img(m, 0x060A408Au));
+        GRANDOM(c, img(m, 0x060A40C6u));
+        c->r[4] = 15;
+        c->r[3] = k0::F_0601BBBC;
+    far_abs:
+        // The mask in the call's delay slot.
+        c->r[4] &= c->r[0];
+        GCALL(c, c->r[3], img(m, 0x060A40CEu));
         if (c->r[0] != 0) return choose_end(c, m);
         mark(c, m, SLOT12, SLOT13);
         wr16(c->r[14] + act::CHANGED, 0x1000);
-        CHOOSE_TURN(c, img(m, 0x060A40B0u));
+        CHOOSE_TURN(c, img(m, TURN_RET));
     }
     if (!(on_floor(a) && on_floor(o))) return heights(c, m);
+ground:
     if (gt(c->r[12], c->r[8])) {
         if (lt(c->r[12], 0x01000000u)) {
             GRANDOM(c, img(m, 0x060A40DAu));
@@ -346,14 +365,14 @@ void choose(sh2_ctx *c, const sh2_reloc *m, choose_from from) {
         if (c->r[0] == 0) {
             wr8(c->r[14] + SLOT14, 1);
             wr16(c->r[14] + act::CHANGED, 0x1000);
-            CHOOSE_TURN(c, img(m, 0x060A414Cu));
+            CHOOSE_TURN(c, img(m, TURN_RET));
         }
     }
     if (lt(c->r[12], c->r[8])) {
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A415Eu), img(m, 0x060A4166u));
         if (c->r[0] == 0) {
             wr8(c->r[14] + SLOT9, 1);
-            CHOOSE_TURN(c, img(m, 0x060A4176u));
+            CHOOSE_TURN(c, img(m, TURN_RET));
         }
     }
     GRANDOM(c, img(m, 0x060A4180u));
@@ -373,7 +392,7 @@ void choose(sh2_ctx *c, const sh2_reloc *m, choose_from from) {
         else
             return heights(c, m);
     }
-    CHOOSE_TURN(c, img(m, 0x060A4228u));
+    CHOOSE_TURN(c, img(m, TURN_RET));
 press:
     // The held word toward the opponent with 0x10, no turn.
     wr16(c->r[14] + act::HELD,
@@ -382,7 +401,7 @@ press:
 slot8:
     // The slot-8 move's third pad word (+422 = R10 = 4), then the turn.
     wr16(c->r[14] + c->r[0] + 100, c->r[10]);
-    CHOOSE_TURN(c, img(m, 0x060A4188u));
+    CHOOSE_TURN(c, img(m, TURN_RET));
 }
 
 }  // namespace
@@ -411,6 +430,12 @@ void stg_060A3E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A3E42, stg::F_060A3E42)
 void stg_060A3E42(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     handler_pushing(c, m, 4);
+}
+// 060A3E44: the handler with its five words pushed (R14 the record, R4 = 48): the actor, the state's
+// test, then the states.
+SH2_BODY(stg_060A3E44, stg::F_060A3E44)
+void stg_060A3E44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    handler_pushing(c, m, 5);
 }
 SH2_BODY(stg_060A3E4C, stg::F_060A3E4C)
 void stg_060A3E4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -444,8 +469,26 @@ SH2_BODY(stg_060A417E, stg::F_060A417E)
 void stg_060A417E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     choose(c, m, CH_SLOT8);
 }
+// 060A40CA: the chooser's depth-apart rule at its second draw's absolute value (R4 = 15, R0 = the draw,
+// R3 = the absolute value, the frame and registers past the far-away rule). 060A410A: the chooser's rules
+// of both on the floor (R14 the actor, R13 the opponent, R12 = |dX|, R8 = 0x800000, R9 = 1, R10 = 4, R11
+// the turn, the locals).
+SH2_BODY(stg_060A40CA, stg::F_060A40CA)
+void stg_060A40CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    choose(c, m, CH_FAR_ABS);
+}
+SH2_BODY(stg_060A410A, stg::F_060A410A)
+void stg_060A410A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    choose(c, m, CH_GROUND);
+}
 // 060A43D8: the close-combat step of control record R4 (its +16 the nearest opponent).
 SH2_BODY(stg_060A43D8, stg::F_060A43D8)
 void stg_060A43D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     close_step(c, m);
+}
+// 060A4574: the close-combat step's shared tail (R14 the actor, R13 the opponent, the frame pushed): on
+// to GAME.BIN's turn toward the opponent.
+SH2_BODY(stg_060A4574, stg::F_060A4574)
+void stg_060A4574(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    close_turn(c, m);
 }

@@ -8,6 +8,8 @@
 // to 98, then the pending reaction).
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_type_b_frame.h"
+#include "guest/common/stage_type_b_labels.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,6 +31,8 @@ constexpr uint32_t REACT_FLOOR = 184;  // the character's own reaction
         pop_saves((c), stg::SAVES_060A368C);                                                                 \
         GJUMP((c), (to));                                                                                    \
     } while (0)
+
+void movement_stand(sh2_ctx *c);
 
 // The movement check with R14 pushed, R4 the actor, R5 the held pad word and R3 the lane bits.
 void movement(sh2_ctx *c, const sh2_reloc *m) {
@@ -66,7 +70,14 @@ void movement(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t dir = p & 0x00F0u;
     if ((act == 16 || act == 1) && low == 0 && ((f == 0 && dir == 0x0080u) || (f == 1 && dir == 0x0040u)))
         MOVE_TO(c, stg::F_0606AB1C);
-    if (act == 22 && dir == 0) MOVE_TO(c, stg::F_0606AA00);
+    c->r[2] = 0x00F0u;
+    movement_stand(c);
+}
+
+// The movement check's last test (R14 pushed, R4 the actor, R5 the held pad word, R2 = 0xF0): a walking
+// actor with no direction held stands.
+void movement_stand(sh2_ctx *c) {
+    if (rd8(c->r[4] + act::ACTION) == 22 && (c->r[5] & c->r[2]) == 0) MOVE_TO(c, stg::F_0606AA00);
     pop_saves(c, stg::SAVES_060A368C);
     RTS(c);
 }
@@ -162,6 +173,16 @@ void motion_end(sh2_ctx *c, const sh2_reloc *m) {
     RTS(c);
 }
 
+// The check dispatcher's last test (R0 = the flags): the button check on bit 0x08, then the return.
+void dispatch_button(sh2_ctx *c, const sh2_reloc *m) {
+    if ((c->r[0] & 0x08u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, stg::F_060A3A08), img(m, 0x060A3C0Eu));
+    }
+    pop_saves(c, S2);
+    RTS(c);
+}
+
 }  // namespace
 
 // 060A363E (canonical): the command recogniser: GAME.BIN's standard sequences, then the character's
@@ -198,14 +219,32 @@ void stg_060A368C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     movement(c, m);
 }
 
+// 060A382C (canonical): the movement check's stand test (R14 pushed, R4 the actor, R5 the held pad word,
+// R2 = 0xF0).
+SH2_BODY(stg_060A382C, stg::F_060A382C)
+void stg_060A382C(sh2_ctx *c, const sh2_reloc *, uint32_t) {
+    movement_stand(c);
+}
+
 // 060A383A (canonical): the command check of actor R4; R0 = 1 when it called a setter.
 SH2_BODY(stg_060A383A, stg::F_060A383A)
 void stg_060A383A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_060A383A);
+    stg_type_b_command_check(c, m, false, 8);
+}
+
+void stg_type_b_command_check(sh2_ctx *c, const sh2_reloc *m, bool pushed, uint16_t box22) {
+    if (!pushed) {
+        push_saves(c, stg::SAVES_060A383A);
+        c->r[14] = c->r[4];
+        c->r[13] = 0;
+        c->r[10] = 1;
+        c->r[0] = act::HELD;
+    } else {
+        push_saves(c, stg::SAVES_060A383A, 5);
+    }
     c->r[15] -= 4;
-    c->r[14] = c->r[4];
     uint32_t a = c->r[14];
-    wr16(c->r[15], rd16(a + act::HELD) & 0x00F0u);
+    wr16(c->r[15], rd16(a + c->r[0]) & 0x00F0u);
     uint32_t action = rd8(a + act::ACTION);
     const uint32_t slots = a + act::COMMANDS + SLOT_DONE;
     if (action != 23) {
@@ -235,7 +274,7 @@ buttons : {
             wr16(b + 16, 8);
             wr16(b + 18, 32);
             wr16(b + 20, 0);
-            wr16(b + 22, 8);
+            wr16(b + 22, box22);
             c->r[4] = c->r[14];
             c->r[5] = b;
             GCALL(c, stg::F_0606E0E0, img(m, 0x060A3912u));
@@ -354,12 +393,15 @@ void stg_060A3BB8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             return;
         }
     }
-    if ((rd8(c->r[14] + act::CHECKS) & 0x08u) != 0) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, stg::F_060A3A08), img(m, 0x060A3C04u));
-    }
-    pop_saves(c, S2);
-    RTS(c);
+    c->r[0] = rd8(c->r[14] + act::CHECKS);
+    dispatch_button(c, m);
+}
+
+// 060A3C04 (canonical): the check dispatcher's bit-0x08 test (R0 = the flags, R14 the actor, the frame
+// pushed): the button check, then the return.
+SH2_BODY(stg_060A3C04, stg::F_060A3C04)
+void stg_060A3C04(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    dispatch_button(c, m);
 }
 
 // 060A3C1A (canonical): the motion step of actor R4: modes 26 to 47 by the image's case table (each case
@@ -398,6 +440,24 @@ void stg_060A3C1A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 call_r3:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, stg::F_060A3CDC) + 4);
+    motion_end(c, m);
+}
+
+// 060A3CF2 (canonical): the slot of case 176's call (R4 = R14 = the actor, the frame pushed), then the
+// motion step's tail without a routine.
+SH2_BODY(stg_060A3CF2, stg::F_060A3CF2)
+void stg_060A3CF2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[4] = c->r[14];
+    motion_end(c, m);
+}
+
+// 060A3D32 (canonical): the slot of case 236's branch to the tail, running on into case 246: its routine
+// called from R3, then the tail.
+SH2_BODY(stg_060A3D32, stg::F_060A3D32)
+void stg_060A3D32(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[3] = img(m, stg::F_060A22D4);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], img(m, 0x060A3D3Au));
     motion_end(c, m);
 }
 

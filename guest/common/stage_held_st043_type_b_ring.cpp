@@ -79,6 +79,8 @@ enum ring_step {
     G_DX_SUM,     // the scatter's X from R0 = X + the offset, R2 = -0x200000
     G_DX_STORED,  // the scatter's height from R0 = 164, its X written
     G_MARK52,     // the scatter's byte +52 from R3 (R0 = 52, R3 = 17, R1 = 19, R4 = the request)
+    G_DIV2,       // the size's second division call (R1 = the first quotient, R2 = the division)
+    G_DEPTH_SET,  // the scatter's depth store (R3 = the depth, R0 = 42, R1 = 19, R4 = the request)
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -107,6 +109,13 @@ enum launch_step {
     N_COUNTED,       // after the record count (R0 = the count)
     N_ALLOC_CALL,    // the allocation call (R0 = the count, R2 = the allocation, R4, R5, R7 set)
     N_ZEROS_152,     // after the speeds and +156 (R0 = 156): +152, +148 and the rest
+    N_H_DIVISION,    // the height product before the division's load (R0 = the cosine, R2 = the centre
+                     // height, R4 = +168)
+    N_SCALE_AT,      // the scale word's store through R1 (R0 = the size word, R1 = child + 164, R5 the child)
+    N_CLEARED1,      // after the first block service (R14 the child)
+    N_CLEAR,         // the first block service's call (R14 the new child)
+    N_BIAS,          // the draw order's store (R0 = 174, R3 = the actor's + 1)
+    N_ANGLE,         // the loop's angle update and test after body D (R3 = the step's angle)
 };
 
 void ring_return(sh2_ctx *c, const sh2_reloc *) {
@@ -144,6 +153,12 @@ void launch_loop(sh2_ctx *c, const sh2_reloc *m, int k, launch_step from) {
     case N_COUNTED: goto counted;
     case N_ALLOC_CALL: goto alloc_call;
     case N_ZEROS_152: goto zeros_152;
+    case N_H_DIVISION: c->r[3] = k0::F_0601B6A0; goto h_product;
+    case N_SCALE_AT: wr16(c->r[1], c->r[0]); goto scaled;
+    case N_CLEARED1: goto cleared1;
+    case N_CLEAR: goto clear;
+    case N_BIAS: wr16(c->r[14] + c->r[0], c->r[3]); goto biased;
+    case N_ANGLE: wr16(c->r[15] + L_ANGLE, c->r[3] + c->r[9]); goto tested;
     }
 top:
     if (local16(c, L_COUNT) >= 2) {
@@ -174,7 +189,9 @@ alloc_call:
     GCALL(c, c->r[2], img(m, LAUNCH[k].alloc));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto next;
+clear:
     GCALL_ARGS(c, stg::F_0606CCFC, img(m, LAUNCH[k].b0), c->r[14]);
+cleared1:
     GCALL_ARGS(c, stg::F_0606CD04, img(m, LAUNCH[k].b1), c->r[14] + 76);
 cleared2:
     GCALL_ARGS(c, stg::F_0606CD3A, img(m, LAUNCH[k].b2), c->r[14] + 100);
@@ -241,12 +258,14 @@ zeros_152:
     for (uint32_t off : {152u, 148u}) wr32(o + off, c->r[12]);
     wr8(o + obj::FACING, c->r[12]);
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+biased:
     GDIVIDE(c, rd32(c->r[13] + act::MOTION_WORD), (uint32_t)rds16(c->r[13] + act::SCALE),
             img(m, LAUNCH[k].div_z1));
     GDIVIDE(c, c->r[0], c->r[11], img(m, LAUNCH[k].div_z2));
 sized:
     c->r[5] = c->r[14];
     wr16(c->r[14] + obj::SCALE, c->r[0]);
+scaled:
     wr16(c->r[14] + obj::LIFE, c->r[10]);
     c->r[0] = act::BIT;
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
@@ -271,6 +290,7 @@ next:
         ++k;
         goto body;
     }
+tested:
     if (k == 3 && local16(c, L_COUNT) < 2) {
         k = 0;
         goto body;
@@ -354,6 +374,8 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_DX_SUM: goto dx_sum;
     case G_DX_STORED: goto dx_stored;
     case G_MARK52: goto mark52;
+    case G_DIV2: goto div2;
+    case G_DEPTH_SET: goto depth_set;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -404,7 +426,12 @@ depth:
     // R0 = 132, R3 = the depth, R1 = the address of the actor's +156.
     wr32(DESC + 12, c->r[3]);
     GDIVIDE(c, rd32(c->r[1]), (uint32_t)rds16(c->r[13] + act::SCALE), img(m, RING[k].div_z1));
-    GDIVIDE(c, c->r[0], c->r[11], img(m, RING[k].div_z2));
+    c->r[1] = c->r[0];
+    c->r[2] = k0::F_0601B6A0;
+div2:
+    // R1 = the first quotient, R2 = the division; R0 = R11 in the call's delay slot.
+    c->r[0] = c->r[11];
+    GCALL(c, c->r[2], img(m, RING[k].div_z2));
     c->r[1] = 42;
     c->r[3] = 0x1840;
     c->r[4] = DESC;
@@ -463,13 +490,17 @@ dh:
     c->r[1] = pop(c);
     wr32(DESC + 8, c->r[1] + c->r[0] - 0x200000u);
 rest:
-    wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
-    for (uint32_t off : {24u, 20u, 16u}) wr32(DESC + off, 0);
-    wr16(DESC + 42, c->r[10]);
-    c->r[0] = 52;
+    c->r[3] = rd32(c->r[13] + act::DEPTH);
+    c->r[0] = 42;
     c->r[1] = 19;
-    c->r[3] = 17;
     c->r[4] = DESC;
+depth_set:
+    // R3 = the depth, R0 = 42, R1 = 19, R4 = the request.
+    wr32(c->r[4] + 12, c->r[3]);
+    for (uint32_t off : {24u, 20u, 16u}) wr32(c->r[4] + off, 0);
+    wr16(c->r[4] + c->r[0], c->r[10]);
+    c->r[0] = 52;
+    c->r[3] = 17;
 mark52:
     // R0 = 52, R3 = 17, R1 = 19, R4 = the request.
     wr8(c->r[4] + c->r[0], c->r[3]);
@@ -897,4 +928,47 @@ void stg_060A26D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A2840, stg::F_060A2840)
 void stg_060A2840(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_DX_STORED);
+}
+
+// 060A2B32: the fourth copy's second size division at its call (R1 = the first quotient, R2 = the
+// division; R0 = R11 in the slot). 060A2BD0: the fourth copy's scatter at its depth store (R3 = the depth,
+// R0 = 42, R1 = 19, R4 = the request).
+SH2_BODY(stg_060A2B32, stg::F_060A2B32)
+void stg_060A2B32(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_DIV2);
+}
+SH2_BODY(stg_060A2BD0, stg::F_060A2BD0)
+void stg_060A2BD0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_DEPTH_SET);
+}
+// 060A2F44: body A's height product before the division's load (R0 = the cosine, R2 = the centre height,
+// R4 = +168, R14 the child). 060A2FA8: body A's scale store through R1 (R0 = the size word, R1 = child +
+// 164, R5 the child).
+SH2_BODY(stg_060A2F44, stg::F_060A2F44)
+void stg_060A2F44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_H_DIVISION);
+}
+SH2_BODY(stg_060A2FA8, stg::F_060A2FA8)
+void stg_060A2FA8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_SCALE_AT);
+}
+// 060A3056: body B past its first block service (R14 the new child).
+SH2_BODY(stg_060A3056, stg::F_060A3056)
+void stg_060A3056(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 1, N_CLEARED1);
+}
+// 060A331C: body D's first block service on its new child (R14). 060A342E: body D's draw order store
+// (R0 = 174, R3 = the actor's + 1). 060A3474: the loop's angle update after body D (R3 = the step's
+// angle, the counter counted), then its test.
+SH2_BODY(stg_060A331C, stg::F_060A331C)
+void stg_060A331C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_CLEAR);
+}
+SH2_BODY(stg_060A342E, stg::F_060A342E)
+void stg_060A342E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_BIAS);
+}
+SH2_BODY(stg_060A3474, stg::F_060A3474)
+void stg_060A3474(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_ANGLE);
 }

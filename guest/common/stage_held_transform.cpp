@@ -8,6 +8,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_transform_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -39,7 +40,8 @@ void line_from(sh2_ctx *c, uint32_t above) {
 // 060A4666 on (R14 = the actor, R0 = 88). Its inner entries, each with the frame built:
 //   the animation's end: 060A4670 (R2 = 0x63), 060A4674 (R3 = the shadow word, R6 = 0), 060A467C
 //   (from the second ramp call on), 060A4682 (R3 = the ramp, R5 = 120), 060A46A0 (the old sub-task
-//   freed), 060A46B4 (the retyping, R3 = type 70's word, R1 = -1), 060A46D2 (R0 = 0 for the state, R2 =
+//   freed), 060A46B0 (past the actor's slot release), 060A46B4 (the retyping, R3 = type 70's word, R1 =
+//   -1), 060A46D2 (R0 = 0 for the state, R2 =
 //   the release), 060A46E6 (R13 = the part, R0 = 186, R3 = 71, R2 = type 71's word), 060A4704 (R4 = 1);
 //   the lightning (R9 .. R11 the line, random and absolute-value routines, R13 = the request): 060A4768
 //   its start, 060A4776 the first roll from its random number (R0, R4 = 15), 060A47B4 the first roll's
@@ -47,8 +49,9 @@ void line_from(sh2_ctx *c, uint32_t above) {
 //   060A47F8 the second roll's lines past +0 (R2 = the height above), 060A482E its colour in R0 (R4 =
 //   the request).
 SH2_BODY(stg_060A4654, stg::F_060A4654, stg::F_060A4666, stg::F_060A4670, stg::F_060A4674, stg::F_060A467C,
-         stg::F_060A4682, stg::F_060A46A0, stg::F_060A46B4, stg::F_060A46D2, stg::F_060A46E6, stg::F_060A4704,
-         stg::F_060A4768, stg::F_060A4776, stg::F_060A47B4, stg::F_060A47C0, stg::F_060A47F8, stg::F_060A482E)
+         stg::F_060A4682, stg::F_060A46A0, stg::F_060A46B0, stg::F_060A46B4, stg::F_060A46D2, stg::F_060A46E6,
+         stg::F_060A4704, stg::F_060A4768, stg::F_060A4776, stg::F_060A47B4, stg::F_060A47C0, stg::F_060A47F8,
+         stg::F_060A482E)
 void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A4666) goto past_prologue;
     if (entry == stg::F_060A4670) goto end_flag;
@@ -56,6 +59,7 @@ void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A467C) goto end_ramp_back;
     if (entry == stg::F_060A4682) goto end_ramp_call;
     if (entry == stg::F_060A46A0) goto end_freed;
+    if (entry == stg::F_060A46B0) goto end_released;
     if (entry == stg::F_060A46B4) goto end_retype;
     if (entry == stg::F_060A46D2) goto end_state;
     if (entry == stg::F_060A46E6) goto end_part;
@@ -95,6 +99,7 @@ end_freed:
     GCALL_ARGS(c, stg::F_06061C5E, img(m, 0x060A46A8u), c->r[14], SUBTASK);
 end_release:
     GCALL_ARGS(c, k0::F_06005D28, img(m, 0x060A46B0u), c->r[14] + act::DRAW);
+end_released:
     c->r[3] = stg::TYPE70_CHARS;
     c->r[1] = 0xFFFFFFFFu;
 end_retype:

@@ -23,4 +23,21 @@ constexpr uint32_t F_060A251C = 0x060A251Cu;  // case 256: the charge step's div
 constexpr uint32_t F_060A2570 = 0x060A2570u;  // case 256: the first tick's sound call (R3 the request)
 constexpr uint32_t F_060A3458 = 0x060A3458u;  // case 256: the launch's body D from the stat copy's load
 constexpr uint32_t F_060A25B0 = 0x060A25B0u;  // case 256: the ring's first cosine call's slot (R4 = R0)
+constexpr uint32_t F_060A382C = 0x060A382Cu;  // the movement check's stand test (R2 = 0xF0, R5 = held)
+constexpr uint32_t F_060A384C = 0x060A384Cu;  // the command check past its five pushes (R0 = 418)
+constexpr uint32_t F_060A3C04 = 0x060A3C04u;  // the check dispatcher's bit-0x08 test (R0 = the flags)
+constexpr uint32_t F_060A3CF2 = 0x060A3CF2u;  // the motion step: case 176's call slot (R4 = R14), the tail
+constexpr uint32_t F_060A3D32 = 0x060A3D32u;  // the motion step: case 236's branch slot, then case 246
+constexpr uint32_t F_060A3E44 = 0x060A3E44u;  // the control task with its five words pushed (R4 = 48)
+constexpr uint32_t F_060A40CA = 0x060A40CAu;  // the chooser: the depth-apart rule's second absolute value
+constexpr uint32_t F_060A410A = 0x060A410Au;  // the chooser: the rules of both on the floor
+constexpr uint32_t F_060A4574 = 0x060A4574u;  // the close-combat step's tail into GAME.BIN's turn
+constexpr uint32_t F_060A2B32 = 0x060A2B32u;  // case 256: the fourth copy's second size division call
+constexpr uint32_t F_060A2BD0 = 0x060A2BD0u;  // case 256: the fourth copy's scatter depth store (R0 = 42)
+constexpr uint32_t F_060A2F44 = 0x060A2F44u;  // case 256: body A's height product (R0 = the cosine)
+constexpr uint32_t F_060A2FA8 = 0x060A2FA8u;  // case 256: body A's scale store through R1
+constexpr uint32_t F_060A3056 = 0x060A3056u;  // case 256: body B past its first block service
+constexpr uint32_t F_060A331C = 0x060A331Cu;  // case 256: body D's first block service
+constexpr uint32_t F_060A342E = 0x060A342Eu;  // case 256: body D's draw order store (R0 = 174)
+constexpr uint32_t F_060A3474 = 0x060A3474u;  // case 256: the launch's angle update after body D (R3)
 }  // namespace stg

@@ -7,3 +7,5 @@ extern const sh2_module st171_module;
 extern const sh2_func_entry st171_funcs[];  // ascending, ended by an all-zero row
 extern const int st171_func_count;
 extern const sh2_binding st171_bindings[];  // ended by an all-zero row
+// The module's map for the shared bodies it holds (reloc.inc).
+extern const sh2_reloc st171_reloc;

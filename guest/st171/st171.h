@@ -57,6 +57,7 @@ constexpr uint32_t F_0609EE9C = 0x0609EE9Cu;   // an empty routine
 constexpr uint32_t F_0609EEA0 = 0x0609EEA0u;   // set-up: parameter block 0609418C, scale 1.0
 constexpr uint32_t F_0609F156 = 0x0609F156u;   // set-up: parameter block 0609424C and the home position
 constexpr uint32_t F_0609F18C = 0x0609F18Cu;   // kind C per-sub-step routine
+constexpr uint32_t F_0609F392 = 0x0609F392u;   // kind C: the motion step's exit into its defeat
 constexpr uint32_t F_0609F3B0 = 0x0609F3B0u;   // kind C reaction step
 constexpr uint32_t F_0609F410 = 0x0609F410u;   // set-up: parameter block 0609408C, scale 1.0
 constexpr uint32_t F_060A0AE0 = 0x060A0AE0u;   // kind D command recognisers
@@ -64,6 +65,9 @@ constexpr uint32_t F_060A1258 = 0x060A1258u;   // kind D checks
 constexpr uint32_t F_060A12BE = 0x060A12BEu;   // kind D motion
 constexpr uint32_t F_060A1364 = 0x060A1364u;   // kind D reaction step
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609EB68{14, SH2_PR};                               // the transformation setter
+constexpr sh2_saves SAVES_0609F18C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // kind C's motion step, a local
+constexpr sh2_saves SAVES_0609F392{14, 13, 12, SH2_PR, SH2_MACL};      // kind C's defeat (mode 17), a local
 constexpr sh2_saves SAVES_06099470{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_06099AE4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9};  // the actor routine's frame past PR and R8

@@ -148,6 +148,31 @@ void kind_b_task_no_opponent(guest_fixture &f) {
     kind_b_task_inside(f);
     f.c.r[0] = 0, f.c.t = true;
 }
+// Inside the own actors' attack decision: its frame and three locals (dH, the pad bit toward the
+// opponent and that bit | 0x20), R14 = R13 = the actor; at its far-depth draw's absolute value (R4 = 15,
+// R0 = a draw whose low bits are not 0); at its ground rules with dX = 0x2000000 (a last draw and no
+// height case).
+void type_b_decision_inside(guest_fixture &f) {
+    kind_b_task(f);
+    f.c.r[15] -= 12;
+    f.put32(f.c.r[15], 0), f.put32(f.c.r[15] + 4, 0x40), f.put32(f.c.r[15] + 8, 0x60);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0x2000000, f.c.r[6] = 0x200000;
+    f.c.r[8] = 0x800000, f.c.r[9] = 1, f.c.r[10] = 4, f.c.r[11] = game::F_0606EEFE;
+}
+void type_b_decision_far(guest_fixture &f) {
+    type_b_decision_inside(f);
+    f.c.r[4] = 15, f.c.r[0] = 0x31, f.c.r[3] = k0::F_0601BBBC;
+}
+// The special action's input with the gauge below a quarter of its maximum (nothing measured).
+void type_b_input_low(guest_fixture &f) {
+    kind_b_task(f);
+    f.put16(CT_ACTOR + act::GAUGE_MAX, 40);
+}
+// The special action's input tail: R14 = R13 = the actor under the step's frame.
+void type_b_input_tail(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_ACTOR;
+}
 // The running step with the timer 1, no target and (the search stubbed) no nearest opponent.
 void kind_b_task_running(guest_fixture &f) {
     kind_b_task_inside(f);
@@ -161,6 +186,37 @@ void transform_actor(guest_fixture &f) {
     f.put32(CT_ACTOR + act::PART2, CT_PART);
     f.put8(CT_ACTOR + act::FRAME, 5);
     f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+}
+// The transformation's end past the actor's slot release: R14 = the transforming actor, R12 = 0.
+void transform_released(guest_fixture &f) {
+    transform_actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 0;
+}
+// Inside the anchored kind's motion step (its frame and local, R14 = a zeroed actor, R9 = 1, R11 and
+// R12 the absolute value and random routines, R13 the line request; R0 = 1, R4 = 8), at its spark's
+// height (R13 the spawn request, R0 = 132); its defeat entered with an ended animation; inside the
+// defeat (its frame and local, R12 = 0, R1 a draw; R4 the request, R0 = 50, R3 = 0x1840, R13 the debris
+// spawner).
+void anchored_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[9] = 1, f.c.r[11] = k0::F_0601BBBC, f.c.r[12] = k0::F_06012336;
+    f.c.r[13] = game::EFFECT_REQUEST, f.c.r[0] = 1, f.c.r[4] = 8;
+}
+void anchored_spark(guest_fixture &f) {
+    anchored_inside(f);
+    f.c.r[13] = game::SPAWN_REQUEST, f.c.r[0] = act::DEPTH, f.c.r[3] = 0x00100000u;
+}
+void anchored_ended(guest_fixture &f) {
+    kind_b_actor(f);
+    f.put8(CT_ACTOR + act::ANIM_END, 1);
+}
+void anchored_debris(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[15] -= 4;
+    f.put16(f.c.r[15], 3);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 0, f.c.r[1] = 0x77, f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[0] = 50, f.c.r[3] = 0x1840, f.c.r[13] = game::F_060787A4;
 }
 // Inside kind B's close-range choice: its frame and local word, R14 = R12 = the actor, the distances,
 // R0 = the held word's offset (the index the writing entries take), R1 = 0, R2 = R3 = 64, R4 = 15.
@@ -182,6 +238,59 @@ void kind_b_choice_inside(guest_fixture &f) {
 constexpr sh2_saves TB_R14_PR{14, SH2_PR};
 constexpr sh2_saves TB_R14{14};
 constexpr uint32_t CT_OBJECT = 0x060C4000u;
+// Inside the per-frame routines: R14 = a zeroed actor under the routine's frame; the stand test with the
+// held word 0 in R5 and R2 = 0xF0; the attack check past its five pushes with R0 = 418.
+void type_b_frame_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR;
+    f.c.r[0] = 0;
+}
+void type_b_stand_test(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[5] = 0;
+    f.c.r[2] = 0xF0;
+}
+// The effect animation object in state 2; a spawn request with no task records free.
+void type_b_effect_state2(guest_fixture &f) {
+    f.fill(CT_OBJECT, CT_OBJECT + 212, 0);
+    f.put16(CT_OBJECT + obj::STATE, 2);
+    f.c.r[4] = CT_OBJECT;
+}
+void type_b_effect_request(guest_fixture &f) {
+    f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0);
+    f.c.r[4] = game::SPAWN_REQUEST;
+}
+// Inside the charge ring (its frame and locals, the registers of its set-up, R13 the actor): in the
+// second ring with R14 = a zeroed child, the counter at 5 and no room for more; in the first ring with
+// R14 = R4 = the request and the animation on frame 2.
+#define TB_LAUNCH_CALLS                                                                                      \
+    k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,                  \
+        game::F_0606CDB8, k0::F_0601B6A0, game::F_0606F434, k0::F_060082B4, k0::F_06009764, k0::F_06009772,  \
+        k0::F_060094F4
+#define TB_RING_CALLS                                                                                        \
+    k0::F_06009764, k0::F_06009772, k0::F_0601B6A0, game::F_060780CA, k0::F_0601B7A4, k0::F_06012336,        \
+        k0::F_0601BBBC, game::F_06077FFC, game::F_0606D428, k0::F_060082B4
+void ring_launch_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.c.r[15] -= 20;
+    f.put16(f.c.r[15] + 0, 850), f.put16(f.c.r[15] + 4, 5);
+    f.put16(f.c.r[15] + 12, 0), f.put16(f.c.r[15] + 16, 0);
+    f.c.r[8] = 11, f.c.r[9] = 170, f.c.r[10] = 64, f.c.r[11] = 256, f.c.r[12] = 0, f.c.r[13] = CT_ACTOR;
+    f.c.r[14] = CT_OBJECT, f.c.r[0] = 174, f.c.r[1] = CT_OBJECT + 164, f.c.r[2] = k0::F_0601B6A0;
+    f.c.r[3] = 850, f.c.r[4] = 0x100, f.c.r[5] = CT_OBJECT;
+    f.stub_ret(k0::F_06009478, 0);
+}
+void ring_charge_inside(guest_fixture &f) {
+    ring_launch_inside(f);
+    f.put32(f.c.r[15] + 16, 0x1000);
+    f.c.r[14] = game::SPAWN_REQUEST, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 42, f.c.r[1] = 19;
+    f.put8(CT_ACTOR + act::FRAME, 2);
+}
+void type_b_attack_pushed(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[10] = 1, f.c.r[0] = act::HELD;
+}
 void launch_ended(guest_fixture &f) {
     kind_b_actor(f);
     f.put8(CT_ACTOR + act::ANIM_END, 1);

@@ -10,6 +10,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_transform_labels.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
@@ -470,6 +471,35 @@ inline void more_inner_entries(const stage_transform &k) {
             EXPECT_EQ(gt_hex(f.get32(LINES + 4)), "00200000");
         }
     }
+}
+
+// Past the actor's slot release (the model's 060A46B0, for a holder that has it as a row): the retyping
+// to 70 and 71 from the type words, the part's release and the stand, no release of the actor's own
+// slots again.
+inline void released_entry(const stage_transform &k) {
+    guest_fixture f(k.m);
+    actor(f);
+    f.random_script({});
+    f.put16(stg::TYPE70_CHARS, 0x1234);
+    f.put16(stg::TYPE71_CHARS, 0x5678);
+    f.put16(A + act::STATE, 1), f.put16(P + act::STATE, 1);
+    push_frame(f);
+    f.c.r[14] = A;
+    f.c.r[12] = 0;
+    EXPECT_EQ(gt_hex(f.run_raw(k.at(stg::F_060A46B0))), gt_hex(OWN_PR));
+    EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+    EXPECT_EQ(order(f), (std::vector<uint32_t>{k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}));
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(P + 16));
+    EXPECT_EQ(f.get8(A + act::KIND), 70u);
+    EXPECT_EQ(f.get8(P + act::KIND), 71u);
+    EXPECT_EQ(f.get16(A + act::COLOUR), 0x1234u);
+    EXPECT_EQ(f.get16(P + act::BASE_COLOUR), 0x5678u);
+    EXPECT_EQ(f.get16(A + act::GAUGE_MAX), 0xFFFFu);
+    EXPECT_EQ(f.get16(A + act::POINTS_MAX), 0xFFFFu);
+    EXPECT_EQ(f.get16(A + act::STATE), 0u);
+    EXPECT_EQ(f.get16(P + act::STATE), 0u);
+    EXPECT_EQ(f.get8(A + act::ACTION), 1u);
+    EXPECT_EQ(f.get8(A + act::MOTION), 1u);
 }
 
 }  // namespace stage_transform_cases

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,7 @@ inline void close_combat(const stage_held_at &kind) {
         EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(r.pressed));
         EXPECT_EQ(gt_hex(f.get16(A + act::CHANGED)), gt_hex(r.third));
         for (uint32_t k : {12u, 13u}) EXPECT_EQ(f.get8(slot(k)), k == r.marked ? 1u : 0u) << k;
+        for (const call_rec &k : tb_calls_to(f, game::F_0606EF58)) EXPECT_EQ(k.r[4], A) << "the roll of A";
         const auto turns = tb_calls_to(f, game::F_0606EEFE);
         ASSERT_EQ(turns.size(), r.turn ? 1u : 0u);
         if (r.turn) {
@@ -746,6 +748,118 @@ inline void chooser(const stage_held_at &kind) {
             EXPECT_EQ(turns[0].r[4], A);
             EXPECT_EQ(turns[0].r[5], O);
         }
+    }
+}
+
+// The frame of `regs` (push order; -1 = PR) pushed with the fixture's canaries and PR, for an entry past
+// the pushes; check_frame tests that the entry popped it.
+struct pushed_frame {
+    uint32_t sp, pr, r[16];
+};
+inline pushed_frame push_frame(guest_fixture &f, std::initializer_list<int> regs) {
+    pushed_frame k{f.c.r[15], f.c.pr, {}};
+    for (int i = 0; i < 16; ++i) k.r[i] = f.c.r[i];
+    for (int r : regs) {
+        f.c.r[15] -= 4;
+        f.put32(f.c.r[15], r < 0 ? f.c.pr : f.c.r[r]);
+    }
+    f.c.pr = 0x0B0B0B0Bu;
+    return k;
+}
+inline void check_frame(const guest_fixture &f, const pushed_frame &k) {
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(k.sp));
+    for (int i = 8; i <= 14; ++i) EXPECT_EQ(gt_hex(f.c.r[i]), gt_hex(k.r[i])) << "R" << i;
+}
+
+// Entries inside the control routines (the model's 060A3E44, 060A40CA, 060A410A and 060A4574) and the
+// return points the routines' calls are known to have: the close-combat step's call in state 17, every
+// turn of the chooser through one call.
+inline void inner_entries(const stage_held_at &kind) {
+    {
+        SCOPED_TRACE("060A3E44: the states with the five words pushed");
+        for (uint16_t state : {0, 17, 49}) {
+            SCOPED_TRACE(state);
+            guest_fixture f(kind.m);
+            rig(f, state, 1);
+            f.stub_ret(game::F_0606EA28, O);
+            for (uint32_t a : {kind.at(stg::F_060A43D8), k0::F_060093FA, game::F_0606C5F0}) f.stub(a);
+            const pushed_frame k = push_frame(f, {14, 13, 12, 11, -1});
+            f.c.r[14] = R, f.c.r[4] = 48;
+            EXPECT_EQ(gt_hex(f.run_raw(kind.at(0x060A3E44u))), gt_hex(k.pr));
+            check_frame(f, k);
+            const std::vector<uint32_t> want =
+                state == 0    ? std::vector<uint32_t>{game::F_0606C5F0}
+                : state == 17 ? std::vector<uint32_t>{game::F_0606EA28, kind.at(stg::F_060A43D8)}
+                              : std::vector<uint32_t>{k0::F_060093FA};
+            EXPECT_EQ(names(f.calls), names(want));
+            if (state == 17) {
+                EXPECT_EQ(gt_hex(f.calls[1].pr), gt_hex(kind.at(0x060A3F72u)));
+            }
+            EXPECT_EQ(f.get16(A + act::HELD), 0u) << "the pads cleared";
+        }
+    }
+    // The chooser's frame and locals: dH, the bit toward O (A at smaller X: 0x80) and that bit | 0x20.
+    auto chooser_frame = [](guest_fixture &f, uint32_t dx) {
+        const pushed_frame k = push_frame(f, {14, 13, 12, 11, 10, 9, 8, -1});
+        f.c.r[15] -= 12;
+        f.put32(f.c.r[15], 0), f.put32(f.c.r[15] + 4, 0x80), f.put32(f.c.r[15] + 8, 0xA0);
+        f.c.r[14] = A, f.c.r[13] = O, f.c.r[12] = dx, f.c.r[6] = 17 * U;
+        f.c.r[8] = 0x800000, f.c.r[9] = 1, f.c.r[10] = 4, f.c.r[11] = game::F_0606EEFE;
+        return k;
+    };
+    struct row {
+        const char *name;
+        uint32_t entry, draw, dx;
+        int draws;  // scripted: 0, 1 (r1) or 2 (r1, r2)
+        uint32_t r1, r2;
+        uint32_t marked;  // 0 = none
+        uint16_t third;
+    };
+    const row rows[] = {
+        {"060A40CA: a draw of 0x10 marks slot 12", 0x060A40CAu, 0x10, 100 * U, 0, 0, 0, 12, 0x1000},
+        {"060A40CA: a draw of 0x31 ends", 0x060A40CAu, 0x31, 100 * U, 0, 0, 0, 0, 0x3333},
+        {"060A410A: near, slot 14", 0x060A410Au, 0, 48 * U, 1, 0, 0, 14, 0x1000},
+        {"060A410A: 129.0, slot 8 on the second draw", 0x060A410Au, 0, 129 * U, 2, 1, 0, 8, 0x0004},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(kind.m);
+        rig(f, 16, 1);
+        place(f, {0, F, 0, F, (int32_t)r.dx, F, 0, F});
+        services(f, 1);
+        if (r.draws == 1) f.random_script({r.r1});
+        if (r.draws == 2) f.random_script({r.r1, r.r2});
+        const pushed_frame k = chooser_frame(f, r.dx);
+        if (r.entry == 0x060A40CAu) f.c.r[4] = 15, f.c.r[0] = r.draw, f.c.r[3] = k0::F_0601BBBC;
+        EXPECT_EQ(gt_hex(f.run_raw(kind.at(r.entry))), gt_hex(k.pr));
+        check_frame(f, k);
+        for (uint32_t n : {8u, 9u, 10u, 11u, 12u, 13u, 14u})
+            EXPECT_EQ(f.get8(slot(n)), n == r.marked ? 1u : 0u) << n;
+        EXPECT_EQ(f.get16(A + act::CHANGED), r.third);
+        std::vector<call_rec> turns;
+        for (const call_rec &c : f.calls)
+            if (c.addr == game::F_0606EEFE) turns.push_back(c);
+        ASSERT_EQ(turns.size(), r.marked ? 1u : 0u);
+        if (r.marked) {
+            EXPECT_EQ(turns[0].r[4], A);
+            EXPECT_EQ(turns[0].r[5], O);
+            EXPECT_EQ(gt_hex(turns[0].pr), gt_hex(kind.at(0x060A43C4u)));
+        }
+    }
+    {
+        SCOPED_TRACE("060A4574: the close-combat step's tail");
+        guest_fixture f(kind.m);
+        rig(f, 17, 1);
+        f.stub(game::F_0606EEFE);
+        const pushed_frame k = push_frame(f, {14, 13, 12, 11, 10, 9, -1});
+        f.c.r[14] = A, f.c.r[13] = O;
+        EXPECT_EQ(gt_hex(f.run_raw(kind.at(0x060A4574u))), gt_hex(k.pr));
+        check_frame(f, k);
+        ASSERT_EQ(names(f.calls), names(std::vector<uint32_t>{game::F_0606EEFE}));
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.calls[0].r[5], O);
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(k.pr)) << "a tail jump";
+        EXPECT_EQ(gt_hex(f.calls[0].r[14]), gt_hex(k.r[14])) << "the frame popped before the jump";
     }
 }
 

@@ -119,7 +119,9 @@ inline void movement(const stage_held_at &kind, bool with_inner) {
     }
 }
 
-inline void commands(const stage_held_at &kind) {
+// box22: the last word of the box of action 161 (8 in the model; a copy may write another); with_inner:
+// the module has the entry past the five pushes (the model's 060A384C) too.
+inline void commands(const stage_held_at &kind, uint16_t box22 = 8, bool with_inner = false) {
     constexpr uint32_t NONE = 0xFF;
     struct row {
         const char *name;
@@ -225,55 +227,93 @@ inline void commands(const stage_held_at &kind) {
          0},
         {"gauge above a negative max", 0, 0, 0, 0, 0x0004, 0, 1, -1, {}, 0, NONE, 0, 0, 0},
     };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(kind.m);
-        f.fill(A, A + 440, 0);
-        f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0x5A);
-        f.put8(A + act::ACTION, w.action);
-        f.put8(A + act::FACING, 9);
-        f.put8(A + act::COMMANDS + 10, w.s2);
-        f.put8(A + act::COMMANDS + 14, w.s3);
-        f.put8(A + act::COMMANDS + 18, w.s4);
-        f.put16(A + act::HELD, w.held);
-        f.put16(A + act::PRESSED, w.pressed);
-        f.put16(A + act::GAUGE, (uint16_t)w.gauge);
-        f.put16(A + act::GAUGE_MAX, (uint16_t)w.max);
-        std::vector<uint8_t> at_call;
-        for (uint32_t t : {FE02, FE34, kind.at(stg::F_0609FEC6), kind.at(stg::F_0609FFE6),
-                           kind.at(stg::F_060A0016), kind.at(stg::F_060A006C), kind.at(stg::F_060A009C),
-                           kind.at(stg::F_060A00CC), kind.at(stg::F_060A00FC)})
-            f.stub(t, [&](sh2_ctx &c) {
-                at_call = f.get_bytes(A + act::COMMANDS + 10, 9);
-                c.r[4] = 0xDEADBEEFu;  // the argument register spent
-            });
-        std::vector<uint8_t> box;
-        f.stub(BOX, [&](sh2_ctx &) { box = f.get_bytes(game::BOX_REQUEST + 4, 20); });
-        f.c.r[4] = A;
-        f.run(kind.at(0x060A383A));
-        EXPECT_EQ(names(f.calls), names(w.calls));
-        EXPECT_EQ(f.c.r[0], w.result);
-        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        EXPECT_EQ(f.get8(A + act::FACING), w.facing == NONE ? 9u : w.facing);
-        EXPECT_EQ(f.get8(A + act::COMMANDS + 10), w.s2_after);
-        EXPECT_EQ(f.get8(A + act::COMMANDS + 14), w.s3_after);
-        EXPECT_EQ(f.get8(A + act::COMMANDS + 18), w.s4_after);
-        if (!w.calls.empty() && (w.calls[0] == FE02 || w.calls[0] == FE34)) {
-            // The slot is cleared after the starter returns.
-            ASSERT_EQ(at_call.size(), 9u);
-            EXPECT_EQ(at_call[0], w.s2);
-            EXPECT_EQ(at_call[4], w.s3);
-            EXPECT_EQ(at_call[8], w.s4);
+    for (int inner = 0; inner < (with_inner ? 2 : 1); ++inner)
+        for (const row &w : rows) {
+            SCOPED_TRACE(std::string(w.name) + (inner ? " (060A384C)" : ""));
+            guest_fixture f(kind.m);
+            f.fill(A, A + 440, 0);
+            f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0x5A);
+            f.put8(A + act::ACTION, w.action);
+            f.put8(A + act::FACING, 9);
+            f.put8(A + act::COMMANDS + 10, w.s2);
+            f.put8(A + act::COMMANDS + 14, w.s3);
+            f.put8(A + act::COMMANDS + 18, w.s4);
+            f.put16(A + act::HELD, w.held);
+            f.put16(A + act::PRESSED, w.pressed);
+            f.put16(A + act::GAUGE, (uint16_t)w.gauge);
+            f.put16(A + act::GAUGE_MAX, (uint16_t)w.max);
+            std::vector<uint8_t> at_call;
+            for (uint32_t t : {FE02, FE34, kind.at(stg::F_0609FEC6), kind.at(stg::F_0609FFE6),
+                               kind.at(stg::F_060A0016), kind.at(stg::F_060A006C), kind.at(stg::F_060A009C),
+                               kind.at(stg::F_060A00CC), kind.at(stg::F_060A00FC)})
+                f.stub(t, [&](sh2_ctx &c) {
+                    at_call = f.get_bytes(A + act::COMMANDS + 10, 9);
+                    c.r[4] = 0xDEADBEEFu;  // the argument register spent
+                });
+            std::vector<uint8_t> box;
+            f.stub(BOX, [&](sh2_ctx &) { box = f.get_bytes(game::BOX_REQUEST + 4, 20); });
+            f.c.r[4] = A;
+            if (inner) {
+                // The five registers pushed, R14 = the actor, R13 = 0, R10 = 1, R0 = 418.
+                const uint32_t pr = f.c.pr, sp = f.c.r[15];
+                uint32_t kept[5];
+                for (int i = 0; i < 5; ++i) {
+                    kept[i] = f.c.r[14 - i];
+                    f.c.r[15] -= 4;
+                    f.put32(f.c.r[15], kept[i]);
+                }
+                f.c.r[14] = A;
+                f.c.r[13] = 0;
+                f.c.r[10] = 1;
+                f.c.r[0] = act::HELD;
+                f.c.r[4] = 0x0E0E0E0Eu;
+                EXPECT_EQ(gt_hex(f.run_raw(kind.at(0x060A384C))), gt_hex(pr));
+                for (int i = 0; i < 5; ++i) EXPECT_EQ(gt_hex(f.c.r[14 - i]), gt_hex(kept[i]));
+                EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+            } else {
+                f.run(kind.at(0x060A383A));
+            }
+            EXPECT_EQ(names(f.calls), names(w.calls));
+            EXPECT_EQ(f.c.r[0], w.result);
+            for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            EXPECT_EQ(f.get8(A + act::FACING), w.facing == NONE ? 9u : w.facing);
+            EXPECT_EQ(f.get8(A + act::COMMANDS + 10), w.s2_after);
+            EXPECT_EQ(f.get8(A + act::COMMANDS + 14), w.s3_after);
+            EXPECT_EQ(f.get8(A + act::COMMANDS + 18), w.s4_after);
+            if (!w.calls.empty() && (w.calls[0] == FE02 || w.calls[0] == FE34)) {
+                // The slot is cleared after the starter returns.
+                ASSERT_EQ(at_call.size(), 9u);
+                EXPECT_EQ(at_call[0], w.s2);
+                EXPECT_EQ(at_call[4], w.s3);
+                EXPECT_EQ(at_call[8], w.s4);
+            }
+            if (w.calls.size() == 2) {
+                EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
+                const std::vector<uint8_t> want = {184,
+                                                   26,
+                                                   0,
+                                                   8,
+                                                   0xFF,
+                                                   0xC4,
+                                                   0,
+                                                   0,
+                                                   0,
+                                                   32,
+                                                   0,
+                                                   4,
+                                                   0,
+                                                   8,
+                                                   0,
+                                                   32,
+                                                   0,
+                                                   0,
+                                                   (uint8_t)(box22 >> 8),
+                                                   (uint8_t)box22};
+                EXPECT_EQ(box, want);
+            } else {
+                EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), 0x5Au);
+            }
         }
-        if (w.calls.size() == 2) {
-            EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
-            const std::vector<uint8_t> want = {184, 26, 0, 8, 0xFF, 0xC4, 0, 0, 0, 32,
-                                               0,   4,  0, 8, 0,    32,   0, 0, 0, 8};
-            EXPECT_EQ(box, want);
-        } else {
-            EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), 0x5Au);
-        }
-    }
 }
 
 inline void actor(guest_fixture &f) {
@@ -523,6 +563,114 @@ inline void action_step(const stage_held_at &kind) {
         for (const call_rec &k : f.calls) EXPECT_EQ(k.r[4], A);
         EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(pr)) << "a tail call";
         EXPECT_EQ(f.calls.back().r[14], f.c.r[14]) << "the frame popped before the jump";
+    }
+}
+
+// The movement check's stand test (the model's 060A382C: R14 pushed, R4 the actor, R5 the held word, R2 =
+// 0xF0): only a walking actor with no direction held stands.
+inline void stand_test(const stage_held_at &kind) {
+    struct row {
+        const char *name;
+        uint8_t action;
+        uint32_t held;
+        bool stands;
+    };
+    const row rows[] = {
+        {"walking, no direction", 22, 0x0F0F, true},
+        {"walking, sign-extended word", 22, 0xFFFF8000u, true},
+        {"walking toward 0", 22, 0x0080, false},
+        {"walking, down held", 22, 0x0020, false},
+        {"standing", 16, 0, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(kind.m);
+        actor(f);
+        f.put8(A + act::ACTION, w.action);
+        f.stub(game::F_0606AA00);
+        const uint32_t pr = f.c.pr, r14 = f.c.r[14];
+        f.c.r[15] -= 4;
+        f.put32(f.c.r[15], r14);
+        f.c.r[14] = 0x0E0E0E0Eu;
+        f.c.r[5] = w.held;
+        f.c.r[2] = 0x00F0u;
+        EXPECT_EQ(gt_hex(f.run_raw(kind.at(0x060A382C))), gt_hex(pr));
+        EXPECT_EQ(f.c.r[14], r14);
+        EXPECT_EQ(names(f.calls), w.stands ? names(std::vector<uint32_t>{game::F_0606AA00}) : std::string());
+        if (w.stands) {
+            EXPECT_EQ(f.calls[0].r[4], A);
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(pr)) << "a tail jump";
+            EXPECT_EQ(f.calls[0].r[14], r14) << "R14 popped before the jump";
+        }
+        f.expect_ram_only({});
+    }
+}
+
+// The check dispatcher from its bit-0x08 test (the model's 060A3C04: R0 = the flags, R14 the actor, R14
+// and PR pushed): the button check on the flags in R0, not on a fresh read.
+inline void dispatcher_tail(const stage_held_at &kind) {
+    for (uint32_t flags : {0x08u, 0x0Fu, 0x07u, 0x00u}) {
+        SCOPED_TRACE(flags);
+        guest_fixture f(kind.m);
+        actor(f);
+        f.put8(A + act::CHECKS, flags & 0x08u ? 0 : 0x08);  // the byte itself is not read again
+        const uint32_t BTN = kind.at(stg::F_060A3A08);
+        f.stub(BTN, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
+        const uint32_t pr = f.c.pr, r14 = f.c.r[14];
+        f.c.r[15] -= 8;
+        f.put32(f.c.r[15] + 4, r14);
+        f.put32(f.c.r[15], pr);
+        f.c.pr = 0x0B0B0B0Bu;
+        f.c.r[14] = A;
+        f.c.r[0] = flags;
+        EXPECT_EQ(gt_hex(f.run_raw(kind.at(0x060A3C04))), gt_hex(pr));
+        EXPECT_EQ(f.c.r[14], r14);
+        EXPECT_EQ(names(f.calls), flags & 0x08u ? names(std::vector<uint32_t>{BTN}) : std::string());
+        if (!f.calls.empty()) {
+            EXPECT_EQ(f.calls[0].r[4], A);
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(kind.at(0x060A3C0Eu)));
+        }
+    }
+}
+
+// The motion step entered in two stubs' delay slots (R14 the actor, R14 and PR pushed): the model's
+// 060A3CF2 runs no routine, 060A3D32 case 246's; then the re-run test of the tail.
+inline void motion_step_slots(const stage_held_at &kind) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t rerun;
+        std::vector<uint32_t> calls;
+    };
+    const uint32_t CHECKS = kind.at(stg::F_060A3BB8), MODE46 = kind.at(stg::F_060A22D4);
+    const row rows[] = {
+        {"case 176's slot: the tail", kind.at(0x060A3CF2u), 0, {}},
+        {"case 176's slot: the checks again", kind.at(0x060A3CF2u), 1, {CHECKS}},
+        {"case 236's slot: case 246", kind.at(0x060A3D32u), 0, {MODE46}},
+        {"case 236's slot: case 246, the checks again", kind.at(0x060A3D32u), 1, {MODE46, CHECKS}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(kind.m);
+        actor(f);
+        f.put8(A + act::MOTION, 30);  // not looked at
+        f.put8(A + act::RERUN, r.rerun);
+        f.stub(MODE46, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
+        f.stub(CHECKS, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
+        const uint32_t pr = f.c.pr, r14 = f.c.r[14];
+        f.c.r[15] -= 8;
+        f.put32(f.c.r[15] + 4, r14);
+        f.put32(f.c.r[15], pr);
+        f.c.pr = 0x0B0B0B0Bu;
+        f.c.r[14] = A;
+        EXPECT_EQ(gt_hex(f.run_raw(r.entry)), gt_hex(pr));
+        EXPECT_EQ(f.c.r[14], r14);
+        EXPECT_EQ(names(f.calls), names(r.calls));
+        for (const call_rec &k : f.calls) EXPECT_EQ(k.r[4], A);
+        if (!r.calls.empty() && r.calls[0] == MODE46) {
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(kind.at(0x060A3D3Au)));
+        }
+        EXPECT_EQ(f.get8(A + act::RERUN), 0u);
     }
 }
 
