@@ -3,6 +3,7 @@
 // by the x speed, the y speed by the y acceleration, y by the new y speed) and ends on the ground line:
 // y >= ground y (signed) puts the fighter on it.
 #include "guest/common/eng.h"
+#include "guest/common/eng_kind55_labels.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -70,9 +71,10 @@ void land(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s) {
 // +273 = 7), any other lands. 060A73CA takes R3 = 2 x facing (R4 = 0, R0 = 187), 060A73DE R1 = x and R3 =
 // 3 x MACL (MACL = s x scale), 060A73FA the request from +12 on (R0 = 128), 060A7446 the second request's
 // +46 from R3; 060A7490 y on R0 = 140 (the y speed stored), 060A74A6 the falling acceleration R1 at +R0;
-// 060A74E6 the call of standing through R3.
+// 060A74D8 the landing choice on R0 = the action's low byte (R4 the action, signed); 060A74E6 the call of
+// standing through R3.
 SH2_BODY(eng_060A73A4, eng::F_060A73A4, eng::F_060A73CA, eng::F_060A73DE, eng::F_060A73FA, eng::F_060A7446,
-         eng::F_060A7490, eng::F_060A74A6, eng::F_060A74E6)
+         eng::F_060A7490, eng::F_060A74A6, eng::F_060A74D8, eng::F_060A74E6)
 void eng_060A73A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A73CA) goto e3CA;
     if (entry == eng::F_060A73DE) goto e3DE;
@@ -80,6 +82,7 @@ void eng_060A73A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A7446) goto e446;
     if (entry == eng::F_060A7490) goto e490;
     if (entry == eng::F_060A74A6) goto e4A6;
+    if (entry == eng::F_060A74D8) goto e4D8;
     if (entry == eng::F_060A74E6) goto e4E6;
     push_saves(c, SL);
     c->r[14] = c->r[4];
@@ -165,7 +168,9 @@ jump:
     }
     wr32(c->r[14] + act::HEIGHT, c->r[2]);
     c->r[0] = act::ACTION;
-    c->r[0] = rd8(c->r[14] + c->r[0]);
+    c->r[4] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    c->r[0] = c->r[4] & 0xFFu;
+e4D8:
     if (c->r[0] != 60 && c->r[0] != 117) {
         c->r[4] = c->r[14];
         pop_saves(c, SL);
@@ -190,9 +195,10 @@ e4E6:
 // advances in every frame; then the flight step and the landing. 060A773E is the remainder test;
 // 060A7762 the request's zero speeds from R2 (R4 the request, R0 = 132); 060A777C the action (R2 = 8);
 // 060A7788 the frame from R2; 060A77A8 word +174 at +R0; 060A77AA +46 = R2 - 1, the owner and the
-// spawn; 060A77C6 the flight step on R4 = x speed, R3 = facing; 060A7800 the landing (R0 = 120).
+// spawn; 060A77C6 the flight step on R4 = x speed, R3 = facing; 060A77E0 its y speed on R3 = the y
+// acceleration (R0 = 152); 060A7800 the landing (R0 = 120).
 SH2_BODY(eng_060A772C, eng::F_060A772C, eng::F_060A773E, eng::F_060A7762, eng::F_060A777C, eng::F_060A7788,
-         eng::F_060A77A8, eng::F_060A77AA, eng::F_060A77C6, eng::F_060A7800)
+         eng::F_060A77A8, eng::F_060A77AA, eng::F_060A77C6, eng::F_060A77E0, eng::F_060A7800)
 void eng_060A772C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A773E) goto e73E;
     if (entry == eng::F_060A7762) goto e762;
@@ -201,6 +207,7 @@ void eng_060A772C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A77A8) goto e7A8;
     if (entry == eng::F_060A77AA) goto e7AA;
     if (entry == eng::F_060A77C6) goto e7C6;
+    if (entry == eng::F_060A77E0) goto e7E0;
     if (entry == eng::F_060A7800) goto e800;
     push_saves(c, SA);
     c->r[14] = c->r[4];
@@ -258,7 +265,12 @@ count:
     c->r[3] = (uint32_t)rds8(c->r[14] + c->r[0]);
 e7C6:
     step_x(c);
-    step_vy(c);
+    c->r[0] = act::AHEIGHT;
+    c->r[3] = rd32(c->r[14] + c->r[0]);
+e7E0:
+    c->r[0] = act::VHEIGHT;
+    c->r[2] = rd32(c->r[14] + c->r[0]) + c->r[3];
+    wr32(c->r[14] + c->r[0], c->r[2]);
     step_y(c);
     if (!grounded(c)) {
         pop_saves(c, SA);
@@ -395,17 +407,19 @@ e8FC:
 // speeds, and a contact (+284 & 7) steps the animation to the next frame. In every frame the ground rule:
 // on or below the line the fighter is put on it; at the animation's end it lands there, else it falls.
 // 060A799E is the sound and the request; 060A79E6 the request from +20 on (R0 = 168, R2 = 1.0, R4 the
-// request); 060A7A06 its facing and +46 (R0 = 187) and the spawn; 060A7A1C the steering; 060A7A2C the
+// request); 060A7A06 its facing and +46 (R0 = 187) and the spawn; 060A7A0C its +46 on (R0 = 55, the
+// facing stored); 060A7A1C the steering; 060A7A2C the
 // upward step (R2 = y speed, R3 = -4.0); 060A7A3C the downward step at +R0 (418), the move and the
 // contact; 060A7AC8 y = R4 (the ground); 060A7AD8 the fall or the landing against R2 = the ground;
 // 060A7AE4 the landing on R4 (MACL and PR popped, R3 = the landing), which runs on into the tail kind
 // 9B480's motion shares (R13 and R14 popped and on through R3; its own entry is that tail's alias).
-SH2_BODY(eng_060A7980, eng::F_060A7980, eng::F_060A799E, eng::F_060A79E6, eng::F_060A7A06, eng::F_060A7A1C,
-         eng::F_060A7A2C, eng::F_060A7A3C, eng::F_060A7AC8, eng::F_060A7AD8, eng::F_060A7AE4)
+SH2_BODY(eng_060A7980, eng::F_060A7980, eng::F_060A799E, eng::F_060A79E6, eng::F_060A7A06, eng::F_060A7A0C,
+         eng::F_060A7A1C, eng::F_060A7A2C, eng::F_060A7A3C, eng::F_060A7AC8, eng::F_060A7AD8, eng::F_060A7AE4)
 void eng_060A7980(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A799E) goto e99E;
     if (entry == eng::F_060A79E6) goto e9E6;
     if (entry == eng::F_060A7A06) goto eA06;
+    if (entry == eng::F_060A7A0C) goto eA0C;
     if (entry == eng::F_060A7A1C) goto eA1C;
     if (entry == eng::F_060A7A2C) goto eA2C;
     if (entry == eng::F_060A7A3C) goto eA3C;
@@ -454,7 +468,10 @@ e9E6:
     wr16(c->r[4] + 50, c->r[3]);
     c->r[0] = act::FACING;
 eA06:
-    wr8(c->r[4] + 55, rd8(c->r[14] + c->r[0]));
+    c->r[3] = rd8(c->r[14] + c->r[0]);
+    c->r[0] = 55;
+    wr8(c->r[4] + c->r[0], c->r[3]);
+eA0C:
     c->r[0] = act::DEPTH_BIAS;
     c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]) - 1;
     wr16(c->r[4] + 46, c->r[3]);

@@ -4,6 +4,7 @@
 // part is zero (0 <= speed < 1.0; a negative speed never stops). The end of the animation stands the
 // fighter up.
 #include "guest/common/eng.h"
+#include "guest/common/eng_kind55_labels.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -24,14 +25,17 @@ const sh2_saves &S = eng::SAVES_0606DF66;  // R14, R13, PR
 // after-image of the fighter through the large-object spawner: its place, no speeds, the scale, +48 =
 // 8, the action and frame, mode 59, the colour | 0x1800, the facing, +174 - 1, the owner. Then the
 // counter + 1 and the slide step. Inner entries: 060A754A the frame test (R3 the frame, R2 = 2);
-// 060A759C the request from +53 on (R4 the record, R2 the frame, R3 = 59); 060A75C6, the call's slot
-// alone, the owner and on without the call; 060A75C8 the counter on; 060A75E0 x = R2 + R4 (facing 0);
-// 060A75E4, the branch's slot alone, x = R4 and then the facing-set path (x = R2 - R4); 060A75F4 y + R3
-// (R0 = 128); 060A7600 the x speed + R3 and the stop test (R0 = 136).
-SH2_BODY(eng_060A7510, eng::F_060A7510, eng::F_060A754A, eng::F_060A759C, eng::F_060A75C6, eng::F_060A75C8,
-         eng::F_060A75E0, eng::F_060A75E4, eng::F_060A75F4, eng::F_060A7600)
+// 060A7572 the request from +12 on (R4 the record, R3 = z, R13 = 0, R0 = 132); 060A7588 from +42 on (R0 =
+// 42, R2 = 8, R3 the scale); 060A759C the request from +53 on (R4 the record, R2 the frame, R3 = 59);
+// 060A75C6, the call's slot alone, the owner and on without the call; 060A75C8 the counter on; 060A75E0 x =
+// R2 + R4 (facing 0); 060A75E4, the branch's slot alone, x = R4 and then the facing-set path (x = R2 - R4);
+// 060A75F4 y + R3 (R0 = 128); 060A7600 the x speed + R3 and the stop test (R0 = 136).
+SH2_BODY(eng_060A7510, eng::F_060A7510, eng::F_060A754A, eng::F_060A7572, eng::F_060A7588, eng::F_060A759C,
+         eng::F_060A75C6, eng::F_060A75C8, eng::F_060A75E0, eng::F_060A75E4, eng::F_060A75F4, eng::F_060A7600)
 void eng_060A7510(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A754A) goto e54A;
+    if (entry == eng::F_060A7572) goto e572;
+    if (entry == eng::F_060A7588) goto e588;
     if (entry == eng::F_060A759C) goto e59C;
     if (entry == eng::F_060A75C6) goto e5C6;
     if (entry == eng::F_060A75C8) goto e5C8;
@@ -62,7 +66,10 @@ e54A:
     c->r[4] = bss(m, eng::SPAWN_REQUEST);
     wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
     wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
-    wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
+    c->r[0] = act::DEPTH;
+    c->r[3] = rd32(c->r[14] + c->r[0]);
+e572:
+    wr32(c->r[4] + 12, c->r[3]);
     wr32(c->r[4] + 36, c->r[13]);
     wr32(c->r[4] + 32, c->r[13]);
     wr32(c->r[4] + 28, c->r[13]);
@@ -70,9 +77,12 @@ e54A:
     wr32(c->r[4] + 20, c->r[13]);
     wr32(c->r[4] + 16, c->r[13]);
     c->r[0] = act::SCALE;
-    wr16(c->r[4] + 42, rd16(c->r[14] + c->r[0]));
-    c->r[3] = 8;
-    wr16(c->r[4] + 48, c->r[3]);
+    c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]);
+    c->r[0] = 42;
+    c->r[2] = 8;
+e588:
+    wr16(c->r[4] + c->r[0], c->r[3]);
+    wr16(c->r[4] + 48, c->r[2]);
     c->r[0] = act::ACTION;
     wr8(c->r[4] + 52, rd8(c->r[14] + c->r[0]));
     c->r[0] = act::FRAME;

@@ -4,6 +4,7 @@
 // one-shot animation objects on frames 2, 4, 6 and 8) and the effect pair farther in front (frame 1).
 // The first two stand the fighter up at the animation's end, the other three put it into the low stance.
 #include "guest/common/eng.h"
+#include "guest/common/eng_kind55_labels.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -42,15 +43,17 @@ uint32_t word_times(sh2_ctx *c, uint32_t f, uint32_t off, uint32_t k) {
 // on frames 4, 6, 8, 10 at tick 0 two one-shot animation objects, 24.0 / 48.0 forward and 60.0 / 62.0
 // up at scale 1.0 (+166 and +168), the second by a jump. Inner entries: 060A6E06 the end (MACL popped);
 // 060A6E6A +46 on (R0 = 55); 060A6E86 frames 8 and 10 (R4 the frame); 060A6E92 the timer test;
-// 060A6EBC the children (R1 = x, R2 = side x +166 x 6144); 060A6F1C the pops and the jump; 060A6F26,
-// the jump's slot alone, pops R14 and then the whole frame.
+// 060A6E96 the tick test on R3 (the tick, signed); 060A6EBC the children (R1 = x, R2 = side x +166 x
+// 6144); 060A6F1C the pops and the jump; 060A6F26, the jump's slot alone, pops R14 and then the whole
+// frame.
 SH2_BODY(eng_060A6DF2, eng::F_060A6DF2, eng::F_060A6E06, eng::F_060A6E6A, eng::F_060A6E86, eng::F_060A6E92,
-         eng::F_060A6EBC, eng::F_060A6F1C, eng::F_060A6F26)
+         eng::F_060A6E96, eng::F_060A6EBC, eng::F_060A6F1C, eng::F_060A6F26)
 void eng_060A6DF2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A6E06) goto standing;
     if (entry == eng::F_060A6E6A) goto e6A;
     if (entry == eng::F_060A6E86) goto e86;
     if (entry == eng::F_060A6E92) goto e92;
+    if (entry == eng::F_060A6E96) goto e96;
     if (entry == eng::F_060A6EBC) goto eBC;
     if (entry == eng::F_060A6F1C) goto e1C;
     if (entry == eng::F_060A6F26) {
@@ -92,7 +95,9 @@ e86:
     if (c->r[0] != 8 && c->r[0] != 10) goto leave;
 e92:
     c->r[0] = act::FRAME_TIMER;
-    if (rds16(c->r[14] + c->r[0]) != 0) goto leave;
+    c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]);
+e96:
+    if (c->r[3] != 0) goto leave;
     c->r[0] = act::X;
     c->r[1] = rd32(c->r[14] + c->r[0]);
     side_times(c, c->r[14], act::SCALE_X);
@@ -135,13 +140,15 @@ leave:
 // by a jump with the frame popped. On frame 1 at tick 0 two effects at one point 56.0 forward and 68.0
 // up at scale 1.0 (both offsets by the scale +164): action 17 with +174 - 1 through the plain spawner,
 // then action 5 with +174 through the second spawner by a jump. Inner entries: 060A6F3C MACL pushed on
-// (R0 = 88, three words pushed); 060A6F70 the frame test (R0 the frame); 060A6FC4 the zero speeds from
-// R4; 060A6FCE +42 from +R0, +52 from R1, +54 from R4, +50; 060A6FE2 +55, +46 and the effects.
-SH2_BODY(eng_060A6F32, eng::F_060A6F32, eng::F_060A6F3C, eng::F_060A6F70, eng::F_060A6FC4, eng::F_060A6FCE,
-         eng::F_060A6FE2)
+// (R0 = 88, three words pushed); 060A6F70 the frame test (R0 the frame); 060A6FA4 the request from +8 on
+// (R3 the scale, signed, R4 = 0, R0 = 164); 060A6FC4 the zero speeds from R4; 060A6FCE +42 from +R0,
+// +52 from R1, +54 from R4, +50; 060A6FE2 +55, +46 and the effects.
+SH2_BODY(eng_060A6F32, eng::F_060A6F32, eng::F_060A6F3C, eng::F_060A6F70, eng::F_060A6FA4, eng::F_060A6FC4,
+         eng::F_060A6FCE, eng::F_060A6FE2)
 void eng_060A6F32(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A6F3C) goto e3C;
     if (entry == eng::F_060A6F70) goto e70;
+    if (entry == eng::F_060A6FA4) goto eA4;
     if (entry == eng::F_060A6FC4) goto eC4;
     if (entry == eng::F_060A6FCE) goto eCE;
     if (entry == eng::F_060A6FE2) goto eE2;
@@ -167,11 +174,15 @@ e70:
     side_times(c, c->r[13], act::SCALE);
     c->r[0] = act::X;
     wr32(c->r[14] + 4, rd32(c->r[13] + c->r[0]) - c->macl * 0x3800u);
+    c->r[0] = act::SCALE;
+    c->r[3] = (uint32_t)rds16(c->r[13] + c->r[0]);
+    c->r[4] = 0;
+eA4:
+    c->macl = (uint32_t)((int32_t)(int16_t)c->r[3] * 0x4400);
     c->r[0] = act::HEIGHT;
-    wr32(c->r[14] + 8, rd32(c->r[13] + c->r[0]) - word_times(c, c->r[13], act::SCALE, 0x4400));
+    wr32(c->r[14] + 8, rd32(c->r[13] + c->r[0]) - c->macl);
     c->r[0] = act::DEPTH;
     wr32(c->r[14] + 12, rd32(c->r[13] + c->r[0]));
-    c->r[4] = 0;
     wr32(c->r[14] + 36, c->r[4]);
     c->r[0] = act::SCALE;
     c->r[1] = 17;
@@ -230,9 +241,9 @@ void low_stance(sh2_ctx *c, const sh2_reloc *m, uint32_t fighter) {
 // straight to the end test. Inner entries: 060A7042 the frame test (R3 the timer); 060A7074 the resets
 // from the animation block's (R4 the object, R2 the routine); 060A70BA x from R1 - MACL x R3 on (R4 =
 // 0); 060A70DC +92 from R1, +182 from R2 on; 060A70F4 +148, +144, +140 from R4; 060A70FE the facing;
-// 060A7108 +174 from R1 on.
+// 060A7100 its store (R0 = 187); 060A7108 +174 from R1 on.
 SH2_BODY(eng_060A7034, eng::F_060A7034, eng::F_060A7042, eng::F_060A7074, eng::F_060A70BA, eng::F_060A70DC,
-         eng::F_060A70F4, eng::F_060A70FE, eng::F_060A7108)
+         eng::F_060A70F4, eng::F_060A70FE, eng::F_060A7100, eng::F_060A7108)
 void eng_060A7034(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A7042) goto e42;
     if (entry == eng::F_060A7074) goto e74;
@@ -240,6 +251,7 @@ void eng_060A7034(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A70DC) goto eDC;
     if (entry == eng::F_060A70F4) goto eF4;
     if (entry == eng::F_060A70FE) goto eFE;
+    if (entry == eng::F_060A7100) goto e100;
     if (entry == eng::F_060A7108) goto e108;
     push_saves(c, S4);
     c->r[13] = c->r[4];
@@ -321,6 +333,7 @@ eF4:
     wr32(c->r[14] + c->r[0], c->r[4]);
 eFE:
     c->r[0] = act::FACING;
+e100:
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
     c->r[0] = act::DEPTH_BIAS;
     c->r[1] = (uint32_t)rds16(c->r[13] + c->r[0]);

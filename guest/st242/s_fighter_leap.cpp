@@ -2,7 +2,10 @@
 // counter +180 gives sound 34 every 64 frames and a spark every other frame, on a circle turning 32 steps
 // per spark, and the flight moves the actor (the X speed run down to 0 while rising, the vertical
 // acceleration 0.1875 while falling); touch-down, only while the frame byte +92 is 255, raises the landing
-// effect; the animation's end gives standing.
+// effect; the animation's end gives standing. The shapeshifter's held mode 29
+// (stage_held_shapeshifter_leap.cpp) is the same leap but takes only the low halfword of +156, sign-extended,
+// for the ring's radius and the sparks' rise; this one takes the longword whole, so it stays a routine of its
+// own.
 //
 // Frame: R14, then R13, R12, R11, PR, MACL and two words (the cosine at +0, the sine at +4, as halfwords).
 // R14 = the actor, R11 = the spark size +156, R12 = 0 from the frame test on, R13 = the counter or the

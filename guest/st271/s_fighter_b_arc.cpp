@@ -1,7 +1,8 @@
-// Fighter B's airborne motions, which end alike (the move along the facing and by the height speed,
-// the air jump, the landing). The jump arc (its motion routine 060A27E4, the directional jumps 27 to 29)
-// adds a pair of GAME.BIN objects with sound 54 on every fourth tick of animation frame 0 in the jump's
-// pattern; the airborne attack (060A34C8) two GAME.BIN objects on the first tick of frame 1.
+// Fighter B's jump arc (its motion routine 060A27E4, the directional jumps 27 to 29): a pair of GAME.BIN
+// objects with sound 54 on every fourth tick of animation frame 0 in the jump's pattern, then the end
+// that the airborne motions share (the move along the facing and by the height speed, the air jump, the
+// landing). The airborne attack (060A34C8), which ends alike, is VS.BIN's types 55/57 mode, held
+// (bodies.inc).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -146,40 +147,7 @@ move:
     fall_and_land(c, S, 0x060A2A30u, 0x060A2A5Au);
 }
 
-// 060A34C8: the airborne attack of actor R4 (from fighter B's motion table): on the first tick of frame
-// 1 two GAME.BIN objects at one point 48.0 before and 60.0 above the fighter (actions 17 and 5, types 0
-// and 1), then the fall and the landing.
-SH2_ENTRY void st271_060A34C8(sh2_ctx *c) {
-    const sh2_saves &S = st271::SAVES_060A34C8;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::FRAME) == 1 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        const uint32_t f = c->r[14];
-        const uint32_t scale = (uint32_t)(int32_t)rds16(f + act::SCALE);
-        const uint32_t s = 2 * (uint32_t)(int32_t)rds8(f + act::FACING) - 1;
-        wr32(SPAWN + 4, rd32(f + act::X) - s * scale * 0x3000);
-        wr32(SPAWN + 8, rd32(f + act::HEIGHT) - scale * 0x3C00);
-        wr32(SPAWN + 12, rd32(f + act::DEPTH));
-        for (uint32_t off = 36; off >= 16; off -= 4) wr32(SPAWN + off, 0);
-        wr16(SPAWN + 42, scale);
-        wr8(SPAWN + 52, 17);
-        wr8(SPAWN + 54, 0);
-        wr16(SPAWN + 50, 0x1850);
-        wr8(SPAWN + 55, rd8(f + act::FACING));
-        wr16(SPAWN + 46, rd16(f + act::DEPTH_BIAS) - 1);
-        GCALL_ARGS(c, game::F_06077FFC, 0x060A3584u, SPAWN);
-        wr8(SPAWN + 52, 5);
-        wr16(SPAWN + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-        GCALL_ARGS(c, game::F_060780CA, 0x060A3596u, SPAWN);
-    }
-    fall_and_land(c, S, 0x060A35EEu, 0x060A3610u);
-}
 // 060A2A36: the arc's landing test (T = 1 at or past the floor, R4 = the floor, R14 the fighter).
 SH2_ENTRY void st271_060A2A36(sh2_ctx *c) {
     landing_test(c, S, 0x060A2A5Au);
-}
-// 060A35FC: the airborne attack's landing on its floor (R0 = the action's low byte, R4 = the action
-// sign-extended, R14 the fighter).
-SH2_ENTRY void st271_060A35FC(sh2_ctx *c) {
-    landing_choice(c, st271::SAVES_060A34C8, 0x060A3610u);
 }

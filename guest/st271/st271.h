@@ -194,14 +194,14 @@ constexpr sh2_saves SAVES_060A202C{14, SH2_PR};                        // every 
 constexpr sh2_saves SAVES_060A24E2{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     // the effect shower
 constexpr sh2_saves SAVES_060A27E4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump arc
 constexpr sh2_saves SAVES_060A2C84{14, 13, 12, 11, SH2_PR, SH2_MACL};         // the fan volley
-constexpr sh2_saves SAVES_060A2F16{14, 13, SH2_PR};                    // the object pairs of frames 4 to 10
-constexpr sh2_saves SAVES_060A3056{14, 13, SH2_PR};                    // the two GAME.BIN objects
-constexpr sh2_saves SAVES_060A3158{14, 13, SH2_PR};                    // the projectile launch
+constexpr sh2_saves SAVES_060A2F16{14, 13, SH2_PR, SH2_MACL};          // the object pairs of frames 4 to 10
+constexpr sh2_saves SAVES_060A3056{14, 13, SH2_PR, SH2_MACL};          // the two GAME.BIN objects
+constexpr sh2_saves SAVES_060A3158{14, 13, SH2_PR, SH2_MACL};          // the projectile launch
 constexpr sh2_saves SAVES_060A3262{14, 13, SH2_PR};                    // the object pairs of frames 2 to 8
-constexpr sh2_saves SAVES_060A34C8{14, SH2_PR};                        // the airborne attack
+constexpr sh2_saves SAVES_060A34C8{14, 13, SH2_PR, SH2_MACL};          // the airborne attack
 constexpr sh2_saves SAVES_060A3634{14, 13, SH2_PR};                    // the decelerating dash
-constexpr sh2_saves SAVES_060A3850{14, 13, SH2_PR};                    // the airborne motion with afterimages
-constexpr sh2_saves SAVES_060A3AA4{14, 13, SH2_PR};                    // the steerable flight
+constexpr sh2_saves SAVES_060A3850{14, SH2_PR};                        // the airborne motion with afterimages
+constexpr sh2_saves SAVES_060A3AA4{14, 13, SH2_PR, SH2_MACL};          // the steerable flight
 constexpr sh2_saves SAVES_060A3C32{14, 13, SH2_PR};                    // the strike object
 constexpr sh2_saves SAVES_060A3DD8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the column, then its counter
 constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};

@@ -337,11 +337,13 @@ TEST(St242FighterAirModes, EntriesInside) {
 
 }  // namespace
 
-// Modes 27, 31, 33 and 34 are ST281.BIN's shapeshifter's, held 0x764C higher: the shared cases, with the
-// entries inside that ST242.BIN names.
+// Modes 26, 27, 28, 31, 33 and 34 are ST281.BIN's shapeshifter's, held 0x764C higher: the shared cases, with
+// the entries inside that ST242.BIN names (those of modes 26 and 28 in their own files).
 namespace {
 const stage_held_at ST242_FIGHTER{&st242_module, 0x764C};
 STAGE_SHAPESHIFTER_MODES_TESTS(St242FighterHeldModes, ST242_FIGHTER, shapeshifter_modes::END27,
                                shapeshifter_modes::BREAK27, shapeshifter_modes::DIVE33,
                                shapeshifter_modes::VERT33, shapeshifter_modes::STORE34)
+STAGE_SHAPESHIFTER_TRANSFORMATION_TESTS(St242FighterHeldModes, ST242_FIGHTER, false)
+STAGE_SHAPESHIFTER_TWIN_STRIKE_TESTS(St242FighterHeldModes, ST242_FIGHTER, false)
 }  // namespace

@@ -172,7 +172,8 @@ TEST(St271FighterBAfterimages, AirborneFallToTheLanding) {
 }
 
 // 060A3904: the vertical move from R3 (the acceleration read before, the field itself not read again)
-// and the landing test, with the motion's frame (R14, R13, PR) pushed: no afterimage, no count, no move.
+// and the landing test, with the motion's frame (R14, PR, as VS.BIN's copy builds it) pushed: no afterimage,
+// no count, no move.
 TEST(St271FighterBAfterimages, AirborneFromTheVerticalMove) {
     struct row {
         const char *name;
@@ -194,14 +195,12 @@ TEST(St271FighterBAfterimages, AirborneFromTheVerticalMove) {
         g.f.put32(A + act::AHEIGHT, 0x77777777);
         g.f.put32(A + act::HEIGHT, w.height);
         g.f.push_arg(0x0600E000u);
-        g.f.push_arg(0x0600E004u);
         g.f.push_arg(SH2_SENTINEL_PR);
-        const uint32_t sp = g.f.c.r[15] + 12;
+        const uint32_t sp = g.f.c.r[15] + 8;
         g.f.c.r[14] = A, g.f.c.r[0] = act::AHEIGHT, g.f.c.r[3] = w.r3;
         EXPECT_EQ(gt_hex(g.f.run_raw(0x060A3904u)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
         EXPECT_EQ(gt_hex(g.f.c.r[14]), "0600E000");
-        EXPECT_EQ(gt_hex(g.f.c.r[13]), "0600E004");
         EXPECT_EQ(g.images, 0);
         EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), 0u);
         EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "00400000");

@@ -401,8 +401,9 @@ TEST(St271FighterBArc, MoveAirJumpAndLanding) {
 }
 
 // 060A2A36 (the arc's landing test: T, R4 = the floor) and 060A35FC (the airborne attack's landing
-// choice: R0 = the action's low byte), each inside its routine's frame: standing with the checks re-run
-// from actions 60 and 117, GAME.BIN's landing by a tail jump otherwise, nothing in the air.
+// choice: R0 = the action's low byte, R4 the action sign-extended), each inside its routine's frame:
+// standing with the checks re-run from actions 60 and 117, GAME.BIN's landing by a tail jump otherwise,
+// nothing in the air.
 TEST(St271FighterBArc, LandingEntries) {
     struct row {
         const char *name;
@@ -417,8 +418,8 @@ TEST(St271FighterBArc, LandingEntries) {
         {"arc, in the air", 0x060A2A36u, false, 0, 60, 0, false},
         {"arc, landed from 60: standing", 0x060A2A36u, true, 0, 60, game::F_0606AA00, true},
         {"arc, landed from 27: the landing", 0x060A2A36u, true, 0, 27, game::F_0606ACC0, false},
-        {"attack, 117 in R0: standing", 0x060A35FCu, false, 0xFFFFFF75u, 33, game::F_0606AA00, true},
-        {"attack, 60 in R0's low byte", 0x060A35FCu, false, 0x013Cu, 33, game::F_0606AA00, true},
+        {"attack, 117 in R0: standing", 0x060A35FCu, false, 117, 33, game::F_0606AA00, true},
+        {"attack, 60 in R0, not the actor's byte", 0x060A35FCu, false, 60, 33, game::F_0606AA00, true},
         {"attack, 33 in R0: the landing", 0x060A35FCu, false, 33, 60, game::F_0606ACC0, false},
     };
     for (const row &w : rows) {
@@ -428,7 +429,8 @@ TEST(St271FighterBArc, LandingEntries) {
         const sh2_saves &sv = w.entry == 0x060A2A36u ? st271::SAVES_060A27E4 : st271::SAVES_060A34C8;
         for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
         const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
-        g.f.c.r[14] = A, g.f.c.t = w.t, g.f.c.r[0] = w.r0, g.f.c.r[4] = 0x00F80000;
+        g.f.c.r[14] = A, g.f.c.t = w.t, g.f.c.r[0] = w.r0;
+        g.f.c.r[4] = w.entry == 0x060A2A36u ? 0x00F80000u : (uint32_t)(int32_t)(int8_t)w.r0;
         EXPECT_EQ(gt_hex(g.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
         EXPECT_EQ(g.f.c.r[14], 0xE0u);

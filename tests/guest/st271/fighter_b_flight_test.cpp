@@ -126,8 +126,8 @@ TEST(St271FighterBFlight, EightStepsReachTheUpperLimit) {
     EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), "FFFC0000");
 }
 
-// 060A3B30: the particle's last fields from R4 and R0 (= 55) inside the flight's frame: the facing and
-// word +46, the particle (no sound), the steering and the move, then the frame's end.
+// 060A3B30: the particle's last field from R4 (R0 = 55 left by the facing's store) inside the flight's
+// frame: word +46, the particle (no sound), the steering and the move, then the frame's end.
 TEST(St271FighterBFlight, ParticleLastFieldsEntry) {
     flight_rig g;
     g.f.put8(A + act::FRAME, 3);
@@ -142,7 +142,7 @@ TEST(St271FighterBFlight, ParticleLastFieldsEntry) {
     EXPECT_EQ(g.f.c.r[14], 0xE0u);
     EXPECT_EQ(g.addrs(), std::vector<uint32_t>{game::F_060787A4});
     EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(SPAWN));
-    EXPECT_EQ(g.f.get8(SPAWN + 55), 1u);
+    EXPECT_EQ(g.f.get8(SPAWN + 55), 0x5Au) << "the facing is stored before the entry";
     EXPECT_EQ(g.f.get16(SPAWN + 46), 6u);
     EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 4)), "5A5A5A5A") << "written before the entry";
     EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), "FFFF8000") << "steered up";

@@ -211,7 +211,8 @@ TEST(St271FighterBSpawns, ProjectileOnFrameFour) {
 }
 
 // 060A3224: the projectile's set-up from its facing on (R13 the fighter, R14 the projectile, R0 = 187, the
-// frame of R14, R13 and PR pushed): the four copied fields, the stats' copy, then the end test.
+// frame of R14, R13, PR and MACL pushed, as VS.BIN's copy of the routine builds it): the four copied
+// fields, the stats' copy, then the end test.
 TEST(St271FighterBSpawns, ProjectileSecondHalf) {
     constexpr uint32_t P = 0x060C3000u;
     for (uint32_t end : {0u, 1u}) {
@@ -227,10 +228,12 @@ TEST(St271FighterBSpawns, ProjectileSecondHalf) {
         g.f.push_arg(0x0600E000u);
         g.f.push_arg(0x0600E004u);
         g.f.push_arg(SH2_SENTINEL_PR);
-        const uint32_t sp = g.f.c.r[15] + 12;
+        g.f.push_arg(0x0600E00Cu);
+        const uint32_t sp = g.f.c.r[15] + 16;
         g.f.c.r[13] = A, g.f.c.r[14] = P, g.f.c.r[0] = act::FACING;
         EXPECT_EQ(gt_hex(g.f.run_raw(0x060A3224u)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(g.f.c.macl), "0600E00C");
         EXPECT_EQ(gt_hex(g.f.c.r[14]), "0600E000");
         EXPECT_EQ(gt_hex(g.f.c.r[13]), "0600E004");
         std::vector<uint32_t> want = {game::F_0606F434};
@@ -298,6 +301,7 @@ TEST(St271FighterBSpawns, InnerEntriesTakeTheirRegisters) {
         std::vector<uint32_t> calls;
         uint32_t h;  // the first spawn's height
         uint32_t frame = 3, r0 = act::SCALE, r2 = 0x77;
+        bool macl = false;  // MACL pushed below PR (the routines held from VS.BIN)
     };
     const row rows[] = {
         {"060A2FBA: R3 = 0 spawns whatever the frame",
@@ -306,8 +310,12 @@ TEST(St271FighterBSpawns, InnerEntriesTakeTheirRegisters) {
          SPAWN,
          A,
          {st271::F_060A5AB2, st271::F_060A5AB2},
-         0x00440000},
-        {"060A2FBA: R3 = 1, nothing", st271::F_060A2FBA, 1, SPAWN, A, {}, 0},
+         0x00440000,
+         3,
+         act::SCALE,
+         0x77,
+         true},
+        {"060A2FBA: R3 = 1, nothing", st271::F_060A2FBA, 1, SPAWN, A, {}, 0, 3, act::SCALE, 0x77, true},
         {"060A32D4: +20 and +16 from R2, then frame 4's pair",
          0x060A32D4u,
          0,
@@ -336,7 +344,11 @@ TEST(St271FighterBSpawns, InnerEntriesTakeTheirRegisters) {
          A,
          SPAWN,
          {game::F_06077FFC, game::F_060780CA},
-         0},
+         0,
+         3,
+         act::SCALE,
+         0x77,
+         true},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -346,6 +358,7 @@ TEST(St271FighterBSpawns, InnerEntriesTakeTheirRegisters) {
         g.f.push_arg(0x1111EEEEu);
         g.f.push_arg(0x2222DDDDu);
         g.f.push_arg(SH2_SENTINEL_PR);
+        if (w.macl) g.f.push_arg(0x3333CCCCu);
         g.f.c.r[3] = w.r3;
         g.f.c.r[13] = w.r13;
         g.f.c.r[14] = w.r14;
@@ -357,11 +370,15 @@ TEST(St271FighterBSpawns, InnerEntriesTakeTheirRegisters) {
         EXPECT_EQ(gt_hex(g.f.c.r[14]), "1111EEEE");
         EXPECT_EQ(gt_hex(g.f.c.r[13]), "2222DDDD");
         EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        if (w.macl) {
+            EXPECT_EQ(gt_hex(g.f.c.macl), "3333CCCC");
+        }
         ASSERT_EQ(g.addrs(), w.calls);
         if (w.entry == st271::F_060A30C8) {
-            // The scale register, not the record's 0x100: 0x200 * 0x4400 = 136.0 up, and the scale written.
+            // The height from the scale register, not the record's 0x100: 0x200 * 0x4400 = 136.0 up; +42
+            // is the record's scale, read again.
             EXPECT_EQ(gt_hex(g.hs[0]), "FFF80000");
-            EXPECT_EQ(g.f.get16(SPAWN + 42), 0x200u);
+            EXPECT_EQ(g.f.get16(SPAWN + 42), 0x100u);
             EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 4)), "5A5A5A5A") << "+4 is written before the entry";
         } else if (!w.calls.empty()) {
             EXPECT_EQ(gt_hex(g.hs[0]), gt_hex(w.h));
