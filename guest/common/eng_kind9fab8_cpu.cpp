@@ -30,23 +30,23 @@ constexpr uint32_t DONE11 = act::COMMANDS + 4 * 11 + 2;
 
 // 060A0D16: R4 = the controller record. Inner entries take the registers as found: 060A0D1C is inside
 // the pushes (R14, R13 pushed, R14 = the record); 060A0D32 the run test on R0 = the fighter's task
-// state; 060A0D44 the state store of R0 before the hold test; 060A0D46 the hold test; 060A0D50 and 060A0D52 the clears from +418, 060A0D5A and 060A0D5C the
-// last at R0 + 2 and R0; 060A0D68 the switch on R0 (R11 = 16); 060A0D78 state 48's step; 060A0D82 and
-// 060A0D84 the normal exit (the leaf vs_060A0D84); 060A0D90 state 0's start, 060A0D9C its return point (R0 =
-// 86), 060A0DA8 the speeds at R0; 060A0DCC state 1's test, 060A0DDC its return point, 060A0DE4 (R3 = 52),
-// 060A0DEC (R0 = 263, R2 = 28), 060A0DF0 (R0 = 263, R3 = the height), 060A0DFA (R0 = 128) and 060A0DFC its
-// stores; 060A0DFE and 060A0E94 the state store of R0 and the exit; 060A0E0C, a branch's slot, R0 - 1
-// and then the new target; 060A0E24 the roaming call on T; 060A0E4C and 060A0E5A the flight tests on
-// T with R0, R4; 060A0E66, the slot of the state store, stores R0 and runs state 17; 060A0E7A, the
-// return point of the distance input, and 060A0E80 (R4 the action, R3 = 96) the tests back to 16;
-// 060A0EA0 pops PR, R11 and frees; 060A0EA4 pops R12 to R14 and frees; 060A0EAC, the free jump's slot,
-// pops R14 and then the normal exit.
-SH2_BODY(eng_060A0D16, eng::F_060A0D16, eng::F_060A0D1C, eng::F_060A0D32, eng::F_060A0D44, eng::F_060A0D46, eng::F_060A0D50,
-         eng::F_060A0D52, eng::F_060A0D5A, eng::F_060A0D5C, eng::F_060A0D68, eng::F_060A0D78, eng::F_060A0D82,
-         eng::F_060A0D90, eng::F_060A0D9C, eng::F_060A0DA8, eng::F_060A0DCC, eng::F_060A0DDC, eng::F_060A0DE4,
-         eng::F_060A0DEC, eng::F_060A0DF0, eng::F_060A0DFA, eng::F_060A0DFC, eng::F_060A0DFE, eng::F_060A0E0C,
-         eng::F_060A0E24, eng::F_060A0E4C, eng::F_060A0E5A, eng::F_060A0E66, eng::F_060A0E7A, eng::F_060A0E80,
-         eng::F_060A0E94, eng::F_060A0EA0, eng::F_060A0EA4, eng::F_060A0EAC)
+// state; 060A0D44 the state store of R0 before the hold test; 060A0D46 the hold test; 060A0D50 and 060A0D52
+// the clears from +418, 060A0D5A and 060A0D5C the last at R0 + 2 and R0; 060A0D68 the switch on R0 (R11 =
+// 16); 060A0D78 state 48's step; 060A0D82 and 060A0D84 the normal exit (the leaf vs_060A0D84); 060A0D90 state
+// 0's start, 060A0D9C its return point (R0 = 86), 060A0DA8 the speeds at R0; 060A0DCC state 1's test,
+// 060A0DDC its return point, 060A0DE4 (R3 = 52), 060A0DEC (R0 = 263, R2 = 28), 060A0DF0 (R0 = 263, R3 = the
+// height), 060A0DFA (R0 = 128) and 060A0DFC its stores; 060A0DFE and 060A0E94 the state store of R0 and the
+// exit; 060A0E0C, a branch's slot, R0 - 1 and then the new target; 060A0E24 the roaming call on T; 060A0E4C
+// and 060A0E5A the flight tests on T with R0, R4; 060A0E66, the slot of the state store, stores R0 and runs
+// state 17; 060A0E7A, the return point of the distance input, and 060A0E80 (R4 the action, R3 = 96) the tests
+// back to 16; 060A0EA0 pops PR, R11 and frees; 060A0EA4 pops R12 to R14 and frees; 060A0EAC, the free jump's
+// slot, pops R14 and then the normal exit.
+SH2_BODY(eng_060A0D16, eng::F_060A0D16, eng::F_060A0D1C, eng::F_060A0D32, eng::F_060A0D44, eng::F_060A0D46,
+         eng::F_060A0D50, eng::F_060A0D52, eng::F_060A0D5A, eng::F_060A0D5C, eng::F_060A0D68, eng::F_060A0D78,
+         eng::F_060A0D82, eng::F_060A0D90, eng::F_060A0D9C, eng::F_060A0DA8, eng::F_060A0DCC, eng::F_060A0DDC,
+         eng::F_060A0DE4, eng::F_060A0DEC, eng::F_060A0DF0, eng::F_060A0DFA, eng::F_060A0DFC, eng::F_060A0DFE,
+         eng::F_060A0E0C, eng::F_060A0E24, eng::F_060A0E4C, eng::F_060A0E5A, eng::F_060A0E66, eng::F_060A0E7A,
+         eng::F_060A0E80, eng::F_060A0E94, eng::F_060A0EA0, eng::F_060A0EA4, eng::F_060A0EAC)
 void eng_060A0D16(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A0D1C) goto eD1C;
     if (entry == eng::F_060A0D32) goto eD32;

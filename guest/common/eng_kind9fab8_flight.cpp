@@ -50,12 +50,11 @@ SH2_BODY(eng_060A0440, eng::F_060A0440, eng::F_060A0442, eng::F_060A0446, eng::F
          eng::F_060A050A, eng::F_060A0512, eng::F_060A0528, eng::F_060A0558, eng::F_060A0568, eng::F_060A0574,
          eng::F_060A057C, eng::F_060A0592, eng::F_060A0596, eng::F_060A05A0, eng::F_060A05BC, eng::F_060A05C8,
          eng::F_060A05D8, eng::F_060A05E8, eng::F_060A05F4, eng::F_060A05FC, eng::F_060A0606, eng::F_060A060C,
-         eng::F_060A0620,
-         eng::F_060A0622, eng::F_060A0624, eng::F_060A062C, eng::F_060A0662, eng::F_060A0670, eng::F_060A067C,
-         eng::F_060A067E, eng::F_060A0680, eng::F_060A068C, eng::F_060A069C, eng::F_060A06A4, eng::F_060A06B8,
-         eng::F_060A06C4, eng::F_060A06CC, eng::F_060A06D6, eng::F_060A06DE, eng::F_060A06E0, eng::F_060A06E8,
-         eng::F_060A06EE, eng::F_060A06FC, eng::F_060A06FE, eng::F_060A0704, eng::F_060A070C, eng::F_060A0710,
-         eng::F_060A0714, eng::F_060A0724)
+         eng::F_060A0620, eng::F_060A0622, eng::F_060A0624, eng::F_060A062C, eng::F_060A0662, eng::F_060A0670,
+         eng::F_060A067C, eng::F_060A067E, eng::F_060A0680, eng::F_060A068C, eng::F_060A069C, eng::F_060A06A4,
+         eng::F_060A06B8, eng::F_060A06C4, eng::F_060A06CC, eng::F_060A06D6, eng::F_060A06DE, eng::F_060A06E0,
+         eng::F_060A06E8, eng::F_060A06EE, eng::F_060A06FC, eng::F_060A06FE, eng::F_060A0704, eng::F_060A070C,
+         eng::F_060A0710, eng::F_060A0714, eng::F_060A0724)
 void eng_060A0440(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A0442) {
         push_saves(c, S, 1);

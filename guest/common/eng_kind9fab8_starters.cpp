@@ -293,16 +293,15 @@ eC72:
 }
 
 // I, 222/31 at 2.5: +212 = 0 first. 0609FC8C the two calls (the second through R2); 0609FC94 calls the
-// routine R2; 0609FC96 is its slot alone; 0609FC98 the action on (R3 = 222, R0 = 86), 0609FC9C its store
-// from R3, 0609FC9E the mode on; 0609FCB2 the return.
+// routine R2; 0609FC96 is its slot alone; 0609FC98 the action on, 0609FC9E the mode on; 0609FCB2 the
+// return.
 SH2_BODY(eng_0609FC80, eng::F_0609FC80, eng::F_0609FC8C, eng::F_0609FC94, eng::F_0609FC96, eng::F_0609FC98,
-         eng::F_0609FC9C, eng::F_0609FC9E, eng::F_0609FCB2)
+         eng::F_0609FC9E, eng::F_0609FCB2)
 void eng_0609FC80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609FC8C) goto eC8C;
     if (entry == eng::F_0609FC94) goto eC94;
     if (entry == eng::F_0609FC96) goto eC96;
     if (entry == eng::F_0609FC98) goto eC98;
-    if (entry == eng::F_0609FC9C) goto eC9C;
     if (entry == eng::F_0609FC9E) goto eC9E;
     if (entry == eng::F_0609FCB2) goto eCB2;
     push_saves(c, S);
@@ -321,10 +320,7 @@ eC94:
 eC96:
     c->r[4] = c->r[14];
 eC98:
-    c->r[3] = 222;
-    c->r[0] = act::ACTION;
-eC9C:
-    wr8(c->r[14] + c->r[0], c->r[3]);
+    k9f_b8(c, act::ACTION, 222);
 eC9E:
     k9f_b8(c, act::MOTION, 31);
     c->r[4] = 0;

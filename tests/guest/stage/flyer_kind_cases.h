@@ -35,7 +35,9 @@ constexpr uint32_t S222 = 0x0609FC80u, S223 = 0x0609FCB6u, S224A = 0x0609FCECu, 
 constexpr uint32_t RECOGNISERS = 0x060A075Cu, CONTROL = 0x060A0D16u, CLOSE_RANGE = 0x060A0EE4u;
 constexpr uint32_t FLIGHT_CHOICE = 0x060A11E2u;
 
-constexpr uint32_t flag(int slot) { return act::COMMANDS + 4 * slot + 2; }
+constexpr uint32_t flag(int slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
 
 inline std::vector<uint32_t> callees(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -92,7 +94,9 @@ inline void dispatch_runs_the_checks_in_order(const stage_held_at &K) {
         std::vector<uint32_t> want;
         for (uint32_t a : w.ran) want.push_back(K.at(a));
         EXPECT_EQ(callees(f), want);
-        for (const call_rec &r : f.calls) { EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A)); }
+        for (const call_rec &r : f.calls) {
+            EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
+        }
     }
 }
 
@@ -108,12 +112,18 @@ inline void motion_step_picks_one_routine_then_the_recheck(const stage_held_at &
     };
     const uint32_t COMMON = game::F_0606943C;
     const row rows[] = {
-        {"mode 0", 0, 0, COMMON, false, 0},         {"mode 25", 25, 0, COMMON, false, 0},
-        {"take-off", 26, 0, TAKE_OFF, false, 0},    {"fall", 27, 0, FALL, false, 0},
-        {"flight", 28, 0, FLIGHT, false, 0},        {"aimed shot", 29, 0, AIMED, false, 0},
-        {"stream", 30, 0, STREAM, false, 0},        {"ground shot", 31, 0, GROUND_SHOT, false, 0},
-        {"dive", 32, 0, DIVE, false, 0},            {"mode 33", 33, 0, COMMON, false, 0},
-        {"mode 255", 255, 0, COMMON, false, 0},     {"re-check 1", 28, 1, FLIGHT, true, 0},
+        {"mode 0", 0, 0, COMMON, false, 0},
+        {"mode 25", 25, 0, COMMON, false, 0},
+        {"take-off", 26, 0, TAKE_OFF, false, 0},
+        {"fall", 27, 0, FALL, false, 0},
+        {"flight", 28, 0, FLIGHT, false, 0},
+        {"aimed shot", 29, 0, AIMED, false, 0},
+        {"stream", 30, 0, STREAM, false, 0},
+        {"ground shot", 31, 0, GROUND_SHOT, false, 0},
+        {"dive", 32, 0, DIVE, false, 0},
+        {"mode 33", 33, 0, COMMON, false, 0},
+        {"mode 255", 255, 0, COMMON, false, 0},
+        {"re-check 1", 28, 1, FLIGHT, true, 0},
         {"re-check 2 stays", 28, 2, FLIGHT, false, 2},
     };
     for (const row &w : rows) {
@@ -151,15 +161,37 @@ inline void starters_write_their_actions(const stage_held_at &K) {
         {S220, 220, 26, 0, false, false, {{act::VHEIGHT, 0xFFF80000u}}},
         {S221, 221, 27, 0, false, false, {{act::VHEIGHT, 0x00080000u}}},
         {S52, 52, 28, 0, false, false, {}},
-        {S24, 24, 21, 0, true, false, {{act::VX, 0xFFFC0000u}, {act::VHEIGHT, 0xFFFD0000u}, {act::AHEIGHT, 0x3000u}}},
+        {S24,
+         24,
+         21,
+         0,
+         true,
+         false,
+         {{act::VX, 0xFFFC0000u}, {act::VHEIGHT, 0xFFFD0000u}, {act::AHEIGHT, 0x3000u}}},
         {S49, 49, 1, 1, true, false, {{act::VX, 0x00018000u}}},
         {S217, 217, 30, 0, false, true, {}},
         {S222, 222, 31, 0, false, false, {{act::VX, 0x00028000u}}},
         {S223, 223, 31, 0, false, false, {{act::VX, 0x00048000u}}},
-        {S224A, 224, 32, 0, false, false,
-         {{act::AX, 0x2000u}, {act::AHEIGHT, 0xFFFFC000u}, {act::VX, 0x00020000u}, {act::VHEIGHT, 0x00060000u}}},
-        {S224B, 224, 32, 0, false, false,
-         {{act::AX, 0x2000u}, {act::AHEIGHT, 0xFFFFE000u}, {act::VX, 0x00040000u}, {act::VHEIGHT, 0x00040000u}}},
+        {S224A,
+         224,
+         32,
+         0,
+         false,
+         false,
+         {{act::AX, 0x2000u},
+          {act::AHEIGHT, 0xFFFFC000u},
+          {act::VX, 0x00020000u},
+          {act::VHEIGHT, 0x00060000u}}},
+        {S224B,
+         224,
+         32,
+         0,
+         false,
+         false,
+         {{act::AX, 0x2000u},
+          {act::AHEIGHT, 0xFFFFE000u},
+          {act::VX, 0x00040000u},
+          {act::VHEIGHT, 0x00040000u}}},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(gt_hex(K.at(w.entry)));
@@ -169,7 +201,8 @@ inline void starters_write_their_actions(const stage_held_at &K) {
         f.put32(A + act::CARRY, JUNK);
         f.put16(A + act::MODE_TIMER, 0x5A5A);
         uint32_t carry_at_reset = 0;
-        f.stub(game::F_0606C5F0, [&f, &carry_at_reset](sh2_ctx &) { carry_at_reset = f.get32(A + act::CARRY); });
+        f.stub(game::F_0606C5F0,
+               [&f, &carry_at_reset](sh2_ctx &) { carry_at_reset = f.get32(A + act::CARRY); });
         f.stub(game::F_0606C612);
         f.c.r[4] = A;
         f.run(K.at(w.entry));
@@ -283,7 +316,9 @@ inline void flight_steers_decays_and_bounds(const stage_held_at &K) {
         EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), gt_hex((uint32_t)w.ax));
         EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), gt_hex((uint32_t)w.ah));
         EXPECT_EQ(gt_hex(r.f.get32(A + act::VDEPTH)), gt_hex((uint32_t)w.ad));
-        if (w.held & 0xC0) { EXPECT_EQ(r.f.get8(A + act::FACING), w.facing); }
+        if (w.held & 0xC0) {
+            EXPECT_EQ(r.f.get8(A + act::FACING), w.facing);
+        }
         // the move by the new speeds
         EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex((uint32_t)w.ax));
         EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(0xFF000000u + (uint32_t)w.ah));
@@ -299,15 +334,20 @@ inline void flight_bounds_landing_and_action(const stage_held_at &K) {
         uint8_t action;
     };
     const row rows[] = {
-        {"above -384.0 is held there", (int32_t)0xFE000000, 0, 0x01000000, 0, 0, (int32_t)0xFE800000, 0, false, 52},
+        {"above -384.0 is held there", (int32_t)0xFE000000, 0, 0x01000000, 0, 0, (int32_t)0xFE800000, 0,
+         false, 52},
         {"depth below -256.0", 0, (int32_t)0xFE000000, 0x01000000, 0, 0, 0, (int32_t)0xFF000000, false, 52},
         {"depth above 1024.0", 0, 0x05000000, 0x01000000, 0, 0, 0, 0x04000000, false, 52},
         {"at the floor: landing", 0x00100000, 0, 0x00100000, 0, 0, 0x00100000, 0, true, 0},
-        {"the clamped height is tested", (int32_t)0xFE000000, 0, (int32_t)0xFE800000, 0, 0, (int32_t)0xFE800000, 0, true, 0},
+        {"the clamped height is tested", (int32_t)0xFE000000, 0, (int32_t)0xFE800000, 0, 0,
+         (int32_t)0xFE800000, 0, true, 0},
         {"|x speed| 2.0 is action 53", 0, 0, 0x01000000, -0x24000, 0, 0, 0, false, 53},
-        {"depth speed above 2.0 is 54", 0, 0x100000, 0x01000000, 0, 0x28000, 0, 0x100000 + 0x24000, false, 54},
-        {"depth speed 2.0 exactly is 52", 0, 0x100000, 0x01000000, 0, 0x24000, 0, 0x100000 + 0x20000, false, 52},
-        {"depth speed below -2.0 is 55", 0, 0x100000, 0x01000000, 0, -0x28000, 0, 0x100000 - 0x24000, false, 55},
+        {"depth speed above 2.0 is 54", 0, 0x100000, 0x01000000, 0, 0x28000, 0, 0x100000 + 0x24000, false,
+         54},
+        {"depth speed 2.0 exactly is 52", 0, 0x100000, 0x01000000, 0, 0x24000, 0, 0x100000 + 0x20000, false,
+         52},
+        {"depth speed below -2.0 is 55", 0, 0x100000, 0x01000000, 0, -0x28000, 0, 0x100000 - 0x24000, false,
+         55},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -365,7 +405,8 @@ inline void flight_dives_before_shots(const stage_held_at &K) {
         uint32_t flag_at_call = 0xFF;
         const int slot = w.slot2 == 1 ? 2 : 3;
         for (uint32_t a : {S224A, S224B})
-            r.f.stub(K.at(a), [&r, &flag_at_call, slot](sh2_ctx &) { flag_at_call = r.f.get8(A + flag(slot)); });
+            r.f.stub(K.at(a),
+                     [&r, &flag_at_call, slot](sh2_ctx &) { flag_at_call = r.f.get8(A + flag(slot)); });
         // the single shot's starter pops the R14 and PR pushed for it
         r.f.stub(K.at(S216), [&r](sh2_ctx &c) {
             c.pr = r.f.get32(c.r[15]);
@@ -376,8 +417,12 @@ inline void flight_dives_before_shots(const stage_held_at &K) {
         std::vector<uint32_t> want{k0::F_0601BBBC};
         if (w.started) want.push_back(K.at(w.started));
         EXPECT_EQ(callees(r.f), want);
-        if (w.started) { EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(A)); }
-        if (w.started == S224A || w.started == S224B) { EXPECT_EQ(flag_at_call, 1u); }
+        if (w.started) {
+            EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(A));
+        }
+        if (w.started == S224A || w.started == S224B) {
+            EXPECT_EQ(flag_at_call, 1u);
+        }
         EXPECT_EQ(r.f.get8(A + act::FACING), w.facing);
         EXPECT_EQ(r.f.get8(A + flag(2)), w.slot2_after);
         EXPECT_EQ(r.f.get8(A + flag(3)), w.slot3_after);
@@ -436,9 +481,9 @@ struct shot_rig {
         f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0x100; });
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) { c.r[0] = object; });
-        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
-                           game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_06077FFC,
-                           game::F_0606AA00, K.at(S52)})
+        for (uint32_t a :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+              game::F_0606F434, k0::F_060082B4, game::F_06077FFC, game::F_0606AA00, K.at(S52)})
             f.stub(a);
         f.random_script({0x12345});
         f.fill(A, A + 440, 0);
@@ -509,12 +554,14 @@ inline void projectiles_take_their_fields(const stage_held_at &K) {
         r.run(K, AIMED);
         // (0x12345 & 0x3F) | 0x140 = 0x145 for the sine and the cosine
         for (const call_rec &c : r.f.calls)
-            if (c.addr == k0::F_06009764 || c.addr == k0::F_06009772) { EXPECT_EQ(gt_hex(c.r[4] & 0x3FF), gt_hex(0x145)); }
+            if (c.addr == k0::F_06009764 || c.addr == k0::F_06009772) {
+                EXPECT_EQ(gt_hex(c.r[4] & 0x3FF), gt_hex(0x145));
+            }
         EXPECT_EQ(r.f.get8(OBJ + act::ACTION), 7u);
         EXPECT_EQ(r.f.get8(OBJ + act::MOTION), 4u);
         EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::X)), gt_hex(0x00500000u + 0x140000u));  // 20.0 ahead (facing 0)
         EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::HEIGHT)), gt_hex(0x00800000u - 0x380000u));  // 56.0 up
-        EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::VHEIGHT)), gt_hex((uint32_t)-(0x100 * 32)));
+        EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::VHEIGHT)), gt_hex((uint32_t) - (0x100 * 32)));
         EXPECT_EQ(r.f.get16(OBJ + act::DEPTH_BIAS), 8u);
         EXPECT_EQ(gt_hex(r.f.get32(OBJ + 8)), gt_hex(A));
     }
@@ -604,16 +651,19 @@ inline void chooser_starts_the_first_rule(const stage_held_at &K) {
         f.put8(A + act::FACING, w.face);
         f.put8(A + act::CROUCH, w.low);
         uint32_t face_at_start = 0xFF;
-        for (uint32_t a : {game::F_0606C25C, game::F_0606ADC4, game::F_0606AE20, game::F_0606AE7C, game::F_0606AB4E,
-                           game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,
-                           game::F_0606AA00, game::F_0606AA36, K.at(LOW_WALK)})
+        for (uint32_t a :
+             {game::F_0606C25C, game::F_0606ADC4, game::F_0606AE20, game::F_0606AE7C, game::F_0606AB4E,
+              game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,
+              game::F_0606AA00, game::F_0606AA36, K.at(LOW_WALK)})
             f.stub(a, [&f, &face_at_start](sh2_ctx &) { face_at_start = f.get8(A + act::FACING); });
         f.c.r[4] = A;
         f.run(K.at(CHOOSER));
         const uint32_t want = w.started == LOW_WALK ? K.at(LOW_WALK) : w.started;
         EXPECT_EQ(callees(f), want ? std::vector<uint32_t>{want} : std::vector<uint32_t>{});
         EXPECT_EQ(f.get8(A + act::FACING), w.face_after);
-        if (want) { EXPECT_EQ(face_at_start, w.face_after); }
+        if (want) {
+            EXPECT_EQ(face_at_start, w.face_after);
+        }
     }
 }
 
@@ -663,9 +713,9 @@ inline void checks_start_by_priority(const stage_held_at &K) {
         for (int s : w.slots) f.put8(A + flag(s), 1);
         uint32_t flag_at_start = 0xFF;
         const int consumed = w.consumed;
-        for (uint32_t a : {K.at(S220), K.at(S221), K.at(S222), K.at(S223), K.at(S23), K.at(S24), game::F_0606AF0C,
-                           game::F_0606AF70, game::F_0606AFA2, game::F_0606AED8, game::F_0606B0BC,
-                           game::F_0606B0DE, game::F_0606B100})
+        for (uint32_t a : {K.at(S220), K.at(S221), K.at(S222), K.at(S223), K.at(S23), K.at(S24),
+                           game::F_0606AF0C, game::F_0606AF70, game::F_0606AFA2, game::F_0606AED8,
+                           game::F_0606B0BC, game::F_0606B0DE, game::F_0606B100})
             f.stub(a, [&f, &flag_at_start, consumed](sh2_ctx &c) {
                 if (consumed >= 0) flag_at_start = f.get8(A + flag(consumed));
                 c.r[0] = 0x5A;  // what a starter leaves is not the check's result
@@ -678,8 +728,12 @@ inline void checks_start_by_priority(const stage_held_at &K) {
         EXPECT_EQ(callees(f), want ? std::vector<uint32_t>{want} : std::vector<uint32_t>{});
         EXPECT_EQ(f.c.r[0] & 0xFF, want ? 1u : 0u);
         EXPECT_EQ(f.get8(A + act::FACING), w.facing);
-        for (int s : w.slots) { EXPECT_EQ(f.get8(A + flag(s)), s == consumed ? 0u : 1u) << s; }
-        if (consumed >= 0) { EXPECT_EQ(flag_at_start, 1u); }
+        for (int s : w.slots) {
+            EXPECT_EQ(f.get8(A + flag(s)), s == consumed ? 0u : 1u) << s;
+        }
+        if (consumed >= 0) {
+            EXPECT_EQ(flag_at_start, 1u);
+        }
     }
 }
 
@@ -711,7 +765,8 @@ struct control_rig {
         f.run(K.at(CONTROL));
     }
     bool pads_cleared() const {
-        return f.get16(A + act::HELD) == 0 && f.get16(A + act::PRESSED) == 0 && f.get16(A + act::CHANGED) == 0;
+        return f.get16(A + act::HELD) == 0 && f.get16(A + act::PRESSED) == 0 &&
+               f.get16(A + act::CHANGED) == 0;
     }
 };
 
@@ -733,10 +788,29 @@ inline void control_task_states(const stage_held_at &K) {
         {"waiting for the actor", 0, 0, 4, 0, 0, 5, 0, true, false, {}},
         {"standing up", 0, 1, 4, 0, 0, 5, 16, true, false, {game::F_0606C5F0}},
         {"launched", 1, 1, 4, 0, 0, 5, 17, true, false, {game::F_0606C5F0, game::F_0606C612}},
-        {"ground: timer 5, no target, flight action", 16, 1, 4, 0, 53, 5, 17, true, false,
+        {"ground: timer 5, no target, flight action",
+         16,
+         1,
+         4,
+         0,
+         53,
+         5,
+         17,
+         true,
+         false,
          {game::F_0606EA28, CLOSE_RANGE, game::F_0606CBF8}},
-        {"ground: timer 0 picks", 16, 1, 4, 0, 16, 0, 16, true, false,
-         {game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, CLOSE_RANGE, game::F_0606CBF8}},
+        {"ground: timer 0 picks",
+         16,
+         1,
+         4,
+         0,
+         16,
+         0,
+         16,
+         true,
+         false,
+         {game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, CLOSE_RANGE,
+          game::F_0606CBF8}},
         {"flight: 40 keeps it", 17, 1, 4, 0, 40, 5, 17, true, false, {game::F_0606EA28, FLIGHT_CHOICE}},
         {"flight: 39 grounds", 17, 1, 4, 0, 39, 5, 16, true, false, {game::F_0606EA28, FLIGHT_CHOICE}},
         {"flight: 96 grounds", 17, 1, 4, 0, 96, 5, 16, true, false, {game::F_0606EA28, FLIGHT_CHOICE}},
@@ -759,7 +833,8 @@ inline void control_task_states(const stage_held_at &K) {
         EXPECT_EQ(r.f.get16(REC + ctl::STATE), w.state_after);
         EXPECT_EQ(r.pads_cleared(), w.cleared);
         if (w.state == 16 && w.actor_state == 1 && !w.idle) {
-            EXPECT_EQ(r.f.get16(REC + ctl::RETARGET), w.timer > 0 ? (uint32_t)w.timer - 1 : (0x1234u & 0x4FF));
+            EXPECT_EQ(r.f.get16(REC + ctl::RETARGET),
+                      w.timer > 0 ? (uint32_t)w.timer - 1 : (0x1234u & 0x4FF));
             EXPECT_EQ(gt_hex(r.f.get32(REC + ctl::OPPONENT)), gt_hex(B));
         }
         if (w.state == 1 && w.state_after == 17) {
@@ -803,16 +878,76 @@ inline void close_range_choice_paths(const stage_held_at &K) {
         bool turned;
     };
     const row rows[] = {
-        {"a failed roll writes nothing", 0, 0, 0x100000, 0, 0, 0, 0, 0, {}, 0, 0x7777, 0x7777, 0x7777, -1, false},
+        {"a failed roll writes nothing",
+         0,
+         0,
+         0x100000,
+         0,
+         0,
+         0,
+         0,
+         0,
+         {},
+         0,
+         0x7777,
+         0x7777,
+         0x7777,
+         -1,
+         false},
         {"too deep apart", 1, 0, 0x100000, 0x110000, 0, 0, 0, 0, {}, 0, 0x7777, 0x7777, 0x7777, -1, false},
         {"near, bit 0 set: press (0, 1)", 1, 0, 0x300000, 0, 0, 0, 0, 0, {1}, 1, 0, 1, 0x7777, -1, true},
         {"near, bit 0 clear: toward, 1", 1, 0, 0x300000, 0, 0, 0, 0, 0, {0}, 1, 0x80, 1, 0x7777, -1, true},
         {"toward from the right", 1, 0x300000, 0, 0, 0, 0, 0, 0, {0}, 1, 0x40, 1, 0x7777, -1, true},
         {"200.0: the held step", 1, 0, 0xC80000, 0, 0, 0, 0, 0, {0x10}, 1, 0x90, 0x7777, 0x7777, -1, false},
         {"300.0: slot 8", 1, 0, 0x12C0000, 0, 0, 0, 0, 0, {0x10}, 1, 0x7777, 0x7777, 0x7777, 8, false},
-        {"192.0: no held step, slot 8", 1, 0, 0xC00000, 0, 0, 0, 0, 0, {0x20}, 1, 0x7777, 0x7777, 0x7777, 8, false},
-        {"100.0 bit 0: slot 10, changed 4", 1, 0, 0x640000, 0, 0, 0, 0, 0, {1, 0x10}, 2, 0x7777, 0x7777, 4, 10, false},
-        {"opponent above: toward-low", 1, 0, 0x100000, 0, 0, (int32_t)0xFFC00000, 0, 0, {}, 0, 0xA0, 1, 0x7777, -1, true},
+        {"192.0: no held step, slot 8",
+         1,
+         0,
+         0xC00000,
+         0,
+         0,
+         0,
+         0,
+         0,
+         {0x20},
+         1,
+         0x7777,
+         0x7777,
+         0x7777,
+         8,
+         false},
+        {"100.0 bit 0: slot 10, changed 4",
+         1,
+         0,
+         0x640000,
+         0,
+         0,
+         0,
+         0,
+         0,
+         {1, 0x10},
+         2,
+         0x7777,
+         0x7777,
+         4,
+         10,
+         false},
+        {"opponent above: toward-low",
+         1,
+         0,
+         0x100000,
+         0,
+         0,
+         (int32_t)0xFFC00000,
+         0,
+         0,
+         {},
+         0,
+         0xA0,
+         1,
+         0x7777,
+         -1,
+         true},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -834,7 +969,9 @@ inline void close_range_choice_paths(const stage_held_at &K) {
         EXPECT_EQ(gt_hex(r.f.get16(A + act::HELD)), gt_hex(w.held));
         EXPECT_EQ(gt_hex(r.f.get16(A + act::PRESSED)), gt_hex(w.pressed));
         EXPECT_EQ(gt_hex(r.f.get16(A + act::CHANGED)), gt_hex(w.changed));
-        for (int s2 : {8, 10, 11}) { EXPECT_EQ(r.f.get8(A + flag(s2)), s2 == w.flag_slot ? 1u : 0u) << s2; }
+        for (int s2 : {8, 10, 11}) {
+            EXPECT_EQ(r.f.get8(A + flag(s2)), s2 == w.flag_slot ? 1u : 0u) << s2;
+        }
         bool turned = false;
         for (const call_rec &c : r.f.calls) turned = turned || c.addr == game::F_0606EEFE;
         EXPECT_EQ(turned, w.turned);
@@ -855,12 +992,72 @@ inline void flight_choice_paths(const stage_held_at &K) {
     };
     const row rows[] = {
         {"low points: 0x20 only", 1, 0, 7, 0, 0x100000, 0, 0, 0, {}, 0, 0x20, 0x7777, 0x7777, -1, false},
-        {"a failed roll keeps the steering", 0, 10, 10, 0, 0x100000, 0, 0, 0, {}, 0, 0x40 | 0x10, 0x7777, 0x7777, -1, false},
-        {"too deep: the depth bit", 1, 10, 10, 0, 0x100000, 0, 0, 0x110000, {}, 0, 0x40 | 0x10 | 0x8000, 0x7777, 0x7777, -1, false},
-        {"first roll: slot 2, changed 1", 1, 10, 10, 0, 0x100000, 0, 0, 0, {0x10}, 1, 0x40 | 0x10, 0x7777, 1, 2, false},
+        {"a failed roll keeps the steering",
+         0,
+         10,
+         10,
+         0,
+         0x100000,
+         0,
+         0,
+         0,
+         {},
+         0,
+         0x40 | 0x10,
+         0x7777,
+         0x7777,
+         -1,
+         false},
+        {"too deep: the depth bit",
+         1,
+         10,
+         10,
+         0,
+         0x100000,
+         0,
+         0,
+         0x110000,
+         {},
+         0,
+         0x40 | 0x10 | 0x8000,
+         0x7777,
+         0x7777,
+         -1,
+         false},
+        {"first roll: slot 2, changed 1",
+         1,
+         10,
+         10,
+         0,
+         0x100000,
+         0,
+         0,
+         0,
+         {0x10},
+         1,
+         0x40 | 0x10,
+         0x7777,
+         1,
+         2,
+         false},
         {"near: the press of 4", 1, 10, 10, 0, 0x100000, 0, 0, 0, {1, 1}, 2, 0, 4, 0x7777, -1, true},
         {"96.0: the press of 1", 1, 10, 10, 0, 0x600000, 0, 0, 0, {1, 1}, 2, 0, 1, 0x7777, -1, true},
-        {"far: steering only", 1, 10, 10, 0, 0x1000000, 0, 0, 0, {}, 1, 0x80 | 0x10, 0x7777, 0x7777, -1, false},
+        {"far: steering only",
+         1,
+         10,
+         10,
+         0,
+         0x1000000,
+         0,
+         0,
+         0,
+         {},
+         1,
+         0x80 | 0x10,
+         0x7777,
+         0x7777,
+         -1,
+         false},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -885,7 +1082,9 @@ inline void flight_choice_paths(const stage_held_at &K) {
         EXPECT_EQ(gt_hex(r.f.get16(A + act::HELD)), gt_hex(w.held));
         EXPECT_EQ(gt_hex(r.f.get16(A + act::PRESSED)), gt_hex(w.pressed));
         EXPECT_EQ(gt_hex(r.f.get16(A + act::CHANGED)), gt_hex(w.changed));
-        for (int s2 : {2, 3}) { EXPECT_EQ(r.f.get8(A + flag(s2)), s2 == w.flag_slot ? 1u : 0u) << s2; }
+        for (int s2 : {2, 3}) {
+            EXPECT_EQ(r.f.get8(A + flag(s2)), s2 == w.flag_slot ? 1u : 0u) << s2;
+        }
         bool turned = false;
         for (const call_rec &c : r.f.calls) turned = turned || c.addr == game::F_0606EEFE;
         EXPECT_EQ(turned, w.turned);
