@@ -77,6 +77,23 @@ TEST(St212ThirdKindEntries, TakeOffJumpOnT) {
     }
 }
 
+// 0609DFE0, motion mode 27: the height by the vertical speed; the landing from the floor on.
+TEST(St212ThirdKindEntries, FallLandsFromTheFloorOn) {
+    for (int32_t floor : {0x00180000, 0x00200000}) {
+        SCOPED_TRACE(floor);
+        guest_fixture f(&st212_module);
+        actor(f);
+        f.stub(game::F_0606ACC0);
+        f.put32(A + act::HEIGHT, 0x00100000);
+        f.put32(A + act::VHEIGHT, 0x00080000);
+        f.put32(A + act::FLOOR, floor);
+        f.c.r[4] = A;
+        f.run(0x0609DFE0);
+        EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(0x00180000u));
+        EXPECT_EQ(f.calls.size(), floor == 0x00180000 ? 1u : 0u);
+    }
+}
+
 // 0609E3AE divides the vertical speed by R4 as found, then runs the rest of the shot.
 TEST(St212ThirdKindEntries, StreamSpeedDividesByR4) {
     for (uint32_t div : {256u, 128u}) {
