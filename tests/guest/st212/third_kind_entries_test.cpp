@@ -153,6 +153,22 @@ TEST(St212ThirdKindEntries, ControlStateStore) {
     }
 }
 
+// 0609EFBA, the control task's state-store exit: R11 as the state, then PR and R11 to R14 popped.
+TEST(St212ThirdKindEntries, ControlStateExit) {
+    guest_fixture f(&st212_module);
+    actor(f);
+    f.fill(REC, REC + 128, 0);
+    frame(f, {0x14, 0x13, 0x12, 0x11, f.c.pr});
+    const uint32_t sp = f.c.r[15];
+    f.c.r[14] = REC, f.c.r[11] = 16;
+    f.run_raw(0x0609EFBA);
+    EXPECT_EQ(f.get16(REC + ctl::STATE), 16u);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 20));
+    EXPECT_EQ(f.c.r[14], 0x14u);
+    EXPECT_EQ(f.c.r[11], 0x11u);
+}
+
 // The close-range choice's continuations inside its frame.
 struct close_rig {
     guest_fixture f{&st212_module};
