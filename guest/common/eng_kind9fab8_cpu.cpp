@@ -8,6 +8,7 @@
 // pad words and sequence done flags a player's pad would give, from the distances to the nearest
 // opponent and random draws; most end by turning the fighter toward the opponent.
 #include "guest/common/eng.h"
+#include "guest/common/eng_flyer_labels.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -29,26 +30,30 @@ constexpr uint32_t DONE11 = act::COMMANDS + 4 * 11 + 2;
 
 // 060A0D16: R4 = the controller record. Inner entries take the registers as found: 060A0D1C is inside
 // the pushes (R14, R13 pushed, R14 = the record); 060A0D32 the run test on R0 = the fighter's task
-// state; 060A0D46 the hold test; 060A0D50 and 060A0D52 the clears from +418, 060A0D5A and 060A0D5C the
-// last at R0 + 2 and R0; 060A0D68 the switch on R0 (R11 = 16); 060A0D78 state 48's step; 060A0D82 and
-// 060A0D84 the normal exit (the leaf vs_060A0D84); 060A0D90 state 0's start, 060A0D9C its return point (R0 =
-// 86), 060A0DA8 the speeds at R0; 060A0DCC state 1's test, 060A0DDC its return point, 060A0DE4 (R3 = 52),
-// 060A0DEC (R0 = 263, R2 = 28), 060A0DF0 (R0 = 263, R3 = the height), 060A0DFA (R0 = 128) and 060A0DFC its
-// stores; 060A0DFE and 060A0E94 the state store of R0 and the exit; 060A0E0C, a branch's slot, R0 - 1
-// and then the new target; 060A0E24 the roaming call on T; 060A0E4C and 060A0E5A the flight tests on
-// T with R0, R4; 060A0E66, the slot of the state store, stores R0 and runs state 17; 060A0E7A, the
-// return point of the distance input, and 060A0E80 (R4 the action, R3 = 96) the tests back to 16;
-// 060A0EA0 pops PR, R11 and frees; 060A0EA4 pops R12 to R14 and frees; 060A0EAC, the free jump's slot,
-// pops R14 and then the normal exit.
-SH2_BODY(eng_060A0D16, eng::F_060A0D16, eng::F_060A0D1C, eng::F_060A0D32, eng::F_060A0D46, eng::F_060A0D50,
-         eng::F_060A0D52, eng::F_060A0D5A, eng::F_060A0D5C, eng::F_060A0D68, eng::F_060A0D78, eng::F_060A0D82,
-         eng::F_060A0D90, eng::F_060A0D9C, eng::F_060A0DA8, eng::F_060A0DCC, eng::F_060A0DDC, eng::F_060A0DE4,
-         eng::F_060A0DEC, eng::F_060A0DF0, eng::F_060A0DFA, eng::F_060A0DFC, eng::F_060A0DFE, eng::F_060A0E0C,
-         eng::F_060A0E24, eng::F_060A0E4C, eng::F_060A0E5A, eng::F_060A0E66, eng::F_060A0E7A, eng::F_060A0E80,
-         eng::F_060A0E94, eng::F_060A0EA0, eng::F_060A0EA4, eng::F_060A0EAC)
+// state; 060A0D44 the state store of R0 before the hold test; 060A0D46 the hold test; 060A0D50 and 060A0D52
+// the clears from +418, 060A0D5A and 060A0D5C the last at R0 + 2 and R0; 060A0D68 the switch on R0 (R11 =
+// 16); 060A0D78 state 48's step; 060A0D82 and 060A0D84 the normal exit (the leaf vs_060A0D84); 060A0D90 state
+// 0's start, 060A0D9C its return point (R0 = 86), 060A0DA8 the speeds at R0; 060A0DCC state 1's test,
+// 060A0DDC its return point, 060A0DE4 (R3 = 52), 060A0DEC (R0 = 263, R2 = 28), 060A0DF0 (R0 = 263, R3 = the
+// height), 060A0DFA (R0 = 128) and 060A0DFC its stores; 060A0DFE and 060A0E94 the state store of R0 and the
+// exit; 060A0E0C, a branch's slot, R0 - 1 and then the new target; 060A0E24 the roaming call on T; 060A0E4C
+// and 060A0E5A the flight tests on T with R0, R4; 060A0E66, the slot of the state store, stores R0 and runs
+// state 17; 060A0E7A, the return point of the distance input, and 060A0E80 (R4 the action, R3 = 96) the tests
+// back to 16; 060A0EA0 pops PR, R11 and frees; 060A0EA4 pops R12 to R14 and frees; 060A0EAC, the free jump's
+// slot, pops R14 and then the normal exit.
+SH2_BODY(eng_060A0D16, eng::F_060A0D16, eng::F_060A0D1C, eng::F_060A0D32, eng::F_060A0D44, eng::F_060A0D46,
+         eng::F_060A0D50, eng::F_060A0D52, eng::F_060A0D5A, eng::F_060A0D5C, eng::F_060A0D68, eng::F_060A0D78,
+         eng::F_060A0D82, eng::F_060A0D90, eng::F_060A0D9C, eng::F_060A0DA8, eng::F_060A0DCC, eng::F_060A0DDC,
+         eng::F_060A0DE4, eng::F_060A0DEC, eng::F_060A0DF0, eng::F_060A0DFA, eng::F_060A0DFC, eng::F_060A0DFE,
+         eng::F_060A0E0C, eng::F_060A0E24, eng::F_060A0E4C, eng::F_060A0E5A, eng::F_060A0E66, eng::F_060A0E7A,
+         eng::F_060A0E80, eng::F_060A0E94, eng::F_060A0EA0, eng::F_060A0EA4, eng::F_060A0EAC)
 void eng_060A0D16(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A0D1C) goto eD1C;
     if (entry == eng::F_060A0D32) goto eD32;
+    if (entry == eng::F_060A0D44) {
+        wr16(c->r[14] + ctl::STATE, c->r[0]);
+        goto eD46;
+    }
     if (entry == eng::F_060A0D46) goto eD46;
     if (entry == eng::F_060A0D50 || entry == eng::F_060A0D52) goto eD52;
     if (entry == eng::F_060A0D5A) goto eD5A;
@@ -285,15 +290,18 @@ leave:
 // at 060A0F1E); 060A0F34 the depth exit on T; 060A0F6A the height ladders; 060A0F6E the ground ladder;
 // 060A0F84, 060A0F88 the far step (T at 060A0F88), 060A0F9C and 060A0FA8 its hold (R1 at 060A0FA8);
 // 060A0FBA, the slot of the first draw, the absolute value of R0 & 15; 060A1014, 060A102E, 060A1040 the
-// rows of an odd draw (R0, R1 at 060A1014; R0 the draw at 060A1040); 060A1064, 060A1068 and 060A1078,
-// 060A1086, 060A10A4 the rows of an even draw; 060A10D8 the air-target rows (R0 = 120, R4 = 32);
-// 060A1136 and 060A1140 the rows of own above the opponent (R2 at 060A1140); 060A1188 the last rows
-// (R4, R5, R6 as found); 060A11B0 the turn; 060A11BC the last row's writes.
+// rows of an odd draw (R0, R1 at 060A1014; 060A1018 the pressed word from R11 at R0 and the turn; R0
+// the draw at 060A1040); 060A1064, 060A1068, 060A1076 and 060A1078 (the 256.0 test), 060A1086, 060A10A4
+// the rows of an even draw; 060A10D8 the air-target rows (R0 = 120, R4 = 32), 060A111C their 96.0 height
+// test; 060A1136 and 060A1140 the rows of own above the opponent (R2 at 060A1140); 060A1186 own height
+// at R0 = 128 and 060A1188 the last rows (R4, R5, R6 as found); 060A11B0 the turn; 060A11BC the last
+// row's writes.
 SH2_BODY(eng_060A0EE4, eng::F_060A0EE4, eng::F_060A0F04, eng::F_060A0F0C, eng::F_060A0F18, eng::F_060A0F1E,
          eng::F_060A0F34, eng::F_060A0F6A, eng::F_060A0F6E, eng::F_060A0F84, eng::F_060A0F88, eng::F_060A0F9C,
-         eng::F_060A0FA8, eng::F_060A0FBA, eng::F_060A1014, eng::F_060A102E, eng::F_060A1040, eng::F_060A1064,
-         eng::F_060A1068, eng::F_060A1078, eng::F_060A1086, eng::F_060A10A4, eng::F_060A10D8, eng::F_060A1136,
-         eng::F_060A1140, eng::F_060A1188, eng::F_060A11B0, eng::F_060A11BC)
+         eng::F_060A0FA8, eng::F_060A0FBA, eng::F_060A1014, eng::F_060A1018, eng::F_060A102E, eng::F_060A1040,
+         eng::F_060A1064, eng::F_060A1068, eng::F_060A1076, eng::F_060A1078, eng::F_060A1086, eng::F_060A10A4,
+         eng::F_060A10D8, eng::F_060A111C, eng::F_060A1136, eng::F_060A1140, eng::F_060A1186, eng::F_060A1188,
+         eng::F_060A11B0, eng::F_060A11BC)
 void eng_060A0EE4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A0F04) goto eF04;
     if (entry == eng::F_060A0F0C) goto eF0C;
@@ -312,7 +320,10 @@ void eng_060A0EE4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A1040) goto e1040;
     if (entry == eng::F_060A1064) goto e1064;
     if (entry == eng::F_060A1068) goto e1068;
-    if (entry == eng::F_060A1078) goto e1078;
+    if (entry == eng::F_060A1018) goto e1018;
+    if (entry == eng::F_060A1076 || entry == eng::F_060A1078) goto e1078;
+    if (entry == eng::F_060A111C) goto e111C;
+    if (entry == eng::F_060A1186) goto e1186;
     if (entry == eng::F_060A1086) goto e1086;
     if (entry == eng::F_060A10A4) goto e10A4;
     if (entry == eng::F_060A10D8) goto e10D8;
@@ -428,6 +439,7 @@ step8:
     e1014:
         wr16(c->r[14] + c->r[0], c->r[1]);
         c->r[0] = act::PRESSED;
+    e1018:
         wr16(c->r[14] + c->r[0], c->r[11]);
         goto face;
     }
@@ -515,7 +527,9 @@ e10D8:  // own on its floor, the opponent above its own
             wr16(c->r[14] + c->r[0], c->r[2]);
             goto face;
         }
-        if ((int32_t)c->r[12] < (int32_t)c->r[8] && (int32_t)c->r[9] > (int32_t)c->r[8]) {
+        if ((int32_t)c->r[12] >= (int32_t)c->r[8]) goto load15;
+    e111C:
+        if ((int32_t)c->r[9] > (int32_t)c->r[8]) {
             c->r[0] = act::HELD;
             c->r[3] = 4;
             wr16(c->r[14] + c->r[0], c->r[4]);
@@ -557,6 +571,7 @@ e1136:  // own above the opponent
         }
     }
     c->r[0] = act::HEIGHT;
+e1186:
     c->r[4] = rd32(c->r[14] + c->r[0]);
 e1188:  // both above their floors, the opponent above own
     c->r[0] = act::FLOOR;

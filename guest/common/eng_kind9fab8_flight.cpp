@@ -4,6 +4,7 @@
 // flight action by its speeds, and starts a swoop on a completed sequence of slot 2 or 3 with a changed
 // button, else a shot on a newly pressed one.
 #include "guest/common/eng.h"
+#include "guest/common/eng_flyer_labels.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -32,7 +33,8 @@ void k9f_unframe(sh2_ctx *c) {
 // 060A04D6 the y step down; 060A04F6 the z step's store (R2); 060A04F8, 060A0506, 060A050A, 060A0512 the
 // z step up; 060A0528 the x drag, 060A0558 its positive case, 060A0568 the rest and store (R2);
 // 060A0574, 060A057C, 060A0592, 060A0596 the y drag; 060A05A0, 060A05BC, 060A05C8 the z drag; 060A05D8
-// and 060A05E8 the move; 060A05F4, 060A05FC, 060A0606 the bounds; 060A0620 the ground line's load,
+// and 060A05E8 the move; 060A05F4, 060A05FC, 060A0606 the bounds (060A060C the depth floor's store of R4 at
+// +R0, then the upper bound); 060A0620 the ground line's load,
 // 060A0622 y's, 060A0624 the landing test on R2 and R3, 060A062C the landing; 060A0662 the action on R0
 // = |x speed|, 060A0670 the depth tests, 060A067C action 54, 060A067E action 53, 060A0680 the test of
 // R1 against -2.0, 060A068C the store of R2; 060A069C the swoop inputs, 060A06A4 the local; 060A06B8,
@@ -47,12 +49,12 @@ SH2_BODY(eng_060A0440, eng::F_060A0440, eng::F_060A0442, eng::F_060A0446, eng::F
          eng::F_060A04C0, eng::F_060A04C8, eng::F_060A04D6, eng::F_060A04F6, eng::F_060A04F8, eng::F_060A0506,
          eng::F_060A050A, eng::F_060A0512, eng::F_060A0528, eng::F_060A0558, eng::F_060A0568, eng::F_060A0574,
          eng::F_060A057C, eng::F_060A0592, eng::F_060A0596, eng::F_060A05A0, eng::F_060A05BC, eng::F_060A05C8,
-         eng::F_060A05D8, eng::F_060A05E8, eng::F_060A05F4, eng::F_060A05FC, eng::F_060A0606, eng::F_060A0620,
-         eng::F_060A0622, eng::F_060A0624, eng::F_060A062C, eng::F_060A0662, eng::F_060A0670, eng::F_060A067C,
-         eng::F_060A067E, eng::F_060A0680, eng::F_060A068C, eng::F_060A069C, eng::F_060A06A4, eng::F_060A06B8,
-         eng::F_060A06C4, eng::F_060A06CC, eng::F_060A06D6, eng::F_060A06DE, eng::F_060A06E0, eng::F_060A06E8,
-         eng::F_060A06EE, eng::F_060A06FC, eng::F_060A06FE, eng::F_060A0704, eng::F_060A070C, eng::F_060A0710,
-         eng::F_060A0714, eng::F_060A0724)
+         eng::F_060A05D8, eng::F_060A05E8, eng::F_060A05F4, eng::F_060A05FC, eng::F_060A0606, eng::F_060A060C,
+         eng::F_060A0620, eng::F_060A0622, eng::F_060A0624, eng::F_060A062C, eng::F_060A0662, eng::F_060A0670,
+         eng::F_060A067C, eng::F_060A067E, eng::F_060A0680, eng::F_060A068C, eng::F_060A069C, eng::F_060A06A4,
+         eng::F_060A06B8, eng::F_060A06C4, eng::F_060A06CC, eng::F_060A06D6, eng::F_060A06DE, eng::F_060A06E0,
+         eng::F_060A06E8, eng::F_060A06EE, eng::F_060A06FC, eng::F_060A06FE, eng::F_060A0704, eng::F_060A070C,
+         eng::F_060A0710, eng::F_060A0714, eng::F_060A0724)
 void eng_060A0440(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A0442) {
         push_saves(c, S, 1);
@@ -99,6 +101,10 @@ void eng_060A0440(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A05F4) goto e5F4;
     if (entry == eng::F_060A05FC) goto e5FC;
     if (entry == eng::F_060A0606) goto e606;
+    if (entry == eng::F_060A060C) {
+        wr32(c->r[14] + c->r[0], c->r[4]);
+        goto e606;
+    }
     if (entry == eng::F_060A0620) goto e620;
     if (entry == eng::F_060A0622) goto e622;
     if (entry == eng::F_060A0624) goto e624;

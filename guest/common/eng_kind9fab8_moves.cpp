@@ -3,18 +3,22 @@
 // on R0-R3 (the swoop also R5); each ends by returning or by a jump into the flight starter or the
 // landing setter, which then return in its place.
 #include "guest/common/eng.h"
+#include "guest/common/eng_flyer_labels.h"
 #include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
 // 0609FDAC: the climb. From frame 2 on (the frame byte taken unsigned) y moves by the y speed; at the
 // animation's end the flight starter. 0609FDB2 is the frame test (R2 = 1, R3 the frame byte as
-// loaded), 0609FDC2 the y store (R1 at +R0), 0609FDC4 the end flag's load, 0609FDC8 its test on R0.
-SH2_BODY(eng_0609FDAC, eng::F_0609FDAC, eng::F_0609FDB2, eng::F_0609FDC2, eng::F_0609FDC4, eng::F_0609FDC8)
+// loaded), 0609FDC2 the y store (R1 at +R0), 0609FDC4 the end flag's load, 0609FDC8 its test on R0, 0609FDCA
+// the jump on T.
+SH2_BODY(eng_0609FDAC, eng::F_0609FDAC, eng::F_0609FDB2, eng::F_0609FDC2, eng::F_0609FDC4, eng::F_0609FDC8,
+         eng::F_0609FDCA)
 void eng_0609FDAC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609FDB2) goto eDB2;
     if (entry == eng::F_0609FDC2) goto eDC2;
     if (entry == eng::F_0609FDC4) goto eDC4;
     if (entry == eng::F_0609FDC8) goto eDC8;
+    if (entry == eng::F_0609FDCA) goto eDCA;
     c->r[0] = act::FRAME;
     c->r[3] = (uint32_t)rds8(c->r[4] + c->r[0]);
     c->r[2] = 1;
@@ -32,7 +36,9 @@ eDC4:
     c->r[0] = act::ANIM_END;
     c->r[0] = (uint32_t)rds8(c->r[4] + c->r[0]);
 eDC8:
-    if (c->r[0] == 1) {
+    c->t = c->r[0] == 1;
+eDCA:
+    if (c->t) {
         c->r[3] = img(m, eng::F_0609FB5C);
         GJUMP(c, c->r[3]);
         return;

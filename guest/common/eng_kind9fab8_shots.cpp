@@ -357,16 +357,16 @@ e008:
 // and the sound (060A00A4 the sound alone); 060A00C4..060A00CC the last block set-ups; 060A00D4..
 // 060A0200 the fields (060A012C the x speed's dividend in R4, 060A0138 the mirrored one, 060A0198 the
 // other, 060A0140 and 060A019A their calls' slots alone: R0 = R4 taken as the quotient; 060A01A0 the y
-// speed, 060A01DE the scale); 060A0208 the phase; 060A021E, 060A0220 and 060A0222 the pops before the
-// flight starter (R4 the fighter); 060A022E the return.
+// speed, 060A01A2 past the x speed's store with the divisor in R4, 060A01DE the scale); 060A0208 the phase;
+// 060A021E, 060A0220 and 060A0222 the pops before the flight starter (R4 the fighter); 060A022E the return.
 SH2_BODY(eng_060A0018, eng::F_060A0018, eng::F_060A001C, eng::F_060A0024, eng::F_060A0028, eng::F_060A0056,
          eng::F_060A006C, eng::F_060A0080, eng::F_060A0084, eng::F_060A0088, eng::F_060A008A, eng::F_060A008C,
          eng::F_060A0090, eng::F_060A009C, eng::F_060A00A4, eng::F_060A00C4, eng::F_060A00CA, eng::F_060A00CC,
          eng::F_060A00D4, eng::F_060A00DA, eng::F_060A00DC, eng::F_060A00E4, eng::F_060A00F2, eng::F_060A00FC,
          eng::F_060A0102, eng::F_060A0110, eng::F_060A0124, eng::F_060A012C, eng::F_060A0138, eng::F_060A0140,
-         eng::F_060A0198, eng::F_060A019A, eng::F_060A01A0, eng::F_060A01BC, eng::F_060A01CC, eng::F_060A01CE,
-         eng::F_060A01DE, eng::F_060A01EA, eng::F_060A0200, eng::F_060A0208, eng::F_060A021E, eng::F_060A0220,
-         eng::F_060A0222, eng::F_060A022E)
+         eng::F_060A0198, eng::F_060A019A, eng::F_060A01A0, eng::F_060A01A2, eng::F_060A01BC, eng::F_060A01CC,
+         eng::F_060A01CE, eng::F_060A01DE, eng::F_060A01EA, eng::F_060A0200, eng::F_060A0208, eng::F_060A021E,
+         eng::F_060A0220, eng::F_060A0222, eng::F_060A022E)
 void eng_060A0018(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A001C) {
         push_saves(c, S30, 2);
@@ -409,6 +409,11 @@ void eng_060A0018(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto e19C;
     }
     if (entry == eng::F_060A01A0) goto e1A0;
+    if (entry == eng::F_060A01A2) {
+        c->r[1] = k9f_mull(c, (uint32_t)rds16(c->r[15]), 0xFFFFEC00u);
+        c->r[0] = c->r[4];
+        goto e1B4;
+    }
     if (entry == eng::F_060A01BC) goto e1BC;
     if (entry == eng::F_060A01CC) goto e1CC;
     if (entry == eng::F_060A01CE) goto e1CE;
@@ -541,6 +546,7 @@ e19C:
 e1A0:  // the y speed: cosine x -5120 / 256
     c->r[1] = k9f_mull(c, (uint32_t)rds16(c->r[15]), 0xFFFFEC00u);
     c->r[0] = 256;
+e1B4:
     GCALL(c, k0::F_0601B6A0, img(m, 0x060A01BCu));
 e1BC:
     wr32(c->r[14] + act::VHEIGHT, c->r[0]);

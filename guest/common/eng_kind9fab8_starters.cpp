@@ -4,6 +4,7 @@
 // speed +212 after their fields, four before the first call. None spends gauge or tests anything.
 // Inner entries continue their starter from that point with the registers they find.
 #include "guest/common/eng.h"
+#include "guest/common/eng_flyer_labels.h"
 #include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
@@ -82,15 +83,24 @@ eAE6:
     k9f_leave(c);
 }
 
-// B, 220/26: the climb at -8.0. 0609FAFC past the pushes; 0609FB1A the stance byte at +R0 from R4 and
-// the y speed from R3; 0609FB20 +212 from R4; 0609FB24 the return.
-SH2_BODY(eng_0609FAF8, eng::F_0609FAF8, eng::F_0609FAFC, eng::F_0609FB1A, eng::F_0609FB20, eng::F_0609FB24)
+// B, 220/26: the climb at -8.0. 0609FAFC past the pushes; 0609FB04 calls the routine R2 (the speed
+// clear) with R4 = R14; 0609FB1A the stance byte at +R0 from R4 and the y speed from R3; 0609FB20 +212
+// from R4; 0609FB24 the return.
+SH2_BODY(eng_0609FAF8, eng::F_0609FAF8, eng::F_0609FAFC, eng::F_0609FB04, eng::F_0609FB1A, eng::F_0609FB20,
+         eng::F_0609FB24)
 void eng_0609FAF8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609FB1A) goto eB1A;
     if (entry == eng::F_0609FB20) goto eB20;
     if (entry == eng::F_0609FB24) goto eB24;
+    if (entry == eng::F_0609FB04) goto eB04;
     if (entry != eng::F_0609FAFC) push_saves(c, S);
-    K9F_CLEARING_CALLS(c, m, img(m, 0x0609FB02u), img(m, 0x0609FB08u));
+    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], img(m, 0x0609FB02u));
+    c->r[2] = img(m, eng::F_0606D70A);
+eB04:
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], img(m, 0x0609FB08u));
     k9f_b8(c, act::ACTION, 220);
     k9f_b8(c, act::MOTION, 26);
     c->r[4] = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_fighter_steps.h"
@@ -196,6 +197,8 @@ void ring_second(guest_fixture &f) {
 constexpr uint32_t EMPTY = st212::EMPTY_STEP;
 #define LOOP_END game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8
 
+#include "contract_setup_third_kind.inc"
+
 const std::vector<sh2_contract> st212_rows = {
     {.addr = 0x06098000,
      .saves = st212::SAVES_06098000,
@@ -270,7 +273,7 @@ const std::vector<sh2_contract> st212_rows = {
      .saves = st212::SAVES_0609815C,
      .pre = 9,
      .setup = act_loop,
-     .allow = {st212::F_0609EE24, st212::F_0609EE8A, game::F_0606D6DE, LOOP_END}},
+     .allow = {game::F_0606943C, game::F_0606D6DE, LOOP_END}},
     {.addr = 0x06099074,
      .shape = C_MID,
      .saves = st212::SAVES_0609815C,
@@ -468,6 +471,7 @@ const std::vector<sh2_contract> st212_rows = {
 #include "contract_rows_first_kind.inc"
     {.addr = 0x0609C5C4},
     {.addr = 0x0609EF12, .shape = C_TAIL, .tail_to = game::F_06069540, .allow = {game::F_06069540}},
+#include "contract_rows_third_kind.inc"
 };
 
 TEST(St212Contract, EveryEntry) {
