@@ -12,6 +12,8 @@
 #include "guest/st081/st081.h"
 #include "runtime/sh2_unit.h"
 
+void st081_0609DD10(sh2_ctx *c);
+
 namespace {
 
 // The completed byte of command slot n: the request bytes the kinds' checks read.
@@ -204,7 +206,6 @@ void rules_b(sh2_ctx *c, close_entry e) {
     case E_HEAD: push_saves(c, st081::SAVES_0609C3D8); break;
     case E_PUSHED: push_saves(c, st081::SAVES_0609C3D8, 2); break;
     case E_ROLLED: goto rolled;
-    case E_TAIL: goto tail346;
     default: break;
     }
     CLOSE_HEAD(c, RETS_B);
@@ -291,7 +292,6 @@ pair346:
         changed(c, c->r[5]);
         return leave(c);
     }
-tail346:
     request(c, REQ_346);
     changed(c, c->r[5]);
     return leave(c);
@@ -411,10 +411,9 @@ SH2_ENTRY void st081_0609DAD0(sh2_ctx *c) {
 SH2_ENTRY void st081_0609DAF0(sh2_ctx *c) {
     rules_b(c, E_ROLLED);
 }
-// 0609DD10: rules B's request tail: +346 = 1, the changed word = R5, the frame popped.
-SH2_ENTRY void st081_0609DD10(sh2_ctx *c) {
-    rules_b(c, E_TAIL);
-}
+// 0609DD10: rules B's request tail: +346 = the low byte of R11, the changed word = R9, the direction word
+// dropped and the frame popped (guest/common/stage_st081.cpp).
+SH2_SAME(0x0609DD10, st081_0609DD10)
 // 0609ED34: rules C, R4 = control_task_c's record.
 SH2_ENTRY void st081_0609ED34(sh2_ctx *c) {
     rules_cd(c, true, E_HEAD);
