@@ -32,6 +32,7 @@ void stage_fighter_decide(sh2_ctx *c, const sh2_reloc *m, const fighter_decision
 namespace stg21fa {
 // ST021.BIN's fighter kind A's computer control and its decision.
 constexpr uint32_t F_0609F836 = 0x0609F836u;  // the control task
+constexpr uint32_t F_0609F838 = 0x0609F838u;  // the control task past its push of R14
 constexpr uint32_t F_0609FAB8 = 0x0609FAB8u;  // the turn to fight past its reset
 constexpr uint32_t F_0609FAF8 = 0x0609FAF8u;  // the task's exit, the frame popped
 constexpr uint32_t F_0609FB2A = 0x0609FB2Au;  // the turn to fight's effect object from its colour on

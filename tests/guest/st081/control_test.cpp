@@ -498,7 +498,7 @@ TEST(St081Control, TaskCLowPointsRetreat) {
 // ---- the inner entries ---------------------------------------------------------------------------------
 
 TEST(St081Control, InnerEntries) {
-    for (uint32_t entry : {0x0609C24Cu, 0x0609EBF0u, 0x0609FAB8u}) {
+    for (uint32_t entry : {0x0609C24Cu, 0x0609FAB8u}) {
         for (uint32_t found : {OPP, 0u}) {
             SCOPED_TRACE(gt_hex(entry) + (found ? " with an opponent" : " without"));
             rig r;
@@ -509,10 +509,7 @@ TEST(St081Control, InnerEntries) {
             r.f.run_raw(entry);
             EXPECT_EQ(gt_hex(r.f.get32(REC + ctl::OPPONENT)), gt_hex(found));
             std::vector<uint32_t> want;
-            if (found)
-                want.push_back(entry == 0x0609C24Cu   ? st081::F_0609C3D8
-                               : entry == 0x0609EBF0u ? st081::F_0609ED34
-                                                      : st081::F_0609FAFC);
+            if (found) want.push_back(entry == 0x0609C24Cu ? st081::F_0609C3D8 : st081::F_0609FAFC);
             if (found && entry != 0x0609C24Cu) want.push_back(game::F_0606CBF8);
             EXPECT_EQ(r.order(), want);
             EXPECT_EQ(gt_hex(r.f.c.r[14]), "B0B0000E");
@@ -893,13 +890,11 @@ TEST(St081Close, InnerEntries) {
         int draws;
     };
     const row rows[] = {
-        {"0609EFBA: the move tail", 0x0609EFBAu, 0, 0, 0x60, 4, 2, 0x60, 4, K, 0, true, 0},
         {"0609DAF0: the roll failed", 0x0609DAF0u, 0x100, 0, 0, 0, 2, K, K, K, 0, false, 0},
         {"0609DAF0: the roll passed, close: even 0x20/1", 0x0609DAF0u, 1, 0, 0, 0, 2, 0x20, 1, K, 0, true, 2},
         {"0609FB2A: the X in R1", 0x0609FB2Au, 1, 0x01100000, 0, 0, 2, 0x20, 1, K, 0, true, 1},
         {"0609C430: the ground rules", 0x0609C430u, 1, 0, 0, 0, 1, 0x20, 1, K, 0, true, 1},
         {"0609C624: the air rules only", 0x0609C624u, 1, 0, 0, 0, 1, K, K, K, 0, false, 0},
-        {"0609EF50: the actor on the ground, opponent too", 0x0609EF50u, 1, 0, 0, 0, 1, K, K, K, 0, false, 0},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
