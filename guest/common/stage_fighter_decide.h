@@ -45,3 +45,14 @@ constexpr uint32_t F_060776F8 = 0x060776F8u;  // GAME.BIN: the handler of the di
 constexpr sh2_saves SAVES_0609F836{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609FD54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes
 }  // namespace stg21fa
+
+namespace stg21fb {
+// ST021.BIN's fighter kind B's computer control and its decision.
+constexpr uint32_t F_060A09B8 = 0x060A09B8u;  // the control task
+constexpr uint32_t F_060A0B1C = 0x060A0B1Cu;  // the decision
+constexpr uint32_t F_060A0B34 = 0x060A0B34u;  // the decision at its roll's call
+constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // the decision's newly pressed word 1 before the turn
+constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // the decision's newly pressed word 4 before the turn
+constexpr sh2_saves SAVES_060A09B8{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060A0B1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
+}  // namespace stg21fb

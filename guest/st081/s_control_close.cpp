@@ -1,5 +1,6 @@
-// The close-range decisions of three of the four control tasks (kind C's is ST021.BIN's fighter kind A's
-// decision, held: guest/common/stage_held_st021_fighter_a_control.cpp): after the actor's success roll, the
+// The close-range decisions of two of the four control tasks (kinds C and D run ST021.BIN's fighter kinds
+// A and B's decisions, held: guest/common/stage_held_st021_fighter_a_control.cpp and
+// stage_held_st021_fighter_b_control.cpp): after the actor's success roll, the
 // distances to the nearest opponent and the ground or air state of both choose at most one move, written as
 // simulated pad words (most followed by GAME.BIN's turn toward the opponent) or as a special-move request
 // byte (a command slot's completed byte) with the changed pad word that the kind's own checks read.
@@ -104,7 +105,7 @@ struct close_rets {
 
 // ---- rules A: control_task_a (kind 20) -------------------------------------------------------------
 
-enum close_entry { E_HEAD, E_PUSHED, E_RULES, E_AIR, E_ROLLED, E_X_LOADED };
+enum close_entry { E_HEAD, E_PUSHED, E_RULES, E_AIR, E_ROLLED };
 
 constexpr close_rets RETS_A{0x0609C3EAu, 0x0609C3FAu, 0x0609C408u, 0x0609C416u};
 
@@ -301,68 +302,6 @@ move:
     TURN_TAIL(c);
 }
 
-// ---- rules D: control_task_d (kind 5); kind C's decision is ST021.BIN's fighter kind A's, held ---------
-
-constexpr close_rets RETS_D{0x0609FB0Eu, 0x0609FB30u, 0x0609FB3Eu, 0x0609FB4Cu};
-
-void rules_d(sh2_ctx *c, close_entry e) {
-    const close_rets &rt = RETS_D;
-    if (e == E_X_LOADED) goto x_loaded;
-    push_saves(c, st081::SAVES_0609C3D8);
-    CLOSE_HEAD(c, rt);
-    if ((c->r[0] & 0xFFu) == 0) return leave(c);
-    c->r[1] = rd32(c->r[14] + act::X);
-x_loaded:
-    GABS(c, c->r[1] - rd32(c->r[13] + act::X), rt.dx);
-    c->r[12] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), rt.dy);
-    c->r[11] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), rt.dz);
-    c->r[10] = c->r[0];
-    if ((int32_t)c->r[10] > 0x00100000) return leave(c);
-    CLOSE_DIR(c);
-    if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto air;
-    if (DX > 0x00800000 && DX <= 0x009FFFFF) {
-        GRANDOM(c, 0x0609FB7Au);
-        if ((c->r[0] & 0xFu) == 0) DASH(c);
-    }
-    GRANDOM(c, 0x0609FB94u);
-    if (c->r[0] & 1u) {
-        if (DX < 0x00200000) MOVE(c, 0u, 1u);
-        if (DX < 0x00300000) MOVE(c, 0u, 4u);
-        if (DX < 0x00400000) MOVE(c, DIR, 1u);
-        if (DX < 0x00500000) MOVE(c, DIR, 4u);
-        goto air;
-    }
-    if (DX < 0x00200000) MOVE(c, 0x20u, 1u);
-    if (DX < 0x00300000) MOVE(c, DIRX, 1u);
-    if (DX < 0x00400000) MOVE(c, 0x20u, 4u);
-    if (DX < 0x00500000) MOVE(c, DIRX, 4u);
-
-air:
-    if (!on_ground(c->r[14])) goto actor_higher;
-    if (airborne(c->r[13])) {
-        if (DX < 0x00200000 && DY < 0x00600000) MOVE(c, DIRX, 1u);
-        if (DX < 0x00400000 && DY < 0x00800000) MOVE(c, 0u, 4u);
-        if (DX < 0x00600000 && DY > 0x00600000) MOVE(c, 0x20u, 4u);
-        return leave(c);
-    }
-actor_higher:
-    if (higher(c->r[14], c->r[13])) {
-        if (DX < 0x00300000 && DY < 0x00500000) MOVE(c, 0x20u, 1u);
-        if (DX < 0x00600000 && DY < 0x00600000) MOVE(c, 0x20u, 4u);
-        return leave(c);
-    }
-    if (airborne(c->r[14]) && airborne(c->r[13]) && higher(c->r[13], c->r[14])) {
-        if (DX < 0x00300000 && DY < 0x00500000) MOVE(c, 0u, 1u);
-        if (DX < 0x00600000 && DY < 0x00600000) MOVE(c, 0u, 4u);
-    }
-    return leave(c);
-move:
-    PAD_WORDS(c);
-    TURN_TAIL(c);
-}
-
 }  // namespace
 
 // 0609C3D8: rules A, R4 = control_task_a's record (+8 the actor, +16 its nearest opponent, +2 the state).
@@ -392,11 +331,3 @@ SH2_ENTRY void st081_0609DAF0(sh2_ctx *c) {
 // 0609DD10: rules B's request tail: +346 = the low byte of R11, the changed word = R9, the direction word
 // dropped and the frame popped (guest/common/stage_st081.cpp).
 SH2_SAME(0x0609DD10, st081_0609DD10)
-// 0609FAFC: rules D, R4 = control_task_d's record.
-SH2_ENTRY void st081_0609FAFC(sh2_ctx *c) {
-    rules_d(c, E_HEAD);
-}
-// 0609FB2A: rules D past the load of the actor's X into R1 (frame, R8, R13 and R14 in place): |dX| on.
-SH2_ENTRY void st081_0609FB2A(sh2_ctx *c) {
-    rules_d(c, E_X_LOADED);
-}

@@ -1,10 +1,10 @@
-// The computer-control tasks of three of the stage's four fighter kinds (kind C's, ST021.BIN's fighter
-// kind A's control, is held: guest/common/stage_held_st021_fighter_a_control.cpp). Each is a one-record
-// task whose handler runs once per frame: it frees itself once its actor is gone or being removed, stands
-// still while a scripted event runs, else clears the actor's pad words and, by its state, starts the
-// actor, picks a target, writes simulated input toward it through one of GAME.BIN's input steps and,
-// with an opponent near, runs its kind's close-range decision (and, for two of them, the common guard
-// reaction).
+// The computer-control tasks of two of the stage's four fighter kinds (kinds C and D run ST021.BIN's
+// fighter kinds A and B's controls, held: guest/common/stage_held_st021_fighter_a_control.cpp and
+// stage_held_st021_fighter_b_control.cpp). Each is a one-record task whose handler runs once per frame:
+// it frees itself once its actor is gone or being removed, stands still while a scripted event runs,
+// else clears the actor's pad words and, by its state, starts the actor, picks a target, writes
+// simulated input toward it through one of GAME.BIN's input steps and, with an opponent near, runs its
+// kind's close-range decision (and, for fighter B, the common guard reaction).
 //
 // Frame of every task: R14, R13, R12 and PR pushed; R14 = the record, R13 = its actor, R12 = 0.
 #include "guest/common/idioms.h"
@@ -28,8 +28,6 @@ constexpr task_rets RETS_A{0x0609C14Cu, 0x0609C152u, 0x0609C1C6u, 0x0609C1D0u,
                            0x0609C1DAu, 0x0609C24Cu, 0x0609C256u};
 constexpr task_rets RETS_B{0x0609DA1Eu, 0x0609DA24u, 0x0609DA4Au, 0x0609DA52u,
                            0x0609DA6Au, 0x0609DA76u, 0x0609DA84u};
-constexpr task_rets RETS_D{0x0609FA14u, 0x0609FA1Au, 0x0609FA90u, 0x0609FA98u,
-                           0x0609FAACu, 0x0609FAB8u, 0x0609FAC6u};
 
 void done(sh2_ctx *c) {
     pop_saves(c, st081::SAVES_0609C0C0);
@@ -217,7 +215,7 @@ state20 : {
 }
 }
 
-// ---- control_task_b and control_task_d: kinds 11 and 5 -------------------------------------------------
+// ---- control_task_b: kind 11 ---------------------------------------------------------------------------
 
 // The common tail: +16 = the nearest opponent (R0); with one, the decision `close`, then the guard
 // reaction as the task's tail.
@@ -253,34 +251,6 @@ void task_b(sh2_ctx *c) {
     }
 }
 
-void task_d(sh2_ctx *c, task_entry e) {
-    if (e == T_DECIDE) goto decide;
-    push_saves(c, st081::SAVES_0609C0C0);
-    c->r[14] = c->r[4];
-    if (!preamble(c)) return done(c);
-    switch (rd16(c->r[14] + ctl::STATE)) {
-    case 0:
-        ACTIVATE(c);
-        ACTION_START(c, RETS_D, false, 16u, 2u);
-        wr32(c->r[13] + act::VX, c->r[12]);
-        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        wr16(c->r[14] + ctl::STATE, 16);
-        return done(c);
-    case 1:
-        ACTIVATE(c);
-        ACTION_START(c, RETS_D, true, 12u, 2u);
-        wr16(c->r[14] + ctl::STATE, 16);
-        return done(c);
-    case 16: goto run; END_STATES(c);
-    default: return done(c);
-    }
-run:
-    TIMED_RETARGET(c, RETS_D, game::F_0606C70E);
-    GCALL_ARGS(c, game::F_0606EA28, RETS_D.nearest, c->r[13]);
-decide:
-    DECIDE_GUARD(c, RETS_D, st081::F_0609FAFC);
-}
-
 }  // namespace
 
 // 0609C0C0: control_task_a, R4 = its record.
@@ -295,13 +265,4 @@ SH2_ENTRY void st081_0609C24C(sh2_ctx *c) {
 // 0609D9C0: control_task_b, R4 = its record.
 SH2_ENTRY void st081_0609D9C0(sh2_ctx *c) {
     task_b(c);
-}
-// 0609F998: control_task_d, R4 = its record.
-SH2_ENTRY void st081_0609F998(sh2_ctx *c) {
-    task_d(c, T_HEAD);
-}
-// 0609FAB8: control_task_d's state 16 past the nearest-opponent search: R0 = the opponent found (frame
-// pushed, R13 = the actor, R14 = the record): the decision and the guard reaction.
-SH2_ENTRY void st081_0609FAB8(sh2_ctx *c) {
-    task_d(c, T_DECIDE);
 }

@@ -498,26 +498,22 @@ TEST(St081Control, TaskCLowPointsRetreat) {
 // ---- the inner entries ---------------------------------------------------------------------------------
 
 TEST(St081Control, InnerEntries) {
-    for (uint32_t entry : {0x0609C24Cu, 0x0609FAB8u}) {
-        for (uint32_t found : {OPP, 0u}) {
-            SCOPED_TRACE(gt_hex(entry) + (found ? " with an opponent" : " without"));
-            rig r;
-            r.state(entry == 0x0609C24Cu ? 18 : 16);
-            r.f.put32(REC + ctl::TARGET, 0);
-            for (uint32_t w : {0xB0B0000Eu, 0xB0B0000Du, 0xB0B0000Cu, 0xB0B00001u}) r.f.push_arg(w);
-            r.f.c.r[14] = REC, r.f.c.r[13] = SELF, r.f.c.r[12] = 0, r.f.c.r[0] = found;
-            r.f.run_raw(entry);
-            EXPECT_EQ(gt_hex(r.f.get32(REC + ctl::OPPONENT)), gt_hex(found));
-            std::vector<uint32_t> want;
-            if (found) want.push_back(entry == 0x0609C24Cu ? st081::F_0609C3D8 : st081::F_0609FAFC);
-            if (found && entry != 0x0609C24Cu) want.push_back(game::F_0606CBF8);
-            EXPECT_EQ(r.order(), want);
-            EXPECT_EQ(gt_hex(r.f.c.r[14]), "B0B0000E");
-            EXPECT_EQ(gt_hex(r.f.c.r[12]), "B0B0000C");
-            if (entry == 0x0609C24Cu) {
-                EXPECT_EQ(r.state(), 17u) << "no target: state 17";
-            }
-        }
+    // 0609C24C: task A's state 18 past its second nearest-opponent search (R0 = the opponent found).
+    for (uint32_t found : {OPP, 0u}) {
+        SCOPED_TRACE(found ? "0609C24C with an opponent" : "0609C24C without");
+        rig r;
+        r.state(18);
+        r.f.put32(REC + ctl::TARGET, 0);
+        for (uint32_t w : {0xB0B0000Eu, 0xB0B0000Du, 0xB0B0000Cu, 0xB0B00001u}) r.f.push_arg(w);
+        r.f.c.r[14] = REC, r.f.c.r[13] = SELF, r.f.c.r[12] = 0, r.f.c.r[0] = found;
+        r.f.run_raw(0x0609C24Cu);
+        EXPECT_EQ(gt_hex(r.f.get32(REC + ctl::OPPONENT)), gt_hex(found));
+        std::vector<uint32_t> want;
+        if (found) want.push_back(st081::F_0609C3D8);
+        EXPECT_EQ(r.order(), want);
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "B0B0000E");
+        EXPECT_EQ(gt_hex(r.f.c.r[12]), "B0B0000C");
+        EXPECT_EQ(r.state(), 17u) << "no target: state 17";
     }
     {
         SCOPED_TRACE("0609E818: R14 pushed by the caller");
@@ -892,7 +888,6 @@ TEST(St081Close, InnerEntries) {
     const row rows[] = {
         {"0609DAF0: the roll failed", 0x0609DAF0u, 0x100, 0, 0, 0, 2, K, K, K, 0, false, 0},
         {"0609DAF0: the roll passed, close: even 0x20/1", 0x0609DAF0u, 1, 0, 0, 0, 2, 0x20, 1, K, 0, true, 2},
-        {"0609FB2A: the X in R1", 0x0609FB2Au, 1, 0x01100000, 0, 0, 2, 0x20, 1, K, 0, true, 1},
         {"0609C430: the ground rules", 0x0609C430u, 1, 0, 0, 0, 1, 0x20, 1, K, 0, true, 1},
         {"0609C624: the air rules only", 0x0609C624u, 1, 0, 0, 0, 1, K, K, K, 0, false, 0},
     };
