@@ -1,10 +1,10 @@
-// The computer-control tasks of two of the stage's four fighter kinds (kinds C and D run ST021.BIN's
-// fighter kinds A and B's controls, held: guest/common/stage_held_st021_fighter_a_control.cpp and
-// stage_held_st021_fighter_b_control.cpp). Each is a one-record task whose handler runs once per frame:
-// it frees itself once its actor is gone or being removed, stands still while a scripted event runs,
-// else clears the actor's pad words and, by its state, starts the actor, picks a target, writes
-// simulated input toward it through one of GAME.BIN's input steps and, with an opponent near, runs its
-// kind's close-range decision (and, for fighter B, the common guard reaction).
+// The computer-control task of fighter A (fighter B and kinds C and D run ST021.BIN's stage kind A's and
+// fighter kinds A and B's controls, held: guest/common/stage_held_st021_kind_a_control.cpp,
+// stage_held_st021_fighter_a_control.cpp and stage_held_st021_fighter_b_control.cpp). It is a one-record
+// task whose handler runs once per frame: it frees itself once its actor is gone or being removed, stands
+// still while a scripted event runs, else clears the actor's pad words and, by its state, starts the
+// actor, picks a target, writes simulated input toward it through one of GAME.BIN's input steps and,
+// with an opponent near, runs the close-range decision.
 //
 // Frame of every task: R14, R13, R12 and PR pushed; R14 = the record, R13 = its actor, R12 = 0.
 #include "guest/common/idioms.h"
@@ -26,8 +26,6 @@ struct task_rets {
 };
 constexpr task_rets RETS_A{0x0609C14Cu, 0x0609C152u, 0x0609C1C6u, 0x0609C1D0u,
                            0x0609C1DAu, 0x0609C24Cu, 0x0609C256u};
-constexpr task_rets RETS_B{0x0609DA1Eu, 0x0609DA24u, 0x0609DA4Au, 0x0609DA52u,
-                           0x0609DA6Au, 0x0609DA76u, 0x0609DA84u};
 
 void done(sh2_ctx *c) {
     pop_saves(c, st081::SAVES_0609C0C0);
@@ -60,36 +58,11 @@ bool preamble(sh2_ctx *c) {
         GJUMP((c), k0::F_060093FA);                                                                          \
         return
 
-// An action start on the actor: the action fields reset, the speeds cleared when `speeds`, then the
-// action and the motion mode.
-#define ACTION_START(c, rt, sp, action, motion)                                                              \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606C5F0, (rt).reset, (c)->r[13]);                                           \
-        if (sp) GCALL_ARGS((c), game::F_0606C612, (rt).speeds, (c)->r[13]);                                  \
-        wr8((c)->r[13] + act::ACTION, (action));                                                             \
-        wr8((c)->r[13] + act::MOTION, (motion));                                                             \
-    } while (0)
-
 // Activation: nothing while the actor's own routine has not started it, else the retarget timer 0.
 #define ACTIVATE(c)                                                                                          \
     do {                                                                                                     \
         if (rd16((c)->r[13] + act::STATE) == 0) return done(c);                                              \
         wr16((c)->r[14] + ctl::RETARGET, (c)->r[12]);                                                        \
-    } while (0)
-
-// The timed retarget: a random opponent and a new count of 0 to 1,279 frames once the count has run
-// out, else one frame off the count; then the input step `input` toward the target if there is one.
-#define TIMED_RETARGET(c, rt, inp)                                                                           \
-    do {                                                                                                     \
-        if ((int32_t)rds16((c)->r[14] + ctl::RETARGET) < 1) {                                                \
-            GCALL_ARGS((c), game::F_0606ECF2, (rt).target, (c)->r[13]);                                      \
-            wr32((c)->r[14] + ctl::TARGET, (c)->r[0]);                                                       \
-            GCALL((c), k0::F_06012336, (rt).random);                                                         \
-            wr16((c)->r[14] + ctl::RETARGET, (c)->r[0] & 0x4FFu);                                            \
-        } else {                                                                                             \
-            wr16((c)->r[14] + ctl::RETARGET, rd16((c)->r[14] + ctl::RETARGET) - 1u);                         \
-        }                                                                                                    \
-        if (rd32((c)->r[14] + ctl::TARGET) != 0) GCALL_ARGS((c), (inp), (rt).input, (c)->r[14]);             \
     } while (0)
 
 // The points below half their maximum (the maximum halved toward zero).
@@ -215,42 +188,6 @@ state20 : {
 }
 }
 
-// ---- control_task_b: kind 11 ---------------------------------------------------------------------------
-
-// The common tail: +16 = the nearest opponent (R0); with one, the decision `close`, then the guard
-// reaction as the task's tail.
-#define DECIDE_GUARD(c, rt, cls)                                                                             \
-    do {                                                                                                     \
-        wr32((c)->r[14] + ctl::OPPONENT, (c)->r[0]);                                                         \
-        if ((c)->r[0] == 0) return done(c);                                                                  \
-        GCALL_ARGS((c), (cls), (rt).close, (c)->r[14]);                                                      \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        pop_saves((c), st081::SAVES_0609C0C0);                                                               \
-        GJUMP((c), game::F_0606CBF8);                                                                        \
-        return;                                                                                              \
-    } while (0)
-
-void task_b(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609C0C0);
-    c->r[14] = c->r[4];
-    if (!preamble(c)) return done(c);
-    switch (rd16(c->r[14] + ctl::STATE)) {
-    case 0:
-        ACTIVATE(c);
-        ACTION_START(c, RETS_B, false, 16u, 2u);
-        wr32(c->r[13] + act::VX, c->r[12]);
-        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        wr16(c->r[14] + ctl::STATE, 16);
-        return done(c);
-    case 16:
-        TIMED_RETARGET(c, RETS_B, game::F_0606C70E);
-        GCALL_ARGS(c, game::F_0606EA28, RETS_B.nearest, c->r[13]);
-        DECIDE_GUARD(c, RETS_B, st081::F_0609DACC);
-        END_STATES(c);
-    default: return done(c);
-    }
-}
-
 }  // namespace
 
 // 0609C0C0: control_task_a, R4 = its record.
@@ -261,8 +198,4 @@ SH2_ENTRY void st081_0609C0C0(sh2_ctx *c) {
 // (frame pushed, R13 = the actor, R14 = the record): the decision, the fall-backs to states 17 and 5.
 SH2_ENTRY void st081_0609C24C(sh2_ctx *c) {
     task_a(c, T_DECIDE);
-}
-// 0609D9C0: control_task_b, R4 = its record.
-SH2_ENTRY void st081_0609D9C0(sh2_ctx *c) {
-    task_b(c);
 }
