@@ -24,6 +24,7 @@ TEST(St021KindBControl, StageKindTasksOfKindAAndFighterB) {
     {
         SCOPED_TRACE("fighter kind B");
         stage_kind_b_control_cases::TaskAt(&st021_module, 0x060A09B8u, 0, 0x060A0B1Cu, false);
+        stage_kind_b_control_cases::TaskR11At(&st021_module, 0x060A09B8u, 0x060A0B1Cu, 16);
     }
 }
 

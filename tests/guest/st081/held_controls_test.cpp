@@ -16,6 +16,11 @@ TEST(St081HeldControls, StageKindTasks) {
     {
         SCOPED_TRACE("kind D");
         stage_kind_b_control_cases::TaskAt(&st081_module, 0x0609F998u, 0, 0x0609FAFCu, false);
+        stage_kind_b_control_cases::TaskR11At(&st081_module, 0x0609F998u, 0x0609FAFCu, 16);
+    }
+    {
+        SCOPED_TRACE("fighter B: R11 kept");
+        stage_kind_b_control_cases::TaskR11At(&st081_module, 0x0609D9C0u, 0x0609DACCu, 0);
     }
 }
 

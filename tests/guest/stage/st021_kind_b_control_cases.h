@@ -178,6 +178,31 @@ inline void TaskAt(const sh2_module *m, uint32_t task, uint32_t task_dispatch, u
         }
     }
 }
+// The fighter kinds' task at `task` keeps 16 in R11 over its calls before the guard reaction's jump (its
+// frame's register; the stage kinds' task leaves R11 as it found it).
+inline void TaskR11At(const sh2_module *m, uint32_t task, uint32_t choice, uint32_t r11) {
+    guest_fixture f(m);
+    f.fill(A, A + 440, 0xEE);
+    f.fill(C, C + 36, 0x99);
+    f.put16(C + 2, 16);
+    f.put32(C + 8, A);
+    f.put32(C + 12, O);
+    f.put16(C + 24, 5);
+    f.put16(A + 0, 4);
+    f.put16(A + 2, 1);
+    f.put8(k0::STORY_EVENT, 0);
+    for (uint32_t s : {game::F_0606C70E, game::F_0606CBF8, choice}) f.stub(s);
+    f.stub_ret(game::F_0606EA28, O);
+    f.c.r[4] = C;
+    if (r11 == 0) r11 = f.c.r[11];
+    f.run(task);
+    ASSERT_EQ(f.calls.size(), 4u);
+    for (auto &k : f.calls) {
+        if (k.addr != game::F_0606CBF8) {
+            EXPECT_EQ(gt_hex(k.r[11]), gt_hex(r11)) << gt_hex(k.addr);
+        }
+    }
+}
 // The second stage kind's task at its holder's shifts.
 inline void Task(const stage_kind_b_control &K, bool dispatch) {
     TaskAt(K.m, TASK + (uint32_t)K.shift, TASK_DISPATCH + (uint32_t)K.shift,
