@@ -1,6 +1,7 @@
 // Fighter kind 8A20 played by the computer: the attack decisions its controller runs against the
 // nearest opponent. They write the fighter's pad words (+418 held, +420 newly pressed, +422 the third)
 // and the done flags of its recogniser slots by a ladder of distance bands and 1-in-16 rolls.
+#include "guest/common/actor_fields.h"
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
@@ -57,10 +58,6 @@ const entry_point ENTRIES[] = {
 #define DX              ((int32_t)c->r[11])
 #define DY              ((int32_t)c->r[9])
 #define AIM             rd32(c->r[15])
-#define OWN_Y           ((int32_t)rd32(c->r[14] + act::HEIGHT))
-#define OPP_Y           ((int32_t)rd32(c->r[13] + act::HEIGHT))
-#define OWN_FL          ((int32_t)rd32(c->r[14] + act::FLOOR))
-#define OPP_FL          ((int32_t)rd32(c->r[13] + act::FLOOR))
 #define BY_FACING(a, b) (rd8(c->r[14] + act::FACING) == 0 ? 290u + 4u * (a) : 290u + 4u * (b))
 // press(h, p): held, newly pressed, then the turn.
 #define PRESS(h, p)                                                                                          \
@@ -155,7 +152,8 @@ void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     c->r[10] = img(m, eng::F_0606FFF6);
     wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
-    if (OWN_Y != OWN_FL || OPP_Y != OPP_FL) goto air_off;
+    if (actf::height(c->r[14]) != actf::floor(c->r[14]) || actf::height(c->r[13]) != actf::floor(c->r[13]))
+        goto air_off;
     if (DX > (int32_t)c->r[8]) {
         c->r[2] = 0xA00000;
     mid_band:
@@ -249,7 +247,7 @@ air_floor:
     c->r[0] = act::FLOOR;
     c->r[3] = rd32(c->r[13] + c->r[0]);
 air_body:
-    if (OPP_Y >= (int32_t)c->r[3]) goto own_above;
+    if (actf::height(c->r[13]) >= (int32_t)c->r[3]) goto own_above;
     if (DX < 0x400000 && DY < 0x600000) {
         wr8(c->r[14] + 290u + 4u * 8u, c->r[12]);
         c->r[0] = act::CHANGED;
@@ -266,7 +264,7 @@ air_dy:
     MARK(290u + 4u * 10u, 4);
     goto turn;
 own_above:
-    if (OWN_Y < OPP_Y) {
+    if (actf::height(c->r[14]) < actf::height(c->r[13])) {
         if (DX < 0x300000 && DY < 0x500000) {
             GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609463Cu), img(m, 0x06094644u));
             if (c->r[0] == 0) {
@@ -292,7 +290,8 @@ own_above:
             }
         }
     }
-    if (OWN_Y < OWN_FL && OPP_Y < OPP_FL && OPP_Y < OWN_Y) {
+    if (actf::height(c->r[14]) < actf::floor(c->r[14]) && actf::height(c->r[13]) < actf::floor(c->r[13]) &&
+        actf::height(c->r[13]) < actf::height(c->r[14])) {
         if (DX < 0x300000 && DY < 0x500000) {
             GRANDOM_MASK_ABS(c, 15u, img(m, 0x060946F6u), img(m, 0x060946FEu));
             if (c->r[0] == 0) {

@@ -3,6 +3,7 @@
 // the fighter's pad words (+418 held, +420 newly pressed, +422 the third) and the done flags of its
 // recogniser slots (+290 + 4 * slot) by distance bands, the gauge and rolls of the kernel's random
 // numbers, and turn the fighter toward the opponent after most presses.
+#include "guest/common/actor_fields.h"
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
@@ -20,13 +21,6 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; the direction below
 #define DY              ((int32_t)c->r[8])
 #define R9S             ((int32_t)c->r[9])
 #define AIM             rd32(c->r[15])
-#define GAUGE           ((int32_t)rds16(c->r[14] + act::GAUGE))
-#define OWN_X           ((int32_t)rd32(c->r[14] + act::X))
-#define OPP_X           ((int32_t)rd32(c->r[12] + act::X))
-#define OWN_Y           ((int32_t)rd32(c->r[14] + act::HEIGHT))
-#define OPP_Y           ((int32_t)rd32(c->r[12] + act::HEIGHT))
-#define OWN_FL          ((int32_t)rd32(c->r[14] + act::FLOOR))
-#define OPP_FL          ((int32_t)rd32(c->r[12] + act::FLOOR))
 #define FLAG(slot)      (290u + 4u * (slot))
 #define BY_FACING(a, b) (rd8(c->r[14] + act::FACING) == 0 ? FLAG(a) : FLAG(b))
 // held h, newly pressed p, then the turn and the end.
@@ -273,7 +267,7 @@ dy_call:
     c->r[13] = 1;
     if ((int32_t)c->r[0] > 0x100000) {
         if (DX >= 0x1000000) goto done;
-        c->t = GAUGE > 128;
+        c->t = actf::gauge(c->r[14]) > 128;
     far_lane_gauge:
         if (c->t) {
             GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609AF06u), img(m, 0x0609AF0Cu));
@@ -281,7 +275,7 @@ dy_call:
         }
         goto done;
     }
-    if (OWN_X < OPP_X) {
+    if (actf::x(c->r[14]) < actf::x(c->r[12])) {
         wr32(c->r[15], 0x80);
     } else {
     aim_away:
@@ -289,7 +283,7 @@ dy_call:
     }
     c->r[9] = 0x800000;
     c->r[10] = img(m, eng::F_0606FFF6);
-    if (OWN_Y != OWN_FL) goto ground_step_own;
+    if (actf::height(c->r[14]) != actf::floor(c->r[14])) goto ground_step_own;
     c->r[0] = act::HEIGHT;
     c->r[3] = rd32(c->r[12] + act::FLOOR);
 opp_floor_test:
@@ -363,7 +357,7 @@ far_band:
     }
     if (DX >= 0x2000000) goto ground_step_own;
     c->r[3] = 64;
-    c->r[1] = (uint32_t)GAUGE;
+    c->r[1] = (uint32_t)actf::gauge(c->r[14]);
 far_gauge:
     if ((int32_t)c->r[1] <= (int32_t)c->r[3]) goto ground_step_own;
     c->r[1] = k0::F_06012336;
@@ -421,13 +415,13 @@ b168:
     GABS(c, c->r[0] & 15u, img(m, 0x0609B17Au));
 b17A:
     if (c->r[0] != 0) goto far_test;
-    wr8(c->r[14] + (OWN_X < OPP_X ? FLAG(10) : FLAG(11)), c->r[13]);
+    wr8(c->r[14] + (actf::x(c->r[14]) < actf::x(c->r[12]) ? FLAG(10) : FLAG(11)), c->r[13]);
     c->r[3] = 0;
 b1C2:
     wr16(c->r[14] + act::CHANGED, c->r[3]);
     goto done;
 far_test:  // slot 8 below 384.0, else the 512.0 test
-    if (DX < 0x1800000 && GAUGE > 64) {
+    if (DX < 0x1800000 && actf::gauge(c->r[14]) > 64) {
         GRANDOM(c, img(m, 0x0609B1DEu));
         c->r[4] = 15;
         goto b1E0;
@@ -449,7 +443,7 @@ b1FC:
     if (c->t) goto ground_step_own;
     c->r[2] = 64;
 b200:
-    if (GAUGE <= (int32_t)c->r[2]) goto ground_step_own;
+    if (actf::gauge(c->r[14]) <= (int32_t)c->r[2]) goto ground_step_own;
     GRANDOM(c, img(m, 0x0609B20Cu));
     c->r[4] = 15;
     c->r[3] = k0::F_0601BBBC;
@@ -472,10 +466,11 @@ ground_step_own:
     c->r[3] = rd32(c->r[14] + c->r[0]);
 b22C:  // the ground step: own on the floor R3, the opponent in the air
     c->r[0] = act::HEIGHT;
-    if (rd32(c->r[14] + c->r[0]) != c->r[3] || OPP_Y >= OPP_FL) goto height_test;
+    if (rd32(c->r[14] + c->r[0]) != c->r[3] || actf::height(c->r[12]) >= actf::floor(c->r[12]))
+        goto height_test;
     if (DX >= 0x200000) goto close_test;
     c->r[2] = 64;
-    c->t = GAUGE > 64;
+    c->t = actf::gauge(c->r[14]) > 64;
 b24E:
     if (!c->t) goto close_test;
     c->r[1] = k0::F_06012336;
@@ -518,7 +513,7 @@ b2BC:
     goto turn;
 height_test:  // own above the opponent: the upper step, else the air step
     c->r[0] = act::HEIGHT;
-    if (OWN_Y >= OPP_Y) goto air_step;
+    if (actf::height(c->r[14]) >= actf::height(c->r[12])) goto air_step;
 b2D0:
     c->r[3] = 0x300000;
 b2D2:  // the upper step

@@ -3,6 +3,7 @@
 // fresh random draws it raises the done flag of one of the kind's recogniser slots (4, 8, 10 to 13, 16)
 // with a value in the changed pad word (+422), or writes the held (+418) and pressed (+420) words, and
 // turns the fighter toward the opponent after most of them.
+#include "guest/common/actor_fields.h"
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
@@ -21,13 +22,7 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; then two stack long
 #define DY          ((int32_t)c->r[8])
 #define AIM         rd32(c->r[15])
 #define DZ          ((int32_t)rd32(c->r[15] + 4u))
-#define OWN_X       ((int32_t)rd32(c->r[14] + act::X))
-#define OPP_X       ((int32_t)rd32(c->r[13] + act::X))
-#define OWN_Y       ((int32_t)rd32(c->r[14] + act::HEIGHT))
-#define OPP_Y       ((int32_t)rd32(c->r[13] + act::HEIGHT))
 #define OWN_Z       rd32(c->r[14] + act::DEPTH)
-#define OWN_FL      ((int32_t)rd32(c->r[14] + act::FLOOR))
-#define OPP_FL      ((int32_t)rd32(c->r[13] + act::FLOOR))
 #define W16(off, v) wr16(c->r[14] + (off), (v))
 #define W8(off, v)  wr8(c->r[14] + (off), (v))
 
@@ -276,7 +271,7 @@ e412:
     GABS(c, rd32(c->r[14] + c->r[0]) - c->r[3], img(m, 0x0609F41Cu));
     wr32(c->r[15] + 4u, c->r[0]);
     c->r[9] = 4;
-    wr32(c->r[15], OWN_X < OPP_X ? 0x80u : 0x40u);
+    wr32(c->r[15], actf::x(c->r[14]) < actf::x(c->r[13]) ? 0x80u : 0x40u);
     c->r[0] = act::ACTION;
     c->r[4] = (uint32_t)rds8(c->r[14] + c->r[0]);
 e460:
@@ -299,7 +294,7 @@ e468:
     goto actions;
 e47c:
     c->r[0] = act::HEIGHT;
-    if (OWN_Y > OPP_Y) {
+    if (actf::height(c->r[14]) > actf::height(c->r[13])) {
         W16(act::HELD, c->r[5]);
         goto leave;
     }
@@ -331,7 +326,7 @@ chance_done:
     if (c->r[0] == 0) goto leave;
 e4c0:
     c->r[3] = 0xC00000;
-    if (DX > (int32_t)c->r[3] && OWN_Y == OWN_FL) goto e4d4;
+    if (DX > (int32_t)c->r[3] && actf::height(c->r[14]) == actf::floor(c->r[14])) goto e4d4;
     c->r[10] = img(m, eng::F_0606FFF6);
     goto e4e6;
 e4d4:
@@ -434,13 +429,13 @@ e5ca:
 e5de:
     c->r[0] = act::FLOOR;
     if (c->t) goto e5e2;
-    if (OWN_Y == OWN_FL && OPP_Y == OPP_FL) {
+    if (actf::height(c->r[14]) == actf::floor(c->r[14]) && actf::height(c->r[13]) == actf::floor(c->r[13])) {
         c->r[3] = 0x800000;
         c->t = DX > (int32_t)c->r[3];
         goto e65c;
     }
-    c->r[3] = (uint32_t)OWN_FL;
-    c->r[2] = (uint32_t)OWN_Y;
+    c->r[3] = (uint32_t)actf::floor(c->r[14]);
+    c->r[2] = (uint32_t)actf::height(c->r[14]);
     goto e738;
 e5e2:
     c->r[2] = rd32(c->r[14] + c->r[0]);
@@ -509,8 +504,8 @@ e6fa:
     c->t = DX >= (int32_t)c->r[3];
 e6fc:
     if (c->t) {
-        c->r[3] = (uint32_t)OWN_FL;
-        c->r[2] = (uint32_t)OWN_Y;
+        c->r[3] = (uint32_t)actf::floor(c->r[14]);
+        c->r[2] = (uint32_t)actf::height(c->r[14]);
         goto e738;
     }
     c->r[1] = AIM;
@@ -540,8 +535,8 @@ e6ec:
 e738:
     if (c->r[2] != c->r[3]) goto above;
 e73c:
-    c->r[3] = (uint32_t)OPP_FL;
-    c->r[1] = (uint32_t)OPP_Y;
+    c->r[3] = (uint32_t)actf::floor(c->r[13]);
+    c->r[1] = (uint32_t)actf::height(c->r[13]);
 e744:
     c->t = (int32_t)c->r[1] >= (int32_t)c->r[3];
 e746:
@@ -568,12 +563,12 @@ e770:
     goto turn;
 above:
     c->r[0] = act::HEIGHT;
-    c->r[3] = (uint32_t)OPP_Y;
-    c->r[2] = (uint32_t)OWN_Y;
+    c->r[3] = (uint32_t)actf::height(c->r[13]);
+    c->r[2] = (uint32_t)actf::height(c->r[14]);
     if ((int32_t)c->r[2] < (int32_t)c->r[3]) goto e77e;
-    c->r[4] = (uint32_t)OWN_Y;
+    c->r[4] = (uint32_t)actf::height(c->r[14]);
     c->r[0] = act::FLOOR;
-    c->r[3] = (uint32_t)OWN_FL;
+    c->r[3] = (uint32_t)actf::floor(c->r[14]);
     goto e86c;
 e77e:
     c->r[3] = 0x600000;
@@ -671,16 +666,16 @@ e84c:
         W16(act::HELD, c->r[3]);
         goto e85c;
     }
-    c->r[4] = (uint32_t)OWN_Y;
-    c->r[3] = (uint32_t)OWN_FL;
+    c->r[4] = (uint32_t)actf::height(c->r[14]);
+    c->r[3] = (uint32_t)actf::floor(c->r[14]);
 e86c:
-    if ((int32_t)c->r[4] < (int32_t)c->r[3] && OPP_Y < OPP_FL) goto e87c;
+    if ((int32_t)c->r[4] < (int32_t)c->r[3] && actf::height(c->r[13]) < actf::floor(c->r[13])) goto e87c;
     goto leave;
 e85c:
     wr16(c->r[14] + c->r[0] + 2u, c->r[9]);
     goto turn;
 e87c:
-    c->r[3] = (uint32_t)OPP_Y;
+    c->r[3] = (uint32_t)actf::height(c->r[13]);
     c->t = (int32_t)c->r[4] > (int32_t)c->r[3];
 e882:
     if (c->t && DX < 0x800000 && DY < 0x800000) {

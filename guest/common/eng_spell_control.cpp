@@ -4,6 +4,7 @@
 // random target that it picks anew when its timer +24 runs out, runs the kind's attack decisions when
 // an opponent is nearest (+16) and leaves the last word to the common guard reaction. When the actor
 // ends or its record is freed the task goes to state 48 and frees itself.
+#include "guest/common/actor_fields.h"
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -146,7 +147,6 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 #define DX       c->r[12]
 #define DY       c->r[11]
 #define DIR      rd16(c->r[15])
-#define GAUGE    ((int32_t)rds16(c->r[14] + act::GAUGE))
 #define A_STANDS (rd32(c->r[14] + act::HEIGHT) == rd32(c->r[14] + act::FLOOR))
 #define N_STANDS (rd32(c->r[13] + act::HEIGHT) == rd32(c->r[13] + act::FLOOR))
 #define A_FLIES  ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR))
@@ -163,7 +163,7 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             DRAW_HITS(1, img(m, 0x06091C74u));
             if (!hit) {  // the coin is set
                 if (DX < 0x600000u) {
-                    if (GAUGE > 64) {
+                    if (actf::gauge(c->r[14]) > 64) {
                         DRAW_HITS(15, img(m, 0x06091C92u));
                         if (hit) COMMAND(BY_FACING(354), 0x1000, done);
                     }
@@ -174,7 +174,7 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                     if (hit) COMMAND(BY_FACING(346), 4, done);
                 }
                 if (DX <= 0x7FFFFFu) PRESS(DIR, 4);  // also after a missed draw below 96 pixels
-                if (DX < 0x1800000u && GAUGE > 16) {
+                if (DX < 0x1800000u && actf::gauge(c->r[14]) > 16) {
                     DRAW_HITS(15, img(m, 0x06091D20u));
                     if (hit) COMMAND(BY_FACING(346), 0x1000, done);
                 }
@@ -186,7 +186,7 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             }
         }
         if (A_STANDS && N_FLIES) {
-            if (DX < 0x600000u && DY < 0x800000u && GAUGE > 32) {
+            if (DX < 0x600000u && DY < 0x800000u && actf::gauge(c->r[14]) > 32) {
                 DRAW_HITS(15, img(m, 0x06091D80u));
                 if (hit) COMMAND(322, 0x1000, turn);
             }
@@ -220,26 +220,25 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         goto done;
     other_lane:
-        if (DX < 0x800000u && GAUGE > 16) {
+        if (DX < 0x800000u && actf::gauge(c->r[14]) > 16) {
             DRAW_HITS(15, img(m, 0x06091E3Au));
             if (hit) COMMAND(BY_FACING(346), 0x1000, done);
         }
-        if (DX < 0x800000u && GAUGE > 32) {
+        if (DX < 0x800000u && actf::gauge(c->r[14]) > 32) {
             DRAW_HITS(15, img(m, 0x06091E5Au));
             if (hit) COMMAND(322, 0x1000, turn);
         }
-        if (DX < 0x1000000u && GAUGE > 32) {
+        if (DX < 0x1000000u && actf::gauge(c->r[14]) > 32) {
             DRAW_HITS(15, img(m, 0x06091E7Au));
             if (hit) COMMAND(BY_FACING(354), 0x1000, done);
         }
-        if (DX > 0x1000000u && GAUGE > (int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 32 &&
+        if (DX > 0x1000000u && actf::gauge(c->r[14]) > (int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 32 &&
             (int32_t)rds16(c->r[14] + act::POINTS) < (int32_t)rds16(c->r[14] + act::POINTS_MAX))
             COMMAND(330, 0x1000, turn);
         goto done;
 #undef DX
 #undef DY
 #undef DIR
-#undef GAUGE
 #undef A_STANDS
 #undef N_STANDS
 #undef A_FLIES

@@ -1,8 +1,9 @@
 // ST021.BIN's fighter kind A's computer control, which ST161.BIN holds 0x5930 lower (its entering and
-// retreating control): the control task (opening actions, fighting with either steering
-// routine, waiting in action 64 until an opponent comes near, fleeing once its points fall below half,
-// leaving beyond the screen edges, the effect object of the turn to fight) and its decision, which from
-// the distances to the nearest opponent, random draws and the difficulty writes simulated pad words.
+// retreating control) and ST081.BIN 0x1020 lower (its kind C's control): the control task (opening actions,
+// fighting with either steering routine, waiting in action 64 until an opponent comes near, fleeing once its
+// points fall below half, leaving beyond the screen edges, the effect object of the turn to fight) and its
+// decision, which from the distances to the nearest opponent, random draws and the difficulty writes
+// simulated pad words.
 #include <initializer_list>
 
 #include "guest/common/idioms.h"
@@ -152,14 +153,16 @@ void flee_step(sh2_ctx *c, const sh2_reloc *m) {
 
 }  // namespace
 
-// 0609F836 (canonical): the control task of record R4. 0609FAB8: the turn to fight past its reset;
-// 0609FB2A: its effect object from the colour on (R13 = the object, R3 = 60); 0609FAF8: the exit.
-SH2_BODY(stg_0609F836, stg21fa::F_0609F836, stg21fa::F_0609FAB8, stg21fa::F_0609FAF8, stg21fa::F_0609FB2A)
+// 0609F836 (canonical): the control task of record R4; 0609F838: with R14 pushed by the caller.
+// 0609FAB8: the turn to fight past its reset; 0609FB2A: its effect object from the colour on (R13 = the
+// object, R3 = 60); 0609FAF8: the exit.
+SH2_BODY(stg_0609F836, stg21fa::F_0609F836, stg21fa::F_0609F838, stg21fa::F_0609FAB8, stg21fa::F_0609FAF8,
+         stg21fa::F_0609FB2A)
 void stg_0609F836(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg21fa::F_0609FAB8) return turn_to_fight(c, m, TURNED);
     if (entry == stg21fa::F_0609FB2A) return turn_to_fight(c, m, OBJECT_REST);
     if (entry == stg21fa::F_0609FAF8) return done(c);
-    push_saves(c, S);
+    push_saves(c, S, entry == stg21fa::F_0609F838 ? 1 : 0);
     c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + ctl::ACTOR);
     c->r[8] = 48;

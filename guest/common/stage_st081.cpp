@@ -32,3 +32,21 @@ void st081_0609BC5C(sh2_ctx *c) {
     }
     GJUMP(c, to);
 }
+
+namespace {
+
+// The attack choice's frame: R14 to R8 and PR pushed, then the direction word below them.
+constexpr sh2_saves CHOICE_FRAME{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
+}  // namespace
+
+// 0609DD10: the attack choice's request of slot 14 (the completed byte +346 = the low byte of R11), the
+// changed pad word = the low half of R9; the direction word dropped, PR and R8 to R14 popped, return.
+// The choice enters it with R14 = the actor, R11 = 1, R9 = 4.
+void st081_0609DD10(sh2_ctx *c) {
+    wr8(c->r[14] + act::COMMANDS + 4 * 14 + 2, c->r[11]);
+    wr16(c->r[14] + act::CHANGED, c->r[9]);
+    c->r[15] += 4;
+    pop_saves(c, CHOICE_FRAME);
+    RTS(c);
+}

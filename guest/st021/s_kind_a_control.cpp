@@ -1,8 +1,7 @@
-// The first stage kind's computer control: the control task (it clears the actor's pad words every
-// frame, keeps a random target for a random time, lets GAME.BIN's approach step move toward it, runs the
-// attack choice against the nearest opponent and ends with GAME.BIN's guard reaction) and the attack
-// choice: from the distances to the opponent and random draws, simulated pad words or a completed
-// command slot for the actor's own checks.
+// The first stage kind's attack choice, which its control task (a held body:
+// guest/common/stage_held_st021_kind_a_control.cpp) runs against the nearest opponent: from the distances
+// to the opponent and random draws, simulated pad words or a completed command slot for the actor's own
+// checks.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -10,16 +9,6 @@
 #include "guest/common/stage_kind_control.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
-
-// 0609DB6C: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0).
-SH2_ENTRY void st021_0609DB6C(sh2_ctx *c) {
-    static const kind_control_points P{0x0609DBBEu, 0x0609DBF2u, 0x0609DBFCu,      0x0609DC0Eu,
-                                       0x0609DC18u, 0x0609DC28u, st021::F_0609DC78};
-    push_saves(c, st021::SAVES_0609DB6C);
-    c->r[14] = c->r[4];
-    c->r[4] = 48;  // the first ending state
-    kind_control_task(c, st021::SAVES_0609DB6C, P);
-}
 
 namespace {
 

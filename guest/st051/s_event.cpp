@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st051/st051.h"
@@ -77,8 +78,6 @@ bool on_mark(uint32_t a) {
 #define EV_STEP(c, index, n, ret) GCALL_ARGS((c), st051::F_06099938, (ret), (index), (c)->r[14], (n))
 // A call with R4 = the record.
 #define EV_RECORD(c, fn, ret) GCALL_ARGS((c), (fn), (ret), (c)->r[14])
-// Queue message `n`.
-#define EV_MESSAGE(c, n, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (n))
 // The CD-DA level (R4 = R5 = level).
 #define EV_LEVEL(c, level, ret) GCALL_ARGS((c), k0::F_060086D4, (ret), (level), (level))
 
@@ -266,10 +265,10 @@ closing:
         if (c->r[0] != 0) goto done;
         c->r[8] = actor_in(c, 1);
         if (c->r[8] == 0) c->r[8] = actor_in(c, 2);
-        EV_MESSAGE(c, 1u, 0x06099810u);
+        GMESSAGE(c, 1u, 0x06099810u);
         c->r[3] = rd32(SUBTASK7);
         if (c->r[3] != 0 && rd16(c->r[3] + tsk::STATE) == 3) {
-            EV_MESSAGE(c, 3u, 0x06099822u);
+            GMESSAGE(c, 3u, 0x06099822u);
             set_scene_step(c, c->r[10]);
             goto done;
         }
@@ -279,7 +278,7 @@ closing:
             wr16(c->r[3] + tsk::STATE, c->r[10]);
             wr16(c->r[3] + 24, c->r[13]);
         }
-        EV_MESSAGE(c, 2u, 0x06099840u);
+        GMESSAGE(c, 2u, 0x06099840u);
         GCALL_ARGS(c, k0::F_060087F4, 0x0609984Cu, TRACK, TRACK_MODE, TRACK_SECTORS);
         set_field(c, TIMER, c->r[13]);
         set_scene_step(c, 4);

@@ -1,7 +1,9 @@
-// The close-range decisions of the four control tasks: after the actor's success roll, the distances to
-// the nearest opponent and the ground or air state of both choose at most one move, written as simulated
-// pad words (most followed by GAME.BIN's turn toward the opponent) or as a special-move request byte (a
-// command slot's completed byte) with the changed pad word that the kind's own checks read.
+// The close-range decisions of two of the four control tasks (kinds C and D run ST021.BIN's fighter kinds
+// A and B's decisions, held: guest/common/stage_held_st021_fighter_a_control.cpp and
+// stage_held_st021_fighter_b_control.cpp): after the actor's success roll, the
+// distances to the nearest opponent and the ground or air state of both choose at most one move, written as
+// simulated pad words (most followed by GAME.BIN's turn toward the opponent) or as a special-move request
+// byte (a command slot's completed byte) with the changed pad word that the kind's own checks read.
 //
 // Frame: R14 to R8 and PR pushed. R14 = the actor, R13 = the opponent, R12 = |dX|, R11 = |dH|, R10 =
 // |dZ|, R9 = the direction toward the opponent (0x80 toward greater X, else 0x40), R8 = the record.
@@ -11,6 +13,8 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
 #include "runtime/sh2_unit.h"
+
+void st081_0609DD10(sh2_ctx *c);
 
 namespace {
 
@@ -101,7 +105,7 @@ struct close_rets {
 
 // ---- rules A: control_task_a (kind 20) -------------------------------------------------------------
 
-enum close_entry { E_HEAD, E_PUSHED, E_RULES, E_AIR, E_TAIL, E_ROLLED, E_X_LOADED };
+enum close_entry { E_HEAD, E_PUSHED, E_RULES, E_AIR, E_ROLLED };
 
 constexpr close_rets RETS_A{0x0609C3EAu, 0x0609C3FAu, 0x0609C408u, 0x0609C416u};
 
@@ -204,7 +208,6 @@ void rules_b(sh2_ctx *c, close_entry e) {
     case E_HEAD: push_saves(c, st081::SAVES_0609C3D8); break;
     case E_PUSHED: push_saves(c, st081::SAVES_0609C3D8, 2); break;
     case E_ROLLED: goto rolled;
-    case E_TAIL: goto tail346;
     default: break;
     }
     CLOSE_HEAD(c, RETS_B);
@@ -291,94 +294,8 @@ pair346:
         changed(c, c->r[5]);
         return leave(c);
     }
-tail346:
     request(c, REQ_346);
     changed(c, c->r[5]);
-    return leave(c);
-move:
-    PAD_WORDS(c);
-    TURN_TAIL(c);
-}
-
-// ---- rules C and D: control_task_c (kind 4) and control_task_d (kind 5) ----------------------------
-
-constexpr close_rets RETS_C{0x0609ED46u, 0x0609ED56u, 0x0609ED64u, 0x0609ED72u};
-constexpr close_rets RETS_D{0x0609FB0Eu, 0x0609FB30u, 0x0609FB3Eu, 0x0609FB4Cu};
-
-// One band of rules C's even draw: at difficulty 2, or at 1 with one draw in 16.
-#define BAND_C(c, limit, h, p, ret)                                                                          \
-    if (DX < (limit)) {                                                                                      \
-        if (rd8(k0::DIFFICULTY) == 2) MOVE(c, h, p);                                                         \
-        if (rd8(k0::DIFFICULTY) == 1) {                                                                      \
-            GRANDOM(c, ret);                                                                                 \
-            if ((c->r[0] & 0xFu) == 0) MOVE(c, h, p);                                                        \
-        }                                                                                                    \
-    }
-
-void rules_cd(sh2_ctx *c, bool kind_c, close_entry e) {
-    const close_rets &rt = kind_c ? RETS_C : RETS_D;
-    switch (e) {
-    case E_AIR: goto actor_on_ground;
-    case E_TAIL: goto move;
-    case E_X_LOADED: goto x_loaded;
-    default: break;
-    }
-    push_saves(c, st081::SAVES_0609C3D8);
-    CLOSE_HEAD(c, rt);
-    if ((c->r[0] & 0xFFu) == 0) return leave(c);
-    c->r[1] = rd32(c->r[14] + act::X);
-x_loaded:
-    GABS(c, c->r[1] - rd32(c->r[13] + act::X), rt.dx);
-    c->r[12] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), rt.dy);
-    c->r[11] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), rt.dz);
-    c->r[10] = c->r[0];
-    if ((int32_t)c->r[10] > 0x00100000) return leave(c);
-    CLOSE_DIR(c);
-    if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto air;
-    if (DX > 0x00800000 && DX <= 0x009FFFFF) {
-        GRANDOM(c, kind_c ? 0x0609EDB2u : 0x0609FB7Au);
-        if ((c->r[0] & 0xFu) == 0) DASH(c);
-    }
-    GRANDOM(c, kind_c ? 0x0609EDCCu : 0x0609FB94u);
-    if (c->r[0] & 1u) {
-        if (DX < 0x00200000) MOVE(c, 0u, 1u);
-        if (DX < 0x00300000) MOVE(c, 0u, 4u);
-        if (DX < 0x00400000) MOVE(c, DIR, 1u);
-        if (DX < 0x00500000) MOVE(c, DIR, 4u);
-        goto air;
-    }
-    if (DX < 0x00200000) MOVE(c, 0x20u, 1u);
-    if (!kind_c) {
-        if (DX < 0x00300000) MOVE(c, DIRX, 1u);
-        if (DX < 0x00400000) MOVE(c, 0x20u, 4u);
-        if (DX < 0x00500000) MOVE(c, DIRX, 4u);
-        goto air;
-    }
-    BAND_C(c, 0x00300000, DIRX, 1u, 0x0609EE3Au)
-    BAND_C(c, 0x00400000, 0x20u, 4u, 0x0609EE7Eu)
-    BAND_C(c, 0x00500000, DIRX, 4u, 0x0609EEC2u)
-
-air:
-    if (!on_ground(c->r[14])) goto actor_higher;
-actor_on_ground:
-    if (airborne(c->r[13])) {
-        if (DX < 0x00200000 && DY < 0x00600000) MOVE(c, DIRX, 1u);
-        if (DX < 0x00400000 && DY < 0x00800000) MOVE(c, 0u, 4u);
-        if (DX < 0x00600000 && DY > 0x00600000) MOVE(c, 0x20u, 4u);
-        return leave(c);
-    }
-actor_higher:
-    if (higher(c->r[14], c->r[13])) {
-        if (DX < 0x00300000 && DY < 0x00500000) MOVE(c, 0x20u, 1u);
-        if (DX < 0x00600000 && DY < 0x00600000) MOVE(c, 0x20u, 4u);
-        return leave(c);
-    }
-    if (airborne(c->r[14]) && airborne(c->r[13]) && higher(c->r[13], c->r[14])) {
-        if (DX < 0x00300000 && DY < 0x00500000) MOVE(c, 0u, 1u);
-        if (DX < 0x00600000 && DY < 0x00600000) MOVE(c, 0u, 4u);
-    }
     return leave(c);
 move:
     PAD_WORDS(c);
@@ -411,27 +328,6 @@ SH2_ENTRY void st081_0609DAD0(sh2_ctx *c) {
 SH2_ENTRY void st081_0609DAF0(sh2_ctx *c) {
     rules_b(c, E_ROLLED);
 }
-// 0609DD10: rules B's request tail: +346 = 1, the changed word = R5, the frame popped.
-SH2_ENTRY void st081_0609DD10(sh2_ctx *c) {
-    rules_b(c, E_TAIL);
-}
-// 0609ED34: rules C, R4 = control_task_c's record.
-SH2_ENTRY void st081_0609ED34(sh2_ctx *c) {
-    rules_cd(c, true, E_HEAD);
-}
-// 0609EF50: rules C's air rules with the actor on the ground (frame and R8 to R14 in place).
-SH2_ENTRY void st081_0609EF50(sh2_ctx *c) {
-    rules_cd(c, true, E_AIR);
-}
-// 0609EFBA: rules C's move tail: held = R5, pressed = R6, then the turn toward the opponent as the tail.
-SH2_ENTRY void st081_0609EFBA(sh2_ctx *c) {
-    rules_cd(c, true, E_TAIL);
-}
-// 0609FAFC: rules D, R4 = control_task_d's record.
-SH2_ENTRY void st081_0609FAFC(sh2_ctx *c) {
-    rules_cd(c, false, E_HEAD);
-}
-// 0609FB2A: rules D past the load of the actor's X into R1 (frame, R8, R13 and R14 in place): |dX| on.
-SH2_ENTRY void st081_0609FB2A(sh2_ctx *c) {
-    rules_cd(c, false, E_X_LOADED);
-}
+// 0609DD10: rules B's request tail: +346 = the low byte of R11, the changed word = R9, the direction word
+// dropped and the frame popped (guest/common/stage_st081.cpp).
+SH2_SAME(0x0609DD10, st081_0609DD10)

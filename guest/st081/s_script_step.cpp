@@ -9,6 +9,7 @@
 // R11 = 1, R12 = the slot, R13 = the event record, R14 = the actor.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
@@ -86,7 +87,6 @@ bool landed(sh2_ctx *c) {
 }
 
 #define RESET(c, ret)    GCALL_ARGS((c), (c)->r[8], (ret), (c)->r[14])
-#define STOP(c, ret)     GCALL_ARGS((c), game::F_060627F0, (ret), (c)->r[14])
 #define QUEUE(c, n, ret) GCALL_ARGS((c), (c)->r[10], (ret), (uint32_t)(n))
 // The message test: on to the exit while a message shows (R0's low halfword non-zero).
 #define UNLESS_MESSAGE(c, ret)                                                                               \
@@ -183,7 +183,7 @@ slot_4:
 action_4:
     if (rd8(actor(c) + act::ACTION) != 4) {
         RESET(c, at(C_ACTION_4, 12));
-        STOP(c, at(C_ACTION_4, 18));
+        GACTOR_STOP(c, at(C_ACTION_4, 18));
         wr8(actor(c) + act::ACTION, 4);
         goto exit;
     }
@@ -304,7 +304,7 @@ knock:
 flee:
     if (rd8(actor(c) + act::ACTION) != 16) goto exit;
     RESET(c, at(C_FLEE, 14));
-    STOP(c, at(C_FLEE, 20));
+    GACTOR_STOP(c, at(C_FLEE, 20));
     wr8(actor(c) + act::ACTION, 65);
     wr32(actor(c) + act::VX, 0x00028000u);
     wr8(actor(c) + act::FACING, rd8(actor(c) + act::FACING) ^ 1u);
@@ -389,7 +389,7 @@ drop_block:
         wr16(o + act::DEPTH_BIAS, 0xFFFC);
     }
     RESET(c, at(C_DROP, 120));
-    STOP(c, at(C_DROP, 126));
+    GACTOR_STOP(c, at(C_DROP, 126));
     {
         const uint32_t o = pop(c), a = actor(c);
         wr8(a + act::MOTION, 0);
@@ -405,7 +405,7 @@ drop_block:
 land:
     if (!landed(c)) goto exit;
     GCALL_ARGS(c, game::F_06064BAA, at(C_LAND, 16), c->r[9]);
-    STOP(c, at(C_LAND, 22));
+    GACTOR_STOP(c, at(C_LAND, 22));
     wr32(param_at(c), 32);
     set_cmd(c, 20);
     goto exit;
@@ -448,7 +448,7 @@ lead:
 shatter:
     if (rd32(param_at(c)) == 0) {
         RESET(c, at(C_SHATTER, 14));
-        STOP(c, at(C_SHATTER, 20));
+        GACTOR_STOP(c, at(C_SHATTER, 20));
         wr8(actor(c) + act::ACTION, 114);
         wr8(actor(c) + act::MOTION, 17);
         wr32(param_at(c), 1);
@@ -467,14 +467,14 @@ approach_7:
     if (rd8(actor(c) + act::ACTION) != 2) {
         GCALL_ARGS(c, game::F_06062810, at(C_APPROACH_7, 16), actor(c), rd32(rd32(SLOT7) + act::X));
         RESET(c, at(C_APPROACH_7, 22));
-        STOP(c, at(C_APPROACH_7, 28));
+        GACTOR_STOP(c, at(C_APPROACH_7, 28));
         wr8(actor(c) + act::ACTION, 2);
         wr32(actor(c) + act::VX, 0x0000E000u);
     }
     GABS(c, rd32(actor(c) + act::X) - rd32(rd32(SLOT7) + act::X), at(C_APPROACH_7, 58));
     if ((int32_t)c->r[0] > 0x00300000) goto exit;
     RESET(c, at(C_APPROACH_7, 70));
-    STOP(c, at(C_APPROACH_7, 76));
+    GACTOR_STOP(c, at(C_APPROACH_7, 76));
     wr8(actor(c) + act::ACTION, 1);
     goto done;
 

@@ -13,6 +13,7 @@
 // the pointer is 0, instead of reading and writing low memory through it (the command waits, or is done
 // without it).
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/st082.h"
@@ -137,14 +138,11 @@ uint32_t burst_count(int32_t v, int32_t n) {
     return v >= 128 ? 3u : (uint32_t)(v / n);
 }
 
-#define RESET(c, ret)       GCALL_ARGS((c), game::F_0606C5F0, (ret), (c)->r[14])
-#define STOP(c, ret)        GCALL_ARGS((c), game::F_060627F0, (ret), (c)->r[14])
 #define BURST(c, k, n, ret) GCALL_ARGS((c), game::F_06062AE8, (ret), (c)->r[14], (uint32_t)(k), (uint32_t)(n))
 #define ANIM_DONE(c, ret)   GCALL_ARGS((c), game::F_0606EFB8, (ret), (c)->r[14])
-#define QUEUE(c, m, ret)    GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(m))
 #define RESTART(c, a, ret)                                                                                   \
     do {                                                                                                     \
-        RESET((c), (ret));                                                                                   \
+        GACTOR_RESET((c), (ret));                                                                            \
         set_action((c), (a));                                                                                \
     } while (0)
 
@@ -399,31 +397,31 @@ lines:
     GCALL(c, game::F_06064C34, at(C_LINES, 8));
     if ((c->r[0] & 0xFFFFu) != 0) goto exit;
     if ((int32_t)rds8(k0::STORY_PARTY + c->r[12]) < 0) goto exit;
-    QUEUE(c, 1, at(C_LINES, 30));
-    QUEUE(c, 2, at(C_LINES, 36));
-    QUEUE(c, 3, at(C_LINES, 42));
+    GMESSAGE(c, 1, at(C_LINES, 30));
+    GMESSAGE(c, 2, at(C_LINES, 36));
+    GMESSAGE(c, 3, at(C_LINES, 42));
     switch (local(c, L_ROLE)) {
     case 1:
         if ((c->r[12] == 1 && (int32_t)rds8(k0::STORY_PARTY + 2) >= 0) ||
             (c->r[12] == 2 && (int32_t)rds8(k0::STORY_PARTY + 1) >= 0))
             GCALL_ARGS(c, game::F_06064BAA, at(C_LINES, 84), 0u);
         break;
-    case 2: QUEUE(c, 4, at(C_LINES, 100)); break;
-    case 3: QUEUE(c, 5, at(C_LINES, 112)); break;
-    case 4: QUEUE(c, 6, at(C_LINES, 124)); break;
-    case 5: QUEUE(c, 7, at(C_LINES, 136)); break;
+    case 2: GMESSAGE(c, 4, at(C_LINES, 100)); break;
+    case 3: GMESSAGE(c, 5, at(C_LINES, 112)); break;
+    case 4: GMESSAGE(c, 6, at(C_LINES, 124)); break;
+    case 5: GMESSAGE(c, 7, at(C_LINES, 136)); break;
     default: break;
     }
     GCALL(c, game::F_06064C34, at(C_LINES, 144));
     if ((c->r[0] & 0xFFFFu) == 0) goto exit;
-    QUEUE(c, 8, at(C_LINES, 154));
+    GMESSAGE(c, 8, at(C_LINES, 154));
     goto exit;
 
     // 12: action 88 for 128 frames, then the run away at 4.0 toward +X; done.
 run:
     if (param(c) == 0) {
-        RESET(c, at(C_RUN, 12));
-        STOP(c, at(C_RUN, 18));
+        GACTOR_RESET(c, at(C_RUN, 12));
+        GACTOR_STOP(c, at(C_RUN, 18));
         set_action(c, 88);
         set_motion(c, 2);
         set_param(c, 1);
@@ -542,8 +540,8 @@ line_bias:
     // actor's middle has passed the floor, the pull turned and both halved, motion mode 5; done.
 fly_up:
     if (action(c) != 27) {
-        RESET(c, at(C_FLY_UP, 12));
-        STOP(c, at(C_FLY_UP, 18));
+        GACTOR_RESET(c, at(C_FLY_UP, 12));
+        GACTOR_STOP(c, at(C_FLY_UP, 18));
         set_action(c, 27);
         wr8(actor(c) + act::FRAME, c->r[10]);
         set_motion(c, 0);
@@ -563,8 +561,8 @@ fly_up_test:
 
     // 21: hung at the target X, 64.0 up, in action 0; done.
 hang:
-    RESET(c, at(C_HANG, 6));
-    STOP(c, at(C_HANG, 12));
+    GACTOR_RESET(c, at(C_HANG, 6));
+    GACTOR_STOP(c, at(C_HANG, 12));
     set_action(c, 0);
     set_motion(c, 0);
     wr32(actor(c) + act::X, local(c, L_TARGET));
@@ -594,7 +592,7 @@ play_end:
 
     // 25: action 3, 12.0 past the target X, 192.0 above the floor, sinking at 0.5; command 26.
 descend:
-    RESET(c, at(C_DESCEND, 0x16));
+    GACTOR_RESET(c, at(C_DESCEND, 0x16));
 descend_set:
     set_action(c, 3);
     wr32(actor(c) + act::X, local(c, L_TARGET) + 0x000C0000u);
@@ -608,7 +606,7 @@ slow:
     if (field(c, act::HEIGHT) < field(c, act::FLOOR) - 0x00700000) goto exit;
     wr32(actor(c) + act::VHEIGHT, rd32(actor(c) + act::VHEIGHT) - 0x100u);
     if (field(c, act::VHEIGHT) > 0) goto exit;
-    STOP(c, at(C_SLOW, 40));
+    GACTOR_STOP(c, at(C_SLOW, 40));
     goto done;
 
     // 27: action 5 with the width stretch growing from 0 by 4 a frame; done at 1.0.
@@ -689,8 +687,8 @@ release_slot8:
 sparkle:
     if (param(c) == 0) goto exit;
     if (action(c) != 16) {
-        RESET(c, at(C_SPARKLE, 16));
-        STOP(c, at(C_SPARKLE, 22));
+        GACTOR_RESET(c, at(C_SPARKLE, 16));
+        GACTOR_STOP(c, at(C_SPARKLE, 22));
         set_action(c, 16);
         set_motion(c, 0);
         wr32(actor(c) + act::X, local(c, L_TARGET));
@@ -746,8 +744,8 @@ call_9:
     // passed the floor, the pull turned and halved, the floor at 0, motion mode 5; done.
 leap:
     if (action(c) != 27) {
-        RESET(c, at(C_LEAP, 12));
-        STOP(c, at(C_LEAP, 18));
+        GACTOR_RESET(c, at(C_LEAP, 12));
+        GACTOR_STOP(c, at(C_LEAP, 18));
         set_action(c, 27);
         set_motion(c, 0);
         wr16(actor(c) + act::DEPTH_BIAS, 0);

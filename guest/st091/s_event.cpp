@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
@@ -109,8 +110,6 @@ void request(const sh2_ctx *c, uint32_t level, uint32_t subtask) {
 #define EV_STEP(c, slot, role, ret) GCALL_ARGS((c), st091::F_06099D80, (ret), (slot), (c)->r[14], (role))
 // Spawn kind `k` in slot `s` at X, depth through R12; R0 = the new actor.
 #define EV_SPAWN(c, k, s, x, z, ret) GCALL_ARGS((c), (c)->r[12], (ret), (k), (s), (x), (z))
-// Queue message `n`.
-#define EV_MESSAGE(c, n, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (n))
 
 }  // namespace
 
@@ -251,9 +250,9 @@ scenes:
         if ((c->r[0] & 0xFFFFu) != 0) goto scene2;
         GCALL(c, game::F_060624B0, 0x0609978Eu);
         if (c->r[0] != 0) goto scene2;
-        EV_MESSAGE(c, 9u, 0x0609979Au);
+        GMESSAGE(c, 9u, 0x0609979Au);
         GCALL_ARGS(c, game::F_06062428, 0x060997A6u, 0x00040003u);
-        EV_MESSAGE(c, c->r[0] != 0 ? 11u : 10u, 0x060997B6u);
+        GMESSAGE(c, c->r[0] != 0 ? 11u : 10u, 0x060997B6u);
         set_word(c, 8, 32);
         set_role(c, 8, 13);
         set_field(c, TIMER, 64);

@@ -6,6 +6,7 @@
 // R13 = the record, R12 = game_06062876 (the jump toward a point), R11 = the slot's role byte address,
 // R10 = the target X (record +56 as read on entry), R9 = the slot word's address, R8 = 96.0, R7 = 0x80.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
@@ -79,9 +80,6 @@ uint32_t action(sh2_ctx *c) {
     return rd8(actor(c) + act::ACTION);
 }
 
-#define RESET(c, ret)    GCALL_ARGS((c), game::F_0606C5F0, (ret), (c)->r[14])
-#define STOP(c, ret)     GCALL_ARGS((c), game::F_060627F0, (ret), (c)->r[14])
-#define QUEUE(c, m, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(m))
 // The jump through R12 to (x, z), the frames left to the callee (R7 = 0).
 #define JUMP(c, x, z, ret)                                                                                   \
     do {                                                                                                     \
@@ -135,8 +133,8 @@ face:
 
     // 3: stopped in action 3, motion mode 2; done.
 stop:
-    RESET(c, at(R_STOP, 6));
-    STOP(c, at(R_STOP, 12));
+    GACTOR_RESET(c, at(R_STOP, 6));
+    GACTOR_STOP(c, at(R_STOP, 12));
     wr8(actor(c) + act::ACTION, 3);
     wr8(actor(c) + act::MOTION, 2);
     goto done;
@@ -147,7 +145,7 @@ place:
     wr32(actor(c) + act::X, c->r[10] + F64);
     wr32(actor(c) + act::DEPTH, 0);
     wr8(actor(c) + act::FACING, 1);
-    RESET(c, at(R_PLACE, 30));
+    GACTOR_RESET(c, at(R_PLACE, 30));
     wr8(actor(c) + act::ACTION, 1);
     goto done;
 
@@ -213,8 +211,8 @@ camera:
         wr32(c->r[13] + TARGET, rd32(actor(c) + act::X) + F48);
     wr16(actor(c) + act::HELD, c->r[7]);
     if (action(c) != 22) goto exit;
-    RESET(c, at(R_CAMERA, 40));
-    STOP(c, at(R_CAMERA, 46));
+    GACTOR_RESET(c, at(R_CAMERA, 40));
+    GACTOR_STOP(c, at(R_CAMERA, 46));
     wr8(actor(c) + act::ACTION, 2);
     wr32(actor(c) + act::VX, 0x00010000u);
     {
@@ -282,7 +280,7 @@ guard:
 
     // 11: action 88 in motion mode 2; done.
 action_88:
-    RESET(c, at(R_ACTION_88, 6));
+    GACTOR_RESET(c, at(R_ACTION_88, 6));
     wr8(actor(c) + act::ACTION, 88);
     wr8(actor(c) + act::MOTION, 2);
     goto done;
@@ -293,10 +291,10 @@ messages:
     set_role(c, 1);
     GCALL(c, game::F_06064C34, at(R_MESSAGES, 8));
     if ((c->r[0] & 0xFFFFu) != 0) goto exit;
-    QUEUE(c, 1, at(R_MESSAGES, 20));
+    GMESSAGE(c, 1, at(R_MESSAGES, 20));
     c->r[1] = rd32(c->r[15]);
-    if (c->r[1] - 1u < 5) QUEUE(c, rd32(c->r[15]) + 1u, at(R_MESSAGES, 50));
-    QUEUE(c, 7, at(R_MESSAGES, 74));
+    if (c->r[1] - 1u < 5) GMESSAGE(c, rd32(c->r[15]) + 1u, at(R_MESSAGES, 50));
+    GMESSAGE(c, 7, at(R_MESSAGES, 74));
     goto exit;
 
     // 13: the walk right for the slot word's frames; done on the frame the count reaches 0.

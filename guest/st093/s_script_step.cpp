@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st093/st093.h"
@@ -142,12 +143,10 @@ bool at_apex(sh2_ctx *c) {
 }
 
 #define RESET(c, ret) GCALL_ARGS((c), (c)->r[8], (ret), (c)->r[14])
-#define STOP(c, ret)  GCALL_ARGS((c), game::F_060627F0, (ret), (c)->r[14])
 #define BURST(c, base, n, ret)                                                                               \
     GCALL_ARGS((c), game::F_06062AE8, (ret), (c)->r[14], (uint32_t)(base), (uint32_t)(n))
 #define WALK(c, x, z, ret) GCALL_ARGS((c), game::F_06062970, (ret), (c)->r[14], (uint32_t)(x), (uint32_t)(z))
 #define FACE(c, x, ret)    GCALL_ARGS((c), game::F_06062810, (ret), (c)->r[14], (uint32_t)(x))
-#define QUEUE(c, m, ret)   GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(m))
 
 }  // namespace
 
@@ -376,25 +375,25 @@ dialogue:
     command(c, 1);
     GCALL(c, game::F_06064C34, 0x0609C4A0u);
     if ((c->r[0] & 0xFFFFu) != 0 || player_out(c->r[12])) goto exit;
-    QUEUE(c, 1, 0x0609C4BAu);
-    QUEUE(c, 2, 0x0609C4C2u);
-    QUEUE(c, 3, 0x0609C4CAu);
+    GMESSAGE(c, 1, 0x0609C4BAu);
+    GMESSAGE(c, 2, 0x0609C4C2u);
+    GMESSAGE(c, 3, 0x0609C4CAu);
     n = (int32_t)number(c);
     if (n == 1) {
         if ((c->r[12] == 1 && !player_out(2)) || (c->r[12] == 2 && !player_out(1)))
             GCALL_ARGS(c, game::F_06064BAA, 0x0609C4F2u, 0u);
     } else if (n >= 2 && n <= 5) {
-        QUEUE(c, (uint32_t)(n + 2), 0x0609C50Au);
+        GMESSAGE(c, (uint32_t)(n + 2), 0x0609C50Au);
     }
     GCALL(c, game::F_06064C34, 0x0609C51Au);
-    if ((c->r[0] & 0xFFFFu) != 0) QUEUE(c, 8, 0x0609C524u);
+    if ((c->r[0] & 0xFFFFu) != 0) GMESSAGE(c, 8, 0x0609C524u);
     goto exit;
 
     // 11: a pause of 128 frames, then a run off toward smaller X.
 run_off:
     if (counter(c) == 0) {
         RESET(c, 0x0609C53Eu);
-        STOP(c, 0x0609C544u);
+        GACTOR_STOP(c, 0x0609C544u);
         set_action(c, 88);
         wr8(c->r[14] + act::MOTION, 2);
         set_counter(c, 1);
@@ -514,7 +513,7 @@ order:
 float_up:
     if (action(c) != 27) {
         RESET(c, 0x0609C8A0u);
-        STOP(c, 0x0609C8A6u);
+        GACTOR_STOP(c, 0x0609C8A6u);
         set_action(c, 27);
         wr8(c->r[14] + act::FRAME, 1);
         wr8(c->r[14] + act::MOTION, 0);
@@ -533,7 +532,7 @@ float_up:
     // 20: parked above the camera target.
 park:
     RESET(c, 0x0609C95Eu);
-    STOP(c, 0x0609C964u);
+    GACTOR_STOP(c, 0x0609C964u);
     set_action(c, 0);
     wr8(c->r[14] + act::MOTION, 0);
     wr32(c->r[14] + act::X, camera_target(c));
@@ -581,7 +580,7 @@ settle:
         goto exit;
     wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) - 0x100u);
     if ((int32_t)rd32(c->r[14] + act::VHEIGHT) > 0) goto exit;
-    STOP(c, 0x0609CA34u);
+    GACTOR_STOP(c, 0x0609CA34u);
     command(c, 1);
     goto exit;
 
@@ -666,7 +665,7 @@ materialise:
     if (counter(c) == 0) goto exit;
     if (action(c) != 16) {
         RESET(c, 0x0609CC06u);
-        STOP(c, 0x0609CC0Cu);
+        GACTOR_STOP(c, 0x0609CC0Cu);
         set_action(c, 16);
         wr8(c->r[14] + act::MOTION, 0);
         wr32(c->r[14] + act::X, camera_target(c));
@@ -717,7 +716,7 @@ cue9:
 hop:
     if (action(c) != 27) {
         RESET(c, 0x0609CDA2u);
-        STOP(c, 0x0609CDA8u);
+        GACTOR_STOP(c, 0x0609CDA8u);
         set_action(c, 27);
         wr8(c->r[14] + act::MOTION, 0);
         wr16(c->r[14] + act::DEPTH_BIAS, 0);

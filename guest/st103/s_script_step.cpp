@@ -20,6 +20,7 @@
 #include "runtime/sh2_unit.h"
 
 void st061_0609820C(sh2_ctx *c);
+void st103_0609EAF2(sh2_ctx *c);  // the common exit (guest/common/stage_st103.cpp)
 void tvs_06093B0C(sh2_ctx *c);
 
 SH2_SAME(0x0609D088, st061_0609820C)  // the jump to R1 (the commands' way to the common exit)
@@ -156,10 +157,9 @@ void release(sh2_ctx *c) {
     pop_saves(c, st103::SAVES_0609CD60);
     RTS(c);
 }
-// The common exit: R0 = the slot's command byte, read again from the record.
+// The common exit: R0 = the slot's command byte, read again from the record (R3 = the slot).
 void common_exit(sh2_ctx *c) {
-    c->r[0] = (uint32_t)(int32_t)rds8(rd32(c->r[15] + F_RECORD) + COMMAND + rd32(c->r[15] + F_SLOT));
-    release(c);
+    st103_0609EAF2(c);
 }
 // A command's exit with its successor n at the slot's command byte.
 void finish(sh2_ctx *c, uint32_t n) {
@@ -1145,6 +1145,4 @@ SH2_ENTRY void st103_0609EAF0(sh2_ctx *c) {
     common_exit(c);
 }
 // 0609EAF2: the common exit (command 54's case too): the command byte read again, the frame released.
-SH2_ENTRY void st103_0609EAF2(sh2_ctx *c) {
-    common_exit(c);
-}
+SH2_SAME(0x0609EAF2, st103_0609EAF2)

@@ -18,6 +18,7 @@
 // and 10, +68 the fade's CD-DA level, +62 (s16) the colour cursor.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st122/scene_frame.h"
@@ -149,7 +150,6 @@ void fill_colours(const sh2_ctx *c) {
         GCALL((c), st122::F_0609C3FC, (ret));                                                                \
         wr32((c)->r[15] + (s).word, (c)->r[0]);                                                              \
     } while (0)
-#define QUEUE(c, m, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(m))
 // The message queue empty (the low 16 bits of its head 0), else on to `out`.
 #define QUEUE_EMPTY(c, ret, out)                                                                             \
     do {                                                                                                     \
@@ -276,7 +276,7 @@ b13_places:
     goto b14;
 b13_1:  // message 26 with the fixed actors idle
     IDLE(c, at(E_13_PLACES, 0), b14);
-    QUEUE(c, 26, at(E_13_PLACES, 1));
+    GMESSAGE(c, 26, at(E_13_PLACES, 1));
     set_step(c, 2);
     goto b14;
 b13_2:  // the queue empty: slot 8 leaves (command 47)
@@ -288,7 +288,7 @@ b13_2:  // the queue empty: slot 8 leaves (command 47)
 b13_3:  // the 128th frame with slot 8 empty: message 27
     if (result(c, W_SLOT8) >= 0) goto b14;
     if (!count_down(c)) goto b14;
-    QUEUE(c, 27, at(E_13_PLACES, 3));
+    GMESSAGE(c, 27, at(E_13_PLACES, 3));
     set_step(c, 4);
     goto b14;
 b13_4:  // the queue empty: the colour offset ramped to base + (110, 110, 130) over 60 frames
@@ -418,7 +418,7 @@ b14_3:  // slot 8 empty: the three walk to their marks
 b14_4:  // the 32nd frame with slot 11 done: message 30
     if (result(c, W_SLOT11) != 1) goto b15;
     if (!count_down(c)) goto b15;
-    QUEUE(c, 30, at(E_14_THIRD, 1));
+    GMESSAGE(c, 30, at(E_14_THIRD, 1));
     set_step(c, 5);
     goto b15;
 b14_5:  // the queue empty: the three leave after 16, 32 and 1 frames (command 48)
@@ -500,7 +500,7 @@ b15_1:  // the fixed actors idle and the camera on its target: message 33
 b15_idle:
     if (c->r[0] != 0) goto b15_end;
     if (field(c, TARGET) != field(c, CENTRE)) goto b15_end;
-    QUEUE(c, 33, at(E_15_IDLE, 0));
+    GMESSAGE(c, 33, at(E_15_IDLE, 0));
     set_step(c, 2);
     goto b15_end;
 b15_2:  // the queue empty: slot 8 leaves (command 47)
@@ -647,7 +647,7 @@ b17_fade:  // frames with slot 8 done: the music faded out; at 0 paused, message
     GCALL_ARGS(c, k0::F_060086D4, at(E_17_FADE, 0), rd32(c->r[15] + W_LEVEL), rd32(c->r[15] + W_LEVEL));
     if (!count_down(c)) goto opening;
     GCALL(c, k0::F_060089BA, at(E_17_FADE, 1));
-    QUEUE(c, 39, at(E_17_FADE, 2));
+    GMESSAGE(c, 39, at(E_17_FADE, 2));
     c->r[2] = record(c);
     c->r[3] = 64;
 b17_wait:

@@ -9,6 +9,7 @@
 // command reads the actor, the record and the slot from the frame.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st122/st122.h"
@@ -197,7 +198,6 @@ void companion_fields(const sh2_ctx *c, uint32_t o) {
 #define STOP(c, ret)        GCALL_ARGS((c), game::F_060627F0, (ret), actor(c))
 #define BURST(c, k, n, ret) GCALL_ARGS((c), game::F_06062AE8, (ret), actor(c), (uint32_t)(k), (uint32_t)(n))
 #define ANIM_DONE(c, ret)   GCALL_ARGS((c), game::F_0606EFB8, (ret), actor(c))
-#define QUEUE(c, m, ret)    GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(m))
 #define RESTART(c, a, ret)                                                                                   \
     do {                                                                                                     \
         RESET((c), (ret));                                                                                   \
@@ -522,24 +522,24 @@ dialogue:
     GCALL(c, game::F_06064C34, at(H_DIALOGUE, 0));
     if (c->r[0] != 0) goto exit;
     if ((int32_t)rds8(k0::STORY_PARTY + slot(c)) < 0) goto exit;
-    QUEUE(c, 1, at(H_DIALOGUE, 1));
-    QUEUE(c, 2, at(H_DIALOGUE, 2));
-    QUEUE(c, 3, at(H_DIALOGUE, 3));
+    GMESSAGE(c, 1, at(H_DIALOGUE, 1));
+    GMESSAGE(c, 2, at(H_DIALOGUE, 2));
+    GMESSAGE(c, 3, at(H_DIALOGUE, 3));
     switch (local(c, L_ROLE)) {
     case 1:
         if ((slot(c) == 1 && (int32_t)rds8(k0::STORY_PARTY + 2) >= 0) ||
             (slot(c) == 2 && (int32_t)rds8(k0::STORY_PARTY + 1) >= 0))
             GCALL_ARGS(c, game::F_06064BAA, at(H_DIALOGUE, 4), 0u);
         break;
-    case 2: QUEUE(c, 4, at(H_DIALOGUE, 5)); break;
-    case 3: QUEUE(c, 5, at(H_DIALOGUE, 6)); break;
-    case 4: QUEUE(c, 6, at(H_DIALOGUE, 7)); break;
-    case 5: QUEUE(c, 7, at(H_DIALOGUE, 8)); break;
+    case 2: GMESSAGE(c, 4, at(H_DIALOGUE, 5)); break;
+    case 3: GMESSAGE(c, 5, at(H_DIALOGUE, 6)); break;
+    case 4: GMESSAGE(c, 6, at(H_DIALOGUE, 7)); break;
+    case 5: GMESSAGE(c, 7, at(H_DIALOGUE, 8)); break;
     default: break;
     }
     GCALL(c, game::F_06064C34, at(H_DIALOGUE, 9));
     if (c->r[0] == 0) goto exit;
-    QUEUE(c, 8, at(H_DIALOGUE, 10));
+    GMESSAGE(c, 8, at(H_DIALOGUE, 10));
     goto exit;
 
     // 16: action 88 for 128 frames (the parameter counting from 1), then the run at 4.0 toward +X; done.

@@ -10,6 +10,7 @@
 // +120 down to +100 the roles' step results, +96, +92 and +88 those of the slots 7, 8 and 13, +68 the
 // fade's CD-DA level, +64 the first file's colours.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st122/st122.h"
@@ -115,7 +116,6 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 
 }  // namespace
 
-#define QUEUE(c, m, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(m))
 #define STEP_SLOT(c, s)                                                                                      \
     do {                                                                                                     \
         (c)->r[4] = (s).slot_word ? rd32((s).slot_word) : (s).slot;                                          \
@@ -227,7 +227,7 @@ step_marks
         GCALL_ARGS(c, game::F_060620F6, at(H_MARKS, 1), 1u, rd32(ROLE1), field(c, SCENE_X) + 0xFE000000u,
                    0x00600000u);
     }
-    QUEUE(c, 40, at(H_MARKS, 2));
+    GMESSAGE(c, 40, at(H_MARKS, 2));
     set_step(c, 2);
     goto epilogue;
 
@@ -242,7 +242,7 @@ step_approach:  // 2: the queue empty and the fixed actors idle: slots 7 and 8 f
     set_cmd(c, 8, 2);
     set_cmd(c, 13, 5);
     wr32(record(c) + TIMER, 112);
-    QUEUE(c, 41, at(H_APPROACH, 2));
+    GMESSAGE(c, 41, at(H_APPROACH, 2));
     set_step(c, 3);
     goto epilogue;
 
@@ -260,12 +260,12 @@ pause:
 messages:
     QUEUE_EMPTY(c, at(E_PAUSE, 1));
     if (result(c, W_SLOT13) != 1) goto epilogue;
-    QUEUE(c, 42, at(E_PAUSE, 2));
+    GMESSAGE(c, 42, at(E_PAUSE, 2));
     GCALL_ARGS(c, game::F_06062588, at(E_PAUSE, 3), 2u);
-    if (c->r[0] != 0) QUEUE(c, 43, at(E_PAUSE, 4));
-    QUEUE(c, 44, at(E_PAUSE, 5));
-    QUEUE(c, 45, at(E_PAUSE, 6));
-    QUEUE(c, 46, at(E_PAUSE, 7));
+    if (c->r[0] != 0) GMESSAGE(c, 43, at(E_PAUSE, 4));
+    GMESSAGE(c, 44, at(E_PAUSE, 5));
+    GMESSAGE(c, 45, at(E_PAUSE, 6));
+    GMESSAGE(c, 46, at(E_PAUSE, 7));
     set_step(c, 4);
     goto epilogue;
 
@@ -294,7 +294,7 @@ step_leap
 
 step_landed:  // 5: slot 13's command done: message 47
     if (result(c, W_SLOT13) != 1) goto epilogue;
-    QUEUE(c, 47, at(H_LANDED, 0));
+    GMESSAGE(c, 47, at(H_LANDED, 0));
     set_step(c, 6);
     goto epilogue;
 
@@ -304,9 +304,9 @@ step_pan:  // 6: the queue empty: the window 128.0 on, slot 7 faces the right li
     wr32(record(c) + SCENE_X, field(c, SCENE_X) + 0x00800000u);
     set_param(c, 7, rd32(LIMIT_R));
     set_cmd(c, 7, 2);
-    QUEUE(c, 48, at(H_PAN, 1));
-    QUEUE(c, 49, at(H_PAN, 2));
-    QUEUE(c, 50, at(H_PAN, 3));
+    GMESSAGE(c, 48, at(H_PAN, 1));
+    GMESSAGE(c, 49, at(H_PAN, 2));
+    GMESSAGE(c, 50, at(H_PAN, 3));
     set_step(c, 7);
     goto epilogue;
 

@@ -11,6 +11,8 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+void st081_0609DD10(sh2_ctx *c);  // slot 14's request, the decision's frame popped (stage_st081.cpp)
+
 namespace {
 
 constexpr uint32_t WAITING = 0, RUNNING = 16, ENDING = 48, FREEING = 49;
@@ -88,7 +90,6 @@ namespace {
 enum decision_entry : uint32_t {
     E_DECISION = 0x0609F14Cu,
     E_RANDOM_BRANCH = 0x0609F282u,
-    E_SLOT14_4 = 0x0609F392u,
 };
 
 }  // namespace
@@ -98,15 +99,13 @@ enum decision_entry : uint32_t {
 // nothing on a failed chance roll or beyond 16.0 in depth; the ground duel when both stand on their
 // floors, else the air decision.
 // 0609F282: the random branch, R0 = a draw of 0 to 63.
-// 0609F392: slot 14's request with button 0x0004 (+346 = R11, +422 = R9), then the epilogue.
-SH2_INNER(st122_kind_a_decision, 0x0609F14Cu, 0x0609F282u, 0x0609F392u)
+SH2_INNER(st122_kind_a_decision, 0x0609F14Cu, 0x0609F282u)
 void st122_kind_a_decision(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st122::SAVES_0609F14C;
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
     int32_t dx = 0, dy = 0;
     switch (e) {
     case E_RANDOM_BRANCH: goto random_branch;
-    case E_SLOT14_4: goto slot14_4;
     default: break;
     }
     push_saves(c, S);
@@ -178,10 +177,7 @@ random_branch:
             slot = SLOT15, changed = 4;
             goto flag;
         }
-    slot14_4:
-        wr8(c->r[14] + SLOT14, c->r[11]);
-        wr16(c->r[14] + act::CHANGED, c->r[9]);
-        goto leave;
+        return st081_0609DD10(c);  // 0609F392: +346 = R11, +422 = R9, the frame popped
     }
     if (dx < 0x300000) {
         held = 0x20, pressed = 1;
@@ -252,3 +248,5 @@ leave:
     pop_saves(c, S);
     RTS(c);
 }
+// 0609F392: slot 14's request with button 0x0004 (+346 = R11, +422 = R9), then the epilogue.
+SH2_SAME(0x0609F392, st081_0609DD10)

@@ -7,6 +7,8 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+void st103_060A3F08(sh2_ctx *c);  // the flag at R14 + R0 from R13, R0 = 1, the frame popped (leaf.cpp)
+
 namespace {
 
 constexpr uint32_t DONE_8 = 322, DONE_9 = 326, DONE_10 = 330, DONE_11 = 334, DONE_12 = 338, DONE_13 = 342;
@@ -81,8 +83,7 @@ row_3:
             GCALL(c, st281::F_060A0994, 0x060A14F2u);
             // The shared end at 060A14F6: the flag at R14 + R0 from R13, R0 = 1, the frame popped.
             c->r[0] = DONE_10;
-            wr8(c->r[14] + c->r[0], (uint8_t)c->r[13]);
-            return leave(c, 1);
+            return st103_060A3F08(c);
         }
     }
     if (facing_row(c, DONE_11, 1, st281::F_060A09CC, st281::F_060A0994, 0x060A1506u)) return;

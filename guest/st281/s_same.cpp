@@ -16,6 +16,7 @@ void st041_0609B0E4(sh2_ctx *c);
 void st071_0609CD68(sh2_ctx *c);
 void st071_060A1796(sh2_ctx *c);
 void st092_0609BB1C(sh2_ctx *c);
+void st103_060A3F08(sh2_ctx *c);
 void st122_0609FE90(sh2_ctx *c);
 void st212_0609C24C(sh2_ctx *c);
 void st242_060A1248(sh2_ctx *c);
@@ -82,3 +83,6 @@ SH2_SAME(0x060A1830, st043_060A1BC4)
 // 060A1974: the held word of actor R14 = 0x0090 when R2 < R3 (signed), else 0x0050; two words, PR and
 // R8 to R14 popped, return.
 SH2_SAME(0x060A1974, st011_0609BC5C)
+// 060A14F6: the special-move selector's end after slot 10's second button: the flag at R14 + R0 from
+// R13, R0 = 1, PR, R12, R13 and R14 popped, return.
+SH2_SAME(0x060A14F6, st103_060A3F08)

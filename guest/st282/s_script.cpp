@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st282/st282.h"
@@ -88,9 +89,7 @@ uint32_t centre(sh2_ctx *c) {
 }
 
 #define RESET(c, ret)    GCALL_ARGS((c), (c)->r[8], (ret), (c)->r[14])
-#define STOP(c, ret)     GCALL_ARGS((c), game::F_060627F0, (ret), (c)->r[14])
 #define BURST(c, n, ret) GCALL_ARGS((c), game::F_06062AE8, (ret), (c)->r[14], 16u, (uint32_t)(n))
-#define QUEUE(c, m, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(m))
 // A run of task records for `bytes` bytes with `handler`, from records 176 to 527: R0 = the run or 0.
 #define ALLOCATE(c, bytes, handler, ret1, ret2)                                                              \
     do {                                                                                                     \
@@ -181,7 +180,7 @@ crouch:
     // 4: stopped and standing (slot 0's character in action 16, the others in action 1).
 stand:
     RESET(c, 0x06099C80u);
-    STOP(c, 0x06099C86u);
+    GACTOR_STOP(c, 0x06099C86u);
     set_action(c, index(c) == 0 ? 16 : 1);
     command(c, 1);
     goto exit;
@@ -251,7 +250,7 @@ formation:
 walk:
     if (c->r[4] == 2) goto exit;
     RESET(c, 0x06099DF4u);
-    STOP(c, 0x06099DFAu);
+    GACTOR_STOP(c, 0x06099DFAu);
     set_action(c, 2);
     wr32(c->r[14] + act::VX, 0x00014000u);
     goto exit;
@@ -335,7 +334,7 @@ line:
     command(c, 1);
     GCALL(c, game::F_06064C34, 0x0609A05Au);
     if (c->r[0] != 0 || index(c) < 1 || index(c) > 5) goto exit;
-    QUEUE(c, index(c) + 1, 0x0609A072u);
+    GMESSAGE(c, index(c) + 1, 0x0609A072u);
     goto exit;
 
     // 14: a present fixed character's later line (messages 10 to 14), dropped while the queue is busy.
@@ -344,7 +343,7 @@ line_late:
     if ((int32_t)rds8(k0::STORY_PARTY + c->r[12]) < 0) goto exit;
     GCALL(c, game::F_06064C34, 0x0609A0CAu);
     if (c->r[0] != 0 || index(c) < 1 || index(c) > 5) goto exit;
-    QUEUE(c, index(c) + 9, 0x0609A0E2u);
+    GMESSAGE(c, index(c) + 9, 0x0609A0E2u);
     goto exit;
 
     // 15: turned away in action 107, then once standing again the formation walk.
@@ -406,7 +405,7 @@ approach:
     }
     if (c->r[4] != 23) {
         RESET(c, 0x0609A260u);
-        STOP(c, 0x0609A266u);
+        GACTOR_STOP(c, 0x0609A266u);
         set_action(c, 23);
         wr32(c->r[14] + act::VX, 0x00040000u);
     }

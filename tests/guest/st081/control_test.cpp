@@ -498,29 +498,22 @@ TEST(St081Control, TaskCLowPointsRetreat) {
 // ---- the inner entries ---------------------------------------------------------------------------------
 
 TEST(St081Control, InnerEntries) {
-    for (uint32_t entry : {0x0609C24Cu, 0x0609EBF0u, 0x0609FAB8u}) {
-        for (uint32_t found : {OPP, 0u}) {
-            SCOPED_TRACE(gt_hex(entry) + (found ? " with an opponent" : " without"));
-            rig r;
-            r.state(entry == 0x0609C24Cu ? 18 : 16);
-            r.f.put32(REC + ctl::TARGET, 0);
-            for (uint32_t w : {0xB0B0000Eu, 0xB0B0000Du, 0xB0B0000Cu, 0xB0B00001u}) r.f.push_arg(w);
-            r.f.c.r[14] = REC, r.f.c.r[13] = SELF, r.f.c.r[12] = 0, r.f.c.r[0] = found;
-            r.f.run_raw(entry);
-            EXPECT_EQ(gt_hex(r.f.get32(REC + ctl::OPPONENT)), gt_hex(found));
-            std::vector<uint32_t> want;
-            if (found)
-                want.push_back(entry == 0x0609C24Cu   ? st081::F_0609C3D8
-                               : entry == 0x0609EBF0u ? st081::F_0609ED34
-                                                      : st081::F_0609FAFC);
-            if (found && entry != 0x0609C24Cu) want.push_back(game::F_0606CBF8);
-            EXPECT_EQ(r.order(), want);
-            EXPECT_EQ(gt_hex(r.f.c.r[14]), "B0B0000E");
-            EXPECT_EQ(gt_hex(r.f.c.r[12]), "B0B0000C");
-            if (entry == 0x0609C24Cu) {
-                EXPECT_EQ(r.state(), 17u) << "no target: state 17";
-            }
-        }
+    // 0609C24C: task A's state 18 past its second nearest-opponent search (R0 = the opponent found).
+    for (uint32_t found : {OPP, 0u}) {
+        SCOPED_TRACE(found ? "0609C24C with an opponent" : "0609C24C without");
+        rig r;
+        r.state(18);
+        r.f.put32(REC + ctl::TARGET, 0);
+        for (uint32_t w : {0xB0B0000Eu, 0xB0B0000Du, 0xB0B0000Cu, 0xB0B00001u}) r.f.push_arg(w);
+        r.f.c.r[14] = REC, r.f.c.r[13] = SELF, r.f.c.r[12] = 0, r.f.c.r[0] = found;
+        r.f.run_raw(0x0609C24Cu);
+        EXPECT_EQ(gt_hex(r.f.get32(REC + ctl::OPPONENT)), gt_hex(found));
+        std::vector<uint32_t> want;
+        if (found) want.push_back(st081::F_0609C3D8);
+        EXPECT_EQ(r.order(), want);
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "B0B0000E");
+        EXPECT_EQ(gt_hex(r.f.c.r[12]), "B0B0000C");
+        EXPECT_EQ(r.state(), 17u) << "no target: state 17";
     }
     {
         SCOPED_TRACE("0609E818: R14 pushed by the caller");
@@ -893,14 +886,10 @@ TEST(St081Close, InnerEntries) {
         int draws;
     };
     const row rows[] = {
-        {"0609EFBA: the move tail", 0x0609EFBAu, 0, 0, 0x60, 4, 2, 0x60, 4, K, 0, true, 0},
-        {"0609DD10: the +346 tail", 0x0609DD10u, 0, 0, 0x1000, 0, 2, K, K, 0x1000, 346, false, 0},
         {"0609DAF0: the roll failed", 0x0609DAF0u, 0x100, 0, 0, 0, 2, K, K, K, 0, false, 0},
         {"0609DAF0: the roll passed, close: even 0x20/1", 0x0609DAF0u, 1, 0, 0, 0, 2, 0x20, 1, K, 0, true, 2},
-        {"0609FB2A: the X in R1", 0x0609FB2Au, 1, 0x01100000, 0, 0, 2, 0x20, 1, K, 0, true, 1},
         {"0609C430: the ground rules", 0x0609C430u, 1, 0, 0, 0, 1, 0x20, 1, K, 0, true, 1},
         {"0609C624: the air rules only", 0x0609C624u, 1, 0, 0, 0, 1, K, K, K, 0, false, 0},
-        {"0609EF50: the actor on the ground, opponent too", 0x0609EF50u, 1, 0, 0, 0, 1, K, K, K, 0, false, 0},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -928,6 +917,30 @@ TEST(St081Close, InnerEntries) {
         EXPECT_EQ(gt_hex(r.f.c.r[14]), "B0B0000E");
         EXPECT_EQ(gt_hex(r.f.c.r[8]), "B0B00008");
     }
+}
+
+// 0609DD10, the attack choice's request of slot 14, on the choice's frame (R14 to R8 and PR pushed, the
+// direction word below them): the low byte of R11 at +346, the low half of R9 as the changed word, the
+// 36 bytes released with R8 to R14 and PR as pushed.
+TEST(St081Close, SlotRequestTail) {
+    rig r(false);
+    for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) r.f.put16(SELF + p, K);
+    for (uint32_t v : {0xB0B0000Eu, 0xB0B0000Du, 0xB0B0000Cu, 0xB0B0000Bu, 0xB0B0000Au, 0xB0B00009u,
+                       0xB0B00008u, 0xB0B00001u, 0x00000080u})
+        r.f.push_arg(v);
+    const uint32_t sp = r.f.c.r[15] + 36;
+    r.f.c.r[14] = SELF, r.f.c.r[13] = OPP, r.f.c.r[11] = 0x0301u, r.f.c.r[9] = 0x00050004u;
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609DD10u)), "B0B00001");
+    EXPECT_EQ(r.f.get8(SELF + 346), 1u);
+    EXPECT_EQ(r.f.get8(SELF + 347), 0u) << "a byte store";
+    EXPECT_EQ(gt_hex(r.f.get16(SELF + act::CHANGED)), gt_hex(uint16_t{4}));
+    EXPECT_EQ(gt_hex(r.f.get16(SELF + act::HELD)), gt_hex(K));
+    EXPECT_EQ(gt_hex(r.f.get16(SELF + act::PRESSED)), gt_hex(K));
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(r.f.c.r[14]), "B0B0000E");
+    EXPECT_EQ(gt_hex(r.f.c.r[11]), "B0B0000B");
+    EXPECT_EQ(gt_hex(r.f.c.r[9]), "B0B00009");
+    EXPECT_EQ(gt_hex(r.f.c.r[8]), "B0B00008");
 }
 
 }  // namespace

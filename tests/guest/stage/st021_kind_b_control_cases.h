@@ -95,10 +95,13 @@ constexpr uint32_t O = STAGE_CHOICE_OPPONENT;  // the opponent
 constexpr uint32_t C = STAGE_CHOICE_CONTROL;   // the control record
 constexpr uint32_t TASK = 0x0609E974u, TASK_DISPATCH = 0x0609E9BCu, CHOICE = 0x0609EA88u;
 
-// The task from its head (and, where `dispatch`, from its state dispatch with R0 = the state, T = it is 0,
-// R12 = 0, R13 = the actor and R14 = the record): the liveness test before the event byte, the pads cleared
-// unless an event runs, the start, the running frame, the two ending states and any other state.
-inline void Task(const stage_kind_b_control &K, bool dispatch) {
+// A stage kind's control task of guest/common/stage_kind_control.cpp at `task` (and, where `dispatch`,
+// from its state dispatch at `task_dispatch` with R0 = the state, T = it is 0, R12 = 0, R13 = the actor
+// and R14 = the record), its attack choice at `choice`: the liveness test before the event byte, the pads
+// cleared unless an event runs, the start, the running frame, the two ending states and any other state.
+// ST021.BIN's stage kinds A and B and its fighter kind B run it, and the stages that hold them.
+inline void TaskAt(const sh2_module *m, uint32_t task, uint32_t task_dispatch, uint32_t choice,
+                   bool dispatch) {
     struct {
         const char *name;
         uint16_t state, actor_state, actor_run;
@@ -121,13 +124,12 @@ inline void Task(const stage_kind_b_control &K, bool dispatch) {
          {game::F_0606C70E, game::F_0606EA28, CHOICE, game::F_0606CBF8},
          16},
     };
-    const uint32_t d = (uint32_t)K.shift, dc = (uint32_t)K.choice_shift;
     for (auto &r : rows) {
         const bool alive = r.actor_state < 2 && r.actor_run != 0;
         const bool clears = (r.state >= 48 || alive) && !r.event;
         if (dispatch && (r.event || (r.state < 48 && !alive))) continue;  // the head's own cases
         SCOPED_TRACE(r.name);
-        guest_fixture f(K.m);
+        guest_fixture f(m);
         f.fill(A, A + 440, 0xEE);
         f.fill(C, C + 36, 0x99);
         f.put16(C + 2, r.state);
@@ -137,12 +139,12 @@ inline void Task(const stage_kind_b_control &K, bool dispatch) {
         f.put16(A + 0, r.actor_run);
         f.put16(A + 2, r.actor_state);
         f.put8(k0::STORY_EVENT, r.event);
-        for (uint32_t s : {game::F_0606C5F0, game::F_0606C70E, game::F_0606CBF8, k0::F_060093FA, CHOICE + dc})
+        for (uint32_t s : {game::F_0606C5F0, game::F_0606C70E, game::F_0606CBF8, k0::F_060093FA, choice})
             f.stub(s);
         f.stub_ret(game::F_0606EA28, O);
         f.c.r[4] = C;
         if (!dispatch) {
-            f.run(TASK + d);
+            f.run(task);
         } else {  // the frame pushed (R14, R13, R12, PR), the registers of the dispatch
             const uint32_t r12 = f.c.r[12], r13 = f.c.r[13], r14 = f.c.r[14];
             f.push_arg(r14);
@@ -151,7 +153,7 @@ inline void Task(const stage_kind_b_control &K, bool dispatch) {
             f.push_arg(f.c.pr);
             f.c.r[0] = r.state, f.c.t = r.state == 0, f.c.r[12] = 0, f.c.r[13] = A, f.c.r[14] = C;
             f.may_change = 0xFu << 12;
-            f.run(TASK_DISPATCH + d);
+            f.run(task_dispatch);
             EXPECT_EQ(gt_hex(f.c.r[12]), gt_hex(r12));
             EXPECT_EQ(gt_hex(f.c.r[13]), gt_hex(r13));
             EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(r14));
@@ -162,7 +164,7 @@ inline void Task(const stage_kind_b_control &K, bool dispatch) {
         std::vector<uint32_t> called, want = r.calls;
         for (auto &k : f.calls) called.push_back(k.addr);
         for (auto &w : want)
-            if (w == CHOICE) w += dc;
+            if (w == CHOICE) w = choice;
         EXPECT_EQ(called, want);
         for (auto &k : f.calls) {
             if (k.addr != game::F_0606C5F0 && k.addr != game::F_0606EA28) {
@@ -175,6 +177,36 @@ inline void Task(const stage_kind_b_control &K, bool dispatch) {
             EXPECT_EQ(gt_hex(f.get32(C + 16)), gt_hex(O));
         }
     }
+}
+// The fighter kinds' task at `task` keeps 16 in R11 over its calls before the guard reaction's jump (its
+// frame's register; the stage kinds' task leaves R11 as it found it).
+inline void TaskR11At(const sh2_module *m, uint32_t task, uint32_t choice, uint32_t r11) {
+    guest_fixture f(m);
+    f.fill(A, A + 440, 0xEE);
+    f.fill(C, C + 36, 0x99);
+    f.put16(C + 2, 16);
+    f.put32(C + 8, A);
+    f.put32(C + 12, O);
+    f.put16(C + 24, 5);
+    f.put16(A + 0, 4);
+    f.put16(A + 2, 1);
+    f.put8(k0::STORY_EVENT, 0);
+    for (uint32_t s : {game::F_0606C70E, game::F_0606CBF8, choice}) f.stub(s);
+    f.stub_ret(game::F_0606EA28, O);
+    f.c.r[4] = C;
+    if (r11 == 0) r11 = f.c.r[11];
+    f.run(task);
+    ASSERT_EQ(f.calls.size(), 4u);
+    for (auto &k : f.calls) {
+        if (k.addr != game::F_0606CBF8) {
+            EXPECT_EQ(gt_hex(k.r[11]), gt_hex(r11)) << gt_hex(k.addr);
+        }
+    }
+}
+// The second stage kind's task at its holder's shifts.
+inline void Task(const stage_kind_b_control &K, bool dispatch) {
+    TaskAt(K.m, TASK + (uint32_t)K.shift, TASK_DISPATCH + (uint32_t)K.shift,
+           CHOICE + (uint32_t)K.choice_shift, dispatch);
 }
 
 // The move choice: A on its floor at X 0x1000000 (or above it by `ah`), gauge 100 unless the row says; O
