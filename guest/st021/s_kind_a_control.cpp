@@ -11,15 +11,8 @@
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
-// 0609DB6C: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0).
-SH2_ENTRY void st021_0609DB6C(sh2_ctx *c) {
-    static const kind_control_points P{0x0609DBBEu, 0x0609DBF2u, 0x0609DBFCu,      0x0609DC0Eu,
-                                       0x0609DC18u, 0x0609DC28u, st021::F_0609DC78};
-    push_saves(c, st021::SAVES_0609DB6C);
-    c->r[14] = c->r[4];
-    c->r[4] = 48;  // the first ending state
-    kind_control_task(c, st021::SAVES_0609DB6C, P);
-}
+// 0609DB6C: the control task, with its entry 0609DC2C, is held through the module's map
+// (guest/common/stage_held_kind_a_cpu_task.cpp).
 
 namespace {
 

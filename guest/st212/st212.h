@@ -46,6 +46,9 @@ constexpr uint32_t F_0609BD44 = 0x0609BD44u;   // transforming kind: checks
 constexpr uint32_t F_0609BDAA = 0x0609BDAAu;   // transforming kind: motion step
 constexpr uint32_t F_0609BE50 = 0x0609BE50u;   // transforming kind: reaction step
 constexpr uint32_t F_0609C5C4 = 0x0609C5C4u;   // a stage kind's set-up: parameter block 0609370C, scale 1.0
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;   // second kind, mode 29: past the first glow object
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;   // second kind, mode 29: past the second glow object
+constexpr uint32_t F_0609D088 = 0x0609D088u;   // second kind, mode 29: the shot's size stored (R0 at R1)
 constexpr uint32_t F_0609D148 = 0x0609D148u;   // second kind: command recognisers
 constexpr uint32_t F_0609D6C8 = 0x0609D6C8u;   // second kind: checks
 constexpr uint32_t F_0609D722 = 0x0609D722u;   // second kind: motion step
@@ -64,4 +67,5 @@ constexpr sh2_saves SAVES_06099B0C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the sc
 constexpr sh2_saves SAVES_0609A2D8{14, 13, 12, 11, 10, 9, SH2_PR};     // motion mode 26
 constexpr sh2_saves SAVES_0609A936{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 32; 4 bytes below
 constexpr sh2_saves SAVES_0609AC34{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 33; 16 bytes below
+constexpr sh2_saves SAVES_0609CCD0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // second kind, mode 29; 4 below
 }  // namespace st212
