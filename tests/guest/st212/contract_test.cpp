@@ -189,6 +189,8 @@ void ring_second(guest_fixture &f) {
     f.c.r[4] = CT_OBJ;
 }
 
+#include "contract_setups_second_kind.inc"
+
 constexpr uint32_t EMPTY = st212::EMPTY_STEP;
 #define LOOP_END game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8
 
@@ -462,6 +464,7 @@ const std::vector<sh2_contract> st212_rows = {
      .allow = {k0::F_0601B6A0, k0::F_06009764, k0::F_06009772, OBJECT_CALLS}},
     {.addr = 0x0609B5C0, .shape = C_MID, .saves = POP_R10_R14, .pre = 5},
     {.addr = 0x0609C5C4},
+#include "contract_rows_second_kind.inc"
     {.addr = 0x0609EF12, .shape = C_TAIL, .tail_to = game::F_06069540, .allow = {game::F_06069540}},
 };
 
