@@ -11,8 +11,8 @@
 // 0609DC2C: the running state from its store of the new re-target timer (R0), the frame pushed.
 SH2_BODY(stg_0609DB6C, stg21ka::F_0609DB6C, stg21ka::F_0609DC2C)
 void stg_0609DB6C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const kind_control_points P{img(m, 0x0609DBBEu), img(m, 0x0609DBF2u), img(m, 0x0609DBFCu),
-                                img(m, 0x0609DC0Eu), img(m, 0x0609DC18u), img(m, 0x0609DC28u),
+    const kind_control_points P{img(m, 0x0609DBBEu),        img(m, 0x0609DBF2u), img(m, 0x0609DBFCu),
+                                img(m, 0x0609DC0Eu),        img(m, 0x0609DC18u), img(m, 0x0609DC28u),
                                 img(m, stg21ka::F_0609DC78)};
     const sh2_saves &S = stg21ka::SAVES_0609DB6C;
     if (entry == stg21ka::F_0609DC2C) return kind_control_task(c, S, P, KC_TIMER);

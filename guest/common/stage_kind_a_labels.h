@@ -16,6 +16,6 @@ constexpr uint32_t F_0609DC2C = 0x0609DC2Cu;  // control task: the running state
 constexpr uint32_t F_0609DC78 = 0x0609DC78u;  // the control's attack choice
 
 constexpr sh2_saves SAVES_0609CDD4{14, 13, 12, SH2_PR, SH2_MACL};  // motion mode 28
-constexpr sh2_saves SAVES_0609D6D2{14, 13, 12, 11, SH2_PR};         // ground attack check, then a word
-constexpr sh2_saves SAVES_0609DB6C{14, 13, 12, SH2_PR};             // control task
+constexpr sh2_saves SAVES_0609D6D2{14, 13, 12, 11, SH2_PR};        // ground attack check, then a word
+constexpr sh2_saves SAVES_0609DB6C{14, 13, 12, SH2_PR};            // control task
 }  // namespace stg21ka

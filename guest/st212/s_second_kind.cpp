@@ -42,7 +42,7 @@ SH2_ENTRY void st212_0609C9FE(sh2_ctx *c) {
 // with R14 popped, or nothing.
 SH2_ENTRY void st212_0609D1E8(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    const uint32_t setter = stage_movement(a, c->r[14] & 0xFFu, c->r[5] & 0xFFFFu, (uint32_t)rds8(a + act::FACING),
-                                           true, 4);
+    const uint32_t setter =
+        stage_movement(a, c->r[14] & 0xFFu, c->r[5] & 0xFFFFu, (uint32_t)rds8(a + act::FACING), true, 4);
     stage_movement_leave(c, a, setter);
 }

@@ -123,7 +123,8 @@ void charged_shot(sh2_ctx *c, shot_entry e) {
         GCALL_ARGS(c, game::F_0606D428, 0x0609CF24u, c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4u);
         wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);
-        if ((int32_t)rds16(c->r[14] + act::FRAME_TIMER) > 1 && (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) {
+        if ((int32_t)rds16(c->r[14] + act::FRAME_TIMER) > 1 &&
+            (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) {
             wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
             wr16(c->r[14] + act::FRAME_TIMER, 0xFFFF);
             return leave(c);

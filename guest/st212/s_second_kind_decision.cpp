@@ -25,11 +25,8 @@ struct odd_row {
     int32_t below;
     uint32_t held, pressed;
 };
-constexpr odd_row ODD[] = {{0x300000, TOWARD, 4},
-                           {0x400000, 0, 1},
-                           {0x500000, 0, 4},
-                           {0x600000, TOWARD, 1},
-                           {0x800000, TOWARD, 4}};
+constexpr odd_row ODD[] = {
+    {0x300000, TOWARD, 4}, {0x400000, 0, 1}, {0x500000, 0, 4}, {0x600000, TOWARD, 1}, {0x800000, TOWARD, 4}};
 
 // From its start or from 0609DAF0 (the double shot's draw through the absolute value, R0 = its value).
 // R14 = A, R13 = O, R12 = DX, R8 = DY, R9 = 4, R10 = the turn routine, R11 = 1, the direction word in the

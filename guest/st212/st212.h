@@ -68,14 +68,15 @@ constexpr sh2_saves SAVES_06099B0C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the sc
 constexpr sh2_saves SAVES_0609A2D8{14, 13, 12, 11, 10, 9, SH2_PR};     // motion mode 26
 constexpr sh2_saves SAVES_0609A936{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 32; 4 bytes below
 constexpr sh2_saves SAVES_0609AC34{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 33; 16 bytes below
-constexpr sh2_saves SAVES_0609C5D2{14, SH2_PR};                       // every second-kind setter
-constexpr sh2_saves SAVES_0609CA48{14, 13, 12, SH2_PR, SH2_MACL};     // second kind, mode 28
-constexpr sh2_saves SAVES_0609CCD0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // second kind, mode 29; 4 below
-constexpr sh2_saves SAVES_0609D148{14, 13, SH2_PR};          // second kind's command recognisers
-constexpr sh2_saves SAVES_0609D346{14, 13, 12, 11, SH2_PR};  // second kind's ground check; 4 below
-constexpr sh2_saves SAVES_0609D4BC{SH2_PR};                  // second kind's air check; 4 below
-constexpr sh2_saves SAVES_0609D566{14, 13, 12, 11, SH2_PR};  // second kind's special check; 4 below
-constexpr sh2_saves SAVES_0609D6C8{14, SH2_PR};              // second kind's check dispatch and steps
-constexpr sh2_saves SAVES_0609D7E0{14, 13, 12, SH2_PR};      // second kind's control task
+constexpr sh2_saves SAVES_0609C5D2{14, SH2_PR};                                  // every second-kind setter
+constexpr sh2_saves SAVES_0609CA48{14, 13, 12, SH2_PR, SH2_MACL};                // second kind, mode 28
+constexpr sh2_saves SAVES_0609CCD0{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // second kind, mode 29; 4 below
+constexpr sh2_saves SAVES_0609D148{14, 13, SH2_PR};            // second kind's command recognisers
+constexpr sh2_saves SAVES_0609D346{14, 13, 12, 11, SH2_PR};    // second kind's ground check; 4 below
+constexpr sh2_saves SAVES_0609D4BC{SH2_PR};                    // second kind's air check; 4 below
+constexpr sh2_saves SAVES_0609D566{14, 13, 12, 11, SH2_PR};    // second kind's special check; 4 below
+constexpr sh2_saves SAVES_0609D6C8{14, SH2_PR};                // second kind's check dispatch and steps
+constexpr sh2_saves SAVES_0609D7E0{14, 13, 12, SH2_PR};        // second kind's control task
 constexpr sh2_saves SAVES_0609D8EC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // second kind's move decision; 4 below
 }  // namespace st212

@@ -40,7 +40,8 @@ TEST(St212SecondKind, Slide) {
          false},
         {"frame 11 slows", false, false, 11, 0, 0x000C0000u, 0xFFFFC000u, 0x010C0000u, 0x000BC000u, false},
         {"never below 0", false, false, 11, 1, 0x00002000u, 0xFFFFC000u, 0x01002000u, 0, true},
-        {"the join with T adds", true, true, 11, 0, 0x00010000u, 0xFFFFC000u, 0x00500300u, 0x0000C000u, false},
+        {"the join with T adds", true, true, 11, 0, 0x00010000u, 0xFFFFC000u, 0x00500300u, 0x0000C000u,
+         false},
         {"the join without T subtracts", true, false, 3, 1, 0x00010000u, 0, 0x004FFD00u, 0x00010000u, true},
     };
     for (const row &r : rows) {
@@ -223,8 +224,8 @@ TEST(St212SecondKindChargedShot, Charging) {
         });
         k.run();
         const std::vector<uint32_t> want = {
-            k0::F_0601B6A0, game::F_060780CA, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764,
-            k0::F_06009772, k0::F_0601B6A0, k0::F_0601B6A0, k0::F_0601B6A0, game::F_060780CA,
+            k0::F_0601B6A0,   game::F_060780CA, k0::F_06012336,   k0::F_0601BBBC,   k0::F_06009764,
+            k0::F_06009772,   k0::F_0601B6A0,   k0::F_0601B6A0,   k0::F_0601B6A0,   game::F_060780CA,
             game::F_0606F9C2, game::F_0606F9C2, game::F_0606F9C2, game::F_0606F9C2, game::F_0606D428};
         EXPECT_EQ(called(k.f), want);
         EXPECT_EQ(gt_hex(k.f.calls[1].pr), gt_hex(st212::F_0609CDD6));
@@ -296,7 +297,8 @@ TEST(St212SecondKindChargedShot, TheShot) {
         EXPECT_EQ(k.f.get16(OBJ + 164), 72u);
         EXPECT_EQ(k.f.get16(OBJ + 182), 128u);
         EXPECT_EQ(k.f.get16(OBJ + 174), 11u);
-        EXPECT_EQ(gt_hex(k.f.get32(OBJ + 124)), gt_hex(0x01000000u - 0xC0u * 0x3C00u)) << "ahead for facing 1";
+        EXPECT_EQ(gt_hex(k.f.get32(OBJ + 124)), gt_hex(0x01000000u - 0xC0u * 0x3C00u))
+            << "ahead for facing 1";
         EXPECT_EQ(gt_hex(k.f.get32(OBJ + 128)), gt_hex(0x00800000u - 0xC0u * 0x2C00u));
         EXPECT_EQ(gt_hex(k.f.get32(OBJ + 148)), "00001000");
         EXPECT_EQ(k.f.get32(OBJ + 136), 0u);
