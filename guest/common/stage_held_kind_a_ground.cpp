@@ -1,5 +1,6 @@
 // ST021.BIN's kind A's ground attack check, written once against ST021.BIN's addresses for the stages that
-// hold the kind at a shift (ST212.BIN's second kind, 0x38C lower): the completed command slots 2 and 3
+// hold the kind at a shift (ST081.BIN's fighter B 0x1AC lower, ST122.BIN's kind A 0x14D4 higher, ST212.BIN's
+// second kind 0x38C lower): the completed command slots 2 and 3
 // (not in action 23) and 4 (not in action 24), then the newly pressed buttons 0x0001 and 0x0004 by the
 // held directions sampled at the start; action 161's attack box after its setter. R0 = 1 when an action
 // was started, else 0.
@@ -23,12 +24,15 @@ constexpr uint32_t DOWN = 0x0020u, DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00
 
 // 0609D6D2 (canonical): the check of actor R4. R14 = the actor, R13 = 0, R11 = 1, the held directions in
 // the frame's halfword. 0609D718: the branch on the slot-3 test (T = its flag is 1, R4 = the action).
-SH2_BODY(stg_0609D6D2, stg::F_0609D6D2, stg21ka::F_0609D718)
+// 0609D71C: slot 3's dash. 0609D76C: action 160 (no direction, button 0x0004), then R0 = 1.
+SH2_BODY(stg_0609D6D2, stg::F_0609D6D2, stg21ka::F_0609D718, stg21ka::F_0609D71C, stg21ka::F_0609D76C)
 void stg_0609D6D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg21ka::SAVES_0609D6D2;
     const uint32_t boxed = img(m, stg::F_0609C9CA);
     uint32_t setter = 0;
     if (entry == stg21ka::F_0609D718) goto slot3;
+    if (entry == stg21ka::F_0609D71C) goto slot3_dash;
+    if (entry == stg21ka::F_0609D76C) goto action_160;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -51,6 +55,7 @@ void stg_0609D6D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->t = rd8(c->r[14] + done_of(3)) == 1;
 slot3:
     if (c->t) {
+    slot3_dash:
         wr8(c->r[14] + act::FACING, 1);
         c->r[4] = c->r[14];
         GCALL(c, img(m, stg::F_0609C95E), img(m, 0x0609D726u));
@@ -68,7 +73,8 @@ buttons : {
     const bool b1 = (p & 0x0001u) != 0, b4 = (p & 0x0004u) != 0;
     if (!b1 && !b4) goto no;
     if (d == 0) {
-        setter = b1 ? stg::F_0606AF70 : stg::F_0606AF0C;
+        if (!b1) goto action_160;
+        setter = stg::F_0606AF70;
     } else if (d == DIR_0 || d == DIR_1) {
         setter = b1 ? stg::F_0606AFA2 : boxed;
     } else if (d & DOWN) {
@@ -87,6 +93,10 @@ buttons : {
     c->r[4] = c->r[14];
     c->r[5] = stg::BOX_REQUEST;
     GCALL(c, stg::F_0606E0E0, img(m, 0x0609D82Cu));
+    goto yes;
+action_160:
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606AF0C, img(m, 0x0609D774u));
 yes:
     c->r[0] = c->r[11];
     goto leave;

@@ -3,9 +3,11 @@
 // from the distances and random draws, written for the actor's own checks: pad words (then the turn
 // toward the opponent) or a completed command slot with a changed pad word (no turn). On the ground the
 // far band's rare jump toward the opponent, the charged shot's release, the charged shot, then the odd
-// or the even table by a draw; in the air, or past the tables, the height rules.
+// or the even table by a draw; in the air, or past the tables, the choosers' shared height rules
+// (guest/common/stage_chooser_rules.h).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_chooser_rules.h"
 #include "guest/common/stage_kind_control.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
@@ -96,40 +98,14 @@ void decide(sh2_ctx *c, bool at_double) {
             goto flag;
         }
     }
-air:
-    if (kind_grounded(c->r[14]) && kind_airborne(c->r[13])) {
-        if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[8] < 0x600000) {
-            slot = 8, changed = 1;
-            goto flag;
-        }
-        if ((int32_t)c->r[12] < 0x800000 && (int32_t)c->r[8] < 0x800000) {
-            slot = 8, changed = 4;
-            goto flag;
-        }
+air : {
+    stage_air_pick pick{};
+    switch (stage_chooser_air_rules(c->r[14], c->r[13], (int32_t)c->r[12], (int32_t)c->r[8], &pick)) {
+    case STAGE_AIR_PAD: held = pick.held, pressed = pick.pressed; goto pad;
+    case STAGE_AIR_SLOT: slot = pick.slot, changed = pick.changed; goto flag;
+    case STAGE_AIR_NONE: break;
     }
-    {
-        const int32_t ha = (int32_t)rd32(c->r[14] + act::HEIGHT), ho = (int32_t)rd32(c->r[13] + act::HEIGHT);
-        if (ha < ho) {
-            if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[8] < 0x500000) {
-                held = 0x20, pressed = 1;
-                goto pad;
-            }
-            if ((int32_t)c->r[12] < 0x800000 && (int32_t)c->r[8] < 0x600000) {
-                held = 0x20, pressed = 4;
-                goto pad;
-            }
-        }
-        if (kind_airborne(c->r[14]) && kind_airborne(c->r[13]) && ha > ho) {
-            if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[8] < 0x500000) {
-                held = 0, pressed = 1;
-                goto pad;
-            }
-            if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[8] < 0x600000) {
-                held = 0, pressed = 4;
-                goto pad;
-            }
-        }
-    }
+}
     goto leave;
 pad:
     wr16(c->r[14] + act::HELD, held == TOWARD ? rd32(c->r[15]) : held);

@@ -499,10 +499,11 @@ TEST(St081FighterB, BlastReleaseAndEnd) {
     }
 }
 
-// The held frame routines' shared cases 0x1AC lower.
+// The held frame routines' and attack decision's shared cases 0x1AC lower.
 TEST(St081FighterB, HeldFrameRoutines) {
     const stage_held_at H{&st081_module, 0u - 0x1ACu};
     stage_leaper_frame_cases::check_dispatch(H);
+    stage_leaper_frame_cases::ground_check(H);
     stage_leaper_frame_cases::motion_step(H);
     stage_leaper_frame_cases::reaction_step(H);
 }

@@ -1,5 +1,6 @@
-// ST021.BIN's kind A (the leaper of guest/common/stage_leaper.h) as the stages that hold it run it: its
-// check dispatch (from its head and past its frame; the air check returning to the common end), its
+// ST021.BIN's kind A (the leaper of guest/common/stage_leaper.h) as the stages that hold it run it (ST021.BIN
+// itself, ST081.BIN 0x1AC lower, ST112.BIN 0x1EAC higher, ST122.BIN 0x14D4 higher, ST212.BIN 0x38C lower):
+// its check dispatch (from its head and past its frame; the air check returning to the common end), its
 // motion step, its reaction step, its ground attack check and its computer-control task (from its head
 // and from its store of the new timer). Each module's test names its module and shift and the groups it
 // holds; the addresses below are the model's.
