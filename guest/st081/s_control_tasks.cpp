@@ -26,8 +26,6 @@ struct task_rets {
 };
 constexpr task_rets RETS_A{0x0609C14Cu, 0x0609C152u, 0x0609C1C6u, 0x0609C1D0u,
                            0x0609C1DAu, 0x0609C24Cu, 0x0609C256u};
-constexpr task_rets RETS_B{0x0609DA1Eu, 0x0609DA24u, 0x0609DA4Au, 0x0609DA52u,
-                           0x0609DA6Au, 0x0609DA76u, 0x0609DA84u};
 constexpr task_rets RETS_C{0x0609E886u, 0x0609E88Cu, 0x0609EBC2u, 0x0609EBCAu,
                            0x0609EBE4u, 0x0609EBF0u, 0x0609EBFEu};
 constexpr task_rets RETS_D{0x0609FA14u, 0x0609FA1Au, 0x0609FA90u, 0x0609FA98u,
@@ -234,27 +232,6 @@ state20 : {
         return;                                                                                              \
     } while (0)
 
-void task_b(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609C0C0);
-    c->r[14] = c->r[4];
-    if (!preamble(c)) return done(c);
-    switch (rd16(c->r[14] + ctl::STATE)) {
-    case 0:
-        ACTIVATE(c);
-        ACTION_START(c, RETS_B, false, 16u, 2u);
-        wr32(c->r[13] + act::VX, c->r[12]);
-        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        wr16(c->r[14] + ctl::STATE, 16);
-        return done(c);
-    case 16:
-        TIMED_RETARGET(c, RETS_B, game::F_0606C70E);
-        GCALL_ARGS(c, game::F_0606EA28, RETS_B.nearest, c->r[13]);
-        DECIDE_GUARD(c, RETS_B, st081::F_0609DACC);
-        END_STATES(c);
-    default: return done(c);
-    }
-}
-
 void task_d(sh2_ctx *c, task_entry e) {
     if (e == T_DECIDE) goto decide;
     push_saves(c, st081::SAVES_0609C0C0);
@@ -437,10 +414,7 @@ SH2_ENTRY void st081_0609C0C0(sh2_ctx *c) {
 SH2_ENTRY void st081_0609C24C(sh2_ctx *c) {
     task_a(c, T_DECIDE);
 }
-// 0609D9C0: control_task_b, R4 = its record.
-SH2_ENTRY void st081_0609D9C0(sh2_ctx *c) {
-    task_b(c);
-}
+// 0609D9C0: control_task_b is held through the module's map (guest/common/stage_held_kind_a_cpu_task.cpp).
 // 0609E816: control_task_c, R4 = its record: pushes R14, then the rest as 0609E818.
 SH2_ENTRY void st081_0609E816(sh2_ctx *c) {
     task_c(c, T_HEAD);
