@@ -503,7 +503,7 @@ TEST(St081FighterB, BlastReleaseAndEnd) {
 TEST(St081FighterB, HeldFrameRoutines) {
     const stage_held_at H{&st081_module, 0u - 0x1ACu};
     stage_leaper_frame_cases::check_dispatch(H);
-    stage_leaper_frame_cases::ground_check(H);
+    stage_leaper_frame_cases::ground_check(H, false, true);
     stage_leaper_frame_cases::control_task(H);
     stage_leaper_frame_cases::motion_step(H);
     stage_leaper_frame_cases::reaction_step(H);

@@ -39,7 +39,7 @@ TEST(St122KindAHeld, ChecksAndRecognisers) {
 TEST(St122KindAHeld, FrameRoutines) {
     const stage_held_at H{&st122_module, SHIFT};
     stage_leaper_frame_cases::check_dispatch(H);
-    stage_leaper_frame_cases::ground_check(H);
+    stage_leaper_frame_cases::ground_check(H, true, false);
     stage_leaper_frame_cases::control_task(H);
     stage_leaper_frame_cases::motion_step(H);
     stage_leaper_frame_cases::reaction_step(H);

@@ -177,8 +177,10 @@ inline void reaction_step(const stage_held_at &K) {
 }
 
 // The ground attack check: slots 2 and 3 (not in action 23), slot 4 (not in action 24), then the newly
-// pressed buttons by the held directions sampled first; action 161's attack box after its setter.
-inline void ground_check(const stage_held_at &K) {
+// pressed buttons by the held directions sampled first; action 161's attack box after its setter. The
+// module may enter it at slot 3's dash (`slot3_dash`, canonical 0609D71C) or at action 160
+// (`action_160`, 0609D76C), with the frame and its word pushed, R14 = the actor, R13 = 0, R11 = 1.
+inline void ground_check(const stage_held_at &K, bool slot3_dash = false, bool action_160 = false) {
     constexpr uint32_t BOX = 0x0609793Cu;
     struct row {
         const char *name;
@@ -242,6 +244,41 @@ inline void ground_check(const stage_held_at &K) {
             for (int i = 0; i < 9; ++i) EXPECT_EQ(f.get16(BOX + 6 + 2 * i), words[i]) << "word " << i;
             EXPECT_EQ(f.get32(BOX), 0xEEEEEEEEu) << "bytes 0 to 3 not written";
         }
+    }
+    struct inner {
+        const char *name;
+        bool present;
+        uint32_t entry, setter, ret;  // ret 0: not checked
+    } inners[] = {
+        {"slot 3's dash", slot3_dash, 0x0609D71Cu, SET_23, 0},
+        {"action 160", action_160, 0x0609D76Cu, game::F_0606AF0C, 0x0609D774u},
+    };
+    for (const inner &n : inners) {
+        if (!n.present) continue;
+        SCOPED_TRACE(n.name);
+        guest_fixture f(K.m);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 7);
+        f.put8(done_of(3), 1);
+        f.stub(n.setter >= 0x06098000u ? K.at(n.setter) : n.setter);
+        const uint32_t sp = f.c.r[15], pr = f.c.pr;
+        uint32_t saved[4];
+        const uint8_t regs[4] = {14, 13, 12, 11};
+        for (int i = 0; i < 4; ++i) saved[i] = f.c.r[regs[i]], f.push_arg(saved[i]);
+        f.push_arg(pr);
+        f.push_arg(0);  // the held directions' word
+        f.c.r[14] = A, f.c.r[13] = 0, f.c.r[11] = 1;
+        f.run_raw(K.at(n.entry));
+        EXPECT_EQ(called(f), std::vector<uint32_t>{n.setter >= 0x06098000u ? K.at(n.setter) : n.setter});
+        if (n.ret) {
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(K.at(n.ret)));
+        }
+        EXPECT_EQ(f.c.r[0], 1u);
+        EXPECT_EQ(f.get8(A + act::FACING), n.setter == SET_23 ? 1u : 7u);
+        EXPECT_EQ(f.get8(done_of(3)), n.setter == SET_23 ? 0u : 1u);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.pr), gt_hex(pr));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(gt_hex(f.c.r[regs[i]]), gt_hex(saved[i]));
     }
 }
 
