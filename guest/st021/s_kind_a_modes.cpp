@@ -65,22 +65,6 @@ void volley_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// Two effects at the points (x1, y1) and (x2, y2): kinds 0x1852 and 0x1854.
-#define EFFECT_PAIR(c, x1, y1, x2, y2, ret)                                                                  \
-    do {                                                                                                     \
-        wr32(EFFECT + 0, (x1));                                                                              \
-        wr32(EFFECT + 4, (y1));                                                                              \
-        wr32(EFFECT + 8, rd32((c)->r[14] + act::DEPTH));                                                     \
-        wr32(EFFECT + 12, (x2));                                                                             \
-        wr32(EFFECT + 16, (y2));                                                                             \
-        wr32(EFFECT + 20, rd32((c)->r[14] + act::DEPTH));                                                    \
-        wr16(EFFECT + 26, 4);                                                                                \
-        wr16(EFFECT + 24, 0x1852);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret), (c)->r[12]);                                                \
-        wr16(EFFECT + 24, 0x1854);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret) + 8u, (c)->r[12]);                                           \
-    } while (0)
-
 enum volley_entry { V_START, V_BEATEN, V_SECOND, V_SPREAD, V_RELEASE };
 
 void volley(sh2_ctx *c, volley_entry e) {
@@ -150,13 +134,13 @@ void volley(sh2_ctx *c, volley_entry e) {
         // Four effects around the point, K x 16.0 apart.
         c->r[12] = EFFECT;
         k = rds16(c->r[13] + 42) * 0x1000u;
-        EFFECT_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609D22Cu);
+        STAGE_SPARK_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609D22Cu, 0x0609D234u);
         wr32(EFFECT + 0, c->r[11]);
         c->r[0] = 42;
         c->r[3] = c->r[10];
     spread:
         k = rds16(c->r[13] + c->r[0]) * 0x1000u;
-        EFFECT_PAIR(c, c->r[11], c->r[3] - k, c->r[11], c->r[10] + k, 0x0609D28Cu);
+        STAGE_SPARK_PAIR(c, c->r[11], c->r[3] - k, c->r[11], c->r[10] + k, 0x0609D28Cu, 0x0609D294u);
         GCALL_ARGS(c, game::F_0606D428, 0x0609D2A0u, c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4);
         wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);

@@ -36,23 +36,6 @@ uint32_t size_num(uint32_t a) {
     return (uint32_t)((int32_t)rds16(a + act::SCALE) * (int32_t)rd32(a + act::MOTION_WORD));
 }
 
-// Two sparks between (x1, y1) and (x2, y2) at the actor's depth: kinds 0x1852 then 0x1854 (R12 = the
-// request record).
-#define SPARK_PAIR(c, x1, y1, x2, y2, ret)                                                                   \
-    do {                                                                                                     \
-        wr32(EFFECT + 0, (x1));                                                                              \
-        wr32(EFFECT + 4, (y1));                                                                              \
-        wr32(EFFECT + 8, rd32((c)->r[14] + act::DEPTH));                                                     \
-        wr32(EFFECT + 12, (x2));                                                                             \
-        wr32(EFFECT + 16, (y2));                                                                             \
-        wr32(EFFECT + 20, rd32((c)->r[14] + act::DEPTH));                                                    \
-        wr16(EFFECT + 26, 4);                                                                                \
-        wr16(EFFECT + 24, 0x1852);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret), (c)->r[12]);                                                \
-        wr16(EFFECT + 24, 0x1854);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret) + 8u, (c)->r[12]);                                           \
-    } while (0)
-
 // From its entries: R14 = the actor, R13 = the description record or the shot, R11/R10 = the charge
 // point, R9 = 256, R8 = 0, the whole frame and its longword (the sine) on the stack.
 void charged_shot(sh2_ctx *c, shot_entry e) {
@@ -117,9 +100,9 @@ void charged_shot(sh2_ctx *c, shot_entry e) {
         // Four sparks across the charge point, size x 16.0 each way: along X, then along the height.
         c->r[12] = EFFECT;
         k = (uint32_t)(int32_t)rds16(c->r[13] + 42) * 0x1000u;
-        SPARK_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609CEB0u);
+        STAGE_SPARK_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609CEB0u, 0x0609CEB8u);
         k = (uint32_t)(int32_t)rds16(c->r[13] + 42) * 0x1000u;
-        SPARK_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609CF10u);
+        STAGE_SPARK_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609CF10u, 0x0609CF18u);
         GCALL_ARGS(c, game::F_0606D428, 0x0609CF24u, c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4u);
         wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);
