@@ -2,25 +2,29 @@
 // hold the kind at a shift (ST081.BIN's fighter B 0x1AC lower, ST112.BIN's charge fighter 0x1EAC
 // higher): the input checks the check byte selects, the motion step by the motion mode with the asked-for
 // second run of the checks, and the action step (the change to action 192, then the answer to a pending
-// reaction).
+// reaction). ST212.BIN's second kind holds them 0x38C lower.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_kind_a_labels.h"
 #include "runtime/sh2_unit.h"
 
 // 0609DA54: the input checks of actor R4 by its check byte, none while a reaction is pending: movement
 // (its result ignored), specials and ground moves (a non-zero low byte of R0 ends the run), the airborne
 // attack. The byte is read again before each test. R0 = the sign-extended low byte of the last value
-// produced (the callers ignore it).
-SH2_BODY(stg_0609DA54, stg::F_0609DA54)
-void stg_0609DA54(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// produced (the callers ignore it). The airborne check returns to the common end 0609DAA4. 0609DA5E: past
+// the frame (R14 = the actor, R0 = the sign-extended reaction byte).
+SH2_BODY(stg_0609DA54, stg::F_0609DA54, stg21ka::F_0609DA5E)
+void stg_0609DA54(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint8_t bits[4] = {0x01, 0x04, 0x02, 0x08};
     const uint32_t checks[4] = {img(m, stg::F_0609D522), img(m, stg::F_0609D8F2), img(m, stg::F_0609D6D2),
                                 img(m, stg::F_0609D848)};
     const uint32_t rets[4] = {img(m, 0x0609DA68u), img(m, 0x0609DA78u), img(m, 0x0609DA8Cu),
-                              img(m, 0x0609DAA0u)};
-    push_saves(c, stg::SAVES_0609DA54);
-    c->r[14] = c->r[4];
-    c->r[0] = rds8(c->r[14] + act::REACTION);
+                              img(m, 0x0609DAA4u)};
+    if (entry != stg21ka::F_0609DA5E) {
+        push_saves(c, stg::SAVES_0609DA54);
+        c->r[14] = c->r[4];
+        c->r[0] = rds8(c->r[14] + act::REACTION);
+    }
     if (c->r[0] == 0) {
         for (int i = 0; i < 4; ++i) {
             c->r[0] = rds8(c->r[14] + act::CHECKS);

@@ -22,6 +22,7 @@ void kind_control_task(sh2_ctx *c, const sh2_saves &S, const kind_control_points
     case KC_REPICKED: goto repicked;
     case KC_NEAREST: goto nearest;
     case KC_STATES: goto states;
+    case KC_TIMER: goto timer;
     default: break;
     }
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -61,15 +62,17 @@ states:
         goto done;
     case RUNNING:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
-            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
+            c->r[0] = rd16(c->r[14] + ctl::RETARGET) - 1u;
         } else {
             GCALL_ARGS(c, stg::F_0606ECF2, p.retarget, c->r[13]);
             c->r[3] = k0::F_06012336;
         repicked:
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GCALL(c, c->r[3], p.random);
-            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
+            c->r[0] &= 0x04FFu;
         }
+    timer:
+        wr16(c->r[14] + ctl::RETARGET, c->r[0]);
         if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, p.steer, p.approach, c->r[14]);
         GCALL_ARGS(c, stg::F_0606EA28, p.nearest, c->r[13]);
     nearest:

@@ -21,8 +21,9 @@ struct kind_control_points {
 
 // Where the control task is joined: past its pushes, at its store of the state, in its waiting state
 // (T = the actor's task state is 0), past its re-pick (R0 = the opponent, R3 = the random routine),
-// past its nearest-opponent search (R0 = the opponent), at its dispatch on the state (R0 = the state).
-enum kind_control_from : int { KC_TOP, KC_STATE, KC_WAITING, KC_REPICKED, KC_NEAREST, KC_STATES };
+// past its nearest-opponent search (R0 = the opponent), at its dispatch on the state (R0 = the state), at
+// the running state's store of the new re-target timer (R0 = the timer).
+enum kind_control_from : int { KC_TOP, KC_STATE, KC_WAITING, KC_REPICKED, KC_NEAREST, KC_STATES, KC_TIMER };
 
 // R14 = the control record, R4 = 48 (the first ending state), the saves S pushed; past KC_TOP also
 // R13 = the actor, R12 = 0.

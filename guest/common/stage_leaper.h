@@ -289,3 +289,21 @@ inline void stage_leaper_charged_start(sh2_ctx *c, uint32_t entry, const sh2_sav
     pop_saves(c, S);
     RTS(c);
 }
+
+// Two sparks of the charged shot between (x1, y1) and (x2, y2) at the fighter's depth (R14 = the fighter,
+// R12 = the effect request): kinds 0x1852 then 0x1854 through GAME.BIN's effect emitter, the calls
+// returning to ret1 and ret2.
+#define STAGE_SPARK_PAIR(c, x1, y1, x2, y2, ret1, ret2)                                                      \
+    do {                                                                                                     \
+        wr32(stg::EFFECT_REQUEST + 0, (x1));                                                                 \
+        wr32(stg::EFFECT_REQUEST + 4, (y1));                                                                 \
+        wr32(stg::EFFECT_REQUEST + 8, rd32((c)->r[14] + act::DEPTH));                                        \
+        wr32(stg::EFFECT_REQUEST + 12, (x2));                                                                \
+        wr32(stg::EFFECT_REQUEST + 16, (y2));                                                                \
+        wr32(stg::EFFECT_REQUEST + 20, rd32((c)->r[14] + act::DEPTH));                                       \
+        wr16(stg::EFFECT_REQUEST + 26, 4);                                                                   \
+        wr16(stg::EFFECT_REQUEST + 24, 0x1852);                                                              \
+        GCALL_ARGS((c), stg::F_0606F9C2, (ret1), (c)->r[12]);                                                \
+        wr16(stg::EFFECT_REQUEST + 24, 0x1854);                                                              \
+        GCALL_ARGS((c), stg::F_0606F9C2, (ret2), (c)->r[12]);                                                \
+    } while (0)

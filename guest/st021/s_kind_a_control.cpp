@@ -1,5 +1,5 @@
 // The first stage kind's attack choice, which its control task (a held body:
-// guest/common/stage_held_st021_kind_a_control.cpp) runs against the nearest opponent: from the distances
+// guest/common/stage_held_kind_a_cpu_task.cpp) runs against the nearest opponent: from the distances
 // to the opponent and random draws, simulated pad words or a completed command slot for the actor's own
 // checks.
 #include "guest/common/idioms.h"

@@ -1,6 +1,6 @@
 // Stage kind A's own motion modes: 26 (the jump arc with its one landing effect), 27 (the slide, shared
-// with another stage), 28 (two thrown children at frames 4 and 6) and 29 (the charged volley: objects
-// and effects every firing tick, the recoil slide and the child of the release).
+// with another stage) and 29 (the charged volley: objects and effects every firing tick, the recoil
+// slide and the child of the release); 28 (two thrown children at frames 4 and 6) is a held body.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_leaper.h"
@@ -41,60 +41,6 @@ end:
     RTS(c);
 }
 
-// The thrown child's fields from its height on (R13 = the child, R14 = the actor, R12 = 0); `turn` is
-// +176.
-void throw_rest(sh2_ctx *c, uint32_t turn) {
-    stage_throw_body(c, c->r[14], c->r[13], c->r[12]);
-    stage_throw_tail(c->r[14], c->r[13], c->r[12], turn);
-    wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
-    wr32(c->r[13] + obj::PARENT, c->r[14]);
-}
-
-void throws(sh2_ctx *c, bool at_first_rest, bool pushed) {
-    const sh2_saves &S = st021::SAVES_0609CDD4;
-    if (at_first_rest) goto first_rest;
-    push_saves(c, S, pushed ? 1 : 0);
-    c->r[14] = c->r[4];
-    c->r[12] = 0;
-    if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609CDF4u, 0x0609CDFEu);
-        c->r[13] = c->r[0];
-        if (c->r[13] != 0) {
-            GCALL_ARGS(c, game::F_0606CCFC, 0x0609CE08u, c->r[13]);
-            GCALL_ARGS(c, game::F_0606CD04, 0x0609CE10u, c->r[13] + act::ANIM);
-            GCALL_ARGS(c, game::F_0606CD3A, 0x0609CE18u, c->r[13] + act::BOXES);
-            GCALL_ARGS(c, game::F_0606CD5C, 0x0609CE20u, c->r[13] + act::POS);
-            GCALL_ARGS(c, game::F_0606CDB8, 0x0609CE28u, c->r[13] + act::STATUS_OBJ);
-            stage_throw_head(c, c->r[14], c->r[13], 0x3000u);
-            c->r[0] = obj::X;
-        first_rest:
-            throw_rest(c, 0x0080);
-            GCALL_ARGS(c, game::F_0606F434, 0x0609CEECu, c->r[14], c->r[13]);
-            GCALL_ARGS(c, k0::F_060082B4, 0x0609CEF4u, 34u);
-        }
-    }
-    if (rd8(c->r[14] + act::FRAME) == 6 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609CF16u, 0x0609CF20u);
-        c->r[13] = c->r[0];
-        if (c->r[13] != 0) {
-            GCALL_ARGS(c, game::F_0606CCFC, 0x0609CF2Au, c->r[13]);
-            GCALL_ARGS(c, game::F_0606CD04, 0x0609CF32u, c->r[13] + act::ANIM);
-            GCALL_ARGS(c, game::F_0606CD3A, 0x0609CF3Au, c->r[13] + act::BOXES);
-            GCALL_ARGS(c, game::F_0606CD5C, 0x0609CF42u, c->r[13] + act::POS);
-            GCALL_ARGS(c, game::F_0606CDB8, 0x0609CF4Au, c->r[13] + act::STATUS_OBJ);
-            stage_throw_head(c, c->r[14], c->r[13], 0x4000u);
-            throw_rest(c, 0x0380);
-            GCALL_ARGS(c, game::F_0606F434, 0x0609D02Cu, c->r[14], c->r[13]);
-            GCALL_ARGS(c, k0::F_060082B4, 0x0609D034u, 34u);
-        }
-    }
-    c->r[4] = c->r[14];
-    c->r[0] = rd8(c->r[14] + act::ANIM_END);
-    pop_saves(c, S);
-    if (c->r[0] == 1) GJUMP(c, game::F_0606AA00);
-    RTS(c);
-}
-
 }  // namespace
 
 // 0609CC58: motion mode 26, the jump arc: forward only while rising, straight down with gravity 0.1875,
@@ -106,18 +52,8 @@ SH2_ENTRY void st021_0609CC58(sh2_ctx *c) {
 SH2_ENTRY void st021_0609CCB0(sh2_ctx *c) {
     arc(c, true);
 }
-// 0609CDD4: motion mode 28: a thrown child on the first tick of frames 4 and 6, standing at the end.
-SH2_ENTRY void st021_0609CDD4(sh2_ctx *c) {
-    throws(c, false, false);
-}
-// 0609CDD6: the same with R14 already pushed.
-SH2_ENTRY void st021_0609CDD6(sh2_ctx *c) {
-    throws(c, false, true);
-}
-// 0609CE74: the frame-4 child after its X (R13 = the child, R12 = 0).
-SH2_ENTRY void st021_0609CE74(sh2_ctx *c) {
-    throws(c, true, false);
-}
+// 0609CDD4: motion mode 28, with its entries 0609CDD6 and 0609CE74, is held through the module's map
+// (guest/common/stage_held_kind_a_throws.cpp).
 
 namespace {
 
@@ -128,22 +64,6 @@ void volley_leave(sh2_ctx *c) {
     pop_saves(c, V);
     RTS(c);
 }
-
-// Two effects at the points (x1, y1) and (x2, y2): kinds 0x1852 and 0x1854.
-#define EFFECT_PAIR(c, x1, y1, x2, y2, ret)                                                                  \
-    do {                                                                                                     \
-        wr32(EFFECT + 0, (x1));                                                                              \
-        wr32(EFFECT + 4, (y1));                                                                              \
-        wr32(EFFECT + 8, rd32((c)->r[14] + act::DEPTH));                                                     \
-        wr32(EFFECT + 12, (x2));                                                                             \
-        wr32(EFFECT + 16, (y2));                                                                             \
-        wr32(EFFECT + 20, rd32((c)->r[14] + act::DEPTH));                                                    \
-        wr16(EFFECT + 26, 4);                                                                                \
-        wr16(EFFECT + 24, 0x1852);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret), (c)->r[12]);                                                \
-        wr16(EFFECT + 24, 0x1854);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret) + 8u, (c)->r[12]);                                           \
-    } while (0)
 
 enum volley_entry { V_START, V_BEATEN, V_SECOND, V_SPREAD, V_RELEASE };
 
@@ -214,13 +134,13 @@ void volley(sh2_ctx *c, volley_entry e) {
         // Four effects around the point, K x 16.0 apart.
         c->r[12] = EFFECT;
         k = rds16(c->r[13] + 42) * 0x1000u;
-        EFFECT_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609D22Cu);
+        STAGE_SPARK_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609D22Cu, 0x0609D234u);
         wr32(EFFECT + 0, c->r[11]);
         c->r[0] = 42;
         c->r[3] = c->r[10];
     spread:
         k = rds16(c->r[13] + c->r[0]) * 0x1000u;
-        EFFECT_PAIR(c, c->r[11], c->r[3] - k, c->r[11], c->r[10] + k, 0x0609D28Cu);
+        STAGE_SPARK_PAIR(c, c->r[11], c->r[3] - k, c->r[11], c->r[10] + k, 0x0609D28Cu, 0x0609D294u);
         GCALL_ARGS(c, game::F_0606D428, 0x0609D2A0u, c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4);
         wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);

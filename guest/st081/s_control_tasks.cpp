@@ -1,5 +1,5 @@
 // The computer-control task of fighter A (fighter B and kinds C and D run ST021.BIN's stage kind A's and
-// fighter kinds A and B's controls, held: guest/common/stage_held_st021_kind_a_control.cpp,
+// fighter kinds A and B's controls, held: guest/common/stage_held_kind_a_cpu_task.cpp,
 // stage_held_st021_fighter_a_control.cpp and stage_held_st021_fighter_b_control.cpp). It is a one-record
 // task whose handler runs once per frame: it frees itself once its actor is gone or being removed, stands
 // still while a scripted event runs, else clears the actor's pad words and, by its state, starts the

@@ -122,22 +122,6 @@ void blast_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// Two streaks between the points (x1, y1) and (x2, y2): kinds 0x1852 and 0x1854.
-#define STREAK_PAIR(c, x1, y1, x2, y2, ret)                                                                  \
-    do {                                                                                                     \
-        wr32(EFFECT + 0, (x1));                                                                              \
-        wr32(EFFECT + 4, (y1));                                                                              \
-        wr32(EFFECT + 8, rd32((c)->r[14] + act::DEPTH));                                                     \
-        wr32(EFFECT + 12, (x2));                                                                             \
-        wr32(EFFECT + 16, (y2));                                                                             \
-        wr32(EFFECT + 20, rd32((c)->r[14] + act::DEPTH));                                                    \
-        wr16(EFFECT + 26, 4);                                                                                \
-        wr16(EFFECT + 24, 0x1852);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret), (c)->r[12]);                                                \
-        wr16(EFFECT + 24, 0x1854);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret) + 8u, (c)->r[12]);                                           \
-    } while (0)
-
 enum blast_entry { B_START, B_STREAKS, B_CLEAR, B_FIELDS, B_SLIDE };
 
 // Mode 29 from its entries. Inner entries take the whole frame with its local word, R14 = the actor, R8
@@ -205,9 +189,9 @@ void blast(sh2_ctx *c, blast_entry e) {
         // Four streaks across the point, radius x 16.0 each way.
         c->r[12] = EFFECT;
         k = rds16(c->r[13] + 42) * 0x1000u;
-        STREAK_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609D0C0u);
+        STAGE_SPARK_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609D0C0u, 0x0609D0C8u);
         k = rds16(c->r[13] + 42) * 0x1000u;
-        STREAK_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609D120u);
+        STAGE_SPARK_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609D120u, 0x0609D128u);
         GCALL_ARGS(c, game::F_0606D428, 0x0609D134u, c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4);
         wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);

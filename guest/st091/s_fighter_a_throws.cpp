@@ -60,22 +60,6 @@ void pair(sh2_ctx *c, bool at_six) {
     RTS(c);
 }
 
-// Two trails between (x1, y1) and (x2, y2) at the actor's depth, colours 0x1852 and 0x1854.
-#define TRAIL_PAIR(c, x1, y1, x2, y2, ret)                                                                   \
-    do {                                                                                                     \
-        wr32(TRAIL + 0, (x1));                                                                               \
-        wr32(TRAIL + 4, (y1));                                                                               \
-        wr32(TRAIL + 8, rd32((c)->r[14] + act::DEPTH));                                                      \
-        wr32(TRAIL + 12, (x2));                                                                              \
-        wr32(TRAIL + 16, (y2));                                                                              \
-        wr32(TRAIL + 20, rd32((c)->r[14] + act::DEPTH));                                                     \
-        wr16(TRAIL + 26, 4);                                                                                 \
-        wr16(TRAIL + 24, 0x1852);                                                                            \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret), (c)->r[12]);                                                \
-        wr16(TRAIL + 24, 0x1854);                                                                            \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret) + 8u, (c)->r[12]);                                           \
-    } while (0)
-
 enum shot_entry { S_START, S_RELEASE, S_FIELDS, S_SIZE };
 
 const sh2_saves &V = st091::SAVES_0609A9BC;
@@ -149,11 +133,11 @@ void charged_shot(sh2_ctx *c, shot_entry e) {
         c->r[12] = TRAIL;
         {
             const uint32_t k = rds16(c->r[13] + 42) * 0x1000u;
-            TRAIL_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609AB6Au);
+            STAGE_SPARK_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609AB6Au, 0x0609AB72u);
         }
         {
             const uint32_t k = rds16(c->r[13] + 42) * 0x1000u;
-            TRAIL_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609ABCAu);
+            STAGE_SPARK_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609ABCAu, 0x0609ABD2u);
         }
         // One point paid, the charge up by 4, the push-back -(charge / 32) whole.
         GCALL_ARGS(c, game::F_0606D428, 0x0609ABDEu, c->r[14], 1u);

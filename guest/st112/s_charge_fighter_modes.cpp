@@ -85,23 +85,6 @@ void charge_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// Two effects between the points (x1, y1) and (x2, y2) at the fighter's depth: kinds 0x1852 and 0x1854
-// (R12 = the effect request).
-#define EFFECT_PAIR(c, x1, y1, x2, y2, ret)                                                                  \
-    do {                                                                                                     \
-        wr32(EFFECT + 0, (x1));                                                                              \
-        wr32(EFFECT + 4, (y1));                                                                              \
-        wr32(EFFECT + 8, rd32((c)->r[14] + act::DEPTH));                                                     \
-        wr32(EFFECT + 12, (x2));                                                                             \
-        wr32(EFFECT + 16, (y2));                                                                             \
-        wr32(EFFECT + 20, rd32((c)->r[14] + act::DEPTH));                                                    \
-        wr16(EFFECT + 26, 4);                                                                                \
-        wr16(EFFECT + 24, 0x1852);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret), (c)->r[12]);                                                \
-        wr16(EFFECT + 24, 0x1854);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret) + 8u, (c)->r[12]);                                           \
-    } while (0)
-
 // The object size of the charge: (charge x scale) / 256 by the kernel's division (R9 = 256).
 #define CHARGE_SIZE(c, ret)                                                                                  \
     GDIVIDE((c), rds16((c)->r[14] + act::SCALE) * rd32((c)->r[14] + act::MOTION_WORD), (c)->r[9], (ret))
@@ -175,8 +158,8 @@ void st112_charge(sh2_ctx *c, uint32_t entry) {
         // Four effects across the point, size x 16.0 each way.
         c->r[12] = EFFECT;
         k = rds16(SPAWN + 42) * 0x1000u;
-        EFFECT_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609F112u);
-        EFFECT_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609F172u);
+        STAGE_SPARK_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609F112u, 0x0609F11Au);
+        STAGE_SPARK_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609F172u, 0x0609F17Au);
         GCALL_ARGS(c, game::F_0606D428, 0x0609F186u, c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4);
         wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);

@@ -15,7 +15,6 @@ void st081_0609DD10(sh2_ctx *c);  // slot 14's request, the decision's frame pop
 
 namespace {
 
-constexpr uint32_t WAITING = 0, RUNNING = 16, ENDING = 48, FREEING = 49;
 // The completed flags of the command slots the decision sets.
 constexpr uint32_t SLOT8 = 322, SLOT10 = 330, SLOT14 = 346, SLOT15 = 350;
 
@@ -28,62 +27,8 @@ bool airborne(uint32_t a) {
 
 }  // namespace
 
-// 0609F040: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0): state 0 waits
-// for the actor's task, then action 16 in mode 2 at rest; state 16 controls; 48 and 49 free the record.
-// An actor gone or ending sends a record below 48 to 48 at once.
-SH2_ENTRY void st122_0609F040(sh2_ctx *c) {
-    push_saves(c, st122::SAVES_0609F040);
-    c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-    c->r[12] = 0;
-    if (rd16(c->r[14] + ctl::STATE) < ENDING &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rds16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, ENDING);
-    } else {
-        if (rd8(k0::STORY_EVENT) != 0) goto done;
-        wr16(c->r[13] + act::HELD, c->r[12]);
-        wr16(c->r[13] + act::PRESSED, c->r[12]);
-        wr16(c->r[13] + act::CHANGED, c->r[12]);
-    }
-    switch (rd16(c->r[14] + ctl::STATE)) {
-    case WAITING:
-        if (rds16(c->r[13] + act::STATE) == 0) goto done;
-        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x0609F0A2u, c->r[13]);
-        wr8(c->r[13] + act::ACTION, 16);
-        wr8(c->r[13] + act::MOTION, 2);
-        wr32(c->r[13] + act::VX, c->r[12]);
-        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        wr16(c->r[14] + ctl::STATE, RUNNING);
-        goto done;
-    case RUNNING:
-        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
-            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
-        } else {
-            GCALL_ARGS(c, game::F_0606ECF2, 0x0609F0E6u, c->r[13]);
-            wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, 0x0609F0F0u);
-            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
-        }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x0609F104u, c->r[14]);
-        GCALL_ARGS(c, game::F_0606EA28, 0x0609F10Eu, c->r[13]);
-        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-        if (c->r[0] == 0) goto done;
-        GCALL_ARGS(c, st122::F_0609F14C, 0x0609F11Cu, c->r[14]);
-        c->r[4] = c->r[14];
-        pop_saves(c, st122::SAVES_0609F040);
-        GJUMP(c, game::F_0606CBF8);
-    case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); [[fallthrough]];
-    case FREEING:
-        c->r[4] = c->r[14];
-        pop_saves(c, st122::SAVES_0609F040);
-        GJUMP(c, k0::F_060093FA);
-    default: break;
-    }
-done:
-    pop_saves(c, st122::SAVES_0609F040);
-    RTS(c);
-}
+// 0609F040: the control task is held through the module's map
+// (guest/common/stage_held_kind_a_cpu_task.cpp).
 
 namespace {
 

@@ -119,22 +119,6 @@ void burst_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// Two effects between the points (x1, y1) and (x2, y2) at the actor's depth: kinds 0x1852 and 0x1854.
-#define EFFECT_PAIR(c, x1, y1, x2, y2, ret)                                                                  \
-    do {                                                                                                     \
-        wr32(EFFECT + 0, (x1));                                                                              \
-        wr32(EFFECT + 4, (y1));                                                                              \
-        wr32(EFFECT + 8, rd32((c)->r[14] + act::DEPTH));                                                     \
-        wr32(EFFECT + 12, (x2));                                                                             \
-        wr32(EFFECT + 16, (y2));                                                                             \
-        wr32(EFFECT + 20, rd32((c)->r[14] + act::DEPTH));                                                    \
-        wr16(EFFECT + 26, 4);                                                                                \
-        wr16(EFFECT + 24, 0x1852);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret), (c)->r[12]);                                                \
-        wr16(EFFECT + 24, 0x1854);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret) + 8u, (c)->r[12]);                                           \
-    } while (0)
-
 // Mode 29 from its start, or from the release frame (the whole frame with its local word, R14 = the
 // actor, R8 = 0, R9 = 256, T = the frame timer is 0).
 void charged_burst(sh2_ctx *c, bool release) {
@@ -192,9 +176,9 @@ void charged_burst(sh2_ctx *c, bool release) {
         // Four effects across the point, r x 16.0 each way.
         c->r[12] = EFFECT;
         k = rds16(c->r[13] + 42) * 0x1000u;
-        EFFECT_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609E740u);
+        STAGE_SPARK_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609E740u, 0x0609E748u);
         k = rds16(c->r[13] + 42) * 0x1000u;
-        EFFECT_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609E7A0u);
+        STAGE_SPARK_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609E7A0u, 0x0609E7A8u);
         GCALL_ARGS(c, game::F_0606D428, 0x0609E7B4u, c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4);
         wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);

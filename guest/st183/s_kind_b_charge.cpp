@@ -29,22 +29,6 @@ void leave(sh2_ctx *c) {
     GJUMP(c, st183::F_0609AC66);
 }
 
-// Two bursts between the points (x1, y1) and (x2, y2): kinds 0x1852 and 0x1854, parameter 4.
-#define BURST_PAIR(c, x1, y1, x2, y2, ret1, ret2)                                                            \
-    do {                                                                                                     \
-        wr32(EFFECT + 0, (x1));                                                                              \
-        wr32(EFFECT + 4, (y1));                                                                              \
-        wr32(EFFECT + 8, rd32((c)->r[14] + act::DEPTH));                                                     \
-        wr32(EFFECT + 12, (x2));                                                                             \
-        wr32(EFFECT + 16, (y2));                                                                             \
-        wr32(EFFECT + 20, rd32((c)->r[14] + act::DEPTH));                                                    \
-        wr16(EFFECT + 26, 4);                                                                                \
-        wr16(EFFECT + 24, 0x1852);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret1), (c)->r[12]);                                               \
-        wr16(EFFECT + 24, 0x1854);                                                                           \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret2), (c)->r[12]);                                               \
-    } while (0)
-
 }  // namespace
 
 // 0609A7FC: motion mode 29 of actor R4.
@@ -101,9 +85,9 @@ SH2_ENTRY void st183_0609A7FC(sh2_ctx *c) {
         // Four bursts around the point, the size x 16.0 apart.
         c->r[12] = EFFECT;
         k = rds16(SPAWN + 42) * 0x1000u;
-        BURST_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609A9DCu, 0x0609A9E6u);
+        STAGE_SPARK_PAIR(c, c->r[11] + k, c->r[10], c->r[11] - k, c->r[10], 0x0609A9DCu, 0x0609A9E6u);
         k = rds16(SPAWN + 42) * 0x1000u;
-        BURST_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609AA60u, 0x0609AA6Au);
+        STAGE_SPARK_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609AA60u, 0x0609AA6Au);
         GCALL_ARGS(c, game::F_0606D428, 0x0609AA72u, c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4);
         wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);

@@ -46,10 +46,14 @@ constexpr uint32_t F_0609BD44 = 0x0609BD44u;   // transforming kind: checks
 constexpr uint32_t F_0609BDAA = 0x0609BDAAu;   // transforming kind: motion step
 constexpr uint32_t F_0609BE50 = 0x0609BE50u;   // transforming kind: reaction step
 constexpr uint32_t F_0609C5C4 = 0x0609C5C4u;   // a stage kind's set-up: parameter block 0609370C, scale 1.0
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;   // second kind, mode 29: past the first glow object
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;   // second kind, mode 29: past the second glow object
+constexpr uint32_t F_0609D088 = 0x0609D088u;   // second kind, mode 29: the shot's size stored (R0 at R1)
 constexpr uint32_t F_0609D148 = 0x0609D148u;   // second kind: command recognisers
 constexpr uint32_t F_0609D6C8 = 0x0609D6C8u;   // second kind: checks
 constexpr uint32_t F_0609D722 = 0x0609D722u;   // second kind: motion step
 constexpr uint32_t F_0609D78C = 0x0609D78Cu;   // second kind: reaction step
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;   // second kind's move decision: the double shot's draw drawn
 constexpr uint32_t F_0609DCC4 = 0x0609DCC4u;   // a stage kind's set-up: parameter block 060939CC, scale 1.0
 constexpr uint32_t F_0609E968 = 0x0609E968u;   // third kind: command recognisers
 constexpr uint32_t F_0609EE24 = 0x0609EE24u;   // third kind: checks
@@ -64,4 +68,15 @@ constexpr sh2_saves SAVES_06099B0C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the sc
 constexpr sh2_saves SAVES_0609A2D8{14, 13, 12, 11, 10, 9, SH2_PR};     // motion mode 26
 constexpr sh2_saves SAVES_0609A936{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 32; 4 bytes below
 constexpr sh2_saves SAVES_0609AC34{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 33; 16 bytes below
+constexpr sh2_saves SAVES_0609C5D2{14, SH2_PR};                                  // every second-kind setter
+constexpr sh2_saves SAVES_0609CA48{14, 13, 12, SH2_PR, SH2_MACL};                // second kind, mode 28
+constexpr sh2_saves SAVES_0609CCD0{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // second kind, mode 29; 4 below
+constexpr sh2_saves SAVES_0609D148{14, 13, SH2_PR};            // second kind's command recognisers
+constexpr sh2_saves SAVES_0609D346{14, 13, 12, 11, SH2_PR};    // second kind's ground check; 4 below
+constexpr sh2_saves SAVES_0609D4BC{SH2_PR};                    // second kind's air check; 4 below
+constexpr sh2_saves SAVES_0609D566{14, 13, 12, 11, SH2_PR};    // second kind's special check; 4 below
+constexpr sh2_saves SAVES_0609D6C8{14, SH2_PR};                // second kind's check dispatch and steps
+constexpr sh2_saves SAVES_0609D7E0{14, 13, 12, SH2_PR};        // second kind's control task
+constexpr sh2_saves SAVES_0609D8EC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // second kind's move decision; 4 below
 }  // namespace st212

@@ -8,6 +8,7 @@
 #include "kind_rig.h"
 #include "stage/kind_a_air_cases.h"
 #include "stage/kind_a_commands_cases.h"
+#include "stage/leaper_frame_cases.h"
 
 namespace {
 
@@ -163,6 +164,16 @@ TEST(St021KindAChecks, RecognisersStandardFirstThenSevenSlots) {
 // own addresses.
 TEST(St021KindAChecks, CommandMoveCheck) {
     stage_kind_a_commands_cases::special_check(&st021_module, 0);
+}
+
+// The held bodies' shared cases at the model's own addresses.
+TEST(St021KindAChecks, HeldFrameRoutinesGroundCheckAndControl) {
+    const stage_held_at H{&st021_module, 0};
+    stage_leaper_frame_cases::check_dispatch(H);
+    stage_leaper_frame_cases::motion_step(H);
+    stage_leaper_frame_cases::reaction_step(H);
+    stage_leaper_frame_cases::ground_check(H);
+    stage_leaper_frame_cases::control_task(H);
 }
 
 }  // namespace

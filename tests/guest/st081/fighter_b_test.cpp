@@ -15,6 +15,7 @@
 #include "stage/leaper_cases.h"
 #include "stage/kind_a_air_cases.h"
 #include "stage/kind_a_commands_cases.h"
+#include "stage/leaper_frame_cases.h"
 
 namespace {
 
@@ -496,6 +497,16 @@ TEST(St081FighterB, BlastReleaseAndEnd) {
             EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), "01020000");
         }
     }
+}
+
+// The held frame routines' and attack decision's shared cases 0x1AC lower.
+TEST(St081FighterB, HeldFrameRoutines) {
+    const stage_held_at H{&st081_module, 0u - 0x1ACu};
+    stage_leaper_frame_cases::check_dispatch(H);
+    stage_leaper_frame_cases::ground_check(H, false, true);
+    stage_leaper_frame_cases::control_task(H);
+    stage_leaper_frame_cases::motion_step(H);
+    stage_leaper_frame_cases::reaction_step(H);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "guest/st112/st112.h"
 #include "harness/guest_fixture.h"
 #include "stage/kind_a_commands_cases.h"
+#include "stage/leaper_frame_cases.h"
 
 namespace {
 
@@ -152,6 +153,14 @@ TEST(St112ChargeFighterChecks, SpecialMoves) {
                    {"0x1000 with slot 15", 0, 0, 0x1000, {15}, {st112::F_0609EAC8}, 1, 1, 15},
                    {"0x1000 alone", 0, 0, 0x1000, {8}, {}, 0, -1},
                });
+}
+
+// The held frame routines' shared cases 0x1EAC higher.
+TEST(St112ChargeFighterChecks, HeldFrameRoutines) {
+    const stage_held_at H{&st112_module, 0x1EACu};
+    stage_leaper_frame_cases::check_dispatch(H);
+    stage_leaper_frame_cases::motion_step(H);
+    stage_leaper_frame_cases::reaction_step(H);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "stage/kind_a_air_cases.h"
 #include "stage/kind_a_commands_cases.h"
 #include "stage/kind_a_setters_cases.h"
+#include "stage/leaper_frame_cases.h"
 #include "stage/leaper_cases.h"
 
 namespace {
@@ -33,6 +34,15 @@ TEST(St122KindAHeld, ChecksAndRecognisers) {
     stage_kind_a_air_cases::air_check(&st122_module, SHIFT, false);
     stage_kind_a_commands_cases::special_check(&st122_module, SHIFT);
     stage_kind_a_commands_cases::recognisers(&st122_module, SHIFT);
+}
+
+TEST(St122KindAHeld, FrameRoutines) {
+    const stage_held_at H{&st122_module, SHIFT};
+    stage_leaper_frame_cases::check_dispatch(H);
+    stage_leaper_frame_cases::ground_check(H, true, false);
+    stage_leaper_frame_cases::control_task(H);
+    stage_leaper_frame_cases::motion_step(H);
+    stage_leaper_frame_cases::reaction_step(H);
 }
 
 }  // namespace

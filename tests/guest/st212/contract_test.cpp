@@ -193,6 +193,7 @@ void ring_second(guest_fixture &f) {
 }
 
 #include "contract_setup_first_kind.inc"
+#include "contract_setups_second_kind.inc"
 
 constexpr uint32_t EMPTY = st212::EMPTY_STEP;
 #define LOOP_END game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8
@@ -470,6 +471,7 @@ const std::vector<sh2_contract> st212_rows = {
     {.addr = 0x0609B5C0, .shape = C_MID, .saves = POP_R10_R14, .pre = 5},
 #include "contract_rows_first_kind.inc"
     {.addr = 0x0609C5C4},
+#include "contract_rows_second_kind.inc"
     {.addr = 0x0609EF12, .shape = C_TAIL, .tail_to = game::F_06069540, .allow = {game::F_06069540}},
 #include "contract_rows_third_kind.inc"
 };

@@ -1,6 +1,7 @@
 // ST021.BIN's kind A's airborne attack check (canonical 0609D848, held by ST021.BIN and by ST081.BIN, its
 // fighter B 0x1AC lower, which also enters its branches 0609D87E and 0609D8C4 with PR and the held word
-// pushed). Run at the module's shift, the setter's call returns to the module's own return point.
+// pushed; ST212.BIN, its second kind 0x38C lower, enters it past its frame at 0609D854 with R0 = the
+// held word). Run at the module's shift, the setter's call returns to the module's own return point.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 namespace stage_kind_a_air_cases {
 
 constexpr uint32_t A = 0x060C1000u;
-constexpr uint32_t HEAD = 0x0609D848u, DOWN = 0x0609D87Eu, LEVEL = 0x0609D8C4u;
+constexpr uint32_t HEAD = 0x0609D848u, PAST = 0x0609D854u, DOWN = 0x0609D87Eu, LEVEL = 0x0609D8C4u;
 
 struct row {
     const char *name;
@@ -34,13 +35,19 @@ inline const row ROWS[] = {
     {"the down branch, button 1", DOWN, 0, 5, game::F_0606B100},
     {"the level branch ignores down held", LEVEL, 0x0020, 4, game::F_0606B0BC},
     {"the level branch, nothing", LEVEL, 0, 0x0002, 0},
+    {"past the frame, the guard bit", PAST, 0x0002, 1, game::F_0606AED8},
+    {"past the frame, button 4 with down", PAST, 0x0020, 4, game::F_0606B0DE},
+    {"past the frame, button 4", PAST, 0x0040, 4, game::F_0606B0BC},
+    {"past the frame, button 1 over 4", PAST, 0x0020, 5, game::F_0606B100},
+    {"past the frame, nothing", PAST, 0x00F0, 2, 0},
 };
 
-// The check at canonical + `shift` in module `m`; `branches`: the module names the two branch entries.
-inline void air_check(const sh2_module *m, int32_t shift, bool branches) {
+// The check at canonical + `shift` in module `m`; `branches`: the module names the two branch entries;
+// `past`: the entry past the frame.
+inline void air_check(const sh2_module *m, int32_t shift, bool branches, bool past = false) {
     const auto at = [shift](uint32_t canonical) { return canonical + (uint32_t)shift; };
     for (const row &r : ROWS) {
-        if (r.entry != HEAD && !branches) continue;
+        if (r.entry == PAST ? !past : (r.entry != HEAD && !branches)) continue;
         SCOPED_TRACE(r.name);
         guest_fixture f(m);
         f.fill(A, A + 440, 0);
@@ -55,6 +62,7 @@ inline void air_check(const sh2_module *m, int32_t shift, bool branches) {
             const uint32_t sp = f.c.r[15], pr = f.c.pr;
             f.push_arg(pr);      // PR, pushed by the check
             f.push_arg(r.held);  // its word: the held word
+            if (r.entry == PAST) f.c.r[0] = r.held;
             f.run_raw(at(r.entry));
             EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
             EXPECT_EQ(gt_hex(f.c.pr), gt_hex(pr));

@@ -1,0 +1,71 @@
+// ST021.BIN's kind A's motion mode 28, written once against ST021.BIN's addresses for the stages that hold
+// the kind at a shift (ST212.BIN's second kind, 0x38C lower): on the first tick of animation frames 4 and
+// 6 a thrown child (a 320-byte object of GAME.BIN's large-object handler, 48.0 and then 64.0 x scale
+// ahead, its stats copied, sound 34; none when no run is free); standing once the animation has ended.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_kind_a_labels.h"
+#include "guest/common/stage_leaper.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// The thrown child's fields from its height on (R13 = the child, R14 = the actor, R12 = 0); `turn` is
+// +176.
+void throw_rest(sh2_ctx *c, uint32_t turn) {
+    stage_throw_body(c, c->r[14], c->r[13], c->r[12]);
+    stage_throw_tail(c->r[14], c->r[13], c->r[12], turn);
+    wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+    wr32(c->r[13] + obj::PARENT, c->r[14]);
+}
+
+}  // namespace
+
+// 0609CDD4 (canonical): mode 28 of actor R4 (frame R14, R13, R12, PR, MACL; R14 = the actor, R12 = 0, R13
+// = the child). 0609CDD6: the same with R14 already pushed. 0609CE74: the frame-4 child after its X.
+SH2_BODY(stg_0609CDD4, stg::F_0609CDD4, stg21ka::F_0609CDD6, stg21ka::F_0609CE74)
+void stg_0609CDD4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = stg21ka::SAVES_0609CDD4;
+    if (entry == stg21ka::F_0609CE74) goto first_rest;
+    push_saves(c, S, entry == stg21ka::F_0609CDD6 ? 1 : 0);
+    c->r[14] = c->r[4];
+    c->r[12] = 0;
+    if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        GNEW_TASK(c, 320, 176, 528, stg::F_0607B5EA, img(m, 0x0609CDF4u), img(m, 0x0609CDFEu));
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609CE08u), c->r[13]);
+            GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609CE10u), c->r[13] + act::ANIM);
+            GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609CE18u), c->r[13] + act::BOXES);
+            GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609CE20u), c->r[13] + act::POS);
+            GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609CE28u), c->r[13] + act::STATUS_OBJ);
+            stage_throw_head(c, c->r[14], c->r[13], 0x3000u);
+            c->r[0] = obj::X;
+        first_rest:
+            throw_rest(c, 0x0080);
+            GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609CEECu), c->r[14], c->r[13]);
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609CEF4u), 34u);
+        }
+    }
+    if (rd8(c->r[14] + act::FRAME) == 6 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        GNEW_TASK(c, 320, 176, 528, stg::F_0607B5EA, img(m, 0x0609CF16u), img(m, 0x0609CF20u));
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609CF2Au), c->r[13]);
+            GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609CF32u), c->r[13] + act::ANIM);
+            GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609CF3Au), c->r[13] + act::BOXES);
+            GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609CF42u), c->r[13] + act::POS);
+            GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609CF4Au), c->r[13] + act::STATUS_OBJ);
+            stage_throw_head(c, c->r[14], c->r[13], 0x4000u);
+            throw_rest(c, 0x0380);
+            GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609D02Cu), c->r[14], c->r[13]);
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609D034u), 34u);
+        }
+    }
+    c->r[4] = c->r[14];
+    c->r[0] = rd8(c->r[14] + act::ANIM_END);
+    pop_saves(c, S);
+    if (c->r[0] == 1) GJUMP(c, stg::F_0606AA00);
+    RTS(c);
+}
