@@ -73,7 +73,7 @@ void eng_060B01D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::CONTACTS) & 1u) {
-        GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060B01E6u), c->r[14]);
+        GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060B01E8u), c->r[14]);
         wr8(c->r[14] + act::ACTION, 219);
         wr8(c->r[14] + act::MOTION, 2);
         c->r[2] = 0;
@@ -212,7 +212,7 @@ void eng_060AFF52(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = rd32(c->r[14] + c->r[0]) - 1u;
     wr32(c->r[14] + c->r[0], c->r[3]);
     if ((int32_t)c->r[3] > 0) return af_leave(c, S, 0);
-    GCALL_ARGS(c, img(m, eng::F_0606BAF8), img(m, 0x060AFF6Eu), c->r[14]);
+    GCALL_ARGS(c, img(m, eng::F_0606BAF8), img(m, 0x060AFF6Cu), c->r[14]);
     switch (rds16(c->r[14] + act::MODE_TIMER)) {
     case 0: c->r[3] = img(m, eng::F_060AFE4C); break;
     case 1: c->r[3] = img(m, eng::F_060AFE86); break;
