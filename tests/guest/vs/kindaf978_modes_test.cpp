@@ -35,6 +35,9 @@ TEST(VsKindAF978Modes, CountdownChoosesTheGaugeMove) {
         g.f.run(eng::F_060AFF52);
         EXPECT_EQ(addrs(g.f), r.calls);
         EXPECT_EQ((int32_t)g.f.get32(A + act::MOTION_WORD), r.wait - 1);
+        if (!r.calls.empty()) {
+            EXPECT_EQ(g.f.calls[0].pr, 0x060AFF6Cu);
+        }
         if (r.calls.size() == 2) {
             EXPECT_EQ(g.f.calls[1].r[4], A);
             EXPECT_EQ(g.f.calls[1].pr, SH2_SENTINEL_PR);
@@ -62,6 +65,7 @@ TEST(VsKindAF978Modes, StandUntilContact) {
         EXPECT_EQ(addrs(g.f), r.calls);
         EXPECT_EQ(g.f.get8(A + act::ACTION), r.action);
         if (r.action == 219) {
+            EXPECT_EQ(g.f.calls[0].pr, 0x060B01E8u);
             EXPECT_EQ(g.f.get8(A + act::MOTION), 2u);
             EXPECT_EQ(g.f.get8(A + act::CROUCH), 0u);
             EXPECT_EQ(g.f.get32(A + act::VX), 0u);
