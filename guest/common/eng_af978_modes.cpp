@@ -128,7 +128,7 @@ void eng_060B032C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(c->r[4] + 42, rd16(a + act::SCALE));
             wr8(c->r[4] + 55, rd8(a + act::FACING));
             wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS));
-            GCALL(c, img(m, eng::F_06079724), img(m, 0x060B040Au));
+            GCALL(c, img(m, eng::F_06079724), img(m, 0x060B0430u));
         }
     }
     if (rd8(c->r[14] + act::ANIM_END) != 1) return af_leave(c, S, 0);
@@ -140,12 +140,12 @@ void eng_060B032C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         return;
     }
     // The rebound: one twentieth of the start height, at least 2.0 upwards.
-    GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060B0438u), c->r[14]);
+    GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060B0446u), c->r[14]);
     wr8(c->r[14] + act::ACTION, 223);
     wr8(c->r[14] + act::MOTION, 21);
     wr8(c->r[14] + act::CROUCH, c->r[13]);
     wr32(c->r[14] + act::VX, 0x40000u);
-    GDIVIDE(c, rd32(c->r[14] + act::AHEIGHT), 20u, img(m, 0x060B045Au));
+    GDIVIDE(c, rd32(c->r[14] + act::AHEIGHT), 20u, img(m, 0x060B0466u));
     if ((int32_t)c->r[0] > (int32_t)0xFFFE0000u) c->r[0] = 0xFFFE0000u;
     wr32(c->r[14] + act::VHEIGHT, c->r[0]);
     wr32(c->r[14] + act::AHEIGHT, 0x4000u);
@@ -160,10 +160,10 @@ void eng_060B04C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::FRAME) == 2 && rds16(c->r[13] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060B04E2u), img(m, 0x060B04EEu));
+        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060B04ECu), img(m, 0x060B04F8u));
         c->r[14] = c->r[0];
         if (c->r[14] != 0) {
-            ENG_RESET_BLOCKS(14, true, img(m, 0x060B04F8u));
+            ENG_RESET_BLOCKS(14, true, img(m, 0x060B0504u));
             const uint32_t a = c->r[13], p = c->r[14];
             wr8(p + act::KIND, 1);
             wr8(p + act::ACTION, 10);
@@ -186,8 +186,8 @@ void eng_060B04C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(p + act::BIT, rd8(a + act::BIT));
             wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr32(p + 8, a);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B05DAu), c->r[13], c->r[14]);
-            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B05E2u), 34u);
+            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B05D0u), c->r[13], c->r[14]);
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B05D6u), 34u);
         }
     }
     if (rd8(c->r[13] + act::ANIM_END) == 1) {

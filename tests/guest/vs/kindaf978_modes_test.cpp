@@ -124,6 +124,10 @@ TEST(VsKindAF978Modes, DiveMovesLandsAndIsKnockedBack) {
             EXPECT_EQ(g.f.get32(eng::SPAWN_REQUEST + 8), FLOOR0);
             EXPECT_EQ(g.f.get8(eng::SPAWN_REQUEST + 55), 1u);
             EXPECT_EQ(g.f.get16(eng::SPAWN_REQUEST + 46), 40u);
+            for (const call_rec &c : g.f.calls)
+                if (c.addr == eng::F_06079724) {
+                    EXPECT_EQ(c.pr, 0x060B0430u);
+                }
         }
     }
 }
@@ -153,6 +157,11 @@ TEST(VsKindAF978Modes, DiveEndAndRebound) {
             continue;
         }
         EXPECT_EQ(count(g.f, RESET), 1);
+        // The reset and the division return at their own call sites.
+        EXPECT_EQ(g.f.calls[0].pr, 0x060B0446u);
+        if (g.f.calls.size() > 1) {
+            EXPECT_EQ(g.f.calls[1].pr, 0x060B0466u);
+        }
         EXPECT_EQ(g.f.get8(A + act::ACTION), 223u);
         EXPECT_EQ(g.f.get8(A + act::MOTION), 21u);
         EXPECT_EQ(g.f.get32(A + act::VX), 0x40000u);
@@ -178,6 +187,10 @@ TEST(VsKindAF978Modes, ThrowTakesTheSpeed) {
         if (!objects) continue;
         const uint32_t p = g.obj(0);
         EXPECT_EQ(g.f.calls[1].r[7], eng::F_0607C6E2);
+        std::vector<uint32_t> prs;
+        for (size_t i = 0; i + 1 < g.f.calls.size(); ++i) prs.push_back(g.f.calls[i].pr);
+        EXPECT_EQ(prs, (std::vector<uint32_t>{0x060B04EC, 0x060B04F8, 0x060B0504, 0x060B050C, 0x060B0514,
+                                              0x060B051C, 0x060B0524, 0x060B05D0, 0x060B05D6}));
         EXPECT_EQ(g.f.get8(p + act::KIND), 1u);
         EXPECT_EQ(g.f.get8(p + act::ACTION), 10u);
         EXPECT_EQ(g.f.get8(p + act::MOTION), 35u);
