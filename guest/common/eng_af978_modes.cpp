@@ -19,10 +19,10 @@ void eng_060AFFD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[13] = c->r[4];
     if (rds16(c->r[13] + act::FRAME_TIMER) == 0 && rd8(c->r[13] + act::FRAME) == 17) {
-        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060AFFF2u), img(m, 0x060AFFFEu));
+        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060B0006u), img(m, 0x060B0012u));
         c->r[12] = c->r[0];
         if (c->r[12] != 0) {
-            ENG_RESET_BLOCKS(12, true, img(m, 0x060B0008u));
+            ENG_RESET_BLOCKS(12, true, img(m, 0x060B0020u));
             const uint32_t a = c->r[13], o = c->r[12];
             wr8(o + act::KIND, 0);
             wr8(o + act::ACTION, 71);
@@ -39,8 +39,8 @@ void eng_060AFFD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(o + act::SCALE, (uint32_t)((w / 4) * 3));
             wr8(o + act::BIT, rd8(a + act::BIT));
             wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B00E0u), c->r[13], c->r[12]);
-            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B00E8u), 23u);
+            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B00D0u), c->r[13], c->r[12]);
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B00D6u), 23u);
         }
         // The sparks, also without the child.
         c->r[12] = bss(m, eng::SPAWN_REQUEST);
@@ -56,10 +56,10 @@ void eng_060AFFD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(q + 50, 0x1840);
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0150u), c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0156u), c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B015Cu), c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0162u), c->r[12]);
+        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0138u), c->r[12]);
+        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B018Cu), c->r[12]);
+        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0192u), c->r[12]);
+        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0198u), c->r[12]);
     }
     if (rd8(c->r[13] + act::ANIM_END) == 1) return af_end(c, m, S, 0, c->r[13]);
     af_leave(c, S, 0);

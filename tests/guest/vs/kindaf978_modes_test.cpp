@@ -228,6 +228,14 @@ TEST(VsKindAF978Modes, ChildAndSparks) {
         EXPECT_EQ(gt_hex(g.f.get32(eng::SPAWN_REQUEST + 4)), gt_hex(X0 - 0x580000));
         EXPECT_EQ(g.f.get16(eng::SPAWN_REQUEST + 42), (uint16_t)-12);
         EXPECT_EQ(g.f.get32(eng::SPAWN_REQUEST + 16), 0x10000u);
+        std::vector<uint32_t> prs;
+        for (const call_rec &k : g.f.calls) prs.push_back(k.pr);
+        std::vector<uint32_t> want{0x060B0006, 0x060B0012};
+        if (objects)
+            want.insert(want.end(), {0x060B0020, 0x060B0028, 0x060B0030, 0x060B0038, 0x060B0040, 0x060B00D0,
+                                     0x060B00D6});
+        want.insert(want.end(), {0x060B0138, 0x060B018C, 0x060B0192, 0x060B0198});
+        EXPECT_EQ(prs, want);
         if (!objects) continue;
         const uint32_t o = g.obj(0);
         EXPECT_EQ(g.f.get8(o + act::ACTION), 71u);
