@@ -96,19 +96,27 @@ void eng_060ADAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         // The direction group's own pair of starts: the common move for none or down alone, the type's
         // move for one side.
         if (d == 0) {
-            if (a) target = c->r[13], ret = img(m, 0x060ADB02u);
-            else if (b) target = c->r[13], ret = img(m, 0x060ADB0Eu);
+            if (a)
+                target = c->r[13], ret = img(m, 0x060ADB02u);
+            else if (b)
+                target = c->r[13], ret = img(m, 0x060ADB0Eu);
         } else if (d == 0x80u || d == 0x40u) {
-            if (a) target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB26u);
-            else if (b) target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB32u);
+            if (a)
+                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB26u);
+            else if (b)
+                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB32u);
         } else if (d == 0x20u) {
-            if (a) target = c->r[13], ret = img(m, 0x060ADB44u);
-            else if (b) target = c->r[13], ret = img(m, 0x060ADB68u);
+            if (a)
+                target = c->r[13], ret = img(m, 0x060ADB44u);
+            else if (b)
+                target = c->r[13], ret = img(m, 0x060ADB68u);
         }
         // Down among other directions: the type's move.
         if (target == 0 && (rd16(c->r[15]) & 0x20u)) {
-            if (a) target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB7Cu);
-            else if (b) target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB88u);
+            if (a)
+                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB7Cu);
+            else if (b)
+                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB88u);
         }
         if (target != 0) {
             if (target != c->r[13]) c->r[3] = target;

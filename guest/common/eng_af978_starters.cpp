@@ -51,8 +51,8 @@ void af_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const af_starter &
     }
     // The reset's return point follows the prefix: none, the captured speed, the cleared +212 or the
     // gauge spend.
-    const uint32_t reset = entry + (s.pre == P_NONE    ? 0x0Au
-                                    : s.pre == P_KEEP  ? 0x10u
+    const uint32_t reset = entry + (s.pre == P_NONE     ? 0x0Au
+                                    : s.pre == P_KEEP   ? 0x10u
                                     : s.pre == P_CARRY0 ? 0x12u
                                                         : 0x18u);
     c->r[3] = img(m, eng::F_0606D6E8);

@@ -167,8 +167,8 @@ TEST(VsKindAD404, CallReturnPoints) {
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {RESET, CLEAR, KEEP, eng::F_0606D656, eng::F_060AD43E, eng::F_060AD470,
-                           eng::F_0606C068})
+        for (uint32_t a :
+             {RESET, CLEAR, KEEP, eng::F_0606D656, eng::F_060AD43E, eng::F_060AD470, eng::F_0606C068})
             if (a != k.entry) f.stub(a, spend);
         f.stub(FACE);
         f.put8(A + act::ACTION, k.action);

@@ -317,10 +317,11 @@ TEST(VsKindAE278Checks, CallReturnPoints) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_0606D656, eng::F_060AE36E, eng::F_060AE400, eng::F_060AE44A, eng::F_060AE47E,
-                           eng::F_060AE4B2, eng::F_060AE4E0, eng::F_060AE544, eng::F_060AE286, eng::F_060AE2B8,
-                           eng::F_060AE2F2, eng::F_0606C09A, eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C068,
-                           eng::F_0606C004, eng::F_0606F1D8})
+        for (uint32_t a :
+             {eng::F_0606D656, eng::F_060AE36E, eng::F_060AE400, eng::F_060AE44A, eng::F_060AE47E,
+              eng::F_060AE4B2, eng::F_060AE4E0, eng::F_060AE544, eng::F_060AE286, eng::F_060AE2B8,
+              eng::F_060AE2F2, eng::F_0606C09A, eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C068,
+              eng::F_0606C004, eng::F_0606F1D8})
             f.stub(a, spend);
         f.put8(A + act::ACTION, r.action);
         for (uint32_t s : r.done) f.put8(A + done_of(s), 1);

@@ -232,8 +232,8 @@ TEST(VsKindAF978Modes, ChildAndSparks) {
         for (const call_rec &k : g.f.calls) prs.push_back(k.pr);
         std::vector<uint32_t> want{0x060B0006, 0x060B0012};
         if (objects)
-            want.insert(want.end(), {0x060B0020, 0x060B0028, 0x060B0030, 0x060B0038, 0x060B0040, 0x060B00D0,
-                                     0x060B00D6});
+            want.insert(want.end(),
+                        {0x060B0020, 0x060B0028, 0x060B0030, 0x060B0038, 0x060B0040, 0x060B00D0, 0x060B00D6});
         want.insert(want.end(), {0x060B0138, 0x060B018C, 0x060B0192, 0x060B0198});
         EXPECT_EQ(prs, want);
         if (!objects) continue;
