@@ -37,15 +37,15 @@ void eng_060AD4C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         // The turn: the colour offset ramps back to its base over 120 frames.
         wr16(k0::ZFX2_OFFSET_ENABLE, 0x6300);
-        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060AD4E2u), 0, 0, 0);
-        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060AD4F0u), 0, 120, k0::COLOUR_OFFSET_A,
+        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060AD4EEu), 0, 0, 0);
+        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060AD4FAu), 0, 120, k0::COLOUR_OFFSET_A,
                    k0::COLOUR_OFFSET_TARGET);
         c->r[13] = rd32(eng::SUBTASKS + 4 * rd8(c->r[14] + act::SLOT));
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, k0::F_060093FA, img(m, 0x060AD50Au), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_060614D2), img(m, 0x060AD514u), c->r[14], 38);
+            GCALL_ARGS(c, k0::F_060093FA, img(m, 0x060AD510u), c->r[13]);
+            GCALL_ARGS(c, img(m, eng::F_060614D2), img(m, 0x060AD518u), c->r[14], 38);
         }
-        GCALL_ARGS(c, k0::F_06005D28, img(m, 0x060AD51Eu), c->r[14] + act::DRAW);
+        GCALL_ARGS(c, k0::F_06005D28, img(m, 0x060AD520u), c->r[14] + act::DRAW);
         wr8(c->r[14] + act::KIND, 64);
         c->r[1] = (uint32_t)rds16(img(m, eng::AD404_TURN_COLOUR));
         wr16(c->r[14] + act::COLOUR, c->r[1]);
@@ -56,12 +56,12 @@ void eng_060AD4C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[13] = rd32(c->r[14] + act::PART2);
         // A fighter without its part record: nothing is released through the zero address.
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, k0::F_06005D28, img(m, 0x060AD54Au), c->r[13] + act::DRAW);
-            GCALL_ARGS(c, k0::F_060093FA, img(m, 0x060AD552u), c->r[13]);
+            GCALL_ARGS(c, k0::F_06005D28, img(m, 0x060AD54Eu), c->r[13] + act::DRAW);
+            GCALL_ARGS(c, k0::F_060093FA, img(m, 0x060AD554u), c->r[13]);
         }
         wr32(c->r[14] + act::PART2, c->r[12]);
         GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060AD55Eu), c->r[14]);
-        GCALL_ARGS(c, img(m, eng::F_0606D70A), img(m, 0x060AD566u), c->r[14]);
+        GCALL_ARGS(c, img(m, eng::F_0606D70A), img(m, 0x060AD564u), c->r[14]);
         wr8(c->r[14] + act::ACTION, 71);
         wr8(c->r[14] + act::MOTION, 2);
         wr8(c->r[14] + act::CROUCH, c->r[12]);
@@ -91,18 +91,18 @@ void eng_060AD4C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AD5F2u), c->r[10]);
         }
     } else if (c->r[0] == 34 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060AD61Eu), 38);
+        GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060AD6A6u), 38);
         wr16(k0::ZFX2_OFFSET_ENABLE, 0x6300);
-        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060AD632u), 255, 255, 255);
-        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060AD640u), 0, 120, k0::COLOUR_OFFSET_A,
+        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060AD6B8u), 255, 255, 255);
+        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060AD6C4u), 0, 120, k0::COLOUR_OFFSET_A,
                    k0::COLOUR_OFFSET_TARGET);
-        GNEW_TASK(c, 212, 176, 528, img(m, eng::F_06078DFE), img(m, 0x060AD64Au), img(m, 0x060AD654u));
+        GNEW_TASK(c, 212, 176, 528, img(m, eng::F_06078DFE), img(m, 0x060AD6CCu), img(m, 0x060AD6D8u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060AD65Eu), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060AD666u), c->r[13] + obj::ANIM);
-            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060AD66Eu), c->r[13] + obj::BOXES);
-            GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060AD676u), c->r[13] + obj::POS);
+            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060AD6E4u), c->r[13]);
+            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060AD6ECu), c->r[13] + obj::ANIM);
+            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060AD742u), c->r[13] + obj::BOXES);
+            GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060AD74Au), c->r[13] + obj::POS);
             wr32(c->r[13] + obj::X, rd32(c->r[14] + act::X));
             wr32(c->r[13] + obj::HEIGHT, rd32(c->r[14] + act::FLOOR));
             wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
@@ -143,16 +143,16 @@ void eng_060AD78E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
         wr32(c->r[13] + 0, c->r[14]);
-        GCALL_ARGS(c, img(m, eng::F_060792C8), img(m, 0x060AD7ECu), c->r[13]);
+        GCALL_ARGS(c, img(m, eng::F_060792C8), img(m, 0x060AD822u), c->r[13]);
     } else if (c->r[0] == 3 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060AD80Eu), img(m, 0x060AD818u));
+        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060AD83Cu), img(m, 0x060AD848u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060AD822u), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060AD82Au), c->r[13] + obj::ANIM);
-            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060AD832u), c->r[13] + obj::BOXES);
-            GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060AD83Au), c->r[13] + obj::POS);
-            GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060AD842u), c->r[13] + obj::STATE_BLOCK);
+            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060AD854u), c->r[13]);
+            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060AD85Cu), c->r[13] + obj::ANIM);
+            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060AD864u), c->r[13] + obj::BOXES);
+            GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060AD86Cu), c->r[13] + obj::POS);
+            GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060AD874u), c->r[13] + obj::STATE_BLOCK);
             const uint32_t a = c->r[14], o = c->r[13];
             wr8(o + obj::KIND, 3);
             wr8(o + obj::ANIMATION, 254);

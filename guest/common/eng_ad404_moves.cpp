@@ -32,7 +32,7 @@ SH2_BODY(eng_060AD412, eng::F_060AD412)
 void eng_060AD412(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AD41Cu));
-    ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD424u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD422u));
     ad404_stance(c, 71, 26);
     l32(c, act::CARRY, c->r[4]);
     leave(c);
@@ -43,7 +43,7 @@ SH2_BODY(eng_060AD43E, eng::F_060AD43E)
 void eng_060AD43E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AD448u));
-    ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD450u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD44Eu));
     ad404_stance(c, 24, 19);
     l32(c, act::VX, 0xFFFB0000u);
     l32(c, act::CARRY, c->r[4]);
@@ -59,8 +59,8 @@ void eng_060AD470(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, c->r[3], img(m, 0x060AD47Au));
     c->r[3] = img(m, eng::F_0606D6E8);
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, 0x060AD482u));
-    ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD48Au));
+    GCALL(c, c->r[3], img(m, 0x060AD480u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD486u));
     ad404_stance(c, 163, 27);
     c->r[4] = c->r[14];
     c->r[3] = img(m, eng::F_0606D766);
@@ -68,7 +68,9 @@ void eng_060AD470(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GJUMP(c, c->r[3]);
 }
 
-// 060ADAAE: the check of bit 1 (R14 the fighter, R12 the result, the held word in the stack word).
+// 060ADAAE: the check of bit 1 (R14 the fighter, the held word in the stack word). The attack tests keep
+// the common move in R13, the direction group in R12 and the pressed word in R6 (its two buttons in R4
+// and R5); each start has a call of its own.
 SH2_BODY(eng_060ADAAE, eng::F_060ADAAE)
 void eng_060ADAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_060ADAAE;
@@ -76,32 +78,55 @@ void eng_060ADAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     wr16(c->r[15], rd16(c->r[14] + act::HELD));
-    c->r[13] = rd16(c->r[14] + act::PRESSED);
-    c->r[12] = 0;
+    c->r[7] = rd16(c->r[15]) & 0xF0u;
+    uint32_t target = 0, ret = 0;
     if (rd8(c->r[14] + act::ACTION) != 24 && rd8(c->r[14] + SLOT4_DONE) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060AD43E), img(m, 0x060ADAD4u));
+        GCALL(c, img(m, eng::F_060AD43E), img(m, 0x060ADADAu));
         c->r[0] = SLOT4_DONE;
         wr8(c->r[14] + c->r[0], 0);
-        c->r[12] = 1;
+        c->r[0] = 1;
     } else {
-        const uint32_t h = rd16(c->r[15]), d = h & 0xF0u;
-        c->r[3] = 0;
-        if (c->r[13] & 0x05u) {
-            if (d == 0x80u || d == 0x40u)
-                c->r[3] = img(m, eng::F_060AD470);
-            else if (d == 0x20u || d == 0)
-                c->r[3] = img(m, eng::F_0606C068);
-            else if (h & 0x20u)
-                c->r[3] = img(m, eng::F_060AD470);
+        c->r[13] = img(m, eng::F_0606C068);
+        c->r[12] = c->r[7];
+        c->r[6] = rd16(c->r[14] + act::PRESSED);
+        c->r[4] = c->r[6] & 0x01u;
+        c->r[5] = c->r[6] & 0x04u;
+        const uint32_t d = c->r[12], a = c->r[4], b = c->r[5];
+        // The direction group's own pair of starts: the common move for none or down alone, the type's
+        // move for one side.
+        if (d == 0) {
+            if (a)
+                target = c->r[13], ret = img(m, 0x060ADB02u);
+            else if (b)
+                target = c->r[13], ret = img(m, 0x060ADB0Eu);
+        } else if (d == 0x80u || d == 0x40u) {
+            if (a)
+                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB26u);
+            else if (b)
+                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB32u);
+        } else if (d == 0x20u) {
+            if (a)
+                target = c->r[13], ret = img(m, 0x060ADB44u);
+            else if (b)
+                target = c->r[13], ret = img(m, 0x060ADB68u);
         }
-        if (c->r[3] != 0) {
+        // Down among other directions: the type's move.
+        if (target == 0 && (rd16(c->r[15]) & 0x20u)) {
+            if (a)
+                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB7Cu);
+            else if (b)
+                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB88u);
+        }
+        if (target != 0) {
+            if (target != c->r[13]) c->r[3] = target;
             c->r[4] = c->r[14];
-            c->r[12] = 1;
-            GCALL(c, c->r[3], img(m, 0x060ADB86u));
+            GCALL(c, target, ret);
+            c->r[0] = 1;
+        } else {
+            c->r[0] = 0;
         }
     }
-    c->r[0] = c->r[12];
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
@@ -114,7 +139,7 @@ void eng_060ADC0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[0] = SLOT1_DONE;
     if (rd8(c->r[14] + c->r[0]) == 1) {
-        GCALL(c, img(m, eng::F_0606D656), img(m, 0x060ADC1Cu));
+        GCALL(c, img(m, eng::F_0606D656), img(m, 0x060ADC20u));
         c->r[0] = SLOT1_DONE;
         wr8(c->r[14] + c->r[0], 0);
         c->r[0] = 1;

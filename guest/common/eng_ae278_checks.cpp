@@ -21,18 +21,18 @@ struct row {
     uint32_t slot, bit, starter, ret;
 };
 const row PAIRS[] = {
-    {8, 0x01, eng::F_060AE36E, 0x060AF25Eu},
-    {8, 0x04, eng::F_060AE400, 0x060AF27Au},
-    {10, 0x01, eng::F_060AE44A, 0x060AF296u},
-    {10, 0x04, eng::F_060AE47E, 0x060AF2B2u},
+    {8, 0x01, eng::F_060AE36E, 0x060AF260u},
+    {8, 0x04, eng::F_060AE400, 0x060AF270u},
+    {10, 0x01, eng::F_060AE44A, 0x060AF288u},
+    {10, 0x04, eng::F_060AE47E, 0x060AF298u},
 };
 struct turn {
     uint32_t slot, facing;
     uint32_t ret_small, ret_big;
 };
 const turn TURNS[] = {
-    {14, 0, 0x060AF2D6u, 0x060AF2F2u},
-    {15, 1, 0x060AF316u, 0x060AF332u},
+    {14, 0, 0x060AF2BCu, 0x060AF2ECu},
+    {15, 1, 0x060AF310u, 0x060AF324u},
 };
 
 void leave_seq(sh2_ctx *c, uint32_t r0) {
@@ -63,7 +63,7 @@ void eng_060AF21A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = rd16(c->r[14] + act::CHANGED);
     if (rd8(c->r[14] + done_of(1)) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D656), img(m, 0x060AF23Eu));
+        GCALL(c, img(m, eng::F_0606D656), img(m, 0x060AF238u));
         flag = done_of(1);
         goto clear;
     }
@@ -98,14 +98,14 @@ void eng_060AF21A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (c->r[12] == 1) {
         wr8(c->r[14] + act::FACING, 0);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060AE544), img(m, 0x060AF35Au));
+        GCALL(c, img(m, eng::F_060AE544), img(m, 0x060AF340u));
         flag = done_of(14);
         goto clear;
     }
     if (c->r[11] == 1) {
         wr8(c->r[14] + act::FACING, 1);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060AE544), img(m, 0x060AF372u));
+        GCALL(c, img(m, eng::F_060AE544), img(m, 0x060AF356u));
         flag = done_of(15);
         goto clear;
     }
@@ -131,14 +131,14 @@ void eng_060AEFFA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (rd8(c->r[14] + done_of(2)) == 1) {
             wr8(c->r[14] + act::FACING, 0);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060AE286), img(m, 0x060AF03Au));
+            GCALL(c, img(m, eng::F_060AE286), img(m, 0x060AF032u));
             wr8(c->r[14] + done_of(2), 0);
             return leave_pad(c, 1);
         }
         if (rd8(c->r[14] + done_of(3)) == 1) {
             wr8(c->r[14] + act::FACING, 1);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060AE286), img(m, 0x060AF05Au));
+            GCALL(c, img(m, eng::F_060AE286), img(m, 0x060AF04Au));
             wr8(c->r[14] + done_of(3), 0);
             return leave_pad(c, 1);
         }
@@ -146,7 +146,7 @@ void eng_060AEFFA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     if (rd8(c->r[14] + done_of(4)) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060AE2B8), img(m, 0x060AF07Eu));
+        GCALL(c, img(m, eng::F_060AE2B8), img(m, 0x060AF064u));
         wr8(c->r[14] + done_of(4), 0);
         return leave_pad(c, 1);
     }
@@ -158,19 +158,19 @@ pad:
         bool box = false;
         if (d == 0x80u || d == 0x40u) {
             if (c->r[11] & 0x01u)
-                fn = img(m, eng::F_0606C09A), ret = img(m, 0x060AF0C2u);
+                fn = img(m, eng::F_0606C09A), ret = img(m, 0x060AF0B8u);
             else if (c->r[11] & 0x04u)
-                fn = img(m, eng::F_060AE2F2), ret = img(m, 0x060AF0D4u), box = true;
+                fn = img(m, eng::F_060AE2F2), ret = img(m, 0x060AF0E4u), box = true;
         } else if (d == 0x20u) {
             if (c->r[11] & 0x01u)
-                fn = img(m, eng::F_0606C150), ret = img(m, 0x060AF14Au);
+                fn = img(m, eng::F_0606C150), ret = img(m, 0x060AF12Cu);
             else if (c->r[11] & 0x04u)
-                fn = img(m, eng::F_0606C0CC), ret = img(m, 0x060AF15Cu);
+                fn = img(m, eng::F_0606C0CC), ret = img(m, 0x060AF13Au);
         } else if (d == 0) {
             if (c->r[11] & 0x01u)
-                fn = img(m, eng::F_0606C068), ret = img(m, 0x060AF17Au);
+                fn = img(m, eng::F_0606C068), ret = img(m, 0x060AF08Cu);
             else if (c->r[11] & 0x04u)
-                fn = img(m, eng::F_0606C004), ret = img(m, 0x060AF18Cu);
+                fn = img(m, eng::F_0606C004), ret = img(m, 0x060AF09Au);
         }
         if (fn != 0) {
             c->r[4] = c->r[14];
@@ -185,12 +185,12 @@ pad:
     if ((c->r[13] & 0x20u) == 0) return leave_pad(c, 0);
     if (c->r[11] & 0x01u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C150), img(m, 0x060AF1C6u));
+        GCALL(c, img(m, eng::F_0606C150), img(m, 0x060AF14Eu));
         return leave_pad(c, 1);
     }
     if (c->r[11] & 0x04u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C0CC), img(m, 0x060AF1E4u));
+        GCALL(c, img(m, eng::F_0606C0CC), img(m, 0x060AF15Cu));
         return leave_pad(c, 1);
     }
     return leave_pad(c, 0);
@@ -202,7 +202,7 @@ attack_box : {
     wr8(c->r[5] + 5, 26);
     for (unsigned i = 0; i < 9; ++i) wr16(c->r[5] + 6 + 2 * i, (uint16_t)WORDS[i]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606F1D8), img(m, 0x060AF112u));
+    GCALL(c, img(m, eng::F_0606F1D8), img(m, 0x060AF118u));
     leave_pad(c, 1);
 }
 }

@@ -83,12 +83,22 @@ void eng_060AE698(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 namespace {
 
-// The two projectiles of mode 28: the frame, the distance in front (x scale), the heading and the first
-// return point of the throw's calls.
+// The two projectiles of mode 28: the frame, the distance in front (x scale), the heading and the
+// return points of the throw's calls.
 struct shot {
-    uint32_t frame, ahead, heading, ret;
+    uint32_t frame, ahead, heading;
+    uint32_t ret[9];  // the count, the allocation, the five resets, the attributes, the sound
 };
-const shot SHOTS[] = {{4, 0x3000, 0x80, 0x060AE730u}, {6, 0x4000, 0x380, 0x060AE84Au}};
+const shot SHOTS[] = {{4,
+                       0x3000,
+                       0x80,
+                       {0x060AE728u, 0x060AE734u, 0x060AE740u, 0x060AE748u, 0x060AE750u, 0x060AE758u,
+                        0x060AE760u, 0x060AE80Eu, 0x060AE814u}},
+                      {6,
+                       0x4000,
+                       0x380,
+                       {0x060AE836u, 0x060AE842u, 0x060AE852u, 0x060AE85Au, 0x060AE862u, 0x060AE86Au,
+                        0x060AE8B0u, 0x060AE95Au, 0x060AE960u}}};
 
 }  // namespace
 
@@ -104,14 +114,14 @@ void eng_060AE6FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     for (const shot &s : SHOTS) {
         if (rd8(c->r[14] + act::FRAME) != s.frame || rd16(c->r[14] + act::FRAME_TIMER) != 0) continue;
-        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, s.ret), img(m, s.ret + 0x0Cu));
+        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, s.ret[0]), img(m, s.ret[1]));
         if (c->r[0] == 0) continue;
         c->r[13] = c->r[0];
-        GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, s.ret + 0x14u), c->r[13]);
-        GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, s.ret + 0x1Cu), c->r[13] + 76);
-        GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, s.ret + 0x24u), c->r[13] + 100);
-        GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, s.ret + 0x2Cu), c->r[13] + 120);
-        GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, s.ret + 0x34u), c->r[13] + 196);
+        GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, s.ret[2]), c->r[13]);
+        GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, s.ret[3]), c->r[13] + 76);
+        GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, s.ret[4]), c->r[13] + 100);
+        GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, s.ret[5]), c->r[13] + 120);
+        GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, s.ret[6]), c->r[13] + 196);
         {
             const uint32_t a = c->r[14], o = c->r[13];
             const uint32_t sc = (uint32_t)rds16(a + act::SCALE);
@@ -134,8 +144,8 @@ void eng_060AE6FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr32(o + obj::PARENT, a);
         }
-        GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, s.ret + 0x3Cu), c->r[14], c->r[13]);
-        GCALL_ARGS(c, k0::F_060082B4, img(m, s.ret + 0x44u), 34);
+        GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, s.ret[7]), c->r[14], c->r[13]);
+        GCALL_ARGS(c, k0::F_060082B4, img(m, s.ret[8]), 34);
     }
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];

@@ -187,8 +187,8 @@ void eng_060AE544(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (c->r[0] != 0) return leave(c);
     c->r[3] = img(m, eng::F_0606D6E8);
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, 0x060AE558u));
-    ENG_STARTER_SPEEDS(c, m, img(m, 0x060AE55Eu));
+    GCALL(c, c->r[3], img(m, 0x060AE55Cu));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060AE562u));
     c->r[3] = 221;
     b8(c, act::ACTION, c->r[3]);
     c->r[2] = 29;

@@ -19,10 +19,10 @@ void eng_060AFFD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[13] = c->r[4];
     if (rds16(c->r[13] + act::FRAME_TIMER) == 0 && rd8(c->r[13] + act::FRAME) == 17) {
-        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060AFFF2u), img(m, 0x060AFFFEu));
+        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060B0006u), img(m, 0x060B0012u));
         c->r[12] = c->r[0];
         if (c->r[12] != 0) {
-            ENG_RESET_BLOCKS(12, true, img(m, 0x060B0008u));
+            ENG_RESET_BLOCKS(12, true, img(m, 0x060B0020u));
             const uint32_t a = c->r[13], o = c->r[12];
             wr8(o + act::KIND, 0);
             wr8(o + act::ACTION, 71);
@@ -39,8 +39,8 @@ void eng_060AFFD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(o + act::SCALE, (uint32_t)((w / 4) * 3));
             wr8(o + act::BIT, rd8(a + act::BIT));
             wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B00E0u), c->r[13], c->r[12]);
-            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B00E8u), 23u);
+            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B00D0u), c->r[13], c->r[12]);
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B00D6u), 23u);
         }
         // The sparks, also without the child.
         c->r[12] = bss(m, eng::SPAWN_REQUEST);
@@ -56,10 +56,10 @@ void eng_060AFFD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(q + 50, 0x1840);
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0150u), c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0156u), c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B015Cu), c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0162u), c->r[12]);
+        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0138u), c->r[12]);
+        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B018Cu), c->r[12]);
+        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0192u), c->r[12]);
+        GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B0198u), c->r[12]);
     }
     if (rd8(c->r[13] + act::ANIM_END) == 1) return af_end(c, m, S, 0, c->r[13]);
     af_leave(c, S, 0);
@@ -73,7 +73,7 @@ void eng_060B01D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::CONTACTS) & 1u) {
-        GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060B01E6u), c->r[14]);
+        GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060B01E8u), c->r[14]);
         wr8(c->r[14] + act::ACTION, 219);
         wr8(c->r[14] + act::MOTION, 2);
         c->r[2] = 0;
@@ -128,7 +128,7 @@ void eng_060B032C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(c->r[4] + 42, rd16(a + act::SCALE));
             wr8(c->r[4] + 55, rd8(a + act::FACING));
             wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS));
-            GCALL(c, img(m, eng::F_06079724), img(m, 0x060B040Au));
+            GCALL(c, img(m, eng::F_06079724), img(m, 0x060B0430u));
         }
     }
     if (rd8(c->r[14] + act::ANIM_END) != 1) return af_leave(c, S, 0);
@@ -140,12 +140,12 @@ void eng_060B032C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         return;
     }
     // The rebound: one twentieth of the start height, at least 2.0 upwards.
-    GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060B0438u), c->r[14]);
+    GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060B0446u), c->r[14]);
     wr8(c->r[14] + act::ACTION, 223);
     wr8(c->r[14] + act::MOTION, 21);
     wr8(c->r[14] + act::CROUCH, c->r[13]);
     wr32(c->r[14] + act::VX, 0x40000u);
-    GDIVIDE(c, rd32(c->r[14] + act::AHEIGHT), 20u, img(m, 0x060B045Au));
+    GDIVIDE(c, rd32(c->r[14] + act::AHEIGHT), 20u, img(m, 0x060B0466u));
     if ((int32_t)c->r[0] > (int32_t)0xFFFE0000u) c->r[0] = 0xFFFE0000u;
     wr32(c->r[14] + act::VHEIGHT, c->r[0]);
     wr32(c->r[14] + act::AHEIGHT, 0x4000u);
@@ -160,10 +160,10 @@ void eng_060B04C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::FRAME) == 2 && rds16(c->r[13] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060B04E2u), img(m, 0x060B04EEu));
+        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060B04ECu), img(m, 0x060B04F8u));
         c->r[14] = c->r[0];
         if (c->r[14] != 0) {
-            ENG_RESET_BLOCKS(14, true, img(m, 0x060B04F8u));
+            ENG_RESET_BLOCKS(14, true, img(m, 0x060B0504u));
             const uint32_t a = c->r[13], p = c->r[14];
             wr8(p + act::KIND, 1);
             wr8(p + act::ACTION, 10);
@@ -186,8 +186,8 @@ void eng_060B04C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(p + act::BIT, rd8(a + act::BIT));
             wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr32(p + 8, a);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B05DAu), c->r[13], c->r[14]);
-            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B05E2u), 34u);
+            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B05D0u), c->r[13], c->r[14]);
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B05D6u), 34u);
         }
     }
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
@@ -212,7 +212,7 @@ void eng_060AFF52(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = rd32(c->r[14] + c->r[0]) - 1u;
     wr32(c->r[14] + c->r[0], c->r[3]);
     if ((int32_t)c->r[3] > 0) return af_leave(c, S, 0);
-    GCALL_ARGS(c, img(m, eng::F_0606BAF8), img(m, 0x060AFF6Eu), c->r[14]);
+    GCALL_ARGS(c, img(m, eng::F_0606BAF8), img(m, 0x060AFF6Cu), c->r[14]);
     switch (rds16(c->r[14] + act::MODE_TIMER)) {
     case 0: c->r[3] = img(m, eng::F_060AFE4C); break;
     case 1: c->r[3] = img(m, eng::F_060AFE86); break;

@@ -45,17 +45,23 @@ void af_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const af_starter &
     } else if (s.pre == P_GAUGE) {
         c->r[3] = img(m, eng::F_0606E520);
         c->r[5] = s.cost;
-        GCALL(c, c->r[3], img(m, entry + 0x0Au));
+        GCALL(c, c->r[3], img(m, entry + 0x0Cu));
         c->r[0] &= 0xFFu;
         if (c->r[0] != 0) return leave(c);  // refused: R0 = its result
     }
+    // The reset's return point follows the prefix: none, the captured speed, the cleared +212 or the
+    // gauge spend.
+    const uint32_t reset = entry + (s.pre == P_NONE     ? 0x0Au
+                                    : s.pre == P_KEEP   ? 0x10u
+                                    : s.pre == P_CARRY0 ? 0x12u
+                                                        : 0x18u);
     c->r[3] = img(m, eng::F_0606D6E8);
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, entry + 0x12u));
+    GCALL(c, c->r[3], img(m, reset));
     if (!s.keep_speeds) {
         c->r[3] = img(m, eng::F_0606D70A);
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], img(m, entry + 0x18u));
+        GCALL(c, c->r[3], img(m, reset + 6));
     }
     c->r[3] = s.action;
     b8(c, act::ACTION, c->r[3]);

@@ -24,8 +24,8 @@ struct b45_run {
     uint8_t effects[4], n;  // effect frames
     uint32_t ret_stand;     // the end's call to standing
 };
-constexpr b45_run RUN_27{7, {1, 5, 0, 0}, 2, 0x060B495Au};
-constexpr b45_run RUN_28{15, {1, 5, 9, 13}, 4, 0x060B4A3Eu};
+constexpr b45_run RUN_27{7, {1, 5, 0, 0}, 2, 0x060B4954u};
+constexpr b45_run RUN_28{15, {1, 5, 9, 13}, 4, 0x060B4A38u};
 
 // The run of a mode 27 or 28 (R14 = the fighter, its frame pushed).
 void b45_run_mode(sh2_ctx *c, const sh2_reloc *m, const b45_run &k) {

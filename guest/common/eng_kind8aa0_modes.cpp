@@ -107,7 +107,7 @@ eB7C:
         wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
         wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
         wr32(c->r[4] + 0, c->r[14]);
-        GCALL(c, img(m, eng::F_060792C8), img(m, 0x060ABBEEu));
+        GCALL(c, img(m, eng::F_060792C8), img(m, 0x060ABBFAu));
     }
     if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
         pop_saves(c, S26);
@@ -116,7 +116,7 @@ eB7C:
             return;
         }
     }
-    GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060ABC0Cu), img(m, 0x060ABC1Au));
+    GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060ABC14u), img(m, 0x060ABC20u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         pop_saves(c, S26);
@@ -126,15 +126,15 @@ eB7C:
         }
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060ABC28u));
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060ABC2Cu));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060ABC30u));
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060ABC34u));
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060ABC38u));
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060ABC3Cu));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060ABC40u));
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060ABC44u));
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060ABC48u));
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060ABC4Cu));
     c->r[0] = act::KIND;
     c->r[2] = 3;
     c->r[3] = 254;

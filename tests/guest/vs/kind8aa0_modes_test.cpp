@@ -222,6 +222,17 @@ TEST(VsKind8AA0Modes, Throw) {
         for (const call_rec &c : f.calls) flashes += c.addr == eng::F_060792C8;
         EXPECT_EQ(flashes, k.flash ? 1 : 0);
         if (k.flash) {
+            EXPECT_EQ(f.calls[0].pr, 0x060ABBFAu);
+        }
+        if (k.object) {
+            // The object's allocation and set-up calls, after the flash when there is one.
+            std::vector<uint32_t> prs;
+            for (const call_rec &c : f.calls)
+                if (c.addr != eng::F_060792C8 && c.addr != eng::F_0607052C) prs.push_back(c.pr);
+            EXPECT_EQ(prs, (std::vector<uint32_t>{0x060ABC14, 0x060ABC20, 0x060ABC2C, 0x060ABC34, 0x060ABC3C,
+                                                  0x060ABC44, 0x060ABC4C}));
+        }
+        if (k.flash) {
             EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), X0);
             EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), Y0);
             EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 12), Z0);

@@ -24,6 +24,13 @@ void check_fields(const guest_fixture &f, uint32_t base, const std::vector<field
     }
 }
 
+// The return point of each call, in order.
+std::vector<uint32_t> prs(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : f.calls) v.push_back(c.pr);
+    return v;
+}
+
 // ---- Starters
 
 TEST(VsKindAD404, Starters) {
@@ -130,6 +137,48 @@ TEST(VsKindAD404, CheckBit1) {
         }
         EXPECT_EQ(f.get8(A + SLOT4), k.slot4_after);
         if (k.slot4_after == k.slot4) f.expect_ram_only({});
+    }
+}
+
+// Where each call of the starters and the checks returns: the points of the guest's own call sites (the
+// third check has one call per start).
+TEST(VsKindAD404, CallReturnPoints) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, slot1, slot4;
+        uint16_t held, pressed;
+        std::vector<uint32_t> prs;  // PR of each call, in order
+    } cases[] = {
+        {"71/26", eng::F_060AD412, 16, 0, 0, 0, 0, {0x060AD41C, 0x060AD422}},
+        {"24/19", eng::F_060AD43E, 16, 0, 0, 0, 0, {0x060AD448, 0x060AD44E}},
+        {"163/27", eng::F_060AD470, 16, 0, 0, 0, 0, {0x060AD47A, 0x060AD480, 0x060AD486, SH2_SENTINEL_PR}},
+        {"bit 2: slot 1", eng::F_060ADC0C, 16, 1, 0, 0, 0, {0x060ADC20}},
+        {"bit 1: slot 4", eng::F_060ADAAE, 16, 0, 1, 0, 0x01, {0x060ADADA}},
+        {"bit 1: none, 0x01", eng::F_060ADAAE, 16, 0, 0, 0x00, 0x01, {0x060ADB02}},
+        {"bit 1: none, 0x04", eng::F_060ADAAE, 16, 0, 0, 0x00, 0x04, {0x060ADB0E}},
+        {"bit 1: side, 0x01", eng::F_060ADAAE, 16, 0, 0, 0x80, 0x01, {0x060ADB26}},
+        {"bit 1: side, 0x04", eng::F_060ADAAE, 16, 0, 0, 0x40, 0x04, {0x060ADB32}},
+        {"bit 1: down, 0x01", eng::F_060ADAAE, 16, 0, 0, 0x20, 0x01, {0x060ADB44}},
+        {"bit 1: down, 0x04", eng::F_060ADAAE, 16, 0, 0, 0x20, 0x04, {0x060ADB68}},
+        {"bit 1: down among others, 0x01", eng::F_060ADAAE, 16, 0, 0, 0xA0, 0x01, {0x060ADB7C}},
+        {"bit 1: down among others, 0x04", eng::F_060ADAAE, 16, 0, 0, 0x30, 0x04, {0x060ADB88}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        for (uint32_t a :
+             {RESET, CLEAR, KEEP, eng::F_0606D656, eng::F_060AD43E, eng::F_060AD470, eng::F_0606C068})
+            if (a != k.entry) f.stub(a, spend);
+        f.stub(FACE);
+        f.put8(A + act::ACTION, k.action);
+        f.put8(A + SLOT1, k.slot1);
+        f.put8(A + SLOT4, k.slot4);
+        f.put16(A + act::HELD, k.held);
+        f.put16(A + act::PRESSED, k.pressed);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        EXPECT_EQ(prs(f), k.prs);
     }
 }
 
@@ -252,6 +301,8 @@ TEST(VsKindAD404, Mode26Frame34) {
         EXPECT_EQ(f.calls[4].r[7], eng::F_06078DFE);
         EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x6300u);
         if (!k.obj) continue;
+        EXPECT_EQ(prs(f), (std::vector<uint32_t>{0x060AD6A6, 0x060AD6B8, 0x060AD6C4, 0x060AD6CC, 0x060AD6D8,
+                                                 0x060AD6E4, 0x060AD6EC, 0x060AD742, 0x060AD74A}));
         EXPECT_EQ(f.calls[6].r[4], OBJ + 76);
         check_fields(f, OBJ,
                      {{obj::X, 4, X0},
@@ -291,6 +342,12 @@ TEST(VsKindAD404, Mode26Turn) {
             if (part) want.insert(want.end(), {k0::F_06005D28, k0::F_060093FA});
             want.insert(want.end(), {RESET, CLEAR});
             ASSERT_EQ(addrs(f), want);
+            std::vector<uint32_t> ret = {0x060AD4EE, 0x060AD4FA};
+            if (sub) ret.insert(ret.end(), {0x060AD510, 0x060AD518});
+            ret.push_back(0x060AD520);
+            if (part) ret.insert(ret.end(), {0x060AD54E, 0x060AD554});
+            ret.insert(ret.end(), {0x060AD55E, 0x060AD564});
+            EXPECT_EQ(prs(f), ret);
             EXPECT_EQ(f.calls[0].r[4], 0u);
             EXPECT_EQ(f.calls[0].r[5], 0u);
             EXPECT_EQ(f.calls[0].r[6], 0u);
@@ -340,6 +397,7 @@ TEST(VsKindAD404, Mode27Copies) {
         f.c.r[4] = A;
         f.run(eng::F_060AD78E);
         ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(f.calls[0].pr, 0x060AD822u);
         const snap &s = seen[0];
         EXPECT_EQ(s.l(0), A);
         EXPECT_EQ(s.l(4), X0);
@@ -393,6 +451,8 @@ TEST(VsKindAD404, Mode27Throw) {
         EXPECT_EQ(f.calls[0].r[4], 320u);
         EXPECT_EQ(f.calls[1].r[7], eng::F_0607C6E2);
         EXPECT_EQ(f.calls[6].r[4], OBJ + 196);
+        EXPECT_EQ(prs(f), (std::vector<uint32_t>{0x060AD83C, 0x060AD848, 0x060AD854, 0x060AD85C, 0x060AD864,
+                                                 0x060AD86C, 0x060AD874, SH2_SENTINEL_PR}));
         // The attributes by a jump with the frame popped.
         const call_rec &last = f.calls.back();
         EXPECT_EQ(last.addr, eng::F_0607052C);

@@ -194,6 +194,14 @@ TEST(VsKindAE278Modes, DoubleThrow) {
         }
         if (!thrown) continue;
         EXPECT_EQ(f.calls.back().r[4], 34u);
+        // Each throw's calls return at its own call sites.
+        std::vector<uint32_t> prs;
+        for (const call_rec &c : f.calls) prs.push_back(c.pr);
+        const std::vector<uint32_t> want_a{0x060AE728, 0x060AE734, 0x060AE740, 0x060AE748, 0x060AE750,
+                                           0x060AE758, 0x060AE760, 0x060AE80E, 0x060AE814};
+        const std::vector<uint32_t> want_b{0x060AE836, 0x060AE842, 0x060AE852, 0x060AE85A, 0x060AE862,
+                                           0x060AE86A, 0x060AE8B0, 0x060AE95A, 0x060AE960};
+        EXPECT_EQ(prs, r.frame == 4 ? want_a : want_b);
         EXPECT_EQ(f.get8(OBJ + obj::KIND), 1u);
         EXPECT_EQ(f.get8(OBJ + obj::ANIMATION), 10u);
         EXPECT_EQ(f.get8(OBJ + obj::STEP), 35u);

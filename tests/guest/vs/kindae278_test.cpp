@@ -162,6 +162,18 @@ TEST(VsKindAE278Starters, GaugeRefused) {
     f.expect_ram_only({});
 }
 
+// Where the gauge move's calls return: the spend, the reset and the speed clear.
+TEST(VsKindAE278Starters, GaugeReturnPoints) {
+    guest_fixture f(&vs_module);
+    for (uint32_t a : {RESET, CLEAR}) f.stub(a, spend);
+    f.stub_ret(SPEND, 0x100);
+    f.c.r[4] = A;
+    f.run(eng::F_060AE544);
+    std::vector<uint32_t> prs;
+    for (const call_rec &c : f.calls) prs.push_back(c.pr);
+    EXPECT_EQ(prs, (std::vector<uint32_t>{0x060AE550, 0x060AE55C, 0x060AE562}));
+}
+
 // ---- The check on bit 2: the sequence moves
 
 struct seq {
@@ -266,6 +278,61 @@ TEST(VsKindAE278Checks, PadMoves) {
         for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         for (uint32_t s : r.done) EXPECT_EQ(f.get8(A + done_of(s)), s == r.cleared ? 0u : 1u) << "slot " << s;
         EXPECT_EQ(f.get8(A + act::FACING), r.facing < 0 ? 7u : (uint32_t)r.facing);
+    }
+}
+
+// Where each start's call returns in both checks: every start has a call of its own.
+TEST(VsKindAE278Checks, CallReturnPoints) {
+    const struct {
+        const char *name;
+        uint32_t entry;
+        uint8_t action;
+        std::vector<uint32_t> done;
+        uint16_t held, pressed, changed;
+        std::vector<uint32_t> prs;
+    } rows[] = {
+        {"slot 1", eng::F_060AF21A, 16, {1}, 0, 0, 0x01, {0x060AF238}},
+        {"slot 8 with 1", eng::F_060AF21A, 16, {8}, 0, 0, 0x01, {0x060AF260}},
+        {"slot 8 with 4", eng::F_060AF21A, 16, {8}, 0, 0, 0x04, {0x060AF270}},
+        {"slot 10 with 1", eng::F_060AF21A, 16, {10}, 0, 0, 0x01, {0x060AF288}},
+        {"slot 10 with 4", eng::F_060AF21A, 16, {10}, 0, 0, 0x04, {0x060AF298}},
+        {"slot 14 with 1", eng::F_060AF21A, 16, {14}, 0, 0, 0x01, {0x060AF2BC}},
+        {"slot 14 with 4", eng::F_060AF21A, 16, {14}, 0, 0, 0x04, {0x060AF2EC}},
+        {"slot 15 with 1", eng::F_060AF21A, 16, {15}, 0, 0, 0x01, {0x060AF310}},
+        {"slot 15 with 4", eng::F_060AF21A, 16, {15}, 0, 0, 0x04, {0x060AF324}},
+        {"0x1000, slot 14", eng::F_060AF21A, 16, {14}, 0, 0, 0x1000, {0x060AF340}},
+        {"0x1000, slot 15", eng::F_060AF21A, 16, {15}, 0, 0, 0x1000, {0x060AF356}},
+        {"slot 2", eng::F_060AEFFA, 16, {2}, 0, 0, 0, {0x060AF032}},
+        {"slot 3", eng::F_060AEFFA, 16, {3}, 0, 0, 0, {0x060AF04A}},
+        {"slot 4", eng::F_060AEFFA, 16, {4}, 0, 0, 0, {0x060AF064}},
+        {"none with 1", eng::F_060AEFFA, 16, {}, 0, 0x01, 0, {0x060AF08C}},
+        {"none with 4", eng::F_060AEFFA, 16, {}, 0, 0x04, 0, {0x060AF09A}},
+        {"side with 1", eng::F_060AEFFA, 16, {}, 0x80, 0x01, 0, {0x060AF0B8}},
+        {"side with 4, the box", eng::F_060AEFFA, 16, {}, 0x40, 0x04, 0, {0x060AF0E4, 0x060AF118}},
+        {"crouch with 1", eng::F_060AEFFA, 16, {}, 0x20, 0x01, 0, {0x060AF12C}},
+        {"crouch with 4", eng::F_060AEFFA, 16, {}, 0x20, 0x04, 0, {0x060AF13A}},
+        {"crouch among others with 1", eng::F_060AEFFA, 16, {}, 0xA0, 0x01, 0, {0x060AF14E}},
+        {"crouch among others with 4", eng::F_060AEFFA, 16, {}, 0x30, 0x04, 0, {0x060AF15C}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        for (uint32_t a :
+             {eng::F_0606D656, eng::F_060AE36E, eng::F_060AE400, eng::F_060AE44A, eng::F_060AE47E,
+              eng::F_060AE4B2, eng::F_060AE4E0, eng::F_060AE544, eng::F_060AE286, eng::F_060AE2B8,
+              eng::F_060AE2F2, eng::F_0606C09A, eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C068,
+              eng::F_0606C004, eng::F_0606F1D8})
+            f.stub(a, spend);
+        f.put8(A + act::ACTION, r.action);
+        for (uint32_t s : r.done) f.put8(A + done_of(s), 1);
+        f.put16(A + act::HELD, r.held);
+        f.put16(A + act::PRESSED, r.pressed);
+        f.put16(A + act::CHANGED, r.changed);
+        f.c.r[4] = A;
+        f.run(r.entry);
+        std::vector<uint32_t> prs;
+        for (const call_rec &c : f.calls) prs.push_back(c.pr);
+        EXPECT_EQ(prs, r.prs);
     }
 }
 

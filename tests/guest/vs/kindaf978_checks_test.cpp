@@ -123,6 +123,10 @@ TEST(VsKindAF978Checks, Companion) {
         EXPECT_EQ(g.f.get32(o + 8), A);
         EXPECT_EQ(g.f.get32(o + 12), eng::AF978_COMPANION_TABLE);
         EXPECT_EQ(g.f.calls.back().r[4], A);
+        std::vector<uint32_t> prs;
+        for (const call_rec &c : g.f.calls) prs.push_back(c.pr);
+        EXPECT_EQ(prs, (std::vector<uint32_t>{0x060B1F40, 0x060B1F4C, 0x060B1F58, 0x060B1F60, 0x060B1F68,
+                                              0x060B1F70, 0x060B1FA2}));
     }
 }
 
@@ -138,6 +142,8 @@ TEST(VsKindAF978Checks, ForwardPressBox) {
     EXPECT_EQ(addrs(g.f), (std::vector<uint32_t>{eng::F_060AF9F2, eng::F_0606F1D8}));
     EXPECT_EQ(g.f.calls[1].r[4], A);
     EXPECT_EQ(g.f.calls[1].r[5], eng::BOX_REQUEST);
+    EXPECT_EQ(g.f.calls[0].pr, 0x060B1B50u);
+    EXPECT_EQ(g.f.calls[1].pr, 0x060B1B86u);
     EXPECT_EQ(g.f.get8(eng::BOX_REQUEST + 4), 184u);
     EXPECT_EQ(g.f.get8(eng::BOX_REQUEST + 5), 26u);
     const int16_t words[9] = {8, -60, 0, 32, 4, 8, 32, 0, 0};
@@ -145,3 +151,54 @@ TEST(VsKindAF978Checks, ForwardPressBox) {
 }
 
 }  // namespace
+
+// Where each start's call returns in the three checks: every row has a call site of its own.
+TEST(VsKindAF978Checks, CallReturnPoints) {
+    const uint32_t B1 = eng::F_060B1A5E, B2 = eng::F_060B1C8E, B4 = eng::F_060B1FB4;
+    const struct {
+        uint32_t entry;
+        std::vector<uint8_t> slots;
+        uint16_t held, pressed, changed;
+        uint8_t action;
+        uint32_t pr;
+    } rows[] = {
+        {B2, {1}, 0, 0, 1, 0, 0x060B1CAA},       {B2, {11}, 0, 0, 1, 0, 0x060B1CC0},
+        {B2, {14}, 0, 0, 1, 0, 0x060B1D40},      {B2, {15}, 0, 0, 1, 0, 0x060B1D58},
+        {B2, {10}, 0, 0, 1, 0, 0x060B1D6C},      {B2, {8}, 0, 0, 1, 0, 0x060B1D80},
+        {B2, {20}, 0, 0, 4, 0, 0x060B1DA0},      {B2, {21}, 0, 0, 4, 0, 0x060B1DBA},
+        {B2, {14}, 0, 0, 4, 0, 0x060B1DD2},      {B2, {15}, 0, 0, 4, 0, 0x060B1E10},
+        {B2, {10}, 0, 0, 4, 0, 0x060B1E24},      {B2, {8}, 0, 0, 4, 0, 0x060B1E38},
+        {B2, {18}, 0, 0, 0x1000, 0, 0x060B1E5C}, {B2, {19}, 0, 0, 0x1000, 0, 0x060B1E76},
+        {B2, {16}, 0, 0, 0x1000, 0, 0x060B1E90}, {B2, {17}, 0, 0, 0x1000, 0, 0x060B1EAA},
+        {B2, {14}, 0, 0, 0x1000, 0, 0x060B1EC2}, {B2, {15}, 0, 0, 0x1000, 0, 0x060B1F08},
+        {B2, {10}, 0, 0, 0x1000, 0, 0x060B1F1C}, {B2, {8}, 0, 0, 0x1000, 0, 0x060B1F30},
+        {B4, {8}, 0, 0, 1, 0, 0x060B1FE0},       {B4, {8}, 0, 0, 4, 0, 0x060B1FF4},
+        {B4, {12}, 0, 0, 0, 0, 0x060B205C},      {B4, {13}, 0, 0, 0, 0, 0x060B2078},
+        {B1, {2}, 0, 0, 0, 0, 0x060B1A98},       {B1, {3}, 0, 0, 0, 0, 0x060B1AB2},
+        {B1, {4}, 0, 0, 0, 0, 0x060B1ACE},       {B1, {}, 0, 1, 0, 0, 0x060B1B16},
+        {B1, {}, 0, 4, 0, 0, 0x060B1B24},        {B1, {}, 0x40, 1, 0, 0, 0x060B1B42},
+        {B1, {}, 0x80, 4, 0, 0, 0x060B1B50},     {B1, {}, 0x20, 1, 0, 0, 0x060B1B9A},
+        {B1, {}, 0x20, 4, 0, 0, 0x060B1BA8},     {B1, {}, 0x60, 1, 0, 0, 0x060B1BBE},
+        {B1, {}, 0xA0, 4, 0, 0, 0x060B1BCC},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(testing::Message() << gt_hex(r.entry) << " expecting " << gt_hex(r.pr));
+        af_rig g;
+        for (uint32_t s :
+             {eng::F_0606D656, eng::F_060AFB4C, eng::F_060AFCFC, eng::F_060AFD32, eng::F_060AFD90,
+              eng::F_060AFB7A, eng::F_060AFBC0, eng::F_060AFDD2, eng::F_060AFEEC, eng::F_060AFE86,
+              eng::F_060AFE12, eng::F_060AFC3C, eng::F_060AFC74, eng::F_060AFCDA, eng::F_060AFCB8,
+              eng::F_060AF986, eng::F_060AF9B8, eng::F_060AF9F2, eng::F_0606C068, eng::F_0606C004,
+              eng::F_0606C09A, eng::F_0606C150, eng::F_0606C0CC, eng::F_060AFA3A, eng::F_060AFAE8,
+              eng::F_060AFB1A, eng::F_060AFE4C, eng::F_0606F1D8})
+            g.f.stub(s);
+        for (uint8_t s : r.slots) g.f.put8(flag(s), 1);
+        g.f.put16(A + act::HELD, r.held);
+        g.f.put16(A + act::PRESSED, r.pressed);
+        g.f.put16(A + act::CHANGED, r.changed);
+        g.f.put8(A + act::ACTION, r.action);
+        g.f.run(r.entry);
+        ASSERT_FALSE(g.f.calls.empty());
+        EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(r.pr));
+    }
+}

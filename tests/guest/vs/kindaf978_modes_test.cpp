@@ -35,6 +35,9 @@ TEST(VsKindAF978Modes, CountdownChoosesTheGaugeMove) {
         g.f.run(eng::F_060AFF52);
         EXPECT_EQ(addrs(g.f), r.calls);
         EXPECT_EQ((int32_t)g.f.get32(A + act::MOTION_WORD), r.wait - 1);
+        if (!r.calls.empty()) {
+            EXPECT_EQ(g.f.calls[0].pr, 0x060AFF6Cu);
+        }
         if (r.calls.size() == 2) {
             EXPECT_EQ(g.f.calls[1].r[4], A);
             EXPECT_EQ(g.f.calls[1].pr, SH2_SENTINEL_PR);
@@ -62,6 +65,7 @@ TEST(VsKindAF978Modes, StandUntilContact) {
         EXPECT_EQ(addrs(g.f), r.calls);
         EXPECT_EQ(g.f.get8(A + act::ACTION), r.action);
         if (r.action == 219) {
+            EXPECT_EQ(g.f.calls[0].pr, 0x060B01E8u);
             EXPECT_EQ(g.f.get8(A + act::MOTION), 2u);
             EXPECT_EQ(g.f.get8(A + act::CROUCH), 0u);
             EXPECT_EQ(g.f.get32(A + act::VX), 0u);
@@ -120,6 +124,10 @@ TEST(VsKindAF978Modes, DiveMovesLandsAndIsKnockedBack) {
             EXPECT_EQ(g.f.get32(eng::SPAWN_REQUEST + 8), FLOOR0);
             EXPECT_EQ(g.f.get8(eng::SPAWN_REQUEST + 55), 1u);
             EXPECT_EQ(g.f.get16(eng::SPAWN_REQUEST + 46), 40u);
+            for (const call_rec &c : g.f.calls)
+                if (c.addr == eng::F_06079724) {
+                    EXPECT_EQ(c.pr, 0x060B0430u);
+                }
         }
     }
 }
@@ -149,6 +157,11 @@ TEST(VsKindAF978Modes, DiveEndAndRebound) {
             continue;
         }
         EXPECT_EQ(count(g.f, RESET), 1);
+        // The reset and the division return at their own call sites.
+        EXPECT_EQ(g.f.calls[0].pr, 0x060B0446u);
+        if (g.f.calls.size() > 1) {
+            EXPECT_EQ(g.f.calls[1].pr, 0x060B0466u);
+        }
         EXPECT_EQ(g.f.get8(A + act::ACTION), 223u);
         EXPECT_EQ(g.f.get8(A + act::MOTION), 21u);
         EXPECT_EQ(g.f.get32(A + act::VX), 0x40000u);
@@ -174,6 +187,10 @@ TEST(VsKindAF978Modes, ThrowTakesTheSpeed) {
         if (!objects) continue;
         const uint32_t p = g.obj(0);
         EXPECT_EQ(g.f.calls[1].r[7], eng::F_0607C6E2);
+        std::vector<uint32_t> prs;
+        for (size_t i = 0; i + 1 < g.f.calls.size(); ++i) prs.push_back(g.f.calls[i].pr);
+        EXPECT_EQ(prs, (std::vector<uint32_t>{0x060B04EC, 0x060B04F8, 0x060B0504, 0x060B050C, 0x060B0514,
+                                              0x060B051C, 0x060B0524, 0x060B05D0, 0x060B05D6}));
         EXPECT_EQ(g.f.get8(p + act::KIND), 1u);
         EXPECT_EQ(g.f.get8(p + act::ACTION), 10u);
         EXPECT_EQ(g.f.get8(p + act::MOTION), 35u);
@@ -211,6 +228,14 @@ TEST(VsKindAF978Modes, ChildAndSparks) {
         EXPECT_EQ(gt_hex(g.f.get32(eng::SPAWN_REQUEST + 4)), gt_hex(X0 - 0x580000));
         EXPECT_EQ(g.f.get16(eng::SPAWN_REQUEST + 42), (uint16_t)-12);
         EXPECT_EQ(g.f.get32(eng::SPAWN_REQUEST + 16), 0x10000u);
+        std::vector<uint32_t> prs;
+        for (const call_rec &k : g.f.calls) prs.push_back(k.pr);
+        std::vector<uint32_t> want{0x060B0006, 0x060B0012};
+        if (objects)
+            want.insert(want.end(),
+                        {0x060B0020, 0x060B0028, 0x060B0030, 0x060B0038, 0x060B0040, 0x060B00D0, 0x060B00D6});
+        want.insert(want.end(), {0x060B0138, 0x060B018C, 0x060B0192, 0x060B0198});
+        EXPECT_EQ(prs, want);
         if (!objects) continue;
         const uint32_t o = g.obj(0);
         EXPECT_EQ(g.f.get8(o + act::ACTION), 71u);

@@ -276,3 +276,30 @@ TEST(VsKindAF978Starters, GaugeSpendLive) {
 }
 
 }  // namespace
+
+// Where each call returns, one starter per opening: none, the captured speed, the speeds kept, +212
+// cleared first, the gauge spend.
+TEST(VsKindAF978Starters, CallReturnPoints) {
+    const struct {
+        uint32_t entry;
+        std::vector<uint32_t> prs;
+    } rows[] = {
+        {eng::F_060AF986, {0x060AF990, 0x060AF996}},
+        {eng::F_060AF9F2, {0x060AF9FC, 0x060AFA02, 0x060AFA08, SH2_SENTINEL_PR}},
+        {eng::F_060AFCB8, {0x060AFCC2}},
+        {eng::F_060AFCFC, {0x060AFD0E, 0x060AFD14}},
+        {eng::F_060AFDD2, {0x060AFDDE, 0x060AFDEA, 0x060AFDF0}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        guest_fixture f(&vs_module);
+        for (uint32_t a : {RESET, CLEAR, KEEP, SPEND}) f.stub(a, spend);
+        f.stub(FACE);
+        f.put16(A + act::GAUGE, 0x7FFF);
+        f.c.r[4] = A;
+        f.run(r.entry);
+        std::vector<uint32_t> prs;
+        for (const call_rec &c : f.calls) prs.push_back(c.pr);
+        EXPECT_EQ(prs, r.prs);
+    }
+}

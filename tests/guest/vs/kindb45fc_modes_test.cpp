@@ -162,6 +162,7 @@ TEST(VsKindB45FCModes, Runs) {
         ASSERT_EQ(f.calls.size(), 1u);
         EXPECT_EQ(f.calls[0].addr, eng::F_0606BAF8);
         EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.calls[0].pr, entry == M27 ? 0x060B4954u : 0x060B4A38u);
         EXPECT_EQ(f.get8(A + act::RERUN), 1u);
         EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
         EXPECT_EQ(f.get32(A + act::X), X0);
