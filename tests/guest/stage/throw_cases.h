@@ -71,6 +71,9 @@ inline void SpritesProjectileAndEnd(const stage_held_at &K) {
         EXPECT_EQ(calls, r.calls);
         if (r.calls == std::vector<uint32_t>{COPY}) {
             EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(K.at(0x0609CBF0u)));
+            EXPECT_EQ(gt_hex(f.get32(D + 4)), "01000000");
+            EXPECT_EQ(gt_hex(f.get32(D + 8)), "00500000");
+            EXPECT_EQ(gt_hex(f.get32(D + 12)), "00030000");
             EXPECT_EQ(f.get8(D + 52), 251u + r.frame);
             EXPECT_EQ(f.get16(D + 50), 0x0123u);
             EXPECT_EQ(f.get16(D + 46), 0x22u);
@@ -91,6 +94,7 @@ inline void SpritesProjectileAndEnd(const stage_held_at &K) {
         EXPECT_EQ(gt_hex(f.get32(P + 124)), gt_hex(r.x));
         EXPECT_EQ(gt_hex(f.get32(P + 128)), "00140000") << "60.0 up";
         EXPECT_EQ(gt_hex(f.get32(P + 136)), "00080000");
+        for (uint32_t off : {140u, 144u, 148u, 152u, 156u}) EXPECT_EQ(f.get32(P + off), 0u) << off;
         EXPECT_EQ(f.get8(P + 187), r.facing);
         EXPECT_EQ(gt_hex(f.get32(P + 8)), gt_hex(A));
         const call_rec &stats = f.calls.back();
