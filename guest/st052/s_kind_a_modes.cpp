@@ -119,13 +119,6 @@ frame_34:
     leave_26(c);
 }
 
-void leave_27(sh2_ctx *c) {
-    pop_saves(c, st052::SAVES_0609CB92);
-    RTS(c);
-}
-
-// Mode 27's projectile from its X (R2 = its distance ahead, R13 = the projectile), then the stat copy.
-
 }  // namespace
 
 // 0609C8C8: motion mode 26 of actor R4.
@@ -137,49 +130,6 @@ SH2_ENTRY void st052_0609C9FE(sh2_ctx *c) {
     mode_26(c, true);
 }
 
-// 0609CB92: motion mode 27 of actor R4.
-SH2_ENTRY void st052_0609CB92(sh2_ctx *c) {
-    push_saves(c, st052::SAVES_0609CB92);
-    c->r[14] = c->r[4];
-    c->r[12] = 0;
-    if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
-        pop_saves(c, st052::SAVES_0609CB92);
-        GJUMP(c, game::F_0606AA00);
-    }
-    if (rd8(c->r[14] + act::FRAME) <= 2) {
-        const uint32_t a = c->r[14], q = game::SPAWN_REQUEST;
-        wr32(q + 4, rd32(a + act::X));
-        wr32(q + 8, rd32(a + act::HEIGHT));
-        wr32(q + 12, rd32(a + act::DEPTH));
-        wr16(q + 42, rd16(a + act::SCALE));
-        wr8(q + 52, 0xFBu + rd8(a + act::FRAME));
-        wr8(q + 54, 0);
-        wr16(q + 50, rd16(a + act::COLOUR));
-        wr8(q + 55, rd8(a + act::FACING));
-        wr16(q + 46, rd16(a + act::DEPTH_BIAS) + 1u);
-        wr32(q + 0, a);
-        GCALL_ARGS(c, game::F_060781D0, 0x0609CBF0u, game::SPAWN_REQUEST);
-    }
-    if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) return leave_27(c);
-    GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609CC12u, 0x0609CC1Cu);
-    c->r[13] = c->r[0];
-    if (c->r[13] == 0) return leave_27(c);
-    GCALL_ARGS(c, game::F_0606CCFC, 0x0609CC26u, c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x0609CC2Eu, c->r[13] + act::ANIM);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x0609CC36u, c->r[13] + act::BOXES);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x0609CC3Eu, c->r[13] + act::POS);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x0609CC46u, c->r[13] + act::STATUS_OBJ);
-    wr8(c->r[13] + act::KIND, 3);
-    wr8(c->r[13] + act::ACTION, 0xFE);
-    wr8(c->r[13] + act::MOTION, 51);
-    wr16(c->r[13] + act::COLOUR, 64);
-    c->macl =
-        (uint32_t)((2 * (int32_t)rds8(c->r[14] + act::FACING) - 1) * (int32_t)rds16(c->r[14] + act::SCALE_X));
-    c->r[2] = c->macl * 0x2800u;
-    c->r[0] = act::X;
-    c->r[1] = rd32(c->r[14] + act::X);
-    st052_0609CCB0(c);
-}
+// 0609CB92: motion mode 27 is the held stg_0609CB92 (guest/common/stage_held_st052_throw.cpp).
 // 0609CCB0: the projectile's fields from its X (R2 = MACL x 0x2800, R13 = the projectile).
 SH2_SAME(0x0609CCB0, st052_0609CCB0)

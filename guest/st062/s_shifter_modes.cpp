@@ -114,55 +114,7 @@ leave:
     RTS(c);
 }
 
-// 0609A742: motion mode 27 of actor R4.
-SH2_ENTRY void st062_0609A742(sh2_ctx *c) {
-    const sh2_saves &S = st062::SAVES_0609A742;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[12] = 0;
-    if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
-        pop_saves(c, S);
-        GJUMP(c, game::F_0606AA00);
-    }
-    if (rd8(c->r[14] + act::FRAME) <= 2) {
-        const uint32_t a = c->r[14], q = game::SPAWN_REQUEST;
-        wr32(q + 4, rd32(a + act::X));
-        wr32(q + 8, rd32(a + act::HEIGHT));
-        wr32(q + 12, rd32(a + act::DEPTH));
-        wr16(q + 42, rd16(a + act::SCALE));
-        wr8(q + 52, 251 + rd8(a + act::FRAME));
-        wr8(q + 54, 0);
-        wr16(q + 50, rd16(a + act::COLOUR));
-        wr8(q + 55, rd8(a + act::FACING));
-        wr16(q + 46, rd16(a + act::DEPTH_BIAS) + 1u);
-        wr32(q + 0, a);
-        GCALL_ARGS(c, game::F_060781D0, 0x0609A7A0u, game::SPAWN_REQUEST);
-    }
-    if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) goto leave;
-    GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609A7C2u, 0x0609A7CCu);
-    c->r[13] = c->r[0];
-    if (c->r[13] == 0) goto leave;
-    GCALL_ARGS(c, game::F_0606CCFC, 0x0609A7D6u, c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x0609A7DEu, c->r[13] + act::ANIM);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x0609A7E6u, c->r[13] + act::BOXES);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x0609A7EEu, c->r[13] + act::POS);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x0609A7F6u, c->r[13] + act::STATUS_OBJ);
-    wr8(c->r[13] + act::KIND, 3);
-    wr8(c->r[13] + act::ACTION, 254);
-    wr8(c->r[13] + act::MOTION, 51);
-    wr16(c->r[13] + act::COLOUR, 64);
-    c->macl =
-        (uint32_t)((2 * (int32_t)rds8(c->r[14] + act::FACING) - 1) * (int32_t)rds16(c->r[14] + act::SCALE_X));
-    c->r[2] = c->macl * 0x2800u;
-    c->r[0] = act::X;
-    c->r[1] = rd32(c->r[14] + act::X);
-    st052_0609CCB0(c);
-    return;
-leave:
-    pop_saves(c, S);
-    RTS(c);
-}
+// 0609A742: motion mode 27 is ST052.BIN's, held (its map, reloc.inc).
 
 // 0609AC76: the motion step: the kind's modes 26 and 27, GAME.BIN's motion step for the others; then the
 // asked-for second run of the check routine.
