@@ -45,4 +45,3 @@ inline bool kind_grounded(uint32_t a) {
 inline bool kind_airborne(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
-
