@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_fighter_decide.h"
+#include "guest/common/stage_kind_a_labels.h"
 #include "runtime/sh2_unit.h"
 
 struct kind_control_points {
@@ -45,10 +46,3 @@ inline bool kind_grounded(uint32_t a) {
 inline bool kind_airborne(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
-
-namespace stg21ka {
-// ST021.BIN's stage kind A's computer control.
-constexpr uint32_t F_0609DB6C = 0x0609DB6Cu;  // the control task
-constexpr uint32_t F_0609DC78 = 0x0609DC78u;  // its attack choice
-constexpr sh2_saves SAVES_0609DB6C{14, 13, 12, SH2_PR};
-}  // namespace stg21ka
