@@ -4,9 +4,8 @@
 // screen to the left, freeing itself when the actor is gone), and its attack choice by the distances to
 // the nearest opponent. The return points of their calls are chosen inside each routine.
 //
-// Registers in the task: R13 = the control record, R14 = the actor, R11 = 48; in the attack choice R12 =
-// the record, R14 = the actor, R13 = the opponent, the distances X, height and depth in the frame's three
-// longs.
+// Registers in the task: R13 = the control record, R14 = the actor, R11 = 48; in the attack choice see
+// there.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_st251_kind_a.h"
@@ -125,13 +124,16 @@ enum choice { NONE, PRESS_1, PRESS_4, STEP_4, LOW_1, JUMP, SPECIAL, OTHER };
 }  // namespace
 
 // 0609D8DC (canonical): the attack input against the nearest opponent O by the distances (X, height, depth)
-// and who stands where, after the skill roll; each input that faces O goes through the turn service.
-SH2_BODY(stg_0609D8DC, stg251a::F_0609D8DC)
-void stg_0609D8DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// and who stands where, after the skill roll; each input that faces O goes through the turn service (R11).
+// R14 = the actor, R13 = O, R12 = dx, R8 = 0, R9 = 0x600000; the frame holds dy, dir and dir OR 0x20.
+// 0609D960: the rules, T = the actor on its floor.
+SH2_BODY(stg_0609D8DC, stg251a::F_0609D8DC, stg251a::F_0609D960)
+void stg_0609D8DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
     uint32_t dir = 0;
     int32_t dx = 0, dy = 0;
     choice k = NONE;
+    if (entry == stg251a::F_0609D960) goto rules;
     push_saves(c, stg251a::SAVES_0609D8DC);
     r[15] -= 12;
     r[12] = r[4];
@@ -142,52 +144,52 @@ void stg_0609D8DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if ((r[0] & 0xFFu) == 0) goto out;
     r[4] = rd32(r[14] + act::X) - rd32(r[13] + act::X);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0609D900u));
-    wr32(r[15], r[0]);
+    r[12] = r[0];
     r[4] = rd32(r[14] + act::HEIGHT) - rd32(r[13] + act::HEIGHT);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0609D90Eu));
-    wr32(r[15] + 4, r[0]);
+    wr32(r[15], r[0]);
     r[4] = rd32(r[14] + act::DEPTH) - rd32(r[13] + act::DEPTH);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0609D91Cu));
-    wr32(r[15] + 8, r[0]);
-    if ((int32_t)rd32(r[15] + 8) > 0x100000) goto out;
-    dx = (int32_t)rd32(r[15]);
-    dy = (int32_t)rd32(r[15] + 4);
-    {
-        const int32_t ah = (int32_t)rd32(r[14] + act::HEIGHT), af = (int32_t)rd32(r[14] + act::FLOOR);
-        const int32_t oh = (int32_t)rd32(r[13] + act::HEIGHT), of = (int32_t)rd32(r[13] + act::FLOOR);
-        if (ah == af && oh == of) {
-            if (dx > 0x800000 && dx < 0xA00000) {
-                GRANDOM(c, img(m, 0x0609D952u));
-                if ((r[0] & 0xFu) == 0) {
-                    k = JUMP;
-                    goto input;
-                }
+    if ((int32_t)r[0] > 0x100000) goto out;
+    r[8] = 0;
+    r[9] = 0x600000;
+    r[11] = stg251a::F_0606EEFE;
+    dir = (int32_t)rd32(r[14] + act::X) < (int32_t)rd32(r[13] + act::X) ? 0x80u : 0x40u;
+    wr32(r[15] + 4, dir);
+    wr32(r[15] + 8, dir | 0x20u);
+    c->t = rd32(r[14] + act::HEIGHT) == rd32(r[14] + act::FLOOR);
+rules:
+    dx = (int32_t)r[12];
+    dy = (int32_t)rd32(r[15]);
+    if (c->t && rd32(r[13] + act::HEIGHT) == rd32(r[13] + act::FLOOR)) {
+        if (dx > 0x800000 && dx < 0xA00000) {
+            GRANDOM(c, img(m, 0x0609D976u));
+            if ((r[0] & 0xFu) == 0) {
+                k = JUMP;
+                goto input;
             }
-            GRANDOM(c, img(m, 0x0609D95Cu));
-            dx = (int32_t)rd32(r[15]);
-            if (r[0] & 1) {
-                if (dx < 0x280000)
-                    k = STEP_4;
-                else if (dx < 0x600000)
-                    k = PRESS_1;
-                else if (dx < 0x2000000 && (int32_t)rds16(r[14] + act::GAUGE) > 64) {
-                    GRANDOM(c, img(m, 0x0609D98Au));
-                    if ((r[0] & 0xFu) == 0) k = SPECIAL;
-                }
-            } else {
-                if (dx < 0x280000)
-                    k = PRESS_4;
-                else if (dx < 0x400000)
-                    k = LOW_1;
-                else if (dx < 0xC00000)
-                    k = STEP_4;
-            }
-            if (k != NONE) goto input;
         }
+        GRANDOM(c, img(m, 0x0609D980u));
+        if (r[0] & 1) {
+            if (dx < 0x280000)
+                k = STEP_4;
+            else if (dx < (int32_t)r[9])
+                k = PRESS_1;
+            else if (dx < 0x2000000 && (int32_t)rds16(r[14] + act::GAUGE) > 64) {
+                GRANDOM(c, img(m, 0x0609D9AEu));
+                if ((r[0] & 0xFu) == 0) k = SPECIAL;
+            }
+        } else {
+            if (dx < 0x280000)
+                k = PRESS_4;
+            else if (dx < 0x400000)
+                k = LOW_1;
+            else if (dx < 0xC00000)
+                k = STEP_4;
+        }
+        if (k != NONE) goto input;
     }
     {
-        dx = (int32_t)rd32(r[15]);
-        dy = (int32_t)rd32(r[15] + 4);
         const int32_t ah = (int32_t)rd32(r[14] + act::HEIGHT), af = (int32_t)rd32(r[14] + act::FLOOR);
         const int32_t oh = (int32_t)rd32(r[13] + act::HEIGHT), of = (int32_t)rd32(r[13] + act::FLOOR);
         if (ah == af && oh < of) {
@@ -214,12 +216,12 @@ void stg_0609D8DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
 
 input:
-    dir = (int32_t)rd32(r[14] + act::X) < (int32_t)rd32(r[13] + act::X) ? 0x80u : 0x40u;
+    dir = rd32(r[15] + 4);
     switch (k) {
-    case PRESS_1: wr16(r[14] + act::HELD, 0), wr16(r[14] + act::PRESSED, 0x01); break;
-    case PRESS_4: wr16(r[14] + act::HELD, 0), wr16(r[14] + act::PRESSED, 0x04); break;
+    case PRESS_1: wr16(r[14] + act::HELD, r[8]), wr16(r[14] + act::PRESSED, 0x01); break;
+    case PRESS_4: wr16(r[14] + act::HELD, r[8]), wr16(r[14] + act::PRESSED, 0x04); break;
     case STEP_4: wr16(r[14] + act::HELD, dir), wr16(r[14] + act::PRESSED, 0x04); break;
-    case LOW_1: wr16(r[14] + act::HELD, dir + 0x20), wr16(r[14] + act::PRESSED, 0x01); break;
+    case LOW_1: wr16(r[14] + act::HELD, rd32(r[15] + 8)), wr16(r[14] + act::PRESSED, 0x01); break;
     case JUMP: wr16(r[14] + act::HELD, dir + 0x10); goto out;
     case SPECIAL:
         wr8(r[14] + (rd8(r[14] + act::FACING) == 0 ? SLOT16_DONE : SLOT17_DONE), 1);
@@ -229,7 +231,7 @@ input:
     }
     r[4] = r[14];
     r[5] = r[13];
-    GCALL(c, stg251a::F_0606EEFE, img(m, 0x0609DA40u));
+    GCALL(c, r[11], img(m, 0x0609DA40u));
 out:
     r[15] += 12;
     pop_saves(c, stg251a::SAVES_0609D8DC);

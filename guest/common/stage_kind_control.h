@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_fighter_decide.h"
+#include "guest/common/stage_kind_a_labels.h"
 #include "runtime/sh2_unit.h"
 
 struct kind_control_points {

@@ -41,6 +41,7 @@ constexpr uint32_t F_0609D720 = 0x0609D720u;  // past all eight
 constexpr uint32_t F_0609D80E = 0x0609D80Eu;  // the fight past the opponent's search (R0 = R1 = it)
 constexpr uint32_t F_0609D84E = 0x0609D84Eu;  // the leaving from the frame timer's hold (R10 = 2, R12 = 0)
 constexpr uint32_t F_0609D8DC = 0x0609D8DCu;  // the attack choice, R4 = the control record
+constexpr uint32_t F_0609D960 = 0x0609D960u;  // its rules (R12 = dx, T = the actor on its floor)
 constexpr uint32_t F_0606C612 = 0x0606C612u;  // GAME.BIN: clear the motion longs of actor R4
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
 constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // GAME.BIN: a random opponent of actor R4, or 0

@@ -283,6 +283,15 @@ void kind_a_control_in(guest_fixture &f) {
     f.c.r[13] = CT_REC, f.c.r[14] = CT_ACTOR, f.c.r[11] = 48, f.c.r[10] = 2, f.c.r[12] = 0;
     f.c.r[0] = 0, f.c.r[1] = 0;
 }
+// Kind A's attack choice at its rules: the actor as its own opponent, every distance 0, T = on its floor;
+// the frame's locals dy, dir and dir OR 0x20 below the saves.
+void kind_a_decide_in(guest_fixture &f) {
+    actor_record(f);
+    f.push_arg(0xA0), f.push_arg(0x80), f.push_arg(0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[8] = 0, f.c.r[9] = 0x600000;
+    f.c.r[11] = game::F_0606EEFE;
+    f.c.t = 1;
+}
 void kind_b_control_in(guest_fixture &f) {
     control_waiting(f);
     f.c.r[14] = CT_REC, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[11] = 16;
