@@ -2,6 +2,7 @@
 // the double throw and the charged throw (glow, lines, gauge drain, release, projectile and recoil).
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -352,6 +353,18 @@ TEST(VsKindAE278Modes, ChargedProjectile) {
         EXPECT_EQ(f.get32(A + act::X), X0 + 0x30000);  // the recoil runs either way
         if (!object) continue;
         EXPECT_EQ(f.calls.back().r[4], 29u);
+        // The new record's set-up: the record, its animation, boxes, position and display parts, each
+        // call returning at its own site.
+        std::vector<std::pair<uint32_t, uint32_t>> setup;
+        for (const call_rec &c : f.calls)
+            for (uint32_t a :
+                 {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+                if (c.addr == a) setup.push_back({c.r[4], c.pr});
+        EXPECT_EQ(setup, (std::vector<std::pair<uint32_t, uint32_t>>{{OBJ, 0x060AEB72u},
+                                                                     {OBJ + 76, 0x060AEB7Au},
+                                                                     {OBJ + 100, 0x060AEB82u},
+                                                                     {OBJ + 120, 0x060AEB8Au},
+                                                                     {OBJ + 196, 0x060AEB92u}}));
         EXPECT_EQ(f.get8(OBJ + obj::KIND), 1u);
         EXPECT_EQ(f.get8(OBJ + obj::ANIMATION), 15u);
         EXPECT_EQ(f.get8(OBJ + obj::STEP), 43u);
