@@ -6,28 +6,50 @@
 // palette file and spawns three actors of kind 19. Then the event-15 test: on 15 slot 0's command step
 // and event 15's block (0609B744), else the event-16 test (0609B91A). The frame: scene.h.
 #include "guest/st082/scene.h"
+#include "runtime/sh2_inner.h"
 
 namespace {
 
 using namespace st082_scene;
 
-enum entry_point {
-    E_EVENT13,     // 0609AEA2
-    E_FADE13,      // 0609AFD8
-    E_CMDS13,      // 0609B03E
-    E_FLASH13,     // 0609B138
-    E_LOAD14,      // 0609B480
-    E_OPEN14,      // 0609B48E
-    E_POLL14,      // 0609B4F2
-    E_REGISTER14,  // 0609B526
-    E_SET_B14,     // 0609B552
-    E_CMDS4_14,    // 0609B5C0
-    E_CMDS5_14,    // 0609B604
-    E_STEP5_14,    // 0609B6A8
-    E_STEP6_14,    // 0609B704
+enum entry_point : uint32_t {
+    // 0609AEA2: the event-13 test and its block, then the later events' blocks and the event-2 test.
+    E_EVENT13 = 0x0609AEA2u,
+    // 0609AFD8: event 13's fade, R0 = 68 (the level's frame word), R2 = the level routine, R3 = R5 = the
+    // level: the level stored and set, the timer's count, the pause at its end.
+    E_FADE13 = 0x0609AFD8u,
+    // 0609B03E: event 13's walk commands after the framing, R0 = 148 (the record's frame word), R2 = the
+    // cast-1 slot's variable; step 1.
+    E_CMDS13 = 0x0609B03Eu,
+    // 0609B138: the rest of event 13's first flash, after its colour offset was published; step 5.
+    E_FLASH13 = 0x0609B138u,
+    // 0609B480: event 14's step 1 after slot 8's command, R4 = the file name's pointer, R8 = 176: the load
+    // address, the open, the read.
+    E_LOAD14 = 0x0609B480u,
+    // 0609B48E: the open of the file named [R4] through R3, its handle to the record at R8, the read; step 2.
+    E_OPEN14 = 0x0609B48Eu,
+    // 0609B4F2: event 14's read poll, R0 = 148.
+    E_POLL14 = 0x0609B4F2u,
+    // 0609B526: the file registered with the directory slots at [R5], R6, R7 (R0 = 148); the colour sets,
+    // the spawns, step 3.
+    E_REGISTER14 = 0x0609B526u,
+    // 0609B552: the second colour set at the frame's colour base + R3, the kind's colours, the spawns.
+    E_SET_B14 = 0x0609B552u,
+    // 0609B5C0: the three actors' command 4 from R3 (the record) + R8 (22) on; step 3.
+    E_CMDS4_14 = 0x0609B5C0u,
+    // 0609B604: command R0 (5) to [R1] (slot 11) and to R3 + R2 (slot 12), the timer 32, step 4.
+    E_CMDS5_14 = 0x0609B604u,
+    // 0609B6A8: event 14's step 5.
+    E_STEP5_14 = 0x0609B6A8u,
+    // 0609B704: event 14's step 6, R2 = the record.
+    E_STEP6_14 = 0x0609B704u,
 };
 
-void closings_13(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st082_closings_13, 0x0609AEA2u, 0x0609AFD8u, 0x0609B03Eu, 0x0609B138u, 0x0609B480u, 0x0609B48Eu,
+          0x0609B4F2u, 0x0609B526u, 0x0609B552u, 0x0609B5C0u, 0x0609B604u, 0x0609B6A8u, 0x0609B704u)
+void st082_closings_13(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_EVENT13: break;
     case E_FADE13: goto fade13;
@@ -324,63 +346,4 @@ event15_test:
     }
     GCALL_ARGS(c, st082::F_0609C486, 0x0609B744u, 0u, record(c), 0u);
     GJUMP(c, st082::F_0609B744);
-}
-
-}  // namespace
-
-// 0609AEA2: the event-13 test and its block, then the later events' blocks and the event-2 test.
-SH2_ENTRY void st082_0609AEA2(sh2_ctx *c) {
-    closings_13(c, E_EVENT13);
-}
-// 0609AFD8: event 13's fade, R0 = 68 (the level's frame word), R2 = the level routine, R3 = R5 = the
-// level: the level stored and set, the timer's count, the pause at its end.
-SH2_ENTRY void st082_0609AFD8(sh2_ctx *c) {
-    closings_13(c, E_FADE13);
-}
-// 0609B03E: event 13's walk commands after the framing, R0 = 148 (the record's frame word), R2 = the
-// cast-1 slot's variable; step 1.
-SH2_ENTRY void st082_0609B03E(sh2_ctx *c) {
-    closings_13(c, E_CMDS13);
-}
-// 0609B138: the rest of event 13's first flash, after its colour offset was published; step 5.
-SH2_ENTRY void st082_0609B138(sh2_ctx *c) {
-    closings_13(c, E_FLASH13);
-}
-// 0609B480: event 14's step 1 after slot 8's command, R4 = the file name's pointer, R8 = 176: the load
-// address, the open, the read.
-SH2_ENTRY void st082_0609B480(sh2_ctx *c) {
-    closings_13(c, E_LOAD14);
-}
-// 0609B48E: the open of the file named [R4] through R3, its handle to the record at R8, the read; step 2.
-SH2_ENTRY void st082_0609B48E(sh2_ctx *c) {
-    closings_13(c, E_OPEN14);
-}
-// 0609B4F2: event 14's read poll, R0 = 148.
-SH2_ENTRY void st082_0609B4F2(sh2_ctx *c) {
-    closings_13(c, E_POLL14);
-}
-// 0609B526: the file registered with the directory slots at [R5], R6, R7 (R0 = 148); the colour sets,
-// the spawns, step 3.
-SH2_ENTRY void st082_0609B526(sh2_ctx *c) {
-    closings_13(c, E_REGISTER14);
-}
-// 0609B552: the second colour set at the frame's colour base + R3, the kind's colours, the spawns.
-SH2_ENTRY void st082_0609B552(sh2_ctx *c) {
-    closings_13(c, E_SET_B14);
-}
-// 0609B5C0: the three actors' command 4 from R3 (the record) + R8 (22) on; step 3.
-SH2_ENTRY void st082_0609B5C0(sh2_ctx *c) {
-    closings_13(c, E_CMDS4_14);
-}
-// 0609B604: command R0 (5) to [R1] (slot 11) and to R3 + R2 (slot 12), the timer 32, step 4.
-SH2_ENTRY void st082_0609B604(sh2_ctx *c) {
-    closings_13(c, E_CMDS5_14);
-}
-// 0609B6A8: event 14's step 5.
-SH2_ENTRY void st082_0609B6A8(sh2_ctx *c) {
-    closings_13(c, E_STEP5_14);
-}
-// 0609B704: event 14's step 6, R2 = the record.
-SH2_ENTRY void st082_0609B704(sh2_ctx *c) {
-    closings_13(c, E_STEP6_14);
 }

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -32,14 +33,24 @@ bool higher(uint32_t a, uint32_t b) {
 
 // ---- The task: R14 = the record, R13 = its actor, R12 = 0, R11 = 48; the frame R14 to R11, PR.
 
-enum task_entry { T_START, T_ALIVE };
+enum task_entry : uint32_t {
+    // 060A2BCA: the computer-control task, R4 = its record (+8 the actor; state 0 waits, 16 controls, 17
+    // during action 216, 48 and 49 end).
+    T_START = 0x060A2BCAu,
+    // 060A2BE2: the test whether the actor is gone, the state below 48 (R14 = the record, R13 = its actor,
+    // R12 = 0, R11 = 48; the frame pushed).
+    T_ALIVE = 0x060A2BE2u,
+};
 
 void task_done(sh2_ctx *c) {
     pop_saves(c, st082::SAVES_060A2BCA);
     RTS(c);
 }
 
-void task(sh2_ctx *c, task_entry e) {
+}  // namespace
+
+SH2_INNER(st082_task, 0x060A2BCAu, 0x060A2BE2u)
+void st082_task(sh2_ctx *c, uint32_t e) {
     if (e == T_ALIVE) goto alive;
     push_saves(c, st082::SAVES_060A2BCA);
     c->r[14] = c->r[4];
@@ -131,6 +142,8 @@ in_216:
     task_done(c);
 }
 
+namespace {
+
 // ---- The decision: R14 = A (the actor), R13 = O (its nearest opponent), R12 = |dX|, R8 = 0x800000,
 // R9 = 1, R10 = 4, R11 = GAME.BIN's turn toward the opponent; the frame R14 to R8, PR, then |dH| at SP,
 // the bit toward O at SP + 4 and that bit with 0x0020 at SP + 8.
@@ -138,7 +151,16 @@ in_216:
 constexpr uint32_t LOCALS = 12;
 constexpr uint32_t RET_TURN = 0x060A3136u;
 
-enum decide_entry { D_START, D_ROLLED, D_OFF_FLOOR, D_HIGH_TESTS };
+enum decide_entry : uint32_t {
+    // 060A2D46: the decision for control record R4 (+16 its actor's nearest opponent, non-zero).
+    D_START = 0x060A2D46u,
+    // 060A2D66: past the success roll: R0 = its result, R14 = A, R13 = O (the frame and locals pushed).
+    D_ROLLED = 0x060A2D66u,
+    // 060A2F40: same depth line with A or O off its floor (the registers and locals of the decision set).
+    D_OFF_FLOOR = 0x060A2F40u,
+    // 060A2FBA: the two distance tests of the cases with A above O or both in the air, O higher.
+    D_HIGH_TESTS = 0x060A2FBAu,
+};
 
 void decide_done(sh2_ctx *c) {
     c->r[15] += LOCALS;
@@ -159,7 +181,10 @@ void decide_done(sh2_ctx *c) {
 #define TOWARD      (rd32(c->r[15] + 4))
 #define TOWARD_DOWN (rd32(c->r[15] + 8))
 
-void decide(sh2_ctx *c, decide_entry e) {
+}  // namespace
+
+SH2_INNER(st082_decide, 0x060A2D46u, 0x060A2D66u, 0x060A2F40u, 0x060A2FBAu)
+void st082_decide(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case D_START: break;
     case D_ROLLED: goto rolled;
@@ -283,37 +308,11 @@ turn:
     decide_done(c);
 }
 
+namespace {
+
 #undef DX
 #undef DY
 #undef TOWARD
 #undef TOWARD_DOWN
 
 }  // namespace
-
-// 060A2BCA: the computer-control task, R4 = its record (+8 the actor; state 0 waits, 16 controls, 17
-// during action 216, 48 and 49 end).
-SH2_ENTRY void st082_060A2BCA(sh2_ctx *c) {
-    task(c, T_START);
-}
-// 060A2BE2: the test whether the actor is gone, the state below 48 (R14 = the record, R13 = its actor,
-// R12 = 0, R11 = 48; the frame pushed).
-SH2_ENTRY void st082_060A2BE2(sh2_ctx *c) {
-    task(c, T_ALIVE);
-}
-
-// 060A2D46: the decision for control record R4 (+16 its actor's nearest opponent, non-zero).
-SH2_ENTRY void st082_060A2D46(sh2_ctx *c) {
-    decide(c, D_START);
-}
-// 060A2D66: past the success roll: R0 = its result, R14 = A, R13 = O (the frame and locals pushed).
-SH2_ENTRY void st082_060A2D66(sh2_ctx *c) {
-    decide(c, D_ROLLED);
-}
-// 060A2F40: same depth line with A or O off its floor (the registers and locals of the decision set).
-SH2_ENTRY void st082_060A2F40(sh2_ctx *c) {
-    decide(c, D_OFF_FLOOR);
-}
-// 060A2FBA: the two distance tests of the cases with A above O or both in the air, O higher.
-SH2_ENTRY void st082_060A2FBA(sh2_ctx *c) {
-    decide(c, D_HIGH_TESTS);
-}

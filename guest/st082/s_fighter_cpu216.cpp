@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -17,7 +18,16 @@ constexpr uint32_t SLOT12_DONE = act::COMMANDS + 4 * 12 + 2;  // the depth-line 
 constexpr uint32_t SLOT13_DONE = act::COMMANDS + 4 * 13 + 2;  // and toward smaller X
 constexpr uint32_t CHARGE_MODE = 47;                          // the motion mode of the charged move
 
-enum entry { E_START, E_CLOSE_HEIGHT, E_LINE_MOVE, E_SECOND_BUTTON };
+enum entry : uint32_t {
+    // 060A316C: the decision for control record R4 (+16 its actor's nearest opponent, non-zero).
+    E_START = 0x060A316Cu,
+    // 060A3224: the up-and-down bit for a close height (R2 = O's height, R3 = A's), then the rest.
+    E_CLOSE_HEIGHT = 0x060A3224u,
+    // 060A32D4: the depth-line command toward O's side (R10 = 1).
+    E_LINE_MOVE = 0x060A32D4u,
+    // 060A3318: the second button's distance tests (R10 = 1).
+    E_SECOND_BUTTON = 0x060A3318u,
+};
 
 void leave(sh2_ctx *c) {
     pop_saves(c, st082::SAVES_060A316C);
@@ -38,7 +48,10 @@ void press_and_turn(sh2_ctx *c, uint32_t button) {
     GJUMP(c, game::F_0606EEFE);
 }
 
-void decide(sh2_ctx *c, entry e) {
+}  // namespace
+
+SH2_INNER(st082_fighter_cpu216_decide, 0x060A316Cu, 0x060A3224u, 0x060A32D4u, 0x060A3318u)
+void st082_fighter_cpu216_decide(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_START: break;
     case E_CLOSE_HEIGHT: goto close_height;
@@ -113,23 +126,4 @@ same_line:
 second_button:
     if ((int32_t)c->r[12] < 0x01000000 && (int32_t)c->r[11] < 0x00C00000) return press_and_turn(c, c->r[10]);
     leave(c);
-}
-
-}  // namespace
-
-// 060A316C: the decision for control record R4 (+16 its actor's nearest opponent, non-zero).
-SH2_ENTRY void st082_060A316C(sh2_ctx *c) {
-    decide(c, E_START);
-}
-// 060A3224: the up-and-down bit for a close height (R2 = O's height, R3 = A's), then the rest.
-SH2_ENTRY void st082_060A3224(sh2_ctx *c) {
-    decide(c, E_CLOSE_HEIGHT);
-}
-// 060A32D4: the depth-line command toward O's side (R10 = 1).
-SH2_ENTRY void st082_060A32D4(sh2_ctx *c) {
-    decide(c, E_LINE_MOVE);
-}
-// 060A3318: the second button's distance tests (R10 = 1).
-SH2_ENTRY void st082_060A3318(sh2_ctx *c) {
-    decide(c, E_SECOND_BUTTON);
 }

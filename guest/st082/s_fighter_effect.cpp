@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_unit.h"
 
@@ -23,7 +24,12 @@ constexpr uint32_t FRAME_LENGTH = 8;
 
 // ---- The handler. Frame R14, R13, R12, PR, MACL; R14 = the object, R12 = 256, R13 = 0.
 
-enum entry { H_START, H_FIRST_FRAME };
+enum entry : uint32_t {
+    // 060A3346: the handler of the charge-effect object R4.
+    H_START = 0x060A3346u,
+    // 060A33CE: the first frame's set-up from the resource entry R4 (the frame pushed, R12 = 256, R13 = 0).
+    H_FIRST_FRAME = 0x060A33CEu,
+};
 
 void leave(sh2_ctx *c) {
     pop_saves(c, st082::SAVES_060A3346);
@@ -96,7 +102,10 @@ void first_frame(sh2_ctx *c) {
     running(c);
 }
 
-void handler(sh2_ctx *c, entry e) {
+}  // namespace
+
+SH2_INNER(st082_handler, 0x060A3346u, 0x060A33CEu)
+void st082_handler(sh2_ctx *c, uint32_t e) {
     if (e == H_FIRST_FRAME) return first_frame(c);
     push_saves(c, st082::SAVES_060A3346);
     c->r[14] = c->r[4];
@@ -127,6 +136,8 @@ void handler(sh2_ctx *c, entry e) {
     default: return leave(c);
     }
 }
+
+namespace {
 
 // ---- The spawn. Frame R14, R13, PR; R13 = the request, R14 = the object.
 
@@ -171,15 +182,6 @@ void spawn(sh2_ctx *c) {
 }
 
 }  // namespace
-
-// 060A3346: the handler of the charge-effect object R4.
-SH2_ENTRY void st082_060A3346(sh2_ctx *c) {
-    handler(c, H_START);
-}
-// 060A33CE: the first frame's set-up from the resource entry R4 (the frame pushed, R12 = 256, R13 = 0).
-SH2_ENTRY void st082_060A33CE(sh2_ctx *c) {
-    handler(c, H_FIRST_FRAME);
-}
 
 // 060A354C: the charge-effect object from the spawn request R4: R0 = the object, or 0 when no records
 // were free.

@@ -4,6 +4,7 @@
 // even timer value from a point going round a circle about it, each flying upward).
 #include "guest/st082/smodes.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 
 namespace {
 
@@ -13,7 +14,18 @@ constexpr uint32_t L_SIN = 0, L_COS = 4, L_BYTES = 8;  // the ring's locals (fro
 
 // ---- The rising ring (R13 the actor, R14 the shot; R9 = R11 = power, R10 = 256, R12 = 0) ----
 
-enum ring_from { G_START, G_REST, G_PUFF_LAST, G_SHOT };
+enum ring_from : uint32_t {
+    // 060A0B32: case 19, the rising ring (R4 = the actor): R14 pushed, then on in 060A0B34.
+    G_START = 0x060A0B32u,
+    // 060A0B34: the rest of its frame (R14 pushed), the end test, the puffs and the shots.
+    G_REST = 0x060A0B34u,
+    // 060A0C18: the puff's drawing order (R4 = the request, R0 = 46, R3 = the value), its spawn, the count
+    // and the shots.
+    G_PUFF_LAST = 0x060A0C18u,
+    // 060A0C7E: the shot's records (R3 = the record count's routine, R4 = 320, the locals set) and its
+    // fields.
+    G_SHOT = 0x060A0C7Eu,
+};
 
 void ring_leave(sh2_ctx *c) {
     c->r[15] += L_BYTES;
@@ -21,7 +33,10 @@ void ring_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-void ring_body(sh2_ctx *c, ring_from from) {
+}  // namespace
+
+SH2_INNER(st082_ring_body, 0x060A0B32u, 0x060A0B34u, 0x060A0C18u, 0x060A0C7Eu)
+void st082_ring_body(sh2_ctx *c, uint32_t from) {
     uint32_t a, o;
     switch (from) {
     case G_START: break;
@@ -109,8 +124,6 @@ shot:
     GJUMP(c, game::F_0606F434);
 }
 
-}  // namespace
-
 // 060A0988: case 17, the rise (R4 = the actor): 8.0 up each tick of frame 16; during frames 0 to 15 a
 // puff whenever the tick counter +156 is a multiple of 20, the counter counted; the hover at the end.
 SH2_ENTRY void st082_060A0988(sh2_ctx *c) {
@@ -167,23 +180,4 @@ SH2_ENTRY void st082_060A0A38(sh2_ctx *c) {
     }
     pop_saves(c, st082::SAVES_060A0A38);
     RTS(c);
-}
-
-// 060A0B32: case 19, the rising ring (R4 = the actor): R14 pushed, then on in 060A0B34.
-SH2_ENTRY void st082_060A0B32(sh2_ctx *c) {
-    ring_body(c, G_START);
-}
-// 060A0B34: the rest of its frame (R14 pushed), the end test, the puffs and the shots.
-SH2_ENTRY void st082_060A0B34(sh2_ctx *c) {
-    ring_body(c, G_REST);
-}
-// 060A0C18: the puff's drawing order (R4 = the request, R0 = 46, R3 = the value), its spawn, the count
-// and the shots.
-SH2_ENTRY void st082_060A0C18(sh2_ctx *c) {
-    ring_body(c, G_PUFF_LAST);
-}
-// 060A0C7E: the shot's records (R3 = the record count's routine, R4 = 320, the locals set) and its
-// fields.
-SH2_ENTRY void st082_060A0C7E(sh2_ctx *c) {
-    ring_body(c, G_SHOT);
 }

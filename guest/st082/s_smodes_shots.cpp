@@ -5,6 +5,7 @@
 // timer).
 #include "guest/st082/smodes.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 
 namespace {
 
@@ -19,7 +20,17 @@ inline uint32_t timer_angle(uint32_t a) {
 
 // ---- Case 20 (R11 = power, R12 = 0xB0, R13 the actor, R14 the shot) ----
 
-enum radial_from { R_START, R_SPEED, R_EXIT };
+enum radial_from : uint32_t {
+    // 060A0DFA: case 20 (R4 = the actor): standing at the end of the animation; in frame 2 the companion
+    // on timer 0 and a radial shot on every fourth timer value, with its sound.
+    R_START = 0x060A0DFAu,
+    // 060A0FF0: the shot's depth speed and the rest of its fields (R1 = the cosine x 4, R4 = 0, R5 = 256,
+    // R11 = power, R13 the actor, R14 the shot; the frame and the locals pushed).
+    R_SPEED = 0x060A0FF0u,
+    // 060A1056: an exit of case 20's frame: R14 = the word at R15, that word and the locals dropped, the
+    // frame popped, return.
+    R_EXIT = 0x060A1056u,
+};
 
 void radial_leave(sh2_ctx *c) {
     c->r[15] += L_BYTES;
@@ -27,7 +38,10 @@ void radial_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-void radial_body(sh2_ctx *c, radial_from from) {
+}  // namespace
+
+SH2_INNER(st082_radial_body, 0x060A0DFAu, 0x060A0FF0u, 0x060A1056u)
+void st082_radial_body(sh2_ctx *c, uint32_t from) {
     uint32_t a, o;
     switch (from) {
     case R_START: break;
@@ -113,9 +127,20 @@ speed:
     GJUMP(c, k0::F_060082B4);
 }
 
+namespace {
+
 // ---- Case 21 (R11 = 256, R12 = power, R13 the actor, R14 the shot) ----
 
-enum rotating_from { T_START, T_EVEN, T_ANGLE };
+enum rotating_from : uint32_t {
+    // 060A1068: case 21 (R4 = the actor): standing at the end of the animation; in frame 2 a sound every
+    // 64 timer values and a rotating shot on every even one.
+    T_START = 0x060A1068u,
+    // 060A10DE: from the even-timer test (R11 = 256, R12 = power, R13 the actor; the frame and the locals
+    // pushed).
+    T_EVEN = 0x060A10DEu,
+    // 060A10EE: from the shot's angle (the registers as at 060A10DE).
+    T_ANGLE = 0x060A10EEu,
+};
 
 void rotating_leave(sh2_ctx *c) {
     c->r[15] += L_BYTES;
@@ -123,7 +148,10 @@ void rotating_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-void rotating_body(sh2_ctx *c, rotating_from from) {
+}  // namespace
+
+SH2_INNER(st082_rotating_body, 0x060A1068u, 0x060A10DEu, 0x060A10EEu)
+void st082_rotating_body(sh2_ctx *c, uint32_t from) {
     uint32_t a, o;
     switch (from) {
     case T_START: break;
@@ -187,36 +215,4 @@ angle:
     c->r[15] += L_BYTES;
     pop_saves(c, st082::SAVES_060A1068);
     GJUMP(c, game::F_0606F434);
-}
-
-}  // namespace
-
-// 060A0DFA: case 20 (R4 = the actor): standing at the end of the animation; in frame 2 the companion
-// on timer 0 and a radial shot on every fourth timer value, with its sound.
-SH2_ENTRY void st082_060A0DFA(sh2_ctx *c) {
-    radial_body(c, R_START);
-}
-// 060A0FF0: the shot's depth speed and the rest of its fields (R1 = the cosine x 4, R4 = 0, R5 = 256,
-// R11 = power, R13 the actor, R14 the shot; the frame and the locals pushed).
-SH2_ENTRY void st082_060A0FF0(sh2_ctx *c) {
-    radial_body(c, R_SPEED);
-}
-// 060A1056: an exit of case 20's frame: R14 = the word at R15, that word and the locals dropped, the
-// frame popped, return.
-SH2_ENTRY void st082_060A1056(sh2_ctx *c) {
-    radial_body(c, R_EXIT);
-}
-// 060A1068: case 21 (R4 = the actor): standing at the end of the animation; in frame 2 a sound every
-// 64 timer values and a rotating shot on every even one.
-SH2_ENTRY void st082_060A1068(sh2_ctx *c) {
-    rotating_body(c, T_START);
-}
-// 060A10DE: from the even-timer test (R11 = 256, R12 = power, R13 the actor; the frame and the locals
-// pushed).
-SH2_ENTRY void st082_060A10DE(sh2_ctx *c) {
-    rotating_body(c, T_EVEN);
-}
-// 060A10EE: from the shot's angle (the registers as at 060A10DE).
-SH2_ENTRY void st082_060A10EE(sh2_ctx *c) {
-    rotating_body(c, T_ANGLE);
 }
