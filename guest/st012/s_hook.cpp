@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -43,9 +44,28 @@ void role_cues(uint32_t h, uint32_t cue, int first) {
 // Frame of the hook: the results of this frame's cue steps of roles 1..5.
 constexpr uint32_t RESULT_OF[6] = {0, 4, 8, 12, 16, 0};
 
-enum hook_entry { H_START, H_FRAME, H_PLAYING, H_PLAYER1, H_STEP5, H_STEP1_END, H_STEP2_END };
+enum hook_entry : uint32_t {
+    // 060994E8: the hook, R4 = the stage_hook_record: pushes R14 to R10 and sets up the colour blink.
+    H_START = 0x060994E8u,
+    // 060994FE: pushes R9, R8, PR and the five result words; the colour blink and the phase dispatch.
+    H_FRAME = 0x060994FEu,
+    // 0609956C: the playing checks, then the scene part.
+    H_PLAYING = 0x0609956Cu,
+    // 06099670: player 1's end test (R2 = its status byte, R4 = the area-end byte, R5 = the end X).
+    H_PLAYER1 = 0x06099670u,
+    // 06099770: scene step 5 (R4 = the camera X, R5 = its target): the opening messages once it arrives.
+    H_STEP5 = 0x06099770u,
+    // 060997F2: the end of scene step 1 (R1 = role 1's cue byte).
+    H_STEP1_END = 0x060997F2u,
+    // 0609996C: the end of scene step 2 (R1 = role 1's cue parameter, R3 its value).
+    H_STEP2_END = 0x0609996Cu,
+};
 
-void hook(sh2_ctx *c, hook_entry e) {
+}  // namespace
+
+SH2_INNER(st012_hook, 0x060994E8u, 0x060994FEu, 0x0609956Cu, 0x06099670u, 0x06099770u, 0x060997F2u,
+          0x0609996Cu)
+void st012_hook(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case H_START: break;
     case H_FRAME: goto frame;
@@ -282,37 +302,6 @@ done:
     RTS(c);
 }
 
-}  // namespace
-
-// 060994E8: the hook, R4 = the stage_hook_record: pushes R14 to R10 and sets up the colour blink.
-SH2_ENTRY void st012_060994E8(sh2_ctx *c) {
-    hook(c, H_START);
-}
-// 060994FE: pushes R9, R8, PR and the five result words; the colour blink and the phase dispatch.
-SH2_ENTRY void st012_060994FE(sh2_ctx *c) {
-    hook(c, H_FRAME);
-}
-// 0609956C: the playing checks, then the scene part.
-SH2_ENTRY void st012_0609956C(sh2_ctx *c) {
-    hook(c, H_PLAYING);
-}
-// 06099670: player 1's end test (R2 = its status byte, R4 = the area-end byte, R5 = the end X).
-SH2_ENTRY void st012_06099670(sh2_ctx *c) {
-    hook(c, H_PLAYER1);
-}
-// 06099770: scene step 5 (R4 = the camera X, R5 = its target): the opening messages once it arrives.
-SH2_ENTRY void st012_06099770(sh2_ctx *c) {
-    hook(c, H_STEP5);
-}
-// 060997F2: the end of scene step 1 (R1 = role 1's cue byte).
-SH2_ENTRY void st012_060997F2(sh2_ctx *c) {
-    hook(c, H_STEP1_END);
-}
-// 0609996C: the end of scene step 2 (R1 = role 1's cue parameter, R3 its value).
-SH2_ENTRY void st012_0609996C(sh2_ctx *c) {
-    hook(c, H_STEP2_END);
-}
-
 namespace {
 
 // The start place of each slot the placement knows: X from the camera target B, and the depth.
@@ -344,9 +333,24 @@ void companion_follows(uint32_t a) {
 
 // R12 = the slot s, R13 = the record, R8 = the role (0xFF outside the cast), R9 = 4s, R14 = the actor,
 // R10 = 0, R11 = 1; [R15] = the address of the slot's cue parameter, [R15+4] = the actor's action.
-enum cue_entry { Q_START, Q_BODY, Q_LEAVE_TEST, Q_PLACE, Q_DONE };
+enum cue_entry : uint32_t {
+    // 06099AD4: the cast cue step of slot R4 (record R5, role R6): R0 = the slot's cue after it, -1 when
+    // the slot holds no actor.
+    Q_START = 0x06099AD4u,
+    // 06099AF0: the body (R0 = the actor table): the actor, then the cue switch.
+    Q_BODY = 0x06099AF0u,
+    // 06099B48: cue 9: the member is removed once it is past the right edge.
+    Q_LEAVE_TEST = 0x06099B48u,
+    // 06099BCA: cue 4's placement (R0 = the slot, R5 = the camera target).
+    Q_PLACE = 0x06099BCAu,
+    // 06099EC8: the shared tail: cue 1 into the cue byte at R3, R0 = the cue, the epilogue.
+    Q_DONE = 0x06099EC8u,
+};
 
-void cue_step(sh2_ctx *c, cue_entry e) {
+}  // namespace
+
+SH2_INNER(st012_cue_step, 0x06099AD4u, 0x06099AF0u, 0x06099B48u, 0x06099BCAu, 0x06099EC8u)
+void st012_cue_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case Q_START: break;
     case Q_BODY: goto body;
@@ -526,28 +530,4 @@ epilogue:
     c->r[15] += 8;
     pop_saves(c, st012::SAVES_06099AD4);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099AD4: the cast cue step of slot R4 (record R5, role R6): R0 = the slot's cue after it, -1 when
-// the slot holds no actor.
-SH2_ENTRY void st012_06099AD4(sh2_ctx *c) {
-    cue_step(c, Q_START);
-}
-// 06099AF0: the body (R0 = the actor table): the actor, then the cue switch.
-SH2_ENTRY void st012_06099AF0(sh2_ctx *c) {
-    cue_step(c, Q_BODY);
-}
-// 06099B48: cue 9: the member is removed once it is past the right edge.
-SH2_ENTRY void st012_06099B48(sh2_ctx *c) {
-    cue_step(c, Q_LEAVE_TEST);
-}
-// 06099BCA: cue 4's placement (R0 = the slot, R5 = the camera target).
-SH2_ENTRY void st012_06099BCA(sh2_ctx *c) {
-    cue_step(c, Q_PLACE);
-}
-// 06099EC8: the shared tail: cue 1 into the cue byte at R3, R0 = the cue, the epilogue.
-SH2_ENTRY void st012_06099EC8(sh2_ctx *c) {
-    cue_step(c, Q_DONE);
 }
