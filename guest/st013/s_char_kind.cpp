@@ -120,12 +120,12 @@ SH2_ENTRY void st013_0609AD18(sh2_ctx *c) {
     RTS(c);
 }
 
-namespace {
-
 // Motion mode 26 from its entries: from animation frame 2 on the flight (X only while rising, the X
 // speed run down by the X acceleration and 0 once not positive; gravity 0.1875 once falling), the one
 // landing on a held frame at or below the floor (the landing effect by a tail jump), else the end test.
-void leap(sh2_ctx *c, bool at_flight) {
+SH2_INNER(st013_leap, 0x0609AD54u, 0x0609AD60u)
+void st013_leap(sh2_ctx *c, uint32_t entry) {
+    const bool at_flight = entry == 0x0609AD60u;
     const uint32_t a = c->r[4];
     if (!at_flight) {
         if (rds8(a + act::PHASE) != 0) goto end;
@@ -145,13 +145,4 @@ void leap(sh2_ctx *c, bool at_flight) {
 end:
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st013_0609AD54(sh2_ctx *c) {
-    leap(c, false);
-}
-SH2_ENTRY void st013_0609AD60(sh2_ctx *c) {
-    leap(c, true);
 }

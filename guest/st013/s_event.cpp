@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -52,14 +53,25 @@ uint32_t actor_in(uint32_t slot) {
 
 // ---- The event command step ----------------------------------------------------------------------
 
-enum command_entry { C_START, C_DOUBLE, C_DROP };
+enum command_entry : uint32_t {
+    // 0609A060: the event command step, R4 = the slot, R5 = the event record, R6 = the cast index; R0 = the
+    // slot's command after the step, or -1 for an empty slot.
+    C_START = 0x0609A060u,
+    // 0609A488: command 17 after its allocation, R0 = the work block or 0.
+    C_DOUBLE = 0x0609A488u,
+    // 0609A860: command 26 at the call through R2 (R4 = the object + 100, R11 = the object).
+    C_DROP = 0x0609A860u,
+};
 
 // The handler offsets of commands 2 to 32, in command order.
 constexpr int16_t CMD_OFFSETS[31] = {64,   84,   142,  164,  190,  278,  360,  420,  484,  586,  634,
                                      648,  772,  804,  846,  902,  1114, 1282, 1324, 1370, 1402, 1504,
                                      1570, 1708, 1798, 1984, 2126, 2216, 2270, 2294, 2316};
 
-void command(sh2_ctx *c, command_entry e) {
+}  // namespace
+
+SH2_INNER(st013_command, 0x0609A060u, 0x0609A488u, 0x0609A860u)
+void st013_command(sh2_ctx *c, uint32_t e) {
     int32_t x = 0, t = 0;
     int c_no = 0;
     uint32_t old = 0;
@@ -426,38 +438,34 @@ out:
     RTS(c);
 }
 
-}  // namespace
-
-// 0609A060: the event command step, R4 = the slot, R5 = the event record, R6 = the cast index; R0 = the
-// slot's command after the step, or -1 for an empty slot.
-SH2_ENTRY void st013_0609A060(sh2_ctx *c) {
-    command(c, C_START);
-}
-// 0609A488: command 17 after its allocation, R0 = the work block or 0.
-SH2_ENTRY void st013_0609A488(sh2_ctx *c) {
-    command(c, C_DOUBLE);
-}
-// 0609A860: command 26 at the call through R2 (R4 = the object + 100, R11 = the object).
-SH2_ENTRY void st013_0609A860(sh2_ctx *c) {
-    command(c, C_DROP);
-}
-
 namespace {
 
 // ---- The stage hook --------------------------------------------------------------------------------
 
-enum hook_entry {
-    H_START,
-    H_BODY,
-    H_REVIVE,
-    H_SWITCH,
-    H_FOLLOW,
-    H_SPAWN2,
-    H_SPAWN0,
-    H_RUN,
-    H_MUSIC,
-    H_RATIO,
-    H_MSG4
+enum hook_entry : uint32_t {
+    // 060994E4: the per-frame stage hook, R4 = the event record: the event state, then the block of the
+    // event mode.
+    H_START = 0x060994E4u,
+    // 060994FE: the hook past its prologue.
+    H_BODY = 0x060994FEu,
+    // 06099594: the revive of cast member 1, R12 = its actor, R0 = 162, R1 = its halfword +162.
+    H_REVIVE = 0x06099594u,
+    // 06099670: the mid-fight step switch, R0 = slot 7's command step result.
+    H_SWITCH = 0x06099670u,
+    // 06099770: the camera target to the actor of slot R0.
+    H_FOLLOW = 0x06099770u,
+    // 06099866: cast member 2 spawned at the left edge, R1 = the edge's address, R2 = the distance.
+    H_SPAWN2 = 0x06099866u,
+    // 0609996C: the slot-0 actor spawned with its companion block, R0 = -0x80, R4 = the spawn request.
+    H_SPAWN0 = 0x0609996Cu,
+    // 06099A48: the count-down to the camera's move, R3 = the step counter.
+    H_RUN = 0x06099A48u,
+    // 06099AF0: the darkening's music, R2 = the CD-DA player, R3 = 0.
+    H_MUSIC = 0x06099AF0u,
+    // 06099B48: the ratio run-down's start, R3 = the ratio shadow.
+    H_RATIO = 0x06099B48u,
+    // 06099EC8: the opening's fourth message past its call: event step 2.
+    H_MSG4 = 0x06099EC8u,
 };
 
 // The step handler offsets of the mid-fight block, in the order of their code.
@@ -499,7 +507,11 @@ bool at_target(uint32_t ev) {
     return rd32(ev + EV_TARGET) == rd32(ev + EV_CAMERA);
 }
 
-void hook(sh2_ctx *c, hook_entry e) {
+}  // namespace
+
+SH2_INNER(st013_hook, 0x060994E4u, 0x060994FEu, 0x06099594u, 0x06099670u, 0x06099770u, 0x06099866u,
+          0x0609996Cu, 0x06099A48u, 0x06099AF0u, 0x06099B48u, 0x06099EC8u)
+void st013_hook(sh2_ctx *c, uint32_t e) {
     uint32_t a = 0, ref = 0;
     int32_t d = 0;
     switch (e) {
@@ -950,52 +962,4 @@ epilogue:
     c->r[15] += 28;
     pop_saves(c, st013::SAVES_060994E4);
     RTS(c);
-}
-
-}  // namespace
-
-// 060994E4: the per-frame stage hook, R4 = the event record: the event state, then the block of the
-// event mode.
-SH2_ENTRY void st013_060994E4(sh2_ctx *c) {
-    hook(c, H_START);
-}
-// 060994FE: the hook past its prologue.
-SH2_ENTRY void st013_060994FE(sh2_ctx *c) {
-    hook(c, H_BODY);
-}
-// 06099594: the revive of cast member 1, R12 = its actor, R0 = 162, R1 = its halfword +162.
-SH2_ENTRY void st013_06099594(sh2_ctx *c) {
-    hook(c, H_REVIVE);
-}
-// 06099670: the mid-fight step switch, R0 = slot 7's command step result.
-SH2_ENTRY void st013_06099670(sh2_ctx *c) {
-    hook(c, H_SWITCH);
-}
-// 06099770: the camera target to the actor of slot R0.
-SH2_ENTRY void st013_06099770(sh2_ctx *c) {
-    hook(c, H_FOLLOW);
-}
-// 06099866: cast member 2 spawned at the left edge, R1 = the edge's address, R2 = the distance.
-SH2_ENTRY void st013_06099866(sh2_ctx *c) {
-    hook(c, H_SPAWN2);
-}
-// 0609996C: the slot-0 actor spawned with its companion block, R0 = -0x80, R4 = the spawn request.
-SH2_ENTRY void st013_0609996C(sh2_ctx *c) {
-    hook(c, H_SPAWN0);
-}
-// 06099A48: the count-down to the camera's move, R3 = the step counter.
-SH2_ENTRY void st013_06099A48(sh2_ctx *c) {
-    hook(c, H_RUN);
-}
-// 06099AF0: the darkening's music, R2 = the CD-DA player, R3 = 0.
-SH2_ENTRY void st013_06099AF0(sh2_ctx *c) {
-    hook(c, H_MUSIC);
-}
-// 06099B48: the ratio run-down's start, R3 = the ratio shadow.
-SH2_ENTRY void st013_06099B48(sh2_ctx *c) {
-    hook(c, H_RATIO);
-}
-// 06099EC8: the opening's fourth message past its call: event step 2.
-SH2_ENTRY void st013_06099EC8(sh2_ctx *c) {
-    hook(c, H_MSG4);
 }
