@@ -7,6 +7,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st031/s_control.h"
 #include "guest/st031/st031.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void tvs_0609FE9A(sh2_ctx *c);
@@ -46,10 +47,20 @@ void decay_axis(uint32_t a, uint32_t v_off, uint32_t bits) {
     wr32(a + v_off, v);
 }
 
-enum flight_from { F_TOP, F_PAST_X0, F_DEPTH_DOWN };
+enum flight_from : uint32_t {
+    // 0609CC78: motion mode 26 of the flying kind, the free flight of actor R4: the held pad pushes the
+    // speeds of the three axes by 0.25 up to 4.0, a released axis decays to 0, the position follows (the
+    // depth held within 1024.0, the height at most the floor), and a sound every 128 frames.
+    F_TOP = 0x0609CC78u,
+    F_PAST_X0 = 0x0609CCB0u,
+    F_DEPTH_DOWN = 0x0609CDD6u,
+};
+
+}  // namespace
 
 // The free flight. Inside: R14 = the actor; from F_PAST_X0, T = (held 0x0080 is clear).
-void flight(sh2_ctx *c, flight_from from) {
+SH2_INNER(st031_flight, 0x0609CC78u, 0x0609CCB0u, 0x0609CDD6u)
+void st031_flight(sh2_ctx *c, uint32_t from) {
     const sh2_saves &S = st031::SAVES_0609CC78;
     uint32_t a, z, y;
     if (from == F_PAST_X0) goto past_x0;
@@ -101,8 +112,6 @@ position:
     pop_saves(c, S);
     RTS(c);
 }
-
-}  // namespace
 
 // 0609C9F4: the set-up of the flying kind for actor R4: its parameter block, then scale 1.0 through the
 // halfword store that follows (R0 = the scale's offset, R2 = the scale).
@@ -201,19 +210,6 @@ SH2_ENTRY void st031_0609CC0C(sh2_ctx *c) {
     c->r[4] = a;
     pop_saves(c, st031::SAVES_0609B9D2);
     GJUMP(c, game::F_0606C66E);
-}
-
-// 0609CC78: motion mode 26 of the flying kind, the free flight of actor R4: the held pad pushes the
-// speeds of the three axes by 0.25 up to 4.0, a released axis decays to 0, the position follows (the
-// depth held within 1024.0, the height at most the floor), and a sound every 128 frames.
-SH2_ENTRY void st031_0609CC78(sh2_ctx *c) {
-    flight(c, F_TOP);
-}
-SH2_ENTRY void st031_0609CCB0(sh2_ctx *c) {
-    flight(c, F_PAST_X0);
-}
-SH2_ENTRY void st031_0609CDD6(sh2_ctx *c) {
-    flight(c, F_DEPTH_DOWN);
 }
 
 // 0609CE88: the flying kind's control record handler (R4): the end test of its actor, the pad words

@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st031/st031.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st031_0609B9C4(sh2_ctx *c);
@@ -25,8 +26,12 @@ constexpr uint32_t DIR_1 = 0x0040u;  // toward smaller X (facing 1)
 constexpr uint32_t DIR_0 = 0x0080u;  // toward larger X (facing 0)
 constexpr uint32_t DIRS = 0x00F0u;
 
+}  // namespace
+
 // Reaction 184 from its start or past the reset's call (R14 = the actor, the frame pushed).
-void reaction_184(sh2_ctx *c, bool past_reset) {
+SH2_INNER(st031_reaction_184, 0x0609B9D2u, 0x0609B9DCu)
+void st031_reaction_184(sh2_ctx *c, uint32_t entry) {
+    const bool past_reset = entry == 0x0609B9DCu;
     if (!past_reset) {
         push_saves(c, st031::SAVES_0609B9D2);
         c->r[14] = c->r[4];
@@ -45,7 +50,12 @@ void reaction_184(sh2_ctx *c, bool past_reset) {
 }
 
 // The check runner from its start or from its test of the pending reaction (T = none pending).
-void check_runner(sh2_ctx *c, bool from_test) {
+// 0609BA06: the check runner of actor R4: nothing while a reaction is pending, else the movement check
+// (bit 0x01), the ground action check (0x02, which ends the run when it started an action) and the
+// airborne attack check (0x08), the flags read afresh before each test.
+SH2_INNER(st031_check_runner, 0x0609BA06u, 0x0609BA12u)
+void st031_check_runner(sh2_ctx *c, uint32_t entry) {
+    const bool from_test = entry == 0x0609BA12u;
     if (!from_test) {
         push_saves(c, st031::SAVES_0609B9D2);
         c->r[14] = c->r[4];
@@ -70,6 +80,8 @@ leave:
     pop_saves(c, st031::SAVES_0609B9D2);
     RTS(c);
 }
+
+namespace {
 
 // The basic action the held pad asks for (R4 = the actor, A = its action); 0 = none. A turn writes the
 // facing first.
@@ -121,23 +133,6 @@ stop:
 }  // namespace
 
 // 0609B9C4 and 0609BA6A are shared bodies.
-
-SH2_ENTRY void st031_0609B9D2(sh2_ctx *c) {
-    reaction_184(c, false);
-}
-SH2_ENTRY void st031_0609B9DC(sh2_ctx *c) {
-    reaction_184(c, true);
-}
-
-// 0609BA06: the check runner of actor R4: nothing while a reaction is pending, else the movement check
-// (bit 0x01), the ground action check (0x02, which ends the run when it started an action) and the
-// airborne attack check (0x08), the flags read afresh before each test.
-SH2_ENTRY void st031_0609BA06(sh2_ctx *c) {
-    check_runner(c, false);
-}
-SH2_ENTRY void st031_0609BA12(sh2_ctx *c) {
-    check_runner(c, true);
-}
 
 // 0609BA48: the motion step of actor R4: GAME.BIN's motion modes, then the checks again once when the
 // re-run flag is exactly 1 (and the flag cleared).

@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st031/st031.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_060A0AE0(sh2_ctx *c);
@@ -127,8 +128,14 @@ leave:
     RTS(c);
 }
 
+}  // namespace
+
 // The airborne attack check from its start or from its held-down branch (the held word at R15).
-void airborne(sh2_ctx *c, bool down_branch) {
+// 0609BD5A: the airborne attack check of actor R4: button 0x0001 is action 178; 0x0004 is 177 with down
+// held, else 176. R0 = 1 when one was started.
+SH2_INNER(st031_airborne, 0x0609BD5Au, 0x0609BD7Cu)
+void st031_airborne(sh2_ctx *c, uint32_t entry) {
+    const bool down_branch = entry == 0x0609BD7Cu;
     const sh2_saves &S = st031::SAVES_0609BD5A;
     uint32_t pressed, setter;
     if (down_branch) goto down;
@@ -163,6 +170,8 @@ leave:
     pop_saves(c, S);
     RTS(c);
 }
+
+namespace {
 
 // The uncalled check of slots 1 and 11 (R14 = the actor once R14 is pushed).
 void slots_1_11(sh2_ctx *c, int from) {
@@ -244,14 +253,6 @@ SH2_ENTRY void st031_0609BD24(sh2_ctx *c) {
     ground(c, G_DOWN_4);
 }
 
-// 0609BD5A: the airborne attack check of actor R4: button 0x0001 is action 178; 0x0004 is 177 with down
-// held, else 176. R0 = 1 when one was started.
-SH2_ENTRY void st031_0609BD5A(sh2_ctx *c) {
-    airborne(c, false);
-}
-SH2_ENTRY void st031_0609BD7C(sh2_ctx *c) {
-    airborne(c, true);
-}
 SH2_ENTRY void st031_0609BDB4(sh2_ctx *c) {
     GCALL(c, game::F_0606B0DE, 0x0609BDBAu);
     c->r[0] = 1;

@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st031/st031.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st031_0609C260(sh2_ctx *c);
@@ -108,9 +109,17 @@ leave:
     RTS(c);
 }
 
+}  // namespace
+
 // The ground action check past its pushes: R14 = the actor, the held directions at R15. From 0609C430:
 // T = (slot 2 completed), R13 = 0, R5 = the action.
-void ground(sh2_ctx *c, bool from_slots) {
+// 0609C408: the ground action check of actor R4. In action 23 a completed slot 4 is action 24; else a
+// completed slot 2 or 3 is the run 23 (facing 0 or 1) and, outside action 24, slot 4 action 24, the flag
+// consumed (R0 = its offset); else the attacks: no direction or down alone gives 162 or 160, a
+// horizontal direction the leaps 163 or 161 (R0 = 1). R0 = 0 when nothing started.
+SH2_INNER(st031_ground, 0x0609C408u, 0x0609C430u)
+void st031_ground(sh2_ctx *c, uint32_t entry) {
+    const bool from_slots = entry == 0x0609C430u;
     uint32_t d, pressed, setter;
     if (from_slots) goto slots;
     push_saves(c, st031::SAVES_0609C408);
@@ -171,8 +180,6 @@ leave:
     pop_saves(c, st031::SAVES_0609C408);
     RTS(c);
 }
-
-}  // namespace
 
 // 0609C26E: the check runner of actor R4: nothing while a reaction is pending, else the movement check
 // (bit 0x01), the ground action check (0x02, which ends the run when it started an action) and the
@@ -252,17 +259,6 @@ SH2_ENTRY void st031_0609C318(sh2_ctx *c) {
     }
     pop_saves(c, st031::SAVES_0609C318);
     GJUMP(c, setter);
-}
-
-// 0609C408: the ground action check of actor R4. In action 23 a completed slot 4 is action 24; else a
-// completed slot 2 or 3 is the run 23 (facing 0 or 1) and, outside action 24, slot 4 action 24, the flag
-// consumed (R0 = its offset); else the attacks: no direction or down alone gives 162 or 160, a
-// horizontal direction the leaps 163 or 161 (R0 = 1). R0 = 0 when nothing started.
-SH2_ENTRY void st031_0609C408(sh2_ctx *c) {
-    ground(c, false);
-}
-SH2_ENTRY void st031_0609C430(sh2_ctx *c) {
-    ground(c, true);
 }
 
 // 0609C4EE: the airborne attack check of actor R4: button 0x0001 is action 178, 0x0004 action 176.
