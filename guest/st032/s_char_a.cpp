@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // Mode 27 is ST013.BIN's dash, held in guest/common.
@@ -18,8 +19,14 @@ namespace {
 constexpr uint32_t DESC = game::SPAWN_REQUEST;  // the shared spawn_description
 constexpr uint32_t LANDED = 282;                // u8 landings of mode 26 (0 while airborne)
 
+}  // namespace
+
 // Motion mode 26. `landing` enters at the dust's description (the fall-through of the height store).
-void mode26(sh2_ctx *c, bool landing) {
+// 0609C318: motion mode 26, R4 = the actor.
+// 0609C3CC: mode 26's landing dust, R4 = the actor.
+SH2_INNER(st032_mode26, 0x0609C318u, 0x0609C3CCu)
+void st032_mode26(sh2_ctx *c, uint32_t entry) {
+    const bool landing = entry == 0x0609C3CCu;
     const uint32_t a = c->r[4];
     if (landing) goto dust;
     if (rd8(a + LANDED) != 0) goto ended;
@@ -56,15 +63,4 @@ dust:
 ended:
     if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609C318: motion mode 26, R4 = the actor.
-SH2_ENTRY void st032_0609C318(sh2_ctx *c) {
-    mode26(c, false);
-}
-// 0609C3CC: mode 26's landing dust, R4 = the actor.
-SH2_ENTRY void st032_0609C3CC(sh2_ctx *c) {
-    mode26(c, true);
 }

@@ -10,15 +10,26 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t FLAG_8 = 322, FLAG_10 = 330, FLAG_14 = 346, FLAG_15 = 350;
 
-enum handler_point { H_START, H_GONE_TEST, H_NEAREST };
+enum handler_point : uint32_t {
+    // 0609D22C: character A's computer-control handler, R4 = the control record.
+    H_START = 0x0609D22Cu,
+    // 0609D24C: the handler at its actor-gone test: T = actor state >= 2, R4 = 48.
+    H_GONE_TEST = 0x0609D24Cu,
+    // 0609D2FA: the handler's nearest-opponent part of the fighting state.
+    H_NEAREST = 0x0609D2FAu,
+};
 
-void handler(sh2_ctx *c, handler_point e) {
+}  // namespace
+
+SH2_INNER(st032_handler, 0x0609D22Cu, 0x0609D24Cu, 0x0609D2FAu)
+void st032_handler(sh2_ctx *c, uint32_t e) {
     if (e == H_GONE_TEST) goto gone_test;
     if (e == H_NEAREST) goto nearest;
     push_saves(c, st032::SAVES_0609D22C);
@@ -82,11 +93,23 @@ leave:
     RTS(c);
 }
 
-enum chooser_point { C_START, C_PRESS_TAIL, C_FAR_BANDS };
+namespace {
+
+enum chooser_point : uint32_t {
+    // 0609D338: the close-range chooser, R4 = the control record.
+    C_START = 0x0609D338u,
+    // 0609D4C8: the chooser's press tail: the halfword R1 at the actor + R0, pressed R9, the turn.
+    C_PRESS_TAIL = 0x0609D4C8u,
+    // 0609D5C0: the chooser at table E's far bands, then the air rules.
+    C_FAR_BANDS = 0x0609D5C0u,
+};
+
+}  // namespace
 
 // The outcomes: Press sets the held and pressed words and turns the actor toward the opponent; Flag
 // raises a recogniser's completed flag with the changed word.
-void chooser(sh2_ctx *c, chooser_point e) {
+SH2_INNER(st032_chooser, 0x0609D338u, 0x0609D4C8u, 0x0609D5C0u)
+void st032_chooser(sh2_ctx *c, uint32_t e) {
     uint32_t draw = 0;
     bool ground = false;
     switch (e) {
@@ -243,31 +266,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, st032::SAVES_0609D338);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609D22C: character A's computer-control handler, R4 = the control record.
-SH2_ENTRY void st032_0609D22C(sh2_ctx *c) {
-    handler(c, H_START);
-}
-// 0609D24C: the handler at its actor-gone test: T = actor state >= 2, R4 = 48.
-SH2_ENTRY void st032_0609D24C(sh2_ctx *c) {
-    handler(c, H_GONE_TEST);
-}
-// 0609D2FA: the handler's nearest-opponent part of the fighting state.
-SH2_ENTRY void st032_0609D2FA(sh2_ctx *c) {
-    handler(c, H_NEAREST);
-}
-// 0609D338: the close-range chooser, R4 = the control record.
-SH2_ENTRY void st032_0609D338(sh2_ctx *c) {
-    chooser(c, C_START);
-}
-// 0609D4C8: the chooser's press tail: the halfword R1 at the actor + R0, pressed R9, the turn.
-SH2_ENTRY void st032_0609D4C8(sh2_ctx *c) {
-    chooser(c, C_PRESS_TAIL);
-}
-// 0609D5C0: the chooser at table E's far bands, then the air rules.
-SH2_ENTRY void st032_0609D5C0(sh2_ctx *c) {
-    chooser(c, C_FAR_BANDS);
 }

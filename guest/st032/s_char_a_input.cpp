@@ -4,16 +4,19 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // The command step (held in guest/common) leaves through VS.BIN's shared epilogue on one path.
 void vs_0609EAF2(sh2_ctx *c);
 SH2_SAME(0x0609D088, vs_0609EAF2)
 
-namespace {
-
 // The basic step: R14 holds the action; every start is a tail call with R4 = the actor.
-void basic_step(sh2_ctx *c, bool face_right_tail) {
+// 0609CBE2: the basic input step, R4 = the actor.
+// 0609CCB0: the byte R2 at R4 + R0, then the turn.
+SH2_INNER(st032_basic_step, 0x0609CBE2u, 0x0609CCB0u)
+void st032_basic_step(sh2_ctx *c, uint32_t entry) {
+    const bool face_right_tail = entry == 0x0609CCB0u;
     uint32_t target = 0;
     if (face_right_tail) goto face_right;
     push_saves(c, st032::SAVES_0609CBE2);
@@ -64,15 +67,4 @@ face_right:
     wr8(c->r[4] + c->r[0], c->r[2]);
     pop_saves(c, st032::SAVES_0609CBE2);
     GJUMP(c, game::F_0606AAAC);
-}
-
-}  // namespace
-
-// 0609CBE2: the basic input step, R4 = the actor.
-SH2_ENTRY void st032_0609CBE2(sh2_ctx *c) {
-    basic_step(c, false);
-}
-// 0609CCB0: the byte R2 at R4 + R0, then the turn.
-SH2_ENTRY void st032_0609CCB0(sh2_ctx *c) {
-    basic_step(c, true);
 }

@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -34,8 +35,15 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
+}  // namespace
+
 // `setup` enters in the beam's set-up after its third block clear (R13 = the beam).
-void beam(sh2_ctx *c, bool setup) {
+// 0609E44E: motion mode 32, R4 = the actor.
+// 0609E818: the beam's set-up after its third clear: R13 = R4 = the beam, R14 = the actor, R2 = the
+// motion-block clear, R9 = 256, R10 = 8, R11 = 0x1850, R12 = 0.
+SH2_INNER(st032_beam, 0x0609E44Eu, 0x0609E818u)
+void st032_beam(sh2_ctx *c, uint32_t entry) {
+    const bool setup = entry == 0x0609E818u;
     if (setup) goto rest_of_setup;
     push_saves(c, st032::SAVES_0609E44E);
     c->r[15] -= 4;
@@ -206,16 +214,4 @@ hold:
         }
     }
     leave(c);
-}
-
-}  // namespace
-
-// 0609E44E: motion mode 32, R4 = the actor.
-SH2_ENTRY void st032_0609E44E(sh2_ctx *c) {
-    beam(c, false);
-}
-// 0609E818: the beam's set-up after its third clear: R13 = R4 = the beam, R14 = the actor, R2 = the
-// motion-block clear, R9 = 256, R10 = 8, R11 = 0x1850, R12 = 0.
-SH2_ENTRY void st032_0609E818(sh2_ctx *c) {
-    beam(c, true);
 }

@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -15,11 +16,24 @@ constexpr uint32_t D1 = 294, D8 = 322, D10 = 330, D11 = 334, D12 = 338, D13 = 34
 constexpr uint32_t HANDED_ON = 174;  // s16 handed on to the projectile
 constexpr uint32_t SHOT_LIFT = 168;  // s16 the projectile's rise: its height speed is -16384 times it
 
-enum entry_point { E_START, E_BIT1, E_BIT1_REST, E_BIT4_REST };
+enum entry_point : uint32_t {
+    // 0609FA26: the command moves, R4 = the actor; R0 = 1 when a move started (or was refused for want of
+    // points) or the projectile flew.
+    E_START = 0x0609FA26u,
+    // 0609FAB8: the tests from bit 0x0001 on (R3 = the actor + 288).
+    E_BIT1 = 0x0609FAB8u,
+    // 0609FAF8: bit 0x0001's slot 10 and slot 8 tests, then the rest.
+    E_BIT1_REST = 0x0609FAF8u,
+    // 0609FB2A: bit 0x0004's tests from slot 20 on (R0 = its completed byte), then the rest.
+    E_BIT4_REST = 0x0609FB2Au,
+};
+
+}  // namespace
 
 // R14 = the actor, R13 = 0, R12 = 1, R6 = the third pad word, R7, R1, R4 and R5 the completed bytes
 // of slots 14, 15, 10 and 8; [R15] the completed byte acted on.
-void command_moves(sh2_ctx *c, entry_point e) {
+SH2_INNER(st032_command_moves, 0x0609FA26u, 0x0609FAB8u, 0x0609FAF8u, 0x0609FB2Au)
+void st032_command_moves(sh2_ctx *c, uint32_t e) {
     uint32_t slot = 0, starter = 0;
     int facing = -1;
     if (e == E_BIT1) goto bit1;
@@ -151,6 +165,8 @@ leave:
     RTS(c);
 }
 
+namespace {
+
 // The extra command moves: R14 = the actor, R13 = 0.
 void extra_moves(sh2_ctx *c) {
     push_saves(c, st032::SAVES_0609FD4C);
@@ -191,23 +207,6 @@ leave:
 
 }  // namespace
 
-// 0609FA26: the command moves, R4 = the actor; R0 = 1 when a move started (or was refused for want of
-// points) or the projectile flew.
-SH2_ENTRY void st032_0609FA26(sh2_ctx *c) {
-    command_moves(c, E_START);
-}
-// 0609FAB8: the tests from bit 0x0001 on (R3 = the actor + 288).
-SH2_ENTRY void st032_0609FAB8(sh2_ctx *c) {
-    command_moves(c, E_BIT1);
-}
-// 0609FAF8: bit 0x0001's slot 10 and slot 8 tests, then the rest.
-SH2_ENTRY void st032_0609FAF8(sh2_ctx *c) {
-    command_moves(c, E_BIT1_REST);
-}
-// 0609FB2A: bit 0x0004's tests from slot 20 on (R0 = its completed byte), then the rest.
-SH2_ENTRY void st032_0609FB2A(sh2_ctx *c) {
-    command_moves(c, E_BIT4_REST);
-}
 // 0609FD4C: the extra command moves, R4 = the actor; R0 = 1 when a move started.
 SH2_ENTRY void st032_0609FD4C(sh2_ctx *c) {
     extra_moves(c);

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // The stance's exit tail is a TVS.BIN routine, held in guest/common.
@@ -29,9 +30,15 @@ constexpr uint32_t DESC = game::SPAWN_REQUEST;  // the shared spawn_description
         GCALL_ARGS((c), game::F_0606CDB8, (ret0) + 32, (p) + 196);                                           \
     } while (0)
 
+}  // namespace
+
 // Mode 26: the forward shot on the first tick of frame 17. `sparks` enters at the description's
 // scale with R1 = the actor's scale and R4 = the description.
-void forward_shot(sh2_ctx *c, bool sparks) {
+// 0609DD70: motion mode 26, R4 = the actor.
+// 0609DEA8: mode 26's sparks: R0 = 42, R1 = the scale, R4 = the description, R12 = 0, R13 = the actor.
+SH2_INNER(st032_forward_shot, 0x0609DD70u, 0x0609DEA8u)
+void st032_forward_shot(sh2_ctx *c, uint32_t entry) {
+    const bool sparks = entry == 0x0609DEA8u;
     if (sparks) goto sparks;
     push_saves(c, st032::SAVES_0609DD70);
     c->r[13] = c->r[4];
@@ -98,6 +105,8 @@ end:
     RTS(c);
 }
 
+namespace {
+
 // Mode 38: the count-down in +156, then standing and the special action of the level +180.
 void delayed_special(sh2_ctx *c) {
     push_saves(c, st032::SAVES_0609DCEA);
@@ -163,8 +172,14 @@ void move_along_facing(uint32_t a) {
         wr32(a + act::X, rd32(a + act::X) - rd32(a + act::VX));
 }
 
+}  // namespace
+
 // Mode 28: the leap. `rising` enters at the rising branch with R3 = the height speed and R5 = 0.
-void leap(sh2_ctx *c, bool rising) {
+// 0609DFB8: motion mode 28, R4 = the actor.
+// 0609DFD6: mode 28's rising branch: R3 = the height speed, R5 = 0.
+SH2_INNER(st032_leap, 0x0609DFB8u, 0x0609DFD6u)
+void st032_leap(sh2_ctx *c, uint32_t entry) {
+    const bool rising = entry == 0x0609DFD6u;
     const uint32_t a = c->r[4];
     if (rising) goto rise;
     if (rd8(a + act::PHASE) != 0 || rd8(a + act::FRAME) <= 1) goto end;
@@ -197,7 +212,11 @@ end:
 }
 
 // Mode 29: the dive. `moving` enters at the knock-back test with R0 = the long +148.
-void dive(sh2_ctx *c, bool moving) {
+// 0609E0C4: motion mode 29, R4 = the actor.
+// 0609E0E8: mode 29's movement: R0 = the long +148, R13 = 0, R14 = the actor.
+SH2_INNER(st032_dive, 0x0609E0C4u, 0x0609E0E8u)
+void st032_dive(sh2_ctx *c, uint32_t entry) {
+    const bool moving = entry == 0x0609E0E8u;
     if (moving) goto move;
     push_saves(c, st032::SAVES_0609E0C4);
     c->r[14] = c->r[4];
@@ -249,7 +268,11 @@ leave:
 }
 
 // Mode 30: the throw on the first tick of frame 2. `tail` enters at the end test.
-void throw_step(sh2_ctx *c, bool tail) {
+// 0609E25C: motion mode 30, R4 = the actor.
+// 0609E36E: mode 30's end test, R13 = the actor.
+SH2_INNER(st032_throw_step, 0x0609E25Cu, 0x0609E36Eu)
+void st032_throw_step(sh2_ctx *c, uint32_t entry) {
+    const bool tail = entry == 0x0609E36Eu;
     if (tail) goto end;
     push_saves(c, st032::SAVES_0609E25C);
     c->r[13] = c->r[4];
@@ -296,8 +319,6 @@ end:
     RTS(c);
 }
 
-}  // namespace
-
 // 0609DCEA: motion mode 38, R4 = the actor.
 SH2_ENTRY void st032_0609DCEA(sh2_ctx *c) {
     delayed_special(c);
@@ -308,39 +329,7 @@ SH2_ENTRY void st032_0609DD10(sh2_ctx *c) {
     c->r[15] += 4;
     GJUMP(c, st032::F_0609DBE4);
 }
-// 0609DD70: motion mode 26, R4 = the actor.
-SH2_ENTRY void st032_0609DD70(sh2_ctx *c) {
-    forward_shot(c, false);
-}
-// 0609DEA8: mode 26's sparks: R0 = 42, R1 = the scale, R4 = the description, R12 = 0, R13 = the actor.
-SH2_ENTRY void st032_0609DEA8(sh2_ctx *c) {
-    forward_shot(c, true);
-}
 // 0609DF6C: motion mode 27, R4 = the actor.
 SH2_ENTRY void st032_0609DF6C(sh2_ctx *c) {
     stance(c);
-}
-// 0609DFB8: motion mode 28, R4 = the actor.
-SH2_ENTRY void st032_0609DFB8(sh2_ctx *c) {
-    leap(c, false);
-}
-// 0609DFD6: mode 28's rising branch: R3 = the height speed, R5 = 0.
-SH2_ENTRY void st032_0609DFD6(sh2_ctx *c) {
-    leap(c, true);
-}
-// 0609E0C4: motion mode 29, R4 = the actor.
-SH2_ENTRY void st032_0609E0C4(sh2_ctx *c) {
-    dive(c, false);
-}
-// 0609E0E8: mode 29's movement: R0 = the long +148, R13 = 0, R14 = the actor.
-SH2_ENTRY void st032_0609E0E8(sh2_ctx *c) {
-    dive(c, true);
-}
-// 0609E25C: motion mode 30, R4 = the actor.
-SH2_ENTRY void st032_0609E25C(sh2_ctx *c) {
-    throw_step(c, false);
-}
-// 0609E36E: mode 30's end test, R13 = the actor.
-SH2_ENTRY void st032_0609E36E(sh2_ctx *c) {
-    throw_step(c, true);
 }

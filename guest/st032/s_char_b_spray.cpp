@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // The spray's exit tail is a TVS.BIN routine, held in guest/common.
@@ -19,7 +20,16 @@ namespace {
 constexpr uint32_t COMPANION = 196;  // u32 the actor's companion object
 
 // The five block clears of a new object at R13, then the fields the launch gives a missile.
-enum launch_point { L_START, L_FRAME5, L_SECOND, L_EXIT };
+enum launch_point : uint32_t {
+    // 0609F058: the two-shot launch, R4 = the actor.
+    L_START = 0x0609F058u,
+    // 0609F224: its frame-5 test, R0 = the frame, R14 = the actor, R8 to R12 the allocation registers.
+    L_FRAME5 = 0x0609F224u,
+    // 0609F282: after the second missile's allocation, R13 = the missile or 0.
+    L_SECOND = 0x0609F282u,
+    // 0609F328: the exit, R4 = the actor, R5 = the second missile: the stats copy as the tail call.
+    L_EXIT = 0x0609F328u,
+};
 
 void missile_fields(sh2_ctx *c, uint32_t ahead, uint32_t up, uint16_t h180, uint16_t h176) {
     const uint32_t p = c->r[13], a = c->r[14];
@@ -62,7 +72,10 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
-void launch(sh2_ctx *c, launch_point p) {
+}  // namespace
+
+SH2_INNER(st032_launch, 0x0609F058u, 0x0609F224u, 0x0609F282u, 0x0609F328u)
+void st032_launch(sh2_ctx *c, uint32_t p) {
     switch (p) {
     case L_FRAME5: goto frame5;
     case L_SECOND: goto second;
@@ -131,6 +144,8 @@ exit:
     pop_saves(c, st032::SAVES_0609F058);
     GJUMP(c, game::F_0606F434);
 }
+
+namespace {
 
 // The spray: one projectile on every even tick of frame 3, at angle tick x 32.
 void spray(sh2_ctx *c) {
@@ -216,22 +231,6 @@ leave:
 
 }  // namespace
 
-// 0609F058: the two-shot launch, R4 = the actor.
-SH2_ENTRY void st032_0609F058(sh2_ctx *c) {
-    launch(c, L_START);
-}
-// 0609F224: its frame-5 test, R0 = the frame, R14 = the actor, R8 to R12 the allocation registers.
-SH2_ENTRY void st032_0609F224(sh2_ctx *c) {
-    launch(c, L_FRAME5);
-}
-// 0609F282: after the second missile's allocation, R13 = the missile or 0.
-SH2_ENTRY void st032_0609F282(sh2_ctx *c) {
-    launch(c, L_SECOND);
-}
-// 0609F328: the exit, R4 = the actor, R5 = the second missile: the stats copy as the tail call.
-SH2_ENTRY void st032_0609F328(sh2_ctx *c) {
-    launch(c, L_EXIT);
-}
 // 0609F356: the rotating spray, R4 = the actor.
 SH2_ENTRY void st032_0609F356(sh2_ctx *c) {
     spray(c);

@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_060A3678(sh2_ctx *c);
@@ -17,7 +18,24 @@ namespace {
 constexpr uint32_t LEADER = 20;  // u32 the leader of the follower states; 0 = none
 constexpr uint32_t CLOSE = 0x300000;
 
-enum { C_START, C_OTHER, C_WAIT_CLEARED, C_FIGHT, C_FIGHT_TIMED, C_TO_18, C_18_TESTED, C_48 };
+enum : uint32_t {
+    // 060A5FF8: the control task, R4 = its record; returns to the task runner.
+    C_START = 0x060A5FF8u,
+    // 060A603C: the states other than 0 and 16 (R0 = the state).
+    C_OTHER = 0x060A603Cu,
+    // 060A606E: state 0 after the first two pads are cleared (R0 = 420).
+    C_WAIT_CLEARED = 0x060A606Eu,
+    // 060A60A0: state 16 (R4 = the suppression flag).
+    C_FIGHT = 0x060A60A0u,
+    // 060A60D2: state 16 after the retarget timer.
+    C_FIGHT_TIMED = 0x060A60D2u,
+    // 060A6136: state 17 with the flag set: state 18.
+    C_TO_18 = 0x060A6136u,
+    // 060A6178: state 18 after the leader tests (T = the leader's run length is 0).
+    C_18_TESTED = 0x060A6178u,
+    // 060A61B4: state 48 (R0 = the state).
+    C_48 = 0x060A61B4u,
+};
 
 void clear_pads(uint32_t a) {
     wr16(a + act::HELD, 0);
@@ -25,9 +43,13 @@ void clear_pads(uint32_t a) {
     wr16(a + act::CHANGED, 0);
 }
 
+}  // namespace
+
 // R14 = the control record, R13 = the actor, R12 = 0, R11 = 2, R10 = the leader, R4 = the
 // suppression flag during the dispatch.
-void control(sh2_ctx *c, int from) {
+SH2_INNER(st032_control, 0x060A5FF8u, 0x060A603Cu, 0x060A606Eu, 0x060A60A0u, 0x060A60D2u, 0x060A6136u,
+          0x060A6178u, 0x060A61B4u)
+void st032_control(sh2_ctx *c, uint32_t from) {
     switch (from) {
     case C_OTHER: goto other;
     case C_WAIT_CLEARED: goto wait_cleared;
@@ -144,7 +166,11 @@ leave:
 
 // The imitation step: R12 = the record, R14 = the actor, R13 = the leader, R11 = the absolute value,
 // [R15] = dX; from 060A6630 R4 = dZ and R5 = 0x300000.
-void imitate(sh2_ctx *c, bool at_depth) {
+// 060A65F6: the imitation step of state 17 (R4 = the record, the task's R14 still on the stack).
+// 060A6630: the imitation step with dX below 0x300000 (R4 = dZ, R5 = 0x300000).
+SH2_INNER(st032_imitate, 0x060A65F6u, 0x060A6630u)
+void st032_imitate(sh2_ctx *c, uint32_t entry) {
+    const bool at_depth = entry == 0x060A6630u;
     if (at_depth) goto depth;
     push_saves(c, st032::SAVES_060A65F6, 1);
     c->r[15] -= 4;
@@ -179,48 +205,6 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
-// 060A5FF8: the control task, R4 = its record; returns to the task runner.
-SH2_ENTRY void st032_060A5FF8(sh2_ctx *c) {
-    control(c, C_START);
-}
-// 060A603C: the states other than 0 and 16 (R0 = the state).
-SH2_ENTRY void st032_060A603C(sh2_ctx *c) {
-    control(c, C_OTHER);
-}
-// 060A606E: state 0 after the first two pads are cleared (R0 = 420).
-SH2_ENTRY void st032_060A606E(sh2_ctx *c) {
-    control(c, C_WAIT_CLEARED);
-}
-// 060A60A0: state 16 (R4 = the suppression flag).
-SH2_ENTRY void st032_060A60A0(sh2_ctx *c) {
-    control(c, C_FIGHT);
-}
-// 060A60D2: state 16 after the retarget timer.
-SH2_ENTRY void st032_060A60D2(sh2_ctx *c) {
-    control(c, C_FIGHT_TIMED);
-}
-// 060A6136: state 17 with the flag set: state 18.
-SH2_ENTRY void st032_060A6136(sh2_ctx *c) {
-    control(c, C_TO_18);
-}
-// 060A6178: state 18 after the leader tests (T = the leader's run length is 0).
-SH2_ENTRY void st032_060A6178(sh2_ctx *c) {
-    control(c, C_18_TESTED);
-}
-// 060A61B4: state 48 (R0 = the state).
-SH2_ENTRY void st032_060A61B4(sh2_ctx *c) {
-    control(c, C_48);
-}
-// 060A65F6: the imitation step of state 17 (R4 = the record, the task's R14 still on the stack).
-SH2_ENTRY void st032_060A65F6(sh2_ctx *c) {
-    imitate(c, false);
-}
-// 060A6630: the imitation step with dX below 0x300000 (R4 = dZ, R5 = 0x300000).
-SH2_ENTRY void st032_060A6630(sh2_ctx *c) {
-    imitate(c, true);
-}
 // 060A6662: pops R14 and enters the fight decisions with R4 = the record.
 SH2_ENTRY void st032_060A6662(sh2_ctx *c) {
     c->r[14] = pop(c);

@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -21,29 +22,50 @@ bool above_floor(uint32_t a) {
     return s32(a + act::HEIGHT) < s32(a + act::FLOOR);
 }
 
-enum {
-    D_START,
-    D_HEIGHT,
-    D_FLOOR,
-    D_FIRST_DRAW,
-    D_SECOND_DRAW,
-    D_TOWARD_1,
-    D_FAR_4,
-    D_CORRECT,
-    D_R1_1,
-    D_CROUCH_4,
-    D_AIR,
-    D_CROUCH_1,
-    D_N_JUMPING,
-    D_A_HIGHER,
-    D_BOTH_AIR,
-    D_R3_4,
+enum : uint32_t {
+    // 060A61E0: the fight decisions, R4 = the control record; returns to the task runner.
+    D_START = 0x060A61E0u,
+    // 060A621E: dH in R0, then dZ and the direction bits.
+    D_HEIGHT = 0x060A621Eu,
+    // 060A6258: the floor test and the ground choices (R0 = the floor's offset).
+    D_FLOOR = 0x060A6258u,
+    // 060A628A: the ground choices after the first draw (R0).
+    D_FIRST_DRAW = 0x060A628Au,
+    // 060A62B0: the ground choices after the second draw (R0).
+    D_SECOND_DRAW = 0x060A62B0u,
+    // 060A6312: writes (toward, 0x0001).
+    D_TOWARD_1 = 0x060A6312u,
+    // 060A6320: dX against 0x500000, then writes (toward, 0x0004).
+    D_FAR_4 = 0x060A6320u,
+    // 060A6344: the turn correction and the exit.
+    D_CORRECT = 0x060A6344u,
+    // 060A6352: writes (R1, 0x0001) (R0 = the held word's offset).
+    D_R1_1 = 0x060A6352u,
+    // 060A6376: writes (crouch-toward, 0x0004).
+    D_CROUCH_4 = 0x060A6376u,
+    // 060A6384: the choices off the ground (R4 = 0x600000).
+    D_AIR = 0x060A6384u,
+    // 060A63AA: writes (crouch-toward, 0x0001).
+    D_CROUCH_1 = 0x060A63AAu,
+    // 060A63BE: the opponent in the air and dX below 0x400000.
+    D_N_JUMPING = 0x060A63BEu,
+    // 060A6414: the actor higher and dX below 0x300000 (R2 = 0x500000).
+    D_A_HIGHER = 0x060A6414u,
+    // 060A6446: both in the air (T = the actor not above its floor, R5 and R6 = the two heights).
+    D_BOTH_AIR = 0x060A6446u,
+    // 060A6478: writes (R3, 0x0004).
+    D_R3_4 = 0x060A6478u,
 };
+
+}  // namespace
 
 // R14 = the actor, R13 = the opponent, R12 = dX, R10 = dH, R11 = the absolute value and then the turn
 // correction, R9 = 4, R8 = 1, [R15] = crouch-toward, [R15 + 4] = toward. A write (P, B) sets the
 // held word P and the pressed word B, then the correction.
-void decide(sh2_ctx *c, int from) {
+SH2_INNER(st032_decide, 0x060A61E0u, 0x060A621Eu, 0x060A6258u, 0x060A628Au, 0x060A62B0u, 0x060A6312u,
+          0x060A6320u, 0x060A6344u, 0x060A6352u, 0x060A6376u, 0x060A6384u, 0x060A63AAu, 0x060A63BEu,
+          0x060A6414u, 0x060A6446u, 0x060A6478u)
+void st032_decide(sh2_ctx *c, uint32_t from) {
     switch (from) {
     case D_HEIGHT: goto height;
     case D_FLOOR: goto floor;
@@ -185,71 +207,4 @@ leave:
     c->r[15] += 8;
     pop_saves(c, st032::SAVES_060A61E0);
     RTS(c);
-}
-
-}  // namespace
-
-// 060A61E0: the fight decisions, R4 = the control record; returns to the task runner.
-SH2_ENTRY void st032_060A61E0(sh2_ctx *c) {
-    decide(c, D_START);
-}
-// 060A621E: dH in R0, then dZ and the direction bits.
-SH2_ENTRY void st032_060A621E(sh2_ctx *c) {
-    decide(c, D_HEIGHT);
-}
-// 060A6258: the floor test and the ground choices (R0 = the floor's offset).
-SH2_ENTRY void st032_060A6258(sh2_ctx *c) {
-    decide(c, D_FLOOR);
-}
-// 060A628A: the ground choices after the first draw (R0).
-SH2_ENTRY void st032_060A628A(sh2_ctx *c) {
-    decide(c, D_FIRST_DRAW);
-}
-// 060A62B0: the ground choices after the second draw (R0).
-SH2_ENTRY void st032_060A62B0(sh2_ctx *c) {
-    decide(c, D_SECOND_DRAW);
-}
-// 060A6312: writes (toward, 0x0001).
-SH2_ENTRY void st032_060A6312(sh2_ctx *c) {
-    decide(c, D_TOWARD_1);
-}
-// 060A6320: dX against 0x500000, then writes (toward, 0x0004).
-SH2_ENTRY void st032_060A6320(sh2_ctx *c) {
-    decide(c, D_FAR_4);
-}
-// 060A6344: the turn correction and the exit.
-SH2_ENTRY void st032_060A6344(sh2_ctx *c) {
-    decide(c, D_CORRECT);
-}
-// 060A6352: writes (R1, 0x0001) (R0 = the held word's offset).
-SH2_ENTRY void st032_060A6352(sh2_ctx *c) {
-    decide(c, D_R1_1);
-}
-// 060A6376: writes (crouch-toward, 0x0004).
-SH2_ENTRY void st032_060A6376(sh2_ctx *c) {
-    decide(c, D_CROUCH_4);
-}
-// 060A6384: the choices off the ground (R4 = 0x600000).
-SH2_ENTRY void st032_060A6384(sh2_ctx *c) {
-    decide(c, D_AIR);
-}
-// 060A63AA: writes (crouch-toward, 0x0001).
-SH2_ENTRY void st032_060A63AA(sh2_ctx *c) {
-    decide(c, D_CROUCH_1);
-}
-// 060A63BE: the opponent in the air and dX below 0x400000.
-SH2_ENTRY void st032_060A63BE(sh2_ctx *c) {
-    decide(c, D_N_JUMPING);
-}
-// 060A6414: the actor higher and dX below 0x300000 (R2 = 0x500000).
-SH2_ENTRY void st032_060A6414(sh2_ctx *c) {
-    decide(c, D_A_HIGHER);
-}
-// 060A6446: both in the air (T = the actor not above its floor, R5 and R6 = the two heights).
-SH2_ENTRY void st032_060A6446(sh2_ctx *c) {
-    decide(c, D_BOTH_AIR);
-}
-// 060A6478: writes (R3, 0x0004).
-SH2_ENTRY void st032_060A6478(sh2_ctx *c) {
-    decide(c, D_R3_4);
 }

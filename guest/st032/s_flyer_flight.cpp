@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -59,9 +60,15 @@ void start(sh2_ctx *c, int which) {
     RTS(c);
 }
 
+}  // namespace
+
 // Motion mode 26: every 20th frame of the countdown in +156 an effect at the actor; past 0 the
 // actor rises and starts the flight. From 060A583E: R14 = the actor, R4 = the request, R0 = 55.
-void hover(sh2_ctx *c, bool at_last_field) {
+// 060A578A: motion mode 26, the hover; its last frame starts action 217.
+// 060A583E: the hover's effect from its facing byte on (R14 = the actor, R4 = the request, R0 = 55).
+SH2_INNER(st032_hover, 0x060A578Au, 0x060A583Eu)
+void st032_hover(sh2_ctx *c, uint32_t entry) {
+    const bool at_last_field = entry == 0x060A583Eu;
     if (at_last_field) goto last_field;
     push_saves(c, st032::SAVES_060A578A);
     c->r[14] = c->r[4];
@@ -92,6 +99,8 @@ count:
     pop_saves(c, st032::SAVES_060A578A);
     RTS(c);
 }
+
+namespace {
 
 // R0 = |R4| and the vector lengths through the kernel; the three distances in the locals.
 void flight(sh2_ctx *c) {
@@ -196,14 +205,6 @@ SH2_ENTRY void st032_060A56DE(sh2_ctx *c) {
 // 060A5712: action 216, the hover, with its sound.
 SH2_ENTRY void st032_060A5712(sh2_ctx *c) {
     start(c, START_216);
-}
-// 060A578A: motion mode 26, the hover; its last frame starts action 217.
-SH2_ENTRY void st032_060A578A(sh2_ctx *c) {
-    hover(c, false);
-}
-// 060A583E: the hover's effect from its facing byte on (R14 = the actor, R4 = the request, R0 = 55).
-SH2_ENTRY void st032_060A583E(sh2_ctx *c) {
-    hover(c, true);
 }
 // 060A585A: motion mode 27, the flight.
 SH2_ENTRY void st032_060A585A(sh2_ctx *c) {

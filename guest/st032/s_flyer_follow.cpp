@@ -5,17 +5,32 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t DONE_2 = 298, DONE_3 = 302;  // completed bytes of the two run sequences
 
-enum { F_START, F_PUSHED, F_COPY, F_CHOICE, F_DEPTH_BUTTON };
+enum : uint32_t {
+    // 060A64A8: the leader following, R4 = the control record.
+    F_START = 0x060A64A8u,
+    // 060A64AA: the leader following with R14 pushed.
+    F_PUSHED = 0x060A64AAu,
+    // 060A64DC: the copy of the leader's action 1, then the distances.
+    F_COPY = 0x060A64DCu,
+    // 060A650E: dZ and the choice of the move (R10 = dX).
+    F_CHOICE = 0x060A650Eu,
+    // 060A6550: the depth button in R1 written, and the exit.
+    F_DEPTH_BUTTON = 0x060A6550u,
+};
+
+}  // namespace
 
 // R14 = the follower, R13 = the target (the leader), R12 = 1, R11 = the absolute value, R10 = dX,
 // R9 = dZ, [R15] = the leader. From 060A6550 R1 = the depth button.
-void follow(sh2_ctx *c, int from) {
+SH2_INNER(st032_follow, 0x060A64A8u, 0x060A64AAu, 0x060A64DCu, 0x060A650Eu, 0x060A6550u)
+void st032_follow(sh2_ctx *c, uint32_t from) {
     switch (from) {
     case F_PUSHED: goto pushed;
     case F_COPY: goto copy;
@@ -74,27 +89,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, st032::SAVES_060A64A8);
     RTS(c);
-}
-
-}  // namespace
-
-// 060A64A8: the leader following, R4 = the control record.
-SH2_ENTRY void st032_060A64A8(sh2_ctx *c) {
-    follow(c, F_START);
-}
-// 060A64AA: the leader following with R14 pushed.
-SH2_ENTRY void st032_060A64AA(sh2_ctx *c) {
-    follow(c, F_PUSHED);
-}
-// 060A64DC: the copy of the leader's action 1, then the distances.
-SH2_ENTRY void st032_060A64DC(sh2_ctx *c) {
-    follow(c, F_COPY);
-}
-// 060A650E: dZ and the choice of the move (R10 = dX).
-SH2_ENTRY void st032_060A650E(sh2_ctx *c) {
-    follow(c, F_CHOICE);
-}
-// 060A6550: the depth button in R1 written, and the exit.
-SH2_ENTRY void st032_060A6550(sh2_ctx *c) {
-    follow(c, F_DEPTH_BUTTON);
 }

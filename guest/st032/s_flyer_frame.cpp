@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0609A572(sh2_ctx *c);
@@ -26,11 +27,24 @@ void sequences(sh2_ctx *c) {
     GJUMP(c, game::F_0606925C);
 }
 
-enum { ACT_START, ACT_RESETS, ACT_FALL, ACT_REACTION };
+enum : uint32_t {
+    // 060A5F62: the action step, R4 = the actor.
+    ACT_START = 0x060A5F62u,
+    // 060A5F6C: the action step from the point-pair resets (R14 = the actor, R2 = the kernel byte, R4 =
+    // 9999).
+    ACT_RESETS = 0x060A5F6Cu,
+    // 060A5F9E: the action step's test of the acceleration and button 0x0004 (R14 = the actor, R0 = 148).
+    ACT_FALL = 0x060A5F9Eu,
+    // 060A5FBA: the action step's reaction dispatch (R14 = the actor, R0 = the reaction, R1 = 184).
+    ACT_REACTION = 0x060A5FBAu,
+};
+
+}  // namespace
 
 // R14 = the actor in every part; from 060A5F6C R2 = the kernel byte's address and R4 = 9999, from
 // 060A5F9E R0 = the acceleration's offset, from 060A5FBA R0 = the pending reaction and R1 = 184.
-void action_step(sh2_ctx *c, int from) {
+SH2_INNER(st032_flyer_frame_action_step, 0x060A5F62u, 0x060A5F6Cu, 0x060A5F9Eu, 0x060A5FBAu)
+void st032_flyer_frame_action_step(sh2_ctx *c, uint32_t from) {
     switch (from) {
     case ACT_RESETS: goto resets;
     case ACT_FALL: goto fall;
@@ -71,7 +85,11 @@ reaction:
 }
 
 // From 060A5ED8: R14 = the actor, R0 = the check byte's offset.
-void rerun(sh2_ctx *c, bool at_attack) {
+// 060A5EAA: the re-run routine, R4 = the actor.
+// 060A5ED8: the re-run routine's attack and airborne tests (R14 = the actor, R0 = 273).
+SH2_INNER(st032_rerun, 0x060A5EAAu, 0x060A5ED8u)
+void st032_rerun(sh2_ctx *c, uint32_t entry) {
+    const bool at_attack = entry == 0x060A5ED8u;
     if (at_attack) goto attack;
     push_saves(c, st032::SAVES_060A5EAA);
     c->r[14] = c->r[4];
@@ -94,7 +112,11 @@ leave:
 }
 
 // From 060A5F3A: R14 = the actor, at the call of mode 27.
-void motion_step(sh2_ctx *c, bool at_flight) {
+// 060A5F1C: the motion step, R4 = the actor.
+// 060A5F3A: the motion step from the call of mode 27 on (R14 = the actor).
+SH2_INNER(st032_motion_step, 0x060A5F1Cu, 0x060A5F3Au)
+void st032_motion_step(sh2_ctx *c, uint32_t entry) {
+    const bool at_flight = entry == 0x060A5F3Au;
     if (at_flight) goto flight;
     push_saves(c, st032::SAVES_060A5F1C);
     c->r[14] = c->r[4];
@@ -115,41 +137,7 @@ void motion_step(sh2_ctx *c, bool at_flight) {
     RTS(c);
 }
 
-}  // namespace
-
 // 060A5AFC: the button sequences, R4 = the actor.
 SH2_ENTRY void st032_060A5AFC(sh2_ctx *c) {
     sequences(c);
-}
-// 060A5EAA: the re-run routine, R4 = the actor.
-SH2_ENTRY void st032_060A5EAA(sh2_ctx *c) {
-    rerun(c, false);
-}
-// 060A5ED8: the re-run routine's attack and airborne tests (R14 = the actor, R0 = 273).
-SH2_ENTRY void st032_060A5ED8(sh2_ctx *c) {
-    rerun(c, true);
-}
-// 060A5F1C: the motion step, R4 = the actor.
-SH2_ENTRY void st032_060A5F1C(sh2_ctx *c) {
-    motion_step(c, false);
-}
-// 060A5F3A: the motion step from the call of mode 27 on (R14 = the actor).
-SH2_ENTRY void st032_060A5F3A(sh2_ctx *c) {
-    motion_step(c, true);
-}
-// 060A5F62: the action step, R4 = the actor.
-SH2_ENTRY void st032_060A5F62(sh2_ctx *c) {
-    action_step(c, ACT_START);
-}
-// 060A5F6C: the action step from the point-pair resets (R14 = the actor, R2 = the kernel byte, R4 = 9999).
-SH2_ENTRY void st032_060A5F6C(sh2_ctx *c) {
-    action_step(c, ACT_RESETS);
-}
-// 060A5F9E: the action step's test of the acceleration and button 0x0004 (R14 = the actor, R0 = 148).
-SH2_ENTRY void st032_060A5F9E(sh2_ctx *c) {
-    action_step(c, ACT_FALL);
-}
-// 060A5FBA: the action step's reaction dispatch (R14 = the actor, R0 = the reaction, R1 = 184).
-SH2_ENTRY void st032_060A5FBA(sh2_ctx *c) {
-    action_step(c, ACT_REACTION);
 }

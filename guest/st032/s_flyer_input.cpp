@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0609F8B0(sh2_ctx *c);
@@ -14,9 +15,15 @@ namespace {
 
 constexpr uint32_t DONE_2 = 298, DONE_3 = 302, DONE_4 = 306, DONE_8 = 322;  // completed bytes of slots
 
+}  // namespace
+
 // The movement input. Every start pops R14 and is a tail call with R4 = the actor. From 060A5BE2:
 // R14 = the action, R5 = the held word, R6 = the facing (1), crouched.
-void movement(sh2_ctx *c, bool crouched_turn_1) {
+// 060A5B16: the movement input, R4 = the actor.
+// 060A5BE2: the crouched turn for facing 1 and the tests after it (R14 pushed; R14, R5, R6 as above).
+SH2_INNER(st032_movement, 0x060A5B16u, 0x060A5BE2u)
+void st032_movement(sh2_ctx *c, uint32_t entry) {
+    const bool crouched_turn_1 = entry == 0x060A5BE2u;
     const uint32_t a = c->r[4];
     uint32_t target = 0;
     if (!crouched_turn_1) {
@@ -83,6 +90,8 @@ leave:
     if (target == 0) RTS(c);
     GJUMP(c, target);
 }
+
+namespace {
 
 // The common ending of the attack input: R0 = the result, the local dropped, PR popped, then the
 // shared pops of R9 to R14.
@@ -218,14 +227,6 @@ void command(sh2_ctx *c) {
 
 }  // namespace
 
-// 060A5B16: the movement input, R4 = the actor.
-SH2_ENTRY void st032_060A5B16(sh2_ctx *c) {
-    movement(c, false);
-}
-// 060A5BE2: the crouched turn for facing 1 and the tests after it (R14 pushed; R14, R5, R6 as above).
-SH2_ENTRY void st032_060A5BE2(sh2_ctx *c) {
-    movement(c, true);
-}
 // 060A5C92: the attack input, R4 = the actor; R0 = 1 when it started an action.
 SH2_ENTRY void st032_060A5C92(sh2_ctx *c) {
     attack(c);

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // The return tail of the action-218 move at facing 0 is ST012.BIN's, held in guest/common.
@@ -20,7 +21,19 @@ constexpr uint32_t done_of(uint32_t slot) {
     return 288 + 4 * slot + 2;
 }
 
-enum cmd_entry { C_START, C_SLOT_13, C_SLOT_15, C_EXIT, C_CLEAR_10 };
+enum cmd_entry : uint32_t {
+    // 060A1360: the command moves, R4 = the actor; R0 = 1 when a move was consumed.
+    C_START = 0x060A1360u,
+    // 060A1432: the action-218 move at facing 1 when T (slot 13 completed), else the button-4 moves and
+    // the missiles (the registers and the frame as above).
+    C_SLOT_13 = 0x060A1432u,
+    // 060A1464: the button-4 moves from slot 15 on (R0 = the offset of its completed byte), the missiles.
+    C_SLOT_15 = 0x060A1464u,
+    // 060A14CA: the common exit with R0 = 1.
+    C_EXIT = 0x060A14CAu,
+    // 060A14F6: slot 10's completed byte cleared, then the common exit.
+    C_CLEAR_10 = 0x060A14F6u,
+};
 
 // One move: the facing, the starter and the slot whose byte is cleared afterwards.
 #define CMD_MOVE(c, facing, starter, ret, slot)                                                              \
@@ -31,7 +44,10 @@ enum cmd_entry { C_START, C_SLOT_13, C_SLOT_15, C_EXIT, C_CLEAR_10 };
         goto started;                                                                                        \
     } while (0)
 
-void commands(sh2_ctx *c, cmd_entry e) {
+}  // namespace
+
+SH2_INNER(st032_commands, 0x060A1360u, 0x060A1432u, 0x060A1464u, 0x060A14CAu, 0x060A14F6u)
+void st032_commands(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st032::SAVES_060A1360;
     switch (e) {
     case C_SLOT_13: goto slot_13;
@@ -97,28 +113,8 @@ leave:
     RTS(c);
 }
 
+namespace {
+
 #undef CMD_MOVE
 
 }  // namespace
-
-// 060A1360: the command moves, R4 = the actor; R0 = 1 when a move was consumed.
-SH2_ENTRY void st032_060A1360(sh2_ctx *c) {
-    commands(c, C_START);
-}
-// 060A1432: the action-218 move at facing 1 when T (slot 13 completed), else the button-4 moves and
-// the missiles (the registers and the frame as above).
-SH2_ENTRY void st032_060A1432(sh2_ctx *c) {
-    commands(c, C_SLOT_13);
-}
-// 060A1464: the button-4 moves from slot 15 on (R0 = the offset of its completed byte), the missiles.
-SH2_ENTRY void st032_060A1464(sh2_ctx *c) {
-    commands(c, C_SLOT_15);
-}
-// 060A14CA: the common exit with R0 = 1.
-SH2_ENTRY void st032_060A14CA(sh2_ctx *c) {
-    commands(c, C_EXIT);
-}
-// 060A14F6: slot 10's completed byte cleared, then the common exit.
-SH2_ENTRY void st032_060A14F6(sh2_ctx *c) {
-    commands(c, C_CLEAR_10);
-}

@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st012_0609A206(sh2_ctx *c);
@@ -82,9 +83,21 @@ leave:
         GCALL_ARGS((c), game::F_0606CDB8, (ret) + 0x20u, (c)->r[13] + 196u);                                 \
     } while (0)
 
-enum missile_entry { M_START, M_EXIT_R2, M_AFTER_FIRST_CLEAR, M_AFTER_THIRD_CLEAR };
+enum missile_entry : uint32_t {
+    // 060A0C44: motion mode 29, the missiles, R4 = the actor.
+    M_START = 0x060A0C44u,
+    // 060A0C7E: PR and R8 to R14 popped (the local and MACL already), then a jump to R2 (R4 = the actor).
+    M_EXIT_R2 = 0x060A0C7Eu,
+    // 060A0D06: the first missile after its first block clear (R13 = it, the whole frame in place).
+    M_AFTER_FIRST_CLEAR = 0x060A0D06u,
+    // 060A0D16: the first missile after its third block clear, then the companion and the second missile.
+    M_AFTER_THIRD_CLEAR = 0x060A0D16u,
+};
 
-void missiles(sh2_ctx *c, missile_entry e) {
+}  // namespace
+
+SH2_INNER(st032_missiles, 0x060A0C44u, 0x060A0C7Eu, 0x060A0D06u, 0x060A0D16u)
+void st032_missiles(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st032::SAVES_060A0C44;
     switch (e) {
     case M_EXIT_R2: goto exit_r2;
@@ -158,6 +171,8 @@ exit_r2:
     GJUMP(c, c->r[2]);
 }
 
+namespace {
+
 #undef MISSILE_RECORDS
 #undef MISSILE_CLEARS
 
@@ -178,20 +193,4 @@ SH2_ENTRY void st032_060A0B5C(sh2_ctx *c) {
 // 060A0C18: its throw's action byte, look and start (registers as for 060A0B34).
 SH2_ENTRY void st032_060A0C18(sh2_ctx *c) {
     rush(c, 0x060A0B5Cu, true, R_LOOK);
-}
-// 060A0C44: motion mode 29, the missiles, R4 = the actor.
-SH2_ENTRY void st032_060A0C44(sh2_ctx *c) {
-    missiles(c, M_START);
-}
-// 060A0C7E: PR and R8 to R14 popped (the local and MACL already), then a jump to R2 (R4 = the actor).
-SH2_ENTRY void st032_060A0C7E(sh2_ctx *c) {
-    missiles(c, M_EXIT_R2);
-}
-// 060A0D06: the first missile after its first block clear (R13 = it, the whole frame in place).
-SH2_ENTRY void st032_060A0D06(sh2_ctx *c) {
-    missiles(c, M_AFTER_FIRST_CLEAR);
-}
-// 060A0D16: the first missile after its third block clear, then the companion and the second missile.
-SH2_ENTRY void st032_060A0D16(sh2_ctx *c) {
-    missiles(c, M_AFTER_THIRD_CLEAR);
 }

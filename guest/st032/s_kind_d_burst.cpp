@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -31,7 +32,14 @@ uint32_t facing_sign(sh2_ctx *c) {
     return 2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u;
 }
 
-void burst(sh2_ctx *c, bool in_loop) {
+}  // namespace
+
+// 060A3AAC: motion mode 29 of actor R4.
+// 060A3CDC: the pull over the actor table and the counter (R14 = the actor, R8 = the pull step,
+// R9 = the index, R10 and R11 = the table, R12 = the absolute value, the frame pushed).
+SH2_INNER(st032_burst, 0x060A3AACu, 0x060A3CDCu)
+void st032_burst(sh2_ctx *c, uint32_t entry) {
+    const bool in_loop = entry == 0x060A3CDCu;
     if (in_loop) goto pull_loop;
     push_saves(c, st032::SAVES_060A3AAC);
     c->r[14] = c->r[4];
@@ -108,16 +116,4 @@ pull_loop:
 leave:
     pop_saves(c, st032::SAVES_060A3AAC);
     RTS(c);
-}
-
-}  // namespace
-
-// 060A3AAC: motion mode 29 of actor R4.
-SH2_ENTRY void st032_060A3AAC(sh2_ctx *c) {
-    burst(c, false);
-}
-// 060A3CDC: the pull over the actor table and the counter (R14 = the actor, R8 = the pull step,
-// R9 = the index, R10 and R11 = the table, R12 = the absolute value, the frame pushed).
-SH2_ENTRY void st032_060A3CDC(sh2_ctx *c) {
-    burst(c, true);
 }

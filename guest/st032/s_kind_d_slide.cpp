@@ -6,14 +6,21 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t LIMIT = 0x60000, STEER = 0x4000;
 
+}  // namespace
+
 // R14 = the actor, R13 = the breathing routine.
-void slide(sh2_ctx *c, bool at_end) {
+// 060A3930: motion mode 28 of actor R4.
+// 060A3A6E: the stop's end, T = the animation has ended (R14 = the actor, the frame pushed).
+SH2_INNER(st032_slide, 0x060A3930u, 0x060A3A6Eu)
+void st032_slide(sh2_ctx *c, uint32_t entry) {
+    const bool at_end = entry == 0x060A3A6Eu;
     if (at_end) goto end;
     push_saves(c, st032::SAVES_060A3930);
     c->r[14] = c->r[4];
@@ -59,15 +66,4 @@ end:
 leave:
     pop_saves(c, st032::SAVES_060A3930);
     RTS(c);
-}
-
-}  // namespace
-
-// 060A3930: motion mode 28 of actor R4.
-SH2_ENTRY void st032_060A3930(sh2_ctx *c) {
-    slide(c, false);
-}
-// 060A3A6E: the stop's end, T = the animation has ended (R14 = the actor, the frame pushed).
-SH2_ENTRY void st032_060A3A6E(sh2_ctx *c) {
-    slide(c, true);
 }
