@@ -484,7 +484,13 @@ namespace {
 
 // The command step of slot R12: R13 = the event record, R9 = 4 x slot, R14 = the actor, R10 = 0, R11 = 1,
 // R7 = depth 96.0, R8 = -64.0, the frame's local word = the actor's X at the start.
-enum command_entry { K_START, K_ARRIVAL };
+enum command_entry : uint32_t {
+    // 06099CF6: the command step, R4 = an actor-table slot, R5 = the event record: one frame of the slot's
+    // command; R0 = the slot's command byte after it (sign-extended), -1 for an empty slot.
+    K_START = 0x06099CF6u,
+    // 06099EC8: the line-up's arrival number of a standing actor, then its place in the line.
+    K_ARRIVAL = 0x06099EC8u,
+};
 
 // The post of slot R12 around the centre: R5 = its X, R6 = its depth (the other slots' as slot 10's).
 void walk_post(sh2_ctx *c) {
@@ -498,7 +504,10 @@ void walk_post(sh2_ctx *c) {
     }
 }
 
-void command(sh2_ctx *c, command_entry e) {
+}  // namespace
+
+SH2_INNER(st03vs_command, 0x06099CF6u, 0x06099EC8u)
+void st03vs_command(sh2_ctx *c, uint32_t e) {
     if (e == K_ARRIVAL) goto arrival;
     push_saves(c, st03vs::SAVES_06099CF6);
     c->r[15] -= 4;
@@ -659,7 +668,12 @@ leave:
 
 // The extras' level roll; `inner` enters at player 1's level (R6 = the actor, R0 = the level's offset,
 // R4 = the status bytes, R5 = the actor table, R14 = 0).
-void level_roll(sh2_ctx *c, bool inner) {
+// 060994B0: the level of an extra: 40 plus the absolute value of a random remainder by the sum of the
+// levels of the players in play (the raw random value when none is). R0 = R4 = the level.
+// 060994C4: the roll from player 1's level.
+SH2_INNER(st03vs_level_roll, 0x060994B0u, 0x060994C4u)
+void st03vs_level_roll(sh2_ctx *c, uint32_t entry) {
+    const bool inner = entry == 0x060994C4u;
     if (inner) goto first;
     push_saves(c, st03vs::SAVES_060994B0);
     c->r[14] = 0;
@@ -680,26 +694,4 @@ second:
     c->r[4] = c->r[0];
     pop_saves(c, st03vs::SAVES_060994B0);
     RTS(c);
-}
-
-}  // namespace
-
-// 060994B0: the level of an extra: 40 plus the absolute value of a random remainder by the sum of the
-// levels of the players in play (the raw random value when none is). R0 = R4 = the level.
-SH2_ENTRY void st03vs_060994B0(sh2_ctx *c) {
-    level_roll(c, false);
-}
-// 060994C4: the roll from player 1's level.
-SH2_ENTRY void st03vs_060994C4(sh2_ctx *c) {
-    level_roll(c, true);
-}
-
-// 06099CF6: the command step, R4 = an actor-table slot, R5 = the event record: one frame of the slot's
-// command; R0 = the slot's command byte after it (sign-extended), -1 for an empty slot.
-SH2_ENTRY void st03vs_06099CF6(sh2_ctx *c) {
-    command(c, K_START);
-}
-// 06099EC8: the line-up's arrival number of a standing actor, then its place in the line.
-SH2_ENTRY void st03vs_06099EC8(sh2_ctx *c) {
-    command(c, K_ARRIVAL);
 }
