@@ -6,6 +6,7 @@
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/st041/st041.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -23,10 +24,20 @@ constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
 constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
 constexpr uint32_t DIRS = 0x00F0u;
 
-enum ground_entry { G_START, G_ATTACKS, G_WALK };
+enum ground_entry : uint32_t {
+    // 06099A00: the ground input check; 06099A48: its attack choice (R5 = the held word, R7 = its jump bit,
+    // R14 = 0x20 before the AND with R5); 06099B48: its walk test (R0 = 272, R5, R6 = the action, R7 = the
+    // facing). R14 pushed at both.
+    G_START = 0x06099A00u,
+    G_ATTACKS = 0x06099A48u,
+    G_WALK = 0x06099B48u,
+};
+
+}  // namespace
 
 // R4 = the actor throughout; R5 = the held word, R6 = the action, R7 = the facing, R14 pushed.
-void ground(sh2_ctx *c, ground_entry e) {
+SH2_INNER(st041_ground, 0x06099A00u, 0x06099A48u, 0x06099B48u)
+void st041_ground(sh2_ctx *c, uint32_t e) {
     const uint32_t a = c->r[4];
     uint32_t starter = 0;
     switch (e) {
@@ -113,26 +124,12 @@ start:
     GJUMP(c, starter);
 }
 
-}  // namespace
-
-// 06099A00: the ground input check; 06099A48: its attack choice (R5 = the held word, R7 = its jump bit,
-// R14 = 0x20 before the AND with R5); 06099B48: its walk test (R0 = 272, R5, R6 = the action, R7 = the
-// facing). R14 pushed at both.
-SH2_ENTRY void st041_06099A00(sh2_ctx *c) {
-    ground(c, G_START);
-}
-SH2_ENTRY void st041_06099A48(sh2_ctx *c) {
-    ground(c, G_ATTACKS);
-}
-SH2_ENTRY void st041_06099B48(sh2_ctx *c) {
-    ground(c, G_WALK);
-}
-
-namespace {
-
 // The move-input check: R14 = the actor, R13 = 0, R11 = 1, R7 = the held word, R6 = its direction part,
 // R4 = the action. R0 = 1 when an action started.
-void move_input(sh2_ctx *c, bool at_slot3) {
+// 06099B8C: the move-input check; 06099BCA: its slot-3 test (R0 = 302 and the registers above).
+SH2_INNER(st041_move_input, 0x06099B8Cu, 0x06099BCAu)
+void st041_move_input(sh2_ctx *c, uint32_t entry) {
+    const bool at_slot3 = entry == 0x06099BCAu;
     const sh2_saves &S = st041::SAVES_06099B8C;
     if (at_slot3) goto slot3;
     push_saves(c, S);
@@ -202,16 +199,6 @@ started:
     c->r[0] = c->r[11];
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099B8C: the move-input check; 06099BCA: its slot-3 test (R0 = 302 and the registers above).
-SH2_ENTRY void st041_06099B8C(sh2_ctx *c) {
-    move_input(c, false);
-}
-SH2_ENTRY void st041_06099BCA(sh2_ctx *c) {
-    move_input(c, true);
 }
 
 // 06099D18: the air attacks, which keep the speeds: by the held low bit and the pressed buttons.

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st041/st041.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -33,7 +34,13 @@ void escape(sh2_ctx *c) {
     }
 }
 
-void control(sh2_ctx *c, bool at_turn_away) {
+}  // namespace
+
+// 06099FBA: the control task, R4 = its control_record.
+// 0609A488: the flight's turn away from a close opponent, R4 = the actor's X less the opponent's.
+SH2_INNER(st041_control, 0x06099FBAu, 0x0609A488u)
+void st041_control(sh2_ctx *c, uint32_t entry) {
+    const bool at_turn_away = entry == 0x0609A488u;
     const sh2_saves &S = st041::SAVES_06099FBA;
     if (at_turn_away) goto turn_away;
     push_saves(c, S);
@@ -214,15 +221,4 @@ turn_away:
 done:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099FBA: the control task, R4 = its control_record.
-SH2_ENTRY void st041_06099FBA(sh2_ctx *c) {
-    control(c, false);
-}
-// 0609A488: the flight's turn away from a close opponent, R4 = the actor's X less the opponent's.
-SH2_ENTRY void st041_0609A488(sh2_ctx *c) {
-    control(c, true);
 }

@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st041/st041.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st03vs_0609BB1C(sh2_ctx *c);
@@ -14,10 +15,21 @@ namespace {
 
 constexpr uint32_t WAITING = 0, ACTIVE = 16, ENDING = 48, ENDED = 49;
 
-enum control_entry { C_START, C_ACTIVATE, C_RETARGET };
+enum control_entry : uint32_t {
+    // 0609B70A: the task, R4 = its control_record. 0609B782: the activation; 0609B7B2: the retarget, then the
+    // rest of the active step. 0609B7E2, the tail into the guard reaction (R14 = the record), is the same
+    // code
+    // as ST03VS.BIN's, held in guest/common.
+    C_START = 0x0609B70Au,
+    C_ACTIVATE = 0x0609B782u,
+    C_RETARGET = 0x0609B7B2u,
+};
+
+}  // namespace
 
 // R14 = the record, R13 = the actor, R12 = 0.
-void control(sh2_ctx *c, control_entry e) {
+SH2_INNER(st041_control2_control, 0x0609B70Au, 0x0609B782u, 0x0609B7B2u)
+void st041_control2_control(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st041::SAVES_0609B70A;
     switch (e) {
     case C_START: break;
@@ -86,18 +98,4 @@ done:
     RTS(c);
 }
 
-}  // namespace
-
-// 0609B70A: the task, R4 = its control_record. 0609B782: the activation; 0609B7B2: the retarget, then the
-// rest of the active step. 0609B7E2, the tail into the guard reaction (R14 = the record), is the same code
-// as ST03VS.BIN's, held in guest/common.
-SH2_ENTRY void st041_0609B70A(sh2_ctx *c) {
-    control(c, C_START);
-}
-SH2_ENTRY void st041_0609B782(sh2_ctx *c) {
-    control(c, C_ACTIVATE);
-}
-SH2_ENTRY void st041_0609B7B2(sh2_ctx *c) {
-    control(c, C_RETARGET);
-}
 SH2_SAME(0x0609B7E2, st03vs_0609BB1C)

@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st041/st041.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -18,9 +19,25 @@ constexpr uint32_t FRAMES = 52;   // u32 countdown of state 2
 constexpr uint32_t OPEN_LIMIT = 0x70000000u;  // the right stage limit once the stage is clear
 constexpr uint32_t WALK_SPEED = 0x00018000u;  // 1.5 per frame toward +X
 
-enum hook_entry { H_START, H_SCENE_START, H_SCENE, H_SLOTS, H_SEQUENCE, H_SLOT1 };
+enum hook_entry : uint32_t {
+    // 0609943C: the hook, R4 = the system task's record.
+    H_START = 0x0609943Cu,
+    // 0609944C: the scene start, T = the scene not yet started, R14 = the record, R12 = 1.
+    H_SCENE_START = 0x0609944Cu,
+    // 06099482: the scene test, T = the scene mode byte is 1.
+    H_SCENE = 0x06099482u,
+    // 0609948E: past slot 0's scene step, R3 = the main characters' slot words: their steps, the sequence.
+    H_SLOTS = 0x0609948Eu,
+    // 060994C4: the sequence's states from 1 on, R0 = the state.
+    H_SEQUENCE = 0x060994C4u,
+    // 060994FE: state 1 with an actor in slot 1, R0 = its action, R5 = it, R6 = the actor table, R4 = 3.
+    H_SLOT1 = 0x060994FEu,
+};
 
-void hook(sh2_ctx *c, hook_entry e) {
+}  // namespace
+
+SH2_INNER(st041_hook, 0x0609943Cu, 0x0609944Cu, 0x06099482u, 0x0609948Eu, 0x060994C4u, 0x060994FEu)
+void st041_hook(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case H_START: break;
     case H_SCENE_START: goto scene_start;
@@ -110,10 +127,22 @@ done:
     RTS(c);
 }
 
-enum step_entry { S_START, S_DISPATCH, S_ACTION4 };
+namespace {
+
+enum step_entry : uint32_t {
+    // 06099544: the per-slot scene step, R4 = the slot, R5 = the hook's record.
+    S_START = 0x06099544u,
+    // 0609956C: the command dispatch, R0 = the record's command bytes, R13 = the slot, R4 = the action.
+    S_DISPATCH = 0x0609956Cu,
+    // 06099594: command 2 on an actor in action 4: the end of its animation.
+    S_ACTION4 = 0x06099594u,
+};
+
+}  // namespace
 
 // The per-slot scene step: R0 = the slot's command afterwards, -1 for an empty slot.
-void slot_step(sh2_ctx *c, step_entry e) {
+SH2_INNER(st041_slot_step, 0x06099544u, 0x0609956Cu, 0x06099594u)
+void st041_slot_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case S_START: break;
     case S_DISPATCH: goto dispatch;
@@ -165,43 +194,4 @@ result:
 done:
     pop_saves(c, st041::SAVES_06099544);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609943C: the hook, R4 = the system task's record.
-SH2_ENTRY void st041_0609943C(sh2_ctx *c) {
-    hook(c, H_START);
-}
-// 0609944C: the scene start, T = the scene not yet started, R14 = the record, R12 = 1.
-SH2_ENTRY void st041_0609944C(sh2_ctx *c) {
-    hook(c, H_SCENE_START);
-}
-// 06099482: the scene test, T = the scene mode byte is 1.
-SH2_ENTRY void st041_06099482(sh2_ctx *c) {
-    hook(c, H_SCENE);
-}
-// 0609948E: past slot 0's scene step, R3 = the main characters' slot words: their steps, the sequence.
-SH2_ENTRY void st041_0609948E(sh2_ctx *c) {
-    hook(c, H_SLOTS);
-}
-// 060994C4: the sequence's states from 1 on, R0 = the state.
-SH2_ENTRY void st041_060994C4(sh2_ctx *c) {
-    hook(c, H_SEQUENCE);
-}
-// 060994FE: state 1 with an actor in slot 1, R0 = its action, R5 = it, R6 = the actor table, R4 = 3.
-SH2_ENTRY void st041_060994FE(sh2_ctx *c) {
-    hook(c, H_SLOT1);
-}
-// 06099544: the per-slot scene step, R4 = the slot, R5 = the hook's record.
-SH2_ENTRY void st041_06099544(sh2_ctx *c) {
-    slot_step(c, S_START);
-}
-// 0609956C: the command dispatch, R0 = the record's command bytes, R13 = the slot, R4 = the action.
-SH2_ENTRY void st041_0609956C(sh2_ctx *c) {
-    slot_step(c, S_DISPATCH);
-}
-// 06099594: command 2 on an actor in action 4: the end of its animation.
-SH2_ENTRY void st041_06099594(sh2_ctx *c) {
-    slot_step(c, S_ACTION4);
 }

@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st041/st041.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st011_0609AF40(sh2_ctx *c);
@@ -138,8 +139,10 @@ SH2_ENTRY void st041_06099866(sh2_ctx *c) {
 // 0609993E: motion mode 28, the sliding stop: the posture flag 0 up to frame 3, then 1, and past frame 3
 // the X speed runs on by the acceleration while it is positive (else it is 0); X moves every frame;
 // action 18 once the animation ends. 0609996C: the new X speed in R5, stored, then the move.
-namespace {
-void slide(sh2_ctx *c, bool at_store) {
+
+SH2_INNER(st041_slide, 0x0609993Eu, 0x0609996Cu)
+void st041_slide(sh2_ctx *c, uint32_t entry) {
+    const bool at_store = entry == 0x0609996Cu;
     const uint32_t a = c->r[4];
     if (at_store) goto store;
     wr8(a + act::CROUCH, 0);
@@ -153,13 +156,6 @@ void slide(sh2_ctx *c, bool at_store) {
     x_step(a);
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
     RTS(c);
-}
-}  // namespace
-SH2_ENTRY void st041_0609993E(sh2_ctx *c) {
-    slide(c, false);
-}
-SH2_ENTRY void st041_0609996C(sh2_ctx *c) {
-    slide(c, true);
 }
 
 // 06099F1A: the reaction step: the hitter's stat lowered in actions 64 to 66 while a reaction is
@@ -256,8 +252,10 @@ done:
 
 // 06099EBC: the motion step: the kind's modes 26 to 29, GAME.BIN's motion step for the others; then the
 // extra run of the action choice when one was asked for. 06099EC8: past the mode load, R0 = the mode.
-namespace {
-void motion_step(sh2_ctx *c, bool loaded) {
+
+SH2_INNER(st041_motion_step, 0x06099EBCu, 0x06099EC8u)
+void st041_motion_step(sh2_ctx *c, uint32_t entry) {
+    const bool loaded = entry == 0x06099EC8u;
     const sh2_saves &S = st041::SAVES_06099656;
     if (loaded) goto dispatch;
     push_saves(c, S);
@@ -279,11 +277,4 @@ dispatch:
     }
     pop_saves(c, S);
     RTS(c);
-}
-}  // namespace
-SH2_ENTRY void st041_06099EBC(sh2_ctx *c) {
-    motion_step(c, false);
-}
-SH2_ENTRY void st041_06099EC8(sh2_ctx *c) {
-    motion_step(c, true);
 }
