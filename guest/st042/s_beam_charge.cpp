@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -108,11 +109,24 @@ void beam_setup(sh2_ctx *c) {
     track(c);
 }
 
-enum charge_from : int { B_TOP, B_PARTICLE_DEPTH, B_PARTICLE, B_GLOW };
+enum charge_from : uint32_t {
+    // 0609D0E8: motion mode 28, R4 = the actor.
+    B_TOP = 0x0609D0E8u,
+    // 0609D1E8: the charge particle's depth offset in R0, then its aim, its creation and the charge tick.
+    B_PARTICLE_DEPTH = 0x0609D1E8u,
+    // 0609D24C: the charge particle's last fields (R4 = spawn_desc, R0 = 54, R1 = 19), its creation, the
+    // charge tick, the release and the frame dispatch.
+    B_PARTICLE = 0x0609D24Cu,
+    // 0609D2FA: frames 4 and 5: the mouth glow, in frame 5 the effects and the beam.
+    B_GLOW = 0x0609D2FAu,
+};
+
+}  // namespace
 
 // The routine. R14 = the actor, R13 = spawn_desc (later the beam object), R12 = 0, R11 = 0x1840,
 // R9 = 256; the charge step C in the stack word.
-void charge(sh2_ctx *c, charge_from e) {
+SH2_INNER(st042_charge, 0x0609D0E8u, 0x0609D1E8u, 0x0609D24Cu, 0x0609D2FAu)
+void st042_charge(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case B_TOP: break;
     case B_PARTICLE_DEPTH: goto particle_depth;
@@ -242,25 +256,6 @@ glow:
     track(c);
 }
 
-}  // namespace
-
-// 0609D0E8: motion mode 28, R4 = the actor.
-SH2_ENTRY void st042_0609D0E8(sh2_ctx *c) {
-    charge(c, B_TOP);
-}
-// 0609D1E8: the charge particle's depth offset in R0, then its aim, its creation and the charge tick.
-SH2_ENTRY void st042_0609D1E8(sh2_ctx *c) {
-    charge(c, B_PARTICLE_DEPTH);
-}
-// 0609D24C: the charge particle's last fields (R4 = spawn_desc, R0 = 54, R1 = 19), its creation, the
-// charge tick, the release and the frame dispatch.
-SH2_ENTRY void st042_0609D24C(sh2_ctx *c) {
-    charge(c, B_PARTICLE);
-}
-// 0609D2FA: frames 4 and 5: the mouth glow, in frame 5 the effects and the beam.
-SH2_ENTRY void st042_0609D2FA(sh2_ctx *c) {
-    charge(c, B_GLOW);
-}
 // 0609D4C8: the beam object's set-up from its facing on (R13 = it, R0 = 187, R1 = 156), then the
 // tracking and the countdown.
 SH2_ENTRY void st042_0609D4C8(sh2_ctx *c) {

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -18,10 +19,19 @@ void control_tail(sh2_ctx *c, uint32_t to) {
     GJUMP(c, to);
 }
 
-enum control_from : int { K_TOP, K_TARGET };
+enum control_from : uint32_t {
+    // 0609DC2C: the computer-control task of a beam fighter, R4 = its block.
+    K_TOP = 0x0609DC2Cu,
+    // 0609DD10: the fighting state after the random opponent is found: R0 = it, R13 = the block,
+    // R14 = the fighter, the frame pushed.
+    K_TARGET = 0x0609DD10u,
+};
+
+}  // namespace
 
 // The handler. R13 = the block, R14 = the fighter, R12 = 0.
-void control(sh2_ctx *c, control_from e) {
+SH2_INNER(st042_control, 0x0609DC2Cu, 0x0609DD10u)
+void st042_control(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0;
     if (e == K_TARGET) goto target;
     push_saves(c, st042::SAVES_0609DC2C);
@@ -99,24 +109,21 @@ done:
     RTS(c);
 }
 
-}  // namespace
-
-// 0609DC2C: the computer-control task of a beam fighter, R4 = its block.
-SH2_ENTRY void st042_0609DC2C(sh2_ctx *c) {
-    control(c, K_TOP);
-}
-// 0609DD10: the fighting state after the random opponent is found: R0 = it, R13 = the block,
-// R14 = the fighter, the frame pushed.
-SH2_ENTRY void st042_0609DD10(sh2_ctx *c) {
-    control(c, K_TARGET);
-}
-
 namespace {
 
 // The choice's locals on the guest stack, above R15.
 constexpr uint32_t L_DH = 0, L_TOWARD = 4, L_TOWARD_DOWN = 8;
 
-enum choice_from : int { C_TOP, C_JUMP_ROLL, C_ISSUE, C_AIR_DH };
+enum choice_from : uint32_t {
+    // 0609DDFC: the beam kind's attack choice, R4 = the control block (its fighter and nearest opponent).
+    C_TOP = 0x0609DDFCu,
+    // 0609DEA8: the jump roll's test, R0 = the random number, then the rest of the both-grounded choice.
+    C_JUMP_ROLL = 0x0609DEA8u,
+    // 0609DF96: the issue: R1 = the held word, R2 = the pressed word, then the facing correction.
+    C_ISSUE = 0x0609DF96u,
+    // 0609DFD6: the height test of the anti-air press, then the later height cases.
+    C_AIR_DH = 0x0609DFD6u,
+};
 
 void choice_end(sh2_ctx *c) {
     c->r[15] += 12;
@@ -131,9 +138,12 @@ bool airborne(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 
+}  // namespace
+
 // The attack choice. R14 = the fighter S, R13 = its nearest opponent O, R12 = dX, R11 = dZ; dH,
 // toward and toward-down in the stack locals. Issue: R1 = the held word, R2 = the pressed word.
-void choice(sh2_ctx *c, choice_from e) {
+SH2_INNER(st042_choice, 0x0609DDFCu, 0x0609DEA8u, 0x0609DF96u, 0x0609DFD6u)
+void st042_choice(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case C_TOP: break;
     case C_JUMP_ROLL: goto jump_roll;
@@ -239,23 +249,4 @@ issue:
     wr16(c->r[14] + act::PRESSED, c->r[2]);
     GCALL_ARGS(c, game::F_0606EEFE, 0x0609DFA2u, c->r[14], c->r[13]);
     choice_end(c);
-}
-
-}  // namespace
-
-// 0609DDFC: the beam kind's attack choice, R4 = the control block (its fighter and nearest opponent).
-SH2_ENTRY void st042_0609DDFC(sh2_ctx *c) {
-    choice(c, C_TOP);
-}
-// 0609DEA8: the jump roll's test, R0 = the random number, then the rest of the both-grounded choice.
-SH2_ENTRY void st042_0609DEA8(sh2_ctx *c) {
-    choice(c, C_JUMP_ROLL);
-}
-// 0609DF96: the issue: R1 = the held word, R2 = the pressed word, then the facing correction.
-SH2_ENTRY void st042_0609DF96(sh2_ctx *c) {
-    choice(c, C_ISSUE);
-}
-// 0609DFD6: the height test of the anti-air press, then the later height cases.
-SH2_ENTRY void st042_0609DFD6(sh2_ctx *c) {
-    choice(c, C_AIR_DH);
 }

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -22,11 +23,21 @@ void task_tail(sh2_ctx *c, uint32_t to) {
     GJUMP(c, to);
 }
 
-enum decide_from : int { D_TOP, D_CASES, D_LAST };
+enum decide_from : uint32_t {
+    // 0609C352: the close-range decision for the record in R4.
+    D_TOP = 0x0609C352u,
+    // 0609C3CC: the decision with the distances in registers.
+    D_CASES = 0x0609C3CCu,
+    // 0609C624: the last pair of tests (both in the air, the actor lower down): nothing held, button 4.
+    D_LAST = 0x0609C624u,
+};
+
+}  // namespace
 
 // The decision. From D_CASES on: R14 = the actor, R13 = the opponent, R12 = |dx|, R9 = |dy|, R8 =
 // 0x00600000, R10 = 1, R11 = GAME.BIN's turn, the locals [R15] = toward+, [R15 + 4] = toward.
-void decide(sh2_ctx *c, decide_from e) {
+SH2_INNER(st042_decide, 0x0609C352u, 0x0609C3CCu, 0x0609C624u)
+void st042_decide(sh2_ctx *c, uint32_t e) {
     uint32_t h = 0, p = 0;
     bool write_p = true;
     switch (e) {
@@ -154,8 +165,6 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
 // 0609C252: the task's frame: ends with its actor; clears the actor's pads, then by the state waits
 // for the actor, controls it, or frees itself.
 SH2_ENTRY void st042_0609C252(sh2_ctx *c) {
@@ -209,16 +218,4 @@ SH2_ENTRY void st042_0609C252(sh2_ctx *c) {
 done:
     pop_saves(c, T);
     RTS(c);
-}
-// 0609C352: the close-range decision for the record in R4.
-SH2_ENTRY void st042_0609C352(sh2_ctx *c) {
-    decide(c, D_TOP);
-}
-// 0609C3CC: the decision with the distances in registers.
-SH2_ENTRY void st042_0609C3CC(sh2_ctx *c) {
-    decide(c, D_CASES);
-}
-// 0609C624: the last pair of tests (both in the air, the actor lower down): nothing held, button 4.
-SH2_ENTRY void st042_0609C624(sh2_ctx *c) {
-    decide(c, D_LAST);
 }

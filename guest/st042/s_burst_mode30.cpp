@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st042_0609B526(sh2_ctx *c);
@@ -26,16 +27,26 @@ int32_t side(uint32_t a) {
     return 2 * (int32_t)rds8(a + act::FACING) - 1;
 }
 
-enum from : int {
-    F_TOP,
-    F_FIRST_REST,
-    F_PIECES,
-    F_PIECE_SPEED,
-    F_PIECE_MOD,
-    F_AFTER_CLEAR,
-    F_PLACE,
-    F_FIELDS,
-    F_LAST
+enum from : uint32_t {
+    // 0609B4FC: motion mode 30, R4 = the actor.
+    F_TOP = 0x0609B4FCu,
+    // 0609B5C0: the first object's depth (R0 = its offset), zeroed speeds (R2 = 0), look and spawn.
+    F_FIRST_REST = 0x0609B5C0u,
+    // 0609B604: the six pieces' set-up (R0 = the action's offset, R3 = 22) and the pieces.
+    F_PIECES = 0x0609B604u,
+    // 0609B63A: a piece from the store of its horizontal speed (R0) on.
+    F_PIECE_SPEED = 0x0609B63Au,
+    // 0609B6A8: a piece from its first random number (R1) on, R2 = the remainder routine; then the loop,
+    // the burst's sound and the projectile test.
+    F_PIECE_MOD = 0x0609B6A8u,
+    // 0609B744: the projectile's blocks after the first (R13 = the projectile).
+    F_AFTER_CLEAR = 0x0609B744u,
+    // 0609B782: the projectile's place (MACL = the side times the distance times the X scale), speeds.
+    F_PLACE = 0x0609B782u,
+    // 0609B7B2: the projectile's fields from +144 (R0 = 144, R2 = 0).
+    F_FIELDS = 0x0609B7B2u,
+    // 0609B7E2: the projectile's +261 (R0 = 261, R3 = the value), owner, stats and the sound 32.
+    F_LAST = 0x0609B7E2u,
 };
 
 void leave(sh2_ctx *c) {
@@ -44,7 +55,11 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
-void mode30(sh2_ctx *c, from e) {
+}  // namespace
+
+SH2_INNER(st042_mode30, 0x0609B4FCu, 0x0609B5C0u, 0x0609B604u, 0x0609B63Au, 0x0609B6A8u, 0x0609B744u,
+          0x0609B782u, 0x0609B7B2u, 0x0609B7E2u)
+void st042_mode30(sh2_ctx *c, uint32_t e) {
     uint32_t a = c->r[14], scale = 0;
     switch (e) {
     case F_TOP: break;
@@ -170,45 +185,6 @@ last:
     GJUMP(c, k0::F_060082B4);
 }
 
-}  // namespace
-
-// 0609B4FC: motion mode 30, R4 = the actor.
-SH2_ENTRY void st042_0609B4FC(sh2_ctx *c) {
-    mode30(c, F_TOP);
-}
-// 0609B5C0: the first object's depth (R0 = its offset), zeroed speeds (R2 = 0), look and spawn.
-SH2_ENTRY void st042_0609B5C0(sh2_ctx *c) {
-    mode30(c, F_FIRST_REST);
-}
-// 0609B604: the six pieces' set-up (R0 = the action's offset, R3 = 22) and the pieces.
-SH2_ENTRY void st042_0609B604(sh2_ctx *c) {
-    mode30(c, F_PIECES);
-}
-// 0609B63A: a piece from the store of its horizontal speed (R0) on.
-SH2_ENTRY void st042_0609B63A(sh2_ctx *c) {
-    mode30(c, F_PIECE_SPEED);
-}
-// 0609B6A8: a piece from its first random number (R1) on, R2 = the remainder routine; then the loop,
-// the burst's sound and the projectile test.
-SH2_ENTRY void st042_0609B6A8(sh2_ctx *c) {
-    mode30(c, F_PIECE_MOD);
-}
-// 0609B744: the projectile's blocks after the first (R13 = the projectile).
-SH2_ENTRY void st042_0609B744(sh2_ctx *c) {
-    mode30(c, F_AFTER_CLEAR);
-}
-// 0609B782: the projectile's place (MACL = the side times the distance times the X scale), speeds.
-SH2_ENTRY void st042_0609B782(sh2_ctx *c) {
-    mode30(c, F_PLACE);
-}
-// 0609B7B2: the projectile's fields from +144 (R0 = 144, R2 = 0).
-SH2_ENTRY void st042_0609B7B2(sh2_ctx *c) {
-    mode30(c, F_FIELDS);
-}
-// 0609B7E2: the projectile's +261 (R0 = 261, R3 = the value), owner, stats and the sound 32.
-SH2_ENTRY void st042_0609B7E2(sh2_ctx *c) {
-    mode30(c, F_LAST);
-}
 // 0609B80E: the plain exit after MACL, PR and R8: R9 to R14 popped, return.
 SH2_ENTRY void st042_0609B80E(sh2_ctx *c) {
     pop_saves(c, st042::SAVES_0609B80E);

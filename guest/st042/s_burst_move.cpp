@@ -3,6 +3,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -10,11 +11,20 @@ namespace {
 constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u, DOWN = 0x0020u, UP = 0x0010u;
 const sh2_saves &S = st042::SAVES_0609BDA6;
 
-enum move_from : int { M_TOP, M_TURN_BACK };
+enum move_from : uint32_t {
+    // 0609BDA6: the movement input of actor R4 (R0 not defined).
+    M_TOP = 0x0609BDA6u,
+    // 0609BDEA: from the turn back to facing 0 on (R5 = the held word, R6 = the facing, R7 = 0, R14 = the
+    // action, the caller's R14 pushed).
+    M_TURN_BACK = 0x0609BDEAu,
+};
+
+}  // namespace
 
 // R4 = the actor, R5 = the held word, R6 = the facing, R7 = 0, R14 = the action (the caller's R14
 // pushed). Pops it and tail-calls the chosen setter, or returns.
-void movement(sh2_ctx *c, move_from e) {
+SH2_INNER(st042_movement, 0x0609BDA6u, 0x0609BDEAu)
+void st042_movement(sh2_ctx *c, uint32_t e) {
     const uint32_t a = c->r[4];
     uint32_t to = 0;
     if (e == M_TURN_BACK) goto turn_back;
@@ -68,19 +78,8 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
-// 0609BDA6: the movement input of actor R4 (R0 not defined).
-SH2_ENTRY void st042_0609BDA6(sh2_ctx *c) {
-    movement(c, M_TOP);
-}
 // 0609BDB4: the depth-line change's exit: the caller's R14 popped, the starter's tail call.
 SH2_ENTRY void st042_0609BDB4(sh2_ctx *c) {
     pop_saves(c, S);
     GJUMP(c, st042::F_0609A746);
-}
-// 0609BDEA: from the turn back to facing 0 on (R5 = the held word, R6 = the facing, R7 = 0, R14 = the
-// action, the caller's R14 pushed).
-SH2_ENTRY void st042_0609BDEA(sh2_ctx *c) {
-    movement(c, M_TURN_BACK);
 }

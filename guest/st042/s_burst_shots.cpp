@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st042_0609BB5A(sh2_ctx *c);  // mode 32's spark request tail (guest/common/stage_st042.cpp)
@@ -34,9 +35,34 @@ void leave31(sh2_ctx *c) {
     RTS(c);
 }
 
-enum from31 : int { A_TOP, A_TIMER, A_ALLOC, A_BLOCKS, A_KIND, A_LOOK, A_PLACE, A_CHOICE, A_FAST, A_SLOW };
+enum from31 : uint32_t {
+    // 0609B81C: motion mode 31, the low shot, R4 = the actor.
+    A_TOP = 0x0609B81Cu,
+    // 0609B884: from the timer test on (frame 2).
+    A_TIMER = 0x0609B884u,
+    // 0609B898: the allocation (R0 = the record count) and the first block.
+    A_ALLOC = 0x0609B898u,
+    // 0609B8B6: the blocks from the second on (R4 = the projectile, R2 = the block routine).
+    A_BLOCKS = 0x0609B8B6u,
+    // 0609B8CA: the last block, kind, action and motion mode.
+    A_KIND = 0x0609B8CAu,
+    // 0609B8E8: the look word (R0 = its offset, R3 = the value) and the X offset.
+    A_LOOK = 0x0609B8E8u,
+    // 0609B8FE: the place (R0 = 124, R2 = side times scale, R3 = the actor's X) and the variant test.
+    A_PLACE = 0x0609B8FEu,
+    // 0609B91A: the choice by the variant (R1).
+    A_CHOICE = 0x0609B91Au,
+    // 0609B92A: the fast shot (R0 = 92, R2 = 3, R5 = 4) and the rest.
+    A_FAST = 0x0609B92Au,
+    // 0609B94C: the slow shot (R0 = 136, R2 = its speed, R3 = 32, R5 = 4) and the rest.
+    A_SLOW = 0x0609B94Cu,
+};
 
-void mode31(sh2_ctx *c, from31 e) {
+}  // namespace
+
+SH2_INNER(st042_mode31, 0x0609B81Cu, 0x0609B884u, 0x0609B898u, 0x0609B8B6u, 0x0609B8CAu, 0x0609B8E8u,
+          0x0609B8FEu, 0x0609B91Au, 0x0609B92Au, 0x0609B94Cu)
+void st042_mode31(sh2_ctx *c, uint32_t e) {
     uint32_t a = c->r[13];
     switch (e) {
     case A_TOP: break;
@@ -130,6 +156,8 @@ rest:
     leave31(c);
 }
 
+namespace {
+
 // ---- Mode 32
 
 const sh2_saves &S32 = st042::SAVES_0609B9A4;
@@ -139,9 +167,23 @@ void leave32(sh2_ctx *c) {
     RTS(c);
 }
 
-enum from32 : int { B_TOP, B_TRIGGER, B_KIND, B_DEPTH, B_OWNER };
+enum from32 : uint32_t {
+    B_TOP = 0x0609B9A4u,
+    // 0609BA12: the trigger test (R0 = the frame), allocation and blocks.
+    B_TRIGGER = 0x0609BA12u,
+    // 0609BA80: kind (R2 = 1), action, mode, look, X and the random height.
+    B_KIND = 0x0609BA80u,
+    // 0609BADC: depth (R0 = 132), speeds and copies.
+    B_DEPTH = 0x0609BADCu,
+    // 0609BB1C: the identity bytes (R0 = 259, R5 = the projectile), owner, stats, sound 29 and the effect's
+    // place.
+    B_OWNER = 0x0609BB1Cu,
+};
 
-void mode32(sh2_ctx *c, from32 e) {
+}  // namespace
+
+SH2_INNER(st042_mode32, 0x0609B9A4u, 0x0609BA12u, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu)
+void st042_mode32(sh2_ctx *c, uint32_t e) {
     uint32_t a = c->r[13];
     switch (e) {
     case B_TOP: break;
@@ -211,6 +253,8 @@ owner:
     st042_0609BB5A(c);
 }
 
+namespace {
+
 // ---- Mode 33
 
 const sh2_saves &S33 = st042::SAVES_0609BBEC;
@@ -220,9 +264,28 @@ void leave33(sh2_ctx *c) {
     RTS(c);
 }
 
-enum from33 : int { C_TOP, C_ALLOC, C_BLOCKS, C_DEPTH, C_V1, C_V2, C_COPIES };
+enum from33 : uint32_t {
+    // 0609BBEC: motion mode 33, the far blast, R4 = the actor.
+    C_TOP = 0x0609BBECu,
+    // 0609BC2C: allocation (R4 = 320) and set-up.
+    C_ALLOC = 0x0609BC2Cu,
+    // 0609BC5C: the set-up from the fourth block on.
+    C_BLOCKS = 0x0609BC5Cu,
+    // 0609BC8E: depth (R0 = 132), the timer byte and the place by the variant.
+    C_DEPTH = 0x0609BC8Eu,
+    // 0609BCC0: variant 1, 160.0 ahead.
+    C_V1 = 0x0609BCC0u,
+    // 0609BCF2: variant 2, 320.0 ahead (R0 = 124, R1 = the actor's X, R2 = the side).
+    C_V2 = 0x0609BCF2u,
+    // 0609BD24: the copies (R0 = 187, R4 = 31) and the tail call of sound 31.
+    C_COPIES = 0x0609BD24u,
+};
 
-void mode33(sh2_ctx *c, from33 e) {
+}  // namespace
+
+SH2_INNER(st042_mode33, 0x0609BBECu, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCC0u, 0x0609BCF2u,
+          0x0609BD24u)
+void st042_mode33(sh2_ctx *c, uint32_t e) {
     uint32_t a = c->r[13];
     switch (e) {
     case C_TOP: break;
@@ -302,48 +365,6 @@ copies:
     GJUMP(c, k0::F_060082B4);
 }
 
-}  // namespace
-
-// 0609B81C: motion mode 31, the low shot, R4 = the actor.
-SH2_ENTRY void st042_0609B81C(sh2_ctx *c) {
-    mode31(c, A_TOP);
-}
-// 0609B884: from the timer test on (frame 2).
-SH2_ENTRY void st042_0609B884(sh2_ctx *c) {
-    mode31(c, A_TIMER);
-}
-// 0609B898: the allocation (R0 = the record count) and the first block.
-SH2_ENTRY void st042_0609B898(sh2_ctx *c) {
-    mode31(c, A_ALLOC);
-}
-// 0609B8B6: the blocks from the second on (R4 = the projectile, R2 = the block routine).
-SH2_ENTRY void st042_0609B8B6(sh2_ctx *c) {
-    mode31(c, A_BLOCKS);
-}
-// 0609B8CA: the last block, kind, action and motion mode.
-SH2_ENTRY void st042_0609B8CA(sh2_ctx *c) {
-    mode31(c, A_KIND);
-}
-// 0609B8E8: the look word (R0 = its offset, R3 = the value) and the X offset.
-SH2_ENTRY void st042_0609B8E8(sh2_ctx *c) {
-    mode31(c, A_LOOK);
-}
-// 0609B8FE: the place (R0 = 124, R2 = side times scale, R3 = the actor's X) and the variant test.
-SH2_ENTRY void st042_0609B8FE(sh2_ctx *c) {
-    mode31(c, A_PLACE);
-}
-// 0609B91A: the choice by the variant (R1).
-SH2_ENTRY void st042_0609B91A(sh2_ctx *c) {
-    mode31(c, A_CHOICE);
-}
-// 0609B92A: the fast shot (R0 = 92, R2 = 3, R5 = 4) and the rest.
-SH2_ENTRY void st042_0609B92A(sh2_ctx *c) {
-    mode31(c, A_FAST);
-}
-// 0609B94C: the slow shot (R0 = 136, R2 = its speed, R3 = 32, R5 = 4) and the rest.
-SH2_ENTRY void st042_0609B94C(sh2_ctx *c) {
-    mode31(c, A_SLOW);
-}
 // 0609B998: mode 31's exit: MACL, PR, R13 and R14 popped, return.
 SH2_ENTRY void st042_0609B998(sh2_ctx *c) {
     leave31(c);
@@ -351,27 +372,7 @@ SH2_ENTRY void st042_0609B998(sh2_ctx *c) {
 // 0609B9A2: motion mode 32, the volley: R0 = the end flag's offset, then 0609B9A4.
 SH2_ENTRY void st042_0609B9A2(sh2_ctx *c) {
     c->r[0] = act::ANIM_END;
-    mode32(c, B_TOP);
-}
-SH2_ENTRY void st042_0609B9A4(sh2_ctx *c) {
-    mode32(c, B_TOP);
-}
-// 0609BA12: the trigger test (R0 = the frame), allocation and blocks.
-SH2_ENTRY void st042_0609BA12(sh2_ctx *c) {
-    mode32(c, B_TRIGGER);
-}
-// 0609BA80: kind (R2 = 1), action, mode, look, X and the random height.
-SH2_ENTRY void st042_0609BA80(sh2_ctx *c) {
-    mode32(c, B_KIND);
-}
-// 0609BADC: depth (R0 = 132), speeds and copies.
-SH2_ENTRY void st042_0609BADC(sh2_ctx *c) {
-    mode32(c, B_DEPTH);
-}
-// 0609BB1C: the identity bytes (R0 = 259, R5 = the projectile), owner, stats, sound 29 and the effect's
-// place.
-SH2_ENTRY void st042_0609BB1C(sh2_ctx *c) {
-    mode32(c, B_OWNER);
+    st042_mode32(c, B_TOP);
 }
 // 0609BB5A: the rest of the effect's description (R4 = it, R2 = 16) and the spawner's tail call (the
 // code other stages hold).
@@ -380,32 +381,4 @@ SH2_SAME(0x0609BB5A, st042_0609BB5A)
 SH2_ENTRY void st042_0609BBE6(sh2_ctx *c) {
     pop_saves(c, st042::SAVES_0609BBE6);
     RTS(c);
-}
-// 0609BBEC: motion mode 33, the far blast, R4 = the actor.
-SH2_ENTRY void st042_0609BBEC(sh2_ctx *c) {
-    mode33(c, C_TOP);
-}
-// 0609BC2C: allocation (R4 = 320) and set-up.
-SH2_ENTRY void st042_0609BC2C(sh2_ctx *c) {
-    mode33(c, C_ALLOC);
-}
-// 0609BC5C: the set-up from the fourth block on.
-SH2_ENTRY void st042_0609BC5C(sh2_ctx *c) {
-    mode33(c, C_BLOCKS);
-}
-// 0609BC8E: depth (R0 = 132), the timer byte and the place by the variant.
-SH2_ENTRY void st042_0609BC8E(sh2_ctx *c) {
-    mode33(c, C_DEPTH);
-}
-// 0609BCC0: variant 1, 160.0 ahead.
-SH2_ENTRY void st042_0609BCC0(sh2_ctx *c) {
-    mode33(c, C_V1);
-}
-// 0609BCF2: variant 2, 320.0 ahead (R0 = 124, R1 = the actor's X, R2 = the side).
-SH2_ENTRY void st042_0609BCF2(sh2_ctx *c) {
-    mode33(c, C_V2);
-}
-// 0609BD24: the copies (R0 = 187, R4 = 31) and the tail call of sound 31.
-SH2_ENTRY void st042_0609BD24(sh2_ctx *c) {
-    mode33(c, C_COPIES);
 }

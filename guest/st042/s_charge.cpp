@@ -9,11 +9,22 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-enum charge_from : int { C_TOP, C_POINT, C_PARTICLE, C_LAST_FIELD };
+enum charge_from : uint32_t {
+    // 0609AF92: motion mode 28, the charge, R4 = the actor.
+    C_TOP = 0x0609AF92u,
+    // 0609B03E: the charge tick from the charge point (R11 = X, MACL = the offset ahead, R13 the request).
+    C_POINT = 0x0609B03Eu,
+    // 0609B0E4: the particle from its offsets (R1 = the sine, R5 = the cosine, R3 the divider, R4 = 512).
+    C_PARTICLE = 0x0609B0E4u,
+    // 0609B138: the particle's last field (R0 = its offset in the actor), its spawn, the streaks, the
+    // charge counted.
+    C_LAST_FIELD = 0x0609B138u,
+};
 
 // Pops the long and the frame down to R12..R14, which the release's last restores pop.
 void release_pops(sh2_ctx *c) {
@@ -36,7 +47,10 @@ void streak_request(uint32_t q, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t 
     wr16(q + 26, 4);
 }
 
-void charge(sh2_ctx *c, charge_from e) {
+}  // namespace
+
+SH2_INNER(st042_charge_charge, 0x0609AF92u, 0x0609B03Eu, 0x0609B0E4u, 0x0609B138u)
+void st042_charge_charge(sh2_ctx *c, uint32_t e) {
     uint32_t d = 0;
     switch (e) {
     case C_TOP: break;
@@ -144,27 +158,8 @@ done:
     RTS(c);
 }
 
-}  // namespace
-
-// 0609AF92: motion mode 28, the charge, R4 = the actor.
-SH2_ENTRY void st042_0609AF92(sh2_ctx *c) {
-    charge(c, C_TOP);
-}
 // 0609AFD8: the release of variant 0: the last restores (R12 to R14), then the release starter.
 SH2_ENTRY void st042_0609AFD8(sh2_ctx *c) {
     pop_saves(c, st042::SAVES_0609AFD8);
     GJUMP(c, st042::F_0609A840);
-}
-// 0609B03E: the charge tick from the charge point (R11 = X, MACL = the offset ahead, R13 the request).
-SH2_ENTRY void st042_0609B03E(sh2_ctx *c) {
-    charge(c, C_POINT);
-}
-// 0609B0E4: the particle from its offsets (R1 = the sine, R5 = the cosine, R3 the divider, R4 = 512).
-SH2_ENTRY void st042_0609B0E4(sh2_ctx *c) {
-    charge(c, C_PARTICLE);
-}
-// 0609B138: the particle's last field (R0 = its offset in the actor), its spawn, the streaks, the
-// charge counted.
-SH2_ENTRY void st042_0609B138(sh2_ctx *c) {
-    charge(c, C_LAST_FIELD);
 }

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st042_0609A488(sh2_ctx *c);  // the chooser's step away (guest/common/stage_st042.cpp)
@@ -15,7 +16,12 @@ namespace {
 
 constexpr uint32_t WAITING = 285;  // u8 of the fighter: 1 while it waits for an opponent
 
-enum task_from : int { T_TOP, T_PADS };
+enum task_from : uint32_t {
+    // 06099E86: the computer-control task, R4 = its record.
+    T_TOP = 0x06099E86u,
+    // 06099EC8: the task from the pad clearing on (the fighter present, no scene).
+    T_PADS = 0x06099EC8u,
+};
 
 // Pops the frame and tail-calls `to` with R4 = the record.
 void task_tail(sh2_ctx *c, uint32_t to) {
@@ -24,9 +30,12 @@ void task_tail(sh2_ctx *c, uint32_t to) {
     GJUMP(c, to);
 }
 
+}  // namespace
+
 // The handler. R13 = the record, R14 = the fighter, R12 = 0, R11 = 1, R8 = 48, R9 = the nearest
 // opponent's finder, R10 = the actor table (the nearest opponent in the alert).
-void task(sh2_ctx *c, task_from e) {
+SH2_INNER(st042_task, 0x06099E86u, 0x06099EC8u)
+void st042_task(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0;
     if (e == T_PADS) goto pads;
     push_saves(c, st042::SAVES_06099E86);
@@ -206,17 +215,6 @@ escape:
 done:
     pop_saves(c, st042::SAVES_06099E86);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099E86: the computer-control task, R4 = its record.
-SH2_ENTRY void st042_06099E86(sh2_ctx *c) {
-    task(c, T_TOP);
-}
-// 06099EC8: the task from the pad clearing on (the fighter present, no scene).
-SH2_ENTRY void st042_06099EC8(sh2_ctx *c) {
-    task(c, T_PADS);
 }
 
 namespace {

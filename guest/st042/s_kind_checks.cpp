@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -32,11 +33,21 @@ void walk_stop(sh2_ctx *c) {
     ground_return(c);
 }
 
-enum ground_from : int { G_TOP, G_TURN_BACK };
+enum ground_from : uint32_t {
+    // 060998CC: ground input check, R4 = the actor.
+    G_TOP = 0x060998CCu,
+    // 0609996C: the ground input check from its second turn test (facing 1, the direction of facing 0
+    // held) on: R5 = the held word, R6 = the action, R7 = the facing, R14 = the held low-posture bit; the
+    // caller's R14 pushed.
+    G_TURN_BACK = 0x0609996Cu,
+};
+
+}  // namespace
 
 // The ground input check. R4 = the actor, R5 = the held word, R6 = the action, R7 = the facing,
 // R14 = the held low-posture bit.
-void ground(sh2_ctx *c, ground_from e) {
+SH2_INNER(st042_ground, 0x060998CCu, 0x0609996Cu)
+void st042_ground(sh2_ctx *c, uint32_t e) {
     const uint32_t a = c->r[4];
     uint32_t p = 0;
     if (e == G_TURN_BACK) goto turn_back;
@@ -91,18 +102,6 @@ out_low:
     ground_return(c);
 }
 
-}  // namespace
-
-// 060998CC: ground input check, R4 = the actor.
-SH2_ENTRY void st042_060998CC(sh2_ctx *c) {
-    ground(c, G_TOP);
-}
-// 0609996C: the ground input check from its second turn test (facing 1, the direction of facing 0
-// held) on: R5 = the held word, R6 = the action, R7 = the facing, R14 = the held low-posture bit; the
-// caller's R14 pushed.
-SH2_ENTRY void st042_0609996C(sh2_ctx *c) {
-    ground(c, G_TURN_BACK);
-}
 // 06099A48: the walk's stop test: standing when no direction is held (R5 = the held word, the
 // caller's R14 pushed).
 SH2_ENTRY void st042_06099A48(sh2_ctx *c) {
@@ -111,7 +110,17 @@ SH2_ENTRY void st042_06099A48(sh2_ctx *c) {
 
 namespace {
 
-enum move_from : int { M_TOP, M_ATTACKS, M_AREA, M_LOW_B4 };
+enum move_from : uint32_t {
+    // 06099A58: move-input check: dash and back hop from command slots 2 to 4, then the ground attacks by
+    // the direction held and the button pressed; R0 = 1 when an action was started.
+    M_TOP = 0x06099A58u,
+    // 06099AF0: the attacks (T = no direction held), the frame pushed.
+    M_ATTACKS = 0x06099AF0u,
+    // 06099B48: action 161's attack area: the request at R4 filled (R5 = 8), then the call to R3.
+    M_AREA = 0x06099B48u,
+    // 06099BCA: the sliding low attack when R4 (the second button) is set.
+    M_LOW_B4 = 0x06099BCAu,
+};
 
 // The attack area of action 161, in the shared request.
 void attack_area(uint32_t q, uint32_t eight) {
@@ -128,9 +137,12 @@ void attack_area(uint32_t q, uint32_t eight) {
     wr16(q + 22, 0);
 }
 
+}  // namespace
+
 // The move-input check; R0 = 1 when it started an action. R14 = the actor, R13 = 0, R12 = the
 // direction part of the held word, R11 = 1, R7 = the held word, R2 = the newly pressed word.
-void move(sh2_ctx *c, move_from e) {
+SH2_INNER(st042_move, 0x06099A58u, 0x06099AF0u, 0x06099B48u, 0x06099BCAu)
+void st042_move(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case M_TOP: break;
     case M_ATTACKS: goto attacks;
@@ -237,26 +249,6 @@ started:
     c->r[0] = 1;
     pop_saves(c, st042::SAVES_06099A58);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099A58: move-input check: dash and back hop from command slots 2 to 4, then the ground attacks by
-// the direction held and the button pressed; R0 = 1 when an action was started.
-SH2_ENTRY void st042_06099A58(sh2_ctx *c) {
-    move(c, M_TOP);
-}
-// 06099AF0: the attacks (T = no direction held), the frame pushed.
-SH2_ENTRY void st042_06099AF0(sh2_ctx *c) {
-    move(c, M_ATTACKS);
-}
-// 06099B48: action 161's attack area: the request at R4 filled (R5 = 8), then the call to R3.
-SH2_ENTRY void st042_06099B48(sh2_ctx *c) {
-    move(c, M_AREA);
-}
-// 06099BCA: the sliding low attack when R4 (the second button) is set.
-SH2_ENTRY void st042_06099BCA(sh2_ctx *c) {
-    move(c, M_LOW_B4);
 }
 
 namespace {

@@ -9,13 +9,26 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-enum release_from : int { R_TOP, R_X, R_FIELDS, R_OWNER };
+enum release_from : uint32_t {
+    // 0609B226: motion mode 29, the charged release, R4 = the actor.
+    R_TOP = 0x0609B226u,
+    // 0609B480: the thrown object's X (R13 = its block, R0 = 124, MACL = the distance ahead / 256).
+    R_X = 0x0609B480u,
+    // 0609B48E: the thrown object's height (R3 at R13 + R0) and its fields up to +259.
+    R_FIELDS = 0x0609B48Eu,
+    // 0609B4C0: the thrown object's byte R0, its owner, the stats, then the sound.
+    R_OWNER = 0x0609B4C0u,
+};
 
-void release(sh2_ctx *c, release_from e) {
+}  // namespace
+
+SH2_INNER(st042_release, 0x0609B226u, 0x0609B480u, 0x0609B48Eu, 0x0609B4C0u)
+void st042_release(sh2_ctx *c, uint32_t e) {
     uint32_t d = 0, s = 0;
     switch (e) {
     case R_TOP: break;
@@ -115,23 +128,4 @@ done:
     c->r[15] += 4;
     pop_saves(c, st042::SAVES_0609B226);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609B226: motion mode 29, the charged release, R4 = the actor.
-SH2_ENTRY void st042_0609B226(sh2_ctx *c) {
-    release(c, R_TOP);
-}
-// 0609B480: the thrown object's X (R13 = its block, R0 = 124, MACL = the distance ahead / 256).
-SH2_ENTRY void st042_0609B480(sh2_ctx *c) {
-    release(c, R_X);
-}
-// 0609B48E: the thrown object's height (R3 at R13 + R0) and its fields up to +259.
-SH2_ENTRY void st042_0609B48E(sh2_ctx *c) {
-    release(c, R_FIELDS);
-}
-// 0609B4C0: the thrown object's byte R0, its owner, the stats, then the sound.
-SH2_ENTRY void st042_0609B4C0(sh2_ctx *c) {
-    release(c, R_OWNER);
 }
