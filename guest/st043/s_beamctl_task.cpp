@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -51,11 +52,21 @@ void fight(sh2_ctx *c) {
     approach(c, rd32(c->r[13] + ctl::TARGET) != 0);
 }
 
-enum passive_from : int { P_TOP, P_RESET, P_EDGE };
+enum passive_from : uint32_t {
+    // 060A5F9E: state 17 with R0 = the actor's action byte.
+    P_TOP = 0x060A5F9Eu,
+    // 060A5FBA: state 17 past the reset of action 107.
+    P_RESET = 0x060A5FBAu,
+    // 060A5FD2: state 17's edge test (T = action 16).
+    P_EDGE = 0x060A5FD2u,
+};
+
+}  // namespace
 
 // State 17 with R0 = the action byte: 107 becomes 101 in motion mode 1, 101 keeps motion mode 1,
 // action 16 its timer word at 0 (from P_EDGE: T = action 16); then the left-edge test.
-void passive(sh2_ctx *c, int from) {
+SH2_INNER(st043_passive, 0x060A5F9Eu, 0x060A5FBAu, 0x060A5FD2u)
+void st043_passive(sh2_ctx *c, uint32_t from) {
     if (from == P_EDGE) goto edge;
     if (from == P_RESET) goto reset_done;
     if ((c->r[0] & 0xFFu) == 107) {
@@ -76,11 +87,13 @@ edge:
     done(c);
 }
 
+namespace {
+
 // The states other than 0 and 1 (R0 = the state, T = state 16).
 void others(sh2_ctx *c) {
     if (c->t) return fight(c);
     switch (c->r[0] & 0xFFFFu) {
-    case PASSIVE: c->r[0] = rd8(c->r[14] + act::ACTION); return passive(c, P_TOP);
+    case PASSIVE: c->r[0] = rd8(c->r[14] + act::ACTION); return st043_passive(c, P_TOP);
     case 48: wr16(c->r[13] + ctl::STATE, FREEING); [[fallthrough]];
     case FREEING:
         c->r[4] = c->r[13];
@@ -155,16 +168,4 @@ SH2_ENTRY void st043_060A5F3A(sh2_ctx *c) {
 // 060A5F6C: state 16 past its retarget, a target present.
 SH2_ENTRY void st043_060A5F6C(sh2_ctx *c) {
     approach(c, true);
-}
-// 060A5F9E: state 17 with R0 = the actor's action byte.
-SH2_ENTRY void st043_060A5F9E(sh2_ctx *c) {
-    passive(c, P_TOP);
-}
-// 060A5FBA: state 17 past the reset of action 107.
-SH2_ENTRY void st043_060A5FBA(sh2_ctx *c) {
-    passive(c, P_RESET);
-}
-// 060A5FD2: state 17's edge test (T = action 16).
-SH2_ENTRY void st043_060A5FD2(sh2_ctx *c) {
-    passive(c, P_EDGE);
 }

@@ -11,21 +11,31 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-enum fx_from : uint8_t {
-    F_STATE,
-    F_ART,
-    F_ANIM,
-    F_SETUP_END,
-    F_PLAY,
-    F_SCALE_Y,
-    F_ADVANCE,
-    F_PLACED,
-    F_LOW_Y
+enum fx_from : uint32_t {
+    // 060A62F0: the state dispatch (R14 = the record, the frame pushed).
+    F_STATE = 0x060A62F0u,
+    // 060A6344: the set-up past the object record's defaults (R0 = 0, R4 = the art set).
+    F_ART = 0x060A6344u,
+    // 060A6352: the set-up of the animation block.
+    F_ANIM = 0x060A6352u,
+    // 060A6376: the set-up's end (R0 = 170): the second size factor, the motion base, state 1, then play.
+    F_SETUP_END = 0x060A6376u,
+    // 060A6384: state 1, playing.
+    F_PLAY = 0x060A6384u,
+    // 060A63AA: the second scale's division (R1 = the product, R3 = the division routine), then the rest.
+    F_SCALE_Y = 0x060A63AAu,
+    // 060A63BE: the animation's advance through R3, then the frame, the placement and the draw.
+    F_ADVANCE = 0x060A63BEu,
+    // 060A6414: after the placement: the draw word, the angle and the screen test.
+    F_PLACED = 0x060A6414u,
+    // 060A6446: the screen test's last bound (T = the screen Y lies below the widened top).
+    F_LOW_Y = 0x060A6446u,
 };
 
 void fx_return(sh2_ctx *c) {
@@ -40,9 +50,13 @@ void fx_draw(sh2_ctx *c) {
     GJUMP(c, k0::F_0600F0A8);
 }
 
+}  // namespace
+
 // The handler from `from` on; R14 = the record and the frame pushed (R12 = 256, R13 = 0 past the
 // dispatch).
-void fx(sh2_ctx *c, fx_from from) {
+SH2_INNER(st043_fx, 0x060A62F0u, 0x060A6344u, 0x060A6352u, 0x060A6376u, 0x060A6384u, 0x060A63AAu, 0x060A63BEu,
+          0x060A6414u, 0x060A6446u)
+void st043_fx(sh2_ctx *c, uint32_t from) {
     switch (from) {
     case F_STATE: break;
     case F_ART: goto art;
@@ -130,49 +144,11 @@ low_y:
     fx_return(c);
 }
 
-}  // namespace
-
 // 060A62E4: the handler, R4 = the effect record.
 SH2_ENTRY void st043_060A62E4(sh2_ctx *c) {
     push_saves(c, st043::SAVES_060A62E4);
     c->r[14] = c->r[4];
-    fx(c, F_STATE);
-}
-// 060A62F0: the state dispatch (R14 = the record, the frame pushed).
-SH2_ENTRY void st043_060A62F0(sh2_ctx *c) {
-    fx(c, F_STATE);
-}
-// 060A6344: the set-up past the object record's defaults (R0 = 0, R4 = the art set).
-SH2_ENTRY void st043_060A6344(sh2_ctx *c) {
-    fx(c, F_ART);
-}
-// 060A6352: the set-up of the animation block.
-SH2_ENTRY void st043_060A6352(sh2_ctx *c) {
-    fx(c, F_ANIM);
-}
-// 060A6376: the set-up's end (R0 = 170): the second size factor, the motion base, state 1, then play.
-SH2_ENTRY void st043_060A6376(sh2_ctx *c) {
-    fx(c, F_SETUP_END);
-}
-// 060A6384: state 1, playing.
-SH2_ENTRY void st043_060A6384(sh2_ctx *c) {
-    fx(c, F_PLAY);
-}
-// 060A63AA: the second scale's division (R1 = the product, R3 = the division routine), then the rest.
-SH2_ENTRY void st043_060A63AA(sh2_ctx *c) {
-    fx(c, F_SCALE_Y);
-}
-// 060A63BE: the animation's advance through R3, then the frame, the placement and the draw.
-SH2_ENTRY void st043_060A63BE(sh2_ctx *c) {
-    fx(c, F_ADVANCE);
-}
-// 060A6414: after the placement: the draw word, the angle and the screen test.
-SH2_ENTRY void st043_060A6414(sh2_ctx *c) {
-    fx(c, F_PLACED);
-}
-// 060A6446: the screen test's last bound (T = the screen Y lies below the widened top).
-SH2_ENTRY void st043_060A6446(sh2_ctx *c) {
-    fx(c, F_LOW_Y);
+    st043_fx(c, F_STATE);
 }
 // 060A64AA: the end of state 3 with MACL popped: the rest of the frame popped, the record freed.
 SH2_ENTRY void st043_060A64AA(sh2_ctx *c) {

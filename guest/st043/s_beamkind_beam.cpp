@@ -12,6 +12,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
 #include "guest/st043/typeb.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -40,9 +41,26 @@ void beam_return(sh2_ctx *c) {
     RTS(c);
 }
 
-enum beam_from { B_TOP, B_PARTICLE, B_TARGET, B_BALL_DEPTH, B_FIRE, B_CAMERA };
+enum beam_from : uint32_t {
+    // 060A5334: motion mode 28.
+    B_TOP = 0x060A5334u,
+    // 060A53EE: mode 28 at the particle's X (R2 = F x (r + 32) x s, R3 = X, R13 the spawn request).
+    B_PARTICLE = 0x060A53EEu,
+    // 060A5466: mode 28 at the particle's target (R1 = the hand's X).
+    B_TARGET = 0x060A5466u,
+    // 060A55C0: mode 28 at the ball's depth bias (R2 = it, R13 the spawn request).
+    B_BALL_DEPTH = 0x060A55C0u,
+    // 060A5622: mode 28's beam cel (R13 the effect request with the hand, R2 = F, R3 = the charge / 4,
+    // R9 = 256, R11 = 0x1840).
+    B_FIRE = 0x060A5622u,
+    // 060A57C6: mode 28's camera point (R1 = the scene byte's address, R5 = the margin, R10 = 8).
+    B_CAMERA = 0x060A57C6u,
+};
 
-void mode28(sh2_ctx *c, beam_from from) {
+}  // namespace
+
+SH2_INNER(st043_mode28, 0x060A5334u, 0x060A53EEu, 0x060A5466u, 0x060A55C0u, 0x060A5622u, 0x060A57C6u)
+void st043_mode28(sh2_ctx *c, uint32_t from) {
     switch (from) {
     case B_PARTICLE: goto particle;
     case B_TARGET: goto target;
@@ -255,32 +273,4 @@ countdown : {
     }
 }
     beam_return(c);
-}
-
-}  // namespace
-
-// 060A5334: motion mode 28.
-SH2_ENTRY void st043_060A5334(sh2_ctx *c) {
-    mode28(c, B_TOP);
-}
-// 060A53EE: mode 28 at the particle's X (R2 = F x (r + 32) x s, R3 = X, R13 the spawn request).
-SH2_ENTRY void st043_060A53EE(sh2_ctx *c) {
-    mode28(c, B_PARTICLE);
-}
-// 060A5466: mode 28 at the particle's target (R1 = the hand's X).
-SH2_ENTRY void st043_060A5466(sh2_ctx *c) {
-    mode28(c, B_TARGET);
-}
-// 060A55C0: mode 28 at the ball's depth bias (R2 = it, R13 the spawn request).
-SH2_ENTRY void st043_060A55C0(sh2_ctx *c) {
-    mode28(c, B_BALL_DEPTH);
-}
-// 060A5622: mode 28's beam cel (R13 the effect request with the hand, R2 = F, R3 = the charge / 4,
-// R9 = 256, R11 = 0x1840).
-SH2_ENTRY void st043_060A5622(sh2_ctx *c) {
-    mode28(c, B_FIRE);
-}
-// 060A57C6: mode 28's camera point (R1 = the scene byte's address, R5 = the margin, R10 = 8).
-SH2_ENTRY void st043_060A57C6(sh2_ctx *c) {
-    mode28(c, B_CAMERA);
 }

@@ -10,6 +10,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
 #include "guest/st043/typeb.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -48,9 +49,19 @@ void mode26_return(sh2_ctx *c) {
         GCALL((c), st043::F_060A64C4, (ret));                                                                \
     } while (0)
 
-enum mode26_from { M26_TOP, M26_CEL4, M26_CEL78 };
+enum mode26_from : uint32_t {
+    // 060A4C9C: motion mode 26.
+    M26_TOP = 0x060A4C9Cu,
+    // 060A5046: mode 26 inside cel 4 after spawn a (R1 = X, R2 = F x s x 0x3800, R11 = 320, R12 = 0).
+    M26_CEL4 = 0x060A5046u,
+    // 060A51E8: mode 26 inside cels 7 and 8 after spawn a (R1 = X, R2 = F, R3 = s, R12 = 0x3C00).
+    M26_CEL78 = 0x060A51E8u,
+};
 
-void mode26(sh2_ctx *c, mode26_from from) {
+}  // namespace
+
+SH2_INNER(st043_mode26, 0x060A4C9Cu, 0x060A5046u, 0x060A51E8u)
+void st043_mode26(sh2_ctx *c, uint32_t from) {
     if (from == M26_CEL4) goto cel4_b;
     if (from == M26_CEL78) goto cel78_b;
     push_saves(c, st043::SAVES_060A4C9C);
@@ -135,7 +146,12 @@ cel78_b:
     GJUMP(c, st043::F_060A64C4);
 }
 
-void mode27(sh2_ctx *c, bool at_store) {
+// 060A522A: motion mode 27: X along the facing by the X speed, the fall, the effect of cels 1 to 4, and
+// the landing once the height reaches the floor.
+// 060A524A: mode 27 at the store of the new X (R4 = it, R14 the actor, the frame pushed).
+SH2_INNER(st043_mode27, 0x060A522Au, 0x060A524Au)
+void st043_mode27(sh2_ctx *c, uint32_t entry) {
+    const bool at_store = entry == 0x060A524Au;
     if (!at_store) {
         push_saves(c, st043::SAVES_060A522A);
         c->r[14] = c->r[4];
@@ -163,6 +179,8 @@ void mode27(sh2_ctx *c, bool at_store) {
     pop_saves(c, st043::SAVES_060A522A);
     RTS(c);
 }
+
+namespace {
 
 enum spawner_from { SP_TOP, SP_ALLOC, SP_COLOUR, SP_ACTION };
 
@@ -217,27 +235,6 @@ colour : {
 
 }  // namespace
 
-// 060A4C9C: motion mode 26.
-SH2_ENTRY void st043_060A4C9C(sh2_ctx *c) {
-    mode26(c, M26_TOP);
-}
-// 060A5046: mode 26 inside cel 4 after spawn a (R1 = X, R2 = F x s x 0x3800, R11 = 320, R12 = 0).
-SH2_ENTRY void st043_060A5046(sh2_ctx *c) {
-    mode26(c, M26_CEL4);
-}
-// 060A51E8: mode 26 inside cels 7 and 8 after spawn a (R1 = X, R2 = F, R3 = s, R12 = 0x3C00).
-SH2_ENTRY void st043_060A51E8(sh2_ctx *c) {
-    mode26(c, M26_CEL78);
-}
-// 060A522A: motion mode 27: X along the facing by the X speed, the fall, the effect of cels 1 to 4, and
-// the landing once the height reaches the floor.
-SH2_ENTRY void st043_060A522A(sh2_ctx *c) {
-    mode27(c, false);
-}
-// 060A524A: mode 27 at the store of the new X (R4 = it, R14 the actor, the frame pushed).
-SH2_ENTRY void st043_060A524A(sh2_ctx *c) {
-    mode27(c, true);
-}
 // 060A64C4: the spawner, R4 = the spawn request: a 212-byte effect of the one-shot handler with the
 // request's fields, or nothing when no records are free.
 SH2_ENTRY void st043_060A64C4(sh2_ctx *c) {

@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_unit.h"
 
@@ -35,7 +36,16 @@ SH2_ENTRY void st043_0609E416(sh2_ctx *c) {
 
 namespace {
 
-enum effect_from : uint8_t { E_TOP, E_FLIP, E_MIRROR_ANGLE };
+enum effect_from : uint32_t {
+    // 0609E22C: the handler, R4 = the object: set-up, running, the last frame and the free.
+    E_TOP = 0x0609E22Cu,
+    // 0609E36E: after the frame's load (R0 = 187, R14 = the object, the frame pushed): the flips, the
+    // placement, the angle and the draw.
+    E_FLIP = 0x0609E36Eu,
+    // 0609E3AE: the mirrored angle (R0 = 38, R4 = the turning angle +176, R14 = the object, the frame
+    // pushed), then the screen test and the draw.
+    E_MIRROR_ANGLE = 0x0609E3AEu,
+};
 
 void effect_return(sh2_ctx *c) {
     pop_saves(c, st043::SAVES_0609E22C);
@@ -55,7 +65,10 @@ void effect_draw(sh2_ctx *c) {
     effect_return(c);
 }
 
-void effect(sh2_ctx *c, effect_from from) {
+}  // namespace
+
+SH2_INNER(st043_effect, 0x0609E22Cu, 0x0609E36Eu, 0x0609E3AEu)
+void st043_effect(sh2_ctx *c, uint32_t from) {
     uint32_t o;
     switch (from) {
     case E_TOP: break;
@@ -148,21 +161,4 @@ mirror_angle:
     // R0 = the angle's offset, R4 = the turning angle: mirrored for a facing that is not 0.
     wr16(c->r[14] + c->r[0], 0x400u - c->r[4]);
     effect_draw(c);
-}
-
-}  // namespace
-
-// 0609E22C: the handler, R4 = the object: set-up, running, the last frame and the free.
-SH2_ENTRY void st043_0609E22C(sh2_ctx *c) {
-    effect(c, E_TOP);
-}
-// 0609E36E: after the frame's load (R0 = 187, R14 = the object, the frame pushed): the flips, the
-// placement, the angle and the draw.
-SH2_ENTRY void st043_0609E36E(sh2_ctx *c) {
-    effect(c, E_FLIP);
-}
-// 0609E3AE: the mirrored angle (R0 = 38, R4 = the turning angle +176, R14 = the object, the frame
-// pushed), then the screen test and the draw.
-SH2_ENTRY void st043_0609E3AE(sh2_ctx *c) {
-    effect(c, E_MIRROR_ANGLE);
 }

@@ -11,12 +11,22 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-enum escort_from : uint8_t { D_TOP, D_SHAKE, D_SPARK };
+enum escort_from : uint32_t {
+    // 0609F820: the escort's handler, R4 = the escort: set-up, running frame, removal.
+    D_TOP = 0x0609F820u,
+    // 0609FAB8: the shake of a counted-down hit-stop (R0 = 277, R9 = 9999, R10 = -1, R11 = 1, R12 = 0,
+    // R13 = the spawn description, R14 = the escort, the frame pushed), then the rest of the frame.
+    D_SHAKE = 0x0609FAB8u,
+    // 0609FB2A: the spark of every eighth frame (registers and frame as at 0609FAB8), then the mode's
+    // routine and the rest of the frame.
+    D_SPARK = 0x0609FB2Au,
+};
 
 constexpr uint32_t FULL = 9999;  // the health words kept topped up
 
@@ -59,7 +69,10 @@ void draw(sh2_ctx *c) {
     driver_return(c);
 }
 
-void escort(sh2_ctx *c, escort_from from) {
+}  // namespace
+
+SH2_INNER(st043_escort, 0x0609F820u, 0x0609FAB8u, 0x0609FB2Au)
+void st043_escort(sh2_ctx *c, uint32_t from) {
     uint32_t e, parent;
     switch (from) {
     case D_TOP: break;
@@ -253,21 +266,4 @@ after_tick:
     GCALL_ARGS(c, game::F_0606D782, 0x0609FCA2u, c->r[14], c->r[14] + obj::POS, c->r[14] + obj::ANIM,
                c->r[14] + obj::BOXES);
     draw(c);
-}
-
-}  // namespace
-
-// 0609F820: the escort's handler, R4 = the escort: set-up, running frame, removal.
-SH2_ENTRY void st043_0609F820(sh2_ctx *c) {
-    escort(c, D_TOP);
-}
-// 0609FAB8: the shake of a counted-down hit-stop (R0 = 277, R9 = 9999, R10 = -1, R11 = 1, R12 = 0,
-// R13 = the spawn description, R14 = the escort, the frame pushed), then the rest of the frame.
-SH2_ENTRY void st043_0609FAB8(sh2_ctx *c) {
-    escort(c, D_SHAKE);
-}
-// 0609FB2A: the spark of every eighth frame (registers and frame as at 0609FAB8), then the mode's
-// routine and the rest of the frame.
-SH2_ENTRY void st043_0609FB2A(sh2_ctx *c) {
-    escort(c, D_SPARK);
 }

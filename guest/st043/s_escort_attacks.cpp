@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/escort.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -71,9 +72,20 @@ void child_common(uint32_t p, uint32_t e) {
 
 constexpr escort_home HIGH{ESCORT_FAR, ESCORT_CAP, false, false, 0x0609EDA4u};
 
-enum high_from : uint8_t { H_TOP, H_FIRING, H_ALLOC };
+enum high_from : uint32_t {
+    // 0609ED72: the companion attack, R4 = the escort.
+    H_TOP = 0x0609ED72u,
+    // 0609EF50: its firing frame (R1 = the attack timer, R3 = the signed remainder, R13 = the opponent,
+    // R14 = the escort, the frame pushed).
+    H_FIRING = 0x0609EF50u,
+    // 0609EFBA: the companion's allocation on frame 32 (R0 = the record count, R5 = the end index).
+    H_ALLOC = 0x0609EFBAu,
+};
 
-void high(sh2_ctx *c, high_from from) {
+}  // namespace
+
+SH2_INNER(st043_high, 0x0609ED72u, 0x0609EF50u, 0x0609EFBAu)
+void st043_high(sh2_ctx *c, uint32_t from) {
     switch (from) {
     case H_TOP: break;
     case H_FIRING: goto firing;
@@ -130,13 +142,31 @@ carry : {
     attack_tail(c, 96, ATTACK, 0);
 }
 
+namespace {
+
 // ---- Mode 3: the ground strike.
 
 constexpr escort_home OVER{ESCORT_FAR, ESCORT_CAP, false, false, 0x0609F11Au};
 
-enum over_from : uint8_t { O_TOP, O_HD, O_LOCK, O_ALLOC, O_REST };
+enum over_from : uint32_t {
+    // 0609F0F0: the ground-strike attack, R4 = the escort.
+    O_TOP = 0x0609F0F0u,
+    // 0609F224: its approach after the X speed (R11 = the target height, R13 = the opponent, R14 = the
+    // escort, the frame pushed): the height and depth speeds and the lock test.
+    O_HD = 0x0609F224u,
+    // 0609F282: inside the lock test, T = the X distance is at least 16.0.
+    O_LOCK = 0x0609F282u,
+    // 0609F328: the ground strike's allocation and first fields on frame 32.
+    O_ALLOC = 0x0609F328u,
+    // 0609F392: the ground strike's scale (R0 = 164, R13 = the ground strike) and last fields, the attack
+    // tail.
+    O_REST = 0x0609F392u,
+};
 
-void over(sh2_ctx *c, over_from from) {
+}  // namespace
+
+SH2_INNER(st043_over, 0x0609F0F0u, 0x0609F224u, 0x0609F282u, 0x0609F328u, 0x0609F392u)
+void st043_over(sh2_ctx *c, uint32_t from) {
     switch (from) {
     case O_TOP: break;
     case O_HD: goto hd;
@@ -210,11 +240,20 @@ tail:
     attack_tail(c, 64, ATTACK, 0);
 }
 
+namespace {
+
 // ---- Mode 4: the charge and the dash.
 
 constexpr escort_home DASH{0, 0x80000, false, true, 0x0609F476u};
 
-void dash(sh2_ctx *c, bool inside) {
+}  // namespace
+
+// 0609F444: the charge-and-dash attack, R4 = the escort.
+// 0609F5FC: a shot's last fields from the facing byte on (R3 = the facing, R11 = 8, R12 = the spawn
+// description, R13 = 0), then the charge's end test or the dash.
+SH2_INNER(st043_dash, 0x0609F444u, 0x0609F5FCu)
+void st043_dash(sh2_ctx *c, uint32_t entry) {
+    const bool inside = entry == 0x0609F5FCu;
     uint32_t e;
     if (inside) goto shot_rest;
     if (!attack_head(c, 0x0609F456u)) return;
@@ -268,51 +307,4 @@ after_shot:
     GCALL_ARGS(c, game::F_0606E4F8, 0x0609F6E2u, c->r[14], game::SINGLE_BOX);
     GCALL_ARGS(c, game::F_0606E338, 0x0609F6EEu, c->r[14], game::SINGLE_BOX);
     attack_tail(c, 256, ATTACK, 0);
-}
-
-}  // namespace
-
-// 0609ED72: the companion attack, R4 = the escort.
-SH2_ENTRY void st043_0609ED72(sh2_ctx *c) {
-    high(c, H_TOP);
-}
-// 0609EF50: its firing frame (R1 = the attack timer, R3 = the signed remainder, R13 = the opponent,
-// R14 = the escort, the frame pushed).
-SH2_ENTRY void st043_0609EF50(sh2_ctx *c) {
-    high(c, H_FIRING);
-}
-// 0609EFBA: the companion's allocation on frame 32 (R0 = the record count, R5 = the end index).
-SH2_ENTRY void st043_0609EFBA(sh2_ctx *c) {
-    high(c, H_ALLOC);
-}
-// 0609F0F0: the ground-strike attack, R4 = the escort.
-SH2_ENTRY void st043_0609F0F0(sh2_ctx *c) {
-    over(c, O_TOP);
-}
-// 0609F224: its approach after the X speed (R11 = the target height, R13 = the opponent, R14 = the
-// escort, the frame pushed): the height and depth speeds and the lock test.
-SH2_ENTRY void st043_0609F224(sh2_ctx *c) {
-    over(c, O_HD);
-}
-// 0609F282: inside the lock test, T = the X distance is at least 16.0.
-SH2_ENTRY void st043_0609F282(sh2_ctx *c) {
-    over(c, O_LOCK);
-}
-// 0609F328: the ground strike's allocation and first fields on frame 32.
-SH2_ENTRY void st043_0609F328(sh2_ctx *c) {
-    over(c, O_ALLOC);
-}
-// 0609F392: the ground strike's scale (R0 = 164, R13 = the ground strike) and last fields, the attack
-// tail.
-SH2_ENTRY void st043_0609F392(sh2_ctx *c) {
-    over(c, O_REST);
-}
-// 0609F444: the charge-and-dash attack, R4 = the escort.
-SH2_ENTRY void st043_0609F444(sh2_ctx *c) {
-    dash(c, false);
-}
-// 0609F5FC: a shot's last fields from the facing byte on (R3 = the facing, R11 = 8, R12 = the spawn
-// description, R13 = 0), then the charge's end test or the dash.
-SH2_ENTRY void st043_0609F5FC(sh2_ctx *c) {
-    dash(c, true);
 }

@@ -10,6 +10,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/escort.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -79,7 +80,14 @@ namespace {
 constexpr escort_home HOVER{0xFFC00000u, ESCORT_CAP, true, false, 0x0609E79Au};
 constexpr uint32_t HOVER_LOCALS = 12;
 
-void hover(sh2_ctx *c, bool inside) {
+}  // namespace
+
+// 0609E77C: the hover mode, R4 = the escort.
+// 0609E818: the hover mode after the X step (R13 = the parent, R14 = the escort, the frame pushed and
+// the three stack words: the target X, the target height, |dx|).
+SH2_INNER(st043_hover, 0x0609E77Cu, 0x0609E818u)
+void st043_hover(sh2_ctx *c, uint32_t entry) {
+    const bool inside = entry == 0x0609E818u;
     if (!inside) {
         push_saves(c, st043::SAVES_0609E77C);
         c->r[15] -= HOVER_LOCALS;
@@ -119,18 +127,6 @@ void hover(sh2_ctx *c, bool inside) {
     escort_return(c, st043::SAVES_0609E77C, HOVER_LOCALS);
 }
 
-}  // namespace
-
-// 0609E77C: the hover mode, R4 = the escort.
-SH2_ENTRY void st043_0609E77C(sh2_ctx *c) {
-    hover(c, false);
-}
-// 0609E818: the hover mode after the X step (R13 = the parent, R14 = the escort, the frame pushed and
-// the three stack words: the target X, the target height, |dx|).
-SH2_ENTRY void st043_0609E818(sh2_ctx *c) {
-    hover(c, true);
-}
-
 namespace {
 
 // The first attack: straight at the nearest opponent.
@@ -138,7 +134,14 @@ constexpr escort_home RUSH{0, ESCORT_CAP, false, false, 0x0609E97Au};
 constexpr uint32_t RUSH_LOCALS = 4;  // the launch angle's sine and cosine, as halfwords
 const sh2_saves &RUSH_SAVES = st043::SAVES_0609E94A;
 
-void rush(sh2_ctx *c, bool inside) {
+}  // namespace
+
+// 0609E94A: the first attack, R4 = the escort.
+// 0609EBF0: the child's set-up after its allocation, sound and first block (R13 = the child, R14 = the
+// escort, the frame pushed, the sine and cosine of the launch angle as halfwords on the stack).
+SH2_INNER(st043_rush, 0x0609E94Au, 0x0609EBF0u)
+void st043_rush(sh2_ctx *c, uint32_t entry) {
+    const bool inside = entry == 0x0609EBF0u;
     int32_t t;
     if (inside) goto launched;
     push_saves(c, RUSH_SAVES);
@@ -221,16 +224,4 @@ launched:
 tail:
     t = 288;
     attack_tail(c, t, RUSH_SAVES, RUSH_LOCALS);
-}
-
-}  // namespace
-
-// 0609E94A: the first attack, R4 = the escort.
-SH2_ENTRY void st043_0609E94A(sh2_ctx *c) {
-    rush(c, false);
-}
-// 0609EBF0: the child's set-up after its allocation, sound and first block (R13 = the child, R14 = the
-// escort, the frame pushed, the sine and cosine of the launch angle as halfwords on the stack).
-SH2_ENTRY void st043_0609EBF0(sh2_ctx *c) {
-    rush(c, true);
 }

@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/moves.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -43,10 +44,20 @@ void trail_request(uint32_t a) {
     wr32(s + 0, a);
 }
 
-enum slide_from { S_HEAD, S_IMAGE, S_MOVE };
+enum slide_from : uint32_t {
+    // 0609BF98: the sliding trail, R4 = the actor; the standing action at the animation's end.
+    S_HEAD = 0x0609BF98u,
+    // 0609BFF4: its trail image and on (the frame pushed, R14 the actor, R13 = 0).
+    S_IMAGE = 0x0609BFF4u,
+    // 0609C058: its slide and return (R14 the actor, R13 = 0).
+    S_MOVE = 0x0609C058u,
+};
+
+}  // namespace
 
 // Sliding trail: R14 the actor, R13 = 0.
-void slide_body(sh2_ctx *c, slide_from from) {
+SH2_INNER(st043_slide_body, 0x0609BF98u, 0x0609BFF4u, 0x0609C058u)
+void st043_slide_body(sh2_ctx *c, uint32_t from) {
     switch (from) {
     case S_HEAD: break;
     case S_IMAGE: goto image;
@@ -75,10 +86,20 @@ move:
     RTS(c);
 }
 
-enum air_from { A_HEAD, A_MOVE };
+namespace {
+
+enum air_from : uint32_t {
+    // 0609C1B4: the airborne trail, R4 = the actor; the landing action on the floor.
+    A_HEAD = 0x0609C1B4u,
+    // 0609C24C: its flight and landing (the frame pushed, R14 the actor).
+    A_MOVE = 0x0609C24Cu,
+};
+
+}  // namespace
 
 // Airborne trail: R14 the actor.
-void air_trail_body(sh2_ctx *c, air_from from) {
+SH2_INNER(st043_air_trail_body, 0x0609C1B4u, 0x0609C24Cu)
+void st043_air_trail_body(sh2_ctx *c, uint32_t from) {
     if (from == A_MOVE) goto move;
     push_saves(c, st043::SAVES_0609C1B4);
     c->r[14] = c->r[4];
@@ -103,21 +124,6 @@ move : {
 }
     pop_saves(c, st043::SAVES_0609C1B4);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609BF98: the sliding trail, R4 = the actor; the standing action at the animation's end.
-SH2_ENTRY void st043_0609BF98(sh2_ctx *c) {
-    slide_body(c, S_HEAD);
-}
-// 0609BFF4: its trail image and on (the frame pushed, R14 the actor, R13 = 0).
-SH2_ENTRY void st043_0609BFF4(sh2_ctx *c) {
-    slide_body(c, S_IMAGE);
-}
-// 0609C058: its slide and return (R14 the actor, R13 = 0).
-SH2_ENTRY void st043_0609C058(sh2_ctx *c) {
-    slide_body(c, S_MOVE);
 }
 
 // 0609C0CC: the dash, R4 = the actor: 4.0 through frame 8, 16.0 in frame 9 (cut short by bit 0x08 of
@@ -148,13 +154,4 @@ SH2_ENTRY void st043_0609C0CC(sh2_ctx *c) {
     pop_saves(c, st043::SAVES_0609BF98);
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
-}
-
-// 0609C1B4: the airborne trail, R4 = the actor; the landing action on the floor.
-SH2_ENTRY void st043_0609C1B4(sh2_ctx *c) {
-    air_trail_body(c, A_HEAD);
-}
-// 0609C24C: its flight and landing (the frame pushed, R14 the actor).
-SH2_ENTRY void st043_0609C24C(sh2_ctx *c) {
-    air_trail_body(c, A_MOVE);
 }

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0609C27E(sh2_ctx *c);
@@ -166,10 +167,25 @@ end:
 // Inner entries, by step, each loading what it uses (R13 the actor, R14 the shot): 0609BADC the
 // allocation, 0609BB1C the shot's fields from their start, 0609BB5A from its speed on, 0609BB8A from its
 // facing on.
-enum line_from { L_HEAD, L_ALLOC, L_FIELDS, L_SPEED, L_FACING };
+enum line_from : uint32_t {
+    // 0609BABC: the straight shot, R4 = the actor.
+    L_HEAD = 0x0609BABCu,
+    // 0609BADC: its shot (the frame pushed, the actor in R13), then the end test.
+    L_ALLOC = 0x0609BADCu,
+    // 0609BB1C: the shot's fields from their start, then the end test (the frame pushed, the actor in R13,
+    // the shot in R14).
+    L_FIELDS = 0x0609BB1Cu,
+    // 0609BB5A: the shot's fields from its speed on, then the end test (as 0609BB1C).
+    L_SPEED = 0x0609BB5Au,
+    // 0609BB8A: the shot's fields from its facing on, then the end test (as 0609BB1C).
+    L_FACING = 0x0609BB8Au,
+};
+
+}  // namespace
 
 // Straight shot: R13 the actor.
-void line_body(sh2_ctx *c, line_from from) {
+SH2_INNER(st043_line_body, 0x0609BABCu, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BB8Au)
+void st043_line_body(sh2_ctx *c, uint32_t from) {
     uint32_t a, p;
     switch (from) {
     case L_HEAD: break;
@@ -227,6 +243,8 @@ end:
     RTS(c);
 }
 
+namespace {
+
 #undef SHOT_CLEAR
 
 }  // namespace
@@ -275,28 +293,6 @@ SH2_ENTRY void st043_0609B854(sh2_ctx *c) {
 // 0609B858: the same end test.
 SH2_ENTRY void st043_0609B858(sh2_ctx *c) {
     fan_body(c, F_END);
-}
-
-// 0609BABC: the straight shot, R4 = the actor.
-SH2_ENTRY void st043_0609BABC(sh2_ctx *c) {
-    line_body(c, L_HEAD);
-}
-// 0609BADC: its shot (the frame pushed, the actor in R13), then the end test.
-SH2_ENTRY void st043_0609BADC(sh2_ctx *c) {
-    line_body(c, L_ALLOC);
-}
-// 0609BB1C: the shot's fields from their start, then the end test (the frame pushed, the actor in R13,
-// the shot in R14).
-SH2_ENTRY void st043_0609BB1C(sh2_ctx *c) {
-    line_body(c, L_FIELDS);
-}
-// 0609BB5A: the shot's fields from its speed on, then the end test (as 0609BB1C).
-SH2_ENTRY void st043_0609BB5A(sh2_ctx *c) {
-    line_body(c, L_SPEED);
-}
-// 0609BB8A: the shot's fields from its facing on, then the end test (as 0609BB1C).
-SH2_ENTRY void st043_0609BB8A(sh2_ctx *c) {
-    line_body(c, L_FACING);
 }
 
 // 0609B4C0: the twin-shot step's new X for a character facing toward smaller X (R0 = the X offset, R2

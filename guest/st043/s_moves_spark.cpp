@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_06082E24(sh2_ctx *c);
@@ -17,7 +18,15 @@ SH2_SAME(0x0609B0E4, vs_06082E24)
 
 namespace {
 
-enum spark_from { S_HEAD, S_SPAWN_END, S_SHOT_REST };
+enum spark_from : uint32_t {
+    // 0609AE46: the motion step, R4 = the actor.
+    S_HEAD = 0x0609AE46u,
+    // 0609AFD8: the small object's last fields (R0 = 50, R3 = its colour, R4 = R13 = the description) and
+    // its spawn, then the shot's test.
+    S_SPAWN_END = 0x0609AFD8u,
+    // 0609B03E: the shot's last block cleared (R4 = its offset, R13 = the shot), its fields, the sound.
+    S_SHOT_REST = 0x0609B03Eu,
+};
 
 // The frame's end: the local dropped, the saves popped, return.
 void spark_return(sh2_ctx *c) {
@@ -41,7 +50,10 @@ void spark_return(sh2_ctx *c) {
         }                                                                                                    \
     } while (0)
 
-void spark_body(sh2_ctx *c, spark_from from) {
+}  // namespace
+
+SH2_INNER(st043_spark_body, 0x0609AE46u, 0x0609AFD8u, 0x0609B03Eu)
+void st043_spark_body(sh2_ctx *c, uint32_t from) {
     uint32_t a;
     switch (from) {
     case S_HEAD: break;
@@ -166,20 +178,8 @@ shot_rest:
     GJUMP(c, st043::F_0609B0E4);
 }
 
+namespace {
+
 #undef SPARK_EFFECT
 
 }  // namespace
-
-// 0609AE46: the motion step, R4 = the actor.
-SH2_ENTRY void st043_0609AE46(sh2_ctx *c) {
-    spark_body(c, S_HEAD);
-}
-// 0609AFD8: the small object's last fields (R0 = 50, R3 = its colour, R4 = R13 = the description) and
-// its spawn, then the shot's test.
-SH2_ENTRY void st043_0609AFD8(sh2_ctx *c) {
-    spark_body(c, S_SPAWN_END);
-}
-// 0609B03E: the shot's last block cleared (R4 = its offset, R13 = the shot), its fields, the sound.
-SH2_ENTRY void st043_0609B03E(sh2_ctx *c) {
-    spark_body(c, S_SHOT_REST);
-}

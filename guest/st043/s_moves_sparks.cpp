@@ -9,14 +9,25 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/moves.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-enum run_from { R_HEAD, R_SPARK_REST, R_ACCEL };
+enum run_from : uint32_t {
+    // 0609B4F2: the spark run, R4 = the actor; the falling action at the animation's end.
+    R_HEAD = 0x0609B4F2u,
+    // 0609B552: its spark after the X (the frame pushed, R14 the actor), and the move.
+    R_SPARK_REST = 0x0609B552u,
+    // 0609B5C0: its speed's acceleration (the frame pushed, R14 the actor), the move not made.
+    R_ACCEL = 0x0609B5C0u,
+};
+
+}  // namespace
 
 // Spark run: R14 the actor.
-void run_body(sh2_ctx *c, run_from from) {
+SH2_INNER(st043_run_body, 0x0609B4F2u, 0x0609B552u, 0x0609B5C0u)
+void st043_run_body(sh2_ctx *c, uint32_t from) {
     if (from == R_SPARK_REST) goto spark_rest;
     if (from == R_ACCEL) goto accel;
     push_saves(c, st043::SAVES_0609B4F2);
@@ -51,21 +62,6 @@ accel:
     wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + rd32(c->r[14] + act::AX));
     pop_saves(c, st043::SAVES_0609B4F2);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609B4F2: the spark run, R4 = the actor; the falling action at the animation's end.
-SH2_ENTRY void st043_0609B4F2(sh2_ctx *c) {
-    run_body(c, R_HEAD);
-}
-// 0609B552: its spark after the X (the frame pushed, R14 the actor), and the move.
-SH2_ENTRY void st043_0609B552(sh2_ctx *c) {
-    run_body(c, R_SPARK_REST);
-}
-// 0609B5C0: its speed's acceleration (the frame pushed, R14 the actor), the move not made.
-SH2_ENTRY void st043_0609B5C0(sh2_ctx *c) {
-    run_body(c, R_ACCEL);
 }
 
 // 0609C2B8: the charged leap, R4 = the actor.

@@ -10,6 +10,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/moves.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -141,10 +142,20 @@ SH2_ENTRY void st043_0609BE2C(sh2_ctx *c) {
 
 namespace {
 
-enum twin_from { T_HEAD, T_DIR, T_SECOND };
+enum twin_from : uint32_t {
+    // 0609B410: the twin-shot step, R4 = the actor.
+    T_HEAD = 0x0609B410u,
+    // 0609B480: the second object's X (R2 = the facing byte, R13 = the spawn request, R14 = the actor).
+    T_DIR = 0x0609B480u,
+    // 0609B48E: the second object (MACL = the scale by the direction, R1 = the X), then the motion.
+    T_SECOND = 0x0609B48Eu,
+};
+
+}  // namespace
 
 // The twin-shot step: R14 the actor, R13 the spawn request.
-void twin_body(sh2_ctx *c, twin_from from) {
+SH2_INNER(st043_twin_body, 0x0609B410u, 0x0609B480u, 0x0609B48Eu)
+void st043_twin_body(sh2_ctx *c, uint32_t from) {
     switch (from) {
     case T_HEAD: break;
     case T_DIR: goto dir;
@@ -196,19 +207,4 @@ motion : {
 }
     pop_saves(c, st043::SAVES_0609B410);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609B410: the twin-shot step, R4 = the actor.
-SH2_ENTRY void st043_0609B410(sh2_ctx *c) {
-    twin_body(c, T_HEAD);
-}
-// 0609B480: the second object's X (R2 = the facing byte, R13 = the spawn request, R14 = the actor).
-SH2_ENTRY void st043_0609B480(sh2_ctx *c) {
-    twin_body(c, T_DIR);
-}
-// 0609B48E: the second object (MACL = the scale by the direction, R1 = the X), then the motion.
-SH2_ENTRY void st043_0609B48E(sh2_ctx *c) {
-    twin_body(c, T_SECOND);
 }

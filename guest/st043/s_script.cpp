@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -69,9 +70,18 @@ uint32_t action(sh2_ctx *c) {
 }
 
 // Entries: the head, and the dialogue's last test with T = the queue found empty.
-enum script_entry { S_START, S_LAST_MESSAGE };
+enum script_entry : uint32_t {
+    // 0609A1DC: R4 = the actor slot, R5 = the event record, R6 = the selector; R0 = the slot's command
+    // after one frame of it, or -1 for an empty slot.
+    S_START = 0x0609A1DCu,
+    // 0609A860: the dialogue's last test (T = the queue found empty: else message 15), then the result.
+    S_LAST_MESSAGE = 0x0609A860u,
+};
 
-void script_step(sh2_ctx *c, script_entry e) {
+}  // namespace
+
+SH2_INNER(st043_script_step, 0x0609A1DCu, 0x0609A860u)
+void st043_script_step(sh2_ctx *c, uint32_t e) {
     int16_t d = 0;
     uint32_t x = 0, z = 0, w = 0;
     if (e == S_LAST_MESSAGE) {
@@ -409,16 +419,4 @@ end:
     c->r[15] += 12;
     pop_saves(c, st043::SAVES_0609A1DC);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609A1DC: R4 = the actor slot, R5 = the event record, R6 = the selector; R0 = the slot's command
-// after one frame of it, or -1 for an empty slot.
-SH2_ENTRY void st043_0609A1DC(sh2_ctx *c) {
-    script_step(c, S_START);
-}
-// 0609A860: the dialogue's last test (T = the queue found empty: else message 15), then the result.
-SH2_ENTRY void st043_0609A860(sh2_ctx *c) {
-    script_step(c, S_LAST_MESSAGE);
 }
