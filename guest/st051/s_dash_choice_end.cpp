@@ -11,15 +11,30 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st051/st051.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t LOCALS = 8;
 
-enum quarter_from : int { Q_LEVELS, Q_DRAW, Q_UNDER_AIR, Q_UNDER_AIR_FAR };
+enum quarter_from : uint32_t {
+    // 0609BD24: difficulty 2 presses toward and down with button 1; at difficulty 1 a 1-in-16 draw under
+    // 64.0 presses down with button 4, and under 80.0 a draw goes on in 0609BD7C; then the height cases.
+    Q_LEVELS = 0x0609BD24u,
+    // 0609BD7C: R0 = a draw: toward and down with button 4 when its low four bits are 0 or at difficulty 2;
+    // else the height cases.
+    Q_DRAW = 0x0609BD7Cu,
+    // 0609BDB4: the actor on its floor under an opponent in the air (T = 1 when dx is 32.0 or more).
+    Q_UNDER_AIR = 0x0609BDB4u,
+    // 0609BDEA: the same past its nearest block.
+    Q_UNDER_AIR_FAR = 0x0609BDEAu,
+};
 
-void quarter(sh2_ctx *c, quarter_from e) {
+}  // namespace
+
+SH2_INNER(st051_quarter, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu)
+void st051_quarter(sh2_ctx *c, uint32_t e) {
     uint32_t held = 0, pressed = 0;
     switch (e) {
     case Q_LEVELS: break;
@@ -84,25 +99,4 @@ end:
     c->r[15] += LOCALS;
     pop_saves(c, st051::SAVES_0609BB8C);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609BD24: difficulty 2 presses toward and down with button 1; at difficulty 1 a 1-in-16 draw under
-// 64.0 presses down with button 4, and under 80.0 a draw goes on in 0609BD7C; then the height cases.
-SH2_ENTRY void st051_0609BD24(sh2_ctx *c) {
-    quarter(c, Q_LEVELS);
-}
-// 0609BD7C: R0 = a draw: toward and down with button 4 when its low four bits are 0 or at difficulty 2;
-// else the height cases.
-SH2_ENTRY void st051_0609BD7C(sh2_ctx *c) {
-    quarter(c, Q_DRAW);
-}
-// 0609BDB4: the actor on its floor under an opponent in the air (T = 1 when dx is 32.0 or more).
-SH2_ENTRY void st051_0609BDB4(sh2_ctx *c) {
-    quarter(c, Q_UNDER_AIR);
-}
-// 0609BDEA: the same past its nearest block.
-SH2_ENTRY void st051_0609BDEA(sh2_ctx *c) {
-    quarter(c, Q_UNDER_AIR_FAR);
 }

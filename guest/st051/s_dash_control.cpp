@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st051/st051.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0609BFE2(sh2_ctx *c);
@@ -32,24 +33,25 @@ constexpr uint32_t RESTING = 285;  // u8 of the actor: 1 while it rests
 constexpr uint32_t LEFT_EDGE = game::CAMERA + cam::EDGE_L;
 constexpr uint32_t RIGHT_EDGE = game::CAMERA + cam::EDGE_R;
 
-enum ctl_from : int {
-    C_TOP,
-    C_EVENT,       // 0609B6A8: R1 = the scene byte
-    C_TIMER_A,     // 0609B782: state 16 with the timer running
-    C_TARGET_B,    // 0609B7E2: state 17's new target in R0, R3 = the random routine
-    C_SECOND,      // 0609B854: the second player actor's score
-    C_NEAR_X,      // 0609B8B6: the depth test (R10 = the opponent, R0 = 132, R3 = its depth)
-    C_NOT_NEAR,    // 0609B8CA: R0 = the action byte
-    C_FACE_RIGHT,  // 0609B8E8: R0 = 187
-    C_AWAKE,       // 0609B8FE: action 3 set, R2 = 2
-    C_ALLOC,       // 0609B91A: R0 = 256, R3 = the record count routine, R4 = 212
-    C_MARKER,      // 0609B92A: R0 = the marker or 0
-    C_BLOCKS,      // 0609B94C: R4 = R13 = the marker
-    C_SCALE,       // 0609B998: R0 = 136, R2 = 256
-    C_LAST,        // 0609B9A4: R0 = 174, R2 = 4
-    C_TIMER_19,    // 0609BA12: T = the timer is positive
-    C_FLEE_RUN,    // 0609BA80: R3 = the run speed
-    C_FLEE_TURN,   // 0609BB1C: T = the action is 65
+enum ctl_from : uint32_t {
+    // 0609B66E: the control routine, R4 = its control record.
+    C_TOP = 0x0609B66Eu,
+    C_EVENT = 0x0609B6A8u,       // 0609B6A8: R1 = the scene byte
+    C_TIMER_A = 0x0609B782u,     // 0609B782: state 16 with the timer running
+    C_TARGET_B = 0x0609B7E2u,    // 0609B7E2: state 17's new target in R0, R3 = the random routine
+    C_SECOND = 0x0609B854u,      // 0609B854: the second player actor's score
+    C_NEAR_X = 0x0609B8B6u,      // 0609B8B6: the depth test (R10 = the opponent, R0 = 132, R3 = its depth)
+    C_NOT_NEAR = 0x0609B8CAu,    // 0609B8CA: R0 = the action byte
+    C_FACE_RIGHT = 0x0609B8E8u,  // 0609B8E8: R0 = 187
+    C_AWAKE = 0x0609B8FEu,       // 0609B8FE: action 3 set, R2 = 2
+    C_ALLOC = 0x0609B91Au,       // 0609B91A: R0 = 256, R3 = the record count routine, R4 = 212
+    C_MARKER = 0x0609B92Au,      // 0609B92A: R0 = the marker or 0
+    C_BLOCKS = 0x0609B94Cu,      // 0609B94C: R4 = R13 = the marker
+    C_SCALE = 0x0609B998u,       // 0609B998: R0 = 136, R2 = 256
+    C_LAST = 0x0609B9A4u,        // 0609B9A4: R0 = 174, R2 = 4
+    C_TIMER_19 = 0x0609BA12u,    // 0609BA12: T = the timer is positive
+    C_FLEE_RUN = 0x0609BA80u,    // 0609BA80: R3 = the run speed
+    C_FLEE_TURN = 0x0609BB1Cu,   // 0609BB1C: T = the action is 65
 };
 
 void leave(sh2_ctx *c) {
@@ -57,7 +59,12 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
-void control(sh2_ctx *c, ctl_from e) {
+}  // namespace
+
+SH2_INNER(st051_control, 0x0609B66Eu, 0x0609B6A8u, 0x0609B782u, 0x0609B7E2u, 0x0609B854u, 0x0609B8B6u,
+          0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au, 0x0609B92Au, 0x0609B94Cu, 0x0609B998u,
+          0x0609B9A4u, 0x0609BA12u, 0x0609BA80u, 0x0609BB1Cu)
+void st051_control(sh2_ctx *c, uint32_t e) {
     bool fight_b = false;
     switch (e) {
     case C_TOP: break;
@@ -317,59 +324,4 @@ second:
     if (c->r[4] == 0) return leave(c);
     c->r[0] = act::SCORE;
     st051_0609B858(c);
-}
-
-}  // namespace
-
-// 0609B66E: the control routine, R4 = its control record.
-SH2_ENTRY void st051_0609B66E(sh2_ctx *c) {
-    control(c, C_TOP);
-}
-SH2_ENTRY void st051_0609B6A8(sh2_ctx *c) {
-    control(c, C_EVENT);
-}
-SH2_ENTRY void st051_0609B782(sh2_ctx *c) {
-    control(c, C_TIMER_A);
-}
-SH2_ENTRY void st051_0609B7E2(sh2_ctx *c) {
-    control(c, C_TARGET_B);
-}
-SH2_ENTRY void st051_0609B854(sh2_ctx *c) {
-    control(c, C_SECOND);
-}
-SH2_ENTRY void st051_0609B8B6(sh2_ctx *c) {
-    control(c, C_NEAR_X);
-}
-SH2_ENTRY void st051_0609B8CA(sh2_ctx *c) {
-    control(c, C_NOT_NEAR);
-}
-SH2_ENTRY void st051_0609B8E8(sh2_ctx *c) {
-    control(c, C_FACE_RIGHT);
-}
-SH2_ENTRY void st051_0609B8FE(sh2_ctx *c) {
-    control(c, C_AWAKE);
-}
-SH2_ENTRY void st051_0609B91A(sh2_ctx *c) {
-    control(c, C_ALLOC);
-}
-SH2_ENTRY void st051_0609B92A(sh2_ctx *c) {
-    control(c, C_MARKER);
-}
-SH2_ENTRY void st051_0609B94C(sh2_ctx *c) {
-    control(c, C_BLOCKS);
-}
-SH2_ENTRY void st051_0609B998(sh2_ctx *c) {
-    control(c, C_SCALE);
-}
-SH2_ENTRY void st051_0609B9A4(sh2_ctx *c) {
-    control(c, C_LAST);
-}
-SH2_ENTRY void st051_0609BA12(sh2_ctx *c) {
-    control(c, C_TIMER_19);
-}
-SH2_ENTRY void st051_0609BA80(sh2_ctx *c) {
-    control(c, C_FLEE_RUN);
-}
-SH2_ENTRY void st051_0609BB1C(sh2_ctx *c) {
-    control(c, C_FLEE_TURN);
 }

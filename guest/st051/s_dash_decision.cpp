@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st051/st051.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st051_0609BB8A(sh2_ctx *c);
@@ -22,9 +23,28 @@ namespace {
 const sh2_saves &S = st051::SAVES_0609BB8C;
 constexpr uint32_t LOCALS = 8;
 
-enum dec_from : int { D_TOP, D_DISTANCES, D_TOWARD, D_STANDING, D_JUMP, D_FIRE1, D_TW80 };
+enum dec_from : uint32_t {
+    // 0609BB8C: the attack decision, R4 = the control record.
+    D_TOP = 0x0609BB8Cu,
+    // 0609BBBA: from the distances on (R11 = the absolute value, R3 = the opponent's X, R4 = the actor's).
+    D_DISTANCES = 0x0609BBBAu,
+    // 0609BBE6: the directions toward the opponent (R0 = 124, R1 = its X).
+    D_TOWARD = 0x0609BBE6u,
+    // 0609BC2C: the standing test (R0 = 128, R3 = the actor's floor).
+    D_STANDING = 0x0609BC2Cu,
+    // 0609BC5C: the jump toward the opponent when T = 1, else the close blocks.
+    D_JUMP = 0x0609BC5Cu,
+    // 0609BC8E: +418 = R1 (R0 = 418), +420 = 1, the turn toward the opponent.
+    D_FIRE1 = 0x0609BC8Eu,
+    // 0609BCC0: the block below 80.0 of an odd draw (dx of 64.0 or more).
+    D_TW80 = 0x0609BCC0u,
+};
 
-void decide(sh2_ctx *c, dec_from e) {
+}  // namespace
+
+SH2_INNER(st051_decide, 0x0609BB8Cu, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu,
+          0x0609BCC0u)
+void st051_decide(sh2_ctx *c, uint32_t e) {
     uint32_t held = 0, pressed = 0;
     switch (e) {
     case D_TOP: break;
@@ -153,35 +173,4 @@ end:
     c->r[15] += LOCALS;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609BB8C: the attack decision, R4 = the control record.
-SH2_ENTRY void st051_0609BB8C(sh2_ctx *c) {
-    decide(c, D_TOP);
-}
-// 0609BBBA: from the distances on (R11 = the absolute value, R3 = the opponent's X, R4 = the actor's).
-SH2_ENTRY void st051_0609BBBA(sh2_ctx *c) {
-    decide(c, D_DISTANCES);
-}
-// 0609BBE6: the directions toward the opponent (R0 = 124, R1 = its X).
-SH2_ENTRY void st051_0609BBE6(sh2_ctx *c) {
-    decide(c, D_TOWARD);
-}
-// 0609BC2C: the standing test (R0 = 128, R3 = the actor's floor).
-SH2_ENTRY void st051_0609BC2C(sh2_ctx *c) {
-    decide(c, D_STANDING);
-}
-// 0609BC5C: the jump toward the opponent when T = 1, else the close blocks.
-SH2_ENTRY void st051_0609BC5C(sh2_ctx *c) {
-    decide(c, D_JUMP);
-}
-// 0609BC8E: +418 = R1 (R0 = 418), +420 = 1, the turn toward the opponent.
-SH2_ENTRY void st051_0609BC8E(sh2_ctx *c) {
-    decide(c, D_FIRE1);
-}
-// 0609BCC0: the block below 80.0 of an odd draw (dx of 64.0 or more).
-SH2_ENTRY void st051_0609BCC0(sh2_ctx *c) {
-    decide(c, D_TW80);
 }

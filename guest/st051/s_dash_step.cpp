@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st051/st051.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st011_0609ACF4(sh2_ctx *c);
@@ -93,16 +94,30 @@ SH2_ENTRY void st051_0609B092(sh2_ctx *c) {
 
 namespace {
 
-enum checks_from : int { K_TOP, K_23, K_PICK, K_COMMAND, K_AIR };
+enum checks_from : uint32_t {
+    // 0609B4A4: the flag checks of actor R4.
+    K_TOP = 0x0609B4A4u,
+    // 0609B4C0: the test of action 23 (R4 = the action byte, not 22).
+    K_23 = 0x0609B4C0u,
+    // 0609B4F2: the idle pick 1 or 2 (R13 = it).
+    K_PICK = 0x0609B4F2u,
+    // 0609B526: the command check's result (R0), then the remaining checks.
+    K_COMMAND = 0x0609B526u,
+    // 0609B552: the air-attack check's result (R0 sign-extended): T = 1 when it is 0, return.
+    K_AIR = 0x0609B552u,
+};
 
 void checks_leave(sh2_ctx *c) {
     pop_saves(c, st051::SAVES_0609B4A4);
     RTS(c);
 }
 
+}  // namespace
+
 // The flag checks of actor R14: the random idle actions while walking or running, else the checks the
 // flag byte +273 selects (bit 0, 2, 1, 3; bit 4 selects nothing).
-void checks(sh2_ctx *c, checks_from e) {
+SH2_INNER(st051_checks, 0x0609B4A4u, 0x0609B4C0u, 0x0609B4F2u, 0x0609B526u, 0x0609B552u)
+void st051_checks(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case K_TOP: break;
     case K_23: goto test_23;
@@ -161,29 +176,6 @@ flags:
         c->t = c->r[0] == 0;
     }
     checks_leave(c);
-}
-
-}  // namespace
-
-// 0609B4A4: the flag checks of actor R4.
-SH2_ENTRY void st051_0609B4A4(sh2_ctx *c) {
-    checks(c, K_TOP);
-}
-// 0609B4C0: the test of action 23 (R4 = the action byte, not 22).
-SH2_ENTRY void st051_0609B4C0(sh2_ctx *c) {
-    checks(c, K_23);
-}
-// 0609B4F2: the idle pick 1 or 2 (R13 = it).
-SH2_ENTRY void st051_0609B4F2(sh2_ctx *c) {
-    checks(c, K_PICK);
-}
-// 0609B526: the command check's result (R0), then the remaining checks.
-SH2_ENTRY void st051_0609B526(sh2_ctx *c) {
-    checks(c, K_COMMAND);
-}
-// 0609B552: the air-attack check's result (R0 sign-extended): T = 1 when it is 0, return.
-SH2_ENTRY void st051_0609B552(sh2_ctx *c) {
-    checks(c, K_AIR);
 }
 
 // 0609B570: the motion step of actor R4: the kind's modes 26 to 29 or GAME.BIN's common step, then the

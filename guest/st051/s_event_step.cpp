@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st051/st051.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -23,13 +24,24 @@ constexpr uint32_t SLOT7 = ACTORS + 4 * 7;
 constexpr uint32_t STANDING = 16;
 constexpr uint32_t D96 = 0x00600000u, D192 = 0x00C00000u;
 
-enum entry_point { E_START, E_COMMAND, E_ARRIVED };
+enum entry_point : uint32_t {
+    // 06099938: the command step of actor-table index R4 in the event record R5 (R6 is not read).
+    E_START = 0x06099938u,
+    // 0609996C: a command byte other than 2 in R0 (R14 the actor, R12 the record, R13 the index, R11 4 x the
+    // index, R6 96.0, R9 0, R10 1).
+    E_COMMAND = 0x0609996Cu,
+    // 06099A48: the walk's end, R10 = the slot-7 actor, R2 = record + 80, R11 = 4 x the index.
+    E_ARRIVED = 0x06099A48u,
+};
 
 void set_command(const sh2_ctx *c, uint32_t v) {
     wr8(c->r[12] + COMMAND + c->r[13], v);
 }
 
-void step(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st051_step, 0x06099938u, 0x0609996Cu, 0x06099A48u)
+void st051_step(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st051::SAVES_06099938;
     switch (e) {
     case E_START: break;
@@ -119,20 +131,4 @@ result:
 done:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099938: the command step of actor-table index R4 in the event record R5 (R6 is not read).
-SH2_ENTRY void st051_06099938(sh2_ctx *c) {
-    step(c, E_START);
-}
-// 0609996C: a command byte other than 2 in R0 (R14 the actor, R12 the record, R13 the index, R11 4 x the
-// index, R6 96.0, R9 0, R10 1).
-SH2_ENTRY void st051_0609996C(sh2_ctx *c) {
-    step(c, E_COMMAND);
-}
-// 06099A48: the walk's end, R10 = the slot-7 actor, R2 = record + 80, R11 = 4 x the index.
-SH2_ENTRY void st051_06099A48(sh2_ctx *c) {
-    step(c, E_ARRIVED);
 }
