@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st052_0609CCB0(sh2_ctx *c);
@@ -20,8 +21,14 @@ void leave_26(sh2_ctx *c) {
     RTS(c);
 }
 
+}  // namespace
+
 // Mode 26 from its start, or (`pair_tail`) inside the first effect pair past its request's +8.
-void mode_26(sh2_ctx *c, bool pair_tail) {
+// 0609C8C8: motion mode 26 of actor R4.
+// 0609C9FE: inside the first effect pair (R0 = 124, R13 = the effect request, R9 to R11 its routines).
+SH2_INNER(st052_mode_26, 0x0609C8C8u, 0x0609C9FEu)
+void st052_mode_26(sh2_ctx *c, uint32_t entry) {
+    const bool pair_tail = entry == 0x0609C9FEu;
     const sh2_saves &S = st052::SAVES_0609C8C8;
     bool second = false;
     if (pair_tail) goto pair_rest;
@@ -117,17 +124,6 @@ frame_34:
         wr16(o + act::MODE_TIMER, 0x0100);
     }
     leave_26(c);
-}
-
-}  // namespace
-
-// 0609C8C8: motion mode 26 of actor R4.
-SH2_ENTRY void st052_0609C8C8(sh2_ctx *c) {
-    mode_26(c, false);
-}
-// 0609C9FE: inside the first effect pair (R0 = 124, R13 = the effect request, R9 to R11 its routines).
-SH2_ENTRY void st052_0609C9FE(sh2_ctx *c) {
-    mode_26(c, true);
 }
 
 // 0609CB92: motion mode 27 is the held stg_0609CB92 (guest/common/stage_held_st052_throw.cpp).

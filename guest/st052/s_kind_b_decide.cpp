@@ -11,11 +11,19 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/s_kind_ab.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-enum from { B_TOP, B_TABLES, B_FAR_SLOT4 };
+enum from : uint32_t {
+    // 0609E6A0: the decision step of control record R4.
+    B_TOP = 0x0609E6A0u,
+    // 0609E818: both on the ground, from the parity draw (R3 = the random routine).
+    B_TABLES = 0x0609E818u,
+    // 0609EBF0: the far slot-4 draw's test, in the absolute value call's delay slot (R4 = 15, R0 = the draw).
+    B_FAR_SLOT4 = 0x0609EBF0u,
+};
 
 constexpr uint32_t TOWARD = KIND_AB_TOWARD, TOWARD_DOWN = KIND_AB_TOWARD + 1;  // the frame's two words
 constexpr uint32_t BY_FACING = KIND_AB_BY_FACING;
@@ -35,7 +43,10 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
-void decide(sh2_ctx *c, from at) {
+}  // namespace
+
+SH2_INNER(st052_decide, 0x0609E6A0u, 0x0609E818u, 0x0609EBF0u)
+void st052_decide(sh2_ctx *c, uint32_t at) {
     const sh2_saves &S = st052::SAVES_0609E6A0;
     uint32_t held = 0, pressed = 0, flag = 0, changed = 0;
     int32_t dx = 0, dy = 0;
@@ -232,19 +243,4 @@ complete:
     kind_ab_complete(c->r[14], flag & ~TURN, changed, c->r[13]);
     if (flag & TURN) GCALL_ARGS(c, c->r[10], 0x0609ECE6u, c->r[14], c->r[11]);
     leave(c);
-}
-
-}  // namespace
-
-// 0609E6A0: the decision step of control record R4.
-SH2_ENTRY void st052_0609E6A0(sh2_ctx *c) {
-    decide(c, B_TOP);
-}
-// 0609E818: both on the ground, from the parity draw (R3 = the random routine).
-SH2_ENTRY void st052_0609E818(sh2_ctx *c) {
-    decide(c, B_TABLES);
-}
-// 0609EBF0: the far slot-4 draw's test, in the absolute value call's delay slot (R4 = 15, R0 = the draw).
-SH2_ENTRY void st052_0609EBF0(sh2_ctx *c) {
-    decide(c, B_FAR_SLOT4);
 }

@@ -7,6 +7,7 @@
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -15,11 +16,19 @@ constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
 }
 
-enum move_from { MV_TOP, MV_TURN_1, MV_CROUCH_TURN_1 };
+enum move_from : uint32_t {
+    // 0609DECA: the movement reaction of actor R4: a tail call of GAME.BIN's setter, or nothing.
+    MV_TOP = 0x0609DECAu,
+    MV_TURN_1 = 0x0609DF96u,
+    MV_CROUCH_TURN_1 = 0x0609DFD6u,
+};
+
+}  // namespace
 
 // The movement reaction. Inside: R5 = the held word, R6 = its jump bit, then the facing, R7 = its down
 // bit, R14 = the action, R14 pushed.
-void movement(sh2_ctx *c, move_from from) {
+SH2_INNER(st052_movement, 0x0609DECAu, 0x0609DF96u, 0x0609DFD6u)
+void st052_movement(sh2_ctx *c, uint32_t from) {
     const uint32_t a = c->r[4];
     uint32_t setter = 0;
     if (from == MV_TURN_1) goto turn_1;
@@ -85,6 +94,8 @@ out:
     if (setter != 0) GJUMP(c, setter);
     RTS(c);
 }
+
+namespace {
 
 // The attack box of action 161.
 constexpr uint16_t BOX_161[9] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};
@@ -165,17 +176,6 @@ void special_from_15(sh2_ctx *c) {
 }
 
 }  // namespace
-
-// 0609DECA: the movement reaction of actor R4: a tail call of GAME.BIN's setter, or nothing.
-SH2_ENTRY void st052_0609DECA(sh2_ctx *c) {
-    movement(c, MV_TOP);
-}
-SH2_ENTRY void st052_0609DF96(sh2_ctx *c) {
-    movement(c, MV_TURN_1);
-}
-SH2_ENTRY void st052_0609DFD6(sh2_ctx *c) {
-    movement(c, MV_CROUCH_TURN_1);
-}
 
 // 0609E08A: the ground attack reaction: the completed dashes first (slots 2 and 3 not during action 23,
 // slot 4 not during action 24), then the buttons by the held direction (kept in the frame's halfword).

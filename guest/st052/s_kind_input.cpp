@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/st052/kind_records.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
@@ -24,8 +25,14 @@ void button_leave(sh2_ctx *c, uint32_t r0) {
     RTS(c);
 }
 
+}  // namespace
+
 // Button 4 with one horizontal direction: action 161 and its box.
-void button_box(sh2_ctx *c, bool filled) {
+// 0609BDB4: action 161 and its box.
+// 0609BDEA: the box of the descriptor R5 through R3, then R0 = 1.
+SH2_INNER(st052_button_box, 0x0609BDB4u, 0x0609BDEAu)
+void st052_button_box(sh2_ctx *c, uint32_t entry) {
+    const bool filled = entry == 0x0609BDEAu;
     if (!filled) {
         GCALL_ARGS(c, game::F_0606AF3E, 0x0609BDBAu, c->r[14]);
         const uint32_t d = game::BOX_REQUEST;
@@ -37,6 +44,8 @@ void button_box(sh2_ctx *c, bool filled) {
     GCALL(c, c->r[3], 0x0609BDEEu);
     button_leave(c, 1);
 }
+
+namespace {
 
 // The button check past its prologue: R4 = the action, R6 = 0x00F0, R7 = the held word.
 void button_rest(sh2_ctx *c) {
@@ -85,7 +94,7 @@ buttons:
             return;
         }
         if (c->r[5] & 4) {
-            button_box(c, false);
+            st052_button_box(c, 0x0609BDB4u);
             return;
         }
     } else if (c->r[12] == 0x20) {
@@ -152,14 +161,6 @@ SH2_ENTRY void st052_0609BCF2(sh2_ctx *c) {
 SH2_ENTRY void st052_0609BD24(sh2_ctx *c) {
     wr8(c->r[14] + DONE_3, c->r[13]);
     button_leave(c, 1);
-}
-// 0609BDB4: action 161 and its box.
-SH2_ENTRY void st052_0609BDB4(sh2_ctx *c) {
-    button_box(c, false);
-}
-// 0609BDEA: the box of the descriptor R5 through R3, then R0 = 1.
-SH2_ENTRY void st052_0609BDEA(sh2_ctx *c) {
-    button_box(c, true);
 }
 
 // 0609BE5C: the airborne button check, R4 = the actor.
