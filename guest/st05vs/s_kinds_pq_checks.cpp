@@ -7,6 +7,7 @@
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/st05vs/st05vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,9 +25,15 @@ void leave(sh2_ctx *c, const sh2_saves &s) {
     RTS(c);
 }
 
+}  // namespace
+
 // Kind P's movement check of actor R4 (R14 pushed, R14 = the held word), from its start or from the
 // walk rule (`walk`); the first rule that applies enters its setter by a tail jump.
-void movement(sh2_ctx *c, bool walk) {
+// 0609A36C: kind P's movement check of actor R4 (flag bit 0); no result used.
+// 0609A488: its walk and stand rules (R14 pushed and holding the held word, R4 = the actor).
+SH2_INNER(st05vs_movement, 0x0609A36Cu, 0x0609A488u)
+void st05vs_movement(sh2_ctx *c, uint32_t entry) {
+    const bool walk = entry == 0x0609A488u;
     const sh2_saves &S = st05vs::SAVES_0609A36C;
     const uint32_t a = c->r[4];
     uint32_t to = 0;
@@ -72,6 +79,8 @@ go:
     pop_saves(c, S);
     GJUMP(c, to);
 }
+
+namespace {
 
 // The ground-attack checks of actor R4 (R13 = 0, R11 = 1, R12 = the action).
 struct ground {
@@ -223,14 +232,6 @@ const ground GROUND_Q{true,
 
 }  // namespace
 
-// 0609A36C: kind P's movement check of actor R4 (flag bit 0); no result used.
-SH2_ENTRY void st05vs_0609A36C(sh2_ctx *c) {
-    movement(c, false);
-}
-// 0609A488: its walk and stand rules (R14 pushed and holding the held word, R4 = the actor).
-SH2_ENTRY void st05vs_0609A488(sh2_ctx *c) {
-    movement(c, true);
-}
 // 0609A4E4: kind P's ground-attack check: the back jump of slot 4 outside action 24, then the newly
 // pressed button by the directions held.
 SH2_ENTRY void st05vs_0609A4E4(sh2_ctx *c) {

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st05vs/st05vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -15,8 +16,15 @@ namespace {
 constexpr uint32_t COMMANDS = 12, BANNER = 26, ARRIVALS = 48, CENTRE = 56, HALF_WIDTH = 76, PARAMS = 80,
                    BANNER_TIME = 136;
 
+}  // namespace
+
 // The level roll; `after_abs` enters with R0 = the absolute value of the remainder.
-void level_roll(sh2_ctx *c, bool after_abs) {
+// 060994CC: the level of a new enemy: 40 plus the absolute value of a random remainder by the sum of
+// the levels of the players present (the raw random value when that sum is 0).
+// 060994FE: the roll past its absolute value, R0: plus 40, the frame popped.
+SH2_INNER(st05vs_level_roll, 0x060994CCu, 0x060994FEu)
+void st05vs_level_roll(sh2_ctx *c, uint32_t entry) {
+    const bool after_abs = entry == 0x060994FEu;
     if (after_abs) goto add;
     push_saves(c, st05vs::SAVES_060994CC);
     c->r[14] = 0;
@@ -32,6 +40,8 @@ add:
     RTS(c);
 }
 
+namespace {
+
 // The walk target of slot R12 around the centre: R5 = its X, R6 = its depth (other slots as slot 10).
 void walk_post(sh2_ctx *c) {
     c->r[2] = rd32(c->r[13] + CENTRE);
@@ -44,7 +54,14 @@ void walk_post(sh2_ctx *c) {
     }
 }
 
-void command(sh2_ctx *c, bool tail) {
+}  // namespace
+
+// 06099D0E: the slot command interpreter, R4 = an actor-table slot, R5 = the script record: one frame
+// of the slot's command; R0 = its command byte after it (sign-extended), -1 for an empty slot.
+// 06099EC8: the walks' arrival tail: command byte 2 (the turn toward the parameter X), R0 = 2.
+SH2_INNER(st05vs_command, 0x06099D0Eu, 0x06099EC8u)
+void st05vs_command(sh2_ctx *c, uint32_t entry) {
+    const bool tail = entry == 0x06099EC8u;
     if (tail) goto follow_up;
     push_saves(c, st05vs::SAVES_06099D0E);
     c->r[15] -= 4;
@@ -203,26 +220,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, st05vs::SAVES_06099D0E);
     RTS(c);
-}
-
-}  // namespace
-
-// 060994CC: the level of a new enemy: 40 plus the absolute value of a random remainder by the sum of
-// the levels of the players present (the raw random value when that sum is 0).
-SH2_ENTRY void st05vs_060994CC(sh2_ctx *c) {
-    level_roll(c, false);
-}
-// 060994FE: the roll past its absolute value, R0: plus 40, the frame popped.
-SH2_ENTRY void st05vs_060994FE(sh2_ctx *c) {
-    level_roll(c, true);
-}
-
-// 06099D0E: the slot command interpreter, R4 = an actor-table slot, R5 = the script record: one frame
-// of the slot's command; R0 = its command byte after it (sign-extended), -1 for an empty slot.
-SH2_ENTRY void st05vs_06099D0E(sh2_ctx *c) {
-    command(c, false);
-}
-// 06099EC8: the walks' arrival tail: command byte 2 (the turn toward the parameter X), R0 = 2.
-SH2_ENTRY void st05vs_06099EC8(sh2_ctx *c) {
-    command(c, true);
 }

@@ -7,6 +7,7 @@
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/st05vs/st05vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -18,12 +19,24 @@ constexpr uint32_t DIRS = 0xF0u, RIGHT = 0x80u, LEFT = 0x40u, DOWN = 0x20u, UP =
 
 // ---- The movement check
 
-enum move_entry { MV_START, MV_PUSHED, MV_TURN, MV_CROUCHED_TURN, MV_WALK };
+enum move_entry : uint32_t {
+    // 0609B47E: the movement check of actor R4 (flag bit 0). 0609B480: the same with R14 already pushed.
+    // 0609B526, 0609B552, 0609B604: from the standing turn, the crouched turn and the walk rule on, with
+    // R5 = the held word, R6 = the action, R7 = the facing and R14 = the crouch byte.
+    MV_START = 0x0609B47Eu,
+    MV_PUSHED = 0x0609B480u,
+    MV_TURN = 0x0609B526u,
+    MV_CROUCHED_TURN = 0x0609B552u,
+    MV_WALK = 0x0609B604u,
+};
+
+}  // namespace
 
 // The movement check. R4 = the actor, R5 = the held word, R6 = the action, R7 = the facing and R14 =
 // the crouch byte from the loads on (the turn, crouched turn and walk entries start there). The first
 // rule that applies ends it by a tail jump to its setter with R14 popped; none: R14 popped, return.
-void movement(sh2_ctx *c, move_entry e) {
+SH2_INNER(st05vs_special_checks_movement, 0x0609B47Eu, 0x0609B480u, 0x0609B526u, 0x0609B552u, 0x0609B604u)
+void st05vs_special_checks_movement(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st05vs::SAVES_0609B47E;
     uint32_t to = 0;
     switch (e) {
@@ -98,13 +111,24 @@ leave:
     RTS(c);
 }
 
+namespace {
+
 // ---- The ground-attack check
 
-enum ground_entry { GR_START, GR_DIRECTION, GR_DOWN };
+enum ground_entry : uint32_t {
+    // 0609B63E: the ground-attack check of actor R4 (flag bit 1). 0609B704: the buttons by the held
+    // direction; 0609B744: the down rules (R14 = the actor, R13 = the held word, R12 = 0, R11 = 1).
+    GR_START = 0x0609B63Eu,
+    GR_DIRECTION = 0x0609B704u,
+    GR_DOWN = 0x0609B744u,
+};
+
+}  // namespace
 
 // The ground-attack check. R14 = the actor, R13 = the held word, R12 = 0, R11 = 1, a word of locals;
 // R0 = 1 when it started a move, else 0.
-void ground(sh2_ctx *c, ground_entry e) {
+SH2_INNER(st05vs_ground, 0x0609B63Eu, 0x0609B704u, 0x0609B744u)
+void st05vs_ground(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st05vs::SAVES_0609B63E;
     uint32_t slot = 0, to = 0, ret = 0;
     switch (e) {
@@ -189,13 +213,25 @@ leave:
     RTS(c);
 }
 
+namespace {
+
 // ---- The airborne attack check
 
-enum air_entry { AIR_START, AIR_BUTTONS, AIR_LEVEL, AIR_STARTED };
+enum air_entry : uint32_t {
+    // 0609B7D6: the airborne attack check of actor R4 (flag bit 3). 0609B7E2: past the guard test;
+    // 0609B80E: the buttons without down; 0609B854: R0 = 1, PR popped, return.
+    AIR_START = 0x0609B7D6u,
+    AIR_BUTTONS = 0x0609B7E2u,
+    AIR_LEVEL = 0x0609B80Eu,
+    AIR_STARTED = 0x0609B854u,
+};
+
+}  // namespace
 
 // The airborne attack check of actor R4: the air guard, else an air attack by the newly pressed
 // buttons (the held down bit changes only the 0x04 attack). R0 = 1 when it started one.
-void airborne(sh2_ctx *c, air_entry e) {
+SH2_INNER(st05vs_airborne, 0x0609B7D6u, 0x0609B7E2u, 0x0609B80Eu, 0x0609B854u)
+void st05vs_airborne(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st05vs::SAVES_0609B7D6;
     uint32_t to = 0, ret = 0;
     switch (e) {
@@ -239,25 +275,34 @@ none:
     RTS(c);
 }
 
+namespace {
+
 // ---- The command-special check
 
-enum special_entry {
-    SP_START,
-    SP_SLOT1,
-    SP_BUTTON1,
-    SP_B1_SLOT9,
-    SP_B1_SLOT12,
-    SP_B1_SLOT13,
-    SP_BUTTON4,
-    SP_B4_SLOT15,
-    SP_B4_SLOT8,
-    SP_BUTTON1000
+enum special_entry : uint32_t {
+    // 0609B85C: the command-special check of actor R4 (flag bit 2). 0609B866: from the slot 1 test; the
+    // button groups with R4 = the changed word: 0609B8B6 (0x0001), 0609B8CA, 0609B8E8, 0609B8FE (its slots
+    // 9, 12, 13), 0609B91A (0x0004), 0609B92A, 0609B94C (its slot 15, its slots 8 to 13), 0609B9A4 (0x1000).
+    SP_START = 0x0609B85Cu,
+    SP_SLOT1 = 0x0609B866u,
+    SP_BUTTON1 = 0x0609B8B6u,
+    SP_B1_SLOT9 = 0x0609B8CAu,
+    SP_B1_SLOT12 = 0x0609B8E8u,
+    SP_B1_SLOT13 = 0x0609B8FEu,
+    SP_BUTTON4 = 0x0609B91Au,
+    SP_B4_SLOT15 = 0x0609B92Au,
+    SP_B4_SLOT8 = 0x0609B94Cu,
+    SP_BUTTON1000 = 0x0609B9A4u,
 };
+
+}  // namespace
 
 // The command-special check. R14 = the actor, R13 = 0, R12 = 1 and 16 bytes of locals; R4 = the changed
 // word from the button groups on. The facing is written before the starter is called; the consumed
 // byte is cleared after it. R0 = 1 when a move was started, else 0.
-void specials(sh2_ctx *c, special_entry e) {
+SH2_INNER(st05vs_specials, 0x0609B85Cu, 0x0609B866u, 0x0609B8B6u, 0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu,
+          0x0609B91Au, 0x0609B92Au, 0x0609B94Cu, 0x0609B9A4u)
+void st05vs_specials(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st05vs::SAVES_0609B85C;
     uint32_t slot = 0, starter = 0, ret = 0;
     int facing = -1;
@@ -344,86 +389,4 @@ leave:
     c->r[15] += 16;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609B47E: the movement check of actor R4 (flag bit 0). 0609B480: the same with R14 already pushed.
-// 0609B526, 0609B552, 0609B604: from the standing turn, the crouched turn and the walk rule on, with
-// R5 = the held word, R6 = the action, R7 = the facing and R14 = the crouch byte.
-SH2_ENTRY void st05vs_0609B47E(sh2_ctx *c) {
-    movement(c, MV_START);
-}
-SH2_ENTRY void st05vs_0609B480(sh2_ctx *c) {
-    movement(c, MV_PUSHED);
-}
-SH2_ENTRY void st05vs_0609B526(sh2_ctx *c) {
-    movement(c, MV_TURN);
-}
-SH2_ENTRY void st05vs_0609B552(sh2_ctx *c) {
-    movement(c, MV_CROUCHED_TURN);
-}
-SH2_ENTRY void st05vs_0609B604(sh2_ctx *c) {
-    movement(c, MV_WALK);
-}
-
-// 0609B63E: the ground-attack check of actor R4 (flag bit 1). 0609B704: the buttons by the held
-// direction; 0609B744: the down rules (R14 = the actor, R13 = the held word, R12 = 0, R11 = 1).
-SH2_ENTRY void st05vs_0609B63E(sh2_ctx *c) {
-    ground(c, GR_START);
-}
-SH2_ENTRY void st05vs_0609B704(sh2_ctx *c) {
-    ground(c, GR_DIRECTION);
-}
-SH2_ENTRY void st05vs_0609B744(sh2_ctx *c) {
-    ground(c, GR_DOWN);
-}
-
-// 0609B7D6: the airborne attack check of actor R4 (flag bit 3). 0609B7E2: past the guard test;
-// 0609B80E: the buttons without down; 0609B854: R0 = 1, PR popped, return.
-SH2_ENTRY void st05vs_0609B7D6(sh2_ctx *c) {
-    airborne(c, AIR_START);
-}
-SH2_ENTRY void st05vs_0609B7E2(sh2_ctx *c) {
-    airborne(c, AIR_BUTTONS);
-}
-SH2_ENTRY void st05vs_0609B80E(sh2_ctx *c) {
-    airborne(c, AIR_LEVEL);
-}
-SH2_ENTRY void st05vs_0609B854(sh2_ctx *c) {
-    airborne(c, AIR_STARTED);
-}
-
-// 0609B85C: the command-special check of actor R4 (flag bit 2). 0609B866: from the slot 1 test; the
-// button groups with R4 = the changed word: 0609B8B6 (0x0001), 0609B8CA, 0609B8E8, 0609B8FE (its slots
-// 9, 12, 13), 0609B91A (0x0004), 0609B92A, 0609B94C (its slot 15, its slots 8 to 13), 0609B9A4 (0x1000).
-SH2_ENTRY void st05vs_0609B85C(sh2_ctx *c) {
-    specials(c, SP_START);
-}
-SH2_ENTRY void st05vs_0609B866(sh2_ctx *c) {
-    specials(c, SP_SLOT1);
-}
-SH2_ENTRY void st05vs_0609B8B6(sh2_ctx *c) {
-    specials(c, SP_BUTTON1);
-}
-SH2_ENTRY void st05vs_0609B8CA(sh2_ctx *c) {
-    specials(c, SP_B1_SLOT9);
-}
-SH2_ENTRY void st05vs_0609B8E8(sh2_ctx *c) {
-    specials(c, SP_B1_SLOT12);
-}
-SH2_ENTRY void st05vs_0609B8FE(sh2_ctx *c) {
-    specials(c, SP_B1_SLOT13);
-}
-SH2_ENTRY void st05vs_0609B91A(sh2_ctx *c) {
-    specials(c, SP_BUTTON4);
-}
-SH2_ENTRY void st05vs_0609B92A(sh2_ctx *c) {
-    specials(c, SP_B4_SLOT15);
-}
-SH2_ENTRY void st05vs_0609B94C(sh2_ctx *c) {
-    specials(c, SP_B4_SLOT8);
-}
-SH2_ENTRY void st05vs_0609B9A4(sh2_ctx *c) {
-    specials(c, SP_BUTTON1000);
 }

@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st05vs/st05vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st05vs_0609BFF4(sh2_ctx *c);
@@ -24,10 +25,21 @@ constexpr uint32_t done_of(uint32_t slot) {
 
 // ---- The control task
 
-enum task_entry { TK_START, TK_STATE0, TK_STATE16, TK_DRAWN };
+enum task_entry : uint32_t {
+    // 0609BB2A: the control task's handler, R4 = the task (run by the kernel's task loop only). 0609BB8A:
+    // state 0 and 0609BBBA: state 16 (R14 = the task, R13 = the fighter, R12 = 0); 0609BBE6: state 16 past
+    // the new target, R0 = the random number of the countdown.
+    TK_START = 0x0609BB2Au,
+    TK_STATE0 = 0x0609BB8Au,
+    TK_STATE16 = 0x0609BBBAu,
+    TK_DRAWN = 0x0609BBE6u,
+};
+
+}  // namespace
 
 // The handler. R14 = the task, R13 = its fighter, R12 = 0 (the pad words' clear value).
-void task(sh2_ctx *c, task_entry e) {
+SH2_INNER(st05vs_task, 0x0609BB2Au, 0x0609BB8Au, 0x0609BBBAu, 0x0609BBE6u)
+void st05vs_task(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st05vs::SAVES_0609BB2A;
     switch (e) {
     case TK_START: break;
@@ -90,6 +102,8 @@ leave:
     pop_saves(c, S);
     RTS(c);
 }
+
+namespace {
 
 // ---- The attack choice
 
@@ -391,22 +405,6 @@ leave:
 }
 
 }  // namespace
-
-// 0609BB2A: the control task's handler, R4 = the task (run by the kernel's task loop only). 0609BB8A:
-// state 0 and 0609BBBA: state 16 (R14 = the task, R13 = the fighter, R12 = 0); 0609BBE6: state 16 past
-// the new target, R0 = the random number of the countdown.
-SH2_ENTRY void st05vs_0609BB2A(sh2_ctx *c) {
-    task(c, TK_START);
-}
-SH2_ENTRY void st05vs_0609BB8A(sh2_ctx *c) {
-    task(c, TK_STATE0);
-}
-SH2_ENTRY void st05vs_0609BBBA(sh2_ctx *c) {
-    task(c, TK_STATE16);
-}
-SH2_ENTRY void st05vs_0609BBE6(sh2_ctx *c) {
-    task(c, TK_DRAWN);
-}
 
 // 0609BC54: the attack choice of the task R4. 0609BC5C: with R14 to R11 pushed (R4 = the task).
 // 0609BC8E, 0609BCC0, 0609BCF2: past the absolute values of dx, dy and dz (R0). 0609BD24: the changed

@@ -6,13 +6,15 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st05vs/st05vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
-
-namespace {
 
 // The check dispatcher. R14 = the actor; R0 = the flag byte as read before each test, or the result of
 // the check that ran last.
-void dispatch(sh2_ctx *c, bool pushed) {
+// 0609BA0C: the check dispatcher of actor R4. 0609BA12: past its pushes, R14 = the actor.
+SH2_INNER(st05vs_dispatch, 0x0609BA0Cu, 0x0609BA12u)
+void st05vs_dispatch(sh2_ctx *c, uint32_t entry) {
+    const bool pushed = entry == 0x0609BA12u;
     const sh2_saves &S = st05vs::SAVES_0609BA0C;
     if (!pushed) {
         push_saves(c, S);
@@ -49,7 +51,10 @@ leave:
 }
 
 // The motion step. R14 = the actor; every mode routine returns to the re-run test.
-void motion(sh2_ctx *c, bool pushed) {
+// 0609BA7A: the motion step of actor R4. 0609BA80: past its pushes, R14 = the actor.
+SH2_INNER(st05vs_motion, 0x0609BA7Au, 0x0609BA80u)
+void st05vs_motion(sh2_ctx *c, uint32_t entry) {
+    const bool pushed = entry == 0x0609BA80u;
     const sh2_saves &S = st05vs::SAVES_0609BA0C;
     if (!pushed) {
         push_saves(c, S);
@@ -73,11 +78,22 @@ void motion(sh2_ctx *c, bool pushed) {
     RTS(c);
 }
 
-enum reaction_entry { RE_START, RE_PUSHED, RE_TAIL };
+namespace {
+
+enum reaction_entry : uint32_t {
+    // 0609BAD8: the reaction step of actor R4. 0609BADC: past its pushes; 0609BB1C: the pending reaction's
+    // tail, R14 = the actor (where the setter of action 192 returns).
+    RE_START = 0x0609BAD8u,
+    RE_PUSHED = 0x0609BADCu,
+    RE_TAIL = 0x0609BB1Cu,
+};
+
+}  // namespace
 
 // The reaction step. R4 = the actor until R14 takes it; the setter of action 192 returns to the tail,
 // which leaves by a jump with R4 = the actor and the frame popped.
-void reaction(sh2_ctx *c, reaction_entry e) {
+SH2_INNER(st05vs_reaction, 0x0609BAD8u, 0x0609BADCu, 0x0609BB1Cu)
+void st05vs_reaction(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st05vs::SAVES_0609BA0C;
     switch (e) {
     case RE_START: break;
@@ -102,32 +118,4 @@ tail:
         pop_saves(c, S);
         GJUMP(c, to);
     }
-}
-
-}  // namespace
-
-// 0609BA0C: the check dispatcher of actor R4. 0609BA12: past its pushes, R14 = the actor.
-SH2_ENTRY void st05vs_0609BA0C(sh2_ctx *c) {
-    dispatch(c, false);
-}
-SH2_ENTRY void st05vs_0609BA12(sh2_ctx *c) {
-    dispatch(c, true);
-}
-// 0609BA7A: the motion step of actor R4. 0609BA80: past its pushes, R14 = the actor.
-SH2_ENTRY void st05vs_0609BA7A(sh2_ctx *c) {
-    motion(c, false);
-}
-SH2_ENTRY void st05vs_0609BA80(sh2_ctx *c) {
-    motion(c, true);
-}
-// 0609BAD8: the reaction step of actor R4. 0609BADC: past its pushes; 0609BB1C: the pending reaction's
-// tail, R14 = the actor (where the setter of action 192 returns).
-SH2_ENTRY void st05vs_0609BAD8(sh2_ctx *c) {
-    reaction(c, RE_START);
-}
-SH2_ENTRY void st05vs_0609BADC(sh2_ctx *c) {
-    reaction(c, RE_PUSHED);
-}
-SH2_ENTRY void st05vs_0609BB1C(sh2_ctx *c) {
-    reaction(c, RE_TAIL);
 }
