@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st061/st061.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st061_060A17EC(sh2_ctx *c);  // the pressed command's end (guest/common/stage_st061.cpp)
@@ -25,40 +26,41 @@ bool airborne(uint32_t x) {
     return (int32_t)rd32(x + act::HEIGHT) < (int32_t)rd32(x + act::FLOOR);
 }
 
-enum from : int {
-    E_HEAD,
-    E_172C,
-    E_175C,
-    E_1796,
-    E_17FC,
-    E_180A,
-    E_186E,
-    E_1874,
-    E_18A0,
-    E_18A2,
-    E_18C8,
-    E_18CE,
-    E_18FA,
-    E_1908,
-    E_193E,
-    E_1948,
-    E_1974,
-    E_19AA,
-    E_19E6,
-    E_19EE,
-    E_1A30,
-    E_1A62,
-    E_1A74,
-    E_1AA4,
-    E_1AD4,
-    E_1B34,
-    E_1B6E,
-    E_1B98,
-    E_1BC4,
-    E_1C08,
-    E_1C4C,
-    E_1C78,
-    E_1CA0
+enum from : uint32_t {
+    // 060A1724: the decision (R4 = the control record); the other entries join it inside (see `decide`).
+    E_HEAD = 0x060A1724u,
+    E_172C = 0x060A172Cu,
+    E_175C = 0x060A175Cu,
+    E_1796 = 0x060A1796u,
+    E_17FC = 0x060A17FCu,
+    E_180A = 0x060A180Au,
+    E_186E = 0x060A186Eu,
+    E_1874 = 0x060A1874u,
+    E_18A0 = 0x060A18A0u,
+    E_18A2 = 0x060A18A2u,
+    E_18C8 = 0x060A18C8u,
+    E_18CE = 0x060A18CEu,
+    E_18FA = 0x060A18FAu,
+    E_1908 = 0x060A1908u,
+    E_193E = 0x060A193Eu,
+    E_1948 = 0x060A1948u,
+    E_1974 = 0x060A1974u,
+    E_19AA = 0x060A19AAu,
+    E_19E6 = 0x060A19E6u,
+    E_19EE = 0x060A19EEu,
+    E_1A30 = 0x060A1A30u,
+    E_1A62 = 0x060A1A62u,
+    E_1A74 = 0x060A1A74u,
+    E_1AA4 = 0x060A1AA4u,
+    E_1AD4 = 0x060A1AD4u,
+    E_1B34 = 0x060A1B34u,
+    E_1B6E = 0x060A1B6Eu,
+    E_1B98 = 0x060A1B98u,
+    E_1BC4 = 0x060A1BC4u,
+    E_1C08 = 0x060A1C08u,
+    E_1C4C = 0x060A1C4Cu,
+    E_1C78 = 0x060A1C78u,
+    E_1CA0 = 0x060A1CA0u,
 };
 
 }  // namespace
@@ -74,9 +76,12 @@ enum from : int {
 #define EFLAG(slot, pair)                                                                                    \
     wr8(EA + done_of((slot) + ((pair) && rd8(EA + act::FACING) != 0 ? 1u : 0u)), c->r[13])
 
-namespace {
-
-void decide(sh2_ctx *c, int from) {
+SH2_INNER(st061_decide, 0x060A1724u, 0x060A172Cu, 0x060A175Cu, 0x060A1796u, 0x060A17FCu, 0x060A180Au,
+          0x060A186Eu, 0x060A1874u, 0x060A18A0u, 0x060A18A2u, 0x060A18C8u, 0x060A18CEu, 0x060A18FAu,
+          0x060A1908u, 0x060A193Eu, 0x060A1948u, 0x060A1974u, 0x060A19AAu, 0x060A19E6u, 0x060A19EEu,
+          0x060A1A30u, 0x060A1A62u, 0x060A1A74u, 0x060A1AA4u, 0x060A1AD4u, 0x060A1B34u, 0x060A1B6Eu,
+          0x060A1B98u, 0x060A1BC4u, 0x060A1C08u, 0x060A1C4Cu, 0x060A1C78u, 0x060A1CA0u)
+void st061_decide(sh2_ctx *c, uint32_t from) {
     switch (from) {
     case E_172C: goto e172C;
     case E_175C: goto e175C;
@@ -427,112 +432,10 @@ end:
     RTS(c);
 }
 
-}  // namespace
-
 #undef EA
 #undef EDX
 #undef EDY
 #undef EGAUGE
 #undef EFLAG
 
-// 060A1724: the decision (R4 = the control record); the other entries join it inside (see `decide`).
-SH2_ENTRY void st061_060A1724(sh2_ctx *c) {
-    decide(c, E_HEAD);
-}
-SH2_ENTRY void st061_060A172C(sh2_ctx *c) {
-    decide(c, E_172C);
-}
-SH2_ENTRY void st061_060A175C(sh2_ctx *c) {
-    decide(c, E_175C);
-}
-SH2_ENTRY void st061_060A1796(sh2_ctx *c) {
-    decide(c, E_1796);
-}
 SH2_SAME(0x060A17EC, st061_060A17EC)  // the pressed command's end, the code other stages hold
-SH2_ENTRY void st061_060A17FC(sh2_ctx *c) {
-    decide(c, E_17FC);
-}
-SH2_ENTRY void st061_060A180A(sh2_ctx *c) {
-    decide(c, E_180A);
-}
-SH2_ENTRY void st061_060A186E(sh2_ctx *c) {
-    decide(c, E_186E);
-}
-SH2_ENTRY void st061_060A1874(sh2_ctx *c) {
-    decide(c, E_1874);
-}
-SH2_ENTRY void st061_060A18A0(sh2_ctx *c) {
-    decide(c, E_18A0);
-}
-SH2_ENTRY void st061_060A18A2(sh2_ctx *c) {
-    decide(c, E_18A2);
-}
-SH2_ENTRY void st061_060A18C8(sh2_ctx *c) {
-    decide(c, E_18C8);
-}
-SH2_ENTRY void st061_060A18CE(sh2_ctx *c) {
-    decide(c, E_18CE);
-}
-SH2_ENTRY void st061_060A18FA(sh2_ctx *c) {
-    decide(c, E_18FA);
-}
-SH2_ENTRY void st061_060A1908(sh2_ctx *c) {
-    decide(c, E_1908);
-}
-SH2_ENTRY void st061_060A193E(sh2_ctx *c) {
-    decide(c, E_193E);
-}
-SH2_ENTRY void st061_060A1948(sh2_ctx *c) {
-    decide(c, E_1948);
-}
-SH2_ENTRY void st061_060A1974(sh2_ctx *c) {
-    decide(c, E_1974);
-}
-SH2_ENTRY void st061_060A19AA(sh2_ctx *c) {
-    decide(c, E_19AA);
-}
-SH2_ENTRY void st061_060A19E6(sh2_ctx *c) {
-    decide(c, E_19E6);
-}
-SH2_ENTRY void st061_060A19EE(sh2_ctx *c) {
-    decide(c, E_19EE);
-}
-SH2_ENTRY void st061_060A1A30(sh2_ctx *c) {
-    decide(c, E_1A30);
-}
-SH2_ENTRY void st061_060A1A62(sh2_ctx *c) {
-    decide(c, E_1A62);
-}
-SH2_ENTRY void st061_060A1A74(sh2_ctx *c) {
-    decide(c, E_1A74);
-}
-SH2_ENTRY void st061_060A1AA4(sh2_ctx *c) {
-    decide(c, E_1AA4);
-}
-SH2_ENTRY void st061_060A1AD4(sh2_ctx *c) {
-    decide(c, E_1AD4);
-}
-SH2_ENTRY void st061_060A1B34(sh2_ctx *c) {
-    decide(c, E_1B34);
-}
-SH2_ENTRY void st061_060A1B6E(sh2_ctx *c) {
-    decide(c, E_1B6E);
-}
-SH2_ENTRY void st061_060A1B98(sh2_ctx *c) {
-    decide(c, E_1B98);
-}
-SH2_ENTRY void st061_060A1BC4(sh2_ctx *c) {
-    decide(c, E_1BC4);
-}
-SH2_ENTRY void st061_060A1C08(sh2_ctx *c) {
-    decide(c, E_1C08);
-}
-SH2_ENTRY void st061_060A1C4C(sh2_ctx *c) {
-    decide(c, E_1C4C);
-}
-SH2_ENTRY void st061_060A1C78(sh2_ctx *c) {
-    decide(c, E_1C78);
-}
-SH2_ENTRY void st061_060A1CA0(sh2_ctx *c) {
-    decide(c, E_1CA0);
-}

@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st061/st061.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 SH2_SAME(0x060A10EE, st021_060A17FC)
@@ -24,11 +25,21 @@ SH2_ENTRY void st061_060A0F18(sh2_ctx *c) {
 namespace {
 
 constexpr uint32_t DIR_0 = 0x80u, DIR_1 = 0x40u, DIRS = 0xF0u, UP = 0x10u, DOWN = 0x20u;
-enum move_from : int { M_TOP, M_OTHER, M_WALK_1 };
+enum move_from : uint32_t {
+    // 060A0F46: the movement choice of actor R4; the others join it inside (see `move_check`).
+    M_TOP = 0x060A0F46u,
+    // 060A0FF0: the choice for an action other than 17, from the turn in stance 0.
+    M_OTHER = 0x060A0FF0u,
+    // 060A10DE: the walk test for facing 1, then the stop.
+    M_WALK_1 = 0x060A10DEu,
+};
+
+}  // namespace
 
 // The movement choice from its entries. R4 = the actor, R5 = the held word, R6 = the facing, R7 = the
 // held down bit, R14 = the action; the frame (R14) pushed. Every action is a tail call.
-void move_check(sh2_ctx *c, int from) {
+SH2_INNER(st061_move_check, 0x060A0F46u, 0x060A0FF0u, 0x060A10DEu)
+void st061_move_check(sh2_ctx *c, uint32_t from) {
     const sh2_saves &S = st061::SAVES_0609D528;
     const uint32_t a = c->r[4];
     uint32_t setter = 0;
@@ -111,20 +122,6 @@ start:
     GJUMP(c, setter);
 }
 
-}  // namespace
-
-// 060A0F46: the movement choice of actor R4; the others join it inside (see `move_check`).
-SH2_ENTRY void st061_060A0F46(sh2_ctx *c) {
-    move_check(c, M_TOP);
-}
-// 060A0FF0: the choice for an action other than 17, from the turn in stance 0.
-SH2_ENTRY void st061_060A0FF0(sh2_ctx *c) {
-    move_check(c, M_OTHER);
-}
 // 060A1056: byte R4 + R0 = R2 (the facing), R14 popped, the turn in stance 1 (the code other stages
 // hold).
 SH2_SAME(0x060A1056, st061_060A1056)
-// 060A10DE: the walk test for facing 1, then the stop.
-SH2_ENTRY void st061_060A10DE(sh2_ctx *c) {
-    move_check(c, M_WALK_1);
-}

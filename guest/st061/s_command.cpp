@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st061/s_party.h"
 #include "guest/st061/st061.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -79,7 +80,14 @@ void beside(uint32_t s, uint32_t S, uint32_t *x, uint32_t *z) {
 #define WALK(c, x, z, ret)    GCALL_ARGS(c, game::F_06062970, ret, (c)->r[14], x, z)
 #define JUMP(c, x, z, f, ret) GCALL_ARGS(c, (c)->r[9], ret, (c)->r[14], x, z, f)
 
-void command(sh2_ctx *c, bool arrived) {
+}  // namespace
+
+// 06099D82: R4 = the actor-table slot, R5 = the event record, R6 = the party index (0xFF: none); R0 =
+// the slot's command byte after the step (1: finished), -1 for an empty slot.
+// 06099EC8: command 4's arrival: the parameter at R2 = the word at R0, command 2.
+SH2_INNER(st061_command, 0x06099D82u, 0x06099EC8u)
+void st061_command(sh2_ctx *c, uint32_t entry) {
+    const bool arrived = entry == 0x06099EC8u;
     uint32_t x = 0, z = 0, v = 0;
     if (arrived) goto arrived4;
     push_saves(c, st061::SAVES_06099D82);
@@ -322,16 +330,4 @@ leave:
     c->r[15] += 24;
     pop_saves(c, st061::SAVES_06099D82);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099D82: R4 = the actor-table slot, R5 = the event record, R6 = the party index (0xFF: none); R0 =
-// the slot's command byte after the step (1: finished), -1 for an empty slot.
-SH2_ENTRY void st061_06099D82(sh2_ctx *c) {
-    command(c, false);
-}
-// 06099EC8: command 4's arrival: the parameter at R2 = the word at R0, command 2.
-SH2_ENTRY void st061_06099EC8(sh2_ctx *c) {
-    command(c, true);
 }

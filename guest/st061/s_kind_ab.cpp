@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st061/st061.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 SH2_SAME(0x0609AD8C, st011_0609ACF4)
@@ -83,11 +84,21 @@ SH2_SAME(0x0609AA24, st031_0609C68C)
 
 namespace {
 
-enum b_check_entry { BC_START, BC_IDLE23, BC_BIT1 };
+enum b_check_entry : uint32_t {
+    // 0609B534: kind B's check routine, R4 = the actor.
+    BC_START = 0x0609B534u,
+    // 0609B552: its test for action 23 (R0 = the action).
+    BC_IDLE23 = 0x0609B552u,
+    // 0609B5C0: its attack check test (R0 = the check flags).
+    BC_BIT1 = 0x0609B5C0u,
+};
+
+}  // namespace
 
 // Kind B's check routine: now and then an idle action in actions 22 and 23 outside events, else the
 // move, command, attack and air attack checks by the check flags.
-void kind_b_check(sh2_ctx *c, b_check_entry e) {
+SH2_INNER(st061_kind_b_check, 0x0609B534u, 0x0609B552u, 0x0609B5C0u)
+void st061_kind_b_check(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case BC_START: break;
     case BC_IDLE23: goto idle23;
@@ -141,10 +152,22 @@ leave:
     RTS(c);
 }
 
-enum b_motion_entry { BM_START, BM_PUSHED, BM_MODE29_SLOT };
+namespace {
+
+enum b_motion_entry : uint32_t {
+    // 0609B600: kind B's motion routine, R4 = the actor.
+    BM_START = 0x0609B600u,
+    // 0609B604: the same past its push of R14 (R14 = the actor).
+    BM_PUSHED = 0x0609B604u,
+    // 0609B63A: the mode-29 call's delay slot: the re-check without a motion step.
+    BM_MODE29_SLOT = 0x0609B63Au,
+};
+
+}  // namespace
 
 // Kind B's motion routine: modes 26 to 29 its own, the others the common step; then the re-check.
-void kind_b_motion(sh2_ctx *c, b_motion_entry e) {
+SH2_INNER(st061_kind_b_motion, 0x0609B600u, 0x0609B604u, 0x0609B63Au)
+void st061_kind_b_motion(sh2_ctx *c, uint32_t e) {
     uint32_t step = game::F_0606943C;
     switch (e) {
     case BM_START:
@@ -171,7 +194,11 @@ recheck:
 
 // Kind B's reaction step: a pending reaction in actions 64 to 66 costs the other actor 4 points; in
 // actions 96 to 98, falling back with button 4, action 192; then the reactions by a tail jump.
-void kind_b_reaction(sh2_ctx *c, bool high) {
+// 0609B65E: kind B's reaction step, R4 = the actor.
+// 0609B6A8: its test of actions 96 to 98 (R4 = the action, R1 = 98).
+SH2_INNER(st061_kind_b_reaction, 0x0609B65Eu, 0x0609B6A8u)
+void st061_kind_b_reaction(sh2_ctx *c, uint32_t entry) {
+    const bool high = entry == 0x0609B6A8u;
     if (high) goto high_actions;
     push_saves(c, st061::SAVES_0609A606);
     c->r[14] = c->r[4];
@@ -194,7 +221,11 @@ react:
 }
 
 // Kind B's command recognisers: the standard slots, then slots 8 and 9 from the kind's tables.
-void kind_b_commands(sh2_ctx *c, bool slot9) {
+// 0609B122: kind B's command recognisers, R4 = the actor.
+// 0609B138: their slot-9 tail (R6 = 9).
+SH2_INNER(st061_kind_b_commands, 0x0609B122u, 0x0609B138u)
+void st061_kind_b_commands(sh2_ctx *c, uint32_t entry) {
+    const bool slot9 = entry == 0x0609B138u;
     if (slot9) goto last;
     push_saves(c, st061::SAVES_0609A606);
     c->r[14] = c->r[4];
@@ -206,47 +237,4 @@ last:
     pop_saves(c, st061::SAVES_0609A606);
     c->r[5] = game::ST061_B_SLOT9;
     GJUMP(c, game::F_0606925C);
-}
-
-}  // namespace
-
-// 0609B534: kind B's check routine, R4 = the actor.
-SH2_ENTRY void st061_0609B534(sh2_ctx *c) {
-    kind_b_check(c, BC_START);
-}
-// 0609B552: its test for action 23 (R0 = the action).
-SH2_ENTRY void st061_0609B552(sh2_ctx *c) {
-    kind_b_check(c, BC_IDLE23);
-}
-// 0609B5C0: its attack check test (R0 = the check flags).
-SH2_ENTRY void st061_0609B5C0(sh2_ctx *c) {
-    kind_b_check(c, BC_BIT1);
-}
-// 0609B600: kind B's motion routine, R4 = the actor.
-SH2_ENTRY void st061_0609B600(sh2_ctx *c) {
-    kind_b_motion(c, BM_START);
-}
-// 0609B604: the same past its push of R14 (R14 = the actor).
-SH2_ENTRY void st061_0609B604(sh2_ctx *c) {
-    kind_b_motion(c, BM_PUSHED);
-}
-// 0609B63A: the mode-29 call's delay slot: the re-check without a motion step.
-SH2_ENTRY void st061_0609B63A(sh2_ctx *c) {
-    kind_b_motion(c, BM_MODE29_SLOT);
-}
-// 0609B65E: kind B's reaction step, R4 = the actor.
-SH2_ENTRY void st061_0609B65E(sh2_ctx *c) {
-    kind_b_reaction(c, false);
-}
-// 0609B6A8: its test of actions 96 to 98 (R4 = the action, R1 = 98).
-SH2_ENTRY void st061_0609B6A8(sh2_ctx *c) {
-    kind_b_reaction(c, true);
-}
-// 0609B122: kind B's command recognisers, R4 = the actor.
-SH2_ENTRY void st061_0609B122(sh2_ctx *c) {
-    kind_b_commands(c, false);
-}
-// 0609B138: their slot-9 tail (R6 = 9).
-SH2_ENTRY void st061_0609B138(sh2_ctx *c) {
-    kind_b_commands(c, true);
 }

@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st061/st061.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // 0609B4C0 holds the kernel's R0 = 1.
@@ -50,9 +51,17 @@ uint32_t one(uint32_t) {
     return 1;
 }
 
-enum a_entry { A_START, A_LEFT };
+enum a_entry : uint32_t {
+    // 0609A7A0: kind A's attack check, R4 = the actor.
+    A_START = 0x0609A7A0u,
+    // 0609A860: kind A's attack check from its left-direction test (T = 1: not held; R6, R7 the buttons).
+    A_LEFT = 0x0609A860u,
+};
 
-void kind_a_attack(sh2_ctx *c, a_entry e) {
+}  // namespace
+
+SH2_INNER(st061_kind_a_attack, 0x0609A7A0u, 0x0609A860u)
+void st061_kind_a_attack(sh2_ctx *c, uint32_t e) {
     if (e == A_LEFT) goto left;
     push_saves(c, st061::SAVES_0609A7A0);
     c->r[15] -= 4;
@@ -96,17 +105,6 @@ leave:
     c->r[15] += 4;
     pop_saves(c, st061::SAVES_0609A7A0);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609A7A0: kind A's attack check, R4 = the actor.
-SH2_ENTRY void st061_0609A7A0(sh2_ctx *c) {
-    kind_a_attack(c, A_START);
-}
-// 0609A860: kind A's attack check from its left-direction test (T = 1: not held; R6, R7 the buttons).
-SH2_ENTRY void st061_0609A860(sh2_ctx *c) {
-    kind_a_attack(c, A_LEFT);
 }
 
 // 0609A886: kind A's air attack check, R4 = the actor.
@@ -187,10 +185,20 @@ none:
 
 namespace {
 
-enum b_air_entry { B_START, B_HIGH_B1, B_HIGH_B4 };
+enum b_air_entry : uint32_t {
+    // 0609B45C: kind B's air attack check, R4 = the actor.
+    B_START = 0x0609B45Cu,
+    // 0609B480: kind B's high air attack of button 1.
+    B_HIGH_B1 = 0x0609B480u,
+    // 0609B48E: kind B's high air attack of button 4 (R6 = its bit).
+    B_HIGH_B4 = 0x0609B48Eu,
+};
+
+}  // namespace
 
 // Kind B's air attacks: low ones while bit 0x20 is not held, high ones while it is.
-void kind_b_air(sh2_ctx *c, b_air_entry e) {
+SH2_INNER(st061_kind_b_air, 0x0609B45Cu, 0x0609B480u, 0x0609B48Eu)
+void st061_kind_b_air(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case B_START: break;
     case B_HIGH_B1: goto high_b1;
@@ -233,25 +241,12 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
-// 0609B45C: kind B's air attack check, R4 = the actor.
-SH2_ENTRY void st061_0609B45C(sh2_ctx *c) {
-    kind_b_air(c, B_START);
-}
-// 0609B480: kind B's high air attack of button 1.
-SH2_ENTRY void st061_0609B480(sh2_ctx *c) {
-    kind_b_air(c, B_HIGH_B1);
-}
-// 0609B48E: kind B's high air attack of button 4 (R6 = its bit).
-SH2_ENTRY void st061_0609B48E(sh2_ctx *c) {
-    kind_b_air(c, B_HIGH_B4);
-}
-
-namespace {
-
 // Kind B's command check: a completed rush command to the right (slot 8) or the left (slot 9).
-void kind_b_command(sh2_ctx *c, bool slot9) {
+// 0609B4CE: kind B's command check, R4 = the actor.
+// 0609B4F2: its slot-9 test (R0 = the flag's offset, R13 = 0, R14 = the actor).
+SH2_INNER(st061_kind_b_command, 0x0609B4CEu, 0x0609B4F2u)
+void st061_kind_b_command(sh2_ctx *c, uint32_t entry) {
+    const bool slot9 = entry == 0x0609B4F2u;
     if (slot9) goto left;
     push_saves(c, st061::SAVES_0609B4CE);
     c->r[14] = c->r[4];
@@ -276,15 +271,4 @@ started:
 leave:
     pop_saves(c, st061::SAVES_0609B4CE);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609B4CE: kind B's command check, R4 = the actor.
-SH2_ENTRY void st061_0609B4CE(sh2_ctx *c) {
-    kind_b_command(c, false);
-}
-// 0609B4F2: its slot-9 test (R0 = the flag's offset, R13 = 0, R14 = the actor).
-SH2_ENTRY void st061_0609B4F2(sh2_ctx *c) {
-    kind_b_command(c, true);
 }

@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st061/st061.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -77,15 +78,29 @@ leave:
 
 namespace {
 
-enum choice_entry { CH_START, CH_CHOICE, CH_CLOSE, CH_HIGHER, CH_CALLED };
+enum choice_entry : uint32_t {
+    // 0609ABA2: the attack input choice, R4 = the control record.
+    CH_START = 0x0609ABA2u,
+    // 0609AC00: the choice from its direction test (T = 1: the actor at or right of the opponent).
+    CH_CHOICE = 0x0609AC00u,
+    // 0609AC66: the close-range input (R0 = the held word's offset, R9 = 0).
+    CH_CLOSE = 0x0609AC66u,
+    // 0609AD0C: the choice's test of the actor above the opponent.
+    CH_HIGHER = 0x0609AD0Cu,
+    // 0609AD60: the facing call's delay slot (R4 = the actor), then the exit.
+    CH_CALLED = 0x0609AD60u,
+};
 
 bool on_floor(uint32_t a) {
     return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
 }
 
+}  // namespace
+
 // The attack input: a success roll, then a pair of pad words from the distances (R12 = dX, R10 = dY)
 // and from whether each of the two stands, turned toward the opponent by GAME.BIN's facing step.
-void choice(sh2_ctx *c, choice_entry e) {
+SH2_INNER(st061_choice, 0x0609ABA2u, 0x0609AC00u, 0x0609AC66u, 0x0609AD0Cu, 0x0609AD60u)
+void st061_choice(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case CH_START: break;
     case CH_CHOICE: goto choose;
@@ -175,27 +190,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, st061::SAVES_0609ABA2);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609ABA2: the attack input choice, R4 = the control record.
-SH2_ENTRY void st061_0609ABA2(sh2_ctx *c) {
-    choice(c, CH_START);
-}
-// 0609AC00: the choice from its direction test (T = 1: the actor at or right of the opponent).
-SH2_ENTRY void st061_0609AC00(sh2_ctx *c) {
-    choice(c, CH_CHOICE);
-}
-// 0609AC66: the close-range input (R0 = the held word's offset, R9 = 0).
-SH2_ENTRY void st061_0609AC66(sh2_ctx *c) {
-    choice(c, CH_CLOSE);
-}
-// 0609AD0C: the choice's test of the actor above the opponent.
-SH2_ENTRY void st061_0609AD0C(sh2_ctx *c) {
-    choice(c, CH_HIGHER);
-}
-// 0609AD60: the facing call's delay slot (R4 = the actor), then the exit.
-SH2_ENTRY void st061_0609AD60(sh2_ctx *c) {
-    choice(c, CH_CALLED);
 }

@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st061/st061.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,7 +21,14 @@ uint32_t eighth(uint32_t a) {
     return shar(m, 3);
 }
 
-void yielding(sh2_ctx *c, bool inside) {
+}  // namespace
+
+// 0609A41A: the yielding-opponent control task's handler, R4 = its control record.
+// 0609A488: the pad reset and the control states (R4 = the event mode byte's address, R12 = 0,
+// R13 = the record, R14 = the actor).
+SH2_INNER(st061_yielding, 0x0609A41Au, 0x0609A488u)
+void st061_yielding(sh2_ctx *c, uint32_t entry) {
+    const bool inside = entry == 0x0609A488u;
     if (inside) goto pads;
     push_saves(c, st061::SAVES_0609A41A);
     c->r[13] = c->r[4];
@@ -96,16 +104,4 @@ landing:
 leave:
     pop_saves(c, st061::SAVES_0609A41A);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609A41A: the yielding-opponent control task's handler, R4 = its control record.
-SH2_ENTRY void st061_0609A41A(sh2_ctx *c) {
-    yielding(c, false);
-}
-// 0609A488: the pad reset and the control states (R4 = the event mode byte's address, R12 = 0,
-// R13 = the record, R14 = the actor).
-SH2_ENTRY void st061_0609A488(sh2_ctx *c) {
-    yielding(c, true);
 }
