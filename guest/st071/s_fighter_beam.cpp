@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/st071.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -23,9 +24,20 @@ uint32_t hand_y(uint32_t a) {
     return rd32(a + act::HEIGHT) - (uint32_t)(int32_t)rds16(a + act::SCALE_Y) * 12288u;
 }
 
-enum beam_entry { B_START, B_BUTTON, B_RIGHT_CLAMP };
+enum beam_entry : uint32_t {
+    // 0609EA54: motion mode 28 of the fighter R4. R14 = the fighter; R13 the spawn description, then the
+    // effect request, then the beam child; R12 = 0; R11 = 0x1840; a local longword holds the charge's power.
+    B_START = 0x0609EA54u,
+    // 0609EBF0: the charge's button test (R14 = the fighter, R13 = the spawn description, R12 = 0).
+    B_BUTTON = 0x0609EBF0u,
+    // 0609EFBA: the camera point's right clamp (R1 = the point's index, R4 = the camera, R6 = the clamp).
+    B_RIGHT_CLAMP = 0x0609EFBAu,
+};
 
-void beam(sh2_ctx *c, beam_entry e) {
+}  // namespace
+
+SH2_INNER(st071_beam, 0x0609EA54u, 0x0609EBF0u, 0x0609EFBAu)
+void st071_beam(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st071::SAVES_0609EA54;
     const uint32_t CAM = game::CAMERA;
     if (e == B_BUTTON) goto button;
@@ -233,20 +245,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609EA54: motion mode 28 of the fighter R4. R14 = the fighter; R13 the spawn description, then the
-// effect request, then the beam child; R12 = 0; R11 = 0x1840; a local longword holds the charge's power.
-SH2_ENTRY void st071_0609EA54(sh2_ctx *c) {
-    beam(c, B_START);
-}
-// 0609EBF0: the charge's button test (R14 = the fighter, R13 = the spawn description, R12 = 0).
-SH2_ENTRY void st071_0609EBF0(sh2_ctx *c) {
-    beam(c, B_BUTTON);
-}
-// 0609EFBA: the camera point's right clamp (R1 = the point's index, R4 = the camera, R6 = the clamp).
-SH2_ENTRY void st071_0609EFBA(sh2_ctx *c) {
-    beam(c, B_RIGHT_CLAMP);
 }

@@ -7,15 +7,26 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/st071.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-enum control_entry { T_START, T_LATER_STATES, T_STORE_STATE };
+enum control_entry : uint32_t {
+    // 0609F598: the control task of record R4 (+8 the fighter).
+    T_START = 0x0609F598u,
+    // 0609F5FC: the task's tests of the states past 0, 1 and 16 (R0 = the state, T = state 17).
+    T_LATER_STATES = 0x0609F5FCu,
+    // 0609F65A: the store of state R0, then the fighting step.
+    T_STORE_STATE = 0x0609F65Au,
+};
+
+}  // namespace
 
 // The task: R13 = the record, R14 = the fighter, R11 = 48; past the event test R12 = 0, R8 = 16, R9 =
 // the animation reset, R10 = 2.
-void control(sh2_ctx *c, control_entry e) {
+SH2_INNER(st071_control, 0x0609F598u, 0x0609F5FCu, 0x0609F65Au)
+void st071_control(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st071::SAVES_0609F598;
     if (e == T_LATER_STATES) goto later_states;
     if (e == T_STORE_STATE) goto store_state;
@@ -94,21 +105,6 @@ store_state:
 leave:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609F598: the control task of record R4 (+8 the fighter).
-SH2_ENTRY void st071_0609F598(sh2_ctx *c) {
-    control(c, T_START);
-}
-// 0609F5FC: the task's tests of the states past 0, 1 and 16 (R0 = the state, T = state 17).
-SH2_ENTRY void st071_0609F5FC(sh2_ctx *c) {
-    control(c, T_LATER_STATES);
-}
-// 0609F65A: the store of state R0, then the fighting step.
-SH2_ENTRY void st071_0609F65A(sh2_ctx *c) {
-    control(c, T_STORE_STATE);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/st071.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // 0609FBE4: R4 = the spawn description; R0 = the new object, or 0 when records 176 to 527 hold no run.
@@ -54,11 +55,24 @@ SH2_ENTRY void st071_0609FBE4(sh2_ctx *c) {
 
 namespace {
 
-enum effect_entry { E_START, E_SCALE_Y, E_LOADED, E_PATTERN };
+enum effect_entry : uint32_t {
+    // 0609FA04: the per-frame handler of effect object R4.
+    E_START = 0x0609FA04u,
+    // 0609FAB8: the running step at the store of the X scale (R0 = the quotient, R1 = its offset).
+    E_SCALE_Y = 0x0609FAB8u,
+    // 0609FAF8: the running step after the frame load.
+    E_LOADED = 0x0609FAF8u,
+    // 0609FB2A: the running step at the pattern store (R0 = the pattern byte, R3 = the placement routine,
+    // R5 and R6 its blocks).
+    E_PATTERN = 0x0609FB2Au,
+};
+
+}  // namespace
 
 // The handler: R14 = the object, R13 = 0, R12 = 0x100 throughout; the inner entries continue the
 // running step at the store of the X scale, after the frame load and at the pattern store.
-void effect_handler(sh2_ctx *c, effect_entry e) {
+SH2_INNER(st071_effect_handler, 0x0609FA04u, 0x0609FAB8u, 0x0609FAF8u, 0x0609FB2Au)
+void st071_effect_handler(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st071::SAVES_0609FA04;
     if (e == E_SCALE_Y) goto scale_y;
     if (e == E_LOADED) goto loaded;
@@ -155,24 +169,4 @@ pattern:
 leave:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609FA04: the per-frame handler of effect object R4.
-SH2_ENTRY void st071_0609FA04(sh2_ctx *c) {
-    effect_handler(c, E_START);
-}
-// 0609FAB8: the running step at the store of the X scale (R0 = the quotient, R1 = its offset).
-SH2_ENTRY void st071_0609FAB8(sh2_ctx *c) {
-    effect_handler(c, E_SCALE_Y);
-}
-// 0609FAF8: the running step after the frame load.
-SH2_ENTRY void st071_0609FAF8(sh2_ctx *c) {
-    effect_handler(c, E_LOADED);
-}
-// 0609FB2A: the running step at the pattern store (R0 = the pattern byte, R3 = the placement routine,
-// R5 and R6 its blocks).
-SH2_ENTRY void st071_0609FB2A(sh2_ctx *c) {
-    effect_handler(c, E_PATTERN);
 }

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/st071.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_06092A9C(sh2_ctx *c);
@@ -166,9 +167,18 @@ namespace {
         GCALL_ARGS((c), st071::F_0609FBE4, (ret), d_);                                                       \
     } while (0)
 
-enum volley_entry { V_START, V_FRAMES56 };
+enum volley_entry : uint32_t {
+    // 0609E3BC: motion mode 26 of the fighter R4, the volley of action 161.
+    V_START = 0x0609E3BCu,
+    // 0609E818: the volley's two spawns of frames 5 and 6 (R2 = dir, R3 = the X scale, R0 = 124, R13 =
+    // the spawn description, R12 = 0x3C00).
+    V_FRAMES56 = 0x0609E818u,
+};
 
-void volley(sh2_ctx *c, volley_entry e) {
+}  // namespace
+
+SH2_INNER(st071_volley, 0x0609E3BCu, 0x0609E818u)
+void st071_volley(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st071::SAVES_0609E3BC;
     if (e == V_FRAMES56) goto frames56;
     push_saves(c, S);
@@ -259,18 +269,6 @@ frames78 : {
 leave:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609E3BC: motion mode 26 of the fighter R4, the volley of action 161.
-SH2_ENTRY void st071_0609E3BC(sh2_ctx *c) {
-    volley(c, V_START);
-}
-// 0609E818: the volley's two spawns of frames 5 and 6 (R2 = dir, R3 = the X scale, R0 = 124, R13 =
-// the spawn description, R12 = 0x3C00).
-SH2_ENTRY void st071_0609E818(sh2_ctx *c) {
-    volley(c, V_FRAMES56);
 }
 
 // 0609E94A: motion mode 27 of the fighter R4, the air attack: the jump carried on, one spawn 32 pixels

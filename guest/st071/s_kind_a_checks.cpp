@@ -5,17 +5,21 @@
 #include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/st071/st071.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st071_0609B0E4(sh2_ctx *c);
 
 SH2_SAME(0x0609B0E4, st071_0609B0E4)  // the standing turn: facing [R4 + R0] = R3, R14 popped, the turn
 
-namespace {
-
 // R14 = the action, R5 = the held word, R6 = the facing, R7 = held & 0x20 (R14 pushed); the setter by a
 // tail call, or the return.
-void movement(sh2_ctx *c, bool at_facing_1) {
+// 0609B072: the movement check of actor R4: the first basic action that applies, by a tail call of its
+// setter, or nothing.
+// 0609B138: the standing turn for facing 1 and the rest of the check (R5, R6, R14 as above).
+SH2_INNER(st071_movement, 0x0609B072u, 0x0609B138u)
+void st071_movement(sh2_ctx *c, uint32_t entry) {
+    const bool at_facing_1 = entry == 0x0609B138u;
     const uint32_t a = c->r[4];
     if (!at_facing_1) {
         push_saves(c, st071::SAVES_0609B072);
@@ -31,18 +35,6 @@ void movement(sh2_ctx *c, bool at_facing_1) {
         return;
     }
     GJUMP(c, setter);
-}
-
-}  // namespace
-
-// 0609B072: the movement check of actor R4: the first basic action that applies, by a tail call of its
-// setter, or nothing.
-SH2_ENTRY void st071_0609B072(sh2_ctx *c) {
-    movement(c, false);
-}
-// 0609B138: the standing turn for facing 1 and the rest of the check (R5, R6, R14 as above).
-SH2_ENTRY void st071_0609B138(sh2_ctx *c) {
-    movement(c, true);
 }
 
 // 0609B398: the guard-attack check: the guard bit held is action 60; else a newly pressed 0x0001 is

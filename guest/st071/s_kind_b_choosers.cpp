@@ -5,6 +5,7 @@
 #include "guest/common/stage_st071_move.h"
 #include "guest/game/game.h"
 #include "guest/st071/st071.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -69,11 +70,19 @@ void box_161(sh2_ctx *c, uint32_t ret) {
     GCALL(c, c->r[3], ret);
 }
 
-enum ground_from : int { GR_TOP, GR_LOW };
+enum ground_from : uint32_t {
+    // 0609C0E4: the ground attack chooser; R0 = 1 when it started an action.
+    GR_TOP = 0x0609C0E4u,
+    // 0609C24C: its down-with-a-side part (R4 = the pressed 0x0004 bit, T = the 0x0001 bit clear).
+    GR_LOW = 0x0609C24Cu,
+};
+
+}  // namespace
 
 // The ground attack chooser: R14 = the actor, R13 = 0, R11 = 1, R12 = the direction nibble, R2 = the
 // newly pressed word.
-void ground(sh2_ctx *c, ground_from e) {
+SH2_INNER(st071_ground, 0x0609C0E4u, 0x0609C24Cu)
+void st071_ground(sh2_ctx *c, uint32_t e) {
     if (e == GR_LOW) goto low_side;
     push_saves(c, st071::SAVES_0609C0E4);
     c->r[14] = c->r[4];
@@ -154,17 +163,6 @@ low_side:
         return kinds_bc_ground_end(c, 1);
     }
     kinds_bc_ground_end(c, 0);
-}
-
-}  // namespace
-
-// 0609C0E4: the ground attack chooser; R0 = 1 when it started an action.
-SH2_ENTRY void st071_0609C0E4(sh2_ctx *c) {
-    ground(c, GR_TOP);
-}
-// 0609C24C: its down-with-a-side part (R4 = the pressed 0x0004 bit, T = the 0x0001 bit clear).
-SH2_ENTRY void st071_0609C24C(sh2_ctx *c) {
-    ground(c, GR_LOW);
 }
 
 // 0609C270: the air attack chooser: by the held down bit and the newly pressed buttons (0x0001 first);

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/st071.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -32,11 +33,19 @@ void task_tail(sh2_ctx *c, uint32_t to) {
     GJUMP(c, to);
 }
 
-enum task_from : int { T_TOP, T_FIGHT };
+enum task_from : uint32_t {
+    // 0609C512: the control task of kind B, R4 = its record.
+    T_TOP = 0x0609C512u,
+    // 0609C624: the fight of state 16 (T = the retarget timer above 0), the handler's frame pushed.
+    T_FIGHT = 0x0609C624u,
+};
+
+}  // namespace
 
 // The handler. R13 = the record, R14 = the fighter, R12 = 0, R11 = 1, R8 = 48, R9 = the nearest
 // opponent's finder, R10 = the opponent.
-void task(sh2_ctx *c, task_from e) {
+SH2_INNER(st071_task, 0x0609C512u, 0x0609C624u)
+void st071_task(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0;
     if (e == T_FIGHT) goto fight_timer;
     push_saves(c, st071::SAVES_0609C512);
@@ -221,26 +230,23 @@ done:
     RTS(c);
 }
 
-}  // namespace
-
-// 0609C512: the control task of kind B, R4 = its record.
-SH2_ENTRY void st071_0609C512(sh2_ctx *c) {
-    task(c, T_TOP);
-}
-// 0609C624: the fight of state 16 (T = the retarget timer above 0), the handler's frame pushed.
-SH2_ENTRY void st071_0609C624(sh2_ctx *c) {
-    task(c, T_FIGHT);
-}
-
 namespace {
 
 constexpr uint32_t LOCALS = 8;  // the direction toward the opponent, and it with the down bit
 
-enum chooser_from : int { CH_TOP, CH_DOWN_4 };
+enum chooser_from : uint32_t {
+    // 0609CA30: the attack chooser, R4 = the control record (its fighter and nearest opponent).
+    CH_TOP = 0x0609CA30u,
+    // 0609CCB0: the chooser's press of R3 with R9 (down and 0x0004), the facing check, the epilogue.
+    CH_DOWN_4 = 0x0609CCB0u,
+};
+
+}  // namespace
 
 // The chooser. R14 = the fighter A, R13 = its opponent B, R12 = dx, R10 = dh, R8 = 1, R9 = 4, R11 =
 // the facing check; the locals hold the direction toward B, and it with the down bit.
-void chooser(sh2_ctx *c, chooser_from e) {
+SH2_INNER(st071_chooser, 0x0609CA30u, 0x0609CCB0u)
+void st071_chooser(sh2_ctx *c, uint32_t e) {
     uint32_t held = 0, pressed = 0;
     bool a_floor = false, b_floor = false;
     int32_t ah = 0, bh = 0;
@@ -376,15 +382,4 @@ end:
     c->r[15] += LOCALS;
     pop_saves(c, st071::SAVES_0609CA30);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609CA30: the attack chooser, R4 = the control record (its fighter and nearest opponent).
-SH2_ENTRY void st071_0609CA30(sh2_ctx *c) {
-    chooser(c, CH_TOP);
-}
-// 0609CCB0: the chooser's press of R3 with R9 (down and 0x0004), the facing check, the epilogue.
-SH2_ENTRY void st071_0609CCB0(sh2_ctx *c) {
-    chooser(c, CH_DOWN_4);
 }
