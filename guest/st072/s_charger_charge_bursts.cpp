@@ -14,6 +14,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -132,11 +133,22 @@ void burst_regs(sh2_ctx *c) {
     c->r[14] = Q;
 }
 
-enum from : int { TOP, SAVED_FIVE, BACKWARD };
+enum from : uint32_t {
+    // 0609D6C4: motion mode 26 of actor R4 (actions 23 and 24).
+    TOP = 0x0609D6C4u,
+    // 0609D6D2: mode 26 past its first five saves (R13 = the actor, R0 = 88, R14 to R10 pushed).
+    SAVED_FIVE = 0x0609D6D2u,
+    // 0609D718: mode 26's step toward smaller X (R13 = the actor, R0 = 124, R4 = the speed +136; the
+    // frame and its two locals pushed), then the burst test.
+    BACKWARD = 0x0609D718u,
+};
+
+}  // namespace
 
 // Mode 26: the end hands over to standing; frame 1 tick 0 steps X by +136 along the facing; bursts
 // at frame 0 tick 0 and frame 1 tick 8.
-void mode_26(sh2_ctx *c, from f) {
+SH2_INNER(st072_mode_26, 0x0609D6C4u, 0x0609D6D2u, 0x0609D718u)
+void st072_mode_26(sh2_ctx *c, uint32_t f) {
     switch (f) {
     case TOP: break;
     case SAVED_FIVE: goto saved_five;
@@ -168,6 +180,8 @@ saved_five:
     leave_sound(c, 8);
 }
 
+namespace {
+
 // Mode 27: as mode 26, the step being the move to the depth line +156 at frame 1 tick 16, where the
 // second burst follows at the new depth.
 void mode_27(sh2_ctx *c) {
@@ -186,12 +200,24 @@ void mode_27(sh2_ctx *c) {
     leave_sound(c, 8);
 }
 
-enum from16 : int { M16_TOP, M16_DY_MOD, M16_SPARE_ABS };
+enum from16 : uint32_t {
+    // 0609DA1C: motion mode 16 of actor R4 (action 107).
+    M16_TOP = 0x0609DA1Cu,
+    // 0609DAD0: inside a wide-burst particle, the remainder of the second draw (R1 = the draw, R0 = h / 4;
+    // R8 to R14 as set for the burst; the count at [R15], dx at [R15 + 8]).
+    M16_DY_MOD = 0x0609DAD0u,
+    // 0609DAF0: the same past the third draw's remainder (R0 = it, dy at [R15 + 4]): R4 = R0, the
+    // absolute value left out (its result is not used), then the particle's spawn.
+    M16_SPARE_ABS = 0x0609DAF0u,
+};
+
+}  // namespace
 
 // Mode 16: the end hands over to action 5 (stun points negative) or standing; frame 0 tick 0 bursts
 // wide (dx = |(r1 mod w) * 2|, dy = |r2 mod (h / 4)|, between X - w and X + w) with the sound as a
 // call, frame 1 tick 8 raised with the sound as the last act.
-void mode_16(sh2_ctx *c, from16 f) {
+SH2_INNER(st072_mode_16, 0x0609DA1Cu, 0x0609DAD0u, 0x0609DAF0u)
+void st072_mode_16(sh2_ctx *c, uint32_t f) {
     switch (f) {
     case M16_TOP: break;
     case M16_DY_MOD: goto dy_mod;
@@ -247,36 +273,7 @@ second:
     leave_sound(c, 12);
 }
 
-}  // namespace
-
-// 0609D6C4: motion mode 26 of actor R4 (actions 23 and 24).
-SH2_ENTRY void st072_0609D6C4(sh2_ctx *c) {
-    mode_26(c, TOP);
-}
-// 0609D6D2: mode 26 past its first five saves (R13 = the actor, R0 = 88, R14 to R10 pushed).
-SH2_ENTRY void st072_0609D6D2(sh2_ctx *c) {
-    mode_26(c, SAVED_FIVE);
-}
-// 0609D718: mode 26's step toward smaller X (R13 = the actor, R0 = 124, R4 = the speed +136; the
-// frame and its two locals pushed), then the burst test.
-SH2_ENTRY void st072_0609D718(sh2_ctx *c) {
-    mode_26(c, BACKWARD);
-}
 // 0609D85A: motion mode 27 of actor R4 (action 50).
 SH2_ENTRY void st072_0609D85A(sh2_ctx *c) {
     mode_27(c);
-}
-// 0609DA1C: motion mode 16 of actor R4 (action 107).
-SH2_ENTRY void st072_0609DA1C(sh2_ctx *c) {
-    mode_16(c, M16_TOP);
-}
-// 0609DAD0: inside a wide-burst particle, the remainder of the second draw (R1 = the draw, R0 = h / 4;
-// R8 to R14 as set for the burst; the count at [R15], dx at [R15 + 8]).
-SH2_ENTRY void st072_0609DAD0(sh2_ctx *c) {
-    mode_16(c, M16_DY_MOD);
-}
-// 0609DAF0: the same past the third draw's remainder (R0 = it, dy at [R15 + 4]): R4 = R0, the
-// absolute value left out (its result is not used), then the particle's spawn.
-SH2_ENTRY void st072_0609DAF0(sh2_ctx *c) {
-    mode_16(c, M16_SPARE_ABS);
 }

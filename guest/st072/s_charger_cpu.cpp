@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -103,7 +104,17 @@ bool airborne(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 
-enum input_entry { I_START, I_SLOT9_1, I_AIR1_BAND2, I_AIR3_NEAR };
+enum input_entry : uint32_t {
+    // 0609F06A: the attack input for control record R4 (+16 its actor's nearest opponent, non-zero).
+    I_START = 0x0609F06Au,
+    // 0609F224: the slot-9 outcome with changed word 1 (R10 = 1, R11 = the turn, R13 = O, R14 = A, the
+    // frame and the two locals in place).
+    I_SLOT9_1 = 0x0609F224u,
+    // 0609F282: height rule 1 from its second band on: R4 = 0x20, R8 = 0x600000, R9 = |dH|, R12 = |dX|.
+    I_AIR1_BAND2 = 0x0609F282u,
+    // 0609F328: height rule 3 with |dX| below 0x300000: R8 = 0x600000, R9 = |dH|, R12 = |dX|.
+    I_AIR3_NEAR = 0x0609F328u,
+};
 
 void input_done(sh2_ctx *c) {
     c->r[15] += 8;
@@ -111,7 +122,10 @@ void input_done(sh2_ctx *c) {
     RTS(c);
 }
 
-void attack_input(sh2_ctx *c, input_entry e) {
+}  // namespace
+
+SH2_INNER(st072_attack_input, 0x0609F06Au, 0x0609F224u, 0x0609F282u, 0x0609F328u)
+void st072_attack_input(sh2_ctx *c, uint32_t e) {
     int32_t dx = 0, dy = 0;
     uint32_t self = 0;
     switch (e) {
@@ -268,8 +282,6 @@ turn:
     input_done(c);
 }
 
-}  // namespace
-
 // 0609EF6A: the control handler, R4 = its record (+8 the actor; state 0 waits, 16 controls, 48 and 49
 // end).
 SH2_ENTRY void st072_0609EF6A(sh2_ctx *c) {
@@ -278,22 +290,4 @@ SH2_ENTRY void st072_0609EF6A(sh2_ctx *c) {
 // 0609EFBA: the ending states: T = the state is 48, R0 = the state, R14 = the record, the frame pushed.
 SH2_ENTRY void st072_0609EFBA(sh2_ctx *c) {
     ending(c);
-}
-
-// 0609F06A: the attack input for control record R4 (+16 its actor's nearest opponent, non-zero).
-SH2_ENTRY void st072_0609F06A(sh2_ctx *c) {
-    attack_input(c, I_START);
-}
-// 0609F224: the slot-9 outcome with changed word 1 (R10 = 1, R11 = the turn, R13 = O, R14 = A, the
-// frame and the two locals in place).
-SH2_ENTRY void st072_0609F224(sh2_ctx *c) {
-    attack_input(c, I_SLOT9_1);
-}
-// 0609F282: height rule 1 from its second band on: R4 = 0x20, R8 = 0x600000, R9 = |dH|, R12 = |dX|.
-SH2_ENTRY void st072_0609F282(sh2_ctx *c) {
-    attack_input(c, I_AIR1_BAND2);
-}
-// 0609F328: height rule 3 with |dX| below 0x300000: R8 = 0x600000, R9 = |dH|, R12 = |dX|.
-SH2_ENTRY void st072_0609F328(sh2_ctx *c) {
-    attack_input(c, I_AIR3_NEAR);
 }

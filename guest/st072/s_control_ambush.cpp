@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -33,7 +34,13 @@ constexpr chase_rets CHASE_16{0x0609CD3Eu, 0x0609CD44u, 0x0609CD56u, 0x0609CD5Au
 constexpr chase_rets CHASE_17{0x0609CDDAu, 0x0609CDE0u, 0x0609CDF2u, 0x0609CDF6u, 0x0609CE06u};
 constexpr chase_rets CHASE_19{0x0609CFD2u, 0x0609CFD8u, 0x0609CFEAu, 0x0609CFEEu, 0x0609CFFEu};
 
-enum entry { E_START, E_CLEAR };
+enum entry : uint32_t {
+    // 0609CC6E: the control task with the ambush and the flight, R4 = its record.
+    E_START = 0x0609CC6Eu,
+    // 0609CCB0: the pad words cleared below state 48, then the state switch (R13, R14, R9 = 48, R12 = 0, the
+    // frame pushed).
+    E_CLEAR = 0x0609CCB0u,
+};
 
 void done(sh2_ctx *c) {
     pop_saves(c, st072::SAVES_0609CC6E);
@@ -172,8 +179,11 @@ void flight(sh2_ctx *c) {
     done(c);
 }
 
+}  // namespace
+
 // R13 = the record, R14 = its actor, R9 = 48, R12 = 0; for the states R10 = the nearest-opponent search.
-void control(sh2_ctx *c, entry e) {
+SH2_INNER(st072_control, 0x0609CC6Eu, 0x0609CCB0u)
+void st072_control(sh2_ctx *c, uint32_t e) {
     if (e == E_CLEAR) goto clear;
     push_saves(c, st072::SAVES_0609CC6E);
     c->r[13] = c->r[4];
@@ -241,17 +251,6 @@ dispatch:
     }
 }
 
-}  // namespace
-
-// 0609CC6E: the control task with the ambush and the flight, R4 = its record.
-SH2_ENTRY void st072_0609CC6E(sh2_ctx *c) {
-    control(c, E_START);
-}
-// 0609CCB0: the pad words cleared below state 48, then the state switch (R13, R14, R9 = 48, R12 = 0, the
-// frame pushed).
-SH2_ENTRY void st072_0609CCB0(sh2_ctx *c) {
-    control(c, E_CLEAR);
-}
 // 0609CDD6: state 17 with its timer run out (R2 = the random-opponent search): a new target and timer,
 // then the rest of the chase step.
 SH2_ENTRY void st072_0609CDD6(sh2_ctx *c) {

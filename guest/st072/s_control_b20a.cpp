@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,7 +30,18 @@ constexpr fight_rets FIGHT_16{0x0609BC8Eu, 0x0609BC94u, 0x0609BCA6u, 0x0609BCAAu
 constexpr fight_rets FIGHT_17{0x0609BCE0u, 0x0609BCE6u, 0x0609BCF8u, 0x0609BCFCu, 0x0609BD0Cu};
 constexpr fight_rets FIGHT_19{0x0609BF20u, 0x0609BF26u, 0x0609BF38u, 0x0609BF3Cu, 0x0609BF4Cu};
 
-enum entry { E_START, E_TESTED, E_CLEAR_422, E_CHAIN, E_STORE };
+enum entry : uint32_t {
+    // 0609BB6E: the control task of kind B20A, R4 = its record.
+    E_START = 0x0609BB6Eu,
+    // 0609BB8A: past the state comparison (T = state 48 or more; R13, R14, R8 set, the frame pushed).
+    E_TESTED = 0x0609BB8Au,
+    // 0609BBBA: the clearing of the third pad word (R0 = its offset, R12 = 0), then the dispatch.
+    E_CLEAR_422 = 0x0609BBBAu,
+    // 0609BBE6: the states past 0, 1, 16, 17 and 18 (R0 = the state).
+    E_CHAIN = 0x0609BBE6u,
+    // 0609BC2C: the state stored from R3, then the return.
+    E_STORE = 0x0609BC2Cu,
+};
 
 void done(sh2_ctx *c) {
     pop_saves(c, st072::SAVES_0609BB6E);
@@ -146,9 +158,12 @@ void flee(sh2_ctx *c) {
     done(c);
 }
 
+}  // namespace
+
 // R13 = the record, R14 = its actor, R8 = 48, R12 = 0; from the dispatch on R9 = the nearest-opponent
 // search, R10 = the actor table, R11 = 1, R4 = the actor's life state, R5 = the re-target timer.
-void control(sh2_ctx *c, entry e) {
+SH2_INNER(st072_control_b20a_control, 0x0609BB6Eu, 0x0609BB8Au, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu)
+void st072_control_b20a_control(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_START: break;
     case E_TESTED: goto tested;
@@ -230,28 +245,6 @@ store:
     done(c);
 }
 
-}  // namespace
-
-// 0609BB6E: the control task of kind B20A, R4 = its record.
-SH2_ENTRY void st072_0609BB6E(sh2_ctx *c) {
-    control(c, E_START);
-}
-// 0609BB8A: past the state comparison (T = state 48 or more; R13, R14, R8 set, the frame pushed).
-SH2_ENTRY void st072_0609BB8A(sh2_ctx *c) {
-    control(c, E_TESTED);
-}
-// 0609BBBA: the clearing of the third pad word (R0 = its offset, R12 = 0), then the dispatch.
-SH2_ENTRY void st072_0609BBBA(sh2_ctx *c) {
-    control(c, E_CLEAR_422);
-}
-// 0609BBE6: the states past 0, 1, 16, 17 and 18 (R0 = the state).
-SH2_ENTRY void st072_0609BBE6(sh2_ctx *c) {
-    control(c, E_CHAIN);
-}
-// 0609BC2C: the state stored from R3, then the return.
-SH2_ENTRY void st072_0609BC2C(sh2_ctx *c) {
-    control(c, E_STORE);
-}
 // 0609BC8E: state 16 past the draw of a random target (R0 = it, or 0).
 SH2_ENTRY void st072_0609BC8E(sh2_ctx *c) {
     fight(c, game::F_0606C70E, FIGHT_16, F_TARGET);

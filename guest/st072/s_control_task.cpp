@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -14,15 +15,31 @@ namespace {
 constexpr uint32_t RET_RESET = 0x0609AD14u, RET_TARGET = 0x0609AD2Cu, RET_RANDOM = 0x0609AD34u,
                    RET_INPUT = 0x0609AD4Eu, RET_NEAREST = 0x0609AD60u, RET_CLOSE = 0x0609AD70u;
 
-enum task_entry { T_PUSH_R14, T_PUSH_R13, T_PUSH_R12, T_PUSH_PR, T_START, T_NEAREST };
+enum task_entry : uint32_t {
+    // 0609ACAC: the control task, R4 = its record.
+    T_PUSH_R14 = 0x0609ACACu,
+    // 0609ACB0: the same with R14 = the record pushed and set: R13 pushed, R4 = 48, the end state.
+    T_PUSH_R13 = 0x0609ACB0u,
+    // 0609ACB4: from the push of R12 (R4 = the end state).
+    T_PUSH_R12 = 0x0609ACB4u,
+    // 0609ACB6: from the push of PR, then the body (R4 = the end state).
+    T_PUSH_PR = 0x0609ACB6u,
+    // 0609AD0C: the start of control: the actor standing in motion mode 2, state 16 (the frame in place).
+    T_START = 0x0609AD0Cu,
+    // 0609AD60: the control step past the nearest-opponent search (R0 = its result).
+    T_NEAREST = 0x0609AD60u,
+};
 
 void done(sh2_ctx *c) {
     pop_saves(c, st072::SAVES_0609ACAC);
     RTS(c);
 }
 
+}  // namespace
+
 // R14 = the record, R13 = its actor, R12 = 0; the frame R14, R13, R12, PR.
-void task(sh2_ctx *c, task_entry e) {
+SH2_INNER(st072_task, 0x0609ACACu, 0x0609ACB0u, 0x0609ACB4u, 0x0609ACB6u, 0x0609AD0Cu, 0x0609AD60u)
+void st072_task(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case T_PUSH_R14:
         push(c, c->r[14]);
@@ -100,31 +117,4 @@ nearest:
     c->r[2] = game::F_0606CBF8;
     pop_saves(c, st072::SAVES_0609ACAC);
     GJUMP(c, c->r[2]);
-}
-
-}  // namespace
-
-// 0609ACAC: the control task, R4 = its record.
-SH2_ENTRY void st072_0609ACAC(sh2_ctx *c) {
-    task(c, T_PUSH_R14);
-}
-// 0609ACB0: the same with R14 = the record pushed and set: R13 pushed, R4 = 48, the end state.
-SH2_ENTRY void st072_0609ACB0(sh2_ctx *c) {
-    task(c, T_PUSH_R13);
-}
-// 0609ACB4: from the push of R12 (R4 = the end state).
-SH2_ENTRY void st072_0609ACB4(sh2_ctx *c) {
-    task(c, T_PUSH_R12);
-}
-// 0609ACB6: from the push of PR, then the body (R4 = the end state).
-SH2_ENTRY void st072_0609ACB6(sh2_ctx *c) {
-    task(c, T_PUSH_PR);
-}
-// 0609AD0C: the start of control: the actor standing in motion mode 2, state 16 (the frame in place).
-SH2_ENTRY void st072_0609AD0C(sh2_ctx *c) {
-    task(c, T_START);
-}
-// 0609AD60: the control step past the nearest-opponent search (R0 = its result).
-SH2_ENTRY void st072_0609AD60(sh2_ctx *c) {
-    task(c, T_NEAREST);
 }

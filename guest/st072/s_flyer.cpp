@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
@@ -31,7 +32,20 @@ void setter_done(sh2_ctx *c) {
 // ---- The command and attack check. Frame R14, R13, R12, PR and a local word (d = the held
 // directions, a halfword at R15); R14 = the actor, R12 = 1, R13 = 0.
 
-enum cmd_entry { C_START, C_FRAME, C_ATTACK, C_D20, C_D20_NO1 };
+enum cmd_entry : uint32_t {
+    // 060A0C08: the command and attack check of actor R4: the dashes of the completed slots 2 to 4, then
+    // the attacks by the held directions and the buttons 0x0001 and 0x0004. R0 = 1 when an action started.
+    C_START = 0x060A0C08u,
+    // 060A0C18: the same past the first three pushes (R14 = the actor, R0 = 418, R3 = 0x00F0, R12 = 1,
+    // R13 = 0): pushes PR, takes the local word, then the slots.
+    C_FRAME = 0x060A0C18u,
+    // 060A0C7E: the attack choice (R7 = the held word, the local word holds d; the frame pushed).
+    C_ATTACK = 0x060A0C7Eu,
+    // 060A0D06: the choice for d = 0x20 (R4 = newly pressed AND 0x0001, R5 = newly pressed AND 0x0004).
+    C_D20 = 0x060A0D06u,
+    // 060A0D16: the same without button 0x0001 (T = R5 is 0).
+    C_D20_NO1 = 0x060A0D16u,
+};
 
 void cmd_exit(sh2_ctx *c) {
     c->r[15] += 4;
@@ -49,7 +63,10 @@ void cmd_start(sh2_ctx *c, uint32_t to, uint32_t ret, uint32_t done) {
     cmd_exit(c);
 }
 
-void command_check(sh2_ctx *c, cmd_entry e) {
+}  // namespace
+
+SH2_INNER(st072_command_check, 0x060A0C08u, 0x060A0C18u, 0x060A0C7Eu, 0x060A0D06u, 0x060A0D16u)
+void st072_command_check(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case C_START: break;
     case C_FRAME: goto frame;
@@ -116,6 +133,8 @@ held_20:
     c->r[0] = c->r[13];
     cmd_exit(c);
 }
+
+namespace {
 
 // ---- The check sequence and the motion step. Frame R14, PR; R14 = the actor.
 
@@ -184,29 +203,6 @@ SH2_ENTRY void st072_060A0AFA(sh2_ctx *c) {
     pop_saves(c, st072::SAVES_060A0AFA);
     if (to != 0) GJUMP(c, to);
     RTS(c);
-}
-
-// 060A0C08: the command and attack check of actor R4: the dashes of the completed slots 2 to 4, then
-// the attacks by the held directions and the buttons 0x0001 and 0x0004. R0 = 1 when an action started.
-SH2_ENTRY void st072_060A0C08(sh2_ctx *c) {
-    command_check(c, C_START);
-}
-// 060A0C18: the same past the first three pushes (R14 = the actor, R0 = 418, R3 = 0x00F0, R12 = 1,
-// R13 = 0): pushes PR, takes the local word, then the slots.
-SH2_ENTRY void st072_060A0C18(sh2_ctx *c) {
-    command_check(c, C_FRAME);
-}
-// 060A0C7E: the attack choice (R7 = the held word, the local word holds d; the frame pushed).
-SH2_ENTRY void st072_060A0C7E(sh2_ctx *c) {
-    command_check(c, C_ATTACK);
-}
-// 060A0D06: the choice for d = 0x20 (R4 = newly pressed AND 0x0001, R5 = newly pressed AND 0x0004).
-SH2_ENTRY void st072_060A0D06(sh2_ctx *c) {
-    command_check(c, C_D20);
-}
-// 060A0D16: the same without button 0x0001 (T = R5 is 0).
-SH2_ENTRY void st072_060A0D16(sh2_ctx *c) {
-    command_check(c, C_D20_NO1);
 }
 
 // 060A0D68: the check sequence of actor R4: nothing while a reaction is pending; else the checks the

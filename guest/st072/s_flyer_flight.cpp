@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -42,7 +43,22 @@ void steer(uint32_t a, uint32_t held, uint32_t bit, uint32_t off, bool down, uin
 
 // ---- Mode 32. Frame R14, R13, R12, PR, MACL; R14 = the actor, R12 = 0 from frame 1's sound on.
 
-enum line_entry { L_START, L_COLOURS, L_FLASH, L_FLASH_LAST, L_IMPACT_KIN };
+enum line_entry : uint32_t {
+    // 0609FE1C: mode 32, the line attack of actor R4: standing or flight once the animation has ended;
+    // the colour cycle in frame 0; in frame 1 the sound every sixth timer value, the muzzle flash at timer
+    // 0, the line to the aim point, an impact child at the aim point on even timer values, the aim step.
+    L_START = 0x0609FE1Cu,
+    // 0609FE90: frame 0's colour block (R0 = 4 x the remainder, R4 = the colour-data record, R5 = the
+    // first colour entry, R6 = 15; the frame pushed).
+    L_COLOURS = 0x0609FE90u,
+    // 0609FED0: the muzzle flash's records (R0 = the record count, R12 = 0; the frame pushed).
+    L_FLASH = 0x0609FED0u,
+    // 0609FF02: the muzzle flash's last clear and its fields (R4 = 196, R13 = the flash, R12 = 0).
+    L_FLASH_LAST = 0x0609FF02u,
+    // 060A0104: the impact child's kin bytes and stats, its +152, then the aim step (R0 = 259, R2 = the
+    // actor's +259, R5 = R13 = the child).
+    L_IMPACT_KIN = 0x060A0104u,
+};
 
 void line_return(sh2_ctx *c) {
     pop_saves(c, st072::SAVES_0609FE1C);
@@ -57,7 +73,10 @@ void muzzle(uint32_t a, uint32_t p) {
     wr32(p + 8, rd32(a + act::DEPTH) - 0x00040000u);
 }
 
-void line_attack(sh2_ctx *c, line_entry e) {
+}  // namespace
+
+SH2_INNER(st072_line_attack, 0x0609FE1Cu, 0x0609FE90u, 0x0609FED0u, 0x0609FF02u, 0x060A0104u)
+void st072_line_attack(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case L_START: break;
     case L_COLOURS: goto colours;
@@ -154,8 +173,6 @@ aim:
     line_return(c);
 }
 
-}  // namespace
-
 // 0609FB78: mode 37, the flight of actor R4: the held word steers the three speeds (step 0.125, limit
 // 4.0; held 0x0020 only while a scripted event runs), the speeds not steered run down to rest, the
 // actor moves and stays inside the height and depth bounds; on the floor it stands; in the air the
@@ -215,29 +232,4 @@ SH2_ENTRY void st072_0609FB78(sh2_ctx *c) {
     if (to == 0) return flight_return(c);
     pop_saves(c, st072::SAVES_0609FB78);
     GJUMP(c, to);
-}
-
-// 0609FE1C: mode 32, the line attack of actor R4: standing or flight once the animation has ended;
-// the colour cycle in frame 0; in frame 1 the sound every sixth timer value, the muzzle flash at timer
-// 0, the line to the aim point, an impact child at the aim point on even timer values, the aim step.
-SH2_ENTRY void st072_0609FE1C(sh2_ctx *c) {
-    line_attack(c, L_START);
-}
-// 0609FE90: frame 0's colour block (R0 = 4 x the remainder, R4 = the colour-data record, R5 = the
-// first colour entry, R6 = 15; the frame pushed).
-SH2_ENTRY void st072_0609FE90(sh2_ctx *c) {
-    line_attack(c, L_COLOURS);
-}
-// 0609FED0: the muzzle flash's records (R0 = the record count, R12 = 0; the frame pushed).
-SH2_ENTRY void st072_0609FED0(sh2_ctx *c) {
-    line_attack(c, L_FLASH);
-}
-// 0609FF02: the muzzle flash's last clear and its fields (R4 = 196, R13 = the flash, R12 = 0).
-SH2_ENTRY void st072_0609FF02(sh2_ctx *c) {
-    line_attack(c, L_FLASH_LAST);
-}
-// 060A0104: the impact child's kin bytes and stats, its +152, then the aim step (R0 = 259, R2 = the
-// actor's +259, R5 = R13 = the child).
-SH2_ENTRY void st072_060A0104(sh2_ctx *c) {
-    line_attack(c, L_IMPACT_KIN);
 }

@@ -4,6 +4,7 @@
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_060A5098(sh2_ctx *c);
@@ -28,7 +29,26 @@ constexpr uint16_t BOX_161[9] = {8, 0xFFE2u, 0, 32, 4, 8, 0, 8, 8};
 // R11 = 1; R7 = the held word, R6 (and R12 from the buttons on) its direction bits, R5 = pressed 0x01,
 // R4 = pressed 0x04.
 
-enum ground_entry { G_START, G_PUSHED, G_SLOT_3, G_NO_DIR, G_163, G_LOW, G_CALL_R3, G_169 };
+enum ground_entry : uint32_t {
+    // 0609B740: the command specials of slots 2, 3 and 4 (actions 23 and 24), then the ground attacks by the
+    // pressed buttons and the held direction bits, of actor R4.
+    G_START = 0x0609B740u,
+    // 0609B744: the same with R14 = the actor pushed and set.
+    G_PUSHED = 0x0609B744u,
+    // 0609B782: the slot-3 special when T (its completed byte is 1), else the slot-4 test.
+    G_SLOT_3 = 0x0609B782u,
+    // 0609B7E2: no direction held: action 162 on button 0x01, else 160 on 0x04.
+    G_NO_DIR = 0x0609B7E2u,
+    // 0609B80E: action 163.
+    G_163 = 0x0609B80Eu,
+    // 0609B858: the attacks of the held 0x20 alone (R12 = the direction bits), then those of 0x20 with
+    // others.
+    G_LOW = 0x0609B858u,
+    // 0609B866: the setter in R3, then R0 = 1.
+    G_CALL_R3 = 0x0609B866u,
+    // 0609B8B6: action 169, then R0 = 1.
+    G_169 = 0x0609B8B6u,
+};
 
 void ground_exit(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
@@ -36,7 +56,11 @@ void ground_exit(sh2_ctx *c, uint32_t r0) {
     RTS(c);
 }
 
-void ground(sh2_ctx *c, ground_entry e) {
+}  // namespace
+
+SH2_INNER(st072_ground, 0x0609B740u, 0x0609B744u, 0x0609B782u, 0x0609B7E2u, 0x0609B80Eu, 0x0609B858u,
+          0x0609B866u, 0x0609B8B6u)
+void st072_ground(sh2_ctx *c, uint32_t e) {
     uint32_t a = 0, p = 0;
     switch (e) {
     case G_START: break;
@@ -150,12 +174,24 @@ any_low:
     ground_exit(c, c->r[13]);
 }
 
+namespace {
+
 // ---- Air attacks. Frame PR and a local (the held word at SP); R5 = pressed, R6 = 4 (then pressed 0x04),
 // R7 = pressed 0x01, T = held 0x20 clear.
 
-enum air_entry { AIR_START, AIR_TESTS, AIR_177 };
+enum air_entry : uint32_t {
+    // 0609B8CC: the air attacks of actor R4: 178 or 176 by the buttons, 179 or 177 with 0x20 held.
+    AIR_START = 0x0609B8CCu,
+    // 0609B8E8: the air attacks' button tests (frame and registers set).
+    AIR_TESTS = 0x0609B8E8u,
+    // 0609B8FE: action 177 on button 0x04 (R6 = pressed 0x04) with 0x20 held.
+    AIR_177 = 0x0609B8FEu,
+};
 
-void air(sh2_ctx *c, air_entry e) {
+}  // namespace
+
+SH2_INNER(st072_air, 0x0609B8CCu, 0x0609B8E8u, 0x0609B8FEu)
+void st072_air(sh2_ctx *c, uint32_t e) {
     const uint32_t a = c->r[4];
     switch (e) {
     case AIR_START: break;
@@ -192,6 +228,8 @@ tests:
     vs_060A5098(c);
 }
 
+namespace {
+
 // ---- Specials of slots 8 and 9. Frame R14, R13, PR; R14 = the actor, T = (slot 8 completed).
 
 void slots_8_9(sh2_ctx *c) {
@@ -218,56 +256,10 @@ void slots_8_9(sh2_ctx *c) {
 
 }  // namespace
 
-// 0609B740: the command specials of slots 2, 3 and 4 (actions 23 and 24), then the ground attacks by the
-// pressed buttons and the held direction bits, of actor R4.
-SH2_ENTRY void st072_0609B740(sh2_ctx *c) {
-    ground(c, G_START);
-}
-// 0609B744: the same with R14 = the actor pushed and set.
-SH2_ENTRY void st072_0609B744(sh2_ctx *c) {
-    ground(c, G_PUSHED);
-}
-// 0609B782: the slot-3 special when T (its completed byte is 1), else the slot-4 test.
-SH2_ENTRY void st072_0609B782(sh2_ctx *c) {
-    ground(c, G_SLOT_3);
-}
-// 0609B7E2: no direction held: action 162 on button 0x01, else 160 on 0x04.
-SH2_ENTRY void st072_0609B7E2(sh2_ctx *c) {
-    ground(c, G_NO_DIR);
-}
-// 0609B80E: action 163.
-SH2_ENTRY void st072_0609B80E(sh2_ctx *c) {
-    ground(c, G_163);
-}
-// 0609B858: the attacks of the held 0x20 alone (R12 = the direction bits), then those of 0x20 with others.
-SH2_ENTRY void st072_0609B858(sh2_ctx *c) {
-    ground(c, G_LOW);
-}
-// 0609B866: the setter in R3, then R0 = 1.
-SH2_ENTRY void st072_0609B866(sh2_ctx *c) {
-    ground(c, G_CALL_R3);
-}
-// 0609B8B6: action 169, then R0 = 1.
-SH2_ENTRY void st072_0609B8B6(sh2_ctx *c) {
-    ground(c, G_169);
-}
-
-// 0609B8CC: the air attacks of actor R4: 178 or 176 by the buttons, 179 or 177 with 0x20 held.
-SH2_ENTRY void st072_0609B8CC(sh2_ctx *c) {
-    air(c, AIR_START);
-}
 // 0609B8CA: one word popped into R14, then the air attacks.
 SH2_ENTRY void st072_0609B8CA(sh2_ctx *c) {
     c->r[14] = pop(c);
-    air(c, AIR_START);
-}
-// 0609B8E8: the air attacks' button tests (frame and registers set).
-SH2_ENTRY void st072_0609B8E8(sh2_ctx *c) {
-    air(c, AIR_TESTS);
-}
-// 0609B8FE: action 177 on button 0x04 (R6 = pressed 0x04) with 0x20 held.
-SH2_ENTRY void st072_0609B8FE(sh2_ctx *c) {
-    air(c, AIR_177);
+    st072_air(c, AIR_START);
 }
 
 // 0609B93E: the specials of slots 8 and 9 of actor R4: action 216 facing 0 or 1.

@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0609A572(sh2_ctx *c);
@@ -23,7 +24,17 @@ constexpr uint32_t DIRS = 0x00F0u;
 // ---- Ground movement: R4 = the actor, R14 pushed; R5 = the held word, R6 = the action, R7 = the
 // facing, R14 = the held 0x20. Each rule that applies pops R14 and tail-calls its setter.
 
-enum move_entry { M_START, M_TESTS, M_TURNS, M_WALK };
+enum move_entry : uint32_t {
+    // 0609B5B4: the ground movement of actor R4.
+    M_START = 0x0609B5B4u,
+    // 0609B5C0: the ground movement from the plane test (R5 = the held word, T = no plane bit, R14 pushed).
+    M_TESTS = 0x0609B5C0u,
+    // 0609B63A: the ground movement from the turns outside action 17 (R0 = 272, R6 = the action, R7 = the
+    // facing, R14 = the held 0x20).
+    M_TURNS = 0x0609B63Au,
+    // 0609B704: the walk check (T = facing 0), then the stand from action 22 with no direction held.
+    M_WALK = 0x0609B704u,
+};
 
 void move_start(sh2_ctx *c, uint32_t setter) {
     c->r[14] = pop(c);
@@ -39,7 +50,10 @@ void flip(sh2_ctx *c) {
     wr8(c->r[4] + act::FACING, c->r[7] == 0 ? 1 : 0);
 }
 
-void movement(sh2_ctx *c, move_entry e) {
+}  // namespace
+
+SH2_INNER(st072_movement, 0x0609B5B4u, 0x0609B5C0u, 0x0609B63Au, 0x0609B704u)
+void st072_movement(sh2_ctx *c, uint32_t e) {
     const uint32_t a = c->r[4];
     switch (e) {
     case M_START: break;
@@ -97,6 +111,8 @@ done:
     c->r[14] = pop(c);
     RTS(c);
 }
+
+namespace {
 
 // ---- Input checks. Frame R14, R13, PR; R14 = the actor.
 
@@ -192,22 +208,4 @@ SH2_ENTRY void st072_0609B9DC(sh2_ctx *c) {
 // 0609BA12: the flag checks (R14 = the actor, R0 = the check byte, the frame pushed).
 SH2_ENTRY void st072_0609BA12(sh2_ctx *c) {
     flag_checks(c);
-}
-
-// 0609B5B4: the ground movement of actor R4.
-SH2_ENTRY void st072_0609B5B4(sh2_ctx *c) {
-    movement(c, M_START);
-}
-// 0609B5C0: the ground movement from the plane test (R5 = the held word, T = no plane bit, R14 pushed).
-SH2_ENTRY void st072_0609B5C0(sh2_ctx *c) {
-    movement(c, M_TESTS);
-}
-// 0609B63A: the ground movement from the turns outside action 17 (R0 = 272, R6 = the action, R7 = the
-// facing, R14 = the held 0x20).
-SH2_ENTRY void st072_0609B63A(sh2_ctx *c) {
-    movement(c, M_TURNS);
-}
-// 0609B704: the walk check (T = facing 0), then the stand from action 22 with no direction held.
-SH2_ENTRY void st072_0609B704(sh2_ctx *c) {
-    movement(c, M_WALK);
 }

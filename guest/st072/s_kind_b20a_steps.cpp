@@ -3,6 +3,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st011_0609AF40(sh2_ctx *c);
@@ -41,8 +42,15 @@ void mode_27(sh2_ctx *c) {
     end_test(c, game::F_0606AA36);
 }
 
+}  // namespace
+
 // The motion step from the mode test: R14 = the actor, R0 = the motion mode.
-void motion(sh2_ctx *c, bool tested) {
+// 0609BA70: the motion step of actor R4: its own modes 26 to 29, or GAME.BIN's common motion step; then
+// the input checks again when the re-run flag is 1 (and the flag cleared).
+// 0609BA80: the motion step past the mode-26 test (R0 = the motion mode, R14 = the actor, the frame).
+SH2_INNER(st072_motion, 0x0609BA70u, 0x0609BA80u)
+void st072_motion(sh2_ctx *c, uint32_t entry) {
+    const bool tested = entry == 0x0609BA80u;
     if (!tested) {
         push_saves(c, st072::SAVES_0609B20A);
         c->r[14] = c->r[4];
@@ -70,10 +78,23 @@ rerun:
     RTS(c);
 }
 
-// The reaction step: R14 = the actor, the frame pushed.
-enum react_entry { R_START, R_PENALTY, R_192 };
+namespace {
 
-void reaction(sh2_ctx *c, react_entry e) {
+// The reaction step: R14 = the actor, the frame pushed.
+enum react_entry : uint32_t {
+    // 0609BACE: the reaction step of actor R4; ends in its own action 184 for reaction 184, else in
+    // GAME.BIN's reaction dispatch (R0 = the reaction).
+    R_START = 0x0609BACEu,
+    // 0609BADC: the penalty test of a pending reaction (R14 = the actor, the frame).
+    R_PENALTY = 0x0609BADCu,
+    // 0609BB1C: action 192 from actions 96 to 98 (R14 = the actor, the frame).
+    R_192 = 0x0609BB1Cu,
+};
+
+}  // namespace
+
+SH2_INNER(st072_reaction, 0x0609BACEu, 0x0609BADCu, 0x0609BB1Cu)
+void st072_reaction(sh2_ctx *c, uint32_t e) {
     uint32_t a = 0;
     switch (e) {
     case R_START: break;
@@ -105,18 +126,6 @@ void reaction(sh2_ctx *c, react_entry e) {
     GJUMP(c, c->r[0] == 184 ? st072::F_0609B304 : game::F_06069540);
 }
 
-}  // namespace
-
-// 0609BA70: the motion step of actor R4: its own modes 26 to 29, or GAME.BIN's common motion step; then
-// the input checks again when the re-run flag is 1 (and the flag cleared).
-SH2_ENTRY void st072_0609BA70(sh2_ctx *c) {
-    motion(c, false);
-}
-// 0609BA80: the motion step past the mode-26 test (R0 = the motion mode, R14 = the actor, the frame).
-SH2_ENTRY void st072_0609BA80(sh2_ctx *c) {
-    motion(c, true);
-}
-
 // 0609B4BC: motion mode 27 of actor R4: X moves on animation frame 1; action 18 once the animation ends.
 SH2_ENTRY void st072_0609B4BC(sh2_ctx *c) {
     c->r[0] = (uint32_t)(int32_t)rds8(c->r[4] + act::FRAME);
@@ -144,18 +153,4 @@ SH2_SAME(0x0609B526, st072_0609B526)
 // 0609B552: the entry just before motion mode 29.
 SH2_ENTRY void st072_0609B552(sh2_ctx *c) {
     st011_0609B04C(c);
-}
-
-// 0609BACE: the reaction step of actor R4; ends in its own action 184 for reaction 184, else in
-// GAME.BIN's reaction dispatch (R0 = the reaction).
-SH2_ENTRY void st072_0609BACE(sh2_ctx *c) {
-    reaction(c, R_START);
-}
-// 0609BADC: the penalty test of a pending reaction (R14 = the actor, the frame).
-SH2_ENTRY void st072_0609BADC(sh2_ctx *c) {
-    reaction(c, R_PENALTY);
-}
-// 0609BB1C: action 192 from actions 96 to 98 (R14 = the actor, the frame).
-SH2_ENTRY void st072_0609BB1C(sh2_ctx *c) {
-    reaction(c, R_192);
 }
