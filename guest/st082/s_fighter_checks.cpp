@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st021_0609D522(sh2_ctx *c);
@@ -15,9 +16,17 @@ namespace {
 // Held pad bits.
 constexpr uint32_t DOWN = 0x0020u;
 
+}  // namespace
+
 // The guard-attack check; from 0609E3AE past the guard test (R0 = the held word, R5 = the new presses,
 // R6 = 4, R7 = the new press 0x0001). Frame: PR, then the held word in a local.
-void guard_attack(sh2_ctx *c, bool past_guard) {
+// 0609E380: the guard-attack check: the guard bit held is action 60; else a newly pressed 0x0001 is
+// action 178 and 0x0004 action 177 (down held) or 176. R0 = 1 when one was started.
+// 0609E3AE: the guard-attack check past the guard test (R0 = the held word, R5 = the new presses, R6 =
+// 4, R7 = the new press 0x0001, the frame and its local in place).
+SH2_INNER(st082_guard_attack, 0x0609E380u, 0x0609E3AEu)
+void st082_guard_attack(sh2_ctx *c, uint32_t entry) {
+    const bool past_guard = entry == 0x0609E3AEu;
     const sh2_saves &S = st082::SAVES_0609E380;
     uint32_t setter = 0;
     if (past_guard) goto buttons;
@@ -48,17 +57,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609E380: the guard-attack check: the guard bit held is action 60; else a newly pressed 0x0001 is
-// action 178 and 0x0004 action 177 (down held) or 176. R0 = 1 when one was started.
-SH2_ENTRY void st082_0609E380(sh2_ctx *c) {
-    guard_attack(c, false);
-}
-// 0609E3AE: the guard-attack check past the guard test (R0 = the held word, R5 = the new presses, R6 =
-// 4, R7 = the new press 0x0001, the frame and its local in place).
-SH2_ENTRY void st082_0609E3AE(sh2_ctx *c) {
-    guard_attack(c, true);
 }

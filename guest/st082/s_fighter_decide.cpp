@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -21,8 +22,16 @@ bool on_floor(uint32_t a) {
 
 constexpr uint32_t TOWARD = 0xFFFFu;  // a held word of D, the pad bit toward the opponent
 
+}  // namespace
+
 // R14 = A, R13 = O, R12 = dx, R8 = dh, R9 = 4, R10 = the facing check, R11 = 1; [R15] = D.
-void chooser(sh2_ctx *c, bool at_side) {
+// 0609E7B0: the move decision of control record R4 (+8 the fighter, +16 its nearest opponent).
+// 0609E818: the decision past the depth test: the pad bit toward the opponent by T (1: the fighter at or
+// past the opponent's X), then the rules (R14 = the fighter, R13 = the opponent, R12 = dx, R8 = dy; the
+// frame and its local in place).
+SH2_INNER(st082_chooser, 0x0609E7B0u, 0x0609E818u)
+void st082_chooser(sh2_ctx *c, uint32_t entry) {
+    const bool at_side = entry == 0x0609E818u;
     const sh2_saves &S = st082::SAVES_0609E7B0;
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
     if (at_side) goto side;
@@ -148,17 +157,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609E7B0: the move decision of control record R4 (+8 the fighter, +16 its nearest opponent).
-SH2_ENTRY void st082_0609E7B0(sh2_ctx *c) {
-    chooser(c, false);
-}
-// 0609E818: the decision past the depth test: the pad bit toward the opponent by T (1: the fighter at or
-// past the opponent's X), then the rules (R14 = the fighter, R13 = the opponent, R12 = dx, R8 = dy; the
-// frame and its local in place).
-SH2_ENTRY void st082_0609E818(sh2_ctx *c) {
-    chooser(c, true);
 }

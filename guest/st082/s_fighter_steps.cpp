@@ -6,6 +6,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -17,8 +18,17 @@ uint32_t check_flags(const sh2_ctx *c) {
     return (uint32_t)(int32_t)rds8(c->r[14] + act::CHECKS);
 }
 
+}  // namespace
+
 // The check step; `moved`: from 060A298E on (the button moves just returned R0).
-void control(sh2_ctx *c, bool moved) {
+// 060A294C: the check step of actor R4: nothing while a reaction is pending (R0 = the reaction byte);
+// else by the check flags +273, read afresh before each test: the pad movement (bit 0), the completed
+// commands (bit 2) and the button moves (bit 1), each of the last two ending the step when it started
+// something (R0 = its answer), and the button handler (bit 3). R0 = the last answer or flags read.
+// 060A298E: the check step after the button moves (R0 = their answer, R14 the actor, the frame).
+SH2_INNER(st082_control, 0x060A294Cu, 0x060A298Eu)
+void st082_control(sh2_ctx *c, uint32_t entry) {
+    const bool moved = entry == 0x060A298Eu;
     if (moved) goto moves_done;
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -52,6 +62,8 @@ out:
     pop_saves(c, S);
     RTS(c);
 }
+
+namespace {
 
 // The call sites of the motion table and the routine each calls: the offsets the table holds, from
 // the table's base.
@@ -107,10 +119,17 @@ void motion(sh2_ctx *c) {
     motion_tail(c);
 }
 
+}  // namespace
+
 // The reaction step; `loaded`: from 060A2B88 on (R4 = the reaction byte, R14 the actor, the frame
 // pushed). Negative points on the floor end any reaction in action 64, reaction 184 in action 184;
 // everything else goes to GAME.BIN's reaction dispatcher.
-void reaction(sh2_ctx *c, bool loaded) {
+// 060A2B52: the reaction step of actor R4: action 192 from actions 96 to 98 with a negative X
+// acceleration and the button 0x0004 newly pressed, then the pending reaction, by a tail jump.
+// 060A2B88: the reaction step from the pending reaction on (R4 = the reaction byte).
+SH2_INNER(st082_reaction, 0x060A2B52u, 0x060A2B88u)
+void st082_reaction(sh2_ctx *c, uint32_t entry) {
+    const bool loaded = entry == 0x060A2B88u;
     if (!loaded) {
         push_saves(c, S);
         c->r[14] = c->r[4];
@@ -135,20 +154,6 @@ void reaction(sh2_ctx *c, bool loaded) {
     GJUMP(c, to);
 }
 
-}  // namespace
-
-// 060A294C: the check step of actor R4: nothing while a reaction is pending (R0 = the reaction byte);
-// else by the check flags +273, read afresh before each test: the pad movement (bit 0), the completed
-// commands (bit 2) and the button moves (bit 1), each of the last two ending the step when it started
-// something (R0 = its answer), and the button handler (bit 3). R0 = the last answer or flags read.
-SH2_ENTRY void st082_060A294C(sh2_ctx *c) {
-    control(c, false);
-}
-// 060A298E: the check step after the button moves (R0 = their answer, R14 the actor, the frame).
-SH2_ENTRY void st082_060A298E(sh2_ctx *c) {
-    control(c, true);
-}
-
 // 060A29AE: the motion step of actor R4: the modes 26 to 47 through the table's call sites, the others
 // through GAME.BIN's motion step; then the common tail.
 SH2_ENTRY void st082_060A29AE(sh2_ctx *c) {
@@ -157,14 +162,4 @@ SH2_ENTRY void st082_060A29AE(sh2_ctx *c) {
 // 060A2A36: the motion step's common tail (R14 the actor, the frame pushed).
 SH2_ENTRY void st082_060A2A36(sh2_ctx *c) {
     motion_tail(c);
-}
-
-// 060A2B52: the reaction step of actor R4: action 192 from actions 96 to 98 with a negative X
-// acceleration and the button 0x0004 newly pressed, then the pending reaction, by a tail jump.
-SH2_ENTRY void st082_060A2B52(sh2_ctx *c) {
-    reaction(c, false);
-}
-// 060A2B88: the reaction step from the pending reaction on (R4 = the reaction byte).
-SH2_ENTRY void st082_060A2B88(sh2_ctx *c) {
-    reaction(c, true);
 }
