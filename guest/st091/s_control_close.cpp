@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // 0609B9A4: the last part of the common exit, R13 and R14 popped, return.
@@ -29,25 +30,44 @@ constexpr uint32_t done_of(uint32_t n) {
     return act::COMMANDS + 4 * n + 2;
 }
 
-enum close_entry {
-    E_START,
-    E_ROLLED,
-    E_DECIDE,
-    E_G3_ROLLED,
-    E_PRESS4,
-    E_TURN,
-    E_FACING1,
-    E_G4_LAST,
-    E_G5_FAR,
-    E_SLOT10_1,
-    E_SLOT10_ROLL,
-    E_HEIGHT,
-    E_H1,
-    E_H1_FAR,
-    E_H2,
-    E_H2_FAR,
-    E_H3,
-    E_EXIT,
+enum close_entry : uint32_t {
+    // 0609B5D8: the decision for the control record R4 (+8 the actor, +16 its nearest opponent).
+    E_START = 0x0609B5D8u,
+    // 0609B604: past the success roll: R3 = O's X, R4 = A's X (R14 = A, R13 = O, the frame and local pushed).
+    E_ROLLED = 0x0609B604u,
+    // 0609B63A: the decision within 16.0 in depth (R12 = |dX|, R8 = |dH|).
+    E_DECIDE = 0x0609B63Au,
+    // 0609B704: the one-in-64 facing command, R0 = its random number.
+    E_G3_ROLLED = 0x0609B704u,
+    // 0609B744: R9 (4) into the pad word at A + R0, the turn toward O, exit.
+    E_PRESS4 = 0x0609B744u,
+    // 0609B782: the turn toward O, exit.
+    E_TURN = 0x0609B782u,
+    // 0609B7E2: the facing command with the changed word 1.
+    E_FACING1 = 0x0609B7E2u,
+    // 0609B80E: the last one-in-16 draw of an odd roll, T = it came up: the facing command with 4, or the
+    // choice by height.
+    E_G4_LAST = 0x0609B80Eu,
+    // 0609B854: an even roll at 80.0 or more.
+    E_G5_FAR = 0x0609B854u,
+    // 0609B858: the slot-10 command with the changed word 1, R0 = its completed byte's offset.
+    E_SLOT10_1 = 0x0609B858u,
+    // 0609B866: the one-in-16 draw of the slot-10 command with 4.
+    E_SLOT10_ROLL = 0x0609B866u,
+    // 0609B8B6: the choice by height, T = A on its floor.
+    E_HEIGHT = 0x0609B8B6u,
+    // 0609B8CA: A on its floor below an airborne O: the slot-8 command near.
+    E_H1 = 0x0609B8CAu,
+    // 0609B8E8: the same, a little farther.
+    E_H1_FAR = 0x0609B8E8u,
+    // 0609B8FE: A higher up than O: crouching moves.
+    E_H2 = 0x0609B8FEu,
+    // 0609B91A: the same, a little farther.
+    E_H2_FAR = 0x0609B91Au,
+    // 0609B94C: both airborne, O higher up.
+    E_H3 = 0x0609B94Cu,
+    // 0609B998: the common exit: the local released, the frame popped.
+    E_EXIT = 0x0609B998u,
 };
 
 #define DX      ((int32_t)c->r[12])
@@ -78,7 +98,12 @@ enum close_entry {
 // The facing command: slot 14 when A faces greater X, else slot 15.
 #define FACING_COMMAND(c, w) COMMAND(c, rd8((c)->r[14] + act::FACING) == 0 ? 14u : 15u, (w))
 
-void close_range(sh2_ctx *c, close_entry e) {
+}  // namespace
+
+SH2_INNER(st091_close_range, 0x0609B5D8u, 0x0609B604u, 0x0609B63Au, 0x0609B704u, 0x0609B744u, 0x0609B782u,
+          0x0609B7E2u, 0x0609B80Eu, 0x0609B854u, 0x0609B858u, 0x0609B866u, 0x0609B8B6u, 0x0609B8CAu,
+          0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au, 0x0609B94Cu, 0x0609B998u)
+void st091_close_range(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_START: break;
     case E_ROLLED: goto rolled;
@@ -223,6 +248,8 @@ leave:
     RTS(c);
 }
 
+namespace {
+
 #undef DX
 #undef DY
 #undef TOWARD
@@ -230,78 +257,5 @@ leave:
 
 }  // namespace
 
-// 0609B5D8: the decision for the control record R4 (+8 the actor, +16 its nearest opponent).
-SH2_ENTRY void st091_0609B5D8(sh2_ctx *c) {
-    close_range(c, E_START);
-}
-// 0609B604: past the success roll: R3 = O's X, R4 = A's X (R14 = A, R13 = O, the frame and local pushed).
-SH2_ENTRY void st091_0609B604(sh2_ctx *c) {
-    close_range(c, E_ROLLED);
-}
-// 0609B63A: the decision within 16.0 in depth (R12 = |dX|, R8 = |dH|).
-SH2_ENTRY void st091_0609B63A(sh2_ctx *c) {
-    close_range(c, E_DECIDE);
-}
-// 0609B704: the one-in-64 facing command, R0 = its random number.
-SH2_ENTRY void st091_0609B704(sh2_ctx *c) {
-    close_range(c, E_G3_ROLLED);
-}
-// 0609B744: R9 (4) into the pad word at A + R0, the turn toward O, exit.
-SH2_ENTRY void st091_0609B744(sh2_ctx *c) {
-    close_range(c, E_PRESS4);
-}
 // 0609B92A: the same code.
 SH2_SAME(0x0609B92A, st091_0609B744)
-// 0609B782: the turn toward O, exit.
-SH2_ENTRY void st091_0609B782(sh2_ctx *c) {
-    close_range(c, E_TURN);
-}
-// 0609B7E2: the facing command with the changed word 1.
-SH2_ENTRY void st091_0609B7E2(sh2_ctx *c) {
-    close_range(c, E_FACING1);
-}
-// 0609B80E: the last one-in-16 draw of an odd roll, T = it came up: the facing command with 4, or the
-// choice by height.
-SH2_ENTRY void st091_0609B80E(sh2_ctx *c) {
-    close_range(c, E_G4_LAST);
-}
-// 0609B854: an even roll at 80.0 or more.
-SH2_ENTRY void st091_0609B854(sh2_ctx *c) {
-    close_range(c, E_G5_FAR);
-}
-// 0609B858: the slot-10 command with the changed word 1, R0 = its completed byte's offset.
-SH2_ENTRY void st091_0609B858(sh2_ctx *c) {
-    close_range(c, E_SLOT10_1);
-}
-// 0609B866: the one-in-16 draw of the slot-10 command with 4.
-SH2_ENTRY void st091_0609B866(sh2_ctx *c) {
-    close_range(c, E_SLOT10_ROLL);
-}
-// 0609B8B6: the choice by height, T = A on its floor.
-SH2_ENTRY void st091_0609B8B6(sh2_ctx *c) {
-    close_range(c, E_HEIGHT);
-}
-// 0609B8CA: A on its floor below an airborne O: the slot-8 command near.
-SH2_ENTRY void st091_0609B8CA(sh2_ctx *c) {
-    close_range(c, E_H1);
-}
-// 0609B8E8: the same, a little farther.
-SH2_ENTRY void st091_0609B8E8(sh2_ctx *c) {
-    close_range(c, E_H1_FAR);
-}
-// 0609B8FE: A higher up than O: crouching moves.
-SH2_ENTRY void st091_0609B8FE(sh2_ctx *c) {
-    close_range(c, E_H2);
-}
-// 0609B91A: the same, a little farther.
-SH2_ENTRY void st091_0609B91A(sh2_ctx *c) {
-    close_range(c, E_H2_FAR);
-}
-// 0609B94C: both airborne, O higher up.
-SH2_ENTRY void st091_0609B94C(sh2_ctx *c) {
-    close_range(c, E_H3);
-}
-// 0609B998: the common exit: the local released, the frame popped.
-SH2_ENTRY void st091_0609B998(sh2_ctx *c) {
-    close_range(c, E_EXIT);
-}

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -15,14 +16,30 @@ namespace {
 constexpr uint32_t END_STATE = 48;
 const sh2_saves &S = st091::SAVES_0609B4CC;
 
-enum task_entry { T_START, T_ALIVE, T_WAIT, T_CONTROL, T_FREE };
+enum task_entry : uint32_t {
+    // 0609B4CC: the computer-control sub-task, R4 = its record (+8 the actor; state 0 waits, 16 controls,
+    // 48 and 49 end).
+    T_START = 0x0609B4CCu,
+    // 0609B4F2: the test whether the actor is gone, the state below 48 (R14 = the record, R13 = its actor,
+    // R12 = 0; the frame pushed).
+    T_ALIVE = 0x0609B4F2u,
+    // 0609B526: state 0, waiting for the actor.
+    T_WAIT = 0x0609B526u,
+    // 0609B552: state 16, R0 = the target timer.
+    T_CONTROL = 0x0609B552u,
+    // 0609B5C0: states 48 and 49: the frame popped and the record freed.
+    T_FREE = 0x0609B5C0u,
+};
 
 void done(sh2_ctx *c) {
     pop_saves(c, S);
     RTS(c);
 }
 
-void task(sh2_ctx *c, task_entry e) {
+}  // namespace
+
+SH2_INNER(st091_task, 0x0609B4CCu, 0x0609B4F2u, 0x0609B526u, 0x0609B552u, 0x0609B5C0u)
+void st091_task(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case T_START: break;
     case T_ALIVE: goto alive;
@@ -102,29 +119,4 @@ release:
     c->r[4] = c->r[14];
     pop_saves(c, S);
     GJUMP(c, k0::F_060093FA);
-}
-
-}  // namespace
-
-// 0609B4CC: the computer-control sub-task, R4 = its record (+8 the actor; state 0 waits, 16 controls,
-// 48 and 49 end).
-SH2_ENTRY void st091_0609B4CC(sh2_ctx *c) {
-    task(c, T_START);
-}
-// 0609B4F2: the test whether the actor is gone, the state below 48 (R14 = the record, R13 = its actor,
-// R12 = 0; the frame pushed).
-SH2_ENTRY void st091_0609B4F2(sh2_ctx *c) {
-    task(c, T_ALIVE);
-}
-// 0609B526: state 0, waiting for the actor.
-SH2_ENTRY void st091_0609B526(sh2_ctx *c) {
-    task(c, T_WAIT);
-}
-// 0609B552: state 16, R0 = the target timer.
-SH2_ENTRY void st091_0609B552(sh2_ctx *c) {
-    task(c, T_CONTROL);
-}
-// 0609B5C0: states 48 and 49: the frame popped and the record freed.
-SH2_ENTRY void st091_0609B5C0(sh2_ctx *c) {
-    task(c, T_FREE);
 }

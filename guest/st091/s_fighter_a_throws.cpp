@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -36,8 +37,15 @@ constexpr uint32_t SPAWN = game::SPAWN_REQUEST, TRAIL = game::EFFECT_REQUEST;
         }                                                                                                    \
     } while (0)
 
+}  // namespace
+
 // Mode 28 from its entries; 0609A860 is entered with the frame pushed and T = (the frame timer is 0).
-void pair(sh2_ctx *c, bool at_six) {
+// 0609A734: motion mode 28 of actor R4: a companion on the first tick of frame 4 (48.0 x scale ahead) or
+// of frame 6 (64.0 x scale ahead); standing once the animation has ended.
+// 0609A860: frame 6 of mode 28 (T = the frame timer is 0): the second companion, then the end test.
+SH2_INNER(st091_pair, 0x0609A734u, 0x0609A860u)
+void st091_pair(sh2_ctx *c, uint32_t entry) {
+    const bool at_six = entry == 0x0609A860u;
     const sh2_saves &S = st091::SAVES_0609A734;
     if (at_six) goto six;
     push_saves(c, S);
@@ -60,7 +68,18 @@ void pair(sh2_ctx *c, bool at_six) {
     RTS(c);
 }
 
-enum shot_entry { S_START, S_RELEASE, S_FIELDS, S_SIZE };
+namespace {
+
+enum shot_entry : uint32_t {
+    // 0609A9BC: motion mode 29 of actor R4, the charged shot.
+    S_START = 0x0609A9BCu,
+    // 0609AC66: the release test of the charging call (R1 = the newly pressed word, R3 = 0x1005).
+    S_RELEASE = 0x0609AC66u,
+    // 0609AD0C: the shot's fields from its position on (R13 = the shot, R3 = scale, R2 = 2 x facing - 1).
+    S_FIELDS = 0x0609AD0Cu,
+    // 0609AD60: the shot's size, lifetime, bytes and owner, the stat copy, sound 29 and the recoil.
+    S_SIZE = 0x0609AD60u,
+};
 
 const sh2_saves &V = st091::SAVES_0609A9BC;
 
@@ -70,10 +89,13 @@ void shot_leave(sh2_ctx *c) {
     RTS(c);
 }
 
+}  // namespace
+
 // Mode 29 from its entries. The inner entries take the whole frame with its local word and R14 = the
 // actor, R8 = 0, R9 = 256; 0609AC66 also R1 = the newly pressed word and R3 = 0x1005; 0609AD0C and
 // 0609AD60 R13 = the shot, R3 = the actor's scale, R2 = 2 x facing - 1 and R0 = 124.
-void charged_shot(sh2_ctx *c, shot_entry e) {
+SH2_INNER(st091_charged_shot, 0x0609A9BCu, 0x0609AC66u, 0x0609AD0Cu, 0x0609AD60u)
+void st091_charged_shot(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case S_START: break;
     case S_RELEASE: goto release;
@@ -198,32 +220,4 @@ void charged_shot(sh2_ctx *c, shot_entry e) {
     }
     stage_leaper_recoil(c->r[14]);
     shot_leave(c);
-}
-
-}  // namespace
-
-// 0609A734: motion mode 28 of actor R4: a companion on the first tick of frame 4 (48.0 x scale ahead) or
-// of frame 6 (64.0 x scale ahead); standing once the animation has ended.
-SH2_ENTRY void st091_0609A734(sh2_ctx *c) {
-    pair(c, false);
-}
-// 0609A860: frame 6 of mode 28 (T = the frame timer is 0): the second companion, then the end test.
-SH2_ENTRY void st091_0609A860(sh2_ctx *c) {
-    pair(c, true);
-}
-// 0609A9BC: motion mode 29 of actor R4, the charged shot.
-SH2_ENTRY void st091_0609A9BC(sh2_ctx *c) {
-    charged_shot(c, S_START);
-}
-// 0609AC66: the release test of the charging call (R1 = the newly pressed word, R3 = 0x1005).
-SH2_ENTRY void st091_0609AC66(sh2_ctx *c) {
-    charged_shot(c, S_RELEASE);
-}
-// 0609AD0C: the shot's fields from its position on (R13 = the shot, R3 = scale, R2 = 2 x facing - 1).
-SH2_ENTRY void st091_0609AD0C(sh2_ctx *c) {
-    charged_shot(c, S_FIELDS);
-}
-// 0609AD60: the shot's size, lifetime, bytes and owner, the stat copy, sound 29 and the recoil.
-SH2_ENTRY void st091_0609AD60(sh2_ctx *c) {
-    charged_shot(c, S_SIZE);
 }

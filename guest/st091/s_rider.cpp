@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
@@ -108,7 +109,14 @@ SH2_ENTRY void st091_0609CBFE(sh2_ctx *c) {
 
 namespace {
 
-enum flight_entry { FL_TOP, FL_DOWN_HELD, FL_FACING };
+enum flight_entry : uint32_t {
+    // 0609CC40: motion mode 26 of the rider R4, the pad-steered flight.
+    FL_TOP = 0x0609CC40u,
+    // 0609CCB0: the flight with the down bit found held (R0 = 140, R3 = 4.0, R4 / R5 the steps).
+    FL_DOWN_HELD = 0x0609CCB0u,
+    // 0609CDD6: the flight from the facing on: facing, integration and the box.
+    FL_FACING = 0x0609CDD6u,
+};
 
 // One held direction `bit` of R14's speed at `off`: a step of `step` while the speed has not reached
 // the limit that way (strict).
@@ -130,10 +138,13 @@ inline void damp(sh2_ctx *c, uint32_t bits, uint32_t off) {
     wr32(a + off, v);
 }
 
+}  // namespace
+
 // Motion mode 26 of the rider R14: the held pad word steers the three speeds by R4 / R5 (-0.25 / 0.25)
 // up to 4.0 either way, released axes are damped to rest, the action follows the X speed, and the
 // rider moves inside its box: no higher than -24.0, depth -16.0 to 64.0, never below its floor.
-void flight(sh2_ctx *c, flight_entry from) {
+SH2_INNER(st091_flight, 0x0609CC40u, 0x0609CCB0u, 0x0609CDD6u)
+void st091_flight(sh2_ctx *c, uint32_t from) {
     uint32_t a;
     if (from == FL_FACING) goto facing;
     if (from == FL_DOWN_HELD) goto down_held;
@@ -176,21 +187,6 @@ facing:
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     pop_saves(c, st091::SAVES_0609CC40);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609CC40: motion mode 26 of the rider R4, the pad-steered flight.
-SH2_ENTRY void st091_0609CC40(sh2_ctx *c) {
-    flight(c, FL_TOP);
-}
-// 0609CCB0: the flight with the down bit found held (R0 = 140, R3 = 4.0, R4 / R5 the steps).
-SH2_ENTRY void st091_0609CCB0(sh2_ctx *c) {
-    flight(c, FL_DOWN_HELD);
-}
-// 0609CDD6: the flight from the facing on: facing, integration and the box.
-SH2_ENTRY void st091_0609CDD6(sh2_ctx *c) {
-    flight(c, FL_FACING);
 }
 
 namespace {
@@ -335,12 +331,22 @@ capture:
 
 namespace {
 
-enum ride_entry { RD_TOP, RD_DEPTH, RD_PART };
+enum ride_entry : uint32_t {
+    // 0609D1D0: motion mode 28 of the rider R4, the ride on its host.
+    RD_TOP = 0x0609D1D0u,
+    // 0609D1E8: the ride from the depth copy (R13 the rider, R14 the host, R0 = 132).
+    RD_DEPTH = 0x0609D1E8u,
+    // 0609D24C: the release's last writes on the host's part R14 (R0 = 186, R2 = 18, R4 the rider).
+    RD_PART = 0x0609D24Cu,
+};
+
+}  // namespace
 
 // Motion mode 28 of the rider R13 on its host R14: the rider sits on the host's position; once the
 // host's points are below 0 the ride ends: the host gets stage sub-task 8 for its own, goes back to
 // type 17 (its part 18), both set up anew, and the rider has its own side back and flies.
-void ride(sh2_ctx *c, ride_entry from) {
+SH2_INNER(st091_ride, 0x0609D1D0u, 0x0609D1E8u, 0x0609D24Cu)
+void st091_ride(sh2_ctx *c, uint32_t from) {
     if (from == RD_PART) goto part;
     if (from == RD_DEPTH) goto depth;
     push_saves(c, st091::SAVES_0609D1D0);
@@ -378,21 +384,6 @@ part:
     wr16(c->r[14] + act::STATE, 0);
     pop_saves(c, st091::SAVES_0609D1D0);
     GJUMP(c, st091::F_0609CB98);
-}
-
-}  // namespace
-
-// 0609D1D0: motion mode 28 of the rider R4, the ride on its host.
-SH2_ENTRY void st091_0609D1D0(sh2_ctx *c) {
-    ride(c, RD_TOP);
-}
-// 0609D1E8: the ride from the depth copy (R13 the rider, R14 the host, R0 = 132).
-SH2_ENTRY void st091_0609D1E8(sh2_ctx *c) {
-    ride(c, RD_DEPTH);
-}
-// 0609D24C: the release's last writes on the host's part R14 (R0 = 186, R2 = 18, R4 the rider).
-SH2_ENTRY void st091_0609D24C(sh2_ctx *c) {
-    ride(c, RD_PART);
 }
 
 // 0609D262: back to flight unless the rider R4 already flies.

@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -90,7 +91,14 @@ uint32_t action(sh2_ctx *c) {
         GCALL((c), (c)->r[12], (ret));                                                                       \
     } while (0)
 
-void step(sh2_ctx *c, bool arrival) {
+}  // namespace
+
+// 06099D80: the actor step, R4 = the actor-table slot, R5 = the stage event record, R6 = the caller's
+// index (0, 1 to 5, or 0xFF); R0 = -1 for an empty slot, else no result.
+// 06099EC8: role 5's arrival: R3 into the slot word, role 2, the frame released.
+SH2_INNER(st091_step, 0x06099D80u, 0x06099EC8u)
+void st091_step(sh2_ctx *c, uint32_t entry) {
+    const bool arrival = entry == 0x06099EC8u;
     if (arrival) goto arrive;
     push_saves(c, st091::SAVES_06099D80);
     c->r[14] = rd32(k0::STORY_ACTORS + 4 * c->r[4]);
@@ -309,16 +317,4 @@ done:
 exit:
     pop_saves(c, st091::SAVES_06099D80);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099D80: the actor step, R4 = the actor-table slot, R5 = the stage event record, R6 = the caller's
-// index (0, 1 to 5, or 0xFF); R0 = -1 for an empty slot, else no result.
-SH2_ENTRY void st091_06099D80(sh2_ctx *c) {
-    step(c, false);
-}
-// 06099EC8: role 5's arrival: R3 into the slot word, role 2, the frame released.
-SH2_ENTRY void st091_06099EC8(sh2_ctx *c) {
-    step(c, true);
 }
