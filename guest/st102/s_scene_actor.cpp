@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st102/st102.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -25,8 +26,11 @@ constexpr uint32_t SLOT_6 = k0::STORY_ACTORS + 4 * 6;
 constexpr uint32_t SCREEN_RIGHT = game::CAMERA + 412;  // s32 the right screen edge
 
 enum entry_point : uint32_t {
+    // 06099876: R4 = the slot, R5 = the scene record, R6 = the character number.
     E_START = 0x06099876u,
+    // 0609996C: the hold for a slot other than 0: R0 = the slot, T = (slot 1), R4 = the start X.
     E_HOLD = 0x0609996Cu,
+    // 06099A48: the speech once the queue's head is read: R0 = the head message, sign-extended.
     E_SPEAK = 0x06099A48u,
 };
 
@@ -34,7 +38,10 @@ uint32_t command_at(const sh2_ctx *c) {
     return c->r[13] + COMMANDS + c->r[12];
 }
 
-void scene_actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st102_scene_actor, 0x06099876u, 0x0609996Cu, 0x06099A48u)
+void st102_scene_actor(sh2_ctx *c, uint32_t e) {
     uint32_t x = 0, z = 0;
     switch (e) {
     case E_START: break;
@@ -147,19 +154,4 @@ exit:
     c->r[15] += 8;
     pop_saves(c, st102::SAVES_06099876);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099876: R4 = the slot, R5 = the scene record, R6 = the character number.
-SH2_ENTRY void st102_06099876(sh2_ctx *c) {
-    scene_actor(c, E_START);
-}
-// 0609996C: the hold for a slot other than 0: R0 = the slot, T = (slot 1), R4 = the start X.
-SH2_ENTRY void st102_0609996C(sh2_ctx *c) {
-    scene_actor(c, E_HOLD);
-}
-// 06099A48: the speech once the queue's head is read: R0 = the head message, sign-extended.
-SH2_ENTRY void st102_06099A48(sh2_ctx *c) {
-    scene_actor(c, E_SPEAK);
 }

@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st102/st102.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 #include <initializer_list>
@@ -34,14 +35,23 @@ constexpr uint32_t TRACKED_X = game::CAMERA + 4;    // s32 x n: their X
 constexpr uint32_t SLOT_0 = k0::STORY_ACTORS, SLOT_7 = k0::STORY_ACTORS + 4 * 7;
 
 enum entry_point : uint32_t {
+    // 0609940C: the hook, R4 = the scene record.
     E_START = 0x0609940Cu,
+    // 0609944C: the set-up's store of the half width at R14 + R0 and the window call through R3.
     E_FRAMED = 0x0609944Cu,
+    // 06099482: the exit check of slot R8's actor R13 from its facing test.
     E_FACING = 0x06099482u,
+    // 0609948E: the exit check from its floor test, R3 = the floor level.
     E_FLOOR = 0x0609948Eu,
+    // 060994C4: past the exit jump: R0 = its frame count - 1, the command word's address on the stack.
     E_JUMPED = 0x060994C4u,
+    // 0609956C: the departure check's status store through R2 for actor R13.
     E_STATUS = 0x0609956Cu,
+    // 06099594: slot 0's jump (R13 = the actor, R5 to R7 its target), then the stage's end.
     E_LAST_JUMP = 0x06099594u,
+    // 06099670: the ending's step 0 once the fixed slots are idle: R0 = the action's offset.
     E_END_MARKS = 0x06099670u,
+    // 06099770: the opening's steps: R0 = the step, T = (step 0).
     E_OPENING = 0x06099770u,
 };
 
@@ -54,7 +64,11 @@ void set_commands(uint32_t rec, std::initializer_list<uint32_t> slots, uint32_t 
     for (uint32_t s : slots) wr8(rec + COMMANDS + s, v);
 }
 
-void script(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st102_script, 0x0609940Cu, 0x0609944Cu, 0x06099482u, 0x0609948Eu, 0x060994C4u, 0x0609956Cu,
+          0x06099594u, 0x06099670u, 0x06099770u)
+void st102_script(sh2_ctx *c, uint32_t e) {
     uint32_t a = 0, t = 0, r = 0;
     int k = 0;
     switch (e) {
@@ -268,43 +282,4 @@ tail:
     }
     pop_saves(c, st102::SAVES_0609940C);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609940C: the hook, R4 = the scene record.
-SH2_ENTRY void st102_0609940C(sh2_ctx *c) {
-    script(c, E_START);
-}
-// 0609944C: the set-up's store of the half width at R14 + R0 and the window call through R3.
-SH2_ENTRY void st102_0609944C(sh2_ctx *c) {
-    script(c, E_FRAMED);
-}
-// 06099482: the exit check of slot R8's actor R13 from its facing test.
-SH2_ENTRY void st102_06099482(sh2_ctx *c) {
-    script(c, E_FACING);
-}
-// 0609948E: the exit check from its floor test, R3 = the floor level.
-SH2_ENTRY void st102_0609948E(sh2_ctx *c) {
-    script(c, E_FLOOR);
-}
-// 060994C4: past the exit jump: R0 = its frame count - 1, the command word's address on the stack.
-SH2_ENTRY void st102_060994C4(sh2_ctx *c) {
-    script(c, E_JUMPED);
-}
-// 0609956C: the departure check's status store through R2 for actor R13.
-SH2_ENTRY void st102_0609956C(sh2_ctx *c) {
-    script(c, E_STATUS);
-}
-// 06099594: slot 0's jump (R13 = the actor, R5 to R7 its target), then the stage's end.
-SH2_ENTRY void st102_06099594(sh2_ctx *c) {
-    script(c, E_LAST_JUMP);
-}
-// 06099670: the ending's step 0 once the fixed slots are idle: R0 = the action's offset.
-SH2_ENTRY void st102_06099670(sh2_ctx *c) {
-    script(c, E_END_MARKS);
-}
-// 06099770: the opening's steps: R0 = the step, T = (step 0).
-SH2_ENTRY void st102_06099770(sh2_ctx *c) {
-    script(c, E_OPENING);
 }
