@@ -17,6 +17,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st103/st103.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -50,25 +51,72 @@ void leave_sound(sh2_ctx *c) {
     GJUMP(c, k0::F_060082B4);
 }
 
-enum from : int { START, DX_CALL, SPENT_CALL, SPEEDS, SPAWN };
-enum from16 : int {
-    M16_START,
-    M16_PUSHED,
-    M16_TESTS,
-    M16_QUARTER,
-    M16_FIRST_REQUEST,
-    M16_FIRST_REST,
-    M16_FIRST_COUNT,
-    M16_SECOND_MOD,
-    M16_SECOND_DIV,
-    M16_SECOND_DY,
-    M16_SECOND_MOD3,
-    M16_SECOND_HEIGHT,
-    M16_SECOND_DEPTH,
-    M16_SECOND_REST,
-    M16_SECOND_SPAWN
+enum from : uint32_t {
+    // 060A5E18: motion mode 26 of actor R4 (actions 23 and 24).
+    START = 0x060A5E18u,
+    // 060A5ED8: the dx call (R4 = the quotient, times 4 in the call's delay slot), then the height draw
+    // and the third draw's remainder.
+    DX_CALL = 0x060A5ED8u,
+    // 060A5F08: the spent absolute value (R4 = R0 in the call's delay slot), then the object's position;
+    // on with R0 = 164, R2 = 0.
+    SPENT_CALL = 0x060A5F08u,
+    // 060A5F3A: speeds and accelerations (R2 = 0) but the rise, 1.5 times the scale (R0 = 164), the action
+    // (R8), the cleared byte (R12) and the colour word; R4 = the request, R2 = the facing.
+    SPEEDS = 0x060A5F3Au,
+    // 060A5F6C: the facing (R2) and the depth bias, the spawn (R4 = the request), the count: the next
+    // object, or the sound as the last act.
+    SPAWN = 0x060A5F6Cu,
 };
-enum from27 : int { M27_START, M27_PUSHED, M27_SECOND, M27_DIV_SLOT, M27_MOD_SLOT, M27_SPEEDS, M27_SPAWN };
+enum from16 : uint32_t {
+    // 060A6170: motion mode 16 of actor R4.
+    M16_START = 0x060A6170u,
+    // 060A6178: mode 16 past its first two saves (R13 = the actor, R0 = 88).
+    M16_PUSHED = 0x060A6178u,
+    // 060A61E0: the burst tests (T = frame 0, the burst registers loaded).
+    M16_TESTS = 0x060A61E0u,
+    // 060A621E: the first burst's second halving of the height (R0 = the draw, R3 = the first halving).
+    M16_QUARTER = 0x060A621Eu,
+    // 060A6258: the first burst's request from its X (R2) on; leaves R3 = the scale, R0 = 42, R2 = 67.
+    M16_FIRST_REQUEST = 0x060A6258u,
+    // 060A628A: the first burst's scale (R3, at R0 = 42), action (R2) and the rest, the spawn.
+    M16_FIRST_REST = 0x060A628Au,
+    // 060A62B0: the first burst's count from R2: the next object, or the sound call and the second test.
+    M16_FIRST_COUNT = 0x060A62B0u,
+    // 060A62E0: the second burst's width remainder (R1 = the draw).
+    M16_SECOND_MOD = 0x060A62E0u,
+    // 060A62F0: the second burst's quotient through R3 (R1 = the remainder).
+    M16_SECOND_DIV = 0x060A62F0u,
+    // 060A6312: the second burst's dy (R0) stored, the third draw.
+    M16_SECOND_DY = 0x060A6312u,
+    // 060A6320: the second burst's spent remainder through R2 (R1 = the draw, R3 = the actor's +208).
+    M16_SECOND_MOD3 = 0x060A6320u,
+    // 060A6376: the second burst's height (R1 = the actor's height, R3 = dy).
+    M16_SECOND_HEIGHT = 0x060A6376u,
+    // 060A6384: the second burst's depth (R3) and speeds to action.
+    M16_SECOND_DEPTH = 0x060A6384u,
+    // 060A63AA: the second burst's cleared byte, colour and facing; R4 = the request, R3 = the spawn.
+    M16_SECOND_REST = 0x060A63AAu,
+    // 060A63BE: the second burst's depth bias, the spawn through R3, the count.
+    M16_SECOND_SPAWN = 0x060A63BEu,
+};
+enum from27 : uint32_t {
+    // 060A5FAE: motion mode 27 of actor R4 (action 50, the depth-line change).
+    M27_START = 0x060A5FAEu,
+    // 060A5FBA: mode 27 past its first four saves (R13 = the actor, R0 = 88).
+    M27_PUSHED = 0x060A5FBAu,
+    // 060A603C: the second burst's test (R4 = the frame byte).
+    M27_SECOND = 0x060A603Cu,
+    // 060A606E: the quotient call's delay slot (R0 = 3), on behind the call.
+    M27_DIV_SLOT = 0x060A606Eu,
+    // 060A60A0: the third remainder call's delay slot (R0 = the width from R3 = the kind's parameters), on
+    // behind the call.
+    M27_MOD_SLOT = 0x060A60A0u,
+    // 060A60D2: speeds and accelerations (R2 = 0) but the rise, the scale, the action, the cleared byte
+    // (R12) and the colour word (R8); R4 = the request, R0 = 187.
+    M27_SPEEDS = 0x060A60D2u,
+    // 060A6104: the facing (R0 = 187) and the depth bias, the spawn (R4 = the request), the count.
+    M27_SPAWN = 0x060A6104u,
+};
 
 }  // namespace
 
@@ -96,10 +144,9 @@ SH2_ENTRY void st103_060A61B4(sh2_ctx *c) {
     st103_060A61C0(c);
 }
 
-namespace {
-
 // Mode 26 from `f`: one body, entered at its labels by the inner entries.
-void mode_26(sh2_ctx *c, from f) {
+SH2_INNER(st103_mode_26, 0x060A5E18u, 0x060A5ED8u, 0x060A5F08u, 0x060A5F3Au, 0x060A5F6Cu)
+void st103_mode_26(sh2_ctx *c, uint32_t f) {
     switch (f) {
     case START: break;
     case DX_CALL: goto dx_call;
@@ -180,7 +227,9 @@ spawn:
 }
 
 // Mode 27 from `f`: one body, entered at its labels by the inner entries.
-void mode_27(sh2_ctx *c, from27 f) {
+SH2_INNER(st103_mode_27, 0x060A5FAEu, 0x060A5FBAu, 0x060A603Cu, 0x060A606Eu, 0x060A60A0u, 0x060A60D2u,
+          0x060A6104u)
+void st103_mode_27(sh2_ctx *c, uint32_t f) {
     switch (f) {
     case M27_START: break;
     case M27_PUSHED: goto pushed;
@@ -275,7 +324,10 @@ spawn:
 }
 
 // Mode 16 from `f`: one body, entered at its labels by the inner entries.
-void mode_16(sh2_ctx *c, from16 f) {
+SH2_INNER(st103_mode_16, 0x060A6170u, 0x060A6178u, 0x060A61E0u, 0x060A621Eu, 0x060A6258u, 0x060A628Au,
+          0x060A62B0u, 0x060A62E0u, 0x060A62F0u, 0x060A6312u, 0x060A6320u, 0x060A6376u, 0x060A6384u,
+          0x060A63AAu, 0x060A63BEu)
+void st103_mode_16(sh2_ctx *c, uint32_t f) {
     switch (f) {
     case M16_START: break;
     case M16_PUSHED: goto pushed;
@@ -442,123 +494,5 @@ second_spawn:
     GJUMP(c, k0::F_060082B4);
 }
 
-}  // namespace
-
-// 060A5E18: motion mode 26 of actor R4 (actions 23 and 24).
-SH2_ENTRY void st103_060A5E18(sh2_ctx *c) {
-    mode_26(c, START);
-}
-// 060A5ED8: the dx call (R4 = the quotient, times 4 in the call's delay slot), then the height draw
-// and the third draw's remainder.
-SH2_ENTRY void st103_060A5ED8(sh2_ctx *c) {
-    mode_26(c, DX_CALL);
-}
-// 060A5F08: the spent absolute value (R4 = R0 in the call's delay slot), then the object's position;
-// on with R0 = 164, R2 = 0.
-SH2_ENTRY void st103_060A5F08(sh2_ctx *c) {
-    mode_26(c, SPENT_CALL);
-}
-// 060A5F3A: speeds and accelerations (R2 = 0) but the rise, 1.5 times the scale (R0 = 164), the action
-// (R8), the cleared byte (R12) and the colour word; R4 = the request, R2 = the facing.
-SH2_ENTRY void st103_060A5F3A(sh2_ctx *c) {
-    mode_26(c, SPEEDS);
-}
-// 060A5F6C: the facing (R2) and the depth bias, the spawn (R4 = the request), the count: the next
-// object, or the sound as the last act.
-SH2_ENTRY void st103_060A5F6C(sh2_ctx *c) {
-    mode_26(c, SPAWN);
-}
-
-// 060A5FAE: motion mode 27 of actor R4 (action 50, the depth-line change).
-SH2_ENTRY void st103_060A5FAE(sh2_ctx *c) {
-    mode_27(c, M27_START);
-}
-// 060A5FBA: mode 27 past its first four saves (R13 = the actor, R0 = 88).
-SH2_ENTRY void st103_060A5FBA(sh2_ctx *c) {
-    mode_27(c, M27_PUSHED);
-}
-// 060A603C: the second burst's test (R4 = the frame byte).
-SH2_ENTRY void st103_060A603C(sh2_ctx *c) {
-    mode_27(c, M27_SECOND);
-}
-// 060A606E: the quotient call's delay slot (R0 = 3), on behind the call.
-SH2_ENTRY void st103_060A606E(sh2_ctx *c) {
-    mode_27(c, M27_DIV_SLOT);
-}
-// 060A60A0: the third remainder call's delay slot (R0 = the width from R3 = the kind's parameters), on
-// behind the call.
-SH2_ENTRY void st103_060A60A0(sh2_ctx *c) {
-    mode_27(c, M27_MOD_SLOT);
-}
-// 060A60D2: speeds and accelerations (R2 = 0) but the rise, the scale, the action, the cleared byte
-// (R12) and the colour word (R8); R4 = the request, R0 = 187.
-SH2_ENTRY void st103_060A60D2(sh2_ctx *c) {
-    mode_27(c, M27_SPEEDS);
-}
-// 060A6104: the facing (R0 = 187) and the depth bias, the spawn (R4 = the request), the count.
-SH2_ENTRY void st103_060A6104(sh2_ctx *c) {
-    mode_27(c, M27_SPAWN);
-}
 // 060A6136: the same pops and return as 060A5F9E.
 SH2_SAME(0x060A6136, st103_060A5F9E)
-
-// 060A6170: motion mode 16 of actor R4.
-SH2_ENTRY void st103_060A6170(sh2_ctx *c) {
-    mode_16(c, M16_START);
-}
-// 060A6178: mode 16 past its first two saves (R13 = the actor, R0 = 88).
-SH2_ENTRY void st103_060A6178(sh2_ctx *c) {
-    mode_16(c, M16_PUSHED);
-}
-// 060A61E0: the burst tests (T = frame 0, the burst registers loaded).
-SH2_ENTRY void st103_060A61E0(sh2_ctx *c) {
-    mode_16(c, M16_TESTS);
-}
-// 060A621E: the first burst's second halving of the height (R0 = the draw, R3 = the first halving).
-SH2_ENTRY void st103_060A621E(sh2_ctx *c) {
-    mode_16(c, M16_QUARTER);
-}
-// 060A6258: the first burst's request from its X (R2) on; leaves R3 = the scale, R0 = 42, R2 = 67.
-SH2_ENTRY void st103_060A6258(sh2_ctx *c) {
-    mode_16(c, M16_FIRST_REQUEST);
-}
-// 060A628A: the first burst's scale (R3, at R0 = 42), action (R2) and the rest, the spawn.
-SH2_ENTRY void st103_060A628A(sh2_ctx *c) {
-    mode_16(c, M16_FIRST_REST);
-}
-// 060A62B0: the first burst's count from R2: the next object, or the sound call and the second test.
-SH2_ENTRY void st103_060A62B0(sh2_ctx *c) {
-    mode_16(c, M16_FIRST_COUNT);
-}
-// 060A62E0: the second burst's width remainder (R1 = the draw).
-SH2_ENTRY void st103_060A62E0(sh2_ctx *c) {
-    mode_16(c, M16_SECOND_MOD);
-}
-// 060A62F0: the second burst's quotient through R3 (R1 = the remainder).
-SH2_ENTRY void st103_060A62F0(sh2_ctx *c) {
-    mode_16(c, M16_SECOND_DIV);
-}
-// 060A6312: the second burst's dy (R0) stored, the third draw.
-SH2_ENTRY void st103_060A6312(sh2_ctx *c) {
-    mode_16(c, M16_SECOND_DY);
-}
-// 060A6320: the second burst's spent remainder through R2 (R1 = the draw, R3 = the actor's +208).
-SH2_ENTRY void st103_060A6320(sh2_ctx *c) {
-    mode_16(c, M16_SECOND_MOD3);
-}
-// 060A6376: the second burst's height (R1 = the actor's height, R3 = dy).
-SH2_ENTRY void st103_060A6376(sh2_ctx *c) {
-    mode_16(c, M16_SECOND_HEIGHT);
-}
-// 060A6384: the second burst's depth (R3) and speeds to action.
-SH2_ENTRY void st103_060A6384(sh2_ctx *c) {
-    mode_16(c, M16_SECOND_DEPTH);
-}
-// 060A63AA: the second burst's cleared byte, colour and facing; R4 = the request, R3 = the spawn.
-SH2_ENTRY void st103_060A63AA(sh2_ctx *c) {
-    mode_16(c, M16_SECOND_REST);
-}
-// 060A63BE: the second burst's depth bias, the spawn through R3, the count.
-SH2_ENTRY void st103_060A63BE(sh2_ctx *c) {
-    mode_16(c, M16_SECOND_SPAWN);
-}

@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st103/st103.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -14,9 +15,19 @@ constexpr uint32_t done_of(uint32_t slot) {
 }
 
 // The sequence command step from its slot-8 test on.
-enum seq_entry { Q_START, Q_SLOT8, Q_SLOT8_SLOT };
+enum seq_entry : uint32_t {
+    // 060A74F2: the sequence command step, R4 = the actor; R0 = 1 when it took a command.
+    Q_START = 0x060A74F2u,
+    // 060A7510: slot 8 completed, R4 = the held direction, T = (none held): its special, else slot 9.
+    Q_SLOT8 = 0x060A7510u,
+    // 060A7516: the slot-8 special's delay slot (R4 = the actor) without its call: slot 8 cleared, R0 = 1.
+    Q_SLOT8_SLOT = 0x060A7516u,
+};
 
-void sequences(sh2_ctx *c, seq_entry e) {
+}  // namespace
+
+SH2_INNER(st103_sequences, 0x060A74F2u, 0x060A7510u, 0x060A7516u)
+void st103_sequences(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case Q_START: break;
     case Q_SLOT8: goto slot8;
@@ -64,10 +75,22 @@ leave:
     RTS(c);
 }
 
-// The button command step; its locals: the held direction at R15 + 0, the held word at R15 + 4.
-enum button_entry { B_START, B_TAKEN, B_RULES };
+namespace {
 
-void buttons(sh2_ctx *c, button_entry e) {
+// The button command step; its locals: the held direction at R15 + 0, the held word at R15 + 4.
+enum button_entry : uint32_t {
+    // 060A7366: the button command step, R4 = the actor; R0 = 1 when it took a command.
+    B_START = 0x060A7366u,
+    // 060A73A4: the step's return with R0 = 1 (its locals and frame pushed).
+    B_TAKEN = 0x060A73A4u,
+    // 060A740C: the button rules, R5 = the new buttons, R7 = 4, R11 = the held direction, R14 = the actor.
+    B_RULES = 0x060A740Cu,
+};
+
+}  // namespace
+
+SH2_INNER(st103_buttons, 0x060A7366u, 0x060A73A4u, 0x060A740Cu)
+void st103_buttons(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case B_START: break;
     case B_TAKEN: goto taken;
@@ -164,8 +187,6 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
 // 060A71F0: the sequence check: GAME.BIN's standard recognisers, then slots 8 and 9 (the last by a tail
 // jump after the pops).
 SH2_ENTRY void st103_060A71F0(sh2_ctx *c) {
@@ -178,28 +199,4 @@ SH2_ENTRY void st103_060A71F0(sh2_ctx *c) {
     c->r[6] = 9;
     pop_saves(c, st103::SAVES_060A71F0);
     GJUMP(c, game::F_0606925C);
-}
-// 060A7366: the button command step, R4 = the actor; R0 = 1 when it took a command.
-SH2_ENTRY void st103_060A7366(sh2_ctx *c) {
-    buttons(c, B_START);
-}
-// 060A73A4: the step's return with R0 = 1 (its locals and frame pushed).
-SH2_ENTRY void st103_060A73A4(sh2_ctx *c) {
-    buttons(c, B_TAKEN);
-}
-// 060A740C: the button rules, R5 = the new buttons, R7 = 4, R11 = the held direction, R14 = the actor.
-SH2_ENTRY void st103_060A740C(sh2_ctx *c) {
-    buttons(c, B_RULES);
-}
-// 060A74F2: the sequence command step, R4 = the actor; R0 = 1 when it took a command.
-SH2_ENTRY void st103_060A74F2(sh2_ctx *c) {
-    sequences(c, Q_START);
-}
-// 060A7510: slot 8 completed, R4 = the held direction, T = (none held): its special, else slot 9.
-SH2_ENTRY void st103_060A7510(sh2_ctx *c) {
-    sequences(c, Q_SLOT8);
-}
-// 060A7516: the slot-8 special's delay slot (R4 = the actor) without its call: slot 8 cleared, R0 = 1.
-SH2_ENTRY void st103_060A7516(sh2_ctx *c) {
-    sequences(c, Q_SLOT8_SLOT);
 }

@@ -5,11 +5,20 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st103/st103.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-enum entry_point { E_START, E_LOW_TURN_1, E_RISE };
+enum entry_point : uint32_t {
+    // 060A7212: the movement step, R4 = the actor.
+    E_START = 0x060A7212u,
+    // 060A72A2: the low turn from facing 1 (R0 = the facing, T = facing 1), then the rest of the rules;
+    // R5 = the held word, R6 = the facing, R14 = the action, R14 pushed.
+    E_LOW_TURN_1 = 0x060A72A2u,
+    // 060A730A: rising unless the held word has R2 (0x20, down), then the walk and the stop.
+    E_RISE = 0x060A730Au,
+};
 
 bool low(const sh2_ctx *c) {
     return rds8(c->r[4] + act::CROUCH) == 1;
@@ -18,7 +27,10 @@ bool high(const sh2_ctx *c) {
     return rds8(c->r[4] + act::CROUCH) == 0;
 }
 
-void moves(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st103_moves, 0x060A7212u, 0x060A72A2u, 0x060A730Au)
+void st103_moves(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_START: break;
     case E_LOW_TURN_1: goto low_turn_1;
@@ -105,20 +117,4 @@ stop:
     }
     c->r[14] = pop(c);
     RTS(c);
-}
-
-}  // namespace
-
-// 060A7212: the movement step, R4 = the actor.
-SH2_ENTRY void st103_060A7212(sh2_ctx *c) {
-    moves(c, E_START);
-}
-// 060A72A2: the low turn from facing 1 (R0 = the facing, T = facing 1), then the rest of the rules;
-// R5 = the held word, R6 = the facing, R14 = the action, R14 pushed.
-SH2_ENTRY void st103_060A72A2(sh2_ctx *c) {
-    moves(c, E_LOW_TURN_1);
-}
-// 060A730A: rising unless the held word has R2 (0x20, down), then the walk and the stop.
-SH2_ENTRY void st103_060A730A(sh2_ctx *c) {
-    moves(c, E_RISE);
 }

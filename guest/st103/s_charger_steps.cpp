@@ -6,6 +6,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st103/st103.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st021_0609E954(sh2_ctx *c);
@@ -50,9 +51,19 @@ leave:
 
 namespace {
 
-enum entry_point { E_START, E_MODE_28, E_MODE_31_SLOT };
+enum entry_point : uint32_t {
+    // 060A75F4: the motion step, R4 = the actor.
+    E_START = 0x060A75F4u,
+    // 060A7644: the mode-28 case (R14 = the actor, the frame pushed): its routine, then the re-run check.
+    E_MODE_28 = 0x060A7644u,
+    // 060A767A: the mode-31 call's delay slot (R4 = R14) without the call, then the re-run check.
+    E_MODE_31_SLOT = 0x060A767Au,
+};
 
-void motion_step(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st103_motion_step, 0x060A75F4u, 0x060A7644u, 0x060A767Au)
+void st103_motion_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_START: break;
     case E_MODE_28: goto mode_28;
@@ -99,19 +110,4 @@ rerun:
     }
     pop_saves(c, st103::SAVES_060A759C);
     RTS(c);
-}
-
-}  // namespace
-
-// 060A75F4: the motion step, R4 = the actor.
-SH2_ENTRY void st103_060A75F4(sh2_ctx *c) {
-    motion_step(c, E_START);
-}
-// 060A7644: the mode-28 case (R14 = the actor, the frame pushed): its routine, then the re-run check.
-SH2_ENTRY void st103_060A7644(sh2_ctx *c) {
-    motion_step(c, E_MODE_28);
-}
-// 060A767A: the mode-31 call's delay slot (R4 = R14) without the call, then the re-run check.
-SH2_ENTRY void st103_060A767A(sh2_ctx *c) {
-    motion_step(c, E_MODE_31_SLOT);
 }

@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st103/st103.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,9 +21,18 @@ bool high(const sh2_ctx *c) {
 }
 
 // The movement chooser: R5 = the held word, R6 = the action, R7 = the facing; R14 pushed.
-enum move_entry { M_START, M_TURN_1 };
+enum move_entry : uint32_t {
+    // 060A7E32: the movement chooser, R4 = the actor.
+    M_START = 0x060A7E32u,
+    // 060A7EE6: the turn from facing 1, then the rest of the rules: R5 = the held word, R6 = the action,
+    // R7 = the facing, R14 pushed.
+    M_TURN_1 = 0x060A7EE6u,
+};
 
-void moves(sh2_ctx *c, move_entry e) {
+}  // namespace
+
+SH2_INNER(st103_four_mode_choosers_moves, 0x060A7E32u, 0x060A7EE6u)
+void st103_four_mode_choosers_moves(sh2_ctx *c, uint32_t e) {
     if (e == M_TURN_1) goto turn_1;
     push(c, c->r[14]);
     c->r[5] = rd16(c->r[4] + act::HELD);
@@ -107,11 +117,23 @@ stop:
     RTS(c);
 }
 
+namespace {
+
 // The command and ground-attack chooser: R14 = the actor, R13 = 0, R11 = 1, R12 = the held direction,
 // R7 = the held word sign-extended; its frame R14 to R11 and PR.
-enum command_entry { C_START, C_BUTTONS, C_OTHERS };
+enum command_entry : uint32_t {
+    // 060A7FC8: the command and ground-attack chooser, R4 = the actor; R0 = 1 when it started an action.
+    C_START = 0x060A7FC8u,
+    // 060A803C: its button rules (R0 = 420, R4 = 4, R7 = the held word, R12 = the held direction).
+    C_BUTTONS = 0x060A803Cu,
+    // 060A808C: its rules past the no-direction ones (R4 = b4, R5 = b1, R12 = the held direction).
+    C_OTHERS = 0x060A808Cu,
+};
 
-void commands(sh2_ctx *c, command_entry e) {
+}  // namespace
+
+SH2_INNER(st103_commands, 0x060A7FC8u, 0x060A803Cu, 0x060A808Cu)
+void st103_commands(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st103::SAVES_060A7FC8;
     switch (e) {
     case C_START: break;
@@ -227,30 +249,6 @@ taken:
 leave:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 060A7E32: the movement chooser, R4 = the actor.
-SH2_ENTRY void st103_060A7E32(sh2_ctx *c) {
-    moves(c, M_START);
-}
-// 060A7EE6: the turn from facing 1, then the rest of the rules: R5 = the held word, R6 = the action,
-// R7 = the facing, R14 pushed.
-SH2_ENTRY void st103_060A7EE6(sh2_ctx *c) {
-    moves(c, M_TURN_1);
-}
-// 060A7FC8: the command and ground-attack chooser, R4 = the actor; R0 = 1 when it started an action.
-SH2_ENTRY void st103_060A7FC8(sh2_ctx *c) {
-    commands(c, C_START);
-}
-// 060A803C: its button rules (R0 = 420, R4 = 4, R7 = the held word, R12 = the held direction).
-SH2_ENTRY void st103_060A803C(sh2_ctx *c) {
-    commands(c, C_BUTTONS);
-}
-// 060A808C: its rules past the no-direction ones (R4 = b4, R5 = b1, R12 = the held direction).
-SH2_ENTRY void st103_060A808C(sh2_ctx *c) {
-    commands(c, C_OTHERS);
 }
 
 // 060A814C: the airborne attacks, R4 = the actor: with down held 179 on b1 or 177 on b4, else 178 or

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st103/st103.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -107,9 +108,19 @@ leave:
 }
 
 // The damage effects from a point of their own on; R14 = the actor, the frame pushed.
-enum entry_point { E_START, E_LINE_END, E_SECOND_COLOUR };
+enum entry_point : uint32_t {
+    // 060A9138: the damage effects, then the motion step (the defeat in motion mode 17), R4 = the actor.
+    E_START = 0x060A9138u,
+    // 060A91A8: the line's end point (R2 = the height, R3 = the vertical scale x 256), then the draws.
+    E_LINE_END = 0x060A91A8u,
+    // 060A9206: the second line's colour from the random number in R0, then the piece's draw.
+    E_SECOND_COLOUR = 0x060A9206u,
+};
 
-void damage(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st103_damage, 0x060A9138u, 0x060A91A8u, 0x060A9206u)
+void st103_damage(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st103::SAVES_060A9138;
     switch (e) {
     case E_START: break;
@@ -214,8 +225,6 @@ motion:
     GJUMP(c, c->r[3]);
 }
 
-}  // namespace
-
 // 060A8E5A: the defeat setter: action 114 in motion mode 17, the carried speed cleared.
 SH2_ENTRY void st103_060A8E5A(sh2_ctx *c) {
     push_saves(c, st103::SAVES_060A8E5A);
@@ -229,18 +238,6 @@ SH2_ENTRY void st103_060A8E5A(sh2_ctx *c) {
     wr32(c->r[14] + act::CARRY, 0);
     pop_saves(c, st103::SAVES_060A8E5A);
     RTS(c);
-}
-// 060A9138: the damage effects, then the motion step (the defeat in motion mode 17), R4 = the actor.
-SH2_ENTRY void st103_060A9138(sh2_ctx *c) {
-    damage(c, E_START);
-}
-// 060A91A8: the line's end point (R2 = the height, R3 = the vertical scale x 256), then the draws.
-SH2_ENTRY void st103_060A91A8(sh2_ctx *c) {
-    damage(c, E_LINE_END);
-}
-// 060A9206: the second line's colour from the random number in R0, then the piece's draw.
-SH2_ENTRY void st103_060A9206(sh2_ctx *c) {
-    damage(c, E_SECOND_COLOUR);
 }
 // 060A935C: the per-frame reset, R4 = the actor: the gauge at 9999, the side copied, the start position
 // while the points last; the defeat by a jump once they are gone and a reaction is pending.

@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st103/st103.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -67,7 +68,14 @@ void partner_and_action(sh2_ctx *c) {
         }                                                                                                    \
     } while (0)
 
-void transform(sh2_ctx *c, bool at_partner) {
+}  // namespace
+
+// 060A8B40: motion mode 26, the transformation, R4 = the actor.
+// 060A8BCC: the partner's change to the kind in R3 (R13 = the partner, R14 = the actor, the frame
+// pushed), then the actor's action 1.
+SH2_INNER(st103_transform, 0x060A8B40u, 0x060A8BCCu)
+void st103_transform(sh2_ctx *c, uint32_t entry) {
+    const bool at_partner = entry == 0x060A8BCCu;
     if (at_partner) return partner_and_action(c);
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -132,8 +140,6 @@ void transform(sh2_ctx *c, bool at_partner) {
     leave(c);
 }
 
-}  // namespace
-
 // 060A8B14: motion mode 26's setter: action 68, the carried speed cleared.
 SH2_ENTRY void st103_060A8B14(sh2_ctx *c) {
     push_saves(c, st103::SAVES_060A8B14);
@@ -147,15 +153,6 @@ SH2_ENTRY void st103_060A8B14(sh2_ctx *c) {
     wr32(c->r[14] + act::CARRY, 0);
     pop_saves(c, st103::SAVES_060A8B14);
     RTS(c);
-}
-// 060A8B40: motion mode 26, the transformation, R4 = the actor.
-SH2_ENTRY void st103_060A8B40(sh2_ctx *c) {
-    transform(c, false);
-}
-// 060A8BCC: the partner's change to the kind in R3 (R13 = the partner, R14 = the actor, the frame
-// pushed), then the actor's action 1.
-SH2_ENTRY void st103_060A8BCC(sh2_ctx *c) {
-    transform(c, true);
 }
 // 060A8E30: the motion step: mode 26 the transformation, every other GAME.BIN's motion step (R4 kept).
 SH2_ENTRY void st103_060A8E30(sh2_ctx *c) {
