@@ -14,6 +14,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st111/st111.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st011_0609ACF4(sh2_ctx *c);
@@ -83,24 +84,48 @@ uint32_t case_at(uint32_t base, int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,        // 06098134
-    E_SETUP,        // 0609820C
-    E_SCALE_Y,      // 060985E4
-    E_PRE_268,      // 060988FC
-    E_PRE_352_R4,   // 0609895A
-    E_STEP_232_2,   // 06098E5E
-    E_STEP_280_R4,  // 06098E92, 060990AA
-    E_JOIN,         // 06098F14, 060990EC, 06099190
-    E_STEP_560_R2,  // 06098FA8
-    E_STEP_624,     // 06098FE0
-    E_STEP_672_R3,  // 06099018
-    E_STEP_768_R4,  // 06099074
-    E_STEP_944_2,   // 06099126
-    E_DISPLACE,     // 060992EC
+enum entry_point : uint32_t {
+    // 06098134: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+    // registers and dispatches on the task state.
+    E_START = 0x06098134u,
+    // 0609820C: the set-up by kind, R0 = the kind (its low byte taken): the kind's set-up case, then the
+    // common end (the parameter block's responses, the attributes) and the state step.
+    E_SETUP = 0x0609820Cu,
+    // 060985E4: the call of R3 (the division) for the height scale of R1 / 256, then the running frame's
+    // upkeep; R4 = the hold byte's address.
+    E_SCALE_Y = 0x060985E4u,
+    // 060988FC: per-frame case 268 (the interpreted routine once), then the sub-step loop.
+    E_PRE_268 = 0x060988FCu,
+    // 0609895A: per-frame case 352's delay slot of its second call, then the sub-step loop.
+    E_PRE_352_R4 = 0x0609895Au,
+    // 06098E5E: sub-step case 232's second call, then the dispatch's end.
+    E_STEP_232_2 = 0x06098E5Eu,
+    // 06098E92: a sub-step case's delay slot of its second call, then the dispatch's end.
+    E_STEP_280_R4 = 0x06098E92u,  // 06098E92, 060990AA
+    // 06098F14: the dispatch's end (a case's branch to it): the check flags cleared, then the rest of the
+    // sub-step.
+    E_JOIN = 0x06098F14u,  // 06098F14, 060990EC, 06099190
+    // 06098FA8: sub-step case 560's second call, through R2; then the dispatch's end.
+    E_STEP_560_R2 = 0x06098FA8u,
+    // 06098FE0: sub-step case 624 from its start (the interpreted routine twice).
+    E_STEP_624 = 0x06098FE0u,
+    // 06099018: sub-step case 672's second call, through R3; then the dispatch's end.
+    E_STEP_672_R3 = 0x06099018u,
+    // 06099074: sub-step case 768's delay slot of its first call, then its second call.
+    E_STEP_768_R4 = 0x06099074u,
+    // 06099126: sub-step case 944's second call, then the dispatch's end.
+    E_STEP_944_2 = 0x06099126u,
+    // 060992EC: a beginning frame's displacement unless R3 (the hold count) is not 0, the reaction
+    // cleared, the sub-step counter; then the loop.
+    E_DISPLACE = 0x060992ECu,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st111_actor, 0x06098134u, 0x0609820Cu, 0x060985E4u, 0x060988FCu, 0x0609895Au, 0x06098E5Eu,
+          0x06098E92u, 0x06098F14u, 0x06098FA8u, 0x06098FE0u, 0x06099018u, 0x06099074u, 0x06099126u,
+          0x060992ECu)
+void st111_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     switch (e) {
@@ -352,68 +377,4 @@ draw:
     c->r[6] = c->r[14];
     c->r[3] = rds8(c->r[14] + act::FACING);
     GJUMP(c, st111::F_06099336);
-}
-
-}  // namespace
-
-// 06098134: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
-SH2_ENTRY void st111_06098134(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the set-up by kind, R0 = the kind (its low byte taken): the kind's set-up case, then the
-// common end (the parameter block's responses, the attributes) and the state step.
-SH2_ENTRY void st111_0609820C(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 060985E4: the call of R3 (the division) for the height scale of R1 / 256, then the running frame's
-// upkeep; R4 = the hold byte's address.
-SH2_ENTRY void st111_060985E4(sh2_ctx *c) {
-    actor(c, E_SCALE_Y);
-}
-// 060988FC: per-frame case 268 (the interpreted routine once), then the sub-step loop.
-SH2_ENTRY void st111_060988FC(sh2_ctx *c) {
-    actor(c, E_PRE_268);
-}
-// 0609895A: per-frame case 352's delay slot of its second call, then the sub-step loop.
-SH2_ENTRY void st111_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_352_R4);
-}
-// 06098E5E: sub-step case 232's second call, then the dispatch's end.
-SH2_ENTRY void st111_06098E5E(sh2_ctx *c) {
-    actor(c, E_STEP_232_2);
-}
-// 06098E92: a sub-step case's delay slot of its second call, then the dispatch's end.
-SH2_ENTRY void st111_06098E92(sh2_ctx *c) {
-    actor(c, E_STEP_280_R4);
-}
-// 06098F14: the dispatch's end (a case's branch to it): the check flags cleared, then the rest of the
-// sub-step.
-SH2_ENTRY void st111_06098F14(sh2_ctx *c) {
-    actor(c, E_JOIN);
-}
-// 06098FA8: sub-step case 560's second call, through R2; then the dispatch's end.
-SH2_ENTRY void st111_06098FA8(sh2_ctx *c) {
-    actor(c, E_STEP_560_R2);
-}
-// 06098FE0: sub-step case 624 from its start (the interpreted routine twice).
-SH2_ENTRY void st111_06098FE0(sh2_ctx *c) {
-    actor(c, E_STEP_624);
-}
-// 06099018: sub-step case 672's second call, through R3; then the dispatch's end.
-SH2_ENTRY void st111_06099018(sh2_ctx *c) {
-    actor(c, E_STEP_672_R3);
-}
-// 06099074: sub-step case 768's delay slot of its first call, then its second call.
-SH2_ENTRY void st111_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_768_R4);
-}
-// 06099126: sub-step case 944's second call, then the dispatch's end.
-SH2_ENTRY void st111_06099126(sh2_ctx *c) {
-    actor(c, E_STEP_944_2);
-}
-// 060992EC: a beginning frame's displacement unless R3 (the hold count) is not 0, the reaction
-// cleared, the sub-step counter; then the loop.
-SH2_ENTRY void st111_060992EC(sh2_ctx *c) {
-    actor(c, E_DISPLACE);
 }
