@@ -14,6 +14,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -71,9 +72,16 @@ bool glow(sh2_ctx *c) {
     return true;
 }
 
+}  // namespace
+
 // `resume`: entered at the return point of the particle's third draw (R0 = the draw, R8 = the
 // particle's height, R13 = the description).
-void beam(sh2_ctx *c, bool resume) {
+// 0609A38C: motion mode 28, R4 = the actor.
+// 0609A488: the return point of the particle's third draw: R0 = the draw, R8 = the particle's height,
+// R13 = the spawn description, R14 = the actor, the frame and the charge step on the stack.
+SH2_INNER(st121_beam, 0x0609A38Cu, 0x0609A488u)
+void st121_beam(sh2_ctx *c, uint32_t entry) {
+    const bool resume = entry == 0x0609A488u;
     if (resume) goto particle_depth;
     push_saves(c, st121::SAVES_0609A38C);
     c->r[15] -= 4;
@@ -231,16 +239,4 @@ beam_frame:
         }
     }
     leave(c);
-}
-
-}  // namespace
-
-// 0609A38C: motion mode 28, R4 = the actor.
-SH2_ENTRY void st121_0609A38C(sh2_ctx *c) {
-    beam(c, false);
-}
-// 0609A488: the return point of the particle's third draw: R0 = the draw, R8 = the particle's height,
-// R13 = the spawn description, R14 = the actor, the frame and the charge step on the stack.
-SH2_ENTRY void st121_0609A488(sh2_ctx *c) {
-    beam(c, true);
 }
