@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st12vs/st12vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -16,8 +17,15 @@ namespace {
 constexpr uint32_t COMMANDS = 12, BANNER = 26, ARRIVALS = 48, CENTRE = 56, HALF_WIDTH = 76, VALUES = 80,
                    BANNER_TIME = 136;
 
+}  // namespace
+
 // The level draw; `after_abs` enters with R0 = the absolute value of the draw.
-void level_draw(sh2_ctx *c, bool after_abs) {
+// 060994C8: the level of a new opponent: 40 plus the absolute value of a random number below the sum of
+// the levels of the players present (the raw random value when that sum is 0); R0 = R4 = the level.
+// 060994FE: the draw past its absolute value, R0: plus 40, the frame popped.
+SH2_INNER(st12vs_level_draw, 0x060994C8u, 0x060994FEu)
+void st12vs_level_draw(sh2_ctx *c, uint32_t entry) {
+    const bool after_abs = entry == 0x060994FEu;
     if (after_abs) goto add;
     push_saves(c, st12vs::SAVES_060994C8);
     c->r[14] = 0;
@@ -34,6 +42,8 @@ add:
     RTS(c);
 }
 
+namespace {
+
 // The home point of slot R12 around the centre: R5 = its X, R6 = its depth (other slots as slot 10).
 void home_point(sh2_ctx *c) {
     c->r[3] = rd32(c->r[13] + CENTRE);
@@ -46,7 +56,15 @@ void home_point(sh2_ctx *c) {
     }
 }
 
-void command(sh2_ctx *c, bool arrival) {
+}  // namespace
+
+// 06099D12: the actor command routine, R4 = an actor-table slot, R5 = the task record: one frame of the
+// slot's command; R0 = its command byte after it (sign-extended), -1 for an empty slot.
+// 06099EC8: a walk's arrival (R9 = the slot's value word, R3 = the centre, R2 = R13 = the record,
+// R12 = the slot): the value becomes the centre, command byte 2 (the turn toward it), R0 = 2.
+SH2_INNER(st12vs_command, 0x06099D12u, 0x06099EC8u)
+void st12vs_command(sh2_ctx *c, uint32_t entry) {
+    const bool arrival = entry == 0x06099EC8u;
     if (arrival) goto arrived;
     push_saves(c, st12vs::SAVES_06099D12);
     c->r[15] -= 4;
@@ -212,27 +230,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, st12vs::SAVES_06099D12);
     RTS(c);
-}
-
-}  // namespace
-
-// 060994C8: the level of a new opponent: 40 plus the absolute value of a random number below the sum of
-// the levels of the players present (the raw random value when that sum is 0); R0 = R4 = the level.
-SH2_ENTRY void st12vs_060994C8(sh2_ctx *c) {
-    level_draw(c, false);
-}
-// 060994FE: the draw past its absolute value, R0: plus 40, the frame popped.
-SH2_ENTRY void st12vs_060994FE(sh2_ctx *c) {
-    level_draw(c, true);
-}
-
-// 06099D12: the actor command routine, R4 = an actor-table slot, R5 = the task record: one frame of the
-// slot's command; R0 = its command byte after it (sign-extended), -1 for an empty slot.
-SH2_ENTRY void st12vs_06099D12(sh2_ctx *c) {
-    command(c, false);
-}
-// 06099EC8: a walk's arrival (R9 = the slot's value word, R3 = the centre, R2 = R13 = the record,
-// R12 = the slot): the value becomes the centre, command byte 2 (the turn toward it), R0 = 2.
-SH2_ENTRY void st12vs_06099EC8(sh2_ctx *c) {
-    command(c, true);
 }

@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st12vs/new_task.h"
 #include "guest/st12vs/st12vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -18,9 +19,14 @@ uint32_t dir_of(uint32_t a) {
     return 2 * (uint32_t)rd8(a + act::FACING) - 1;
 }
 
+}  // namespace
+
 // Mode 31 from the scale word's store (R14 = the task, R13 = the actor, R0 = the scale, R1 = 164,
 // R4 = 0), or from the copy of +174 (`from_174`, R0 = 174).
-void single_rest(sh2_ctx *c, bool from_174) {
+// 0609DAD0 and 0609DAF0: the projectile's last fields from its scale word and from its +174 on.
+SH2_INNER(st12vs_single_rest, 0x0609DAD0u, 0x0609DAF0u)
+void st12vs_single_rest(sh2_ctx *c, uint32_t entry) {
+    const bool from_174 = entry == 0x0609DAF0u;
     if (!from_174) {
         wr16(c->r[14] + c->r[1], c->r[0]);
         for (uint32_t o = 156; o >= 140; o -= 4) wr32(c->r[14] + o, c->r[4]);
@@ -33,6 +39,8 @@ void single_rest(sh2_ctx *c, bool from_174) {
     pop_saves(c, st12vs::SAVES_0609D984);
     RTS(c);
 }
+
+namespace {
 
 void single(sh2_ctx *c) {
     push_saves(c, st12vs::SAVES_0609D984);
@@ -67,7 +75,7 @@ void single(sh2_ctx *c) {
     c->r[0] *= 3;
     c->r[1] = act::SCALE;
     c->r[4] = 0;
-    single_rest(c, false);
+    st12vs_single_rest(c, 0x0609DAD0u);
     return;
 leave:
     pop_saves(c, st12vs::SAVES_0609D984);
@@ -188,13 +196,6 @@ leave:
 // slow for a variant of 0, else fast, at three quarters of the actor's scale.
 SH2_ENTRY void st12vs_0609D984(sh2_ctx *c) {
     single(c);
-}
-// 0609DAD0 and 0609DAF0: the projectile's last fields from its scale word and from its +174 on.
-SH2_ENTRY void st12vs_0609DAD0(sh2_ctx *c) {
-    single_rest(c, false);
-}
-SH2_ENTRY void st12vs_0609DAF0(sh2_ctx *c) {
-    single_rest(c, true);
 }
 // 0609DB0A: motion mode 32 of actor R4: standing at the end; at frame 4 every fourth timer below 32 a
 // shot at a random height, sound 29 and the flash (its spawn the tail call).

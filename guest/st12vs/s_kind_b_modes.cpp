@@ -6,6 +6,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st12vs/new_task.h"
 #include "guest/st12vs/st12vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -173,10 +174,15 @@ none:
     leave_28(c);
 }
 
+}  // namespace
+
 // Mode 29 past the object's allocation and clears (R14 = the object, R13 = the fighter, R0 = 186,
 // R3 = 20), or from its scale's store (`at_scale`: R0 = 164, R3 = the scale before its last shift,
 // R5 = the object): the fields, the stats, the counter.
-void stream_object(sh2_ctx *c, bool at_scale) {
+// 0609EF50 and 0609EFBA: mode 29's new object from its first field and from its scale's store.
+SH2_INNER(st12vs_stream_object, 0x0609EF50u, 0x0609EFBAu)
+void st12vs_stream_object(sh2_ctx *c, uint32_t entry) {
+    const bool at_scale = entry == 0x0609EFBAu;
     if (!at_scale) {
         wr8(c->r[14] + c->r[0], 1);
         wr8(c->r[14] + act::ACTION, c->r[3]);
@@ -203,6 +209,8 @@ void stream_object(sh2_ctx *c, bool at_scale) {
     leave_28(c);
 }
 
+namespace {
+
 void stream(sh2_ctx *c) {
     push_saves(c, st12vs::SAVES_0609EC40);
     c->r[15] -= 4;
@@ -218,7 +226,7 @@ void stream(sh2_ctx *c) {
     ST12VS_NEW_TASK(c, game::F_0607B5EA, 0x0609EED8u, count);
     c->r[0] = 186;
     c->r[3] = 20;
-    stream_object(c, false);
+    st12vs_stream_object(c, 0x0609EF50u);
     return;
 count:
     wr16(c->r[13] + COUNTER29, rd16(c->r[13] + COUNTER29) + 1);
@@ -249,11 +257,4 @@ SH2_ENTRY void st12vs_0609EC40(sh2_ctx *c) {
 // 0609EE8E: motion mode 29: the end at count 129; an object on every even count from 8 below 112.
 SH2_ENTRY void st12vs_0609EE8E(sh2_ctx *c) {
     stream(c);
-}
-// 0609EF50 and 0609EFBA: mode 29's new object from its first field and from its scale's store.
-SH2_ENTRY void st12vs_0609EF50(sh2_ctx *c) {
-    stream_object(c, false);
-}
-SH2_ENTRY void st12vs_0609EFBA(sh2_ctx *c) {
-    stream_object(c, true);
 }
