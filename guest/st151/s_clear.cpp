@@ -4,6 +4,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st151/st151.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -12,10 +13,20 @@ constexpr uint32_t DONE = 10;     // s8 of the task record: 1 once the stage is 
 constexpr uint32_t CLEARED = 45;  // the progress flag's offset from the difficulty byte
 constexpr uint32_t RET_COUNT = 0x06099494u;
 
-enum clear_entry { C_START, C_PROGRESS, C_COUNT };
+enum clear_entry : uint32_t {
+    // 06099470: R4 = the system task's record; the done test first.
+    C_START = 0x06099470u,
+    // 06099482: the progress test, under the hook's frame.
+    C_PROGRESS = 0x06099482u,
+    // 0609948E: the count of the actors in slots 8 to 31 by the routine in R3, then the clearing writes.
+    C_COUNT = 0x0609948Eu,
+};
+
+}  // namespace
 
 // The frame is PR, then the task record at [R15].
-void clear_check(sh2_ctx *c, clear_entry e) {
+SH2_INNER(st151_clear_check, 0x06099470u, 0x06099482u, 0x0609948Eu)
+void st151_clear_check(sh2_ctx *c, uint32_t e) {
     uint32_t *r = c->r;
     switch (e) {
     case C_START: break;
@@ -58,19 +69,4 @@ out:
     r[15] += 4;
     c->pr = pop(c);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099470: R4 = the system task's record; the done test first.
-SH2_ENTRY void st151_06099470(sh2_ctx *c) {
-    clear_check(c, C_START);
-}
-// 06099482: the progress test, under the hook's frame.
-SH2_ENTRY void st151_06099482(sh2_ctx *c) {
-    clear_check(c, C_PROGRESS);
-}
-// 0609948E: the count of the actors in slots 8 to 31 by the routine in R3, then the clearing writes.
-SH2_ENTRY void st151_0609948E(sh2_ctx *c) {
-    clear_check(c, C_COUNT);
 }
