@@ -4,12 +4,15 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st152/st152.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-namespace {
-
 // From the head (PR and the record pushed) or from the count (060994C4, the two words on the stack).
-void hook(sh2_ctx *c, bool at_count) {
+// 060994A8: the hook, R4 = the system task's record.
+// 060994C4: the hook from its count of the occupied enemy slots.
+SH2_INNER(st152_hook, 0x060994A8u, 0x060994C4u)
+void st152_hook(sh2_ctx *c, uint32_t entry) {
+    const bool at_count = entry == 0x060994C4u;
     if (!at_count) {
         push_saves(c, st152::SAVES_060994A8);
         if (rds8(c->r[4] + st152::HOOK_DONE) != 0) goto out;
@@ -30,15 +33,4 @@ out:
     pop_saves(c, st152::SAVES_060994A8);
     c->r[4] = r4;
     RTS(c);
-}
-
-}  // namespace
-
-// 060994A8: the hook, R4 = the system task's record.
-SH2_ENTRY void st152_060994A8(sh2_ctx *c) {
-    hook(c, false);
-}
-// 060994C4: the hook from its count of the occupied enemy slots.
-SH2_ENTRY void st152_060994C4(sh2_ctx *c) {
-    hook(c, true);
 }
