@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st153/st153.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // 0609BA80: the 0x0090 store and the frame's end.
@@ -42,9 +43,21 @@ void command(sh2_ctx *c, uint32_t changed) {
     wr16(c->r[14] + act::CHANGED, changed);
 }
 
-enum choice_from { C_HEAD, C_ROLL, C_EXIT };
+enum choice_from : uint32_t {
+    // 0609B9C4: the close-range move choice, R4 = the control record (A at +8, B at +16).
+    C_HEAD = 0x0609B9C4u,
+    // 0609B9DC: the choice at its skill roll, inside its frame (R14 = A, R13 = B).
+    C_ROLL = 0x0609B9DCu,
+    // 0609BD7C: the exit, the turn routine R10 called with R4 = A
+    // (R14) and R5 = B (R13), then the frame's end; it needs no distance. 0609BB5A, table H's way on to
+    // the exit, runs the same.
+    C_EXIT = 0x0609BD7Cu,
+};
 
-void choice(sh2_ctx *c, choice_from from) {
+}  // namespace
+
+SH2_INNER(st153_choice, 0x0609B9C4u, 0x0609B9DCu, 0x0609BD7Cu)
+void st153_choice(sh2_ctx *c, uint32_t from) {
     uint32_t held = 0, pressed = 0;
     if (from == C_ROLL) goto roll;
     if (from == C_EXIT) goto exit;
@@ -207,20 +220,4 @@ exit:
     leave(c);
 }
 
-}  // namespace
-
-// 0609B9C4: the close-range move choice, R4 = the control record (A at +8, B at +16).
-SH2_ENTRY void st153_0609B9C4(sh2_ctx *c) {
-    choice(c, C_HEAD);
-}
-// 0609B9DC: the choice at its skill roll, inside its frame (R14 = A, R13 = B).
-SH2_ENTRY void st153_0609B9DC(sh2_ctx *c) {
-    choice(c, C_ROLL);
-}
-// 0609BD7C: the exit, the turn routine R10 called with R4 = A
-// (R14) and R5 = B (R13), then the frame's end; it needs no distance. 0609BB5A, table H's way on to
-// the exit, runs the same.
-SH2_ENTRY void st153_0609BD7C(sh2_ctx *c) {
-    choice(c, C_EXIT);
-}
 SH2_SAME(0x0609BB5A, st153_0609BD7C)

@@ -13,6 +13,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st153/st153.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -72,9 +73,20 @@ void dash_command(sh2_ctx *c, uint32_t changed) {
     attack_done(c);
 }
 
-enum attack_entry { AT_HEAD, AT_DEPTH, AT_TOWARD };
+enum attack_entry : uint32_t {
+    // 0609DA8C: task A's attack choice, R4 = the control record (the actor at +8, its opponent at +16).
+    AT_HEAD = 0x0609DA8Cu,
+    // 0609DAD0: the choice at its depth distance (R3 = the opponent's depth, R0 = 132, R11 = the absolute
+    // value, R12 = dX, R9 = dY, the frame and the two words in place).
+    AT_DEPTH = 0x0609DAD0u,
+    // 0609DAF0: the choice past the direction toward the opponent (in the first word).
+    AT_TOWARD = 0x0609DAF0u,
+};
 
-void attack(sh2_ctx *c, attack_entry e) {
+}  // namespace
+
+SH2_INNER(st153_attack, 0x0609DA8Cu, 0x0609DAD0u, 0x0609DAF0u)
+void st153_attack(sh2_ctx *c, uint32_t e) {
     if (e == AT_DEPTH) goto depth;
     if (e == AT_TOWARD) goto toward;
     push_saves(c, st153::SAVES_0609DA8C);
@@ -131,6 +143,8 @@ toward:
     }
     air_rules(c);
 }
+
+namespace {
 
 void keep_done(sh2_ctx *c) {
     pop_saves(c, st153::SAVES_0609DD8A);
@@ -197,19 +211,6 @@ void keep_away(sh2_ctx *c) {
 
 }  // namespace
 
-// 0609DA8C: task A's attack choice, R4 = the control record (the actor at +8, its opponent at +16).
-SH2_ENTRY void st153_0609DA8C(sh2_ctx *c) {
-    attack(c, AT_HEAD);
-}
-// 0609DAD0: the choice at its depth distance (R3 = the opponent's depth, R0 = 132, R11 = the absolute
-// value, R12 = dX, R9 = dY, the frame and the two words in place).
-SH2_ENTRY void st153_0609DAD0(sh2_ctx *c) {
-    attack(c, AT_DEPTH);
-}
-// 0609DAF0: the choice past the direction toward the opponent (in the first word).
-SH2_ENTRY void st153_0609DAF0(sh2_ctx *c) {
-    attack(c, AT_TOWARD);
-}
 // 0609DD8A: task A's keep-away choice, R4 = the control record.
 SH2_ENTRY void st153_0609DD8A(sh2_ctx *c) {
     keep_away(c);

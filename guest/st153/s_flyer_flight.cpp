@@ -13,6 +13,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st153/st153.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -34,9 +35,19 @@ void drag(sh2_ctx *c, uint32_t field) {
     wr32(c->r[14] + field, v);
 }
 
-enum flight_from { F_DEPTH, F_DIVES };
+enum flight_from : uint32_t {
+    // 0609D088: the flight at its depth steering (R2 the held word, R3 = 0x8000; R4 = 0.25, R5 = -0.25,
+    // R6 = 0x20, R12 = 1, R13 = 0, R14 the actor, the frame pushed).
+    F_DEPTH = 0x0609D088u,
+    // 0609D24C: the flight at its dives' test (R0 = slot 2's completed byte, R3 = actor + 288, R4 the changed
+    // word, R7 = actor + 296, R12 = 1, R13 = 0, R14 the actor, the frame pushed).
+    F_DIVES = 0x0609D24Cu,
+};
 
-void flight(sh2_ctx *c, flight_from from) {
+}  // namespace
+
+SH2_INNER(st153_flight, 0x0609D088u, 0x0609D24Cu)
+void st153_flight(sh2_ctx *c, uint32_t from) {
     uint32_t a = c->r[14], v;
     if (from == F_DIVES) goto dives;
     // The depth steering: R2 the held word, R3 = 0x8000.
@@ -141,6 +152,8 @@ leave:
     RTS(c);
 }
 
+namespace {
+
 // The stream's projectile from its X on (R0 = 124, R1 the shooter's X, R2 = 0x3800, R3 the X offset):
 // the rest of its fields, the stats copy, the phase, then the flight at the animation's end.
 void stream_from_x(sh2_ctx *c) {
@@ -198,14 +211,4 @@ void stream_from_x(sh2_ctx *c) {
 // 0x3800, R3 the X offset, R4 = 1, R13 the shooter, R14 the projectile, the frame and its halfwords).
 SH2_ENTRY void st153_0609CCB0(sh2_ctx *c) {
     stream_from_x(c);
-}
-// 0609D088: the flight at its depth steering (R2 the held word, R3 = 0x8000; R4 = 0.25, R5 = -0.25,
-// R6 = 0x20, R12 = 1, R13 = 0, R14 the actor, the frame pushed).
-SH2_ENTRY void st153_0609D088(sh2_ctx *c) {
-    flight(c, F_DEPTH);
-}
-// 0609D24C: the flight at its dives' test (R0 = slot 2's completed byte, R3 = actor + 288, R4 the changed
-// word, R7 = actor + 296, R12 = 1, R13 = 0, R14 the actor, the frame pushed).
-SH2_ENTRY void st153_0609D24C(sh2_ctx *c) {
-    flight(c, F_DIVES);
 }
