@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/actor_parts.h"
 #include "guest/st212/st212.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0606A50A(sh2_ctx *c);
@@ -72,9 +73,19 @@ SH2_ENTRY void st212_060993F4(sh2_ctx *c) {
 // address at the state dispatch.
 namespace {
 
-enum head_entry : uint32_t { H_START = 0x0609815Cu, H_RUNNING = 0x060985E4u, H_METER = 0x0609864Eu };
+enum head_entry : uint32_t {
+    // 0609815C: the routine's head, R4 = the actor.
+    H_START = 0x0609815Cu,
+    // 060985E4: the running frame from its scales (the frame pushed, R11 = 256).
+    H_RUNNING = 0x060985E4u,
+    // 0609864E: the meter's regain past its first shift (R0 = 250, R1 = the meter, R3 = ceiling / 4).
+    H_METER = 0x0609864Eu,
+};
 
-void head(sh2_ctx *c, uint32_t at) {
+}  // namespace
+
+SH2_INNER(st212_head, 0x0609815Cu, 0x060985E4u, 0x0609864Eu)
+void st212_head(sh2_ctx *c, uint32_t at) {
     int32_t t = 0;
     switch (at) {
     case H_RUNNING: goto running;
@@ -176,19 +187,4 @@ running:
 exit:
     pop_saves(c, st212::SAVES_0609815C);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609815C: the routine's head, R4 = the actor.
-SH2_ENTRY void st212_0609815C(sh2_ctx *c) {
-    head(c, H_START);
-}
-// 060985E4: the running frame from its scales (the frame pushed, R11 = 256).
-SH2_ENTRY void st212_060985E4(sh2_ctx *c) {
-    head(c, H_RUNNING);
-}
-// 0609864E: the meter's regain past its first shift (R0 = 250, R1 = the meter, R3 = ceiling / 4).
-SH2_ENTRY void st212_0609864E(sh2_ctx *c) {
-    head(c, H_METER);
 }

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st013_0609AA4C(sh2_ctx *c);
@@ -31,9 +32,17 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306,
 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, st212::EMPTY_STEP);
 
-enum setup_entry : uint32_t { E_SETUP = 0x0609820Cu, E_CASE_728 = 0x06098524u };
+enum setup_entry : uint32_t {
+    // 0609820C: the set-up from its start.
+    E_SETUP = 0x0609820Cu,
+    // 06098524: set-up case 728 (the empty routine for the actor), then the common end.
+    E_CASE_728 = 0x06098524u,
+};
 
-void setup(sh2_ctx *c, uint32_t at) {
+}  // namespace
+
+SH2_INNER(st212_setup, 0x0609820Cu, 0x06098524u)
+void st212_setup(sh2_ctx *c, uint32_t at) {
     stage_kind_case k{};
     int16_t d = 728;
     if (at == E_CASE_728) goto case_block;
@@ -68,15 +77,4 @@ common_end:
         GCALL(c, game::F_0606F0E8, 0x060985DEu);
     }
     GJUMP(c, st212::F_060993C4);
-}
-
-}  // namespace
-
-// 0609820C: the set-up from its start.
-SH2_ENTRY void st212_0609820C(sh2_ctx *c) {
-    setup(c, E_SETUP);
-}
-// 06098524: set-up case 728 (the empty routine for the actor), then the common end.
-SH2_ENTRY void st212_06098524(sh2_ctx *c) {
-    setup(c, E_CASE_728);
 }

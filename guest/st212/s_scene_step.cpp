@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -16,8 +17,11 @@ namespace {
 constexpr uint32_t T_SCENE = 12, T_CENTRE = 56, T_SLOT_COUNT = 80;
 
 enum entry : uint32_t {
+    // 06099B0C: the scene step, R4 = the slot, R5 = the task record, R6 = the companion index (255: none).
     E_START = 0x06099B0Cu,
-    E_SWITCH = 0x06099B48u,   // the state switch (R0 = the state), then the case
+    // 06099B48: the state switch, R0 = the state (R4 its address, R5 the action).
+    E_SWITCH = 0x06099B48u,  // the state switch (R0 = the state), then the case
+    // 06099EC8: case 854's end: the actor's state 2 (removal), the slot's state 15, the return.
     E_REMOVED = 0x06099EC8u,  // case 854's end at 0: the removal order, state 15
 };
 
@@ -41,7 +45,10 @@ void place(const sh2_ctx *c, uint32_t x, uint32_t depth) {
     wr32(c->r[14] + act::DEPTH, depth);
 }
 
-void step(sh2_ctx *c, uint32_t at) {
+}  // namespace
+
+SH2_INNER(st212_step, 0x06099B0Cu, 0x06099B48u, 0x06099EC8u)
+void st212_step(sh2_ctx *c, uint32_t at) {
     int16_t v = 0;
     switch (at) {
     case E_SWITCH: goto state_switch;
@@ -190,19 +197,4 @@ done:
 leave:
     pop_saves(c, st212::SAVES_06099B0C);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099B0C: the scene step, R4 = the slot, R5 = the task record, R6 = the companion index (255: none).
-SH2_ENTRY void st212_06099B0C(sh2_ctx *c) {
-    step(c, E_START);
-}
-// 06099B48: the state switch, R0 = the state (R4 its address, R5 the action).
-SH2_ENTRY void st212_06099B48(sh2_ctx *c) {
-    step(c, E_SWITCH);
-}
-// 06099EC8: case 854's end: the actor's state 2 (removal), the slot's state 15, the return.
-SH2_ENTRY void st212_06099EC8(sh2_ctx *c) {
-    step(c, E_REMOVED);
 }

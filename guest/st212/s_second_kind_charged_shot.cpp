@@ -11,13 +11,23 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t DESC = game::SPAWN_REQUEST, EFFECT = game::EFFECT_REQUEST;
 
-enum shot_entry { S_START, S_FIRST_GLOW, S_SECOND_GLOW, S_SIZED };
+enum shot_entry : uint32_t {
+    // 0609CCD0: motion mode 29, R4 = the actor.
+    S_START = 0x0609CCD0u,
+    // 0609CDD6: past the first glow object (R13 = the description record, R11/R10 = the charge point).
+    S_FIRST_GLOW = 0x0609CDD6u,
+    // 0609CE74: past the second glow object (the same registers, R0 = 42): the sparks on.
+    S_SECOND_GLOW = 0x0609CE74u,
+    // 0609D088: the shot's size stored from R0 at R1 (R5 = R13 = the shot), then the rest of the shot.
+    S_SIZED = 0x0609D088u,
+};
 
 // The frame's longword released and the saves popped, the return.
 void leave(sh2_ctx *c) {
@@ -36,9 +46,12 @@ uint32_t size_num(uint32_t a) {
     return (uint32_t)((int32_t)rds16(a + act::SCALE) * (int32_t)rd32(a + act::MOTION_WORD));
 }
 
+}  // namespace
+
 // From its entries: R14 = the actor, R13 = the description record or the shot, R11/R10 = the charge
 // point, R9 = 256, R8 = 0, the whole frame and its longword (the sine) on the stack.
-void charged_shot(sh2_ctx *c, shot_entry e) {
+SH2_INNER(st212_charged_shot, 0x0609CCD0u, 0x0609CDD6u, 0x0609CE74u, 0x0609D088u)
+void st212_charged_shot(sh2_ctx *c, uint32_t e) {
     uint32_t k = 0;
     switch (e) {
     case S_START: break;
@@ -135,23 +148,4 @@ sized:
     GCALL_ARGS(c, game::F_0606F434, 0x0609D0BAu, c->r[14], c->r[13]);
     GCALL_ARGS(c, k0::F_060082B4, 0x0609D0C2u, 29u);
     slide(c);
-}
-
-}  // namespace
-
-// 0609CCD0: motion mode 29, R4 = the actor.
-SH2_ENTRY void st212_0609CCD0(sh2_ctx *c) {
-    charged_shot(c, S_START);
-}
-// 0609CDD6: past the first glow object (R13 = the description record, R11/R10 = the charge point).
-SH2_ENTRY void st212_0609CDD6(sh2_ctx *c) {
-    charged_shot(c, S_FIRST_GLOW);
-}
-// 0609CE74: past the second glow object (the same registers, R0 = 42): the sparks on.
-SH2_ENTRY void st212_0609CE74(sh2_ctx *c) {
-    charged_shot(c, S_SECOND_GLOW);
-}
-// 0609D088: the shot's size stored from R0 at R1 (R5 = R13 = the shot), then the rest of the shot.
-SH2_ENTRY void st212_0609D088(sh2_ctx *c) {
-    charged_shot(c, S_SIZED);
 }

@@ -11,6 +11,7 @@
 #include "guest/common/stage_kind_control.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -30,10 +31,16 @@ struct odd_row {
 constexpr odd_row ODD[] = {
     {0x300000, TOWARD, 4}, {0x400000, 0, 1}, {0x500000, 0, 4}, {0x600000, TOWARD, 1}, {0x800000, TOWARD, 4}};
 
+}  // namespace
+
 // From its start or from 0609DAF0 (the double shot's draw through the absolute value, R0 = its value).
 // R14 = A, R13 = O, R12 = DX, R8 = DY, R9 = 4, R10 = the turn routine, R11 = 1, the direction word in the
 // frame's longword.
-void decide(sh2_ctx *c, bool at_double) {
+// 0609D8EC: the decision, R4 = the control record.
+// 0609DAF0: the double shot's draw past its absolute value (R0), the frame and registers as inside.
+SH2_INNER(st212_decide, 0x0609D8ECu, 0x0609DAF0u)
+void st212_decide(sh2_ctx *c, uint32_t entry) {
+    const bool at_double = entry == 0x0609DAF0u;
     const sh2_saves &S = st212::SAVES_0609D8EC;
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
     if (at_double) goto double_drawn;
@@ -119,15 +126,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609D8EC: the decision, R4 = the control record.
-SH2_ENTRY void st212_0609D8EC(sh2_ctx *c) {
-    decide(c, false);
-}
-// 0609DAF0: the double shot's draw past its absolute value (R0), the frame and registers as inside.
-SH2_ENTRY void st212_0609DAF0(sh2_ctx *c) {
-    decide(c, true);
 }

@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -19,7 +20,13 @@ constexpr uint32_t ACTOR_COLOUR = 0x06094616u;    // GAME.BIN data: s16 draw wor
 constexpr uint32_t PARTNER_COLOUR = 0x0609461Au;  // GAME.BIN data: s16 draw word of type 73
 constexpr uint8_t ACTOR_TYPE = 72, PARTNER_TYPE = 73;
 
-enum entry : uint32_t { E_START = 0x0609A2D8u, E_SECOND_CHANCE = 0x0609A488u };
+enum entry : uint32_t {
+    // 0609A2D8: motion mode 26, R4 = the actor.
+    E_START = 0x0609A2D8u,
+    // 0609A488: the second chance's effects past the request's X (R13 = the request, R1 = the height, R2 =
+    // R3 = the height scale), then the rest of the routine.
+    E_SECOND_CHANCE = 0x0609A488u,
+};
 
 void leave(sh2_ctx *c) {
     pop_saves(c, st212::SAVES_0609A2D8);
@@ -54,7 +61,10 @@ void request_rest(const sh2_ctx *c) {
         GCALL((c), (c)->r[9], (ret) + 36);                                                                   \
     } while (0)
 
-void change(sh2_ctx *c, uint32_t at) {
+}  // namespace
+
+SH2_INNER(st212_change, 0x0609A2D8u, 0x0609A488u)
+void st212_change(sh2_ctx *c, uint32_t at) {
     uint32_t q = 0;
     if (at == E_SECOND_CHANCE) goto second_fill;
     push_saves(c, st212::SAVES_0609A2D8);
@@ -158,16 +168,4 @@ frame3:
     }
 done:
     leave(c);
-}
-
-}  // namespace
-
-// 0609A2D8: motion mode 26, R4 = the actor.
-SH2_ENTRY void st212_0609A2D8(sh2_ctx *c) {
-    change(c, E_START);
-}
-// 0609A488: the second chance's effects past the request's X (R13 = the request, R1 = the height, R2 =
-// R3 = the height scale), then the rest of the routine.
-SH2_ENTRY void st212_0609A488(sh2_ctx *c) {
-    change(c, E_SECOND_CHANCE);
 }

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -15,7 +16,13 @@ namespace {
 constexpr uint32_t OBJECT_SIZE = 320, FIRST = 176, END = 528;
 constexpr uint32_t STAT_SCALE = act::STATS + 2;  // u8: the effect objects' extra scale, 1/16 a point
 
-enum entry : uint32_t { E_START = 0x0609A936u, E_LAST_FIELDS = 0x0609AC00u };
+enum entry : uint32_t {
+    // 0609A936: motion mode 32, R4 = the actor.
+    E_START = 0x0609A936u,
+    // 0609AC00: the second effect object's last fields (R0 = 261, R13 = the object, R4 = the actor, R5 = the
+    // object), the frame popped, then the stat bytes copied by a tail call.
+    E_LAST_FIELDS = 0x0609AC00u,
+};
 
 void leave(sh2_ctx *c) {
     c->r[15] += 4;
@@ -56,7 +63,10 @@ void effect_fields(const sh2_ctx *c, int32_t sign, uint32_t reach, uint32_t rise
     wr8(o + obj::BIT, rd8(a + act::BIT));
 }
 
-void gauge_move(sh2_ctx *c, uint32_t at) {
+}  // namespace
+
+SH2_INNER(st212_gauge_move, 0x0609A936u, 0x0609AC00u)
+void st212_gauge_move(sh2_ctx *c, uint32_t at) {
     int32_t d = 0;
     if (at == E_LAST_FIELDS) goto last_fields;
     push_saves(c, st212::SAVES_0609A936);
@@ -117,16 +127,4 @@ last_fields:
 done:
     leave(c);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609A936: motion mode 32, R4 = the actor.
-SH2_ENTRY void st212_0609A936(sh2_ctx *c) {
-    gauge_move(c, E_START);
-}
-// 0609AC00: the second effect object's last fields (R0 = 261, R13 = the object, R4 = the actor, R5 = the
-// object), the frame popped, then the stat bytes copied by a tail call.
-SH2_ENTRY void st212_0609AC00(sh2_ctx *c) {
-    gauge_move(c, E_LAST_FIELDS);
 }
