@@ -64,8 +64,10 @@ SH2_SAME(0x060A5F6E, st032_060A4C16)
 // 060A61C8: the fixed target's reaction step, R4 = the actor: the third point pair at 9999, the side
 // restored, back on its start position while its points are not below 0; a hit below 0 starts the
 // destroyed state by a jump. 060A61E0: the points' test (R2 = the points, R3 = -1).
-namespace {
-void fixed_reaction(sh2_ctx *c, bool at_test) {
+
+SH2_INNER(st222_fixed_reaction, 0x060A61C8u, 0x060A61E0u)
+void st222_fixed_reaction(sh2_ctx *c, uint32_t entry) {
+    const bool at_test = entry == 0x060A61E0u;
     const uint32_t a = c->r[4];
     if (!at_test) {
         wr16(a + act::STUN_MAX, 9999);
@@ -80,13 +82,6 @@ void fixed_reaction(sh2_ctx *c, bool at_test) {
     }
     if (rd8(a + act::REACTION) != 0 && (int32_t)rds16(a + act::POINTS) < 0) GJUMP(c, st222::F_060A5CC6);
     RTS(c);
-}
-}  // namespace
-SH2_ENTRY void st222_060A61C8(sh2_ctx *c) {
-    fixed_reaction(c, false);
-}
-SH2_ENTRY void st222_060A61E0(sh2_ctx *c) {
-    fixed_reaction(c, true);
 }
 
 namespace {

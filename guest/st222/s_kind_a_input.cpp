@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st222/st222.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -59,9 +60,15 @@ void hop_box() {
         return leave((c), 1);                                                                                \
     } while (0)
 
+}  // namespace
+
 // The command input: 0609B99E pushes R14 and R13 (R14 = the actor); 0609B9A4 the rest of the frame, then
 // the sequences in the order slot 1, 8, 10, 14, 15, then the trigger 0x1000 with slot 14 or 15.
-void command_input(sh2_ctx *c, bool head) {
+// 0609B99E: R4 = the actor.
+// 0609B9A4: R14 = the actor, R14 and R13 pushed.
+SH2_INNER(st222_command_input, 0x0609B99Eu, 0x0609B9A4u)
+void st222_command_input(sh2_ctx *c, uint32_t entry) {
+    const bool head = entry != 0x0609B9A4u;
     if (head) {
         push(c, c->r[14]);
         push(c, c->r[13]);
@@ -101,28 +108,20 @@ clear:
     leave(c, c->r[12]);
 }
 
-}  // namespace
-
-// 0609B99E: R4 = the actor.
-SH2_ENTRY void st222_0609B99E(sh2_ctx *c) {
-    command_input(c, true);
-}
-// 0609B9A4: R14 = the actor, R14 and R13 pushed.
-SH2_ENTRY void st222_0609B9A4(sh2_ctx *c) {
-    command_input(c, false);
-}
 // 0609BADC: the command input's end: the flag at R14 + R0 cleared, the frame released, R0 = 1.
 SH2_ENTRY void st222_0609BADC(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[13]);
     leave(c, c->r[12]);
 }
 
-namespace {
-
 // The button input: 0609B77E pushes R14 and R13; 0609B782 the rest of the frame (R14 = the actor, R13 =
 // 0, R11 = 1, the direction bits kept below the saves), then the run and the back hop from their
 // sequences, then the buttons 0x0001 (first) and 0x0004 by the held directions.
-void button_input(sh2_ctx *c, bool head) {
+// 0609B77E: R4 = the actor.
+// 0609B782: R4 = the actor, R14 and R13 pushed.
+SH2_INNER(st222_button_input, 0x0609B77Eu, 0x0609B782u)
+void st222_button_input(sh2_ctx *c, uint32_t entry) {
+    const bool head = entry != 0x0609B782u;
     if (head) {
         push(c, c->r[14]);
         push(c, c->r[13]);
@@ -166,17 +165,6 @@ void button_input(sh2_ctx *c, bool head) {
 clear:
     wr8(c->r[14] + c->r[0], c->r[13]);
     leave(c, 1);
-}
-
-}  // namespace
-
-// 0609B77E: R4 = the actor.
-SH2_ENTRY void st222_0609B77E(sh2_ctx *c) {
-    button_input(c, true);
-}
-// 0609B782: R4 = the actor, R14 and R13 pushed.
-SH2_ENTRY void st222_0609B782(sh2_ctx *c) {
-    button_input(c, false);
 }
 
 // 0609B8F4: the velocity-keeping button input, R4 = the actor: the held guard 0x0002, else the newly
