@@ -6,6 +6,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st241/st241.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st153_0609B864(sh2_ctx *c);
@@ -190,7 +191,10 @@ SH2_ENTRY void st241_0609B958(sh2_ctx *c) {
 
 // 0609B988: action 222 at 2.5, +212 cleared first; its stores from the action on by the shared end
 // (R0 = 86, R3 = 222).
-static void set_222(sh2_ctx *c, bool from_slot) {
+// 0609B998: the first call's delay slot (R4 = R14, the frame pushed), then the second call and the end.
+SH2_INNER(st241_set_222, 0x0609B988u, 0x0609B998u)
+void st241_set_222(sh2_ctx *c, uint32_t entry) {
+    const bool from_slot = entry == 0x0609B998u;
     if (!from_slot) {
         push_saves(c, FRAME);
         c->r[14] = c->r[4];
@@ -202,13 +206,6 @@ static void set_222(sh2_ctx *c, bool from_slot) {
     c->r[0] = act::ACTION;
     c->r[3] = 222;
     st212_0609DEA8(c);
-}
-SH2_ENTRY void st241_0609B988(sh2_ctx *c) {
-    set_222(c, false);
-}
-// 0609B998: the first call's delay slot (R4 = R14, the frame pushed), then the second call and the end.
-SH2_ENTRY void st241_0609B998(sh2_ctx *c) {
-    set_222(c, true);
 }
 
 SH2_ENTRY void st241_0609B9BE(sh2_ctx *c) {

@@ -6,6 +6,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st241/st241.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -88,7 +89,10 @@ SH2_ENTRY void st241_0609D19A(sh2_ctx *c) {
 
 // 0609D1CE: action 168, mode 26, 4.0 ahead, then the facing. The calls fall into 0609D1E8 with R0 = 86
 // (the action's offset) and R2 = 168.
-static void set_168(sh2_ctx *c, bool head) {
+// 0609D1E8: R14 = the actor with its frame pushed, the byte R2 stored at R14 + R0; R4 as found.
+SH2_INNER(st241_set_168, 0x0609D1CEu, 0x0609D1E8u)
+void st241_set_168(sh2_ctx *c, uint32_t entry) {
+    const bool head = entry != 0x0609D1E8u;
     if (head) {
         D_CALLS(c, 0x0609D1CEu, true);
         c->r[0] = act::ACTION;
@@ -100,13 +104,6 @@ static void set_168(sh2_ctx *c, bool head) {
     wr32(c->r[14] + act::VX, 0x00040000u);
     pop_saves(c, st241::SAVES_0609D13A);
     GJUMP(c, game::F_0606C66E);
-}
-SH2_ENTRY void st241_0609D1CE(sh2_ctx *c) {
-    set_168(c, true);
-}
-// 0609D1E8: R14 = the actor with its frame pushed, the byte R2 stored at R14 + R0; R4 as found.
-SH2_ENTRY void st241_0609D1E8(sh2_ctx *c) {
-    set_168(c, false);
 }
 
 SH2_ENTRY void st241_0609D206(sh2_ctx *c) {
