@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st242/st242.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -34,9 +35,16 @@ int32_t stance(const sh2_ctx *c) {
     return rds8(c->r[4] + act::CROUCH);
 }
 
+}  // namespace
+
 // The rules from the head, or (at_turn) from the upright turn's test with R5 = the held word, R6 = the
 // facing and R14 = the action; the caller's R14 pushed from the head on.
-void rules(sh2_ctx *c, bool at_turn) {
+// 060A2310: the movement check of actor R4.
+// 060A23C0: the upright turn's test (R5 = the held word, R6 = the facing, R7 = held & 0x20, R14 = the
+// action, T = facing 0), the caller's R14 pushed.
+SH2_INNER(st242_rules, 0x060A2310u, 0x060A23C0u)
+void st242_rules(sh2_ctx *c, uint32_t entry) {
+    const bool at_turn = entry == 0x060A23C0u;
     uint32_t p = 0, a = 0;
     if (at_turn) {
         p = c->r[5], a = c->r[14];
@@ -77,17 +85,4 @@ stopping:
     if (a == 22 && (p & DIRS) == 0) return to(c, game::F_0606AA00);
     c->r[14] = pop(c);
     RTS(c);
-}
-
-}  // namespace
-
-// 060A2310: the movement check of actor R4.
-SH2_ENTRY void st242_060A2310(sh2_ctx *c) {
-    rules(c, false);
-}
-
-// 060A23C0: the upright turn's test (R5 = the held word, R6 = the facing, R7 = held & 0x20, R14 = the
-// action, T = facing 0), the caller's R14 pushed.
-SH2_ENTRY void st242_060A23C0(sh2_ctx *c) {
-    rules(c, true);
 }
