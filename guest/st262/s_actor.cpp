@@ -16,6 +16,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st262/st262.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0606A50A(sh2_ctx *c);
@@ -87,33 +88,65 @@ uint32_t case_at(uint32_t base, int16_t d) {
 
 // Entry points of the body.
 enum entry_point : uint32_t {
+    // 06098144: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+    // registers and dispatches on the state word.
     E_START = 0x06098144u,
+    // 0609820C: the set-up by kind, R4 = the resource directory, R3 = the kind, R0 = the box data's offset:
+    // the directory entry's third word, the kind's set-up case, then the tail.
     E_SETUP = 0x0609820Cu,
+    // 06098524: set-up case 752, the delay slot of case 748's call: R4 = the actor, then the tail.
     E_SETUP_R4 = 0x06098524u,
-    E_MAIN = MAIN,
+    // 060985E4: the horizontal scale R0 stored at R1, then the vertical one and the running frame's upkeep.
+    E_MAIN = 0x060985E4u,
+    // 0609864E: the gauge capped at its maximum, then the bounds, the shake, the pad and the steps.
     E_GAUGE_CLAMP = 0x0609864Eu,
+    // 060988FC: pre-step case 252 (the interpreted routine twice), then the step loop.
     E_PRE_252 = 0x060988FCu,
+    // 0609895A: pre-step case 336 from its second call's delay slot: R4 = the actor, then the step loop.
     E_PRE_336_R4 = 0x0609895Au,
+    // 06098E5E: step case 216's second call (the interpreted routine), then the join.
     E_STEP_216_SECOND = 0x06098E5Eu,
+    // 06098E92: step case 264 from its second call's delay slot: R4 = the actor, then the join.
     E_STEP_264_R4 = 0x06098E92u,
+    // 06098F14: step case 392's branch to the join.
     E_STEP_392_JOIN = 0x06098F14u,
+    // 06098FA8: step case 544's second call, of the routine in R3; then the join.
     E_STEP_544_R3 = 0x06098FA8u,
+    // 06098FE0: step case 608 (the interpreted routine twice), then the join.
     E_STEP_608 = 0x06098FE0u,
+    // 06099018: step case 656's second call, of the routine in R2; then the join.
     E_STEP_656_R2 = 0x06099018u,
+    // 06099074: step case 752 from its first call's delay slot: R4 = the actor, its second call, the join.
     E_STEP_752_R4 = 0x06099074u,
+    // 060990EC: step case 864's branch to the join.
     E_STEP_864_JOIN = 0x060990ECu,
+    // 06099126: step case 928's second call (GAME.BIN's kind motion), then the join.
     E_STEP_928_SECOND = 0x06099126u,
+    // 06099190: step case 1040 (the interpreted routine once), then the join.
     E_STEP_1040 = 0x06099190u,
+    // 06099194: step case 1040 from its call's delay slot: R4 = the actor, then the join.
     E_STEP_1040_R4 = 0x06099194u,
+    // 060992EC: a mirrored frame's X displacement, R3 negated into R14 + R0; then the move and the loop.
     E_MIRROR_DX = 0x060992ECu,
+    // 06099336: the frame's boxes through R3 with R6 = the actor, R7 its box data; then the drawing.
     E_BOXES = 0x06099336u,
+    // 06099380: the screen test past its left bound: screen X R4 against R1, then the vertical one by R3.
     E_ON_SCREEN = 0x06099380u,
+    // 060993AC: the next state, then the common return.
     E_STATE_STEP = 0x060993ACu,
+    // 060993DC: state 3: the slot's entries cleared, the record drawn with pattern 0, then freed.
     E_REMOVAL = 0x060993DCu,
+    // 060993F0: the removal's last table entry, R0 + R4; then the drawing and the free.
     E_REMOVAL_LAST = 0x060993F0u,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st262_actor, 0x06098144u, 0x0609820Cu, 0x06098524u, 0x060985E4u, 0x0609864Eu, 0x060988FCu,
+          0x0609895Au, 0x06098E5Eu, 0x06098E92u, 0x06098F14u, 0x06098FA8u, 0x06098FE0u, 0x06099018u,
+          0x06099074u, 0x060990ECu, 0x06099126u, 0x06099190u, 0x06099194u, 0x060992ECu, 0x06099336u,
+          0x06099380u, 0x060993ACu, 0x060993DCu, 0x060993F0u)
+void st262_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     switch (e) {
@@ -403,105 +436,5 @@ exit:
     vs_0606A50A(c);
 }
 
-}  // namespace
-
-// 06098144: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the state word.
-SH2_ENTRY void st262_06098144(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the set-up by kind, R4 = the resource directory, R3 = the kind, R0 = the box data's offset:
-// the directory entry's third word, the kind's set-up case, then the tail.
-SH2_ENTRY void st262_0609820C(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 06098524: set-up case 752, the delay slot of case 748's call: R4 = the actor, then the tail.
-SH2_ENTRY void st262_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_R4);
-}
-// 060985E4: the horizontal scale R0 stored at R1, then the vertical one and the running frame's upkeep.
-SH2_ENTRY void st262_060985E4(sh2_ctx *c) {
-    actor(c, E_MAIN);
-}
-// 0609864E: the gauge capped at its maximum, then the bounds, the shake, the pad and the steps.
-SH2_ENTRY void st262_0609864E(sh2_ctx *c) {
-    actor(c, E_GAUGE_CLAMP);
-}
-// 060988FC: pre-step case 252 (the interpreted routine twice), then the step loop.
-SH2_ENTRY void st262_060988FC(sh2_ctx *c) {
-    actor(c, E_PRE_252);
-}
-// 0609895A: pre-step case 336 from its second call's delay slot: R4 = the actor, then the step loop.
-SH2_ENTRY void st262_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_336_R4);
-}
-// 06098E5E: step case 216's second call (the interpreted routine), then the join.
-SH2_ENTRY void st262_06098E5E(sh2_ctx *c) {
-    actor(c, E_STEP_216_SECOND);
-}
-// 06098E92: step case 264 from its second call's delay slot: R4 = the actor, then the join.
-SH2_ENTRY void st262_06098E92(sh2_ctx *c) {
-    actor(c, E_STEP_264_R4);
-}
 // 060990AA, step case 800 from its second call's delay slot, is the same code.
 SH2_SAME(0x060990AA, st262_06098E92)
-// 06098F14: step case 392's branch to the join.
-SH2_ENTRY void st262_06098F14(sh2_ctx *c) {
-    actor(c, E_STEP_392_JOIN);
-}
-// 06098FA8: step case 544's second call, of the routine in R3; then the join.
-SH2_ENTRY void st262_06098FA8(sh2_ctx *c) {
-    actor(c, E_STEP_544_R3);
-}
-// 06098FE0: step case 608 (the interpreted routine twice), then the join.
-SH2_ENTRY void st262_06098FE0(sh2_ctx *c) {
-    actor(c, E_STEP_608);
-}
-// 06099018: step case 656's second call, of the routine in R2; then the join.
-SH2_ENTRY void st262_06099018(sh2_ctx *c) {
-    actor(c, E_STEP_656_R2);
-}
-// 06099074: step case 752 from its first call's delay slot: R4 = the actor, its second call, the join.
-SH2_ENTRY void st262_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_752_R4);
-}
-// 060990EC: step case 864's branch to the join.
-SH2_ENTRY void st262_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_864_JOIN);
-}
-// 06099126: step case 928's second call (GAME.BIN's kind motion), then the join.
-SH2_ENTRY void st262_06099126(sh2_ctx *c) {
-    actor(c, E_STEP_928_SECOND);
-}
-// 06099190: step case 1040 (the interpreted routine once), then the join.
-SH2_ENTRY void st262_06099190(sh2_ctx *c) {
-    actor(c, E_STEP_1040);
-}
-// 06099194: step case 1040 from its call's delay slot: R4 = the actor, then the join.
-SH2_ENTRY void st262_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_1040_R4);
-}
-// 060992EC: a mirrored frame's X displacement, R3 negated into R14 + R0; then the move and the loop.
-SH2_ENTRY void st262_060992EC(sh2_ctx *c) {
-    actor(c, E_MIRROR_DX);
-}
-// 06099336: the frame's boxes through R3 with R6 = the actor, R7 its box data; then the drawing.
-SH2_ENTRY void st262_06099336(sh2_ctx *c) {
-    actor(c, E_BOXES);
-}
-// 06099380: the screen test past its left bound: screen X R4 against R1, then the vertical one by R3.
-SH2_ENTRY void st262_06099380(sh2_ctx *c) {
-    actor(c, E_ON_SCREEN);
-}
-// 060993AC: the next state, then the common return.
-SH2_ENTRY void st262_060993AC(sh2_ctx *c) {
-    actor(c, E_STATE_STEP);
-}
-// 060993DC: state 3: the slot's entries cleared, the record drawn with pattern 0, then freed.
-SH2_ENTRY void st262_060993DC(sh2_ctx *c) {
-    actor(c, E_REMOVAL);
-}
-// 060993F0: the removal's last table entry, R0 + R4; then the drawing and the free.
-SH2_ENTRY void st262_060993F0(sh2_ctx *c) {
-    actor(c, E_REMOVAL_LAST);
-}

@@ -11,15 +11,25 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st262/st262.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 // --- The handler ------------------------------------------------------------------------------------
 
-enum handler_entry { H_START, H_ACTIVATE, H_TARGET };
+enum handler_entry : uint32_t {
+    // 0609BD2C: the sub-task's handler, R4 = its record. 0609BDB4: the activation (R13 = the actor, R12 = 0).
+    // 0609BDEA: the target drawn (R0) stored, then the rest of the active step.
+    H_START = 0x0609BD2Cu,
+    H_ACTIVATE = 0x0609BDB4u,
+    H_TARGET = 0x0609BDEAu,
+};
 
-void handler(sh2_ctx *c, handler_entry e) {
+}  // namespace
+
+SH2_INNER(st262_handler, 0x0609BD2Cu, 0x0609BDB4u, 0x0609BDEAu)
+void st262_handler(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case H_START: break;
     case H_ACTIVATE: goto activate;
@@ -97,9 +107,19 @@ done:
     RTS(c);
 }
 
+namespace {
+
 // --- The choice -------------------------------------------------------------------------------------
 
-enum choice_entry { C_START, C_ODD_SPECIAL, C_AIR_CLOSE, C_LOW_SPECIAL };
+enum choice_entry : uint32_t {
+    // 0609BE64: the choice, R4 = the record. 0609BFF4: the odd rules from the special move's draw on.
+    // 0609C24C: the close jump's changed word (slot 8's completion byte set), then the facing step.
+    // 0609C3CC: the lower actor's special move.
+    C_START = 0x0609BE64u,
+    C_ODD_SPECIAL = 0x0609BFF4u,
+    C_AIR_CLOSE = 0x0609C24Cu,
+    C_LOW_SPECIAL = 0x0609C3CCu,
+};
 
 // R14 = the actor a, R12 = the opponent o, R11 = dX, R8 = dH, R13 = 1, R9 = 0x800000, R10 = the facing
 // step; the local longword the direction bit toward o.
@@ -116,7 +136,10 @@ int32_t pts(const sh2_ctx *c) {
     return (int32_t)rds16(c->r[14] + act::GAUGE);
 }
 
-void choice(sh2_ctx *c, choice_entry e) {
+}  // namespace
+
+SH2_INNER(st262_choice, 0x0609BE64u, 0x0609BFF4u, 0x0609C24Cu, 0x0609C3CCu)
+void st262_choice(sh2_ctx *c, uint32_t e) {
     uint32_t n = 0, changed = 0, held = 0, pressed = 0;
     bool face = false;
     switch (e) {
@@ -312,33 +335,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, st262::SAVES_0609BE64);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609BD2C: the sub-task's handler, R4 = its record. 0609BDB4: the activation (R13 = the actor, R12 = 0).
-// 0609BDEA: the target drawn (R0) stored, then the rest of the active step.
-SH2_ENTRY void st262_0609BD2C(sh2_ctx *c) {
-    handler(c, H_START);
-}
-SH2_ENTRY void st262_0609BDB4(sh2_ctx *c) {
-    handler(c, H_ACTIVATE);
-}
-SH2_ENTRY void st262_0609BDEA(sh2_ctx *c) {
-    handler(c, H_TARGET);
-}
-// 0609BE64: the choice, R4 = the record. 0609BFF4: the odd rules from the special move's draw on.
-// 0609C24C: the close jump's changed word (slot 8's completion byte set), then the facing step.
-// 0609C3CC: the lower actor's special move.
-SH2_ENTRY void st262_0609BE64(sh2_ctx *c) {
-    choice(c, C_START);
-}
-SH2_ENTRY void st262_0609BFF4(sh2_ctx *c) {
-    choice(c, C_ODD_SPECIAL);
-}
-SH2_ENTRY void st262_0609C24C(sh2_ctx *c) {
-    choice(c, C_AIR_CLOSE);
-}
-SH2_ENTRY void st262_0609C3CC(sh2_ctx *c) {
-    choice(c, C_LOW_SPECIAL);
 }

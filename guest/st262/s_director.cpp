@@ -13,6 +13,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st262/st262.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -44,16 +45,29 @@ constexpr uint32_t RET_OPEN_STEPS[7] = {0x06099804u, 0x0609980Eu, 0x06099818u, 0
                                         0x0609982Cu, 0x06099836u, 0x06099840u};
 
 enum entry_point : uint32_t {
+    // 06099440: the hook, R4 = the event record: R14 to R11 pushed, R14 = the record, R2 = the exit byte's
+    // address, then the rest.
     E_START = 0x06099440u,
+    // 0609944C: the rest of the frame past its first four pushes.
     E_FRAME = 0x0609944Cu,
+    // 06099482: the palettes' variant B (R13 = the palette installer, R12 = 1), then the phase.
     E_COLOURS_B = 0x06099482u,
+    // 0609948E: variant B's second palette at R5 = its colour entry, the third, then the phase.
     E_COLOURS_B2 = 0x0609948Eu,
+    // 060994C4: the stage start's framing: the target X R3 and the half-width at R14 + R0, the camera.
     E_FRAMING = 0x060994C4u,
+    // 0609956C: the closing event from its first scripted step's delay slot: R4 = R6, the other five steps.
     E_CLOSE_STEPS_1 = 0x0609956Cu,
+    // 06099594: the closing event from its fifth scripted step's delay slot: R4 = the slot at R3, the sixth.
     E_CLOSE_STEPS_5 = 0x06099594u,
+    // 06099670: closing step 1 with the window centred: the count-down, then message 2.
     E_CENTRED = 0x06099670u,
+    // 06099770: the colour fill's loop head: the two entries at R2 and R3, then the groups from R5 while T is
+    // clear, then the hand-over.
     E_FILL = 0x06099770u,
+    // 060997F2: opening step 3, the ratio byte's count-down.
     E_OPEN_FADE = 0x060997F2u,
+    // 06099866: opening step 0's spawn through R3 with the request at R4 (R0 = its byte +6), then the rest.
     E_SPAWN = 0x06099866u,
 };
 
@@ -68,7 +82,11 @@ void set_states(uint32_t rec, uint32_t v, int first) {
         if (rd32((c)->r[14] + TIMER) != 0) goto done;                                                        \
     } while (0)
 
-void director(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st262_director, 0x06099440u, 0x0609944Cu, 0x06099482u, 0x0609948Eu, 0x060994C4u, 0x0609956Cu,
+          0x06099594u, 0x06099670u, 0x06099770u, 0x060997F2u, 0x06099866u)
+void st262_director(sh2_ctx *c, uint32_t e) {
     uint32_t a = 0;
     int i = 0;
     switch (e) {
@@ -331,53 +349,8 @@ done:
     RTS(c);
 }
 
+namespace {
+
 #undef COUNTDOWN
 
 }  // namespace
-
-// 06099440: the hook, R4 = the event record: R14 to R11 pushed, R14 = the record, R2 = the exit byte's
-// address, then the rest.
-SH2_ENTRY void st262_06099440(sh2_ctx *c) {
-    director(c, E_START);
-}
-// 0609944C: the rest of the frame past its first four pushes.
-SH2_ENTRY void st262_0609944C(sh2_ctx *c) {
-    director(c, E_FRAME);
-}
-// 06099482: the palettes' variant B (R13 = the palette installer, R12 = 1), then the phase.
-SH2_ENTRY void st262_06099482(sh2_ctx *c) {
-    director(c, E_COLOURS_B);
-}
-// 0609948E: variant B's second palette at R5 = its colour entry, the third, then the phase.
-SH2_ENTRY void st262_0609948E(sh2_ctx *c) {
-    director(c, E_COLOURS_B2);
-}
-// 060994C4: the stage start's framing: the target X R3 and the half-width at R14 + R0, the camera.
-SH2_ENTRY void st262_060994C4(sh2_ctx *c) {
-    director(c, E_FRAMING);
-}
-// 0609956C: the closing event from its first scripted step's delay slot: R4 = R6, the other five steps.
-SH2_ENTRY void st262_0609956C(sh2_ctx *c) {
-    director(c, E_CLOSE_STEPS_1);
-}
-// 06099594: the closing event from its fifth scripted step's delay slot: R4 = the slot at R3, the sixth.
-SH2_ENTRY void st262_06099594(sh2_ctx *c) {
-    director(c, E_CLOSE_STEPS_5);
-}
-// 06099670: closing step 1 with the window centred: the count-down, then message 2.
-SH2_ENTRY void st262_06099670(sh2_ctx *c) {
-    director(c, E_CENTRED);
-}
-// 06099770: the colour fill's loop head: the two entries at R2 and R3, then the groups from R5 while T is
-// clear, then the hand-over.
-SH2_ENTRY void st262_06099770(sh2_ctx *c) {
-    director(c, E_FILL);
-}
-// 060997F2: opening step 3, the ratio byte's count-down.
-SH2_ENTRY void st262_060997F2(sh2_ctx *c) {
-    director(c, E_OPEN_FADE);
-}
-// 06099866: opening step 0's spawn through R3 with the request at R4 (R0 = its byte +6), then the rest.
-SH2_ENTRY void st262_06099866(sh2_ctx *c) {
-    director(c, E_SPAWN);
-}

@@ -16,6 +16,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st262/st262.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -26,7 +27,22 @@ constexpr uint32_t CHARGE = act::MOTION_WORD;  // s32 the charge, 16.16
 constexpr uint32_t STATS_268 = 268;
 constexpr uint32_t PROJECTILE = 0x0607B5EAu;  // GAME.BIN's handler of the ring's projectiles
 
-enum entry_point { E_START, E_PARTICLE_Z, E_PARTICLE_END, E_BALL, E_BALL_FAR, E_BLOCK5, E_SIZE, E_ALLOC3 };
+enum entry_point : uint32_t {
+    // 0609AABC: motion mode 33 for actor R4. 0609AC00: the third draw's delay slot (R0 the particle's start
+    // height, taken as the third draw too). 0609AC66: the particle request's last fields from R4, its spawn,
+    // the point and the charge. 0609AD0C: the ball by the step in R0. 0609AD60: the far emission point.
+    // 0609AFD8: a projectile's fifth block at R4 + R11, then its fields. 0609B0E4: its size from R0.
+    // 0609B138:
+    // the third projectile's allocation through R2 (R5 = R9).
+    E_START = 0x0609AABCu,
+    E_PARTICLE_Z = 0x0609AC00u,
+    E_PARTICLE_END = 0x0609AC66u,
+    E_BALL = 0x0609AD0Cu,
+    E_BALL_FAR = 0x0609AD60u,
+    E_BLOCK5 = 0x0609AFD8u,
+    E_SIZE = 0x0609B0E4u,
+    E_ALLOC3 = 0x0609B138u,
+};
 
 // s x h166 (s = -1 for facing 0, +1 for facing 1), shifted; its product left in MACL.
 uint32_t side(sh2_ctx *c, int shift) {
@@ -43,7 +59,11 @@ uint32_t ret_at(uint32_t copy, uint32_t i) {
     return 0x0609AE80u + 0x50u * copy + 4u * i;
 }
 
-void charge(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st262_charge, 0x0609AABCu, 0x0609AC00u, 0x0609AC66u, 0x0609AD0Cu, 0x0609AD60u, 0x0609AFD8u,
+          0x0609B0E4u, 0x0609B138u)
+void st262_charge(sh2_ctx *c, uint32_t e) {
     uint32_t copy = 0;
     switch (e) {
     case E_START: break;
@@ -235,36 +255,4 @@ leave:
     c->r[15] += 16;
     pop_saves(c, st262::SAVES_0609A7BE);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609AABC: motion mode 33 for actor R4. 0609AC00: the third draw's delay slot (R0 the particle's start
-// height, taken as the third draw too). 0609AC66: the particle request's last fields from R4, its spawn,
-// the point and the charge. 0609AD0C: the ball by the step in R0. 0609AD60: the far emission point.
-// 0609AFD8: a projectile's fifth block at R4 + R11, then its fields. 0609B0E4: its size from R0. 0609B138:
-// the third projectile's allocation through R2 (R5 = R9).
-SH2_ENTRY void st262_0609AABC(sh2_ctx *c) {
-    charge(c, E_START);
-}
-SH2_ENTRY void st262_0609AC00(sh2_ctx *c) {
-    charge(c, E_PARTICLE_Z);
-}
-SH2_ENTRY void st262_0609AC66(sh2_ctx *c) {
-    charge(c, E_PARTICLE_END);
-}
-SH2_ENTRY void st262_0609AD0C(sh2_ctx *c) {
-    charge(c, E_BALL);
-}
-SH2_ENTRY void st262_0609AD60(sh2_ctx *c) {
-    charge(c, E_BALL_FAR);
-}
-SH2_ENTRY void st262_0609AFD8(sh2_ctx *c) {
-    charge(c, E_BLOCK5);
-}
-SH2_ENTRY void st262_0609B0E4(sh2_ctx *c) {
-    charge(c, E_SIZE);
-}
-SH2_ENTRY void st262_0609B138(sh2_ctx *c) {
-    charge(c, E_ALLOC3);
 }

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st262/st262.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0606BCC8(sh2_ctx *c);
@@ -41,7 +42,13 @@ constexpr check CHECKS[] = {
     {0x08, st262::F_0609B81E, 0x0609BC28u},
 };
 
-void check_sequence(sh2_ctx *c, bool inner) {
+}  // namespace
+
+// 0609BBCC: the check sequence of actor R4. 0609BBE6: past the movement check (R14 = the actor, the
+// frame built).
+SH2_INNER(st262_check_sequence, 0x0609BBCCu, 0x0609BBE6u)
+void st262_check_sequence(sh2_ctx *c, uint32_t entry) {
+    const bool inner = entry == 0x0609BBE6u;
     if (inner) goto checks;
     push_saves(c, st262::SAVES_0609BBCC);
     c->r[14] = c->r[4];
@@ -65,6 +72,8 @@ done:
     vs_0606BCC8(c);
 }
 
+namespace {
+
 // --- The motion step -------------------------------------------------------------------------------
 
 struct motion {
@@ -78,9 +87,18 @@ constexpr motion MOTIONS[] = {
     {33, st262::F_0609AABC, 0x0609BCB6u},
 };
 
-enum motion_entry { M_START, M_MODE26, M_AFTER };
+enum motion_entry : uint32_t {
+    // 0609BC32: the motion step of actor R4 by its motion mode. 0609BC5C: the mode-26 arm. 0609BCC0: the
+    // checks run again when the motion asked (R14 = the actor, the frame built), then the return.
+    M_START = 0x0609BC32u,
+    M_MODE26 = 0x0609BC5Cu,
+    M_AFTER = 0x0609BCC0u,
+};
 
-void motion_step(sh2_ctx *c, motion_entry e) {
+}  // namespace
+
+SH2_INNER(st262_motion_step, 0x0609BC32u, 0x0609BC5Cu, 0x0609BCC0u)
+void st262_motion_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case M_START: break;
     case M_MODE26:
@@ -112,9 +130,17 @@ after:
     RTS(c);
 }
 
+namespace {
+
 // --- The reaction step ------------------------------------------------------------------------------
 
-void reaction_step(sh2_ctx *c, bool inner) {
+}  // namespace
+
+// 0609BCD8: the reaction step of actor R4. 0609BCF2: the cut of actions 96 to 98 (R0 = the
+// acceleration's offset).
+SH2_INNER(st262_reaction_step, 0x0609BCD8u, 0x0609BCF2u)
+void st262_reaction_step(sh2_ctx *c, uint32_t entry) {
+    const bool inner = entry == 0x0609BCF2u;
     if (inner) goto cut;
     push_saves(c, st262::SAVES_0609BBCC);
     c->r[14] = c->r[4];
@@ -145,11 +171,30 @@ hand_on:
     st092_0609B94C(c);
 }
 
+namespace {
+
 // --- The pad check ----------------------------------------------------------------------------------
 
-enum pad_entry { P_START, P_SLOT2, P_SLOT4_DONE, P_ROWS, P_BOX_REST, P_DOWN_SECOND, P_NONE };
+enum pad_entry : uint32_t {
+    // 0609B676: the pad check of actor R4. 0609B6A8: slot 2's dash from its facing store at R14 + R0.
+    // 0609B704: slot 4's hop done (its completion byte cleared, 1). 0609B744: the rows past direction 0 and
+    // 0x80 (R12 the direction bits, R5 and R4 the two buttons, R6 the held word). 0609B782: the box's second
+    // half (R4 the descriptor, R5 = 8, R0 = 16, R3 the box routine). 0609B7B2: direction 0x20's second button
+    // (R4). 0609B80E: R0 = 0 and the return.
+    P_START = 0x0609B676u,
+    P_SLOT2 = 0x0609B6A8u,
+    P_SLOT4_DONE = 0x0609B704u,
+    P_ROWS = 0x0609B744u,
+    P_BOX_REST = 0x0609B782u,
+    P_DOWN_SECOND = 0x0609B7B2u,
+    P_NONE = 0x0609B80Eu,
+};
 
-void pad_check(sh2_ctx *c, pad_entry e) {
+}  // namespace
+
+SH2_INNER(st262_pad_check, 0x0609B676u, 0x0609B6A8u, 0x0609B704u, 0x0609B744u, 0x0609B782u, 0x0609B7B2u,
+          0x0609B80Eu)
+void st262_pad_check(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case P_START: break;
     case P_SLOT2: goto slot2;
@@ -298,9 +343,18 @@ leave:
     RTS(c);
 }
 
+namespace {
+
 // --- The mid-air pad check --------------------------------------------------------------------------
 
-enum air_entry { A_START, A_DOWN, A_DOWN_FIRST, A_DOWN_SECOND };
+enum air_entry : uint32_t {
+    // 0609B81E: the mid-air pad check of actor R4. 0609B854: down held (T = button 0x0001 not pressed, R6
+    // the second button). 0609B858: the call of R3, then 1. 0609B866: the second button by T.
+    A_START = 0x0609B81Eu,
+    A_DOWN = 0x0609B854u,
+    A_DOWN_FIRST = 0x0609B858u,
+    A_DOWN_SECOND = 0x0609B866u,
+};
 
 // Pops the check's frame: PR from R15 + 4, R15 += 8.
 void air_pop(sh2_ctx *c) {
@@ -308,7 +362,10 @@ void air_pop(sh2_ctx *c) {
     c->r[15] += 8;
 }
 
-void air_check(sh2_ctx *c, air_entry e) {
+}  // namespace
+
+SH2_INNER(st262_air_check, 0x0609B81Eu, 0x0609B854u, 0x0609B858u, 0x0609B866u)
+void st262_air_check(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case A_START: break;
     case A_DOWN: goto down;
@@ -376,74 +433,4 @@ down_second:
     c->r[0] = 0;
     air_pop(c);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609BBCC: the check sequence of actor R4. 0609BBE6: past the movement check (R14 = the actor, the
-// frame built).
-SH2_ENTRY void st262_0609BBCC(sh2_ctx *c) {
-    check_sequence(c, false);
-}
-SH2_ENTRY void st262_0609BBE6(sh2_ctx *c) {
-    check_sequence(c, true);
-}
-// 0609BC32: the motion step of actor R4 by its motion mode. 0609BC5C: the mode-26 arm. 0609BCC0: the
-// checks run again when the motion asked (R14 = the actor, the frame built), then the return.
-SH2_ENTRY void st262_0609BC32(sh2_ctx *c) {
-    motion_step(c, M_START);
-}
-SH2_ENTRY void st262_0609BC5C(sh2_ctx *c) {
-    motion_step(c, M_MODE26);
-}
-SH2_ENTRY void st262_0609BCC0(sh2_ctx *c) {
-    motion_step(c, M_AFTER);
-}
-// 0609BCD8: the reaction step of actor R4. 0609BCF2: the cut of actions 96 to 98 (R0 = the
-// acceleration's offset).
-SH2_ENTRY void st262_0609BCD8(sh2_ctx *c) {
-    reaction_step(c, false);
-}
-SH2_ENTRY void st262_0609BCF2(sh2_ctx *c) {
-    reaction_step(c, true);
-}
-// 0609B676: the pad check of actor R4. 0609B6A8: slot 2's dash from its facing store at R14 + R0.
-// 0609B704: slot 4's hop done (its completion byte cleared, 1). 0609B744: the rows past direction 0 and
-// 0x80 (R12 the direction bits, R5 and R4 the two buttons, R6 the held word). 0609B782: the box's second
-// half (R4 the descriptor, R5 = 8, R0 = 16, R3 the box routine). 0609B7B2: direction 0x20's second button
-// (R4). 0609B80E: R0 = 0 and the return.
-SH2_ENTRY void st262_0609B676(sh2_ctx *c) {
-    pad_check(c, P_START);
-}
-SH2_ENTRY void st262_0609B6A8(sh2_ctx *c) {
-    pad_check(c, P_SLOT2);
-}
-SH2_ENTRY void st262_0609B704(sh2_ctx *c) {
-    pad_check(c, P_SLOT4_DONE);
-}
-SH2_ENTRY void st262_0609B744(sh2_ctx *c) {
-    pad_check(c, P_ROWS);
-}
-SH2_ENTRY void st262_0609B782(sh2_ctx *c) {
-    pad_check(c, P_BOX_REST);
-}
-SH2_ENTRY void st262_0609B7B2(sh2_ctx *c) {
-    pad_check(c, P_DOWN_SECOND);
-}
-SH2_ENTRY void st262_0609B80E(sh2_ctx *c) {
-    pad_check(c, P_NONE);
-}
-// 0609B81E: the mid-air pad check of actor R4. 0609B854: down held (T = button 0x0001 not pressed, R6
-// the second button). 0609B858: the call of R3, then 1. 0609B866: the second button by T.
-SH2_ENTRY void st262_0609B81E(sh2_ctx *c) {
-    air_check(c, A_START);
-}
-SH2_ENTRY void st262_0609B854(sh2_ctx *c) {
-    air_check(c, A_DOWN);
-}
-SH2_ENTRY void st262_0609B858(sh2_ctx *c) {
-    air_check(c, A_DOWN_FIRST);
-}
-SH2_ENTRY void st262_0609B866(sh2_ctx *c) {
-    air_check(c, A_DOWN_SECOND);
 }

@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st262/st262.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -42,7 +43,16 @@ void recognisers(sh2_ctx *c, int i, bool call_only) {
     RTS(c);
 }
 
-enum move_entry { M_START, M_HELD, M_JUMP, M_STANCE1_RIGHT, M_WALK };
+enum move_entry : uint32_t {
+    // 0609B4BA: the movement choice of actor R4. 0609B4C0: with R5 = the held word, R14 pushed. 0609B552:
+    // the jump test (R0 the action, R6 and R7 the held word's 0x10 and 0x20). 0609B5C0: stance 1's turn
+    // toward increasing X (R6 the facing). 0609B63A: the walk by T (facing 0) and R6.
+    M_START = 0x0609B4BAu,
+    M_HELD = 0x0609B4C0u,
+    M_JUMP = 0x0609B552u,
+    M_STANCE1_RIGHT = 0x0609B5C0u,
+    M_WALK = 0x0609B63Au,
+};
 
 // Pops the caller's R14 and ends in the setter fn (R4 = the actor), which returns to the caller.
 #define MOVE_TO(c, fn)                                                                                       \
@@ -57,9 +67,12 @@ enum move_entry { M_START, M_HELD, M_JUMP, M_STANCE1_RIGHT, M_WALK };
         return;                                                                                              \
     } while (0)
 
+}  // namespace
+
 // The movement choice. R4 = the actor, R5 = the held pad word (zero-extended), R14 = the action byte
 // from the jump test on, R6 = the facing from the turns on; the caller's R14 pushed.
-void movement(sh2_ctx *c, move_entry e) {
+SH2_INNER(st262_movement, 0x0609B4BAu, 0x0609B4C0u, 0x0609B552u, 0x0609B5C0u, 0x0609B63Au)
+void st262_movement(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case M_START: break;
     case M_HELD: goto held;
@@ -127,6 +140,8 @@ stance:
     MOVE_NONE(c);
 }
 
+namespace {
+
 #undef MOVE_TO
 #undef MOVE_NONE
 
@@ -143,22 +158,4 @@ SH2_ENTRY void st262_0609B480(sh2_ctx *c) {
 }
 SH2_ENTRY void st262_0609B48E(sh2_ctx *c) {
     recognisers(c, 5, true);
-}
-// 0609B4BA: the movement choice of actor R4. 0609B4C0: with R5 = the held word, R14 pushed. 0609B552:
-// the jump test (R0 the action, R6 and R7 the held word's 0x10 and 0x20). 0609B5C0: stance 1's turn
-// toward increasing X (R6 the facing). 0609B63A: the walk by T (facing 0) and R6.
-SH2_ENTRY void st262_0609B4BA(sh2_ctx *c) {
-    movement(c, M_START);
-}
-SH2_ENTRY void st262_0609B4C0(sh2_ctx *c) {
-    movement(c, M_HELD);
-}
-SH2_ENTRY void st262_0609B552(sh2_ctx *c) {
-    movement(c, M_JUMP);
-}
-SH2_ENTRY void st262_0609B5C0(sh2_ctx *c) {
-    movement(c, M_STANCE1_RIGHT);
-}
-SH2_ENTRY void st262_0609B63A(sh2_ctx *c) {
-    movement(c, M_WALK);
 }

@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st262/st262.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -130,7 +131,13 @@ leave:
 
 // --- Mode 27 ----------------------------------------------------------------------------------------
 
-void mode27(sh2_ctx *c, bool at_store) {
+}  // namespace
+
+// 0609A45A: motion mode 27, the leap, for actor R4 (no frame). 0609A488: from the rising speed's store
+// (R6 the speed at R4 + R0, R5 = 0).
+SH2_INNER(st262_mode27, 0x0609A45Au, 0x0609A488u)
+void st262_mode27(sh2_ctx *c, uint32_t entry) {
+    const bool at_store = entry == 0x0609A488u;
     if (at_store) goto store;
     if (rds8(c->r[4] + LANDINGS) == 0 && rd8(c->r[4] + act::FRAME) > 4) {
         c->r[5] = 0;
@@ -171,6 +178,8 @@ void mode27(sh2_ctx *c, bool at_store) {
     if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
+
+namespace {
 
 // --- Mode 30 ----------------------------------------------------------------------------------------
 
@@ -247,7 +256,13 @@ uint32_t height_offset(sh2_ctx *c, int32_t k) {
     return c->macl;
 }
 
-void mode32(sh2_ctx *c, bool at_release) {
+}  // namespace
+
+// 0609A7BE: motion mode 32, the released objects, for actor R4. 0609A860: frame 1's release (the frame
+// built, R8 to R12 the allocation's arguments).
+SH2_INNER(st262_mode32, 0x0609A7BEu, 0x0609A860u)
+void st262_mode32(sh2_ctx *c, uint32_t entry) {
+    const bool at_release = entry == 0x0609A860u;
     if (at_release) goto release;
     push_saves(c, SAVES_32);
     c->r[14] = c->r[4];
@@ -313,6 +328,8 @@ frame4:
     RTS(c);
 }
 
+namespace {
+
 #undef BLOCK_SETUP
 
 }  // namespace
@@ -321,23 +338,7 @@ frame4:
 SH2_ENTRY void st262_0609A160(sh2_ctx *c) {
     mode26(c);
 }
-// 0609A45A: motion mode 27, the leap, for actor R4 (no frame). 0609A488: from the rising speed's store
-// (R6 the speed at R4 + R0, R5 = 0).
-SH2_ENTRY void st262_0609A45A(sh2_ctx *c) {
-    mode27(c, false);
-}
-SH2_ENTRY void st262_0609A488(sh2_ctx *c) {
-    mode27(c, true);
-}
 // 0609A63C: motion mode 30, the move with afterimages, for actor R4.
 SH2_ENTRY void st262_0609A63C(sh2_ctx *c) {
     mode30(c);
-}
-// 0609A7BE: motion mode 32, the released objects, for actor R4. 0609A860: frame 1's release (the frame
-// built, R8 to R12 the allocation's arguments).
-SH2_ENTRY void st262_0609A7BE(sh2_ctx *c) {
-    mode32(c, false);
-}
-SH2_ENTRY void st262_0609A860(sh2_ctx *c) {
-    mode32(c, true);
 }

@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st262/st262.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st232_0609B866(sh2_ctx *c);
@@ -21,22 +22,31 @@ namespace {
 constexpr uint32_t DONE_1 = 294, DONE_8 = 322, DONE_9 = 326, DONE_10 = 330, DONE_11 = 334, DONE_12 = 338,
                    DONE_13 = 342, DONE_14 = 346, DONE_15 = 350, DONE_20 = 370, DONE_21 = 374;
 
-enum seq_entry {
-    F_START,
-    F_SLOT1,
-    F_SLOT10,
-    F_SLOT11,
-    F_WORDS,
-    F_SLOT8,
-    F_SLOT8_DONE,
-    F_BIT4,
-    F_BIT4_REST,
-    F_BIT1000
+enum seq_entry : uint32_t {
+    // 0609B8A4: the sequence-move check of actor R4. 0609B8B6: slot 1 by T. 0609B8CA: slot 10 (R0 its
+    // offset), then slot 11. 0609B91A: slot 11's move (R0 the facing's offset, R3 the setter). 0609B92A: the
+    // changed word at R14 + R0, slots 14 and 15. 0609B94C: slot 8 from R3 = the slots' base. 0609B998: slot
+    // 8's leap done. 0609B9A4: the bit-0x0004 arms by T. 0609B9DC: their rest (R0 slot 14's byte). 0609BA80:
+    // the bit-0x1000 arms (R0 slot 9's offset).
+    F_START = 0x0609B8A4u,
+    F_SLOT1 = 0x0609B8B6u,
+    F_SLOT10 = 0x0609B8CAu,
+    F_SLOT11 = 0x0609B91Au,
+    F_WORDS = 0x0609B92Au,
+    F_SLOT8 = 0x0609B94Cu,
+    F_SLOT8_DONE = 0x0609B998u,
+    F_BIT4 = 0x0609B9A4u,
+    F_BIT4_REST = 0x0609B9DCu,
+    F_BIT1000 = 0x0609BA80u,
 };
+
+}  // namespace
 
 // The sequence-move check. Frame: R14, R13, R12, PR, then three longwords (slots 15, 8 and 14's
 // addresses, written and never read). R13 = 0, R12 = 1 from slot 11's test on.
-void sequences(sh2_ctx *c, seq_entry e) {
+SH2_INNER(st262_sequences, 0x0609B8A4u, 0x0609B8B6u, 0x0609B8CAu, 0x0609B91Au, 0x0609B92Au, 0x0609B94Cu,
+          0x0609B998u, 0x0609B9A4u, 0x0609B9DCu, 0x0609BA80u)
+void st262_sequences(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case F_START: break;
     case F_SLOT1: goto slot1;
@@ -232,7 +242,10 @@ leave:
 
 // The short sequence-move check. Frame: R14, R13, R12, PR, then one longword (slot 15's address, written
 // and never read). R13 = 0, R12 = 1 from slot 11's test on.
-void short_sequences(sh2_ctx *c, bool inner) {
+// 0609BAB6: the short sequence-move check of actor R4. 0609BADC: past slot 10 (R13 = 0, the frame built).
+SH2_INNER(st262_short_sequences, 0x0609BAB6u, 0x0609BADCu)
+void st262_short_sequences(sh2_ctx *c, uint32_t entry) {
+    const bool inner = entry == 0x0609BADCu;
     if (inner) goto slot11;
     push_saves(c, st262::SAVES_0609B8A4);
     c->r[15] -= 4;
@@ -323,49 +336,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, st262::SAVES_0609B8A4);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609B8A4: the sequence-move check of actor R4. 0609B8B6: slot 1 by T. 0609B8CA: slot 10 (R0 its
-// offset), then slot 11. 0609B91A: slot 11's move (R0 the facing's offset, R3 the setter). 0609B92A: the
-// changed word at R14 + R0, slots 14 and 15. 0609B94C: slot 8 from R3 = the slots' base. 0609B998: slot
-// 8's leap done. 0609B9A4: the bit-0x0004 arms by T. 0609B9DC: their rest (R0 slot 14's byte). 0609BA80:
-// the bit-0x1000 arms (R0 slot 9's offset).
-SH2_ENTRY void st262_0609B8A4(sh2_ctx *c) {
-    sequences(c, F_START);
-}
-SH2_ENTRY void st262_0609B8B6(sh2_ctx *c) {
-    sequences(c, F_SLOT1);
-}
-SH2_ENTRY void st262_0609B8CA(sh2_ctx *c) {
-    sequences(c, F_SLOT10);
-}
-SH2_ENTRY void st262_0609B91A(sh2_ctx *c) {
-    sequences(c, F_SLOT11);
-}
-SH2_ENTRY void st262_0609B92A(sh2_ctx *c) {
-    sequences(c, F_WORDS);
-}
-SH2_ENTRY void st262_0609B94C(sh2_ctx *c) {
-    sequences(c, F_SLOT8);
-}
-SH2_ENTRY void st262_0609B998(sh2_ctx *c) {
-    sequences(c, F_SLOT8_DONE);
-}
-SH2_ENTRY void st262_0609B9A4(sh2_ctx *c) {
-    sequences(c, F_BIT4);
-}
-SH2_ENTRY void st262_0609B9DC(sh2_ctx *c) {
-    sequences(c, F_BIT4_REST);
-}
-SH2_ENTRY void st262_0609BA80(sh2_ctx *c) {
-    sequences(c, F_BIT1000);
-}
-// 0609BAB6: the short sequence-move check of actor R4. 0609BADC: past slot 10 (R13 = 0, the frame built).
-SH2_ENTRY void st262_0609BAB6(sh2_ctx *c) {
-    short_sequences(c, false);
-}
-SH2_ENTRY void st262_0609BADC(sh2_ctx *c) {
-    short_sequences(c, true);
 }

@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st262/st262.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,10 +25,17 @@ constexpr uint32_t COLOUR_SAVED = 162;                 // u16 the display flags'
 constexpr uint32_t LINK = 432;                         // u32 the linked part record
 
 enum entry_point : uint32_t {
+    // 06099A42: R4 = the slot, R5 = the event record, R6 = the index (0 for slot 0, 1..5 for the
+    // characters' slots, 255 for slot 7): R14 to R12 pushed, then the rest.
     E_START = 0x06099A42u,
+    // 06099A48: the step past its first three pushes.
     E_SAVES = 0x06099A48u,
+    // 06099AF0: case 34, the turn toward the parameter's X once standing.
     E_TURN = 0x06099AF0u,
+    // 06099B48: case 98 past its animation test, R0 = its result.
     E_ANIM_ENDED = 0x06099B48u,
+    // 06099BCA: case 188's placement stores: R10 at R14 + R0, X = R5, depth = R7, the state R4; then the
+    // index-3 copy.
     E_PLACED = 0x06099BCAu,
 };
 
@@ -38,7 +46,10 @@ uint32_t param_at(const sh2_ctx *c) {
     return c->r[13] + PARAMS + c->r[8];
 }
 
-void script_step(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st262_script_step, 0x06099A42u, 0x06099A48u, 0x06099AF0u, 0x06099B48u, 0x06099BCAu)
+void st262_script_step(sh2_ctx *c, uint32_t e) {
     uint32_t x = 0, z = 0;
     switch (e) {
     case E_START: break;
@@ -236,29 +247,4 @@ exit:
     c->r[15] += 4;
     pop_saves(c, st262::SAVES_06099A42);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099A42: R4 = the slot, R5 = the event record, R6 = the index (0 for slot 0, 1..5 for the
-// characters' slots, 255 for slot 7): R14 to R12 pushed, then the rest.
-SH2_ENTRY void st262_06099A42(sh2_ctx *c) {
-    script_step(c, E_START);
-}
-// 06099A48: the step past its first three pushes.
-SH2_ENTRY void st262_06099A48(sh2_ctx *c) {
-    script_step(c, E_SAVES);
-}
-// 06099AF0: case 34, the turn toward the parameter's X once standing.
-SH2_ENTRY void st262_06099AF0(sh2_ctx *c) {
-    script_step(c, E_TURN);
-}
-// 06099B48: case 98 past its animation test, R0 = its result.
-SH2_ENTRY void st262_06099B48(sh2_ctx *c) {
-    script_step(c, E_ANIM_ENDED);
-}
-// 06099BCA: case 188's placement stores: R10 at R14 + R0, X = R5, depth = R7, the state R4; then the
-// index-3 copy.
-SH2_ENTRY void st262_06099BCA(sh2_ctx *c) {
-    script_step(c, E_PLACED);
 }
