@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st041/st041.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0606A50A(sh2_ctx *c);
@@ -82,31 +83,62 @@ uint32_t case_at(uint32_t base, int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,        // 06098140
-    E_SETUP,        // 0609820C
-    E_SETUP_R3,     // 06098524
-    E_SCALE_Y,      // 060985E4
-    E_GAUGE_STORE,  // 0609864E
-    E_PRE_252,      // 060988FC
-    E_PRE_352,      // 0609895A
-    E_JOIN,         // 06098E5E, 06098FA8
-    E_STEP_280,     // 06098E92
-    E_STEP_408,     // 06098F14
-    E_STEP_608,     // 06098FE0
-    E_STEP_R2,      // 06099074
-    E_STEP_816,     // 060990AA
-    E_STEP_880,     // 060990EC
-    E_STEP_1050,    // 06099194
-    E_DISPLACE,     // 060992EC
-    E_BOXES,        // 06099336
-    E_VERTICAL,     // 06099380
-    E_PHASE_STEP,   // 060993A8
-    E_RELEASE,      // 060993D8
-    E_RELEASE_2,    // 060993F0
+enum entry_point : uint32_t {
+    // 06098140: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+    // registers and dispatches on the phase word.
+    E_START = 0x06098140u,
+    // 0609820C: the set-up by kind, R4 = the resource directory, R3 = 4 x kind, R0 = the offset of the box
+    // data: the kind's directory entry, its set-up case, then the common end.
+    E_SETUP = 0x0609820Cu,
+    // 06098524: a set-up case's call of the interpreted routine, then the common end.
+    E_SETUP_R3 = 0x06098524u,
+    // 060985E4: the height scale from the stretch at R14 + R0, then the running frame's upkeep.
+    E_SCALE_Y = 0x060985E4u,
+    // 0609864E: the gauge's clamped value R2 stored, then the bounds, the shake, the pad and the steps.
+    E_GAUGE_STORE = 0x0609864Eu,
+    // 060988FC: an input block's second call (the interpreted routine), then the sub-step loop.
+    E_PRE_252 = 0x060988FCu,
+    // 0609895A: an input block from its start (the interpreted routine twice), then the sub-step loop.
+    E_PRE_352 = 0x0609895Au,
+    // 06098E5E: the motion dispatch's end: the check flags cleared, then the rest of the sub-step.
+    E_JOIN = 0x06098E5Eu,
+    // 06098FA8: a motion block's branch to the dispatch's end.
+    E_JOIN_2 = 0x06098FA8u,
+    // 06098E92: a motion block from its start (the interpreted routine twice).
+    E_STEP_280 = 0x06098E92u,
+    // 06098F14: a motion block from its start (a GAME.BIN kind's checks and motion).
+    E_STEP_408 = 0x06098F14u,
+    // 06098FE0: a motion block's second call (the interpreted routine), then the dispatch's end.
+    E_STEP_608 = 0x06098FE0u,
+    // 06099074: a motion block's second call, to R2; then the dispatch's end.
+    E_STEP_R2 = 0x06099074u,
+    // 060990AA: a motion block from its start (the interpreted routine twice).
+    E_STEP_816 = 0x060990AAu,
+    // 060990EC: a motion block from its start (the interpreted routine twice).
+    E_STEP_880 = 0x060990ECu,
+    // 06099194: a motion block from its start (the interpreted routine once).
+    E_STEP_1050 = 0x06099194u,
+    // 060992EC: a sub-step's displacement, the reaction cleared, the step counter; then the loop.
+    E_DISPLACE = 0x060992ECu,
+    // 06099336: the frame's boxes through R3 with R5 = the actor, R6 and R7 its blocks; then the drawing.
+    E_BOXES = 0x06099336u,
+    // 06099380: the vertical test against the lower bound R3, then the drawing.
+    E_VERTICAL = 0x06099380u,
+    // 060993A8: the next phase, then the common return.
+    E_PHASE_STEP = 0x060993A8u,
+    // 060993D8: phase 3: the actor's slot entries cleared, its object drawn with frame 0, its records freed.
+    E_RELEASE = 0x060993D8u,
+    // 060993F0: the release past the slot entries, R0 = 0: the frame word, the drawing, the records freed.
+    E_RELEASE_2 = 0x060993F0u,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st041_actor, 0x06098140u, 0x0609820Cu, 0x06098524u, 0x060985E4u, 0x0609864Eu, 0x060988FCu,
+          0x0609895Au, 0x06098E5Eu, 0x06098E92u, 0x06098F14u, 0x06098FA8u, 0x06098FE0u, 0x06099074u,
+          0x060990AAu, 0x060990ECu, 0x06099194u, 0x060992ECu, 0x06099336u, 0x06099380u, 0x060993A8u,
+          0x060993D8u, 0x060993F0u)
+void st041_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t w = 0;
@@ -122,6 +154,7 @@ void actor(sh2_ctx *c, entry_point e) {
     case E_GAUGE_STORE: goto gauge_store;
     case E_PRE_252: d = 252, stage_table_case(PRE, d, &k); goto pre_second;
     case E_PRE_352: d = 352, stage_table_case(PRE, d, &k); goto pre_first;
+    case E_JOIN_2:
     case E_JOIN: goto join;
     case E_STEP_280: d = 280, stage_table_case(STEP, d, &k); goto step_first;
     case E_STEP_408: d = 408, stage_table_case(STEP, d, &k); goto step_first;
@@ -398,97 +431,4 @@ release_2:
 
 exit:
     vs_0606A50A(c);
-}
-
-}  // namespace
-
-// 06098140: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the phase word.
-SH2_ENTRY void st041_06098140(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the set-up by kind, R4 = the resource directory, R3 = 4 x kind, R0 = the offset of the box
-// data: the kind's directory entry, its set-up case, then the common end.
-SH2_ENTRY void st041_0609820C(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 06098524: a set-up case's call of the interpreted routine, then the common end.
-SH2_ENTRY void st041_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_R3);
-}
-// 060985E4: the height scale from the stretch at R14 + R0, then the running frame's upkeep.
-SH2_ENTRY void st041_060985E4(sh2_ctx *c) {
-    actor(c, E_SCALE_Y);
-}
-// 0609864E: the gauge's clamped value R2 stored, then the bounds, the shake, the pad and the steps.
-SH2_ENTRY void st041_0609864E(sh2_ctx *c) {
-    actor(c, E_GAUGE_STORE);
-}
-// 060988FC: an input block's second call (the interpreted routine), then the sub-step loop.
-SH2_ENTRY void st041_060988FC(sh2_ctx *c) {
-    actor(c, E_PRE_252);
-}
-// 0609895A: an input block from its start (the interpreted routine twice), then the sub-step loop.
-SH2_ENTRY void st041_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_352);
-}
-// 06098E5E: the motion dispatch's end: the check flags cleared, then the rest of the sub-step.
-SH2_ENTRY void st041_06098E5E(sh2_ctx *c) {
-    actor(c, E_JOIN);
-}
-// 06098E92: a motion block from its start (the interpreted routine twice).
-SH2_ENTRY void st041_06098E92(sh2_ctx *c) {
-    actor(c, E_STEP_280);
-}
-// 06098F14: a motion block from its start (a GAME.BIN kind's checks and motion).
-SH2_ENTRY void st041_06098F14(sh2_ctx *c) {
-    actor(c, E_STEP_408);
-}
-// 06098FA8: a motion block's branch to the dispatch's end.
-SH2_ENTRY void st041_06098FA8(sh2_ctx *c) {
-    actor(c, E_JOIN);
-}
-// 06098FE0: a motion block's second call (the interpreted routine), then the dispatch's end.
-SH2_ENTRY void st041_06098FE0(sh2_ctx *c) {
-    actor(c, E_STEP_608);
-}
-// 06099074: a motion block's second call, to R2; then the dispatch's end.
-SH2_ENTRY void st041_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_R2);
-}
-// 060990AA: a motion block from its start (the interpreted routine twice).
-SH2_ENTRY void st041_060990AA(sh2_ctx *c) {
-    actor(c, E_STEP_816);
-}
-// 060990EC: a motion block from its start (the interpreted routine twice).
-SH2_ENTRY void st041_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_880);
-}
-// 06099194: a motion block from its start (the interpreted routine once).
-SH2_ENTRY void st041_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_1050);
-}
-// 060992EC: a sub-step's displacement, the reaction cleared, the step counter; then the loop.
-SH2_ENTRY void st041_060992EC(sh2_ctx *c) {
-    actor(c, E_DISPLACE);
-}
-// 06099336: the frame's boxes through R3 with R5 = the actor, R6 and R7 its blocks; then the drawing.
-SH2_ENTRY void st041_06099336(sh2_ctx *c) {
-    actor(c, E_BOXES);
-}
-// 06099380: the vertical test against the lower bound R3, then the drawing.
-SH2_ENTRY void st041_06099380(sh2_ctx *c) {
-    actor(c, E_VERTICAL);
-}
-// 060993A8: the next phase, then the common return.
-SH2_ENTRY void st041_060993A8(sh2_ctx *c) {
-    actor(c, E_PHASE_STEP);
-}
-// 060993D8: phase 3: the actor's slot entries cleared, its object drawn with frame 0, its records freed.
-SH2_ENTRY void st041_060993D8(sh2_ctx *c) {
-    actor(c, E_RELEASE);
-}
-// 060993F0: the release past the slot entries, R0 = 0: the frame word, the drawing, the records freed.
-SH2_ENTRY void st041_060993F0(sh2_ctx *c) {
-    actor(c, E_RELEASE_2);
 }
