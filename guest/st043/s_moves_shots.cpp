@@ -38,21 +38,38 @@ uint32_t half(uint32_t addr) {
 // 0609B704 its height, 0609B744 its zeroed accelerations, 0609B7B2 its drawing order, 0609B7E2 the flash
 // from its start (the sound call not made), 0609B80E the flash from its scale on; 0609B854 and 0609B858
 // the end test.
-enum fan_from {
-    F_HEAD,
-    F_FIRE,
-    F_ANGLE,
-    F_COLOUR,
-    F_HEIGHT,
-    F_ZEROS,
-    F_ORDER,
-    F_FLASH,
-    F_FLASH_SCALE,
-    F_END
+enum fan_from : uint32_t {
+    // 0609B5E8: the five-way shot, R4 = the actor.
+    F_HEAD = 0x0609B5E8u,
+    // 0609B604: its firing tick's tests and shot, the frame pushed and the actor in R13.
+    F_FIRE = 0x0609B604u,
+    // 0609B63A: its angle and shot (the frame pushed, the actor in R13).
+    F_ANGLE = 0x0609B63Au,
+    // 0609B6A8: the shot's colour and what follows (the actor in R13, the shot in R14, its sine and cosine in
+    // R11 and R12).
+    F_COLOUR = 0x0609B6A8u,
+    // 0609B704: the shot's height and what follows (as 0609B6A8).
+    F_HEIGHT = 0x0609B704u,
+    // 0609B744: the shot's zeroed accelerations and what follows (as 0609B6A8).
+    F_ZEROS = 0x0609B744u,
+    // 0609B7B2: the shot's drawing order, stats and sound, and what follows (as 0609B6A8).
+    F_ORDER = 0x0609B7B2u,
+    // 0609B7E2: the flash from its start, without the sound, and what follows (as 0609B6A8).
+    F_FLASH = 0x0609B7E2u,
+    // 0609B80E: the flash from its scale on, and what follows (as 0609B6A8).
+    F_FLASH_SCALE = 0x0609B80Eu,
+    // 0609B854: its end test (actor in R13).
+    F_END = 0x0609B854u,
+    // 0609B858: the same end test.
+    F_END_2 = 0x0609B858u,
 };
 
+}  // namespace
+
 // Five-way shot: R13 the actor, R14 the shot, R11 and R12 the sine and cosine of its angle.
-void fan_body(sh2_ctx *c, fan_from from) {
+SH2_INNER(st043_fan_body, 0x0609B5E8u, 0x0609B604u, 0x0609B63Au, 0x0609B6A8u, 0x0609B704u, 0x0609B744u,
+          0x0609B7B2u, 0x0609B7E2u, 0x0609B80Eu, 0x0609B854u, 0x0609B858u)
+void st043_fan_body(sh2_ctx *c, uint32_t from) {
     uint32_t a, p;
     switch (from) {
     case F_HEAD: break;
@@ -64,6 +81,7 @@ void fan_body(sh2_ctx *c, fan_from from) {
     case F_ORDER: goto order;
     case F_FLASH: goto flash;
     case F_FLASH_SCALE: goto flash_scale;
+    case F_END_2:
     case F_END: goto end;
     }
     push_saves(c, st043::SAVES_0609B5E8);
@@ -164,6 +182,8 @@ end:
     RTS(c);
 }
 
+namespace {
+
 // Inner entries, by step, each loading what it uses (R13 the actor, R14 the shot): 0609BADC the
 // allocation, 0609BB1C the shot's fields from their start, 0609BB5A from its speed on, 0609BB8A from its
 // facing on.
@@ -248,52 +268,6 @@ namespace {
 #undef SHOT_CLEAR
 
 }  // namespace
-
-// 0609B5E8: the five-way shot, R4 = the actor.
-SH2_ENTRY void st043_0609B5E8(sh2_ctx *c) {
-    fan_body(c, F_HEAD);
-}
-// 0609B604: its firing tick's tests and shot, the frame pushed and the actor in R13.
-SH2_ENTRY void st043_0609B604(sh2_ctx *c) {
-    fan_body(c, F_FIRE);
-}
-// 0609B63A: its angle and shot (the frame pushed, the actor in R13).
-SH2_ENTRY void st043_0609B63A(sh2_ctx *c) {
-    fan_body(c, F_ANGLE);
-}
-// 0609B6A8: the shot's colour and what follows (the actor in R13, the shot in R14, its sine and cosine in
-// R11 and R12).
-SH2_ENTRY void st043_0609B6A8(sh2_ctx *c) {
-    fan_body(c, F_COLOUR);
-}
-// 0609B704: the shot's height and what follows (as 0609B6A8).
-SH2_ENTRY void st043_0609B704(sh2_ctx *c) {
-    fan_body(c, F_HEIGHT);
-}
-// 0609B744: the shot's zeroed accelerations and what follows (as 0609B6A8).
-SH2_ENTRY void st043_0609B744(sh2_ctx *c) {
-    fan_body(c, F_ZEROS);
-}
-// 0609B7B2: the shot's drawing order, stats and sound, and what follows (as 0609B6A8).
-SH2_ENTRY void st043_0609B7B2(sh2_ctx *c) {
-    fan_body(c, F_ORDER);
-}
-// 0609B7E2: the flash from its start, without the sound, and what follows (as 0609B6A8).
-SH2_ENTRY void st043_0609B7E2(sh2_ctx *c) {
-    fan_body(c, F_FLASH);
-}
-// 0609B80E: the flash from its scale on, and what follows (as 0609B6A8).
-SH2_ENTRY void st043_0609B80E(sh2_ctx *c) {
-    fan_body(c, F_FLASH_SCALE);
-}
-// 0609B854: its end test (actor in R13).
-SH2_ENTRY void st043_0609B854(sh2_ctx *c) {
-    fan_body(c, F_END);
-}
-// 0609B858: the same end test.
-SH2_ENTRY void st043_0609B858(sh2_ctx *c) {
-    fan_body(c, F_END);
-}
 
 // 0609B4C0: the twin-shot step's new X for a character facing toward smaller X (R0 = the X offset, R2
 // = the X, R14 = the actor), the speed's acceleration, the standing action once the animation has
