@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // 06099190 runs the routine in R3 and goes on at 06099194; 060993F0 pops R14 and jumps to R3; 0609945E
@@ -80,34 +81,72 @@ bool step_first_r2(int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,       // 0609818C
-    E_DEFAULTS,    // 0609820C
-    E_SETUP,       // 06098276
-    E_SETUP_R3,    // 06098524
-    E_SETUP_872,   // 060985E4
-    E_RUNNING,     // 0609864E
-    E_PRE_172,     // 060988FC
-    E_PRE_JOIN,    // 0609895A
-    E_COMMON,      // 06098DB8, 060992EC
-    E_STEP_200,    // 06098E92
-    E_STEP_328,    // 06098F14
-    E_STEP_408,    // 06098F5E
-    E_STEP_592,    // 06099018
-    E_STEP_JOIN,   // 06099074, 06099194
-    E_STEP_736,    // 060990AA
-    E_STEP_800,    // 060990EC
-    E_STEP_864,    // 06099126
-    E_STEP_1024,   // 060991CA
-    E_MIRRORED,    // 06099336
-    E_BOXES,       // 06099380
-    E_DISPLAY,     // 060993B8
-    E_STATE_STEP,  // 060993F4
-    E_RELEASE,     // 06099424
-    E_RELEASE_2,   // 0609944C
+enum entry_point : uint32_t {
+    // 0609818C: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+    // registers and dispatches on the task state.
+    E_START = 0x0609818Cu,
+    // 0609820C: the set-up past the draw record's defaults: the slot copy R3 at R14 + R0, the field
+    // defaults and the kind's data from the directory R4, then the kind's set-up case.
+    E_DEFAULTS = 0x0609820Cu,
+    // 06098276: the set-up table's read for the kind, its case, then the common end.
+    E_SETUP = 0x06098276u,
+    // 06098524: set-up case 678's call of the routine in R3, then the common end.
+    E_SETUP_R3 = 0x06098524u,
+    // 060985E4: set-up case 872, the interpreted routine on the actor, then the common end.
+    E_SETUP_872 = 0x060985E4u,
+    // 0609864E: the running frame's upkeep from the gauge on, then the kind's cases and the sub-steps.
+    E_RUNNING = 0x0609864Eu,
+    // 060988FC: per-frame case 172's second call, to R2; then the sub-step loop.
+    E_PRE_172 = 0x060988FCu,
+    // 0609895A: per-frame case 268 past its call: the sub-step loop.
+    E_PRE_JOIN = 0x0609895Au,
+    // 06098DB8: the motion step of kinds 84 and up: the common motion step, then the frame step.
+    E_COMMON = 0x06098DB8u,
+    // 060992EC: motion case 1316, the common motion step; then the frame step.
+    E_COMMON_2 = 0x060992ECu,
+    // 06098E92: motion case 200 from its first call, to R2; then its second call.
+    E_STEP_200 = 0x06098E92u,
+    // 06098F14: motion case 328 from its first call's delay slot: the second call only.
+    E_STEP_328 = 0x06098F14u,
+    // 06098F5E: the end of motion case 392, then both calls of case 408.
+    E_STEP_408 = 0x06098F5Eu,
+    // 06099018: motion case 592: the interpreted routine twice.
+    E_STEP_592 = 0x06099018u,
+    // 06099074: a motion case's branch to the join: the frame step at once.
+    E_STEP_JOIN = 0x06099074u,
+    // 06099194: motion case 960's branch to the join after its second call.
+    E_STEP_JOIN_2 = 0x06099194u,
+    // 060990AA: motion case 736 from its first call, to R2; then its second call.
+    E_STEP_736 = 0x060990AAu,
+    // 060990EC: motion case 800 from its first call's delay slot: the second call only.
+    E_STEP_800 = 0x060990ECu,
+    // 06099126: the end of motion case 848, then both calls of case 864.
+    E_STEP_864 = 0x06099126u,
+    // 060991CA: motion case 1024 from its first call, to R2; then its second call.
+    E_STEP_1024 = 0x060991CAu,
+    // 06099336: the mirrored displacement R3 stored at R14 + R0, then the rest of the frame step.
+    E_MIRRORED = 0x06099336u,
+    // 06099380: the frame's boxes through R3 (R6, R7 the blocks), the draw record, then the display step.
+    E_BOXES = 0x06099380u,
+    // 060993B8: the placement through R3 of the draw record (R4 = the actor, R5, R6 the blocks) and the
+    // drawing when on screen.
+    E_DISPLAY = 0x060993B8u,
+    // 060993F4: the next task state, then the epilogue.
+    E_STATE_STEP = 0x060993F4u,
+    // 06099424: state 3: the actor's slot entries cleared, its draw record drawn with frame 0, its records
+    // freed.
+    E_RELEASE = 0x06099424u,
+    // 0609944C: pops R8 to R14 and frees the records at R4.
+    E_RELEASE_2 = 0x0609944Cu,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+SH2_INNER(st062_actor, 0x0609818Cu, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x060985E4u, 0x0609864Eu,
+          0x060988FCu, 0x0609895Au, 0x06098DB8u, 0x06098E92u, 0x06098F14u, 0x06098F5Eu, 0x06099018u,
+          0x06099074u, 0x060990AAu, 0x060990ECu, 0x06099126u, 0x06099194u, 0x060991CAu, 0x060992ECu,
+          0x06099336u, 0x06099380u, 0x060993B8u, 0x060993F4u, 0x06099424u, 0x0609944Cu)
+void st062_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t x = 0, y = 0, w = 0;
@@ -123,6 +162,7 @@ void actor(sh2_ctx *c, entry_point e) {
         GCALL(c, c->r[2], case_at(st062::PRE_BASE, 172) + 12);
         goto loop_start;
     case E_PRE_JOIN: goto loop_start;
+    case E_COMMON_2:
     case E_COMMON: d = 1316, stage_table_case(STEP, d, &k); goto step_first;
     case E_STEP_200: d = 200, stage_table_case(STEP, d, &k); goto step_call_r2;
     case E_STEP_328:
@@ -131,6 +171,7 @@ void actor(sh2_ctx *c, entry_point e) {
         goto step_second;
     case E_STEP_408: d = 408, stage_table_case(STEP, d, &k); goto step_first;
     case E_STEP_592: d = 592, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_JOIN_2:
     case E_STEP_JOIN: goto join;
     case E_STEP_736: d = 736, stage_table_case(STEP, d, &k); goto step_call_r2;
     case E_STEP_800:
@@ -433,115 +474,4 @@ release_2:
 exit:
     pop_saves(c, st062::SAVES_0609818C);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609818C: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
-SH2_ENTRY void st062_0609818C(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the set-up past the draw record's defaults: the slot copy R3 at R14 + R0, the field
-// defaults and the kind's data from the directory R4, then the kind's set-up case.
-SH2_ENTRY void st062_0609820C(sh2_ctx *c) {
-    actor(c, E_DEFAULTS);
-}
-// 06098276: the set-up table's read for the kind, its case, then the common end.
-SH2_ENTRY void st062_06098276(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 06098524: set-up case 678's call of the routine in R3, then the common end.
-SH2_ENTRY void st062_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_R3);
-}
-// 060985E4: set-up case 872, the interpreted routine on the actor, then the common end.
-SH2_ENTRY void st062_060985E4(sh2_ctx *c) {
-    actor(c, E_SETUP_872);
-}
-// 0609864E: the running frame's upkeep from the gauge on, then the kind's cases and the sub-steps.
-SH2_ENTRY void st062_0609864E(sh2_ctx *c) {
-    actor(c, E_RUNNING);
-}
-// 060988FC: per-frame case 172's second call, to R2; then the sub-step loop.
-SH2_ENTRY void st062_060988FC(sh2_ctx *c) {
-    actor(c, E_PRE_172);
-}
-// 0609895A: per-frame case 268 past its call: the sub-step loop.
-SH2_ENTRY void st062_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_JOIN);
-}
-// 06098DB8: the motion step of kinds 84 and up: the common motion step, then the frame step.
-SH2_ENTRY void st062_06098DB8(sh2_ctx *c) {
-    actor(c, E_COMMON);
-}
-// 06098E92: motion case 200 from its first call, to R2; then its second call.
-SH2_ENTRY void st062_06098E92(sh2_ctx *c) {
-    actor(c, E_STEP_200);
-}
-// 06098F14: motion case 328 from its first call's delay slot: the second call only.
-SH2_ENTRY void st062_06098F14(sh2_ctx *c) {
-    actor(c, E_STEP_328);
-}
-// 06098F5E: the end of motion case 392, then both calls of case 408.
-SH2_ENTRY void st062_06098F5E(sh2_ctx *c) {
-    actor(c, E_STEP_408);
-}
-// 06099018: motion case 592: the interpreted routine twice.
-SH2_ENTRY void st062_06099018(sh2_ctx *c) {
-    actor(c, E_STEP_592);
-}
-// 06099074: a motion case's branch to the join: the frame step at once.
-SH2_ENTRY void st062_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_JOIN);
-}
-// 060990AA: motion case 736 from its first call, to R2; then its second call.
-SH2_ENTRY void st062_060990AA(sh2_ctx *c) {
-    actor(c, E_STEP_736);
-}
-// 060990EC: motion case 800 from its first call's delay slot: the second call only.
-SH2_ENTRY void st062_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_800);
-}
-// 06099126: the end of motion case 848, then both calls of case 864.
-SH2_ENTRY void st062_06099126(sh2_ctx *c) {
-    actor(c, E_STEP_864);
-}
-// 06099194: motion case 960's branch to the join after its second call.
-SH2_ENTRY void st062_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_JOIN);
-}
-// 060991CA: motion case 1024 from its first call, to R2; then its second call.
-SH2_ENTRY void st062_060991CA(sh2_ctx *c) {
-    actor(c, E_STEP_1024);
-}
-// 060992EC: motion case 1316, the common motion step; then the frame step.
-SH2_ENTRY void st062_060992EC(sh2_ctx *c) {
-    actor(c, E_COMMON);
-}
-// 06099336: the mirrored displacement R3 stored at R14 + R0, then the rest of the frame step.
-SH2_ENTRY void st062_06099336(sh2_ctx *c) {
-    actor(c, E_MIRRORED);
-}
-// 06099380: the frame's boxes through R3 (R6, R7 the blocks), the draw record, then the display step.
-SH2_ENTRY void st062_06099380(sh2_ctx *c) {
-    actor(c, E_BOXES);
-}
-// 060993B8: the placement through R3 of the draw record (R4 = the actor, R5, R6 the blocks) and the
-// drawing when on screen.
-SH2_ENTRY void st062_060993B8(sh2_ctx *c) {
-    actor(c, E_DISPLAY);
-}
-// 060993F4: the next task state, then the epilogue.
-SH2_ENTRY void st062_060993F4(sh2_ctx *c) {
-    actor(c, E_STATE_STEP);
-}
-// 06099424: state 3: the actor's slot entries cleared, its draw record drawn with frame 0, its records
-// freed.
-SH2_ENTRY void st062_06099424(sh2_ctx *c) {
-    actor(c, E_RELEASE);
-}
-// 0609944C: pops R8 to R14 and frees the records at R4.
-SH2_ENTRY void st062_0609944C(sh2_ctx *c) {
-    actor(c, E_RELEASE_2);
 }
