@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/st071.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -22,6 +23,7 @@ bool on_floor(uint32_t a) {
 constexpr uint32_t TOWARD = 0xFFFFu;  // a held word of D, the pad bit toward the opponent
 
 enum entry : uint32_t {
+    // 0609B7C8: the move chooser of control record R4 (+8 the fighter, +16 its nearest opponent).
     START = 0x0609B7C8u,
     ROLLED = 0x0609B7E2u,    // R0 = the roll's result
     DEPTH = 0x0609B80Eu,     // R12 = dx, R8 = dh
@@ -40,8 +42,13 @@ enum entry : uint32_t {
     FACE = 0x0609BB1Cu,
 };
 
+}  // namespace
+
 // R14 = A, R13 = O, R12 = dx, R8 = dh, R9 = 4, R10 = the facing check, R11 = 1; [R15] = D.
-void chooser(sh2_ctx *c, entry e) {
+SH2_INNER(st071_kind_a_chooser, 0x0609B7C8u, 0x0609B7E2u, 0x0609B80Eu, 0x0609B854u, 0x0609B858u, 0x0609B866u,
+          0x0609B884u, 0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au, 0x0609B92Au, 0x0609B94Cu,
+          0x0609B9DCu, 0x0609BA12u, 0x0609BB1Cu)
+void st071_kind_a_chooser(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st071::SAVES_0609B7C8;
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
     switch (e) {
@@ -200,55 +207,4 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
-// 0609B7C8: the move chooser of control record R4 (+8 the fighter, +16 its nearest opponent).
-SH2_ENTRY void st071_0609B7C8(sh2_ctx *c) {
-    chooser(c, START);
-}
-SH2_ENTRY void st071_0609B7E2(sh2_ctx *c) {
-    chooser(c, ROLLED);
-}
-SH2_ENTRY void st071_0609B80E(sh2_ctx *c) {
-    chooser(c, DEPTH);
-}
-SH2_ENTRY void st071_0609B854(sh2_ctx *c) {
-    chooser(c, O_FLOOR);
-}
-SH2_ENTRY void st071_0609B858(sh2_ctx *c) {
-    chooser(c, O_HEIGHT);
-}
-SH2_ENTRY void st071_0609B866(sh2_ctx *c) {
-    chooser(c, WINDOW);
-}
-SH2_ENTRY void st071_0609B884(sh2_ctx *c) {
-    chooser(c, HELD_90);
-}
-SH2_ENTRY void st071_0609B8CA(sh2_ctx *c) {
-    chooser(c, HELD_AT_R0);
-}
-SH2_ENTRY void st071_0609B8E8(sh2_ctx *c) {
-    chooser(c, PRESSED_1000);
-}
-SH2_ENTRY void st071_0609B8FE(sh2_ctx *c) {
-    chooser(c, RARE);
-}
-SH2_ENTRY void st071_0609B91A(sh2_ctx *c) {
-    chooser(c, STORE_R3);
-}
-SH2_ENTRY void st071_0609B92A(sh2_ctx *c) {
-    chooser(c, TABLE_P);
-}
-SH2_ENTRY void st071_0609B94C(sh2_ctx *c) {
-    chooser(c, TABLE_P_40);
-}
-SH2_ENTRY void st071_0609B9DC(sh2_ctx *c) {
-    chooser(c, SLOT14_1);
-}
-SH2_ENTRY void st071_0609BA12(sh2_ctx *c) {
-    chooser(c, CHANGED_4);
-}
 SH2_SAME(0x0609BADC, st071_0609BA12)
-SH2_ENTRY void st071_0609BB1C(sh2_ctx *c) {
-    chooser(c, FACE);
-}

@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -31,16 +32,27 @@ constexpr uint32_t T_OPENED = 10, T_SCRIPT = 11, T_SCENE = 12, T_COUNT = 52, T_C
 constexpr uint32_t OPENING_SLOTS[] = {11, 10, 9, 2, 1, 0};  // the slots whose actors walk in
 
 enum entry : uint32_t {
+    // 06099458: the frame routine, R4 = the system task's record.
     E_START = 0x06099458u,
-    E_LIGHTNING = 0x06099482u,  // the lightning's registers, then the rest (the frame pushed)
-    E_GROUP0 = 0x0609948Eu,     // the lightning from group 0 (its registers all constants)
-    E_FLASH1 = 0x060994C4u,     // group 1's flash: its colours, then group 2 on
-    E_FLASH5 = 0x0609956Cu,     // group 5's flash: its colours, then group 6 on
-    E_STEPS = 0x06099670u,      // past the third scene step: the fourth on
-    E_SPAWN3 = 0x06099770u,     // script case 88 past its second spawn
-    E_SPAWN7 = 0x060997F2u,     // script case 242 past the request's bytes: the spawn on
-    E_EXIT = 0x0609996Cu,       // the routine's exit
-    E_RAMP = 0x06099A48u,       // script case 856 past its wait: the ramp, state 14
+    // 06099482: the lightning from its registers (the frame pushed, R11 = 1, R12 = 0, R13 = the current
+    // colours, R14 = the task record), then the rest.
+    E_LIGHTNING = 0x06099482u,
+    // 0609948E: the lightning from its first group.
+    E_GROUP0 = 0x0609948Eu,
+    // 060994C4, 0609956C: groups 1 and 5 flashing (their colours from the table), then the groups after.
+    E_FLASH1 = 0x060994C4u,
+    E_FLASH5 = 0x0609956Cu,  // group 5's flash: its colours, then group 6 on
+    // 06099670: the scene steps from the fourth (the third companion's slot) on, then the script.
+    E_STEPS = 0x06099670u,
+    // 06099770: script case 88 past its second spawn: the third, the slots' states, state 1.
+    E_SPAWN3 = 0x06099770u,
+    // 060997F2: script case 242 from its spawn (the request's bytes stored): kind 52 in slot 7, the slot's
+    // state, the camera centre 8.0 on, state 3.
+    E_SPAWN7 = 0x060997F2u,
+    // 0609996C: the routine's exit: the locals dropped, the frame popped, return.
+    E_EXIT = 0x0609996Cu,
+    // 06099A48: script case 856 past its wait: the colour offset back toward white over 15 frames, state 14.
+    E_RAMP = 0x06099A48u,
 };
 
 void set_scene(uint32_t t, uint32_t slot, uint32_t state) {
@@ -78,7 +90,11 @@ bool count_down(const sh2_ctx *c) {
         GCALL((c), (c)->r[9], (ret));                                                                        \
     } while (0)
 
-void frame(sh2_ctx *c, uint32_t at) {
+}  // namespace
+
+SH2_INNER(st212_frame, 0x06099458u, 0x06099482u, 0x0609948Eu, 0x060994C4u, 0x0609956Cu, 0x06099670u,
+          0x06099770u, 0x060997F2u, 0x0609996Cu, 0x06099A48u)
+void st212_frame(sh2_ctx *c, uint32_t at) {
     uint32_t t = 0, q = 0, k = 0;
     bool flash = false;
     int16_t v = 0;
@@ -316,48 +332,4 @@ exit:
     c->r[15] += LOCALS;
     pop_saves(c, st212::SAVES_06099458);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099458: the frame routine, R4 = the system task's record.
-SH2_ENTRY void st212_06099458(sh2_ctx *c) {
-    frame(c, E_START);
-}
-// 06099482: the lightning from its registers (the frame pushed, R11 = 1, R12 = 0, R13 = the current
-// colours, R14 = the task record), then the rest.
-SH2_ENTRY void st212_06099482(sh2_ctx *c) {
-    frame(c, E_LIGHTNING);
-}
-// 0609948E: the lightning from its first group.
-SH2_ENTRY void st212_0609948E(sh2_ctx *c) {
-    frame(c, E_GROUP0);
-}
-// 060994C4, 0609956C: groups 1 and 5 flashing (their colours from the table), then the groups after.
-SH2_ENTRY void st212_060994C4(sh2_ctx *c) {
-    frame(c, E_FLASH1);
-}
-SH2_ENTRY void st212_0609956C(sh2_ctx *c) {
-    frame(c, E_FLASH5);
-}
-// 06099670: the scene steps from the fourth (the third companion's slot) on, then the script.
-SH2_ENTRY void st212_06099670(sh2_ctx *c) {
-    frame(c, E_STEPS);
-}
-// 06099770: script case 88 past its second spawn: the third, the slots' states, state 1.
-SH2_ENTRY void st212_06099770(sh2_ctx *c) {
-    frame(c, E_SPAWN3);
-}
-// 060997F2: script case 242 from its spawn (the request's bytes stored): kind 52 in slot 7, the slot's
-// state, the camera centre 8.0 on, state 3.
-SH2_ENTRY void st212_060997F2(sh2_ctx *c) {
-    frame(c, E_SPAWN7);
-}
-// 0609996C: the routine's exit: the locals dropped, the frame popped, return.
-SH2_ENTRY void st212_0609996C(sh2_ctx *c) {
-    frame(c, E_EXIT);
-}
-// 06099A48: script case 856 past its wait: the colour offset back toward white over 15 frames, state 14.
-SH2_ENTRY void st212_06099A48(sh2_ctx *c) {
-    frame(c, E_RAMP);
 }

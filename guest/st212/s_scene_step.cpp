@@ -20,9 +20,9 @@ enum entry : uint32_t {
     // 06099B0C: the scene step, R4 = the slot, R5 = the task record, R6 = the companion index (255: none).
     E_START = 0x06099B0Cu,
     // 06099B48: the state switch, R0 = the state (R4 its address, R5 the action).
-    E_SWITCH = 0x06099B48u,  // the state switch (R0 = the state), then the case
+    E_SWITCH = 0x06099B48u,
     // 06099EC8: case 854's end: the actor's state 2 (removal), the slot's state 15, the return.
-    E_REMOVED = 0x06099EC8u,  // case 854's end at 0: the removal order, state 15
+    E_REMOVED = 0x06099EC8u,
 };
 
 uint32_t state_at(const sh2_ctx *c) {
