@@ -34,36 +34,36 @@ enum entry_point : uint32_t {
     // R0 = the slot's command byte after the step, -1 for an empty slot.
     E_START = 0x0609ADBAu,
     // 0609AFD8: the delay slot of the reset in the action-4 body: the stop, action 4.
-    E_AFD8 = 0x0609AFD8u,  // action 4: the stop after the reset
+    E_AFD8 = 0x0609AFD8u,
     // 0609B03E: R0 = 86: action 1, or 16 for cast code 0 or slot 8; motion mode 1; done.
-    E_B03E = 0x0609B03Eu,  // the standing or idle action, motion mode 1
+    E_B03E = 0x0609B03Eu,
     // 0609B0E4: task state = R0; done.
-    E_B0E4 = 0x0609B0E4u,  // task state R0, done
+    E_B0E4 = 0x0609B0E4u,
     // 0609B4C0: the long at R2 + R3 = R1 (slot 10's operand); the exit.
-    E_B4C0 = 0x0609B4C0u,  // slot 10: the operand = R1
+    E_B4C0 = 0x0609B4C0u,
     // 0609B4F2: slot 12's jump through R2 by R3 beside the actor in R11, R7 frames; command 25.
-    E_B4F2 = 0x0609B4F2u,  // slot 12: the jump by R2
+    E_B4F2 = 0x0609B4F2u,
     // 0609B526 and 0609B744: copies of the exit.
-    E_EXIT_B526 = 0x0609B526u,  // exit copies
+    E_EXIT_B526 = 0x0609B526u,
     E_EXIT_B744 = 0x0609B744u,
     // 0609B552: the wait has run out: turn to the right edge, then the standing test.
-    E_B552 = 0x0609B552u,  // the wait has run out: turn right
+    E_B552 = 0x0609B552u,
     // 0609B5C0: R0 = the action: from 1 or 16, walk off at 1.5; done.
-    E_B5C0 = 0x0609B5C0u,  // the walk-off start test on R0
+    E_B5C0 = 0x0609B5C0u,
     // 0609B604: the delay slot of the reset: action 64, motion mode 3; done.
-    E_B604 = 0x0609B604u,  // action 64 after the reset
+    E_B604 = 0x0609B604u,
     // 0609B63A: after the turn to the camera: from standing to action 1; the exit.
-    E_B63A = 0x0609B63Au,  // after the turn to the camera
+    E_B63A = 0x0609B63Au,
     // 0609B704: the walk has arrived: R2 + R3 = the long at R4 + R0 (slot 7's X); command 2.
-    E_B704 = 0x0609B704u,  // the walk has arrived: operand = slot 7's X
+    E_B704 = 0x0609B704u,
     // 0609B782: R0 = 132, R7 = 0, R11 = slot 7's actor: the jump beside it; command 38.
-    E_B782 = 0x0609B782u,  // the jump beside slot 7
+    E_B782 = 0x0609B782u,
     // 0609B7E2: standing: the countdown, then action 4 and command 39.
-    E_B7E2 = 0x0609B7E2u,  // the countdown while standing
+    E_B7E2 = 0x0609B7E2u,
     // 0609B80E: the delay slot of the animation test, R0 = its result.
-    E_B80E = 0x0609B80Eu,  // the test of the animation's end in R0
+    E_B80E = 0x0609B80Eu,
     // 0609B854: put on slot 9's actor; command 43.
-    E_B854 = 0x0609B854u,  // put on slot 9's actor
+    E_B854 = 0x0609B854u,
     // 0609B858: R0 = 124, R4 = slot 9's actor: the position copy.
     E_B858 = 0x0609B858u,
     // 0609B866: the reset, action 100, depth-key bias 2, the stop, motion mode 0.
@@ -71,25 +71,25 @@ enum entry_point : uint32_t {
     // 0609B884: R3 = record + 12: command 43.
     E_B884 = 0x0609B884u,
     // 0609B898: the halfword at the actor + R0 = R3; the exit.
-    E_B898 = 0x0609B898u,  // the halfword R3 at actor + R0
+    E_B898 = 0x0609B898u,
     // 0609B8B6: the byte at R3 = R2; the exit.
-    E_B8B6 = 0x0609B8B6u,  // command byte = R2
+    E_B8B6 = 0x0609B8B6u,
     // 0609B8CA: the jump to the far right; command 46.
-    E_B8CA = 0x0609B8CAu,  // the jump to the far right
+    E_B8CA = 0x0609B8CAu,
     // 0609B8E8: R0 = 84, R1 = 0, R3 = 0xC00000: the frame's timer, then the right-edge test.
     E_B8E8 = 0x0609B8E8u,
     // 0609B8FE: task state = R0; command 51.
     E_B8FE = 0x0609B8FEu,
     // 0609B94C: slot 0: the jump by R3 from R5, R7 frames; operand = slot 8's X; command 2.
-    E_B94C = 0x0609B94Cu,  // slot 0's jump beside slot 8
+    E_B94C = 0x0609B94Cu,
     // 0609B998: T = 1 when the queue is empty: message lines 27, the speaker's, 33.
-    E_B998 = 0x0609B998u,  // the first message lines on T
+    E_B998 = 0x0609B998u,
     // 0609B9A4: R0 = the cast code (not 1): line 29..32 for 2..5, then 33.
-    E_B9A4 = 0x0609B9A4u,  // the speaker's line by R0
+    E_B9A4 = 0x0609B9A4u,
     // 0609B9DC: R0 = the queue's head: message lines 34, the speaker's, 40.
-    E_B9DC = 0x0609B9DCu,  // the second message lines on R0
+    E_B9DC = 0x0609B9DCu,
     // 0609BA12: R4 = the speaker's line 35..39: queue it, then 40.
-    E_BA12 = 0x0609BA12u,  // queue R4, then message 40
+    E_BA12 = 0x0609BA12u,
 };
 
 uint32_t cmd_at(sh2_ctx *c) {

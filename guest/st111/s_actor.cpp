@@ -101,10 +101,10 @@ enum entry_point : uint32_t {
     // 06098E5E: sub-step case 232's second call, then the dispatch's end.
     E_STEP_232_2 = 0x06098E5Eu,
     // 06098E92: a sub-step case's delay slot of its second call, then the dispatch's end.
-    E_STEP_280_R4 = 0x06098E92u,  // 06098E92, 060990AA
+    E_STEP_280_R4 = 0x06098E92u,
     // 06098F14: the dispatch's end (a case's branch to it): the check flags cleared, then the rest of the
     // sub-step.
-    E_JOIN = 0x06098F14u,  // 06098F14, 060990EC, 06099190
+    E_JOIN = 0x06098F14u,
     // 06098FA8: sub-step case 560's second call, through R2; then the dispatch's end.
     E_STEP_560_R2 = 0x06098FA8u,
     // 06098FE0: sub-step case 624 from its start (the interpreted routine twice).
