@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/special.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -41,11 +42,17 @@ void orb(uint32_t a, uint32_t p, uint32_t side, uint32_t vx) {
     orb_rest(a, p, vx);
 }
 
-// Case 2 from `from`: 0 its head, 1 the block services from the third (R14 the shot), 2 the fields from
+}  // namespace
+
+// Case 2 from its entries: its head, the block services from the third (R14 the shot), the fields from
 // the height.
-void case2(sh2_ctx *c, int from) {
-    if (from == 1) goto clear;
-    if (from == 2) goto rest;
+// 0609F1C6: one shot 32.0 in front and 48.0 up, at rest, on frame 2's first tick.
+// 0609F224: the shot's block services from the third on, then its fields.
+// 0609F282: the shot's fields from its height on (its X written).
+SH2_INNER(st082_case2, 0x0609F1C6u, 0x0609F224u, 0x0609F282u)
+void st082_case2(sh2_ctx *c, uint32_t from) {
+    if (from == 0x0609F224u) goto clear;
+    if (from == 0x0609F282u) goto rest;
     push_saves(c, S_ONE);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {
@@ -70,6 +77,8 @@ out:
     RTS(c);
 }
 
+namespace {
+
 // Case 3's second shot, behind the actor at -4.0 (R13 the actor).
 void pair_second(sh2_ctx *c) {
     SP_NEW_CHILD(c, game::F_0607C074, 0x0609F41Au, 0x0609F426u);
@@ -81,11 +90,18 @@ void pair_second(sh2_ctx *c) {
     pop_saves(c, S_PAIR);
     RTS(c);
 }
-// Case 3 from `from`: 0 its head, 1 the frame test (R13 the actor), 2 the first shot's fields from its
+}  // namespace
+
+// Case 3 from its entries: its head, the frame test (R13 the actor), the first shot's fields from its
 // height (R14 the first shot).
-void case3(sh2_ctx *c, int from) {
-    if (from == 1) goto test;
-    if (from == 2) goto rest;
+// 0609F2FC: the mirrored pair on frame 2's first tick: one in front moving at 4.0, one behind at -4.0
+// (each tried whatever became of the other).
+// 0609F328: the pair's frame test on (frame pushed, R13 the actor).
+// 0609F392: the first shot's fields from its height on, then the second shot.
+SH2_INNER(st082_case3, 0x0609F2FCu, 0x0609F328u, 0x0609F392u)
+void st082_case3(sh2_ctx *c, uint32_t from) {
+    if (from == 0x0609F328u) goto test;
+    if (from == 0x0609F392u) goto rest;
     push_saves(c, S_PAIR);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {
@@ -110,6 +126,8 @@ rest:
     orb_rest(c->r[13], c->r[14], 0x00040000u);
     pair_second(c);
 }
+
+namespace {
 
 // Case 8's flash at the shot R14 from the request's +50 on, then GAME.BIN's spawn by a jump.
 void dart_flash_tail(sh2_ctx *c) {
@@ -161,33 +179,6 @@ void spark_from_x(sh2_ctx *c) {
 }
 
 }  // namespace
-
-// 0609F1C6: one shot 32.0 in front and 48.0 up, at rest, on frame 2's first tick.
-SH2_ENTRY void st082_0609F1C6(sh2_ctx *c) {
-    case2(c, 0);
-}
-// 0609F224: the shot's block services from the third on, then its fields.
-SH2_ENTRY void st082_0609F224(sh2_ctx *c) {
-    case2(c, 1);
-}
-// 0609F282: the shot's fields from its height on (its X written).
-SH2_ENTRY void st082_0609F282(sh2_ctx *c) {
-    case2(c, 2);
-}
-
-// 0609F2FC: the mirrored pair on frame 2's first tick: one in front moving at 4.0, one behind at -4.0
-// (each tried whatever became of the other).
-SH2_ENTRY void st082_0609F2FC(sh2_ctx *c) {
-    case3(c, 0);
-}
-// 0609F328: the pair's frame test on (frame pushed, R13 the actor).
-SH2_ENTRY void st082_0609F328(sh2_ctx *c) {
-    case3(c, 1);
-}
-// 0609F392: the first shot's fields from its height on, then the second shot.
-SH2_ENTRY void st082_0609F392(sh2_ctx *c) {
-    case3(c, 2);
-}
 
 // 0609F942: on frame 1's first tick a shot 36.0 in front and 50.0 up moving away at 4.0 and slowing,
 // owned, with the actor's stat bytes; then sound 29 and a flash at the shot through GAME.BIN's spawn.
