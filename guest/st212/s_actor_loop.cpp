@@ -12,6 +12,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/actor_parts.h"
 #include "guest/st212/st212.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st092_06099190(sh2_ctx *c);
@@ -93,7 +94,12 @@ constexpr uint32_t STEP_BASE = 0x06098D98u, STEP_TABLE = 0x06098DA8u;
         GCALL((c), (c)->r[3], (base) + (uint32_t)(int32_t)(d) + (ret));                                      \
     } while (0)
 
-void loop(sh2_ctx *c, uint32_t at) {
+}  // namespace
+
+SH2_INNER(st212_loop, 0x060988FCu, 0x0609895Au, 0x06098E5Eu, 0x06098E92u, 0x06098F14u, 0x06098FE0u,
+          0x06099018u, 0x06099074u, 0x060990AAu, 0x060990ECu, 0x06099126u, 0x06099194u, 0x060992ECu,
+          0x06099336u)
+void st212_loop(sh2_ctx *c, uint32_t at) {
     stage_kind_case k{};
     int32_t lim = 0;
     switch (at) {
@@ -231,8 +237,6 @@ done:
     st212_actor::frame_end(c);
 }
 
-}  // namespace
-
 namespace st212_actor {
 void frame_end(sh2_ctx *c) {
     wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu)
@@ -243,49 +247,6 @@ void frame_end(sh2_ctx *c) {
     display(c);
 }
 void running_cases(sh2_ctx *c) {
-    loop(c, E_PRE);
+    st212_loop(c, E_PRE);
 }
 }  // namespace st212_actor
-
-SH2_ENTRY void st212_060988FC(sh2_ctx *c) {
-    loop(c, E_PRE_SECOND);
-}
-SH2_ENTRY void st212_0609895A(sh2_ctx *c) {
-    loop(c, E_PRE_FIRST);
-}
-SH2_ENTRY void st212_06098E5E(sh2_ctx *c) {
-    loop(c, E_STEP_C8);
-}
-SH2_ENTRY void st212_06098E92(sh2_ctx *c) {
-    loop(c, E_STEP_F8_FIRST);
-}
-SH2_ENTRY void st212_06098F14(sh2_ctx *c) {
-    loop(c, E_STEP_178_SLOT);
-}
-SH2_ENTRY void st212_06098FE0(sh2_ctx *c) {
-    loop(c, E_STEP_240_SECOND);
-}
-SH2_ENTRY void st212_06099018(sh2_ctx *c) {
-    loop(c, E_STEP_280);
-}
-SH2_ENTRY void st212_06099074(sh2_ctx *c) {
-    loop(c, E_STEP_END);
-}
-SH2_ENTRY void st212_060990AA(sh2_ctx *c) {
-    loop(c, E_STEP_310_FIRST);
-}
-SH2_ENTRY void st212_060990EC(sh2_ctx *c) {
-    loop(c, E_STEP_350_SLOT);
-}
-SH2_ENTRY void st212_06099126(sh2_ctx *c) {
-    loop(c, E_STEP_390);
-}
-SH2_ENTRY void st212_06099194(sh2_ctx *c) {
-    loop(c, E_STEP_END2);
-}
-SH2_ENTRY void st212_060992EC(sh2_ctx *c) {
-    loop(c, E_STORE_CONTACT);
-}
-SH2_ENTRY void st212_06099336(sh2_ctx *c) {
-    loop(c, E_TICK_END);
-}
