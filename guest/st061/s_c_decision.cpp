@@ -27,7 +27,8 @@ bool airborne(uint32_t x) {
 }
 
 enum from : uint32_t {
-    // 060A1724: the decision (R4 = the control record); the other entries join it inside (see `decide`).
+    // 060A1724: the decision (R4 = the control record); the other entries join it inside (see
+    // `st061_decide`).
     E_HEAD = 0x060A1724u,
     E_172C = 0x060A172Cu,
     E_175C = 0x060A175Cu,
