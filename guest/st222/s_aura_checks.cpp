@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st222/st222.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -261,14 +262,9 @@ SH2_ENTRY void st222_060A066C(sh2_ctx *c) {
 // 060A0724: the check dispatcher, R4 = the actor (R14): nothing while a reaction is pending; else flag
 // bit 0's chooser, then bits 2, 4, 1 and 3's checks, stopping at the first that started an action.
 // 060A075C: past bit 4's check, at the test of its R0.
-static void aura_dispatch(sh2_ctx *c, bool after_4);
-SH2_ENTRY void st222_060A0724(sh2_ctx *c) {
-    aura_dispatch(c, false);
-}
-SH2_ENTRY void st222_060A075C(sh2_ctx *c) {
-    aura_dispatch(c, true);
-}
-static void aura_dispatch(sh2_ctx *c, bool after_4) {
+SH2_INNER(st222_aura_dispatch, 0x060A0724u, 0x060A075Cu)
+void st222_aura_dispatch(sh2_ctx *c, uint32_t entry) {
+    const bool after_4 = entry == 0x060A075Cu;
     const sh2_saves &S = st222::SAVES_060A0724;
     if (after_4) goto test_4;
     push_saves(c, S);
