@@ -5,7 +5,9 @@
 // first frame, then the pad read, the reaction step, the move-input check, the sub-step's checks and
 // motion step), both display tasks and every object the fighters spawned. All of that is native: the
 // button-sequence matcher, the kind's checks, mode 32's charge, beam, glow and drain, the controller and
-// its chooser, the display task, the animation stepping over a test-built animation table.
+// its chooser, the display task, the animation stepping over a test-built animation table. A second run
+// has the same kind played by the computer: its controller task and chooser start the charge and release
+// it.
 //
 // Stand-ins remain for module data and services this image does not give: the common motion step (its
 // jump table is VS.BIN data), the stats set-ups (they write the gauges the test wants), the bounds,
@@ -332,6 +334,120 @@ TEST(VsFightersEndToEnd, PadSequenceBeamAndComputerMove) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 46u), 1);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 33u), 8);
     EXPECT_EQ(sounds.size(), 9u);
+    EXPECT_TRUE(f.misses.empty());
+}
+
+// The same kind played by the computer: its controller task and chooser start the charged beam when
+// the opponent stands 400.0 away (table A's last row: slot 16 and the changed bit 0x1000), and release
+// it when the opponent steps within 56.0 (table A's first row presses 0x0004 toward it). Every draw is
+// 0x11 (odd: table A; no one-in-16 roll, no spark of the beam) but the one-in-16 draw of table A's last
+// row, which returns to 06084C8E and passes.
+constexpr uint32_t COIN_RET = 0x06084C8Eu;
+
+struct cpu_state {
+    int frame;
+    uint32_t action, anim, slot16, held, pressed, changed;
+    int gauge, countdown, draws;
+    bool operator==(const cpu_state &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const cpu_state &s) {
+    return os << "{" << s.frame << ", " << s.action << ", " << s.anim << ", " << s.slot16 << ", "
+              << gt_hex(s.held) << ", " << gt_hex(s.pressed) << ", " << gt_hex(s.changed) << ", " << s.gauge
+              << ", " << s.countdown << ", " << s.draws << "}";
+}
+
+TEST(VsFightersEndToEnd, ControllerChargesAndReleasesTheBeam) {
+    guest_fixture f(&vs_module);
+    sh2_test_install(&m_0krnl_module);
+    put_animations(f);
+    put_module_data(f);
+    constexpr uint32_t OP = GT_SCRATCH;  // the opponent: a standing object of the other side, not run
+    put_fighter(f, H, TYPE_H, 0, 0x00400000, 0, 255);  // x 64.0, no pad
+    f.put8(H + act::LEVEL, 255);                       // the chance test always passes
+    f.put16(OP + act::RUN, 4);
+    f.put16(OP + act::STATE, 1);
+    f.put8(OP + act::SIDE, 1);
+    f.put8(OP + act::ACTION, 16);
+    f.put32(OP + act::X, 0x01D00000);  // 464.0: 400.0 away
+    f.put32(OP + act::FLOOR, 0x00400000);
+    f.put32(OP + act::HEIGHT, 0x00400000);
+    f.put32(OP + act::DEPTH, 0x00800000);
+    f.put32(k0::STORY_ACTORS + 4, OP);
+    f.put16(CTL + tsk::RUN, 1);
+    f.put16(CTL + tsk::STATE, 16);
+    f.put32(CTL + tsk::HANDLER, eng::F_06084A30);
+    f.put32(CTL + ctl::ACTOR, H);
+    f.put16(CTL + ctl::RETARGET, 1000);  // no random opponent picked in this run
+    f.put8(eng::PARTY + 0, 0xFF);
+    f.put32(eng::CAMERA + cam::EDGE_L, 0);
+    f.put32(eng::CAMERA + cam::EDGE_R, 0x01800000);
+    int draws = 0;
+    f.stub(k0::F_06012336, [&](sh2_ctx &c) {
+        ++draws;
+        c.r[0] = c.pr == COIN_RET ? 0x20u : 0x11u;
+    });
+    f.stub(eng::F_0607056C, [&f](sh2_ctx &c) {
+        f.put16(c.r[4] + act::GAUGE, 300);
+        f.put16(c.r[4] + act::GAUGE_MAX, 300);
+    });
+    f.stub(eng::F_0606E3B4, [&f](sh2_ctx &c) {
+        f.put16(c.r[4] + 12, 160);
+        f.put16(c.r[4] + 14, 112);
+    });
+    for (uint32_t a : {eng::F_0606A534, eng::F_0606E13C, eng::F_0606E87A, eng::F_06070ABA, eng::F_06077CB0,
+                       k0::F_060082B4, k0::F_0600F0A8, k0::F_0600FC9C})
+        f.stub(a);
+    // Frame 1: the chooser runs before the fighter's set-up has given it a gauge (nothing written); the
+    // guard step draws twice a frame (its chance test and the remainder by 3). Frame 2: slot 16 marked,
+    // 0x1000 changed; the fighter's checks wait for its first frame load. Frame 3: check 0x04 starts the
+    // charge (256 points, the slot consumed); below 65 points the chooser marks no slot again. The charge
+    // runs six ticks until the opponent steps in on frame 8 and the chooser presses 0x0004 toward it
+    // (0x800000 + 6 x 0x2000: the countdown 32, 31 after the drain step); the beam from frame 27 on (its
+    // walk draws once a step); the fighter stands on frame 64 and its checks, on the next frame, read the
+    // chooser's press at 40.0: the walk of check 0x01, then check 0x02's action 161 with its box.
+    const cpu_state want[] = {
+        {1, 16, 0, 0, 0, 0, 0, 300, 0, 4},       {2, 16, 0, 1, 0, 0, 0x1000, 300, 0, 5},
+        {3, 232, 0, 0, 0, 0, 0x1000, 43, 0, 7},  {4, 232, 0, 0, 0, 0, 0, 42, 0, 8},
+        {5, 232, 0, 0, 0, 0, 0, 41, 0, 5},       {7, 232, 0, 0, 0, 0, 0, 39, 0, 5},
+        {8, 232, 1, 0, 0x80, 4, 0, 38, 0, 8},    {9, 232, 1, 0, 0x80, 4, 0, 38, 0, 4},
+        {11, 232, 2, 0, 0x80, 4, 0, 38, 0, 4},   {26, 232, 2, 0, 0x80, 4, 0, 38, 0, 4},
+        {27, 232, 2, 0, 0x80, 4, 0, 38, 31, 52}, {58, 232, 2, 0, 0x80, 4, 0, 38, 0, 52},
+        {59, 232, 3, 0, 0x80, 4, 0, 38, -1, 52}, {63, 232, 3, 0, 0x80, 4, 0, 38, -1, 4},
+        {64, 16, 0, 0, 0x80, 4, 0, 38, -1, 4},   {65, 161, 0, 0, 0x80, 4, 0, 38, -1, 4},
+        {80, 161, 0, 0, 0x80, 4, 0, 38, -1, 4},
+    };
+    const int STEP_IN = 8;
+    std::vector<cpu_state> got;
+    for (int frame = 1; frame <= 80; ++frame) {
+        SCOPED_TRACE(frame);
+        draws = 0;
+        f.put8(eng::CAMERA, 0);
+        if (frame == STEP_IN) f.put32(OP + act::X, 0x00680000);  // 40.0 away
+        f.run(k0::F_0600D730);
+        cpu_state st{};
+        st.frame = frame;
+        st.action = f.get8(H + act::ACTION);
+        st.anim = f.get8(H + act::FRAME);
+        st.slot16 = f.get8(H + 354);
+        st.held = f.get16(H + act::HELD);
+        st.pressed = f.get16(H + act::PRESSED);
+        st.changed = f.get16(H + act::CHANGED);
+        st.gauge = (int16_t)f.get16(H + act::GAUGE);
+        st.countdown = (int16_t)f.get16(H + act::MODE_TIMER);
+        st.draws = draws;
+        got.push_back(st);
+        if (frame == 65) {
+            EXPECT_EQ(f.get8(0x060E1F98 + 4), 184u) << "the box request of action 161";
+            EXPECT_EQ(f.get8(0x060E1F98 + 5), 26u);
+        }
+    }
+    size_t k = 0;
+    for (const cpu_state &w : want) {
+        while (k < got.size() && got[k].frame != w.frame) ++k;
+        ASSERT_LT(k, got.size());
+        EXPECT_EQ(got[k], w);
+    }
     EXPECT_TRUE(f.misses.empty());
 }
 
