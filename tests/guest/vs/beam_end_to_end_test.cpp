@@ -3,15 +3,25 @@
 // drains it, then stands when the animation ends. The beam runs under its own per-frame routine, makes
 // its glow, and both are freed. The kernel's services, the spawners, the boxes and the line drawer are
 // stubbed; the animation step is the stand-in below.
+//
+// Then a beam launcher under the kernel's own task table and task runner fires its beam straight down;
+// the beam walks to its ground, enters its boxes above it and throws an impact there on even ticks, its
+// glow follows it, and the task runner takes the launcher and the beam through states 0 to 3 to their
+// release.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
+#include <ostream>
 #include <vector>
 
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
 #include "harness/guest_fixture.h"
+#include "runtime/sh2.h"
 
 namespace {
 
@@ -174,6 +184,128 @@ TEST(VsBeamEndToEnd, ChargeReleaseBeamDrainAndStand) {
     // the point 56.0 above the fighter: (0x01000000, 0x00400000 - 0x380000, 0x00030000) + offsets
     EXPECT_EQ(particles, (std::vector<uint32_t>{0x01010000, 0x00080000, 0x00620000, 0x00FF0000, 0x000A0000,
                                                 0x00030000}));
+    EXPECT_TRUE(f.misses.empty());
+}
+
+// The state after a frame of the launcher's run.
+struct launch_state {
+    int frame;
+    uint32_t launcher, countdown;        // the launcher's state and +180; its run freed: state 9
+    uint32_t beam, life, width;          // the beam's state (a freed run keeps its word), +180, +170
+    uint32_t glow;                       // the glow's state while its run is allocated
+    int boxes, impacts, sprites, draws;  // box list 1's entries, impact sounds, sprites, random draws
+    bool operator==(const launch_state &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const launch_state &s) {
+    return os << "{" << s.frame << ", " << s.launcher << ", " << s.countdown << ", " << s.beam << ", "
+              << (int16_t)s.life << ", " << s.width << ", " << s.glow << ", " << s.boxes << ", " << s.impacts
+              << ", " << s.sprites << ", " << s.draws << "}";
+}
+
+TEST(VsBeamEndToEnd, LauncherBeamDownToItsGround) {
+    guest_fixture f(&vs_module);
+    sh2_test_install(&m_0krnl_module);
+    for (uint32_t a = 0; a < 1024; ++a)
+        f.put16(k0::SINE + 2 * a, (uint16_t)(int16_t)std::lround(
+                                      16384.0 * std::sin(2.0 * 3.14159265358979323846 * a / 1024.0)));
+    const uint32_t L = k0::TASKS + 176 * k0::TASK_SIZE, BEAM = L + 3 * k0::TASK_SIZE,
+                   GLOW = BEAM + 3 * k0::TASK_SIZE;
+    f.put16(L + tsk::RUN, 3);
+    f.put32(L + tsk::HANDLER, eng::F_0607CFBE);
+    f.put32(L + act::X, 0x00640000);       // 100.0
+    f.put32(L + act::HEIGHT, 0xFF9C0000);  // 100.0 above the beam's ground at 0
+    f.put16(L + act::COLOUR, 80);          // attack code 80
+    f.put16(L + act::SCALE, 0x100);
+    f.put16(L + act::DEPTH_BIAS, 10);
+    f.put16(L + act::MODE_TIMER, 3);  // fires on its third run
+    f.put8(L + act::SAVED_SIDE, 1);
+    f.put32(eng::CAMERA + cam::EDGE_L, 0);
+    f.put32(eng::CAMERA + cam::EDGE_R, 0x01800000);
+    int draws = 0, impacts = 0, sprites = 0;
+    f.stub(k0::F_06012336, [&](sh2_ctx &c) {
+        ++draws;
+        c.r[0] = 0x0402;  // no spark: its low four bits are not 0
+    });
+    f.stub(k0::F_060082B4, [&](sh2_ctx &c) { impacts += c.r[4] == 23; });
+    f.stub(eng::F_0606E3B4, [&f](sh2_ctx &c) {
+        f.put16(c.r[4] + 12, 160);
+        f.put16(c.r[4] + 14, 112);
+    });
+    f.stub(k0::F_0600FC9C, [&](sh2_ctx &) { ++sprites; });
+    f.stub(eng::F_06077CB0);  // the impacts' effect objects: counted as runs, not run
+
+    // The launcher counts 3, 2, 1 and fires on the third frame; its beam runs the same frame: the life
+    // 64, the width envelope 32 rising by 32 a frame to 256. Its walk down (r = 80 + 128 k, a step of
+    // r x +168 / 2048 pixels) enters a box in each list per step above the ground and stops at the step
+    // that passes it: at width 32 (+168 = 32, 1/32 a unit of r) 25 boxes, at 64 with an odd life's pulse
+    // (+168 = 96) 8, at the full 256 (+168 = 256 or 288) 3 or 2. On even ticks the ground step throws
+    // the impact (sound 23, two draws). The glow draws twice a frame. The life passes 0 on its 65th
+    // running frame (state 2, still drawn, the glow seeing it then and drawing no more); the launcher,
+    // earlier in the walk, sees state 2 the next frame, goes 2, 3 and is freed two frames later, the
+    // beam one frame before it. The glow's first rule keeps it in state 3 while the freed beam's record
+    // reads state 3: it is not freed before a new run takes those records.
+    const launch_state want[] = {
+        {1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0},       {2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {3, 1, 0, 1, 63, 64, 1, 25, 1, 3, 28},   {4, 1, 0, 1, 62, 96, 1, 8, 0, 3, 9},
+        {5, 1, 0, 1, 61, 128, 1, 8, 1, 3, 11},   {6, 1, 0, 1, 60, 160, 1, 5, 0, 3, 6},
+        {9, 1, 0, 1, 57, 256, 1, 3, 1, 3, 6},    {10, 1, 0, 1, 56, 256, 1, 3, 0, 3, 4},
+        {59, 1, 0, 1, 7, 256, 1, 3, 1, 3, 6},    {60, 1, 0, 1, 6, 224, 1, 3, 0, 3, 4},
+        {66, 1, 0, 1, 0, 32, 1, 8, 0, 3, 9},     {67, 1, 0, 2, 0xFFFF, 0, 3, 25, 1, 1, 28},
+        {68, 2, 0, 3, 0xFFFF, 0, 3, 0, 0, 0, 0}, {69, 3, 0, 3, 0xFFFF, 0, 3, 0, 0, 0, 0},
+        {70, 9, 0, 3, 0xFFFF, 0, 3, 0, 0, 0, 0}, {75, 9, 0, 3, 0xFFFF, 0, 3, 0, 0, 0, 0},
+    };
+    std::vector<launch_state> got;
+    for (int frame = 1; frame <= 75; ++frame) {
+        SCOPED_TRACE(frame);
+        draws = impacts = sprites = 0;
+        f.put8(eng::BOX_COUNTS, 0);  // the collision pass empties the lists every frame
+        f.put8(eng::BOX_COUNTS + 1, 0);
+        f.run(k0::F_0600D730);
+        launch_state st{};
+        st.frame = frame;
+        st.launcher = f.get16(L) ? f.get16(L + tsk::STATE) : 9u;
+        st.countdown = f.get16(L + act::MODE_TIMER);
+        const bool fired = f.get32(BEAM + tsk::HANDLER) == eng::F_0607F138;
+        st.beam = fired ? f.get16(BEAM + tsk::STATE) : 0u;
+        st.life = fired ? f.get16(BEAM + act::MODE_TIMER) : 0u;
+        st.width = fired ? f.get16(BEAM + act::STRETCH_X) : 0u;
+        st.glow = f.get16(GLOW) ? f.get16(GLOW + tsk::STATE) : 0u;
+        st.boxes = (int)f.get8(eng::BOX_COUNTS);
+        EXPECT_EQ(f.get8(eng::BOX_COUNTS + 1), f.get8(eng::BOX_COUNTS));
+        st.impacts = impacts;
+        st.sprites = sprites;
+        st.draws = draws;
+        got.push_back(st);
+        if (frame == 3) {
+            SCOPED_TRACE("the first impact, at the ground step below the launcher");
+            const uint32_t e = GLOW + 3 * k0::TASK_SIZE;
+            EXPECT_EQ(f.get32(e + tsk::HANDLER), eng::F_06077CB0);
+            EXPECT_EQ(f.get16(e + act::COLOUR), 0x1850u) << "code 80";
+            EXPECT_EQ(gt_hex(f.get32(e + act::X)), gt_hex(0x00640000u));
+            EXPECT_EQ(f.get32(e + act::HEIGHT), 0u) << "clamped to the ground";
+            EXPECT_EQ(f.get16(e + act::SCALE), 0x200u);
+            EXPECT_EQ(f.get8(e + act::ACTION), 66u);
+            EXPECT_EQ(f.get16(e + act::DEPTH_BIAS), 11u);
+            EXPECT_EQ(gt_hex(f.get32(e + act::VX)), gt_hex((2u - 0x100u) * 0x200u))
+                << "0x402 % 0x200 - 0x100";
+            EXPECT_EQ(gt_hex(f.get32(BEAM + act::HEIGHT)), gt_hex(0xFF9C0000u)) << "back at its base";
+        }
+    }
+    size_t k = 0;
+    for (const launch_state &w : want) {
+        while (k < got.size() && got[k].frame != w.frame) ++k;
+        ASSERT_LT(k, got.size());
+        EXPECT_EQ(got[k], w);
+    }
+    // The runs left: the glow and one effect object per impact (the odd frames 3 to 67).
+    int runs = 0;
+    for (uint32_t i = 176; i < 640;) {
+        const uint32_t n = f.get16(k0::TASKS + k0::TASK_SIZE * i);
+        runs += n != 0;
+        i += n ? n : 1;
+    }
+    EXPECT_EQ(runs, 1 + 33);
     EXPECT_TRUE(f.misses.empty());
 }
 
