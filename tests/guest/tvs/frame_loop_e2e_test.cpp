@@ -46,6 +46,15 @@ struct job_view {
     int16_t right;
 };
 
+// The slave's entry and counters set for one test and cleared after it, whatever way it ends.
+struct slave_drain {
+    slave_drain() {
+        hle_slave_reset();
+        hle_slave_entry = k0::F_0600A594;
+    }
+    ~slave_drain() { hle_slave_reset(); }
+};
+
 TEST(TvsFrameLoopEndToEnd, JobStreamsColumnsAndAThrowerStartsItsSpecial) {
     guest_fixture f(&tvs_module);
     sh2_test_install(&m_0krnl_module);  // the task runner
