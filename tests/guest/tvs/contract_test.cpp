@@ -24,6 +24,7 @@ uint32_t at(uint32_t v) {
     return tvs_from_vs(v);
 }
 #include "contract_setup_vs_states.inc"
+#include "contract_setup_entry.inc"
 #include "contract_setup_engine.inc"
 #include "contract_setup_flow.inc"
 #include "contract_setup_match.inc"
@@ -58,6 +59,7 @@ uint32_t at(uint32_t v) {
 #include "contract_setup_kind_b.inc"
 
 const std::vector<sh2_contract> tvs_rows = {
+#include "contract_rows_entry.inc"
 #include "contract_rows_engine.inc"
 #include "contract_rows_flow.inc"
 #include "contract_rows_match.inc"
