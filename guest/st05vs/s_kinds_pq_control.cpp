@@ -210,7 +210,29 @@ void q_flight(sh2_ctx *c) {
     q_done(c);
 }
 
-void q_control(sh2_ctx *c) {
+}  // namespace
+
+// 0609A7EE: kind P's control task R4, with R5 = 48 (the end state); 0609A7F0 (R14 saved, R14 = the
+// task), 0609A7F4 (R13 saved) and 0609A7F6 (PR saved) are the same routine entered further on.
+SH2_ENTRY void st05vs_0609A7EE(sh2_ctx *c) {
+    p_control(c, p_at::head);
+}
+SH2_ENTRY void st05vs_0609A7F0(sh2_ctx *c) {
+    p_control(c, p_at::r14);
+}
+SH2_ENTRY void st05vs_0609A7F4(sh2_ctx *c) {
+    p_control(c, p_at::r13);
+}
+SH2_ENTRY void st05vs_0609A7F6(sh2_ctx *c) {
+    p_control(c, p_at::body);
+}
+// 0609A860: kind P's state 16 (R14 = the task, R13 = its fighter, the frame built).
+SH2_ENTRY void st05vs_0609A860(sh2_ctx *c) {
+    p_control(c, p_at::fight);
+}
+
+// 0609CB1E: kind Q's control task R4.
+SH2_ENTRY void st05vs_0609CB1E(sh2_ctx *c) {
     push_saves(c, SQ);
     c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + ctl::ACTOR);
@@ -264,32 +286,6 @@ void q_control(sh2_ctx *c) {
         return;
     default: return q_done(c);
     }
-}
-
-}  // namespace
-
-// 0609A7EE: kind P's control task R4, with R5 = 48 (the end state); 0609A7F0 (R14 saved, R14 = the
-// task), 0609A7F4 (R13 saved) and 0609A7F6 (PR saved) are the same routine entered further on.
-SH2_ENTRY void st05vs_0609A7EE(sh2_ctx *c) {
-    p_control(c, p_at::head);
-}
-SH2_ENTRY void st05vs_0609A7F0(sh2_ctx *c) {
-    p_control(c, p_at::r14);
-}
-SH2_ENTRY void st05vs_0609A7F4(sh2_ctx *c) {
-    p_control(c, p_at::r13);
-}
-SH2_ENTRY void st05vs_0609A7F6(sh2_ctx *c) {
-    p_control(c, p_at::body);
-}
-// 0609A860: kind P's state 16 (R14 = the task, R13 = its fighter, the frame built).
-SH2_ENTRY void st05vs_0609A860(sh2_ctx *c) {
-    p_control(c, p_at::fight);
-}
-
-// 0609CB1E: kind Q's control task R4.
-SH2_ENTRY void st05vs_0609CB1E(sh2_ctx *c) {
-    q_control(c);
 }
 // 0609CCB0: kind Q's attack choice and guard reaction (R13 = the task, the frame built).
 SH2_ENTRY void st05vs_0609CCB0(sh2_ctx *c) {
