@@ -26,13 +26,16 @@ void x_back(uint32_t a) {
     wr32(a + act::X, rd32(a + act::X) - rd32(a + act::VX));
 }
 
+}  // namespace
+
 // Motion mode 26 from its entries: X moves on the animation frames 4 to 7 (R5 = the frame, R3 = 3 from
 // 0609B866; R6 = X, R5 = the speed, R0 = 124 at 0609B884, the step toward facing 0); standing once the
 // animation ends.
-void mode_26(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_mode_26, 0x0609B860u, 0x0609B866u, 0x0609B884u)
+void st012_mode_26(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
     if (entry == st012::F_0609B884) goto forward;
-    if (entry == st012::F_0609B860) {
+    if (entry != st012::F_0609B866) {
         c->r[5] = rd8(a + act::FRAME);
         c->r[3] = 3;
     }
@@ -52,10 +55,11 @@ end:
 
 // Motion mode 27: X moves on animation frame 1 only (R5 = X, R6 = the speed, R0 = 187 at 0609B8E8); at
 // 0609B8FE action 18 when T (the animation ended), else back.
-void mode_27(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_mode_27, 0x0609B8D4u, 0x0609B8E8u, 0x0609B8FEu)
+void st012_mode_27(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
     if (entry == st012::F_0609B8FE) goto tail;
-    if (entry == st012::F_0609B8D4) {
+    if (entry != st012::F_0609B8E8) {
         if (rd8(a + act::FRAME) != 1) goto test;
         c->r[5] = rd32(a + act::X);
         c->r[6] = rd32(a + act::VX);
@@ -68,8 +72,6 @@ tail:
     if (c->t) GJUMP(c, game::F_0606AA36);
     RTS(c);
 }
-
-}  // namespace
 
 // Motion mode 28: the stance flag 0 up to frame 3, then 1, and past frame 3 the X speed runs on by the X
 // acceleration while positive (else 0); X moves every frame. Entries: 0609B91A (T = frame > 3, R5 = 0),
@@ -109,25 +111,6 @@ end:
     end_test(c, game::F_0606AA36);
 }
 
-SH2_ENTRY void st012_0609B860(sh2_ctx *c) {
-    mode_26(c, st012::F_0609B860);
-}
-SH2_ENTRY void st012_0609B866(sh2_ctx *c) {
-    mode_26(c, st012::F_0609B866);
-}
-SH2_ENTRY void st012_0609B884(sh2_ctx *c) {
-    mode_26(c, st012::F_0609B884);
-}
-SH2_ENTRY void st012_0609B8D4(sh2_ctx *c) {
-    mode_27(c, st012::F_0609B8D4);
-}
-SH2_ENTRY void st012_0609B8E8(sh2_ctx *c) {
-    mode_27(c, st012::F_0609B8E8);
-}
-SH2_ENTRY void st012_0609B8FE(sh2_ctx *c) {
-    mode_27(c, st012::F_0609B8FE);
-}
-
 // 0609B96C: motion mode 29: X moves on the animation frames 1 and 2; 0609B998: standing once the
 // animation ends.
 SH2_ENTRY void st012_0609B96C(sh2_ctx *c) {
@@ -147,13 +130,12 @@ SH2_ENTRY void st012_0609B898(sh2_ctx *c) {
 }
 SH2_SAME(0x0609B9A4, st012_0609B898)
 
-namespace {
-
 // The idle actions and reaction 184: the action fields reset and the motion longs cleared, then the
 // action, the motion mode, the stance flag 0, the X speed where one is given and the carried speed 0.
 // Their tails: 0609B6A8 (R0 = 86, R2 = the mode, R3 = the action), 0609B704 (R0 = 86, R3 = the
 // action), 0609B744 (R4 = 0: the stance flag and the carried speed).
-void idle(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_idle, 0x0609B692u, 0x0609B6A8u, 0x0609B6C4u, 0x0609B6F0u, 0x0609B71Cu, 0x0609B744u)
+void st012_idle(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609B692;
     switch (entry) {
     case st012::F_0609B6A8: goto tail_32;
@@ -175,6 +157,7 @@ void idle(sh2_ctx *c, uint32_t entry) {
         wr8(c->r[14] + act::CROUCH, 0);
         wr32(c->r[14] + act::CARRY, 0);
         goto done;
+    case st012::F_0609B71C:
     default:
         wr8(c->r[14] + act::ACTION, 184);
         wr8(c->r[14] + act::MOTION, 2);
@@ -200,27 +183,7 @@ done:
     RTS(c);
 }
 
-}  // namespace
-
-SH2_ENTRY void st012_0609B692(sh2_ctx *c) {
-    idle(c, st012::F_0609B692);
-}
-SH2_ENTRY void st012_0609B6A8(sh2_ctx *c) {
-    idle(c, st012::F_0609B6A8);
-}
-SH2_ENTRY void st012_0609B6C4(sh2_ctx *c) {
-    idle(c, st012::F_0609B6C4);
-}
-SH2_ENTRY void st012_0609B6F0(sh2_ctx *c) {
-    idle(c, st012::F_0609B6F0);
-}
 SH2_SAME(0x0609B704, st012_0609B704)  // the code other stages hold
-SH2_ENTRY void st012_0609B71C(sh2_ctx *c) {
-    idle(c, st012::F_0609B71C);
-}
-SH2_ENTRY void st012_0609B744(sh2_ctx *c) {
-    idle(c, st012::F_0609B744);
-}
 
 // 0609BEE6: the reaction step: the other actor's stat lowered while a hit of actions 64-66 is pending,
 // action 192 out of the actions 96-98 on a pressed bit 0x0004 while backing off, then the pending

@@ -280,13 +280,12 @@ SH2_ENTRY void st012_0609BD9C(sh2_ctx *c) {
     RTS(c);
 }
 
-namespace {
-
 // The attacks that keep the velocities, by the held stance bit and the pressed buttons; the held word
 // kept in a stack word. 0609BCF2: R3 = the held word, R0 = 420, R6 = 4, R7 = 1.
-void keep_attacks(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_keep_attacks, 0x0609BCE4u, 0x0609BCF2u)
+void st012_keep_attacks(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609BCE4;
-    if (entry == st012::F_0609BCE4) {
+    if (entry != st012::F_0609BCF2) {
         push_saves(c, S);
         c->r[15] -= 4;
         wr32(c->r[15], (uint32_t)(int32_t)rds16(c->r[4] + act::HELD));
@@ -315,15 +314,6 @@ leave:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st012_0609BCE4(sh2_ctx *c) {
-    keep_attacks(c, st012::F_0609BCE4);
-}
-SH2_ENTRY void st012_0609BCF2(sh2_ctx *c) {
-    keep_attacks(c, st012::F_0609BCF2);
 }
 
 // The slot-8/slot-9 command: action 216 toward facing 0 (slot 8) or 1 (slot 9); 0609BD7C: the slot-9

@@ -21,18 +21,30 @@ constexpr uint32_t done_of(uint32_t slot) {
 // The box of the direction attack 160: offset (8, -8, 0), sizes (24, 8, 8) and (32, 0, 0).
 constexpr uint16_t BOX_160[9] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};
 
-enum ground_from { G_TOP, G_BODY, G_SLOT3, G_ATTACK_160, G_BOX_TAIL, G_DOWN_4 };
+enum ground_from : uint32_t {
+    // 0609BC12: the ground action check of actor R4. Outside action 23 a completed slot 2 or 3 starts the
+    // run 23 (facing 0 or 1) and, outside action 24, a completed slot 4 action 24, the flag consumed; else
+    // one held horizontal direction with button 0x0001 is action 162, with 0x0004 action 160 and its box;
+    // else held down gives 170 or 168, nothing held down 162 or 160. R0 = 1 when an action was started.
+    G_TOP = 0x0609BC12u,
+    G_BODY = 0x0609BC2Cu,
+    G_SLOT3 = 0x0609BC5Cu,
+    G_BOX_TAIL = 0x0609BCF2u,
+    G_DOWN_4 = 0x0609BD24u,
+};
+
+}  // namespace
 
 // The ground action check. Inside: R14 = the actor, R13 = 0, R12 = 1, the held word at R15 and its
 // direction bits at R15 + 4.
-void ground(sh2_ctx *c, ground_from from) {
+SH2_INNER(st031_kind1_checks_ground, 0x0609BC12u, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BCF2u, 0x0609BD24u)
+void st031_kind1_checks_ground(sh2_ctx *c, uint32_t from) {
     const sh2_saves &S = st031::SAVES_0609BC12;
     uint32_t action, pressed;
     switch (from) {
     case G_TOP: break;
     case G_BODY: goto body;
     case G_SLOT3: goto slot3;
-    case G_ATTACK_160: goto attack_160;
     case G_BOX_TAIL: goto box_tail;
     case G_DOWN_4: goto down_4;
     }
@@ -128,8 +140,6 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
 // The airborne attack check from its start or from its held-down branch (the held word at R15).
 // 0609BD5A: the airborne attack check of actor R4: button 0x0001 is action 178; 0x0004 is 177 with down
 // held, else 176. R0 = 1 when one was started.
@@ -224,19 +234,6 @@ void run_setter(sh2_ctx *c, uint32_t ret, bool back) {
 
 }  // namespace
 
-// 0609BC12: the ground action check of actor R4. Outside action 23 a completed slot 2 or 3 starts the
-// run 23 (facing 0 or 1) and, outside action 24, a completed slot 4 action 24, the flag consumed; else
-// one held horizontal direction with button 0x0001 is action 162, with 0x0004 action 160 and its box;
-// else held down gives 170 or 168, nothing held down 162 or 160. R0 = 1 when an action was started.
-SH2_ENTRY void st031_0609BC12(sh2_ctx *c) {
-    ground(c, G_TOP);
-}
-SH2_ENTRY void st031_0609BC2C(sh2_ctx *c) {
-    ground(c, G_BODY);
-}
-SH2_ENTRY void st031_0609BC5C(sh2_ctx *c) {
-    ground(c, G_SLOT3);
-}
 SH2_ENTRY void st031_0609BCC0(sh2_ctx *c) {
     const sh2_saves &S = st031::SAVES_0609BC12;
     c->r[4] = c->r[14];
@@ -245,12 +242,6 @@ SH2_ENTRY void st031_0609BCC0(sh2_ctx *c) {
     c->r[15] += 8;
     pop_saves(c, S);
     RTS(c);
-}
-SH2_ENTRY void st031_0609BCF2(sh2_ctx *c) {
-    ground(c, G_BOX_TAIL);
-}
-SH2_ENTRY void st031_0609BD24(sh2_ctx *c) {
-    ground(c, G_DOWN_4);
 }
 
 SH2_ENTRY void st031_0609BDB4(sh2_ctx *c) {

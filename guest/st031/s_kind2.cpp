@@ -86,29 +86,6 @@ void gauge_setter(sh2_ctx *c, uint32_t ret, uint8_t action, uint16_t cost) {
     RTS(c);
 }
 
-// The check runner from its start.
-void check_runner(sh2_ctx *c) {
-    push_saves(c, st031::SAVES_0609B9D2);
-    c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::REACTION) != 0) goto leave;
-    if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st031::F_0609C318, 0x0609C282u);
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st031::F_0609C408, 0x0609C29Cu);
-        if (c->r[0] & 0xFFu) goto leave;
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st031::F_0609C4EE, 0x0609C2B0u);
-    }
-leave:
-    pop_saves(c, st031::SAVES_0609B9D2);
-    RTS(c);
-}
-
 }  // namespace
 
 // The ground action check past its pushes: R14 = the actor, the held directions at R15. From 0609C430:
@@ -184,8 +161,27 @@ leave:
 // 0609C26E: the check runner of actor R4: nothing while a reaction is pending, else the movement check
 // (bit 0x01), the ground action check (0x02, which ends the run when it started an action) and the
 // airborne attack check (0x08), the flags read afresh before each test.
+// The check runner from its start.
 SH2_ENTRY void st031_0609C26E(sh2_ctx *c) {
-    check_runner(c);
+    push_saves(c, st031::SAVES_0609B9D2);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::REACTION) != 0) goto leave;
+    if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st031::F_0609C318, 0x0609C282u);
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st031::F_0609C408, 0x0609C29Cu);
+        if (c->r[0] & 0xFFu) goto leave;
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st031::F_0609C4EE, 0x0609C2B0u);
+    }
+leave:
+    pop_saves(c, st031::SAVES_0609B9D2);
+    RTS(c);
 }
 
 // 0609C2BC: the motion step of actor R4: mode 26 is the kind's leap, the others GAME.BIN's; then the

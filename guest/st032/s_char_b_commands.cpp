@@ -165,10 +165,9 @@ leave:
     RTS(c);
 }
 
-namespace {
-
+// 0609FD4C: the extra command moves, R4 = the actor; R0 = 1 when a move started.
 // The extra command moves: R14 = the actor, R13 = 0.
-void extra_moves(sh2_ctx *c) {
+SH2_ENTRY void st032_0609FD4C(sh2_ctx *c) {
     push_saves(c, st032::SAVES_0609FD4C);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -203,11 +202,4 @@ started:
 leave:
     pop_saves(c, st032::SAVES_0609FD4C);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609FD4C: the extra command moves, R4 = the actor; R0 = 1 when a move started.
-SH2_ENTRY void st032_0609FD4C(sh2_ctx *c) {
-    extra_moves(c);
 }

@@ -107,31 +107,6 @@ end:
 
 namespace {
 
-// Mode 38: the count-down in +156, then standing and the special action of the level +180.
-void delayed_special(sh2_ctx *c) {
-    push_saves(c, st032::SAVES_0609DCEA);
-    c->r[14] = c->r[4];
-    wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) - 1);
-    if ((int32_t)rd32(c->r[14] + act::MOTION_WORD) > 0) {
-        pop_saves(c, st032::SAVES_0609DCEA);
-        RTS(c);
-        return;
-    }
-    GCALL_ARGS(c, game::F_0606AA00, 0x0609DD00u, c->r[14]);
-    c->pr = rd32(c->r[15]);
-    c->r[15] += 4;
-    c->r[4] = c->r[14];
-    {
-        static constexpr uint32_t SPECIALS[5] = {st032::F_0609DBE4, st032::F_0609DC1E, st032::F_0609DBAA,
-                                                 st032::F_0609DC84, st032::F_0609DB6A};
-        const int32_t level = (int32_t)rds16(c->r[14] + act::MODE_TIMER);
-        c->r[14] = rd32(c->r[15]);
-        c->r[15] += 4;
-        if (level >= 0 && level <= 4) GJUMP(c, SPECIALS[level]);
-    }
-    RTS(c);
-}
-
 // Mode 27: the stance ends in action 219 when a contact sets bit 0 of +284.
 void stance(sh2_ctx *c) {
     push_saves(c, st032::SAVES_0609DF6C);
@@ -320,8 +295,29 @@ end:
 }
 
 // 0609DCEA: motion mode 38, R4 = the actor.
+// Mode 38: the count-down in +156, then standing and the special action of the level +180.
 SH2_ENTRY void st032_0609DCEA(sh2_ctx *c) {
-    delayed_special(c);
+    push_saves(c, st032::SAVES_0609DCEA);
+    c->r[14] = c->r[4];
+    wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) - 1);
+    if ((int32_t)rd32(c->r[14] + act::MOTION_WORD) > 0) {
+        pop_saves(c, st032::SAVES_0609DCEA);
+        RTS(c);
+        return;
+    }
+    GCALL_ARGS(c, game::F_0606AA00, 0x0609DD00u, c->r[14]);
+    c->pr = rd32(c->r[15]);
+    c->r[15] += 4;
+    c->r[4] = c->r[14];
+    {
+        static constexpr uint32_t SPECIALS[5] = {st032::F_0609DBE4, st032::F_0609DC1E, st032::F_0609DBAA,
+                                                 st032::F_0609DC84, st032::F_0609DB6A};
+        const int32_t level = (int32_t)rds16(c->r[14] + act::MODE_TIMER);
+        c->r[14] = rd32(c->r[15]);
+        c->r[15] += 4;
+        if (level >= 0 && level <= 4) GJUMP(c, SPECIALS[level]);
+    }
+    RTS(c);
 }
 // 0609DD10: level 0 of mode 38, with PR already popped and R14 still on the stack.
 SH2_ENTRY void st032_0609DD10(sh2_ctx *c) {

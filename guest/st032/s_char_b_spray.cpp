@@ -145,10 +145,9 @@ exit:
     GJUMP(c, game::F_0606F434);
 }
 
-namespace {
-
+// 0609F356: the rotating spray, R4 = the actor.
 // The spray: one projectile on every even tick of frame 3, at angle tick x 32.
-void spray(sh2_ctx *c) {
+SH2_ENTRY void st032_0609F356(sh2_ctx *c) {
     push_saves(c, st032::SAVES_0609F356);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
@@ -227,11 +226,4 @@ leave:
     c->r[15] += 8;
     pop_saves(c, st032::SAVES_0609F356);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609F356: the rotating spray, R4 = the actor.
-SH2_ENTRY void st032_0609F356(sh2_ctx *c) {
-    spray(c);
 }

@@ -211,20 +211,6 @@ leave:
     RTS(c);
 }
 
-// The command move: a completed sequence of slot 8 starts the hover, whatever the pad holds.
-void command(sh2_ctx *c) {
-    push_saves(c, st032::SAVES_060A5E7E);
-    c->r[14] = c->r[4];
-    c->r[0] = 0;
-    if (rds8(c->r[14] + DONE_8) == 1) {
-        GCALL_ARGS(c, st032::F_060A5712, 0x060A5E94u, c->r[14]);
-        wr8(c->r[14] + DONE_8, 0);
-        c->r[0] = 1;
-    }
-    pop_saves(c, st032::SAVES_060A5E7E);
-    RTS(c);
-}
-
 }  // namespace
 
 // 060A5C92: the attack input, R4 = the actor; R0 = 1 when it started an action.
@@ -236,6 +222,16 @@ SH2_ENTRY void st032_060A5E0C(sh2_ctx *c) {
     airborne(c);
 }
 // 060A5E7E: the command move, R4 = the actor; R0 = 1 when it started the hover.
+// The command move: a completed sequence of slot 8 starts the hover, whatever the pad holds.
 SH2_ENTRY void st032_060A5E7E(sh2_ctx *c) {
-    command(c);
+    push_saves(c, st032::SAVES_060A5E7E);
+    c->r[14] = c->r[4];
+    c->r[0] = 0;
+    if (rds8(c->r[14] + DONE_8) == 1) {
+        GCALL_ARGS(c, st032::F_060A5712, 0x060A5E94u, c->r[14]);
+        wr8(c->r[14] + DONE_8, 0);
+        c->r[0] = 1;
+    }
+    pop_saves(c, st032::SAVES_060A5E7E);
+    RTS(c);
 }

@@ -89,8 +89,50 @@ jump:
     GJUMP(c, c->r[3]);
 }
 
+}  // namespace
+
+// 060A3DD8: the movement input of actor R4.
+SH2_ENTRY void st032_060A3DD8(sh2_ctx *c) {
+    movement(c);
+}
+// 060A3F60: the attack input of actor R4; R0 = 1 when it started one.
+// R14 = the actor; the pressed word in the local.
+SH2_ENTRY void st032_060A3F60(sh2_ctx *c) {
+    push_saves(c, st032::SAVES_060A3F60);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    wr32(c->r[15], rd16(c->r[14] + act::PRESSED));
+    c->r[1] = rd16(c->r[14] + act::HELD) & 0xF0u;
+    if (c->r[1] == 0) {
+        if (rd32(c->r[15]) & 0x4u) {
+            GCALL_ARGS(c, st032::F_060A2F7A, 0x060A3F84u, c->r[14]);
+            goto started;
+        }
+    } else if (c->r[1] == 0x80u || c->r[1] == 0x40u) {
+        if (rd32(c->r[15]) & 0x4u) {
+            GCALL_ARGS(c, st032::F_060A2FAC, 0x060A3FB0u, c->r[14]);
+            goto started;
+        }
+    } else {
+        goto none;
+    }
+    if (rd32(c->r[15]) & 0x1u) {
+        GCALL_ARGS(c, game::F_0606AF70, 0x060A3FC4u, c->r[14]);
+        goto started;
+    }
+none:
+    c->r[0] = 0;
+    goto leave;
+started:
+    c->r[0] = 1;
+leave:
+    c->r[15] += 4;
+    pop_saves(c, st032::SAVES_060A3F60);
+    RTS(c);
+}
+// 060A400C: the special-move input of actor R4; R0 = 1 when it started one.
 // R14 = the actor, R13 and R12 = slot 10's and slot 11's completed bytes as they were on entry.
-void specials(sh2_ctx *c) {
+SH2_ENTRY void st032_060A400C(sh2_ctx *c) {
     push_saves(c, st032::SAVES_060A400C);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -138,56 +180,6 @@ leave:
     c->r[15] += 4;
     pop_saves(c, st032::SAVES_060A400C);
     RTS(c);
-}
-
-// R14 = the actor; the pressed word in the local.
-void attacks(sh2_ctx *c) {
-    push_saves(c, st032::SAVES_060A3F60);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    wr32(c->r[15], rd16(c->r[14] + act::PRESSED));
-    c->r[1] = rd16(c->r[14] + act::HELD) & 0xF0u;
-    if (c->r[1] == 0) {
-        if (rd32(c->r[15]) & 0x4u) {
-            GCALL_ARGS(c, st032::F_060A2F7A, 0x060A3F84u, c->r[14]);
-            goto started;
-        }
-    } else if (c->r[1] == 0x80u || c->r[1] == 0x40u) {
-        if (rd32(c->r[15]) & 0x4u) {
-            GCALL_ARGS(c, st032::F_060A2FAC, 0x060A3FB0u, c->r[14]);
-            goto started;
-        }
-    } else {
-        goto none;
-    }
-    if (rd32(c->r[15]) & 0x1u) {
-        GCALL_ARGS(c, game::F_0606AF70, 0x060A3FC4u, c->r[14]);
-        goto started;
-    }
-none:
-    c->r[0] = 0;
-    goto leave;
-started:
-    c->r[0] = 1;
-leave:
-    c->r[15] += 4;
-    pop_saves(c, st032::SAVES_060A3F60);
-    RTS(c);
-}
-
-}  // namespace
-
-// 060A3DD8: the movement input of actor R4.
-SH2_ENTRY void st032_060A3DD8(sh2_ctx *c) {
-    movement(c);
-}
-// 060A3F60: the attack input of actor R4; R0 = 1 when it started one.
-SH2_ENTRY void st032_060A3F60(sh2_ctx *c) {
-    attacks(c);
-}
-// 060A400C: the special-move input of actor R4; R0 = 1 when it started one.
-SH2_ENTRY void st032_060A400C(sh2_ctx *c) {
-    specials(c);
 }
 // 060A40F0: the re-run routine of actor R4: the input routines its check byte selects.
 SH2_ENTRY void st032_060A40F0(sh2_ctx *c) {

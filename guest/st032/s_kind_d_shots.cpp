@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -77,12 +78,17 @@ void shot_head(sh2_ctx *c, uint32_t ahead, uint32_t above) {
         GCALL_ARGS((c), game::F_0606CDB8, (ret) + 0x20u, (c)->r[13] + 196u);                                 \
     } while (0)
 
-enum at { START, FRAME, SHOT_END, SHOT_FILL, END_TEST };
+}  // namespace
 
 // Mode 26: R14 = the actor; R9 = 0x80, R10 = 0x200, R11 = the sine, R12 = 0x3FF, R13 = 0x100 or the shot.
-void mode26(sh2_ctx *c, int at) {
-    if (at == SHOT_END) goto shot_end;
-    if (at == START) {
+// 060A33B4: motion mode 26 of actor R4.
+// 060A33CE: its frame's work (R14 = the actor, R9 = 0x80, R13 = 0x100, the frame pushed).
+// 060A35FC: the end of a shot's fields (R13 = the shot, written up to its depth-key bias), the sound,
+// the move and the end test.
+SH2_INNER(st032_kind_d_shots_mode26, 0x060A33B4u, 0x060A33CEu, 0x060A35FCu)
+void st032_kind_d_shots_mode26(sh2_ctx *c, uint32_t at) {
+    if (at == 0x060A35FCu) goto shot_end;
+    if (at != 0x060A33CEu) {
         push_saves(c, st032::SAVES_060A33B4);
         c->r[14] = c->r[4];
         c->r[9] = 0x80, c->r[13] = 0x100;
@@ -134,9 +140,13 @@ moving:
 }
 
 // Mode 27: R14 = the actor; R10 = 0, R11 = the sine, R12 = 0x3FF, R13 = the shot.
-void mode27(sh2_ctx *c, int at) {
-    if (at == SHOT_FILL) goto shot_fill;
-    if (at == END_TEST) goto end_test;
+// 060A36C8: motion mode 27 of actor R4.
+// 060A37A6: a new shot R13 filled (R10 = 0), the sound, the move and the end test.
+// 060A3904: the end test, R0 = the timer's offset.
+SH2_INNER(st032_kind_d_shots_mode27, 0x060A36C8u, 0x060A37A6u, 0x060A3904u)
+void st032_kind_d_shots_mode27(sh2_ctx *c, uint32_t at) {
+    if (at == 0x060A37A6u) goto shot_fill;
+    if (at == 0x060A3904u) goto end_test;
     push_saves(c, st032::SAVES_060A36C8);
     c->r[14] = c->r[4];
     c->r[10] = 0, c->r[11] = k0::F_06009764, c->r[12] = 0x3FF;
@@ -174,32 +184,4 @@ end_test:
     pop_saves(c, st032::SAVES_060A36C8);
     if ((int32_t)rds16(c->r[4] + c->r[0]) >= 64) GJUMP(c, game::F_0606AA00);
     RTS(c);
-}
-
-}  // namespace
-
-// 060A33B4: motion mode 26 of actor R4.
-SH2_ENTRY void st032_060A33B4(sh2_ctx *c) {
-    mode26(c, START);
-}
-// 060A33CE: its frame's work (R14 = the actor, R9 = 0x80, R13 = 0x100, the frame pushed).
-SH2_ENTRY void st032_060A33CE(sh2_ctx *c) {
-    mode26(c, FRAME);
-}
-// 060A35FC: the end of a shot's fields (R13 = the shot, written up to its depth-key bias), the sound,
-// the move and the end test.
-SH2_ENTRY void st032_060A35FC(sh2_ctx *c) {
-    mode26(c, SHOT_END);
-}
-// 060A36C8: motion mode 27 of actor R4.
-SH2_ENTRY void st032_060A36C8(sh2_ctx *c) {
-    mode27(c, START);
-}
-// 060A37A6: a new shot R13 filled (R10 = 0), the sound, the move and the end test.
-SH2_ENTRY void st032_060A37A6(sh2_ctx *c) {
-    mode27(c, SHOT_FILL);
-}
-// 060A3904: the end test, R0 = the timer's offset.
-SH2_ENTRY void st032_060A3904(sh2_ctx *c) {
-    mode27(c, END_TEST);
 }

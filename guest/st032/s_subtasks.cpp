@@ -242,9 +242,8 @@ leave:
     RTS(c);
 }
 
-namespace {
-
-void yield(sh2_ctx *c) {
+// 0609BE40: the yield's handler, R4 = the control record.
+SH2_ENTRY void st032_0609BE40(sh2_ctx *c) {
     push_saves(c, st032::SAVES_0609BE40);
     c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + 8);
@@ -326,11 +325,4 @@ state2:
 leave:
     pop_saves(c, st032::SAVES_0609BE40);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609BE40: the yield's handler, R4 = the control record.
-SH2_ENTRY void st032_0609BE40(sh2_ctx *c) {
-    yield(c);
 }

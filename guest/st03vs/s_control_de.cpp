@@ -138,15 +138,6 @@ void e_choose(sh2_ctx *c, uint32_t held, uint32_t pressed) {
     e_leave(c);
 }
 
-// Both airborne with B higher up than A.
-void e_above(sh2_ctx *c) {
-    const uint32_t a = c->r[14], b = c->r[13];
-    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(b + act::HEIGHT)) return e_leave(c);
-    uint32_t held = 0, pressed = 0;
-    if (!stage_close_heights(a, b, c->r[12], c->r[11], &held, &pressed)) return e_leave(c);
-    e_choose(c, held, pressed);
-}
-
 // A on its floor beyond the ground tables: B airborne, then A higher up, then both airborne.
 void e_grounded(sh2_ctx *c) {
     const uint32_t a = c->r[14], b = c->r[13];
@@ -285,8 +276,13 @@ SH2_ENTRY void st03vs_0609AC66(sh2_ctx *c) {
     e_grounded(c);
 }
 // 0609AD0C: decision E's rules for both airborne with B higher up (registers as 0609AC00).
+// Both airborne with B higher up than A.
 SH2_ENTRY void st03vs_0609AD0C(sh2_ctx *c) {
-    e_above(c);
+    const uint32_t a = c->r[14], b = c->r[13];
+    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(b + act::HEIGHT)) return e_leave(c);
+    uint32_t held = 0, pressed = 0;
+    if (!stage_close_heights(a, b, c->r[12], c->r[11], &held, &pressed)) return e_leave(c);
+    e_choose(c, held, pressed);
 }
 
 // 0609B214: control task D, R4 = its record: the start (standing), the control step ending in the

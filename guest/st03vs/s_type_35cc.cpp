@@ -13,32 +13,6 @@ constexpr uint32_t done_of(uint32_t n) {
     return act::COMMANDS + 4 * n + 2;
 }
 
-// ---- The per-sub-step checks: movement (bit 0), attack (bit 1, ending the checks when it started
-// one), air attack (bit 3); nothing while a reaction is pending.
-
-void checks(sh2_ctx *c) {
-    const sh2_saves &S = st03vs::SAVES_0609AD82;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    if (rds8(c->r[14] + act::REACTION) != 0) goto done;
-    if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st03vs::F_0609AE2C, 0x0609AD96u);
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st03vs::F_0609AF1C, 0x0609ADACu);
-        if ((c->r[0] & 0xFFu) != 0) goto done;
-    }
-    if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st03vs::F_0609B002, 0x0609ADC2u);
-    }
-done:
-    pop_saves(c, S);
-    RTS(c);
-}
-
 // ---- The attack input. Frame: R14 (the actor), PR and a local holding the held direction bits.
 
 void attack_exit(sh2_ctx *c, uint32_t r0) {
@@ -61,58 +35,6 @@ void attack_leaps(sh2_ctx *c) {
         GCALL(c, st03vs::F_0609B106, 0x0609AFF4u);
         return attack_exit(c, 1);
     }
-    attack_exit(c, 0);
-}
-
-void attack(sh2_ctx *c) {
-    push_saves(c, st03vs::SAVES_0609AF1C);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    const uint32_t a = c->r[14];
-    wr16(c->r[15], rd8(a + act::HELD + 1) & 0xF0u);
-    c->r[0] = rd8(a + act::ACTION);
-    if (c->r[0] != 23) {
-        if (rds8(a + done_of(2)) == 1) {
-            wr8(a + act::FACING, 0);
-            c->r[4] = a;
-            GCALL(c, st03vs::F_0609B064, 0x0609AF4Au);
-            c->r[0] = done_of(2);
-            wr8(a + c->r[0], 0);
-            return attack_exit(c, c->r[0]);
-        }
-        if (rds8(a + done_of(3)) == 1) {
-            wr8(a + act::FACING, 1);
-            c->r[4] = a;
-            GCALL(c, st03vs::F_0609B064, 0x0609AF62u);
-            c->r[0] = done_of(3);
-            wr8(a + c->r[0], 0);
-            return attack_exit(c, c->r[0]);
-        }
-        if (c->r[0] == 24) goto buttons;
-    }
-    if (rds8(a + done_of(4)) == 1) {
-        c->r[4] = a;
-        GCALL(c, st03vs::F_0609B094, 0x0609AF7Cu);
-        c->r[0] = done_of(4);
-        wr8(a + c->r[0], 0);
-        return attack_exit(c, c->r[0]);
-    }
-buttons:
-    const uint32_t d = rd16(c->r[15]), p = rd16(a + act::PRESSED);
-    if (d == 0 || d == 0x20u) {
-        if (p & 0x01u) {
-            c->r[4] = a;
-            GCALL(c, game::F_0606AF70, 0x0609AFA6u);
-            return attack_exit(c, 1);
-        }
-        if (p & 0x04u) {
-            c->r[4] = a;
-            GCALL(c, game::F_0606AF0C, 0x0609AFB4u);
-            return attack_exit(c, 1);
-        }
-    }
-    if (d & 0x80u) return attack_leaps(c);
-    if (d & 0x40u) return attack_leaps(c);
     attack_exit(c, 0);
 }
 
@@ -171,8 +93,29 @@ SH2_ENTRY void st03vs_0609AE0A(sh2_ctx *c) {
     GJUMP(c, game::F_0606925C);
 }
 // 0609AD82: the per-sub-step checks of actor R4.
+// ---- The per-sub-step checks: movement (bit 0), attack (bit 1, ending the checks when it started
+// one), air attack (bit 3); nothing while a reaction is pending.
 SH2_ENTRY void st03vs_0609AD82(sh2_ctx *c) {
-    checks(c);
+    const sh2_saves &S = st03vs::SAVES_0609AD82;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + act::REACTION) != 0) goto done;
+    if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st03vs::F_0609AE2C, 0x0609AD96u);
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st03vs::F_0609AF1C, 0x0609ADACu);
+        if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st03vs::F_0609B002, 0x0609ADC2u);
+    }
+done:
+    pop_saves(c, S);
+    RTS(c);
 }
 // 0609ADD0: the motion step of actor R4: the leap of motion mode 26 or GAME.BIN's common motion step,
 // then the checks again when the re-run flag is 1 (and the flag cleared).
@@ -220,7 +163,55 @@ SH2_ENTRY void st03vs_0609AE2C(sh2_ctx *c) {
 // cleared byte's offset), else the attacks by the pressed buttons and the held direction (R0 = 1);
 // R0 = 0 when nothing started.
 SH2_ENTRY void st03vs_0609AF1C(sh2_ctx *c) {
-    attack(c);
+    push_saves(c, st03vs::SAVES_0609AF1C);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    const uint32_t a = c->r[14];
+    wr16(c->r[15], rd8(a + act::HELD + 1) & 0xF0u);
+    c->r[0] = rd8(a + act::ACTION);
+    if (c->r[0] != 23) {
+        if (rds8(a + done_of(2)) == 1) {
+            wr8(a + act::FACING, 0);
+            c->r[4] = a;
+            GCALL(c, st03vs::F_0609B064, 0x0609AF4Au);
+            c->r[0] = done_of(2);
+            wr8(a + c->r[0], 0);
+            return attack_exit(c, c->r[0]);
+        }
+        if (rds8(a + done_of(3)) == 1) {
+            wr8(a + act::FACING, 1);
+            c->r[4] = a;
+            GCALL(c, st03vs::F_0609B064, 0x0609AF62u);
+            c->r[0] = done_of(3);
+            wr8(a + c->r[0], 0);
+            return attack_exit(c, c->r[0]);
+        }
+        if (c->r[0] == 24) goto buttons;
+    }
+    if (rds8(a + done_of(4)) == 1) {
+        c->r[4] = a;
+        GCALL(c, st03vs::F_0609B094, 0x0609AF7Cu);
+        c->r[0] = done_of(4);
+        wr8(a + c->r[0], 0);
+        return attack_exit(c, c->r[0]);
+    }
+buttons:
+    const uint32_t d = rd16(c->r[15]), p = rd16(a + act::PRESSED);
+    if (d == 0 || d == 0x20u) {
+        if (p & 0x01u) {
+            c->r[4] = a;
+            GCALL(c, game::F_0606AF70, 0x0609AFA6u);
+            return attack_exit(c, 1);
+        }
+        if (p & 0x04u) {
+            c->r[4] = a;
+            GCALL(c, game::F_0606AF0C, 0x0609AFB4u);
+            return attack_exit(c, 1);
+        }
+    }
+    if (d & 0x80u) return attack_leaps(c);
+    if (d & 0x40u) return attack_leaps(c);
+    attack_exit(c, 0);
 }
 // 0609AFD8: the attack input's left test: R14 = the actor, the frame and the direction local pushed.
 SH2_ENTRY void st03vs_0609AFD8(sh2_ctx *c) {

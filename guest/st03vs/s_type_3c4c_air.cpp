@@ -2,16 +2,6 @@
 #include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
-namespace {
-
-// Pops PR and R14 and returns: the shared tail of the starters.
-void pop_pr_r14(sh2_ctx *c) {
-    pop_saves(c, st03vs::SAVES_0609BFB4);
-    RTS(c);
-}
-
-}  // namespace
-
 // Motion modes 26 (the dives) and 28 (the flights) are the same code as other stages' copies, held in
 // guest/common.
 void st03vs_0609C19C(sh2_ctx *c);
@@ -20,7 +10,9 @@ SH2_SAME(0x0609C19C, st03vs_0609C19C)
 SH2_SAME(0x0609C2D0, st03vs_0609C2D0)
 
 // 0609BFF4 and 0609C058: the shared tail: pops PR and R14, returns.
+// Pops PR and R14 and returns: the shared tail of the starters.
 SH2_ENTRY void st03vs_0609BFF4(sh2_ctx *c) {
-    pop_pr_r14(c);
+    pop_saves(c, st03vs::SAVES_0609BFB4);
+    RTS(c);
 }
 SH2_SAME(0x0609C058, st03vs_0609BFF4)

@@ -221,9 +221,12 @@ namespace {
 
 constexpr uint32_t LOCALS = 8;  // the direction toward the opponent, and with the low-posture bit
 
+}  // namespace
+
+// 0609A3A4: the input chooser, R4 = the control record (its fighter and nearest opponent).
 // The chooser. R14 = the fighter A, R13 = its opponent O, R12 = dx, R10 = dy, R8 = 1, R9 = 4, R11 =
 // the turn routine; the locals hold T and T | 0x20.
-void chooser(sh2_ctx *c) {
+SH2_ENTRY void st042_0609A3A4(sh2_ctx *c) {
     uint32_t held = 0, pressed = 0;
     bool a_ground = false, o_ground = false;
     int32_t ah = 0, oh = 0;
@@ -360,13 +363,6 @@ end:
     c->r[15] += LOCALS;
     pop_saves(c, st042::SAVES_0609A3A4);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609A3A4: the input chooser, R4 = the control record (its fighter and nearest opponent).
-SH2_ENTRY void st042_0609A3A4(sh2_ctx *c) {
-    chooser(c);
 }
 // 0609A488: the chooser's held word 0x50 (the opponent at smaller or equal X), then its epilogue (the
 // code other stages hold).

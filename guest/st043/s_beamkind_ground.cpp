@@ -182,7 +182,18 @@ void st043_mode27(sh2_ctx *c, uint32_t entry) {
 
 namespace {
 
-enum spawner_from { SP_TOP, SP_ALLOC, SP_COLOUR, SP_ACTION };
+enum spawner_from : uint32_t {
+    // 060A64C4: the spawner, R4 = the spawn request: a 212-byte effect of the one-shot handler with the
+    // request's fields, or nothing when no records are free.
+    SP_TOP = 0x060A64C4u,
+    // 060A64DC: the spawner at its allocation (R0 = the record count, R2 = the allocator, R4/R5 the index
+    // range, R7 = the handler).
+    SP_ALLOC = 0x060A64DCu,
+    // 060A650E: the spawner at the colour store (R14 = the effect, R3 = the request's colour).
+    SP_COLOUR = 0x060A650Eu,
+    // 060A6550: the spawner at the animation byte (R14 = the effect).
+    SP_ACTION = 0x060A6550u,
+};
 
 // The effect's fields from the request R13, from the animation byte on; then the frame popped.
 void spawner_rest(sh2_ctx *c) {
@@ -193,10 +204,13 @@ void spawner_rest(sh2_ctx *c) {
     RTS(c);
 }
 
-void spawner(sh2_ctx *c, spawner_from from) {
+}  // namespace
+
+SH2_INNER(st043_spawner, 0x060A64C4u, 0x060A64DCu, 0x060A650Eu, 0x060A6550u)
+void st043_spawner(sh2_ctx *c, uint32_t from) {
     if (from == SP_COLOUR) goto colour;
     if (from == SP_ACTION) return spawner_rest(c);
-    if (from == SP_TOP) {
+    if (from != SP_ALLOC) {
         push_saves(c, st043::SAVES_060A64C4);
         c->r[13] = c->r[4];
         c->r[4] = 212;
@@ -231,25 +245,4 @@ colour : {
     c->r[0] = obj::ANIMATION;
 }
     spawner_rest(c);
-}
-
-}  // namespace
-
-// 060A64C4: the spawner, R4 = the spawn request: a 212-byte effect of the one-shot handler with the
-// request's fields, or nothing when no records are free.
-SH2_ENTRY void st043_060A64C4(sh2_ctx *c) {
-    spawner(c, SP_TOP);
-}
-// 060A64DC: the spawner at its allocation (R0 = the record count, R2 = the allocator, R4/R5 the index
-// range, R7 = the handler).
-SH2_ENTRY void st043_060A64DC(sh2_ctx *c) {
-    spawner(c, SP_ALLOC);
-}
-// 060A650E: the spawner at the colour store (R14 = the effect, R3 = the request's colour).
-SH2_ENTRY void st043_060A650E(sh2_ctx *c) {
-    spawner(c, SP_COLOUR);
-}
-// 060A6550: the spawner at the animation byte (R14 = the effect).
-SH2_ENTRY void st043_060A6550(sh2_ctx *c) {
-    spawner(c, SP_ACTION);
 }

@@ -44,17 +44,6 @@ void starter_face(sh2_ctx *c) {
     GJUMP(c, game::F_0606C66E);
 }
 
-void dash(sh2_ctx *c) {
-    push_saves(c, st043::SAVES_060A65C2);
-    c->r[14] = c->r[4];
-    DK_RESETS(c, 0x060A65CCu, 0x060A65D2u);
-    const uint32_t a = c->r[14];
-    set_action(a, 23, 19, 0);
-    wr32(a + act::VX, 0x00040000u);
-    wr32(a + act::VHEIGHT, 0);
-    wr32(a + act::CARRY, 0);
-    starter_end(c);
-}
 void back_step(sh2_ctx *c) {
     push_saves(c, st043::SAVES_060A65C2);
     c->r[14] = c->r[4];
@@ -158,7 +147,15 @@ void move_tail(sh2_ctx *c) {
 
 // 060A65C2: the dash (action 23, mode 19) at 4.0.
 SH2_ENTRY void st043_060A65C2(sh2_ctx *c) {
-    dash(c);
+    push_saves(c, st043::SAVES_060A65C2);
+    c->r[14] = c->r[4];
+    DK_RESETS(c, 0x060A65CCu, 0x060A65D2u);
+    const uint32_t a = c->r[14];
+    set_action(a, 23, 19, 0);
+    wr32(a + act::VX, 0x00040000u);
+    wr32(a + act::VHEIGHT, 0);
+    wr32(a + act::CARRY, 0);
+    starter_end(c);
 }
 // 060A65F6: R14 popped, then the back-step's starter (the code that follows).
 SH2_ENTRY void st043_060A65F6(sh2_ctx *c) {

@@ -140,44 +140,6 @@ void guard_slot2_tail(sh2_ctx *c) {
     guard_exit(c, 1);
 }
 
-void guard(sh2_ctx *c) {
-    push_saves(c, st043::SAVES_0609CE4A);
-    c->r[14] = c->r[4];
-    c->r[12] = 0;
-    const uint32_t a = c->r[14];
-    const uint32_t held = rd16(a + act::HELD), n = rd16(a + act::PRESSED);
-    uint32_t fn = 0, ret = 0;
-    if (rd8(a + act::ACTION) != 23) {
-        if (completed(a, 2)) {
-            wr8(a + act::FACING, 0);
-            c->r[3] = st043::F_0609A9C2;
-            return guard_slot2_tail(c);
-        }
-        if (completed(a, 3)) {
-            wr8(a + act::FACING, 1);
-            c->r[4] = a;
-            GCALL(c, st043::F_0609A9C2, 0x0609CEA2u);
-            wr8(c->r[14] + done(3), c->r[12]);
-            return guard_exit(c, 1);
-        }
-    }
-    if (held & 0x0002u) {
-        fn = game::F_0606AED8, ret = 0x0609CEB6u;
-    } else if (n & 0x0001u) {
-        fn = st043::F_0609ABBE, ret = 0x0609CEC6u;
-    } else if (n & 0x0004u) {
-        if (held & 0x0020u)
-            fn = game::F_0606B0DE, ret = 0x0609CEE0u;
-        else
-            fn = game::F_0606B0BC, ret = 0x0609CEEAu;
-    } else {
-        return guard_exit(c, 0);
-    }
-    c->r[4] = a;
-    GCALL(c, fn, ret);
-    guard_exit(c, 1);
-}
-
 // ---- The special check: R14 the actor, R13 the third pad word; the frame R14 to R8, PR and 32 bytes
 // of locals: the addresses of the completed bytes of slots 8, 9, 12, 13, 10, 11 at +0 to +20, the
 // completed bytes of slots 8 and 12 at +24 and +28.
@@ -232,41 +194,6 @@ void special_pairs(sh2_ctx *c, int from) {
     special_exit(c, 0);
 }
 
-void special(sh2_ctx *c) {
-    push_saves(c, st043::SAVES_0609CF2A);
-    c->r[15] -= SPECIAL_LOCALS;
-    c->r[14] = c->r[4];
-    c->r[12] = 0;
-    const uint32_t a = c->r[14];
-    c->r[13] = rd16(a + act::CHANGED);
-    if (completed(a, 1)) {
-        c->r[4] = a;
-        GCALL(c, game::F_0606C55E, 0x0609CF4Eu);
-        wr8(c->r[14] + done(1), c->r[12]);
-        return special_exit(c, 1);
-    }
-    if (completed(a, 14)) {
-        const uint32_t t = c->r[13];
-        uint32_t fn = 0, ret = 0;
-        if (t & 0x0004u)
-            fn = st043::F_0609ADDA, ret = 0x0609CF6Eu;
-        else if (t & 0x0001u)
-            fn = st043::F_0609ADA8, ret = 0x0609CF7Au;
-        else if (t & 0x0002u)
-            fn = st043::F_0609AD78, ret = 0x0609CF86u;
-        if (fn) {
-            c->r[4] = a;
-            GCALL(c, fn, ret);
-            wr8(c->r[14] + done(14), c->r[12]);
-            return special_exit(c, 1);
-        }
-    }
-    for (uint32_t j = 0; j < 6; ++j) wr32(c->r[15] + 4u * j, a + done(SLOT_ORDER[j]));
-    wr32(c->r[15] + 24, (uint32_t)rds8(a + done(8)));
-    wr32(c->r[15] + 28, (uint32_t)rds8(a + done(12)));
-    special_pairs(c, 0);
-}
-
 // ---- The special check in the air: R14 the actor, R12 1, R13 0; the frame R14, R13, R12, PR.
 
 void air_exit(sh2_ctx *c, uint32_t r0) {
@@ -309,17 +236,6 @@ void air_rules(sh2_ctx *c) {
         }
     }
     air_exit(c, 0);
-}
-
-void air(sh2_ctx *c) {
-    push_saves(c, st043::SAVES_0609CE4A);
-    c->r[14] = c->r[4];
-    c->r[12] = 1;
-    c->r[13] = 0;
-    c->r[3] = c->r[14] + 340;
-    c->r[4] = rd16(c->r[14] + act::CHANGED);
-    c->r[5] = (uint32_t)(int32_t)rds8(c->r[14] + done(12));
-    air_rules(c);
 }
 
 // ---- The dispatcher: R14 the actor; the frame R14, PR.
@@ -390,7 +306,41 @@ SH2_ENTRY void st043_0609CDD6(sh2_ctx *c) {
 // 0609CE4A: the guard and button check of actor R4 (check bit 0x08): slots 2 and 3 (not in action 23),
 // the guard, then the buttons. R0 = 1 when a move started.
 SH2_ENTRY void st043_0609CE4A(sh2_ctx *c) {
-    guard(c);
+    push_saves(c, st043::SAVES_0609CE4A);
+    c->r[14] = c->r[4];
+    c->r[12] = 0;
+    const uint32_t a = c->r[14];
+    const uint32_t held = rd16(a + act::HELD), n = rd16(a + act::PRESSED);
+    uint32_t fn = 0, ret = 0;
+    if (rd8(a + act::ACTION) != 23) {
+        if (completed(a, 2)) {
+            wr8(a + act::FACING, 0);
+            c->r[3] = st043::F_0609A9C2;
+            return guard_slot2_tail(c);
+        }
+        if (completed(a, 3)) {
+            wr8(a + act::FACING, 1);
+            c->r[4] = a;
+            GCALL(c, st043::F_0609A9C2, 0x0609CEA2u);
+            wr8(c->r[14] + done(3), c->r[12]);
+            return guard_exit(c, 1);
+        }
+    }
+    if (held & 0x0002u) {
+        fn = game::F_0606AED8, ret = 0x0609CEB6u;
+    } else if (n & 0x0001u) {
+        fn = st043::F_0609ABBE, ret = 0x0609CEC6u;
+    } else if (n & 0x0004u) {
+        if (held & 0x0020u)
+            fn = game::F_0606B0DE, ret = 0x0609CEE0u;
+        else
+            fn = game::F_0606B0BC, ret = 0x0609CEEAu;
+    } else {
+        return guard_exit(c, 0);
+    }
+    c->r[4] = a;
+    GCALL(c, fn, ret);
+    guard_exit(c, 1);
 }
 // 0609CE74: its slot-2 tail (R3 = the starter, R12 = 0, R14 = the actor, the frame).
 SH2_ENTRY void st043_0609CE74(sh2_ctx *c) {
@@ -400,7 +350,38 @@ SH2_ENTRY void st043_0609CE74(sh2_ctx *c) {
 // pairs of slots 8/9, 12/13 and 10/11 by its bits 0x0001 and 0x0004, slot 14 by its bit 0x1000. R0 = 1
 // when a move started.
 SH2_ENTRY void st043_0609CF2A(sh2_ctx *c) {
-    special(c);
+    push_saves(c, st043::SAVES_0609CF2A);
+    c->r[15] -= SPECIAL_LOCALS;
+    c->r[14] = c->r[4];
+    c->r[12] = 0;
+    const uint32_t a = c->r[14];
+    c->r[13] = rd16(a + act::CHANGED);
+    if (completed(a, 1)) {
+        c->r[4] = a;
+        GCALL(c, game::F_0606C55E, 0x0609CF4Eu);
+        wr8(c->r[14] + done(1), c->r[12]);
+        return special_exit(c, 1);
+    }
+    if (completed(a, 14)) {
+        const uint32_t t = c->r[13];
+        uint32_t fn = 0, ret = 0;
+        if (t & 0x0004u)
+            fn = st043::F_0609ADDA, ret = 0x0609CF6Eu;
+        else if (t & 0x0001u)
+            fn = st043::F_0609ADA8, ret = 0x0609CF7Au;
+        else if (t & 0x0002u)
+            fn = st043::F_0609AD78, ret = 0x0609CF86u;
+        if (fn) {
+            c->r[4] = a;
+            GCALL(c, fn, ret);
+            wr8(c->r[14] + done(14), c->r[12]);
+            return special_exit(c, 1);
+        }
+    }
+    for (uint32_t j = 0; j < 6; ++j) wr32(c->r[15] + 4u * j, a + done(SLOT_ORDER[j]));
+    wr32(c->r[15] + 24, (uint32_t)rds8(a + done(8)));
+    wr32(c->r[15] + 28, (uint32_t)rds8(a + done(12)));
+    special_pairs(c, 0);
 }
 // 0609D088: the special check from slot 10's test under bit 0x0001 (R12 = 0, R13 = the third pad word,
 // R14 = the actor, the frame with its locals).
@@ -410,7 +391,14 @@ SH2_ENTRY void st043_0609D088(sh2_ctx *c) {
 // 0609D1C4: the special check in the air of actor R4 (check bit 0x10): slots 12 and 13 by the third pad
 // word's bits 0x0001 and 0x0004. R0 = 1 when a move started.
 SH2_ENTRY void st043_0609D1C4(sh2_ctx *c) {
-    air(c);
+    push_saves(c, st043::SAVES_0609CE4A);
+    c->r[14] = c->r[4];
+    c->r[12] = 1;
+    c->r[13] = 0;
+    c->r[3] = c->r[14] + 340;
+    c->r[4] = rd16(c->r[14] + act::CHANGED);
+    c->r[5] = (uint32_t)(int32_t)rds8(c->r[14] + done(12));
+    air_rules(c);
 }
 // 0609D1E8: its rules (R3 = the actor + 340, R4 = the third pad word, R5 = slot 12's completed byte,
 // R12 = 1, R13 = 0, R14 = the actor, the frame).

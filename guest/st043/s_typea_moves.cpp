@@ -133,7 +133,75 @@ void column_object(sh2_ctx *c) {
     GJUMP(c, game::F_0606F434);
 }
 
-void column(sh2_ctx *c) {
+}  // namespace
+
+// 0609C408: type A actor R4's flight on frame 3: the sound, an effect object in a random direction,
+// the height speed steered by the held up and down bits within 4.0, the move, frame 4 on a contact;
+// every call the floor clamp and, at the animation's end, the fall or the landing.
+SH2_ENTRY void st043_0609C408(sh2_ctx *c) {
+    push(c, c->r[14]);
+    c->r[14] = c->r[4];
+    push_saves(c, st043::SAVES_0609C408, 1);
+    if (rd8(c->r[14] + act::FRAME) != 3) return steer_end(c);
+    c->r[13] = 0;
+    c->r[4] = 0x36;
+    GCALL(c, k0::F_060082B4, 0x0609C42Cu);
+    c->r[4] = game::SPAWN_REQUEST;
+    c->r[0] = act::FACING;
+    steer_spawn(c);
+}
+// 0609C430: the spawn past the sound (R4 = the spawn request, R13 = 0, R14 = the actor, the frame).
+SH2_ENTRY void st043_0609C430(sh2_ctx *c) {
+    steer_spawn(c);
+}
+
+// 0609C596: type A actor R4 places an object 64.0, 192.0 or 320.0 in front (by +148) at frame 4,
+// tick 0, with its stats; the standing action at the animation's end.
+SH2_ENTRY void st043_0609C596(sh2_ctx *c) {
+    c->r[0] = act::ANIM_END;
+    push(c, c->r[14]);
+    push_saves(c, st043::SAVES_0609C596, 1);
+    c->r[13] = c->r[4];
+    const uint32_t a = c->r[13];
+    if (rds8(a + act::ANIM_END) == 1) {
+        c->r[4] = a;
+        pop_saves(c, st043::SAVES_0609C596);
+        GJUMP(c, game::F_0606AA00);
+        return;
+    }
+    if (rd8(a + act::FRAME) != 4 || rd16(a + act::FRAME_TIMER) != 0) return place_exit(c);
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, 0x0609C5CAu);
+    c->r[4] = 0xB0;
+    c->r[5] = 0x210;
+    c->r[6] = c->r[0];
+    c->r[7] = game::F_0607B5EA;
+    GCALL(c, k0::F_06009478, 0x0609C5D6u);
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) return place_exit(c);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606CCFC, 0x0609C5E2u);
+    c->r[4] = c->r[14] + 76;
+    GCALL(c, game::F_0606CD04, 0x0609C5ECu);
+    c->r[4] = c->r[14] + 100;
+    GCALL(c, game::F_0606CD3A, 0x0609C5F6u);
+    c->r[4] = c->r[14] + 120;
+    GCALL(c, game::F_0606CD5C, 0x0609C600u);
+    c->r[4] = c->r[14] + 196;
+    GCALL(c, game::F_0606CDB8, 0x0609C620u);
+    c->r[2] = 3;
+    place_fields(c);
+}
+// 0609C624: the new object's fields from its type byte (R2 = 3, R13 = the actor, R14 = the object).
+SH2_ENTRY void st043_0609C624(sh2_ctx *c) {
+    place_fields(c);
+}
+
+// 0609C73C: type A actor R4's column on frame 1: sixteen segments 32.0 apart above it, of the half-length
+// +152, which grows by 2.0 below tick 8 and shrinks by 1.0 above tick 16; at tick 16 an object 512.0
+// above with its stats. At the animation's end action 9 when the gauge points are negative, else the
+// standing action.
+SH2_ENTRY void st043_0609C73C(sh2_ctx *c) {
     push(c, c->r[14]);
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
@@ -209,78 +277,6 @@ void column(sh2_ctx *c) {
     }
     c->r[0] = act::X;
     column_object(c);
-}
-
-}  // namespace
-
-// 0609C408: type A actor R4's flight on frame 3: the sound, an effect object in a random direction,
-// the height speed steered by the held up and down bits within 4.0, the move, frame 4 on a contact;
-// every call the floor clamp and, at the animation's end, the fall or the landing.
-SH2_ENTRY void st043_0609C408(sh2_ctx *c) {
-    push(c, c->r[14]);
-    c->r[14] = c->r[4];
-    push_saves(c, st043::SAVES_0609C408, 1);
-    if (rd8(c->r[14] + act::FRAME) != 3) return steer_end(c);
-    c->r[13] = 0;
-    c->r[4] = 0x36;
-    GCALL(c, k0::F_060082B4, 0x0609C42Cu);
-    c->r[4] = game::SPAWN_REQUEST;
-    c->r[0] = act::FACING;
-    steer_spawn(c);
-}
-// 0609C430: the spawn past the sound (R4 = the spawn request, R13 = 0, R14 = the actor, the frame).
-SH2_ENTRY void st043_0609C430(sh2_ctx *c) {
-    steer_spawn(c);
-}
-
-// 0609C596: type A actor R4 places an object 64.0, 192.0 or 320.0 in front (by +148) at frame 4,
-// tick 0, with its stats; the standing action at the animation's end.
-SH2_ENTRY void st043_0609C596(sh2_ctx *c) {
-    c->r[0] = act::ANIM_END;
-    push(c, c->r[14]);
-    push_saves(c, st043::SAVES_0609C596, 1);
-    c->r[13] = c->r[4];
-    const uint32_t a = c->r[13];
-    if (rds8(a + act::ANIM_END) == 1) {
-        c->r[4] = a;
-        pop_saves(c, st043::SAVES_0609C596);
-        GJUMP(c, game::F_0606AA00);
-        return;
-    }
-    if (rd8(a + act::FRAME) != 4 || rd16(a + act::FRAME_TIMER) != 0) return place_exit(c);
-    c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, 0x0609C5CAu);
-    c->r[4] = 0xB0;
-    c->r[5] = 0x210;
-    c->r[6] = c->r[0];
-    c->r[7] = game::F_0607B5EA;
-    GCALL(c, k0::F_06009478, 0x0609C5D6u);
-    c->r[14] = c->r[0];
-    if (c->r[14] == 0) return place_exit(c);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606CCFC, 0x0609C5E2u);
-    c->r[4] = c->r[14] + 76;
-    GCALL(c, game::F_0606CD04, 0x0609C5ECu);
-    c->r[4] = c->r[14] + 100;
-    GCALL(c, game::F_0606CD3A, 0x0609C5F6u);
-    c->r[4] = c->r[14] + 120;
-    GCALL(c, game::F_0606CD5C, 0x0609C600u);
-    c->r[4] = c->r[14] + 196;
-    GCALL(c, game::F_0606CDB8, 0x0609C620u);
-    c->r[2] = 3;
-    place_fields(c);
-}
-// 0609C624: the new object's fields from its type byte (R2 = 3, R13 = the actor, R14 = the object).
-SH2_ENTRY void st043_0609C624(sh2_ctx *c) {
-    place_fields(c);
-}
-
-// 0609C73C: type A actor R4's column on frame 1: sixteen segments 32.0 apart above it, of the half-length
-// +152, which grows by 2.0 below tick 8 and shrinks by 1.0 above tick 16; at tick 16 an object 512.0
-// above with its stats. At the animation's end action 9 when the gauge points are negative, else the
-// standing action.
-SH2_ENTRY void st043_0609C73C(sh2_ctx *c) {
-    column(c);
 }
 // 0609C9FE: the dropped object past its X (R0 = 124, R13 = the object, R14 = the actor, the frame).
 SH2_ENTRY void st043_0609C9FE(sh2_ctx *c) {

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -114,11 +115,11 @@ void after_b(sh2_ctx *c) {
 
 }  // namespace
 
-namespace {
-
-// Routine A from its first push (pushed = 0) or from its push of PR (pushed = 3).
-void routine_a(sh2_ctx *c, int pushed) {
-    if (pushed == 0) {
+// 0609B5B8: the simple control routine A, R4 = the control record: engages; action 114 ends it.
+// 0609B5C0: routine A from its push of PR, R13 = the control record.
+SH2_INNER(st052_routine_a, 0x0609B5B8u, 0x0609B5C0u)
+void st052_routine_a(sh2_ctx *c, uint32_t entry) {
+    if (entry != 0x0609B5C0u) {
         push(c, c->r[14]);
         push(c, c->r[13]);
         push(c, c->r[12]);
@@ -136,16 +137,6 @@ void routine_a(sh2_ctx *c, int pushed) {
     simple_a(c);
 }
 
-}  // namespace
-
-// 0609B5B8: the simple control routine A, R4 = the control record: engages; action 114 ends it.
-SH2_ENTRY void st052_0609B5B8(sh2_ctx *c) {
-    routine_a(c, 0);
-}
-// 0609B5C0: routine A from its push of PR, R13 = the control record.
-SH2_ENTRY void st052_0609B5C0(sh2_ctx *c) {
-    routine_a(c, 3);
-}
 // 0609B604: routine A from its test of R0 = the scene mode byte.
 SH2_ENTRY void st052_0609B604(sh2_ctx *c) {
     simple_a(c);

@@ -10,11 +10,22 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/s_kind_ab.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-enum from { D_TOP, D_PUSHED, D_JUMP_AWAY, D_FAR_DRAW, D_ABOVE };
+enum from : uint32_t {
+    // 0609D240: the decisions of control record R4; 0609D24C past the pushes of R14 to R9.
+    D_TOP = 0x0609D240u,
+    D_PUSHED = 0x0609D24Cu,
+    // 0609D2FA: held 0x0050 (the jump away from an opponent ahead on the other side), then the exit.
+    D_JUMP_AWAY = 0x0609D2FAu,
+    // 0609D4C8: the far band's second draw (R0 = the random number, R3 = the absolute value, R4 = 15).
+    D_FAR_DRAW = 0x0609D4C8u,
+    // 0609D5C0: the actor above its opponent (R4 = O's height, T = dx at least 3.0).
+    D_ABOVE = 0x0609D5C0u,
+};
 
 constexpr uint32_t TOWARD = KIND_AB_TOWARD, BY_FACING = KIND_AB_BY_FACING;
 
@@ -32,7 +43,10 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
-void decide(sh2_ctx *c, from at) {
+}  // namespace
+
+SH2_INNER(st052_kind_a_decide, 0x0609D240u, 0x0609D24Cu, 0x0609D2FAu, 0x0609D4C8u, 0x0609D5C0u)
+void st052_kind_a_decide(sh2_ctx *c, uint32_t at) {
     const sh2_saves &S = st052::SAVES_0609D240;
     uint32_t held = 0, pressed = 0, flag = 0, changed = 0;
     bool turn_after_flag = false;
@@ -43,7 +57,7 @@ void decide(sh2_ctx *c, from at) {
     case D_ABOVE: goto above;
     default: break;
     }
-    push_saves(c, S, at == D_TOP ? 0 : 6);
+    push_saves(c, S, at == D_PUSHED ? 6 : 0);
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
@@ -197,26 +211,4 @@ set_flag:
     kind_ab_complete(c->r[14], flag, changed, c->r[11]);
     if (turn_after_flag) GCALL_ARGS(c, c->r[10], 0x0609D5B4u, c->r[14], c->r[13]);
     leave(c);
-}
-
-}  // namespace
-
-// 0609D240: the decisions of control record R4; 0609D24C past the pushes of R14 to R9.
-SH2_ENTRY void st052_0609D240(sh2_ctx *c) {
-    decide(c, D_TOP);
-}
-SH2_ENTRY void st052_0609D24C(sh2_ctx *c) {
-    decide(c, D_PUSHED);
-}
-// 0609D2FA: held 0x0050 (the jump away from an opponent ahead on the other side), then the exit.
-SH2_ENTRY void st052_0609D2FA(sh2_ctx *c) {
-    decide(c, D_JUMP_AWAY);
-}
-// 0609D4C8: the far band's second draw (R0 = the random number, R3 = the absolute value, R4 = 15).
-SH2_ENTRY void st052_0609D4C8(sh2_ctx *c) {
-    decide(c, D_FAR_DRAW);
-}
-// 0609D5C0: the actor above its opponent (R4 = O's height, T = dx at least 3.0).
-SH2_ENTRY void st052_0609D5C0(sh2_ctx *c) {
-    decide(c, D_ABOVE);
 }

@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -12,16 +13,23 @@ constexpr uint32_t SLOT2_DONE = act::COMMANDS + 4 * 2 + 2, SLOT3_DONE = act::COM
                    SLOT4_DONE = act::COMMANDS + 4 * 4 + 2;
 
 // Where the movement reaction is entered: its head, the turn toward +X, the walk of facing 0.
-enum move_from { M_HEAD, M_TURN1, M_WALK0 };
+enum move_from : uint32_t {
+    M_HEAD = 0x060A1616u,
+    M_TURN1 = 0x060A169Cu,
+    M_WALK0 = 0x060A16CCu,
+};
 
 void leave(sh2_ctx *c, uint32_t to) {
     c->r[14] = pop(c);
     GJUMP(c, to);
 }
 
+}  // namespace
+
 // The movement reaction, R4 = the actor, R14's old value pushed. From its head R5 = the held word;
 // inside, R14 = the action, R5 = the held word (zero-extended), R0 = R6 = the facing.
-void move(sh2_ctx *c, move_from from) {
+SH2_INNER(st052_move, 0x060A1616u, 0x060A169Cu, 0x060A16CCu)
+void st052_move(sh2_ctx *c, uint32_t from) {
     const uint32_t a4 = c->r[4];
     if (from == M_HEAD) {
         if (c->r[5] & c->r[3]) {
@@ -45,7 +53,7 @@ void move(sh2_ctx *c, move_from from) {
             leave(c, game::F_0606AAAC);
             return;
         }
-        if (from != M_WALK0 && facing == 1 && (held & 0x80u)) {
+        if ((from == M_HEAD || from == M_TURN1) && facing == 1 && (held & 0x80u)) {
             wr8(a4 + act::FACING, 0);
             leave(c, game::F_0606AAAC);
             return;
@@ -68,6 +76,8 @@ void move(sh2_ctx *c, move_from from) {
     c->r[14] = pop(c);
     RTS(c);
 }
+
+namespace {
 
 // The attack reaction's exit: R0 = v, the local dropped, PR, R12, R13 and R14 popped.
 void done(sh2_ctx *c, uint32_t v) {
@@ -176,16 +186,7 @@ SH2_ENTRY void st052_060A160E(sh2_ctx *c) {
     push(c, c->r[14]);
     c->r[5] = (uint32_t)rds16(c->r[4] + act::HELD);
     c->r[3] = 0xA800;
-    move(c, M_HEAD);
-}
-SH2_ENTRY void st052_060A1616(sh2_ctx *c) {
-    move(c, M_HEAD);
-}
-SH2_ENTRY void st052_060A169C(sh2_ctx *c) {
-    move(c, M_TURN1);
-}
-SH2_ENTRY void st052_060A16CC(sh2_ctx *c) {
-    move(c, M_WALK0);
+    st052_move(c, M_HEAD);
 }
 
 // 060A171C: the attack reaction (check flag 0x02).

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -76,13 +77,16 @@ void leave_to(sh2_ctx *c, uint32_t locals, uint32_t to) {
     GJUMP(c, to);
 }
 
-enum from : int { TOP, AFTER_END, THIRD_DRAW, FRAME_0, FRAME_1, BODY, SECOND_MOD, BURST_2 };
+}  // namespace
 
 // Mode 26: R8 = 67, R9 = the puffs left, R10 = the random routine, R11 = the absolute value, R12 = 0,
 // R13 = the actor, R14 = the description.
-void mode_26(sh2_ctx *c, int from) {
-    if (from == THIRD_DRAW) goto third;
-    if (from == TOP) {
+// 060A2580: motion mode 26 (actions 23 and 24); 060A25B6 past its end test, 060A265E at a puff's third
+// draw.
+SH2_INNER(st052_kind_e_puffs_mode_26, 0x060A2580u, 0x060A25B6u, 0x060A265Eu)
+void st052_kind_e_puffs_mode_26(sh2_ctx *c, uint32_t from) {
+    if (from == 0x060A265Eu) goto third;
+    if (from != 0x060A25B6u) {
         push_saves(c, S);
         c->r[13] = c->r[4];
         c->r[15] -= 8;
@@ -119,10 +123,13 @@ third:
 
 // Mode 27: R8 = the draw word, R9 = the puffs left, R10 = the absolute value, R11 = the random routine,
 // R12 = 0, R13 = the actor, R14 = the description.
-void mode_27(sh2_ctx *c, int from) {
+// 060A2716: motion mode 27 (action 50); 060A2798 at its frame-0 test (R4 = the frame), 060A27B0 at its
+// frame-1 burst (T = tick 16).
+SH2_INNER(st052_kind_e_puffs_mode_27, 0x060A2716u, 0x060A2798u, 0x060A27B0u)
+void st052_kind_e_puffs_mode_27(sh2_ctx *c, uint32_t from) {
     switch (from) {
-    case FRAME_0: goto frame_0;
-    case FRAME_1: goto frame_1;
+    case 0x060A2798u: goto frame_0;
+    case 0x060A27B0u: goto frame_1;
     default: break;
     }
     push_saves(c, S);
@@ -166,11 +173,15 @@ next:
 
 // Mode 16: R8 = the rise, R9 = the draw word, R10 = the random routine, R11 = the absolute value, R12 =
 // 0, R13 = the actor, R14 = the description; [SP] = the puffs left, [SP + 4] and [SP + 8] the offsets.
-void mode_16(sh2_ctx *c, int from) {
+// 060A28D8: motion mode 16 (action 107); 060A28DE past its first two pushes (R0 = the end flag's
+// offset), 060A298E at the remainder of a first-burst puff's second draw (R3 = the remainder routine),
+// 060A2A36 at the frame-1 test of the second burst (R0 = the tick).
+SH2_INNER(st052_kind_e_puffs_mode_16, 0x060A28D8u, 0x060A28DEu, 0x060A298Eu, 0x060A2A36u)
+void st052_kind_e_puffs_mode_16(sh2_ctx *c, uint32_t from) {
     switch (from) {
-    case SECOND_MOD: goto second_mod;
-    case BURST_2: goto burst_2;
-    case BODY: push_saves(c, S, 2); break;
+    case 0x060A298Eu: goto second_mod;
+    case 0x060A2A36u: goto burst_2;
+    case 0x060A28DEu: push_saves(c, S, 2); break;
     default:
         push(c, c->r[14]);
         c->r[0] = act::ANIM_END;
@@ -238,46 +249,4 @@ second:
     wr32(c->r[15], rd32(c->r[15]) - 1u);
     if (rd32(c->r[15]) != 0) goto second;
     leave_sound(c, 12);
-}
-
-}  // namespace
-
-// 060A2580: motion mode 26 (actions 23 and 24); 060A25B6 past its end test, 060A265E at a puff's third
-// draw.
-SH2_ENTRY void st052_060A2580(sh2_ctx *c) {
-    mode_26(c, TOP);
-}
-SH2_ENTRY void st052_060A25B6(sh2_ctx *c) {
-    mode_26(c, AFTER_END);
-}
-SH2_ENTRY void st052_060A265E(sh2_ctx *c) {
-    mode_26(c, THIRD_DRAW);
-}
-
-// 060A2716: motion mode 27 (action 50); 060A2798 at its frame-0 test (R4 = the frame), 060A27B0 at its
-// frame-1 burst (T = tick 16).
-SH2_ENTRY void st052_060A2716(sh2_ctx *c) {
-    mode_27(c, TOP);
-}
-SH2_ENTRY void st052_060A2798(sh2_ctx *c) {
-    mode_27(c, FRAME_0);
-}
-SH2_ENTRY void st052_060A27B0(sh2_ctx *c) {
-    mode_27(c, FRAME_1);
-}
-
-// 060A28D8: motion mode 16 (action 107); 060A28DE past its first two pushes (R0 = the end flag's
-// offset), 060A298E at the remainder of a first-burst puff's second draw (R3 = the remainder routine),
-// 060A2A36 at the frame-1 test of the second burst (R0 = the tick).
-SH2_ENTRY void st052_060A28D8(sh2_ctx *c) {
-    mode_16(c, TOP);
-}
-SH2_ENTRY void st052_060A28DE(sh2_ctx *c) {
-    mode_16(c, BODY);
-}
-SH2_ENTRY void st052_060A298E(sh2_ctx *c) {
-    mode_16(c, SECOND_MOD);
-}
-SH2_ENTRY void st052_060A2A36(sh2_ctx *c) {
-    mode_16(c, BURST_2);
 }

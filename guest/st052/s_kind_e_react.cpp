@@ -18,17 +18,6 @@ void move_leave(sh2_ctx *c, uint32_t to) {
     RTS(c);
 }
 
-// The rules from the stand-up on: R5 = the held word, R6 = the facing, R14 = the action, T = (posture 1).
-void move_late(sh2_ctx *c) {
-    const uint32_t a = c->r[4], h = c->r[5], f = c->r[6], action = c->r[14];
-    if (c->t && (h & 0x20u) == 0) return move_leave(c, game::F_0606AA84);
-    if ((action == 16 || action == 1) && rds8(a + act::CROUCH) == 0 &&
-        ((f == 1 && (h & 0xF0u) == 0x40u) || (f == 0 && (h & 0xF0u) == 0x80u)))
-        return move_leave(c, game::F_0606AB1C);
-    if (action == 22 && (h & 0xF0u) == 0) return move_leave(c, game::F_0606AA00);
-    move_leave(c, 0);
-}
-
 }  // namespace
 
 // 060A397A: the movement reaction, R4 = the actor.
@@ -75,8 +64,15 @@ SH2_ENTRY void st052_060A397A(sh2_ctx *c) {
     c->t = c->r[0] == 1;
     GJUMP(c, st052::F_060A3A6E);
 }
+// The rules from the stand-up on: R5 = the held word, R6 = the facing, R14 = the action, T = (posture 1).
 SH2_ENTRY void st052_060A3A6E(sh2_ctx *c) {
-    move_late(c);
+    const uint32_t a = c->r[4], h = c->r[5], f = c->r[6], action = c->r[14];
+    if (c->t && (h & 0x20u) == 0) return move_leave(c, game::F_0606AA84);
+    if ((action == 16 || action == 1) && rds8(a + act::CROUCH) == 0 &&
+        ((f == 1 && (h & 0xF0u) == 0x40u) || (f == 0 && (h & 0xF0u) == 0x80u)))
+        return move_leave(c, game::F_0606AB1C);
+    if (action == 22 && (h & 0xF0u) == 0) return move_leave(c, game::F_0606AA00);
+    move_leave(c, 0);
 }
 
 namespace {
@@ -97,8 +93,27 @@ void command_start(sh2_ctx *c, uint32_t to, uint32_t ret, uint32_t field, uint32
     command_leave(c, true);
 }
 
+}  // namespace
+
+// 060A3ACE: the command-move reaction, R4 = the actor.
+SH2_ENTRY void st052_060A3ACE(sh2_ctx *c) {
+    push_saves(c, st052::SAVES_060A3ACE);
+    c->r[15] -= 8;
+    c->r[14] = c->r[4];
+    const uint32_t h = rd16(c->r[14] + act::HELD);
+    wr16(c->r[15], (uint16_t)h);
+    wr16(c->r[15] + 2, (uint16_t)(h & 0xF0u));
+    c->r[12] = 1;
+    c->r[13] = 0;
+    c->r[4] = rd8(c->r[14] + act::ACTION);
+    if (c->r[4] != 23 && rd8(c->r[14] + DONE_2) == 1) {
+        wr8(c->r[14] + act::FACING, 0);
+        return command_start(c, st052::F_060A22BE, 0x060A3B14u, DONE_2, 0);
+    }
+    GJUMP(c, st052::F_060A3B30);
+}
 // From the slot-3 rule on: R4 = the action; the held copy and its direction bits in the locals.
-void command_rest(sh2_ctx *c) {
+SH2_ENTRY void st052_060A3B30(sh2_ctx *c) {
     const uint32_t a = c->r[14], action = c->r[4] & 0xFFu;
     if (action != 23 && rd8(a + DONE_3) == 1) {
         wr8(a + act::FACING, 1);
@@ -123,29 +138,6 @@ void command_rest(sh2_ctx *c) {
         if (rd16(a + act::PRESSED) & 4u) return command_start(c, st052::F_060A2458, 0x060A3BF0u, act::AX, 1);
     }
     command_leave(c, false);
-}
-
-}  // namespace
-
-// 060A3ACE: the command-move reaction, R4 = the actor.
-SH2_ENTRY void st052_060A3ACE(sh2_ctx *c) {
-    push_saves(c, st052::SAVES_060A3ACE);
-    c->r[15] -= 8;
-    c->r[14] = c->r[4];
-    const uint32_t h = rd16(c->r[14] + act::HELD);
-    wr16(c->r[15], (uint16_t)h);
-    wr16(c->r[15] + 2, (uint16_t)(h & 0xF0u));
-    c->r[12] = 1;
-    c->r[13] = 0;
-    c->r[4] = rd8(c->r[14] + act::ACTION);
-    if (c->r[4] != 23 && rd8(c->r[14] + DONE_2) == 1) {
-        wr8(c->r[14] + act::FACING, 0);
-        return command_start(c, st052::F_060A22BE, 0x060A3B14u, DONE_2, 0);
-    }
-    GJUMP(c, st052::F_060A3B30);
-}
-SH2_ENTRY void st052_060A3B30(sh2_ctx *c) {
-    command_rest(c);
 }
 
 // 060A3C5A: the gauge-move reaction, R4 = the actor: slot 8 with no direction held is action 218;

@@ -213,28 +213,6 @@ blocks:
     GJUMP(c, st052::F_060A33CE);
 }
 
-// Mode 30's debris loop from a debris's spawn (R0 = the scale's offset), three debris between the tests
-// of the count; then sound 40 and the missile test.
-void debris_30(sh2_ctx *c) {
-    for (;;) {
-        for (uint32_t k = 0; k < 3; ++k) {
-            wr32(Q + 32, (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE) << 4);
-            GCALL_ARGS(c, c->r[8], 0x060A3230u + 0x30u * k, c->r[13]);
-            wr32(c->r[15], rd32(c->r[15]) - 1u);
-            if (k == 2 && rd32(c->r[15]) == 0) break;
-            const uint32_t at = 0x060A3238u + 0x30u * k;
-            GCALL(c, c->r[12], at);
-            GBINARY(c, k0::F_0601B86C, c->r[0], c->r[10], at + 0x8u);
-            wr32(Q + 16, (c->r[0] + c->r[11]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
-            GCALL(c, c->r[12], at + 0x14u);
-            wr32(Q + 20, 0u - (c->r[0] & c->r[9]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
-        }
-        if (rd32(c->r[15]) == 0) break;
-    }
-    GCALL_ARGS(c, k0::F_060082B4, 0x060A32E6u, 40u);
-    missile_30(c, false);
-}
-
 }  // namespace
 
 // 060A30D0: motion mode 30, R4 = the actor.
@@ -270,8 +248,26 @@ SH2_ENTRY void st052_060A30D0(sh2_ctx *c) {
     GJUMP(c, st052::F_060A3224);
 }
 // 060A3224: the head of mode 30's debris loop.
+// Mode 30's debris loop from a debris's spawn (R0 = the scale's offset), three debris between the tests
+// of the count; then sound 40 and the missile test.
 SH2_ENTRY void st052_060A3224(sh2_ctx *c) {
-    debris_30(c);
+    for (;;) {
+        for (uint32_t k = 0; k < 3; ++k) {
+            wr32(Q + 32, (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE) << 4);
+            GCALL_ARGS(c, c->r[8], 0x060A3230u + 0x30u * k, c->r[13]);
+            wr32(c->r[15], rd32(c->r[15]) - 1u);
+            if (k == 2 && rd32(c->r[15]) == 0) break;
+            const uint32_t at = 0x060A3238u + 0x30u * k;
+            GCALL(c, c->r[12], at);
+            GBINARY(c, k0::F_0601B86C, c->r[0], c->r[10], at + 0x8u);
+            wr32(Q + 16, (c->r[0] + c->r[11]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
+            GCALL(c, c->r[12], at + 0x14u);
+            wr32(Q + 20, 0u - (c->r[0] & c->r[9]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
+        }
+        if (rd32(c->r[15]) == 0) break;
+    }
+    GCALL_ARGS(c, k0::F_060082B4, 0x060A32E6u, 40u);
+    missile_30(c, false);
 }
 // 060A3318: the delay slot of the call that clears the missile's first block: on past that call.
 SH2_ENTRY void st052_060A3318(sh2_ctx *c) {

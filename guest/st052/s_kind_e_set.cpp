@@ -59,21 +59,6 @@ const entry E217_0{0x060A24B6u, 32, true, 217, 33, act::AX, 0};
 const entry E217_2{0x060A2544u, 32, true, 217, 33, act::AX, 2};
 // clang-format on
 
-// The plane hop past its first depth test: R0 = the depth's offset, R5, R6, R7 = the far plane, the
-// middle plane and 0; a held 0x8020 steps towards the front.
-void hop_rest(sh2_ctx *c) {
-    const uint32_t z = rd32(c->r[14] + c->r[0]);
-    const bool m = (rd16(c->r[14] + act::HELD) & 0x8020u) != 0;
-    if (z == c->r[6])
-        wr32(c->r[14] + act::MOTION_WORD, m ? c->r[7] : c->r[5]);
-    else if (z == 0)
-        wr32(c->r[14] + act::MOTION_WORD, m ? c->r[5] : c->r[6]);
-    else if (z == c->r[5])
-        wr32(c->r[14] + act::MOTION_WORD, c->r[7]);
-    pop_saves(c, st052::SAVES_060A22BE);
-    RTS(c);
-}
-
 // The variant-1 gauge move past its reset (R14 = the actor).
 void variant_1_rest(sh2_ctx *c) {
     c->r[4] = c->r[14];
@@ -111,8 +96,19 @@ SH2_ENTRY void st052_060A231A(sh2_ctx *c) {
     c->r[0] = act::DEPTH;
     GJUMP(c, st052::F_060A2360);
 }
+// The plane hop past its first depth test: R0 = the depth's offset, R5, R6, R7 = the far plane, the
+// middle plane and 0; a held 0x8020 steps towards the front.
 SH2_ENTRY void st052_060A2360(sh2_ctx *c) {
-    hop_rest(c);
+    const uint32_t z = rd32(c->r[14] + c->r[0]);
+    const bool m = (rd16(c->r[14] + act::HELD) & 0x8020u) != 0;
+    if (z == c->r[6])
+        wr32(c->r[14] + act::MOTION_WORD, m ? c->r[7] : c->r[5]);
+    else if (z == 0)
+        wr32(c->r[14] + act::MOTION_WORD, m ? c->r[5] : c->r[6]);
+    else if (z == c->r[5])
+        wr32(c->r[14] + act::MOTION_WORD, c->r[7]);
+    pop_saves(c, st052::SAVES_060A22BE);
+    RTS(c);
 }
 
 SH2_ENTRY void st052_060A23EC(sh2_ctx *c) {

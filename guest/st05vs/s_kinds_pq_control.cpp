@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st05vs/st05vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -51,18 +52,30 @@ void p_fight(sh2_ctx *c) {
     GJUMP(c, st05vs::F_0609A8F0);
 }
 
-enum class p_at { head, r14, r13, body, fight };
+enum p_at : uint32_t {
+    // 0609A7EE: kind P's control task R4, with R5 = 48 (the end state); 0609A7F0 (R14 saved, R14 = the
+    // task), 0609A7F4 (R13 saved) and 0609A7F6 (PR saved) are the same routine entered further on.
+    P_HEAD = 0x0609A7EEu,
+    P_R14 = 0x0609A7F0u,
+    P_R13 = 0x0609A7F4u,
+    P_BODY = 0x0609A7F6u,
+    // 0609A860: kind P's state 16 (R14 = the task, R13 = its fighter, the frame built).
+    P_FIGHT = 0x0609A860u,
+};
 
-void p_control(sh2_ctx *c, p_at at) {
+}  // namespace
+
+SH2_INNER(st05vs_p_control, 0x0609A7EEu, 0x0609A7F0u, 0x0609A7F4u, 0x0609A7F6u, 0x0609A860u)
+void st05vs_p_control(sh2_ctx *c, uint32_t at) {
     switch (at) {
-    case p_at::head: c->r[5] = ENDING; [[fallthrough]];
-    case p_at::r14:
+    case P_HEAD: c->r[5] = ENDING; [[fallthrough]];
+    case P_R14:
         push(c, c->r[14]);
         c->r[14] = c->r[4];
         [[fallthrough]];
-    case p_at::r13: push(c, c->r[13]); [[fallthrough]];
-    case p_at::body: push(c, c->pr); break;
-    case p_at::fight: return p_fight(c);
+    case P_R13: push(c, c->r[13]); [[fallthrough]];
+    case P_BODY: push(c, c->pr); break;
+    case P_FIGHT: return p_fight(c);
     }
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     if (rd16(c->r[14] + ctl::STATE) < c->r[5] &&
@@ -94,6 +107,8 @@ void p_control(sh2_ctx *c, p_at at) {
     default: return p_done(c);
     }
 }
+
+namespace {
 
 // ---- Kind Q. Registers: R13 = the task (the notice while it is filled), R14 = its fighter, R9 = 48,
 // R12 = 0, and from the state dispatch on R8 = the speed clear, R10 = the nearest-opponent search (both
@@ -210,7 +225,10 @@ void q_flight(sh2_ctx *c) {
     q_done(c);
 }
 
-void q_control(sh2_ctx *c) {
+}  // namespace
+
+// 0609CB1E: kind Q's control task R4.
+SH2_ENTRY void st05vs_0609CB1E(sh2_ctx *c) {
     push_saves(c, SQ);
     c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + ctl::ACTOR);
@@ -264,32 +282,6 @@ void q_control(sh2_ctx *c) {
         return;
     default: return q_done(c);
     }
-}
-
-}  // namespace
-
-// 0609A7EE: kind P's control task R4, with R5 = 48 (the end state); 0609A7F0 (R14 saved, R14 = the
-// task), 0609A7F4 (R13 saved) and 0609A7F6 (PR saved) are the same routine entered further on.
-SH2_ENTRY void st05vs_0609A7EE(sh2_ctx *c) {
-    p_control(c, p_at::head);
-}
-SH2_ENTRY void st05vs_0609A7F0(sh2_ctx *c) {
-    p_control(c, p_at::r14);
-}
-SH2_ENTRY void st05vs_0609A7F4(sh2_ctx *c) {
-    p_control(c, p_at::r13);
-}
-SH2_ENTRY void st05vs_0609A7F6(sh2_ctx *c) {
-    p_control(c, p_at::body);
-}
-// 0609A860: kind P's state 16 (R14 = the task, R13 = its fighter, the frame built).
-SH2_ENTRY void st05vs_0609A860(sh2_ctx *c) {
-    p_control(c, p_at::fight);
-}
-
-// 0609CB1E: kind Q's control task R4.
-SH2_ENTRY void st05vs_0609CB1E(sh2_ctx *c) {
-    q_control(c);
 }
 // 0609CCB0: kind Q's attack choice and guard reaction (R13 = the task, the frame built).
 SH2_ENTRY void st05vs_0609CCB0(sh2_ctx *c) {

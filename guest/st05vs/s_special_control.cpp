@@ -107,27 +107,35 @@ namespace {
 
 // ---- The attack choice
 
-enum choice_entry {
-    CH_START,
-    CH_CHAIN,
-    CH_DX,
-    CH_DY,
-    CH_DZ,
-    CH_FAR_CHANGED,
-    CH_FLOORS,
-    CH_HELD_ONLY,
-    CH_TAIL,
-    CH_HEIGHTS
+enum choice_entry : uint32_t {
+    // 0609BC54: the attack choice of the task R4. 0609BC5C: with R14 to R11 pushed (R4 = the task).
+    // 0609BC8E, 0609BCC0, 0609BCF2: past the absolute values of dx, dy and dz (R0). 0609BD24: the changed
+    // word 0x1000 and return. 0609BD7C: both fighters on their floors. 0609BDEA and 0609C24C: the
+    // turn-toward tail. 0609C058: the height cases.
+    CH_START = 0x0609BC54u,
+    CH_CHAIN = 0x0609BC5Cu,
+    CH_DX = 0x0609BC8Eu,
+    CH_DY = 0x0609BCC0u,
+    CH_DZ = 0x0609BCF2u,
+    CH_FAR_CHANGED = 0x0609BD24u,
+    CH_FLOORS = 0x0609BD7Cu,
+    CH_TAIL = 0x0609BDEAu,
+    CH_TAIL_2 = 0x0609C24Cu,
+    CH_HEIGHTS = 0x0609C058u,
 };
 
 constexpr uint32_t SAME_PLANE = 0x00100000u;  // 16.0: the widest depth difference of one plane
+
+}  // namespace
 
 // The attack choice with R4 = the task. From the distances on: R14 = the fighter, R11 = its opponent,
 // R12 = dx, R9 = dy, R8 = 0x800000, R10 = the turn-toward routine, R13 = 1 (the command-done value);
 // in the same plane the locals [R15] = the direction toward the opponent, [R15 + 4] = that and down.
 // Each outcome ends the call: pad words and the turn-toward tail, a command-done byte with a changed
 // word (the tail after some), the held word alone, or nothing.
-void choice(sh2_ctx *c, choice_entry e) {
+SH2_INNER(st05vs_choice, 0x0609BC54u, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCC0u, 0x0609BCF2u, 0x0609BD24u,
+          0x0609BD7Cu, 0x0609BDEAu, 0x0609C058u, 0x0609C24Cu)
+void st05vs_choice(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st05vs::SAVES_0609BC54;
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
     bool turn = false;
@@ -139,7 +147,7 @@ void choice(sh2_ctx *c, choice_entry e) {
     case CH_DZ: goto dz;
     case CH_FAR_CHANGED: goto far_changed;
     case CH_FLOORS: goto floors;
-    case CH_HELD_ONLY: goto held_only;
+    case CH_TAIL_2:
     case CH_TAIL: goto tail;
     case CH_HEIGHTS: goto heights;
     }
@@ -402,41 +410,4 @@ leave:
     c->r[15] += 8;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609BC54: the attack choice of the task R4. 0609BC5C: with R14 to R11 pushed (R4 = the task).
-// 0609BC8E, 0609BCC0, 0609BCF2: past the absolute values of dx, dy and dz (R0). 0609BD24: the changed
-// word 0x1000 and return. 0609BD7C: both fighters on their floors. 0609BDEA and 0609C24C: the
-// turn-toward tail. 0609C058: the height cases.
-SH2_ENTRY void st05vs_0609BC54(sh2_ctx *c) {
-    choice(c, CH_START);
-}
-SH2_ENTRY void st05vs_0609BC5C(sh2_ctx *c) {
-    choice(c, CH_CHAIN);
-}
-SH2_ENTRY void st05vs_0609BC8E(sh2_ctx *c) {
-    choice(c, CH_DX);
-}
-SH2_ENTRY void st05vs_0609BCC0(sh2_ctx *c) {
-    choice(c, CH_DY);
-}
-SH2_ENTRY void st05vs_0609BCF2(sh2_ctx *c) {
-    choice(c, CH_DZ);
-}
-SH2_ENTRY void st05vs_0609BD24(sh2_ctx *c) {
-    choice(c, CH_FAR_CHANGED);
-}
-SH2_ENTRY void st05vs_0609BD7C(sh2_ctx *c) {
-    choice(c, CH_FLOORS);
-}
-SH2_ENTRY void st05vs_0609BDEA(sh2_ctx *c) {
-    choice(c, CH_TAIL);
-}
-SH2_ENTRY void st05vs_0609C058(sh2_ctx *c) {
-    choice(c, CH_HEIGHTS);
-}
-SH2_ENTRY void st05vs_0609C24C(sh2_ctx *c) {
-    choice(c, CH_TAIL);
 }

@@ -110,14 +110,6 @@ void removal(sh2_ctx *c, uint32_t tail) {
     removal_scores(c, tail);
 }
 
-// The marker's motion fields from +156 on, then the exit (R13 = the marker).
-void marker_rest(sh2_ctx *c) {
-    const uint32_t m = c->r[13];
-    for (uint32_t off = 156; off >= 136; off -= 4) wr32(m + off, 0);
-    wr16(m + 164, 0x0100);
-    stage_notice_end(m);
-    leave(c);
-}
 // The marker's fields from its position block's clearing on (R4 = marker + 120, R13 = the marker).
 void marker_fields(sh2_ctx *c) {
     GCALL(c, game::F_0606CD5C, 0x0609B9E0u);
@@ -444,8 +436,13 @@ SH2_ENTRY void st061_0609B9A4(sh2_ctx *c) {
 SH2_ENTRY void st061_0609B9DC(sh2_ctx *c) {
     marker_fields(c);
 }
+// The marker's motion fields from +156 on, then the exit (R13 = the marker).
 SH2_ENTRY void st061_0609BA12(sh2_ctx *c) {
-    marker_rest(c);
+    const uint32_t m = c->r[13];
+    for (uint32_t off = 156; off >= 136; off -= 4) wr32(m + off, 0);
+    wr16(m + 164, 0x0100);
+    stage_notice_end(m);
+    leave(c);
 }
 SH2_ENTRY void st061_0609B782(sh2_ctx *c) {
     flee(c);

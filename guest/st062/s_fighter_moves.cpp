@@ -30,12 +30,15 @@ void end_test(sh2_ctx *c, uint32_t setter) {
     RTS(c);
 }
 
+}  // namespace
+
 // Mode 26: X moves in the animation frames 4 to 7; standing once the animation ends. 0609B480: R5 = the
 // frame, R3 = 3; 0609B48E: R0 = 124, R6 = X.
-void mode_26(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_mode_26, 0x0609B478u, 0x0609B480u, 0x0609B48Eu)
+void st062_mode_26(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
     if (entry == st062::F_0609B48E) goto move;
-    if (entry == st062::F_0609B478) {
+    if (entry != st062::F_0609B480) {
         c->r[5] = rd8(a + act::FRAME);
         c->r[3] = 3;
     }
@@ -51,14 +54,13 @@ end:
 }
 
 // Mode 27: X moves in frame 1 only; action 18 once the animation ends. 0609B4F2: R0 = the frame.
-void mode_27(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_mode_27, 0x0609B4ECu, 0x0609B4F2u)
+void st062_mode_27(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
-    if (entry == st062::F_0609B4EC) c->r[0] = rd8(a + act::FRAME);
+    if (entry != st062::F_0609B4F2) c->r[0] = rd8(a + act::FRAME);
     if (c->r[0] == 1) x_move(a, rd32(a + act::X));
     end_test(c, game::F_0606AA36);
 }
-
-}  // namespace
 
 // Mode 28: the crouch flag 0 up to frame 3, then 1, and past frame 3 the speed runs on by the
 // acceleration while positive (else 0); X moves every frame; action 18 once the animation ends.
@@ -203,22 +205,6 @@ guard:
 start:
     c->r[14] = pop(c);
     GJUMP(c, c->r[3]);
-}
-
-SH2_ENTRY void st062_0609B478(sh2_ctx *c) {
-    mode_26(c, st062::F_0609B478);
-}
-SH2_ENTRY void st062_0609B480(sh2_ctx *c) {
-    mode_26(c, st062::F_0609B480);
-}
-SH2_ENTRY void st062_0609B48E(sh2_ctx *c) {
-    mode_26(c, st062::F_0609B48E);
-}
-SH2_ENTRY void st062_0609B4EC(sh2_ctx *c) {
-    mode_27(c, st062::F_0609B4EC);
-}
-SH2_ENTRY void st062_0609B4F2(sh2_ctx *c) {
-    mode_27(c, st062::F_0609B4F2);
 }
 
 namespace {

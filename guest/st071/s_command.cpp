@@ -47,7 +47,12 @@ uint32_t index_of(sh2_ctx *c) {
     return rd32(c->r[15] + 4);
 }
 
-void scene_command(sh2_ctx *c) {
+}  // namespace
+
+// 06099F62: the scene command of the actor in slot R4 with the flow record R5 and the actor's index R6
+// (0 for slot 0, 1 to 5 for the players, 255 for the others); R0 = the command left (sign-extended), or
+// -1 when the slot is empty.
+SH2_ENTRY void st071_06099F62(sh2_ctx *c) {
     int16_t d = 0;
     uint32_t x = 0, z = 0, k = 0;
     push_saves(c, st071::SAVES_06099F62);
@@ -238,13 +243,4 @@ end:
     c->r[15] += 8;
     pop_saves(c, st071::SAVES_06099F62);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099F62: the scene command of the actor in slot R4 with the flow record R5 and the actor's index R6
-// (0 for slot 0, 1 to 5 for the players, 255 for the others); R0 = the command left (sign-extended), or
-// -1 when the slot is empty.
-SH2_ENTRY void st071_06099F62(sh2_ctx *c) {
-    scene_command(c);
 }

@@ -16,8 +16,12 @@ namespace {
 constexpr uint32_t LANDINGS = act::PHASE;  // u8 landing count of mode 26
 constexpr uint32_t SPAWN = game::SPAWN_REQUEST;
 
+}  // namespace
+
+// 0609A7A8: motion mode 26, the leaping arc: forward only while rising, straight down with gravity
+// 0.1875 once falling, one landing on a waiting step at or below the floor (the effect by a tail jump).
 // Mode 26: wind-up at steps 0 and 1, then the arc until the one landing.
-void arc(sh2_ctx *c) {
+SH2_ENTRY void st071_0609A7A8(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     if (rd8(a + LANDINGS) != 0 || rd8(a + act::FRAME) <= 1) goto end;
     if ((int32_t)rd32(a + act::VHEIGHT) >= 0)
@@ -31,14 +35,6 @@ void arc(sh2_ctx *c) {
 end:
     if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609A7A8: motion mode 26, the leaping arc: forward only while rising, straight down with gravity
-// 0.1875 once falling, one landing on a waiting step at or below the floor (the effect by a tail jump).
-SH2_ENTRY void st071_0609A7A8(sh2_ctx *c) {
-    arc(c);
 }
 // 0609A860: the landing's tail: the request's depth (R2), scale, facing and word, then the landing
 // effect's spawner with R4 = the request (R5).

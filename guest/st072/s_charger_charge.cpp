@@ -126,32 +126,6 @@ void sparks(sh2_ctx *c) {
     vertical(c);
 }
 
-// Mode 28, one frame.
-void mode_28(sh2_ctx *c) {
-    push_saves(c, st072::SAVES_0609DCAA);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    const uint32_t a = c->r[14];
-    if (rd8(a + act::ANIM_END) == 1 || (rd16(a + act::HELD) & HOLD_BIT) == 0) {
-        wr32(a + REACH, rd32(a + CHARGE) + 64u);
-        const uint32_t follow = rd32(a + FOLLOW);
-        if (follow == 0) {
-            c->r[15] += 4;
-            pop_saves(c, st072::SAVES_0609DCAA);  // R4 is still the actor
-            GJUMP(c, st072::F_0609D558);
-            return;
-        }
-        if (follow == 1) {
-            c->r[15] += 4;
-            pop_saves(c, MODE_28_INNER);
-            GJUMP(c, st072::F_0609DD10);
-            return;
-        }
-    }
-    if (rd8(a + act::FRAME) != 0) return leave_28(c);
-    sparks(c);
-}
-
 // ---- Mode 29.
 
 void leave_29(sh2_ctx *c) {
@@ -231,8 +205,30 @@ void mode_29(sh2_ctx *c) {
 }  // namespace
 
 // 0609DCAA: motion mode 28 of actor R4 (action 216), the charge.
+// Mode 28, one frame.
 SH2_ENTRY void st072_0609DCAA(sh2_ctx *c) {
-    mode_28(c);
+    push_saves(c, st072::SAVES_0609DCAA);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    const uint32_t a = c->r[14];
+    if (rd8(a + act::ANIM_END) == 1 || (rd16(a + act::HELD) & HOLD_BIT) == 0) {
+        wr32(a + REACH, rd32(a + CHARGE) + 64u);
+        const uint32_t follow = rd32(a + FOLLOW);
+        if (follow == 0) {
+            c->r[15] += 4;
+            pop_saves(c, st072::SAVES_0609DCAA);  // R4 is still the actor
+            GJUMP(c, st072::F_0609D558);
+            return;
+        }
+        if (follow == 1) {
+            c->r[15] += 4;
+            pop_saves(c, MODE_28_INNER);
+            GJUMP(c, st072::F_0609DD10);
+            return;
+        }
+    }
+    if (rd8(a + act::FRAME) != 0) return leave_28(c);
+    sparks(c);
 }
 // 0609DD10: R13 and R14 popped (the rest of mode 28's frame already popped), then the release in
 // motion mode 30 with R4 = the actor.

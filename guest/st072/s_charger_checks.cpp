@@ -50,36 +50,6 @@ bool turn(sh2_ctx *c, int32_t f, uint32_t setter) {
     return true;
 }
 
-void movement(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    int32_t f = 0, g = 0;
-    push(c, c->r[14]);
-    c->r[5] = rd16(a + act::HELD);
-    c->r[14] = rd8(a + act::ACTION);
-    if (c->r[5] & PLANE) return move_start(c, st072::F_0609D45E);
-    if (c->r[14] != 25 && (c->r[5] & JUMP) != 0) return move_start(c, game::F_0606AB4E);
-    f = rds8(a + act::FACING);
-    g = rds8(a + act::CROUCH);
-    if (c->r[14] != 17 && g == 0 && turn(c, f, game::F_0606AAAC)) return;
-    if (c->r[14] == 19) goto lower;
-    if (g == 1 && turn(c, f, game::F_0606AAF4)) return;
-    if (c->r[14] == 20) goto raise;
-lower:
-    if (g == 0 && (c->r[5] & LOW) != 0) return move_start(c, game::F_0606AA5C);
-    if (c->r[14] == 21) goto stop;
-raise:
-    if (g == 1 && (c->r[5] & LOW) == 0) return move_start(c, game::F_0606AA84);
-    if ((c->r[14] == 16 || c->r[14] == 1) && g == 0) {
-        c->r[0] = DIRS;
-        if (f == 0 && (c->r[5] & c->r[0]) == DIR_0) return move_start(c, game::F_0606AB1C);
-        return st072_0609EBF0(c);  // the walk for facing 1, then the stop
-    }
-stop:
-    if (c->r[14] == 22 && (c->r[5] & DIRS) == 0) return move_start(c, game::F_0606AA00);
-    c->r[14] = pop(c);
-    RTS(c);
-}
-
 // ---- Command and attack check. Frame R14, R13, R12, R11, PR, then the held word at SP and its direction
 // bits at SP + 2; R14 = the actor, R13 = 0, R11 = 1.
 
@@ -190,7 +160,33 @@ void special(sh2_ctx *c) {
 
 // 0609EABE: the movement check of actor R4 (its result is not used).
 SH2_ENTRY void st072_0609EABE(sh2_ctx *c) {
-    movement(c);
+    const uint32_t a = c->r[4];
+    int32_t f = 0, g = 0;
+    push(c, c->r[14]);
+    c->r[5] = rd16(a + act::HELD);
+    c->r[14] = rd8(a + act::ACTION);
+    if (c->r[5] & PLANE) return move_start(c, st072::F_0609D45E);
+    if (c->r[14] != 25 && (c->r[5] & JUMP) != 0) return move_start(c, game::F_0606AB4E);
+    f = rds8(a + act::FACING);
+    g = rds8(a + act::CROUCH);
+    if (c->r[14] != 17 && g == 0 && turn(c, f, game::F_0606AAAC)) return;
+    if (c->r[14] == 19) goto lower;
+    if (g == 1 && turn(c, f, game::F_0606AAF4)) return;
+    if (c->r[14] == 20) goto raise;
+lower:
+    if (g == 0 && (c->r[5] & LOW) != 0) return move_start(c, game::F_0606AA5C);
+    if (c->r[14] == 21) goto stop;
+raise:
+    if (g == 1 && (c->r[5] & LOW) == 0) return move_start(c, game::F_0606AA84);
+    if ((c->r[14] == 16 || c->r[14] == 1) && g == 0) {
+        c->r[0] = DIRS;
+        if (f == 0 && (c->r[5] & c->r[0]) == DIR_0) return move_start(c, game::F_0606AB1C);
+        return st072_0609EBF0(c);  // the walk for facing 1, then the stop
+    }
+stop:
+    if (c->r[14] == 22 && (c->r[5] & DIRS) == 0) return move_start(c, game::F_0606AA00);
+    c->r[14] = pop(c);
+    RTS(c);
 }
 // 0609EC12: the command and attack check of actor R4: R0 = 1 when it started an action.
 SH2_ENTRY void st072_0609EC12(sh2_ctx *c) {

@@ -170,9 +170,12 @@ void mode_30_shot(sh2_ctx *c) {
     GJUMP(c, k0::F_060082B4);
 }
 
+}  // namespace
+
+// 0609E214: motion mode 30 of actor R4.
 // Mode 30, one frame: standing at the animation's end; the burst on the first tick of frame 1, the
 // projectile on its sixteenth.
-void mode_30(sh2_ctx *c) {
+SH2_ENTRY void st072_0609E214(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609E214);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -191,13 +194,6 @@ void mode_30(sh2_ctx *c) {
     c->r[2] = 0;
     wr32(c->r[13] + 36, c->r[2]);
     burst(c, false, B_REST);
-}
-
-}  // namespace
-
-// 0609E214: motion mode 30 of actor R4.
-SH2_ENTRY void st072_0609E214(sh2_ctx *c) {
-    mode_30(c);
 }
 // 0609E36E: mode 30's burst loop at the first effect of a pass: its fall speed R2 = s x 16 stored and
 // the effect spawned (R4 = R13 = the request, R8 = the spawn, R9 = 255, R10 = 384, R11 = -192, R12 = the

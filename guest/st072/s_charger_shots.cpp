@@ -67,7 +67,54 @@ void mode_31_done(sh2_ctx *c) {
     RTS(c);
 }
 
-void mode_31(sh2_ctx *c) {
+// ---- Mode 32. Frame R14, R13, R12, PR, MACL; R13 = the actor, R14 = the shot, R12 = 0.
+
+void mode_32_done(sh2_ctx *c) {
+    pop_saves(c, st072::SAVES_0609E6BA);
+    RTS(c);
+}
+
+// The launch from the shot's +174 on (R0 = 187): the rest of its fields, the owner and the stats, sound
+// effect 29, then the flash at the shot's start point (the spawn as a tail call).
+void mode_32_tail(sh2_ctx *c) {
+    {
+        const uint32_t a = c->r[13], o = c->r[14];
+        wr16(o + act::DEPTH_BIAS, rds16(a + act::DEPTH_BIAS) + 1);
+        wr16(o + act::SCALE, rd16(a + act::SCALE));
+        wr16(o + SHOT_RANGE, 48);
+        wr8(o + act::BIT, rd8(a + act::BIT));
+        wr8(o + 261, rd8(a + 261));
+        wr32(o + 8, a);
+    }
+    GCALL_ARGS(c, game::F_0606F434, 0x0609E83Cu, c->r[13], c->r[14]);
+    GCALL_ARGS(c, k0::F_060082B4, 0x0609E844u, 29);
+    const uint32_t o = c->r[14];
+    wr32(REQ + 4, rd32(o + act::X));
+    wr32(REQ + 8, rd32(o + act::HEIGHT));
+    wr32(REQ + 12, rd32(o + act::DEPTH));
+    for (uint32_t off = 16; off <= 36; off += 4) wr32(REQ + off, c->r[12]);
+    wr16(REQ + 42, rd16(o + act::SCALE));
+    wr8(REQ + 52, 16);
+    wr8(REQ + 54, c->r[12]);
+    wr16(REQ + 50, rd16(o + act::COLOUR) | 0x1800u);
+    wr8(REQ + 55, rd8(o + act::FACING));
+    wr16(REQ + 46, rd16(o + act::DEPTH_BIAS));
+    c->r[4] = REQ;
+    pop_saves(c, st072::SAVES_0609E6BA);
+    GJUMP(c, game::F_06077FFC);
+}
+
+// ---- Mode 33. Frame R14, R13, PR; R13 = the actor, R14 = the shot.
+
+void mode_33_done(sh2_ctx *c) {
+    pop_saves(c, st072::SAVES_0609E904);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609E534: motion mode 31 of actor R4.
+SH2_ENTRY void st072_0609E534(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609E534);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 is still the actor
@@ -108,45 +155,8 @@ void mode_31(sh2_ctx *c) {
     }
     mode_31_done(c);
 }
-
-// ---- Mode 32. Frame R14, R13, R12, PR, MACL; R13 = the actor, R14 = the shot, R12 = 0.
-
-void mode_32_done(sh2_ctx *c) {
-    pop_saves(c, st072::SAVES_0609E6BA);
-    RTS(c);
-}
-
-// The launch from the shot's +174 on (R0 = 187): the rest of its fields, the owner and the stats, sound
-// effect 29, then the flash at the shot's start point (the spawn as a tail call).
-void mode_32_tail(sh2_ctx *c) {
-    {
-        const uint32_t a = c->r[13], o = c->r[14];
-        wr16(o + act::DEPTH_BIAS, rds16(a + act::DEPTH_BIAS) + 1);
-        wr16(o + act::SCALE, rd16(a + act::SCALE));
-        wr16(o + SHOT_RANGE, 48);
-        wr8(o + act::BIT, rd8(a + act::BIT));
-        wr8(o + 261, rd8(a + 261));
-        wr32(o + 8, a);
-    }
-    GCALL_ARGS(c, game::F_0606F434, 0x0609E83Cu, c->r[13], c->r[14]);
-    GCALL_ARGS(c, k0::F_060082B4, 0x0609E844u, 29);
-    const uint32_t o = c->r[14];
-    wr32(REQ + 4, rd32(o + act::X));
-    wr32(REQ + 8, rd32(o + act::HEIGHT));
-    wr32(REQ + 12, rd32(o + act::DEPTH));
-    for (uint32_t off = 16; off <= 36; off += 4) wr32(REQ + off, c->r[12]);
-    wr16(REQ + 42, rd16(o + act::SCALE));
-    wr8(REQ + 52, 16);
-    wr8(REQ + 54, c->r[12]);
-    wr16(REQ + 50, rd16(o + act::COLOUR) | 0x1800u);
-    wr8(REQ + 55, rd8(o + act::FACING));
-    wr16(REQ + 46, rd16(o + act::DEPTH_BIAS));
-    c->r[4] = REQ;
-    pop_saves(c, st072::SAVES_0609E6BA);
-    GJUMP(c, game::F_06077FFC);
-}
-
-void mode_32(sh2_ctx *c) {
+// 0609E6BA: motion mode 32 of actor R4.
+SH2_ENTRY void st072_0609E6BA(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609E6BA);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 is still the actor
@@ -189,15 +199,13 @@ void mode_32(sh2_ctx *c) {
     }
     mode_32_tail(c);
 }
-
-// ---- Mode 33. Frame R14, R13, PR; R13 = the actor, R14 = the shot.
-
-void mode_33_done(sh2_ctx *c) {
-    pop_saves(c, st072::SAVES_0609E904);
-    RTS(c);
+// 0609E818: mode 32's launch from the shot's +174 on: R0 = 187, R12 = 0, R13 = the actor, R14 = the
+// shot, the frame in place.
+SH2_ENTRY void st072_0609E818(sh2_ctx *c) {
+    mode_32_tail(c);
 }
-
-void mode_33(sh2_ctx *c) {
+// 0609E904: motion mode 33 of actor R4.
+SH2_ENTRY void st072_0609E904(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609E904);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 is still the actor
@@ -231,24 +239,4 @@ void mode_33(sh2_ctx *c) {
     c->r[4] = 31;
     pop_saves(c, st072::SAVES_0609E904);
     GJUMP(c, k0::F_060082B4);
-}
-
-}  // namespace
-
-// 0609E534: motion mode 31 of actor R4.
-SH2_ENTRY void st072_0609E534(sh2_ctx *c) {
-    mode_31(c);
-}
-// 0609E6BA: motion mode 32 of actor R4.
-SH2_ENTRY void st072_0609E6BA(sh2_ctx *c) {
-    mode_32(c);
-}
-// 0609E818: mode 32's launch from the shot's +174 on: R0 = 187, R12 = 0, R13 = the actor, R14 = the
-// shot, the frame in place.
-SH2_ENTRY void st072_0609E818(sh2_ctx *c) {
-    mode_32_tail(c);
-}
-// 0609E904: motion mode 33 of actor R4.
-SH2_ENTRY void st072_0609E904(sh2_ctx *c) {
-    mode_33(c);
 }

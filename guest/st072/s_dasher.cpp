@@ -142,24 +142,6 @@ void motion(sh2_ctx *c) {
     hook_exit(c);
 }
 
-// The reaction step: action 192 from the actions 96 to 98 while falling back (+148 negative) on a new
-// press of 0x0004; then the kind's own action 184 for reaction 184, GAME.BIN's dispatch (R0 = the
-// reaction) for every other.
-void reaction(sh2_ctx *c) {
-    push_saves(c, st072::SAVES_0609C3D2);
-    c->r[14] = c->r[4];
-    const uint32_t a = c->r[14];
-    c->r[0] = rd8(a + act::ACTION);
-    if (c->r[0] >= 96 && c->r[0] <= 98 && (int32_t)rd32(a + act::AX) < 0 &&
-        (rd16(a + act::PRESSED) & 0x04u) != 0) {
-        GCALL(c, game::F_0606B144, 0x0609CC4Eu);
-    }
-    c->r[4] = c->r[14];
-    c->r[0] = rd8(c->r[14] + act::REACTION);
-    pop_saves(c, st072::SAVES_0609C3D2);
-    GJUMP(c, c->r[0] == 184 ? st072::F_0609C474 : game::F_06069540);
-}
-
 }  // namespace
 
 // 0609C3C4: the set-up of actor R4: the parameter block 0609394C, then (the tail at 0609C3CC) the scale
@@ -291,6 +273,20 @@ SH2_ENTRY void st072_0609CBB4(sh2_ctx *c) {
     motion(c);
 }
 // 0609CC1C: the reaction step of actor R4.
+// The reaction step: action 192 from the actions 96 to 98 while falling back (+148 negative) on a new
+// press of 0x0004; then the kind's own action 184 for reaction 184, GAME.BIN's dispatch (R0 = the
+// reaction) for every other.
 SH2_ENTRY void st072_0609CC1C(sh2_ctx *c) {
-    reaction(c);
+    push_saves(c, st072::SAVES_0609C3D2);
+    c->r[14] = c->r[4];
+    const uint32_t a = c->r[14];
+    c->r[0] = rd8(a + act::ACTION);
+    if (c->r[0] >= 96 && c->r[0] <= 98 && (int32_t)rd32(a + act::AX) < 0 &&
+        (rd16(a + act::PRESSED) & 0x04u) != 0) {
+        GCALL(c, game::F_0606B144, 0x0609CC4Eu);
+    }
+    c->r[4] = c->r[14];
+    c->r[0] = rd8(c->r[14] + act::REACTION);
+    pop_saves(c, st072::SAVES_0609C3D2);
+    GJUMP(c, c->r[0] == 184 ? st072::F_0609C474 : game::F_06069540);
 }

@@ -92,10 +92,23 @@ attacks:
     crouched(c);
 }
 
+}  // namespace
+
+// 0609C8C4: the command and attack check of actor R4: the dashes of slots 2 and 3 (outside action 23)
+// and the back hop of slot 4 (outside action 24), then the ground attacks by the held direction bits and
+// the new presses 0x0001 and 0x0004; action 161 also enters its attack box.
+SH2_ENTRY void st072_0609C8C4(sh2_ctx *c) {
+    command(c);
+}
+// 0609C9FE: the check's attacks of the held 0x20 with other direction bits (R7 = the held word, R5 and R4
+// the presses, R11 = 1, R13 = 0, the frame pushed).
+SH2_ENTRY void st072_0609C9FE(sh2_ctx *c) {
+    crouched(c);
+}
+// 0609CA48: the velocity-keeping attack check of actor R4.
 // ---- The attacks that keep the velocities: 179 or 177 with the held 0x20, else 178 or 176, by 0x0001
 // before 0x0004. Frame PR.
-
-void keeping(sh2_ctx *c) {
+SH2_ENTRY void st072_0609CA48(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609CA48);
     const uint32_t a = c->r[4];
     const uint32_t held = rd16(a + act::HELD), pressed = rd16(a + act::PRESSED);
@@ -116,11 +129,10 @@ void keeping(sh2_ctx *c) {
     pop_saves(c, st072::SAVES_0609CA48);
     RTS(c);
 }
-
+// 0609CABA: the long-dash check of actor R4.
 // ---- The long dash: slot 8 facing 0 before slot 9 facing 1. Frame R14, R13, PR; R14 = the actor,
 // R13 = 0.
-
-void long_dash(sh2_ctx *c) {
+SH2_ENTRY void st072_0609CABA(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609CABA);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -140,26 +152,4 @@ void long_dash(sh2_ctx *c) {
     }
     pop_saves(c, st072::SAVES_0609CABA);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609C8C4: the command and attack check of actor R4: the dashes of slots 2 and 3 (outside action 23)
-// and the back hop of slot 4 (outside action 24), then the ground attacks by the held direction bits and
-// the new presses 0x0001 and 0x0004; action 161 also enters its attack box.
-SH2_ENTRY void st072_0609C8C4(sh2_ctx *c) {
-    command(c);
-}
-// 0609C9FE: the check's attacks of the held 0x20 with other direction bits (R7 = the held word, R5 and R4
-// the presses, R11 = 1, R13 = 0, the frame pushed).
-SH2_ENTRY void st072_0609C9FE(sh2_ctx *c) {
-    crouched(c);
-}
-// 0609CA48: the velocity-keeping attack check of actor R4.
-SH2_ENTRY void st072_0609CA48(sh2_ctx *c) {
-    keeping(c);
-}
-// 0609CABA: the long-dash check of actor R4.
-SH2_ENTRY void st072_0609CABA(sh2_ctx *c) {
-    long_dash(c);
 }

@@ -213,21 +213,6 @@ void spawn_made(sh2_ctx *c) {
     spawn_from_x(c);
 }
 
-void spawner(sh2_ctx *c) {
-    push_saves(c, st072::SAVES_060A16AC);
-    c->r[13] = c->r[4];
-    c->r[4] = TASK_BYTES;
-    GCALL(c, k0::F_060094F4, 0x060A16BAu);
-    c->r[6] = c->r[0];
-    c->r[4] = TASK_FIRST;
-    c->r[5] = TASK_END;
-    c->r[7] = st072::F_060A14AC;
-    GCALL(c, k0::F_06009478, 0x060A16C8u);
-    c->r[14] = c->r[0];
-    c->t = c->r[0] == 0;
-    spawn_made(c);
-}
-
 }  // namespace
 
 // 060A14AC: the handler of the task R4.
@@ -253,7 +238,18 @@ SH2_ENTRY void st072_060A1616(sh2_ctx *c) {
 
 // 060A16AC: the spawner of the spawn request R4: R0 = the task, or 0 when no record is free.
 SH2_ENTRY void st072_060A16AC(sh2_ctx *c) {
-    spawner(c);
+    push_saves(c, st072::SAVES_060A16AC);
+    c->r[13] = c->r[4];
+    c->r[4] = TASK_BYTES;
+    GCALL(c, k0::F_060094F4, 0x060A16BAu);
+    c->r[6] = c->r[0];
+    c->r[4] = TASK_FIRST;
+    c->r[5] = TASK_END;
+    c->r[7] = st072::F_060A14AC;
+    GCALL(c, k0::F_06009478, 0x060A16C8u);
+    c->r[14] = c->r[0];
+    c->t = c->r[0] == 0;
+    spawn_made(c);
 }
 // 060A16CC: past the allocation (T = it failed, R14 = the task, R13 = the request; the frame pushed).
 SH2_ENTRY void st072_060A16CC(sh2_ctx *c) {

@@ -33,70 +33,6 @@ void projectile_end(sh2_ctx *c) {
     GJUMP(c, c->r[3]);
 }
 
-// Mode 27.
-void firing(sh2_ctx *c) {
-    push_saves(c, st072::SAVES_0609A712);
-    c->r[14] = c->r[4];
-    if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        pop_saves(c, st072::SAVES_0609A712);
-        c->r[4] = c->r[14];
-        c->r[2] = game::F_0606AA00;
-        GJUMP(c, c->r[2]);
-    }
-    c->r[2] = 2;
-    c->r[12] = 0;
-    c->r[3] = rd8(c->r[14] + act::FRAME);
-    if (c->r[3] <= c->r[2]) {
-        wr32(DESC + 4, rd32(c->r[14] + act::X));
-        wr32(DESC + 8, rd32(c->r[14] + act::HEIGHT) - c->r[12]);
-        wr32(DESC + 12, rd32(c->r[14] + act::DEPTH));
-        wr16(DESC + 42, rd16(c->r[14] + act::SCALE));
-        wr8(DESC + 52, rds8(c->r[14] + act::FRAME) + 0xFBu);
-        wr8(DESC + 54, c->r[12]);
-        wr16(DESC + 50, rd16(c->r[14] + act::COLOUR));
-        wr8(DESC + 55, rd8(c->r[14] + act::FACING));
-        wr16(DESC + 46, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
-        wr32(DESC + 0, c->r[14]);
-        c->r[2] = game::F_060781D0;
-        c->r[4] = DESC;
-        GCALL(c, c->r[2], 0x0609A7A6u);
-    }
-    if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) goto leave;
-    c->r[3] = k0::F_060094F4;
-    c->r[4] = 0x140;
-    GCALL(c, c->r[3], 0x0609A7C0u);
-    c->r[6] = c->r[0];
-    c->r[2] = k0::F_06009478;
-    GCALL_ARGS(c, c->r[2], 0x0609A7CCu, 0xB0u, 0x210u, c->r[6], game::F_0607B5EA);
-    c->r[13] = c->r[0];
-    if (c->r[13] == 0) goto leave;
-    GCALL_ARGS(c, game::F_0606CCFC, 0x0609A7D8u, c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x0609A7E0u, c->r[13] + 76);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x0609A7E8u, c->r[13] + 100);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x0609A7F0u, c->r[13] + 120);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x0609A7F8u, c->r[13] + 196);
-    wr8(c->r[13] + act::KIND, 3);
-    wr8(c->r[13] + act::ACTION, 0xFE);
-    wr8(c->r[13] + act::MOTION, 0x33);
-    wr16(c->r[13] + act::COLOUR, 0x40);
-    c->r[2] = 2 * rds8(c->r[14] + act::FACING) - 1;
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_X) * (int32_t)c->r[2]);
-    wr32(c->r[13] + act::X, rd32(c->r[14] + act::X) - c->macl * 0x2800u);
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_Y) * 0x3C00);
-    wr32(c->r[13] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - c->macl);
-    wr32(c->r[13] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
-    wr32(c->r[13] + act::VX, 0x80000u);
-    wr32(c->r[13] + act::VDEPTH, c->r[12]);
-    wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-    wr32(c->r[13] + act::MOTION_WORD, c->r[12]);
-    c->r[0] = act::AHEIGHT;
-    projectile_end(c);
-    return;
-leave:
-    pop_saves(c, st072::SAVES_0609A712);
-    RTS(c);
-}
-
 // The transformation at the animation's end, from the sub-task's word: R0 = the sub-task table, R4 = 4
 // x the slot, R12 = 0, R14 = the actor.
 void transform(sh2_ctx *c) {
@@ -169,8 +105,11 @@ constexpr uint32_t ROUND1[] = {0x0609A54E, 0x0609A554, 0x0609A594, 0x0609A59C,
 constexpr uint32_t ROUND2[] = {0x0609A5B2, 0x0609A5B8, 0x0609A5F8, 0x0609A600,
                                0x0609A604, 0x0609A60C, 0x0609A612};
 
+}  // namespace
+
+// 0609A448: motion mode 26, the transformation, R4 = the actor.
 // Mode 26.
-void transformation(sh2_ctx *c) {
+SH2_ENTRY void st072_0609A448(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609A448);
     c->r[14] = c->r[4];
     c->r[12] = 0;
@@ -234,21 +173,74 @@ leave:
     pop_saves(c, st072::SAVES_0609A448);
     RTS(c);
 }
-
-}  // namespace
-
-// 0609A448: motion mode 26, the transformation, R4 = the actor.
-SH2_ENTRY void st072_0609A448(sh2_ctx *c) {
-    transformation(c);
-}
 // 0609A488: the transformation at the animation's end, R0 = the sub-task table, R4 = 4 x the slot,
 // R12 = 0, R14 = the actor, under mode 26's frame.
 SH2_ENTRY void st072_0609A488(sh2_ctx *c) {
     transform(c);
 }
 // 0609A712: motion mode 27, the firing, R4 = the actor.
+// Mode 27.
 SH2_ENTRY void st072_0609A712(sh2_ctx *c) {
-    firing(c);
+    push_saves(c, st072::SAVES_0609A712);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+        pop_saves(c, st072::SAVES_0609A712);
+        c->r[4] = c->r[14];
+        c->r[2] = game::F_0606AA00;
+        GJUMP(c, c->r[2]);
+    }
+    c->r[2] = 2;
+    c->r[12] = 0;
+    c->r[3] = rd8(c->r[14] + act::FRAME);
+    if (c->r[3] <= c->r[2]) {
+        wr32(DESC + 4, rd32(c->r[14] + act::X));
+        wr32(DESC + 8, rd32(c->r[14] + act::HEIGHT) - c->r[12]);
+        wr32(DESC + 12, rd32(c->r[14] + act::DEPTH));
+        wr16(DESC + 42, rd16(c->r[14] + act::SCALE));
+        wr8(DESC + 52, rds8(c->r[14] + act::FRAME) + 0xFBu);
+        wr8(DESC + 54, c->r[12]);
+        wr16(DESC + 50, rd16(c->r[14] + act::COLOUR));
+        wr8(DESC + 55, rd8(c->r[14] + act::FACING));
+        wr16(DESC + 46, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
+        wr32(DESC + 0, c->r[14]);
+        c->r[2] = game::F_060781D0;
+        c->r[4] = DESC;
+        GCALL(c, c->r[2], 0x0609A7A6u);
+    }
+    if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) goto leave;
+    c->r[3] = k0::F_060094F4;
+    c->r[4] = 0x140;
+    GCALL(c, c->r[3], 0x0609A7C0u);
+    c->r[6] = c->r[0];
+    c->r[2] = k0::F_06009478;
+    GCALL_ARGS(c, c->r[2], 0x0609A7CCu, 0xB0u, 0x210u, c->r[6], game::F_0607B5EA);
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) goto leave;
+    GCALL_ARGS(c, game::F_0606CCFC, 0x0609A7D8u, c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, 0x0609A7E0u, c->r[13] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, 0x0609A7E8u, c->r[13] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x0609A7F0u, c->r[13] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x0609A7F8u, c->r[13] + 196);
+    wr8(c->r[13] + act::KIND, 3);
+    wr8(c->r[13] + act::ACTION, 0xFE);
+    wr8(c->r[13] + act::MOTION, 0x33);
+    wr16(c->r[13] + act::COLOUR, 0x40);
+    c->r[2] = 2 * rds8(c->r[14] + act::FACING) - 1;
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_X) * (int32_t)c->r[2]);
+    wr32(c->r[13] + act::X, rd32(c->r[14] + act::X) - c->macl * 0x2800u);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_Y) * 0x3C00);
+    wr32(c->r[13] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - c->macl);
+    wr32(c->r[13] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
+    wr32(c->r[13] + act::VX, 0x80000u);
+    wr32(c->r[13] + act::VDEPTH, c->r[12]);
+    wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+    wr32(c->r[13] + act::MOTION_WORD, c->r[12]);
+    c->r[0] = act::AHEIGHT;
+    projectile_end(c);
+    return;
+leave:
+    pop_saves(c, st072::SAVES_0609A712);
+    RTS(c);
 }
 // 0609A860: the projectile's last stores, R0 = 152, R12 = 0, R13 = the projectile, R14 = the actor,
 // under mode 27's frame.

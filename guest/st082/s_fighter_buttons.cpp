@@ -56,41 +56,6 @@ constexpr command WITH_X[5] = {
     {14, -1, st082::F_0609F06C, 0x060A28CAu},
 };
 
-void commands(sh2_ctx *c) {
-    const sh2_saves &S = st082::SAVES_060A280E;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    const command *k = nullptr;
-    for (const command &f : FIRST) {
-        if (rds8(c->r[14] + done_of(f.slot)) != 1) continue;
-        if (f.slot == 8 && (rd16(c->r[14] + act::CHANGED) & BUTTON_4) == 0) continue;
-        k = &f;
-        break;
-    }
-    if (k == nullptr && (rd16(c->r[14] + act::CHANGED) & BUTTON_X) != 0) {
-        for (const command &f : WITH_X)
-            if (rds8(c->r[14] + done_of(f.slot)) == 1) {
-                k = &f;
-                break;
-            }
-    }
-    if (k == nullptr) {
-        c->r[0] = 0;
-        pop_saves(c, S);
-        RTS(c);
-        return;
-    }
-    if (k->facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)k->facing);
-    c->r[12] = done_of(k->slot);
-    c->r[4] = c->r[14];
-    GCALL(c, k->starter, k->ret);
-    wr8(c->r[14] + c->r[12], c->r[13]);
-    c->r[0] = 1;
-    pop_saves(c, S);
-    RTS(c);
-}
-
 // ---- The button moves. Frame R14..R10, PR and one local word (the held direction bits); R14 = the
 // actor, R13 = 0, R10 = 1.
 
@@ -122,7 +87,50 @@ void button(sh2_ctx *c, uint32_t starter, uint32_t ret) {
     moves_exit(c);
 }
 
-void moves(sh2_ctx *c) {
+// ---- The button handler. Frame PR and one local word (the held word).
+
+// From 060A27B0 on: R5 = the newly pressed word, R6 = 4, R7 = 1.
+void handler(sh2_ctx *c) {
+    if ((c->r[5] & c->r[7]) != 0) {
+        GCALL(c, st082::F_0609EF94, 0x060A27BCu);
+        c->r[0] = 1;
+    } else if ((c->r[5] & c->r[6]) != 0) {
+        GCALL(c, st082::F_0609EF50, 0x060A27CCu);
+        c->r[0] = 1;
+    } else {
+        c->r[0] = 0;
+    }
+    c->r[15] += 4;
+    pop_saves(c, st082::SAVES_060A279C);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060A23D2: the command recognisers of actor R4: GAME.BIN's standard slots, then the kind's slots 8 to
+// 14 (the recogniser's address kept in R13).
+SH2_ENTRY void st082_060A23D2(sh2_ctx *c) {
+    const sh2_saves &S = st082::SAVES_060A23D2;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606CE6E, 0x060A23DEu);
+    c->r[13] = game::F_0606925C;
+    GCALL_ARGS(c, c->r[13], RECOGNISERS[0].ret, c->r[14], RECOGNISERS[0].table, RECOGNISERS[0].slot);
+    GCALL_ARGS(c, c->r[13], RECOGNISERS[1].ret, c->r[14], RECOGNISERS[1].table, RECOGNISERS[1].slot);
+    GCALL_ARGS(c, c->r[13], RECOGNISERS[2].ret, c->r[14], RECOGNISERS[2].table, RECOGNISERS[2].slot);
+    GCALL_ARGS(c, c->r[13], RECOGNISERS[3].ret, c->r[14], RECOGNISERS[3].table, RECOGNISERS[3].slot);
+    GCALL_ARGS(c, c->r[13], RECOGNISERS[4].ret, c->r[14], RECOGNISERS[4].table, RECOGNISERS[4].slot);
+    GCALL_ARGS(c, c->r[13], RECOGNISERS[5].ret, c->r[14], RECOGNISERS[5].table, RECOGNISERS[5].slot);
+    GCALL_ARGS(c, c->r[13], RECOGNISERS[6].ret, c->r[14], RECOGNISERS[6].table, RECOGNISERS[6].slot);
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 060A25CE: the button moves of actor R4: the dash of slot 2 (facing 0) or 3 (facing 1) unless in
+// action 23, the back step of slot 4 unless in action 24, the buttons 0x0001 and 0x0004 by the held
+// direction (the sideways 0x0004 move registers its box), the points move on the held 0x0004 while the
+// gauge is below its limit.
+SH2_ENTRY void st082_060A25CE(sh2_ctx *c) {
     push_saves(c, S_MOVES);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -189,53 +197,6 @@ sideways:
     c->r[0] = c->r[10];
     moves_exit(c);
 }
-
-// ---- The button handler. Frame PR and one local word (the held word).
-
-// From 060A27B0 on: R5 = the newly pressed word, R6 = 4, R7 = 1.
-void handler(sh2_ctx *c) {
-    if ((c->r[5] & c->r[7]) != 0) {
-        GCALL(c, st082::F_0609EF94, 0x060A27BCu);
-        c->r[0] = 1;
-    } else if ((c->r[5] & c->r[6]) != 0) {
-        GCALL(c, st082::F_0609EF50, 0x060A27CCu);
-        c->r[0] = 1;
-    } else {
-        c->r[0] = 0;
-    }
-    c->r[15] += 4;
-    pop_saves(c, st082::SAVES_060A279C);
-    RTS(c);
-}
-
-}  // namespace
-
-// 060A23D2: the command recognisers of actor R4: GAME.BIN's standard slots, then the kind's slots 8 to
-// 14 (the recogniser's address kept in R13).
-SH2_ENTRY void st082_060A23D2(sh2_ctx *c) {
-    const sh2_saves &S = st082::SAVES_060A23D2;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x060A23DEu);
-    c->r[13] = game::F_0606925C;
-    GCALL_ARGS(c, c->r[13], RECOGNISERS[0].ret, c->r[14], RECOGNISERS[0].table, RECOGNISERS[0].slot);
-    GCALL_ARGS(c, c->r[13], RECOGNISERS[1].ret, c->r[14], RECOGNISERS[1].table, RECOGNISERS[1].slot);
-    GCALL_ARGS(c, c->r[13], RECOGNISERS[2].ret, c->r[14], RECOGNISERS[2].table, RECOGNISERS[2].slot);
-    GCALL_ARGS(c, c->r[13], RECOGNISERS[3].ret, c->r[14], RECOGNISERS[3].table, RECOGNISERS[3].slot);
-    GCALL_ARGS(c, c->r[13], RECOGNISERS[4].ret, c->r[14], RECOGNISERS[4].table, RECOGNISERS[4].slot);
-    GCALL_ARGS(c, c->r[13], RECOGNISERS[5].ret, c->r[14], RECOGNISERS[5].table, RECOGNISERS[5].slot);
-    GCALL_ARGS(c, c->r[13], RECOGNISERS[6].ret, c->r[14], RECOGNISERS[6].table, RECOGNISERS[6].slot);
-    pop_saves(c, S);
-    RTS(c);
-}
-
-// 060A25CE: the button moves of actor R4: the dash of slot 2 (facing 0) or 3 (facing 1) unless in
-// action 23, the back step of slot 4 unless in action 24, the buttons 0x0001 and 0x0004 by the held
-// direction (the sideways 0x0004 move registers its box), the points move on the held 0x0004 while the
-// gauge is below its limit.
-SH2_ENTRY void st082_060A25CE(sh2_ctx *c) {
-    moves(c);
-}
 // 060A265E: the move of slot 4 with its starter in R2 (R14 the actor, R13 = 0, R10 = 1, the frame).
 SH2_ENTRY void st082_060A265E(sh2_ctx *c) {
     slot_4(c);
@@ -261,5 +222,36 @@ SH2_ENTRY void st082_060A27B0(sh2_ctx *c) {
 // the changed button 0x0004, slot 9; then only with the changed button 0x1000: slots 12 and 13 (facing
 // 0 and 1), 10 and 11 (facing 0 and 1), 14. The flag of the command started is cleared.
 SH2_ENTRY void st082_060A280E(sh2_ctx *c) {
-    commands(c);
+    const sh2_saves &S = st082::SAVES_060A280E;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    const command *k = nullptr;
+    for (const command &f : FIRST) {
+        if (rds8(c->r[14] + done_of(f.slot)) != 1) continue;
+        if (f.slot == 8 && (rd16(c->r[14] + act::CHANGED) & BUTTON_4) == 0) continue;
+        k = &f;
+        break;
+    }
+    if (k == nullptr && (rd16(c->r[14] + act::CHANGED) & BUTTON_X) != 0) {
+        for (const command &f : WITH_X)
+            if (rds8(c->r[14] + done_of(f.slot)) == 1) {
+                k = &f;
+                break;
+            }
+    }
+    if (k == nullptr) {
+        c->r[0] = 0;
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+    if (k->facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)k->facing);
+    c->r[12] = done_of(k->slot);
+    c->r[4] = c->r[14];
+    GCALL(c, k->starter, k->ret);
+    wr8(c->r[14] + c->r[12], c->r[13]);
+    c->r[0] = 1;
+    pop_saves(c, S);
+    RTS(c);
 }

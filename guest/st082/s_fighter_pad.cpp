@@ -3,6 +3,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -13,22 +14,36 @@ constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
 constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
 constexpr uint32_t DIRS = 0x00F0u;
 
-enum class from { head, turn_1, late_stop };
+enum from : uint32_t {
+    // 060A2420: the pad movement of actor R4 (the caller's R14 kept), by the held word +418: the depth-line
+    // change; the guard actions 40, 42 and 44; the jump; the turns of both postures (the facing written
+    // first); the change into posture 1 and back; the walk (from actions 16 and 1, the one direction alone);
+    // the stop of the walk. Nothing when no rule applies.
+    MV_HEAD = 0x060A2420u,
+    // 060A2506: the posture-1 turn of facing 0 and the rules after it (registers as above).
+    MV_TURN_1 = 0x060A2506u,
+    // 060A25B6: one word popped into R14 (the action the stop test reads), the stop test, the second word
+    // popped on the way out (R5 = the held word).
+    MV_LATE_STOP = 0x060A25B6u,
+};
 
 // The posture flag as the setters leave it.
 int32_t posture(uint32_t a) {
     return (int32_t)rds8(a + act::CROUCH);
 }
 
+}  // namespace
+
 // R4 = the actor; the caller's R14 pushed, then R5 = the held word, R14 = the action, R6 = the facing,
 // R7 = the held bit 0x0020. 060A2506 enters at the posture-1 turn of facing 0 with all of them set;
 // 060A25B6 pops R14 first and makes the stop test on it, then pops the second word on the way out.
-void movement(sh2_ctx *c, from entry) {
+SH2_INNER(st082_movement, 0x060A2420u, 0x060A2506u, 0x060A25B6u)
+void st082_movement(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
     switch (entry) {
-    case from::turn_1: goto turn_1_face_0;
-    case from::late_stop: c->r[14] = pop(c); goto stop;
-    case from::head: break;
+    case MV_TURN_1: goto turn_1_face_0;
+    case MV_LATE_STOP: c->r[14] = pop(c); goto stop;
+    case MV_HEAD: break;
     }
     push(c, c->r[14]);
     c->r[5] = rd16(a + act::HELD);
@@ -111,23 +126,4 @@ stop:
 start:
     c->r[14] = pop(c);
     GJUMP(c, c->r[3]);
-}
-
-}  // namespace
-
-// 060A2420: the pad movement of actor R4 (the caller's R14 kept), by the held word +418: the depth-line
-// change; the guard actions 40, 42 and 44; the jump; the turns of both postures (the facing written
-// first); the change into posture 1 and back; the walk (from actions 16 and 1, the one direction alone);
-// the stop of the walk. Nothing when no rule applies.
-SH2_ENTRY void st082_060A2420(sh2_ctx *c) {
-    movement(c, from::head);
-}
-// 060A2506: the posture-1 turn of facing 0 and the rules after it (registers as above).
-SH2_ENTRY void st082_060A2506(sh2_ctx *c) {
-    movement(c, from::turn_1);
-}
-// 060A25B6: one word popped into R14 (the action the stop test reads), the stop test, the second word
-// popped on the way out (R5 = the held word).
-SH2_ENTRY void st082_060A25B6(sh2_ctx *c) {
-    movement(c, from::late_stop);
 }

@@ -582,9 +582,11 @@ advance:
     }
 }
 
-// ---- The routine's head (R4 = the actor) ----
+}  // namespace
 
-void ring_attack(sh2_ctx *c) {
+// 060A1294: the charged ring attack, once per frame (R4 = the actor).
+// ---- The routine's head (R4 = the actor) ----
+SH2_ENTRY void st082_060A1294(sh2_ctx *c) {
     push_saves(c, st082::SAVES_060A1294);
     c->r[15] -= L_BYTES;
     c->r[13] = c->r[4];
@@ -611,13 +613,6 @@ void ring_attack(sh2_ctx *c) {
     wr16(c->r[15] + L_COUNT, 0);
     wr16(c->r[15] + L_ANGLE, 0);
     ring(c, 0, G_TOP);
-}
-
-}  // namespace
-
-// 060A1294: the charged ring attack, once per frame (R4 = the actor).
-SH2_ENTRY void st082_060A1294(sh2_ctx *c) {
-    ring_attack(c);
 }
 
 // Inside the spark ring (the routine's frame and registers, R14 the spawn request).

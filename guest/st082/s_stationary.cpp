@@ -182,23 +182,6 @@ void damage_effects(sh2_ctx *c) {
     motion_end(c);
 }
 
-void motion_step(sh2_ctx *c) {
-    push_saves(c, SM);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    if ((int32_t)rds16(c->r[14] + act::POINTS) >= (int32_t)rds16(c->r[14] + act::POINTS_MAX))
-        return motion_end(c);
-    GDIVIDE(c, rds16(c->r[14] + act::POINTS) << 8, rds16(c->r[14] + act::POINTS_MAX), 0x060A3C9Cu);
-    c->r[10] = (int32_t)(int16_t)c->r[0] > 0 ? (uint32_t)(int16_t)c->r[0] : 1u;
-    // The line runs up through the actor from 0.125 to 0.375 of its height above its feet.
-    c->r[13] = LINES;
-    wr32(c->r[13] + 0, rd32(c->r[14] + act::X));
-    wr32(c->r[13] + 4, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6000u);
-    c->r[3] = rd32(c->r[14] + act::DEPTH);
-    c->r[0] = act::X;
-    damage_effects(c);
-}
-
 }  // namespace
 
 // 060A3EA0: the reaction step, R4 = the actor: the second value pair held, the side copied, the actor put
@@ -227,7 +210,20 @@ SH2_ENTRY void st082_060A3B30(sh2_ctx *c) {
 }
 // 060A3C7C: the motion step, R4 = the actor.
 SH2_ENTRY void st082_060A3C7C(sh2_ctx *c) {
-    motion_step(c);
+    push_saves(c, SM);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    if ((int32_t)rds16(c->r[14] + act::POINTS) >= (int32_t)rds16(c->r[14] + act::POINTS_MAX))
+        return motion_end(c);
+    GDIVIDE(c, rds16(c->r[14] + act::POINTS) << 8, rds16(c->r[14] + act::POINTS_MAX), 0x060A3C9Cu);
+    c->r[10] = (int32_t)(int16_t)c->r[0] > 0 ? (uint32_t)(int16_t)c->r[0] : 1u;
+    // The line runs up through the actor from 0.125 to 0.375 of its height above its feet.
+    c->r[13] = LINES;
+    wr32(c->r[13] + 0, rd32(c->r[14] + act::X));
+    wr32(c->r[13] + 4, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6000u);
+    c->r[3] = rd32(c->r[14] + act::DEPTH);
+    c->r[0] = act::X;
+    damage_effects(c);
 }
 // 060A3CDC: the motion step's damage effects from the line's start depth on (frame built, R14 = the
 // actor, R13 = the line request with +0 and +4 written, R10 = the life ratio, R3 = the depth, R0 = 124).

@@ -44,8 +44,11 @@ void motion(sh2_ctx *c) {
     motion_tail(c);
 }
 
+}  // namespace
+
+// 0609C158: the check step, R4 = the actor.
 // The check step, R4 = the actor; R0 = what the last input step or starter left.
-void check(sh2_ctx *c) {
+SH2_ENTRY void st091_0609C158(sh2_ctx *c) {
     push_saves(c, st091::SAVES_0609C158);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) goto leave;
@@ -80,13 +83,6 @@ void check(sh2_ctx *c) {
 leave:
     pop_saves(c, st091::SAVES_0609C158);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609C158: the check step, R4 = the actor.
-SH2_ENTRY void st091_0609C158(sh2_ctx *c) {
-    check(c);
 }
 // 0609C224: the motion step, R4 = the actor.
 SH2_ENTRY void st091_0609C224(sh2_ctx *c) {

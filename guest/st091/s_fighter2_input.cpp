@@ -104,42 +104,6 @@ void attack_low(sh2_ctx *c) {
     attack_leave(c, false);
 }
 
-// The button-attack step, R4 = the actor: the command dashes, then the attacks by the held direction.
-void attack(sh2_ctx *c) {
-    push_saves(c, st091::SAVES_0609BEF4);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[11] = 1;
-    const uint32_t a = c->r[14];
-    const uint32_t action = rd8(a + act::ACTION);
-    if (action != 23) {
-        if (rds8(a + DONE_2) == 1) {
-            wr8(a + act::FACING, c->r[13]);
-            return attack_start(c, st091::F_0609B9BE, 0x0609BF28u, DONE_2);
-        }
-        if (rds8(a + DONE_3) == 1) {
-            wr8(a + act::FACING, c->r[11]);
-            return attack_start(c, st091::F_0609B9BE, 0x0609BF44u, DONE_3);
-        }
-    }
-    if (action != 24 && rds8(a + DONE_4) == 1) return attack_start(c, st091::F_0609B9F4, 0x0609BF60u, DONE_4);
-    const uint32_t d = rd16(a + act::HELD) & 0x00F0u, n = rd16(a + act::PRESSED);
-    if (d == 0) {
-        if (n & 0x0001u) return attack_start(c, game::F_0606AF70, 0x0609BF80u, 0);
-        if (n & 0x0004u) return attack_start(c, game::F_0606AF0C, 0x0609BF8Eu, 0);
-    } else if (d == 0x0080u || d == 0x0040u) {
-        if (n & 0x0001u) return attack_start(c, game::F_0606AFA2, 0x0609BFA6u, 0);
-        if (n & 0x0004u) {
-            GCALL_ARGS(c, game::F_0606AF3E, 0x0609BFB4u, c->r[14]);
-            return attack_box(c);
-        }
-    } else if (d == 0x0020u) {
-        if (n & 0x0001u) return attack_start(c, game::F_0606B058, 0x0609BFC8u, 0);
-        if (n & 0x0004u) return attack_start(c, st091::F_0609BB18, 0x0609BFD6u, 0);
-    }
-    attack_low(c);
-}
-
 // The air-attack step, R4 = the actor; R0 = 1 when it started an action.
 void air(sh2_ctx *c) {
     push_saves(c, st091::SAVES_0609C080);
@@ -176,8 +140,40 @@ SH2_ENTRY void st091_0609BDEA(sh2_ctx *c) {
     ground_decisions(c);
 }
 // 0609BEF4: the button-attack step, R4 = the actor; R0 = 1 when it started an action.
+// The button-attack step, R4 = the actor: the command dashes, then the attacks by the held direction.
 SH2_ENTRY void st091_0609BEF4(sh2_ctx *c) {
-    attack(c);
+    push_saves(c, st091::SAVES_0609BEF4);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[11] = 1;
+    const uint32_t a = c->r[14];
+    const uint32_t action = rd8(a + act::ACTION);
+    if (action != 23) {
+        if (rds8(a + DONE_2) == 1) {
+            wr8(a + act::FACING, c->r[13]);
+            return attack_start(c, st091::F_0609B9BE, 0x0609BF28u, DONE_2);
+        }
+        if (rds8(a + DONE_3) == 1) {
+            wr8(a + act::FACING, c->r[11]);
+            return attack_start(c, st091::F_0609B9BE, 0x0609BF44u, DONE_3);
+        }
+    }
+    if (action != 24 && rds8(a + DONE_4) == 1) return attack_start(c, st091::F_0609B9F4, 0x0609BF60u, DONE_4);
+    const uint32_t d = rd16(a + act::HELD) & 0x00F0u, n = rd16(a + act::PRESSED);
+    if (d == 0) {
+        if (n & 0x0001u) return attack_start(c, game::F_0606AF70, 0x0609BF80u, 0);
+        if (n & 0x0004u) return attack_start(c, game::F_0606AF0C, 0x0609BF8Eu, 0);
+    } else if (d == 0x0080u || d == 0x0040u) {
+        if (n & 0x0001u) return attack_start(c, game::F_0606AFA2, 0x0609BFA6u, 0);
+        if (n & 0x0004u) {
+            GCALL_ARGS(c, game::F_0606AF3E, 0x0609BFB4u, c->r[14]);
+            return attack_box(c);
+        }
+    } else if (d == 0x0020u) {
+        if (n & 0x0001u) return attack_start(c, game::F_0606B058, 0x0609BFC8u, 0);
+        if (n & 0x0004u) return attack_start(c, st091::F_0609BB18, 0x0609BFD6u, 0);
+    }
+    attack_low(c);
 }
 // 0609BFF4: action 161's hit box (R14 = the actor, R11 = 1, R13 = 0, the frame pushed).
 SH2_ENTRY void st091_0609BFF4(sh2_ctx *c) {

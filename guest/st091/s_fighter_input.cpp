@@ -34,73 +34,6 @@ int32_t posture(uint32_t a) {
     return (int32_t)rds8(a + act::CROUCH);
 }
 
-// ---- The pad movement. Frame R14 (the caller's); R5 = the held word, R6 = its bit 0x10 (later the
-// facing), R7 = its bit 0x20, R14 = the action.
-void movement(sh2_ctx *c) {
-    const sh2_saves &S = st091::SAVES_0609AE82;
-    const uint32_t a = c->r[4];
-    push_saves(c, S);
-    c->r[5] = rd16(a + act::HELD);
-    c->r[6] = c->r[5] & UP;
-    c->r[7] = c->r[5] & DOWN;
-    if ((c->r[5] & DEPTH_BITS) != 0) {
-        c->r[3] = game::F_0606C25C;
-        goto start;
-    }
-    if ((c->r[5] & GUARD) != 0) {
-        if (c->r[6] != 0)
-            c->r[3] = game::F_0606AE20;
-        else if (c->r[7] != 0)
-            c->r[3] = game::F_0606AE7C;
-        else
-            c->r[3] = game::F_0606ADC4;
-        goto start;
-    }
-    c->r[14] = rd8(a + act::ACTION);
-    if (c->r[14] != 25 && c->r[6] != 0) {
-        c->r[3] = game::F_0606AB4E;
-        goto start;
-    }
-    c->r[6] = (uint32_t)(int32_t)rds8(a + act::FACING);
-    // The turns of both postures, the facing written first: posture 0 not in its own turn 17, posture 1
-    // not in its own turn 19.
-    for (int p = 0; p < 2; ++p) {
-        if (c->r[14] == (p == 0 ? 17u : 19u) || posture(a) != p) continue;
-        const uint32_t setter = p == 0 ? game::F_0606AAAC : game::F_0606AAF4;
-        if (c->r[6] == 1 && (c->r[5] & DIR_0) != 0) {
-            wr8(a + act::FACING, 0);
-            c->r[3] = setter;
-            goto start;
-        }
-        if (c->r[6] == 0 && (c->r[5] & DIR_1) != 0) {
-            wr8(a + act::FACING, 1);
-            c->r[3] = setter;
-            goto start;
-        }
-    }
-    if (c->r[14] != 20 && posture(a) == 0 && c->r[7] != 0) {
-        c->r[3] = game::F_0606AA5C;
-        goto start;
-    }
-    if (c->r[14] == 21) goto leave;
-    if (posture(a) == 1 && c->r[7] == 0) {
-        c->r[3] = game::F_0606AA84;
-        goto start;
-    }
-    // The walk from the actions 16 and 1 only in posture 0; the stop of the walk.
-    if ((c->r[14] == 16 || c->r[14] == 1) && posture(a) != 0) goto leave;
-    c->t = c->r[6] == 0;
-    st031_0609C3CC(c);
-    return;
-leave:
-    pop_saves(c, S);
-    RTS(c);
-    return;
-start:
-    pop_saves(c, S);
-    GJUMP(c, c->r[3]);
-}
-
 // ---- The completed commands. Frame R14..R11, PR; R14 = the actor, R13 = 0, R12 = 1, R11 = the offset
 // of the completed byte being consumed.
 
@@ -128,45 +61,6 @@ constexpr command BY_BUTTON[4] = {
     {14, 0, st091::F_0609A4EA, st091::F_0609A518, 0x0609B300u},
     {15, 1, st091::F_0609A4EA, st091::F_0609A518, 0x0609B330u},
 };
-
-void commands(sh2_ctx *c) {
-    push_saves(c, S_DONE);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[12] = 1;
-    if (rds8(c->r[14] + done_of(1)) == 1) {
-        c->r[11] = done_of(1);
-        c->r[2] = game::F_0606C55E;
-        consume(c, 0x0609B272u);
-        return;
-    }
-    for (const command &k : BY_BUTTON) {
-        if (rds8(c->r[14] + done_of(k.slot)) != 1) continue;
-        const uint32_t changed = rd16(c->r[14] + act::CHANGED);
-        if ((changed & (BUTTON_0 | BUTTON_2)) == 0) continue;
-        if (k.facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)k.facing);
-        c->r[11] = done_of(k.slot);
-        c->r[2] = (changed & BUTTON_0) != 0 ? k.on_0 : k.on_2;
-        consume(c, k.ret);
-        return;
-    }
-    // The charged shot on the changed 0x1000 from a completed slot 14 or 15: the byte is consumed
-    // whether or not the starter was paid.
-    if ((rd16(c->r[14] + act::CHANGED) & BUTTON_X) != 0) {
-        constexpr uint32_t SHOT_SLOTS[2] = {14, 15};
-        for (uint32_t slot : SHOT_SLOTS) {
-            if (rds8(c->r[14] + done_of(slot)) != 1) continue;
-            wr8(c->r[14] + act::FACING, slot == 14 ? 0u : 1u);
-            c->r[11] = done_of(slot);
-            c->r[2] = st091::F_0609A57C;
-            consume(c, slot == 14 ? 0x0609B372u : 0x0609B38Eu);
-            return;
-        }
-    }
-    c->r[0] = c->r[13];
-    pop_saves(c, S_DONE);
-    RTS(c);
-}
 
 // ---- The commands and attack buttons. Frame R14..R11, PR and one local word (its halfword: the held
 // direction bits); R14 = the actor, R13 = 0, R11 = 1, R12 = the offset of the completed byte.
@@ -255,8 +149,71 @@ void moves(sh2_ctx *c) {
 // that applies: the depth-plane change; the guard actions 42, 44 and 40; the jump outside action 25; the
 // turns of both postures (the facing written first); the change into posture 1 and back; the walk from
 // the actions 16 and 1 and its stop. Each action starts by a tail jump; nothing when no rule applies.
+// ---- The pad movement. Frame R14 (the caller's); R5 = the held word, R6 = its bit 0x10 (later the
+// facing), R7 = its bit 0x20, R14 = the action.
 SH2_ENTRY void st091_0609AE82(sh2_ctx *c) {
-    movement(c);
+    const sh2_saves &S = st091::SAVES_0609AE82;
+    const uint32_t a = c->r[4];
+    push_saves(c, S);
+    c->r[5] = rd16(a + act::HELD);
+    c->r[6] = c->r[5] & UP;
+    c->r[7] = c->r[5] & DOWN;
+    if ((c->r[5] & DEPTH_BITS) != 0) {
+        c->r[3] = game::F_0606C25C;
+        goto start;
+    }
+    if ((c->r[5] & GUARD) != 0) {
+        if (c->r[6] != 0)
+            c->r[3] = game::F_0606AE20;
+        else if (c->r[7] != 0)
+            c->r[3] = game::F_0606AE7C;
+        else
+            c->r[3] = game::F_0606ADC4;
+        goto start;
+    }
+    c->r[14] = rd8(a + act::ACTION);
+    if (c->r[14] != 25 && c->r[6] != 0) {
+        c->r[3] = game::F_0606AB4E;
+        goto start;
+    }
+    c->r[6] = (uint32_t)(int32_t)rds8(a + act::FACING);
+    // The turns of both postures, the facing written first: posture 0 not in its own turn 17, posture 1
+    // not in its own turn 19.
+    for (int p = 0; p < 2; ++p) {
+        if (c->r[14] == (p == 0 ? 17u : 19u) || posture(a) != p) continue;
+        const uint32_t setter = p == 0 ? game::F_0606AAAC : game::F_0606AAF4;
+        if (c->r[6] == 1 && (c->r[5] & DIR_0) != 0) {
+            wr8(a + act::FACING, 0);
+            c->r[3] = setter;
+            goto start;
+        }
+        if (c->r[6] == 0 && (c->r[5] & DIR_1) != 0) {
+            wr8(a + act::FACING, 1);
+            c->r[3] = setter;
+            goto start;
+        }
+    }
+    if (c->r[14] != 20 && posture(a) == 0 && c->r[7] != 0) {
+        c->r[3] = game::F_0606AA5C;
+        goto start;
+    }
+    if (c->r[14] == 21) goto leave;
+    if (posture(a) == 1 && c->r[7] == 0) {
+        c->r[3] = game::F_0606AA84;
+        goto start;
+    }
+    // The walk from the actions 16 and 1 only in posture 0; the stop of the walk.
+    if ((c->r[14] == 16 || c->r[14] == 1) && posture(a) != 0) goto leave;
+    c->t = c->r[6] == 0;
+    st031_0609C3CC(c);
+    return;
+leave:
+    pop_saves(c, S);
+    RTS(c);
+    return;
+start:
+    pop_saves(c, S);
+    GJUMP(c, c->r[3]);
 }
 
 // 0609B032: the commands and attack buttons of actor R4: the run of slot 2 (facing 0) or 3 (facing 1)
@@ -321,5 +278,40 @@ SH2_ENTRY void st091_0609B1A8(sh2_ctx *c) {
 // on the changed 0x1000 the charged shot from slot 14 (facing 0) or 15 (facing 1). The completed byte of
 // the command acted on is cleared after its starter; a completed command without its button waits.
 SH2_ENTRY void st091_0609B252(sh2_ctx *c) {
-    commands(c);
+    push_saves(c, S_DONE);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[12] = 1;
+    if (rds8(c->r[14] + done_of(1)) == 1) {
+        c->r[11] = done_of(1);
+        c->r[2] = game::F_0606C55E;
+        consume(c, 0x0609B272u);
+        return;
+    }
+    for (const command &k : BY_BUTTON) {
+        if (rds8(c->r[14] + done_of(k.slot)) != 1) continue;
+        const uint32_t changed = rd16(c->r[14] + act::CHANGED);
+        if ((changed & (BUTTON_0 | BUTTON_2)) == 0) continue;
+        if (k.facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)k.facing);
+        c->r[11] = done_of(k.slot);
+        c->r[2] = (changed & BUTTON_0) != 0 ? k.on_0 : k.on_2;
+        consume(c, k.ret);
+        return;
+    }
+    // The charged shot on the changed 0x1000 from a completed slot 14 or 15: the byte is consumed
+    // whether or not the starter was paid.
+    if ((rd16(c->r[14] + act::CHANGED) & BUTTON_X) != 0) {
+        constexpr uint32_t SHOT_SLOTS[2] = {14, 15};
+        for (uint32_t slot : SHOT_SLOTS) {
+            if (rds8(c->r[14] + done_of(slot)) != 1) continue;
+            wr8(c->r[14] + act::FACING, slot == 14 ? 0u : 1u);
+            c->r[11] = done_of(slot);
+            c->r[2] = st091::F_0609A57C;
+            consume(c, slot == 14 ? 0x0609B372u : 0x0609B38Eu);
+            return;
+        }
+    }
+    c->r[0] = c->r[13];
+    pop_saves(c, S_DONE);
+    RTS(c);
 }

@@ -6,6 +6,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st091/st091.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -42,17 +43,29 @@ void motion_tail(sh2_ctx *c) {
     RTS(c);
 }
 
-enum class from { head, loaded, accel };
+enum from : uint32_t {
+    // 0609B478: the reaction step of actor R4: in the actions 96 to 98 with a negative X acceleration +148,
+    // a newly pressed 0x0004 is action 192; then, by a tail jump, reaction 184 is the kind's own, every
+    // other reaction +275 GAME.BIN's dispatch.
+    RE_HEAD = 0x0609B478u,
+    // 0609B480: the reaction step at its action test (R0 = 86, R14 the actor, the frame pushed).
+    RE_LOADED = 0x0609B480u,
+    // 0609B48E: the reaction step past the action test (R14 the actor, the frame pushed).
+    RE_ACCEL = 0x0609B48Eu,
+};
 
-// The reaction step; `loaded`: from 0609B480 on (R0 = 86, R14 the actor, the frame pushed); `accel`:
+}  // namespace
+
+// The reaction step; RE_LOADED: from 0609B480 on (R0 = 86, R14 the actor, the frame pushed); RE_ACCEL:
 // from 0609B48E on, past the action's range test (R14 the actor, the frame pushed).
-void reaction(sh2_ctx *c, from entry) {
-    if (entry == from::head) {
+SH2_INNER(st091_reaction, 0x0609B478u, 0x0609B480u, 0x0609B48Eu)
+void st091_reaction(sh2_ctx *c, uint32_t entry) {
+    if (entry != RE_LOADED && entry != RE_ACCEL) {
         push_saves(c, S);
         c->r[14] = c->r[4];
         c->r[0] = act::ACTION;
     }
-    if (entry != from::accel) {
+    if (entry != RE_ACCEL) {
         c->r[0] = rd8(c->r[14] + c->r[0]);
         if (c->r[0] < 96 || c->r[0] > 98) goto dispatch;
     }
@@ -66,8 +79,6 @@ dispatch:
     pop_saves(c, S);
     GJUMP(c, c->r[0] == 184 ? st091::F_0609A372 : game::F_06069540);
 }
-
-}  // namespace
 
 // 0609AE34: the command recognisers of actor R4: GAME.BIN's standard slots 1, 2, 3, 4 and 6, then the
 // kind's slots 8, 10, 11, 12, 13, 14 and 15 (the recogniser's address kept in R13).
@@ -136,19 +147,4 @@ SH2_ENTRY void st091_0609B40E(sh2_ctx *c) {
     c->r[4] = c->r[14];
     GCALL(c, routine, MOTION_BACK);
     motion_tail(c);
-}
-
-// 0609B478: the reaction step of actor R4: in the actions 96 to 98 with a negative X acceleration +148,
-// a newly pressed 0x0004 is action 192; then, by a tail jump, reaction 184 is the kind's own, every
-// other reaction +275 GAME.BIN's dispatch.
-SH2_ENTRY void st091_0609B478(sh2_ctx *c) {
-    reaction(c, from::head);
-}
-// 0609B480: the reaction step at its action test (R0 = 86, R14 the actor, the frame pushed).
-SH2_ENTRY void st091_0609B480(sh2_ctx *c) {
-    reaction(c, from::loaded);
-}
-// 0609B48E: the reaction step past the action test (R14 the actor, the frame pushed).
-SH2_ENTRY void st091_0609B48E(sh2_ctx *c) {
-    reaction(c, from::accel);
 }

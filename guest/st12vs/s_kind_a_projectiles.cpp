@@ -42,7 +42,57 @@ void st12vs_single_rest(sh2_ctx *c, uint32_t entry) {
 
 namespace {
 
-void single(sh2_ctx *c) {
+// Mode 33's last step: R14 popped, then the sound request R4 as the tail call.
+void placed_sound(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    GJUMP(c, k0::F_060082B4);
+}
+
+void placed(sh2_ctx *c) {
+    push_saves(c, st12vs::SAVES_0609DD54);
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[13];
+        pop_saves(c, st12vs::SAVES_0609DD54);
+        GJUMP(c, game::F_0606AA00);
+    }
+    if (!(rd8(c->r[13] + act::FRAME) == 2 && rd16(c->r[13] + act::FRAME_TIMER) == 0)) goto leave;
+    ST12VS_NEW_TASK(c, game::F_0607C524, 0x0609DD80u, leave);
+    wr8(c->r[14] + 186, 0);
+    wr8(c->r[14] + act::ACTION, 70);
+    wr8(c->r[14] + act::MOTION, 20);
+    wr16(c->r[14] + act::COLOUR, 0x50);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[14] + act::DEPTH, rd32(c->r[13] + act::DEPTH));
+    wr8(c->r[14] + act::FRAME_LEN, 2);
+    // A range other than 0, 1 and 2 places nothing: the task's X stays as its record held it.
+    if (rd32(c->r[13] + VARIANT) == 0)
+        wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) - dir_of(c->r[13]) * 0x400000u);
+    if (rd32(c->r[13] + VARIANT) == 1)
+        wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) - dir_of(c->r[13]) * 0xA00000u);
+    if (rd32(c->r[13] + VARIANT) == 2)
+        wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) - dir_of(c->r[13]) * 0x1400000u);
+    for (uint32_t o = 156; o >= 136; o -= 4) wr32(c->r[14] + o, 0);
+    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
+    wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
+    wr16(c->r[14] + act::DEPTH_BIAS, rd16(c->r[13] + act::DEPTH_BIAS));
+    wr8(c->r[14] + 259, rd8(c->r[13] + 259));
+    wr8(c->r[14] + 261, rd8(c->r[13] + 261));
+    c->r[4] = 31;
+    c->pr = pop(c);
+    c->r[13] = pop(c);
+    placed_sound(c);
+    return;
+leave:
+    pop_saves(c, st12vs::SAVES_0609DD54);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609D984: motion mode 31 of actor R4: action 18 at the end; at the start of frame 2 the projectile,
+// slow for a variant of 0, else fast, at three quarters of the actor's scale.
+SH2_ENTRY void st12vs_0609D984(sh2_ctx *c) {
     push_saves(c, st12vs::SAVES_0609D984);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
@@ -81,8 +131,9 @@ leave:
     pop_saves(c, st12vs::SAVES_0609D984);
     RTS(c);
 }
-
-void rapid(sh2_ctx *c) {
+// 0609DB0A: motion mode 32 of actor R4: standing at the end; at frame 4 every fourth timer below 32 a
+// shot at a random height, sound 29 and the flash (its spawn the tail call).
+SH2_ENTRY void st12vs_0609DB0A(sh2_ctx *c) {
     push_saves(c, st12vs::SAVES_0609DB0A);
     c->r[13] = c->r[4];
     c->r[12] = 0;
@@ -142,65 +193,6 @@ void rapid(sh2_ctx *c) {
 leave:
     pop_saves(c, st12vs::SAVES_0609DB0A);
     RTS(c);
-}
-
-// Mode 33's last step: R14 popped, then the sound request R4 as the tail call.
-void placed_sound(sh2_ctx *c) {
-    c->r[14] = pop(c);
-    GJUMP(c, k0::F_060082B4);
-}
-
-void placed(sh2_ctx *c) {
-    push_saves(c, st12vs::SAVES_0609DD54);
-    c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
-        pop_saves(c, st12vs::SAVES_0609DD54);
-        GJUMP(c, game::F_0606AA00);
-    }
-    if (!(rd8(c->r[13] + act::FRAME) == 2 && rd16(c->r[13] + act::FRAME_TIMER) == 0)) goto leave;
-    ST12VS_NEW_TASK(c, game::F_0607C524, 0x0609DD80u, leave);
-    wr8(c->r[14] + 186, 0);
-    wr8(c->r[14] + act::ACTION, 70);
-    wr8(c->r[14] + act::MOTION, 20);
-    wr16(c->r[14] + act::COLOUR, 0x50);
-    wr32(c->r[14] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT));
-    wr32(c->r[14] + act::DEPTH, rd32(c->r[13] + act::DEPTH));
-    wr8(c->r[14] + act::FRAME_LEN, 2);
-    // A range other than 0, 1 and 2 places nothing: the task's X stays as its record held it.
-    if (rd32(c->r[13] + VARIANT) == 0)
-        wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) - dir_of(c->r[13]) * 0x400000u);
-    if (rd32(c->r[13] + VARIANT) == 1)
-        wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) - dir_of(c->r[13]) * 0xA00000u);
-    if (rd32(c->r[13] + VARIANT) == 2)
-        wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) - dir_of(c->r[13]) * 0x1400000u);
-    for (uint32_t o = 156; o >= 136; o -= 4) wr32(c->r[14] + o, 0);
-    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
-    wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
-    wr16(c->r[14] + act::DEPTH_BIAS, rd16(c->r[13] + act::DEPTH_BIAS));
-    wr8(c->r[14] + 259, rd8(c->r[13] + 259));
-    wr8(c->r[14] + 261, rd8(c->r[13] + 261));
-    c->r[4] = 31;
-    c->pr = pop(c);
-    c->r[13] = pop(c);
-    placed_sound(c);
-    return;
-leave:
-    pop_saves(c, st12vs::SAVES_0609DD54);
-    RTS(c);
-}
-
-}  // namespace
-
-// 0609D984: motion mode 31 of actor R4: action 18 at the end; at the start of frame 2 the projectile,
-// slow for a variant of 0, else fast, at three quarters of the actor's scale.
-SH2_ENTRY void st12vs_0609D984(sh2_ctx *c) {
-    single(c);
-}
-// 0609DB0A: motion mode 32 of actor R4: standing at the end; at frame 4 every fourth timer below 32 a
-// shot at a random height, sound 29 and the flash (its spawn the tail call).
-SH2_ENTRY void st12vs_0609DB0A(sh2_ctx *c) {
-    rapid(c);
 }
 // 0609DD54: motion mode 33 of actor R4: standing at the end; at the start of frame 2 the object placed
 // 64.0, 160.0 or 320.0 ahead by the range, then sound 31.

@@ -32,54 +32,6 @@ void leave_28(sh2_ctx *c) {
     RTS(c);
 }
 
-void low_throw(sh2_ctx *c) {
-    push_saves(c, st12vs::SAVES_0609E9CA);
-    c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
-        pop_saves(c, st12vs::SAVES_0609E9CA);
-        GJUMP(c, game::F_0606AA36);
-    }
-    if (!(rd8(c->r[13] + act::FRAME) == 2 && rd16(c->r[13] + act::FRAME_TIMER) == 0)) {
-        pop_saves(c, st12vs::SAVES_0609E9CA);
-        RTS(c);
-    }
-    ST12VS_NEW_TASK(c, game::F_0607C074, 0x0609EA02u, aimed);
-    wr16(c->r[14] + 182, 0x0010);
-    wr8(c->r[14] + 186, 0);
-    wr8(c->r[14] + act::MOTION, 27);
-    wr8(c->r[14] + act::BOX_PAT, 1);
-    wr16(c->r[14] + act::COLOUR, 0x1870);
-    wr32(c->r[14] + act::X,
-         rd32(c->r[13] + act::X) - ((rds16(c->r[13] + act::SCALE_X) * dir_of(c->r[13])) << 14));
-    wr32(c->r[14] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT));
-    wr32(c->r[14] + act::DEPTH, rd32(c->r[13] + act::DEPTH));
-    for (uint32_t o = 136; o <= 152; o += 4) wr32(c->r[14] + o, 0);
-    wr32(c->r[14] + act::MOTION_WORD, 0x20);
-    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
-    wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
-aimed:
-    c->r[14] = REQ;
-    wr32(c->r[14] + 4, rd32(c->r[13] + act::X) - ((rds16(c->r[13] + act::SCALE) * dir_of(c->r[13])) << 14));
-    wr32(c->r[14] + 8, rd32(c->r[13] + act::HEIGHT));
-    wr32(c->r[14] + 12, rd32(c->r[13] + act::DEPTH));
-    wr16(c->r[14] + 50, 0x1840);
-    wr16(c->r[14] + 42, rd16(c->r[13] + act::SCALE));
-    wr8(c->r[14] + 55, rd8(c->r[13] + act::FACING));
-    wr16(c->r[14] + 46, rd16(c->r[13] + act::DEPTH_BIAS));
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_060783EC, 0x0609EB14u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_060783EC, 0x0609EB1Au);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_060783EC, 0x0609EB20u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_060783EC, 0x0609EB26u);
-    c->r[4] = 21;
-    pop_saves(c, st12vs::SAVES_0609E9CA);
-    GJUMP(c, k0::F_060082B4);
-}
-
 // Mode 27 from the counter's store (R0 = 148, R2 = the new count): the decay at a new animation frame,
 // the move along the facing, the return.
 void slide_rest(sh2_ctx *c) {
@@ -209,9 +161,71 @@ void st12vs_stream_object(sh2_ctx *c, uint32_t entry) {
     leave_28(c);
 }
 
-namespace {
-
-void stream(sh2_ctx *c) {
+// 0609E9CA: kind B's motion mode 26 for actor R4: action 18 at the end; at frame 2, timer 0, the
+// 320-byte object 64.0 ahead (at its second scale), four aimed objects and sound 21.
+SH2_ENTRY void st12vs_0609E9CA(sh2_ctx *c) {
+    push_saves(c, st12vs::SAVES_0609E9CA);
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[13];
+        pop_saves(c, st12vs::SAVES_0609E9CA);
+        GJUMP(c, game::F_0606AA36);
+    }
+    if (!(rd8(c->r[13] + act::FRAME) == 2 && rd16(c->r[13] + act::FRAME_TIMER) == 0)) {
+        pop_saves(c, st12vs::SAVES_0609E9CA);
+        RTS(c);
+    }
+    ST12VS_NEW_TASK(c, game::F_0607C074, 0x0609EA02u, aimed);
+    wr16(c->r[14] + 182, 0x0010);
+    wr8(c->r[14] + 186, 0);
+    wr8(c->r[14] + act::MOTION, 27);
+    wr8(c->r[14] + act::BOX_PAT, 1);
+    wr16(c->r[14] + act::COLOUR, 0x1870);
+    wr32(c->r[14] + act::X,
+         rd32(c->r[13] + act::X) - ((rds16(c->r[13] + act::SCALE_X) * dir_of(c->r[13])) << 14));
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[14] + act::DEPTH, rd32(c->r[13] + act::DEPTH));
+    for (uint32_t o = 136; o <= 152; o += 4) wr32(c->r[14] + o, 0);
+    wr32(c->r[14] + act::MOTION_WORD, 0x20);
+    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
+    wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
+aimed:
+    c->r[14] = REQ;
+    wr32(c->r[14] + 4, rd32(c->r[13] + act::X) - ((rds16(c->r[13] + act::SCALE) * dir_of(c->r[13])) << 14));
+    wr32(c->r[14] + 8, rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[14] + 12, rd32(c->r[13] + act::DEPTH));
+    wr16(c->r[14] + 50, 0x1840);
+    wr16(c->r[14] + 42, rd16(c->r[13] + act::SCALE));
+    wr8(c->r[14] + 55, rd8(c->r[13] + act::FACING));
+    wr16(c->r[14] + 46, rd16(c->r[13] + act::DEPTH_BIAS));
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_060783EC, 0x0609EB14u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_060783EC, 0x0609EB1Au);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_060783EC, 0x0609EB20u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_060783EC, 0x0609EB26u);
+    c->r[4] = 21;
+    pop_saves(c, st12vs::SAVES_0609E9CA);
+    GJUMP(c, k0::F_060082B4);
+}
+// 0609EB48: motion mode 27: standing at the end; a trail object every fourth count while faster than
+// 2.0, the count, a third of the speed off at each new animation frame, the move.
+SH2_ENTRY void st12vs_0609EB48(sh2_ctx *c) {
+    slide(c);
+}
+// 0609EBF0: mode 27 from the counter's store (R0 = 148, R2 = the new count).
+SH2_ENTRY void st12vs_0609EBF0(sh2_ctx *c) {
+    slide_rest(c);
+}
+// 0609EC40: motion mode 28: the end by the points; at frame 2, timer 0, the object ahead and the
+// 320-byte object with the fighter's stats (their copy the tail call).
+SH2_ENTRY void st12vs_0609EC40(sh2_ctx *c) {
+    release(c);
+}
+// 0609EE8E: motion mode 29: the end at count 129; an object on every even count from 8 below 112.
+SH2_ENTRY void st12vs_0609EE8E(sh2_ctx *c) {
     push_saves(c, st12vs::SAVES_0609EC40);
     c->r[15] -= 4;
     c->r[13] = c->r[4];
@@ -231,30 +245,4 @@ void stream(sh2_ctx *c) {
 count:
     wr16(c->r[13] + COUNTER29, rd16(c->r[13] + COUNTER29) + 1);
     leave_28(c);
-}
-
-}  // namespace
-
-// 0609E9CA: kind B's motion mode 26 for actor R4: action 18 at the end; at frame 2, timer 0, the
-// 320-byte object 64.0 ahead (at its second scale), four aimed objects and sound 21.
-SH2_ENTRY void st12vs_0609E9CA(sh2_ctx *c) {
-    low_throw(c);
-}
-// 0609EB48: motion mode 27: standing at the end; a trail object every fourth count while faster than
-// 2.0, the count, a third of the speed off at each new animation frame, the move.
-SH2_ENTRY void st12vs_0609EB48(sh2_ctx *c) {
-    slide(c);
-}
-// 0609EBF0: mode 27 from the counter's store (R0 = 148, R2 = the new count).
-SH2_ENTRY void st12vs_0609EBF0(sh2_ctx *c) {
-    slide_rest(c);
-}
-// 0609EC40: motion mode 28: the end by the points; at frame 2, timer 0, the object ahead and the
-// 320-byte object with the fighter's stats (their copy the tail call).
-SH2_ENTRY void st12vs_0609EC40(sh2_ctx *c) {
-    release(c);
-}
-// 0609EE8E: motion mode 29: the end at count 129; an object on every even count from 8 below 112.
-SH2_ENTRY void st12vs_0609EE8E(sh2_ctx *c) {
-    stream(c);
 }

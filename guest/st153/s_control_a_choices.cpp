@@ -165,7 +165,10 @@ void or_held(sh2_ctx *c, uint32_t bits) {
     wr16(c->r[14] + act::HELD, rd16(c->r[14] + act::HELD) | bits);
 }
 
-void keep_away(sh2_ctx *c) {
+}  // namespace
+
+// 0609DD8A: task A's keep-away choice, R4 = the control record.
+SH2_ENTRY void st153_0609DD8A(sh2_ctx *c) {
     push_saves(c, st153::SAVES_0609DD8A);
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
@@ -207,11 +210,4 @@ void keep_away(sh2_ctx *c) {
     if (below(c->r[12], 0x00600000)) return keep_press(c, 4);
     if (below(c->r[12], 0x01000000) && below(c->r[9], 0x00C00000)) return keep_press(c, 1);
     keep_done(c);
-}
-
-}  // namespace
-
-// 0609DD8A: task A's keep-away choice, R4 = the control record.
-SH2_ENTRY void st153_0609DD8A(sh2_ctx *c) {
-    keep_away(c);
 }

@@ -152,11 +152,11 @@ leave:
     RTS(c);
 }
 
-namespace {
-
+// 0609CCB0: the shot stream past its projectile's first fields (R0 = 124, R1 the shooter's X, R2 =
+// 0x3800, R3 the X offset, R4 = 1, R13 the shooter, R14 the projectile, the frame and its halfwords).
 // The stream's projectile from its X on (R0 = 124, R1 the shooter's X, R2 = 0x3800, R3 the X offset):
 // the rest of its fields, the stats copy, the phase, then the flight at the animation's end.
-void stream_from_x(sh2_ctx *c) {
+SH2_ENTRY void st153_0609CCB0(sh2_ctx *c) {
     uint32_t a = c->r[13], p = c->r[14];
     wr32(p + c->r[0], c->r[1] - c->r[3]);
     wr32(p + act::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * c->r[2]);
@@ -203,12 +203,4 @@ void stream_from_x(sh2_ctx *c) {
     }
     pop_saves(c, st153::SAVES_0609CBC0);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609CCB0: the shot stream past its projectile's first fields (R0 = 124, R1 the shooter's X, R2 =
-// 0x3800, R3 the X offset, R4 = 1, R13 the shooter, R14 the projectile, the frame and its halfwords).
-SH2_ENTRY void st153_0609CCB0(sh2_ctx *c) {
-    stream_from_x(c);
 }

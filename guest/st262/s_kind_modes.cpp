@@ -46,89 +46,6 @@ void move_x(uint32_t a) {
 
 constexpr const sh2_saves &SAVES_26 = st262::SAVES_0609A160;
 
-void mode26(sh2_ctx *c) {
-    push_saves(c, SAVES_26);
-    c->r[14] = c->r[4];
-    c->r[12] = 0;
-    if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        // The end: the display effect back, a new sub-task, kinds 72 and 73 set up again.
-        wr16(REG_110, 0x6300);
-        GCALL_ARGS(c, game::F_06063760, 0x0609A17Eu, 0u, 0u, 0u);
-        GCALL_ARGS(c, game::F_06063796, 0x0609A18Cu, 0u, 120u, RAMP_NOW, RAMP_TO);
-        c->r[13] = rd32(k0::STORY_SUBTASKS + 4 * rd8(c->r[14] + act::SLOT));
-        if (c->r[13] != 0) {
-            GCALL_ARGS(c, k0::F_060093FA, 0x0609A1A0u, c->r[13]);
-            GCALL_ARGS(c, game::F_06061C5E, 0x0609A1AAu, c->r[14], 0x2Cu);
-        }
-        GCALL_ARGS(c, k0::F_06005D28, 0x0609A1B4u, c->r[14] + act::DRAW);
-        wr8(c->r[14] + act::KIND, 72);
-        wr16(c->r[14] + act::COLOUR, rd16(NEW_LOOK));
-        wr16(c->r[14] + act::BASE_COLOUR, rd16(NEW_LOOK));
-        wr16(c->r[14] + act::GAUGE_MAX, 0xFFFF);
-        wr16(c->r[14] + act::POINTS_MAX, 0xFFFF);
-        wr16(c->r[14] + act::STATE, c->r[12]);
-        // The linked part: a zero link releases no pattern slots (the stores through it stay).
-        c->r[13] = rd32(c->r[14] + LINK);
-        if (c->r[13] != 0) GCALL_ARGS(c, k0::F_06005D28, 0x0609A1DAu, c->r[13] + act::DRAW);
-        wr8(c->r[13] + act::KIND, 73);
-        wr16(c->r[13] + act::COLOUR, rd16(PART_LOOK));
-        wr16(c->r[13] + act::BASE_COLOUR, rd16(PART_LOOK));
-        wr16(c->r[13] + act::STATE, c->r[12]);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x0609A1FAu, c->r[14]);
-        GCALL_ARGS(c, game::F_0606C612, 0x0609A202u, c->r[14]);
-        wr8(c->r[14] + act::ACTION, 1);
-        wr8(c->r[14] + act::MOTION, 1);
-        wr8(c->r[14] + act::CROUCH, c->r[12]);
-        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
-        goto leave;
-    }
-    if (rd8(c->r[14] + act::FRAME) == 1)
-        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + 0xFFFFC000u);
-    if (rd8(c->r[14] + act::FRAME) <= 2) {
-        // Two draws, each a 1-in-16 stroke of two jagged lines of one colour onto the actor.
-        for (c->r[11] = 0; c->r[11] < 2; c->r[11] += 1) {
-            const uint32_t k = c->r[11];
-            GRANDOM_MASK_ABS(c, 15, k ? 0x0609A2A2u : 0x0609A23Cu, k ? 0x0609A2AAu : 0x0609A244u);
-            if (c->r[0] != 0) continue;
-            wr32(LINE + 0, rd32(c->r[14] + act::X));
-            wr32(LINE + 4,
-                 rd32(c->r[14] + act::HEIGHT) - (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6000));
-            wr32(LINE + 8, rd32(c->r[14] + act::DEPTH));
-            wr32(LINE + 12, rd32(c->r[14] + act::X));
-            wr32(LINE + 16, rd32(c->r[14] + act::HEIGHT));
-            wr32(LINE + 20, rd32(c->r[14] + act::DEPTH));
-            wr16(LINE + 26, 4);
-            GRANDOM_MOD_ABS(c, 6u, k ? 0x0609A2D8u : 0x0609A272u, k ? 0x0609A2E0u : 0x0609A27Au,
-                            k ? 0x0609A2E8u : 0x0609A282u);
-            wr16(LINE + 24, 81 + c->r[0]);
-            GCALL_ARGS(c, game::F_0606F9C2, k ? 0x0609A2F2u : 0x0609A28Cu, LINE);
-            GCALL_ARGS(c, game::F_0606F9C2, k ? 0x0609A2FAu : 0x0609A294u, LINE);
-        }
-    }
-    if (rd8(c->r[14] + act::FRAME) == 3 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        // Frame 3's first tick: the sound, the display effect up, the object on the floor.
-        GCALL_ARGS(c, k0::F_060082B4, 0x0609A318u, 38u);
-        wr16(REG_110, 0x6300);
-        GCALL_ARGS(c, game::F_06063760, 0x0609A32Cu, 255u, 255u, 255u);
-        GCALL_ARGS(c, game::F_06063796, 0x0609A33Au, 0u, 120u, RAMP_NOW, RAMP_TO);
-        GNEW_TASK(c, 212u, LO, HI, 0x06077D06u, 0x0609A346u, 0x0609A354u);
-        c->r[13] = c->r[0];
-        if (c->r[13] == 0) goto leave;
-        BLOCK_SETUP(c, false, 0x0609A360u);
-        wr32(c->r[13] + obj::X, rd32(c->r[14] + act::X));
-        wr32(c->r[13] + obj::HEIGHT, rd32(c->r[14] + act::FLOOR));
-        wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
-        wr16(c->r[13] + obj::COLOUR, 0x1850);
-        wr16(c->r[13] + obj::SCALE, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) * 6));
-        wr8(c->r[13] + obj::FACING, 0);
-        wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) - 1);
-        wr16(c->r[13] + act::MODE_TIMER, 272);
-    }
-leave:
-    pop_saves(c, SAVES_26);
-    RTS(c);
-}
-
 // --- Mode 27 ----------------------------------------------------------------------------------------
 
 }  // namespace
@@ -184,44 +101,6 @@ namespace {
 // --- Mode 30 ----------------------------------------------------------------------------------------
 
 constexpr const sh2_saves &SAVES_30 = st262::SAVES_0609BBCC;  // R14 and PR
-
-void mode30(sh2_ctx *c) {
-    push_saves(c, SAVES_30);
-    c->r[14] = c->r[4];
-    if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
-        pop_saves(c, SAVES_30);
-        if ((int32_t)rd32(c->r[4] + act::HEIGHT) < (int32_t)rd32(c->r[4] + act::FLOOR))
-            GJUMP(c, game::F_0606AD8C);
-        GJUMP(c, game::F_0606AA00);
-    }
-    c->r[1] = rds16(c->r[14] + act::MODE_TIMER);
-    c->r[0] = 3;
-    GCALL(c, k0::F_0601B7A4, 0x0609A65Eu);
-    if (c->r[0] == 0) {
-        // An afterimage: the actor's action and frame at its position, still.
-        const uint32_t a = c->r[14], q = game::SPAWN_REQUEST;
-        wr32(q + 4, rd32(a + act::X));
-        wr32(q + 8, rd32(a + act::HEIGHT));
-        wr32(q + 12, rd32(a + act::DEPTH));
-        for (uint32_t o : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(q + o, 0);
-        wr16(q + 42, rd16(a + act::SCALE));
-        wr16(q + 48, 8);
-        wr8(q + 52, rd8(a + act::ACTION));
-        wr8(q + 53, rd8(a + act::FRAME));
-        wr8(q + 54, 59);
-        wr16(q + 50, rd16(a + act::COLOUR) | 0x1800u);
-        wr8(q + 55, rd8(a + act::FACING));
-        wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1);
-        wr32(q + 0, a);
-        GCALL_ARGS(c, game::F_060782CC, 0x0609A6E6u, q);
-    }
-    wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1);
-    move_x(c->r[14]);
-    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
-    pop_saves(c, SAVES_30);
-    RTS(c);
-}
 
 // --- Mode 32 ----------------------------------------------------------------------------------------
 
@@ -328,17 +207,126 @@ frame4:
     RTS(c);
 }
 
-namespace {
-
-#undef BLOCK_SETUP
-
-}  // namespace
-
 // 0609A160: motion mode 26, the change of kind, for actor R4.
 SH2_ENTRY void st262_0609A160(sh2_ctx *c) {
-    mode26(c);
+    push_saves(c, SAVES_26);
+    c->r[14] = c->r[4];
+    c->r[12] = 0;
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+        // The end: the display effect back, a new sub-task, kinds 72 and 73 set up again.
+        wr16(REG_110, 0x6300);
+        GCALL_ARGS(c, game::F_06063760, 0x0609A17Eu, 0u, 0u, 0u);
+        GCALL_ARGS(c, game::F_06063796, 0x0609A18Cu, 0u, 120u, RAMP_NOW, RAMP_TO);
+        c->r[13] = rd32(k0::STORY_SUBTASKS + 4 * rd8(c->r[14] + act::SLOT));
+        if (c->r[13] != 0) {
+            GCALL_ARGS(c, k0::F_060093FA, 0x0609A1A0u, c->r[13]);
+            GCALL_ARGS(c, game::F_06061C5E, 0x0609A1AAu, c->r[14], 0x2Cu);
+        }
+        GCALL_ARGS(c, k0::F_06005D28, 0x0609A1B4u, c->r[14] + act::DRAW);
+        wr8(c->r[14] + act::KIND, 72);
+        wr16(c->r[14] + act::COLOUR, rd16(NEW_LOOK));
+        wr16(c->r[14] + act::BASE_COLOUR, rd16(NEW_LOOK));
+        wr16(c->r[14] + act::GAUGE_MAX, 0xFFFF);
+        wr16(c->r[14] + act::POINTS_MAX, 0xFFFF);
+        wr16(c->r[14] + act::STATE, c->r[12]);
+        // The linked part: a zero link releases no pattern slots (the stores through it stay).
+        c->r[13] = rd32(c->r[14] + LINK);
+        if (c->r[13] != 0) GCALL_ARGS(c, k0::F_06005D28, 0x0609A1DAu, c->r[13] + act::DRAW);
+        wr8(c->r[13] + act::KIND, 73);
+        wr16(c->r[13] + act::COLOUR, rd16(PART_LOOK));
+        wr16(c->r[13] + act::BASE_COLOUR, rd16(PART_LOOK));
+        wr16(c->r[13] + act::STATE, c->r[12]);
+        GCALL_ARGS(c, game::F_0606C5F0, 0x0609A1FAu, c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, 0x0609A202u, c->r[14]);
+        wr8(c->r[14] + act::ACTION, 1);
+        wr8(c->r[14] + act::MOTION, 1);
+        wr8(c->r[14] + act::CROUCH, c->r[12]);
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+        goto leave;
+    }
+    if (rd8(c->r[14] + act::FRAME) == 1)
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + 0xFFFFC000u);
+    if (rd8(c->r[14] + act::FRAME) <= 2) {
+        // Two draws, each a 1-in-16 stroke of two jagged lines of one colour onto the actor.
+        for (c->r[11] = 0; c->r[11] < 2; c->r[11] += 1) {
+            const uint32_t k = c->r[11];
+            GRANDOM_MASK_ABS(c, 15, k ? 0x0609A2A2u : 0x0609A23Cu, k ? 0x0609A2AAu : 0x0609A244u);
+            if (c->r[0] != 0) continue;
+            wr32(LINE + 0, rd32(c->r[14] + act::X));
+            wr32(LINE + 4,
+                 rd32(c->r[14] + act::HEIGHT) - (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6000));
+            wr32(LINE + 8, rd32(c->r[14] + act::DEPTH));
+            wr32(LINE + 12, rd32(c->r[14] + act::X));
+            wr32(LINE + 16, rd32(c->r[14] + act::HEIGHT));
+            wr32(LINE + 20, rd32(c->r[14] + act::DEPTH));
+            wr16(LINE + 26, 4);
+            GRANDOM_MOD_ABS(c, 6u, k ? 0x0609A2D8u : 0x0609A272u, k ? 0x0609A2E0u : 0x0609A27Au,
+                            k ? 0x0609A2E8u : 0x0609A282u);
+            wr16(LINE + 24, 81 + c->r[0]);
+            GCALL_ARGS(c, game::F_0606F9C2, k ? 0x0609A2F2u : 0x0609A28Cu, LINE);
+            GCALL_ARGS(c, game::F_0606F9C2, k ? 0x0609A2FAu : 0x0609A294u, LINE);
+        }
+    }
+    if (rd8(c->r[14] + act::FRAME) == 3 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        // Frame 3's first tick: the sound, the display effect up, the object on the floor.
+        GCALL_ARGS(c, k0::F_060082B4, 0x0609A318u, 38u);
+        wr16(REG_110, 0x6300);
+        GCALL_ARGS(c, game::F_06063760, 0x0609A32Cu, 255u, 255u, 255u);
+        GCALL_ARGS(c, game::F_06063796, 0x0609A33Au, 0u, 120u, RAMP_NOW, RAMP_TO);
+        GNEW_TASK(c, 212u, LO, HI, 0x06077D06u, 0x0609A346u, 0x0609A354u);
+        c->r[13] = c->r[0];
+        if (c->r[13] == 0) goto leave;
+        BLOCK_SETUP(c, false, 0x0609A360u);
+        wr32(c->r[13] + obj::X, rd32(c->r[14] + act::X));
+        wr32(c->r[13] + obj::HEIGHT, rd32(c->r[14] + act::FLOOR));
+        wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
+        wr16(c->r[13] + obj::COLOUR, 0x1850);
+        wr16(c->r[13] + obj::SCALE, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) * 6));
+        wr8(c->r[13] + obj::FACING, 0);
+        wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) - 1);
+        wr16(c->r[13] + act::MODE_TIMER, 272);
+    }
+leave:
+    pop_saves(c, SAVES_26);
+    RTS(c);
 }
 // 0609A63C: motion mode 30, the move with afterimages, for actor R4.
 SH2_ENTRY void st262_0609A63C(sh2_ctx *c) {
-    mode30(c);
+    push_saves(c, SAVES_30);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
+        pop_saves(c, SAVES_30);
+        if ((int32_t)rd32(c->r[4] + act::HEIGHT) < (int32_t)rd32(c->r[4] + act::FLOOR))
+            GJUMP(c, game::F_0606AD8C);
+        GJUMP(c, game::F_0606AA00);
+    }
+    c->r[1] = rds16(c->r[14] + act::MODE_TIMER);
+    c->r[0] = 3;
+    GCALL(c, k0::F_0601B7A4, 0x0609A65Eu);
+    if (c->r[0] == 0) {
+        // An afterimage: the actor's action and frame at its position, still.
+        const uint32_t a = c->r[14], q = game::SPAWN_REQUEST;
+        wr32(q + 4, rd32(a + act::X));
+        wr32(q + 8, rd32(a + act::HEIGHT));
+        wr32(q + 12, rd32(a + act::DEPTH));
+        for (uint32_t o : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(q + o, 0);
+        wr16(q + 42, rd16(a + act::SCALE));
+        wr16(q + 48, 8);
+        wr8(q + 52, rd8(a + act::ACTION));
+        wr8(q + 53, rd8(a + act::FRAME));
+        wr8(q + 54, 59);
+        wr16(q + 50, rd16(a + act::COLOUR) | 0x1800u);
+        wr8(q + 55, rd8(a + act::FACING));
+        wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1);
+        wr32(q + 0, a);
+        GCALL_ARGS(c, game::F_060782CC, 0x0609A6E6u, q);
+    }
+    wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1);
+    move_x(c->r[14]);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+    pop_saves(c, SAVES_30);
+    RTS(c);
 }
+
+#undef BLOCK_SETUP
