@@ -14,6 +14,12 @@ constexpr uint32_t F_0609D76C = 0x0609D76Cu;  // ground attack check: action 160
 constexpr uint32_t F_0609D854 = 0x0609D854u;  // airborne attack check past its frame (R0 = the held word)
 constexpr uint32_t F_0609DA5E = 0x0609DA5Eu;  // input checks past their frame (R0 = the reaction byte)
 constexpr uint32_t F_0609DB6C = 0x0609DB6Cu;  // control task
+constexpr uint32_t F_0609DB7E =
+    0x0609DB7Eu;  // control task: its end test (R0 = the state, R4 = 48, R13, R14)
+constexpr uint32_t F_0609DB9C = 0x0609DB9Cu;  // control task: its event test and pad clearing (R3, R12 = 0)
+constexpr uint32_t F_0609DBB2 = 0x0609DBB2u;  // control task: its state dispatch (R0 = the state)
+constexpr uint32_t F_0609DBCE = 0x0609DBCEu;  // control task: its start of control (R3 = the action reset)
+constexpr uint32_t F_0609DBDE = 0x0609DBDEu;  // control task: motion mode, speeds, state (R3 = 2, R4 = 16)
 constexpr uint32_t F_0609DC2C = 0x0609DC2Cu;  // control task: the running state from its new timer (R0)
 constexpr uint32_t F_0609DC78 = 0x0609DC78u;  // the control's attack choice
 

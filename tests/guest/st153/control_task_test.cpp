@@ -1,5 +1,5 @@
-// Control task C: ST112.BIN's control task 0x4160 lower, held in guest/common; the cases every such task
-// runs, with this stage's own move choice stubbed.
+// Control task C: ST021.BIN's kind A control task 0x22B4 lower, held in guest/common; the cases every such
+// task runs, with this stage's own move choice stubbed.
 #include <gtest/gtest.h>
 
 #include "guest/st153/module.h"
@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "stage/control_cases.h"
+#include "stage/leaper_frame_cases.h"
 
 namespace {
 
@@ -105,6 +106,11 @@ TEST(St153ControlTask, InnerEntries) {
             EXPECT_EQ(f.get16(R + ctl::RETARGET), 9u);
         }
     }
+}
+
+// ST021.BIN's kind A control task at this stage's shift: the cases every holder runs.
+TEST(St153ControlTask, HeldTaskCases) {
+    stage_leaper_frame_cases::control_task({&st153_module, 0u - 0x22B4u});
 }
 
 }  // namespace
