@@ -8,6 +8,8 @@
 namespace stg21ka {
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // motion mode 28 with R14 already pushed
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // motion mode 28: the frame-4 child after its X
+constexpr uint32_t F_0609CE9A = 0x0609CE9Au;  // motion mode 28: the frame-4 child from +140 (R0 = 140, R1)
+constexpr uint32_t F_0609CEDA = 0x0609CEDAu;  // motion mode 28: the frame-4 child from +261 (R3, R5)
 constexpr uint32_t F_0609D718 = 0x0609D718u;  // ground attack check: the slot-3 branch (T = its flag is 1)
 constexpr uint32_t F_0609D71C = 0x0609D71Cu;  // ground attack check: slot 3's dash
 constexpr uint32_t F_0609D76C = 0x0609D76Cu;  // ground attack check: action 160, then R0 = 1
