@@ -42,6 +42,8 @@ TEST(St153ControlTask, InnerEntries) {
     const row rows[] = {
         {"end test, R0 below R4 and the actor leaving: freed", 0x0609B8CA, 16, 2, 16, 0, 48, 0, FREED, KEPT,
          0},
+        {"end test, R0 below R4 = 17 and the actor leaving: R4 stored, no such state", 0x0609B8CA, 16, 2, 0,
+         0, 17, 0, 17, KEPT, 0},
         {"end test, R0 not below R4: pads, then the record's state", 0x0609B8CA, 16, 2, 48, 0, 48, 0, 16, 0,
          0},
         {"end test, R0 = 9 not below R4 = 8, the actor leaving: pads, running", 0x0609B8CA, 16, 2, 9, 0, 8, 0,
