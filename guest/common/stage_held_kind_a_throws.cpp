@@ -32,12 +32,11 @@ void throw_tail(sh2_ctx *c) {
     c->r[3] = stg::F_0606F434;
     c->r[5] = c->r[13];
 }
-// +261 and the owner; R4 = the actor, R5 = the child for the stat copy.
+// +261 and the owner; R4 = the actor for the stat copy (R5 = the child already).
 void throw_owner(sh2_ctx *c) {
     wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
     wr32(c->r[13] + obj::PARENT, c->r[14]);
     c->r[4] = c->r[14];
-    c->r[5] = c->r[13];
 }
 
 }  // namespace
