@@ -1,7 +1,8 @@
 // ST052.BIN's kind A motion mode 27, the throw (action 163), written once against ST052.BIN's addresses
-// for the stages that hold it at a shift (ST062.BIN's transforming kind, 0x2450 lower): a copy of the
-// actor's sprite on every tick of animation frames 0 to 2, on the first tick of frame 3 a projectile
-// ahead of it (its fields from X on are the shared tail st052_0609CCB0), standing at the end.
+// for the stages that hold it at a shift (ST062.BIN's transforming kind, 0x2450 lower; ST021.BIN's kind
+// B, 0x1848 higher): a copy of the actor's sprite on every tick of animation frames 0 to 2, on the first
+// tick of frame 3 a projectile ahead of it (its fields from X on are the shared tail st052_0609CCB0),
+// standing at the end.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"

@@ -1,6 +1,6 @@
 // The second stage kind's motion modes: mode 26 (action 71: sparks about the actor, at frame 34 the
-// sound, the display ramp and an effect child, at the end the change to type 64) and mode 27 (action
-// 163: copies of the actor on frames 0 to 2, on frame 3 a child that flies ahead, standing at the end).
+// sound, the display ramp and an effect child, at the end the change to type 64); mode 27 (action 163)
+// is another stage's throw, held.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -108,71 +108,6 @@ SH2_ENTRY void st021_0609E3AE(sh2_ctx *c) {
     mode_26_child_tail(c);
 }
 
-// 0609E3DA: motion mode 27 of actor R4.
-SH2_ENTRY void st021_0609E3DA(sh2_ctx *c) {
-    const sh2_saves &S = st021::SAVES_0609E3DA;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
-        pop_saves(c, S);
-        GJUMP(c, game::F_0606AA00);
-    }
-    if (rd8(c->r[14] + act::FRAME) <= 2) {
-        const uint32_t a = c->r[14], q = game::SPAWN_REQUEST;
-        wr32(q + 4, rd32(a + act::X));
-        wr32(q + 8, rd32(a + act::HEIGHT));
-        wr32(q + 12, rd32(a + act::DEPTH));
-        wr16(q + 42, rd16(a + act::SCALE));
-        wr8(q + 52, 251 + rd8(a + act::FRAME));
-        wr8(q + 54, 0);
-        wr16(q + 50, rd16(a + act::COLOUR));
-        wr8(q + 55, rd8(a + act::FACING));
-        wr16(q + 46, rd16(a + act::DEPTH_BIAS) + 1u);
-        wr32(q + 0, a);
-        GCALL_ARGS(c, game::F_060781D0, 0x0609E438u, game::SPAWN_REQUEST);
-    }
-    if (rd8(c->r[14] + act::FRAME) == 3 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609E45Au, 0x0609E464u);
-        c->r[13] = c->r[0];
-        if (c->r[13] == 0) goto leave;
-        GCALL_ARGS(c, game::F_0606CCFC, 0x0609E46Eu, c->r[13]);
-        GCALL_ARGS(c, game::F_0606CD04, 0x0609E476u, c->r[13] + act::ANIM);
-        GCALL_ARGS(c, game::F_0606CD3A, 0x0609E47Eu, c->r[13] + act::BOXES);
-        GCALL_ARGS(c, game::F_0606CD5C, 0x0609E486u, c->r[13] + act::POS);
-        GCALL_ARGS(c, game::F_0606CDB8, 0x0609E48Eu, c->r[13] + act::STATUS_OBJ);
-        {
-            const uint32_t a = c->r[14], o = c->r[13];
-            const int32_t s = 2 * rds8(a + act::FACING) - 1;
-            const int32_t ahead = (int32_t)rds16(a + act::SCALE_X) * s;
-            wr8(o + act::KIND, 3);
-            wr8(o + act::ACTION, 254);
-            wr8(o + act::MOTION, 51);
-            wr16(o + act::COLOUR, 64);
-            wr32(o + act::X, rd32(a + act::X) - (uint32_t)ahead * 0x2800u);
-            wr32(o + act::HEIGHT,
-                 rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * 0x3C00));
-            wr32(o + act::DEPTH, rd32(a + act::DEPTH));
-            wr32(o + act::VX, 0x00080000u);
-            wr32(o + act::VDEPTH, 0);
-            wr32(o + act::VHEIGHT, 0);
-            wr32(o + act::MOTION_WORD, 0);
-            wr32(o + act::AHEIGHT, 0);
-            wr32(o + act::AX, 0);
-            wr8(o + act::FACING, rd8(a + act::FACING));
-            wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
-            wr16(o + act::SCALE, rd16(a + act::SCALE));
-            wr16(o + 182, 32);
-            wr8(o + act::BIT, rd8(a + act::BIT));
-            wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-            wr32(o + 8, a);
-        }
-        c->r[4] = c->r[14];
-        c->r[5] = c->r[13];
-        pop_saves(c, S);
-        GJUMP(c, game::F_0606F434);
-    }
-leave:
-    pop_saves(c, S);
-    RTS(c);
-}
+// 0609E3DA: motion mode 27 (copies of the actor on frames 0 to 2, on frame 3 a child that flies ahead,
+// standing at the end) is another stage's throw, held under the map reloc_throw.inc
+// (guest/common/stage_held_st052_throw.cpp).

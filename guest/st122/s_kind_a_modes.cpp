@@ -1,5 +1,5 @@
 // Kind A's motion modes: 26 (the leap) and 27 (the lunge) are other stages' code at the stage's own
-// addresses; 28 throws two projectiles (animation frames 4 and 6) and 29 is the charged burst (the
+// addresses; 28 (two projectiles at animation frames 4 and 6) is held; 29 is the charged burst (the
 // charge at frame 1 with its effect objects and crossed effects, the projectile at frame 2 and the slide
 // back). The record work is the leaper's (guest/common/stage_leaper.h).
 #include "guest/common/idioms.h"
@@ -22,8 +22,6 @@ namespace {
 
 constexpr uint32_t SPAWN = game::SPAWN_REQUEST, EFFECT = game::EFFECT_REQUEST;
 
-enum pair_entry { P_START, P_FIRST_REST, P_FIRST_OWNER };
-
 // A projectile's blocks cleared (R13 = the object), the calls returning from `ret` on by 8 bytes.
 #define PROJECTILE_BLOCKS(c, ret)                                                                            \
     do {                                                                                                     \
@@ -33,83 +31,6 @@ enum pair_entry { P_START, P_FIRST_REST, P_FIRST_OWNER };
         GCALL_ARGS((c), game::F_0606CD5C, (ret) + 24u, (c)->r[13] + act::POS);                               \
         GCALL_ARGS((c), game::F_0606CDB8, (ret) + 32u, (c)->r[13] + act::STATUS_OBJ);                        \
     } while (0)
-
-// Mode 28 from its entries (R14 = the actor, R13 = the object, R12 = 0 under the frame inside): the first
-// projectile on the first tick of frame 4, 48.0 x scale ahead; the second on the first tick of frame 6,
-// 64.0 x scale ahead; each with the stat copy and sound 34, none when no run is free; standing once the
-// animation ends.
-void twin_throw(sh2_ctx *c, pair_entry e) {
-    const sh2_saves &S = st122::SAVES_0609E2A8;
-    switch (e) {
-    case P_START: break;
-    case P_FIRST_REST: goto first_rest;
-    case P_FIRST_OWNER: goto first_owner;
-    }
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[12] = 0;
-    if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609E2C8u, 0x0609E2D2u);
-        c->r[13] = c->r[0];
-        if (c->r[13] != 0) {
-            PROJECTILE_BLOCKS(c, 0x0609E2DCu);
-            stage_throw_head(c, c->r[14], c->r[13], 0x3000u);
-            c->macl = rds16(c->r[14] + act::SCALE) * 0x3800u;
-            wr32(c->r[13] + obj::HEIGHT, rd32(c->r[14] + act::HEIGHT) - c->macl);
-            wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
-            wr32(c->r[13] + obj::VX, rd32(c->r[14] + act::VX));
-            wr32(c->r[13] + obj::VDEPTH, c->r[12]);
-            c->r[0] = obj::VHEIGHT;
-            c->r[1] = 0x0080u;
-        first_rest:
-            wr32(c->r[13] + c->r[0], c->r[12]);
-            {
-                const uint32_t s = rds16(c->r[14] + act::SCALE);
-                wr32(c->r[13] + obj::ADEPTH, c->r[12]);
-                wr32(c->r[13] + obj::AHEIGHT, c->r[12]);
-                wr32(c->r[13] + obj::AX, c->r[12]);
-                wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
-                wr16(c->r[13] + obj::HEADING, c->r[1]);
-                wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS));
-                wr16(c->r[13] + obj::SCALE, s + (uint32_t)((int32_t)s / 2));
-                wr16(c->r[13] + obj::LIFE, 64);
-            }
-            c->r[0] = obj::BIT;
-            wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
-            c->r[3] = game::F_0606F434;
-            c->r[5] = c->r[13];
-        first_owner:
-            wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
-            wr32(c->r[13] + obj::PARENT, c->r[14]);
-            c->r[4] = c->r[14];
-            c->r[5] = c->r[13];
-            GCALL(c, c->r[3], 0x0609E3BCu);
-            GCALL_ARGS(c, k0::F_060082B4, 0x0609E3C4u, 34u);
-        }
-    }
-    if (rd8(c->r[14] + act::FRAME) == 6 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609E3EAu, 0x0609E3F4u);
-        c->r[13] = c->r[0];
-        if (c->r[13] != 0) {
-            PROJECTILE_BLOCKS(c, 0x0609E3FEu);
-            stage_throw_head(c, c->r[14], c->r[13], 0x4000u);
-            stage_throw_body(c, c->r[14], c->r[13], c->r[12]);
-            stage_throw_tail(c->r[14], c->r[13], c->r[12], 0x0380u);
-            wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
-            wr32(c->r[13] + obj::PARENT, c->r[14]);
-            GCALL_ARGS(c, game::F_0606F434, 0x0609E500u, c->r[14], c->r[13]);
-            GCALL_ARGS(c, k0::F_060082B4, 0x0609E508u, 34u);
-        }
-    }
-    c->r[4] = c->r[14];
-    c->r[0] = rd8(c->r[14] + act::ANIM_END);
-    pop_saves(c, S);
-    if (c->r[0] == 1) {
-        GJUMP(c, game::F_0606AA00);
-        return;
-    }
-    RTS(c);
-}
 
 const sh2_saves &V = st122::SAVES_0609E530;
 
@@ -213,19 +134,8 @@ release_frame:
 
 }  // namespace
 
-// 0609E2A8: motion mode 28, the twin throw.
-SH2_ENTRY void st122_0609E2A8(sh2_ctx *c) {
-    twin_throw(c, P_START);
-}
-// 0609E36E: the first projectile's fields from its vertical speed on (R0 = 140, R1 = its heading 128).
-SH2_ENTRY void st122_0609E36E(sh2_ctx *c) {
-    twin_throw(c, P_FIRST_REST);
-}
-// 0609E3AE: the first projectile from its side byte on (R3 = the stat copy, R5 = the object): the owner,
-// the stat copy, sound 34, then the rest of the frame.
-SH2_ENTRY void st122_0609E3AE(sh2_ctx *c) {
-    twin_throw(c, P_FIRST_OWNER);
-}
+// 0609E2A8: motion mode 28 (the twin throw), with its entries 0609E36E and 0609E3AE, is held through the
+// module's map (guest/common/stage_held_kind_a_throws.cpp).
 // 0609E530: motion mode 29, the charged burst.
 SH2_ENTRY void st122_0609E530(sh2_ctx *c) {
     charged_burst(c, false);

@@ -7,6 +7,8 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "kind_rig.h"
+#include "guest/st021/module.h"
+#include "stage/leaper_frame_cases.h"
 
 namespace {
 
@@ -322,6 +324,11 @@ TEST(St021KindAControl, AttackChoice) {
                     r.changed, r.flag, r.turns},
                    {322u, 330u, 346u, 350u});
     }
+}
+
+// ST021.BIN's kind A control task at this stage's shift: the cases every holder runs.
+TEST(St021KindAControl, HeldTaskCases) {
+    stage_leaper_frame_cases::control_task({&st021_module, 0});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "guest/st112/st112.h"
 #include "harness/guest_fixture.h"
 #include "stage/control_cases.h"
+#include "stage/leaper_frame_cases.h"
 
 namespace {
 
@@ -301,6 +302,11 @@ TEST(St112ControlInput, BothAirborneSecondRowEntry) {
         EXPECT_EQ(k.f.get16(A + act::PRESSED), t ? 0x7777u : 4u);
         EXPECT_EQ(k.f.calls.size(), t ? 0u : 1u);
     }
+}
+
+// ST021.BIN's kind A control task at this stage's shift: the cases every holder runs.
+TEST(St112ControlTask, HeldTaskCases) {
+    stage_leaper_frame_cases::control_task({&st112_module, 0x1EACu});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "guest/st122/st122.h"
 #include "harness/guest_fixture.h"
 #include "stage/control_cases.h"
+#include "stage/leaper_frame_cases.h"
 
 namespace {
 
@@ -136,6 +137,11 @@ TEST(St122KindAControl, InnerEntries) {
             EXPECT_EQ(r.drawn, 0u);
         }
     }
+}
+
+// ST021.BIN's kind A control task at this stage's shift: the cases every holder runs.
+TEST(St122KindAControl, HeldTaskCases) {
+    stage_leaper_frame_cases::control_task({&st122_module, 0x14D4u});
 }
 
 }  // namespace

@@ -345,10 +345,13 @@ TEST(St122KindAModes, ChargedBurst) {
 
 TEST(St122KindAModes, InnerEntries) {
     const uint32_t O = 0x060C3800u;
-    // 0609E36E and 0609E3AE: the first projectile's fields from their points on, then frame 4's end.
+    // 0609E36E and 0609E3AE: the first projectile's fields from their points on, then frame 4's end. The
+    // registers rule from there: the heading is R1's (0x222, not 128) and the stat copy is called through
+    // R3 (set by 0609E36E's path, taken as given at 0609E3AE).
+    constexpr uint32_t COPY = 0x06061234u;
     for (uint32_t entry : {0x0609E36Eu, 0x0609E3AEu}) {
         SCOPED_TRACE(gt_hex(entry));
-        kind_a_rig r({game::F_0606F434, k0::F_060082B4, game::F_0606AA00});
+        kind_a_rig r({game::F_0606F434, k0::F_060082B4, game::F_0606AA00, COPY});
         r.f.fill(O, O + 320, 0x55);
         r.f.put8(A + act::FRAME, 4);
         r.f.put8(A + act::FACING, 1);
@@ -356,16 +359,17 @@ TEST(St122KindAModes, InnerEntries) {
         r.f.put8(A + act::SAVED_SIDE, 7);
         for (uint32_t v : {0xA5A5000Eu, 0xA5A5000Du, 0xA5A5000Cu, 0xA5A50010u, 0xA5A50011u}) r.f.push_arg(v);
         r.f.c.r[14] = A, r.f.c.r[13] = O, r.f.c.r[12] = 0, r.f.c.r[0] = entry == 0x0609E36Eu ? 140 : act::BIT;
-        r.f.c.r[1] = 128, r.f.c.r[3] = game::F_0606F434, r.f.c.r[5] = O;
+        r.f.c.r[1] = 0x222, r.f.c.r[3] = COPY, r.f.c.r[5] = O;
+        const bool rest = entry == 0x0609E36Eu;
         EXPECT_EQ(gt_hex(r.f.run_raw(entry)), "A5A50010");
-        const std::vector<uint32_t> want = {game::F_0606F434, k0::F_060082B4};
+        const std::vector<uint32_t> want = {rest ? game::F_0606F434 : COPY, k0::F_060082B4};
         EXPECT_EQ(r.called(), want);
         EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(O));
         EXPECT_EQ(r.f.get8(O + 261), 7u);
         EXPECT_EQ(gt_hex(r.f.get32(O + 8)), gt_hex(A));
-        const bool rest = entry == 0x0609E36Eu;
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
         EXPECT_EQ(r.f.get32(O + 140), rest ? 0u : 0x55555555u);
-        EXPECT_EQ(r.f.get16(O + 176), rest ? 128u : 0x5555u);
+        EXPECT_EQ(r.f.get16(O + 176), rest ? 0x222u : 0x5555u);
         EXPECT_EQ(r.f.get16(O + 164), rest ? 0xC0u : 0x5555u) << "1.5 times the scale";
     }
     // 0609E818: the release frame with T = 0 slides only.

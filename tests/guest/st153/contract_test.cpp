@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_kind_a_labels.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -816,19 +817,23 @@ const sh2_contract st153_rows[] = {
      .pre = 1,
      .tail_to = st153::F_0609B8B8},
     {.addr = 0x0609B8B8,
-     .saves = stg112::SAVES_0609FA18,
+     .saves = stg21ka::SAVES_0609DB6C,
      .setup = control_task,
      .allow = {game::F_0606EA28, game::F_0606CBF8}},
-    {.addr = 0x0609B8CA, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_end_test},
-    {.addr = 0x0609B8E8, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_event_test},
-    {.addr = 0x0609B8FE, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_dispatch},
+    {.addr = 0x0609B8CA, .shape = C_MID, .saves = stg21ka::SAVES_0609DB6C, .pre = 4, .setup = task_end_test},
+    {.addr = 0x0609B8E8,
+     .shape = C_MID,
+     .saves = stg21ka::SAVES_0609DB6C,
+     .pre = 4,
+     .setup = task_event_test},
+    {.addr = 0x0609B8FE, .shape = C_MID, .saves = stg21ka::SAVES_0609DB6C, .pre = 4, .setup = task_dispatch},
     {.addr = 0x0609B91A,
      .shape = C_MID,
-     .saves = stg112::SAVES_0609FA18,
+     .saves = stg21ka::SAVES_0609DB6C,
      .pre = 4,
      .setup = task_start,
      .allow = {game::F_0606C5F0}},
-    {.addr = 0x0609B92A, .shape = C_MID, .saves = stg112::SAVES_0609FA18, .pre = 4, .setup = task_started},
+    {.addr = 0x0609B92A, .shape = C_MID, .saves = stg21ka::SAVES_0609DB6C, .pre = 4, .setup = task_started},
     {.addr = 0x0609B998,
      .shape = C_TAIL,
      .saves = st153::SAVES_0609B998,

@@ -1,5 +1,5 @@
-// Control task C: ST112.BIN's control task 0x4160 lower, held in guest/common; the cases every such task
-// runs, with this stage's own move choice stubbed.
+// Control task C: ST021.BIN's kind A control task 0x22B4 lower, held in guest/common; the cases every such
+// task runs, with this stage's own move choice stubbed.
 #include <gtest/gtest.h>
 
 #include "guest/st153/module.h"
@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "stage/control_cases.h"
+#include "stage/leaper_frame_cases.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ TEST(St153ControlTask, InnerEntries) {
     const row rows[] = {
         {"end test, R0 below R4 and the actor leaving: freed", 0x0609B8CA, 16, 2, 16, 0, 48, 0, FREED, KEPT,
          0},
+        {"end test, R0 below R4 = 17 and the actor leaving: R4 stored, no such state", 0x0609B8CA, 16, 2, 0,
+         0, 17, 0, 17, KEPT, 0},
         {"end test, R0 not below R4: pads, then the record's state", 0x0609B8CA, 16, 2, 48, 0, 48, 0, 16, 0,
          0},
         {"end test, R0 = 9 not below R4 = 8, the actor leaving: pads, running", 0x0609B8CA, 16, 2, 9, 0, 8, 0,
@@ -105,6 +108,11 @@ TEST(St153ControlTask, InnerEntries) {
             EXPECT_EQ(f.get16(R + ctl::RETARGET), 9u);
         }
     }
+}
+
+// ST021.BIN's kind A control task at this stage's shift: the cases every holder runs.
+TEST(St153ControlTask, HeldTaskCases) {
+    stage_leaper_frame_cases::control_task({&st153_module, 0u - 0x22B4u});
 }
 
 }  // namespace

@@ -352,7 +352,7 @@ inline void control_task(const stage_held_at &K, bool timer_entry = false) {
         EXPECT_EQ(called(f), want);
         for (const call_rec &k : f.calls) {
             if (k.addr == K.at(CHOICE)) {
-                EXPECT_EQ(gt_hex(k.pr), gt_hex(K.at(0x0609DC56u)));
+                EXPECT_EQ(gt_hex(k.pr), gt_hex(K.at(0x0609DC4Cu)));  // the tail past the choice
             }
             if (k.addr == K.at(CHOICE) || k.addr == game::F_0606CBF8 || k.addr == k0::F_060093FA ||
                 k.addr == game::F_0606C70E) {

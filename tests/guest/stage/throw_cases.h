@@ -1,6 +1,6 @@
-// Cases of ST052.BIN's kind A motion mode 27, the throw (held by ST062.BIN 0x2450 lower,
-// guest/common/stage_held_st052_throw.cpp): the sprite copy of every tick of frames 0 to 2, the
-// projectile of frame 3's first tick ahead of the actor by its facing, nothing on a later tick or without
+// Cases of ST052.BIN's kind A motion mode 27, the throw (held by ST062.BIN 0x2450 lower and ST021.BIN
+// 0x1848 higher, guest/common/stage_held_st052_throw.cpp): the sprite copy of every tick of frames 0 to 2,
+// the projectile of frame 3's first tick ahead of the actor by its facing, nothing on a later tick or without
 // a free run, standing at the animation's end; every call returns to the holder's own address. The
 // addresses below are the model's.
 #pragma once
