@@ -353,6 +353,16 @@ void tvs_060A0148(sh2_ctx *c) {
     RTS(c);
 }
 
+// 060A64D4: the shared last step of an action starter, entered by a jump under its frame (R14, PR): the
+// low byte of R2 at R14 + R0, PR and R14 popped, then a jump to the routine at R3 (R4 and the other
+// registers as they came), which returns to the starter's caller.
+void tvs_060A64D4(sh2_ctx *c) {
+    static constexpr sh2_saves FRAME{14, SH2_PR};
+    wr8(c->r[14] + c->r[0], c->r[2]);
+    pop_saves(c, FRAME);
+    GJUMP(c, c->r[3]);
+}
+
 // 06064BAA: an exit tail entered by a jump: pops R12, R13 and R14 and jumps to the address in R2 (PR and
 // R4 to R7 pass through).
 void tvs_06064BAA(sh2_ctx *c) {

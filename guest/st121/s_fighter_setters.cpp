@@ -1,12 +1,13 @@
 // The stage fighter kind's action setters: reaction 184, the sweep (161, mode 26), the airborne attack
 // (176, mode 27) and the charged beam (216, mode 28, 64 points). Each pushes R14 and PR and keeps the
-// actor in R14; the sweep ends through the shared tail 0609996C into GAME.BIN's facing routine.
+// actor in R14; the sweep ends through the shared tail 0609996C (guest/common/leaf.cpp) into GAME.BIN's
+// facing routine.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st121/st121.h"
 #include "runtime/sh2_unit.h"
 
-void st121_0609996C(sh2_ctx *c);
+void tvs_060A64D4(sh2_ctx *c);
 
 // 0609990E: reaction 184 (mode 2), on the floor at once, nothing carried.
 SH2_ENTRY void st121_0609990E(sh2_ctx *c) {
@@ -39,16 +40,12 @@ SH2_ENTRY void st121_06099942(sh2_ctx *c) {
     c->r[2] = 0;
     c->r[3] = game::F_0606C66E;
     c->r[4] = c->r[14];
-    st121_0609996C(c);
+    tvs_060A64D4(c);
 }
 
 // 0609996C: a setter's tail, R0 = the stance field, R2 its value, R3 the routine to end in, R14 the
 // actor: the store, then PR and R14 popped and a jump to R3.
-SH2_ENTRY void st121_0609996C(sh2_ctx *c) {
-    wr8(c->r[14] + c->r[0], c->r[2]);
-    pop_saves(c, st121::SAVES_0609990E);
-    GJUMP(c, c->r[3]);
-}
+SH2_SAME(0x0609996C, tvs_060A64D4)
 
 // 06099974: the airborne attack 176 (mode 27): the speeds kept.
 SH2_ENTRY void st121_06099974(sh2_ctx *c) {

@@ -1,6 +1,6 @@
 // Rows that are other modules' code at this stage's addresses (tails and a motion mode that reach no
-// address of the image), and the stage's own shared tails of the kind A charged shot and the kind C
-// starters.
+// address of the image), the stage's own shared tail of the kind A charged shot, and the kind C starters'
+// tail (guest/common/leaf.cpp).
 #include "guest/common/records.h"
 #include "guest/st222/st222.h"
 #include "runtime/sh2_unit.h"
@@ -10,6 +10,7 @@ void st043_060A730A(sh2_ctx *c);
 void st061_0609D6D2(sh2_ctx *c);
 void vs_060A0AE0(sh2_ctx *c);
 void demo_0606285C(sh2_ctx *c);
+void tvs_060A64D4(sh2_ctx *c);
 void vs_060A0D84(sh2_ctx *c);
 
 SH2_SAME(0x0609AE1C, st013_0609AE6C)  // kind A's motion mode 27
@@ -36,8 +37,4 @@ SH2_ENTRY void st222_0609B552(sh2_ctx *c) {
 
 // 0609DF96: the end of a kind C starter: byte R14 + R0 = R2, PR and R14 popped, then the routine at R3
 // (R4 = the actor), which returns to the starter's caller.
-SH2_ENTRY void st222_0609DF96(sh2_ctx *c) {
-    wr8(c->r[14] + c->r[0], c->r[2]);
-    pop_saves(c, st222::SAVES_0609DF6C);
-    GJUMP(c, c->r[3]);
-}
+SH2_SAME(0x0609DF96, tvs_060A64D4)

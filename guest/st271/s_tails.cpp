@@ -6,6 +6,8 @@
 #include "guest/st271/st271.h"
 #include "runtime/sh2_unit.h"
 
+void tvs_060A64D4(sh2_ctx *c);
+
 // 060A1CE0: the halfword R11 at R14 + R0; R4 = R14, R5 = R13; PR and R8 to R14 popped; on to GAME.BIN's
 // turn toward the target.
 SH2_ENTRY void st271_060A1CE0(sh2_ctx *c) {
@@ -18,11 +20,7 @@ SH2_ENTRY void st271_060A1CE0(sh2_ctx *c) {
 
 // 060A2252: the byte R2 at R14 + R0; PR and R14 popped; on to the routine at R3, which returns to the
 // popped PR.
-SH2_ENTRY void st271_060A2252(sh2_ctx *c) {
-    wr8(c->r[14] + c->r[0], c->r[2]);
-    pop_saves(c, st271::SAVES_060A2252);
-    GJUMP(c, c->r[3]);
-}
+SH2_SAME(0x060A2252, tvs_060A64D4)
 
 // 060A5BE2: a satellite's mode set from its stores on (R14 the satellite, R2 the steps, R3 the mode,
 // R4 = 0): +212 = R4, the mode, the three steps, +272 and +282 = R4; PR and R14 popped.

@@ -9,6 +9,7 @@
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"
 
+void tvs_060A64D4(sh2_ctx *c);
 void vs_0606BCC8(sh2_ctx *c);
 
 namespace {
@@ -18,13 +19,6 @@ const sh2_reloc *const M = &tvs_reloc;
 void b8(sh2_ctx *c, uint32_t off, uint32_t v) {
     c->r[0] = off;
     wr8(c->r[14] + c->r[0], v);
-}
-
-// Byte [R14 + R0] = R2, PR and R14 popped, on through R3 with R4 unchanged (PR kept for R3's return).
-void store_and_continue(sh2_ctx *c) {
-    wr8(c->r[14] + c->r[0], c->r[2]);
-    pop_saves(c, eng::SAVES_06085142);
-    GJUMP(c, c->r[3]);
 }
 
 }  // namespace
@@ -52,11 +46,9 @@ SH2_ENTRY void tvs_060AB82C(sh2_ctx *c) {
     c->r[0] = act::CROUCH;
     c->r[2] = 0;
     c->r[3] = img(M, eng::F_0606D766);
-    store_and_continue(c);
+    tvs_060A64D4(c);
 }
 
 // 060AB856: the shared last step of a starter, entered by a jump under its frame (R14, PR): R14 = the
-// fighter, R0 = the byte's offset, R2 = its value, R3 = the routine to go on in.
-SH2_ENTRY void tvs_060AB856(sh2_ctx *c) {
-    store_and_continue(c);
-}
+// fighter, R0 = the byte's offset, R2 = its value, R3 = the routine to go on in (guest/common/leaf.cpp).
+SH2_SAME(0x060AB856, tvs_060A64D4)

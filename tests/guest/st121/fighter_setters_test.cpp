@@ -78,4 +78,32 @@ TEST(St121FighterSetters, CallsAndStores) {
     }
 }
 
+// The setters' tail entered on its own: any offset and value, R3 any routine; the frame (R14, PR) popped
+// and the jump made with the caller's PR, R4 as it came.
+TEST(St121FighterSetters, TailStoresTheLowByteThenJumpsToR3) {
+    constexpr uint32_t TO = 0x06070000u;
+    guest_fixture f{&st121_module};
+    f.fill(A, A + 440, 0xEE);
+    f.stub(TO);
+    f.push_arg(0x060C9000u);  // the caller's R14
+    f.push_arg(SH2_SENTINEL_PR);
+    const uint32_t sp = f.c.r[15];
+    f.c.r[14] = A;
+    f.c.r[0] = act::ACTION;
+    f.c.r[2] = 0x1A5;
+    f.c.r[3] = TO;
+    f.c.r[4] = 0x12345678u;
+    f.c.pr = 0x0F0F0F0Fu;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609996C)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(f.get8(A + act::ACTION), 0xA5u) << "the low byte";
+    EXPECT_EQ(f.get8(A + act::ACTION + 1), 0xEEu);
+    EXPECT_EQ(f.get8(A + act::ACTION - 1), 0xEEu);
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 8)) << "the frame popped";
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(f.calls[0].addr, TO);
+    EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+    EXPECT_EQ(gt_hex(f.calls[0].r[14]), "060C9000");
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), "12345678");
+}
+
 }  // namespace
