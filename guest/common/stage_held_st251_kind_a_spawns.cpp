@@ -54,7 +54,7 @@ bool first_tick(uint32_t a, uint32_t frame) {
 #define SPAWN(kx, ky, angle, ret)                                                                            \
     do {                                                                                                     \
         place(c, (kx), (ky), (angle));                                                                       \
-        GCALL_ARGS(c, img(m, stgspr::F_0609E278), (ret), REQ);                                \
+        GCALL_ARGS(c, img(m, stgspr::F_0609E278), (ret), REQ);                                               \
     } while (0)
 
 // 0609C530 (canonical): mode 26 of actor R4. Inside, the frame pushed: 0609C624 frame 1's third and
@@ -124,7 +124,8 @@ frame_4_third:
 
 frames_5_6:
     r[12] = 0x3C00;
-    if ((rd8(r[14] + act::FRAME) == 5 || rd8(r[14] + act::FRAME) == 6) && rd16(r[14] + act::FRAME_TIMER) == 0) {
+    if ((rd8(r[14] + act::FRAME) == 5 || rd8(r[14] + act::FRAME) == 6) &&
+        rd16(r[14] + act::FRAME_TIMER) == 0) {
         SPAWN(0x1400, 0x2C00, 0x100, img(m, 0x0609C9C2u));
         SPAWN(r[12], 0x2C00, 0x100, img(m, 0x0609C9F8u));
     }

@@ -85,8 +85,8 @@ constexpr uint32_t CAMERA = 0x060976FCu;          // GAME.BIN's camera_record
 constexpr uint32_t UPDATE_HOLD = 0x0601DD73u;     // kernel u8: a scripted scene holds the updates
 constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};   // the action setters
 constexpr sh2_saves SAVES_0609D5AC{14, SH2_PR};   // the frame routines
-constexpr sh2_saves SAVES_0609C530{14, 13, 12, 11, SH2_PR, SH2_MACL};              // mode 26
-constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};                          // mode 27
+constexpr sh2_saves SAVES_0609C530{14, 13, 12, 11, SH2_PR, SH2_MACL};            // mode 26
+constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};                        // mode 27
 constexpr sh2_saves SAVES_0609C214{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};        // mode 17, a word below
 constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a word below
 constexpr sh2_saves SAVES_0609D70C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the control task
