@@ -187,7 +187,11 @@ inline void air_attack(const stage_held_at &k, uint32_t spawner) {
             EXPECT_EQ(h.v44[0], 0x140u);
             EXPECT_EQ(h.f.get16(REQ + 50), 0x1842u) << "the current look";
         }
-        EXPECT_EQ(!h.f.calls.empty() && h.f.calls.back().addr == game::F_0606ACC0, w.lands);
+        const bool landed = !h.f.calls.empty() && h.f.calls.back().addr == game::F_0606ACC0;
+        EXPECT_EQ(landed, w.lands);
+        if (landed) {
+            EXPECT_EQ(gt_hex(h.f.calls.back().r[4]), gt_hex(A)) << "the actor lands, not the request";
+        }
     }
 }
 
