@@ -1,6 +1,6 @@
 // ST251.BIN's kind A (guest/common/stage_held_st251_kind_a_*.cpp), which ST211.BIN
-// holds 0x788 higher: the entries of its motion modes 17 and 28 and its computer control (the model's
-// addresses), the services they call and their frames.
+// holds 0x788 higher: the entries of its motion modes 17, 26, 27 and 28 and its computer control (the
+// model's addresses), the services they call and their frames.
 #pragma once
 #include <stdint.h>
 
@@ -16,7 +16,15 @@ constexpr uint32_t F_0609C276 = 0x0609C276u;  // its frame 0 past the effect rec
 constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // its thrown object's +46 and spawn (R0 = 174, R4 = R13)
 constexpr uint32_t F_0609C430 = 0x0609C430u;  // its child's fields (R0 = 186, R3 = 12, R13 = the child)
 constexpr uint32_t F_0609C530 = 0x0609C530u;  // motion mode 26
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // its frame 1's third (R0 = 187, R2 = 2 x facing, R4 = R13)
+constexpr uint32_t F_0609C64E = 0x0609C64Eu;  // its frame 1's fourth (past the third's spawn)
+constexpr uint32_t F_0609C6EC = 0x0609C6ECu;  // its frame 2's second at the height (R1, R0 = 44, R11)
+constexpr uint32_t F_0609C900 = 0x0609C900u;  // its frame 4's third (R0 = 187)
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // its frame 7 and 8 test (R4 = the frame, R12 = 0x3C00)
+constexpr uint32_t F_0609CA60 = 0x0609CA60u;  // its frame 7 and 8's first at the height (R2, R0 = 44)
 constexpr uint32_t F_0609CABE = 0x0609CABEu;  // motion mode 27
+constexpr uint32_t F_0609CAC4 = 0x0609CAC4u;  // past its push of R14 (R14 = the actor, R0 = 124)
+constexpr uint32_t F_0609CB72 = 0x0609CB72u;  // its effect's height on (R4 = the request, R0 = 168)
 constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // motion mode 28, R4 = the actor
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the particle's height on (R0 = its offset, R8, R9, R10)
 constexpr uint32_t F_0609CD40 = 0x0609CD40u;  // the particle's last stores (R1 = +174, R3 = the spawner)
@@ -53,6 +61,7 @@ constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // GAME.BIN: the skill roll of act
 constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: the turn fix of actor R4 toward R5
 constexpr uint32_t F_060082B4 = 0x060082B4u;  // kernel: sound effect R4
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // GAME.BIN: the landing of actor R4
 constexpr uint32_t F_0606C62E = 0x0606C62Eu;  // GAME.BIN: carry the X speed of actor R4
 constexpr uint32_t F_0606C66E = 0x0606C66Eu;  // GAME.BIN: the facing of actor R4 from its held pad
 constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the shared motion step of actor R4
@@ -76,6 +85,8 @@ constexpr uint32_t CAMERA = 0x060976FCu;          // GAME.BIN's camera_record
 constexpr uint32_t UPDATE_HOLD = 0x0601DD73u;     // kernel u8: a scripted scene holds the updates
 constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};   // the action setters
 constexpr sh2_saves SAVES_0609D5AC{14, SH2_PR};   // the frame routines
+constexpr sh2_saves SAVES_0609C530{14, 13, 12, 11, SH2_PR, SH2_MACL};            // mode 26
+constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};                        // mode 27
 constexpr sh2_saves SAVES_0609C214{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};        // mode 17, a word below
 constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a word below
 constexpr sh2_saves SAVES_0609D70C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the control task

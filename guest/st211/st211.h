@@ -170,8 +170,6 @@ constexpr sh2_saves SAVES_0609B644{14, 13, 12, 11, SH2_PR};  // its ground butto
 constexpr sh2_saves SAVES_0609B84C{14, 13, 12, SH2_PR};      // the special-command choices
 constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};      // the first character's control task
 constexpr sh2_saves SAVES_0609C99C{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // kind A's mode 17, a local below
-constexpr sh2_saves SAVES_0609CCB8{14, 13, 12, 11, SH2_PR, SH2_MACL};      // kind A's mode 26
-constexpr sh2_saves SAVES_0609D246{14, SH2_PR, SH2_MACL};                  // kind A's mode 27
 constexpr sh2_saves SAVES_0609DC2E{SH2_PR};                  // kind A's air attacks, a local below
 constexpr sh2_saves SAVES_0609EEFC{14, 13, 12, 11, SH2_PR};  // kind B's control task
 }  // namespace st211

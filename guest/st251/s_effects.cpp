@@ -1,8 +1,9 @@
-// The kinds' effect objects: the spawner that makes a 212-byte object from the spawn description, and its
+// Kind B's effect object: the spawner that makes a 212-byte object from the spawn description, and its
 // handler, which plays one animation once where it was placed, drawn while on screen, and frees itself
-// when the animation has ended. Kind A's and kind B's copies differ in the handler they install, the
-// GAME.BIN block of three tables they read and where the screen test ends (kind B's in a tail that
-// another stage has too, 060A0104). The return points of their calls are chosen inside each routine.
+// when the animation has ended. It is kind A's (ST042.BIN's effect sprite, held through the map) but for
+// the handler it installs, the GAME.BIN block of three tables it reads and where the screen test ends (in
+// a tail that another stage has too, 060A0104). The return points of its calls are chosen inside each
+// routine.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -10,23 +11,18 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-// A kind's copy: its handler, its block of three tables, and the tail that ends its screen test (0: the
-// handler's own), with the return points of its calls.
+// The copy: its handler, its block of three tables, and the tail that ends its screen test, with the
+// return points of its calls.
 struct effect_kind {
     uint32_t handler, look, tail;
     uint32_t ret[12];
 };
-const effect_kind KIND_A{st251::F_0609DB78,
-                         st251::EFFECT_LOOK,
-                         0,
-                         {0x0609DD66u, 0x0609DD76u, 0x0609DD84u, 0x0609DD8Eu, 0x0609DD98u, 0x0609DDA2u,
-                          0x0609DBA2u, 0x0609DC0Cu, 0x0609DC3Au, 0x0609DC4Eu, 0x0609DC60u, 0x0609DC78u}};
 const effect_kind KIND_B{st251::F_0609FF80,
                          st251::EFFECT_LOOK_B,
                          st251::F_060A0104,
                          {0x060A018Eu, 0x060A019Eu, 0x060A01ACu, 0x060A01B6u, 0x060A01C0u, 0x060A01CAu,
                           0x0609FFAAu, 0x0609FFE8u, 0x0609FFF6u, 0x060A000Au, 0x060A001Cu, 0x060A0034u}};
-constexpr uint32_t RET_PLACE_A = 0x0609DCACu, RET_PLACE_B = 0x060A0068u;
+constexpr uint32_t RET_PLACE_B = 0x060A0068u;
 
 void spawn(sh2_ctx *c, const effect_kind &k) {
     uint32_t *r = c->r;
@@ -120,8 +116,7 @@ void handle(sh2_ctx *c, const effect_kind &k) {
     if (rd8(r[14] + obj::FACING) & 1) wr16(r[14] + obj::FRAME_X, 0u - rd16(r[14] + obj::FRAME_X));
     wr16(r[14] + obj::FLIP, ((rd8(r[14] + obj::FACING) ^ rd8(r[14] + obj::FRAME_FLIP)) & 0xFFu) << 4);
     wr16(r[14] + obj::PATTERN, rd8(r[14] + obj::FRAME_PATTERN));
-    GCALL_ARGS(c, game::F_0606D2BC, k.tail ? RET_PLACE_B : RET_PLACE_A, r[14] + obj::DRAW, r[14] + obj::POS,
-               r[14] + obj::ANIM);
+    GCALL_ARGS(c, game::F_0606D2BC, RET_PLACE_B, r[14] + obj::DRAW, r[14] + obj::POS, r[14] + obj::ANIM);
     wr16(r[14] + obj::DRAW_WORD, rd16(r[14] + obj::COLOUR));
     wr16(r[14] + obj::ANGLE,
          rd8(r[14] + obj::FACING) != 0 ? 1024u - rd16(r[14] + obj::HEADING) : rd16(r[14] + obj::HEADING));
@@ -129,11 +124,7 @@ void handle(sh2_ctx *c, const effect_kind &k) {
     x = (int32_t)rds16(r[14] + obj::SCREEN_X);
     y = (int32_t)rds16(r[14] + obj::SCREEN_Y);
     if (x <= -64 - w || x >= 384 + w || y <= -64 - w) goto out;
-    if (k.tail) GJUMP(c, k.tail);
-    if (y >= 480) goto out;
-    r[4] = r[14] + obj::DRAW;
-    pop_saves(c, st251::SAVES_0609DB78);
-    GJUMP(c, k0::F_0600F0A8);
+    GJUMP(c, k.tail);
 out:
     pop_saves(c, st251::SAVES_0609DB78);
     RTS(c);
@@ -141,17 +132,11 @@ out:
 
 }  // namespace
 
-// 0609DD58 and 060A0180: R4 = the spawn description; R0 = the object, or 0 when no run of records was free.
-SH2_ENTRY void st251_0609DD58(sh2_ctx *c) {
-    spawn(c, KIND_A);
-}
+// 060A0180: R4 = the spawn description; R0 = the object, or 0 when no run of records was free.
 SH2_ENTRY void st251_060A0180(sh2_ctx *c) {
     spawn(c, KIND_B);
 }
-// 0609DB78 and 0609FF80: the handlers, R4 = the object.
-SH2_ENTRY void st251_0609DB78(sh2_ctx *c) {
-    handle(c, KIND_A);
-}
+// 0609FF80: the handler, R4 = the object.
 SH2_ENTRY void st251_0609FF80(sh2_ctx *c) {
     handle(c, KIND_B);
 }

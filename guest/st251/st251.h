@@ -163,8 +163,6 @@ constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};                        // kind A
 constexpr sh2_saves SAVES_0609B2FC{14, 13, SH2_PR, SH2_MACL};          // the character's mode 31
 constexpr sh2_saves SAVES_0609B482{14, 13, 12, SH2_PR, SH2_MACL};      // its mode 32
 constexpr sh2_saves SAVES_0609B6CC{14, 13, SH2_PR};                    // its mode 33
-constexpr sh2_saves SAVES_0609C530{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind A's mode 26
-constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};              // kind A's mode 27
 constexpr sh2_saves SAVES_0609CBC8{14, 13, 12,     11,      10,
                                    9,  8,  SH2_PR, SH2_MACL};              // kind A's mode 28 (a word below)
 constexpr sh2_saves SAVES_0609BD32{14, 13, 12, SH2_PR};                    // the character's control task

@@ -349,7 +349,7 @@ TEST(St211KindABolts, TheChildAtFrameOneAndTheEnd) {
 struct spawn {
     uint32_t x, h;
     uint16_t angle;
-    uint32_t r13 = 0, r12 = 0;  // the description and 0 in the swing's registers
+    uint32_t r13 = 0, r12 = 0;  // the swing's R13 (the description) and R12 at the spawn
 };
 
 void effects_actor(guest_fixture &f, uint8_t frame, uint16_t timer, uint8_t facing) {
@@ -422,7 +422,7 @@ TEST(St211KindASwing, EffectsByFrame) {
                 if (w.frame >= 7 && k + 1 == got.size()) continue;  // the jump: the frame popped first
                 EXPECT_EQ(gt_hex(got[k].r13), gt_hex(D))
                     << "R13 = the description, as the inner entries take it";
-                EXPECT_EQ(got[k].r12, 0u);
+                EXPECT_EQ(got[k].r12, w.frame >= 5 ? 0x3C00u : 0u) << "R12 = 0x3C00 from frames 5 and 6 on";
             }
             if (w.frame == 7 || w.frame == 8) {
                 EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "the last spawn a jump";
