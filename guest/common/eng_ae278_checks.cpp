@@ -9,23 +9,15 @@
 
 namespace {
 
-const sh2_saves &SQ = eng::SAVES_060AF21A;  // R14 .. R11, PR
+const sh2_saves &SQ = eng::SAVES_060AF21A;  // R14 .. R11, PR; then a scratch word
 const sh2_saves &SP = eng::SAVES_060AEFFA;  // R14 .. R11, PR; then the direction word
 
 constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
 }
 
-// The sequence rows of slots 8 and 10: the starter and its return point.
-struct row {
-    uint32_t slot, bit, starter, ret;
-};
-const row PAIRS[] = {
-    {8, 0x01, eng::F_060AE36E, 0x060AF260u},
-    {8, 0x04, eng::F_060AE400, 0x060AF270u},
-    {10, 0x01, eng::F_060AE44A, 0x060AF288u},
-    {10, 0x04, eng::F_060AE47E, 0x060AF298u},
-};
+// The throws of a completed slot 14 (facing 0) or 15 (facing 1) by c & 1 or c & 4, with their calls'
+// return points.
 struct turn {
     uint32_t slot, facing;
     uint32_t ret_small, ret_big;
@@ -37,8 +29,18 @@ const turn TURNS[] = {
 
 void leave_seq(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
+    c->r[15] += 4;
     pop_saves(c, SQ);
     RTS(c);
+}
+
+// A start of the sequence check: the starter with R4 = the fighter, the consumed flag cleared (R13 = 0)
+// and R0 = 1 (R12).
+void seq_start(sh2_ctx *c, const sh2_reloc *m, uint32_t fn, uint32_t ret, uint32_t flag) {
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, fn), img(m, ret));
+    wr8(c->r[14] + flag, c->r[13]);
+    leave_seq(c, c->r[12]);
 }
 
 void leave_pad(sh2_ctx *c, uint32_t r0) {
@@ -50,69 +52,55 @@ void leave_pad(sh2_ctx *c, uint32_t r0) {
 
 }  // namespace
 
-// 060AF21A: R14 = the fighter, R13 = the changed pad word c (+422), R12 / R11 = the done flags of slots
-// 14 / 15 once read. The first row that matches calls its starter (R4 = the fighter), clears its flag and
-// returns 1: slot 1; slots 8 and 10 with c & 1, then c & 4; slots 14 (facing 0) and 15 (facing 1) with
-// c & 1 or c & 4 for the throw; c & 0x1000 with slot 14, then slot 15, for the charged throw, whose flag
-// goes even when the gauge refused it.
+// 060AF21A: R14 = the fighter, R13 = 0 (the cleared flag), R12 = 1, R4 / R5 = the changed pad word c
+// (+422) & 1 / & 4, R7 / R11 = the done flags of slots 14 / 15 once read; the scratch word takes the
+// address of each of those slots on the way. The first row that matches calls its starter (R4 = the
+// fighter), clears its flag and returns 1: slot 1; slots 8 and 10 with c & 1, then c & 4; slots 14
+// (facing 0) and 15 (facing 1) with c & 1 or c & 4 for the throw; c & 0x1000 with slot 14, then slot
+// 15, for the charged throw, whose flag goes even when the gauge refused it.
 SH2_BODY(eng_060AF21A, eng::F_060AF21A)
 void eng_060AF21A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    uint32_t flag = 0;
     push_saves(c, SQ);
+    c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[13] = rd16(c->r[14] + act::CHANGED);
-    if (rd8(c->r[14] + done_of(1)) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D656), img(m, 0x060AF238u));
-        flag = done_of(1);
-        goto clear;
+    c->r[13] = 0;
+    c->r[12] = 1;
+    if (rds8(c->r[14] + done_of(1)) == 1) return seq_start(c, m, eng::F_0606D656, 0x060AF238u, done_of(1));
+    const uint32_t w = rd16(c->r[14] + act::CHANGED);
+    c->r[4] = w & 0x0001u;
+    c->r[5] = w & 0x0004u;
+    if (rds8(c->r[14] + done_of(8)) == 1) {
+        if (c->r[4]) return seq_start(c, m, eng::F_060AE36E, 0x060AF260u, done_of(8));
+        if (c->r[5]) return seq_start(c, m, eng::F_060AE400, 0x060AF270u, done_of(8));
     }
-    for (const row &r : PAIRS) {
-        if (rd8(c->r[14] + done_of(r.slot)) == 1 && (c->r[13] & r.bit) != 0) {
-            c->r[4] = c->r[14];
-            GCALL(c, img(m, r.starter), img(m, r.ret));
-            flag = done_of(r.slot);
-            goto clear;
-        }
+    if (rds8(c->r[14] + done_of(10)) == 1) {
+        if (c->r[4]) return seq_start(c, m, eng::F_060AE44A, 0x060AF288u, done_of(10));
+        if (c->r[5]) return seq_start(c, m, eng::F_060AE47E, 0x060AF298u, done_of(10));
     }
-    c->r[12] = rd8(c->r[14] + done_of(14));
     for (const turn &t : TURNS) {
-        const uint32_t seen = t.slot == 14 ? c->r[12] : (c->r[11] = rd8(c->r[14] + done_of(15)));
-        if (seen != 1) continue;
-        if (c->r[13] & 0x01u) {
-            wr8(c->r[14] + act::FACING, t.facing);
-            c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060AE4B2), img(m, t.ret_small));
-            flag = done_of(t.slot);
-            goto clear;
+        wr32(c->r[15], c->r[14] + done_of(t.slot) - 2);
+        const uint32_t flag = (uint32_t)rds8(c->r[14] + done_of(t.slot));
+        if (t.slot == 14)
+            c->r[7] = flag;
+        else
+            c->r[11] = flag;
+        if (flag != 1 || (c->r[4] == 0 && c->r[5] == 0)) continue;
+        wr8(c->r[14] + act::FACING, t.facing);
+        if (c->r[4]) return seq_start(c, m, eng::F_060AE4B2, t.ret_small, done_of(t.slot));
+        return seq_start(c, m, eng::F_060AE4E0, t.ret_big, done_of(t.slot));
+    }
+    c->r[3] = 0x1000;
+    if ((w & c->r[3]) != 0) {
+        if (c->r[7] == 1) {
+            wr8(c->r[14] + act::FACING, 0);
+            return seq_start(c, m, eng::F_060AE544, 0x060AF340u, done_of(14));
         }
-        if (c->r[13] & 0x04u) {
-            wr8(c->r[14] + act::FACING, t.facing);
-            c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060AE4E0), img(m, t.ret_big));
-            flag = done_of(t.slot);
-            goto clear;
+        if (c->r[11] == 1) {
+            wr8(c->r[14] + act::FACING, 1);
+            return seq_start(c, m, eng::F_060AE544, 0x060AF356u, done_of(15));
         }
     }
-    if ((c->r[13] & 0x1000u) == 0) return leave_seq(c, 0);
-    if (c->r[12] == 1) {
-        wr8(c->r[14] + act::FACING, 0);
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060AE544), img(m, 0x060AF340u));
-        flag = done_of(14);
-        goto clear;
-    }
-    if (c->r[11] == 1) {
-        wr8(c->r[14] + act::FACING, 1);
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060AE544), img(m, 0x060AF356u));
-        flag = done_of(15);
-        goto clear;
-    }
-    return leave_seq(c, 0);
-clear:
-    wr8(c->r[14] + flag, 0);
-    leave_seq(c, 1);
+    leave_seq(c, 0);
 }
 
 // 060AEFFA: R14 = the fighter, R13 = the held word h (+418), R12 = the action a, R11 = the new presses n
