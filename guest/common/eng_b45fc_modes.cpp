@@ -27,43 +27,50 @@ struct b45_run {
 constexpr b45_run RUN_27{7, {1, 5, 0, 0}, 2, 0x060B4954u};
 constexpr b45_run RUN_28{15, {1, 5, 9, 13}, 4, 0x060B4A38u};
 
-// The run of a mode 27 or 28 (R14 = the fighter, its frame pushed).
+// The run of a mode 27 or 28 (R14 = the fighter, its frame pushed): R2 the end's target, then R3 = 1
+// and R2 = 7 for the flags; R0 = the frame tested against R3 = 1 and R1 = the window's last frame; R4 =
+// the request and R5 = 0 for its cleared words, R3 the spawner.
 void b45_run_mode(sh2_ctx *c, const sh2_reloc *m, const b45_run &k) {
     const sh2_saves &S = eng::SAVES_060B4940;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[3] = img(m, eng::F_0606BAF8);
-        GCALL(c, c->r[3], img(m, k.ret_stand));
-        c->r[2] = 1;
-        wr8(c->r[14] + act::RERUN, c->r[2]);
+    const uint32_t a = c->r[14];
+    if (rd8(a + act::ANIM_END) == 1) {
+        c->r[2] = img(m, eng::F_0606BAF8);
+        GCALL(c, c->r[2], img(m, k.ret_stand));
+        c->r[3] = 1;
         c->r[2] = 7;
+        wr8(c->r[14] + act::RERUN, c->r[3]);
         wr8(c->r[14] + act::CHECKS, c->r[2]);
         pop_saves(c, S);
         RTS(c);
         return;
     }
-    c->r[1] = rd8(c->r[14] + act::FRAME);
-    if (c->r[1] >= 1 && c->r[1] <= k.last) {
-        move_x(c->r[14]);
+    c->r[0] = rd8(a + act::FRAME);
+    c->r[3] = 1;
+    c->r[1] = k.last;
+    if (c->r[0] >= c->r[3] && c->r[0] <= c->r[1]) {
+        move_x(a);
         bool effect = false;
-        for (int i = 0; i < k.n; ++i) effect |= c->r[1] == k.effects[i];
-        if (effect && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-            const uint32_t a = c->r[14];
+        for (int i = 0; i < k.n; ++i) effect |= c->r[0] == k.effects[i];
+        if (effect && rd16(a + act::FRAME_TIMER) == 0) {
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[5] = 0;
             const uint32_t R = c->r[4];
             wr32(R + 4, rd32(a + act::X));
             wr32(R + 8, rd32(a + act::HEIGHT));
             wr32(R + 12, rd32(a + act::DEPTH));
-            for (uint32_t o = 16; o <= 36; o += 4) wr32(R + o, 0);
-            wr16(R + 42, 2u * rd16(a + act::SCALE));
+            for (uint32_t o = 36; o >= 16; o -= 4) wr32(R + o, c->r[5]);
+            wr16(R + 42, 2u * (uint32_t)rds16(a + act::SCALE));
             wr8(R + 52, 65);
             wr8(R + 54, 0);
-            wr16(R + 50, 128);
-            wr8(R + 55, 1u - rd8(a + act::FACING));
+            wr16(R + 50, 0x0080);
+            wr8(R + 55, 1u - (uint32_t)rds8(a + act::FACING));
             wr16(R + 46, rd16(a + act::DEPTH_BIAS));
             pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_060790F4));
+            c->r[3] = img(m, eng::F_060790F4);
+            GJUMP(c, c->r[3]);
+            return;
         }
     }
     pop_saves(c, S);

@@ -322,6 +322,50 @@ TEST(VsKindAE278Checks, PadMoves) {
     }
 }
 
+// What a starter of the pad check finds: R13 = 0, R11 = 1 (0x20 once d is not 0), R12 = d and R7 the new
+// presses at the pad moves, d as a word below the frame.
+TEST(VsKindAE278Checks, PadFrame) {
+    const struct {
+        const char *name;
+        std::vector<uint32_t> done;
+        uint16_t held, pressed;
+        uint32_t r11, r12;
+    } rows[] = {
+        {"slot 2", {2}, 0x80A0, 0, 1, 0x5A5A},
+        {"d 0, 1", {}, 0x8000, 1, 1, 0},
+        {"d 0x80, 1", {}, 0x8080, 1, 0x20, 0x80},
+        {"d 0x20, 4", {}, 0x0020, 4, 0x20, 0x20},
+        {"d 0xA0, 1: crouch", {}, 0x00A0, 1, 0x20, 0xA0},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        for (uint32_t a :
+             {eng::F_060AE286, eng::F_0606C068, eng::F_0606C09A, eng::F_0606C0CC, eng::F_0606C150})
+            f.stub(a);
+        for (uint32_t s : r.done) f.put8(A + done_of(s), 1);
+        f.put16(A + act::HELD, r.held);
+        f.put16(A + act::PRESSED, r.pressed);
+        f.put8(A + act::ACTION, 16);
+        f.c.r[12] = 0x5A5A;
+        f.c.r[4] = A;
+        f.run(eng::F_060AEFFA);
+        ASSERT_EQ(f.calls.size(), 1u);
+        const call_rec &c = f.calls[0];
+        EXPECT_EQ(c.r[4], A);
+        EXPECT_EQ(c.r[11], r.r11);
+        EXPECT_EQ(c.r[12], r.r12);
+        EXPECT_EQ(c.r[13], 0u);
+        if (r.done.empty()) {
+            EXPECT_EQ(c.r[7], r.pressed);
+        }
+        EXPECT_EQ(c.r[15], GT_STACK_TOP - 24);
+        EXPECT_EQ(f.get16(c.r[15]), r.held & 0xF0u);
+        EXPECT_EQ(f.c.r[0], 1u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    }
+}
+
 // Where each start's call returns in both checks: every start has a call of its own.
 TEST(VsKindAE278Checks, CallReturnPoints) {
     const struct {

@@ -135,6 +135,8 @@ TEST(VsKindB45FCModes, Runs) {
             continue;
         }
         EXPECT_EQ(f.calls[0].r[4], REQ);
+        EXPECT_EQ(f.calls[0].r[5], 0u);               // the cleared words' value
+        EXPECT_EQ(f.calls[0].r[3], eng::F_060790F4);  // the spawner's address
         EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
         EXPECT_EQ(f.calls[0].r[15], GT_STACK_TOP);
         EXPECT_EQ(f.get32(REQ + 4), x);
@@ -164,6 +166,7 @@ TEST(VsKindB45FCModes, Runs) {
         EXPECT_EQ(f.calls[0].addr, eng::F_0606BAF8);
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.calls[0].pr, entry == M27 ? 0x060B4954u : 0x060B4A38u);
+        EXPECT_EQ(f.calls[0].r[2], eng::F_0606BAF8);  // called through R2
         EXPECT_EQ(f.get8(A + act::RERUN), 1u);
         EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
         EXPECT_EQ(f.get32(A + act::X), X0);
