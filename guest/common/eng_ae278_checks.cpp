@@ -9,23 +9,15 @@
 
 namespace {
 
-const sh2_saves &SQ = eng::SAVES_060AF21A;  // R14 .. R11, PR
-const sh2_saves &SP = eng::SAVES_060AEFFA;  // R14 .. R11, PR; then the direction word
+const sh2_saves &SQ = eng::SAVES_060AF21A;  // R14 .. R11, PR; then a scratch word
+const sh2_saves &SP = eng::SAVES_060AEFFA;  // R14 .. R11, PR; then the direction word d
 
 constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
 }
 
-// The sequence rows of slots 8 and 10: the starter and its return point.
-struct row {
-    uint32_t slot, bit, starter, ret;
-};
-const row PAIRS[] = {
-    {8, 0x01, eng::F_060AE36E, 0x060AF260u},
-    {8, 0x04, eng::F_060AE400, 0x060AF270u},
-    {10, 0x01, eng::F_060AE44A, 0x060AF288u},
-    {10, 0x04, eng::F_060AE47E, 0x060AF298u},
-};
+// The throws of a completed slot 14 (facing 0) or 15 (facing 1) by c & 1 or c & 4, with their calls'
+// return points.
 struct turn {
     uint32_t slot, facing;
     uint32_t ret_small, ret_big;
@@ -37,8 +29,18 @@ const turn TURNS[] = {
 
 void leave_seq(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
+    c->r[15] += 4;
     pop_saves(c, SQ);
     RTS(c);
+}
+
+// A start of the sequence check: the starter with R4 = the fighter, the consumed flag cleared (R13 = 0)
+// and R0 = 1 (R12).
+void seq_start(sh2_ctx *c, const sh2_reloc *m, uint32_t fn, uint32_t ret, uint32_t flag) {
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, fn), img(m, ret));
+    wr8(c->r[14] + flag, c->r[13]);
+    leave_seq(c, c->r[12]);
 }
 
 void leave_pad(sh2_ctx *c, uint32_t r0) {
@@ -47,162 +49,136 @@ void leave_pad(sh2_ctx *c, uint32_t r0) {
     pop_saves(c, SP);
     RTS(c);
 }
+// A start of the pad check: the starter with R4 = the fighter, then R0 = 1; with a sequence's flag
+// cleared (R13 = 0) after the call.
+void pad_start(sh2_ctx *c, const sh2_reloc *m, uint32_t fn, uint32_t ret) {
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, fn), img(m, ret));
+    leave_pad(c, 1);
+}
+void pad_clear(sh2_ctx *c, const sh2_reloc *m, uint32_t fn, uint32_t ret, uint32_t flag) {
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, fn), img(m, ret));
+    wr8(c->r[14] + flag, c->r[13]);
+    leave_pad(c, 1);
+}
 
 }  // namespace
 
-// 060AF21A: R14 = the fighter, R13 = the changed pad word c (+422), R12 / R11 = the done flags of slots
-// 14 / 15 once read. The first row that matches calls its starter (R4 = the fighter), clears its flag and
-// returns 1: slot 1; slots 8 and 10 with c & 1, then c & 4; slots 14 (facing 0) and 15 (facing 1) with
-// c & 1 or c & 4 for the throw; c & 0x1000 with slot 14, then slot 15, for the charged throw, whose flag
-// goes even when the gauge refused it.
+// 060AF21A: R14 = the fighter, R13 = 0 (the cleared flag), R12 = 1, R4 / R5 = the changed pad word c
+// (+422) & 1 / & 4, R7 / R11 = the done flags of slots 14 / 15 once read; the scratch word takes the
+// address of each of those slots on the way. The first row that matches calls its starter (R4 = the
+// fighter), clears its flag and returns 1: slot 1; slots 8 and 10 with c & 1, then c & 4; slots 14
+// (facing 0) and 15 (facing 1) with c & 1 or c & 4 for the throw; c & 0x1000 with slot 14, then slot
+// 15, for the charged throw, whose flag goes even when the gauge refused it.
 SH2_BODY(eng_060AF21A, eng::F_060AF21A)
 void eng_060AF21A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    uint32_t flag = 0;
     push_saves(c, SQ);
+    c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[13] = rd16(c->r[14] + act::CHANGED);
-    if (rd8(c->r[14] + done_of(1)) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D656), img(m, 0x060AF238u));
-        flag = done_of(1);
-        goto clear;
+    c->r[13] = 0;
+    c->r[12] = 1;
+    if (rds8(c->r[14] + done_of(1)) == 1) return seq_start(c, m, eng::F_0606D656, 0x060AF238u, done_of(1));
+    const uint32_t w = rd16(c->r[14] + act::CHANGED);
+    c->r[4] = w & 0x0001u;
+    c->r[5] = w & 0x0004u;
+    if (rds8(c->r[14] + done_of(8)) == 1) {
+        if (c->r[4]) return seq_start(c, m, eng::F_060AE36E, 0x060AF260u, done_of(8));
+        if (c->r[5]) return seq_start(c, m, eng::F_060AE400, 0x060AF270u, done_of(8));
     }
-    for (const row &r : PAIRS) {
-        if (rd8(c->r[14] + done_of(r.slot)) == 1 && (c->r[13] & r.bit) != 0) {
-            c->r[4] = c->r[14];
-            GCALL(c, img(m, r.starter), img(m, r.ret));
-            flag = done_of(r.slot);
-            goto clear;
-        }
+    if (rds8(c->r[14] + done_of(10)) == 1) {
+        if (c->r[4]) return seq_start(c, m, eng::F_060AE44A, 0x060AF288u, done_of(10));
+        if (c->r[5]) return seq_start(c, m, eng::F_060AE47E, 0x060AF298u, done_of(10));
     }
-    c->r[12] = rd8(c->r[14] + done_of(14));
     for (const turn &t : TURNS) {
-        const uint32_t seen = t.slot == 14 ? c->r[12] : (c->r[11] = rd8(c->r[14] + done_of(15)));
-        if (seen != 1) continue;
-        if (c->r[13] & 0x01u) {
-            wr8(c->r[14] + act::FACING, t.facing);
-            c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060AE4B2), img(m, t.ret_small));
-            flag = done_of(t.slot);
-            goto clear;
+        wr32(c->r[15], c->r[14] + done_of(t.slot) - 2);
+        const uint32_t flag = (uint32_t)rds8(c->r[14] + done_of(t.slot));
+        if (t.slot == 14)
+            c->r[7] = flag;
+        else
+            c->r[11] = flag;
+        if (flag != 1 || (c->r[4] == 0 && c->r[5] == 0)) continue;
+        wr8(c->r[14] + act::FACING, t.facing);
+        if (c->r[4]) return seq_start(c, m, eng::F_060AE4B2, t.ret_small, done_of(t.slot));
+        return seq_start(c, m, eng::F_060AE4E0, t.ret_big, done_of(t.slot));
+    }
+    c->r[3] = 0x1000;
+    if ((w & c->r[3]) != 0) {
+        if (c->r[7] == 1) {
+            wr8(c->r[14] + act::FACING, 0);
+            return seq_start(c, m, eng::F_060AE544, 0x060AF340u, done_of(14));
         }
-        if (c->r[13] & 0x04u) {
-            wr8(c->r[14] + act::FACING, t.facing);
-            c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060AE4E0), img(m, t.ret_big));
-            flag = done_of(t.slot);
-            goto clear;
+        if (c->r[11] == 1) {
+            wr8(c->r[14] + act::FACING, 1);
+            return seq_start(c, m, eng::F_060AE544, 0x060AF356u, done_of(15));
         }
     }
-    if ((c->r[13] & 0x1000u) == 0) return leave_seq(c, 0);
-    if (c->r[12] == 1) {
-        wr8(c->r[14] + act::FACING, 0);
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060AE544), img(m, 0x060AF340u));
-        flag = done_of(14);
-        goto clear;
-    }
-    if (c->r[11] == 1) {
-        wr8(c->r[14] + act::FACING, 1);
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060AE544), img(m, 0x060AF356u));
-        flag = done_of(15);
-        goto clear;
-    }
-    return leave_seq(c, 0);
-clear:
-    wr8(c->r[14] + flag, 0);
-    leave_seq(c, 1);
+    leave_seq(c, 0);
 }
 
-// 060AEFFA: R14 = the fighter, R13 = the held word h (+418), R12 = the action a, R11 = the new presses n
-// (+420, read at the pad moves), the word at R15 = h & 0xF0. Outside the dash (a not 23): slot 2 dashes
-// facing 0, slot 3 facing 1; the back hop's action 24 skips slot 4; slot 4 starts the back hop. Then the
-// pad moves by the held direction with a new 1 (before 4), and at last crouch (h & 0x20) with 1 or 4.
+// 060AEFFA: R14 = the fighter, R13 = 0 (the cleared flag), R11 = 1 (R0 after a start; 0x20 once d is
+// not 0), R6 = the held word h (+418, signed), the word at R15 = d = h & 0xF0, R4 = the action a; at the
+// pad moves R7 = the new presses n (+420), R5 / R4 = n & 1 / n & 4, R12 = d. Outside the dash (a not
+// 23): slot 2 dashes facing 0, slot 3 facing 1; outside the back hop (a not 24) slot 4 starts it. Then
+// the pad moves by the held direction with a new 1 (before 4), and at last crouch (h & 0x20) with 1 or 4.
 SH2_BODY(eng_060AEFFA, eng::F_060AEFFA)
 void eng_060AEFFA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SP);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[13] = rd16(c->r[14] + act::HELD);
-    wr32(c->r[15], c->r[13] & 0xF0u);
-    c->r[12] = rd8(c->r[14] + act::ACTION);
-    if (c->r[12] != 23) {
-        if (rd8(c->r[14] + done_of(2)) == 1) {
+    c->r[13] = 0;
+    c->r[11] = 1;
+    c->r[6] = (uint32_t)rds16(c->r[14] + act::HELD);
+    wr16(c->r[15], c->r[6] & 0x00F0u);
+    c->r[4] = rd8(c->r[14] + act::ACTION);
+    if (c->r[4] != 23) {
+        if (rds8(c->r[14] + done_of(2)) == 1) {
             wr8(c->r[14] + act::FACING, 0);
-            c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060AE286), img(m, 0x060AF032u));
-            wr8(c->r[14] + done_of(2), 0);
-            return leave_pad(c, 1);
+            return pad_clear(c, m, eng::F_060AE286, 0x060AF032u, done_of(2));
         }
-        if (rd8(c->r[14] + done_of(3)) == 1) {
+        if (rds8(c->r[14] + done_of(3)) == 1) {
             wr8(c->r[14] + act::FACING, 1);
-            c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060AE286), img(m, 0x060AF04Au));
-            wr8(c->r[14] + done_of(3), 0);
-            return leave_pad(c, 1);
+            return pad_clear(c, m, eng::F_060AE286, 0x060AF04Au, done_of(3));
         }
-        if (c->r[12] == 24) goto pad;
     }
-    if (rd8(c->r[14] + done_of(4)) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060AE2B8), img(m, 0x060AF064u));
-        wr8(c->r[14] + done_of(4), 0);
-        return leave_pad(c, 1);
-    }
-pad:
-    c->r[11] = rd16(c->r[14] + act::PRESSED);
-    {
-        const uint32_t d = rd32(c->r[15]);
-        uint32_t fn = 0, ret = 0;
-        bool box = false;
-        if (d == 0x80u || d == 0x40u) {
-            if (c->r[11] & 0x01u)
-                fn = img(m, eng::F_0606C09A), ret = img(m, 0x060AF0B8u);
-            else if (c->r[11] & 0x04u)
-                fn = img(m, eng::F_060AE2F2), ret = img(m, 0x060AF0E4u), box = true;
-        } else if (d == 0x20u) {
-            if (c->r[11] & 0x01u)
-                fn = img(m, eng::F_0606C150), ret = img(m, 0x060AF12Cu);
-            else if (c->r[11] & 0x04u)
-                fn = img(m, eng::F_0606C0CC), ret = img(m, 0x060AF13Au);
-        } else if (d == 0) {
-            if (c->r[11] & 0x01u)
-                fn = img(m, eng::F_0606C068), ret = img(m, 0x060AF08Cu);
-            else if (c->r[11] & 0x04u)
-                fn = img(m, eng::F_0606C004), ret = img(m, 0x060AF09Au);
-        }
-        if (fn != 0) {
-            c->r[4] = c->r[14];
-            if (!box) {
-                GCALL(c, fn, ret);
+    if (c->r[4] != 24 && rds8(c->r[14] + done_of(4)) == 1)
+        return pad_clear(c, m, eng::F_060AE2B8, 0x060AF064u, done_of(4));
+    c->r[7] = rd16(c->r[14] + act::PRESSED);
+    c->r[5] = c->r[7] & 0x0001u;
+    c->r[4] = c->r[7] & 0x0004u;
+    c->r[12] = rd16(c->r[15]);
+    if (c->r[12] == 0) {
+        if (c->r[5]) return pad_start(c, m, eng::F_0606C068, 0x060AF08Cu);
+        if (c->r[4]) return pad_start(c, m, eng::F_0606C004, 0x060AF09Au);
+    } else {
+        c->r[11] = 0x20;
+        c->r[2] = 0x80;
+        if (c->r[12] == c->r[2] || c->r[12] == 0x40u) {
+            if (c->r[5]) return pad_start(c, m, eng::F_0606C09A, 0x060AF0B8u);
+            if (c->r[4]) {
+                c->r[4] = c->r[14];
+                GCALL(c, img(m, eng::F_060AE2F2), img(m, 0x060AF0E4u));
+                // The box of the hop attack: kind 184, class 26, three (x, y, z) triples.
+                static const int16_t WORDS[] = {8, -48, 0, 32, 8, -48, 32, 0, -48};
+                c->r[3] = img(m, eng::F_0606F1D8);
+                c->r[4] = bss(m, eng::BOX_REQUEST);
+                c->r[5] = 8;
+                wr8(c->r[4] + 4, 184);
+                wr8(c->r[4] + 5, 26);
+                for (unsigned i = 0; i < 9; ++i) wr16(c->r[4] + 6 + 2 * i, (uint16_t)WORDS[i]);
+                c->r[5] = c->r[4];
+                c->r[4] = c->r[14];
+                GCALL(c, c->r[3], img(m, 0x060AF118u));
                 return leave_pad(c, 1);
             }
-            GCALL(c, fn, ret);
-            goto attack_box;
+        } else if (c->r[12] == c->r[11]) {
+            if (c->r[5]) return pad_start(c, m, eng::F_0606C150, 0x060AF12Cu);
+            if (c->r[4]) return pad_start(c, m, eng::F_0606C0CC, 0x060AF13Au);
         }
     }
-    if ((c->r[13] & 0x20u) == 0) return leave_pad(c, 0);
-    if (c->r[11] & 0x01u) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C150), img(m, 0x060AF14Eu));
-        return leave_pad(c, 1);
+    if ((c->r[6] & 0x0020u) != 0) {
+        if (c->r[5]) return pad_start(c, m, eng::F_0606C150, 0x060AF14Eu);
+        if (c->r[4]) return pad_start(c, m, eng::F_0606C0CC, 0x060AF15Cu);
     }
-    if (c->r[11] & 0x04u) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C0CC), img(m, 0x060AF15Cu));
-        return leave_pad(c, 1);
-    }
-    return leave_pad(c, 0);
-attack_box : {
-    // The box of the hop attack: kind 184, class 26, three (x, y, z) triples.
-    static const int16_t WORDS[] = {8, -48, 0, 32, 8, -48, 32, 0, -48};
-    c->r[5] = bss(m, eng::BOX_REQUEST);
-    wr8(c->r[5] + 4, 184);
-    wr8(c->r[5] + 5, 26);
-    for (unsigned i = 0; i < 9; ++i) wr16(c->r[5] + 6 + 2 * i, (uint16_t)WORDS[i]);
-    c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606F1D8), img(m, 0x060AF118u));
-    leave_pad(c, 1);
-}
+    leave_pad(c, 0);
 }

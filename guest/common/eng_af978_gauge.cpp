@@ -52,19 +52,19 @@ void eng_060B12C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[8] = 176, c->r[9] = k0::F_060094F4, c->r[10] = 320, c->r[11] = k0::F_06009478, c->r[12] = 528;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 3) {
         GNEW_TASK_VIA(c, c->r[9], c->r[11], c->r[10], c->r[8], c->r[12], img(m, eng::F_0607E3FE),
-                      img(m, 0x060B12F2u), img(m, 0x060B1300u));
+                      img(m, 0x060B135Cu), img(m, 0x060B1366u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            ENG_RESET_BLOCKS(13, true, img(m, 0x060B1310u));
+            ENG_RESET_BLOCKS(13, true, img(m, 0x060B1372u));
             af_ray_fields(c, 0x800u, 0x7000u, 16, 0);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B13A4u), c->r[14], c->r[13]);
-            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B13ACu), 32u);
+            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B1408u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B140Eu), 32u);
         }
         GNEW_TASK_VIA(c, c->r[9], c->r[11], c->r[10], c->r[8], c->r[12], img(m, eng::F_0607DCD2),
-                      img(m, 0x060B13B8u), img(m, 0x060B13C6u));
+                      img(m, 0x060B1412u), img(m, 0x060B141Cu));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            ENG_RESET_BLOCKS(13, true, img(m, 0x060B13D6u));
+            ENG_RESET_BLOCKS(13, true, img(m, 0x060B1428u));
             const uint32_t o = c->r[13], a = c->r[14];
             wr32(o + 8, a);
             wr16(o + act::FRAME_TIMER, 56);
@@ -74,17 +74,17 @@ void eng_060B12C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(o + act::FACING, rd8(a + act::FACING));
             wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
             wr32(a + COMPANION, o);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B1476u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B147Au), c->r[14], c->r[13]);
         }
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) return af_leave(c, S, 4);
     c->r[0] = rd8(c->r[14] + act::FRAME);
     if (c->r[0] != 5) return af_leave(c, S, 4);
     GNEW_TASK_VIA(c, c->r[9], c->r[11], c->r[10], c->r[8], c->r[12], img(m, eng::F_0607E3FE),
-                  img(m, 0x060B149Au), img(m, 0x060B14A8u));
+                  img(m, 0x060B1498u), img(m, 0x060B14E6u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return af_leave(c, S, 4);
-    ENG_RESET_BLOCKS(13, true, img(m, 0x060B14F6u));
+    ENG_RESET_BLOCKS(13, true, img(m, 0x060B14F2u));
     af_ray_fields(c, 0x2800u, 0x4400u, 32, 0x100);
     // The attribute copy as the tail call.
     c->r[4] = c->r[14];
@@ -113,18 +113,18 @@ void eng_060B15BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GJUMP(c, c->r[2]);
     }
     if (rd8(c->r[13] + act::FRAME) != 3) return af_leave(c, S, 8);
-    GREMAINDER(c, rds16(c->r[13] + act::FRAME_TIMER), 64u, img(m, 0x060B1620u));
-    if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B162Au), 35u);
-    GREMAINDER(c, rds16(c->r[13] + act::FRAME_TIMER), 2u, img(m, 0x060B1636u));
+    GREMAINDER(c, rds16(c->r[13] + act::FRAME_TIMER), 64u, img(m, 0x060B1660u));
+    if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B166Au), 35u);
+    GREMAINDER(c, rds16(c->r[13] + act::FRAME_TIMER), 2u, img(m, 0x060B1674u));
     if (c->r[0] != 0) return af_leave(c, S, 8);
-    GCALL_ARGS(c, k0::F_06009764, img(m, 0x060B1644u), (rds16(c->r[13] + act::FRAME_TIMER) * 32u) & 0x3FFu);
+    GCALL_ARGS(c, k0::F_06009764, img(m, 0x060B1690u), (rds16(c->r[13] + act::FRAME_TIMER) * 32u) & 0x3FFu);
     wr16(c->r[15] + 4, c->r[0]);
-    GCALL_ARGS(c, k0::F_06009772, img(m, 0x060B1650u), (rds16(c->r[13] + act::FRAME_TIMER) * 32u) & 0x3FFu);
+    GCALL_ARGS(c, k0::F_06009772, img(m, 0x060B1698u), (rds16(c->r[13] + act::FRAME_TIMER) * 32u) & 0x3FFu);
     wr16(c->r[15], c->r[0]);
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060B165Au), img(m, 0x060B1668u));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060B16A2u), img(m, 0x060B16AEu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return af_leave(c, S, 8);
-    ENG_RESET_BLOCKS(14, true, img(m, 0x060B1672u));
+    ENG_RESET_BLOCKS(14, true, img(m, 0x060B16BEu));
     {
         const uint32_t p = c->r[14], a = c->r[13];
         wr8(p + act::KIND, 1);
@@ -138,11 +138,11 @@ void eng_060B15BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(p + act::DEPTH, rd32(a + act::DEPTH));
     }
     // The speeds along the angle: R12 x ((sin or cos x 8) / 256), 16-bit products; 8.0 down.
-    GDIVIDE(c, rds16(c->r[15] + 4) * 8u, c->r[11], img(m, 0x060B16E2u));
+    GDIVIDE(c, rds16(c->r[15] + 4) * 8u, c->r[11], img(m, 0x060B1742u));
     c->macl = (uint32_t)((int16_t)c->r[12] * (int16_t)c->r[0]);
     wr32(c->r[14] + act::VX, c->macl);
     wr32(c->r[14] + act::VHEIGHT, 0x80000);
-    GDIVIDE(c, rds16(c->r[15]) * 8u, c->r[11], img(m, 0x060B16F6u));
+    GDIVIDE(c, rds16(c->r[15]) * 8u, c->r[11], img(m, 0x060B1760u));
     c->macl = (uint32_t)((int16_t)c->r[12] * (int16_t)c->r[0]);
     {
         const uint32_t p = c->r[14], a = c->r[13];

@@ -27,43 +27,50 @@ struct b45_run {
 constexpr b45_run RUN_27{7, {1, 5, 0, 0}, 2, 0x060B4954u};
 constexpr b45_run RUN_28{15, {1, 5, 9, 13}, 4, 0x060B4A38u};
 
-// The run of a mode 27 or 28 (R14 = the fighter, its frame pushed).
+// The run of a mode 27 or 28 (R14 = the fighter, its frame pushed): R2 the end's target, then R3 = 1
+// and R2 = 7 for the flags; R0 = the frame tested against R3 = 1 and R1 = the window's last frame; R4 =
+// the request and R5 = 0 for its cleared words, R3 the spawner.
 void b45_run_mode(sh2_ctx *c, const sh2_reloc *m, const b45_run &k) {
     const sh2_saves &S = eng::SAVES_060B4940;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[3] = img(m, eng::F_0606BAF8);
-        GCALL(c, c->r[3], img(m, k.ret_stand));
-        c->r[2] = 1;
-        wr8(c->r[14] + act::RERUN, c->r[2]);
+    const uint32_t a = c->r[14];
+    if (rd8(a + act::ANIM_END) == 1) {
+        c->r[2] = img(m, eng::F_0606BAF8);
+        GCALL(c, c->r[2], img(m, k.ret_stand));
+        c->r[3] = 1;
         c->r[2] = 7;
+        wr8(c->r[14] + act::RERUN, c->r[3]);
         wr8(c->r[14] + act::CHECKS, c->r[2]);
         pop_saves(c, S);
         RTS(c);
         return;
     }
-    c->r[1] = rd8(c->r[14] + act::FRAME);
-    if (c->r[1] >= 1 && c->r[1] <= k.last) {
-        move_x(c->r[14]);
+    c->r[0] = rd8(a + act::FRAME);
+    c->r[3] = 1;
+    c->r[1] = k.last;
+    if (c->r[0] >= c->r[3] && c->r[0] <= c->r[1]) {
+        move_x(a);
         bool effect = false;
-        for (int i = 0; i < k.n; ++i) effect |= c->r[1] == k.effects[i];
-        if (effect && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-            const uint32_t a = c->r[14];
+        for (int i = 0; i < k.n; ++i) effect |= c->r[0] == k.effects[i];
+        if (effect && rd16(a + act::FRAME_TIMER) == 0) {
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[5] = 0;
             const uint32_t R = c->r[4];
             wr32(R + 4, rd32(a + act::X));
             wr32(R + 8, rd32(a + act::HEIGHT));
             wr32(R + 12, rd32(a + act::DEPTH));
-            for (uint32_t o = 16; o <= 36; o += 4) wr32(R + o, 0);
-            wr16(R + 42, 2u * rd16(a + act::SCALE));
+            for (uint32_t o = 36; o >= 16; o -= 4) wr32(R + o, c->r[5]);
+            wr16(R + 42, 2u * (uint32_t)rds16(a + act::SCALE));
             wr8(R + 52, 65);
             wr8(R + 54, 0);
-            wr16(R + 50, 128);
-            wr8(R + 55, 1u - rd8(a + act::FACING));
+            wr16(R + 50, 0x0080);
+            wr8(R + 55, 1u - (uint32_t)rds8(a + act::FACING));
             wr16(R + 46, rd16(a + act::DEPTH_BIAS));
             pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_060790F4));
+            c->r[3] = img(m, eng::F_060790F4);
+            GJUMP(c, c->r[3]);
+            return;
         }
     }
     pop_saves(c, S);
@@ -141,40 +148,58 @@ void b45_leave29(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_060B4B0C);
 }
 
+// One object of mode 29 (R8 the record count, R10 the allocator, R9 / R12 the record range, R11 its
+// size): R13 = the object or 0; when made, the five record set-ups from `ret_init` on, 8 apart.
+#define B45_OBJECT(handler, ret_count, ret_alloc, ret_init)                                                  \
+    do {                                                                                                     \
+        c->r[4] = c->r[11];                                                                                  \
+        GCALL(c, c->r[8], (ret_count));                                                                      \
+        c->r[6] = c->r[0];                                                                                   \
+        c->r[4] = c->r[9];                                                                                   \
+        c->r[5] = c->r[12];                                                                                  \
+        c->r[7] = img(m, (handler));                                                                         \
+        GCALL(c, c->r[10], (ret_alloc));                                                                     \
+        c->r[13] = c->r[0];                                                                                  \
+        if (c->r[13] != 0) ENG_RESET_BLOCKS(13, true, (ret_init));                                           \
+    } while (0)
+
 constexpr uint32_t OBJ_AC = eng::F_0607E3FE, OBJ_B = eng::F_0607DCD2;  // the objects' handlers
 
 }  // namespace
 
-// Mode 29 (R14 = the fighter; a word local under the saves: the scale step).
+// Mode 29 (R14 = the fighter; a word local under the saves: the scale step 8 x +268, R3 the same). R8 /
+// R10 the kernel's record count and allocator, R9 = 176, R11 = 320, R12 = 528 while the objects are made.
 SH2_BODY(eng_060B4B0C, eng::F_060B4B0C)
 void eng_060B4B0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060B4B0C);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    wr16(c->r[15], (uint32_t)rd8(c->r[14] + act::STATS + 2) << 3);
+    c->r[3] = (uint32_t)rd8(c->r[14] + act::STATS + 2) << 3;
+    c->t = 0;
+    wr16(c->r[15], c->r[3]);
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        const bool overdrawn = (int16_t)rd16(c->r[14] + act::GAUGE) < 0;
+        c->r[2] =
+            (int16_t)rd16(c->r[14] + act::GAUGE) < 0 ? img(m, eng::F_0606D5E4) : img(m, eng::F_0606BAF8);
         b45_leave29(c);
-        if (overdrawn) GJUMP(c, img(m, eng::F_0606D5E4));
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, c->r[2]);
+        return;
     }
+    c->r[8] = k0::F_060094F4;
+    c->r[9] = 176;
+    c->r[10] = k0::F_06009478;
+    c->r[11] = 320;
+    c->r[12] = 528;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 2) {
-        GNEW_TASK_VIA(c, k0::F_060094F4, k0::F_06009478, 320u, 176u, 528u, img(m, OBJ_AC),
-                      img(m, 0x060B4B5Cu), img(m, 0x060B4B66u));
-        c->r[13] = c->r[0];
+        B45_OBJECT(OBJ_AC, img(m, 0x060B4BB4u), img(m, 0x060B4BBEu), img(m, 0x060B4BCAu));
         if (c->r[13] != 0) {
-            ENG_RESET_BLOCKS(13, true, img(m, 0x060B4B70u));
             c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6A00);
             b45_object_ac(c, 0, c->macl, 0);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B4BE2u), c->r[14], c->r[13]);
-            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B4BEAu), 32u);
+            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B4C4Au), c->r[14], c->r[13]);
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B4C50u), 32u);
         }
-        GNEW_TASK_VIA(c, k0::F_060094F4, k0::F_06009478, 320u, 176u, 528u, img(m, OBJ_B), img(m, 0x060B4BFAu),
-                      img(m, 0x060B4C04u));
-        c->r[13] = c->r[0];
+        B45_OBJECT(OBJ_B, img(m, 0x060B4C54u), img(m, 0x060B4C5Eu), img(m, 0x060B4C6Au));
         if (c->r[13] != 0) {
-            ENG_RESET_BLOCKS(13, true, img(m, 0x060B4C0Eu));
             const uint32_t a = c->r[14], o = c->r[13];
             wr32(o + 8, a);
             wr16(o + obj::FRAME_TIMER, 56);
@@ -184,22 +209,22 @@ void eng_060B4B0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(o + obj::FACING, rd8(a + act::FACING));
             wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
             wr32(a + act::STATUS_OBJ, o);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B4C6Cu), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B4CBCu), c->r[14], c->r[13]);
         }
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 5) {
-        GNEW_TASK_VIA(c, k0::F_060094F4, k0::F_06009478, 320u, 176u, 528u, img(m, OBJ_AC),
-                      img(m, 0x060B4C88u), img(m, 0x060B4C92u));
-        c->r[13] = c->r[0];
+        B45_OBJECT(OBJ_AC, img(m, 0x060B4CDAu), img(m, 0x060B4CE4u), img(m, 0x060B4D34u));
         if (c->r[13] != 0) {
-            ENG_RESET_BLOCKS(13, true, img(m, 0x060B4C9Cu));
-            const uint32_t s = 2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + act::FACING) - 1u;
-            c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_X) * (int32_t)(int16_t)s);
-            b45_object_ac(c, c->macl * 0x2400u, (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE_Y) << 14, 256);
+            const uint32_t s = 2u * (uint32_t)(int32_t)rds8(c->r[14] + act::FACING) - 1u;
+            c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_X) * (int32_t)s);
+            b45_object_ac(c, c->macl * 0x2400u, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_Y) * 0x4000),
+                          0x0100);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
             b45_leave29(c);
-            GJUMP(c, img(m, eng::F_0607052C));
+            c->r[3] = img(m, eng::F_0607052C);
+            GJUMP(c, c->r[3]);
+            return;
         }
     }
     b45_leave29(c);

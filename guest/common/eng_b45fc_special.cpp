@@ -2,7 +2,9 @@
 // with its own targets): the common dash sequences (slots 2 and 3, not during the dash itself) and the
 // back-step sequence (slot 4, not during the back step), then the button moves by the held direction
 // d = +418 & 0xF0 and the newly pressed buttons 0x0001 (tested first) and 0x0004, then the crouch bit
-// alone. The move 161 also enters a hit box from the box request.
+// alone. The move 161 also enters a hit box from the box request. Type B45FC's copy is longer than the
+// other two: it keeps d in a word below its frame and returns at its own call sites; B5C40's and
+// B6E08's share one table of return points.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
@@ -100,7 +102,7 @@ buttons:
     RTS(c);
 }
 
-// Return points at the same distances from each copy's start.
+// Return points at the same distances from each copy's start (B5C40 and B6E08).
 constexpr b45_special special_of(uint32_t at, uint32_t dash, uint32_t back, uint32_t crouch_4, uint32_t low_1,
                                  uint32_t low_4, const int16_t (&box)[9]) {
     return {eng::F_0606C004,
@@ -129,22 +131,89 @@ constexpr b45_special special_of(uint32_t at, uint32_t dash, uint32_t back, uint
             at + 0x176u};
 }
 
-constexpr int16_t BOX_B45FC[9] = {8, -8, 0, 24, 8, 24, 32, 0, 0};
 constexpr int16_t BOX_B5C40[9] = {8, -30, 0, 32, 4, 8, 0, 0, 0};
 
-constexpr b45_special B45FC = special_of(eng::F_060B500A, eng::F_060B460A, eng::F_060B463C, eng::F_0606C0CC,
-                                         eng::F_0606C150, eng::F_0606C0CC, BOX_B45FC);
 constexpr b45_special B5C40 = special_of(eng::F_060B6184, eng::F_060B5C4E, eng::F_060B5C84, eng::F_060B5DA8,
                                          eng::F_060B5DE0, eng::F_060B5E18, BOX_B5C40);
 constexpr b45_special B6E08 = special_of(eng::F_060B7308, eng::F_060B6E16, eng::F_060B6E4C, eng::F_060B6EEC,
                                          eng::F_060B6F5C, eng::F_060B6F94, BOX_B5C40);
 
+// ---- Type B45FC's own form: R13 = 0 (the cleared flag), R11 = 1 (R0 after a start), d in the word
+// below the frame and then in R12, R7 = the newly pressed buttons, R5 / R4 = their bits 0x0001 / 0x0004.
+
+void b45fc_leave(sh2_ctx *c, uint32_t r0) {
+    c->r[0] = r0;
+    c->r[15] += 4;
+    pop_saves(c, eng::SAVES_060B500A);
+    RTS(c);
+}
+// A sequence start: the facing (2: kept), the starter, then the slot's flag cleared.
+void b45fc_sequence(sh2_ctx *c, const sh2_reloc *m, uint32_t done, uint32_t facing, uint32_t starter,
+                    uint32_t ret) {
+    if (facing != 2) wr8(c->r[14] + act::FACING, facing);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, starter), img(m, ret));
+    wr8(c->r[14] + done, c->r[13]);
+    b45fc_leave(c, c->r[11]);
+}
+void b45fc_button(sh2_ctx *c, const sh2_reloc *m, uint32_t starter, uint32_t ret) {
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, starter), img(m, ret));
+    b45fc_leave(c, c->r[11]);
+}
+// The move 161, then its box (bytes +4 = 184, +5 = 26, the nine words) entered for the fighter.
+void b45fc_161(sh2_ctx *c, const sh2_reloc *m) {
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606C036), img(m, 0x060B50ECu));
+    static constexpr int16_t BOX[9] = {8, -8, 0, 24, 8, 24, 32, 0, 0};
+    c->r[5] = bss(m, eng::BOX_REQUEST);
+    wr8(c->r[5] + 4, 184);
+    wr8(c->r[5] + 5, 26);
+    for (uint32_t i = 0; i < 9; ++i) wr16(c->r[5] + 6 + 2 * i, (uint16_t)BOX[i]);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606F1D8), img(m, 0x060B5120u));
+    b45fc_leave(c, c->r[11]);
+}
+
 }  // namespace
 
 SH2_BODY(eng_060B500A, eng::F_060B500A)
 void eng_060B500A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    b45_special_check(c, m, B45FC);
+    push_saves(c, eng::SAVES_060B500A);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[11] = 1;
+    wr16(c->r[15], rd16(c->r[14] + act::HELD) & 0xF0u);
+    const uint32_t a = c->r[14];
+    const uint32_t action = rd8(a + act::ACTION);
+    if (action != 23) {
+        if (rd8(a + DONE_2) == c->r[11]) return b45fc_sequence(c, m, DONE_2, 0, eng::F_060B460A, 0x060B5042u);
+        if (rd8(a + DONE_3) == c->r[11]) return b45fc_sequence(c, m, DONE_3, 1, eng::F_060B460A, 0x060B505Au);
+    }
+    if (action != 24 && rd8(a + DONE_4) == c->r[11])
+        return b45fc_sequence(c, m, DONE_4, 2, eng::F_060B463C, 0x060B508Eu);
+    c->r[12] = rd16(c->r[15]);
+    c->r[7] = rd16(a + act::PRESSED);
+    c->r[5] = c->r[7] & 0x0001u;
+    c->r[4] = c->r[7] & 0x0004u;
+    if (c->r[12] == 0) {
+        if (c->r[5]) return b45fc_button(c, m, eng::F_0606C068, 0x060B50B6u);
+        if (c->r[4]) return b45fc_button(c, m, eng::F_0606C004, 0x060B50C4u);
+    } else if (c->r[12] == 0x80u || c->r[12] == 0x40u) {
+        if (c->r[5]) return b45fc_button(c, m, eng::F_0606C09A, 0x060B50DEu);
+        if (c->r[4]) return b45fc_161(c, m);
+    } else if (c->r[12] == 0x20u) {
+        if (c->r[5]) return b45fc_button(c, m, eng::F_0606C150, 0x060B5134u);
+        if (c->r[4]) return b45fc_button(c, m, eng::F_0606C0CC, 0x060B5142u);
+    }
+    if (rd16(a + act::HELD) & 0x0020u) {
+        if (c->r[5]) return b45fc_button(c, m, eng::F_0606C150, 0x060B5180u);
+        if (c->r[4]) return b45fc_button(c, m, eng::F_0606C0CC, 0x060B518Eu);
+    }
+    b45fc_leave(c, 0);
 }
+
 SH2_BODY(eng_060B6184, eng::F_060B6184)
 void eng_060B6184(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b45_special_check(c, m, B5C40);

@@ -49,13 +49,13 @@ bool bolt(sh2_ctx *c, const sh2_reloc *m, uint32_t at) {
     GCALL_BOOL(c, c->r[11], at);
     c->r[1] = c->r[0];
     c->r[0] = 6;
-    GCALL_BOOL(c, k0::F_0601B86C, at + 8);
+    GCALL_BOOL(c, k0::F_0601B86C, at + 8u);
     c->r[4] = c->r[0];
-    GCALL_BOOL(c, c->r[10], at + 16);
+    GCALL_BOOL(c, c->r[10], at + 12u);
     c->r[0] += 81;
     q16(c, 24, c->r[0]);
     c->r[4] = c->r[13];
-    GCALL_BOOL(c, img(m, eng::F_06070ABA), at + 26);
+    GCALL_BOOL(c, img(m, eng::F_06070ABA), at + 22u);
     return true;
 }
 
@@ -82,9 +82,9 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[3] = 2;
         wr16(c->r[14] + act::STATE, c->r[3]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060AB7FCu));
+        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060AB7FEu));
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, 0x060AB802u));
+        GCALL(c, img(m, eng::F_0606D70A), img(m, 0x060AB804u));
         wr8(c->r[14] + act::ACTION, c->r[12]);
         c->r[3] = 1;
         c->r[0] = act::MOTION;
@@ -107,8 +107,8 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         q32(c, 16, f32(c, act::HEIGHT));
         q32(c, 20, c->r[3]);
         q16(c, 26, 4);
-        if (!bolt(c, m, img(m, 0x060AB86Cu))) return;
-        if (!bolt(c, m, img(m, 0x060AB890u))) return;
+        if (!bolt(c, m, img(m, 0x060AB870u))) return;
+        if (!bolt(c, m, img(m, 0x060AB88Au))) return;
     }
     if (f8(c, act::FRAME) != 5) return leave(c);
     // Frame 5: the scale pull on every run.
@@ -118,20 +118,20 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr16(c->r[14] + c->r[0], rd16(c->r[14] + c->r[0]) + 2u);
     if (f16(c, act::FRAME_TIMER) == 0) {
         c->r[4] = 38;
-        GCALL(c, k0::F_060082B4, img(m, 0x060AB8C4u));
-        c->r[4] = 197;
         GCALL(c, k0::F_060082B4, img(m, 0x060AB8CCu));
-        GNEW_TASK(c, 212, 176, 528, img(m, eng::F_06078DFE), img(m, 0x060AB8D4u), img(m, 0x060AB8E0u));
+        c->r[4] = 197;
+        GCALL(c, k0::F_060082B4, img(m, 0x060AB8D4u));
+        GNEW_TASK(c, 212, 176, 528, img(m, eng::F_06078DFE), img(m, 0x060AB8DCu), img(m, 0x060AB8E8u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060AB8EAu));
+            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060AB8F4u));
             c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060AB8F2u));
+            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060AB8FCu));
             c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060AB8FAu));
+            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060AB904u));
             c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060AB902u));
+            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060AB90Cu));
             q32(c, obj::X, f32(c, act::X));
             q32(c, obj::HEIGHT, f32(c, act::HEIGHT));
             q32(c, obj::DEPTH, f32(c, act::DEPTH));
@@ -146,7 +146,7 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // Every 20 ticks (signed remainder): an effect at twice the scale on the fighter.
     c->r[1] = f16(c, act::FRAME_TIMER);
     c->r[0] = 20;
-    GCALL(c, k0::F_0601B7A4, img(m, 0x060AB93Au));
+    GCALL(c, k0::F_0601B7A4, img(m, 0x060AB94Au));
     if (c->r[0] == 0) {
         c->r[13] = bss(m, eng::SPAWN_REQUEST);
         q32(c, 4, f32(c, act::X));
@@ -168,41 +168,41 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         q8(c, 55, f8(c, act::FACING));
         q16(c, 46, f16(c, act::DEPTH_BIAS));
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x060AB9E4u));
+        GCALL(c, img(m, eng::F_060790F4), img(m, 0x060AB9ECu));
     }
     // Every 4 ticks: a rising effect at angle a, radius scale x 256 / (16384 / n) around the fighter.
     c->r[1] = f16(c, act::FRAME_TIMER);
     c->r[0] = 4;
-    GCALL(c, k0::F_0601B7A4, img(m, 0x060AB9EEu));
+    GCALL(c, k0::F_0601B7A4, img(m, 0x060AB9F6u));
     if (c->r[0] != 0) return leave(c);
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    GCALL(c, c->r[11], img(m, 0x060AB9F6u));
+    GCALL(c, c->r[11], img(m, 0x060AB9FEu));
     c->r[4] = c->r[0] & 0x3FFu;
-    GCALL(c, c->r[10], img(m, 0x060AB9FEu));
+    GCALL(c, c->r[10], img(m, 0x060ABA04u));
     c->r[9] = c->r[0];
     c->r[4] = c->r[9];
-    GCALL(c, k0::F_06009764, img(m, 0x060ABA06u));
+    GCALL(c, k0::F_06009764, img(m, 0x060ABA0Cu));
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = c->r[9];
-    GCALL(c, k0::F_06009772, img(m, 0x060ABA0Eu));
+    GCALL(c, k0::F_06009772, img(m, 0x060ABA14u));
     wr16(c->r[15], c->r[0]);
-    GCALL(c, c->r[11], img(m, 0x060ABA16u));
+    GCALL(c, c->r[11], img(m, 0x060ABA1Au));
     c->r[4] = c->r[0] & 0x3Fu;
-    GCALL(c, c->r[10], img(m, 0x060ABA1Eu));
+    GCALL(c, c->r[10], img(m, 0x060ABA20u));
     c->r[1] = 0x4000;
-    GCALL(c, k0::F_0601B6A0, img(m, 0x060ABA26u));
+    GCALL(c, k0::F_0601B6A0, img(m, 0x060ABA28u));
     c->r[9] = c->r[0];
     q16(c, 42, 0x180);
     c->r[1] = (uint32_t)rds16(c->r[15] + 4);
     c->r[0] = c->r[9];
-    GCALL(c, k0::F_0601B6A0, img(m, 0x060ABA34u));
+    GCALL(c, k0::F_0601B6A0, img(m, 0x060ABA3Cu));
     c->r[1] = c->r[0];
     c->macl = (uint32_t)((int32_t)f16(c, act::SCALE) * (int32_t)c->r[1]);
     q32(c, 4, f32(c, act::X) + (c->macl << 8));
     q32(c, 8, f32(c, act::HEIGHT));
     c->r[1] = (uint32_t)rds16(c->r[15]);
     c->r[0] = c->r[9];
-    GCALL(c, k0::F_0601B6A0, img(m, 0x060ABA4Eu));
+    GCALL(c, k0::F_0601B6A0, img(m, 0x060ABA60u));
     c->r[1] = c->r[0];
     c->macl = (uint32_t)((int32_t)f16(c, act::SCALE) * (int32_t)c->r[1]);
     q32(c, 12, f32(c, act::DEPTH) - (c->macl << 8));

@@ -1,7 +1,8 @@
-// Fighter kind 060AE650's second, third and fourth input checks (TVS.BIN's own forms: other frames,
-// registers and return points than VS.BIN's type AE278). Each takes the fighter in R4, starts at most one
-// move by a call and returns R0 = 1 after a start, else 0; the exit releases the scratch word and pops
-// the frame. The second and third checks keep the fighter in R14 and 0 (the cleared done flag) in R13.
+// Fighter kind 060AE650's third and fourth input checks (TVS.BIN's own forms: other registers and
+// return points than VS.BIN's type AE278; the second check is VS.BIN's body, held). Each takes the
+// fighter in R4, starts at most one move by a call and returns R0 = 1 after a start, else 0; the exit
+// releases the scratch word and pops the frame. The third check keeps the fighter in R14 and 0 (the
+// cleared done flag) in R13.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
@@ -24,7 +25,7 @@ void leave(sh2_ctx *c, const sh2_saves &saves, uint32_t r0) {
     RTS(c);
 }
 
-// A start of the second or third check: the starter with R4 = the fighter, then the consumed done flag
+// A start of the third check: the starter with R4 = the fighter, then the consumed done flag
 // cleared (R13 = 0) and R0 = 1.
 void start_clear(sh2_ctx *c, uint32_t fn, uint32_t ret, uint32_t flag) {
     c->r[4] = c->r[14];
@@ -38,63 +39,7 @@ void start(sh2_ctx *c, const sh2_saves &saves, uint32_t fn, uint32_t ret) {
     leave(c, saves, 1);
 }
 
-// The two throws of a completed slot 14 or 15 (facing 0 or 1) by W bit 0x0001 or 0x0004.
-struct throw_slot {
-    uint32_t slot, facing, ret_slow, ret_fast;
-};
-constexpr throw_slot THROWS[] = {{14, 0, 0x060AF694u, 0x060AF6C4u}, {15, 1, 0x060AF6E8u, 0x060AF6FCu}};
-
 }  // namespace
-
-// 060AF5F2: slot 1 (action 46); then by the third pad word W (+422): slot 8 (216 on 0x0001, 217 on 0x0004),
-// slot 10 (218, 219), slot 14 (facing 0) and slot 15 (facing 1) with the throw at 3.0 or 6.0, and W
-// 0x1000 with slot 14, else slot 15, for the gauge-paid 221, whose flag goes even when the payment is
-// refused. A completed slot without a selecting bit stays completed. R7 / R11 hold the flags of slots 14
-// / 15 once read.
-SH2_ENTRY void tvs_060AF5F2(sh2_ctx *c) {
-    push_saves(c, SQ);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[12] = 1;
-    if (rds8(c->r[14] + done_of(1)) == 1) return start_clear(c, tvs::F_0606DA2E, 0x060AF610u, done_of(1));
-    const uint32_t w = rd16(c->r[14] + act::CHANGED);
-    c->r[4] = w & 0x0001u;
-    c->r[5] = w & 0x0004u;
-    if (rds8(c->r[14] + done_of(8)) == 1) {
-        if (c->r[4]) return start_clear(c, tvs::F_060AE746, 0x060AF638u, done_of(8));
-        if (c->r[5]) return start_clear(c, tvs::F_060AE7D8, 0x060AF648u, done_of(8));
-    }
-    if (rds8(c->r[14] + done_of(10)) == 1) {
-        if (c->r[4]) return start_clear(c, tvs::F_060AE822, 0x060AF660u, done_of(10));
-        if (c->r[5]) return start_clear(c, tvs::F_060AE856, 0x060AF670u, done_of(10));
-    }
-    for (const throw_slot &t : THROWS) {
-        wr32(c->r[15], c->r[14] + done_of(t.slot) - 2);
-        const uint32_t flag = (uint32_t)rds8(c->r[14] + done_of(t.slot));
-        if (t.slot == 14)
-            c->r[7] = flag;
-        else
-            c->r[11] = flag;
-        if (flag != 1) continue;
-        if (c->r[4] == 0 && c->r[5] == 0) continue;
-        wr8(c->r[14] + act::FACING, t.facing);
-        if (c->r[4]) return start_clear(c, tvs::F_060AE88A, t.ret_slow, done_of(t.slot));
-        return start_clear(c, tvs::F_060AE8B8, t.ret_fast, done_of(t.slot));
-    }
-    c->r[3] = 0x1000;
-    if ((w & c->r[3]) != 0) {
-        if (c->r[7] == 1) {
-            wr8(c->r[14] + act::FACING, 0);
-            return start_clear(c, tvs::F_060AE91C, 0x060AF718u, done_of(14));
-        }
-        if (c->r[11] == 1) {
-            wr8(c->r[14] + act::FACING, 1);
-            return start_clear(c, tvs::F_060AE91C, 0x060AF72Eu, done_of(15));
-        }
-    }
-    leave(c, SQ, 0);
-}
 
 // 060AF3D2: the dashes of slots 2 (facing 0) and 3 (facing 1) outside action 23, the back hop of slot 4
 // outside action 24; then the attack buttons by the held directions D (the scratch word): none, one

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -631,6 +632,46 @@ TEST(VsKind8AA0Mode17, NoRoomForTheAura) {
         spawns += c.addr == eng::F_060790F4;
     }
     EXPECT_EQ(spawns, 2);
+}
+
+// Where each call of mode 17 returns: the end's two resets, frame 4's two lines (random, remainder,
+// absolute value, line each) and the first tick of frame 5 (sounds, aura, both effects, the scatter's
+// draws and divisions, the spawner as the last jump).
+TEST(VsKind8AA0Mode17, CallReturnPoints) {
+    struct Case {
+        const char *name;
+        uint8_t frame, end;
+        std::vector<uint32_t> prs;
+    } cases[] = {
+        {"end", 5, 1, {0x060AB7FE, 0x060AB804}},
+        {"frame 4",
+         4,
+         0,
+         {0x060AB870, 0x060AB878, 0x060AB87C, 0x060AB886, 0x060AB88A, 0x060AB892, 0x060AB896, 0x060AB8A0}},
+        {"frame 5", 5, 0, {0x060AB8CC, 0x060AB8D4, 0x060AB8DC,     0x060AB8E8, 0x060AB8F4, 0x060AB8FC,
+                           0x060AB904, 0x060AB90C, 0x060AB94A,     0x060AB9EC, 0x060AB9F6, 0x060AB9FE,
+                           0x060ABA04, 0x060ABA0C, 0x060ABA14,     0x060ABA1A, 0x060ABA20, 0x060ABA28,
+                           0x060ABA3C, 0x060ABA60, SH2_SENTINEL_PR}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        kernel_math(f);
+        for (uint32_t a : {RESET, CLEAR, SOUND, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
+                           eng::F_0606DE54, eng::F_060790F4, eng::F_06070ABA})
+            f.stub(a);
+        f.stub_ret(k0::F_060094F4, 2);
+        f.stub_ret(k0::F_06009478, AURA);
+        f.random_script({0x17F, 8, 5, 7});
+        put_mode17(f, k.frame, 0);
+        f.put8(A + act::ANIM_END, k.end);
+        f.c.r[4] = A;
+        f.run(eng::F_060AB7D6);
+        std::vector<std::string> prs, want;
+        for (const call_rec &c : f.calls) prs.push_back(gt_hex(c.pr));
+        for (uint32_t p : k.prs) want.push_back(gt_hex(p));
+        EXPECT_EQ(prs, want);
+    }
 }
 
 }  // namespace

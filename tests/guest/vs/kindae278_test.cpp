@@ -3,6 +3,7 @@
 // attack) and motion modes 26 to 29.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -224,6 +225,46 @@ TEST(VsKindAE278Checks, SequenceMoves) {
     }
 }
 
+// What a starter of the sequence check finds: R13 = 0 (what clears its flag), R12 = 1, R4 / R5 = c & 1
+// / c & 4 until R4 takes the fighter, R7 / R11 the flags of slots 14 / 15 once read, and the scratch word
+// under the frame holding the address of the last of those slots looked at.
+TEST(VsKindAE278Checks, SequenceFrame) {
+    const struct {
+        const char *name;
+        std::vector<uint32_t> done;
+        uint16_t changed;
+        uint32_t r5, r7, r11, scratch;
+    } rows[] = {
+        {"slot 14 with 1", {14, 15}, 0x01, 0, 1, 0x5A5A, A + 344},
+        {"slot 15 with 4", {15}, 0x04, 4, 0, 1, A + 348},
+        {"0x1000 with slot 15", {15}, 0x1000, 0, 0, 1, A + 348},
+        {"0x1000 with slot 14", {14}, 0x1000, 0, 1, 0, A + 348},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        for (uint32_t a : {eng::F_060AE4B2, eng::F_060AE4E0, eng::F_060AE544}) f.stub(a);
+        for (uint32_t s : r.done) f.put8(A + done_of(s), 1);
+        f.put16(A + act::CHANGED, r.changed);
+        f.c.r[11] = 0x5A5A;
+        f.c.r[4] = A;
+        f.run(eng::F_060AF21A);
+        ASSERT_EQ(f.calls.size(), 1u);
+        const call_rec &c = f.calls[0];
+        EXPECT_EQ(c.r[4], A);
+        EXPECT_EQ(c.r[5], r.r5);
+        EXPECT_EQ(c.r[7], r.r7);
+        EXPECT_EQ(c.r[11], r.r11);
+        EXPECT_EQ(c.r[12], 1u);
+        EXPECT_EQ(c.r[13], 0u);
+        EXPECT_EQ(c.r[14], A);
+        EXPECT_EQ(c.r[15], GT_STACK_TOP - 24);
+        EXPECT_EQ(gt_hex(f.get32(c.r[15])), gt_hex(r.scratch));
+        EXPECT_EQ(f.c.r[0], 1u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    }
+}
+
 // ---- The check on bit 1: dashes, the back hop and the pad moves
 
 struct padcase {
@@ -278,6 +319,50 @@ TEST(VsKindAE278Checks, PadMoves) {
         for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         for (uint32_t s : r.done) EXPECT_EQ(f.get8(A + done_of(s)), s == r.cleared ? 0u : 1u) << "slot " << s;
         EXPECT_EQ(f.get8(A + act::FACING), r.facing < 0 ? 7u : (uint32_t)r.facing);
+    }
+}
+
+// What a starter of the pad check finds: R13 = 0, R11 = 1 (0x20 once d is not 0), R12 = d and R7 the new
+// presses at the pad moves, d as a word below the frame.
+TEST(VsKindAE278Checks, PadFrame) {
+    const struct {
+        const char *name;
+        std::vector<uint32_t> done;
+        uint16_t held, pressed;
+        uint32_t r11, r12;
+    } rows[] = {
+        {"slot 2", {2}, 0x80A0, 0, 1, 0x5A5A},
+        {"d 0, 1", {}, 0x8000, 1, 1, 0},
+        {"d 0x80, 1", {}, 0x8080, 1, 0x20, 0x80},
+        {"d 0x20, 4", {}, 0x0020, 4, 0x20, 0x20},
+        {"d 0xA0, 1: crouch", {}, 0x00A0, 1, 0x20, 0xA0},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        for (uint32_t a :
+             {eng::F_060AE286, eng::F_0606C068, eng::F_0606C09A, eng::F_0606C0CC, eng::F_0606C150})
+            f.stub(a);
+        for (uint32_t s : r.done) f.put8(A + done_of(s), 1);
+        f.put16(A + act::HELD, r.held);
+        f.put16(A + act::PRESSED, r.pressed);
+        f.put8(A + act::ACTION, 16);
+        f.c.r[12] = 0x5A5A;
+        f.c.r[4] = A;
+        f.run(eng::F_060AEFFA);
+        ASSERT_EQ(f.calls.size(), 1u);
+        const call_rec &c = f.calls[0];
+        EXPECT_EQ(c.r[4], A);
+        EXPECT_EQ(c.r[11], r.r11);
+        EXPECT_EQ(c.r[12], r.r12);
+        EXPECT_EQ(c.r[13], 0u);
+        if (r.done.empty()) {
+            EXPECT_EQ(c.r[7], r.pressed);
+        }
+        EXPECT_EQ(c.r[15], GT_STACK_TOP - 24);
+        EXPECT_EQ(f.get16(c.r[15]), r.held & 0xF0u);
+        EXPECT_EQ(f.c.r[0], 1u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
     }
 }
 

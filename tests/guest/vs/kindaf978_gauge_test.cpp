@@ -260,3 +260,43 @@ TEST(VsKindAF978Gauge, CircleProjectile) {
 }
 
 }  // namespace
+
+// Where each call of the gauge moves returns: mode 35's two casts (frame 3 with the companion, frame 5)
+// and mode 36's projectile, each call at its own site.
+TEST(VsKindAF978Gauge, CallReturnPoints) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        std::vector<uint32_t> prs;
+    };
+    const row rows[] = {
+        {"mode 35 frame 3",
+         M35,
+         3,
+         {0x060B135C, 0x060B1366, 0x060B1372, 0x060B137A, 0x060B1382, 0x060B138A, 0x060B1392, 0x060B1408,
+          0x060B140E, 0x060B1412, 0x060B141C, 0x060B1428, 0x060B1430, 0x060B1438, 0x060B1440, 0x060B1448,
+          0x060B147A}},
+        {"mode 35 frame 5",
+         M35,
+         5,
+         {0x060B1498, 0x060B14E6, 0x060B14F2, 0x060B14FA, 0x060B1502, 0x060B150A, 0x060B1512,
+          SH2_SENTINEL_PR}},
+        {"mode 36 frame 3",
+         M36,
+         3,
+         {0x060B1660, 0x060B166A, 0x060B1674, 0x060B1690, 0x060B1698, 0x060B16A2, 0x060B16AE, 0x060B16BE,
+          0x060B16C6, 0x060B16CE, 0x060B16D6, 0x060B16DE, 0x060B1742, 0x060B1760, SH2_SENTINEL_PR}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        kindaf978_beam_rig g;
+        g.f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        g.at(r.frame, 0);
+        g.f.run(r.entry);
+        std::vector<std::string> prs, want;
+        for (const call_rec &c : g.f.calls) prs.push_back(gt_hex(c.pr));
+        for (uint32_t p : r.prs) want.push_back(gt_hex(p));
+        EXPECT_EQ(prs, want);
+    }
+}

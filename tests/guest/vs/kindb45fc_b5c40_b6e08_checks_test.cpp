@@ -185,4 +185,56 @@ TEST(VsKindB45FCChecks, Bit1) {
     }
 }
 
+// Type B45FC's check on bit 1: each start returns at its own call site, and its callee finds R13 = 0,
+// R11 = 1, d in the word below the frame and, from the button moves on, in R12 with the new presses in R7.
+TEST(VsKindB45FCChecks, B45fcBit1CallSites) {
+    const struct {
+        const char *name;
+        std::vector<uint32_t> slots;
+        uint16_t held, pressed;
+        uint8_t action;
+        std::vector<uint32_t> prs;
+    } rows[] = {
+        {"slot 2", {2}, 0x80, 0, 16, {0x060B5042}},
+        {"slot 3", {3}, 0x80, 0, 16, {0x060B505A}},
+        {"slot 4", {4}, 0x80, 0, 16, {0x060B508E}},
+        {"d 0, 1", {}, 0x00, 1, 16, {0x060B50B6}},
+        {"d 0, 4", {}, 0x00, 4, 16, {0x060B50C4}},
+        {"d 0x40, 1", {}, 0x40, 1, 16, {0x060B50DE}},
+        {"d 0x80, 4 and the box", {}, 0x80, 4, 16, {0x060B50EC, 0x060B5120}},
+        {"d 0x20, 1", {}, 0x20, 1, 16, {0x060B5134}},
+        {"d 0x20, 4", {}, 0x20, 4, 16, {0x060B5142}},
+        {"d 0xA0, 1", {}, 0xA0, 1, 16, {0x060B5180}},
+        {"d 0xA0, 4", {}, 0xA0, 4, 16, {0x060B518E}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        for (uint32_t s : STARTERS) f.stub(s);
+        for (uint32_t s : r.slots) f.put8(A + done(s), 1);
+        f.put16(A + act::HELD, r.held);
+        f.put16(A + act::PRESSED, r.pressed);
+        f.put8(A + act::ACTION, r.action);
+        f.c.r[4] = A;
+        f.run(eng::F_060B500A);
+        std::vector<uint32_t> prs;
+        for (const call_rec &c : f.calls) {
+            prs.push_back(c.pr);
+            EXPECT_EQ(c.r[11], 1u);
+            EXPECT_EQ(c.r[13], 0u);
+            EXPECT_EQ(c.r[14], A);
+            EXPECT_EQ(c.r[15], GT_STACK_TOP - 24);
+            EXPECT_EQ(f.get16(c.r[15]), r.held & 0xF0u);
+            if (r.slots.empty()) {
+                EXPECT_EQ(c.r[12], r.held & 0xF0u);
+                EXPECT_EQ(c.r[7], r.pressed);
+            }
+        }
+        EXPECT_EQ(prs, r.prs);
+        EXPECT_EQ(f.c.r[0], 1u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (uint32_t s : r.slots) EXPECT_EQ(f.get8(A + done(s)), 0u);
+    }
+}
+
 }  // namespace

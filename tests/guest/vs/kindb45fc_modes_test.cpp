@@ -4,6 +4,7 @@
 // end by the gauge).
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -134,6 +135,8 @@ TEST(VsKindB45FCModes, Runs) {
             continue;
         }
         EXPECT_EQ(f.calls[0].r[4], REQ);
+        EXPECT_EQ(f.calls[0].r[5], 0u);               // the cleared words' value
+        EXPECT_EQ(f.calls[0].r[3], eng::F_060790F4);  // the spawner's address
         EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
         EXPECT_EQ(f.calls[0].r[15], GT_STACK_TOP);
         EXPECT_EQ(f.get32(REQ + 4), x);
@@ -163,6 +166,7 @@ TEST(VsKindB45FCModes, Runs) {
         EXPECT_EQ(f.calls[0].addr, eng::F_0606BAF8);
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.calls[0].pr, entry == M27 ? 0x060B4954u : 0x060B4A38u);
+        EXPECT_EQ(f.calls[0].r[2], eng::F_0606BAF8);  // called through R2
         EXPECT_EQ(f.get8(A + act::RERUN), 1u);
         EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
         EXPECT_EQ(f.get32(A + act::X), X0);
@@ -281,6 +285,52 @@ TEST(VsKindB45FCModes, GaugeMove) {
             EXPECT_EQ(f.calls.back().r[5], OA);
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
         }
+    }
+}
+
+// Mode 29's calls: each returns at its own site, and every callee finds the allocator's routines and
+// arguments in R8 to R12 (R8 the record count, R9 = 176, R10 the allocator, R11 = 320, R12 = 528).
+TEST(VsKindB45FCModes, GaugeMoveCallSites) {
+    constexpr uint32_t OA = GT_SCRATCH + 0x400, OB = GT_SCRATCH + 0x600;
+    const struct {
+        uint8_t frame;
+        std::vector<uint32_t> prs;
+    } rows[] = {
+        {2,
+         {0x060B4BB4, 0x060B4BBE, 0x060B4BCA, 0x060B4BD2, 0x060B4BDA, 0x060B4BE2, 0x060B4BEA, 0x060B4C4A,
+          0x060B4C50, 0x060B4C54, 0x060B4C5E, 0x060B4C6A, 0x060B4C72, 0x060B4C7A, 0x060B4C82, 0x060B4C8A,
+          0x060B4CBC}},
+        {5,
+         {0x060B4CDA, 0x060B4CE4, 0x060B4D34, 0x060B4D3C, 0x060B4D44, 0x060B4D4C, 0x060B4D54,
+          SH2_SENTINEL_PR}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(int(r.frame));
+        guest_fixture f(&vs_module);
+        size_t next = 0;
+        const uint32_t objs[] = {OA, OB};
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
+        f.stub(k0::F_06009478, [&](sh2_ctx &c) { c.r[0] = objs[next++ % 2]; });
+        for (uint32_t s : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                           eng::F_0606DEB0, eng::F_0607052C, k0::F_060082B4})
+            f.stub(s);
+        f.put8(A + act::FRAME, r.frame);
+        f.put16(A + act::SCALE, 0x100);
+        f.c.r[4] = A;
+        f.run(eng::F_060B4B0C);
+        std::vector<std::string> prs, want;
+        for (const call_rec &c : f.calls) {
+            prs.push_back(gt_hex(c.pr));
+            if (c.pr == SH2_SENTINEL_PR) continue;  // the last jump, with the frame popped
+            EXPECT_EQ(gt_hex(c.r[8]), gt_hex(k0::F_060094F4));
+            EXPECT_EQ(c.r[9], 176u);
+            EXPECT_EQ(gt_hex(c.r[10]), gt_hex(k0::F_06009478));
+            EXPECT_EQ(c.r[11], 320u);
+            EXPECT_EQ(c.r[12], 528u);
+            EXPECT_EQ(c.r[14], A);
+        }
+        for (uint32_t p : r.prs) want.push_back(gt_hex(p));
+        EXPECT_EQ(prs, want);
     }
 }
 
