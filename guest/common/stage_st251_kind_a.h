@@ -1,6 +1,6 @@
 // ST251.BIN's kind A (guest/common/stage_held_st251_kind_a_*.cpp), which ST211.BIN
-// holds 0x788 higher: the entries of its motion modes 17, 26, 27 and 28 and its computer control (the
-// model's addresses), the services they call and their frames.
+// holds 0x788 higher: the entries of its setters, input checks, motion modes 17, 26, 27 and 28 and its
+// computer control (the model's addresses), the services they call and their frames.
 #pragma once
 #include <stdint.h>
 
@@ -34,10 +34,16 @@ constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the beam (R0 = 124, R2 = the fa
 constexpr uint32_t F_0609CF90 = 0x0609CF90u;  // the child past its first three clears (R13 = the child)
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera point (R4 = the camera, R5 = 16.0, R6 = the count)
 constexpr uint32_t F_0609D118 = 0x0609D118u;  // the camera point's clamp (R1 = the X list, R6 = the edge)
+constexpr uint32_t F_0609D1CC = 0x0609D1CCu;  // the recognisers, R4 = the actor
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  // their last by a jump (R5, R6 = slot 17's, PR popped)
 constexpr uint32_t F_0609D1EE = 0x0609D1EEu;  // the check of flag 0x01 (movement)
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;  // its low-posture test (T = down released, posture 0)
+constexpr uint32_t F_0609D348 = 0x0609D348u;  // its walk rule (R2 = the posture, R6 = the facing)
 constexpr uint32_t F_0609D38A = 0x0609D38Au;  // the check of flag 0x02 (ground attacks)
 constexpr uint32_t F_0609D4A6 = 0x0609D4A6u;  // the check of flag 0x08 (air attacks)
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  // past its guard test (R0 = 420, R7 = 1, the local in place)
 constexpr uint32_t F_0609D552 = 0x0609D552u;  // the check of flag 0x04 (the command move)
+constexpr uint32_t F_0609D588 = 0x0609D588u;  // its slot-17 half (R13 = 0, T = slot 17 completed)
 constexpr uint32_t F_0609D5AC = 0x0609D5ACu;  // the check runner, R4 = the actor
 constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // past its flag-0x01 test (T = the bit clear)
 constexpr uint32_t F_0609D624 = 0x0609D624u;  // the motion dispatcher
@@ -91,4 +97,9 @@ constexpr sh2_saves SAVES_0609C214{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};       
 constexpr sh2_saves SAVES_0609CBC8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a word below
 constexpr sh2_saves SAVES_0609D70C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the control task
 constexpr sh2_saves SAVES_0609D8DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack choice (12 bytes below)
+// The recognisers' command tables (GAME.BIN's) and the input checks' frames.
+constexpr uint32_t SLOT16_TABLE = 0x06092F4Au, SLOT17_TABLE = 0x06092F68u;
+constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the ground attacks (a halfword reserved below)
+constexpr sh2_saves SAVES_0609D4A6{SH2_PR};              // the air attacks (the held word reserved below)
+constexpr sh2_saves SAVES_0609D552{14, 13, SH2_PR};      // the command move
 }  // namespace stg251a

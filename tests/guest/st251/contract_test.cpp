@@ -21,10 +21,10 @@ void actor(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
     f.c.r[4] = CT_ACTOR;
 }
-// The flag-0x01 check's end: the walk from standing, facing +X, toward +X.
+// The flag-0x01 check's end: the walk from standing in posture 0 (R2), facing +X, toward +X.
 void walk_tail(guest_fixture &f) {
     actor(f);
-    f.c.r[5] = 0x80, f.c.r[6] = 0, f.c.r[7] = 0, f.c.r[14] = 16, f.c.t = 1;
+    f.c.r[2] = 0, f.c.r[5] = 0x80, f.c.r[6] = 0, f.c.r[7] = 0, f.c.r[14] = 16, f.c.t = 1;
 }
 void pressed_4(guest_fixture &f) {
     actor(f);

@@ -1,6 +1,6 @@
-// Kind A's input checks and frame routines: the walks of the flag-0x01 check's end, the attacks of flag
-// 0x02, the guard and attacks of flag 0x08, the paid action of flag 0x04, the check runner, the motion
-// dispatcher and the reaction step.
+// Kind A's input checks and frame routines: the walks of the flag-0x01 check's end, the air attacks past
+// their guard test (the checks' other cases are the shared ones), the check runner, the motion dispatcher
+// and the reaction step.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -29,13 +29,14 @@ struct kind_a_rig {
 
 constexpr uint32_t WALK = game::F_0606AB1C, STAND = game::F_0606AA00, A20 = game::F_0606AA5C;
 
-// The flag-0x01 check's end, entered with the check's registers and its R14 on the stack.
+// The flag-0x01 check's end, entered with the check's registers (the posture 0 in R2, the facing in R6 and
+// in the record) and its R14 on the stack.
 TEST(St251KindAChecks, WalkTail) {
     struct row {
         const char *name;
         uint8_t action, facing;
         uint16_t held;
-        uint32_t jumps;  // 0: returns with R0 = the action
+        uint32_t jumps;  // 0: returns with R0 = the action (the mask 0xF0 past the facing-1 walk test)
     };
     const row rows[] = {
         {"held 0x20 wins", 22, 0, 0x20 | 0x80, A20},
@@ -51,9 +52,11 @@ TEST(St251KindAChecks, WalkTail) {
         SCOPED_TRACE(w.name);
         guest_fixture f{&st251_module};
         for (uint32_t a : {A20, WALK, STAND}) f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, w.facing);
         f.push_arg(0x14141414u);
         const uint32_t sp = f.c.r[15];
-        f.c.r[4] = A, f.c.r[5] = w.held, f.c.r[6] = w.facing, f.c.r[7] = w.held & 0x20u;
+        f.c.r[2] = 0, f.c.r[4] = A, f.c.r[5] = w.held, f.c.r[6] = w.facing, f.c.r[7] = w.held & 0x20u;
         f.c.r[14] = w.action, f.c.t = (w.held & 0x20u) == 0;
         f.run_raw(0x0609D2FA);
         EXPECT_EQ(gt_hex(f.c.next), gt_hex(SH2_SENTINEL_PR));
@@ -65,126 +68,38 @@ TEST(St251KindAChecks, WalkTail) {
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
             EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
         } else {
-            EXPECT_EQ(f.c.r[0], w.action);
+            const bool facing_1_walk = w.facing == 1 && (w.action == 16 || w.action == 1);
+            EXPECT_EQ(f.c.r[0], facing_1_walk ? 0xF0u : w.action);
         }
     }
 }
 
-// Flag 0x02 by the direction held and the buttons pressed; the attack box only for 161 toward a side.
-TEST(St251KindAChecks, AttacksByDirection) {
-    struct row {
-        const char *name;
-        uint16_t held, pressed;
-        uint32_t setter;  // 0: none, R0 = 0
-        bool box;
-    };
-    const uint32_t A162 = game::F_0606AF70, A160 = game::F_0606AF0C, A170 = game::F_0606B058,
-                   A161 = st251::F_0609C17E;
-    const row rows[] = {
-        {"nothing held, 0x01", 0, 0x01, A162, false},
-        {"nothing held, 0x04", 0, 0x04, A160, false},
-        {"both pressed: 0x01 wins", 0, 0x05, A162, false},
-        {"toward +X, 0x01", 0x80, 0x01, A162, false},
-        {"toward -X, 0x04: 161 and its box", 0x40, 0x04, A161, true},
-        {"down, 0x01", 0x20, 0x01, A170, false},
-        {"down, 0x04", 0x20, 0x04, A160, false},
-        {"down and -X, 0x04: 161 without a box", 0x60, 0x04, A161, false},
-        {"down and +X, both: 170", 0xA0, 0x05, A170, false},
-        {"up, 0x01: nothing", 0x10, 0x01, 0, false},
-        {"toward a side, nothing pressed", 0x80, 0x02, 0, false},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        kind_a_rig r({A162, A160, A170, A161, game::F_0606E0E0});
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put16(A + act::PRESSED, w.pressed);
-        r.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
-        r.f.c.r[4] = A;
-        r.f.run(st251::F_0609D38A);
-        EXPECT_EQ(r.f.c.r[0], w.setter ? 1u : 0u);
-        std::vector<uint32_t> want;
-        if (w.setter) want.push_back(w.setter);
-        if (w.box) want.push_back(game::F_0606E0E0);
-        EXPECT_EQ(r.order, want);
-        if (w.box) {
-            const auto &box = r.f.calls.back();
-            EXPECT_EQ(gt_hex(box.r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(box.r[5]), "0609793C");
-            EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 4), 184u);
-            EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 5), 26u);
-            const uint16_t words[9] = {8, 0xFFE0, 0, 32, 8, 8, 32, 0, 0};
-            for (int i = 0; i < 9; ++i) EXPECT_EQ(r.f.get16(game::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
-        } else {
-            EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 4), 0xEEu) << "no box request";
-        }
-    }
-}
-
-// Flag 0x08 (the guard first), from its head and from 0609D4C8 past the guard's test; flag 0x04 (slot 16
-// before slot 17, the command used up).
-TEST(St251KindAChecks, GuardAndPaidAction) {
+// Flag 0x08 from 0609D4C8, past the guard's test (the head's cases are the shared ones).
+TEST(St251KindAChecks, AirAttacksPastTheGuard) {
     struct row {
         const char *name;
         uint16_t held, pressed;
         uint32_t setter;
     };
     const row rows[] = {
-        {"held 0x02: the guard over the presses", 0x02, 0x05, game::F_0606AED8},
         {"pressed 0x01: 178", 0, 0x05, game::F_0606B100},
         {"pressed 0x04: 176", 0, 0x04, st251::F_0609C1B0},
         {"nothing", 0x80, 0x02, 0},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        for (const bool inner : {false, true}) {
-            if (inner && w.held & 0x02) continue;
-            kind_a_rig r({game::F_0606AED8, game::F_0606B100, st251::F_0609C1B0});
-            r.f.put16(A + act::HELD, w.held);
-            r.f.put16(A + act::PRESSED, w.pressed);
-            r.f.c.r[4] = A;
-            if (inner) {
-                r.f.push_arg(0xA5A50000u);  // PR
-                r.f.c.r[15] -= 4;
-                r.f.put16(r.f.c.r[15], w.held);
-                r.f.c.r[0] = act::PRESSED, r.f.c.r[7] = 1;
-                r.f.run_raw(0x0609D4C8);
-                EXPECT_EQ(gt_hex(r.f.c.next), "A5A50000");
-            } else {
-                r.f.run(st251::F_0609D4A6);
-            }
-            EXPECT_EQ(r.f.c.r[0], w.setter ? 1u : 0u);
-            EXPECT_EQ(r.order, w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
-        }
-    }
-    struct paid_row {
-        const char *name;
-        uint16_t changed;
-        uint8_t s16, s17;
-        uint32_t r0;
-        int facing;  // -1: unchanged
-        uint8_t s16_after, s17_after;
-    };
-    const paid_row paid[] = {
-        {"slot 16: facing +X", 0x1000, 1, 0, 1, 0, 0, 0},
-        {"slot 17: facing -X", 0x1000, 0, 1, 1, 1, 0, 0},
-        {"both: slot 16, 17 kept", 0x1000, 1, 1, 1, 0, 0, 1},
-        {"no command", 0x1000, 0, 0, 0, -1, 0, 0},
-        {"button 0x1000 not changed", 0x0800, 1, 1, 0, -1, 1, 1},
-    };
-    for (const paid_row &w : paid) {
-        SCOPED_TRACE(w.name);
-        kind_a_rig r({st251::F_0609C1D2});
-        r.f.put16(A + act::CHANGED, w.changed);
-        r.f.put8(A + act::COMMANDS + 66, w.s16);
-        r.f.put8(A + act::COMMANDS + 70, w.s17);
-        r.f.put8(A + act::FACING, 7);
+        kind_a_rig r({game::F_0606AED8, game::F_0606B100, st251::F_0609C1B0});
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put16(A + act::PRESSED, w.pressed);
         r.f.c.r[4] = A;
-        r.f.run(st251::F_0609D552);
-        EXPECT_EQ(r.f.c.r[0], w.r0);
-        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing < 0 ? 7u : (uint32_t)w.facing);
-        EXPECT_EQ(r.order.size(), w.r0);
-        EXPECT_EQ(r.f.get8(A + 354), w.s16_after);
-        EXPECT_EQ(r.f.get8(A + 358), w.s17_after);
+        r.f.push_arg(0xA5A50000u);  // PR
+        r.f.c.r[15] -= 4;
+        r.f.put16(r.f.c.r[15], w.held);
+        r.f.c.r[0] = act::PRESSED, r.f.c.r[7] = 1;
+        r.f.run_raw(0x0609D4C8);
+        EXPECT_EQ(gt_hex(r.f.c.next), "A5A50000");
+        EXPECT_EQ(r.f.c.r[0], w.setter ? 1u : 0u);
+        EXPECT_EQ(r.order, w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
     }
 }
 
