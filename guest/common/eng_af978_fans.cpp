@@ -16,6 +16,27 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+namespace {
+
+// The launch effect of the piece R14 in the spawn request R13: its point, the speeds and accelerations
+// cleared (R11 = 0) from +36 down, its size, action 16, its colour ORed with 0x1800, facing and drawing
+// order (the request's owner long left as it is).
+void launch_effect(sh2_ctx *c) {
+    const uint32_t q = c->r[13], p = c->r[14];
+    wr32(q + 4, rd32(p + act::X));
+    wr32(q + 8, rd32(p + act::HEIGHT));
+    wr32(q + 12, rd32(p + act::DEPTH));
+    af_fill(q, {36u, 32u, 28u, 24u, 20u, 16u}, c->r[11]);
+    wr16(q + 42, rd16(p + act::SCALE));
+    wr8(q + 52, 16);
+    wr8(q + 54, 0);
+    wr16(q + 50, rd16(p + act::COLOUR) | 0x1800u);
+    wr8(q + 55, rd8(p + act::FACING));
+    wr16(q + 46, rd16(p + act::DEPTH_BIAS));
+}
+
+}  // namespace
+
 // 060B0CBC: mode 33, plain pieces (action 70, mode 19, colour 80) 48 apart, +182 = 0x400. R12 the
 // fighter, R13 the spawn request, R14 the piece, R8 the angle of the next piece, R9 = 1024, R10 = 256,
 // R11 = 0; the stack holds the counter (word +0), the sine and cosine (words +4 and +8) and the number of
@@ -86,20 +107,7 @@ void eng_060B0CBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 }
                 GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B0EC8u), c->r[12], c->r[14]);
                 GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B0ECEu), 29u);
-                // The launch effect at the piece.
-                {
-                    const uint32_t p = c->r[14], q = c->r[13];
-                    wr32(q + 4, rd32(p + act::X));
-                    wr32(q + 8, rd32(p + act::HEIGHT));
-                    wr32(q + 12, rd32(p + act::DEPTH));
-                    af_fill(q, {36u, 32u, 28u, 24u, 20u, 16u}, c->r[11]);
-                    wr16(q + 42, rd16(p + act::SCALE));
-                    wr8(q + 52, 16);
-                    wr8(q + 54, 0);
-                    wr16(q + 50, rd16(p + act::COLOUR) | 0x1800u);
-                    wr8(q + 55, rd8(p + act::FACING));
-                    wr16(q + 46, rd16(p + act::DEPTH_BIAS));
-                }
+                launch_effect(c);
                 GCALL_ARGS(c, img(m, eng::F_060790F4), img(m, 0x060B0F22u), c->r[13]);
             }
             wr16(c->r[15], rd16(c->r[15]) + 1u);
@@ -169,18 +177,7 @@ void eng_060B0FC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr32(c->r[14] + 8, c->r[12]);
                 GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B11CEu), c->r[12], c->r[14]);
                 GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B11D4u), 29u);
-                // The launch effect at the piece (the request's owner long left as it is).
-                const uint32_t q = c->r[13], o = c->r[14];
-                wr32(q + 4, rd32(o + act::X));
-                wr32(q + 8, rd32(o + act::HEIGHT));
-                wr32(q + 12, rd32(o + act::DEPTH));
-                for (uint32_t off = 36; off >= 16; off -= 4) wr32(q + off, c->r[11]);
-                wr16(q + 42, rd16(o + act::SCALE));
-                wr8(q + 52, 16);
-                wr8(q + 54, 0);
-                wr16(q + 50, rd16(o + act::COLOUR) | 0x1800u);
-                wr8(q + 55, rd8(o + act::FACING));
-                wr16(q + 46, rd16(o + act::DEPTH_BIAS));
+                launch_effect(c);
                 c->r[4] = c->r[13];
                 GCALL(c, img(m, eng::F_060790F4), img(m, 0x060B1228u));
             }
