@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "guest/common/eng.h"
+#include "guest/common/eng_ae278.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -159,29 +160,24 @@ void eng_060AE6FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 namespace {
 
-// The glow point P of mode 29 (60.0 in front of and 44.0 above the fighter at scale 1.0) into R11 / R10.
+// The glow point (R11 = x, R10 = height) 60.0 in front of and 44.0 above fighter R14 at scale 1.0.
 void glow_point(sh2_ctx *c) {
     const uint32_t a = c->r[14], sc = (uint32_t)rds16(a + act::SCALE);
     c->r[11] = rd32(a + act::X) - side(a) * sc * 0x3C00u;
     c->r[10] = rd32(a + act::HEIGHT) - sc * 0x2C00u;
 }
-// A glow piece of the spawn request at R13: its point, size r (R12), action, colour and the fighter's
-// facing and drawing order + bias.
-void glow_piece(sh2_ctx *c, uint32_t x, uint32_t y, uint32_t action, uint32_t bias) {
+// The spawn request R13's tail: action, colour 0x1850, the facing and the fighter's word +174 + bias.
+void glow_piece(sh2_ctx *c, uint32_t action, uint32_t bias) {
     const uint32_t R = c->r[13], a = c->r[14];
-    wr32(R + 4, x);
-    wr32(R + 8, y);
-    wr32(R + 12, rd32(a + act::DEPTH));
-    wr16(R + 42, c->r[12]);
     wr8(R + 52, action);
     wr8(R + 54, 0);
     wr16(R + 50, 0x1850);
     wr8(R + 55, rd8(a + act::FACING));
     wr16(R + 46, rd16(a + act::DEPTH_BIAS) + bias);
 }
-// The line request at R9 from (x0, y0) to (x1, y1) at the fighter's depth, in colour 0x1852.
+// A line of the line request R12 from (x0, y0) to (x1, y1) at the fighter's depth, in colour 0x1852.
 void glow_line(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
-    const uint32_t L = c->r[9], z = rd32(c->r[14] + act::DEPTH);
+    const uint32_t L = c->r[12], z = rd32(c->r[14] + act::DEPTH);
     wr32(L + 0, x0);
     wr32(L + 4, y0);
     wr32(L + 8, z);
@@ -191,134 +187,146 @@ void glow_line(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
     wr16(L + 26, 4);
     wr16(L + 24, 0x1852);
 }
+// The charge +156 times the scale of fighter R14 (divided by R9 = 0x100 for the glow size).
+uint32_t charge_product(const sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    return (uint32_t)rds16(a + act::SCALE) * rd32(a + act::MOTION_WORD);
+}
 
 }  // namespace
 
-// 060AE984: mode 29 (action 221, the charged throw). R14 = the fighter, R13 the spawn request, R12 the
-// glow size r = +156 x scale / 256, R11 / R10 the glow point P, R9 the line request. The end flag: the
-// exhausted state when the gauge is negative, else standing. Frame 1, each sub-step: the glow at P and a
-// second piece on a ring of radius r around it (one random angle), the two lines of the cross through P
-// each drawn twice, one gauge point spent, the charge +4 and the recoil -(charge / 32) x 1.0; a new press
-// of 1, 4 or 0x1000 once the timer has passed 1 moves the frame on. Frame 2: on its first tick the
-// projectile (action 15, mode 43, size r, sprite set B) with sound 29; every sub-step the recoil moves
-// the fighter and runs down by 0.25 until its whole part is 0, which moves the frame on.
+// 060AE984: mode 29 (action 221, the charged throw). R14 = the fighter, R9 = 0x100, R8 = 0; frame 1: R13
+// the spawn request, R11 / R10 the glow point P, R12 the angle and then the line request, the stack long
+// the sine. The end flag: the exhausted state when the gauge is negative, else standing (R2 = the target).
+// Frame 1, each sub-step: the glow at P (size charge x scale / 256, divided once per piece) and a second
+// piece on a ring around it (one angle through the absolute value), the two lines of the cross each drawn
+// twice, one gauge point, the charge +4 and the recoil -(charge / 32) x 1.0; a press of 1, 4 or 0x1000
+// once the timer has passed 1 moves the frame on. Frame 2: on its first tick the projectile (action 15,
+// mode 43, sprite set B) in R13 with sound 29; every sub-step the recoil moves the fighter and runs down
+// by 0.25 until its whole part is 0, which moves the frame on.
 SH2_BODY(eng_060AE984, eng::F_060AE984)
 void eng_060AE984(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060AE984;
+    const sh2_saves &S = ae278::SAVES_060AE984;
     push_saves(c, S);
+    c->r[15] -= 4;
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
-        const uint32_t to =
+        c->r[2] =
             (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? img(m, eng::F_0606D5E4) : img(m, eng::F_0606BAF8);
+        c->r[4] = c->r[14];
+        c->r[15] += 4;
         pop_saves(c, S);
-        GJUMP(c, to);
+        GJUMP(c, c->r[2]);
         return;
     }
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    c->r[9] = bss(m, eng::LINE_REQUEST);
+    c->r[9] = 0x100;
+    c->r[8] = 0;
     if (rd8(c->r[14] + act::FRAME) == 1) {
+        c->r[13] = bss(m, eng::SPAWN_REQUEST);
         glow_point(c);
-        GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD) * (uint32_t)rds16(c->r[14] + act::SCALE), 256,
-                img(m, 0x060AE9DAu));
+        wr32(c->r[13] + 4, c->r[11]);
+        wr32(c->r[13] + 8, c->r[10]);
+        wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
+        GDIVIDE(c, charge_product(c), c->r[9], img(m, 0x060AEA5Cu));
+        wr16(c->r[13] + 42, c->r[0]);
+        glow_piece(c, 11, 0xFFFFu);
+        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060AEA8Au), c->r[13]);
+        // The ring piece: one angle 0..1023, its sine (the local long) and cosine (R5).
+        GRANDOM(c, img(m, 0x060AEA90u));
+        GABS(c, c->r[0] & 0x3FFu, img(m, 0x060AEA98u));
         c->r[12] = c->r[0];
-        glow_piece(c, c->r[11], c->r[10], 11, 0xFFFFu);
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060AEA0Eu), c->r[13]);
-        // The ring piece: one angle, its sine and cosine / 512 times r x 256 from P.
-        GRANDOM(c, img(m, 0x060AEA16u));
-        c->r[8] = c->r[0] & 1023u;
-        GCALL_ARGS(c, k0::F_06009764, img(m, 0x060AEA20u), c->r[8]);
-        c->r[9] = c->r[0];
-        GCALL_ARGS(c, k0::F_06009772, img(m, 0x060AEA2Au), c->r[8]);
+        GCALL_ARGS(c, k0::F_06009764, img(m, 0x060AEAA0u), c->r[12]);
+        wr32(c->r[15], c->r[0]);
+        GCALL_ARGS(c, k0::F_06009772, img(m, 0x060AEAA8u), c->r[12]);
+        c->r[5] = c->r[0];
+        GDIVIDE(c, charge_product(c), c->r[9], img(m, 0x060AEABCu));
+        wr16(c->r[13] + 42, c->r[0]);
+        GDIVIDE(c, rd32(c->r[15]), 0x200u, img(m, 0x060AEACCu));
+        wr32(c->r[13] + 4, c->r[11] + (uint32_t)rds16(c->r[13] + 42) * c->r[0] * 256u);
+        GDIVIDE(c, c->r[5], 0x200u, img(m, 0x060AEAE6u));
+        wr32(c->r[13] + 8, c->r[10] - (uint32_t)rds16(c->r[13] + 42) * c->r[0] * 256u);
+        wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
+        glow_piece(c, 9, 0);
+        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060AEB26u), c->r[13]);
+        // The cross through P: half length d = size << 12, the horizontal pair, then the vertical.
+        c->r[12] = bss(m, eng::LINE_REQUEST);
         {
-            const int32_t qs = (int32_t)c->r[9] / 512, qc = (int32_t)c->r[0] / 512;
-            const uint32_t r = (uint32_t)(int32_t)(int16_t)c->r[12];
-            glow_piece(c, c->r[11] + r * (uint32_t)qs * 256u, c->r[10] - r * (uint32_t)qc * 256u, 9, 0);
+            const uint32_t d = (uint32_t)rds16(c->r[13] + 42) << 12;
+            glow_line(c, c->r[11] + d, c->r[10], c->r[11] - d, c->r[10]);
+            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEB64u), c->r[12]);
+            wr16(c->r[12] + 24, 0x1854);
+            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEB6Eu), c->r[12]);
+            glow_line(c, c->r[11], c->r[10] - d, c->r[11], c->r[10] + d);
+            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEBE8u), c->r[12]);
+            wr16(c->r[12] + 24, 0x1854);
+            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEBF2u), c->r[12]);
         }
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060AEA7Eu), c->r[13]);
-        c->r[9] = bss(m, eng::LINE_REQUEST);
-        // The cross: d = r << 12, the horizontal line, then the vertical one, each in two colours.
-        c->r[8] = (uint32_t)rds16(c->r[13] + 42) << 12;
-        glow_line(c, c->r[11] + c->r[8], c->r[10], c->r[11] - c->r[8], c->r[10]);
-        GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEAB2u), c->r[9]);
-        wr16(c->r[9] + 24, 0x1854);
-        GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEABEu), c->r[9]);
-        glow_line(c, c->r[11], c->r[10] - c->r[8], c->r[11], c->r[10] + c->r[8]);
-        GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEAEAu), c->r[9]);
-        wr16(c->r[9] + 24, 0x1854);
-        GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEAF6u), c->r[9]);
         c->r[5] = 1;
-        GCALL_ARGS(c, img(m, eng::F_0606E520), img(m, 0x060AEB00u), c->r[14]);
+        GCALL_ARGS(c, img(m, eng::F_0606E520), img(m, 0x060AEBFAu), c->r[14]);
         {
             const uint32_t a = c->r[14];
-            const uint32_t charge = rd32(a + act::MOTION_WORD) + 4u;
-            wr32(a + act::MOTION_WORD, charge);
-            wr32(a + act::VX, (uint32_t)(-((int32_t)charge / 32)) << 16);
+            const uint32_t g = rd32(a + act::MOTION_WORD) + 4u;
+            wr32(a + act::MOTION_WORD, g);
+            const uint32_t t = (int32_t)g < 0 ? g + 31u : g;
+            wr32(a + act::VX, 0u - ((t & ~31u) << 11));
             if ((int32_t)rds16(a + act::FRAME_TIMER) > 1 && (rd16(a + act::PRESSED) & 0x1005u) != 0) {
                 wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
                 wr16(a + act::FRAME_TIMER, 0xFFFF);
             }
         }
-        pop_saves(c, S);
-        RTS(c);
-        return;
-    }
-    if (rd8(c->r[14] + act::FRAME) != 2) {
-        pop_saves(c, S);
-        RTS(c);
-        return;
-    }
-    if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060AEB5Au), img(m, 0x060AEB66u));
-        if (c->r[0] != 0) {
+    } else if (rd8(c->r[14] + act::FRAME) == 2) {
+        if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+            GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060AEC76u), img(m, 0x060AEC82u));
             c->r[13] = c->r[0];
-            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060AEB72u), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060AEB7Au), c->r[13] + 76);
-            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060AEB82u), c->r[13] + 100);
-            GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060AEB8Au), c->r[13] + 120);
-            GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060AEB92u), c->r[13] + 196);
-            glow_point(c);
-            {
-                const uint32_t a = c->r[14], o = c->r[13];
-                wr8(o + obj::KIND, 1);
-                wr8(o + obj::ANIMATION, 15);
-                wr8(o + obj::STEP, 43);
-                wr16(o + obj::COLOUR, 0x1850);
-                wr32(o + obj::X, c->r[11]);
-                wr32(o + obj::HEIGHT, c->r[10]);
-                wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
-                for (uint32_t off : {obj::VDEPTH, obj::VHEIGHT, obj::VX}) wr32(o + off, 0);
-                wr32(o + obj::AX, 0x1000);
-                wr32(o + obj::ADEPTH, 0);
-                wr32(o + obj::AHEIGHT, 0);
-                wr8(o + obj::FACING, rd8(a + act::FACING));
-                wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
+            if (c->r[13] != 0) {
+                GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060AEC8Eu), c->r[13]);
+                GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060AEC96u), c->r[13] + 76);
+                GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060AEC9Eu), c->r[13] + 100);
+                GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060AECA6u), c->r[13] + 120);
+                GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060AECAEu), c->r[13] + 196);
+                glow_point(c);
+                {
+                    const uint32_t a = c->r[14], o = c->r[13];
+                    wr8(o + obj::KIND, 1);
+                    wr8(o + obj::ANIMATION, 15);
+                    wr8(o + obj::STEP, 43);
+                    wr16(o + obj::COLOUR, 0x1850);
+                    wr32(o + obj::X, c->r[11]);
+                    wr32(o + obj::HEIGHT, c->r[10]);
+                    wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
+                    for (uint32_t off : {obj::VDEPTH, obj::VHEIGHT, obj::VX}) wr32(o + off, c->r[8]);
+                    wr32(o + obj::AX, 0x1000);
+                    wr32(o + obj::ADEPTH, c->r[8]);
+                    wr32(o + obj::AHEIGHT, c->r[8]);
+                    wr8(o + obj::FACING, rd8(a + act::FACING));
+                    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
+                }
+                GDIVIDE(c, charge_product(c), c->r[9], img(m, 0x060AED36u));
+                {
+                    const uint32_t a = c->r[14], o = c->r[13];
+                    wr16(o + obj::SCALE, c->r[0]);
+                    wr16(o + obj::LIFE, 0x0080);
+                    wr8(o + obj::BIT, rd8(a + act::BIT));
+                    wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+                    wr32(o + obj::PARENT, a);
+                }
+                GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060AED5Au), c->r[14], c->r[13]);
+                GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060AED60u), 29);
             }
-            GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD) * (uint32_t)rds16(c->r[14] + act::SCALE), 256,
-                    img(m, 0x060AEBE6u));
-            {
-                const uint32_t a = c->r[14], o = c->r[13];
-                wr16(o + obj::SCALE, c->r[0]);
-                wr16(o + obj::LIFE, 128);
-                wr8(o + obj::BIT, rd8(a + act::BIT));
-                wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-                wr32(o + obj::PARENT, a);
+        }
+        {
+            const uint32_t a = c->r[14];
+            const uint32_t v = rd32(a + act::VX);
+            move_x(a, v);
+            const uint32_t nv = v + 0x4000u;
+            wr32(a + act::VX, nv);
+            if (((int32_t)nv >> 16) == 0) {
+                wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+                wr16(a + act::FRAME_TIMER, 0xFFFF);
             }
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060AEC0Au), c->r[14], c->r[13]);
-            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060AEC12u), 29);
         }
     }
-    {
-        const uint32_t a = c->r[14];
-        const uint32_t v = rd32(a + act::VX);
-        move_x(a, v);
-        const uint32_t nv = v + 0x4000u;
-        wr32(a + act::VX, nv);
-        if (((int32_t)nv >> 16) == 0) {
-            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
-            wr16(a + act::FRAME_TIMER, 0xFFFF);
-        }
-    }
+    c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
 }

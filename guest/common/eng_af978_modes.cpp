@@ -12,7 +12,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
-// 060AFFD8: R13 the fighter, R12 the child, then the spawn request.
+// 060AFFD8: R13 the fighter, R14 the child (R12 = 0), then R12 the spawn request.
 SH2_BODY(eng_060AFFD8, eng::F_060AFFD8)
 void eng_060AFFD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_060AFFD8;
@@ -20,10 +20,11 @@ void eng_060AFFD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = c->r[4];
     if (rds16(c->r[13] + act::FRAME_TIMER) == 0 && rd8(c->r[13] + act::FRAME) == 17) {
         GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060B0006u), img(m, 0x060B0012u));
-        c->r[12] = c->r[0];
-        if (c->r[12] != 0) {
-            ENG_RESET_BLOCKS(12, true, img(m, 0x060B0020u));
-            const uint32_t a = c->r[13], o = c->r[12];
+        c->r[14] = c->r[0];
+        c->r[12] = 0;
+        if (c->r[14] != 0) {
+            ENG_RESET_BLOCKS(14, true, img(m, 0x060B0020u));
+            const uint32_t a = c->r[13], o = c->r[14];
             wr8(o + act::KIND, 0);
             wr8(o + act::ACTION, 71);
             wr8(o + act::MOTION, 6);
@@ -32,14 +33,14 @@ void eng_060AFFD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr32(o + act::X, rd32(a + act::X) - c->macl * 0x5800u);
             wr32(o + act::HEIGHT, rd32(a + act::HEIGHT));
             wr32(o + act::DEPTH, rd32(a + act::DEPTH));
-            af_fill(o, {156u, 152u, 148u, 144u, 140u, 136u}, 0);
+            af_fill(o, {156u, 152u, 148u, 144u, 140u, 136u}, c->r[12]);
             wr8(o + act::FACING, rd8(a + act::FACING));
             wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
             const int32_t w = rds16(a + act::SCALE);
             wr16(o + act::SCALE, (uint32_t)((w / 4) * 3));
             wr8(o + act::BIT, rd8(a + act::BIT));
             wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B00D0u), c->r[13], c->r[12]);
+            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B00D0u), c->r[13], c->r[14]);
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B00D6u), 23u);
         }
         // The sparks, also without the child.

@@ -8,6 +8,7 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/eng.h"
+#include "guest/common/eng_ae278.h"
 #include "guest/common/eng_messages.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"

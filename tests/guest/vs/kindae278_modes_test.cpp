@@ -41,6 +41,7 @@ void put_fighter(guest_fixture &f, uint8_t frame, int16_t timer, uint8_t facing 
 }
 void stub_objects(guest_fixture &f, uint32_t object) {
     f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.stub_ret(COUNT, 3);
     f.stub_ret(ALLOC, object);
     for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
@@ -332,6 +333,35 @@ TEST(VsKindAE278Modes, ChargeGlow) {
                 EXPECT_EQ(c.r[4], A);
                 EXPECT_EQ(c.r[5], 1u);
             }
+        // Every call returns at its own site; the size is divided once per piece, the sine comes back
+        // from the stack long for its quotient.
+        const uint32_t DIV = k0::F_0601B6A0, RND = k0::F_06012336, ABS = k0::F_0601BBBC, SIN = k0::F_06009764,
+                       COS = k0::F_06009772;
+        std::vector<std::pair<uint32_t, uint32_t>> sites;
+        std::vector<std::pair<uint32_t, uint32_t>> quotients;
+        for (const call_rec &c : f.calls) {
+            sites.push_back({c.addr, c.pr});
+            if (c.addr == DIV) quotients.push_back({c.r[1], c.r[0]});
+        }
+        EXPECT_EQ(sites, (std::vector<std::pair<uint32_t, uint32_t>>{{DIV, 0x060AEA5C},
+                                                                     {GLOW, 0x060AEA8A},
+                                                                     {RND, 0x060AEA90},
+                                                                     {ABS, 0x060AEA98},
+                                                                     {SIN, 0x060AEAA0},
+                                                                     {COS, 0x060AEAA8},
+                                                                     {DIV, 0x060AEABC},
+                                                                     {DIV, 0x060AEACC},
+                                                                     {DIV, 0x060AEAE6},
+                                                                     {GLOW, 0x060AEB26},
+                                                                     {JAG, 0x060AEB64},
+                                                                     {JAG, 0x060AEB6E},
+                                                                     {JAG, 0x060AEBE8},
+                                                                     {JAG, 0x060AEBF2},
+                                                                     {SPEND, 0x060AEBFA}}));
+        EXPECT_EQ(
+            quotients,
+            (std::vector<std::pair<uint32_t, uint32_t>>{
+                {64 * 0x100, 0x100}, {64 * 0x100, 0x100}, {0x1000, 0x200}, {(uint32_t)-0x0A00, 0x200}}));
     }
 }
 
@@ -355,16 +385,23 @@ TEST(VsKindAE278Modes, ChargedProjectile) {
         EXPECT_EQ(f.calls.back().r[4], 29u);
         // The new record's set-up: the record, its animation, boxes, position and display parts, each
         // call returning at its own site.
-        std::vector<std::pair<uint32_t, uint32_t>> setup;
-        for (const call_rec &c : f.calls)
+        std::vector<std::pair<uint32_t, uint32_t>> setup, sites;
+        for (const call_rec &c : f.calls) {
+            sites.push_back({c.addr, c.pr});
             for (uint32_t a :
                  {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
                 if (c.addr == a) setup.push_back({c.r[4], c.pr});
-        EXPECT_EQ(setup, (std::vector<std::pair<uint32_t, uint32_t>>{{OBJ, 0x060AEB72u},
-                                                                     {OBJ + 76, 0x060AEB7Au},
-                                                                     {OBJ + 100, 0x060AEB82u},
-                                                                     {OBJ + 120, 0x060AEB8Au},
-                                                                     {OBJ + 196, 0x060AEB92u}}));
+        }
+        EXPECT_EQ(setup, (std::vector<std::pair<uint32_t, uint32_t>>{{OBJ, 0x060AEC8Eu},
+                                                                     {OBJ + 76, 0x060AEC96u},
+                                                                     {OBJ + 100, 0x060AEC9Eu},
+                                                                     {OBJ + 120, 0x060AECA6u},
+                                                                     {OBJ + 196, 0x060AECAEu}}));
+        EXPECT_EQ(sites.front(), std::make_pair(COUNT, 0x060AEC76u));
+        EXPECT_EQ(sites[1], std::make_pair(ALLOC, 0x060AEC82u));
+        EXPECT_EQ(std::vector(sites.end() - 3, sites.end()),
+                  (std::vector<std::pair<uint32_t, uint32_t>>{
+                      {k0::F_0601B6A0, 0x060AED36u}, {COPY, 0x060AED5Au}, {SOUND, 0x060AED60u}}));
         EXPECT_EQ(f.get8(OBJ + obj::KIND), 1u);
         EXPECT_EQ(f.get8(OBJ + obj::ANIMATION), 15u);
         EXPECT_EQ(f.get8(OBJ + obj::STEP), 43u);

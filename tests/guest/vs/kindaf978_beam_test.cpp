@@ -1,6 +1,9 @@
 // VS.BIN's fighter type AF978: mode 32, the charged beam (the charge and its release, the particle and
 // the ball, the lines and the head, the beam time and its cap, no room for the head, the hold and the
 // countdown, the camera point).
+#include <utility>
+#include <vector>
+
 #include "kindaf978_beam_rig.h"
 
 namespace {
@@ -364,6 +367,72 @@ TEST(VsKindAF978Beam, CameraPoint) {
             if (!r.added || (a - CAM - cam::POINT_X) % 128 != 4u * r.count) {
                 ASSERT_EQ(g.f.get32(a), 0x77777777u) << gt_hex(a);
             }
+    }
+}
+
+// Every call returns at its own site: a charging tick with its particle and ball (the particle's height
+// base pushed below the charge step across the height's draw), and the release tick.
+TEST(VsKindAF978Beam, CallSites) {
+    using sites = std::vector<std::pair<uint32_t, uint32_t>>;
+    const uint32_t SND = k0::F_060082B4, REM = k0::F_0601B7A4, RND = k0::F_06012336, MOD = k0::F_0601B86C,
+                   ABS = k0::F_0601BBBC, DIV = k0::F_0601B6A0, FX = eng::F_060790F4, PAY = eng::F_0606E520,
+                   BALL = eng::F_060791C2, JAG = eng::F_06070ABA, CNT = k0::F_060094F4, NEW = k0::F_06009478,
+                   CPY = eng::F_0607052C;
+    {
+        kindaf978_beam_rig g;
+        g.at(0, 0);
+        g.f.put16(A + act::GAUGE, 100);
+        g.f.put32(A + act::MOTION_WORD, 0x800000);
+        std::vector<uint32_t> base;  // R15 and the pushed long at the height's draw
+        g.f.stub(RND, [&, k = 0u](sh2_ctx &c) mutable {
+            if (k == 1) base = {c.r[15], g.f.get32(c.r[15])};
+            c.r[0] = ++k;
+        });
+        g.f.run(BEAM);
+        sites got;
+        for (const call_rec &c : g.f.calls) got.push_back({c.addr, c.pr});
+        EXPECT_EQ(got, (sites{{SND, 0x060B076A},
+                              {REM, 0x060B0774},
+                              {RND, 0x060B0782},
+                              {MOD, 0x060B078A},
+                              {ABS, 0x060B078E},
+                              {RND, 0x060B07B0},
+                              {MOD, 0x060B07B8},
+                              {ABS, 0x060B07BC},
+                              {RND, 0x060B07CA},
+                              {MOD, 0x060B07D2},
+                              {ABS, 0x060B07D6},
+                              {FX, 0x060B0836},
+                              {PAY, 0x060B083E},
+                              {DIV, 0x060B08EE},
+                              {DIV, 0x060B08F6},
+                              {BALL, 0x060B0922}}));
+        EXPECT_EQ(base, (std::vector<uint32_t>{GT_STACK_TOP - 36 - 8, Y0 - 0x100u * 0x3800u}));
+    }
+    {
+        kindaf978_beam_rig g;
+        g.at(2, 16);
+        g.f.put32(A + act::MOTION_WORD, 0x806000);
+        g.f.run(BEAM);
+        sites got;
+        for (const call_rec &c : g.f.calls) got.push_back({c.addr, c.pr});
+        EXPECT_EQ(got, (sites{{DIV, 0x060B08EE},
+                              {DIV, 0x060B08F6},
+                              {BALL, 0x060B0922},
+                              {JAG, 0x060B09B4},
+                              {JAG, 0x060B09BC},
+                              {JAG, 0x060B09C4},
+                              {DIV, 0x060B0A02},
+                              {CNT, 0x060B0A0E},
+                              {NEW, 0x060B0A1A},
+                              {eng::F_0606DDF4, 0x060B0A28},
+                              {eng::F_0606DDFC, 0x060B0A30},
+                              {eng::F_0606DE32, 0x060B0A7C},
+                              {eng::F_0606DE54, 0x060B0A84},
+                              {eng::F_0606DEB0, 0x060B0A8C},
+                              {DIV, 0x060B0AAC},
+                              {DIV, 0x060B0AB4},
+                              {CPY, 0x060B0AD8}}));
     }
 }
 

@@ -1,5 +1,8 @@
 // VS.BIN's fighter type AF978: the projectile fans of modes 33 and 34 (count and angles by byte +268,
 // the mirror of facing 1, the pieces' fields and launch effects, fewer free records than pieces, the end).
+#include <utility>
+#include <vector>
+
 #include "kindaf978_rig.h"
 
 namespace {
@@ -113,6 +116,78 @@ TEST(VsKindAF978Fans, FewerRecordsThanPiecesThenTheEnd) {
         g.f.put8(A + act::ANIM_END, 1);
         g.f.run(e);
         EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{eng::F_0606BAF8});
+    }
+}
+
+// One piece of each fan: every call returns at its own site, the stack words hold the counter and the
+// cosine (mode 33 also the sine and the count long).
+TEST(VsKindAF978Fans, CallSites) {
+    const uint32_t SIN = k0::F_06009764, COS = k0::F_06009772, CNT = k0::F_060094F4, NEW = k0::F_06009478,
+                   DIV = k0::F_0601B6A0, ABS = k0::F_0601BBBC, R0 = eng::F_0606DDF4, R1 = eng::F_0606DDFC,
+                   R2 = eng::F_0606DE32, R3 = eng::F_0606DE54, R4 = eng::F_0606DEB0, CPY = eng::F_0607052C,
+                   SND = k0::F_060082B4, FX = eng::F_060790F4;
+    using sites = std::vector<std::pair<uint32_t, uint32_t>>;
+    const struct {
+        uint32_t entry;
+        sites want;
+    } rows[] = {
+        {eng::F_060B0CBC,
+         {{SIN, 0x060B0D4E},
+          {COS, 0x060B0D56},
+          {CNT, 0x060B0D60},
+          {NEW, 0x060B0D6C},
+          {R0, 0x060B0D7C},
+          {R1, 0x060B0D84},
+          {R2, 0x060B0D8C},
+          {R3, 0x060B0D94},
+          {R4, 0x060B0D9C},
+          {DIV, 0x060B0DDC},
+          {DIV, 0x060B0E58},
+          {ABS, 0x060B0E76},
+          {CPY, 0x060B0EC8},
+          {SND, 0x060B0ECE},
+          {FX, 0x060B0F22}}},
+        {eng::F_060B0FC0,
+         {{SIN, 0x060B104C},
+          {COS, 0x060B1054},
+          {CNT, 0x060B105E},
+          {NEW, 0x060B106A},
+          {R0, 0x060B107A},
+          {R1, 0x060B1082},
+          {R2, 0x060B108A},
+          {R3, 0x060B1092},
+          {R4, 0x060B109A},
+          {DIV, 0x060B10DC},
+          {DIV, 0x060B1156},
+          {CPY, 0x060B11CE},
+          {SND, 0x060B11D4},
+          {FX, 0x060B1228}}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        af_rig g;
+        g.at(2, 0);
+        std::vector<uint32_t> sp, words;  // R15, the stack words +0, +4, +8 and longs +8, +12 at the effect
+        g.f.stub(eng::F_060790F4, [&](sh2_ctx &c) {
+            sp.push_back(c.r[15]);
+            for (uint32_t off : {0u, 4u, 8u}) words.push_back(g.f.get16(c.r[15] + off));
+            for (uint32_t off : {8u, 12u}) words.push_back(g.f.get32(c.r[15] + off));
+        });
+        g.f.run(r.entry);
+        sites got;
+        for (const call_rec &c : g.f.calls) got.push_back({c.addr, c.pr});
+        EXPECT_EQ(got, r.want);
+        ASSERT_EQ(sp.size(), 1u);
+        const uint32_t S = (uint16_t)rig_sin(256), C = (uint16_t)rig_cos(256);
+        if (r.entry == eng::F_060B0CBC) {
+            EXPECT_EQ(sp[0], GT_STACK_TOP - 36 - 16);
+            EXPECT_EQ((std::vector<uint32_t>{words[0], words[1], words[2], words[4]}),
+                      (std::vector<uint32_t>{0, S, C, 1}));  // counter, sine, cosine, count
+        } else {
+            EXPECT_EQ(sp[0], GT_STACK_TOP - 36 - 12);
+            EXPECT_EQ((std::vector<uint32_t>{words[0], words[1], words[3]}),
+                      (std::vector<uint32_t>{0, C, 1}));  // counter, cosine, count
+        }
     }
 }
 

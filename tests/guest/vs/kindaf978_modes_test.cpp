@@ -245,6 +245,9 @@ TEST(VsKindAF978Modes, ChildAndSparks) {
         for (const call_rec &k : g.f.calls)
             if (k.addr == eng::F_0607052C) {
                 EXPECT_EQ(k.r[5], o);
+                EXPECT_EQ(k.r[14], o);  // the child kept in R14, R12 = 0
+                EXPECT_EQ(k.r[12], 0u);
+                EXPECT_EQ(k.r[13], A);
             }
         EXPECT_EQ(gt_hex(g.f.get32(o + act::X)), gt_hex(X0 - 0x580000));
         EXPECT_EQ((int16_t)g.f.get16(o + act::SCALE), -3);
