@@ -159,10 +159,10 @@ constexpr sh2_saves SAVES_06099E7C{14, 13, 12, 11, 10, 9, 8, SH2_PR};         //
 constexpr sh2_saves SAVES_0609AA72{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // mode 28 (a word below)
 constexpr sh2_saves SAVES_0609AD06{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // modes 29, 30
 constexpr sh2_saves SAVES_0609BE32{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the attack decision
-constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};                        // kind A's starters and its input step
-constexpr sh2_saves SAVES_0609B2FC{14, 13, SH2_PR, SH2_MACL};          // the character's mode 31
-constexpr sh2_saves SAVES_0609B482{14, 13, 12, SH2_PR, SH2_MACL};      // its mode 32
-constexpr sh2_saves SAVES_0609B6CC{14, 13, SH2_PR};                    // its mode 33
+constexpr sh2_saves SAVES_0609C14A{14, SH2_PR};                    // kind A's starters and its input step
+constexpr sh2_saves SAVES_0609B2FC{14, 13, SH2_PR, SH2_MACL};      // the character's mode 31
+constexpr sh2_saves SAVES_0609B482{14, 13, 12, SH2_PR, SH2_MACL};  // its mode 32
+constexpr sh2_saves SAVES_0609B6CC{14, 13, SH2_PR};                // its mode 33
 constexpr sh2_saves SAVES_0609CBC8{14, 13, 12,     11,      10,
                                    9,  8,  SH2_PR, SH2_MACL};              // kind A's mode 28 (a word below)
 constexpr sh2_saves SAVES_0609BD32{14, 13, 12, SH2_PR};                    // the character's control task
