@@ -1641,7 +1641,7 @@ constexpr uint32_t F_060B0CBC = 0x060B0CBCu;  // type AF978: mode 33, the projec
 constexpr sh2_saves SAVES_060B06B6{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
 constexpr sh2_saves SAVES_060B0CBC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 16 bytes of locals
 constexpr uint32_t F_060B0FC0 = 0x060B0FC0u;  // type AF978: mode 34, the gauge fan
-constexpr sh2_saves SAVES_060B0FC0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 8 bytes of locals
+constexpr sh2_saves SAVES_060B0FC0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 12 bytes of locals
 constexpr uint32_t F_060B12C0 = 0x060B12C0u;  // type AF978: mode 35, the rays and companion
 constexpr uint32_t F_060B15BE = 0x060B15BEu;  // type AF978: mode 36, the circle
 constexpr uint32_t F_060B1820 = 0x060B1820u;  // per-type move-input check of block 352
@@ -6601,7 +6601,6 @@ constexpr uint32_t F_060AE4B2 = 0x060AE4B2u;  // type AE278 starter 222/28 at 3.
 constexpr uint32_t F_060AE4E0 = 0x060AE4E0u;  // type AE278 starter 222/28 at 6.0
 constexpr uint32_t F_060AE544 = 0x060AE544u;  // type AE278 starter 221/29, 64 gauge points spent
 constexpr sh2_saves SAVES_060AE6FC{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_060AE984{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060AEFFA{14, 13, 12, 11, SH2_PR};  // then the direction word
 constexpr sh2_saves SAVES_060AF21A{14, 13, 12, 11, SH2_PR};
 constexpr uint32_t F_060AF494 = 0x060AF494u;  // type AE278 computer controller task

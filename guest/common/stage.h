@@ -3032,19 +3032,6 @@ constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // GAME.BIN: success roll of actor
 constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // GAME.BIN: the turn toward the opponent R5
 constexpr sh2_saves SAVES_0609AA1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg51a
-namespace stg112 {
-// ST112.BIN's control task of its charge fighter, which other stages hold at a shift
-// (guest/common/stage_held_st112_control.cpp).
-constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // the control task of record R4
-constexpr uint32_t F_0609FA2A = 0x0609FA2Au;  // its end test (R0 = the state, R4 = 48, R13, R14)
-constexpr uint32_t F_0609FA48 =
-    0x0609FA48u;  // its event test and pad clearing (R3 = the event byte, R12 = 0)
-constexpr uint32_t F_0609FA5E = 0x0609FA5Eu;  // its state dispatch (R0 = the state)
-constexpr uint32_t F_0609FA7A = 0x0609FA7Au;  // its start of control (R3 = the action reset)
-constexpr uint32_t F_0609FA8A = 0x0609FA8Au;  // its motion mode, speeds and state 16 (R3 = 2, R4 = 16)
-constexpr uint32_t F_0609FB24 = 0x0609FB24u;  // the stage's input step (each holder's own)
-constexpr sh2_saves SAVES_0609FA18{14, 13, 12, SH2_PR};
-}  // namespace stg112
 namespace stg {
 // ST171.BIN's set-up of a kind, which other stages hold at other addresses.
 constexpr uint32_t PARAMS_0609408C = 0x0609408Cu;  // GAME.BIN data: that kind's parameter block
