@@ -7,6 +7,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/s_slots.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st013_0609AA4C(sh2_ctx *c);
@@ -247,9 +248,20 @@ void handle(sh2_ctx *c, int16_t off) {
     }
 }
 
-enum step_entry { S_START, S_EMPTY, S_DISPATCH };
+enum step_entry : uint32_t {
+    // 0609BA5E: the slot command step, R4 = the slot, R5 = the event record, R6 = the party index (255 for
+    // another slot); R0 = the slot's command byte after the step, or -1 for an empty slot.
+    S_START = 0x0609BA5Eu,
+    // 0609BA80: the exit of an empty slot (R5 = the event record).
+    S_EMPTY = 0x0609BA80u,
+    // 0609BADC: the start X and depth into the frame, then the dispatch.
+    S_DISPATCH = 0x0609BADCu,
+};
 
-void step(sh2_ctx *c, step_entry e) {
+}  // namespace
+
+SH2_INNER(st021_step, 0x0609BA5Eu, 0x0609BA80u, 0x0609BADCu)
+void st021_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case S_START: break;
     case S_EMPTY: goto empty;
@@ -286,21 +298,6 @@ dispatch:
     handle(c, (int16_t)rd16(st021::SLOT_COMMANDS + 2 * c->r[0]));
 }
 
-}  // namespace
-
-// 0609BA5E: the slot command step, R4 = the slot, R5 = the event record, R6 = the party index (255 for
-// another slot); R0 = the slot's command byte after the step, or -1 for an empty slot.
-SH2_ENTRY void st021_0609BA5E(sh2_ctx *c) {
-    step(c, S_START);
-}
-// 0609BA80: the exit of an empty slot (R5 = the event record).
-SH2_ENTRY void st021_0609BA80(sh2_ctx *c) {
-    step(c, S_EMPTY);
-}
-// 0609BADC: the start X and depth into the frame, then the dispatch.
-SH2_ENTRY void st021_0609BADC(sh2_ctx *c) {
-    step(c, S_DISPATCH);
-}
 // 0609BB5A: the turn command past its call (the delay slot R4 = the actor), then finished.
 SH2_ENTRY void st021_0609BB5A(sh2_ctx *c) {
     c->r[4] = c->r[14];
