@@ -2,7 +2,6 @@
 // slots 16 to 18, messages 8 to 10; when slot 7 is empty again the camera comes back, party members 1
 // and 2 get their last command and the phase ends (phase byte 0).
 #include "guest/st021/s_phases.h"
-#include "runtime/sh2_inner.h"
 
 using namespace st021_ev;
 
@@ -18,8 +17,7 @@ int32_t head_message(const sh2_ctx *c) {
 
 }  // namespace
 
-SH2_INNER(st021_phase2, 0x0609B03Eu, 0x0609B0E4u)
-void st021_phase2(sh2_ctx *c, uint32_t at) {
+void st021_phase2(sh2_ctx *c, st021_phase2_at at) {
     uint32_t ev = 0, a = 0;
     switch (at) {
     case P2_TEST: break;
@@ -126,4 +124,13 @@ void st021_phase2(sh2_ctx *c, uint32_t at) {
     }
 next:
     st021_phase1(c, P1_TEST);
+}
+
+// 0609B03E: phase 2's step 4 (a target of the step dispatch).
+SH2_ENTRY void st021_0609B03E(sh2_ctx *c) {
+    st021_phase2(c, P2_STEP4);
+}
+// 0609B0E4: the tail of phase 2's step 6 (timer 16, step 7), R0 = 96 (the record's frame word).
+SH2_ENTRY void st021_0609B0E4(sh2_ctx *c) {
+    st021_phase2(c, P2_STEP6_END);
 }

@@ -114,115 +114,52 @@ inline void spawn_request(uint32_t level, uint32_t subtask) {
     } while (0)
 
 // Where a phase block is entered.
-enum st021_phase7_at : uint32_t {
-    // 06099B48: phase 7's load poll, its loop test (frame +12 the file index, frame +8 the pending flag).
-    P7_POLL = 0x06099B48u,
-    P7_STEPS = 1u,  // no row of its own: reached by a call from another routine
-    // 06099BCA: phase 7's step dispatch at the branch on the step-7 test (R0 = the step, T = R0 == 7).
-    P7_STEP7 = 0x06099BCAu,
-};
-enum st021_phase6_at : uint32_t {
-    P6_TEST = 0u,  // no row of its own: reached by a call from another routine
-    // 06099EC8: phase 6's head at its seventh command step (actor slot 8).
-    P6_SLOT8 = 0x06099EC8u,
-};
-enum st021_phase5_at : uint32_t {
-    P5_TEST = 0u,  // no row of its own: reached by a call from another routine
-    // 0609A488: phase 5's step 3 after its dispatch, R2 = slot 7's command-step result of this frame.
-    P5_COUNTDOWN = 0x0609A488u,
-};
-enum st021_phase4_at : uint32_t {
-    P4_TEST = 0u,  // no row of its own: reached by a call from another routine
-    // 0609A860: the end of phase 4's step 2, R0 = 92 (the frame word of the slot-13 actor), R1 = -128.0,
-    // R3 = the record.
-    P4_STEP2_END = 0x0609A860u,
-};
-enum st021_phase3_at : uint32_t {
-    P3_TEST = 0u,  // no row of its own: reached by a call from another routine
-    // 0609AC00: phase 3's last spawn (slot 14): R2 = the spawner, R3 = -96.0, R5 = 14, R6 = the camera
-    // goal, R7 = 192.0.
-    P3_LAST_SPAWN = 0x0609AC00u,
-    // 0609AC66: phase 3's step 1 on its camera test, T = the camera at its goal.
-    P3_MESSAGES = 0x0609AC66u,
-    // 0609AD0C: phase 3's step 4 once the queue is empty, R1 = R2 = R3 = the record, R8 = slot 14's
-    // command byte offset.
-    P3_SEND_GROUP = 0x0609AD0Cu,
-    // 0609AD60: phase 3's step store, R0 = the next step, R3 = the record.
-    P3_STORE_STEP = 0x0609AD60u,
-};
-enum st021_phase2_at : uint32_t {
-    P2_TEST = 0u,  // no row of its own: reached by a call from another routine
-    // 0609B03E: phase 2's step 4 (a target of the step dispatch).
-    P2_STEP4 = 0x0609B03Eu,
-    // 0609B0E4: the tail of phase 2's step 6 (timer 16, step 7), R0 = 96 (the record's frame word).
-    P2_STEP6_END = 0x0609B0E4u,
-};
-enum st021_phase1_at : uint32_t {
-    P1_TEST = 0u,  // no row of its own: reached by a call from another routine
-    // 0609B480: phase 1 step 5, the delay slot of the slot-7 spawn (R4 = 14) and on, R0 = the actor.
-    P1_SPAWN7_SLOT = 0x0609B480u,
-    // 0609B48E: phase 1 step 5 after the slot-7 spawn: R0 = the actor, R1 = its frame word, R2 = the
-    // spawn request's level byte, R5 = 9, R6 = 0, R7 = 96.0.
-    P1_SPAWN7_DONE = 0x0609B48Eu,
-    // 0609B4C0: phase 1 step 5's last commands: R3 = the record, R8 = 4, R9 = slot 11's command offset.
-    P1_STEP5_END = 0x0609B4C0u,
-    // 0609B4F2: phase 1 step 6 after its queue test: the camera goal to slot 9's actor.
-    P1_STEP6_GOAL = 0x0609B4F2u,
-    // 0609B526: phase 1 step 7 after its camera test: R2 = 15 (the command), R3 = the record.
-    P1_STEP7_CMD = 0x0609B526u,
-    // 0609B5C0: phase 1 step 10.
-    P1_STEP10 = 0x0609B5C0u,
-    // 0609B604: phase 1 step 10's party commands: R0 and R2 = the command bytes of party members 5 and 4,
-    // R1 = party member 1's slot.
-    P1_STEP10_PARTY = 0x0609B604u,
-    // 0609B63A: phase 1 step 10's end: the fade counter R0 (112) into the record R3, step 11.
-    P1_STEP10_END = 0x0609B63Au,
-    // 0609B6A8: phase 1 step 11 on the idle test's result R0, then the four reads.
-    P1_LOAD_TEST = 0x0609B6A8u,
-    // 0609B704, 0609B744, 0609B782: phase 1 step 11, the open and read of file 2, 3 and 4 (R4 = the address
-    // of its name pointer, R8 = its handle's offset in the record).
-    P1_OPEN2 = 0x0609B704u,
-    P1_OPEN3 = 0x0609B744u,
-    P1_OPEN4 = 0x0609B782u,
-    // 0609B80E: phase 1 step 12 on the second poll, T = 1 when that read is still running.
-    P1_POLL2 = 0x0609B80Eu,
-    // 0609B854: phase 1 step 12, the close of file 2 (R4 = the record, R0 = its handle's offset, R3 = the
-    // close routine).
-    P1_CLOSE2 = 0x0609B854u,
-    // 0609B858: phase 1 step 12, the close of file 3.
-    P1_CLOSE3 = 0x0609B858u,
-    // 0609B866: phase 1 step 12, the close of file 4 (R3 = the close routine), track 5.
-    P1_CLOSE4 = 0x0609B866u,
-    // 0609B884, 0609B898, 0609B8B6, 0609B8CA: phase 1 step 12, the registration of files 1 to 4 (R3 = the
-    // registration routine; the directory slots in R5 to R7 as far as loaded).
-    P1_REGISTER1 = 0x0609B884u,
-    P1_REGISTER2 = 0x0609B898u,
-    P1_REGISTER3 = 0x0609B8B6u,
-    P1_REGISTER4 = 0x0609B8CAu,
-    // 0609B8E8, 0609B8FE: kind 10's two palettes (R5 = the first colour, R6 = 15; the second with R2 = the
-    // palette routine and R4 = its directory entry).
-    P1_PALETTE10A = 0x0609B8E8u,
-    P1_PALETTE10B = 0x0609B8FEu,
-    // 0609B91A: kind 30's palette, R0 = P, R5 = 1024, R6 = 15.
-    P1_PALETTE30 = 0x0609B91Au,
-    // 0609B998: kind 30's parameters, then kinds 20 and 23.
-    P1_KIND30 = 0x0609B998u,
-    // 0609B9A4, 0609B9DC: the delay slots of the parameter calls of kinds 30 and 20, then what follows.
-    P1_KIND30_SLOT = 0x0609B9A4u,
-    P1_KIND20_SLOT = 0x0609B9DCu,
-    // 0609BA12: kind 23's parameters, R0 = P, R3 = the parameter routine, R6 = P, R7 = 0.
-    P1_KIND23 = 0x0609BA12u,
+enum st021_phase7_at { P7_POLL, P7_STEPS, P7_STEP7 };
+enum st021_phase6_at { P6_TEST, P6_SLOT8 };
+enum st021_phase5_at { P5_TEST, P5_COUNTDOWN };
+enum st021_phase4_at { P4_TEST, P4_STEP2_END };
+enum st021_phase3_at { P3_TEST, P3_LAST_SPAWN, P3_MESSAGES, P3_SEND_GROUP, P3_STORE_STEP };
+enum st021_phase2_at { P2_TEST, P2_STEP4, P2_STEP6_END };
+enum st021_phase1_at {
+    P1_TEST,
+    P1_SPAWN7_SLOT,
+    P1_SPAWN7_DONE,
+    P1_STEP5_END,
+    P1_STEP6_GOAL,
+    P1_STEP7_CMD,
+    P1_STEP10,
+    P1_STEP10_PARTY,
+    P1_STEP10_END,
+    P1_LOAD_TEST,
+    P1_OPEN2,
+    P1_OPEN3,
+    P1_OPEN4,
+    P1_POLL2,
+    P1_CLOSE2,
+    P1_CLOSE3,
+    P1_CLOSE4,
+    P1_REGISTER1,
+    P1_REGISTER2,
+    P1_REGISTER3,
+    P1_REGISTER4,
+    P1_PALETTE10A,
+    P1_PALETTE10B,
+    P1_PALETTE30,
+    P1_KIND30,
+    P1_KIND30_SLOT,
+    P1_KIND20_SLOT,
+    P1_KIND23,
 };
 
 // Phase 7 from its load poll's loop test (R3 = the record), from its step dispatch (0x06099BA2, where the
 // head of the routine goes on), or from the branch on the step-7 test (R0 = the step, T = R0 == 7); then the
 // lower phases.
-void st021_phase7(sh2_ctx *c, uint32_t at);
-void st021_phase6(sh2_ctx *c, uint32_t at);
-void st021_phase5(sh2_ctx *c, uint32_t at);
-void st021_phase4(sh2_ctx *c, uint32_t at);
-void st021_phase3(sh2_ctx *c, uint32_t at);
-void st021_phase2(sh2_ctx *c, uint32_t at);
-void st021_phase1(sh2_ctx *c, uint32_t at);
+void st021_phase7(sh2_ctx *c, st021_phase7_at at);
+void st021_phase6(sh2_ctx *c, st021_phase6_at at);
+void st021_phase5(sh2_ctx *c, st021_phase5_at at);
+void st021_phase4(sh2_ctx *c, st021_phase4_at at);
+void st021_phase3(sh2_ctx *c, st021_phase3_at at);
+void st021_phase2(sh2_ctx *c, st021_phase2_at at);
+void st021_phase1(sh2_ctx *c, st021_phase1_at at);
 // The routine's common exit: pops the frame and returns to GAME.BIN's system task.
 void st021_event_exit(sh2_ctx *c);
