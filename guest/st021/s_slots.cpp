@@ -200,9 +200,9 @@ void handle(sh2_ctx *c, int16_t off) {
         GCALL_ARGS(c, game::F_06062810, 0x0609BB5Cu, c->r[14], local(c, L_PARAM));
         return finish(c);
     case H_DONE4: GCALL_ARGS(c, game::F_0606285C, 0x0609BB68u, c->r[14], 4u); return finish(c);
-    case H_PLACE: return place(c, P_START);
-    case H_ENTRANCE: return entrance(c, E_START);
-    case H_JUMP_IN: return jump_in(c, J_START);
+    case H_PLACE: return st021_place(c, P_START);
+    case H_ENTRANCE: return st021_entrance(c, E_START);
+    case H_JUMP_IN: return st021_jump_in(c, J_START);
     case H_FORMATION: return walk_formation(c);
     case H_RELATIVE: return walk_relative(c);
     case H_HOLD_RIGHT: wr16(a + act::HELD, 0x0080); return leave(c);
@@ -226,16 +226,16 @@ void handle(sh2_ctx *c, int16_t off) {
     case H_JUMP_LEFT: return long_jump(c, false);
     case H_MESSAGE: return message(c);
     case H_TURN_66: return turn_66(c);
-    case H_CHARGE: return charge(c, CH_START);
+    case H_CHARGE: return st021_charge(c, CH_START);
     case H_FOLLOW:
         if ((int32_t)(local(c, L_X) + 0x00800000u) < (int32_t)rd32(actor_in(1) + act::X))
             wr16(a + act::HELD, 0x0080);
         return leave(c);
-    case H_CHAIN: return chain(c, CN_START);
+    case H_CHAIN: return st021_chain(c, CN_START);
     case H_HOLD_LEFT: wr16(a + act::HELD, 0x0040); return leave(c);
     case H_STOP_88: return stop_88(c);
     case H_DONE8: return done8(c);
-    case H_SECOND: return walk_second(c, W_START);
+    case H_SECOND: return st021_walk_second(c, W_START);
     case H_FINISH: return finish(c);
     case H_COUNT_END:
         if (count_down(c)) {
