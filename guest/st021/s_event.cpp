@@ -15,6 +15,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/s_phases.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,18 +30,29 @@ constexpr uint32_t CHAIN = 12, LIFE = 180, A_BYTE285 = 285;
 constexpr uint32_t PHASE = k0::STORY_EVENT;
 constexpr uint32_t ACTORS = k0::STORY_ACTORS;
 
-enum entry {
-    E_HEAD,
-    E_TESTS4,
-    E_CLOSE0,
-    E_COUNT2,
-    E_SCENE3,
-    E_CLAMP,
-    E_READY12,
-    E_READY13,
-    E_SLOTS,
-    E_STATE6,
-    E_FADED
+enum entry : uint32_t {
+    // 0609949C: the stage event routine, R4 = the record of GAME.BIN's system task.
+    E_HEAD = 0x0609949Cu,
+    // 060994C4: the dispatch from state 4 on (R0 = the state, the frame built).
+    E_TESTS4 = 0x060994C4u,
+    // 060994FE: the close of state 0, R3 = the camera X to hold.
+    E_CLOSE0 = 0x060994FEu,
+    // 0609956C: state 2 from its count of the actors left.
+    E_COUNT2 = 0x0609956Cu,
+    // 06099594: scene 3's start when T is 1.
+    E_SCENE3 = 0x06099594u,
+    // 06099670: state 4's band clamp of the actor in the frame, R0 = 92, R2 = the half-width.
+    E_CLAMP = 0x06099670u,
+    // 06099770: actor 12 readied (R0 = 92, the frame's actor), then actor 13.
+    E_READY12 = 0x06099770u,
+    // 060997F2: the music change, R0 = actor 13's display task.
+    E_READY13 = 0x060997F2u,
+    // 06099866: the sub-task change of slot R1 and the slots after it up to 11, then the music.
+    E_SLOTS = 0x06099866u,
+    // 0609996C: state 6.
+    E_STATE6 = 0x0609996Cu,
+    // 06099A48: scene 7's fade step done, R0 = the new count.
+    E_FADED = 0x06099A48u,
 };
 
 bool set_t(sh2_ctx *c, bool v) {
@@ -126,7 +138,11 @@ void result_to(sh2_ctx *c, uint32_t n) {
     }
 }
 
-void event(sh2_ctx *c, entry e) {
+}  // namespace
+
+SH2_INNER(st021_event, 0x0609949Cu, 0x060994C4u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u,
+          0x06099770u, 0x060997F2u, 0x06099866u, 0x0609996Cu, 0x06099A48u)
+void st021_event(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_HEAD: break;
     case E_TESTS4: goto tests4;
@@ -561,51 +577,4 @@ steps:
     return;
 phase6:
     st021_phase6(c, P6_TEST);
-}
-
-}  // namespace
-
-// 0609949C: the stage event routine, R4 = the record of GAME.BIN's system task.
-SH2_ENTRY void st021_0609949C(sh2_ctx *c) {
-    event(c, E_HEAD);
-}
-// 060994C4: the dispatch from state 4 on (R0 = the state, the frame built).
-SH2_ENTRY void st021_060994C4(sh2_ctx *c) {
-    event(c, E_TESTS4);
-}
-// 060994FE: the close of state 0, R3 = the camera X to hold.
-SH2_ENTRY void st021_060994FE(sh2_ctx *c) {
-    event(c, E_CLOSE0);
-}
-// 0609956C: state 2 from its count of the actors left.
-SH2_ENTRY void st021_0609956C(sh2_ctx *c) {
-    event(c, E_COUNT2);
-}
-// 06099594: scene 3's start when T is 1.
-SH2_ENTRY void st021_06099594(sh2_ctx *c) {
-    event(c, E_SCENE3);
-}
-// 06099670: state 4's band clamp of the actor in the frame, R0 = 92, R2 = the half-width.
-SH2_ENTRY void st021_06099670(sh2_ctx *c) {
-    event(c, E_CLAMP);
-}
-// 06099770: actor 12 readied (R0 = 92, the frame's actor), then actor 13.
-SH2_ENTRY void st021_06099770(sh2_ctx *c) {
-    event(c, E_READY12);
-}
-// 060997F2: the music change, R0 = actor 13's display task.
-SH2_ENTRY void st021_060997F2(sh2_ctx *c) {
-    event(c, E_READY13);
-}
-// 06099866: the sub-task change of slot R1 and the slots after it up to 11, then the music.
-SH2_ENTRY void st021_06099866(sh2_ctx *c) {
-    event(c, E_SLOTS);
-}
-// 0609996C: state 6.
-SH2_ENTRY void st021_0609996C(sh2_ctx *c) {
-    event(c, E_STATE6);
-}
-// 06099A48: scene 7's fade step done, R0 = the new count.
-SH2_ENTRY void st021_06099A48(sh2_ctx *c) {
-    event(c, E_FADED);
 }

@@ -5,17 +5,31 @@
 #include "guest/game/game.h"
 #include "guest/common/stage_kind_control.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t DIR_0 = 0x80u, DIR_1 = 0x40u, DIRS = 0xF0u, UP = 0x10u, DOWN = 0x20u;
 
-enum ground_from : int { G_TOP, G_BUTTON, G_TURN, G_TURN_1, G_STANCE_1, G_STANCE_0, G_WALK_1 };
+enum ground_from : uint32_t {
+    // 060A167A: the ground control of actor R4; the others join it inside (see `ground`).
+    G_TOP = 0x060A167Au,
+    G_BUTTON = 0x060A169Cu,
+    G_TURN = 0x060A16CCu,
+    G_TURN_1 = 0x060A16FCu,
+    G_STANCE_1 = 0x060A175Cu,
+    G_STANCE_0 = 0x060A1796u,
+    G_WALK_1 = 0x060A17ECu,
+};
+
+}  // namespace
 
 // The ground control from its entries. R4 = the actor, R5 = the held word, R6 = its up bit, then the
 // facing, R7 = its down bit, R14 = the action; the frame (R14) pushed. Every action is a tail call.
-void ground(sh2_ctx *c, int from) {
+SH2_INNER(st021_ground, 0x060A167Au, 0x060A169Cu, 0x060A16CCu, 0x060A16FCu, 0x060A175Cu, 0x060A1796u,
+          0x060A17ECu)
+void st021_ground(sh2_ctx *c, uint32_t from) {
     const sh2_saves &S = st021::SAVES_060A167A;
     const uint32_t a = c->r[4];
     uint32_t setter = 0;
@@ -127,57 +141,38 @@ start:
     GJUMP(c, setter);
 }
 
-}  // namespace
-
-// 060A167A: the ground control of actor R4; the others join it inside (see `ground`).
-SH2_ENTRY void st021_060A167A(sh2_ctx *c) {
-    ground(c, G_TOP);
-}
-SH2_ENTRY void st021_060A169C(sh2_ctx *c) {
-    ground(c, G_BUTTON);
-}
-SH2_ENTRY void st021_060A16CC(sh2_ctx *c) {
-    ground(c, G_TURN);
-}
-SH2_ENTRY void st021_060A16FC(sh2_ctx *c) {
-    ground(c, G_TURN_1);
-}
-SH2_ENTRY void st021_060A175C(sh2_ctx *c) {
-    ground(c, G_STANCE_1);
-}
-SH2_ENTRY void st021_060A1796(sh2_ctx *c) {
-    ground(c, G_STANCE_0);
-}
-SH2_ENTRY void st021_060A17EC(sh2_ctx *c) {
-    ground(c, G_WALK_1);
-}
 SH2_SAME(0x060A17FC, st021_060A17FC)
 
 namespace {
 
-enum dash_from : int {
-    D_TOP,
-    D_PUSHED,
-    D_LOCALS,
-    D_SLOT3,
-    D_SLOT3_TAKEN,
-    D_NO_DIR_R0,
-    D_NO_DIR,
-    D_DIR,
-    D_BOX,
-    D_BOX_LAST,
-    D_DOWN,
-    D_DOWN_TAKEN
+enum dash_from : uint32_t {
+    // 060A1828: the dash-and-button check of actor R4; the others join it inside (see `dashes`).
+    D_TOP = 0x060A1828u,
+    D_PUSHED = 0x060A1830u,
+    D_LOCALS = 0x060A183Cu,
+    D_SLOT3 = 0x060A186Eu,
+    D_SLOT3_TAKEN = 0x060A1874u,
+    D_NO_DIR_R0 = 0x060A18A0u,
+    D_NO_DIR = 0x060A18A2u,
+    D_DIR = 0x060A18CEu,
+    D_BOX = 0x060A1908u,
+    D_BOX_LAST = 0x060A193Eu,
+    D_DOWN = 0x060A1948u,
+    D_DOWN_TAKEN = 0x060A1974u,
 };
 
 constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's box request record
 // The box of action 161: +6 to +22.
 constexpr uint16_t BOX_161[9] = {16, 0xFFE8u, 0, 16, 24, 8, 48, 0xFFF0u, 0};
 
+}  // namespace
+
 // The dash-and-button check from its entries. R14 = the actor, R11 = 1, R13 = 0, R12 = the held
 // direction bits d (also the frame's local); the frame (R14, R13, R12, R11, PR, the local) pushed.
 // R0 = 1 when an action started, else 0.
-void dashes(sh2_ctx *c, int from) {
+SH2_INNER(st021_dashes, 0x060A1828u, 0x060A1830u, 0x060A183Cu, 0x060A186Eu, 0x060A1874u, 0x060A18A0u,
+          0x060A18A2u, 0x060A18CEu, 0x060A1908u, 0x060A193Eu, 0x060A1948u, 0x060A1974u)
+void st021_dashes(sh2_ctx *c, uint32_t from) {
     const sh2_saves &S = st021::SAVES_060A1828;
     uint32_t slot = 0;
     switch (from) {
@@ -304,46 +299,6 @@ taken:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-// 060A1828: the dash-and-button check of actor R4; the others join it inside (see `dashes`).
-SH2_ENTRY void st021_060A1828(sh2_ctx *c) {
-    dashes(c, D_TOP);
-}
-SH2_ENTRY void st021_060A1830(sh2_ctx *c) {
-    dashes(c, D_PUSHED);
-}
-SH2_ENTRY void st021_060A183C(sh2_ctx *c) {
-    dashes(c, D_LOCALS);
-}
-SH2_ENTRY void st021_060A186E(sh2_ctx *c) {
-    dashes(c, D_SLOT3);
-}
-SH2_ENTRY void st021_060A1874(sh2_ctx *c) {
-    dashes(c, D_SLOT3_TAKEN);
-}
-SH2_ENTRY void st021_060A18A0(sh2_ctx *c) {
-    dashes(c, D_NO_DIR_R0);
-}
-SH2_ENTRY void st021_060A18A2(sh2_ctx *c) {
-    dashes(c, D_NO_DIR);
-}
-SH2_ENTRY void st021_060A18CE(sh2_ctx *c) {
-    dashes(c, D_DIR);
-}
-SH2_ENTRY void st021_060A1908(sh2_ctx *c) {
-    dashes(c, D_BOX);
-}
-SH2_ENTRY void st021_060A193E(sh2_ctx *c) {
-    dashes(c, D_BOX_LAST);
-}
-SH2_ENTRY void st021_060A1948(sh2_ctx *c) {
-    dashes(c, D_DOWN);
-}
-SH2_ENTRY void st021_060A1974(sh2_ctx *c) {
-    dashes(c, D_DOWN_TAKEN);
 }
 
 // 060A18C8: the check's end after an action: R0 = 1, the local dropped, the frame popped.

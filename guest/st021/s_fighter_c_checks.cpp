@@ -3,6 +3,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -27,10 +28,13 @@ void fc_special(sh2_ctx *c, uint32_t slot, int facing, uint32_t setter, uint32_t
     fc_taken(c, slot);
 }
 
+}  // namespace
+
 // From slot 9 on (R4 = c & 0x04, R5 = c & 0x01); `from` 10 and 11 enter at that slot's 0x04 test.
-void fc_slots(sh2_ctx *c, int from) {
-    if (from == 10) goto slot10_4;
-    if (from == 11) goto slot11_4;
+SH2_INNER(st021_fc_slots, 0x060A1A74u, 0x060A1AA4u, 0x060A1AD4u)
+void st021_fc_slots(sh2_ctx *c, uint32_t from) {
+    if (from == 0x060A1AA4u) goto slot10_4;
+    if (from == 0x060A1AD4u) goto slot11_4;
     if (rds8(c->r[14] + done_of(9)) == 1) {
         c->r[4] = c->r[14];
         GCALL(c, st021::F_060A1030, 0x060A1A80u);
@@ -84,13 +88,15 @@ void fc_slots(sh2_ctx *c, int from) {
     RTS(c);
 }
 
+namespace {
+
 // Slot 8's button 0x04 (R4 = c & 0x04), then the slots from 9 on.
 void fc_slot8_4(sh2_ctx *c) {
     if (c->r[4]) {
         fc_special(c, 8, -1, st021::F_060A0EBE, 0x060A1A6Cu);
         return;
     }
-    fc_slots(c, 9);
+    st021_fc_slots(c, 0x060A1A74u);
 }
 
 }  // namespace
@@ -113,22 +119,13 @@ SH2_ENTRY void st021_060A1A30(sh2_ctx *c) {
         fc_slot8_4(c);
         return;
     }
-    fc_slots(c, 9);
+    st021_fc_slots(c, 0x060A1A74u);
 }
 
 // 060A1A62, 060A1A74, 060A1AA4, 060A1AD4: the check from inside, frame built (R14 = the actor, R12 = 1,
 // R13 = 0, R4 = c & 0x04, R5 = c & 0x01).
 SH2_ENTRY void st021_060A1A62(sh2_ctx *c) {
     fc_slot8_4(c);
-}
-SH2_ENTRY void st021_060A1A74(sh2_ctx *c) {
-    fc_slots(c, 9);
-}
-SH2_ENTRY void st021_060A1AA4(sh2_ctx *c) {
-    fc_slots(c, 10);
-}
-SH2_ENTRY void st021_060A1AD4(sh2_ctx *c) {
-    fc_slots(c, 11);
 }
 
 // 060A1B04, 060A1B34: slot 12 or 13 with button 0x01: facing 0 or 1, action 220.

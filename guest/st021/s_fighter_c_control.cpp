@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/common/stage_kind_control.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -46,7 +47,16 @@ namespace {
 
 const sh2_saves &S = st021::SAVES_060A1DF8;
 
-enum from : int { TOP, ROLL, DEPTH, SPECIAL, PAD, WORD, TURN };
+enum from : uint32_t {
+    // 060A1DF8: the decision of record R4 against its nearest opponent.
+    TOP = 0x060A1DF8u,
+    ROLL = 0x060A1E08u,
+    DEPTH = 0x060A1E3Au,
+    SPECIAL = 0x060A1E7Au,
+    PAD = 0x060A1F70u,
+    WORD = 0x060A1F88u,
+    TURN = 0x060A21DEu,
+};
 
 constexpr uint32_t SLOT_BASE = 288;  // the completed byte of command slot k is at +288 + 4k + 2
 constexpr int32_t F48 = 0x300000, F64 = 0x400000, F80 = 0x500000, F96 = 0x600000, F112 = 0x700000,
@@ -57,9 +67,13 @@ uint32_t facing_slot(uint32_t a, uint32_t slot) {
     return kind_done_of(rd8(a + act::FACING) != 0 ? slot + 1 : slot);
 }
 
+}  // namespace
+
 // The decision from its entries. R14 = A, R13 = O, R11 = dx, R12 = 1, R9 = 4, R8 = the absolute-value
 // routine, R10 = the turn routine; [SP] = dz, then toward; [SP+4] = dy.
-void decision(sh2_ctx *c, int from) {
+SH2_INNER(st021_decision, 0x060A1DF8u, 0x060A1E08u, 0x060A1E3Au, 0x060A1E7Au, 0x060A1F70u, 0x060A1F88u,
+          0x060A21DEu)
+void st021_decision(sh2_ctx *c, uint32_t from) {
     uint32_t slot = 0, changed = 0;
     switch (from) {
     case ROLL: goto roll;
@@ -228,29 +242,4 @@ turn_o:
 turn:
     GCALL_ARGS(c, c->r[10], 0x060A21E2u, c->r[14]);
     goto leave;
-}
-
-}  // namespace
-
-// 060A1DF8: the decision of record R4 against its nearest opponent.
-SH2_ENTRY void st021_060A1DF8(sh2_ctx *c) {
-    decision(c, TOP);
-}
-SH2_ENTRY void st021_060A1E08(sh2_ctx *c) {
-    decision(c, ROLL);
-}
-SH2_ENTRY void st021_060A1E3A(sh2_ctx *c) {
-    decision(c, DEPTH);
-}
-SH2_ENTRY void st021_060A1E7A(sh2_ctx *c) {
-    decision(c, SPECIAL);
-}
-SH2_ENTRY void st021_060A1F70(sh2_ctx *c) {
-    decision(c, PAD);
-}
-SH2_ENTRY void st021_060A1F88(sh2_ctx *c) {
-    decision(c, WORD);
-}
-SH2_ENTRY void st021_060A21DE(sh2_ctx *c) {
-    decision(c, TURN);
 }

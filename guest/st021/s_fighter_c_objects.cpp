@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -94,11 +95,20 @@ SH2_ENTRY void st021_060A1268(sh2_ctx *c) {
 
 namespace {
 
-enum from : int { TOP, STEP, CLEARED, LAST_FIELDS };
+enum from : uint32_t {
+    // 060A14B0: motion mode 30 of actor R4 (action 222).
+    TOP = 0x060A14B0u,
+    STEP = 0x060A14F6u,
+    CLEARED = 0x060A1522u,
+    LAST_FIELDS = 0x060A1570u,
+};
+
+}  // namespace
 
 // Mode 30 from its entries: R14 = the actor, R13 = the object; at the spawn test R0 = the animation
 // step; at the last fields R0 = the offset of the first and R3 the value of the second.
-void kept(sh2_ctx *c, int from) {
+SH2_INNER(st021_kept, 0x060A14B0u, 0x060A14F6u, 0x060A1522u, 0x060A1570u)
+void st021_kept(sh2_ctx *c, uint32_t from) {
     if (from == TOP) {
         push_saves(c, S);
         c->r[14] = c->r[4];
@@ -158,19 +168,4 @@ update:
     RTS(c);
 }
 
-}  // namespace
-
-// 060A14B0: motion mode 30 of actor R4 (action 222).
-SH2_ENTRY void st021_060A14B0(sh2_ctx *c) {
-    kept(c, TOP);
-}
-SH2_ENTRY void st021_060A14F6(sh2_ctx *c) {
-    kept(c, STEP);
-}
-SH2_ENTRY void st021_060A1522(sh2_ctx *c) {
-    kept(c, CLEARED);
-}
-SH2_ENTRY void st021_060A1570(sh2_ctx *c) {
-    kept(c, LAST_FIELDS);
-}
 SH2_SAME(0x060A14CA, vs_0609C27E)

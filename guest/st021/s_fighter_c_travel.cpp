@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -37,19 +38,27 @@ leave:
     RTS(c);
 }
 
-enum from : int { TOP, REQ_42, REQ_46, TEST, REQ_8, DROP, LARGER };
+enum mode_26_entry : uint32_t {
+    // 060A106A: motion mode 26 of actor R4 (action 168).
+    M26_TOP = 0x060A106Au,
+    M26_REQ_42 = 0x060A10DEu,
+    M26_REQ_46 = 0x060A10EEu,
+};
+
+}  // namespace
 
 // Mode 26 from its entries: R14 = the actor past the start; inside the trail record R4 = the record,
 // R0 = the offset written next and R3 its value.
-void mode_26(sh2_ctx *c, int from) {
-    if (from == TOP) {
+SH2_INNER(st021_mode_26, 0x060A106Au, 0x060A10DEu, 0x060A10EEu)
+void st021_mode_26(sh2_ctx *c, uint32_t from) {
+    if (from == M26_TOP) {
         push_saves(c, S);
         c->r[14] = c->r[4];
     }
     const uint32_t a = c->r[14];
     switch (from) {
-    case REQ_42: goto req_42;
-    case REQ_46: goto req_46;
+    case M26_REQ_42: goto req_42;
+    case M26_REQ_46: goto req_46;
     default: break;
     }
     if (rd8(a + act::ANIM_END) == 1) {
@@ -79,20 +88,34 @@ void mode_26(sh2_ctx *c, int from) {
     drop_and_move(c, false, 0x060A1118u);
 }
 
+namespace {
+
+enum mode_29_entry : uint32_t {
+    // 060A139A: motion mode 29 of actor R4 (actions 218 to 221).
+    M29_TOP = 0x060A139Au,
+    M29_TEST = 0x060A1424u,
+    M29_REQ_8 = 0x060A1432u,
+    M29_DROP = 0x060A1464u,
+    M29_LARGER = 0x060A1496u,
+};
+
+}  // namespace
+
 // Mode 29 from its entries: R14 = the actor past the start; at the trail test R1 = the speed and R2 =
 // 2.0; inside the trail record R4 = the record and R0 = the offset of the height; at the drop R0 = the
 // offset of the animation step; at the move R0 = the offset of X and R3 = the speed.
-void mode_29(sh2_ctx *c, int from) {
-    if (from == TOP) {
+SH2_INNER(st021_mode_29, 0x060A139Au, 0x060A1424u, 0x060A1432u, 0x060A1464u, 0x060A1496u)
+void st021_mode_29(sh2_ctx *c, uint32_t from) {
+    if (from == M29_TOP) {
         push_saves(c, S);
         c->r[14] = c->r[4];
     }
     const uint32_t a = c->r[14];
     switch (from) {
-    case TEST: goto test;
-    case REQ_8: goto req_8;
-    case DROP: goto drop;
-    case LARGER: return drop_and_move(c, true, 0);
+    case M29_TEST: goto test;
+    case M29_REQ_8: goto req_8;
+    case M29_DROP: goto drop;
+    case M29_LARGER: return drop_and_move(c, true, 0);
     default: break;
     }
     if (rd8(a + act::ANIM_END) == 1) {
@@ -131,34 +154,4 @@ count:
     c->r[0] = act::FRAME;
 drop:
     drop_and_move(c, false, 0x060A1474u);
-}
-
-}  // namespace
-
-// 060A106A: motion mode 26 of actor R4 (action 168).
-SH2_ENTRY void st021_060A106A(sh2_ctx *c) {
-    mode_26(c, TOP);
-}
-SH2_ENTRY void st021_060A10DE(sh2_ctx *c) {
-    mode_26(c, REQ_42);
-}
-SH2_ENTRY void st021_060A10EE(sh2_ctx *c) {
-    mode_26(c, REQ_46);
-}
-
-// 060A139A: motion mode 29 of actor R4 (actions 218 to 221).
-SH2_ENTRY void st021_060A139A(sh2_ctx *c) {
-    mode_29(c, TOP);
-}
-SH2_ENTRY void st021_060A1424(sh2_ctx *c) {
-    mode_29(c, TEST);
-}
-SH2_ENTRY void st021_060A1432(sh2_ctx *c) {
-    mode_29(c, REQ_8);
-}
-SH2_ENTRY void st021_060A1464(sh2_ctx *c) {
-    mode_29(c, DROP);
-}
-SH2_ENTRY void st021_060A1496(sh2_ctx *c) {
-    mode_29(c, LARGER);
 }

@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/common/stage_kind_control.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -22,9 +23,12 @@ enum stage : uint32_t {
     BOTH_AIRBORNE = 0x0609DFD6u,      // R0 = 120, R4 = O's height, R5 = A's height
 };
 
+}  // namespace
+
 // The attack choice from its entries. R14 = A, R13 = O, R12 = DX, R8 = DY, R9 = 4, R10 = the turn
 // routine, R11 = 1, the direction word in the frame's word.
-void attack_choice(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st021_attack_choice, 0x0609DC78u, 0x0609DD10u, 0x0609DEA8u, 0x0609DF96u, 0x0609DFD6u)
+void st021_attack_choice(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st021::SAVES_0609DC78;
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
     switch (entry) {
@@ -160,22 +164,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st021_0609DC78(sh2_ctx *c) {
-    attack_choice(c, CHOICE);
-}
-SH2_ENTRY void st021_0609DD10(sh2_ctx *c) {
-    attack_choice(c, AIRBORNE_OPPONENT);
-}
-SH2_ENTRY void st021_0609DEA8(sh2_ctx *c) {
-    attack_choice(c, FAR_DRAW);
-}
-SH2_ENTRY void st021_0609DF96(sh2_ctx *c) {
-    attack_choice(c, ABOVE);
-}
-SH2_ENTRY void st021_0609DFD6(sh2_ctx *c) {
-    attack_choice(c, BOTH_AIRBORNE);
 }

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st013_0609AE6C(sh2_ctx *c);
@@ -17,8 +18,15 @@ namespace {
 constexpr uint32_t LANDINGS = act::PHASE;  // u8 landed counter of mode 26
 constexpr uint32_t SPAWN = game::SPAWN_REQUEST, EFFECT = game::EFFECT_REQUEST;
 
+}  // namespace
+
 // Mode 26 from its start or from its descending half (R2 = the gravity, R5 = 0).
-void arc(sh2_ctx *c, bool descending) {
+// 0609CC58: motion mode 26, the jump arc: forward only while rising, straight down with gravity 0.1875,
+// one landing on a waiting frame at or below the floor (the landing effect by a tail jump).
+// 0609CCB0: the descending half (R2 = the gravity).
+SH2_INNER(st021_arc, 0x0609CC58u, 0x0609CCB0u)
+void st021_arc(sh2_ctx *c, uint32_t entry) {
+    const bool descending = entry == 0x0609CCB0u;
     const uint32_t a = c->r[4];
     if (descending) goto down;
     if (rd8(a + LANDINGS) != 0 || rd8(a + act::FRAME) <= 1) goto end;
@@ -41,17 +49,6 @@ end:
     RTS(c);
 }
 
-}  // namespace
-
-// 0609CC58: motion mode 26, the jump arc: forward only while rising, straight down with gravity 0.1875,
-// one landing on a waiting frame at or below the floor (the landing effect by a tail jump).
-SH2_ENTRY void st021_0609CC58(sh2_ctx *c) {
-    arc(c, false);
-}
-// 0609CCB0: the descending half (R2 = the gravity).
-SH2_ENTRY void st021_0609CCB0(sh2_ctx *c) {
-    arc(c, true);
-}
 // 0609CDD4: motion mode 28, with its entries 0609CDD6 and 0609CE74, is held through the module's map
 // (guest/common/stage_held_kind_a_throws.cpp).
 
@@ -65,9 +62,23 @@ void volley_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-enum volley_entry { V_START, V_BEATEN, V_SECOND, V_SPREAD, V_RELEASE };
+enum volley_entry : uint32_t {
+    // 0609D05C: motion mode 29, the charged volley.
+    V_START = 0x0609D05Cu,
+    // 0609D088: the end of a move paid beyond the points: the whole frame popped, then a jump to R2.
+    V_BEATEN = 0x0609D088u,
+    // 0609D1E8: the second object's facing and word, its spawn, then the effects (R11 = DX, R10 = DH).
+    V_SECOND = 0x0609D1E8u,
+    // 0609D24C: the second effect pair from its first point's height (R3 = DH, R0 = 42).
+    V_SPREAD = 0x0609D24Cu,
+    // 0609D2FA: the release test (R2 = 1, R3 = the frame timer).
+    V_RELEASE = 0x0609D2FAu,
+};
 
-void volley(sh2_ctx *c, volley_entry e) {
+}  // namespace
+
+SH2_INNER(st021_volley, 0x0609D05Cu, 0x0609D088u, 0x0609D1E8u, 0x0609D24Cu, 0x0609D2FAu)
+void st021_volley(sh2_ctx *c, uint32_t e) {
     uint32_t k = 0;
     switch (e) {
     case V_START: break;
@@ -177,28 +188,6 @@ void volley(sh2_ctx *c, volley_entry e) {
     volley_leave(c);
 }
 
-}  // namespace
-
-// 0609D05C: motion mode 29, the charged volley.
-SH2_ENTRY void st021_0609D05C(sh2_ctx *c) {
-    volley(c, V_START);
-}
-// 0609D088: the end of a move paid beyond the points: the whole frame popped, then a jump to R2.
-SH2_ENTRY void st021_0609D088(sh2_ctx *c) {
-    volley(c, V_BEATEN);
-}
-// 0609D1E8: the second object's facing and word, its spawn, then the effects (R11 = DX, R10 = DH).
-SH2_ENTRY void st021_0609D1E8(sh2_ctx *c) {
-    volley(c, V_SECOND);
-}
-// 0609D24C: the second effect pair from its first point's height (R3 = DH, R0 = 42).
-SH2_ENTRY void st021_0609D24C(sh2_ctx *c) {
-    volley(c, V_SPREAD);
-}
-// 0609D2FA: the release test (R2 = 1, R3 = the frame timer).
-SH2_ENTRY void st021_0609D2FA(sh2_ctx *c) {
-    volley(c, V_RELEASE);
-}
 // 0609D4C8: the shared epilogue: R10 to R14 from the guest stack, then back to PR.
 SH2_ENTRY void st021_0609D4C8(sh2_ctx *c) {
     c->r[10] = pop(c);

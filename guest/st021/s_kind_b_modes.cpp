@@ -12,18 +12,6 @@ namespace {
 
 constexpr uint32_t PART = act::PART2;  // u32 the linked part record; 0 = none
 
-// The child's closing fields from 0609E3AE: R0 = 160, R2 = its colour word, R12 = 0, R13 = the child.
-void mode_26_child_tail(sh2_ctx *c) {
-    const uint32_t a = c->r[14], o = c->r[13];
-    wr16(o + c->r[0], c->r[2]);
-    wr16(o + act::SCALE, rd16(a + act::SCALE) << 2);
-    wr8(o + act::FACING, c->r[12]);
-    wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) - 1u);
-    wr16(o + act::MODE_TIMER, 0x0100);
-    pop_saves(c, st021::SAVES_0609E110);
-    RTS(c);
-}
-
 }  // namespace
 
 // 0609E110: motion mode 26 of actor R4.
@@ -104,8 +92,16 @@ leave:
     pop_saves(c, S);
     RTS(c);
 }
+// The child's closing fields from 0609E3AE: R0 = 160, R2 = its colour word, R12 = 0, R13 = the child.
 SH2_ENTRY void st021_0609E3AE(sh2_ctx *c) {
-    mode_26_child_tail(c);
+    const uint32_t a = c->r[14], o = c->r[13];
+    wr16(o + c->r[0], c->r[2]);
+    wr16(o + act::SCALE, rd16(a + act::SCALE) << 2);
+    wr8(o + act::FACING, c->r[12]);
+    wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) - 1u);
+    wr16(o + act::MODE_TIMER, 0x0100);
+    pop_saves(c, st021::SAVES_0609E110);
+    RTS(c);
 }
 
 // 0609E3DA: motion mode 27 (copies of the actor on frames 0 to 2, on frame 3 a child that flies ahead,

@@ -4,6 +4,7 @@
 // RAM, is registered with its palettes and kind parameters, and the phase ends. Then the routine's
 // common exit.
 #include "guest/st021/s_phases.h"
+#include "runtime/sh2_inner.h"
 
 using namespace st021_ev;
 
@@ -53,7 +54,72 @@ void set_palette_at(const sh2_ctx *c, uint32_t p) {
         GCALL_ARGS((c), k0::F_06009262, (ret_read), (c)->r[0], rd32(record(c) + LOAD_AT + 4 * (n)), 0u);     \
     } while (0)
 
-void st021_phase1(sh2_ctx *c, st021_phase1_at at) {
+namespace {
+
+// Where phase 1 is entered at one of its rows.
+enum : uint32_t {
+    // 0609B480: phase 1 step 5, the delay slot of the slot-7 spawn (R4 = 14) and on, R0 = the actor.
+    P1_SPAWN7_SLOT = 0x0609B480u,
+    // 0609B48E: phase 1 step 5 after the slot-7 spawn: R0 = the actor, R1 = its frame word, R2 = the
+    // spawn request's level byte, R5 = 9, R6 = 0, R7 = 96.0.
+    P1_SPAWN7_DONE = 0x0609B48Eu,
+    // 0609B4C0: phase 1 step 5's last commands: R3 = the record, R8 = 4, R9 = slot 11's command offset.
+    P1_STEP5_END = 0x0609B4C0u,
+    // 0609B4F2: phase 1 step 6 after its queue test: the camera goal to slot 9's actor.
+    P1_STEP6_GOAL = 0x0609B4F2u,
+    // 0609B526: phase 1 step 7 after its camera test: R2 = 15 (the command), R3 = the record.
+    P1_STEP7_CMD = 0x0609B526u,
+    // 0609B5C0: phase 1 step 10.
+    P1_STEP10 = 0x0609B5C0u,
+    // 0609B604: phase 1 step 10's party commands: R0 and R2 = the command bytes of party members 5 and 4,
+    // R1 = party member 1's slot.
+    P1_STEP10_PARTY = 0x0609B604u,
+    // 0609B63A: phase 1 step 10's end: the fade counter R0 (112) into the record R3, step 11.
+    P1_STEP10_END = 0x0609B63Au,
+    // 0609B6A8: phase 1 step 11 on the idle test's result R0, then the four reads.
+    P1_LOAD_TEST = 0x0609B6A8u,
+    // 0609B704, 0609B744, 0609B782: phase 1 step 11, the open and read of file 2, 3 and 4 (R4 = the address
+    // of its name pointer, R8 = its handle's offset in the record).
+    P1_OPEN2 = 0x0609B704u,
+    P1_OPEN3 = 0x0609B744u,
+    P1_OPEN4 = 0x0609B782u,
+    // 0609B80E: phase 1 step 12 on the second poll, T = 1 when that read is still running.
+    P1_POLL2 = 0x0609B80Eu,
+    // 0609B854: phase 1 step 12, the close of file 2 (R4 = the record, R0 = its handle's offset, R3 = the
+    // close routine).
+    P1_CLOSE2 = 0x0609B854u,
+    // 0609B858: phase 1 step 12, the close of file 3.
+    P1_CLOSE3 = 0x0609B858u,
+    // 0609B866: phase 1 step 12, the close of file 4 (R3 = the close routine), track 5.
+    P1_CLOSE4 = 0x0609B866u,
+    // 0609B884, 0609B898, 0609B8B6, 0609B8CA: phase 1 step 12, the registration of files 1 to 4 (R3 = the
+    // registration routine; the directory slots in R5 to R7 as far as loaded).
+    P1_REGISTER1 = 0x0609B884u,
+    P1_REGISTER2 = 0x0609B898u,
+    P1_REGISTER3 = 0x0609B8B6u,
+    P1_REGISTER4 = 0x0609B8CAu,
+    // 0609B8E8, 0609B8FE: kind 10's two palettes (R5 = the first colour, R6 = 15; the second with R2 = the
+    // palette routine and R4 = its directory entry).
+    P1_PALETTE10A = 0x0609B8E8u,
+    P1_PALETTE10B = 0x0609B8FEu,
+    // 0609B91A: kind 30's palette, R0 = P, R5 = 1024, R6 = 15.
+    P1_PALETTE30 = 0x0609B91Au,
+    // 0609B998: kind 30's parameters, then kinds 20 and 23.
+    P1_KIND30 = 0x0609B998u,
+    // 0609B9A4, 0609B9DC: the delay slots of the parameter calls of kinds 30 and 20, then what follows.
+    P1_KIND30_SLOT = 0x0609B9A4u,
+    P1_KIND20_SLOT = 0x0609B9DCu,
+    // 0609BA12: kind 23's parameters, R0 = P, R3 = the parameter routine, R6 = P, R7 = 0.
+    P1_KIND23 = 0x0609BA12u,
+};
+
+}  // namespace
+
+SH2_INNER(st021_phase1, 0x0609B480u, 0x0609B48Eu, 0x0609B4C0u, 0x0609B4F2u, 0x0609B526u, 0x0609B5C0u,
+          0x0609B604u, 0x0609B63Au, 0x0609B6A8u, 0x0609B704u, 0x0609B744u, 0x0609B782u, 0x0609B80Eu,
+          0x0609B854u, 0x0609B858u, 0x0609B866u, 0x0609B884u, 0x0609B898u, 0x0609B8B6u, 0x0609B8CAu,
+          0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au, 0x0609B998u, 0x0609B9A4u, 0x0609B9DCu, 0x0609BA12u)
+void st021_phase1(sh2_ctx *c, uint32_t at) {
     uint32_t ev = 0, a = 0, level = 0;
     int k = 0;
     switch (at) {
@@ -416,112 +482,4 @@ void st021_event_exit(sh2_ctx *c) {
     c->r[15] += 100;
     pop_saves(c, st021::SAVES_0609949C);
     RTS(c);
-}
-
-// 0609B480: phase 1 step 5, the delay slot of the slot-7 spawn (R4 = 14) and on, R0 = the actor.
-SH2_ENTRY void st021_0609B480(sh2_ctx *c) {
-    st021_phase1(c, P1_SPAWN7_SLOT);
-}
-// 0609B48E: phase 1 step 5 after the slot-7 spawn: R0 = the actor, R1 = its frame word, R2 = the
-// spawn request's level byte, R5 = 9, R6 = 0, R7 = 96.0.
-SH2_ENTRY void st021_0609B48E(sh2_ctx *c) {
-    st021_phase1(c, P1_SPAWN7_DONE);
-}
-// 0609B4C0: phase 1 step 5's last commands: R3 = the record, R8 = 4, R9 = slot 11's command offset.
-SH2_ENTRY void st021_0609B4C0(sh2_ctx *c) {
-    st021_phase1(c, P1_STEP5_END);
-}
-// 0609B4F2: phase 1 step 6 after its queue test: the camera goal to slot 9's actor.
-SH2_ENTRY void st021_0609B4F2(sh2_ctx *c) {
-    st021_phase1(c, P1_STEP6_GOAL);
-}
-// 0609B526: phase 1 step 7 after its camera test: R2 = 15 (the command), R3 = the record.
-SH2_ENTRY void st021_0609B526(sh2_ctx *c) {
-    st021_phase1(c, P1_STEP7_CMD);
-}
-// 0609B5C0: phase 1 step 10.
-SH2_ENTRY void st021_0609B5C0(sh2_ctx *c) {
-    st021_phase1(c, P1_STEP10);
-}
-// 0609B604: phase 1 step 10's party commands: R0 and R2 = the command bytes of party members 5 and 4,
-// R1 = party member 1's slot.
-SH2_ENTRY void st021_0609B604(sh2_ctx *c) {
-    st021_phase1(c, P1_STEP10_PARTY);
-}
-// 0609B63A: phase 1 step 10's end: the fade counter R0 (112) into the record R3, step 11.
-SH2_ENTRY void st021_0609B63A(sh2_ctx *c) {
-    st021_phase1(c, P1_STEP10_END);
-}
-// 0609B6A8: phase 1 step 11 on the idle test's result R0, then the four reads.
-SH2_ENTRY void st021_0609B6A8(sh2_ctx *c) {
-    st021_phase1(c, P1_LOAD_TEST);
-}
-// 0609B704, 0609B744, 0609B782: phase 1 step 11, the open and read of file 2, 3 and 4 (R4 = the address
-// of its name pointer, R8 = its handle's offset in the record).
-SH2_ENTRY void st021_0609B704(sh2_ctx *c) {
-    st021_phase1(c, P1_OPEN2);
-}
-SH2_ENTRY void st021_0609B744(sh2_ctx *c) {
-    st021_phase1(c, P1_OPEN3);
-}
-SH2_ENTRY void st021_0609B782(sh2_ctx *c) {
-    st021_phase1(c, P1_OPEN4);
-}
-// 0609B80E: phase 1 step 12 on the second poll, T = 1 when that read is still running.
-SH2_ENTRY void st021_0609B80E(sh2_ctx *c) {
-    st021_phase1(c, P1_POLL2);
-}
-// 0609B854: phase 1 step 12, the close of file 2 (R4 = the record, R0 = its handle's offset, R3 = the
-// close routine).
-SH2_ENTRY void st021_0609B854(sh2_ctx *c) {
-    st021_phase1(c, P1_CLOSE2);
-}
-// 0609B858: phase 1 step 12, the close of file 3.
-SH2_ENTRY void st021_0609B858(sh2_ctx *c) {
-    st021_phase1(c, P1_CLOSE3);
-}
-// 0609B866: phase 1 step 12, the close of file 4 (R3 = the close routine), track 5.
-SH2_ENTRY void st021_0609B866(sh2_ctx *c) {
-    st021_phase1(c, P1_CLOSE4);
-}
-// 0609B884, 0609B898, 0609B8B6, 0609B8CA: phase 1 step 12, the registration of files 1 to 4 (R3 = the
-// registration routine; the directory slots in R5 to R7 as far as loaded).
-SH2_ENTRY void st021_0609B884(sh2_ctx *c) {
-    st021_phase1(c, P1_REGISTER1);
-}
-SH2_ENTRY void st021_0609B898(sh2_ctx *c) {
-    st021_phase1(c, P1_REGISTER2);
-}
-SH2_ENTRY void st021_0609B8B6(sh2_ctx *c) {
-    st021_phase1(c, P1_REGISTER3);
-}
-SH2_ENTRY void st021_0609B8CA(sh2_ctx *c) {
-    st021_phase1(c, P1_REGISTER4);
-}
-// 0609B8E8, 0609B8FE: kind 10's two palettes (R5 = the first colour, R6 = 15; the second with R2 = the
-// palette routine and R4 = its directory entry).
-SH2_ENTRY void st021_0609B8E8(sh2_ctx *c) {
-    st021_phase1(c, P1_PALETTE10A);
-}
-SH2_ENTRY void st021_0609B8FE(sh2_ctx *c) {
-    st021_phase1(c, P1_PALETTE10B);
-}
-// 0609B91A: kind 30's palette, R0 = P, R5 = 1024, R6 = 15.
-SH2_ENTRY void st021_0609B91A(sh2_ctx *c) {
-    st021_phase1(c, P1_PALETTE30);
-}
-// 0609B998: kind 30's parameters, then kinds 20 and 23.
-SH2_ENTRY void st021_0609B998(sh2_ctx *c) {
-    st021_phase1(c, P1_KIND30);
-}
-// 0609B9A4, 0609B9DC: the delay slots of the parameter calls of kinds 30 and 20, then what follows.
-SH2_ENTRY void st021_0609B9A4(sh2_ctx *c) {
-    st021_phase1(c, P1_KIND30_SLOT);
-}
-SH2_ENTRY void st021_0609B9DC(sh2_ctx *c) {
-    st021_phase1(c, P1_KIND20_SLOT);
-}
-// 0609BA12: kind 23's parameters, R0 = P, R3 = the parameter routine, R6 = P, R7 = 0.
-SH2_ENTRY void st021_0609BA12(sh2_ctx *c) {
-    st021_phase1(c, P1_KIND23);
 }

@@ -2,6 +2,7 @@
 // slots 16 to 18, messages 8 to 10; when slot 7 is empty again the camera comes back, party members 1
 // and 2 get their last command and the phase ends (phase byte 0).
 #include "guest/st021/s_phases.h"
+#include "runtime/sh2_inner.h"
 
 using namespace st021_ev;
 
@@ -17,7 +18,20 @@ int32_t head_message(const sh2_ctx *c) {
 
 }  // namespace
 
-void st021_phase2(sh2_ctx *c, st021_phase2_at at) {
+namespace {
+
+// Where phase 2 is entered at one of its rows.
+enum : uint32_t {
+    // 0609B03E: phase 2's step 4 (a target of the step dispatch).
+    P2_STEP4 = 0x0609B03Eu,
+    // 0609B0E4: the tail of phase 2's step 6 (timer 16, step 7), R0 = 96 (the record's frame word).
+    P2_STEP6_END = 0x0609B0E4u,
+};
+
+}  // namespace
+
+SH2_INNER(st021_phase2, 0x0609B03Eu, 0x0609B0E4u)
+void st021_phase2(sh2_ctx *c, uint32_t at) {
     uint32_t ev = 0, a = 0;
     switch (at) {
     case P2_TEST: break;
@@ -124,13 +138,4 @@ void st021_phase2(sh2_ctx *c, st021_phase2_at at) {
     }
 next:
     st021_phase1(c, P1_TEST);
-}
-
-// 0609B03E: phase 2's step 4 (a target of the step dispatch).
-SH2_ENTRY void st021_0609B03E(sh2_ctx *c) {
-    st021_phase2(c, P2_STEP4);
-}
-// 0609B0E4: the tail of phase 2's step 6 (timer 16, step 7), R0 = 96 (the record's frame word).
-SH2_ENTRY void st021_0609B0E4(sh2_ctx *c) {
-    st021_phase2(c, P2_STEP6_END);
 }

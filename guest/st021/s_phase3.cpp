@@ -3,6 +3,7 @@
 // slot-8 actor leaves, the group is sent to the left scroll limit while the camera comes back, and when
 // the slot-7 actor has gone too the phase ends (phase byte 0).
 #include "guest/st021/s_phases.h"
+#include "runtime/sh2_inner.h"
 
 using namespace st021_ev;
 
@@ -13,7 +14,26 @@ constexpr uint32_t HEAD_RETS[6] = {0x0609A9D4u, 0x0609A9E8u, 0x0609A9FCu,
 
 }  // namespace
 
-void st021_phase3(sh2_ctx *c, st021_phase3_at at) {
+namespace {
+
+// Where phase 3 is entered at one of its rows.
+enum : uint32_t {
+    // 0609AC00: phase 3's last spawn (slot 14): R2 = the spawner, R3 = -96.0, R5 = 14, R6 = the camera
+    // goal, R7 = 192.0.
+    P3_LAST_SPAWN = 0x0609AC00u,
+    // 0609AC66: phase 3's step 1 on its camera test, T = the camera at its goal.
+    P3_MESSAGES = 0x0609AC66u,
+    // 0609AD0C: phase 3's step 4 once the queue is empty, R1 = R2 = R3 = the record, R8 = slot 14's
+    // command byte offset.
+    P3_SEND_GROUP = 0x0609AD0Cu,
+    // 0609AD60: phase 3's step store, R0 = the next step, R3 = the record.
+    P3_STORE_STEP = 0x0609AD60u,
+};
+
+}  // namespace
+
+SH2_INNER(st021_phase3, 0x0609AC00u, 0x0609AC66u, 0x0609AD0Cu, 0x0609AD60u)
+void st021_phase3(sh2_ctx *c, uint32_t at) {
     uint32_t ev = 0, g = 0;
     switch (at) {
     case P3_TEST: break;
@@ -134,23 +154,4 @@ void st021_phase3(sh2_ctx *c, st021_phase3_at at) {
     }
 next:
     st021_phase2(c, P2_TEST);
-}
-
-// 0609AC00: phase 3's last spawn (slot 14): R2 = the spawner, R3 = -96.0, R5 = 14, R6 = the camera
-// goal, R7 = 192.0.
-SH2_ENTRY void st021_0609AC00(sh2_ctx *c) {
-    st021_phase3(c, P3_LAST_SPAWN);
-}
-// 0609AC66: phase 3's step 1 on its camera test, T = the camera at its goal.
-SH2_ENTRY void st021_0609AC66(sh2_ctx *c) {
-    st021_phase3(c, P3_MESSAGES);
-}
-// 0609AD0C: phase 3's step 4 once the queue is empty, R1 = R2 = R3 = the record, R8 = slot 14's
-// command byte offset.
-SH2_ENTRY void st021_0609AD0C(sh2_ctx *c) {
-    st021_phase3(c, P3_SEND_GROUP);
-}
-// 0609AD60: phase 3's step store, R0 = the next step, R3 = the record.
-SH2_ENTRY void st021_0609AD60(sh2_ctx *c) {
-    st021_phase3(c, P3_STORE_STEP);
 }

@@ -3,6 +3,7 @@
 // turn, the group gets its next commands while the camera goes back, and when every fixed party actor
 // is idle and the slot-7 actor stands the phase hands the actors back (phase byte 0).
 #include "guest/st021/s_phases.h"
+#include "runtime/sh2_inner.h"
 
 using namespace st021_ev;
 
@@ -20,7 +21,19 @@ void loose_actor(uint32_t a) {
 
 }  // namespace
 
-void st021_phase4(sh2_ctx *c, st021_phase4_at at) {
+namespace {
+
+// Where phase 4 is entered at one of its rows.
+enum : uint32_t {
+    // 0609A860: the end of phase 4's step 2, R0 = 92 (the frame word of the slot-13 actor), R1 = -128.0,
+    // R3 = the record.
+    P4_STEP2_END = 0x0609A860u,
+};
+
+}  // namespace
+
+SH2_INNER(st021_phase4, 0x0609A860u)
+void st021_phase4(sh2_ctx *c, uint32_t at) {
     uint32_t ev = 0, a = 0, level = 0;
     if (at == P4_STEP2_END) goto step2_end;
     if (rds8(PHASE) != 4) goto next;
@@ -140,10 +153,4 @@ void st021_phase4(sh2_ctx *c, st021_phase4_at at) {
     }
 next:
     st021_phase3(c, P3_TEST);
-}
-
-// 0609A860: the end of phase 4's step 2, R0 = 92 (the frame word of the slot-13 actor), R1 = -128.0,
-// R3 = the record.
-SH2_ENTRY void st021_0609A860(sh2_ctx *c) {
-    st021_phase4(c, P4_STEP2_END);
 }

@@ -3,6 +3,7 @@
 // gone and 64 more frames have passed the camera goal comes back and the scene closes in phase 7 at
 // step 5.
 #include "guest/st021/s_phases.h"
+#include "runtime/sh2_inner.h"
 
 using namespace st021_ev;
 
@@ -13,7 +14,18 @@ constexpr uint32_t HEAD_RETS[6] = {0x0609A220u, 0x0609A234u, 0x0609A248u,
 
 }  // namespace
 
-void st021_phase5(sh2_ctx *c, st021_phase5_at at) {
+namespace {
+
+// Where phase 5 is entered at one of its rows.
+enum : uint32_t {
+    // 0609A488: phase 5's step 3 after its dispatch, R2 = slot 7's command-step result of this frame.
+    P5_COUNTDOWN = 0x0609A488u,
+};
+
+}  // namespace
+
+SH2_INNER(st021_phase5, 0x0609A488u)
+void st021_phase5(sh2_ctx *c, uint32_t at) {
     uint32_t ev = 0, a = 0, x = 0;
     if (at == P5_COUNTDOWN) goto countdown;
     if (rds8(PHASE) != 5) goto next;
@@ -75,9 +87,4 @@ void st021_phase5(sh2_ctx *c, st021_phase5_at at) {
     }
 next:
     st021_phase4(c, P4_TEST);
-}
-
-// 0609A488: phase 5's step 3 after its dispatch, R2 = slot 7's command-step result of this frame.
-SH2_ENTRY void st021_0609A488(sh2_ctx *c) {
-    st021_phase5(c, P5_COUNTDOWN);
 }

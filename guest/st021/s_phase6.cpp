@@ -3,6 +3,7 @@
 // party is sent toward it with message 30, it gets command 18, and once it has gone the scene closes
 // in phase 7 at step 5.
 #include "guest/st021/s_phases.h"
+#include "runtime/sh2_inner.h"
 
 using namespace st021_ev;
 
@@ -29,7 +30,18 @@ void effect_fields(uint32_t t, uint32_t a) {
 
 }  // namespace
 
-void st021_phase6(sh2_ctx *c, st021_phase6_at at) {
+namespace {
+
+// Where phase 6 is entered at one of its rows.
+enum : uint32_t {
+    // 06099EC8: phase 6's head at its seventh command step (actor slot 8).
+    P6_SLOT8 = 0x06099EC8u,
+};
+
+}  // namespace
+
+SH2_INNER(st021_phase6, 0x06099EC8u)
+void st021_phase6(sh2_ctx *c, uint32_t at) {
     uint32_t ev = 0, a = 0, x = 0;
     if (at == P6_SLOT8) goto slot8;
     if (rds8(PHASE) != 6) goto next;
@@ -107,9 +119,4 @@ slot8:
     }
 next:
     st021_phase5(c, P5_TEST);
-}
-
-// 06099EC8: phase 6's head at its seventh command step (actor slot 8).
-SH2_ENTRY void st021_06099EC8(sh2_ctx *c) {
-    st021_phase6(c, P6_SLOT8);
 }

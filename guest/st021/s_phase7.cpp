@@ -2,6 +2,7 @@
 // the closes, the registration, CD-DA track 6) and its step machine: the party is sent off and
 // completed, messages 22 to 29 by the next stage, the last commands and the end byte.
 #include "guest/st021/s_phases.h"
+#include "runtime/sh2_inner.h"
 
 using namespace st021_ev;
 
@@ -14,7 +15,20 @@ void party_command(uint32_t ev, uint32_t cmd) {
 
 }  // namespace
 
-void st021_phase7(sh2_ctx *c, st021_phase7_at at) {
+namespace {
+
+// Where phase 7 is entered at one of its rows.
+enum : uint32_t {
+    // 06099B48: phase 7's load poll, its loop test (frame +12 the file index, frame +8 the pending flag).
+    P7_POLL = 0x06099B48u,
+    // 06099BCA: phase 7's step dispatch at the branch on the step-7 test (R0 = the step, T = R0 == 7).
+    P7_STEP7 = 0x06099BCAu,
+};
+
+}  // namespace
+
+SH2_INNER(st021_phase7, 0x06099B48u, 0x06099BCAu)
+void st021_phase7(sh2_ctx *c, uint32_t at) {
     uint32_t ev = 0;
     switch (at) {
     case P7_POLL: break;
@@ -116,13 +130,4 @@ steps:
         break;
     }
     st021_phase6(c, P6_TEST);
-}
-
-// 06099B48: phase 7's load poll, its loop test (frame +12 the file index, frame +8 the pending flag).
-SH2_ENTRY void st021_06099B48(sh2_ctx *c) {
-    st021_phase7(c, P7_POLL);
-}
-// 06099BCA: phase 7's step dispatch at the branch on the step-7 test (R0 = the step, T = R0 == 7).
-SH2_ENTRY void st021_06099BCA(sh2_ctx *c) {
-    st021_phase7(c, P7_STEP7);
 }

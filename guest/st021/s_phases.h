@@ -113,53 +113,24 @@ inline void spawn_request(uint32_t level, uint32_t subtask) {
         EV_SLOT_STEP((c), rd32(game::FIXED_SLOTS + 16), 5u, (rets)[5], 48u);                                 \
     } while (0)
 
-// Where a phase block is entered.
-enum st021_phase7_at { P7_POLL, P7_STEPS, P7_STEP7 };
-enum st021_phase6_at { P6_TEST, P6_SLOT8 };
-enum st021_phase5_at { P5_TEST, P5_COUNTDOWN };
-enum st021_phase4_at { P4_TEST, P4_STEP2_END };
-enum st021_phase3_at { P3_TEST, P3_LAST_SPAWN, P3_MESSAGES, P3_SEND_GROUP, P3_STORE_STEP };
-enum st021_phase2_at { P2_TEST, P2_STEP4, P2_STEP6_END };
-enum st021_phase1_at {
-    P1_TEST,
-    P1_SPAWN7_SLOT,
-    P1_SPAWN7_DONE,
-    P1_STEP5_END,
-    P1_STEP6_GOAL,
-    P1_STEP7_CMD,
-    P1_STEP10,
-    P1_STEP10_PARTY,
-    P1_STEP10_END,
-    P1_LOAD_TEST,
-    P1_OPEN2,
-    P1_OPEN3,
-    P1_OPEN4,
-    P1_POLL2,
-    P1_CLOSE2,
-    P1_CLOSE3,
-    P1_CLOSE4,
-    P1_REGISTER1,
-    P1_REGISTER2,
-    P1_REGISTER3,
-    P1_REGISTER4,
-    P1_PALETTE10A,
-    P1_PALETTE10B,
-    P1_PALETTE30,
-    P1_KIND30,
-    P1_KIND30_SLOT,
-    P1_KIND20_SLOT,
-    P1_KIND23,
-};
+// Where a phase block is entered from another routine (its rows: each phase's source).
+constexpr uint32_t P7_STEPS = 1u;  // no row of its own: reached by a call from another routine
+constexpr uint32_t P6_TEST = 0u;   // no row of its own: reached by a call from another routine
+constexpr uint32_t P5_TEST = 0u;   // no row of its own: reached by a call from another routine
+constexpr uint32_t P4_TEST = 0u;   // no row of its own: reached by a call from another routine
+constexpr uint32_t P3_TEST = 0u;   // no row of its own: reached by a call from another routine
+constexpr uint32_t P2_TEST = 0u;   // no row of its own: reached by a call from another routine
+constexpr uint32_t P1_TEST = 0u;   // no row of its own: reached by a call from another routine
 
 // Phase 7 from its load poll's loop test (R3 = the record), from its step dispatch (0x06099BA2, where the
 // head of the routine goes on), or from the branch on the step-7 test (R0 = the step, T = R0 == 7); then the
 // lower phases.
-void st021_phase7(sh2_ctx *c, st021_phase7_at at);
-void st021_phase6(sh2_ctx *c, st021_phase6_at at);
-void st021_phase5(sh2_ctx *c, st021_phase5_at at);
-void st021_phase4(sh2_ctx *c, st021_phase4_at at);
-void st021_phase3(sh2_ctx *c, st021_phase3_at at);
-void st021_phase2(sh2_ctx *c, st021_phase2_at at);
-void st021_phase1(sh2_ctx *c, st021_phase1_at at);
+void st021_phase7(sh2_ctx *c, uint32_t at);
+void st021_phase6(sh2_ctx *c, uint32_t at);
+void st021_phase5(sh2_ctx *c, uint32_t at);
+void st021_phase4(sh2_ctx *c, uint32_t at);
+void st021_phase3(sh2_ctx *c, uint32_t at);
+void st021_phase2(sh2_ctx *c, uint32_t at);
+void st021_phase1(sh2_ctx *c, uint32_t at);
 // The routine's common exit: pops the frame and returns to GAME.BIN's system task.
 void st021_event_exit(sh2_ctx *c);

@@ -7,6 +7,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/s_slots.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st013_0609AA4C(sh2_ctx *c);
@@ -199,9 +200,9 @@ void handle(sh2_ctx *c, int16_t off) {
         GCALL_ARGS(c, game::F_06062810, 0x0609BB5Cu, c->r[14], local(c, L_PARAM));
         return finish(c);
     case H_DONE4: GCALL_ARGS(c, game::F_0606285C, 0x0609BB68u, c->r[14], 4u); return finish(c);
-    case H_PLACE: return place(c, P_START);
-    case H_ENTRANCE: return entrance(c, E_START);
-    case H_JUMP_IN: return jump_in(c, J_START);
+    case H_PLACE: return st021_place(c, P_START);
+    case H_ENTRANCE: return st021_entrance(c, E_START);
+    case H_JUMP_IN: return st021_jump_in(c, J_START);
     case H_FORMATION: return walk_formation(c);
     case H_RELATIVE: return walk_relative(c);
     case H_HOLD_RIGHT: wr16(a + act::HELD, 0x0080); return leave(c);
@@ -225,16 +226,16 @@ void handle(sh2_ctx *c, int16_t off) {
     case H_JUMP_LEFT: return long_jump(c, false);
     case H_MESSAGE: return message(c);
     case H_TURN_66: return turn_66(c);
-    case H_CHARGE: return charge(c, CH_START);
+    case H_CHARGE: return st021_charge(c, CH_START);
     case H_FOLLOW:
         if ((int32_t)(local(c, L_X) + 0x00800000u) < (int32_t)rd32(actor_in(1) + act::X))
             wr16(a + act::HELD, 0x0080);
         return leave(c);
-    case H_CHAIN: return chain(c, CN_START);
+    case H_CHAIN: return st021_chain(c, CN_START);
     case H_HOLD_LEFT: wr16(a + act::HELD, 0x0040); return leave(c);
     case H_STOP_88: return stop_88(c);
     case H_DONE8: return done8(c);
-    case H_SECOND: return walk_second(c, W_START);
+    case H_SECOND: return st021_walk_second(c, W_START);
     case H_FINISH: return finish(c);
     case H_COUNT_END:
         if (count_down(c)) {
@@ -247,9 +248,20 @@ void handle(sh2_ctx *c, int16_t off) {
     }
 }
 
-enum step_entry { S_START, S_EMPTY, S_DISPATCH };
+enum step_entry : uint32_t {
+    // 0609BA5E: the slot command step, R4 = the slot, R5 = the event record, R6 = the party index (255 for
+    // another slot); R0 = the slot's command byte after the step, or -1 for an empty slot.
+    S_START = 0x0609BA5Eu,
+    // 0609BA80: the exit of an empty slot (R5 = the event record).
+    S_EMPTY = 0x0609BA80u,
+    // 0609BADC: the start X and depth into the frame, then the dispatch.
+    S_DISPATCH = 0x0609BADCu,
+};
 
-void step(sh2_ctx *c, step_entry e) {
+}  // namespace
+
+SH2_INNER(st021_step, 0x0609BA5Eu, 0x0609BA80u, 0x0609BADCu)
+void st021_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case S_START: break;
     case S_EMPTY: goto empty;
@@ -286,21 +298,6 @@ dispatch:
     handle(c, (int16_t)rd16(st021::SLOT_COMMANDS + 2 * c->r[0]));
 }
 
-}  // namespace
-
-// 0609BA5E: the slot command step, R4 = the slot, R5 = the event record, R6 = the party index (255 for
-// another slot); R0 = the slot's command byte after the step, or -1 for an empty slot.
-SH2_ENTRY void st021_0609BA5E(sh2_ctx *c) {
-    step(c, S_START);
-}
-// 0609BA80: the exit of an empty slot (R5 = the event record).
-SH2_ENTRY void st021_0609BA80(sh2_ctx *c) {
-    step(c, S_EMPTY);
-}
-// 0609BADC: the start X and depth into the frame, then the dispatch.
-SH2_ENTRY void st021_0609BADC(sh2_ctx *c) {
-    step(c, S_DISPATCH);
-}
 // 0609BB5A: the turn command past its call (the delay slot R4 = the actor), then finished.
 SH2_ENTRY void st021_0609BB5A(sh2_ctx *c) {
     c->r[4] = c->r[14];

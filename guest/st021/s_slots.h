@@ -25,31 +25,25 @@ void finish(sh2_ctx *c);  // command byte = 1, then the exit
 void arrive(sh2_ctx *c);  // parameter = the goal X, command byte = 2, then the exit
 
 // Handlers that place the actor or move it to a point (s_slots_place.cpp).
-enum place_entry {
-    P_START,
-    P_BY_INDEX,
-    P_INDEX0_END,
-    P_INDEX3_DEPTH,
-    P_BY_SLOT,
-    P_COMPANION,
-    P_SLOT10,
-    P_SLOT17
-};
-void place(sh2_ctx *c, place_entry e);
-enum entrance_entry { E_START, E_SLOT10 };
-void entrance(sh2_ctx *c, entrance_entry e);
-enum jump_in_entry { J_START, J_BY_INDEX, J_INDEX4 };
-void jump_in(sh2_ctx *c, jump_in_entry e);
+constexpr uint32_t P_START = 0u;  // no row of its own: the step's dispatch's way in
+// 0609BD24: the entrance from beyond the right screen edge.
+constexpr uint32_t E_START = 0x0609BD24u;  // also the step's dispatch's way in
+constexpr uint32_t J_START = 0u;           // no row of its own: the step's dispatch's way in
 void walk_formation(sh2_ctx *c);
 void walk_relative(sh2_ctx *c);
-enum second_walk_entry { W_START, W_DEPTH0 };
-void walk_second(sh2_ctx *c, second_walk_entry e);
+constexpr uint32_t W_START = 0u;  // no row of its own: the step's dispatch's way in
 void long_jump(sh2_ctx *c, bool right);
 
 // Handlers that create objects (s_slots_objects.cpp).
-enum charge_entry { CH_START, CH_FAST, CH_WIDE };
-void charge(sh2_ctx *c, charge_entry e);
-enum chain_entry { CN_START, CN_OTHER };
-void chain(sh2_ctx *c, chain_entry e);
+constexpr uint32_t CH_START = 0u;  // no row of its own: the step's dispatch's way in
+constexpr uint32_t CN_START = 0u;  // no row of its own: the step's dispatch's way in
 
 }  // namespace slots
+
+// The handlers entered at several addresses (SH2_INNER bodies).
+void st021_place(sh2_ctx *c, uint32_t e);
+void st021_entrance(sh2_ctx *c, uint32_t e);
+void st021_jump_in(sh2_ctx *c, uint32_t e);
+void st021_walk_second(sh2_ctx *c, uint32_t e);
+void st021_charge(sh2_ctx *c, uint32_t e);
+void st021_chain(sh2_ctx *c, uint32_t e);

@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/s_slots.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -21,9 +22,20 @@ constexpr uint32_t O_SIZE_W = act::STRETCH_X, O_SIZE_H = act::STRETCH_Y;  // the
 
 }  // namespace
 
-namespace slots {
+namespace {
 
-void charge(sh2_ctx *c, charge_entry e) {
+// Where charge is entered at one of its rows.
+enum : uint32_t {
+    // 0609C24C: the charge counter's step from 384 on (R1 = -368, R4 = the parameter's address).
+    CH_FAST = 0x0609C24Cu,
+    // 0609C3CC: the size words above 384 (R1 = 128, R2 = the object + 170, R3 = the event record + 80).
+    CH_WIDE = 0x0609C3CCu,
+};
+
+}  // namespace
+
+SH2_INNER(st021_charge, 0x0609C24Cu, 0x0609C3CCu)
+void st021_charge(sh2_ctx *c, uint32_t e) {
     uint32_t v = 0;
     switch (e) {
     case CH_START: break;
@@ -104,7 +116,18 @@ wide:
     leave(c);
 }
 
-void chain(sh2_ctx *c, chain_entry e) {
+namespace {
+
+// Where chain is entered at one of its rows.
+enum : uint32_t {
+    // 0609C430: the chain counter other than 0 and 30 (T = counter 60, R8 = 0, frame +0 = actor +12).
+    CN_OTHER = 0x0609C430u,
+};
+
+}  // namespace
+
+SH2_INNER(st021_chain, 0x0609C430u)
+void st021_chain(sh2_ctx *c, uint32_t e) {
     uint32_t n = 0;
     if (e == CN_OTHER) goto other;
     if (rd32(c->r[13] + EV_CAMERA) != goal(c)) return leave(c);
@@ -155,19 +178,4 @@ made:
     wr16(c->r[8] + obj::COUNTER, 0xFFFF);
     if ((int32_t)n >= 60) return finish(c);
     leave(c);
-}
-
-}  // namespace slots
-
-// 0609C24C: the charge counter's step from 384 on (R1 = -368, R4 = the parameter's address).
-SH2_ENTRY void st021_0609C24C(sh2_ctx *c) {
-    charge(c, slots::CH_FAST);
-}
-// 0609C3CC: the size words above 384 (R1 = 128, R2 = the object + 170, R3 = the event record + 80).
-SH2_ENTRY void st021_0609C3CC(sh2_ctx *c) {
-    charge(c, slots::CH_WIDE);
-}
-// 0609C430: the chain counter other than 0 and 30 (T = counter 60, R8 = 0, frame +0 = actor +12).
-SH2_ENTRY void st021_0609C430(sh2_ctx *c) {
-    chain(c, slots::CN_OTHER);
 }

@@ -6,6 +6,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/s_slots.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -41,9 +42,31 @@ void walk(sh2_ctx *c, uint32_t ret, bool sets_goal) {
 
 }  // namespace
 
-namespace slots {
+namespace {
 
-void place(sh2_ctx *c, place_entry e) {
+// Where place is entered at one of its rows.
+enum : uint32_t {
+    // 0609BB8A: the start placement by party index (R0) from its second step, R5 = 560.0.
+    P_BY_INDEX = 0x0609BB8Au,
+    // 0609BBBA: the end of the index-0 placement: bytes +R0 and +R0+1 = 1, the mark byte = R7.
+    P_INDEX0_END = 0x0609BBBAu,
+    // 0609BBE6: the index-3 placement's depth R3 at +R0 of the actor and of R4 (slot 6's actor).
+    P_INDEX3_DEPTH = 0x0609BBE6u,
+    // 0609BC2C: the placement of the other slots by slot number.
+    P_BY_SLOT = 0x0609BC2Cu,
+    // 0609BC5C: the companion display task, then finished.
+    P_COMPANION = 0x0609BC5Cu,
+    // 0609BC8E: the slot-10 depth store (+R0 = 0), then the slot-11 row with X = R4.
+    P_SLOT10 = 0x0609BC8Eu,
+    // 0609BCC0: the slot-17 placement: +R0 = R1, depth 0, the call of R3, action 0.
+    P_SLOT17 = 0x0609BCC0u,
+};
+
+}  // namespace
+
+SH2_INNER(st021_place, 0x0609BB8Au, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu,
+          0x0609BCC0u)
+void st021_place(sh2_ctx *c, uint32_t e) {
     const uint32_t a = c->r[14];
     switch (e) {
     case P_START: break;
@@ -133,7 +156,18 @@ companion:
     finish(c);
 }
 
-void entrance(sh2_ctx *c, entrance_entry e) {
+namespace {
+
+// Where entrance is entered at one of its rows.
+enum : uint32_t {
+    // 0609BD7C: the slot-10 entrance: +R0 = R4, depth 0, then the sub-task through R11.
+    E_SLOT10 = 0x0609BD7Cu,
+};
+
+}  // namespace
+
+SH2_INNER(st021_entrance, 0x0609BD24u, 0x0609BD7Cu)
+void st021_entrance(sh2_ctx *c, uint32_t e) {
     if (e == E_SLOT10) goto slot10;
     wr8(c->r[14] + act::FACING, 1);
     wr8(c->r[14] + act::BOX_MASK, 0xFF);
@@ -158,7 +192,20 @@ void entrance(sh2_ctx *c, entrance_entry e) {
     finish(c);
 }
 
-void jump_in(sh2_ctx *c, jump_in_entry e) {
+namespace {
+
+// Where jump_in is entered at one of its rows.
+enum : uint32_t {
+    // 0609BDB4: the jump-in by party index (R0), R5 = -80.0.
+    J_BY_INDEX = 0x0609BDB4u,
+    // 0609BDEA: the index-3 depth store (+R0 of R4 = R6), then the index-4 target R7.
+    J_INDEX4 = 0x0609BDEAu,
+};
+
+}  // namespace
+
+SH2_INNER(st021_jump_in, 0x0609BDB4u, 0x0609BDEAu)
+void st021_jump_in(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case J_START: break;
     case J_BY_INDEX: goto by_index;
@@ -203,6 +250,8 @@ jump:
     arrive(c);
 }
 
+namespace slots {
+
 void walk_formation(sh2_ctx *c) {
     const uint32_t g = goal(c);
     switch (c->r[12]) {
@@ -228,7 +277,20 @@ void walk_relative(sh2_ctx *c) {
     walk(c, 0x0609BED6u, false);
 }
 
-void walk_second(sh2_ctx *c, second_walk_entry e) {
+}  // namespace slots
+
+namespace {
+
+// Where walk_second is entered at one of its rows.
+enum : uint32_t {
+    // 0609C624: the second formation walk toward (R5, depth 0).
+    W_DEPTH0 = 0x0609C624u,
+};
+
+}  // namespace
+
+SH2_INNER(st021_walk_second, 0x0609C624u)
+void st021_walk_second(sh2_ctx *c, uint32_t e) {
     if (e == W_DEPTH0) goto depth0;
     switch (c->r[12]) {
     case 0: c->r[5] = goal(c) + 0xFF900000u; goto depth0;
@@ -241,6 +303,8 @@ depth0:
     c->r[6] = 0;
     walk(c, 0x0609C632u, true);
 }
+
+namespace slots {
 
 void long_jump(sh2_ctx *c, bool right) {
     const uint32_t x = local(c, L_X) + (right ? 0x01C00000u : 0xFE400000u);
@@ -255,52 +319,3 @@ void long_jump(sh2_ctx *c, bool right) {
 }
 
 }  // namespace slots
-
-// 0609BB8A: the start placement by party index (R0) from its second step, R5 = 560.0.
-SH2_ENTRY void st021_0609BB8A(sh2_ctx *c) {
-    place(c, slots::P_BY_INDEX);
-}
-// 0609BBBA: the end of the index-0 placement: bytes +R0 and +R0+1 = 1, the mark byte = R7.
-SH2_ENTRY void st021_0609BBBA(sh2_ctx *c) {
-    place(c, slots::P_INDEX0_END);
-}
-// 0609BBE6: the index-3 placement's depth R3 at +R0 of the actor and of R4 (slot 6's actor).
-SH2_ENTRY void st021_0609BBE6(sh2_ctx *c) {
-    place(c, slots::P_INDEX3_DEPTH);
-}
-// 0609BC2C: the placement of the other slots by slot number.
-SH2_ENTRY void st021_0609BC2C(sh2_ctx *c) {
-    place(c, slots::P_BY_SLOT);
-}
-// 0609BC5C: the companion display task, then finished.
-SH2_ENTRY void st021_0609BC5C(sh2_ctx *c) {
-    place(c, slots::P_COMPANION);
-}
-// 0609BC8E: the slot-10 depth store (+R0 = 0), then the slot-11 row with X = R4.
-SH2_ENTRY void st021_0609BC8E(sh2_ctx *c) {
-    place(c, slots::P_SLOT10);
-}
-// 0609BCC0: the slot-17 placement: +R0 = R1, depth 0, the call of R3, action 0.
-SH2_ENTRY void st021_0609BCC0(sh2_ctx *c) {
-    place(c, slots::P_SLOT17);
-}
-// 0609BD24: the entrance from beyond the right screen edge.
-SH2_ENTRY void st021_0609BD24(sh2_ctx *c) {
-    entrance(c, slots::E_START);
-}
-// 0609BD7C: the slot-10 entrance: +R0 = R4, depth 0, then the sub-task through R11.
-SH2_ENTRY void st021_0609BD7C(sh2_ctx *c) {
-    entrance(c, slots::E_SLOT10);
-}
-// 0609BDB4: the jump-in by party index (R0), R5 = -80.0.
-SH2_ENTRY void st021_0609BDB4(sh2_ctx *c) {
-    jump_in(c, slots::J_BY_INDEX);
-}
-// 0609BDEA: the index-3 depth store (+R0 of R4 = R6), then the index-4 target R7.
-SH2_ENTRY void st021_0609BDEA(sh2_ctx *c) {
-    jump_in(c, slots::J_INDEX4);
-}
-// 0609C624: the second formation walk toward (R5, depth 0).
-SH2_ENTRY void st021_0609C624(sh2_ctx *c) {
-    walk_second(c, slots::W_DEPTH0);
-}

@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st081_0609DD10(sh2_ctx *c);
@@ -105,13 +106,23 @@ struct close_rets {
 
 // ---- rules A: control_task_a (kind 20) -------------------------------------------------------------
 
-enum close_entry { E_HEAD, E_PUSHED, E_RULES, E_AIR, E_ROLLED };
-
 constexpr close_rets RETS_A{0x0609C3EAu, 0x0609C3FAu, 0x0609C408u, 0x0609C416u};
 
-void rules_a(sh2_ctx *c, close_entry e) {
-    if (e == E_RULES) goto rules;
-    if (e == E_AIR) goto air;
+enum rules_a_entry : uint32_t {
+    // 0609C3D8: rules A, R4 = control_task_a's record (+8 the actor, +16 its nearest opponent, +2 the state).
+    A_HEAD = 0x0609C3D8u,
+    // 0609C430: rules A past the depth test (frame and R8 to R14 in place): the ground rules, then the air.
+    A_RULES = 0x0609C430u,
+    // 0609C624: rules A's air rules (frame and R8 to R14 in place).
+    A_AIR = 0x0609C624u,
+};
+
+}  // namespace
+
+SH2_INNER(st081_rules_a, 0x0609C3D8u, 0x0609C430u, 0x0609C624u)
+void st081_rules_a(sh2_ctx *c, uint32_t e) {
+    if (e == A_RULES) goto rules;
+    if (e == A_AIR) goto air;
     push_saves(c, st081::SAVES_0609C3D8);
     CLOSE_HEAD(c, RETS_A);
     if ((c->r[0] & 0xFFu) == 0) return leave(c);
@@ -199,15 +210,29 @@ turn:
     TURN_TAIL(c);
 }
 
+namespace {
+
 // ---- rules B: control_task_b (kind 11) -------------------------------------------------------------
 
 constexpr close_rets RETS_B{0x0609DAEEu, 0x0609DB00u, 0x0609DB0Eu, 0x0609DB1Cu};
 
-void rules_b(sh2_ctx *c, close_entry e) {
+enum rules_b_entry : uint32_t {
+    // 0609DACC: rules B, R4 = control_task_b's record: pushes R14 and R13, then as 0609DAD0.
+    B_HEAD = 0x0609DACCu,
+    // 0609DAD0: rules B with R14 and R13 pushed: the other saves, the roll and the rules.
+    B_PUSHED = 0x0609DAD0u,
+    // 0609DAF0: rules B at the success roll's return (R0 = its result; frame, R8, R13 and R14 in place).
+    B_ROLLED = 0x0609DAF0u,
+};
+
+}  // namespace
+
+SH2_INNER(st081_rules_b, 0x0609DACCu, 0x0609DAD0u, 0x0609DAF0u)
+void st081_rules_b(sh2_ctx *c, uint32_t e) {
     switch (e) {
-    case E_HEAD: push_saves(c, st081::SAVES_0609C3D8); break;
-    case E_PUSHED: push_saves(c, st081::SAVES_0609C3D8, 2); break;
-    case E_ROLLED: goto rolled;
+    case B_HEAD: push_saves(c, st081::SAVES_0609C3D8); break;
+    case B_PUSHED: push_saves(c, st081::SAVES_0609C3D8, 2); break;
+    case B_ROLLED: goto rolled;
     default: break;
     }
     CLOSE_HEAD(c, RETS_B);
@@ -302,32 +327,6 @@ move:
     TURN_TAIL(c);
 }
 
-}  // namespace
-
-// 0609C3D8: rules A, R4 = control_task_a's record (+8 the actor, +16 its nearest opponent, +2 the state).
-SH2_ENTRY void st081_0609C3D8(sh2_ctx *c) {
-    rules_a(c, E_HEAD);
-}
-// 0609C430: rules A past the depth test (frame and R8 to R14 in place): the ground rules, then the air.
-SH2_ENTRY void st081_0609C430(sh2_ctx *c) {
-    rules_a(c, E_RULES);
-}
-// 0609C624: rules A's air rules (frame and R8 to R14 in place).
-SH2_ENTRY void st081_0609C624(sh2_ctx *c) {
-    rules_a(c, E_AIR);
-}
-// 0609DACC: rules B, R4 = control_task_b's record: pushes R14 and R13, then as 0609DAD0.
-SH2_ENTRY void st081_0609DACC(sh2_ctx *c) {
-    rules_b(c, E_HEAD);
-}
-// 0609DAD0: rules B with R14 and R13 pushed: the other saves, the roll and the rules.
-SH2_ENTRY void st081_0609DAD0(sh2_ctx *c) {
-    rules_b(c, E_PUSHED);
-}
-// 0609DAF0: rules B at the success roll's return (R0 = its result; frame, R8, R13 and R14 in place).
-SH2_ENTRY void st081_0609DAF0(sh2_ctx *c) {
-    rules_b(c, E_ROLLED);
-}
 // 0609DD10: rules B's request tail: +346 = the low byte of R11, the changed word = R9, the direction word
 // dropped and the frame popped (guest/common/stage_st081.cpp).
 SH2_SAME(0x0609DD10, st081_0609DD10)

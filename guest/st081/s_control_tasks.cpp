@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -72,9 +73,18 @@ bool low_points(uint32_t actor) {
 
 // ---- control_task_a: the fighter of kind 20 --------------------------------------------------------
 
-enum task_entry { T_HEAD, T_DECIDE };
+enum task_entry : uint32_t {
+    // 0609C0C0: control_task_a, R4 = its record.
+    T_HEAD = 0x0609C0C0u,
+    // 0609C24C: control_task_a's state 18 past its second nearest-opponent search: R0 = the opponent found
+    // (frame pushed, R13 = the actor, R14 = the record): the decision, the fall-backs to states 17 and 5.
+    T_DECIDE = 0x0609C24Cu,
+};
 
-void task_a(sh2_ctx *c, task_entry e) {
+}  // namespace
+
+SH2_INNER(st081_task_a, 0x0609C0C0u, 0x0609C24Cu)
+void st081_task_a(sh2_ctx *c, uint32_t e) {
     if (e == T_DECIDE) goto decide18;
     push_saves(c, st081::SAVES_0609C0C0);
     c->r[14] = c->r[4];
@@ -186,16 +196,4 @@ state20 : {
     }
     return done(c);
 }
-}
-
-}  // namespace
-
-// 0609C0C0: control_task_a, R4 = its record.
-SH2_ENTRY void st081_0609C0C0(sh2_ctx *c) {
-    task_a(c, T_HEAD);
-}
-// 0609C24C: control_task_a's state 18 past its second nearest-opponent search: R0 = the opponent found
-// (frame pushed, R13 = the actor, R14 = the record): the decision, the fall-backs to states 17 and 5.
-SH2_ENTRY void st081_0609C24C(sh2_ctx *c) {
-    task_a(c, T_DECIDE);
 }

@@ -73,36 +73,6 @@ void setter_tail(sh2_ctx *c) {
     setter_exit(c);
 }
 
-// ---- The check and motion dispatches. Frame R14, PR; R14 = the actor.
-
-void checks(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609A756);
-    c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::REACTION) == 0) {
-        if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
-            c->r[4] = c->r[14];
-            GCALL(c, st081::F_0609BAEA, 0x0609BF8Cu);
-        }
-        if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
-            c->r[4] = c->r[14];
-            GCALL(c, st081::F_0609BE10, 0x0609BF9Cu);
-            if ((c->r[0] & 0xFFu) != 0) goto out;
-        }
-        if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
-            c->r[4] = c->r[14];
-            GCALL(c, st081::F_0609BC7A, 0x0609BFB0u);
-            if ((c->r[0] & 0xFFu) != 0) goto out;
-        }
-        if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
-            c->r[4] = c->r[14];
-            GCALL(c, st081::F_0609BD7C, 0x0609BFC4u);
-        }
-    }
-out:
-    pop_saves(c, st081::SAVES_0609A756);
-    RTS(c);
-}
-
 // The motion dispatch; `tested`: from 0609BFF4 on (R0 = the motion mode, modes 17 and 26 handled).
 void motion(sh2_ctx *c, bool tested) {
     if (!tested) {
@@ -262,8 +232,33 @@ SH2_ENTRY void st081_0609BADC(sh2_ctx *c) {
 // +273 (read afresh each time) the movement check (bit 0), the special moves (bit 2) and the ground
 // attacks (bit 1), each of the last two ending the sequence when it started something, and the air
 // attacks (bit 3).
+// ---- The check and motion dispatches. Frame R14, PR; R14 = the actor.
 SH2_ENTRY void st081_0609BF74(sh2_ctx *c) {
-    checks(c);
+    push_saves(c, st081::SAVES_0609A756);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::REACTION) == 0) {
+        if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
+            c->r[4] = c->r[14];
+            GCALL(c, st081::F_0609BAEA, 0x0609BF8Cu);
+        }
+        if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
+            c->r[4] = c->r[14];
+            GCALL(c, st081::F_0609BE10, 0x0609BF9Cu);
+            if ((c->r[0] & 0xFFu) != 0) goto out;
+        }
+        if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
+            c->r[4] = c->r[14];
+            GCALL(c, st081::F_0609BC7A, 0x0609BFB0u);
+            if ((c->r[0] & 0xFFu) != 0) goto out;
+        }
+        if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
+            c->r[4] = c->r[14];
+            GCALL(c, st081::F_0609BD7C, 0x0609BFC4u);
+        }
+    }
+out:
+    pop_saves(c, st081::SAVES_0609A756);
+    RTS(c);
 }
 
 // 0609BFE0: the motion dispatch of actor R4: its own modes 17 and 26 to 29, GAME.BIN's common motion

@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st081/st081.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st071_0609B0E4(sh2_ctx *c);
@@ -23,7 +24,19 @@ constexpr uint32_t UP = 0x0010u, DOWN = 0x0020u, DIR_1 = 0x0040u, DIR_0 = 0x0080
 // ---- The movement check. Frame R14; R4 = the actor, R5 = the held word, R6 = the facing (signed),
 // R7 = 0, R14 = the action. Each step that starts an action pops R14 and jumps to its starter.
 
-enum move_step { M_START, M_CROUCHED, M_ACTION_20, M_STAND_UP };
+enum move_step : uint32_t {
+    // 0609BAEA: the movement check of actor R4: depth change, jump, upright turn, crouched turn, crouch and
+    // stand up, walk and stop, the first that applies by a tail call of its starter, or nothing.
+    M_START = 0x0609BAEAu,
+    // 0609BBBA: the check from the action-19 test on (R5 the held word, R6 the facing, R7 = 0, R14 the
+    // action, R14 pushed): the crouched turn, then on.
+    M_CROUCHED = 0x0609BBBAu,
+    // 0609BBE6: from the action-20 test on (the registers as above).
+    M_ACTION_20 = 0x0609BBE6u,
+    // 0609BC2C: the crouch by T (1: upright with down held), then the stand-up test and on (the registers
+    // as above).
+    M_STAND_UP = 0x0609BC2Cu,
+};
 
 void move_to(sh2_ctx *c, uint32_t starter) {
     pop_saves(c, st081::SAVES_0609BAEA);
@@ -34,7 +47,10 @@ void move_none(sh2_ctx *c) {
     RTS(c);
 }
 
-void movement(sh2_ctx *c, move_step e) {
+}  // namespace
+
+SH2_INNER(st081_movement, 0x0609BAEAu, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu)
+void st081_movement(sh2_ctx *c, uint32_t e) {
     const uint32_t a = c->r[4];
     switch (e) {
     case M_START: break;
@@ -97,10 +113,20 @@ stand_up:
     st081_0609BC5C(c);
 }
 
+namespace {
+
 // ---- The ground-attack check. Frame R14, PR and a local word (the held direction bits); R14 = the
 // actor; from 0609BCC0 on R5 = the new press 0x0001, R6 = the new press 0x0004.
 
-enum ground_step { G_START, G_HOP, G_ATTACKS };
+enum ground_step : uint32_t {
+    // 0609BC7A: the ground-attack check of actor R4: the back hop of slot 4 outside action 24, then the
+    // attacks by the held direction bits and the new presses 0x0001 and 0x0004.
+    G_START = 0x0609BC7Au,
+    // 0609BC8E: from the back-hop test on (the frame and the held direction bits in place, R14 the actor).
+    G_HOP = 0x0609BC8Eu,
+    // 0609BCC0: the attacks by the held direction bits (R5 and R6 the new presses 0x0001 and 0x0004).
+    G_ATTACKS = 0x0609BCC0u,
+};
 
 void ground_exit(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
@@ -109,14 +135,10 @@ void ground_exit(sh2_ctx *c, uint32_t r0) {
     RTS(c);
 }
 
-// The tail 0609BD24: the setter R3 called with the actor, R0 = 1.
-void ground_start(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], 0x0609BD2Cu);
-    ground_exit(c, 1);
-}
+}  // namespace
 
-void ground(sh2_ctx *c, ground_step e) {
+SH2_INNER(st081_ground, 0x0609BC7Au, 0x0609BC8Eu, 0x0609BCC0u)
+void st081_ground(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case G_START: break;
     case G_HOP: goto hop;
@@ -155,14 +177,7 @@ attacks : {
 }
 }
 
-// ---- The air-attack check. Frame PR; R4 = the actor.
-
-void air_start(sh2_ctx *c) {
-    GCALL(c, c->r[3], 0x0609BDBAu);
-    c->r[0] = 1;
-    pop_saves(c, st081::SAVES_0609BD7C);
-    RTS(c);
-}
+namespace {
 
 void air(sh2_ctx *c) {
     push_saves(c, st081::SAVES_0609BD7C);
@@ -233,45 +248,16 @@ void specials(sh2_ctx *c, int k) {
 
 }  // namespace
 
-// 0609BAEA: the movement check of actor R4: depth change, jump, upright turn, crouched turn, crouch and
-// stand up, walk and stop, the first that applies by a tail call of its starter, or nothing.
-SH2_ENTRY void st081_0609BAEA(sh2_ctx *c) {
-    movement(c, M_START);
-}
-// 0609BBBA: the check from the action-19 test on (R5 the held word, R6 the facing, R7 = 0, R14 the
-// action, R14 pushed): the crouched turn, then on.
-SH2_ENTRY void st081_0609BBBA(sh2_ctx *c) {
-    movement(c, M_CROUCHED);
-}
-// 0609BBE6: from the action-20 test on (the registers as above).
-SH2_ENTRY void st081_0609BBE6(sh2_ctx *c) {
-    movement(c, M_ACTION_20);
-}
-// 0609BC2C: the crouch by T (1: upright with down held), then the stand-up test and on (the registers
-// as above).
-SH2_ENTRY void st081_0609BC2C(sh2_ctx *c) {
-    movement(c, M_STAND_UP);
-}
 // 0609BC5C: the walk by T (1: a held direction toward the facing from action 16 or 1, upright), else the
 // stop from action 22 (the registers as above).
 SH2_SAME(0x0609BC5C, st081_0609BC5C)
 
-// 0609BC7A: the ground-attack check of actor R4: the back hop of slot 4 outside action 24, then the
-// attacks by the held direction bits and the new presses 0x0001 and 0x0004.
-SH2_ENTRY void st081_0609BC7A(sh2_ctx *c) {
-    ground(c, G_START);
-}
-// 0609BC8E: from the back-hop test on (the frame and the held direction bits in place, R14 the actor).
-SH2_ENTRY void st081_0609BC8E(sh2_ctx *c) {
-    ground(c, G_HOP);
-}
-// 0609BCC0: the attacks by the held direction bits (R5 and R6 the new presses 0x0001 and 0x0004).
-SH2_ENTRY void st081_0609BCC0(sh2_ctx *c) {
-    ground(c, G_ATTACKS);
-}
 // 0609BD24: the ground attacks' tail: the starter R3 called with the actor R14, R0 = 1, the frame popped.
+// The tail 0609BD24: the setter R3 called with the actor, R0 = 1.
 SH2_ENTRY void st081_0609BD24(sh2_ctx *c) {
-    ground_start(c);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], 0x0609BD2Cu);
+    ground_exit(c, 1);
 }
 
 // 0609BD7C: the air-attack check of actor R4: the new press 0x0001 starts action 178, else 0x0004
@@ -280,8 +266,12 @@ SH2_ENTRY void st081_0609BD7C(sh2_ctx *c) {
     air(c);
 }
 // 0609BDB4: the air attacks' tail: the starter R3 called with the actor R4, R0 = 1 (PR pushed).
+// ---- The air-attack check. Frame PR; R4 = the actor.
 SH2_ENTRY void st081_0609BDB4(sh2_ctx *c) {
-    air_start(c);
+    GCALL(c, c->r[3], 0x0609BDBAu);
+    c->r[0] = 1;
+    pop_saves(c, st081::SAVES_0609BD7C);
+    RTS(c);
 }
 
 // 0609BE10: the special-move check of actor R4: the first completed command of slots 14, 15, 8, 10, 11,

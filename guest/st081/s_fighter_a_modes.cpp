@@ -45,29 +45,6 @@ void pieces(sh2_ctx *c, int k) {
     RTS(c);
 }
 
-void break_up(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609A988);
-    c->r[14] = c->r[4];
-    if (rds8(c->r[14] + act::ANIM_END) != 1) {
-        pop_saves(c, st081::SAVES_0609A988);
-        RTS(c);
-        return;
-    }
-    c->r[13] = game::SPAWN_REQUEST;
-    const uint32_t a = c->r[14], q = c->r[13];
-    wr32(q + 0, a);
-    wr32(q + 12, rd32(a + act::DEPTH));
-    for (uint32_t f = 16; f <= 28; f += 4) wr32(q + f, 0);
-    wr32(q + 32, 0x4000u);
-    wr32(q + 36, 0);
-    wr16(q + 42, rd16(a + act::SCALE));
-    wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-    wr16(q + 50, rd16(a + act::COLOUR));
-    wr8(q + 54, 28);
-    wr8(q + 55, rd8(a + act::FACING));
-    pieces(c, 0);
-}
-
 // The burst description at actor a: its position, no speed, twice its scale, action 65, the other way.
 void burst_request(uint32_t a) {
     const uint32_t q = game::SPAWN_REQUEST;
@@ -105,7 +82,26 @@ void bursts(sh2_ctx *c) {
 // type 3 at rest, falling at 0x4000) around the actor, then action 0 and motion mode 1. R14 = the actor,
 // R13 = the description record.
 SH2_ENTRY void st081_0609A988(sh2_ctx *c) {
-    break_up(c);
+    push_saves(c, st081::SAVES_0609A988);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + act::ANIM_END) != 1) {
+        pop_saves(c, st081::SAVES_0609A988);
+        RTS(c);
+        return;
+    }
+    c->r[13] = game::SPAWN_REQUEST;
+    const uint32_t a = c->r[14], q = c->r[13];
+    wr32(q + 0, a);
+    wr32(q + 12, rd32(a + act::DEPTH));
+    for (uint32_t f = 16; f <= 28; f += 4) wr32(q + f, 0);
+    wr32(q + 32, 0x4000u);
+    wr32(q + 36, 0);
+    wr16(q + 42, rd16(a + act::SCALE));
+    wr16(q + 46, rd16(a + act::DEPTH_BIAS));
+    wr16(q + 50, rd16(a + act::COLOUR));
+    wr8(q + 54, 28);
+    wr8(q + 55, rd8(a + act::FACING));
+    pieces(c, 0);
 }
 // 0609AC00: mode 17 from the ninth piece on (R14, R13 and the description's common fields in place).
 SH2_ENTRY void st081_0609AC00(sh2_ctx *c) {

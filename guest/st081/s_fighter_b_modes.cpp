@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st013_0609AE6C(sh2_ctx *c);
@@ -24,7 +25,16 @@ SH2_SAME(0x0609CAAC, st081_0609CAAC)
 
 namespace {
 
-enum pair_entry { P_START, P_FIELDS_4, P_FIELDS_6, P_COMMON };
+enum pair_entry : uint32_t {
+    // 0609CC28: motion mode 28, the summoned pair.
+    P_START = 0x0609CC28u,
+    // 0609CCB0: the frame-4 companion's fields after its clearing.
+    P_FIELDS_4 = 0x0609CCB0u,
+    // 0609CDD6: the frame-6 companion's fields after its clearing.
+    P_FIELDS_6 = 0x0609CDD6u,
+    // 0609CE74: the companions' common end: the actor's stats copied to R13, sound 34, the end test.
+    P_COMMON = 0x0609CE74u,
+};
 
 // The companion's fields from its height on (R13 = the companion, R14 = the actor, R12 = 0); `turn` is
 // its +176.
@@ -35,11 +45,14 @@ void companion_rest(sh2_ctx *c, uint32_t turn) {
     wr32(c->r[13] + obj::PARENT, c->r[14]);
 }
 
+}  // namespace
+
 // Mode 28 from its entries: the frame-4 companion on the first tick of frame 4, else the frame-6 one on
 // the first tick of frame 6, each a 320-byte object of GAME.BIN's large-object handler; both end in the
 // common tail (the stat copy, sound 34); standing once the animation ends. The inner entries take R13 =
 // the companion, R14 = the actor, R12 = 0 and the frame pushed.
-void pair(sh2_ctx *c, pair_entry e) {
+SH2_INNER(st081_pair, 0x0609CC28u, 0x0609CCB0u, 0x0609CDD6u, 0x0609CE74u)
+void st081_pair(sh2_ctx *c, uint32_t e) {
     const sh2_saves &S = st081::SAVES_0609CC28;
     switch (e) {
     case P_START: break;
@@ -93,25 +106,6 @@ end:
     RTS(c);
 }
 
-}  // namespace
-
-// 0609CC28: motion mode 28, the summoned pair.
-SH2_ENTRY void st081_0609CC28(sh2_ctx *c) {
-    pair(c, P_START);
-}
-// 0609CCB0: the frame-4 companion's fields after its clearing.
-SH2_ENTRY void st081_0609CCB0(sh2_ctx *c) {
-    pair(c, P_FIELDS_4);
-}
-// 0609CDD6: the frame-6 companion's fields after its clearing.
-SH2_ENTRY void st081_0609CDD6(sh2_ctx *c) {
-    pair(c, P_FIELDS_6);
-}
-// 0609CE74: the companions' common end: the actor's stats copied to R13, sound 34, the end test.
-SH2_ENTRY void st081_0609CE74(sh2_ctx *c) {
-    pair(c, P_COMMON);
-}
-
 namespace {
 
 const sh2_saves &V = st081::SAVES_0609CEB0;
@@ -122,12 +116,26 @@ void blast_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-enum blast_entry { B_START, B_STREAKS, B_CLEAR, B_FIELDS, B_SLIDE };
+enum blast_entry : uint32_t {
+    // 0609CEB0: motion mode 29, the charged blast.
+    B_START = 0x0609CEB0u,
+    // 0609D088: the charging call's streaks, the point spent, the charge and the release test.
+    B_STREAKS = 0x0609D088u,
+    // 0609D1E8: the blast object's clearing and fields (R13 = the object).
+    B_CLEAR = 0x0609D1E8u,
+    // 0609D24C: the blast object's fields after its clearing (R13 = the object).
+    B_FIELDS = 0x0609D24Cu,
+    // 0609D2FA: the release's slide: X by the speed, the speed up by 0.25, the next frame below 1.0.
+    B_SLIDE = 0x0609D2FAu,
+};
+
+}  // namespace
 
 // Mode 29 from its entries. Inner entries take the whole frame with its local word, R14 = the actor, R8
 // = 0, R9 = 256; 0609D088 also R11, R10 = the charge point and R13 = the object description (the radius
 // at its +42); 0609D1E8 and 0609D24C R13 = the new blast object.
-void blast(sh2_ctx *c, blast_entry e) {
+SH2_INNER(st081_blast, 0x0609CEB0u, 0x0609D088u, 0x0609D1E8u, 0x0609D24Cu, 0x0609D2FAu)
+void st081_blast(sh2_ctx *c, uint32_t e) {
     uint32_t k = 0;
     switch (e) {
     case B_START: break;
@@ -227,27 +235,4 @@ void blast(sh2_ctx *c, blast_entry e) {
 slide:
     stage_leaper_recoil(c->r[14]);
     blast_leave(c);
-}
-
-}  // namespace
-
-// 0609CEB0: motion mode 29, the charged blast.
-SH2_ENTRY void st081_0609CEB0(sh2_ctx *c) {
-    blast(c, B_START);
-}
-// 0609D088: the charging call's streaks, the point spent, the charge and the release test.
-SH2_ENTRY void st081_0609D088(sh2_ctx *c) {
-    blast(c, B_STREAKS);
-}
-// 0609D1E8: the blast object's clearing and fields (R13 = the object).
-SH2_ENTRY void st081_0609D1E8(sh2_ctx *c) {
-    blast(c, B_CLEAR);
-}
-// 0609D24C: the blast object's fields after its clearing (R13 = the object).
-SH2_ENTRY void st081_0609D24C(sh2_ctx *c) {
-    blast(c, B_FIELDS);
-}
-// 0609D2FA: the release's slide: X by the speed, the speed up by 0.25, the next frame below 1.0.
-SH2_ENTRY void st081_0609D2FA(sh2_ctx *c) {
-    blast(c, B_SLIDE);
 }

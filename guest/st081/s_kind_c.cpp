@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
@@ -48,16 +49,16 @@ SH2_ENTRY void st081_0609DEA8(sh2_ctx *c) {
     RTS(c);
 }
 
-namespace {
-
 // The ground control from its entries: the start, 0609E36E (the crouch test on, R14 pushed) and 0609E3AE
 // (the walk test of facing 0, R14 pushed). Each inner entry loads the held word, the action and the
 // facing itself. R4 = the actor.
-void ground(sh2_ctx *c, uint32_t entry) {
+// 0609E25C: the ground control of actor R4 from its held word, action, facing and crouch flag.
+SH2_INNER(st081_kind_c_ground, 0x0609E25Cu, 0x0609E36Eu, 0x0609E3AEu)
+void st081_kind_c_ground(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st081::SAVES_0609E25C;
     const uint32_t a = c->r[4];
     uint32_t setter = 0;
-    if (entry != st081::F_0609E25C) {
+    if (entry == st081::F_0609E36E || entry == st081::F_0609E3AE) {
         c->r[5] = rd16(a + act::HELD);
         c->r[6] = rd8(a + act::ACTION);
         c->r[7] = (uint32_t)(int32_t)rds8(a + act::FACING);
@@ -139,17 +140,4 @@ crouch:
 start:
     pop_saves(c, S);
     GJUMP(c, setter);
-}
-
-}  // namespace
-
-// 0609E25C: the ground control of actor R4 from its held word, action, facing and crouch flag.
-SH2_ENTRY void st081_0609E25C(sh2_ctx *c) {
-    ground(c, st081::F_0609E25C);
-}
-SH2_ENTRY void st081_0609E36E(sh2_ctx *c) {
-    ground(c, st081::F_0609E36E);
-}
-SH2_ENTRY void st081_0609E3AE(sh2_ctx *c) {
-    ground(c, st081::F_0609E3AE);
 }

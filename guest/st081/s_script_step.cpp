@@ -13,6 +13,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -104,9 +105,19 @@ bool landed(sh2_ctx *c) {
         GCALL_ARGS((c), game::F_0606CD5C, (ret) + 24u, rd32((c)->r[15]) + act::POS);                         \
     } while (0)
 
-enum step_entry { S_HEAD, S_DROP_BLOCK };
+enum step_entry : uint32_t {
+    // 06099E9C: the command step, R4 = the actor-table slot, R5 = the event record, R6 = the speaker (0, 1
+    // to 5, or 0xFF); R0 = the slot's command byte afterwards (sign-extended), -1 for an empty slot.
+    S_HEAD = 0x06099E9Cu,
+    // 0609A488: command 18 at the return of its record allocation: R0 = the new block or 0, the step's
+    // frame and registers in place.
+    S_DROP_BLOCK = 0x0609A488u,
+};
 
-void step(sh2_ctx *c, step_entry e) {
+}  // namespace
+
+SH2_INNER(st081_step, 0x06099E9Cu, 0x0609A488u)
+void st081_step(sh2_ctx *c, uint32_t e) {
     if (e == S_DROP_BLOCK) goto drop_block;
     push_saves(c, st081::SAVES_06099E9C);
     c->r[15] -= LOCALS;
@@ -510,17 +521,4 @@ release:
     c->r[15] += LOCALS;
     pop_saves(c, st081::SAVES_06099E9C);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099E9C: the command step, R4 = the actor-table slot, R5 = the event record, R6 = the speaker (0, 1
-// to 5, or 0xFF); R0 = the slot's command byte afterwards (sign-extended), -1 for an empty slot.
-SH2_ENTRY void st081_06099E9C(sh2_ctx *c) {
-    step(c, S_HEAD);
-}
-// 0609A488: command 18 at the return of its record allocation: R0 = the new block or 0, the step's
-// frame and registers in place.
-SH2_ENTRY void st081_0609A488(sh2_ctx *c) {
-    step(c, S_DROP_BLOCK);
 }

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st122/st122.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st013_0609AE6C(sh2_ctx *c);
@@ -40,9 +41,17 @@ void burst_leave(sh2_ctx *c) {
     RTS(c);
 }
 
+}  // namespace
+
 // Mode 29 from its start, or from the release frame (the whole frame with its local word, R14 = the
 // actor, R8 = 0, R9 = 256, T = the frame timer is 0).
-void charged_burst(sh2_ctx *c, bool release) {
+// 0609E2A8: motion mode 28 (the twin throw), with its entries 0609E36E and 0609E3AE, is held through the
+// module's map (guest/common/stage_held_kind_a_throws.cpp).
+// 0609E530: motion mode 29, the charged burst.
+// 0609E818: the release frame (T = the frame timer is 0): the projectile, then the slide.
+SH2_INNER(st122_charged_burst, 0x0609E530u, 0x0609E818u)
+void st122_charged_burst(sh2_ctx *c, uint32_t entry) {
+    const bool release = entry == 0x0609E818u;
     uint32_t k = 0;
     if (release) goto release_frame;
     push_saves(c, V);
@@ -130,17 +139,4 @@ release_frame:
     }
     stage_leaper_recoil(c->r[14]);
     burst_leave(c);
-}
-
-}  // namespace
-
-// 0609E2A8: motion mode 28 (the twin throw), with its entries 0609E36E and 0609E3AE, is held through the
-// module's map (guest/common/stage_held_kind_a_throws.cpp).
-// 0609E530: motion mode 29, the charged burst.
-SH2_ENTRY void st122_0609E530(sh2_ctx *c) {
-    charged_burst(c, false);
-}
-// 0609E818: the release frame (T = the frame timer is 0): the projectile, then the slide.
-SH2_ENTRY void st122_0609E818(sh2_ctx *c) {
-    charged_burst(c, true);
 }

@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st122/st122.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -154,7 +155,19 @@ void pads(sh2_ctx *c, uint32_t held, uint32_t pressed) {
     wr16(c->r[14] + act::PRESSED, pressed);
 }
 
-enum decide_from { D_HEAD, D_NEAR, D_ODD, D_AIR };
+enum decide_from : uint32_t {
+    // 060A36E2: the attack decision of record R4: nothing on a failed chance roll; the gauge charge held far
+    // away; far in depth the moves of slots 10 to 13; both on their floors the jump, slots 8, 14 and 9 at
+    // chances of 1 in 16, then the pad words by dx and a draw's bit 0; otherwise the anti-air and air rows.
+    D_HEAD = 0x060A36E2u,
+    // 060A37A6: the decision after the distances (the frame and its words filled; T = dz > 16.0, R4 = the
+    // actor's height).
+    D_NEAR = 0x060A37A6u,
+    // 060A3904: the pad words by dx for an odd draw.
+    D_ODD = 0x060A3904u,
+    // 060A3A6E: the air rows, R4 = the opponent's height, R3 = the actor's.
+    D_AIR = 0x060A3A6Eu,
+};
 
 // The turn toward the opponent (R11), then the epilogue.
 #define DECIDE_TURN(c, ret)                                                                                  \
@@ -163,7 +176,10 @@ enum decide_from { D_HEAD, D_NEAR, D_ODD, D_AIR };
         return decide_end(c);                                                                                \
     } while (0)
 
-void decide(sh2_ctx *c, decide_from from) {
+}  // namespace
+
+SH2_INNER(st122_decide, 0x060A36E2u, 0x060A37A6u, 0x060A3904u, 0x060A3A6Eu)
+void st122_decide(sh2_ctx *c, uint32_t from) {
     uint32_t dx = 0;
     switch (from) {
     case D_NEAR: goto after_distances;
@@ -313,28 +329,6 @@ air : {
         return decide_end(c);
 }
     DECIDE_TURN(c, 0x060A3AFEu);
-}
-
-}  // namespace
-
-// 060A36E2: the attack decision of record R4: nothing on a failed chance roll; the gauge charge held far
-// away; far in depth the moves of slots 10 to 13; both on their floors the jump, slots 8, 14 and 9 at
-// chances of 1 in 16, then the pad words by dx and a draw's bit 0; otherwise the anti-air and air rows.
-SH2_ENTRY void st122_060A36E2(sh2_ctx *c) {
-    decide(c, D_HEAD);
-}
-// 060A37A6: the decision after the distances (the frame and its words filled; T = dz > 16.0, R4 = the
-// actor's height).
-SH2_ENTRY void st122_060A37A6(sh2_ctx *c) {
-    decide(c, D_NEAR);
-}
-// 060A3904: the pad words by dx for an odd draw.
-SH2_ENTRY void st122_060A3904(sh2_ctx *c) {
-    decide(c, D_ODD);
-}
-// 060A3A6E: the air rows, R4 = the opponent's height, R3 = the actor's.
-SH2_ENTRY void st122_060A3A6E(sh2_ctx *c) {
-    decide(c, D_AIR);
 }
 
 // 060A3B30: the follow-up control's low-gauge case (R13 = the actor under its frame): down held, then
