@@ -23,6 +23,7 @@ import re
 import sys
 
 KINDS = {
+    "outline": "only what the routine does for its callers is known, not its steps",
     "step": "the point's place in the routine, or the state live there, is not known",
     "several": "one description covers several entries",
     "frame": "what is known of the routine's frame contradicts its own steps",
