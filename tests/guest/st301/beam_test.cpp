@@ -88,6 +88,12 @@ TEST(St301Beam, HalfLengthByTickAndTheObject) {
         EXPECT_EQ(r.f.get8(P + act::BIT), 6u);
         EXPECT_EQ(r.f.get8(P + 261), 9u);
         EXPECT_EQ(r.f.get32(P + 8), A);
+        const std::vector<std::pair<uint32_t, uint32_t>> resets = {{game::F_0606CCFC, P},
+                                                                   {game::F_0606CD04, P + act::ANIM},
+                                                                   {game::F_0606CD3A, P + act::BOXES},
+                                                                   {game::F_0606CD5C, P + act::POS},
+                                                                   {game::F_0606CDB8, P + act::STATUS_OBJ}};
+        EXPECT_EQ(r.resets, resets);
     }
 }
 

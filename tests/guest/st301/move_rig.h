@@ -3,6 +3,7 @@
 #pragma once
 #include <stdint.h>
 
+#include <utility>
 #include <vector>
 
 #include "actor_rig.h"
@@ -20,6 +21,7 @@ struct shot {
 struct move_rig {
     guest_fixture f{&st301_module};
     std::vector<shot> log;  // every call, with the spawn request (or the line's colour) at the time
+    std::vector<std::pair<uint32_t, uint32_t>> resets;  // the block resets, not in log: (routine, R4)
     uint32_t alloc = P;
     std::vector<uint32_t> randoms;  // the draws, in order
     size_t drawn = 0;
@@ -71,7 +73,7 @@ struct move_rig {
             log.push_back({s, c.r[4], c.r[5], 0, 0});
         else if (s == game::F_0606CCFC || s == game::F_0606CD04 || s == game::F_0606CD3A ||
                  s == game::F_0606CD5C || s == game::F_0606CDB8)
-            return;
+            resets.emplace_back(s, c.r[4]);
         else
             log.push_back({s, f.get32(REQ + 4), f.get32(REQ + 8), f.get32(REQ + 16), f.get16(REQ + 50)});
     }
