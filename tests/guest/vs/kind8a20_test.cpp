@@ -63,7 +63,8 @@ void run_pick(uint32_t group, const pick &r) {
 }  // namespace
 
 // Nothing while a reaction is pending; the mask's bits 0x01, 0x04, 0x10, 0x02, 0x08 in that order; the
-// basic-movement check's result not looked at; a group's result with a non-zero low byte ends the chain.
+// basic-movement check's result not looked at; a group's result with a non-zero low byte ends the chain;
+// each group gets the fighter in R4 again.
 TEST(VsKind8A20, Chooser) {
     const uint32_t MOVE = eng::F_06093914, GA = eng::F_06093D1E, GB = eng::F_06093EBA, GC = eng::F_06093AC2,
                    GD = eng::F_06093C64;
@@ -89,7 +90,10 @@ TEST(VsKind8A20, Chooser) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         for (uint32_t g : {MOVE, GA, GB, GC, GD})
-            f.stub(g, [g, &r](sh2_ctx &c) { c.r[0] = g == r.taker ? r.result : 0; });
+            f.stub(g, [g, &r](sh2_ctx &c) {
+                c.r[0] = g == r.taker ? r.result : 0;
+                c.r[4] = 0x00F0u;  // as the groups leave it: the pad word they last tested
+            });
         f.put8(A + act::REACTION, r.reaction);
         f.put8(A + act::CHECKS, r.mask);
         f.c.r[4] = A;
