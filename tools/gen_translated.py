@@ -23,6 +23,7 @@ import re
 import sys
 
 KINDS = {
+    "native": "the machine model serves the address with a native service instead of a row",
     "outline": "only what the routine does for its callers is known, not its steps",
     "step": "the point's place in the routine, or the state live there, is not known",
     "several": "one description covers several entries",
