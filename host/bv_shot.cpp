@@ -83,7 +83,6 @@ int bv_shot_take(const char *dir) {
     if (fd < 0) {
         const int e = errno;
         free(px);
-        bv_shot_name(path, sizeof path, dir, bv_shot_next_number(dir));
         fprintf(stderr, "[shot] cannot write %s: %s\n", path, strerror(e));
         return -1;
     }

@@ -2,7 +2,9 @@
 // removal that never follows a link.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -365,6 +367,12 @@ TEST(FsFolders, NotAFolderSaysWhatIsThere) {
     ASSERT_EQ(symlink("folder", d.at("to_folder").c_str()), 0);
     ASSERT_EQ(symlink("file", d.at("to_file").c_str()), 0);
     ASSERT_EQ(symlink("loop", d.at("loop").c_str()), 0);
+    int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    struct sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", d.at("socket").c_str());
+    ASSERT_EQ(bind(sock, (struct sockaddr *)&addr, sizeof addr), 0);
+    close(sock);
     struct row {
         const char *name;
         int want;
@@ -373,6 +381,7 @@ TEST(FsFolders, NotAFolderSaysWhatIsThere) {
     const row rows[] = {
         {"file", 1, "a regular file"},
         {"fifo", 1, "a FIFO (named pipe)"},
+        {"socket", 1, "a socket"},
         {"dangling", 1, "a link to " + d.at("gone") + ", which leads nowhere (nothing is there)"},
         {"null", 1, "a link to /dev/null, a character device"},
         {"to_file", 1, "a link to file, a regular file"},

@@ -5,6 +5,9 @@
 #include "runtime/sh2_module.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -301,6 +304,7 @@ TEST(ShotName, TheLastNumberPresentLeavesNoNextName) {
     fs::create_directories(d);
     std::ofstream(d / "cap_4294967294.bmp") << "x";
     std::ofstream(d / "cap_99999999999.bmp") << "x";
+    std::ofstream(d / "snap4294967295.bmp") << "x";  // not a screenshot's name
     EXPECT_EQ(bv_shot_next_number(d.c_str()), 4294967295u);
     std::ofstream(d / "cap_4294967295.bmp") << "x";
     EXPECT_EQ(bv_shot_next_number(d.c_str()), 0u);
@@ -331,7 +335,9 @@ TEST(ShotName, CreationTakesTheNextFreeNameAndFollowsNothing) {
     errno = 0;
     EXPECT_EQ(bv_shot_create(d.c_str(), 4294967295u, path, sizeof path), -1);
     EXPECT_EQ(errno, EEXIST);
+    errno = 0;
     EXPECT_EQ(bv_shot_create(d.c_str(), 0, path, sizeof path), -1);
+    EXPECT_EQ(errno, EEXIST);
     fs::remove_all(d);
 }
 
@@ -381,7 +387,8 @@ TEST_F(ShellTest, F12WritesTheNextScreenshot) {
 
 // Past the highest number nothing is written through a link or into a FIFO planted at the next name
 // (the FIFO is held open here, so that a writer that opened it would not block but leave bytes in it):
-// the line says no name is free, and what is there keeps its bytes.
+// the line says no name is free, and what is there keeps its bytes. A file that cannot be written whole
+// (a full disk) is said and removed.
 TEST_F(ShellTest, AScreenshotNeverWritesThroughALinkOrIntoAFifoAndSaysWhenNoNameIsFree) {
     fs::path d = fs::path(testing::TempDir()) / ("capturas_planted_" + std::to_string(getpid()));
     fs::remove_all(d);
@@ -414,6 +421,31 @@ TEST_F(ShellTest, AScreenshotNeverWritesThroughALinkOrIntoAFifoAndSaysWhenNoName
             close(fifo);
         }
     }
+
+    // A full disk (the file size limit, in a child): the line says why and no cut file is left.
+    fs::remove_all(d);
+    fflush(stderr);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit rl = {40, 40};
+        setrlimit(RLIMIT_FSIZE, &rl);
+        _exit(bv_shot_take(dir.c_str()) == -1 ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string err;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, (size_t)n);
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << err;
+    EXPECT_NE(err.find("[shot] cannot write " + dir + "/cap_000001.bmp: "), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(d / "cap_000001.bmp"));
     fs::remove_all(d);
     bv_host_ops_neutral();
 }

@@ -486,14 +486,17 @@ TEST_F(StartTest, ASavesPathThatIsNotAWritableFolderRefusesToStart) {
             _exit(90);
         steps.clear();
         int rc = run({"--disc", "given.cue"});
-        _exit(rc + 100 + (steps.empty() ? 0 : 50));
+        int free_again = bv_fs_lock_folder(saves.c_str());
+        _exit(rc + 100 + (steps.empty() ? 0 : 50) + (free_again >= 0 ? 0 : 20));
     }
     close(fds[1]);
     int st = 0;
     std::string err = child_output(fds[0], pid, &st);
     ASSERT_TRUE(WIFEXITED(st)) << err;
     ASSERT_NE(WEXITSTATUS(st), 90) << "no read-only mount could be made for the test";
-    EXPECT_EQ(WEXITSTATUS(st), 101) << "100 + the exit code, 50 more when the start went on\n" << err;
+    EXPECT_EQ(WEXITSTATUS(st), 101)
+        << "100 + the exit code, 50 more when the start went on, 20 more when the folder stayed locked\n"
+        << err;
     EXPECT_NE(err.find("[hle] the saves folder " + saves.string() +
                        " is a folder on a read-only file system: the game keeps its saves"),
               std::string::npos)
