@@ -56,6 +56,9 @@ struct bv_host_ops_table {
     // Opens and checks the disc before any window exists (hle_init then keeps it); 0 when it is the
     // supported disc, else it has printed why.
     int (*disc_open)(const char *disc_path, int imported);
+    // Removes what saves killed before their rename left in the saves folder open as dir_fd (held
+    // locked by the caller): the number of files removed, their bytes added to bytes.
+    int (*saves_tidy)(int dir_fd, uint64_t *bytes);
     // The game version recorded in <dir>/version.json: 1 with it in out, 0 when there is none.
     int (*installed_version)(const char *dir, char *out, size_t size);
     void (*hle_shutdown)(void);      // audio closed, disc closed

@@ -51,6 +51,9 @@ static int ops_hle_init(const char *, int) {
 static int ops_disc_open(const char *, int) {
     return 0;
 }
+static int ops_saves_tidy(int, uint64_t *) {
+    return 0;
+}
 static int ops_installed_version(const char *, char *, size_t) {
     return 0;
 }
@@ -87,6 +90,7 @@ void bv_host_ops_neutral(void) {
     bv_host_ops.hle_movie_frame = ops_hle_movie_frame;
     bv_host_ops.hle_init = ops_hle_init;
     bv_host_ops.disc_open = ops_disc_open;
+    bv_host_ops.saves_tidy = ops_saves_tidy;
     bv_host_ops.installed_version = ops_installed_version;
     bv_host_ops.hle_shutdown = ops_void;
     bv_host_ops.modules_register = ops_void;

@@ -13,6 +13,7 @@
 #include "runtime/sh2_runtime.h"
 
 #include <errno.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -319,24 +320,109 @@ void bv_mount_pack(void) {
 // One game per saves folder: a second copy on the same folder would write the same saves and settings
 // as the first. The folder's lock is held while bv_main runs (and to the end of the process when the
 // program ends from inside the game); a folder held by another copy ends the start with its name.
+// What is at the saves path is looked at before anything is read: something that is not a folder,
+// or a folder that cannot be written, ends the start with a line that says what it is (saves written
+// there would be lost). A folder that is not there yet is made only once the game goes on (the disc
+// is the one), so that a refused start leaves nothing behind.
 namespace {
 struct saves_lock {
     int fd = -1;
     ~saves_lock() { bv_fs_unlock_folder(fd); }
+
+    // Before anything is read: false (after its line) when the start ends here.
+    bool check(const char *dir) {
+        struct stat st;
+        if (lstat(dir, &st) != 0 && errno == ENOENT) return true;  // made by take()
+        return hold(dir);
+    }
+    // Once the game goes on: the folder made when it is missing, and held.
     bool take(const char *dir) {
-        bv_fs_mkdirs(dir);
+        if (fd >= 0) return true;
+        if (!bv_fs_mkdirs(dir)) {
+            const int e = errno;
+            char what[1200];
+            if (bv_fs_not_a_folder(dir, what, sizeof what) == 0 && !bv_fs_is_dir(dir)) {
+                refuse(dir, (std::string("missing, and it cannot be made (") + strerror(e) + ")").c_str(),
+                       "Let the game write in the folder that holds it");
+                return false;
+            }
+        }
+        return hold(dir);
+    }
+
+private:
+    // The path as the line shows it: from the root, its last part not followed.
+    static std::string shown(const char *dir) {
+        if (dir[0] == '/') return dir;
+        char cwd[4096];
+        if (!getcwd(cwd, sizeof cwd)) return dir;
+        std::string s = cwd;
+        if (s.back() != '/') s += '/';
+        return s + dir;
+    }
+    static void refuse(const char *dir, const char *what, const char *todo) {
+        std::string line = "[hle] the saves folder " + shown(dir) + " is " + what +
+                           ": the game keeps its saves and settings there, and they would be lost. " + todo +
+                           ", then start the game again";
+        bv_show_error(line.c_str(), line.c_str() + 6);
+    }
+    bool hold(const char *dir) {
+        char what[1200];
+        int r = bv_fs_not_a_folder(dir, what, sizeof what);
+        if (r != 0) {
+            refuse(dir, r > 0 ? (std::string("not a folder but ") + what).c_str() : what,
+                   "Move it away (the game makes the folder itself)");
+            return false;
+        }
         fd = bv_fs_lock_folder(dir);
-        if (fd >= 0 || (errno != EWOULDBLOCK && errno != EAGAIN)) return true;
-        char real[4096];
-        const char *name = realpath(dir, real) ? real : dir;
-        char line[4400];
-        snprintf(
-            line, sizeof line,
-            "[hle] another copy of the game is running on the saves folder %s: close it first (two games "
-            "on one saves folder would overwrite each other's saves)",
-            name);
-        bv_show_error(line, line + 6);
-        return false;
+        if (fd < 0 && (errno == EWOULDBLOCK || errno == EAGAIN)) {
+            char real[4096];
+            const char *name = realpath(dir, real) ? real : dir;
+            char line[4400];
+            snprintf(
+                line, sizeof line,
+                "[hle] another copy of the game is running on the saves folder %s: close it first (two games "
+                "on one saves folder would overwrite each other's saves)",
+                name);
+            bv_show_error(line, line + 6);
+            return false;
+        }
+        if (fd < 0) {
+            refuse(dir, (std::string("a folder that cannot be opened (") + strerror(errno) + ")").c_str(),
+                   "Let the game read and write it");
+            return false;
+        }
+        if (!bv_fs_folder_writable(fd)) {
+            const int e = errno;
+            std::string why = e == EROFS ? "a folder on a read-only file system"
+                              : e == EACCES
+                                  ? "a folder this user may not write to"
+                                  : std::string("a folder that cannot be written (") + strerror(e) + ")";
+            refuse(dir, why.c_str(), "Make it writable, or start the game from a folder it may write to");
+            bv_fs_unlock_folder(fd);
+            fd = -1;
+            return false;
+        }
+        tidy(dir);
+        return true;
+    }
+    // With the folder held, the temporary files of saves killed before their rename go (of the game's
+    // saves and of the settings file: nobody else writes them while the lock is held).
+    void tidy(const char *dir) {
+        uint64_t bytes = 0;
+        int n = bv_host_ops.saves_tidy(fd, &bytes);
+        n += bv_fs_remove_temporaries(fd, is_settings_tmp, &bytes);
+        if (n > 0)
+            fprintf(stderr,
+                    "[hle] removed %d temporary file%s (%llu bytes) that interrupted saves left in %s\n", n,
+                    n == 1 ? "" : "s", (unsigned long long)bytes, shown(dir).c_str());
+    }
+    // The settings file's temporary name: "<port.cfg>.new" (bv_fs_save's).
+    static bool is_settings_tmp(const char *tmp, size_t len) {
+        const char *path = bv_port_path();
+        const char *slash = strrchr(path, '/');
+        std::string name = std::string(slash ? slash + 1 : path) + ".new";
+        return len == name.size() && memcmp(tmp, name.data(), len) == 0;
     }
 };
 }  // namespace
@@ -438,7 +524,7 @@ int bv_main(int argc, char **argv) {
     }
 
     saves_lock saves;
-    if (!saves.take(bv_port_saves_dir())) return 1;
+    if (!saves.check(bv_port_saves_dir())) return 1;
 
     bv_step("port.cfg");
     bv_port_load();
@@ -493,6 +579,11 @@ int bv_main(int argc, char **argv) {
                            ": start it with --disc <its .cue sheet>, or import it with " + bv_launcher_here();
         fprintf(stderr, "%s\n", line.c_str());
         bv_show_box(bv_disc_error_box(said).c_str());
+        sdlx_Quit();
+        return 1;
+    }
+
+    if (!saves.take(bv_port_saves_dir())) {
         sdlx_Quit();
         return 1;
     }

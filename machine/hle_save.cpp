@@ -108,6 +108,15 @@ bool write_atomic(const fs::path &p, const std::vector<uint8_t> &bytes) {
     return bv_fs_save_via(p.c_str(), tmp.c_str(), bytes.data(), bytes.size()) == 1;
 }
 
+// The temporary name write_atomic gives a save's file: "<NAME>.bin.tmp" or "<NAME>.dir.tmp".
+bool is_save_tmp(const char *tmp, size_t len) {
+    for (const char *tail : {".bin.tmp", ".dir.tmp"}) {
+        const size_t n = strlen(tail);
+        if (len > n && memcmp(tmp + len - n, tail, n) == 0) return true;
+    }
+    return false;
+}
+
 uint32_t record_size(const uint8_t *dir) {
     return (uint32_t)dir[28] << 24 | dir[29] << 16 | dir[30] << 8 | dir[31];
 }
@@ -404,4 +413,8 @@ void hle_save_install(void) {
         kesp_delete,   kesp_dir,       kesp_verify, kesp_get_date, kesp_set_date, kesp_reserved};
     sh2_override(HLE_BIOS_KESP_INIT, kesp_init);
     for (int k = 0; k < KESP_SVC_COUNT; k++) sh2_override(hle_bios_kesp_service(k), services[k]);
+}
+
+int hle_save_remove_stale(int dir_fd, uint64_t *bytes) {
+    return bv_fs_remove_temporaries(dir_fd, is_save_tmp, bytes);
 }

@@ -18,6 +18,7 @@
 #include "settings/bv_port.h"
 #include "machine/hle.h"
 #include "machine/hle_file.h"
+#include "machine/hle_save.h"
 #include "platform/os/bv_log.h"
 #include "runtime/sh2_fault.h"
 #include "runtime/sh2_module.h"
@@ -235,6 +236,7 @@ void bv_host_wire(void) {
     bv_host_ops.pack_has_dir = bvpack_has_dir;
     bv_host_ops.hle_init = wire_hle_init;
     bv_host_ops.disc_open = hle_file_open_disc;
+    bv_host_ops.saves_tidy = hle_save_remove_stale;
     bv_host_ops.installed_version = wire_installed_version;
     bv_host_ops.hle_shutdown = wire_shutdown;
     bv_host_ops.modules_register = wire_modules_register;

@@ -426,6 +426,102 @@ void bv_fs_unlock_folder(int fd) {
     if (fd >= 0) close(fd);
 }
 
+namespace {
+
+const char *kind_of(mode_t mode) {
+    if (S_ISREG(mode)) return "a regular file";
+    if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "neither a file nor a folder";
+}
+
+bool is_random_tail(const char *p) {
+    for (int i = 0; i < 6; ++i) {
+        const char c = p[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    }
+    return p[6] == 0;
+}
+
+}  // namespace
+
+int bv_fs_not_a_folder(const char *path, char *out, size_t size) {
+    if (!out || size == 0) return -1;
+    out[0] = 0;
+    if (!path || !*path) {
+        std::snprintf(out, size, "an empty path");
+        errno = EINVAL;
+        return -1;
+    }
+    struct stat st;
+    if (lstat(path, &st) != 0) {
+        if (errno == ENOENT) return 0;
+        const int e = errno;
+        std::snprintf(out, size, "a path that cannot be looked at (%s)", std::strerror(e));
+        errno = e;
+        return -1;
+    }
+    if (S_ISDIR(st.st_mode)) return 0;
+    if (!S_ISLNK(st.st_mode)) {
+        std::snprintf(out, size, "%s", kind_of(st.st_mode));
+        return 1;
+    }
+    char target[1024];
+    ssize_t n = readlink(path, target, sizeof target - 1);
+    if (n < 0) n = 0;
+    target[n] = 0;
+    struct stat to;
+    if (stat(path, &to) == 0) {
+        if (S_ISDIR(to.st_mode)) return 0;
+        std::snprintf(out, size, "a link to %s, %s", target, kind_of(to.st_mode));
+    } else if (errno == ENOENT) {
+        std::snprintf(out, size, "a link to %s, which leads nowhere (nothing is there)", target);
+    } else {
+        std::snprintf(out, size, "a link to %s, which cannot be followed (%s)", target, std::strerror(errno));
+    }
+    return 1;
+}
+
+int bv_fs_folder_writable(int dir_fd) {
+    int fd = openat(dir_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        close(fd);
+        return 1;
+    }
+    // Without unnamed files on this file system the permission check stands in (it sees a read-only
+    // mount too).
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return 0;
+    return faccessat(dir_fd, ".", W_OK | X_OK, AT_EACCESS) == 0 ? 1 : 0;
+}
+
+int bv_fs_remove_temporaries(int dir_fd, bool (*is_tmp)(const char *tmp, size_t len), uint64_t *bytes) {
+    if (!is_tmp) return 0;
+    int scan = openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *d = scan >= 0 ? fdopendir(scan) : nullptr;
+    if (!d) {
+        if (scan >= 0) close(scan);
+        return 0;
+    }
+    std::vector<std::string> names;
+    while (const dirent *e = readdir(d)) {
+        const size_t len = std::strlen(e->d_name);
+        if (len < 8 || e->d_name[len - 7] != '.' || !is_random_tail(e->d_name + len - 6)) continue;
+        if (is_tmp(e->d_name, len - 7)) names.emplace_back(e->d_name);
+    }
+    closedir(d);
+    int removed = 0;
+    for (const std::string &name : names) {
+        struct stat st;
+        if (fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (unlinkat(dir_fd, name.c_str(), 0) != 0) continue;
+        ++removed;
+        if (bytes) *bytes += static_cast<uint64_t>(st.st_size);
+    }
+    return removed;
+}
+
 int bv_fs_join(char *out, size_t size, const char *folder, const char *name) {
     if (!out || size == 0) return 0;
     out[0] = 0;

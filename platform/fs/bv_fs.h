@@ -115,6 +115,27 @@ int bv_fs_lock_folder(const char *dir);
 // Gives the lock up (a descriptor below 0 is ignored).
 void bv_fs_unlock_folder(int fd);
 
+// When something that is not a folder is at the path (a link is followed: a link to a folder is a
+// folder), 1 with what it is in words in out ("a regular file", "a FIFO (named pipe)", "a link to
+// /dev/null, a character device", "a link to /gone, which leads nowhere" ...). 0 when the path names a
+// folder or nothing is there; -1 with errno when the path cannot be looked at (a part of it that is
+// not a folder, no permission), out holding the reason.
+int bv_fs_not_a_folder(const char *path, char *out, size_t size);
+
+// 1 when this process can make files in the folder open as dir_fd: an unnamed file is made there
+// (O_TMPFILE, gone when closed; where the file system lacks those, the access check stands in), which
+// a read-only mount, an immutable folder and missing permission all refuse, also for root where
+// they apply. 0 with errno (EROFS, EACCES, EPERM ...) otherwise.
+int bv_fs_folder_writable(int dir_fd);
+
+// Removes the temporary files bv_fs_write_atomic leaves when its program is killed before the rename
+// from the folder open as dir_fd: the children named "<tmp>.XXXXXX" (six letters or digits) whose
+// <tmp> part is_tmp answers true for, and only regular files (a link, folder, FIFO or anything else
+// of that name stays; nothing is followed, nothing below the folder is looked at). Only a program
+// that holds the folder (bv_fs_lock_folder) may do it: another writer's temporary would go too. The
+// number removed; their bytes are added to bytes (may be null).
+int bv_fs_remove_temporaries(int dir_fd, bool (*is_tmp)(const char *tmp, size_t len), uint64_t *bytes);
+
 // Joins a folder text and a name: the folder, then "/" unless it already ends in "/" or "\", then
 // the name. 1 when the result fit into out (size bytes with the NUL), else 0 with out empty.
 int bv_fs_join(char *out, size_t size, const char *folder, const char *name);

@@ -1049,10 +1049,11 @@ float sdlx_GetAudioStreamGain(sdlx_audio_stream *s) {
 
 // ---- Pictures -------------------------------------------------------------------------------------
 
-bool sdlx_SaveBMP(const char *path, const void *pixels, int w, int h, int pitch, sdlx_pixel_format fmt) {
-    if (!path || !pixels || w <= 0 || h <= 0) {
+// The picture as an opaque 24-bit surface (a composite's alpha is not part of the picture), or null.
+static SDL_Surface *sdlx_bmp_surface(const void *pixels, int w, int h, int pitch, sdlx_pixel_format fmt) {
+    if (!pixels || w <= 0 || h <= 0) {
         SDL_SetError("bad picture");
-        return false;
+        return nullptr;
     }
     Uint32 f;
     int depth;
@@ -1060,16 +1061,46 @@ bool sdlx_SaveBMP(const char *path, const void *pixels, int w, int h, int pitch,
     case SDLX_PIXELFORMAT_RGBA32: f = SDL_PIXELFORMAT_RGBA32, depth = 32; break;
     case SDLX_PIXELFORMAT_BGRA32: f = SDL_PIXELFORMAT_BGRA32, depth = 32; break;
     case SDLX_PIXELFORMAT_RGB24: f = SDL_PIXELFORMAT_RGB24, depth = 24; break;
-    default: SDL_SetError("bad pixel format"); return false;
+    default: SDL_SetError("bad pixel format"); return nullptr;
     }
     SDL_Surface *src = SDL_CreateRGBSurfaceWithFormatFrom((void *)pixels, w, h, depth, pitch, f);
-    if (!src) return false;
-    // Opaque 24-bit files: a composite's alpha is not part of the picture.
+    if (!src) return nullptr;
     SDL_Surface *rgb = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_BGR24, 0);
     SDL_FreeSurface(src);
+    return rgb;
+}
+
+bool sdlx_SaveBMP(const char *path, const void *pixels, int w, int h, int pitch, sdlx_pixel_format fmt) {
+    if (!path) {
+        SDL_SetError("bad picture");
+        return false;
+    }
+    SDL_Surface *rgb = sdlx_bmp_surface(pixels, w, h, pitch, fmt);
     if (!rgb) return false;
     bool ok = SDL_SaveBMP(rgb, path) == 0;
     SDL_FreeSurface(rgb);
+    return ok;
+}
+
+bool sdlx_SaveBMPFd(int fd, const void *pixels, int w, int h, int pitch, sdlx_pixel_format fmt) {
+    SDL_Surface *rgb = sdlx_bmp_surface(pixels, w, h, pitch, fmt);
+    if (!rgb) return false;
+    int own = dup(fd);
+    FILE *f = own >= 0 ? fdopen(own, "wb") : nullptr;
+    if (!f) {
+        if (own >= 0) close(own);
+        SDL_FreeSurface(rgb);
+        SDL_SetError("cannot open the file: %s", strerror(errno));
+        return false;
+    }
+    SDL_RWops *rw = SDL_RWFromFP(f, SDL_FALSE);
+    bool ok = rw && SDL_SaveBMP_RW(rgb, rw, 0) == 0;
+    if (rw) SDL_RWclose(rw);
+    SDL_FreeSurface(rgb);
+    // The bytes are the file's only once the stream is flushed and closed without an error.
+    if (fflush(f) != 0 || ferror(f)) ok = false;
+    if (fclose(f) != 0) ok = false;
+    if (!ok && !*SDL_GetError()) SDL_SetError("cannot write the file: %s", strerror(errno));
     return ok;
 }
 

@@ -339,6 +339,9 @@ enum sdlx_pixel_format : uint32_t {
 };
 // Writes w x h pixels (rows pitch bytes apart, top row first) as a BMP file.
 bool sdlx_SaveBMP(const char *path, const void *pixels, int w, int h, int pitch, sdlx_pixel_format fmt);
+// The same into an open regular file from its start (the descriptor stays open; true when every byte
+// was written).
+bool sdlx_SaveBMPFd(int fd, const void *pixels, int w, int h, int pitch, sdlx_pixel_format fmt);
 // Reads a BMP file as RGBA32 (top row first, pitch w * 4); free with sdlx_free. Null on failure.
 uint8_t *sdlx_LoadBMP(const char *path, int *w, int *h);
 

@@ -1,7 +1,10 @@
 // The shared file layer: atomic saves and copies, moves, sorted listings, folder creation and
 // removal that never follows a link.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -350,6 +353,83 @@ TEST(FsLoad, AddsANulAndFailsOnMissingFiles) {
     size = 99;
     EXPECT_EQ(bv_fs_load(d.at("none").c_str(), 3, &size), nullptr);
     EXPECT_EQ(size, 99u);
+}
+
+// What is at a path that should be a folder, in words: a link to a folder is a folder, a link is
+// named with its target, a missing path is nothing, and a path through a file cannot be looked at.
+TEST(FsFolders, NotAFolderSaysWhatIsThere) {
+    temp_dir d{"bvfs_test"};
+    ASSERT_TRUE(put(d.at("file"), "x"));
+    ASSERT_EQ(mkfifo(d.at("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(d.at("folder").c_str(), 0755), 0);
+    ASSERT_EQ(symlink(d.at("gone").c_str(), d.at("dangling").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", d.at("null").c_str()), 0);
+    ASSERT_EQ(symlink("folder", d.at("to_folder").c_str()), 0);
+    ASSERT_EQ(symlink("file", d.at("to_file").c_str()), 0);
+    ASSERT_EQ(symlink("loop", d.at("loop").c_str()), 0);
+    int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    struct sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", d.at("socket").c_str());
+    ASSERT_EQ(bind(sock, (struct sockaddr *)&addr, sizeof addr), 0);
+    close(sock);
+    struct row {
+        const char *name;
+        int want;
+        std::string what;
+    };
+    const row rows[] = {
+        {"file", 1, "a regular file"},
+        {"fifo", 1, "a FIFO (named pipe)"},
+        {"socket", 1, "a socket"},
+        {"dangling", 1, "a link to " + d.at("gone") + ", which leads nowhere (nothing is there)"},
+        {"null", 1, "a link to /dev/null, a character device"},
+        {"to_file", 1, "a link to file, a regular file"},
+        {"loop", 1, "a link to loop, which cannot be followed (Too many levels of symbolic links)"},
+        {"folder", 0, ""},
+        {"to_folder", 0, ""},
+        {"missing", 0, ""},
+        {"file/below", -1, "a path that cannot be looked at (Not a directory)"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        char what[512] = "untouched";
+        EXPECT_EQ(bv_fs_not_a_folder(d.at(r.name).c_str(), what, sizeof what), r.want);
+        EXPECT_EQ(std::string(what), r.what);
+    }
+}
+
+// Only the writer's own temporaries go: regular files named "<tmp>.XXXXXX" (six letters or digits)
+// whose <tmp> the caller knows; links (their targets untouched), folders, FIFOs, other tails and
+// files below the folder stay.
+TEST(FsTemporaries, OnlyTheWritersOwnRegularFilesGo) {
+    temp_dir d{"bvfs_test"};
+    ASSERT_EQ(mkdir(d.at("f").c_str(), 0755), 0);
+    ASSERT_TRUE(put(d.at("target"), "keep me"));
+    const std::string f = d.at("f") + "/";
+    const char *gone[] = {"a.tmp.Ab3dE9", "b.tmp.zzzzzz", "a.tmp.000000"};
+    const char *kept[] = {"a.tmp",        "a.tmp.abcde",  "a.tmp.abcdefg", "a.tmp.ab-de9",
+                          "a.tmp.ab.de9", "a.new.Ab3dE9", "tmp.Ab3dE9",    "a.tmpx.Ab3dE9"};
+    for (const char *n : gone) ASSERT_TRUE(put(f + n, "12345"));
+    for (const char *n : kept) ASSERT_TRUE(put(f + n, "x"));
+    ASSERT_EQ(symlink(d.at("target").c_str(), (f + "l.tmp.Ab3dE9").c_str()), 0);
+    ASSERT_EQ(mkdir((f + "d.tmp.Ab3dE9").c_str(), 0755), 0);
+    ASSERT_TRUE(put(f + "d.tmp.Ab3dE9/c.tmp.Ab3dE9", "below"));
+    ASSERT_EQ(mkfifo((f + "p.tmp.Ab3dE9").c_str(), 0644), 0);
+    int fd = open(d.at("f").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    uint64_t bytes = 3;
+    auto is_tmp = [](const char *tmp, size_t len) {
+        return len > 4 && std::memcmp(tmp + len - 4, ".tmp", 4) == 0;
+    };
+    EXPECT_EQ(bv_fs_remove_temporaries(fd, is_tmp, &bytes), 3);
+    EXPECT_EQ(bytes, 3u + 15u);
+    close(fd);
+    for (const char *n : gone) EXPECT_EQ(bv_fs_exists((f + n).c_str()), 0) << n;
+    for (const char *n : kept) EXPECT_EQ(file_text(f + n), "x") << n;
+    for (const char *n : {"l.tmp.Ab3dE9", "d.tmp.Ab3dE9", "d.tmp.Ab3dE9/c.tmp.Ab3dE9", "p.tmp.Ab3dE9"})
+        EXPECT_EQ(bv_fs_exists((f + n).c_str()), 1) << n;
+    EXPECT_EQ(file_text(d.at("target")), "keep me");
 }
 
 // Whole-file loads and copies take regular files only, up to the limit, and never wait: a FIFO

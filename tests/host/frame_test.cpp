@@ -4,6 +4,15 @@
 #include "host_fixture.h"
 #include "runtime/sh2_module.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -287,6 +296,51 @@ TEST(ShotName, NumberingAboveTheHighestPresent) {
     fs::remove_all(d);
 }
 
+// The last number a name may have counts like any other: with it present no number above the highest
+// is free (0). Longer numbers are not the program's names and are left out.
+TEST(ShotName, TheLastNumberPresentLeavesNoNextName) {
+    fs::path d = fs::path(testing::TempDir()) / ("shots_last_" + std::to_string(getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    std::ofstream(d / "cap_4294967294.bmp") << "x";
+    std::ofstream(d / "cap_99999999999.bmp") << "x";
+    std::ofstream(d / "snap4294967295.bmp") << "x";  // not a screenshot's name
+    EXPECT_EQ(bv_shot_next_number(d.c_str()), 4294967295u);
+    std::ofstream(d / "cap_4294967295.bmp") << "x";
+    EXPECT_EQ(bv_shot_next_number(d.c_str()), 0u);
+    fs::remove_all(d);
+}
+
+// The file is made exclusively: a file, a link (dangling or not) or a FIFO at a name is left as it
+// is and the next number is taken; past the last number nothing is free.
+TEST(ShotName, CreationTakesTheNextFreeNameAndFollowsNothing) {
+    fs::path d = fs::path(testing::TempDir()) / ("shots_create_" + std::to_string(getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    std::ofstream(d / "target") << "keep";
+    std::ofstream(d / "cap_000005.bmp") << "old";
+    fs::create_symlink(d / "target", d / "cap_000006.bmp");
+    fs::create_symlink(d / "gone", d / "cap_000007.bmp");
+    ASSERT_EQ(mkfifo((d / "cap_000008.bmp").c_str(), 0644), 0);
+    char path[512];
+    int fd = bv_shot_create(d.c_str(), 5, path, sizeof path);
+    ASSERT_GE(fd, 0) << strerror(errno);
+    close(fd);
+    EXPECT_EQ(std::string(path), (d / "cap_000009.bmp").string());
+    std::ifstream target(d / "target"), old(d / "cap_000005.bmp");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "keep");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
+    EXPECT_FALSE(fs::exists(d / "gone"));
+    std::ofstream(d / "cap_4294967295.bmp") << "x";
+    errno = 0;
+    EXPECT_EQ(bv_shot_create(d.c_str(), 4294967295u, path, sizeof path), -1);
+    EXPECT_EQ(errno, EEXIST);
+    errno = 0;
+    EXPECT_EQ(bv_shot_create(d.c_str(), 0, path, sizeof path), -1);
+    EXPECT_EQ(errno, EEXIST);
+    fs::remove_all(d);
+}
+
 uint8_t *fake_composite(int *w, int *h) {
     *w = 4;
     *h = 2;
@@ -329,6 +383,71 @@ TEST_F(ShellTest, F12WritesTheNextScreenshot) {
     err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("[shot] cannot write " + dir + "/cap_000003.bmp"), std::string::npos) << err;
     fs::remove_all(d);
+}
+
+// Past the highest number nothing is written through a link or into a FIFO planted at the next name
+// (the FIFO is held open here, so that a writer that opened it would not block but leave bytes in it):
+// the line says no name is free, and what is there keeps its bytes. A file that cannot be written whole
+// (a full disk) is said and removed.
+TEST_F(ShellTest, AScreenshotNeverWritesThroughALinkOrIntoAFifoAndSaysWhenNoNameIsFree) {
+    fs::path d = fs::path(testing::TempDir()) / ("capturas_planted_" + std::to_string(getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    std::string dir = d.string();
+    bv_host_ops.gfx_read_composite = fake_composite;
+    std::ofstream(d / "cap_4294967294.bmp") << "x";
+    std::ofstream(d / "target") << "keep";
+    for (const char *kind : {"link", "fifo"}) {
+        SCOPED_TRACE(kind);
+        const fs::path last = d / "cap_4294967295.bmp";
+        fs::remove(last);
+        int fifo = -1;
+        if (!strcmp(kind, "link")) {
+            fs::create_symlink(d / "target", last);
+        } else {
+            ASSERT_EQ(mkfifo(last.c_str(), 0644), 0);
+            fifo = open(last.c_str(), O_RDWR | O_NONBLOCK);
+            ASSERT_GE(fifo, 0);
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(bv_shot_take(dir.c_str()), -1);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("[shot] no free screenshot name in " + dir + ": "), std::string::npos) << err;
+        std::ifstream target(d / "target");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "keep");
+        if (fifo >= 0) {
+            char b;
+            EXPECT_EQ(read(fifo, &b, 1), -1) << "bytes were written into the FIFO";
+            close(fifo);
+        }
+    }
+
+    // A full disk (the file size limit, in a child): the line says why and no cut file is left.
+    fs::remove_all(d);
+    fflush(stderr);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit rl = {40, 40};
+        setrlimit(RLIMIT_FSIZE, &rl);
+        _exit(bv_shot_take(dir.c_str()) == -1 ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string err;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, (size_t)n);
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << err;
+    EXPECT_NE(err.find("[shot] cannot write " + dir + "/cap_000001.bmp: "), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(d / "cap_000001.bmp"));
+    fs::remove_all(d);
+    bv_host_ops_neutral();
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "runtime/sh2_module.h"
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -19,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <algorithm>
 
@@ -402,6 +406,207 @@ TEST_F(StartTest, ASecondGameOnTheSameSavesFolderRefusesToStart) {
     held = bv_fs_lock_folder(saves.c_str());
     EXPECT_GE(held, 0) << "the lock was given back when bv_main returned";
     bv_fs_unlock_folder(held);
+}
+
+// A saves path that is not a folder the game can write ends the start before anything is read, with
+// a line naming the path and what is there; what is there is left as it was. The read-only folder is
+// a read-only tmpfs mounted over it in a mount namespace of a child's own (root needs a mount that
+// refuses writes: permission bits do not stop it).
+TEST_F(StartTest, ASavesPathThatIsNotAWritableFolderRefusesToStart) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::ofstream(dir / "notes") << "my notes";
+    struct row {
+        const char *name;
+        std::function<void(const fs::path &)> make;
+        std::string what;
+    };
+    const fs::path gone = dir / "gone";
+    const row rows[] = {
+        {"file", [](const fs::path &p) { std::ofstream(p) << "my notes"; },
+         "not a folder but a regular file"},
+        {"fifo", [](const fs::path &p) { mkfifo(p.c_str(), 0644); }, "not a folder but a FIFO (named pipe)"},
+        {"dangling", [&](const fs::path &p) { fs::create_symlink(gone, p); },
+         "not a folder but a link to " + gone.string() + ", which leads nowhere (nothing is there)"},
+        {"null", [](const fs::path &p) { fs::create_symlink("/dev/null", p); },
+         "not a folder but a link to /dev/null, a character device"},
+        {"below a file", [&](const fs::path &) {}, "a path that cannot be looked at (Not a directory)"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fs::path saves = std::string(r.name) == "below a file" ? dir / "notes" / "saves" : dir / "saves";
+        bv_port_set_saves_dir(saves.c_str());
+        r.make(saves);
+        struct stat before;
+        const bool there = lstat(saves.c_str(), &before) == 0;
+        steps.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"--disc", "given.cue"}), 1);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("[hle] the saves folder " + saves.string() + " is " + r.what +
+                           ": the game keeps its saves and settings there, and they would be lost."),
+                  std::string::npos)
+            << err;
+        EXPECT_TRUE(steps.empty()) << "nothing started";
+        struct stat after;
+        EXPECT_EQ(lstat(saves.c_str(), &after) == 0, there);
+        if (there) {
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
+        EXPECT_FALSE(fs::exists(gone)) << "nothing made through the link";
+        std::ifstream notes(dir / "notes");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "my notes");
+        fs::remove(dir / "saves");
+    }
+
+    // A read-only folder: the child mounts it and runs the start; 90 when it could not mount.
+    const fs::path saves = dir / "saves";
+    bv_port_set_saves_dir(saves.c_str());
+    fs::create_directories(saves);
+    fflush(stdout);
+    fflush(stderr);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        if (unshare(CLONE_NEWNS) != 0) {
+            // Not root: a user namespace of its own gives the mount namespace.
+            uid_t uid = getuid();
+            gid_t gid = getgid();
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(90);
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+        }
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", saves.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+            _exit(90);
+        steps.clear();
+        int rc = run({"--disc", "given.cue"});
+        int free_again = bv_fs_lock_folder(saves.c_str());
+        _exit(rc + 100 + (steps.empty() ? 0 : 50) + (free_again >= 0 ? 0 : 20));
+    }
+    close(fds[1]);
+    int st = 0;
+    std::string err = child_output(fds[0], pid, &st);
+    ASSERT_TRUE(WIFEXITED(st)) << err;
+    ASSERT_NE(WEXITSTATUS(st), 90) << "no read-only mount could be made for the test";
+    EXPECT_EQ(WEXITSTATUS(st), 101)
+        << "100 + the exit code, 50 more when the start went on, 20 more when the folder stayed locked\n"
+        << err;
+    EXPECT_NE(err.find("[hle] the saves folder " + saves.string() +
+                       " is a folder on a read-only file system: the game keeps its saves"),
+              std::string::npos)
+        << err;
+}
+
+namespace {
+std::string held_path;
+int held_at_the_pack = -1;
+int mount_checking_the_lock(const char *) {
+    int fd = bv_fs_lock_folder(held_path.c_str());
+    held_at_the_pack = fd < 0 && errno == EWOULDBLOCK;
+    bv_fs_unlock_folder(fd);
+    return 0;
+}
+}  // namespace
+
+// The saves folder is made only once the start goes on past the disc check: a refused disc, or no
+// disc at all, leaves no folder behind. A start that goes on makes it and holds it.
+TEST_F(StartTest, TheSavesFolderIsMadeOnlyWhenTheGameGoesOn) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const fs::path saves = dir / "saves";
+    void (*old_box)(const char *) = bv_error_box;
+    bv_error_box = [](const char *) {};
+    bv_host_ops.disc_open = [](const char *, int) {
+        fprintf(stderr, "[disc] the sheet is empty\n");
+        return -1;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--disc", "given.cue"}), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot be used"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(saves)) << "a refused disc left the saves folder";
+    bv_host_ops_neutral();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({}), 1);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[hle] no disc image"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(saves)) << "a start without a disc left the saves folder";
+    bv_error_box = old_box;
+
+    bv_host_ops.pack_mount = mount_checking_the_lock;  // the first step past the disc check
+    held_path = saves.string();
+    held_at_the_pack = -1;
+    testing::internal::CaptureStderr();
+    run({"--disc", "given.cue"});
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fs::is_directory(saves)) << err;
+    EXPECT_EQ(held_at_the_pack, 1) << "the game ran without holding its saves folder\n" << err;
+}
+
+namespace {
+int tidy_calls = 0;
+int tidy_held = -1;
+int tidy_saves(int fd, uint64_t *bytes) {
+    ++tidy_calls;
+    struct stat a, b;
+    int other = bv_fs_lock_folder(held_path.c_str());
+    tidy_held = other < 0 && errno == EWOULDBLOCK && fstat(fd, &a) == 0 && stat(held_path.c_str(), &b) == 0 &&
+                a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+    bv_fs_unlock_folder(other);
+    *bytes += 100;
+    return 1;
+}
+}  // namespace
+
+// The temporary files of interrupted saves go at the start, once the game holds the saves folder: the
+// save files' (through the machine's op, given the held folder) and the settings file's own
+// ("port.cfg.new.XXXXXX", regular files only). A start refused by another copy's lock removes nothing.
+TEST_F(StartTest, StaleTemporariesGoOnceTheSavesFolderIsHeld) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const fs::path saves = dir / "saves";
+    fs::create_directories(saves);
+    std::ofstream(saves / "port.cfg.new.AbC123") << "12345";
+    std::ofstream(saves / "port.cfg.new.AbC12") << "x";
+    std::ofstream(saves / "other.new.AbC123") << "x";
+    std::ofstream(dir / "outside") << "keep";
+    fs::create_symlink(dir / "outside", saves / "port.cfg.new.Zz0000");
+    bv_host_ops.saves_tidy = tidy_saves;
+    held_path = saves.string();
+    tidy_calls = 0;
+    tidy_held = -1;
+    int held = bv_fs_lock_folder(saves.c_str());
+    ASSERT_GE(held, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--disc", "given.cue"}), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    bv_fs_unlock_folder(held);
+    EXPECT_NE(err.find("another copy of the game"), std::string::npos) << err;
+    EXPECT_EQ(tidy_calls, 0);
+    EXPECT_TRUE(fs::exists(saves / "port.cfg.new.AbC123")) << "removed while another copy holds the folder";
+
+    testing::internal::CaptureStderr();
+    run({"--disc", "given.cue"});
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tidy_calls, 1) << err;
+    EXPECT_EQ(tidy_held, 1) << "not given the held saves folder";
+    EXPECT_FALSE(fs::exists(saves / "port.cfg.new.AbC123")) << err;
+    for (const char *n : {"port.cfg.new.AbC12", "other.new.AbC123"}) EXPECT_TRUE(fs::exists(saves / n)) << n;
+    EXPECT_TRUE(fs::is_symlink(saves / "port.cfg.new.Zz0000"));
+    std::ifstream outside(dir / "outside");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), "keep");
+    EXPECT_NE(err.find("[hle] removed 2 temporary files (105 bytes) that interrupted saves left in " +
+                       saves.string() + "\n"),
+              std::string::npos)
+        << err;
 }
 
 TEST(Watchdog, ParseTable) {

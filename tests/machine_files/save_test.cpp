@@ -1,4 +1,6 @@
 // The save library as files: init, status, directory, read and write, restarts and failed writes.
+#include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -179,6 +181,54 @@ TEST_F(Saves, AnInterruptedWriteLeavesTheOldSave) {
     EXPECT_EQ(WEXITSTATUS(st), 0) << "the failed write reported success";
     // A crash mid-write leaves a partial temporary file beside the save.
     write_text(std::string(hle_save_dir) + "/BRIMVALE_01.bin.tmp", "partial");
+    ASSERT_EQ(read("BRIMVALE_01"), 0u);
+    EXPECT_EQ(read_back(1160), test_pattern(1160, 1));
+}
+
+// A save killed before its rename leaves its own temporary file ("<file>.bin.tmp.XXXXXX"); the
+// clean-up at the start removes those of the data and the directory files, regular files only, and
+// nothing else in the folder (the saves, other files, a link of that name and its target).
+TEST_F(Saves, StaleTemporariesOfKilledSavesAreRemovedAndNothingElse) {
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
+    pid_t pid = fork();
+    if (pid == 0) {
+        bv_fs_write_fn = [](int fd, const void *buf, size_t n) -> ssize_t {
+            ssize_t w = ::write(fd, buf, n / 2);
+            raise(SIGKILL);
+            return w;
+        };
+        _exit(write("BRIMVALE_01", 2000, 2) == 0 ? 1 : 0);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFSIGNALED(st));
+    const std::string d = std::string(hle_save_dir) + "/";
+    std::vector<std::string> left;
+    if (DIR *dd = opendir(hle_save_dir)) {
+        while (const dirent *e = readdir(dd))
+            if (strncmp(e->d_name, "BRIMVALE_01.bin.tmp.", 20) == 0) left.push_back(e->d_name);
+        closedir(dd);
+    }
+    ASSERT_EQ(left.size(), 1u) << "the killed save left no temporary file";
+    write_text(d + "BRIMVALE_02.dir.tmp.Zz09aB", "partial");
+    const char *kept[] = {"notes.tmp.abcdef", "BRIMVALE_02.dir.tmp", "BRIMVALE_02.bin.tmp.abc",
+                          ".bin.tmp.abcdef", "port.cfg.new.abcdef"};
+    for (const char *n : kept) write_text(d + n, "x");
+    write_text(dir + "/outside", "keep");
+    ASSERT_EQ(symlink((dir + "/outside").c_str(), (d + "BRIMVALE_03.bin.tmp.linked").c_str()), 0);
+    int fd = open(hle_save_dir, O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    uint64_t bytes = 0;
+    EXPECT_EQ(hle_save_remove_stale(fd, &bytes), 2);
+    close(fd);
+    EXPECT_GT(bytes, 7u);
+    EXPECT_FALSE(file_exists(d + left[0]));
+    EXPECT_FALSE(file_exists(d + "BRIMVALE_02.dir.tmp.Zz09aB"));
+    for (const char *n : kept) EXPECT_TRUE(file_exists(d + n)) << n;
+    struct stat ln;
+    EXPECT_TRUE(lstat((d + "BRIMVALE_03.bin.tmp.linked").c_str(), &ln) == 0 && S_ISLNK(ln.st_mode));
+    std::vector<uint8_t> outside = read_bytes(dir + "/outside");
+    EXPECT_EQ(std::string(outside.begin(), outside.end()), "keep");
     ASSERT_EQ(read("BRIMVALE_01"), 0u);
     EXPECT_EQ(read_back(1160), test_pattern(1160, 1));
 }

@@ -8,6 +8,7 @@
 #include "host/host_fixture.h"
 #include "machine/hle.h"
 #include "machine/hle_file.h"
+#include "machine/hle_save.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_module.h"
 #include "update/rows/bv_upd_rows.h"
@@ -141,6 +142,8 @@ TEST_F(BootDisc, HooksKeepTheirSlotsThroughTheModuleRegistration) {
     EXPECT_EQ(hle_text_rom.rd, hle_text_rom_rd);
     EXPECT_EQ(bv_host_ops.hle_wide_install, hle_wide_install);
     EXPECT_EQ(bv_host_ops.hle_movie_frame, hle_movie_frame);
+    // The start's clean-up of the saves folder removes the save library's own temporaries.
+    EXPECT_EQ(bv_host_ops.saves_tidy, hle_save_remove_stale);
     // The translations' glyph and text tags reach the HD art.
     EXPECT_EQ(ft_hd.glyph_tag, gfx_hd_glyph_tag);
     EXPECT_EQ(ft_hd.text_tag, gfx_hd_text_tag);
