@@ -324,8 +324,12 @@ int32_t bv_disc_image_audio_tracks(const char *image_path) {
 
 int32_t bv_disc_image_precheck(const char *image_path, const bv_disc_facts *facts, int32_t *audio_tracks) {
     *audio_tracks = 0;
-    // A sheet of nothing but blanks says so, not that its track files are missing.
-    if (FILE *f = fopen(image_path, "rb")) {
+    // A sheet of nothing but blanks says so, not that its track files are missing. Only a regular
+    // file is opened for that look: a FIFO or a device goes on to the open below, which names it.
+    int sheet_fd = bv_fs_open_regular(image_path);
+    FILE *f = sheet_fd < 0 ? nullptr : fdopen(sheet_fd, "rb");
+    if (!f && sheet_fd >= 0) close(sheet_fd);
+    if (f) {
         int c, blank = 1;
         while (blank && (c = fgetc(f)) != EOF) blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
         fclose(f);

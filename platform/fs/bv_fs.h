@@ -26,9 +26,9 @@ constexpr uint64_t BV_FS_MAX_PICTURE = 64ull << 20;  // one replacement PNG (2,0
 constexpr uint64_t BV_FS_MAX_FONT = 64ull << 20;     // one font file
 constexpr uint64_t BV_FS_MAX_LARGE = 256ull << 20;   // stage-layer images, the intro movie
 
-// Opens a regular file for reading (a link to one counts): the open itself cannot block (O_NONBLOCK,
-// so a FIFO planted at the path does not wait for a writer), and whatever is not a regular file
-// (FIFO, device, folder, socket) is refused. The descriptor is blocking again when returned. -1 with
+// Opens a regular file for reading (a link to one counts): whatever is not a regular file (FIFO,
+// device, folder, socket) is refused before any open, and the open itself cannot block (O_NONBLOCK,
+// so a FIFO swapped in after the look does not wait for a writer, and is refused too). The descriptor is blocking again when returned. -1 with
 // errno (EINVAL for a file that is not regular) on failure.
 int bv_fs_open_regular(const char *path);
 
