@@ -203,7 +203,7 @@ int join_path(char *out, const char *cue_path, const char *name) {
 // Opens a file of the image for reading only when it is a regular file (a link to one counts). The
 // kind is looked at first, so a FIFO or a device named by the user is never opened at all; the open
 // itself does not wait (a FIFO swapped in after the look would block a plain open with the window
-// frozen), and what was opened is checked to be the file looked at before a byte is read. Null with
+// frozen), and what was opened is looked at again before a byte is read. Null with
 // *not_regular set when something other than a regular file is there.
 FILE *open_regular(const char *path, int *not_regular) {
     *not_regular = 0;
@@ -220,7 +220,7 @@ FILE *open_regular(const char *path, int *not_regular) {
         return nullptr;
     }
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != seen.st_dev || st.st_ino != seen.st_ino) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         *not_regular = 1;
         close(fd);
         return nullptr;

@@ -116,7 +116,8 @@ int bv_fs_open_regular(const char *path) {
         return -1;
     }
     // The kind is looked at before the open, so a FIFO or a device is never opened at all (opening a
-    // device may act on it); the open is then checked to have reached that very file.
+    // device may act on it); what the open reached is looked at again (a file replaced by a rename in
+    // between is another regular file, and is taken).
     struct stat seen;
     if (stat(path, &seen) != 0) return -1;
     if (!S_ISREG(seen.st_mode)) {
@@ -126,7 +127,7 @@ int bv_fs_open_regular(const char *path) {
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != seen.st_dev || st.st_ino != seen.st_ino) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
         errno = EINVAL;
         return -1;
