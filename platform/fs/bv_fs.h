@@ -107,6 +107,15 @@ int64_t bv_fs_free_bytes(const char *path);
 // Test support: answers bv_fs_free_bytes in place of the file system when set (a full disk, played).
 extern int64_t (*bv_fs_free_bytes_hook)(const char *path);
 
+// The room check before a write of need bytes somewhere below path (a folder, or one still to be
+// made: the nearest folder on the way that exists is asked). 1 when there is that much room or it
+// cannot be told; else 0 with the free bytes in *room (may be null).
+int bv_fs_room_for(const char *path, int64_t need, int64_t *room);
+
+// A byte count as "<n>.<d> MB" (MiB with one decimal, rounded up when up, else down; below 0 counts
+// as 0) into out (size bytes with the NUL).
+void bv_fs_megabytes(char *out, size_t size, int64_t bytes, int up);
+
 // Takes the advisory lock of a folder (flock on the folder itself, exclusive, without waiting), so
 // that two programs sharing it can tell: the lock lasts until bv_fs_unlock_folder or the end of the
 // process. The lock's descriptor (>= 0), or -1 with errno EWOULDBLOCK when another open of the folder
