@@ -420,8 +420,7 @@ int bv_fs_room_for(const char *path, int64_t need, int64_t *room) {
     std::string at = path;
     struct stat st;
     // The nearest folder that exists: the write makes the rest.
-    while (stat(at.c_str(), &st) != 0) {
-        while (at.size() > 1 && at.back() == '/') at.pop_back();
+    while (stat(at.c_str(), &st) != 0 && at != "/") {
         const size_t cut = at.rfind('/');
         if (cut == std::string::npos) {
             at.assign(1, '.');

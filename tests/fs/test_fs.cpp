@@ -437,7 +437,9 @@ TEST(FsRoom, NearestFolderAndMegabytes) {
     EXPECT_EQ(bv_fs_room_for(d.at("a").c_str(), 1ll << 50, &room), 1);
     EXPECT_EQ(room, -1);
     asked.clear();
+    room = 5;
     EXPECT_EQ(bv_fs_room_for("", 1, &room), 1);
+    EXPECT_EQ(room, -1);
     EXPECT_EQ(bv_fs_room_for(nullptr, 1, nullptr), 1);
     EXPECT_EQ(asked, "") << "nothing to ask";
     bv_fs_free_bytes_hook = nullptr;
@@ -448,7 +450,7 @@ TEST(FsRoom, NearestFolderAndMegabytes) {
     };
     const mb texts[] = {
         {0, "0.0 MB", "0.0 MB"},
-        {-5, "0.0 MB", "0.0 MB"},
+        {-(3ll << 20), "0.0 MB", "0.0 MB"},
         {1, "0.1 MB", "0.0 MB"},
         {1 << 20, "1.0 MB", "1.0 MB"},
         {(1 << 20) + 1, "1.1 MB", "1.0 MB"},
