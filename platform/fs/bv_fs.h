@@ -28,8 +28,9 @@ constexpr uint64_t BV_FS_MAX_LARGE = 256ull << 20;   // stage-layer images, the 
 
 // Opens a regular file for reading (a link to one counts): whatever is not a regular file (FIFO,
 // device, folder, socket) is refused before any open, and the open itself cannot block (O_NONBLOCK,
-// so a FIFO swapped in after the look does not wait for a writer, and is refused too). The descriptor is blocking again when returned. -1 with
-// errno (EINVAL for a file that is not regular) on failure.
+// so a FIFO swapped in after the look does not wait for a writer, and is refused too). The
+// descriptor is blocking again when returned. -1 with errno (EINVAL for a file that is not regular)
+// on failure.
 int bv_fs_open_regular(const char *path);
 
 // Loads a whole regular file (opened as bv_fs_open_regular does) of at most limit bytes into a new
