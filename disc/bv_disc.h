@@ -39,6 +39,7 @@ constexpr int32_t BV_DISC_ERR_STOPPED = -4;
 constexpr int32_t BV_DISC_ERR_RENAME = -5;
 constexpr int32_t BV_DISC_ERR_NOT_CUE = -6;
 constexpr int32_t BV_DISC_ERR_EMPTY_SHEET = -7;
+constexpr int32_t BV_DISC_ERR_NO_ROOM = -8;  // checked before anything is written
 
 // Verifies the image at image_path (UTF-8) and copies it into the folder dest (UTF-8) through
 // dest + "_importando": "track%02d.iso" for the data track, "track%02d.bin" for audio tracks and the
@@ -56,7 +57,8 @@ int32_t bv_disc_image_audio_tracks(const char *image_path);
 // import), else BV_DISC_OK with the number of audio tracks in *audio_tracks.
 int32_t bv_disc_image_precheck(const char *image_path, const bv_disc_facts *facts, int32_t *audio_tracks);
 
-// The user's text for an import result (es = 1 Spanish, 0 English).
+// The user's text for an import result (es = 1 Spanish, 0 English). For BV_DISC_ERR_NO_ROOM it names
+// the room the last import of this thread needed and found.
 const char *bv_disc_import_message(int32_t code, int es);
 
 // The supported-disc check of the start-up: track 1 a data track of the table's sector count whose

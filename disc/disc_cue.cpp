@@ -200,15 +200,22 @@ int join_path(char *out, const char *cue_path, const char *name) {
     return (n < 0 || n >= DISC_PATH_MAX) ? -1 : 0;
 }
 
-// Opens a file of the image for reading only when it is a regular file. The open itself does not
-// wait (a FIFO or a device named by the user would block in a plain open with the window frozen), and
-// what was opened is checked before a byte is read. Null with *not_regular set when something other
-// than a regular file is there.
+// Opens a file of the image for reading only when it is a regular file (a link to one counts). The
+// kind is looked at first, so a FIFO or a device named by the user is never opened at all; the open
+// itself does not wait (a FIFO swapped in after the look would block a plain open with the window
+// frozen), and what was opened is looked at again before a byte is read. Null with
+// *not_regular set when something other than a regular file is there.
 FILE *open_regular(const char *path, int *not_regular) {
     *not_regular = 0;
+    struct stat seen;
+    if (stat(path, &seen) != 0) return nullptr;
+    if (!S_ISREG(seen.st_mode)) {
+        *not_regular = 1;
+        return nullptr;
+    }
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        // Opening a FIFO without a writer for reading succeeds; ENXIO and the like mean a device.
+        // ENXIO and the like mean a device swapped in after the look.
         *not_regular = errno == ENXIO || errno == ENODEV;
         return nullptr;
     }

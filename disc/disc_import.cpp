@@ -42,6 +42,27 @@ void msf(uint32_t frames, char out[9]) {
     snprintf(out, 9, "%02u:%02u:%02u", frames / 4500 % 100, frames / 75 % 60, frames % 75);
 }
 
+// The room the last import of this thread needed and found, for its message.
+struct import_room {
+    int64_t need = 0, free_bytes = 0;
+    std::string folder;
+};
+thread_local import_room last_room;
+thread_local std::string room_text;
+
+// The bytes the import writes: every track file (in whole blocks of 4 KiB) and the sheet.
+int64_t bytes_needed(const disc_image *img) {
+    const int64_t block = 4096;
+    int64_t need = block;  // the sheet
+    for (int i = 0; i < img->ntracks; i++) {
+        const disc_track &t = img->tracks[i];
+        const int64_t bytes =
+            t.audio ? ((int64_t)t.fad_index1 - t.fad_index0 + t.length) * 2352 : (int64_t)t.length * 2048;
+        need += (bytes + block - 1) / block * block;
+    }
+    return need;
+}
+
 struct import_run {
     disc_image *img;
     bv_disc_progress_fn progress;
@@ -227,6 +248,22 @@ int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, 
         fprintf(stderr, "[disc] track 1 is not a data track of exactly %u sectors\n", facts->data_sectors);
         return BV_DISC_ERR_NOT_SUPPORTED;
     }
+    // The room is looked at before the long read of the digest, and before anything is written.
+    {
+        fs::path folder = dest.parent_path();
+        if (folder.empty()) folder = ".";
+        int64_t room = 0;
+        const int64_t need = bytes_needed(img);
+        if (!bv_fs_room_for(tmp.c_str(), need, &room)) {
+            last_room = {need, room, folder.string()};
+            char a[32], b[32];
+            bv_fs_megabytes(a, sizeof a, need, 1);
+            bv_fs_megabytes(b, sizeof b, room, 0);
+            fprintf(stderr, "[disc] no room on the disk: the disc needs %s free in %s, and %s are free\n", a,
+                    folder.c_str(), b);
+            return BV_DISC_ERR_NO_ROOM;
+        }
+    }
     import_run r = {img, progress, user, 0, 0, 0, nullptr};
     int64_t total = 2 * (int64_t)t1->length;
     for (int i = 1; i < img->ntracks; i++) {
@@ -324,8 +361,12 @@ int32_t bv_disc_image_audio_tracks(const char *image_path) {
 
 int32_t bv_disc_image_precheck(const char *image_path, const bv_disc_facts *facts, int32_t *audio_tracks) {
     *audio_tracks = 0;
-    // A sheet of nothing but blanks says so, not that its track files are missing.
-    if (FILE *f = fopen(image_path, "rb")) {
+    // A sheet of nothing but blanks says so, not that its track files are missing. Only a regular
+    // file is opened for that look: a FIFO or a device goes on to the open below, which names it.
+    int sheet_fd = bv_fs_open_regular(image_path);
+    FILE *f = sheet_fd < 0 ? nullptr : fdopen(sheet_fd, "rb");
+    if (!f && sheet_fd >= 0) close(sheet_fd);
+    if (f) {
         int c, blank = 1;
         while (blank && (c = fgetc(f)) != EOF) blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
         fclose(f);
@@ -355,6 +396,16 @@ const char *bv_disc_import_message(int32_t code, int es) {
                     "coincide."
                   : "That image is not Brimvale (USA) or it is damaged: its data track does not match.";
     case BV_DISC_ERR_OPEN: return es ? "No se puede leer esa imagen." : "Cannot read that image.";
+    case BV_DISC_ERR_NO_ROOM: {
+        char a[32], b[32];
+        bv_fs_megabytes(a, sizeof a, last_room.need, 1);
+        bv_fs_megabytes(b, sizeof b, last_room.free_bytes, 0);
+        room_text = es ? std::string("No hay sitio en el disco: el disco necesita ") + a + " libres en " +
+                             last_room.folder + " y hay " + b + " libres."
+                       : std::string("No room on the disk: the disc needs ") + a + " free in " +
+                             last_room.folder + ", and " + b + " are free.";
+        return room_text.c_str();
+    }
     case BV_DISC_ERR_EMPTY_SHEET:
         return es ? "Ese .cue está vacío: elige el .cue que venía con los .bin de tu imagen."
                   : "That .cue is empty: choose the .cue that came with your image's .bin files.";

@@ -21,6 +21,9 @@ struct bv_host_ops_table {
     // 0 on success, else the import's negative code.
     int (*disc_import)(const char *cue, const char *dest, int (*progress)(void *, uint64_t, uint64_t),
                        void *user);
+    // The player's text for an import's code when it says more than the usual box (the room the
+    // disc needed and found), or null.
+    const char *(*disc_import_text)(int code);
     // HD pack.
     int (*apply_pending_pack)(const char *data_dir);  // 1 when a new pack was moved into place
     int (*pack_mount)(const char *path);              // 0 on success

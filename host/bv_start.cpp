@@ -251,8 +251,10 @@ int bv_first_start_import(const char *datos_dir) {
     if (res != 0) {
         char line[2300];
         snprintf(line, sizeof line, "[disc] the import of %s failed (%d)", cue, res);
-        bv_show_error(line, "The disc image could not be imported. Check that it is the US release "
-                            "(QT-40712 V1.002) and that there is room on the drive.");
+        const char *why = bv_host_ops.disc_import_text ? bv_host_ops.disc_import_text(res) : nullptr;
+        bv_show_error(line, why ? why
+                                : "The disc image could not be imported. Check that it is the US release "
+                                  "(QT-40712 V1.002) and that there is room on the drive.");
         return 1;
     }
     return 0;

@@ -381,10 +381,9 @@ static std::string folder_of(const char *dest) {
 }
 
 std::string bv_megabytes(int64_t bytes, bool up) {
-    const int64_t mib = 1 << 20;
-    if (bytes < 0) bytes = 0;
-    const int64_t t = bytes / mib * 10 + ((bytes % mib) * 10 + (up ? mib - 1 : 0)) / mib;
-    return std::to_string(t / 10) + "." + std::to_string(t % 10) + " MB";
+    char text[32];
+    bv_fs_megabytes(text, sizeof text, bytes, up ? 1 : 0);
+    return text;
 }
 
 // The end of a download that found the disk full: the unfinished file and its map go, so the disk is

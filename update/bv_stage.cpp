@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/fs/bv_fs.h"
@@ -134,23 +133,31 @@ int bv_find_game_root(const char *root, char *out, size_t size) {
     return 1;
 }
 
-int bv_unpack_package(const char *update_dir) {
+int bv_unpack_package(const char *update_dir, int64_t *need, int64_t *room) {
+    if (need) *need = 0;
+    if (room) *room = 0;
     std::string update = update_dir;
     std::string package = join(update, "package.tar.gz");
     std::string staging = join(update, "staging");
     bv_fs_remove_tree(staging.c_str());
+    // The member list is read before the tar program runs, so that a package whose names tar would
+    // quietly rewrite (absolute ones) is refused too, and so that the room its files take is known
+    // before the first is written.
+    int64_t unpacked = 0;
+    if (!bv_tar_members_scan(package.c_str(), &unpacked)) return 0;
+    int64_t free_bytes = 0;
+    if (!bv_fs_room_for(update.c_str(), unpacked, &free_bytes)) {
+        if (need) *need = unpacked;
+        if (room) *room = free_bytes;
+        return -1;
+    }
     if (!bv_fs_mkdirs(staging.c_str())) return 0;
     // Paths relative to the update folder, which is the tar program's working folder.
     const char *args[] = {
         "-xzf", "package.tar.gz", "-C", "staging", "--no-same-owner", "--no-same-permissions", nullptr};
     int code = -1;
-    // The member list is read beside the tar program (the same stream, on another core), so that a
-    // package whose names tar would quietly rewrite (absolute ones) is refused too.
-    int members_ok = 0;
-    std::thread scan([&] { members_ok = bv_tar_members_safe(package.c_str()); });
     int ran = bv_run_wait(BV_TAR_PROGRAM, args, update.c_str(), &code);
-    scan.join();
-    if (!ran || code != 0 || !members_ok || !bv_staging_check(staging.c_str())) {
+    if (!ran || code != 0 || !bv_staging_check(staging.c_str())) {
         bv_fs_remove_tree(staging.c_str());
         return 0;
     }
@@ -178,8 +185,23 @@ int bv_stage_game_update(const BvGameManifest *m, const char *data_dir, BvTask *
 
     bv_task_set_running(task);
     bv_task_phase(task, bv_msg("Preparando la actualización", "Preparing the update"));
-    if (!bv_unpack_package(update.c_str())) {
-        bv_task_fail(task, msg_unpack());
+    int64_t need = 0, room = 0;
+    const int unpacked = bv_unpack_package(update.c_str(), &need, &room);
+    if (unpacked != 1) {
+        // Every try downloads the package afresh: one that cannot be unpacked only takes room.
+        bv_fs_remove(package.c_str());
+        if (unpacked < 0) {
+            std::string text =
+                std::string(bv_msg("no hay sitio en el disco: descomprimir la actualización necesita ",
+                                   "no room on the disk: unpacking the update needs ")) +
+                bv_megabytes(need, true) + bv_msg(" libres en ", " free in ") + update +
+                bv_msg(" y hay ", ", and ") + bv_megabytes(room, false) +
+                bv_msg(" libres; se ha borrado el paquete descargado",
+                       " are free; the downloaded package was removed");
+            bv_task_fail(task, text.c_str());
+        } else {
+            bv_task_fail(task, msg_unpack());
+        }
         return 0;
     }
     char root[4096];

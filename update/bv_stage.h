@@ -24,8 +24,10 @@ int bv_launch_apply_helper(const char *data_dir, const char *new_root, const cha
 void bv_cleanup_update_leftovers(const char *data_dir);
 
 // Unpacks update_dir/package.tar.gz into a fresh update_dir/staging with the system's tar and checks
-// the result (member names, then the tree); 1 when it is sound, else 0 with staging removed.
-int bv_unpack_package(const char *update_dir);
+// the result (member names, then the tree); 1 when it is sound, else 0 with staging removed. The
+// member names are read and the room the files take is counted before tar runs: -1 when the disk
+// lacks it, with the bytes needed and free in *need and *room (when not null) and nothing unpacked.
+int bv_unpack_package(const char *update_dir, int64_t *need = nullptr, int64_t *room = nullptr);
 
 // The check that follows the unpacking: 1 when everything below the folder is a folder or a regular
 // file with one link and no path leads outside it (and the tree is at most 64 levels deep).

@@ -105,6 +105,13 @@ bool pax_path(const std::string &data, std::string *path, bool *found, bool *has
 }  // namespace
 
 int bv_tar_members_safe(const char *package) {
+    return bv_tar_members_scan(package, nullptr);
+}
+
+int bv_tar_members_scan(const char *package, int64_t *unpacked) {
+    if (unpacked) *unpacked = 0;
+    constexpr uint64_t kDiskBlock = 4096;
+    uint64_t room = 0;
     gzFile f = gzopen(package, "rb");
     if (!f) return 0;
     gzbuffer(f, 1u << 17);
@@ -173,8 +180,11 @@ int bv_tar_members_safe(const char *package) {
             ok = false;
             break;
         }
+        const uint64_t blocks = type == '5' ? 1 : (size + kDiskBlock - 1) / kDiskBlock;
+        room = blocks > (UINT64_MAX - room) / kDiskBlock ? UINT64_MAX : room + blocks * kDiskBlock;
         if (!skip(f, padded)) ok = false;
     }
     gzclose(f);
+    if (ok && ended && unpacked) *unpacked = room > (uint64_t)INT64_MAX ? INT64_MAX : (int64_t)room;
     return ok && ended ? 1 : 0;
 }

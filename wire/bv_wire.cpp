@@ -50,6 +50,11 @@ static int wire_disc_import(const char *cue, const char *dest, int (*fn)(void *,
     return bv_disc_import_ex(cue, dest, wire_progress_cb, &p, nullptr, bv_disc_facts_active());
 }
 
+// The game's texts are English; only the room a failed import lacked says more than its box.
+static const char *wire_disc_import_text(int code) {
+    return code == BV_DISC_ERR_NO_ROOM ? bv_disc_import_message(code, 0) : nullptr;
+}
+
 // hle_init: the disc opened and checked, the file, CD and save services, the BIOS stubs and kernel
 // hooks, the host frame inside the frame end, and the audio.
 // The PC options page's update rows read the update client's rows through this copy.
@@ -230,6 +235,7 @@ void bv_host_wire(void) {
     bv_host_ops_neutral();
     bv_window_made = bv_wire_window_icon;
     bv_host_ops.disc_import = wire_disc_import;
+    bv_host_ops.disc_import_text = wire_disc_import_text;
     bv_host_ops.apply_pending_pack = bv_apply_pending_pack;
     bv_host_ops.pack_mount = bvpack_mount;
     bv_host_ops.pack_present = bvpack_present;

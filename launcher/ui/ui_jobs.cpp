@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "disc/bv_disc.h"
 #include "launcher/core/options.h"
 #include "launcher/ui/ui.h"
 #include "platform/sdlx/sdlx_ui.h"
@@ -14,6 +15,7 @@ const char *ImportResultText(int32_t result) {
         return L("Esa imagen no es Brimvale (USA) o está dañada: la huella de su pista de datos no coincide.",
                  "That image is not Brimvale (USA) or it is damaged: its data track does not match.");
     case -1: return L("No se puede leer esa imagen.", "Cannot read that image.");
+    case BV_DISC_ERR_NO_ROOM: return bv_disc_import_message(result, g_es);  // with the sizes
     default:
         return L("No se pudieron copiar los datos del disco (¿espacio libre?).",
                  "Could not copy the disc data (free space?).");

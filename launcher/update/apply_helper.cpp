@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <cstdio>
 #include <cstdlib>
@@ -60,9 +61,10 @@ HelperArgs read_args(int argc, char **argv) {
     return a;
 }
 
-// The package's files, in sorted walk order. False, with the offending path in bad, when the new
-// root holds anything but folders and regular files (a link, a fifo, a device, a socket).
-bool collect(int dir, const std::string &prefix, int depth, std::vector<std::string> *files,
+// The package's files, in sorted walk order, and the room their copies take (in whole blocks of
+// 4 KiB) added to *bytes. False, with the offending path in bad, when the new root holds anything but
+// folders and regular files (a link, a fifo, a device, a socket).
+bool collect(int dir, const std::string &prefix, int depth, std::vector<std::string> *files, int64_t *bytes,
              std::string *bad) {
     if (depth > kMaxDepth) {
         *bad = prefix;
@@ -94,7 +96,7 @@ bool collect(int dir, const std::string &prefix, int depth, std::vector<std::str
                 *bad = rel;
                 return false;
             }
-            bool ok = collect(sub, rel, depth + 1, files, bad);
+            bool ok = collect(sub, rel, depth + 1, files, bytes, bad);
             close(sub);
             if (!ok) return false;
         } else if (S_ISREG(st.st_mode)) {
@@ -102,7 +104,10 @@ bool collect(int dir, const std::string &prefix, int depth, std::vector<std::str
                 *bad = rel;
                 return false;
             }
-            if (!Protected(rel)) files->push_back(rel);
+            if (!Protected(rel)) {
+                files->push_back(rel);
+                *bytes += (static_cast<int64_t>(st.st_size) + 4095) / 4096 * 4096;
+            }
         } else {
             *bad = rel;
             return false;
@@ -129,6 +134,23 @@ void test_stop(const char *point, size_t replaced) {
     (void)point;
     (void)replaced;
 #endif
+}
+
+// Test builds play a disk with little room (BV_TEST_LIBRE_BYTES: the free bytes every folder has).
+void test_free_bytes(void) {
+#ifdef BV_TEST_BUILD
+    static int64_t free_bytes = -1;
+    const char *s = std::getenv("BV_TEST_LIBRE_BYTES");
+    if (!s) return;
+    free_bytes = std::strtoll(s, nullptr, 10);
+    bv_fs_free_bytes_hook = [](const char *) { return free_bytes; };
+#endif
+}
+
+// The cause of a failed file operation that a player can act on, after its path.
+std::string with_cause(const std::string &what, int err) {
+    if (err == ENOSPC || err == EDQUOT) return what + ": sin sitio en el disco";
+    return what;
 }
 
 // Step 5: 1 when the game has ended, 0 when the user gave up (or no box could be shown).
@@ -176,8 +198,9 @@ bool replace_all(int inst, int root, const std::vector<std::string> &files, cons
     auto guard = [&](const std::string &rel) -> bool {
         int state = TargetState(inst, rel);
         if (state == 1) {
+            errno = 0;
             if (!BackupFile(inst, backup, rel) || !JournalAdd(journal, "B " + rel, false)) {
-                *error = "backup " + rel;
+                *error = with_cause("backup " + rel, errno);
                 return false;
             }
             size_t cut = rel.rfind('/');
@@ -214,7 +237,7 @@ bool replace_all(int inst, int root, const std::vector<std::string> &files, cons
     for (size_t i = 0; ok && i < files.size(); i++) {
         test_stop(nullptr, replaced);
         if (!CopyWithRetry(root, inst, files[i], true)) {
-            *error = files[i];
+            *error = with_cause(files[i], errno);
             ok = false;
             break;
         }
@@ -225,13 +248,15 @@ bool replace_all(int inst, int root, const std::vector<std::string> &files, cons
         Installed in;
         ReadVersionJson(a.carpeta, &in);
         in.game = a.version;
+        errno = 0;
         if (!WriteVersionJson(a.carpeta, in)) {
-            *error = "version.json";
+            *error = with_cause("version.json", errno);
             ok = false;
         }
     }
+    errno = 0;
     if (ok && !MergeInstalledList(a.carpeta, files)) {
-        *error = "update/instalados.txt";
+        *error = with_cause("update/instalados.txt", errno);
         ok = false;
     }
     close(backup);
@@ -279,13 +304,15 @@ int RunApplyHelper(int argc, char **argv) {
         return 3;
     }
 
-    std::string error;
+    test_free_bytes();
+    std::string error, shown;  // the log's text, and the player's when it differs
     bool ok = true;
     std::vector<std::string> files;
+    int64_t bytes = 0;
     int inst = OpenInstallDir(a.carpeta);
     int root = open(a.origen.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     std::string bad;
-    if (root < 0 || !collect(root, "", 0, &files, &bad)) {
+    if (root < 0 || !collect(root, "", 0, &files, &bytes, &bad)) {
         ok = false;
         error = bad.empty() ? a.origen : bad;
         files.clear();
@@ -305,6 +332,22 @@ int RunApplyHelper(int argc, char **argv) {
     if (ok && files.empty()) {
         ok = false;
         error = "";
+    }
+    // The room the new files take, looked at before the first is touched: every installed file that
+    // changes stays as the backup until the run has ended, so the new ones come on top (with a block
+    // for each of the two records).
+    int64_t room = 0;
+    if (ok && !bv_fs_room_for(a.carpeta.c_str(), bytes + 2 * 4096, &room)) {
+        ok = false;
+        char need_text[32], room_text[32];
+        bv_fs_megabytes(need_text, sizeof need_text, bytes + 2 * 4096, 1);
+        bv_fs_megabytes(room_text, sizeof room_text, room, 0);
+        error = std::string("sin sitio en el disco: la actualizacion necesita ") + need_text + " libres en " +
+                a.carpeta + " y hay " + room_text + " libres";
+        shown = std::string(L("no hay sitio en el disco: la actualización necesita ",
+                              "no room on the disk: the update needs ")) +
+                need_text + L(" libres en ", " free in ") + a.carpeta + L(" y hay ", ", and ") + room_text +
+                L(" libres", " are free");
     }
     int journal = -1;
     if (ok) {
@@ -331,7 +374,7 @@ int RunApplyHelper(int argc, char **argv) {
             std::string text =
                 std::string(
                     L("No se pudo instalar la actualización (", "The update could not be installed (")) +
-                error +
+                (shown.empty() ? error : shown) +
                 L("). Se ha restaurado la versión anterior.", "). The previous version was restored.");
             sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE, text.c_str(), nullptr);
         }

@@ -192,8 +192,11 @@ uint32_t HelperPauseMs(void) {
 
 bool CopyWithRetry(int from_dir, int to_dir, const std::string &rel, bool via_new) {
     for (int i = 0; i < kTries; i++) {
+        errno = 0;
         if (copy_once(from_dir, to_dir, rel, via_new)) return true;
+        const int why = errno;
         if (i + 1 < kTries) usleep(HelperPauseMs() * 1000u);
+        errno = why;
     }
     return false;
 }

@@ -14,6 +14,7 @@
 #include "launcher/core/process.h"
 #include "launcher/update/update_ops.h"
 #include "platform/fs/bv_fs.h"
+#include "update/bv_download.h"
 #include "update/bv_net.h"
 #include "update/bv_pack_install.h"
 #include "update/bv_process.h"
@@ -124,13 +125,26 @@ bool InstallPackFromFile(const std::string &source, const std::string &install_d
         bv_task_finish(task);
         return true;
     }
-    bv_fs_mkdirs(PathJoin(install_dir, "packs").c_str());
+    const std::string packs = PathJoin(install_dir, "packs");
+    bv_fs_mkdirs(packs.c_str());
     std::string part = target + ".part";
     bool ok = false;
     int in = bv_fs_open_regular(source.c_str());
     // Whatever sits at the temporary name (a stale copy, or a link) goes first: the copy is never
     // written through a link.
     unlink(part.c_str());
+    // The room the copy takes: the whole pack, beside the one it replaces until the rename.
+    struct stat source_st;
+    int64_t room = 0;
+    if (in >= 0 && fstat(in, &source_st) == 0 && !bv_fs_room_for(packs.c_str(), source_st.st_size, &room)) {
+        close(in);
+        std::string msg = std::string(L("no hay sitio en el disco: el pack necesita ",
+                                        "no room on the disk: the pack needs ")) +
+                          bv_megabytes(source_st.st_size, true) + L(" libres en ", " free in ") + packs +
+                          L(" y hay ", ", and ") + bv_megabytes(room, false) + L(" libres", " are free");
+        bv_task_fail(task, msg.c_str());
+        return false;
+    }
     int out = in < 0 ? -1 : open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (in >= 0 && out >= 0) {
         struct stat st;

@@ -38,7 +38,8 @@ bool Protected(const std::string &rel);
 // through every folder of rel without following any link (missing destination folders are made).
 // via_new: written to "<rel>.new", given the source's permission bits, flushed to disk and renamed
 // over the target, so the target is always either the old or the whole new file; else written into
-// the target in place (backups only, flushed too). Up to 20 tries with a pause between them.
+// the target in place (backups only, flushed too). Up to 20 tries with a pause between them; on
+// failure errno is the last try's (ENOSPC for a full disk).
 bool CopyWithRetry(int from_dir, int to_dir, const std::string &rel, bool via_new);
 // The pause between tries and between checks for the game, in milliseconds (500; test builds may
 // shorten it through BV_TEST_PAUSA_MS).

@@ -115,6 +115,15 @@ int bv_fs_open_regular(const char *path) {
         errno = EINVAL;
         return -1;
     }
+    // The kind is looked at before the open, so a FIFO or a device is never opened at all (opening a
+    // device may act on it); what the open reached is looked at again (a file replaced by a rename in
+    // between is another regular file, and is taken).
+    struct stat seen;
+    if (stat(path, &seen) != 0) return -1;
+    if (!S_ISREG(seen.st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st;
@@ -403,6 +412,34 @@ int64_t bv_fs_free_bytes(const char *path) {
     if (statvfs(path, &v) != 0) return -1;
     const unsigned __int128 bytes = static_cast<unsigned __int128>(v.f_bavail) * v.f_frsize;
     return bytes > static_cast<unsigned __int128>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(bytes);
+}
+
+int bv_fs_room_for(const char *path, int64_t need, int64_t *room) {
+    if (room) *room = -1;
+    if (!path || !*path) return 1;
+    std::string at = path;
+    struct stat st;
+    // The nearest folder that exists: the write makes the rest.
+    while (stat(at.c_str(), &st) != 0 && at != "/") {
+        const size_t cut = at.rfind('/');
+        if (cut == std::string::npos) {
+            at.assign(1, '.');
+            break;
+        }
+        at.resize(cut == 0 ? 1 : cut);  // "/" itself, or the folder before the last name
+    }
+    const int64_t free_bytes = bv_fs_free_bytes(at.c_str());
+    if (room) *room = free_bytes;
+    return free_bytes < 0 || free_bytes >= need ? 1 : 0;
+}
+
+void bv_fs_megabytes(char *out, size_t size, int64_t bytes, int up) {
+    if (!out || size == 0) return;
+    const int64_t mib = 1 << 20;
+    if (bytes < 0) bytes = 0;
+    const int64_t tenths = bytes / mib * 10 + ((bytes % mib) * 10 + (up ? mib - 1 : 0)) / mib;
+    snprintf(out, size, "%lld.%lld MB", static_cast<long long>(tenths / 10),
+             static_cast<long long>(tenths % 10));
 }
 
 int bv_fs_lock_folder(const char *dir) {

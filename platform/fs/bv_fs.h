@@ -26,10 +26,11 @@ constexpr uint64_t BV_FS_MAX_PICTURE = 64ull << 20;  // one replacement PNG (2,0
 constexpr uint64_t BV_FS_MAX_FONT = 64ull << 20;     // one font file
 constexpr uint64_t BV_FS_MAX_LARGE = 256ull << 20;   // stage-layer images, the intro movie
 
-// Opens a regular file for reading (a link to one counts): the open itself cannot block (O_NONBLOCK,
-// so a FIFO planted at the path does not wait for a writer), and whatever is not a regular file
-// (FIFO, device, folder, socket) is refused. The descriptor is blocking again when returned. -1 with
-// errno (EINVAL for a file that is not regular) on failure.
+// Opens a regular file for reading (a link to one counts): whatever is not a regular file (FIFO,
+// device, folder, socket) is refused before any open, and the open itself cannot block (O_NONBLOCK,
+// so a FIFO swapped in after the look does not wait for a writer, and is refused too). The
+// descriptor is blocking again when returned. -1 with errno (EINVAL for a file that is not regular)
+// on failure.
 int bv_fs_open_regular(const char *path);
 
 // Loads a whole regular file (opened as bv_fs_open_regular does) of at most limit bytes into a new
@@ -106,6 +107,15 @@ int bv_fs_remove_tree(const char *path);
 int64_t bv_fs_free_bytes(const char *path);
 // Test support: answers bv_fs_free_bytes in place of the file system when set (a full disk, played).
 extern int64_t (*bv_fs_free_bytes_hook)(const char *path);
+
+// The room check before a write of need bytes somewhere below path (a folder, or one still to be
+// made: the nearest folder on the way that exists is asked). 1 when there is that much room or it
+// cannot be told; else 0 with the free bytes in *room (may be null).
+int bv_fs_room_for(const char *path, int64_t need, int64_t *room);
+
+// A byte count as "<n>.<d> MB" (MiB with one decimal, rounded up when up, else down; below 0 counts
+// as 0) into out (size bytes with the NUL).
+void bv_fs_megabytes(char *out, size_t size, int64_t bytes, int up);
 
 // Takes the advisory lock of a folder (flock on the folder itself, exclusive, without waiting), so
 // that two programs sharing it can tell: the lock lasts until bv_fs_unlock_folder or the end of the

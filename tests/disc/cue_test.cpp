@@ -3,16 +3,20 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "disc/bv_disc.h"
 #include "disc/disc.h"
 #include "disc/disc_fixture.h"
 
@@ -234,6 +238,93 @@ TEST(CueSheet, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
         std::string err(e.begin(), e.end());
         EXPECT_EQ(err.rfind("[disc] ", 0), 0u) << err;
         EXPECT_NE(err.find(k.line), std::string::npos) << err;
+    }
+    run("rm -rf " + dir);
+}
+
+// What a sheet names is looked at before it is opened: a FIFO and a device (a node of its own made
+// here, as /dev/zero is, and a link to it) are refused without one open of theirs, by the sheet
+// reader and by the quick look the launcher takes first; a link to a regular file still reads. The
+// opens are counted by inotify on the node itself; each case runs in a child stopped after five
+// seconds.
+TEST(CueSheet, FifosAndDevicesAreNeverOpened) {
+    std::string dir = tmp_dir("cue_noopen");
+    std::string fifo = dir + "/fifo", dev = dir + "/zero", dev_link = dir + "/zero_link";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(mknod(dev.c_str(), S_IFCHR | 0600, makedev(1, 5)), 0)
+        << "mknod needs root: " << strerror(errno);
+    ASSERT_EQ(symlink(dev.c_str(), dev_link.c_str()), 0);
+    std::vector<uint8_t> track(2352 * 4);
+    write_bytes(dir + "/t.bin", track);
+    ASSERT_EQ(symlink((dir + "/t.bin").c_str(), (dir + "/t_link.bin").c_str()), 0);
+    auto sheet_for = [&](const std::string &file) {
+        std::string cue = dir + "/" + file + ".cue";
+        write_text(cue, "FILE \"" + file + "\" BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n");
+        return cue;
+    };
+    // The result of the call in a child (0 refused, 1 read, -1 stopped), and the opens of the node.
+    auto opens_during = [&](const std::string &node, const std::function<int()> &call, int *opens) {
+        int in = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        EXPECT_GE(in, 0);
+        EXPECT_GE(inotify_add_watch(in, node.c_str(), IN_OPEN), 0) << node;
+        pid_t pid = fork();
+        if (pid == 0) {
+            alarm(5);
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, 2);
+            _exit(call());
+        }
+        int st = 0;
+        waitpid(pid, &st, 0);
+        *opens = 0;
+        alignas(inotify_event) char buf[4096];
+        for (ssize_t n; (n = read(in, buf, sizeof buf)) > 0;)
+            for (ssize_t at = 0; at < n;
+                 at += (ssize_t)sizeof(inotify_event) + ((inotify_event *)(buf + at))->len)
+                *opens += (((inotify_event *)(buf + at))->mask & IN_OPEN) != 0;
+        close(in);
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    };
+    auto open_sheet = [](const std::string &cue) {
+        return [cue] {
+            disc_image img;
+            int r = disc_open(&img, cue.c_str());
+            if (r == 0) disc_close(&img);
+            return r == 0 ? 1 : 0;
+        };
+    };
+    auto precheck = [](const std::string &cue) {
+        return [cue] {
+            int32_t tracks = 0;
+            return bv_disc_image_precheck(cue.c_str(), &bv_disc_supported, &tracks) == BV_DISC_ERR_OPEN ? 0
+                                                                                                        : 1;
+        };
+    };
+    struct row {
+        const char *what;
+        std::string node;           // what is watched
+        std::function<int()> call;  // the reader on its sheet
+        int want;                   // 0 refused, 1 read
+    };
+    const std::vector<row> rows = {
+        {"a FIFO named by the sheet", fifo, open_sheet(sheet_for("fifo")), 0},
+        {"a device named by the sheet", dev, open_sheet(sheet_for("zero")), 0},
+        {"a link to a device named by the sheet", dev, open_sheet(sheet_for("zero_link")), 0},
+        {"a FIFO as the sheet", fifo, open_sheet(fifo), 0},
+        {"a device as the sheet", dev, open_sheet(dev_link), 0},
+        {"the quick look at a FIFO as the sheet", fifo, precheck(fifo), 0},
+        {"the quick look at a device as the sheet", dev, precheck(dev_link), 0},
+        {"the quick look at a sheet naming a device", dev, precheck(sheet_for("zero")), 0},
+        {"a link to a regular file", dir + "/t.bin", open_sheet(sheet_for("t_link.bin")), 1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        int opens = -1;
+        EXPECT_EQ(opens_during(r.node, r.call, &opens), r.want) << "0 refused, 1 read, -1 hung";
+        if (r.want == 0)
+            EXPECT_EQ(opens, 0) << "opened before its kind was looked at";
+        else
+            EXPECT_GE(opens, 1) << "the watch sees opens";
     }
     run("rm -rf " + dir);
 }

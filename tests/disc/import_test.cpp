@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "disc/bv_disc.h"
+#include "platform/fs/bv_fs.h"
 #include "disc/disc_fixture.h"
 
 namespace {
@@ -196,6 +197,48 @@ TEST(DiscImport, WriteFailuresStopAndRenameFailures) {
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(state_of(dest).old_kept);
     EXPECT_TRUE(state_of(dest).tmp_gone);
+}
+
+// The room is looked at before anything is read or written: the four track files in whole blocks of
+// 4 KiB and one block for the sheet, 1,679,360 bytes for the small disc. One byte short is refused
+// with both sizes named, in the line and in the user's text; exactly that much is enough.
+TEST(DiscImport, ADiskWithoutRoomIsRefusedFirst) {
+    small_disc d("imp_room");
+    std::string dest = d.dir + "/datos";
+    make_old_dest(dest);
+    static int64_t free_bytes;
+    static std::string asked;
+    bv_fs_free_bytes_hook = [](const char *path) {
+        asked = path;
+        return free_bytes;
+    };
+    free_bytes = 1679359;
+    progress_log log;
+    int32_t count = 99;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), log_progress, &log, &count, &d.facts),
+              BV_DISC_ERR_NO_ROOM);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[disc] no room on the disk: the disc needs 1.7 MB free in " + d.dir +
+                  ", and 1.6 MB are free\n");
+    EXPECT_EQ(asked, d.dir) << "the nearest folder that exists";
+    EXPECT_TRUE(log.calls.empty()) << "nothing read";
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(state_of(dest).old_kept);
+    EXPECT_TRUE(state_of(dest).tmp_gone);
+    EXPECT_EQ(std::string(bv_disc_import_message(BV_DISC_ERR_NO_ROOM, 0)),
+              "No room on the disk: the disc needs 1.7 MB free in " + d.dir + ", and 1.6 MB are free.");
+    EXPECT_EQ(std::string(bv_disc_import_message(BV_DISC_ERR_NO_ROOM, 1)),
+              "No hay sitio en el disco: el disco necesita 1.7 MB libres en " + d.dir +
+                  " y hay 1.6 MB libres.");
+    free_bytes = 1679360;
+    run("rm -rf '" + dest + "'");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, &count, &d.facts), 0);
+    testing::internal::GetCapturedStderr();
+    bv_fs_free_bytes_hook = nullptr;
+    EXPECT_EQ(count, 3);
+    EXPECT_TRUE(file_exists(dest + "/bv.cue"));
 }
 
 TEST(DiscImport, SuccessWritesTracksAndASheetThatReadsBack) {

@@ -483,3 +483,67 @@ TEST(FsLoad, OnlyRegularFilesWithinTheLimitAndNothingThatBlocks) {
 }
 
 }  // namespace
+
+// The room check asks the nearest folder that exists (the write makes the rest), takes an unknown
+// room as enough, and the megabyte text rounds the room needed up and the room free down.
+TEST(FsRoom, NearestFolderAndMegabytes) {
+    temp_dir d{"bvfs_room"};
+    ASSERT_EQ(bv_fs_mkdirs(d.at("a").c_str()), 1);
+    static std::string asked;
+    static int64_t free_bytes;
+    bv_fs_free_bytes_hook = [](const char *path) {
+        asked = path;
+        return free_bytes;
+    };
+    struct row {
+        std::string path, asked;
+    };
+    const row rows[] = {
+        {d.at("a"), d.at("a")},        {d.at("a/b/c/d"), d.at("a")}, {d.at("a/b/c/"), d.at("a")},
+        {d.at("x") + "//y//", d.path}, {"no_such_name_here", "."},
+    };
+    free_bytes = 100;
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.path);
+        asked.clear();
+        int64_t room = 0;
+        EXPECT_EQ(bv_fs_room_for(r.path.c_str(), 100, &room), 1);
+        EXPECT_EQ(asked, r.asked);
+        EXPECT_EQ(bv_fs_room_for(r.path.c_str(), 101, &room), 0);
+        EXPECT_EQ(room, 100);
+    }
+    free_bytes = -1;  // cannot be told
+    int64_t room = 0;
+    EXPECT_EQ(bv_fs_room_for(d.at("a").c_str(), 1ll << 50, &room), 1);
+    EXPECT_EQ(room, -1);
+    asked.clear();
+    room = 5;
+    EXPECT_EQ(bv_fs_room_for("", 1, &room), 1);
+    EXPECT_EQ(room, -1);
+    EXPECT_EQ(bv_fs_room_for(nullptr, 1, nullptr), 1);
+    EXPECT_EQ(asked, "") << "nothing to ask";
+    bv_fs_free_bytes_hook = nullptr;
+
+    struct mb {
+        int64_t bytes;
+        const char *up, *down;
+    };
+    const mb texts[] = {
+        {0, "0.0 MB", "0.0 MB"},
+        {-(3ll << 20), "0.0 MB", "0.0 MB"},
+        {1, "0.1 MB", "0.0 MB"},
+        {1 << 20, "1.0 MB", "1.0 MB"},
+        {(1 << 20) + 1, "1.1 MB", "1.0 MB"},
+        {34ll << 30, "34816.0 MB", "34816.0 MB"},
+    };
+    for (const mb &t : texts) {
+        char out[32];
+        bv_fs_megabytes(out, sizeof out, t.bytes, 1);
+        EXPECT_STREQ(out, t.up) << t.bytes;
+        bv_fs_megabytes(out, sizeof out, t.bytes, 0);
+        EXPECT_STREQ(out, t.down) << t.bytes;
+    }
+    char small[4] = "xyz";
+    bv_fs_megabytes(small, sizeof small, 1 << 20, 1);
+    EXPECT_STREQ(small, "1.0") << "cut to the buffer";
+}

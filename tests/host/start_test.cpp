@@ -700,6 +700,35 @@ TEST_F(StartTest, DatosWithoutASheetIsMovedAsideOrReportedByName) {
     unsetenv("BV_NODIALOGS");
 }
 
+// An import that found no room: the box (its text on the terminal too) is the import's own text with
+// the sizes, in place of the usual one.
+TEST_F(StartTest, AnImportWithoutRoomSaysSoInItsBox) {
+    setenv("BV_NODIALOGS", "1", 1);
+    int (*old_ask)(char *, size_t) = bv_ask_disc;
+    bv_ask_disc = [](char *out, size_t size) {
+        snprintf(out, size, "/games/game.cue");
+        return 1;
+    };
+    bv_host_ops.disc_import = [](const char *, const char *, int (*)(void *, uint64_t, uint64_t), void *) {
+        return -8;
+    };
+    bv_host_ops.disc_import_text = [](int code) {
+        return code == -8 ? "No room on the disk: the disc needs 550.0 MB free in /x, and 12.0 MB are free."
+                          : nullptr;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bv_first_start_import((dir / "datos").c_str()), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(
+        err.find("[disc] the import of /games/game.cue failed (-8)\nNo room on the disk: the disc needs "
+                 "550.0 MB free in /x, and 12.0 MB are free.\n"),
+        std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("room on the drive"), std::string::npos) << err;
+    bv_ask_disc = old_ask;
+    unsetenv("BV_NODIALOGS");
+}
+
 namespace {
 
 // Waits up to ms milliseconds for the child to end: true with its status in *st.

@@ -12,6 +12,7 @@
 #include "apply_support.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/update/update_ops.h"
+#include "update_support.h"
 
 namespace {
 
@@ -209,6 +210,52 @@ TEST_F(ApplyTest, FailuresRestoreTheOldFiles) {
         bv_fs_remove_tree(root.c_str());
         bv_fs_remove_tree(outside.c_str());
     }
+}
+
+// A disk without room for the new files: the helper looks before it touches one, ends with 1 and
+// says why, with the sizes (a 3 MiB file and four small ones, in blocks of 4 KiB, and a block for
+// each record: 3,170,304 bytes); with exactly that much free the update goes in.
+TEST_F(ApplyTest, NoRoomForTheNewFilesIsAFailureThatSaysWhy) {
+    lc::put(root + "/big.dat", std::string(3u << 20, 'b'));
+    auto before = lc::tree(inst);
+    lc::run_result r = apply({}, {"BV_TEST_LIBRE_BYTES=3170303"});
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(lc::tree(inst), before);
+    const std::string line = "FALLO sin sitio en el disco: la actualizacion necesita 3.1 MB libres en " +
+                             inst + " y hay 3.0 MB libres: se restaura la version anterior";
+    EXPECT_TRUE(lc::contains(log(), line)) << log();
+    EXPECT_TRUE(lc::contains(r.err, "[aplicar] " + line)) << r.err;
+    EXPECT_FALSE(lc::exists(inst + "/update/backup/journal")) << "nothing begun";
+    EXPECT_EQ(restarts().size(), 1u);
+    unlink(starts.c_str());
+    r = apply({}, {"BV_TEST_LIBRE_BYTES=3170304"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lc::tree(inst)["brimvale"], "file 755 new game");
+}
+
+// A disk that fills while the files are copied (a tmpfs too small for the new 4 MiB file, the room
+// check played as passed): the old files come back, the helper ends with 1 and the log names the
+// file and the cause.
+TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
+    std::string disk = h.root.at("disk");
+    ASSERT_EQ(bv_fs_mkdirs(disk.c_str()), 1);
+    ASSERT_EQ(run_program({"/bin/mount", "-t", "tmpfs", "-o", "size=12m", "tmpfs", disk}), 0)
+        << "mounting a small tmpfs needs root";
+    struct unmount {
+        std::string at;
+        ~unmount() { run_program({"/bin/umount", "-l", at}); }
+    } guard{disk};
+    ASSERT_EQ(run_program({"/bin/cp", "-a", inst, disk + "/inst"}), 0);
+    inst = disk + "/inst";
+    lc::put(root + "/big.dat", std::string(4u << 20, 'b'));
+    auto before = lc::tree(inst);
+    lc::run_result r = apply({}, {"BV_TEST_LIBRE_BYTES=1000000000"});
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(lc::tree(inst), before);
+    EXPECT_TRUE(lc::contains(log(), "FALLO big.dat: sin sitio en el disco: se restaura la version anterior"))
+        << log();
+    EXPECT_FALSE(lc::exists(inst + "/big.dat.new"));
+    EXPECT_EQ(restarts().size(), 1u);
 }
 
 // A program running from the install keeps running while its file is replaced (in-place writes

@@ -120,6 +120,29 @@ TEST_F(StageTest, OnlyTarGzPackagesAreTaken) {
     EXPECT_EQ(error(), "no se pudo descomprimir la actualización");
 }
 
+// A package with room to download but not to unpack: its members are counted before tar runs (the
+// folder "./" and a 3 MiB program: 3,149,824 bytes in blocks of 4 KiB), the sizes are named, nothing
+// is unpacked and the package goes; with exactly that much free it unpacks.
+TEST_F(StageTest, RoomToDownloadButNotToUnpack) {
+    static int64_t free_bytes;
+    lc::put(t.at("src/brimvale"), std::string(3u << 20, '\0'), 0755);
+    BvGameManifest m = publish(tar_of(t.at("src"), t.at("p.tar.gz")), "pkg.tar.gz");
+    ASSERT_LT(m.size, 1 << 20) << "the package itself fits";
+    bv_fs_free_bytes_hook = [](const char *) { return free_bytes; };
+    free_bytes = 3149824 - 1;
+    char root[4096];
+    EXPECT_EQ(bv_stage_game_update(&m, data.c_str(), &task, root, sizeof root), 0);
+    EXPECT_EQ(error(), "no room on the disk: unpacking the update needs 3.1 MB free in " + data +
+                           "/update, and 3.0 MB are free; the downloaded package was removed");
+    EXPECT_FALSE(lc::exists(data + "/update/package.tar.gz"));
+    EXPECT_FALSE(lc::exists(data + "/update/staging")) << "nothing unpacked";
+    free_bytes = 3149824;
+    bv_task_reset(&task);
+    EXPECT_EQ(bv_stage_game_update(&m, data.c_str(), &task, root, sizeof root), 1) << error();
+    bv_fs_free_bytes_hook = nullptr;
+    EXPECT_EQ(file_text(data + "/update/staging/brimvale").size(), 3u << 20);
+}
+
 // Hostile packages written with Python's tarfile, each with a good game program beside the bad member.
 TEST_F(StageTest, HostilePackagesAreRefused) {
     std::string outside = t.at("outside");

@@ -8,6 +8,7 @@
 #include "common/in_time.h"
 #include "apply_support.h"
 #include "launcher/core/install_dir.h"
+#include "launcher/core/options.h"
 #include "launcher/update/update_ops.h"
 #include "tests/hd/pack_writer.h"
 #include "update/bv_net.h"
@@ -217,6 +218,42 @@ TEST_F(OpsTest, LocalPackFiles) {
     EXPECT_TRUE(InstallPackFromFile(inst + "/packs/../packs/hd.bvp", inst, &task));
     EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.3\",\"pack\":9}\n");
     EXPECT_EQ(file_text(inst + "/packs/hd.bvp"), good);
+}
+
+// A local pack onto a disk without room for it: refused before the copy with the sizes named, the
+// installed pack and its record kept; with exactly its size free it goes in.
+TEST_F(OpsTest, LocalPackOntoAFullDisk) {
+    static int64_t free_bytes;
+    static std::string asked;
+    std::string old_pack = whole_pack(1u << 20, 4, 1), good = whole_pack(3u << 20, 9, 3);
+    lc::put(inst + "/packs/hd.bvp", old_pack);
+    lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":4}\n");
+    std::string src = h.root.at("good.bvp");
+    lc::put(src, good);
+    bv_fs_free_bytes_hook = [](const char *path) {
+        asked = path;
+        return free_bytes;
+    };
+    free_bytes = static_cast<int64_t>(good.size()) - 1;
+    EXPECT_FALSE(InstallPackFromFile(src, inst, &task));
+    EXPECT_EQ(std::string(info().error),
+              "no room on the disk: the pack needs 3.0 MB free in " + inst + "/packs, and 2.9 MB are free");
+    EXPECT_EQ(asked, inst + "/packs");
+    EXPECT_TRUE(file_text(inst + "/packs/hd.bvp") == old_pack) << "the installed pack is kept";
+    EXPECT_FALSE(lc::exists(inst + "/packs/hd.bvp.part"));
+    EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":4}\n");
+    g_es = 1;
+    bv_task_reset(&task);
+    EXPECT_FALSE(InstallPackFromFile(src, inst, &task));
+    g_es = 0;
+    EXPECT_EQ(std::string(info().error), "no hay sitio en el disco: el pack necesita 3.0 MB libres en " +
+                                             inst + "/packs y hay 2.9 MB libres");
+    free_bytes = static_cast<int64_t>(good.size());
+    bv_task_reset(&task);
+    EXPECT_TRUE(InstallPackFromFile(src, inst, &task)) << info().error;
+    bv_fs_free_bytes_hook = nullptr;
+    EXPECT_TRUE(file_text(inst + "/packs/hd.bvp") == good);
+    EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":9}\n");
 }
 
 TEST_F(OpsTest, PassThroughArgs) {
