@@ -7,6 +7,7 @@
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_fault.h"
 #include "runtime/sh2_internal.h"
+#include "runtime/sh2_isa.h"
 #include "runtime/sh2_runtime.h"
 
 uint64_t sh2_hash_count;
@@ -96,6 +97,51 @@ static module_state *state_of(const sh2_module *m) {
 const char *sh2_module_name_at(uint32_t addr) {
     const sh2_module *m = sh2_overlay_find(addr);
     return m && m->name ? m->name : "-";
+}
+
+// --- Image check --------------------------------------------------------------------------------
+
+static bool delayed(sh2_kind k) {
+    switch (k) {
+    case SH2_BSRF:
+    case SH2_BRAF:
+    case SH2_RTS:
+    case SH2_RTE:
+    case SH2_JSR:
+    case SH2_JMP:
+    case SH2_BTS:
+    case SH2_BFS:
+    case SH2_BRA:
+    case SH2_BSR: return true;
+    default: return false;
+    }
+}
+
+bool sh2_module_image_plausible(const sh2_module *m, const uint8_t *image, uint32_t size, uint32_t *row,
+                                uint32_t *at) {
+    const uint32_t base = plain_addr(m->addr);
+    if (m->size && size > m->size) size = m->size;
+    for (const sh2_func_entry *e = m->table; e && (e->addr || e->fn); ++e) {
+        const uint32_t a = plain_addr(e->addr);
+        if (a < base || a - base >= size) continue;
+        for (uint32_t off = a - base; off + 2 <= size; off += 2) {
+            const sh2_kind k = sh2_decode((uint32_t)image[off] << 8 | image[off + 1]);
+            uint32_t bad = off;
+            bool ok = k != SH2_ILLEGAL;
+            if (ok && delayed(k) && off + 4 <= size) {
+                const sh2_kind slot = sh2_decode((uint32_t)image[off + 2] << 8 | image[off + 3]);
+                bad = off + 2;
+                ok = slot != SH2_ILLEGAL && sh2_forms[slot].slot_ok;
+            }
+            if (!ok) {
+                if (row) *row = e->addr;
+                if (at) *at = base + bad;
+                return false;
+            }
+            if (!sh2_forms[k].slot_ok) break;
+        }
+    }
+    return true;
 }
 
 // --- Overrides -----------------------------------------------------------------------------------
@@ -244,6 +290,14 @@ const char *sh2_loaded_file_at(uint32_t addr) {
     for (int i = loaded_count - 1; i >= 0; --i)
         if (loaded_files[i].start <= a && a < loaded_files[i].end) return loaded_files[i].name;
     return nullptr;
+}
+
+const char *sh2_last_loaded_file(uint32_t *start, uint32_t *end) {
+    if (!loaded_count) return nullptr;
+    const loaded_file &f = loaded_files[loaded_count - 1];
+    if (start) *start = f.start;
+    if (end) *end = f.end;
+    return f.name;
 }
 
 void sh2_overlay_loaded(const char *name, uint32_t addr, uint32_t size) {
