@@ -124,22 +124,24 @@ bool sh2_module_image_plausible(const sh2_module *m, const uint8_t *image, uint3
     for (const sh2_func_entry *e = m->table; e && (e->addr || e->fn); ++e) {
         const uint32_t a = plain_addr(e->addr);
         if (a < base || a - base >= size) continue;
-        for (uint32_t off = a - base; off + 2 <= size; off += 2) {
+        // No routine runs out of its file: a walk that reaches the end fails there (*at = the end).
+        uint32_t off = a - base;
+        for (;; off += 2) {
+            if (off + 2 > size) break;
             const sh2_kind k = sh2_decode((uint32_t)image[off] << 8 | image[off + 1]);
-            uint32_t bad = off;
-            bool ok = k != SH2_ILLEGAL;
-            if (ok && delayed(k) && off + 4 <= size) {
-                const sh2_kind slot = sh2_decode((uint32_t)image[off + 2] << 8 | image[off + 3]);
-                bad = off + 2;
-                ok = slot != SH2_ILLEGAL && sh2_forms[slot].slot_ok;
-            }
-            if (!ok) {
-                if (row) *row = e->addr;
-                if (at) *at = base + bad;
-                return false;
-            }
-            if (!sh2_forms[k].slot_ok) break;
+            if (k == SH2_ILLEGAL) break;
+            if (sh2_forms[k].slot_ok) continue;
+            if (!delayed(k)) goto next;
+            off += 2;
+            if (off + 2 > size) break;
+            const sh2_kind slot = sh2_decode((uint32_t)image[off] << 8 | image[off + 1]);
+            if (slot != SH2_ILLEGAL && sh2_forms[slot].slot_ok) goto next;
+            break;
         }
+        if (row) *row = e->addr;
+        if (at) *at = base + (off < size ? off : size);
+        return false;
+    next:;
     }
     return true;
 }

@@ -108,7 +108,8 @@ static bool wire_module_plausible(const sh2_module &d) {
     const int i = disc_find(&hle_disc, d.name);
     if (i < 0) return true;
     const disc_file *f = &hle_disc.entries[i];
-    if (f->size > (64u << 20)) return true;
+    // A file of another size than the descriptor's range never matches the hash taken from it.
+    if (f->size != d.size) return true;
     uint8_t *bytes = (uint8_t *)malloc(f->size ? f->size : 1);
     if (!bytes) return true;
     bool ok = true;
@@ -116,11 +117,16 @@ static bool wire_module_plausible(const sh2_module &d) {
     if (disc_read_file(&hle_disc, f, 0, f->size, bytes) == 0 &&
         !sh2_module_image_plausible(&d, bytes, f->size, &row, &at)) {
         const uint32_t off = at - (d.addr & ~0x20000000u);
+        char what[80];
+        if (off + 2 <= f->size)
+            snprintf(what, sizeof what, "runs into %02X%02X at %08X, which no SH-2 runs there", bytes[off],
+                     bytes[off + 1], at);
+        else
+            snprintf(what, sizeof what, "runs out of the file at %08X", at);
         fprintf(stderr,
                 "[sh2 overlay] %s on the disc does not hold the code it was translated from: its routine at "
-                "%08X runs into %02X%02X at %08X, which no SH-2 runs there; the file may be damaged, and its "
-                "code runs in the interpreter\n",
-                d.name, row, bytes[off], bytes[off + 1], at);
+                "%08X %s; the file may be damaged, and its code runs in the interpreter\n",
+                d.name, row, what);
         ok = false;
     }
     free(bytes);

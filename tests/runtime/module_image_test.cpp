@@ -52,8 +52,9 @@ TEST(ModuleImage, RowsMustStartSh2Code) {
     const size_t starts[] = {0, 8, 0x20};
     for (int r = 0; r < 3; ++r)
         for (size_t i = 0; i < routines[r].size(); ++i) good[starts[r] / 2 + i] = routines[r][i];
-    std::vector<uint16_t> third(good.begin(), good.begin() + 0x11);  // its routine runs off the image
+    std::vector<uint16_t> third = good;  // the third routine runs out of the image
     third.back() = MOV_I;
+    third[0x20 / 2] = MOV_I;
 
     auto with = [&](std::vector<uint16_t> w, size_t at, std::vector<uint16_t> put) {
         for (size_t i = 0; i < put.size(); ++i) w[at / 2 + i] = put[i];
@@ -65,7 +66,10 @@ TEST(ModuleImage, RowsMustStartSh2Code) {
 
     const image_case cases[] = {
         {"code at every row", good, true, 0, 0},
-        {"the last row's code runs off the image", third, true, 0, 0},
+        {"a routine that runs out of the image", third, false, BASE + 0x20, BASE + 0x24},
+        {"nops everywhere", std::vector<uint16_t>(0x12, NOP), false, BASE, BASE + 0x24},
+        {"a slot past the image's end", std::vector<uint16_t>(good.begin(), good.end() - 1), false,
+         BASE + 0x20, BASE + 0x22},
         {"all zero", std::vector<uint16_t>(0x12, 0x0000), false, BASE, BASE},
         {"all FF", std::vector<uint16_t>(0x12, 0xFFFF), false, BASE, BASE},
         {"random bytes", random, false, 0, 0},

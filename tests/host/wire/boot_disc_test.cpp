@@ -187,7 +187,7 @@ TEST_F(BootDisc, AStageWithNoCodeAtItsRowsIsLeftToTheInterpreter) {
         "the interpreter\n";
     struct stage_case {
         const char *what;
-        int fill;  // a byte, -1 random, -2 nops
+        int fill;  // a byte, -1 random, -2 nops ending in a return
         bool translated;
     } cases[] = {
         {"all zero", 0x00, false}, {"all FF", 0xFF, false}, {"random", -1, false}, {"nops", -2, true}};
@@ -197,6 +197,7 @@ TEST_F(BootDisc, AStageWithNoCodeAtItsRowsIsLeftToTheInterpreter) {
         std::vector<uint8_t> stage(size);
         for (size_t i = 0; i < size; ++i)
             stage[i] = k.fill >= 0 ? (uint8_t)k.fill : k.fill == -1 ? (uint8_t)gen() : i % 2 ? 0x09 : 0x00;
+        if (k.fill == -2) stage[size - 3] = 0x0B;  // rts ; nop at the end: every row's walk ends there
         std::ofstream(dir / "root/ST011.BIN", std::ios::binary).write((const char *)stage.data(), size);
         modules[1] = {"ST011.BIN", 0};
         make_disc(1);
