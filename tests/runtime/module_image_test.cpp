@@ -96,6 +96,11 @@ TEST(ModuleImage, RowsMustStartSh2Code) {
     const sh2_module whole{"ST011.BIN", BASE | 0x20000000u, 0x24, 1, table};
     EXPECT_FALSE(sh2_module_image_plausible(&whole, b.data(), (uint32_t)b.size(), nullptr, nullptr))
         << "a cache-through descriptor address is the same image";
+    // Bytes past the size given are not the image's, even where they would end its routines.
+    std::vector<uint16_t> past(0x12, NOP);
+    past[0x10] = BT;
+    const std::vector<uint8_t> p = bytes_of(past);
+    EXPECT_FALSE(sh2_module_image_plausible(&m, p.data(), 0x20, nullptr, nullptr));
 }
 
 // Every real module's rows are routine entries: a random image of a stage's size passes the check of a
