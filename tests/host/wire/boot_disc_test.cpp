@@ -189,16 +189,21 @@ TEST_F(BootDisc, AStageWithNoCodeAtItsRowsIsLeftToTheInterpreter) {
         const char *what;
         int fill;  // a byte, -1 random, -2 nops ending in a return
         bool translated;
-    } cases[] = {
-        {"all zero", 0x00, false}, {"all FF", 0xFF, false}, {"random", -1, false}, {"nops", -2, true}};
+        uint32_t extra = 0;  // bytes past the module's range: a file that never matches, and no line
+    } cases[] = {{"all zero", 0x00, false},
+                 {"all FF", 0xFF, false},
+                 {"random", -1, false},
+                 {"nops", -2, true},
+                 {"a longer file", 0x00, false, 2}};
     std::mt19937 gen(180);
     for (const stage_case &k : cases) {
         SCOPED_TRACE(k.what);
-        std::vector<uint8_t> stage(size);
-        for (size_t i = 0; i < size; ++i)
+        std::vector<uint8_t> stage(size + k.extra);
+        for (size_t i = 0; i < stage.size(); ++i)
             stage[i] = k.fill >= 0 ? (uint8_t)k.fill : k.fill == -1 ? (uint8_t)gen() : i % 2 ? 0x09 : 0x00;
         if (k.fill == -2) stage[size - 3] = 0x0B;  // rts ; nop at the end: every row's walk ends there
-        std::ofstream(dir / "root/ST011.BIN", std::ios::binary).write((const char *)stage.data(), size);
+        std::ofstream(dir / "root/ST011.BIN", std::ios::binary)
+            .write((const char *)stage.data(), (std::streamsize)stage.size());
         modules[1] = {"ST011.BIN", 0};
         make_disc(1);
         if (HasFatalFailure()) return;
@@ -208,16 +213,16 @@ TEST_F(BootDisc, AStageWithNoCodeAtItsRowsIsLeftToTheInterpreter) {
         testing::internal::CaptureStderr();
         ASSERT_EQ(bv_host_ops.hle_init(cue.c_str(), 0), 0);
         bv_host_ops.modules_register();
-        memcpy(sh2_wramh + (st011::IMAGE & 0xFFFFFu), stage.data(), size);
-        sh2_overlay_loaded("ST011.BIN;1", st011::IMAGE, size);
+        memcpy(sh2_wramh + (st011::IMAGE & 0xFFFFFu), stage.data(), stage.size());
+        sh2_overlay_loaded("ST011.BIN;1", st011::IMAGE, (uint32_t)stage.size());
         const std::string err = testing::internal::GetCapturedStderr();
         int translated = 0, rows = 0;
         for (const sh2_func_entry *e = first; e->addr && e->addr < st011::IMAGE_END; ++e, ++rows)
             translated += sh2_slot_fn(e->addr) == e->fn;
         const char *at = err.c_str() + std::min(err.find("[sh2 overlay] ST011.BIN"), err.size());
-        if (k.translated) {
-            EXPECT_EQ(translated, rows) << err;
-            EXPECT_EQ(*at, 0) << "no line for a file that holds code:\n" << err;
+        if (k.translated || k.extra) {
+            EXPECT_EQ(translated, k.translated ? rows : 0) << err;
+            EXPECT_EQ(*at, 0) << "no line for a file that holds code or is not the module's:\n" << err;
         } else {
             EXPECT_EQ(translated, 0) << err;
             if (k.fill >= 0) {
