@@ -133,6 +133,44 @@ std::string bv_disc_error_box(const std::string &said) {
     return bv_wrap_text(cause, BV_BOX_WIDTH) + "\n\n" + bv_wrap_text(todo, BV_BOX_WIDTH);
 }
 
+void bv_guest_fault_texts(const char *file, uint32_t pc, const char *last, uint32_t last_start,
+                          uint32_t last_end, const char *log, std::string *line, std::string *box) {
+    char at[16], text[600];
+    snprintf(at, sizeof at, "%08X", pc);
+    std::string cause;
+    if (file) {
+        snprintf(text, sizeof text, "[sh2] %s from the disc does not run at %s: the image may be damaged",
+                 file, at);
+        *line = text;
+        snprintf(text, sizeof text,
+                 "The game stopped: the code of %s, from the disc image, does not run (at %s). The file is "
+                 "probably damaged in the image.",
+                 file, at);
+        cause = text;
+    } else {
+        char where[120] = "";
+        if (last)
+            snprintf(where, sizeof where, " (the last file loaded was %s, at %08X-%08X)", last, last_start,
+                     last_end ? last_end - 1 : 0);
+        snprintf(text, sizeof text,
+                 "[sh2] the game's code reached %s, where nothing was loaded from the disc%s: the disc image "
+                 "may be damaged",
+                 at, where);
+        *line = text;
+        snprintf(text, sizeof text,
+                 "The game stopped: its code went to %s, where nothing from the disc was loaded%s. A file of "
+                 "the disc image is probably damaged or cut short.",
+                 at, last ? (std::string(", after it loaded ") + last).c_str() : "");
+        cause = text;
+    }
+    std::string todo = std::string("Import the disc again from your own copy of the US release (QT-40712 "
+                                   "V1.002) with ") +
+                       bv_launcher_here() +
+                       ", or start the game with --disc and the .cue sheet of an image you know is good.";
+    if (log) todo += std::string(" What the game was doing is in ") + log + ".";
+    *box = bv_wrap_text(cause, BV_BOX_WIDTH) + "\n\n" + bv_wrap_text(todo, BV_BOX_WIDTH);
+}
+
 bool bv_dialogs_allowed(void) {
     return !sh2_switch_on("BV_NODIALOGS");
 }

@@ -55,3 +55,10 @@ std::string bv_launcher_hint(const char *program_dir);
 // The error box of a disc that cannot be used: the cause (the last line in said, what the disc check
 // wrote, without its tag), a blank line, then what to do, both wrapped to BV_BOX_WIDTH.
 std::string bv_disc_error_box(const std::string &said);
+// What a fault of the guest code says, on the terminal and the log (*line) and in its box (*box): the
+// disc file whose bytes the latest load put at pc (file), or that no load put anything there, and then
+// the file of the latest load (last, which wrote [last_start, last_end); null: nothing was loaded); the
+// box gives the cause, a blank line, then what to do and where the log is (log, the log file's path;
+// null: none).
+void bv_guest_fault_texts(const char *file, uint32_t pc, const char *last, uint32_t last_start,
+                          uint32_t last_end, const char *log, std::string *line, std::string *box);

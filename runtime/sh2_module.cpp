@@ -7,6 +7,7 @@
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_fault.h"
 #include "runtime/sh2_internal.h"
+#include "runtime/sh2_isa.h"
 #include "runtime/sh2_runtime.h"
 
 uint64_t sh2_hash_count;
@@ -96,6 +97,53 @@ static module_state *state_of(const sh2_module *m) {
 const char *sh2_module_name_at(uint32_t addr) {
     const sh2_module *m = sh2_overlay_find(addr);
     return m && m->name ? m->name : "-";
+}
+
+// --- Image check --------------------------------------------------------------------------------
+
+static bool delayed(sh2_kind k) {
+    switch (k) {
+    case SH2_BSRF:
+    case SH2_BRAF:
+    case SH2_RTS:
+    case SH2_RTE:
+    case SH2_JSR:
+    case SH2_JMP:
+    case SH2_BTS:
+    case SH2_BFS:
+    case SH2_BRA:
+    case SH2_BSR: return true;
+    default: return false;
+    }
+}
+
+bool sh2_module_image_plausible(const sh2_module *m, const uint8_t *image, uint32_t size, uint32_t *row,
+                                uint32_t *at) {
+    const uint32_t base = plain_addr(m->addr);
+    if (m->size && size > m->size) size = m->size;
+    for (const sh2_func_entry *e = m->table; e && (e->addr || e->fn); ++e) {
+        const uint32_t a = plain_addr(e->addr);
+        if (a < base || a - base >= size) continue;
+        // No routine runs out of its file: a walk that reaches the end fails there (*at = the end).
+        uint32_t off = a - base;
+        for (;; off += 2) {
+            if (off + 2 > size) break;
+            const sh2_kind k = sh2_decode((uint32_t)image[off] << 8 | image[off + 1]);
+            if (k == SH2_ILLEGAL) break;
+            if (sh2_forms[k].slot_ok) continue;
+            if (!delayed(k)) goto next;
+            off += 2;
+            if (off + 2 > size) break;
+            const sh2_kind slot = sh2_decode((uint32_t)image[off] << 8 | image[off + 1]);
+            if (slot != SH2_ILLEGAL && sh2_forms[slot].slot_ok) goto next;
+            break;
+        }
+        if (row) *row = e->addr;
+        if (at) *at = base + (off < size ? off : size);
+        return false;
+    next:;
+    }
+    return true;
 }
 
 // --- Overrides -----------------------------------------------------------------------------------
@@ -244,6 +292,14 @@ const char *sh2_loaded_file_at(uint32_t addr) {
     for (int i = loaded_count - 1; i >= 0; --i)
         if (loaded_files[i].start <= a && a < loaded_files[i].end) return loaded_files[i].name;
     return nullptr;
+}
+
+const char *sh2_last_loaded_file(uint32_t *start, uint32_t *end) {
+    if (!loaded_count) return nullptr;
+    const loaded_file &f = loaded_files[loaded_count - 1];
+    if (start) *start = f.start;
+    if (end) *end = f.end;
+    return f.name;
 }
 
 void sh2_overlay_loaded(const char *name, uint32_t addr, uint32_t size) {

@@ -18,6 +18,16 @@ void sh2_overlay_register(const sh2_module *const *list);
 // deactivated, candidates hashed and activated on a match.
 void sh2_overlay_loaded(const char *name, uint32_t addr, uint32_t size);
 
+// Whether a module's image could be the code its translation was made from, for an image whose true
+// hash is not known (image: the module file's bytes, size of them, as they are loaded at m->addr).
+// Every row of the table inside the image is a routine entry, so the guest runs the instructions from
+// it up to the first that changes the PC (and a delayed branch's slot), all inside the file: each must
+// be an SH-2 instruction, and a slot one that may sit there. False at the first row that is not, with
+// the row and the address of the code that fails in *row and *at (either may be null; *at is the
+// image's end for a walk that runs out of it).
+bool sh2_module_image_plausible(const sh2_module *m, const uint8_t *image, uint32_t size, uint32_t *row,
+                                uint32_t *at);
+
 // The registered module whose range holds the address (the active one first), or null.
 const sh2_module *sh2_overlay_find(uint32_t addr);
 int sh2_overlay_is_active(const sh2_module *m);

@@ -107,6 +107,38 @@ static void wire_shutdown(void) {
 static sh2_module wire_modules[SH2_MAX_MODULES];
 static const sh2_module *wire_module_list[SH2_MAX_MODULES + 1];
 
+// Whether the module's file on the disc holds SH-2 code at the translation's rows (see
+// sh2_module_image_plausible); one line names the file when it does not. A file that cannot be read
+// is left to the hash.
+static bool wire_module_plausible(const sh2_module &d) {
+    const int i = disc_find(&hle_disc, d.name);
+    if (i < 0) return true;
+    const disc_file *f = &hle_disc.entries[i];
+    // A file of another size than the descriptor's range never matches the hash taken from it.
+    if (f->size != d.size) return true;
+    uint8_t *bytes = (uint8_t *)malloc(f->size ? f->size : 1);
+    if (!bytes) return true;
+    bool ok = true;
+    uint32_t row = 0, at = 0;
+    if (disc_read_file(&hle_disc, f, 0, f->size, bytes) == 0 &&
+        !sh2_module_image_plausible(&d, bytes, f->size, &row, &at)) {
+        const uint32_t off = at - (d.addr & ~0x20000000u);
+        char what[80];
+        if (off + 2 <= f->size)
+            snprintf(what, sizeof what, "runs into %02X%02X at %08X, which no SH-2 runs there", bytes[off],
+                     bytes[off + 1], at);
+        else
+            snprintf(what, sizeof what, "runs out of the file at %08X", at);
+        fprintf(stderr,
+                "[sh2 overlay] %s on the disc does not hold the code it was translated from: its routine at "
+                "%08X %s; the file may be damaged, and its code runs in the interpreter\n",
+                d.name, row, what);
+        ok = false;
+    }
+    free(bytes);
+    return ok;
+}
+
 static void wire_modules_register(void) {
     sh2_install_tables(bv_resident_tables);
     int n = 0;
@@ -129,6 +161,9 @@ static void wire_modules_register(void) {
             else
                 fprintf(stderr, "[sh2 overlay] %s: no hash known and none from the disc; never activated\n",
                         d.name);
+            // A hash taken from the disc's own file vouches for nothing: the file must at least hold code
+            // where the translation has its routines, or its bytes are left to the interpreter.
+            if (d.hash && from_disc && !wire_module_plausible(d)) continue;
         }
         wire_modules[n] = d;
         wire_module_list[n] = &wire_modules[n];
@@ -202,12 +237,14 @@ static int wire_installed_version(const char *dir, char *out, size_t size) {
 }
 
 // A fault of the guest code (on a damaged module: an instruction no SH-2 runs) ends the game with one
-// line naming the disc file whose bytes hold the address, the message, the register dump and the code
-// around it in the log (on the terminal only when there is no log file), and status 1.
+// line naming the disc file whose bytes the latest load put at the address (or saying that no load put
+// anything there, and which file was loaded last), the message, the register dump and the code around
+// it in the log (on the terminal only when there is no log file), a box that says what to do, and
+// status 1.
 [[noreturn]] static void wire_guest_fault(const sh2_ctx *c, uint32_t pc, const char *message) {
-    const sh2_module *m = sh2_overlay_find(pc);
     const char *file = sh2_loaded_file_at(pc);
-    if (!file && m) file = m->name;
+    uint32_t last_start = 0, last_end = 0;
+    const char *last = sh2_last_loaded_file(&last_start, &last_end);
     FILE *terminal = stderr;
     FILE *log = bv_log_file_only();
     stderr = log ? log : terminal;
@@ -217,14 +254,9 @@ static int wire_installed_version(const char *dir, char *out, size_t size) {
     sh2_dump_code(pc);
     fflush(stderr);
     stderr = terminal;
-    char line[200];
-    if (file)
-        snprintf(line, sizeof line, "[sh2] %s from the disc does not run at %08X: the image may be damaged",
-                 file, pc);
-    else
-        snprintf(line, sizeof line,
-                 "[sh2] the game's code does not run at %08X: the disc image may be damaged", pc);
-    bv_show_error(line, line + 6);
+    std::string line, box;
+    bv_guest_fault_texts(file, pc, last, last_start, last_end, bv_log_path(), &line, &box);
+    bv_show_error(line.c_str(), box.c_str());
     fflush(stdout);
     fflush(stderr);
     _exit(1);

@@ -19,6 +19,7 @@ struct log_sink {
 };
 log_sink g_log;
 log_sink g_file_only;  // the same file without the terminal
+char g_log_path[4200];
 
 // Writes a time stamp before every line of the file; the terminal gets the bytes as they are.
 ssize_t log_file_write(log_sink *s, const char *buf, size_t size);
@@ -142,7 +143,12 @@ bool bv_log_start(const char *name, char *path, size_t size) {
     fflush(stderr);
     stderr = both;
     if (path) snprintf(path, size, "%s", file);
+    snprintf(g_log_path, sizeof g_log_path, "%s", file);
     return true;
+}
+
+const char *bv_log_path(void) {
+    return g_log.file ? g_log_path : nullptr;
 }
 
 FILE *bv_log_file_only(void) {

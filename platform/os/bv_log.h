@@ -13,6 +13,8 @@
 bool bv_log_start(const char *name, char *path, size_t size);
 // The folder the logs go in, ending in "/brimvale"; false when neither variable gives one.
 bool bv_log_dir(char *out, size_t size);
+// The path of the log file this program writes, or null when no log was started.
+const char *bv_log_path(void);
 // The log file alone (time-stamped as the rest, not on the terminal), for details the terminal need not
 // show; null when no log file is open.
 FILE *bv_log_file_only(void);

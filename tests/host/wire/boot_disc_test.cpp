@@ -11,12 +11,14 @@
 #include "machine/hle_save.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_module.h"
+#include "guest/st011/module.h"
 #include "update/rows/bv_upd_rows.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace fs = std::filesystem;
 using namespace host_test;
@@ -44,7 +46,7 @@ struct BootDisc : ShellTest {
     std::string cue;
     uint32_t sectors = 0;
     std::vector<uint8_t> kernel;
-    bv_module_fact modules[2] = {{"0KRNL.BIN", 0}, {nullptr, 0}};
+    bv_module_fact modules[3] = {{"0KRNL.BIN", 0}, {nullptr, 0}, {nullptr, 0}};
     bv_disc_facts facts = {"QT-40712", "V1.002", 0, nullptr, modules, 0};
     int (*saved_ask)(char *, size_t) = bv_ask_disc;
     std::string display;  // a test that takes the display away gives it back
@@ -172,6 +174,75 @@ TEST_F(BootDisc, AWrongKernelIsRefusedWithItsLine) {
     EXPECT_NE(rc, 0) << err;
     EXPECT_NE(err.find("[hle] 0KRNL.BIN does not match the translated kernel"), std::string::npos) << err;
     EXPECT_EQ(err.find("returned to the BIOS"), std::string::npos) << err;
+}
+
+// A stage file of the right size on a disc that passes the check, its hash unknown and so taken from
+// the disc: it activates its translation only when its bytes hold SH-2 code from the translation's rows;
+// otherwise one line names the file and its code is interpreted.
+TEST_F(BootDisc, AStageWithNoCodeAtItsRowsIsLeftToTheInterpreter) {
+    const uint32_t size = st011::IMAGE_END - st011::IMAGE;
+    const sh2_func_entry *first = st011_funcs;
+    while (first->addr < st011::IMAGE) ++first;
+    char line[400];
+    const char *const form =
+        "[sh2 overlay] ST011.BIN on the disc does not hold the code it was translated from: its routine at "
+        "%08X runs into %s at %08X, which no SH-2 runs there; the file may be damaged, and its code runs in "
+        "the interpreter\n";
+    struct stage_case {
+        const char *what;
+        int fill;  // a byte, -1 random, -2 nops ending in a return
+        bool translated;
+        uint32_t extra = 0;  // bytes past the module's range: a file that never matches, and no line
+    } cases[] = {{"all zero", 0x00, false},
+                 {"all FF", 0xFF, false},
+                 {"random", -1, false},
+                 {"nops", -2, true},
+                 {"a longer file", 0x00, false, 2}};
+    std::mt19937 gen(180);
+    for (const stage_case &k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<uint8_t> stage(size + k.extra);
+        for (size_t i = 0; i < stage.size(); ++i)
+            stage[i] = k.fill >= 0 ? (uint8_t)k.fill : k.fill == -1 ? (uint8_t)gen() : i % 2 ? 0x09 : 0x00;
+        if (k.fill == -2) stage[size - 3] = 0x0B;  // rts ; nop at the end: every row's walk ends there
+        std::ofstream(dir / "root/ST011.BIN", std::ios::binary)
+            .write((const char *)stage.data(), (std::streamsize)stage.size());
+        modules[1] = {"ST011.BIN", 0};
+        make_disc(1);
+        if (HasFatalFailure()) return;
+        sh2_test_reset();
+        bv_host_wire();
+        ASSERT_EQ(sh2_init(), 0);
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(bv_host_ops.hle_init(cue.c_str(), 0), 0);
+        bv_host_ops.modules_register();
+        memcpy(sh2_wramh + (st011::IMAGE & 0xFFFFFu), stage.data(), stage.size());
+        sh2_overlay_loaded("ST011.BIN;1", st011::IMAGE, (uint32_t)stage.size());
+        const std::string err = testing::internal::GetCapturedStderr();
+        int translated = 0, rows = 0;
+        for (const sh2_func_entry *e = first; e->addr && e->addr < st011::IMAGE_END; ++e, ++rows)
+            translated += sh2_slot_fn(e->addr) == e->fn;
+        const char *at = err.c_str() + std::min(err.find("[sh2 overlay] ST011.BIN"), err.size());
+        if (k.translated || k.extra) {
+            EXPECT_EQ(translated, k.translated ? rows : 0) << err;
+            EXPECT_EQ(*at, 0) << "no line for a file that holds code or is not the module's:\n" << err;
+        } else {
+            EXPECT_EQ(translated, 0) << err;
+            if (k.fill >= 0) {
+                snprintf(line, sizeof line, form, first->addr, k.fill ? "FFFF" : "0000", first->addr);
+                EXPECT_EQ(std::string(at, strcspn(at, "\n") + 1), line) << err;
+            } else {
+                EXPECT_EQ(
+                    std::string(at).rfind("[sh2 overlay] ST011.BIN on the disc does not hold the code it was "
+                                          "translated from: its routine at ",
+                                          0),
+                    0u)
+                    << err;
+            }
+        }
+        bv_host_ops.hle_shutdown();
+        fs::remove(dir / "t.iso");
+    }
 }
 
 std::string chosen;
