@@ -59,6 +59,18 @@ int sdlx_QuitSignal(void) {
     return sdlx_quit_sig;
 }
 
+static std::atomic<int> sdlx_waits;
+bool sdlx_Waiting(void) {
+    return sdlx_waits.load() > 0;
+}
+// Counts a box's or a dialog's wait for as long as it lasts.
+struct sdlx_wait_scope {
+    sdlx_wait_scope() { ++sdlx_waits; }
+    ~sdlx_wait_scope() { --sdlx_waits; }
+    sdlx_wait_scope(const sdlx_wait_scope &) = delete;
+    sdlx_wait_scope &operator=(const sdlx_wait_scope &) = delete;
+};
+
 // ---- Initialisation -------------------------------------------------------------------------------
 
 static Uint32 sdlx_init_flags(uint32_t f) {
@@ -418,6 +430,7 @@ template <class F> static bool sdlx_box_until_quit(F show, int *buttonid) {
         int id = -1;
     };
     if (sdlx_quit_sig) return false;
+    sdlx_wait_scope waiting;
     std::vector<pid_t> before = sdlx_children();
     auto j = std::make_shared<job>();
     std::thread t([j, show]() {
@@ -487,6 +500,7 @@ bool sdlx_OpenURL(const char *url) {
 // -1 when the program could not be started, -2 when the request to end came first (the program is
 // ended).
 static int sdlx_run_capture(char *const argv[], char *out, size_t out_size) {
+    sdlx_wait_scope waiting;
     int fds[2];
     if (pipe(fds) != 0) return -1;
     posix_spawn_file_actions_t fa;

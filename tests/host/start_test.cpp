@@ -661,6 +661,95 @@ TEST_F(StartTest, EndsOnASignalDuringPlayWithTheSettingsSaved) {
     }
 }
 
+// Stands for a translated routine caught in a loop of its own: it never returns.
+void translated_loop(sh2_ctx *) {
+    static volatile uint64_t turns;
+    for (;;) turns = turns + 1;
+}
+
+// Guest code that ends no frame (the interpreter on a branch to itself, or a translated routine that
+// loops) does not keep the game from ending: a second after the request the game ends with 0, its line
+// and the settings saved, as the normal end does.
+TEST_F(StartTest, EndsOnASignalWhileTheGameCodeEndsNoFrame) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    fail_vulkan = 0;
+    struct {
+        const char *what;
+        const char *src;
+        int sig;
+    } cases[] = {
+        {"the interpreter on a branch to itself", R"(
+        .text
+        .global _start
+_start: bra     _start
+        nop
+)",
+         SIGTERM},
+        {"a translated routine that loops", R"(
+        .text
+        .global _start
+_start: mov.l   stuck, r0
+        jsr     @r0
+        nop
+        .align 2
+stuck:  .long   0x06004100
+)",
+         SIGINT},
+    };
+    static std::string running;
+    running = (dir / "running").string();
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        kernel_image = assemble_kernel(c.src, dir);
+        ASSERT_FALSE(kernel_image.empty()) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
+        fs::remove(running);
+        fs::remove_all(dir / "saves");
+        fflush(stdout);
+        fflush(stderr);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], 2);
+            close(fds[0]);
+            bv_frame.exit_program = nullptr;  // the program's own exit
+            bv_host_ops.hle_init = [](const char *disc, int imported) {
+                sh2_override(0x06004100, translated_loop);
+                return rec_hle_init(disc, imported);
+            };
+            bv_start_step = [](const char *step) {
+                if (!strcmp(step, "run")) std::ofstream(running) << "1";
+            };
+            _exit(run({"--disc", "k.cue"}) + 100);
+        }
+        close(fds[1]);
+        bool started = soon([&] { return fs::exists(running); }, 20000);
+        usleep(300000);
+        uint64_t t0 = sdlx_GetTicksNS();
+        kill(pid, c.sig);
+        int st = 0;
+        bool ended = child_ended(pid, &st, 5000);
+        double took = (double)(sdlx_GetTicksNS() - t0) / 1e9;
+        if (!ended) kill(pid, SIGKILL), waitpid(pid, &st, 0);
+        std::string err = child_output(fds[0], pid, &st);
+        ASSERT_TRUE(started) << err;
+        if (!ended) {
+            ADD_FAILURE() << "the game went on: " << err;
+            continue;
+        }
+        EXPECT_LT(took, 2.0);
+        ASSERT_TRUE(WIFEXITED(st)) << err;
+        EXPECT_EQ(WEXITSTATUS(st), 0) << err;
+        EXPECT_NE(err.find("[hle] asked to end (signal " + std::to_string(c.sig) +
+                           "), but the game's code has ended no frame for 1 s (it is caught in a loop): the "
+                           "settings are saved and the game ends"),
+                  std::string::npos)
+            << err;
+        EXPECT_TRUE(fs::exists(dir / "saves" / "port.cfg"));
+    }
+}
+
 // The program a process runs.
 std::string exe_of(pid_t pid) {
     std::error_code ec;
