@@ -108,7 +108,7 @@ void bv_end_guard_start(int grace_ms) {
     const unsigned run = ++bv_guard_run;
     const uint64_t grace = (uint64_t)grace_ms * 1000000u;
     std::thread([run, grace] {
-        uint64_t since = 0;  // when the request was first seen with the main thread in the game's code
+        uint64_t since = 0;  // since when the request has waited with the main thread in the game's code
         uint64_t frames = 0;
         while (bv_guard_run == run) {
             usleep(20000);
@@ -116,7 +116,7 @@ void bv_end_guard_start(int grace_ms) {
             const int sig = sdlx_QuitSignal();
             // A frame end takes the request; a box or dialog ends on it by itself.
             if (!sig || bv_end_owner || sdlx_Waiting() || bv_in_frame_end || bv_watchdog_frames() != frames) {
-                since = sig ? now : 0;
+                since = 0;
                 frames = bv_watchdog_frames();
                 continue;
             }

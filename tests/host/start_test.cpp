@@ -655,8 +655,11 @@ TEST_F(StartTest, EndsOnASignalDuringPlayWithTheSettingsSaved) {
         ASSERT_TRUE(started) << err;
         ASSERT_TRUE(WIFEXITED(st)) << err;
         EXPECT_EQ(WEXITSTATUS(st), 0) << err;
-        EXPECT_NE(err.find("[hle] asked to end (signal " + std::to_string(sig) + ")"), std::string::npos)
+        EXPECT_NE(err.find("[hle] asked to end (signal " + std::to_string(sig) + "); saving and closing"),
+                  std::string::npos)
             << err;
+        EXPECT_EQ(err.find("caught in a loop"), std::string::npos)
+            << "the frame end took the request: " << err;
         EXPECT_TRUE(fs::exists(dir / "saves" / "port.cfg"));
     }
 }
@@ -667,9 +670,9 @@ void translated_loop(sh2_ctx *) {
     for (;;) turns = turns + 1;
 }
 
-// Guest code that ends no frame (the interpreter on a branch to itself, or a translated routine that
-// loops) does not keep the game from ending: a second after the request the game ends with 0, its line
-// and the settings saved, as the normal end does.
+// Guest code that ends no frame (after three frames, the interpreter on a branch to itself, or a
+// translated routine that loops) does not keep the game from ending: a second after the request the
+// game ends with 0, its line and the settings saved, as the normal end does.
 TEST_F(StartTest, EndsOnASignalWhileTheGameCodeEndsNoFrame) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
     unsetenv("SDL_VIDEODRIVER");
@@ -679,29 +682,31 @@ TEST_F(StartTest, EndsOnASignalWhileTheGameCodeEndsNoFrame) {
         const char *src;
         int sig;
     } cases[] = {
-        {"the interpreter on a branch to itself", R"(
-        .text
-        .global _start
-_start: bra     _start
-        nop
-)",
-         SIGTERM},
-        {"a translated routine that loops", R"(
-        .text
-        .global _start
-_start: mov.l   stuck, r0
-        jsr     @r0
-        nop
-        .align 2
-stuck:  .long   0x06004100
-)",
+        {"the interpreter on a branch to itself", "stay:   bra     stay\n        nop\n", SIGTERM},
+        {"a translated routine that loops", "        mov.l   stuck, r0\n        jsr     @r0\n        nop\n",
          SIGINT},
     };
+    // Three frames go by, then the code is caught.
+    const std::string frames_then = R"(
+        .text
+        .global _start
+_start: mov     #3, r8
+1:      mov.l   fe, r0
+        jsr     @r0
+        nop
+        dt      r8
+        bf      1b
+)";
+    const std::string consts = R"(
+        .align 2
+fe:     .long   0x060043DC
+stuck:  .long   0x06004100
+)";
     static std::string running;
     running = (dir / "running").string();
     for (auto &c : cases) {
         SCOPED_TRACE(c.what);
-        kernel_image = assemble_kernel(c.src, dir);
+        kernel_image = assemble_kernel(frames_then + c.src + consts, dir);
         ASSERT_FALSE(kernel_image.empty()) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
         fs::remove(running);
         fs::remove_all(dir / "saves");
@@ -738,6 +743,8 @@ stuck:  .long   0x06004100
             ADD_FAILURE() << "the game went on: " << err;
             continue;
         }
+        // The main thread had its second to take the request at a frame end.
+        EXPECT_GE(took, 0.95);
         EXPECT_LT(took, 2.0);
         ASSERT_TRUE(WIFEXITED(st)) << err;
         EXPECT_EQ(WEXITSTATUS(st), 0) << err;
