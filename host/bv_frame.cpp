@@ -13,6 +13,10 @@
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 bv_frame_state bv_frame;
 
@@ -85,7 +89,62 @@ void bv_shell_shutdown(void) {
     sdlx_Quit();
 }
 
+// 0: nobody is ending the game, 1: the main thread, 2: the end guard.
+static std::atomic<int> bv_end_owner;
+
+bool bv_end_take(void) {
+    int none = 0;
+    return bv_end_owner.compare_exchange_strong(none, 1) || none == 1;
+}
+
+// Set while the main thread runs a frame end: it takes the request at the next one.
+static std::atomic<bool> bv_in_frame_end;
+
+// Each start of the guard has a number; a guard whose number is no longer the current one stops.
+static std::atomic<unsigned> bv_guard_run;
+
+void bv_end_guard_start(int grace_ms) {
+    bv_end_owner = 0;
+    const unsigned run = ++bv_guard_run;
+    const uint64_t grace = (uint64_t)grace_ms * 1000000u;
+    std::thread([run, grace] {
+        uint64_t since = 0;  // since when the request has waited with the main thread in the game's code
+        uint64_t frames = 0;
+        while (bv_guard_run == run) {
+            usleep(20000);
+            const uint64_t now = sdlx_GetTicksNS();
+            const int sig = sdlx_QuitSignal();
+            // A frame end takes the request; a box or dialog ends on it by itself.
+            if (!sig || bv_end_owner || sdlx_Waiting() || bv_in_frame_end || bv_watchdog_frames() != frames) {
+                since = 0;
+                frames = bv_watchdog_frames();
+                continue;
+            }
+            if (!since) since = now;
+            if (now - since < grace) continue;
+            int none = 0;
+            if (!bv_end_owner.compare_exchange_strong(none, 2)) continue;
+            fprintf(
+                stderr,
+                "[hle] asked to end (signal %d), but the game's code has ended no frame for %llu s (it is "
+                "caught in a loop): the settings are saved and the game ends\n",
+                sig, (unsigned long long)((grace + 999999999u) / 1000000000u));
+            bv_port_save();
+            fflush(nullptr);
+            // The main thread is still running the game's code: nothing else is shut down beside it.
+            _exit(0);
+        }
+    }).detach();
+}
+
+void bv_end_guard_stop(void) {
+    ++bv_guard_run;
+}
+
 void bv_shell_exit(int code) {
+    // The end guard is ending the game: it saves and ends the process.
+    if (!bv_end_take())
+        for (;;) pause();
     bv_port_save();
     bv_shell_shutdown();
     fflush(stdout);
@@ -98,6 +157,8 @@ static void bv_frame_events(void) {
     sdlx_event e;
     while (sdlx_PollEvent(&e)) {
         if (e.type == SDLX_EVENT_QUIT || e.type == SDLX_EVENT_WINDOW_CLOSE_REQUESTED) {
+            if (!bv_end_take())
+                for (;;) pause();
             if (e.type == SDLX_EVENT_QUIT && sdlx_QuitSignal())
                 fprintf(stderr, "[hle] asked to end (signal %d); saving and closing\n", sdlx_QuitSignal());
             bv_frame.exit_program(0);
@@ -113,6 +174,7 @@ static void bv_frame_events(void) {
 }
 
 void bv_platform_frame(void) {
+    bv_in_frame_end = true;
     bv_frame_events();
     bv_input_publish();
 
@@ -148,4 +210,5 @@ void bv_platform_frame(void) {
                 (unsigned long long)bv_frame.frame_limit);
         bv_frame.exit_program(0);
     }
+    bv_in_frame_end = false;
 }

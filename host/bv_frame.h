@@ -46,3 +46,16 @@ int32_t bv_scene_mode_now(void);
 [[noreturn]] void bv_shell_exit(int code);
 // Shuts audio, video and SDL down (no exit).
 void bv_shell_shutdown(void);
+
+// The end of the game is taken once: by the main thread (the request seen at a frame end, the frame
+// limit, the window closed), or by the end guard when the game's code ends no frame. False when the
+// guard has taken it (the main thread then waits for the process to end).
+bool bv_end_take(void);
+// The end guard, a thread that runs beside the game's code while it runs: when SIGTERM or SIGINT has
+// asked the game to end and for grace_ms (1 s in the game) the main thread has neither ended a frame
+// nor waited in a box or dialog, the code is stuck in a loop of its own. It then prints "[hle] asked
+// to end (signal N), but the game's code has ended no frame for 1 s (it is caught in a loop): the
+// settings are saved and the game ends", saves port.cfg as the normal end does, and ends the process
+// with 0 (the rest of the program is not shut down beside the running code).
+void bv_end_guard_start(int grace_ms);
+void bv_end_guard_stop(void);

@@ -665,7 +665,10 @@ int bv_main(int argc, char **argv) {
         return 1;
     }
     bv_step("run");
+    // A request to end that no frame end takes up within a second ends the game from beside its code.
+    bv_end_guard_start(1000);
     bv_boot_run();
+    bv_end_guard_stop();
     fprintf(stderr, "[hle] the game returned to the BIOS\n");
     bv_step("shutdown");
     bv_shell_shutdown();

@@ -40,6 +40,9 @@ TEST_PACKAGES=(
   sox xorriso xvfb xauth
   # the window tests read the windows' class and icon with xprop
   x11-utils
+  # the message box tests: SDL's own X11 box draws with the X server's core fonts, and falls back to
+  # zenity's box when that one cannot be shown
+  xfonts-base zenity
   # the intro movie tests: AV1 test clips and the reference decoder
   aom-tools dav1d
   # the update client's loopback test servers, certificates and the curl comparison

@@ -59,6 +59,18 @@ int sdlx_QuitSignal(void) {
     return sdlx_quit_sig;
 }
 
+static std::atomic<int> sdlx_waits;
+bool sdlx_Waiting(void) {
+    return sdlx_waits.load() > 0;
+}
+// Counts a box's or a dialog's wait for as long as it lasts.
+struct sdlx_wait_scope {
+    sdlx_wait_scope() { ++sdlx_waits; }
+    ~sdlx_wait_scope() { --sdlx_waits; }
+    sdlx_wait_scope(const sdlx_wait_scope &) = delete;
+    sdlx_wait_scope &operator=(const sdlx_wait_scope &) = delete;
+};
+
 // ---- Initialisation -------------------------------------------------------------------------------
 
 static Uint32 sdlx_init_flags(uint32_t f) {
@@ -329,12 +341,14 @@ float sdlx_GetDisplayContentScale(sdlx_window *w) {
 
 // ---- Message boxes and dialogs --------------------------------------------------------------------
 
-// The processes whose parent is this one.
-static std::vector<pid_t> sdlx_children(void) {
-    std::vector<pid_t> out;
+// Every process on the machine with its parent, from /proc.
+struct sdlx_proc {
+    pid_t pid, ppid;
+};
+static std::vector<sdlx_proc> sdlx_processes(void) {
+    std::vector<sdlx_proc> out;
     DIR *d = opendir("/proc");
     if (!d) return out;
-    pid_t self = getpid();
     while (struct dirent *e = readdir(d)) {
         char *end = nullptr;
         long pid = strtol(e->d_name, &end, 10);
@@ -351,15 +365,64 @@ static std::vector<pid_t> sdlx_children(void) {
         const char *p = strrchr(buf, ')');
         int ppid = 0;
         char state = 0;
-        if (p && sscanf(p + 1, " %c %d", &state, &ppid) == 2 && ppid == self) out.push_back((pid_t)pid);
+        if (p && sscanf(p + 1, " %c %d", &state, &ppid) == 2) out.push_back({(pid_t)pid, (pid_t)ppid});
     }
     closedir(d);
     return out;
 }
 
+static bool sdlx_holds(const std::vector<pid_t> &v, pid_t p) {
+    for (pid_t x : v)
+        if (x == p) return true;
+    return false;
+}
+
+// The processes whose parent is this one.
+static std::vector<pid_t> sdlx_children(void) {
+    std::vector<pid_t> out;
+    pid_t self = getpid();
+    for (const sdlx_proc &p : sdlx_processes())
+        if (p.ppid == self) out.push_back(p.pid);
+    return out;
+}
+
+// Ends the processes this one started that are not in before (all of them when before is null), and
+// every process those started in turn. Each is stopped first, so that none starts another or leaves
+// its own behind (an orphan would go to another parent, out of sight), until no new one turns up;
+// then all of them are killed. Only SIGKILL is sure to end them: a child that has not run its
+// program yet has this process's own handling of SIGTERM and SIGINT.
+static void sdlx_end_started(const std::vector<pid_t> *before) {
+    const pid_t self = getpid();
+    std::vector<pid_t> held;
+    for (int round = 0; round < 64; ++round) {
+        std::vector<sdlx_proc> all = sdlx_processes();
+        std::vector<pid_t> tree;
+        for (const sdlx_proc &p : all)
+            if ((p.ppid == self && !(before && sdlx_holds(*before, p.pid))) || sdlx_holds(held, p.pid))
+                tree.push_back(p.pid);
+        // Their descendants, level by level.
+        for (size_t grown = 0; grown != tree.size();) {
+            grown = tree.size();
+            for (const sdlx_proc &p : all)
+                if (sdlx_holds(tree, p.ppid) && !sdlx_holds(tree, p.pid)) tree.push_back(p.pid);
+        }
+        bool fresh = false;
+        for (pid_t p : tree) {
+            if (sdlx_holds(held, p)) continue;
+            kill(p, SIGSTOP);
+            held.push_back(p);
+            fresh = true;
+        }
+        if (!fresh) break;
+    }
+    for (pid_t p : held) kill(p, SIGKILL);
+}
+
 // SDL's box waits for the user (on X11 in a process of its own, until it is closed). It runs on a
 // thread of its own while this one watches for the request to end: then the processes the box
-// started are ended, and the box counts as not shown. show returns SDL's result (0 shown).
+// started are ended, and the box counts as not shown. SDL goes on to its next way of showing the
+// box when one fails (its zenity copy after its own X11 box): whatever it starts is ended too, until
+// the call returns. show returns SDL's result (0 shown).
 template <class F> static bool sdlx_box_until_quit(F show, int *buttonid) {
     struct job {
         std::atomic<bool> done{false};
@@ -367,6 +430,7 @@ template <class F> static bool sdlx_box_until_quit(F show, int *buttonid) {
         int id = -1;
     };
     if (sdlx_quit_sig) return false;
+    sdlx_wait_scope waiting;
     std::vector<pid_t> before = sdlx_children();
     auto j = std::make_shared<job>();
     std::thread t([j, show]() {
@@ -374,14 +438,10 @@ template <class F> static bool sdlx_box_until_quit(F show, int *buttonid) {
         j->done = true;
     });
     while (!j->done && !sdlx_quit_sig) usleep(10000);
-    if (!j->done) {
-        for (pid_t p : sdlx_children()) {
-            bool old = false;
-            for (pid_t b : before) old |= b == p;
-            // The box's process has this one's signal handling: only SIGKILL ends it.
-            if (!old) kill(p, SIGKILL);
-        }
-        for (int i = 0; i < 200 && !j->done; ++i) usleep(10000);
+    const uint64_t give_up = sdlx_GetTicksNS() + 2 * SDLX_NS_PER_SECOND;
+    while (!j->done && sdlx_GetTicksNS() < give_up) {
+        sdlx_end_started(&before);
+        for (int i = 0; i < 5 && !j->done; ++i) usleep(2000);
     }
     if (!j->done) {
         t.detach();
@@ -440,6 +500,7 @@ bool sdlx_OpenURL(const char *url) {
 // -1 when the program could not be started, -2 when the request to end came first (the program is
 // ended).
 static int sdlx_run_capture(char *const argv[], char *out, size_t out_size) {
+    sdlx_wait_scope waiting;
     int fds[2];
     if (pipe(fds) != 0) return -1;
     posix_spawn_file_actions_t fa;
@@ -447,6 +508,7 @@ static int sdlx_run_capture(char *const argv[], char *out, size_t out_size) {
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_addclose(&fa, fds[0]);
     posix_spawn_file_actions_addclose(&fa, fds[1]);
+    std::vector<pid_t> before = sdlx_children();
     pid_t pid;
     int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&fa);
@@ -458,9 +520,10 @@ static int sdlx_run_capture(char *const argv[], char *out, size_t out_size) {
     size_t n = 0;
     bool stopped = false;
     for (;;) {
-        // The request to end is looked at between reads: the helper is ended and the wait with it.
+        // The request to end is looked at between reads: the helper (with whatever it started) is ended
+        // and the wait with it.
         if (sdlx_quit_sig) {
-            kill(pid, SIGTERM);
+            sdlx_end_started(&before);
             stopped = true;
             break;
         }

@@ -25,6 +25,9 @@ const char *sdlx_GetError(void);
 // them) ask the program to end: each is reported once by sdlx_PollEvent as SDLX_EVENT_QUIT, a file
 // dialog open then ends as cancelled and a message box as not shown. The signal that asked, or 0.
 int sdlx_QuitSignal(void);
+// True while a message box or a file or folder dialog of this layer waits (on any thread): such a wait
+// ends by itself on the request to end.
+bool sdlx_Waiting(void);
 bool sdlx_SetHint(const char *name, const char *value);
 // The hint's value in effect (an environment variable of its name wins over SetHint), or null.
 const char *sdlx_GetHint(const char *name);

@@ -889,50 +889,220 @@ TEST_F(StartTest, EndsOnASignalDuringPlayWithTheSettingsSaved) {
         ASSERT_TRUE(started) << err;
         ASSERT_TRUE(WIFEXITED(st)) << err;
         EXPECT_EQ(WEXITSTATUS(st), 0) << err;
-        EXPECT_NE(err.find("[hle] asked to end (signal " + std::to_string(sig) + ")"), std::string::npos)
+        EXPECT_NE(err.find("[hle] asked to end (signal " + std::to_string(sig) + "); saving and closing"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(err.find("caught in a loop"), std::string::npos)
+            << "the frame end took the request: " << err;
+        EXPECT_TRUE(fs::exists(dir / "saves" / "port.cfg"));
+    }
+}
+
+// Stands for a translated routine caught in a loop of its own: it never returns.
+void translated_loop(sh2_ctx *) {
+    static volatile uint64_t turns;
+    for (;;) turns = turns + 1;
+}
+
+// Guest code that ends no frame (after three frames, the interpreter on a branch to itself, or a
+// translated routine that loops) does not keep the game from ending: a second after the request the
+// game ends with 0, its line and the settings saved, as the normal end does.
+TEST_F(StartTest, EndsOnASignalWhileTheGameCodeEndsNoFrame) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    fail_vulkan = 0;
+    struct {
+        const char *what;
+        const char *src;
+        int sig;
+    } cases[] = {
+        {"the interpreter on a branch to itself", "stay:   bra     stay\n        nop\n", SIGTERM},
+        {"a translated routine that loops", "        mov.l   stuck, r0\n        jsr     @r0\n        nop\n",
+         SIGINT},
+    };
+    // Three frames go by, then the code is caught.
+    const std::string frames_then = R"(
+        .text
+        .global _start
+_start: mov     #3, r8
+1:      mov.l   fe, r0
+        jsr     @r0
+        nop
+        dt      r8
+        bf      1b
+)";
+    const std::string consts = R"(
+        .align 2
+fe:     .long   0x060043DC
+stuck:  .long   0x06004100
+)";
+    static std::string running;
+    running = (dir / "running").string();
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        kernel_image = assemble_kernel(frames_then + c.src + consts, dir);
+        ASSERT_FALSE(kernel_image.empty()) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
+        fs::remove(running);
+        fs::remove_all(dir / "saves");
+        fflush(stdout);
+        fflush(stderr);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], 2);
+            close(fds[0]);
+            bv_frame.exit_program = nullptr;  // the program's own exit
+            bv_host_ops.hle_init = [](const char *disc, int imported) {
+                sh2_override(0x06004100, translated_loop);
+                return rec_hle_init(disc, imported);
+            };
+            bv_start_step = [](const char *step) {
+                if (!strcmp(step, "run")) std::ofstream(running) << "1";
+            };
+            _exit(run({"--disc", "k.cue"}) + 100);
+        }
+        close(fds[1]);
+        bool started = soon([&] { return fs::exists(running); }, 20000);
+        usleep(300000);
+        uint64_t t0 = sdlx_GetTicksNS();
+        kill(pid, c.sig);
+        int st = 0;
+        bool ended = child_ended(pid, &st, 5000);
+        double took = (double)(sdlx_GetTicksNS() - t0) / 1e9;
+        if (!ended) kill(pid, SIGKILL), waitpid(pid, &st, 0);
+        std::string err = child_output(fds[0], pid, &st);
+        ASSERT_TRUE(started) << err;
+        if (!ended) {
+            ADD_FAILURE() << "the game went on: " << err;
+            continue;
+        }
+        // The main thread had its second to take the request at a frame end.
+        EXPECT_GE(took, 0.95);
+        EXPECT_LT(took, 2.0);
+        ASSERT_TRUE(WIFEXITED(st)) << err;
+        EXPECT_EQ(WEXITSTATUS(st), 0) << err;
+        EXPECT_NE(err.find("[hle] asked to end (signal " + std::to_string(c.sig) +
+                           "), but the game's code has ended no frame for 1 s (it is caught in a loop): the "
+                           "settings are saved and the game ends"),
+                  std::string::npos)
             << err;
         EXPECT_TRUE(fs::exists(dir / "saves" / "port.cfg"));
     }
 }
 
-// The error box waits for the player; the request ends it (the box's own process too) and the game.
+// The program a process runs.
+std::string exe_of(pid_t pid) {
+    std::error_code ec;
+    return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).string();
+}
+
+// The error box waits for the player; the request ends it and the game within a second, whichever way
+// SDL shows the box: its own X11 box (a process of its own, which needs the X server's core fonts),
+// the zenity copy it falls back to when that one ends, or a zenity box that starts a process of its
+// own. Nothing the box started is left behind.
 TEST_F(StartTest, EndsOnASignalWhileTheErrorBoxWaits) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    fs::create_directories(dir / "empty");
+    fs::create_directories(dir / "fake");
+    fs::path marker = dir / "zenity.pids";
+    {
+        std::ofstream z(dir / "fake" / "zenity");
+        z << "#!/bin/sh\n[ \"$1\" = --version ] && { echo 3.44.0; exit 0; }\n/bin/sleep 60 &\necho $$ $! > '"
+          << marker.string() << ".new'\n/bin/mv '" << marker.string() << ".new' '" << marker.string()
+          << "'\nwait\n";
+    }
+    fs::permissions(dir / "fake" / "zenity", fs::perms::owner_all);
+    const std::string self = exe_of(getpid());
+    std::string path = getenv("PATH") ? getenv("PATH") : "";
+    enum shown_by { sdl_box, fake_zenity };
+    struct {
+        const char *what;
+        int sig;
+        std::string path;
+        const char *display;  // null: this one
+        shown_by box;
+    } cases[] = {
+        {"SDL's own box, then its zenity copy", SIGTERM, path, nullptr, sdl_box},
+        {"SDL's own box with no zenity", SIGINT, (dir / "empty").string(), nullptr, sdl_box},
+        {"a zenity box that starts a process", SIGTERM, (dir / "fake").string(), ":4242", fake_zenity},
+    };
+    if (!cases[0].path.empty()) {
+        bool zenity = false;
+        for (size_t at = 0; at <= path.size();) {
+            size_t end = path.find(':', at);
+            if (end == std::string::npos) end = path.size();
+            zenity |= access((path.substr(at, end - at) + "/zenity").c_str(), X_OK) == 0;
+            at = end + 1;
+        }
+        ASSERT_TRUE(zenity) << "zenity is not on PATH (scripts/setup.sh test installs it)";
+    }
     // Whatever the box leaves behind comes to this process once the game has ended.
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    fflush(stdout);
-    fflush(stderr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 2);
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("BV_NODIALOGS");
-        bv_show_error("[hle] a line", "A box that waits for the player.");
-        _exit(7);
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(marker);
+        fflush(stdout);
+        fflush(stderr);
+        pid_t pid = fork();
+        if (pid == 0) {
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, 2);
+            unsetenv("SDL_VIDEODRIVER");
+            unsetenv("BV_NODIALOGS");
+            setenv("PATH", c.path.c_str(), 1);
+            if (c.display) setenv("DISPLAY", c.display, 1);
+            bv_show_error("[hle] a line", "A box that waits for the player.");
+            _exit(7);
+        }
+        // The box is up: SDL's own box process (this program, forked) or the fake zenity and its child.
+        std::vector<pid_t> box;
+        bool shown = soon(
+            [&] {
+                box.clear();
+                if (c.box == fake_zenity) {
+                    std::ifstream f(marker);
+                    pid_t a = 0, b = 0;
+                    if (f >> a >> b) box = {a, b};
+                } else {
+                    for (pid_t p : children_of(pid))
+                        if (exe_of(p) == self) box.push_back(p);
+                }
+                return !box.empty();
+            },
+            10000);
+        usleep(300000);
+        bool still_up = shown;
+        for (pid_t p : box) still_up &= kill(p, 0) == 0;
+        uint64_t t0 = sdlx_GetTicksNS();
+        kill(pid, c.sig);
+        int st = 0;
+        bool ended = child_ended(pid, &st, 5000);
+        double took = (double)(sdlx_GetTicksNS() - t0) / 1e9;
+        if (!ended) kill(pid, SIGKILL), waitpid(pid, &st, 0);
+        // Every process the box started is gone (reaped here) within a moment.
+        bool none_left = soon(
+            [] {
+                while (waitpid(-1, nullptr, WNOHANG) > 0) {}
+                return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
+            },
+            3000);
+        std::string left;
+        for (pid_t p : children_of(getpid())) {
+            left += " " + std::to_string(p) + " " + exe_of(p);
+            kill(p, SIGKILL), waitpid(p, nullptr, 0);
+        }
+        EXPECT_TRUE(shown) << "the box never started";
+        EXPECT_TRUE(still_up) << (c.box == sdl_box
+                                      ? "SDL's own box closed by itself: it needs the X server's "
+                                        "core fonts (xfonts-base)"
+                                      : "the zenity box closed by itself");
+        EXPECT_TRUE(ended) << "the game went on waiting for the box";
+        EXPECT_LT(took, 1.0);
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 7) << st;
+        EXPECT_TRUE(none_left) << "the box was left on the screen:" << left;
     }
-    bool shown = soon([&] { return !children_of(pid).empty(); }, 10000);
-    usleep(300000);
-    uint64_t t0 = sdlx_GetTicksNS();
-    kill(pid, SIGTERM);
-    int st = 0;
-    bool ended = child_ended(pid, &st, 5000);
-    if (!ended) kill(pid, SIGKILL), waitpid(pid, &st, 0);
-    // Every process the box started is gone (reaped here) within a moment.
-    bool none_left = soon(
-        [] {
-            while (waitpid(-1, nullptr, WNOHANG) > 0) {}
-            return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
-        },
-        3000);
-    for (pid_t p : children_of(getpid())) kill(p, SIGKILL), waitpid(p, nullptr, 0);
     prctl(PR_SET_CHILD_SUBREAPER, 0);
-    ASSERT_TRUE(shown) << "the box never started";
-    ASSERT_TRUE(ended) << "the game went on waiting for the box";
-    EXPECT_LT((double)(sdlx_GetTicksNS() - t0) / 1e9, 1.0);
-    ASSERT_TRUE(WIFEXITED(st));
-    EXPECT_EQ(WEXITSTATUS(st), 7);
-    EXPECT_TRUE(none_left) << "the box was left on the screen";
 }
 
 // With no display the game says so first and ends with 1, before SDL could draw off screen and

@@ -2,11 +2,15 @@
 // run as a real program.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "launcher/launcher.h"
@@ -441,6 +445,89 @@ TEST(LauncherUninstall, ConfirmationKeysPickCancel) {
         EXPECT_EQ(b[0].buttonID, 0);
     }
     g_es = 0;
+}
+
+// The processes whose parent is pid, each with the program it runs.
+std::vector<std::pair<pid_t, std::string>> children_of(pid_t pid) {
+    std::vector<std::pair<pid_t, std::string>> out;
+    for (const auto &e : std::filesystem::directory_iterator("/proc")) {
+        std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream f(e.path() / "stat");
+        std::string line;
+        std::getline(f, line);
+        size_t close = line.rfind(')');
+        int ppid = 0;
+        char state = 0;
+        if (close == std::string::npos || sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) != 2 ||
+            ppid != pid)
+            continue;
+        std::error_code ec;
+        out.emplace_back((pid_t)std::stoi(name),
+                         std::filesystem::read_symlink(e.path() / "exe", ec).string());
+    }
+    return out;
+}
+
+// SIGTERM or SIGINT while the uninstall question waits ends the question (SDL's own box, and the
+// zenity copy SDL would show once that one is gone) and the launcher within a second, with nothing
+// uninstalled and no box left behind.
+TEST(LauncherUninstall, ASignalAtTheQuestionEndsItAndUninstallsNothing) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    lc::temp_home h;
+    const std::string inst = h.root.at("inst");
+    ASSERT_TRUE(lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":null}\n"));
+    ASSERT_TRUE(lc::put(inst + "/brimvale", "#!/bin/sh\n", 0755));
+    const std::string launcher = std::filesystem::canonical(BV_TEST_LAUNCHER).string();
+    // Whatever the box leaves behind comes to this process once the launcher has ended.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(sig));
+        std::string errf = h.root.at("err.txt");
+        pid_t pid =
+            lc::spawn({BV_TEST_LAUNCHER, "--desinstalar", "--carpeta", inst},
+                      {"LANG=C", "SDL_VIDEODRIVER=", "XDG_STATE_HOME=" + h.root.at("state")}, "", errf);
+        ASSERT_GT(pid, 0);
+        // SDL's own box is a forked copy of the launcher.
+        pid_t box = 0;
+        for (int t = 0; t < 10000 && !box; t += 10) {
+            for (auto &c : children_of(pid))
+                if (c.second == launcher) box = c.first;
+            if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        bool up = box && kill(box, 0) == 0;
+        auto t0 = std::chrono::steady_clock::now();
+        kill(pid, sig);
+        int st = 0;
+        pid_t got = 0;
+        while ((got = waitpid(pid, &st, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() - t0 < std::chrono::seconds(5))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
+                      .count();
+        if (got == 0) kill(pid, SIGKILL), waitpid(pid, &st, 0);
+        // Every process the box started is gone (reaped here) within a moment.
+        bool none_left = false;
+        for (int t = 0; t < 3000 && !none_left; t += 10) {
+            while (waitpid(-1, nullptr, WNOHANG) > 0) {}
+            none_left = waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
+            if (!none_left) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::string left;
+        for (auto &c : children_of(getpid())) {
+            left += " " + std::to_string(c.first) + " " + c.second;
+            kill(c.first, SIGKILL), waitpid(c.first, nullptr, 0);
+        }
+        EXPECT_TRUE(up) << "SDL's own box never showed: it needs the X server's core fonts (xfonts-base)";
+        EXPECT_NE(got, 0) << "the launcher went on waiting for the question";
+        EXPECT_LE(ms, 1000);
+        EXPECT_TRUE(WIFEXITED(st)) << st;
+        EXPECT_TRUE(none_left) << "the question was left on the screen:" << left;
+        EXPECT_TRUE(lc::exists(inst + "/version.json"));
+        EXPECT_TRUE(lc::exists(inst + "/brimvale"));
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 // Both programs keep the lines they print, time-stamped, in the user's state folder: XDG_STATE_HOME
