@@ -24,9 +24,11 @@ import gen_funcs  # noqa: E402
 ROOMS = {
     "runtime": [],
     "platform/fs": [],
-    "platform/os": [],
+    "platform/os": ["platform/text"],
     "platform/sdlx": [],
     "platform/sha": [],
+    # The escaping of outside text before it is printed, logged or shown (see platform/text/bv_text.h).
+    "platform/text": [],
     "settings": ["platform/fs", "platform/sdlx"],
     "disc": ["runtime", "platform/fs", "platform/sha"],
     "guest/m_0krnl": ["runtime"],
