@@ -72,7 +72,7 @@ struct UninstallTest : ::testing::Test {
               "datos_anterior", "packs", "update", "LICENSES", "lib", "_accesos_prueba"})
             EXPECT_FALSE(lc::exists(inst + "/" + n)) << n;
         EXPECT_FALSE(lc::exists(h.data + "/applications/BrimvaleHDRemaster_PRUEBA.desktop"));
-        EXPECT_TRUE(lc::exists(h.data + "/applications/BrimvaleHDRemaster.desktop"))
+        EXPECT_TRUE(lc::exists(h.data + "/applications/BrimvaleHDRemaster-Uninstall.desktop"))
             << "the real entry stays";
         EXPECT_EQ(file_text(outside + "/canary.txt"), "canary");
     }
