@@ -51,9 +51,10 @@ ROOMS = {
     "wire": ["runtime", "platform/fs", "platform/os", "platform/sdlx", "settings", "disc", "guest", "guest/m_0krnl",
              "machine", "sound", "video", "video/opengl", "video/vulkan", "hd", "host", "update",
              "update/rows", "features"],
-    "launcher/core": ["platform/fs", "platform/sdlx", "disc", "update"],
+    "launcher/core": ["platform/fs", "platform/sdlx", "platform/text", "disc", "update"],
     "launcher/update": ["platform/fs", "platform/sdlx", "hd", "update", "launcher/core"],
-    "launcher/ui": ["platform/fs", "platform/sdlx", "disc", "update", "launcher/core", "launcher/update"],
+    "launcher/ui": ["platform/fs", "platform/sdlx", "platform/text", "disc", "update", "launcher/core",
+                    "launcher/update"],
     "launcher": ["platform/os", "platform/sdlx", "update", "launcher/core", "launcher/update", "launcher/ui"],
     "tools": ["runtime", "platform/fs", "disc", "guest"],
 }
