@@ -1,4 +1,5 @@
 #include "host/bv_shot.h"
+#include "platform/text/bv_text.h"
 
 #include "platform/fs/bv_fs.h"
 #include "host/bv_host.h"
@@ -42,9 +43,9 @@ int bv_shot_take(const char *dir) {
               sdlx_SaveBMP(path, px, w, h, w * 4, SDLX_PIXELFORMAT_RGBA32);
     free(px);
     if (!ok) {
-        fprintf(stderr, "[shot] cannot write %s\n", path);
+        fprintf(stderr, "[shot] cannot write %s\n", bv_text_shown(path).c_str());
         return -1;
     }
-    fprintf(stderr, "[shot] %s\n", path);
+    fprintf(stderr, "[shot] %s\n", bv_text_shown(path).c_str());
     return 0;
 }

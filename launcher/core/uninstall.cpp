@@ -1,4 +1,5 @@
 #include "launcher/core/uninstall.h"
+#include "platform/text/bv_text.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -214,7 +215,7 @@ int RunUninstallHelper(int argc, char **argv) {
     }
     std::string report = UninstallReport(folder, linked ? target : "", delete_saves);
     // The report goes to the log whether or not the box can show.
-    std::fprintf(stderr, "[desinstalar] %s\n", report.c_str());
+    std::fprintf(stderr, "[desinstalar] %s\n", bv_text_shown(report).c_str());
     if (!g_opt.prueba)
         sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_INFORMATION, BV_BOX_TITLE, report.c_str(), nullptr);
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "launcher/core/install_dir.h"
+#include "platform/text/bv_text.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
 #include "launcher/core/program_copy.h"
@@ -253,9 +254,9 @@ void LogOpenFor(const std::string &install_dir) {
 }
 
 void Log(const std::string &text) {
-    std::fprintf(stderr, "[aplicar] %s\n", text.c_str());
+    std::fprintf(stderr, "[aplicar] %s\n", bv_text_shown(text).c_str());
     if (g_log) {
-        std::fputs(text.c_str(), g_log);
+        std::fputs(bv_text_shown(text).c_str(), g_log);
         std::fputc('\n', g_log);
         std::fflush(g_log);
     }
