@@ -248,8 +248,9 @@ TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
     struct row {
         std::string name, cue, cause;
         bool wrong_disc;
-        uint32_t sectors = 0;  // the facts' data track sectors; 0: the disc's own
-        std::string box = "";  // the box's cause, its lines joined
+        uint32_t sectors = 0;    // the facts' data track sectors; 0: the disc's own
+        std::string box = "";    // the box's cause, its lines joined
+        std::string shown = "";  // the sheet's path as the lines show it; "": as given
     };
     const std::string d = dir.string();
     const std::vector<row> rows = {
@@ -274,6 +275,17 @@ TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
          true, 0,
          "This is not the supported disc (QT-40799 V1.002): its data track does not name QT-40799 V1.002 in "
          "its first sector"},
+        // Bytes that are not UTF-8 are shown escaped, in the line and in the box: the name is the
+        // file's, not one without them.
+        {"not UTF-8", d + "/bad\xff\xfename.cue",
+         "[disc] cannot open the sheet \"" + d +
+             "/bad\\xFF\\xFEname.cue\": no such file; pass the .cue of your disc image, e.g. --disc "
+             "~/Games/game.cue\n",
+         false, 0,
+         "Cannot open the sheet \"" + d +
+             "/bad\\xFF\\xFEname.cue\": no such file; pass the .cue of your disc image, e.g. --disc "
+             "~/Games/game.cue",
+         d + "/bad\\xFF\\xFEname.cue"},
         {"wrong size", good,
          "[disc] this is not the supported disc (QT-40712 V1.002): its track 1 has " +
              std::to_string(sectors) +
@@ -297,7 +309,7 @@ TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
         bv_start_step = nullptr;
         EXPECT_EQ(rc, 1);
         EXPECT_NE(err.find(r.cause), std::string::npos) << err;
-        EXPECT_NE(err.find("[hle] the disc image \"" + r.cue +
+        EXPECT_NE(err.find("[hle] the disc image \"" + (r.shown.empty() ? r.cue : r.shown) +
                            "\" cannot be used (the line above says why); "
                            "the game needs your own image of the US release (QT-40712 V1.002): start it with "
                            "--disc <its .cue sheet>"),
