@@ -332,7 +332,7 @@ int RunApplyHelper(int argc, char **argv) {
             std::string text =
                 std::string(
                     L("No se pudo instalar la actualización (", "The update could not be installed (")) +
-                error +
+                bv_text_shown(error) +
                 L("). Se ha restaurado la versión anterior.", "). The previous version was restored.");
             sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE, text.c_str(), nullptr);
         }
