@@ -369,7 +369,7 @@ static void bv_log_header(int argc, char **argv, const char *version, const char
         args += argv[i];
         if (!plain) args += '"';
     }
-    fprintf(stderr, "[hle] brimvale %s\n", version);
+    fprintf(stderr, "[hle] brimvale %s\n", bv_text_shown(version).c_str());
     fprintf(stderr, "[hle] arguments: %s\n", argc > 1 ? bv_text_shown(args.c_str()).c_str() : "(none)");
     if (disc) {
         char *real = realpath(disc, nullptr);
@@ -418,7 +418,7 @@ int bv_main(int argc, char **argv) {
     bool installed = bv_host_ops.installed_version(bv_path_data_dir(), version, sizeof version) == 1;
     if (r == 3) {
         if (installed)
-            printf("brimvale %s\n", version);
+            printf("brimvale %s\n", bv_text_shown(version).c_str());
         else
             printf("brimvale %s (no version.json beside the program: not installed by BVLauncher)\n",
                    BV_GAME_BUILD_VERSION);
