@@ -158,18 +158,11 @@ namespace {
 std::mutex g_folder_mutex;
 std::string g_folder_problem;
 
-// What xdg-open said on its standard error: its last line that holds anything.
-std::string last_line(const std::string &text) {
-    size_t end = text.size();
-    while (end > 0) {
-        size_t stop = end;
-        while (stop > 0 && (text[stop - 1] == '\n' || text[stop - 1] == '\r')) --stop;
-        size_t start = text.rfind('\n', stop ? stop - 1 : 0);
-        start = start == std::string::npos || stop == 0 ? 0 : start + 1;
-        if (stop > start) return text.substr(start, stop - start);
-        end = start;
-    }
-    return "";
+// What xdg-open said on its standard error: its last line (trailing line breaks left out).
+std::string last_line(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    size_t nl = text.rfind('\n');
+    return nl == std::string::npos ? text : text.substr(nl + 1);
 }
 
 // Runs xdg-open on the folder's address and waits for it: a file manager that xdg-open keeps in the
