@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -374,41 +375,65 @@ TEST(LauncherWindow, BackAndEnding) {
     }
 }
 
-// The X windows whose title is title: each one's WM_CLASS as xprop prints it ("name", "class"), or ""
-// for a window without one.
-std::vector<std::string> window_classes(const std::string &title) {
-    std::vector<std::string> out;
-    FILE *f = popen("/usr/bin/xwininfo -root -tree 2>/dev/null", "r");
-    if (!f) return out;
-    char line[4096];
+// The parent of a process, or 0.
+pid_t parent_of(pid_t pid) {
+    std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
+    size_t close = stat.rfind(')');
+    int ppid = 0;
+    char state = 0;
+    if (close == std::string::npos || sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) != 2)
+        return 0;
+    return (pid_t)ppid;
+}
+
+// The ids of the X windows whose title is title.
+std::vector<std::string> windows_titled(const std::string &title) {
     std::vector<std::string> ids;
+    FILE *f = popen("/usr/bin/xwininfo -root -tree 2>/dev/null", "r");
+    if (!f) return ids;
+    char line[4096];
     const std::string quoted = "\"" + title + "\"";
     while (fgets(line, sizeof line, f)) {
         std::string l = line;
         size_t id = l.find("0x");
-        if (id == std::string::npos || l.find(quoted, id) == std::string::npos) continue;
-        ids.push_back(l.substr(id, l.find(' ', id) - id));
+        if (id != std::string::npos && l.find(quoted, id) != std::string::npos)
+            ids.push_back(l.substr(id, l.find(' ', id) - id));
     }
     pclose(f);
-    for (const std::string &id : ids) {
-        FILE *p = popen(("/usr/bin/xprop -id " + id + " WM_CLASS 2>/dev/null").c_str(), "r");
+    return ids;
+}
+
+// The new X windows of the process (or of a process it started) whose title is title: each one's
+// WM_CLASS as xprop prints it ("name", "class"), or "" for a window without one. Other tests' windows on
+// the same display are told apart by their _NET_WM_PID; a window without one (SDL's own message box
+// sets none) counts when it was not there before.
+std::vector<std::string> window_classes(const std::string &title, pid_t owner,
+                                        const std::vector<std::string> &before) {
+    std::vector<std::string> out;
+    char line[4096];
+    for (const std::string &id : windows_titled(title)) {
+        if (std::find(before.begin(), before.end(), id) != before.end()) continue;
+        FILE *p = popen(("/usr/bin/xprop -id " + id + " _NET_WM_PID WM_CLASS 2>/dev/null").c_str(), "r");
         if (!p) continue;
         std::string props;
         while (fgets(line, sizeof line, p)) props += line;
         pclose(p);
+        size_t at = props.find("_NET_WM_PID(CARDINAL) = ");
+        pid_t pid = at == std::string::npos ? 0 : (pid_t)atoi(props.c_str() + at + 24);
+        if (pid > 0 && pid != owner && parent_of(pid) != owner) continue;
         size_t eq = props.find("WM_CLASS(STRING) = ");
         out.push_back(eq == std::string::npos ? "" : props.substr(eq + 19, props.find('\n', eq) - eq - 19));
     }
     return out;
 }
 
-// Waits (up to 10 s) while the program runs for windows of the title, then ends it.
+// Waits (up to 10 s) while the program runs for its windows of the title, then ends it.
 std::vector<std::string> classes_of_windows_opened_by(const std::vector<std::string> &argv) {
-    std::vector<std::string> seen;
+    std::vector<std::string> seen, before = windows_titled(BV_BOX_TITLE);
     lc::run(argv, {}, "", "", [&](pid_t pid) {
         for (int i = 0; i < 500 && seen.empty(); ++i) {
             usleep(20000);
-            seen = window_classes(BV_BOX_TITLE);
+            seen = window_classes(BV_BOX_TITLE, pid, before);
         }
         kill(pid, SIGTERM);
     });
