@@ -1,4 +1,5 @@
 // The CD-DA player over bv_cdda: disc audio or replacement music, repeats, levels and pans.
+#include "platform/text/bv_text.h"
 #include "disc/cdda_player.h"
 
 #include <math.h>
@@ -42,7 +43,8 @@ void close_file(void) {
 }
 
 void file_failed(void) {
-    fprintf(stderr, "[disc] music: \"%s\" failed while playing; the disc track plays on\n", P.file.src.path);
+    fprintf(stderr, "[disc] music: \"%s\" failed while playing; the disc track plays on\n",
+            bv_text_shown(P.file.src.path).c_str());
     if (P.file.track > 0 && P.file.track < MAX_TRACK) P.bad[P.file.track] = 1;
     close_file();
     P.src = CDDA_SRC_NONE;

@@ -1,5 +1,6 @@
 // Replacement music: the file lookup, the loop tags, and the play-out at 44,100 Hz through a small
 // window of decoded frames with linear interpolation.
+#include "platform/text/bv_text.h"
 #include "disc/cdfile_music.h"
 
 #include <stdio.h>
@@ -130,7 +131,7 @@ void cdfile_tag_finish(cdfile_src *s) {
     if (s->length && s->tag_start >= (int64_t)s->length) end = s->tag_start;
     if (s->tag_start >= end) {
         fprintf(stderr, "[disc] music: the loop tags of \"%s\" give no loop; the whole file repeats\n",
-                s->path);
+                bv_text_shown(s->path).c_str());
         return;
     }
     s->loop_start = s->tag_start;
@@ -148,7 +149,8 @@ int cdfile_track_open(cdfile_track *t, const char *path, int track) {
         if (!strcasecmp(dot + 1, KINDS[k].ext)) s->kind = k + 1;
     char why[160] = "unknown file type";
     if (s->kind == CDFILE_NONE || ops(s).open(s, why, sizeof why) != 0) {
-        fprintf(stderr, "[disc] music: \"%s\" cannot be played (%s); the disc track plays\n", path, why);
+        fprintf(stderr, "[disc] music: \"%s\" cannot be played (%s); the disc track plays\n",
+                bv_text_shown(path).c_str(), bv_text_shown(why).c_str());
         s->kind = CDFILE_NONE;
         return -1;
     }
@@ -156,7 +158,7 @@ int cdfile_track_open(cdfile_track *t, const char *path, int track) {
     if (!t->buf) {
         ops(s).close(s);
         fprintf(stderr, "[disc] music: \"%s\" cannot be played (out of memory); the disc track plays\n",
-                path);
+                bv_text_shown(path).c_str());
         s->kind = CDFILE_NONE;
         return -1;
     }

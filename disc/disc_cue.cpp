@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "disc/disc.h"
+#include "platform/text/bv_text.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ int parse_int(const char *s, size_t n, int lo, int hi) {
 }
 
 int fail(const cue_parse &cp, const char *what) {
-    fprintf(stderr, "[disc] %s:%d: %s\n", cp.cue_path, cp.line, what);
+    fprintf(stderr, "[disc] %s:%d: %s\n", bv_text_shown(cp.cue_path).c_str(), cp.line, what);
     return -1;
 }
 
@@ -297,7 +298,7 @@ void what_to_pass(const char *path, char *out, size_t size) {
         snprintf(folder, sizeof folder, ".");
     char sheet[DISC_PATH_MAX];
     if (sheets_in(folder, path, sheet, sizeof sheet) == 1)
-        snprintf(out, size, "pass the .cue sheet beside it: --disc \"%s\"", sheet);
+        snprintf(out, size, "pass the .cue sheet beside it: --disc \"%s\"", bv_text_shown(sheet).c_str());
     else
         snprintf(out, size, "pass the .cue sheet that came with your disc image's .bin files");
 }
@@ -347,7 +348,8 @@ int disc_parse_cue(disc_image *img, const char *text, size_t len, const char *cu
             int has = 0;
             for (int i = 0; i < cp->ntracks; i++) has |= cp->tracks[i].file == f;
             if (!has) {
-                fprintf(stderr, "[disc] %s: FILE \"%s\" holds no track\n", cue_path, cp->names[f]);
+                fprintf(stderr, "[disc] %s: FILE \"%s\" holds no track\n", bv_text_shown(cue_path).c_str(),
+                        bv_text_shown(cp->names[f]).c_str());
                 rc = -1;
                 break;
             }
@@ -357,7 +359,8 @@ int disc_parse_cue(disc_image *img, const char *text, size_t len, const char *cu
     uint64_t sizes[DISC_MAX_FILES] = {};
     for (int f = 0; rc == 0 && f < cp->nfiles; f++) {
         if (join_path(img->paths[f], cue_path, cp->names[f]) != 0) {
-            fprintf(stderr, "[disc] %s: the path of \"%s\" is too long\n", cue_path, cp->names[f]);
+            fprintf(stderr, "[disc] %s: the path of \"%s\" is too long\n", bv_text_shown(cue_path).c_str(),
+                    bv_text_shown(cp->names[f]).c_str());
             rc = -1;
             break;
         }
@@ -366,11 +369,11 @@ int disc_parse_cue(disc_image *img, const char *text, size_t len, const char *cu
             img->fp[f] = open_regular(img->paths[f], &odd);
             if (odd) {
                 fprintf(stderr, "[disc] %s: \"%s\" named by the sheet is not a regular file; refused\n",
-                        cue_path, img->paths[f]);
+                        bv_text_shown(cue_path).c_str(), bv_text_shown(img->paths[f]).c_str());
                 rc = -1;
             } else if (!img->fp[f] || file_size(img->fp[f], &sizes[f]) != 0) {
-                fprintf(stderr, "[disc] %s: cannot open \"%s\" named by the sheet\n", cue_path,
-                        img->paths[f]);
+                fprintf(stderr, "[disc] %s: cannot open \"%s\" named by the sheet\n",
+                        bv_text_shown(cue_path).c_str(), bv_text_shown(img->paths[f]).c_str());
                 rc = -1;
             }
         } else {
@@ -392,8 +395,8 @@ int disc_parse_cue(disc_image *img, const char *text, size_t len, const char *cu
                 start_byte = start_frame * (uint64_t)r.sector_size;
             } else {
                 if (start_frame <= (uint64_t)cp->tracks[j - 1].index1) {
-                    fprintf(stderr, "[disc] %s: track %02d starts before track %02d ends\n", cue_path,
-                            r.number, cp->tracks[j - 1].number);
+                    fprintf(stderr, "[disc] %s: track %02d starts before track %02d ends\n",
+                            bv_text_shown(cue_path).c_str(), r.number, cp->tracks[j - 1].number);
                     rc = -1;
                     break;
                 }
@@ -420,12 +423,13 @@ int disc_parse_cue(disc_image *img, const char *text, size_t len, const char *cu
             }
             if (t.offset >= sizes[f] || len == 0) {
                 fprintf(stderr, "[disc] %s: track %02d lies past the end of \"%s\" (truncated file?)\n",
-                        cue_path, r.number, cp->names[f]);
+                        bv_text_shown(cue_path).c_str(), r.number, bv_text_shown(cp->names[f]).c_str());
                 rc = -1;
                 break;
             }
             if (fad1 + len > 0x7FFFFFFFull) {
-                fprintf(stderr, "[disc] %s: track %02d is too long\n", cue_path, r.number);
+                fprintf(stderr, "[disc] %s: track %02d is too long\n", bv_text_shown(cue_path).c_str(),
+                        r.number);
                 rc = -1;
                 break;
             }
@@ -461,24 +465,24 @@ int disc_open(disc_image *img, const char *cue_path) {
                 fprintf(stderr,
                         "[disc] \"%s\" is a folder, not a CUE sheet; refused: pass the .cue inside it: "
                         "--disc \"%s\"\n",
-                        cue_path, sheet);
+                        bv_text_shown(cue_path).c_str(), bv_text_shown(sheet).c_str());
             else if (sheets > 1)
                 fprintf(stderr,
                         "[disc] \"%s\" is a folder, not a CUE sheet; refused: pass one of the .cue sheets "
                         "inside it "
                         "with --disc\n",
-                        cue_path);
+                        bv_text_shown(cue_path).c_str());
             else
                 fprintf(stderr,
                         "[disc] \"%s\" is a folder, not a CUE sheet; refused: it holds no .cue; pass the "
                         ".cue sheet "
                         "that came with your disc image's .bin files\n",
-                        cue_path);
+                        bv_text_shown(cue_path).c_str());
         } else {
             fprintf(
                 stderr,
                 "[disc] the sheet \"%s\" is not a regular file; refused: pass the .cue of your disc image\n",
-                cue_path);
+                bv_text_shown(cue_path).c_str());
         }
         return -1;
     }
@@ -486,7 +490,7 @@ int disc_open(disc_image *img, const char *cue_path) {
         fprintf(stderr,
                 "[disc] cannot open the sheet \"%s\": %s; pass the .cue of your disc image, e.g. --disc "
                 "~/Games/game.cue\n",
-                cue_path, why == ENOENT ? "no such file" : strerror(why));
+                bv_text_shown(cue_path).c_str(), why == ENOENT ? "no such file" : strerror(why));
         return -1;
     }
     // A sheet is a few kilobytes; anything far larger is not one.
@@ -503,7 +507,7 @@ int disc_open(disc_image *img, const char *cue_path) {
         what_to_pass(cue_path, pass, sizeof pass);
         fprintf(stderr,
                 "[disc] \"%s\" is not a CUE sheet but a file of %llu MiB (a track of a disc image?); %s\n",
-                cue_path, (unsigned long long)(bytes >> 20), pass);
+                bv_text_shown(cue_path).c_str(), (unsigned long long)(bytes >> 20), pass);
         return -1;
     }
     size_t lead =
@@ -515,7 +519,7 @@ int disc_open(disc_image *img, const char *cue_path) {
         fprintf(stderr,
                 "[disc] the sheet \"%s\" is empty; pass the .cue that came with your disc image's .bin files "
                 "(a copy made again if it is damaged)\n",
-                cue_path);
+                bv_text_shown(cue_path).c_str());
         return -1;
     }
     // A sheet is text: a file with NUL bytes is some binary file (a track, a picture) named .cue.
@@ -523,14 +527,14 @@ int disc_open(disc_image *img, const char *cue_path) {
         free(text);
         what_to_pass(cue_path, pass, sizeof pass);
         fprintf(stderr, "[disc] \"%s\" is not a CUE sheet but a binary file (a sheet is text); %s\n",
-                cue_path, pass);
+                bv_text_shown(cue_path).c_str(), pass);
         return -1;
     }
     if (!has_track_line(text, n)) {
         free(text);
         what_to_pass(cue_path, pass, sizeof pass);
         fprintf(stderr, "[disc] \"%s\" is not a CUE sheet but some other text (it names no TRACK); %s\n",
-                cue_path, pass);
+                bv_text_shown(cue_path).c_str(), pass);
         return -1;
     }
     int rc = disc_parse_cue(img, text, n, cue_path, 1, nullptr);

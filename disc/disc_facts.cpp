@@ -3,6 +3,7 @@
 // The project holds no copy of the disc, so the digest and the module hashes start out unknown
 // (null / 0). Fill them in from the first run with the real disc: the check prints the data track's
 // digest while it is unknown, and module hashes are taken from the opened (checked) disc meanwhile.
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -52,46 +53,60 @@ void bv_disc_facts_use(const bv_disc_facts *facts) {
     g_active = facts ? facts : &bv_disc_supported;
 }
 
+// A count with its thousands grouped: 32,934.
+static const char *grouped(uint32_t v, char out[16]) {
+    char digits[12];
+    int n = snprintf(digits, sizeof digits, "%u", v), o = 0;
+    for (int i = 0; i < n; ++i) {
+        if (i && (n - i) % 3 == 0) out[o++] = ',';
+        out[o++] = digits[i];
+    }
+    out[o] = 0;
+    return out;
+}
+
+// The refusal is one line that says why: the error box of the start-up shows the check's last line.
+static int refused(const bv_disc_facts *f, const char *why) {
+    fprintf(stderr, "[disc] this is not the supported disc (%s %s): %s\n", f->product, f->version, why);
+    return -1;
+}
+
 int bv_disc_check(disc_image *img, const bv_disc_facts *f, int imported) {
     const disc_track *t = disc_track_get(img, 1);
     // The sector count first, at once: an image of another size is never read, let alone hashed (a
     // sheet may name a BIN of many gigabytes).
-    if (!t || t->audio || t->length != f->data_sectors) {
-        const char *refused = bv_disc_import_message(BV_DISC_ERR_NOT_SUPPORTED, 0);
-        if (!t)
-            fprintf(stderr, "[disc] %s The image has no track 1.\n", refused);
-        else if (t->audio)
-            fprintf(stderr, "[disc] %s Its track 1 is an audio track.\n", refused);
-        else
-            fprintf(stderr, "[disc] %s Its track 1 has %u sectors; the supported disc's data track has %u.\n",
-                    refused, t->length, f->data_sectors);
-        fprintf(stderr, "[disc] this is not the supported disc (%s %s)\n", f->product, f->version);
-        return -1;
+    if (!t) return refused(f, "the image has no track 1");
+    if (t->audio) return refused(f, "its track 1 is an audio track, not the data track");
+    if (t->length != f->data_sectors) {
+        char why[160], a[16], b[16];
+        snprintf(why, sizeof why,
+                 "its track 1 has %s sectors, the supported disc's data track %s (a cut or other image)",
+                 grouped(t->length, a), grouped(f->data_sectors, b));
+        return refused(f, why);
     }
     uint8_t s0[2048];
-    int ok = disc_read_data(img, t, 0, 1, s0) == 0 && disc_bytes_hold(s0, sizeof s0, f->product) &&
-             disc_bytes_hold(s0, sizeof s0, f->version);
-    // The import has hashed an imported image already; any other image is hashed here.
-    int hashed = 0;
-    if (ok && !imported) {
-        hashed = 1;
-        char hex[65];
-        if (bv_disc_data_sha256(img, t, hex) != 0) {
-            ok = 0;
-        } else if (!f->data_sha256) {
-            fprintf(stderr, "[disc] data track SHA-256 %s (no expected digest known yet)\n", hex);
-        } else if (strcmp(hex, f->data_sha256) != 0) {
-            fprintf(stderr, "[disc] data track SHA-256 %s (expected %s)\n", hex, f->data_sha256);
-            ok = 0;
-        }
-    }
-    if (!ok) {
+    if (disc_read_data(img, t, 0, 1, s0) != 0)
+        return refused(f, "the first sector of its data track cannot be read");
+    if (!disc_bytes_hold(s0, sizeof s0, f->product) || !disc_bytes_hold(s0, sizeof s0, f->version)) {
         // A refused image of the right size shows its digest as well: it tells which image it is.
         char hex[65];
-        if (!imported && !hashed && bv_disc_data_sha256(img, t, hex) == 0)
+        if (!imported && bv_disc_data_sha256(img, t, hex) == 0)
             fprintf(stderr, "[disc] data track SHA-256 %s\n", hex);
-        fprintf(stderr, "[disc] this is not the supported disc (%s %s)\n", f->product, f->version);
-        return -1;
+        char why[160];
+        snprintf(why, sizeof why, "its data track does not name %s %s in its first sector", f->product,
+                 f->version);
+        return refused(f, why);
+    }
+    // The import has hashed an imported image already; any other image is hashed here.
+    if (imported) return 0;
+    char hex[65];
+    if (bv_disc_data_sha256(img, t, hex) != 0) return refused(f, "its data track cannot be read to the end");
+    if (!f->data_sha256) {
+        fprintf(stderr, "[disc] data track SHA-256 %s (no expected digest known yet)\n", hex);
+    } else if (strcmp(hex, f->data_sha256) != 0) {
+        fprintf(stderr, "[disc] data track SHA-256 %s (expected %s)\n", hex, f->data_sha256);
+        return refused(
+            f, "its data track's SHA-256 differs from the supported disc's (a damaged or other image)");
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/text/bv_text.h"
 #include "disc/bv_disc.h"
 #include "platform/fs/bv_fs.h"
 #include "platform/sha/bv_sha256.h"
@@ -135,7 +136,7 @@ int fill_track(void *user, int fd) {
             return 0;
         }
         if (!bv_fs_write_all(fd, r.buf, bytes * k)) {
-            fprintf(stderr, "[disc] cannot write %s\n", f.path);
+            fprintf(stderr, "[disc] cannot write %s\n", bv_text_shown(f.path).c_str());
             f.rc = BV_DISC_ERR_WRITE;
             return 0;
         }
@@ -151,7 +152,7 @@ int32_t copy_track(import_run &r, const disc_track *t, const fs::path &dir) {
     fs::path p = dir / name, tmp = dir / (std::string(name) + ".new");
     track_fill f = {&r, t, p.c_str(), 0};
     if (bv_fs_write_atomic(p.c_str(), tmp.c_str(), 0644, fill_track, &f) != 1 && f.rc == 0) {
-        fprintf(stderr, "[disc] cannot write %s\n", p.c_str());
+        fprintf(stderr, "[disc] cannot write %s\n", bv_text_shown(p.string()).c_str());
         f.rc = BV_DISC_ERR_WRITE;
     }
     return f.rc;
@@ -186,7 +187,7 @@ int32_t write_sheet(const disc_image *img, const fs::path &dir) {
         }
     }
     if (bv_fs_save(p.c_str(), text.data(), text.size()) != 1) {
-        fprintf(stderr, "[disc] cannot write %s\n", p.c_str());
+        fprintf(stderr, "[disc] cannot write %s\n", bv_text_shown(p.string()).c_str());
         return BV_DISC_ERR_WRITE;
     }
     return 0;
@@ -294,7 +295,8 @@ int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, 
         fs::remove_all(tmp, ec);
         if (!ec) fs::create_directories(tmp, ec);
         if (ec) {
-            fprintf(stderr, "[disc] cannot create %s: %s\n", tmp.c_str(), ec.message().c_str());
+            fprintf(stderr, "[disc] cannot create %s: %s\n", bv_text_shown(tmp.string()).c_str(),
+                    ec.message().c_str());
             rc = BV_DISC_ERR_WRITE;
         }
     }

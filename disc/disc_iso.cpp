@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "platform/text/bv_text.h"
 #include "disc/disc.h"
 
 namespace {
@@ -33,11 +34,12 @@ int src_read(const iso_src &s, uint32_t sector, uint32_t count, uint8_t *out) {
 int parse_root(disc_image *img, const iso_src &s, const char *where) {
     uint8_t pvd[2048];
     if (src_read(s, 16, 1, pvd) != 0) {
-        fprintf(stderr, "[disc] %s: the data track has no ISO 9660 volume descriptor\n", where);
+        fprintf(stderr, "[disc] %s: the data track has no ISO 9660 volume descriptor\n",
+                bv_text_shown(where).c_str());
         return -1;
     }
     if (pvd[0] != 1 || memcmp(pvd + 1, "CD001", 5) != 0) {
-        fprintf(stderr, "[disc] %s: the data track is not ISO 9660\n", where);
+        fprintf(stderr, "[disc] %s: the data track is not ISO 9660\n", bv_text_shown(where).c_str());
         return -1;
     }
     const uint8_t *root = pvd + 156;
@@ -45,14 +47,14 @@ int parse_root(disc_image *img, const iso_src &s, const char *where) {
     uint32_t nsec = (size + 2047) / 2048;
     if (root[0] < 34 || nsec == 0 || nsec > ROOT_MAX_SECTORS || extent >= s.sectors ||
         nsec > s.sectors - extent) {
-        fprintf(stderr, "[disc] %s: the root directory record is broken (sector %u, %u bytes)\n", where,
-                extent, size);
+        fprintf(stderr, "[disc] %s: the root directory record is broken (sector %u, %u bytes)\n",
+                bv_text_shown(where).c_str(), extent, size);
         return -1;
     }
     uint8_t *dir = (uint8_t *)malloc((size_t)nsec * 2048);
     disc_file *ents = (disc_file *)calloc(DISC_MAX_ENTRIES, sizeof(disc_file));
     if (!dir || !ents || src_read(s, extent, nsec, dir) != 0) {
-        fprintf(stderr, "[disc] %s: cannot read the root directory\n", where);
+        fprintf(stderr, "[disc] %s: cannot read the root directory\n", bv_text_shown(where).c_str());
         free(dir);
         free(ents);
         return -1;
@@ -69,7 +71,7 @@ int parse_root(disc_image *img, const iso_src &s, const char *where) {
             if (len < 34 || off + len > 2048 || 33u + r[32] > len) {
                 fprintf(stderr,
                         "[disc] %s: root directory record at sector %u offset %u runs past its sector\n",
-                        where, extent + sec, off);
+                        bv_text_shown(where).c_str(), extent + sec, off);
                 rc = -1;
                 break;
             }
@@ -78,11 +80,13 @@ int parse_root(disc_image *img, const iso_src &s, const char *where) {
             const char *name = (const char *)r + 33;
             if (nl == 1 && (name[0] == 0 || name[0] == 1)) continue;  // "." and ".."
             if (nl == 0 || memchr(name, '/', nl) || memchr(name, '\\', nl) || memchr(name, 0, nl)) {
-                fprintf(stderr, "[disc] %s: root directory entry with a bad name skipped\n", where);
+                fprintf(stderr, "[disc] %s: root directory entry with a bad name skipped\n",
+                        bv_text_shown(where).c_str());
                 continue;
             }
             if (n >= DISC_MAX_ENTRIES) {
-                fprintf(stderr, "[disc] %s: more than %d root directory entries\n", where, DISC_MAX_ENTRIES);
+                fprintf(stderr, "[disc] %s: more than %d root directory entries\n",
+                        bv_text_shown(where).c_str(), DISC_MAX_ENTRIES);
                 rc = -1;
                 break;
             }
@@ -120,7 +124,8 @@ int disc_read_root(disc_image *img) {
     if (img->root_read) return 0;
     const disc_track *t = disc_track_get(img, 1);
     if (!t || t->audio) {
-        fprintf(stderr, "[disc] %s: track 1 is not a data track\n", img->nfiles ? img->paths[0] : "image");
+        fprintf(stderr, "[disc] %s: track 1 is not a data track\n",
+                img->nfiles ? bv_text_shown(img->paths[0]).c_str() : "image");
         return -1;
     }
     iso_src s = {img, t, nullptr, 0, t->length};

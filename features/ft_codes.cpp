@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "features/ft.h"
+#include "platform/text/bv_text.h"
 
 const uint8_t slot_pool[24] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B,
                                0x1C, 0x1D, 0x1E, 0x1F, 0x05, 0x7F, 0x5B, 0x5D, 0x7B, 0x7D, 0x7C, 0x7E};
@@ -139,7 +140,8 @@ int tokenize(const char *text, ft_token *tokens, const char *key) {
                 if (read_code(code, &t))
                     add(t.type, t.value);
                 else
-                    fprintf(stderr, "[text] %s: unknown code {%s}\n", key, code);
+                    fprintf(stderr, "[text] %s: unknown code {%s}\n", bv_text_shown(key).c_str(),
+                            bv_text_shown(code).c_str());
                 p = (const uint8_t *)close + 1;
                 continue;
             }
@@ -164,6 +166,6 @@ int tokenize(const char *text, ft_token *tokens, const char *key) {
         } else
             add(TK_CHAR, (int32_t)cp);
     }
-    if (cut) fprintf(stderr, "[text] %s: text too long, cut\n", key);
+    if (cut) fprintf(stderr, "[text] %s: text too long, cut\n", bv_text_shown(key).c_str());
     return n;
 }

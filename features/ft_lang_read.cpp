@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "features/ft.h"
+#include "platform/text/bv_text.h"
 
 uint32_t ft_fnv32(const void *p, size_t n, uint32_t h) {
     const uint8_t *b = (const uint8_t *)p;
@@ -177,8 +178,8 @@ void store_entry(text_lang &L, char *key, char *text, const char *src, const cha
     if (num > FT_MAX_MESSAGES) {
         if (!g_big_number_reported) {
             g_big_number_reported = true;
-            fprintf(stderr, "[text] %s: %s: message numbers above %d are not used to size a table\n", path,
-                    key, FT_MAX_MESSAGES);
+            fprintf(stderr, "[text] %s: %s: message numbers above %d are not used to size a table\n",
+                    bv_text_shown(path).c_str(), bv_text_shown(key).c_str(), FT_MAX_MESSAGES);
         }
         num = 0;
     }
@@ -278,7 +279,9 @@ int ft_lang_parse(int slot, const char *text, size_t len, const char *path) {
                 if (r.failed) break;
                 if (!strcmp(key, "language") || !strcmp(key, "name")) {
                     char *v = read_string(r);
-                    if (!r.failed) fprintf(stderr, "[text] %s: %s\n", key, v);
+                    if (!r.failed)
+                        fprintf(stderr, "[text] %s: %s\n", bv_text_shown(key).c_str(),
+                                bv_text_shown(v).c_str());
                     free(v);
                     free(key);
                 } else if (!strcmp(key, "entries")) {
@@ -320,17 +323,17 @@ int ft_lang_parse(int slot, const char *text, size_t len, const char *path) {
             }
     }
     if (r.failed)
-        fprintf(stderr, "[text] %s: JSON error near byte %ld; entries read so far are kept\n", path,
-                (long)r.pos);
+        fprintf(stderr, "[text] %s: JSON error near byte %ld; entries read so far are kept\n",
+                bv_text_shown(path).c_str(), (long)r.pos);
     if (L.count == 0) {
-        fprintf(stderr, "[text] %s: no entries\n", path);
+        fprintf(stderr, "[text] %s: no entries\n", bv_text_shown(path).c_str());
         return 0;
     }
     free(L.index);
     build_index(L);
     ft_lang_ok[slot] = 1;
-    fprintf(stderr, "[text] %s (%s): %d entries, %d message tables%s\n", path, ft_lang_code[slot], L.count,
-            L.n_tables, L.has_choices ? ", choices" : "");
+    fprintf(stderr, "[text] %s (%s): %d entries, %d message tables%s\n", bv_text_shown(path).c_str(),
+            ft_lang_code[slot], L.count, L.n_tables, L.has_choices ? ", choices" : "");
     return 1;
 }
 

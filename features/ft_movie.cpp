@@ -12,6 +12,7 @@
 #include <atomic>
 
 #include "features/ft.h"
+#include "platform/text/bv_text.h"
 #include "hd/bv_vfs.h"
 #include "hd/bvpack.h"
 #include "host/bv_host.h"
@@ -240,7 +241,7 @@ void open_movie(void) {
     mv.file = file;
     mv.size = size;
     if (size < 32 || memcmp(file, "DKIF", 4) || memcmp(file + 8, "AV01", 4)) {
-        fprintf(stderr, "[hle] movie: %s is not an AV1 IVF file\n", path);
+        fprintf(stderr, "[hle] movie: %s is not an AV1 IVF file\n", bv_text_shown(path).c_str());
         return fail_open(path);
     }
     uint32_t hlen = le16(file + 6);
@@ -250,8 +251,8 @@ void open_movie(void) {
     mv.height = (int)le16(file + 14);
     if (!mv.width || !mv.height) return fail_open(path);
     if (mv.width > MAX_SIDE || mv.height > MAX_SIDE) {
-        fprintf(stderr, "[movie] %s: %dx%d is larger than %dx%d\n", path, mv.width, mv.height, MAX_SIDE,
-                MAX_SIDE);
+        fprintf(stderr, "[movie] %s: %dx%d is larger than %dx%d\n", bv_text_shown(path).c_str(), mv.width,
+                mv.height, MAX_SIDE, MAX_SIDE);
         return fail_open(path);
     }
     long cores = sysconf(_SC_NPROCESSORS_ONLN);

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "features/ft.h"
+#include "platform/text/bv_text.h"
 #include "runtime/sh2.h"
 
 namespace {
@@ -185,8 +186,8 @@ void ft_encode_dialogue(const char *key, const char *text, uint32_t m, int slot,
     o.put(0x0000);
     o.put(0x0000);
     if (e->rewrapped || e->pages_added)
-        fprintf(stderr, "[text] %s: %d line(s) re-wrapped, %d page(s) added\n", key, e->rewrapped,
-                e->pages_added);
+        fprintf(stderr, "[text] %s: %d line(s) re-wrapped, %d page(s) added\n", bv_text_shown(key).c_str(),
+                e->rewrapped, e->pages_added);
 }
 
 void ft_encode_ending(const char *key, const char *text, uint32_t m, int slot, ft_encoded *e) {
@@ -223,5 +224,6 @@ void ft_encode_ending(const char *key, const char *text, uint32_t m, int slot, f
     if (g_wrapped.n == MAX_UNITS) g_wrapped.u[MAX_UNITS - 1] = term;
     for (int i = 0; i < g_wrapped.n; ++i)
         for (int k = 0; k < g_wrapped.u[i].n; ++k) o.put(g_wrapped.u[i].w[k]);
-    if (e->rewrapped) fprintf(stderr, "[text] %s: %d line(s) re-wrapped\n", key, e->rewrapped);
+    if (e->rewrapped)
+        fprintf(stderr, "[text] %s: %d line(s) re-wrapped\n", bv_text_shown(key).c_str(), e->rewrapped);
 }

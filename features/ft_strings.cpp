@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "features/ft.h"
+#include "platform/text/bv_text.h"
 #include "machine/hle_cpu.h"
 #include "runtime/sh2.h"
 
@@ -30,7 +31,7 @@ void warn(text_entry *e, const char *key, uint32_t h) {
     e->warned = 1;
     fprintf(stderr,
             "[text] %s: the original here is not the expected one (hash %08X, file says %08X); left as is\n",
-            key, h, e->src);
+            bv_text_shown(key).c_str(), h, e->src);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ uint32_t map_s(uint32_t p) {
         if (disc_glyphs < glyphs)
             fprintf(stderr,
                     "[text] %s: %d glyphs, the original has %d (each takes a VRAM slot: check the screen)\n",
-                    key, glyphs, disc_glyphs);
+                    bv_text_shown(key).c_str(), glyphs, disc_glyphs);
         selftest_cmp(key, s, g_words, n, j);
         uint32_t a = rom_words(g_words, n + 1);
         e->cache16 = a ? a : 1;
@@ -129,7 +130,7 @@ uint32_t map_a(uint32_t p) {
                 ++st_same;
             else {
                 ++st_diff;
-                fprintf(stderr, "[text] selftest %s: differs\n", key);
+                fprintf(stderr, "[text] selftest %s: differs\n", bv_text_shown(key).c_str());
             }
         }
         uint32_t off = ft_rom_reserve((uint32_t)n + 1);

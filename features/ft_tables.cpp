@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "features/ft.h"
+#include "platform/text/bv_text.h"
 #include "machine/hle_cpu.h"
 #include "runtime/sh2.h"
 
@@ -27,8 +28,8 @@ void selftest_cmp(const char *key, uint32_t disc, const uint16_t *words, int cou
     if (first < 0) first = n;
     ++st_diff;
     if (st_diff <= 40)
-        fprintf(stderr, "[text] selftest %s: differs at word %d (%d vs %u words)\n", key, first, count,
-                disc_count);
+        fprintf(stderr, "[text] selftest %s: differs at word %d (%d vs %u words)\n",
+                bv_text_shown(key).c_str(), first, count, disc_count);
 }
 
 void ft_selftest_report(void) {
@@ -40,7 +41,7 @@ static void warn_src(text_entry *e, const char *key, uint32_t h) {
     e->warned = 1;
     fprintf(stderr,
             "[text] %s: the original here is not the expected one (hash %08X, file says %08X); left as is\n",
-            key, h, e->src);
+            bv_text_shown(key).c_str(), h, e->src);
 }
 
 static int find_stat(int slot, const char *name) {
@@ -261,8 +262,8 @@ void choice_fix(uint32_t v) {
                         }
                         if (cols > 32)
                             fprintf(stderr,
-                                    "[text] %s: choice is %d columns wide (the originals use <= 32)\n", key,
-                                    cols);
+                                    "[text] %s: choice is %d columns wide (the originals use <= 32)\n",
+                                    bv_text_shown(key).c_str(), cols);
                         selftest_cmp(key, ia, words, nw, (uint32_t)il);
                         for (int w = 0; w < nw; ++w) put(words[w]);
                         use_disc = false;

@@ -9,6 +9,7 @@
 
 #include "hd/bvpack.h"
 #include "hd/bvpack_internal.h"
+#include "platform/text/bv_text.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ char *pack_load(const char *path, uint64_t limit, uint64_t *size) {
     if (i >= count || bvpack_strcasecmp(entries[i].name, key) != 0) return nullptr;
     const bvpack_entry *e = &entries[i];
     if (e->content_size > limit) {
-        std::fprintf(stderr, "[bvpack] %s: larger than %llu bytes; not read\n", e->name,
-                     static_cast<unsigned long long>(limit));
+        std::fprintf(stderr, "[bvpack] %s: larger than %llu bytes; not read\n",
+                     bv_text_shown(e->name).c_str(), static_cast<unsigned long long>(limit));
         return nullptr;
     }
     bool packed = e->compression == 1;
@@ -86,7 +87,7 @@ char *pack_load(const char *path, uint64_t limit, uint64_t *size) {
     }
     std::free(stored);
     if (!ok) {
-        std::fprintf(stderr, "[bvpack] %s: cannot read (damaged pack?)\n", e->name);
+        std::fprintf(stderr, "[bvpack] %s: cannot read (damaged pack?)\n", bv_text_shown(e->name).c_str());
         std::free(result);
         return nullptr;
     }

@@ -12,6 +12,7 @@
 
 #include "hd/bv_vfs.h"
 #include "hd/bvpack_internal.h"
+#include "platform/text/bv_text.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ int load_pack(const char *path, bvpack_state *st) {
     uint8_t h[BVPACK_HEADER_SIZE];
     if (read_fd_at(fd, 0, h, sizeof h) != 0 || std::memcmp(h, BVPACK_MAGIC, 4) != 0 ||
         rd32(h + 4) != BVPACK_FORMAT) {
-        std::fprintf(stderr, "[bvpack] %s: not a BVPK v1 pack\n", path);
+        std::fprintf(stderr, "[bvpack] %s: not a BVPK v1 pack\n", bv_text_shown(path).c_str());
         return fail();
     }
     uint32_t version = rd32(h + 8);
@@ -181,7 +182,7 @@ int load_pack(const char *path, bvpack_state *st) {
     if (index_size > BVPACK_MAX_INDEX_SIZE || index_offset > file_size ||
         index_size > file_size - index_offset ||
         static_cast<uint64_t>(count) > index_size / BVPACK_ENTRY_SIZE) {
-        std::fprintf(stderr, "[bvpack] %s: damaged header\n", path);
+        std::fprintf(stderr, "[bvpack] %s: damaged header\n", bv_text_shown(path).c_str());
         return fail();
     }
     uint64_t table_size = index_size - static_cast<uint64_t>(count) * BVPACK_ENTRY_SIZE;
@@ -211,7 +212,7 @@ int load_pack(const char *path, bvpack_state *st) {
                    out->stored_size > BVPACK_MAX_FILE_SIZE || out->content_size > BVPACK_MAX_FILE_SIZE ||
                    name_length + 1 > names_cap - used;
         if (bad) {
-            std::fprintf(stderr, "[bvpack] %s: damaged index\n", path);
+            std::fprintf(stderr, "[bvpack] %s: damaged index\n", bv_text_shown(path).c_str());
             return fail();
         }
         char *name = st->names + used;
@@ -240,8 +241,8 @@ int bvpack_mount(const char *path) {
         std::lock_guard<std::mutex> hold(pk_lock);
         pk = st;
     }
-    std::fprintf(stderr, "[bvpack] %s: HD pack v%u, %u files%s\n", path, pk.version, pk.count,
-                 bvpack_has_dir("texpack/sprites") ? "" : " (no sprites)");
+    std::fprintf(stderr, "[bvpack] %s: HD pack v%u, %u files%s\n", bv_text_shown(path).c_str(), pk.version,
+                 pk.count, bvpack_has_dir("texpack/sprites") ? "" : " (no sprites)");
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "host/bv_cmdline.h"
 
+#include "platform/text/bv_text.h"
+
 #include <errno.h>
 #include <stdlib.h>
 #include <string.h>
@@ -69,14 +71,15 @@ int bv_parse_options(int argc, char **argv, bv_options *o, FILE *out, FILE *err)
         }
         if (v) {
             if (!*v) {
-                fprintf(err, "brimvale: %s needs a value; see brimvale --help\n", name);
+                fprintf(err, "brimvale: %s needs a value; see brimvale --help\n",
+                        bv_text_shown(name).c_str());
                 bv_usage(err);
                 return 2;
             }
             if (name[2] == 'd') {
                 if (o->disc && strcmp(o->disc, v)) {
                     fprintf(err, "brimvale: two disc images given (\"%s\" and \"%s\"); see brimvale --help\n",
-                            o->disc, v);
+                            bv_text_shown(o->disc).c_str(), bv_text_shown(v).c_str());
                     bv_usage(err);
                     return 2;
                 }
@@ -87,27 +90,29 @@ int bv_parse_options(int argc, char **argv, bv_options *o, FILE *out, FILE *err)
             errno = 0;
             long n = strtol(v, &end, 10);
             if (*end || end == v || errno == ERANGE) {
-                fprintf(err, "brimvale: --scale needs a number, not \"%s\"; see brimvale --help\n", v);
+                fprintf(err, "brimvale: --scale needs a number, not \"%s\"; see brimvale --help\n",
+                        bv_text_shown(v).c_str());
                 bv_usage(err);
                 return 2;
             }
             o->scale = (int32_t)(n < 1 ? 1 : n > 10 ? 10 : n);
             if (o->scale != n)
-                fprintf(err, "brimvale: --scale %s is outside 1 to 10; using %d\n", v, (int)o->scale);
+                fprintf(err, "brimvale: --scale %s is outside 1 to 10; using %d\n", bv_text_shown(v).c_str(),
+                        (int)o->scale);
             continue;
         }
         // A bare path is the disc (a file dropped on the program arrives so).
         if (a[0] != '-' || !strcmp(a, "-")) {
             if (o->disc && strcmp(o->disc, a)) {
                 fprintf(err, "brimvale: two disc images given (\"%s\" and \"%s\"); see brimvale --help\n",
-                        o->disc, a);
+                        bv_text_shown(o->disc).c_str(), bv_text_shown(a).c_str());
                 bv_usage(err);
                 return 2;
             }
             o->disc = a;
             continue;
         }
-        fprintf(err, "brimvale: unknown option \"%s\"; see brimvale --help\n", a);
+        fprintf(err, "brimvale: unknown option \"%s\"; see brimvale --help\n", bv_text_shown(a).c_str());
         bv_usage(err);
         return 2;
     }

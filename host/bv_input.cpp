@@ -1,5 +1,6 @@
 // The keyboard and the first gamepad drive player 0; every further gamepad takes the next player.
 #include "host/bv_input.h"
+#include "platform/text/bv_text.h"
 
 #include "host/bv_host.h"
 
@@ -92,12 +93,14 @@ static void bv_gamepad_open(uint32_t id) {
     bv_slots[s].pad = g;
     bv_slots[s].id = id;
     const char *name = sdlx_GetGamepadName(g);
-    fprintf(stderr, "[input] gamepad %d: %s connected\n", s + 1, name && *name ? name : "gamepad");
+    fprintf(stderr, "[input] gamepad %d: %s connected\n", s + 1,
+            bv_text_shown(name && *name ? name : "gamepad").c_str());
 }
 
 static void bv_gamepad_close(int s) {
     const char *name = sdlx_GetGamepadName(bv_slots[s].pad);
-    fprintf(stderr, "[input] gamepad %d: %s disconnected\n", s + 1, name && *name ? name : "gamepad");
+    fprintf(stderr, "[input] gamepad %d: %s disconnected\n", s + 1,
+            bv_text_shown(name && *name ? name : "gamepad").c_str());
     sdlx_CloseGamepad(bv_slots[s].pad);
     memset(&bv_slots[s], 0, sizeof bv_slots[s]);
 }

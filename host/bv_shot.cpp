@@ -1,4 +1,5 @@
 #include "host/bv_shot.h"
+#include "platform/text/bv_text.h"
 
 #include "platform/fs/bv_fs.h"
 #include "host/bv_host.h"
@@ -65,7 +66,8 @@ int bv_shot_take(const char *dir) {
     if (!px || w <= 0 || h <= 0) {
         free(px);
         bv_shot_name(path, sizeof path, dir, bv_shot_next_number(dir));
-        fprintf(stderr, "[shot] cannot write %s: the renderer gave no picture\n", path);
+        fprintf(stderr, "[shot] cannot write %s: the renderer gave no picture\n",
+                bv_text_shown(path).c_str());
         return -1;
     }
     bv_fs_mkdirs(dir);
@@ -77,13 +79,13 @@ int bv_shot_take(const char *dir) {
             "[shot] no free screenshot name in %s: the names are numbered above the highest one there, up "
             "to cap_4294967295.bmp, and the next one is taken or past it; move the screenshots there "
             "elsewhere\n",
-            dir);
+            bv_text_shown(dir).c_str());
         return -1;
     }
     if (fd < 0) {
         const int e = errno;
         free(px);
-        fprintf(stderr, "[shot] cannot write %s: %s\n", path, strerror(e));
+        fprintf(stderr, "[shot] cannot write %s: %s\n", bv_text_shown(path).c_str(), strerror(e));
         return -1;
     }
     bool ok = sdlx_SaveBMPFd(fd, px, w, h, w * 4, SDLX_PIXELFORMAT_RGBA32);
@@ -92,9 +94,9 @@ int bv_shot_take(const char *dir) {
     if (!ok) {
         // A file cut short is no screenshot: it goes (it is this writer's own, made just now).
         unlink(path);
-        fprintf(stderr, "[shot] cannot write %s: %s\n", path, sdlx_GetError());
+        fprintf(stderr, "[shot] cannot write %s: %s\n", bv_text_shown(path).c_str(), sdlx_GetError());
         return -1;
     }
-    fprintf(stderr, "[shot] %s\n", path);
+    fprintf(stderr, "[shot] %s\n", bv_text_shown(path).c_str());
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "settings/bv_port.h"
 #include "host/bv_watchdog.h"
 #include "platform/sdlx/sdlx.h"
+#include "platform/text/bv_text.h"
 #include "runtime/sh2_runtime.h"
 
 #include <errno.h>
@@ -101,7 +102,7 @@ std::string bv_launcher_hint(const char *program_dir) {
             }
         }
     }
-    return "BVLauncher in " + dir;
+    return "BVLauncher in " + bv_text_shown(dir);
 }
 
 static std::string bv_launcher_here(void) {
@@ -138,6 +139,11 @@ void bv_guest_fault_texts(const char *file, uint32_t pc, const char *last, uint3
     char at[16], text[600];
     snprintf(at, sizeof at, "%08X", pc);
     std::string cause;
+    // File names come from the disc image: shown with their control bytes escaped.
+    const std::string file_shown = file ? bv_text_shown(file) : std::string(),
+                      last_shown = last ? bv_text_shown(last) : std::string();
+    if (file) file = file_shown.c_str();
+    if (last) last = last_shown.c_str();
     if (file) {
         snprintf(text, sizeof text, "[sh2] %s from the disc does not run at %s: the image may be damaged",
                  file, at);
@@ -167,7 +173,7 @@ void bv_guest_fault_texts(const char *file, uint32_t pc, const char *last, uint3
                                    "V1.002) with ") +
                        bv_launcher_here() +
                        ", or start the game with --disc and the .cue sheet of an image you know is good.";
-    if (log) todo += std::string(" What the game was doing is in ") + log + ".";
+    if (log) todo += std::string(" What the game was doing is in ") + bv_text_shown(log) + ".";
     *box = bv_wrap_text(cause, BV_BOX_WIDTH) + "\n\n" + bv_wrap_text(todo, BV_BOX_WIDTH);
 }
 
@@ -233,18 +239,21 @@ static int bv_datos_set_aside(const char *datos_dir) {
     while (n > 1 && datos_dir[n - 1] == '/') --n;
     snprintf(aside, sizeof aside, "%.*s_anterior", (int)n, datos_dir);
     if (!bv_fs_exists(aside) && rename(datos_dir, aside) == 0) {
-        fprintf(stderr, "[disc] %s holds files but no bv.cue; moved aside as %s\n", datos_dir, aside);
+        fprintf(stderr, "[disc] %s holds files but no bv.cue; moved aside as %s\n",
+                bv_text_shown(datos_dir).c_str(), bv_text_shown(aside).c_str());
         return 0;
     }
     char line[4400];
     snprintf(line, sizeof line,
              "[disc] %s holds files but no bv.cue, and %s is taken: move or delete %s, then start again",
-             datos_dir, aside, datos_dir);
+             bv_text_shown(datos_dir).c_str(), bv_text_shown(aside).c_str(),
+             bv_text_shown(datos_dir).c_str());
     char box[4400];
     snprintf(box, sizeof box,
              "The folder %s holds files but no imported disc, and %s already exists. Move or delete %s, then "
              "start the game again.",
-             datos_dir, aside, datos_dir);
+             bv_text_shown(datos_dir).c_str(), bv_text_shown(aside).c_str(),
+             bv_text_shown(datos_dir).c_str());
     bv_show_error(line, box);
     return -1;
 }
@@ -283,12 +292,12 @@ int bv_first_start_import(const char *datos_dir) {
     int res = bv_host_ops.disc_import(cue, datos_dir, bv_import_cb, &p);
     if (res != 0 && sdlx_QuitSignal()) {
         fprintf(stderr, "[hle] asked to end (signal %d) during the import of %s; nothing was kept\n",
-                sdlx_QuitSignal(), cue);
+                sdlx_QuitSignal(), bv_text_shown(cue).c_str());
         return BV_START_ENDED;
     }
     if (res != 0) {
         char line[2300];
-        snprintf(line, sizeof line, "[disc] the import of %s failed (%d)", cue, res);
+        snprintf(line, sizeof line, "[disc] the import of %s failed (%d)", bv_text_shown(cue).c_str(), res);
         const char *why = bv_host_ops.disc_import_text ? bv_host_ops.disc_import_text(res) : nullptr;
         bv_show_error(line, why ? why
                                 : "The disc image could not be imported. Check that it is the US release "
@@ -313,7 +322,8 @@ static int bv_start_video(void) {
         if (bv_port.fullscreen) flags |= SDLX_WINDOW_FULLSCREEN;
         sdlx_window *win = sdlx_CreateWindow(bv_title, w, h, flags);
         if (!win) {
-            fprintf(stderr, "[hle] cannot make a window for %s: %s\n", names[b], sdlx_GetError());
+            fprintf(stderr, "[hle] cannot make a window for %s: %s\n", names[b],
+                    bv_text_shown(sdlx_GetError()).c_str());
             continue;
         }
         if (bv_window_made) bv_window_made(win);
@@ -393,12 +403,12 @@ struct saves_lock {
 private:
     // The path as the line shows it: from the root, its last part not followed.
     static std::string shown(const char *dir) {
-        if (dir[0] == '/') return dir;
+        if (dir[0] == '/') return bv_text_shown(dir);
         char cwd[4096];
-        if (!getcwd(cwd, sizeof cwd)) return dir;
+        if (!getcwd(cwd, sizeof cwd)) return bv_text_shown(dir);
         std::string s = cwd;
         if (s.back() != '/') s += '/';
-        return s + dir;
+        return bv_text_shown(s + dir);
     }
     static void refuse(const char *dir, const char *what, const char *todo) {
         std::string line = "[hle] the saves folder " + shown(dir) + " is " + what +
@@ -423,7 +433,7 @@ private:
                 line, sizeof line,
                 "[hle] another copy of the game is running on the saves folder %s: close it first (two games "
                 "on one saves folder would overwrite each other's saves)",
-                name);
+                bv_text_shown(name).c_str());
             bv_show_error(line, line + 6);
             return false;
         }
@@ -490,14 +500,15 @@ static void bv_log_header(int argc, char **argv, const char *version, const char
         args += argv[i];
         if (!plain) args += '"';
     }
-    fprintf(stderr, "[hle] brimvale %s\n", version);
-    fprintf(stderr, "[hle] arguments: %s\n", argc > 1 ? args.c_str() : "(none)");
+    fprintf(stderr, "[hle] brimvale %s\n", bv_text_shown(version).c_str());
+    fprintf(stderr, "[hle] arguments: %s\n", argc > 1 ? bv_text_shown(args.c_str()).c_str() : "(none)");
     if (disc) {
         char *real = realpath(disc, nullptr);
-        fprintf(stderr, "[hle] disc: %s\n", real ? real : disc);
+        fprintf(stderr, "[hle] disc: %s\n", bv_text_shown(real ? real : disc).c_str());
         free(real);
     } else {
-        fprintf(stderr, "[hle] disc: %sdatos/bv.cue (the imported disc)\n", bv_path_data_dir());
+        fprintf(stderr, "[hle] disc: %sdatos/bv.cue (the imported disc)\n",
+                bv_text_shown(bv_path_data_dir()).c_str());
     }
 }
 
@@ -538,7 +549,7 @@ int bv_main(int argc, char **argv) {
     bool installed = bv_host_ops.installed_version(bv_path_data_dir(), version, sizeof version) == 1;
     if (r == 3) {
         if (installed)
-            printf("brimvale %s\n", version);
+            printf("brimvale %s\n", bv_text_shown(version).c_str());
         else
             printf("brimvale %s (no version.json beside the program: not installed by BVLauncher)\n",
                    BV_GAME_BUILD_VERSION);
@@ -574,7 +585,7 @@ int bv_main(int argc, char **argv) {
     bv_step("sdl");
     sdlx_SetWindowClass(BV_WINDOW_CLASS);
     if (!sdlx_Init(SDLX_INIT_VIDEO | SDLX_INIT_EVENTS | SDLX_INIT_GAMEPAD)) {
-        fprintf(stderr, "[hle] cannot start SDL: %s\n", sdlx_GetError());
+        fprintf(stderr, "[hle] cannot start SDL: %s\n", bv_text_shown(sdlx_GetError()).c_str());
         if (!bv_display_named() || !sdlx_GetCurrentVideoDriver()) fprintf(stderr, "%s\n", bv_no_display);
         return 1;
     }
@@ -588,9 +599,11 @@ int bv_main(int argc, char **argv) {
     if (!sdlx_Init(SDLX_INIT_AUDIO)) {
         // No sound device (a headless machine): SDL's silent driver keeps the audio clock running, so
         // the sound code behaves as with a device.
-        fprintf(stderr, "[hle] no sound device (%s); the game runs silent\n", sdlx_GetError());
+        fprintf(stderr, "[hle] no sound device (%s); the game runs silent\n",
+                bv_text_shown(sdlx_GetError()).c_str());
         sdlx_SetHint("SDL_AUDIODRIVER", "dummy");
-        if (!sdlx_Init(SDLX_INIT_AUDIO)) fprintf(stderr, "[hle] no audio output: %s\n", sdlx_GetError());
+        if (!sdlx_Init(SDLX_INIT_AUDIO))
+            fprintf(stderr, "[hle] no audio output: %s\n", bv_text_shown(sdlx_GetError()).c_str());
     }
 
     bv_step("disc");
@@ -614,7 +627,7 @@ int bv_main(int argc, char **argv) {
     // The image is checked before any window opens: a wrong one ends the program with its reason.
     std::string said;
     if (bv_disc_open_said(disc, imported, &said) != 0) {
-        std::string line = std::string("[hle] the disc image \"") + disc +
+        std::string line = std::string("[hle] the disc image \"") + bv_text_shown(disc) +
                            "\" cannot be used (the line above says why); " + bv_needs +
                            ": start it with --disc <its .cue sheet>, or import it with " + bv_launcher_here();
         fprintf(stderr, "%s\n", line.c_str());

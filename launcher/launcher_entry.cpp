@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "launcher/core/install_dir.h"
+#include "platform/text/bv_text.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
 #include "launcher/core/uninstall.h"
@@ -223,7 +224,8 @@ void log_header(int argc, char **argv, const std::string &mode) {
         args += a;
         if (!plain) args += '"';
     }
-    bv_log_note(("[launcher] arguments: " + (argc > 1 ? args : std::string("(none)"))).c_str());
+    bv_log_note(
+        ("[launcher] arguments: " + (argc > 1 ? bv_text_shown(args) : std::string("(none)"))).c_str());
     std::string folder = g_opt.carpeta.empty() ? ExeDir() : g_opt.carpeta;
     std::string disc;
     if (!g_opt.disco.empty()) {
@@ -235,7 +237,7 @@ void log_header(int argc, char **argv, const std::string &mode) {
     } else {
         disc = "none imported in " + folder;
     }
-    bv_log_note(("[launcher] disc: " + disc).c_str());
+    bv_log_note(("[launcher] disc: " + bv_text_shown(disc)).c_str());
 }
 
 }  // namespace
@@ -255,7 +257,7 @@ int LauncherMain(int argc, char **argv) {
     // The helpers read their own arguments; any other mode refuses one it does not know.
     if (!g_opt.unknown.empty() && mode != "--aplicar" && mode != "--desinstalar-ahora") {
         std::fprintf(stderr, "BVLauncher: unknown option \"%s\"; BVLauncher --help lists the options\n",
-                     g_opt.unknown.c_str());
+                     bv_text_shown(g_opt.unknown).c_str());
         return 2;
     }
     // The capture mode leaves the user's folders as they are: its pictures are all it writes.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "launcher/core/install_dir.h"
+#include "platform/text/bv_text.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
 #include "launcher/core/program_copy.h"
@@ -42,16 +43,17 @@ int update_mode(BvTask *task) {
     std::string folder = g_opt.carpeta.empty() ? ExeDir() : g_opt.carpeta;
     Installed inst;
     if (!ReadVersionJson(folder, &inst)) {
-        std::fprintf(stderr, "[auto] %s no es una instalacion\n", folder.c_str());
+        std::fprintf(stderr, "[auto] %s no es una instalacion\n", bv_text_shown(folder).c_str());
         return 2;
     }
     BvGameManifest m{};
     char err[512] = "";
     if (!bv_fetch_game_manifest(&m, err, sizeof err)) {
-        std::fprintf(stderr, "[auto] latest.json: %s\n", err);
+        std::fprintf(stderr, "[auto] latest.json: %s\n", bv_text_shown(err).c_str());
         return 40;
     }
-    std::fprintf(stderr, "[auto] instalada %s, servidor %s\n", inst.game.c_str(), m.version);
+    std::fprintf(stderr, "[auto] instalada %s, servidor %s\n", bv_text_shown(inst.game).c_str(),
+                 bv_text_shown(m.version).c_str());
     if (!bv_version_newer(m.version, inst.game.c_str())) return 0;
     bool ok = RunTask(
         "actualizacion", [&](BvTask *t) { return StartGameUpdate(m, folder, t); }, task);
@@ -61,9 +63,9 @@ int update_mode(BvTask *task) {
 
 int install_mode(BvTask *task) {
     std::string folder = ResolveInstallDir(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
-    std::fprintf(stderr, "[auto] carpeta: %s\n", folder.c_str());
+    std::fprintf(stderr, "[auto] carpeta: %s\n", bv_text_shown(folder).c_str());
     if (const char *why = InstallFolderProblem(folder)) {
-        std::fprintf(stderr, "[auto] carpeta: ERROR %s\n", why);
+        std::fprintf(stderr, "[auto] carpeta: ERROR %s\n", bv_text_shown(why).c_str());
         return 10;
     }
     if (!RunTask(
@@ -94,7 +96,7 @@ int install_mode(BvTask *task) {
         m = BvPackManifest{};
         char err[512] = "";
         if (!bv_fetch_pack_manifest(&m, err, sizeof err)) {
-            std::fprintf(stderr, "[auto] pack.json: %s\n", err);
+            std::fprintf(stderr, "[auto] pack.json: %s\n", bv_text_shown(err).c_str());
             return 40;
         }
         if (!RunTask(
@@ -103,7 +105,7 @@ int install_mode(BvTask *task) {
     }
     std::string err;
     if (!CreateShortcuts(folder, true, true, &err) || !RegisterUninstall(folder, BV_GAME_VERSION, &err)) {
-        std::fprintf(stderr, "[auto] %s\n", err.c_str());
+        std::fprintf(stderr, "[auto] %s\n", bv_text_shown(err).c_str());
         return 50;
     }
     return 0;
@@ -119,7 +121,7 @@ bool RunTask(const char *name, const std::function<bool(BvTask *)> &step, BvTask
     sdlx_thread *th = sdlx_CreateThread(step_thread, "bv_auto_paso", &run);
     if (!th) {
         bv_task_fail(task, L("no se pudo iniciar el paso", "could not start the step"));
-        std::fprintf(stderr, "[auto] %s: ERROR %s\n", name,
+        std::fprintf(stderr, "[auto] %s: ERROR %s\n", bv_text_shown(name).c_str(),
                      L("no se pudo iniciar el paso", "could not start the step"));
         return false;
     }
@@ -131,7 +133,8 @@ bool RunTask(const char *name, const std::function<bool(BvTask *)> &step, BvTask
                                                      static_cast<uint64_t>(info.total))
                                   : 0;
         if (pct / 10 != previous / 10) {
-            std::fprintf(stderr, "[auto] %s: %s %d %%\n", name, info.phase, pct);
+            std::fprintf(stderr, "[auto] %s: %s %d %%\n", bv_text_shown(name).c_str(),
+                         bv_text_shown(info.phase).c_str(), pct);
             previous = pct;
         }
         if (info.state != BV_TASK_RUNNING || run.result.load() != 0) break;
@@ -140,7 +143,8 @@ bool RunTask(const char *name, const std::function<bool(BvTask *)> &step, BvTask
     sdlx_WaitThread(th, nullptr);
     bv_task_get(task, &info);
     if (run.result.load() == 1) return true;
-    std::fprintf(stderr, "[auto] %s: ERROR %s\n", name, info.error);
+    std::fprintf(stderr, "[auto] %s: ERROR %s\n", bv_text_shown(name).c_str(),
+                 bv_text_shown(info.error).c_str());
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "disc/bv_disc.h"
 #include "machine/hle_cd.h"
 #include "machine/hle_save.h"
+#include "platform/text/bv_text.h"
 #include "machine/hle_mem.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_module.h"
@@ -173,13 +174,13 @@ void k_loadfile(sh2_ctx *c) {
     hle_guest_name(c->r[4], name);
     const disc_file *f = entry(hle_disc_ready ? disc_find(&hle_disc, name) : -1);
     if (!f) {
-        fprintf(stderr, "[hle] loadfile: no file \"%s\" on the disc\n", name);
+        fprintf(stderr, "[hle] loadfile: no file \"%s\" on the disc\n", bv_text_shown(name).c_str());
         c->r[0] = (uint32_t)-9;
         return sh2_return(c);
     }
     uint8_t *buf = f->size <= FILE_MAX ? read_entry(f, 0, f->size) : nullptr;
     if (!buf) {
-        fprintf(stderr, "[hle] loadfile: cannot read \"%s\"\n", name);
+        fprintf(stderr, "[hle] loadfile: cannot read \"%s\"\n", bv_text_shown(name).c_str());
         c->r[0] = (uint32_t)-1;
         return sh2_return(c);
     }
@@ -207,7 +208,7 @@ void k_vrn_name_to_id(sh2_ctx *c) {
     hle_guest_name(c->r[4], name);
     int i = hle_disc_ready ? disc_find(&hle_disc, name) : -1;
     if (i < 0) {
-        fprintf(stderr, "[hle] vrn: no file \"%s\" on the disc\n", name);
+        fprintf(stderr, "[hle] vrn: no file \"%s\" on the disc\n", bv_text_shown(name).c_str());
         c->r[0] = (uint32_t)-9;
     } else {
         c->r[0] = (uint32_t)i + 2;

@@ -19,6 +19,7 @@
 #include "machine/hle_bios.h"
 #include "machine/hle_mem.h"
 #include "platform/fs/bv_fs.h"
+#include "platform/text/bv_text.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_module.h"
 
@@ -100,7 +101,7 @@ bool unframe(const fs::path &p, std::vector<uint8_t> &payload, bool *present) {
 // folder or link planted at the save's name stays, and the save is not written.
 bool write_atomic(const fs::path &p, const std::vector<uint8_t> &bytes) {
     if (!bv_fs_replaceable(p.c_str())) {
-        fprintf(stderr, "[hle] save: %s is not a regular file\n", p.c_str());
+        fprintf(stderr, "[hle] save: %s is not a regular file\n", bv_text_shown(p).c_str());
         return false;
     }
     fs::path tmp = p;
@@ -130,7 +131,7 @@ bool load_save(const std::string &file, save_rec &out) {
         record_size(payload.data()) != payload.size() - KESP_DIR_SIZE) {
         if (present)
             fprintf(stderr, "[hle] save: %s is damaged or truncated; read as absent\n",
-                    save_path(file, ".bin").c_str());
+                    bv_text_shown(save_path(file, ".bin")).c_str());
         return false;
     }
     out.file = file;
@@ -239,8 +240,8 @@ void kesp_init(sh2_ctx *c) {
     std::error_code ec;
     fs::create_directories(hle_save_dir, ec);
     if (ec)
-        fprintf(stderr, "[hle] save: cannot create the saves folder %s: %s\n", hle_save_dir,
-                ec.message().c_str());
+        fprintf(stderr, "[hle] save: cannot create the saves folder %s: %s\n",
+                bv_text_shown(hle_save_dir).c_str(), ec.message().c_str());
     sh2_return(c);
 }
 
@@ -260,11 +261,13 @@ void kesp_format(sh2_ctx *c) {
     int kept = 0;
     for (const save_rec &s : all_saves(&listed)) {
         if (!remove_save_files(s.file)) {
-            fprintf(stderr, "[hle] save: cannot delete %s\n", save_path(s.file, ".bin").c_str());
+            fprintf(stderr, "[hle] save: cannot delete %s\n",
+                    bv_text_shown(save_path(s.file, ".bin")).c_str());
             ++kept;
         }
     }
-    if (!listed) fprintf(stderr, "[hle] save: cannot read the saves folder %s\n", hle_save_dir);
+    if (!listed)
+        fprintf(stderr, "[hle] save: cannot read the saves folder %s\n", bv_text_shown(hle_save_dir).c_str());
     c->r[0] = kept || !listed ? KESP_NO_DEVICE : KESP_OK;
     sh2_return(c);
 }
@@ -313,7 +316,7 @@ void kesp_write(sh2_ctx *c) {
     hle_read_guest(payload.data() + KESP_DIR_SIZE, c->r[6], size);
     std::string file = exists ? old.file : new_save_file(name);
     if (file.empty()) {
-        fprintf(stderr, "[hle] save: no free file for the save \"%s\"\n", name.c_str());
+        fprintf(stderr, "[hle] save: no free file for the save \"%s\"\n", bv_text_shown(name).c_str());
         c->r[0] = KESP_NOT_ENOUGH;
         return sh2_return(c);
     }
@@ -322,13 +325,13 @@ void kesp_write(sh2_ctx *c) {
     // The data file is the save; the directory file follows it.
     if (!write_atomic(save_path(file, ".bin"), framed(payload.data(), payload.size()))) {
         fprintf(stderr, "[hle] save: cannot write %s; the previous save is kept\n",
-                save_path(file, ".bin").c_str());
+                bv_text_shown(save_path(file, ".bin")).c_str());
         c->r[0] = KESP_NO_DEVICE;
         return sh2_return(c);
     }
     if (!write_atomic(save_path(file, ".dir"), framed(dir, KESP_DIR_SIZE)))
         fprintf(stderr, "[hle] save: cannot write %s; the save itself is written\n",
-                save_path(file, ".dir").c_str());
+                bv_text_shown(save_path(file, ".dir")).c_str());
     c->r[0] = KESP_OK;
     sh2_return(c);
 }

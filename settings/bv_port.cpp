@@ -2,6 +2,7 @@
 #include "settings/bv_port.h"
 
 #include "platform/fs/bv_fs.h"
+#include "platform/text/bv_text.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -156,7 +157,8 @@ static bool bv_parse_i32(const char *b, const char *e, int32_t *out) {
 bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char *source) {
     if (!source) source = "port.cfg";
     if (memchr(text, 0, len) || !bv_utf8_valid((const unsigned char *)text, len)) {
-        fprintf(stderr, "[hle] %s is not a UTF-8 settings file; using the default settings\n", source);
+        fprintf(stderr, "[hle] %s is not a UTF-8 settings file; using the default settings\n",
+                bv_text_shown(source).c_str());
         bv_port_defaults(s);
         return false;
     }
@@ -175,7 +177,8 @@ bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char
         if (b == e || *b == '#' || *b == ';') continue;
         const char *eq = (const char *)memchr(b, '=', (size_t)(e - b));
         if (!eq) {
-            fprintf(stderr, "[hle] %s:%d: not a key=value line; ignored\n", source, line);
+            fprintf(stderr, "[hle] %s:%d: not a key=value line; ignored\n", bv_text_shown(source).c_str(),
+                    line);
             continue;
         }
         const char *kb = b, *ke = eq, *vb = eq + 1, *ve = e;
@@ -188,8 +191,8 @@ bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char
             known = true;
             int32_t v;
             if (!bv_parse_i32(vb, ve, &v)) {
-                fprintf(stderr, "[hle] %s:%d: %s is not a number; kept %d\n", source, line, f.key,
-                        *bv_port_int(s, f));
+                fprintf(stderr, "[hle] %s:%d: %s is not a number; kept %d\n", bv_text_shown(source).c_str(),
+                        line, f.key, *bv_port_int(s, f));
                 break;
             }
             if (v < f.lo) v = f.lo;
@@ -206,8 +209,8 @@ bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char
             for (const char *q = vb; q < ve; ++q)
                 if ((unsigned char)*q < 0x20 || *q == 0x7F) ctl = true;
             if (vn >= BV_PORT_NAME_MAX || ctl) {
-                fprintf(stderr, "[hle] %s:%d: %s is too long or holds control characters; ignored\n", source,
-                        line, f.key);
+                fprintf(stderr, "[hle] %s:%d: %s is too long or holds control characters; ignored\n",
+                        bv_text_shown(source).c_str(), line, f.key);
                 break;
             }
             memcpy(bv_port_name(s, f), vb, vn);
@@ -255,7 +258,8 @@ int bv_port_load(void) {
     uint64_t len = 0;
     char *text = bv_fs_load(bv_port_file, BV_FS_MAX_RECORD, &len);
     if (!text) {
-        fprintf(stderr, "[hle] cannot read %s; using the default settings\n", bv_port_file);
+        fprintf(stderr, "[hle] cannot read %s; using the default settings\n",
+                bv_text_shown(bv_port_file).c_str());
         return -1;
     }
     bool ok = bv_port_parse(text, (size_t)len, &bv_port, bv_port_file);
@@ -271,7 +275,7 @@ int bv_port_save(void) {
     if (n < 0) return -1;
     // Written through a temporary file and a rename: a crash leaves the old file or the new one.
     if (!bv_fs_mkdirs(bv_port_saves) || !bv_fs_save(bv_port_file, buf, (size_t)n)) {
-        fprintf(stderr, "[hle] cannot write %s\n", bv_port_file);
+        fprintf(stderr, "[hle] cannot write %s\n", bv_text_shown(bv_port_file).c_str());
         return -1;
     }
     return 0;

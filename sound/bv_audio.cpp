@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "platform/sdlx/sdlx.h"
+#include "platform/text/bv_text.h"
 
 bv_audio_stream bv_audio_streams[BV_AUDIO_STREAMS];
 
@@ -86,7 +87,7 @@ int bv_audio_open(void) {
     sdlx_audio_device_id dev = sdlx_OpenAudioDevice(BV_AUDIO_RATE, 2, &got);
     if (!dev || got.freq != BV_AUDIO_RATE || got.channels != 2) {
         fprintf(stderr, "[hle] sound: no audio device (%s); playing silence\n",
-                dev ? "unusable format" : sdlx_GetError());
+                dev ? "unusable format" : bv_text_shown(sdlx_GetError()).c_str());
         if (dev) sdlx_CloseAudioDevice(dev);
         g_out = BV_AUDIO_NONE;
         return -1;

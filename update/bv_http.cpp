@@ -1,4 +1,5 @@
 #include "update/bv_http.h"
+#include "platform/text/bv_text.h"
 
 #include <curl/curl.h>
 
@@ -236,7 +237,7 @@ static int http_get(const char *url, uint64_t from, uint64_t to, bv_sink_fn sink
             break;
         }
         if (code == 0 && rc != CURLE_OK) {
-            fprintf(stderr, "[update] %s: %s\n", host, curl_easy_strerror(rc));
+            fprintf(stderr, "[update] %s: %s\n", bv_text_shown(host).c_str(), curl_easy_strerror(rc));
             set_msg(err, err_size, bv_msg("no hay conexión con el servidor", "no connection to the server"),
                     nullptr);
             break;
@@ -292,7 +293,7 @@ static int http_get(const char *url, uint64_t from, uint64_t to, bv_sink_fn sink
         if (rc == CURLE_OK || (rc == CURLE_WRITE_ERROR && st.sink_stopped)) {
             result = 1;
         } else {
-            fprintf(stderr, "[update] %s: %s\n", host, curl_easy_strerror(rc));
+            fprintf(stderr, "[update] %s: %s\n", bv_text_shown(host).c_str(), curl_easy_strerror(rc));
             set_msg(err, err_size, bv_msg("conexión interrumpida", "connection lost"), nullptr);
         }
         break;

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "platform/sdlx/sdlx.h"
+#include "platform/text/bv_text.h"
 #include "video/gfx.h"
 
 // ---- HD hooks: neutral until the HD art code puts its own in ----
@@ -71,9 +72,12 @@ void gfx_log(const char *fmt, ...) {
     char buf[2048];
     va_list ap;
     va_start(ap, fmt);
-    vsnprintf(buf, sizeof buf, fmt, ap);
+    int n = vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
-    sdlx_Log("gfx: %s", buf);
+    // The lines name files of the HD pack and the texture folder, and what drivers say: all of it is
+    // escaped (a driver's or compiler's line break too, so that every message stays one line).
+    size_t len = n < 0 ? 0 : (size_t)n < sizeof buf ? (size_t)n : sizeof buf - 1;
+    sdlx_Log("gfx: %s", bv_text_shown(buf, len).c_str());
 }
 
 void gfx_set_backend(const gfx_backend *b, int hd_capable) {

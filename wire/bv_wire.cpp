@@ -14,6 +14,7 @@
 #include "host/bv_start.h"
 #include "platform/fs/bv_fs.h"
 #include "platform/sdlx/sdlx.h"
+#include "platform/text/bv_text.h"
 #include "settings/bv_paths.h"
 #include "settings/bv_port.h"
 #include "machine/hle.h"
@@ -76,7 +77,7 @@ static int wire_hle_init(const char *disc, int imported) {
         snprintf(msg, sizeof msg,
                  "The disc image %s cannot be used.\n\nBrimvale needs your own copy of the US release "
                  "(QT-40712 V1.002) as a CUE sheet with its BIN tracks.",
-                 disc);
+                 bv_text_shown(disc).c_str());
         bv_show_error(nullptr, msg);
         return -1;
     }
@@ -225,7 +226,7 @@ static void bv_wire_window_icon(sdlx_window *win) {
     free(bytes);
     if (!px) {
         fprintf(stderr, "[hle] %s is not a PNG picture of at most 1024 x 1024; the window has no icon\n",
-                path);
+                bv_text_shown(path).c_str());
         return;
     }
     sdlx_SetWindowIcon(win, (const uint8_t *)px, w, h);

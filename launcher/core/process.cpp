@@ -2,18 +2,26 @@
 
 #include <dirent.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "disc/bv_disc.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
 #include "platform/sdlx/sdlx.h"
+#include "platform/text/bv_text.h"
 #include "update/bv_process.h"
 
 namespace {
@@ -145,8 +153,90 @@ std::string FolderUrl(const std::string &folder) {
     return url;
 }
 
+namespace {
+
+std::mutex g_folder_mutex;
+std::string g_folder_problem;
+
+// What xdg-open said on its standard error: its last line (trailing line breaks left out).
+std::string last_line(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    size_t nl = text.rfind('\n');
+    return nl == std::string::npos ? text : text.substr(nl + 1);
+}
+
+// Runs xdg-open on the folder's address and waits for it: a file manager that xdg-open keeps in the
+// foreground counts as opened once 10 s have passed without an answer. The problem, when there is one,
+// is left for OpenFolderProblem.
+void open_folder_job(std::string folder) {
+    std::string url = FolderUrl(folder);
+    // Its standard error goes to a file in memory, not a pipe: the file manager it starts inherits it
+    // and must not meet a closed pipe once this wait is over.
+    int err_fd = memfd_create("xdg-open", MFD_CLOEXEC);
+    if (err_fd < 0) return;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&fa, err_fd, 2);
+    char *argv[] = {const_cast<char *>("xdg-open"), const_cast<char *>(url.c_str()), nullptr};
+    pid_t pid = -1;
+    int rc = posix_spawnp(&pid, "xdg-open", &fa, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&fa);
+    int status = 0;
+    bool ended = false;
+    if (rc == 0) {
+        uint64_t start = bv_ticks_ms();
+        while (!(ended = waitpid(pid, &status, WNOHANG) == pid) && bv_ticks_ms() - start < 10000)
+            usleep(20000);
+    }
+    std::string said;
+    char buf[4096];
+    ssize_t n = pread(err_fd, buf, sizeof buf, 0);
+    if (n > 0) said.assign(buf, (size_t)n);
+    close(err_fd);
+    std::string why;
+    std::string line = bv_text_shown(last_line(said));
+    if (rc != 0)
+        why = L("xdg-open (de xdg-utils) no está instalado", "xdg-open (of xdg-utils) is not installed");
+    else if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return;
+    else if (!ended) {
+        // Still open after 10 s: the file manager it started is showing the folder. Reaped when it ends.
+        std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+        return;
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        why =
+            L("ningún programa de este escritorio abre carpetas", "no program of this desktop opens folders");
+    else if (WIFEXITED(status))
+        why = std::string(L("xdg-open terminó con el código ", "xdg-open ended with code ")) +
+              std::to_string(WEXITSTATUS(status));
+    else
+        why = L("xdg-open terminó por una señal", "xdg-open ended by a signal");
+    if (!line.empty()) why += " (" + line + ")";
+    std::string shown = bv_text_shown(folder);
+    std::string msg = std::string(L("No se pudo abrir la carpeta ", "Could not open the folder ")) + shown +
+                      ": " + why +
+                      L(". Ábrela con tu gestor de archivos.", ". Open it in your file manager.");
+    std::fprintf(stderr, "[launcher] %s\n", msg.c_str());
+    std::lock_guard<std::mutex> lock(g_folder_mutex);
+    g_folder_problem = msg;
+}
+
+}  // namespace
+
 void OpenFolder(const std::string &folder) {
-    sdlx_OpenURL(FolderUrl(folder).c_str());
+    {
+        std::lock_guard<std::mutex> lock(g_folder_mutex);
+        g_folder_problem.clear();
+    }
+    std::thread(open_folder_job, folder).detach();
+}
+
+std::string OpenFolderProblem(void) {
+    std::lock_guard<std::mutex> lock(g_folder_mutex);
+    std::string p;
+    p.swap(g_folder_problem);
+    return p;
 }
 
 int ImportProgress(void *task, int32_t done, int32_t total) {

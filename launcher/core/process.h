@@ -17,7 +17,11 @@ bool LaunchGame(const std::string &install_dir, std::string *err);
 void WaitProcessExit(uint32_t pid, uint32_t timeout_ms);
 // "file://" followed by the folder with every byte outside the unreserved set and '/' percent-encoded.
 std::string FolderUrl(const std::string &folder);
+// Opens the folder in the desktop's file manager (xdg-open) on a thread of its own, without waiting.
 void OpenFolder(const std::string &folder);
+// When the last OpenFolder failed (xdg-open missing, or ending with a failure), the message that says
+// so with the folder's path, once; else "".
+std::string OpenFolderProblem(void);
 int32_t ImportDisc(const std::string &image, const std::string &install_dir, BvTask *task,
                    int32_t *audio_tracks);
 int ImportProgress(void *task, int32_t done, int32_t total);

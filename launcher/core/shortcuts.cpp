@@ -103,7 +103,9 @@ std::string uninstall_entry_text(const std::string &install_dir, const std::stri
     t += "Path=" + EntryString(install_dir) + "\n";
     t += "Icon=" + EntryString(PathJoin(install_dir, "icon.png")) + "\n";
     t += "Terminal=false\n";
-    t += std::string("StartupWMClass=") + BV_WM_CLASS + "\n";
+    // No StartupWMClass: the entry opens only a question box, which carries no class of ours (SDL's own
+    // box none, its zenity box zenity's, shared with every zenity window). Naming the launcher's and the
+    // game's class here, or a file name equal to it, would show the running game as "Uninstall ...".
     // Shown in the menu among the system's settings, apart from the game's own item.
     t += "Categories=Settings;\n";
     t += "X-BV-DisplayVersion=" + version + "\n";
@@ -227,7 +229,22 @@ std::string UninstallEntryPath(const std::string &install_dir) {
                         "BrimvaleHDRemaster_PRUEBA.desktop");
     std::string data = XdgDataHome();
     if (data.empty()) return "";
-    return PathJoin(PathJoin(data, "applications"), "BrimvaleHDRemaster.desktop");
+    return PathJoin(PathJoin(data, "applications"), BV_UNINSTALL_ENTRY);
+}
+
+// The uninstall entry of earlier versions, named like the windows' class (a dock matched the running
+// game to it), when it is this installation's; else "". It goes when the entry is written, updated or
+// removed.
+static std::string old_uninstall_entry(const std::string &install_dir) {
+    std::string data = XdgDataHome();
+    if (g_opt.prueba || data.empty()) return "";
+    std::string old = PathJoin(PathJoin(data, "applications"), std::string(BV_WM_CLASS) + ".desktop");
+    if (!IsRegularFile(old)) return "";
+    char *text = bv_fs_load(old.c_str(), BV_FS_MAX_RECORD, nullptr);
+    bool ours =
+        text && std::strstr(text, ("\nX-BV-InstallLocation=" + EntryString(install_dir) + "\n").c_str());
+    std::free(text);
+    return ours ? old : "";
 }
 
 // A desktop entry in a folder the system cannot name fails instead of landing where the program runs.
@@ -290,12 +307,19 @@ bool RegisterUninstall(const std::string &install_dir, const std::string &versio
         if (err) *err = L("no se pudo registrar el desinstalador", "could not register the uninstaller");
         return false;
     }
+    std::string old = old_uninstall_entry(install_dir);
+    if (!old.empty()) bv_fs_remove(old.c_str());
     return true;
 }
 
 void UpdateUninstallVersion(const std::string &install_dir, const std::string &version) {
     std::string path = UninstallEntryPath(install_dir);
-    if (path.empty() || !IsRegularFile(path) || !bv_version_valid(version.c_str())) return;
+    if (path.empty() || !bv_version_valid(version.c_str())) return;
+    // An installation of an earlier version has its entry under the old name: it is written anew.
+    if (!IsRegularFile(path)) {
+        if (!old_uninstall_entry(install_dir).empty()) RegisterUninstall(install_dir, version, nullptr);
+        return;
+    }
     char *text = bv_fs_load(path.c_str(), BV_FS_MAX_RECORD, nullptr);
     if (!text) return;
     std::string out;
@@ -315,4 +339,6 @@ void UpdateUninstallVersion(const std::string &install_dir, const std::string &v
 void UnregisterUninstall(const std::string &install_dir) {
     std::string path = UninstallEntryPath(install_dir);
     if (!path.empty()) bv_fs_remove(path.c_str());
+    std::string old = old_uninstall_entry(install_dir);
+    if (!old.empty()) bv_fs_remove(old.c_str());
 }

@@ -7,8 +7,12 @@
 #include <string>
 
 #define BV_LINK_NAME "Brimvale HD Remaster.desktop"
-// The class of the launcher's and the game's windows (X11 WM_CLASS), named by the entries' StartupWMClass.
+// The class of the launcher's and the game's windows (X11 WM_CLASS), named by the StartupWMClass of the
+// entries that start them.
 #define BV_WM_CLASS "BrimvaleHDRemaster"
+// The uninstall entry's file name in the applications folder: not the windows' class, which a dock
+// would match to it.
+#define BV_UNINSTALL_ENTRY "BrimvaleHDRemaster-Uninstall.desktop"
 
 bool CreateShortcuts(const std::string &install_dir, bool desktop, bool menu, std::string *err);
 void RemoveShortcuts(const std::string &install_dir);

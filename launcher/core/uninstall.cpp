@@ -1,4 +1,5 @@
 #include "launcher/core/uninstall.h"
+#include "platform/text/bv_text.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -129,17 +130,20 @@ bool DeleteListedNoFollow(const std::string &install_dir, const std::string &rel
 std::string UninstallReport(const std::string &folder, const std::string &link_target, bool delete_saves) {
     std::string place = link_target.empty() ? folder : link_target;
     struct stat st;
+    // The report goes to the log and into a box: the paths in it are shown escaped.
+    const std::string shown_place = bv_text_shown(place), shown_target = bv_text_shown(link_target);
     bool folder_left = lstat(folder.c_str(), &st) == 0;
     bool saves_left = folder_left && lstat(PathJoin(place, "saves").c_str(), &st) == 0;
     std::string r = L("Brimvale HD Remaster se ha desinstalado.", "Brimvale HD Remaster was uninstalled.");
-    if (saves_left) return r + L(" Se han dejado tus partidas en:\n", " Your saves were kept in:\n") + place;
+    if (saves_left)
+        return r + L(" Se han dejado tus partidas en:\n", " Your saves were kept in:\n") + shown_place;
     if (delete_saves) r += L(" Se han borrado tus partidas.", " Your saves were deleted.");
     if (folder_left)
-        return r + L(" Han quedado ficheros tuyos en:\n", " Files of yours were left in:\n") + place;
+        return r + L(" Han quedado ficheros tuyos en:\n", " Files of yours were left in:\n") + shown_place;
     if (!link_target.empty())
         r += std::string(
                  L(" La carpeta de instalación era un enlace a ", " The install folder was a link to ")) +
-             link_target +
+             shown_target +
              L(": se han quitado el enlace y la carpeta.", ": the link and the folder were removed.");
     return r;
 }

@@ -118,6 +118,8 @@ void OpenDialog(int kind);
 void DrawFrame(void);
 void Text(const ImVec4 &colour, const char *fmt, ...) IM_FMTARGS(2);
 bool Button(const char *label, bool accent, bool enabled, float width);
+// The tooltip of the item drawn last (a button), shown while the pointer rests on it.
+void Tooltip(const char *text);
 // The page's Back and next buttons at the bottom; a dimmed next button has why (when given) above it.
 void Nav(const char *label, bool enabled, bool show_back, const std::function<void()> &next,
          const std::function<void()> &back, const char *why = nullptr);
@@ -185,6 +187,7 @@ struct UiButton {
     std::string label;
     ImVec2 min, max;
     bool enabled;
+    std::string tooltip = "";  // what Tooltip gave it
 };
 extern std::vector<UiButton> g_ui_buttons;
 // Test builds: every line drawn through Text in the last frame, with its colour.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "launcher/core/options.h"
+#include "platform/text/bv_text.h"
 #include "launcher/ui/ui.h"
 #include "platform/fs/bv_fs.h"
 #include "platform/sdlx/sdlx_ui.h"
@@ -148,7 +149,7 @@ void shot(const std::string &folder, const Shot &s) {
     bool ok = sdlx_ui_RenderToPixels(A->window, 10, 5, 4, 255, &pixels, &w, &h) &&
               EncodePng((const uint8_t *)pixels.data(), w, h, &png) &&
               bv_fs_save(path.c_str(), png.data(), png.size()) == 1;
-    std::fprintf(stderr, "[captura] %s %s\n", path.c_str(), ok ? "ok" : "FALLO");
+    std::fprintf(stderr, "[captura] %s %s\n", bv_text_shown(path).c_str(), ok ? "ok" : "FALLO");
     sdlx_ui_Present(A->window, 10, 5, 4, 255);
 }
 

@@ -183,6 +183,13 @@ bool Button(const char *label, bool accent, bool enabled, float width) {
     return pressed && enabled;
 }
 
+void Tooltip(const char *text) {
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("%s", text);
+#ifdef BV_TEST_BUILD
+    if (!g_ui_buttons.empty()) g_ui_buttons.back().tooltip = text;
+#endif
+}
+
 void SameLineFor(const char *label) {
     ImGui::PushFont(g_font_title);
     float w = ImGui::CalcTextSize(label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x;

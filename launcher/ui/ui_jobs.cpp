@@ -4,6 +4,7 @@
 
 #include "disc/bv_disc.h"
 #include "launcher/core/options.h"
+#include "platform/text/bv_text.h"
 #include "launcher/ui/ui.h"
 #include "platform/sdlx/sdlx_ui.h"
 
@@ -67,7 +68,8 @@ void FetchManifests(bool with_game) {
             BvPackManifest *m = new BvPackManifest();
             char err[512] = {};
             int ok = bv_fetch_pack_manifest(m, err, sizeof err);
-            std::fprintf(stderr, "[launcher] pack.json: %s %d %s\n", ok ? "ok" : "ERROR", m->version, err);
+            std::fprintf(stderr, "[launcher] pack.json: %s %d %s\n", ok ? "ok" : "ERROR", m->version,
+                         bv_text_shown(err).c_str());
             {
                 std::lock_guard<std::mutex> lock(app->manifest_mutex);
                 if (ok) app->pack_manifest = *m;
@@ -84,7 +86,8 @@ void FetchManifests(bool with_game) {
             BvGameManifest *m = new BvGameManifest();
             char err[512] = {};
             int ok = bv_fetch_game_manifest(m, err, sizeof err);
-            std::fprintf(stderr, "[launcher] latest.json: %s %s %s\n", ok ? "ok" : "ERROR", m->version, err);
+            std::fprintf(stderr, "[launcher] latest.json: %s %s %s\n", ok ? "ok" : "ERROR",
+                         bv_text_shown(m->version).c_str(), bv_text_shown(err).c_str());
             {
                 std::lock_guard<std::mutex> lock(app->manifest_mutex);
                 if (ok) app->game_manifest = *m;

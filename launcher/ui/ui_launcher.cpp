@@ -9,6 +9,7 @@
 #include "launcher/ui/ui.h"
 #include "launcher/update/update_ops.h"
 #include "platform/sdlx/sdlx.h"
+#include "platform/text/bv_text.h"
 #include "update/bv_net.h"
 
 UiHooks g_ui_hooks;
@@ -266,8 +267,17 @@ void PageLauncher(void) {
         FetchManifests(true);
     ImGui::SameLine();
     if (Button(L("Disco", "Disc"), false, true, 0)) GoPage(PAGE_DISC);
+    Tooltip(L("Comprobar e importar de nuevo la imagen de tu disco (su hoja .cue)",
+              "Check and import your disc image again (its .cue sheet)"));
     ImGui::SameLine();
     if (Button(L("Carpeta", "Folder"), false, true, 0)) OpenFolder(A->install_dir);
+    Tooltip((std::string(L("Abrir la carpeta de instalación en tu gestor de archivos: ",
+                           "Open the install folder in your file manager: ")) +
+             bv_text_shown(A->install_dir))
+                .c_str());
+    // A folder that could not be opened says so here, with its path.
+    std::string folder_problem = OpenFolderProblem();
+    if (!folder_problem.empty()) A->error = folder_problem;
     ImGui::SameLine();
     if (Button(L("Desinstalar", "Uninstall"), false, true, 0)) {
         A->uninstall_open = true;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "launcher/core/options.h"
+#include "platform/text/bv_text.h"
 #include "launcher/core/shortcuts.h"
 #include "launcher/ui/ui.h"
 #include "launcher/update/update_ops.h"
@@ -317,7 +318,7 @@ int RunUi(void) {
         std::fprintf(stderr,
                      "SDL_Init: %s; there is no display to open the window on (start it from the desktop, or "
                      "install without a window: BVLauncher --help)\n",
-                     err.c_str());
+                     bv_text_shown(err).c_str());
         rc = 1;
     }
     if (rc == 0) {
@@ -336,7 +337,7 @@ int RunUi(void) {
             std::fprintf(
                 stderr,
                 "%s: %s; the window could not be made (BVLauncher --help lists the ways without one)\n",
-                stage, err.c_str());
+                stage, bv_text_shown(err).c_str());
             rc = 1;
         }
     }

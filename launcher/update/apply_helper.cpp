@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "launcher/core/install_dir.h"
+#include "platform/text/bv_text.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
 #include "launcher/core/program_copy.h"
@@ -278,9 +279,9 @@ void LogOpenFor(const std::string &install_dir) {
 }
 
 void Log(const std::string &text) {
-    std::fprintf(stderr, "[aplicar] %s\n", text.c_str());
+    std::fprintf(stderr, "[aplicar] %s\n", bv_text_shown(text).c_str());
     if (g_log) {
-        std::fputs(text.c_str(), g_log);
+        std::fputs(bv_text_shown(text).c_str(), g_log);
         std::fputc('\n', g_log);
         std::fflush(g_log);
     }
@@ -374,7 +375,7 @@ int RunApplyHelper(int argc, char **argv) {
             std::string text =
                 std::string(
                     L("No se pudo instalar la actualización (", "The update could not be installed (")) +
-                (shown.empty() ? error : shown) +
+                bv_text_shown(shown.empty() ? error : shown) +
                 L("). Se ha restaurado la versión anterior.", "). The previous version was restored.");
             sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE, text.c_str(), nullptr);
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hd/bvpack.h"
+#include "platform/text/bv_text.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
@@ -215,7 +216,7 @@ void CleanupUpdateLeftovers(const std::string &install_dir) {
     // An update folder that is a link leads out of the install folder: nothing below it is removed.
     if (!NoLinkOnTheWay(install_dir, "update/staging")) {
         std::fprintf(
-            stderr, "[launcher] %s/update %s\n", install_dir.c_str(),
+            stderr, "[launcher] %s/update %s\n", bv_text_shown(install_dir).c_str(),
             L("es un enlace: la limpieza no lo sigue", "is a link: the clean-up does not follow it"));
         return;
     }

@@ -1,5 +1,7 @@
 #include "platform/os/bv_log.h"
 
+#include "platform/text/bv_text.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -120,7 +122,8 @@ bool bv_log_start(const char *name, char *path, size_t size) {
     const char *why = nullptr;
     FILE *f = open_log_file(file, &why);
     if (!f) {
-        fprintf(stderr, "[log] no log file: %s is not written (%s); going on without one\n", file, why);
+        fprintf(stderr, "[log] no log file: %s is not written (%s); going on without one\n",
+                bv_text_shown(file).c_str(), bv_text_shown(why).c_str());
         return false;
     }
     int fd = dup(fileno(stderr));

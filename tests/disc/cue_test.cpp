@@ -176,6 +176,21 @@ TEST(CueSheet, MissingFileIsReportedByName) {
     run("rm -rf " + dir);
 }
 
+// The sheet's path and the names it holds reach the terminal escaped: control bytes and bytes that are
+// not UTF-8 as \xHH.
+TEST(CueSheet, PathsAndNamesOfTheSheetAreEscapedInItsLines) {
+    std::string dir = tmp_dir("cue_escaped");
+    std::string cue = dir + "/g\x1b[2J\xff.cue";
+    write_text(cue, "FILE \"\x1b]0;owned\x07.bin\" BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n");
+    disc_image img;
+    testing::internal::CaptureStderr();
+    EXPECT_NE(disc_open(&img, cue.c_str()), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[disc] " + dir + "/g\\x1B[2J\\xFF.cue: "), std::string::npos) << err;
+    EXPECT_NE(err.find("\"" + dir + "/\\x1B]0;owned\\x07.bin\""), std::string::npos) << err;
+    EXPECT_EQ(err.find_first_of("\x1b\x07\xff"), std::string::npos) << err;
+}
+
 // A FIFO, a folder or a device where the sheet or a track file should be is refused with a "[disc]"
 // line at once; nothing waits for a writer. Each open runs in a child with a time limit, so a hang
 // shows as a failure instead of stopping the suite.

@@ -349,10 +349,10 @@ TEST(DiscCheck, SupportedDiscRules) {
     std::string bad(64, '0');
     wrong_digest.data_sha256 = bad.c_str();
     unknown.data_sha256 = nullptr;
-    const std::string refused = "[disc] this is not the supported disc (QT-40712 V1.002)\n";
-    const std::string size_refused = "[disc] That image is not Brimvale (USA) or it is damaged: its data "
-                                     "track does not match. Its track 1 "
-                                     "has 40 sectors; the supported disc's data track has 32934.\n";
+    const std::string refused = "[disc] this is not the supported disc (QT-40712 V1.002): ";
+    const std::string size_refused =
+        refused +
+        "its track 1 has 40 sectors, the supported disc's data track 32,934 (a cut or other image)\n";
     struct {
         const char *what;
         const bv_disc_facts *f;
@@ -364,12 +364,17 @@ TEST(DiscCheck, SupportedDiscRules) {
         // A refused image given by path still shows its digest: it tells which image it is.
         {"wrong product code", &wrong_product, 0, -1,
          "[disc] data track SHA-256 " + d.digest +
-             "\n[disc] this is not the supported disc (QT-40713 V1.002)\n"},
-        {"wrong sector count", &wrong_size, 1, -1, size_refused + refused},
+             "\n[disc] this is not the supported disc (QT-40713 V1.002): its data track does not name "
+             "QT-40713 V1.002 in its first sector\n"},
+        {"wrong product code, imported", &wrong_product, 1, -1,
+         "[disc] this is not the supported disc (QT-40713 V1.002): its data track does not name QT-40713 "
+         "V1.002 in its first sector\n"},
+        {"wrong sector count", &wrong_size, 1, -1, size_refused},
         // Refused by its size at once: an image of another size is never hashed.
-        {"wrong sector count, given by path", &wrong_size, 0, -1, size_refused + refused},
+        {"wrong sector count, given by path", &wrong_size, 0, -1, size_refused},
         {"wrong digest", &wrong_digest, 0, -1,
-         "[disc] data track SHA-256 " + d.digest + " (expected " + bad + ")\n" + refused},
+         "[disc] data track SHA-256 " + d.digest + " (expected " + bad + ")\n" + refused +
+             "its data track's SHA-256 differs from the supported disc's (a damaged or other image)\n"},
         {"imported images were hashed by the import", &wrong_digest, 1, 0, ""},
         {"unknown digest", &unknown, 0, 0,
          "[disc] data track SHA-256 " + d.digest + " (no expected digest known yet)\n"},
@@ -419,17 +424,14 @@ TEST(DiscCheck, AnImageOfAnotherSizeIsRefusedAtOnce) {
     write_text(dir + "/huge.cue", "FILE \"huge.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
     write_bytes(dir + "/tone.bin", std::vector<uint8_t>(10 * 2352, 0));
     write_text(dir + "/audio.cue", "FILE \"tone.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
-    const std::string sentence =
-        "[disc] That image is not Brimvale (USA) or it is damaged: its data track does not match. ";
-    const std::string refused = "[disc] this is not the supported disc (QT-40712 V1.002)\n";
+    const std::string refused = "[disc] this is not the supported disc (QT-40712 V1.002): ";
     struct {
         const char *sheet;
         std::string err;
     } cases[] = {
-        {"huge.cue", sentence +
-                         "Its track 1 has 9130457 sectors; the supported disc's data track has 32934.\n" +
-                         refused},
-        {"audio.cue", sentence + "Its track 1 is an audio track.\n" + refused},
+        {"huge.cue", refused + "its track 1 has 9,130,457 sectors, the supported disc's data track 32,934 (a "
+                               "cut or other image)\n"},
+        {"audio.cue", refused + "its track 1 is an audio track, not the data track\n"},
     };
     for (auto &k : cases) {
         SCOPED_TRACE(k.sheet);

@@ -232,6 +232,31 @@ TEST_F(LangInstall, PackLanguageBeatsDisk) {
     EXPECT_NE(err.find("bvp:lang/es.json (es)"), std::string::npos) << err;
 }
 
+// A language file's "language" and "name" fields reach the log escaped, from the disk and from the
+// HD pack alike: a control byte there would act on the terminal (ESC ] 0 ; retitles it, ESC [ 2 J
+// clears it) and a line break would forge a log line.
+TEST_F(LangInstall, ControlBytesOfTheFileAreEscapedInTheLog) {
+    const std::string hostile =
+        R"({"language": "\u001b]0;owned\u0007es", "name": "a\u001b[2J\nb\u009b", "A:1": "x"})";
+    put("s/lang/fr.json", hostile);
+    tw_pack p = tw_build({{"lang/es.json", hostile}});
+    ASSERT_TRUE(tw_write(root + "/hd.bvp", p));
+    ASSERT_EQ(bvpack_mount((root + "/hd.bvp").c_str()), 0);
+    ft_env f;
+    err_capture e;
+    hle_text_install();
+    std::string err = e.take();
+    EXPECT_EQ(ft_lang_ok[1] + ft_lang_ok[2], 2);
+    size_t at = 0;
+    int seen = 0;
+    while ((at = err.find("[text] language: \\x1B]0;owned\\x07es\n[text] name: a\\x1B[2J\\x0Ab\\xC2\\x9B\n",
+                          at)) != std::string::npos)
+        ++seen, ++at;
+    EXPECT_EQ(seen, 2) << err;
+    for (char c : err)
+        EXPECT_TRUE(c == '\n' || ((unsigned char)c >= 0x20 && c != 0x7F)) << (int)c << " in " << err;
+}
+
 TEST_F(LangInstall, FailingLangFileLeavesOnlyTheFontHooks) {
     put("s/lang/es.json", R"({"A:1": "would be found"})");
     setenv("BV_LANG_FILE", (root + "/missing.json").c_str(), 1);

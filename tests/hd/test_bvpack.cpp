@@ -169,6 +169,23 @@ TEST_F(BvpackMount, NamesDifferingOnlyInCaseBothStay) {
     free(got);
 }
 
+// A file name in the pack reaches the log escaped: control bytes and bytes that are not UTF-8 as \xHH.
+TEST(BvpackNames, ANameInThePackIsEscapedInTheLog) {
+    temp_dir dir("bvpack_names");
+    const std::string name = "\x1b]0;owned\x07\xff.bin";
+    tw_pack p = tw_build({{name, "named with control bytes", false}});
+    p.entries[0].content_size += 1;  // damaged: its load fails with a line
+    std::string path = dir.at("hd.bvp");
+    ASSERT_TRUE(tw_write(path, p));
+    std::string log;
+    ASSERT_EQ(mount_capturing(path, &log), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bv_vfs_load(("bvp:" + name).c_str(), BVPACK_MAX_FILE_SIZE, nullptr), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[bvpack] \\x1B]0;owned\\x07\\xFF.bin: cannot read (damaged pack?)\n");
+    bvpack_unmount();
+}
+
 // A pack with one of everything a load can meet.
 class BvpackLoad : public testing::Test {
 protected:

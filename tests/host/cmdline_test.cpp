@@ -104,6 +104,15 @@ TEST(CommandLine, HelpAndUnknownOption) {
     free(buf);
     EXPECT_EQ(err.substr(0, err.find('\n') + 1),
               "brimvale: unknown option \"--fullscreen\"; see brimvale --help\n");
+    // An argument's control bytes reach the terminal escaped.
+    out = open_memstream(&buf, &len);
+    char *hostile[] = {(char *)"brimvale", (char *)"--\x1b]0;owned\x07\x1b[2J", nullptr};
+    EXPECT_EQ(bv_parse_options(2, hostile, &o, out, out), 2);
+    fclose(out);
+    err.assign(buf, len);
+    free(buf);
+    EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+              "brimvale: unknown option \"--\\x1B]0;owned\\x07\\x1B[2J\"; see brimvale --help\n");
 }
 
 }  // namespace

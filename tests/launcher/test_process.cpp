@@ -258,6 +258,66 @@ TEST(GameProcess, FolderUrl) {
     }
 }
 
+// The Folder button's xdg-open: a failure is told with the folder's path (its control bytes escaped)
+// and what xdg-open said; a success or a file manager that stays in the foreground tells nothing.
+TEST(GameProcess, OpenFolderSaysWhenTheFolderCannotBeOpened) {
+    lc::temp_home h;
+    std::string bin = h.root.at("bin"), empty = h.root.at("empty_bin"), rec = h.root.at("opened");
+    bv_fs_mkdirs(empty.c_str());
+    lc::put(bin + "/xdg-open",
+            "#!/bin/sh\necho \"$1\" > \"$REC\"\ncase \"$XDG_ANSWER\" in\n"
+            "3) echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3;;\n"
+            "4) printf 'gio: \\033]0;owned\\007failed\\n' >&2; exit 4;;\n"
+            "wait) sleep 11;;\nesac\nexit 0\n",
+            0755);
+    const std::string folder = "/home/ana/Brimvale\x1b[2J HD";
+    const std::string shown = "/home/ana/Brimvale\\x1B[2J HD";
+    struct row {
+        const char *name, *path, *answer;
+        std::string want;
+    };
+    const std::vector<row> rows = {
+        {"no method", "bin", "3",
+         "Could not open the folder " + shown +
+             ": no program of this desktop opens folders (xdg-open: no method available for opening "
+             "'file:///home/ana/Brimvale%1B%5B2J%20HD'). Open it in your file manager."},
+        {"failed, with control bytes", "bin", "4",
+         "Could not open the folder " + shown +
+             ": xdg-open ended with code 4 (gio: \\x1B]0;owned\\x07failed). Open it in your file manager."},
+        {"missing", "empty", "0",
+         "Could not open the folder " + shown +
+             ": xdg-open (of xdg-utils) is not installed. Open it in your "
+             "file manager."},
+        {"opened", "bin", "0", ""},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        h.set("PATH", std::string(r.path) == "bin" ? bin : empty);
+        h.set("REC", rec);
+        h.set("XDG_ANSWER", r.answer);
+        bv_fs_remove(rec.c_str());
+        testing::internal::CaptureStderr();
+        OpenFolder(folder);
+        std::string got;
+        auto t0 = std::chrono::steady_clock::now();
+        while (got.empty() && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(5)) {
+            usleep(20000);
+            got = OpenFolderProblem();
+            if (r.want.empty() && lc::exists(rec)) {
+                usleep(300000);
+                got = OpenFolderProblem();
+                break;
+            }
+        }
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(got, r.want);
+        EXPECT_EQ(OpenFolderProblem(), "") << "told once";
+        if (!r.want.empty()) {
+            EXPECT_NE(err.find("[launcher] " + r.want + "\n"), std::string::npos) << err;
+        }
+    }
+}
+
 TEST(GameProcess, DiscAudioTracksOfANonImage) {
     temp_dir t("bv_launcher_disc");
     EXPECT_EQ(DiscAudioTracks(t.at("missing.cue")), -1);

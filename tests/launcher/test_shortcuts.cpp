@@ -167,8 +167,11 @@ TEST(Shortcuts, ExecAndPathLeadBackToTheLauncher) {
             EXPECT_EQ(lc::echo_values(rec, "cwd"), std::vector<std::string>{inst});
         }
         EXPECT_EQ(unescape_string(entry_value(UninstallEntryPath(inst), "X-BV-InstallLocation")), inst);
-        for (const std::string &e : {menu, UninstallEntryPath(inst)})
-            EXPECT_EQ(entry_value(e, "StartupWMClass"), BV_WINDOW_CLASS) << "the windows' class";
+        // The menu entry starts the launcher, whose window (and the game's) has this class; the
+        // uninstall entry opens only a box, which has none of ours: neither its StartupWMClass nor its
+        // file name may be the windows' class, or a dock shows the running game as "Uninstall ...".
+        EXPECT_EQ(entry_value(menu, "StartupWMClass"), BV_WINDOW_CLASS) << "the windows' class";
+        EXPECT_EQ(entry_value(UninstallEntryPath(inst), "StartupWMClass"), "<none>");
     }
 }
 
@@ -228,7 +231,8 @@ TEST(Shortcuts, UninstallEntry) {
 
     ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err));
     std::string e = UninstallEntryPath(inst);
-    EXPECT_EQ(e, h.data + "/applications/BrimvaleHDRemaster.desktop");
+    EXPECT_EQ(e, h.data + "/applications/BrimvaleHDRemaster-Uninstall.desktop");
+    EXPECT_NE(e.substr(e.rfind('/') + 1), std::string(BV_WINDOW_CLASS) + ".desktop");
     EXPECT_EQ(validate(e), 0);
     EXPECT_EQ(entry_value(e, "Name"), "Uninstall Brimvale HD Remaster");
     EXPECT_EQ(entry_value(e, "X-BV-DisplayVersion"), "0.1.0");
@@ -259,6 +263,24 @@ TEST(Shortcuts, UninstallEntry) {
     g_opt.prueba = false;
     UnregisterUninstall(inst);
     EXPECT_FALSE(lc::exists(e));
+
+    // The entry of an earlier version, named like the windows' class, is written anew under the new
+    // name by the next update and goes; another installation's entry of that name stays.
+    std::string old = h.data + "/applications/" BV_WINDOW_CLASS ".desktop";
+    ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err));
+    ASSERT_EQ(rename(e.c_str(), old.c_str()), 0);
+    UpdateUninstallVersion(inst, "0.4.0");
+    EXPECT_FALSE(lc::exists(old));
+    EXPECT_EQ(entry_value(e, "X-BV-DisplayVersion"), "0.4.0");
+    ASSERT_EQ(rename(e.c_str(), old.c_str()), 0);
+    UnregisterUninstall(inst);
+    EXPECT_FALSE(lc::exists(old)) << "removed with the installation";
+    std::string other = h.root.at("games/other");
+    ASSERT_TRUE(RegisterUninstall(other, "0.1.0", &err));
+    ASSERT_EQ(rename(e.c_str(), old.c_str()), 0);
+    ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err));
+    UnregisterUninstall(inst);
+    EXPECT_TRUE(lc::exists(old)) << "another installation's entry";
 }
 
 }  // namespace

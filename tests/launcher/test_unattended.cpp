@@ -97,7 +97,7 @@ TEST_F(AutoTest, InstallIntoTheDefaultFolder) {
     EXPECT_EQ(file_text(dir + "/brimvale"), "game");
     EXPECT_EQ(file_text(dir + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":null}\n");
     EXPECT_TRUE(lc::exists(h.data + "/applications/Brimvale HD Remaster.desktop"));
-    EXPECT_TRUE(lc::contains(file_text(h.data + "/applications/BrimvaleHDRemaster.desktop"),
+    EXPECT_TRUE(lc::contains(file_text(h.data + "/applications/BrimvaleHDRemaster-Uninstall.desktop"),
                              "X-BV-DisplayVersion=0.1.0"));
 }
 

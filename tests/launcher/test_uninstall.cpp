@@ -72,7 +72,7 @@ struct UninstallTest : ::testing::Test {
               "datos_anterior", "packs", "update", "LICENSES", "lib", "_accesos_prueba"})
             EXPECT_FALSE(lc::exists(inst + "/" + n)) << n;
         EXPECT_FALSE(lc::exists(h.data + "/applications/BrimvaleHDRemaster_PRUEBA.desktop"));
-        EXPECT_TRUE(lc::exists(h.data + "/applications/BrimvaleHDRemaster.desktop"))
+        EXPECT_TRUE(lc::exists(h.data + "/applications/BrimvaleHDRemaster-Uninstall.desktop"))
             << "the real entry stays";
         EXPECT_EQ(file_text(outside + "/canary.txt"), "canary");
     }
@@ -246,6 +246,25 @@ TEST_F(UninstallTest, HelperFolderIsPrivate) {
     d = MakeHelperFolder();
     EXPECT_EQ(d.rfind(tmp + "/BVUninstall_", 0), 0u);
     bv_fs_remove_tree(d.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// The report goes to the log and into a box: a folder's control bytes and bytes that are not UTF-8 are
+// shown escaped there; its own line break stays.
+TEST(UninstallReportText, PathsAreShownEscaped) {
+    lc::temp_home h;
+    std::string folder = h.root.at("games/Brim\x1b[2J\xff");
+    lc::put(folder + "/saves/x.bin", "save");
+    std::string shown = h.root.path + "/games/Brim\\x1B[2J\\xFF";
+    EXPECT_EQ(UninstallReport(folder, "", false),
+              "Brimvale HD Remaster was uninstalled. Your saves were kept in:\n" + shown);
+    bv_fs_remove_tree(folder.c_str());
+    EXPECT_EQ(UninstallReport(folder, h.root.at("t\x07"), false),
+              "Brimvale HD Remaster was uninstalled. The install folder was a link to " + h.root.path +
+                  "/t\\x07: the link and the folder were removed.");
 }
 
 }  // namespace

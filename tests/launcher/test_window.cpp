@@ -1,11 +1,15 @@
 // The launcher window in a real window under the X server: scripts click drawn buttons by label through
 // SDL's own event queue and read back what was greyed; the widgets' texts and the jobs as tables.
 #include <gtest/gtest.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -369,6 +373,105 @@ TEST(LauncherWindow, BackAndEnding) {
         EXPECT_EQ(page, r.want_page);
         EXPECT_EQ(body_ended.load(), r.with_job);
     }
+}
+
+// The parent of a process, or 0.
+pid_t parent_of(pid_t pid) {
+    std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
+    size_t close = stat.rfind(')');
+    int ppid = 0;
+    char state = 0;
+    if (close == std::string::npos || sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) != 2)
+        return 0;
+    return (pid_t)ppid;
+}
+
+// The ids of the X windows whose title is title.
+std::vector<std::string> windows_titled(const std::string &title) {
+    std::vector<std::string> ids;
+    FILE *f = popen("/usr/bin/xwininfo -root -tree 2>/dev/null", "r");
+    if (!f) return ids;
+    char line[4096];
+    const std::string quoted = "\"" + title + "\"";
+    while (fgets(line, sizeof line, f)) {
+        std::string l = line;
+        size_t id = l.find("0x");
+        if (id != std::string::npos && l.find(quoted, id) != std::string::npos)
+            ids.push_back(l.substr(id, l.find(' ', id) - id));
+    }
+    pclose(f);
+    return ids;
+}
+
+// The new X windows of the process (or of a process it started) whose title is title: each one's
+// WM_CLASS as xprop prints it ("name", "class"), or "" for a window without one. Other tests' windows on
+// the same display are told apart by their _NET_WM_PID; a window without one (SDL's own message box
+// sets none) counts when it was not there before.
+std::vector<std::string> window_classes(const std::string &title, pid_t owner,
+                                        const std::vector<std::string> &before) {
+    std::vector<std::string> out;
+    char line[4096];
+    for (const std::string &id : windows_titled(title)) {
+        if (std::find(before.begin(), before.end(), id) != before.end()) continue;
+        FILE *p = popen(("/usr/bin/xprop -id " + id + " _NET_WM_PID WM_CLASS 2>/dev/null").c_str(), "r");
+        if (!p) continue;
+        std::string props;
+        while (fgets(line, sizeof line, p)) props += line;
+        pclose(p);
+        size_t at = props.find("_NET_WM_PID(CARDINAL) = ");
+        pid_t pid = at == std::string::npos ? 0 : (pid_t)atoi(props.c_str() + at + 24);
+        if (pid > 0 && pid != owner && parent_of(pid) != owner) continue;
+        size_t eq = props.find("WM_CLASS(STRING) = ");
+        out.push_back(eq == std::string::npos ? "" : props.substr(eq + 19, props.find('\n', eq) - eq - 19));
+    }
+    return out;
+}
+
+// Waits (up to 10 s) while the program runs for its windows of the title, then ends it.
+std::vector<std::string> classes_of_windows_opened_by(const std::vector<std::string> &argv) {
+    std::vector<std::string> seen, before = windows_titled(BV_BOX_TITLE);
+    lc::run(argv, {}, "", "", [&](pid_t pid) {
+        for (int i = 0; i < 500 && seen.empty(); ++i) {
+            usleep(20000);
+            seen = window_classes(BV_BOX_TITLE, pid, before);
+        }
+        kill(pid, SIGTERM);
+    });
+    return seen;
+}
+
+// A dock puts a window under the entry whose StartupWMClass, or else whose file name, is the window's
+// class. The menu entry names the class of the launcher's window (the game's is the same); the uninstall
+// entry opens only a question box, so neither its file name nor a StartupWMClass may be that class.
+TEST(LauncherWindow, EntriesNameTheClassesOfTheWindowsTheyOpen) {
+    ASSERT_EQ(access("/usr/bin/xprop", X_OK), 0) << "xprop (x11-utils) is needed";
+    ASSERT_EQ(access("/usr/bin/xwininfo", X_OK), 0) << "xwininfo (x11-utils) is needed";
+    lc::temp_home h;
+    std::string inst = h.root.at("games/Brimvale");
+    lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":null}\n");
+    lc::put(inst + "/brimvale", "game", 0755);
+    lc::put(inst + "/BVLauncher", "launcher", 0755);
+    std::string err;
+    ASSERT_TRUE(CreateShortcuts(inst, false, true, &err)) << err;
+    ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err)) << err;
+    std::string menu = StartMenuDir(inst) + "/" BV_LINK_NAME, uninstall = UninstallEntryPath(inst);
+
+    std::vector<std::string> launcher = classes_of_windows_opened_by(
+        {BV_TEST_LAUNCHER, "--salir-tras", "10", "--base-url", "https://127.0.0.1:9/bv/"});
+    ASSERT_EQ(launcher.size(), 1u);
+    EXPECT_EQ(launcher[0], "\"" BV_WM_CLASS "\", \"" BV_WM_CLASS "\"");
+    EXPECT_TRUE(file_text(menu).find("\nStartupWMClass=" BV_WM_CLASS "\n") != std::string::npos)
+        << file_text(menu);
+
+    std::vector<std::string> box =
+        classes_of_windows_opened_by({BV_TEST_LAUNCHER, "--desinstalar", "--carpeta", inst});
+    ASSERT_FALSE(box.empty()) << "the uninstall question did not show";
+    for (const std::string &c : box) EXPECT_EQ(c.find(BV_WM_CLASS), std::string::npos) << c;
+    std::string text = file_text(uninstall);
+    EXPECT_EQ(text.find("StartupWMClass"), std::string::npos) << text;
+    std::string file = uninstall.substr(uninstall.rfind('/') + 1);
+    EXPECT_NE(strcasecmp(file.c_str(), BV_WM_CLASS ".desktop"), 0) << file;
+    EXPECT_TRUE(lc::exists(inst + "/brimvale")) << "the question was not answered";
 }
 
 TEST(LauncherWindow, EndsAfterItsTime) {

@@ -17,6 +17,7 @@
 #include "apply_support.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
+#include "launcher/core/process.h"
 #include "launcher/ui/ui.h"
 #include "lc_support.h"
 #include "tests/hd/pack_writer.h"
@@ -745,6 +746,48 @@ TEST(LauncherWindow, PackPageInTheWizard) {
             EXPECT_EQ(page, PAGE_SHORTCUTS);
         }
     }
+}
+
+// The launcher page's Folder button, when xdg-open cannot open the folder, says so in the window with
+// the folder's path; Disc and Folder say what they do in their tooltips.
+TEST(LauncherWindow, FolderButtonSaysWhenTheFolderCannotBeOpened) {
+    lc::temp_home h;
+    g_opt = Options();
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    std::string inst = make_install(h, "inst");
+    lc::put(inst + "/datos/bv.cue", "");
+    g_opt.carpeta = inst;
+    std::string bin = h.root.at("bin");
+    lc::put(bin + "/xdg-open",
+            "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n", 0755);
+    h.set("PATH", bin + ":" + std::getenv("PATH"));
+    std::string disc_tip, folder_tip, shown;
+    bool red = false;
+    ui_script s;
+    wait_until(s, "launcher page", [&] {
+        const UiButton *d = find_button("Disc"), *f = find_button("Folder");
+        if (A->page != PAGE_LAUNCHER || !d || !f) return false;
+        disc_tip = d->tooltip;
+        folder_tip = f->tooltip;
+        return true;
+    });
+    s.click("Folder");
+    wait_until(s, "told", [&] {
+        const UiText *t = find_text("Could not open the folder ");
+        if (!t) return false;
+        shown = t->text;
+        red = same_colour(t->colour, kBad);
+        return true;
+    });
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(s.stuck, "");
+    EXPECT_EQ(shown,
+              "Could not open the folder " + inst +
+                  ": no program of this desktop opens folders (xdg-open: no method available for opening '" +
+                  FolderUrl(inst) + "'). Open it in your file manager.");
+    EXPECT_TRUE(red);
+    EXPECT_EQ(disc_tip, "Check and import your disc image again (its .cue sheet)");
+    EXPECT_EQ(folder_tip, "Open the install folder in your file manager: " + inst);
 }
 
 TEST(LauncherWindow, FinishWithoutTheGame) {

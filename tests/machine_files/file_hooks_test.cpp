@@ -22,9 +22,12 @@ TEST_F(FileHooks, LoadfileCodesAndLines) {
         {"NOPE.BIN", (uint32_t)-9, "[hle] loadfile: no file \"NOPE.BIN\" on the disc\n"},
         {"BAD.BIN", (uint32_t)-1, "[hle] loadfile: cannot read \"BAD.BIN\"\n"},
         {"Z0.BIN", 0, ""},
+        // Raw image bytes as a name reach the terminal escaped (ESC ] 0 ; retitles it, ESC [ 2 J clears it).
+        {"\x1b]0;owned\x07\x1b[2J\xff\n.BIN", (uint32_t)-9,
+         "[hle] loadfile: no file \"\\x1B]0;owned\\x07\\x1B[2J\\xFF\\x0A.BIN\" on the disc\n"},
     };
     for (auto &k : cases) {
-        SCOPED_TRACE(k.name);
+        SCOPED_TRACE(k.line);
         put_name(NAME, k.name);
         testing::internal::CaptureStderr();
         sh2_ctx c = call(k_loadfile, NAME, 0x06080000u);

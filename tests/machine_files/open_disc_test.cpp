@@ -74,15 +74,16 @@ TEST_F(OpenDisc, RefusedDiscs) {
     mods[0].hash = 0;
     facts.product = "QT-40799";
     ASSERT_EQ(open(1, &err), -1);
-    EXPECT_EQ(err, "[disc] this is not the supported disc (QT-40799 V1.002)\n");
+    EXPECT_EQ(
+        err, "[disc] this is not the supported disc (QT-40799 V1.002): its data track does not name QT-40799 "
+             "V1.002 in its first sector\n");
     facts.product = "QT-40712";
     facts.data_sectors = 51;
     ASSERT_EQ(open(1, &err), -1);
     EXPECT_EQ(
         err,
-        "[disc] That image is not Brimvale (USA) or it is damaged: its data track does not match. Its track "
-        "1 has 50 sectors; the supported disc's data track has 51.\n"
-        "[disc] this is not the supported disc (QT-40712 V1.002)\n");
+        "[disc] this is not the supported disc (QT-40712 V1.002): its track 1 has 50 sectors, the supported "
+        "disc's data track 51 (a cut or other image)\n");
     EXPECT_FALSE(hle_disc_ready);
 }
 

@@ -1,4 +1,5 @@
 #include "update/rows/bv_upd_rows.h"
+#include "platform/text/bv_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,7 +90,7 @@ void set_busy(bv_upd_row *r, int32_t busy) {
 
 // Sorts an error message into a state and a detail word; the whole message goes to standard error.
 void fail(bv_upd_row *r, const char *msg) {
-    std::fprintf(stderr, "[update] %s\n", msg);
+    std::fprintf(stderr, "[update] %s\n", bv_text_shown(msg).c_str());
     auto has = [msg](const char *s) { return std::strstr(msg, s) != nullptr; };
     if (has("conexi") || has("conectar") || has("connect"))
         set(r, BV_UPD_OFFLINE, nullptr, bv_msg("SIN CONEXION", "OFFLINE"));
@@ -111,7 +112,7 @@ int check_game(void *) {
     if (!bv_fetch_game_manifest(&r->game, err, sizeof err)) {
         if (bv_is_no_build(err)) {
             // The server has no build for this platform: no update is offered, for the whole run.
-            std::fprintf(stderr, "[update] %s\n", err);
+            std::fprintf(stderr, "[update] %s\n", bv_text_shown(err).c_str());
             set(r, BV_UPD_UNAVAILABLE, nullptr, "");
         } else {
             fail(r, err);

@@ -305,10 +305,15 @@ void record_step(const char *s) {
     disc_steps.push_back(s);
 }
 
+std::vector<std::string> disc_boxes;
+
 // A disc that cannot be used ends the program before any window, with what was wrong and what to do
-// on the terminal (the wrong disc with the digest computed).
+// on the terminal (the wrong disc with the digest computed); the box's first paragraph is the cause.
 TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
-    setenv("BV_NODIALOGS", "1", 1);
+    unsetenv("BV_NODIALOGS");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    void (*old_box)(const char *) = bv_error_box;
+    bv_error_box = [](const char *t) { disc_boxes.push_back(t); };
     make_disc(1);
     if (HasFatalFailure()) return;
     std::string good = cue;
@@ -317,6 +322,9 @@ TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
     struct row {
         std::string name, cue, cause;
         bool wrong_disc;
+        uint32_t sectors = 0;    // the facts' data track sectors; 0: the disc's own
+        std::string box = "";    // the box's cause, its lines joined
+        std::string shown = "";  // the sheet's path as the lines show it; "": as given
     };
     const std::string d = dir.string();
     const std::vector<row> rows = {
@@ -335,12 +343,38 @@ TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
              "came "
              "with your disc image's .bin files\n",
          false},
-        {"wrong disc", good, "[disc] this is not the supported disc (QT-40799 V1.002)\n", true},
+        {"wrong disc", good,
+         "[disc] this is not the supported disc (QT-40799 V1.002): its data track does not name QT-40799 "
+         "V1.002 in its first sector\n",
+         true, 0,
+         "This is not the supported disc (QT-40799 V1.002): its data track does not name QT-40799 V1.002 in "
+         "its first sector"},
+        // Bytes that are not UTF-8 are shown escaped, in the line and in the box: the name is the
+        // file's, not one without them.
+        {"not UTF-8", d + "/bad\xff\xfename.cue",
+         "[disc] cannot open the sheet \"" + d +
+             "/bad\\xFF\\xFEname.cue\": no such file; pass the .cue of your disc image, e.g. --disc "
+             "~/Games/game.cue\n",
+         false, 0,
+         "Cannot open the sheet \"" + d +
+             "/bad\\xFF\\xFEname.cue\": no such file; pass the .cue of your disc image, e.g. --disc "
+             "~/Games/game.cue",
+         d + "/bad\\xFF\\xFEname.cue"},
+        {"wrong size", good,
+         "[disc] this is not the supported disc (QT-40712 V1.002): its track 1 has " +
+             std::to_string(sectors) +
+             " sectors, the supported disc's data track 32,934 (a cut or other "
+             "image)\n",
+         false, 32934,
+         "This is not the supported disc (QT-40712 V1.002): its track 1 has " + std::to_string(sectors) +
+             " sectors, the supported disc's data track 32,934 (a cut or other image)"},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         facts.product = r.wrong_disc ? "QT-40799" : "QT-40712";
+        facts.data_sectors = r.sectors ? r.sectors : sectors;
         cue = r.cue;
+        disc_boxes.clear();
         disc_steps.clear();
         bv_start_step = record_step;
         testing::internal::CaptureStderr();
@@ -349,7 +383,7 @@ TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
         bv_start_step = nullptr;
         EXPECT_EQ(rc, 1);
         EXPECT_NE(err.find(r.cause), std::string::npos) << err;
-        EXPECT_NE(err.find("[hle] the disc image \"" + r.cue +
+        EXPECT_NE(err.find("[hle] the disc image \"" + (r.shown.empty() ? r.cue : r.shown) +
                            "\" cannot be used (the line above says why); "
                            "the game needs your own image of the US release (QT-40712 V1.002): start it with "
                            "--disc <its .cue sheet>"),
@@ -358,10 +392,17 @@ TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
         if (r.wrong_disc) {
             EXPECT_NE(err.find("[disc] data track SHA-256 "), std::string::npos) << err;
         }
+        if (!r.box.empty()) {
+            ASSERT_EQ(disc_boxes.size(), 1u) << err;
+            std::string flat = disc_boxes[0].substr(0, disc_boxes[0].find("\n\n"));
+            std::replace(flat.begin(), flat.end(), '\n', ' ');
+            EXPECT_EQ(flat, r.box) << disc_boxes[0];
+        }
         for (const std::string &s : disc_steps)
             EXPECT_NE(s.rfind("window", 0), 0u) << "a window before the check";
         EXPECT_NE(std::find(disc_steps.begin(), disc_steps.end(), "disc"), disc_steps.end());
     }
+    bv_error_box = old_box;
 }
 
 }  // namespace

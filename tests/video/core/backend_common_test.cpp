@@ -109,3 +109,19 @@ TEST(VideoBackendCommon, MessageQueueKeepsSixteenCountsTheRestAndEmpties) {
     EXPECT_EQ(q.lost, 0);
     EXPECT_EQ(gfx_msgs_flush(&q, "Test", "debug"), 0);
 }
+
+namespace {
+
+// The video lines name files of the HD pack and the texture folder and repeat what drivers say: their
+// control bytes (a line break too) reach the terminal and the log escaped, and each message stays one
+// line.
+TEST(VideoBackendCommon, LogLinesEscapeControlBytes) {
+    testing::internal::CaptureStderr();
+    gfx_log("HD texture %s: too big", "\x1b]0;owned\x07\n\xff.png");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("gfx: HD texture \\x1B]0;owned\\x07\\x0A\\xFF.png: too big\n"), std::string::npos)
+        << err;
+    EXPECT_EQ(err.find_first_of("\x1b\x07\xff"), std::string::npos) << err;
+}
+
+}  // namespace
