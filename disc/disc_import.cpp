@@ -261,7 +261,7 @@ int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, 
             bv_fs_megabytes(a, sizeof a, need, 1);
             bv_fs_megabytes(b, sizeof b, room, 0);
             fprintf(stderr, "[disc] no room on the disk: the disc needs %s free in %s, and %s are free\n", a,
-                    folder.c_str(), b);
+                    bv_text_shown(folder.string()).c_str(), b);
             return BV_DISC_ERR_NO_ROOM;
         }
     }

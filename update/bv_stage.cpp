@@ -1,4 +1,5 @@
 #include "update/bv_stage.h"
+#include "platform/text/bv_text.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -194,7 +195,7 @@ int bv_stage_game_update(const BvGameManifest *m, const char *data_dir, BvTask *
             std::string text =
                 std::string(bv_msg("no hay sitio en el disco: descomprimir la actualización necesita ",
                                    "no room on the disk: unpacking the update needs ")) +
-                bv_megabytes(need, true) + bv_msg(" libres en ", " free in ") + update +
+                bv_megabytes(need, true) + bv_msg(" libres en ", " free in ") + bv_text_shown(update) +
                 bv_msg(" y hay ", ", and ") + bv_megabytes(room, false) +
                 bv_msg(" libres; se ha borrado el paquete descargado",
                        " are free; the downloaded package was removed");

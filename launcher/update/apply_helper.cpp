@@ -344,11 +344,11 @@ int RunApplyHelper(int argc, char **argv) {
         bv_fs_megabytes(need_text, sizeof need_text, bytes + 2 * 4096, 1);
         bv_fs_megabytes(room_text, sizeof room_text, room, 0);
         error = std::string("sin sitio en el disco: la actualizacion necesita ") + need_text + " libres en " +
-                a.carpeta + " y hay " + room_text + " libres";
+                bv_text_shown(a.carpeta) + " y hay " + room_text + " libres";
         shown = std::string(L("no hay sitio en el disco: la actualización necesita ",
                               "no room on the disk: the update needs ")) +
-                need_text + L(" libres en ", " free in ") + a.carpeta + L(" y hay ", ", and ") + room_text +
-                L(" libres", " are free");
+                need_text + L(" libres en ", " free in ") + bv_text_shown(a.carpeta) +
+                L(" y hay ", ", and ") + room_text + L(" libres", " are free");
     }
     int journal = -1;
     if (ok) {

@@ -141,8 +141,9 @@ bool InstallPackFromFile(const std::string &source, const std::string &install_d
         close(in);
         std::string msg = std::string(L("no hay sitio en el disco: el pack necesita ",
                                         "no room on the disk: the pack needs ")) +
-                          bv_megabytes(source_st.st_size, true) + L(" libres en ", " free in ") + packs +
-                          L(" y hay ", ", and ") + bv_megabytes(room, false) + L(" libres", " are free");
+                          bv_megabytes(source_st.st_size, true) + L(" libres en ", " free in ") +
+                          bv_text_shown(packs) + L(" y hay ", ", and ") + bv_megabytes(room, false) +
+                          L(" libres", " are free");
         bv_task_fail(task, msg.c_str());
         return false;
     }
