@@ -52,6 +52,7 @@ constexpr uint32_t F_06099694 = 0x06099694u;             // the anchored kind's 
 constexpr uint32_t F_060996E2 = 0x060996E2u;             // the anchored kind's attack decision
 constexpr sh2_saves SAVES_0609962E{14, SH2_PR};          // the anchored kind's check dispatcher and decision
 constexpr uint32_t F_06099748 = 0x06099748u;             // the anchored kind's per-frame routine
+constexpr uint32_t F_06099770 = 0x06099770u;             // R0's byte, then GAME.BIN's reaction dispatcher
 constexpr uint32_t F_0609977C = 0x0609977Cu;             // the anchored kind's control task (R4 = the task)
 constexpr sh2_saves SAVES_0609977C{14, 13, 12, SH2_PR};  // the anchored kind's control task
 constexpr uint32_t F_060998DE = 0x060998DEu;             // the anchored kind's control choice
