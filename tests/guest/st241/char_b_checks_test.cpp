@@ -56,6 +56,8 @@ TEST(St241CharBChecks, SpecialCommands) {
         {"slot 8 without a selector: kept, slot 10 goes on", S, 0x0, {322, 330}, 0, 0, -1, {322, 330}},
         {"sel 5, slots 10 and 12: the first leap", S, 0x5, {330, 338}, st241::F_0609A44A, 1, 0, {338}},
         {"sel 1, slot 13: 223 facing 1", S, 0x1, {342}, st241::F_0609A4D6, 1, 1, {}},
+        {"sel 1, slot 11: the first leap facing 1", S, 0x1, {334}, st241::F_0609A44A, 1, 1, {}},
+        {"sel 1, slot 12: 223 facing 0", S, 0x1, {338}, st241::F_0609A4D6, 1, 0, {}},
         {"sel 4, slot 13: 224", S, 0x4, {342}, st241::F_0609A508, 1, 1, {}},
         {"sel 4, slot 11: the higher leap facing 1", S, 0x4, {334}, st241::F_0609A490, 1, 1, {}},
         {"slots 12/13 routine, sel 4, slot 12", T, 0x4, {338, 342}, st241::F_0609A508, 1, 0, {342}},
