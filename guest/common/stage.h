@@ -3717,6 +3717,7 @@ constexpr uint32_t F_0609BB80 = 0x0609BB80u;             //   past its pushes, R
 constexpr uint32_t F_0609BB8A = 0x0609BB8Au;             //   the standing action by a jump, MACL popped
 constexpr uint32_t F_0609BBBA = 0x0609BBBAu;             //   the tick test and the allocation
 constexpr uint32_t F_0609BBC0 = 0x0609BBC0u;             //   the tick's branch (T = the timer is 0)
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;             //   the clears from the second on (R14 = the shot)
 constexpr uint32_t F_0609BBFE = 0x0609BBFEu;             //   the last block's clear (four cleared)
 constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;             //   the position, R0 = 124, R2 = d, R3 = the scale
 constexpr uint32_t F_0609BC2E = 0x0609BC2Eu;             //   the position, R0 = 124, MACL = d x the scale

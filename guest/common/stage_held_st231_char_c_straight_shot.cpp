@@ -26,6 +26,7 @@ void pop_rest(sh2_ctx *c) {
 // 0609BB80: past the pushes, R0 = 88: the end test.
 // 0609BB8A: the standing action by a jump, MACL popped (R4 = the attacker).
 // 0609BBBA: the tick test and the allocation; 0609BBC0: its branch, T = the timer is 0.
+// 0609BBE6: the block clears from the second on, R14 = the shot.
 // 0609BBFE: the last block's clear, R14 = the shot.
 // 0609BC2C: the shot's position, R0 = 124, R2 = the direction factor, R3 = the attacker's scale;
 // 0609BC2E: the same with MACL = their product (the multiply leaves R3 the scale).
@@ -34,14 +35,15 @@ void pop_rest(sh2_ctx *c) {
 // 0609BC8E: from +174 on, R3 = the attacker's +174, R5 = the shot.
 // 0609BCC0: the sound R4 by a jump, MACL popped.
 SH2_BODY(stg_0609BB74, s::F_0609BB74, s::F_0609BB80, s::F_0609BB8A, s::F_0609BBBA, s::F_0609BBC0,
-         s::F_0609BBFE, s::F_0609BC2C, s::F_0609BC2E, s::F_0609BC5C, s::F_0609BC5E, s::F_0609BC8A,
-         s::F_0609BC8E, s::F_0609BCC0)
+         s::F_0609BBE6, s::F_0609BBFE, s::F_0609BC2C, s::F_0609BC2E, s::F_0609BC5C, s::F_0609BC5E,
+         s::F_0609BC8A, s::F_0609BC8E, s::F_0609BCC0)
 void stg_0609BB74(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t a = 0, o = 0;
     if (entry == s::F_0609BB80) goto pushed;
     if (entry == s::F_0609BB8A) goto stand;
     if (entry == s::F_0609BBBA) goto tick;
     if (entry == s::F_0609BBC0) goto tick_branch;
+    if (entry == s::F_0609BBE6) goto second_clear;
     if (entry == s::F_0609BBFE) goto last_block;
     if (entry == s::F_0609BC2C) c->macl = c->r[2] * c->r[3];
     if (entry == s::F_0609BC2E) c->r[3] = (uint32_t)rds16(c->r[13] + act::SCALE);
@@ -70,6 +72,7 @@ tick_branch:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto leave;
     GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609BBE0u), c->r[14]);
+second_clear:
     GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609BBEAu), c->r[14] + obj::ANIM);
     GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609BBF4u), c->r[14] + obj::BOXES);
     GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609BBFEu), c->r[14] + obj::POS);

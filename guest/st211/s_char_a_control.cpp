@@ -74,9 +74,23 @@ void st211_char_a_control(sh2_ctx *c, uint32_t e) {
         GJUMP(c, game::F_0606CBF8);
     default:
         // The ending: 48 becomes 49 and the record run is freed; 49 freed; other states return.
-        c->t = rd16(c->r[14] + ctl::STATE) == ENDING;
+        c->r[0] = rd16(c->r[14] + ctl::STATE);
+        c->t = c->r[0] == ENDING;
         GJUMP(c, st211::F_0609BB5A);
     }
+}
+
+// 0609BB5A: a control task's ending (R14 = the record, its frame pushed, R0 = the state, T = it is 48):
+// 48 becomes 49 and the run is freed, 49 is freed, R4 = the record for the free; any other state returns.
+SH2_ENTRY void st211_0609BB5A(sh2_ctx *c) {
+    if (c->t) {
+        wr16(c->r[14] + ctl::STATE, 49);
+    } else if (c->r[0] != 49) {
+        return task_done(c);
+    }
+    c->r[4] = c->r[14];
+    pop_saves(c, st211::SAVES_0609BB0A);
+    GJUMP(c, k0::F_060093FA);
 }
 
 // 0609BB8A: the state store (R0 = the new state, R14 = the record, the frame pushed), then the return.

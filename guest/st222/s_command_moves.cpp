@@ -1,4 +1,4 @@
-// The command fighter's motion modes 27, 28, 30 and 32: the leap of actions 216 and 217 with its landing
+// The command fighter's motion modes 27, 28, 30, 31 and 32: the leap of actions 216 and 217 with its landing
 // dust, the rush of actions 218 and 219 steered up and down by the held word, the rush of action 221 that
 // fires a shot every third frame, and the summon of action 222 with its three objects; each ends its
 // action by a jump to GAME.BIN's stand, landing, fall or exhausted action.
@@ -160,6 +160,27 @@ void summoned(sh2_ctx *c, uint32_t o, int32_t ahead, int32_t up, uint32_t count,
 }
 
 }  // namespace
+
+// 060A3C54: mode 31, R4 = the actor: at the animation's end the stand (a jump); until step 8 X by the
+// speed along the facing and the height under its speed and gravity, -1.0 in X after a contact (+284's
+// low three bits), and once falling onto the floor step 8 from its first tick, on the floor.
+SH2_ENTRY void st222_060A3C54(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
+    if (rd8(a + act::FRAME) != 8) {
+        move_x(a);
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        if (rd8(a + 284) & 7) wr32(a + act::VX, 0xFFFF0000u);
+        if ((int32_t)rd32(a + act::VHEIGHT) > 0 &&
+            (int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
+            wr8(a + act::FRAME, 8);
+            wr16(a + act::FRAME_TIMER, 0xFFFF);
+            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+        }
+    }
+    RTS(c);
+}
 
 // 060A3CD6: mode 32, the summon, R4 = the actor (R14): R14 and R13 pushed, then (060A3CDC) R12 to R8, PR,
 // MACL and a longword (L = the stat byte +268 x 16, added to the two missiles' scale). At the animation's

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st222/st222.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -53,7 +54,16 @@ uint32_t slot_14_15(sh2_ctx *c) {
 // record. Kind A tests the state for the end signed, the aura fighter unsigned; the return points lie
 // `base` on. `pushed_two`: entered with R14 = the record and R14, R13 pushed (R4 = 48), so only R12 and PR
 // are pushed.
-void control_task(sh2_ctx *c, uint32_t decide, bool signed_state, uint32_t base, bool pushed_two = false) {
+// `from`: kind A's inner entries (R14 = the record, R13 = the actor, R12 = 0, the frame pushed): the end
+// test on, the dispatch on the state (R0 = it), the store of the nearest opponent (R0 = it).
+enum task_from { T_HEAD, T_END_TEST, T_DISPATCH, T_NEAREST };
+void control_task(sh2_ctx *c, uint32_t decide, bool signed_state, uint32_t base, bool pushed_two = false,
+                  task_from from = T_HEAD) {
+    uint32_t state;
+    bool running;
+    if (from == T_END_TEST) goto end_test;
+    if (from == T_DISPATCH) goto dispatch;
+    if (from == T_NEAREST) goto nearest;
     if (pushed_two) {
         push(c, c->r[12]);
         push(c, c->pr);
@@ -63,8 +73,9 @@ void control_task(sh2_ctx *c, uint32_t decide, bool signed_state, uint32_t base,
     }
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
-    const uint32_t state = rd16(c->r[14] + ctl::STATE);
-    const bool running = signed_state ? (int32_t)(int16_t)state < 48 : state < 48;
+end_test:
+    state = rd16(c->r[14] + ctl::STATE);
+    running = signed_state ? (int32_t)(int16_t)state < 48 : state < 48;
     if (running && (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
@@ -73,7 +84,9 @@ void control_task(sh2_ctx *c, uint32_t decide, bool signed_state, uint32_t base,
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
     }
-    switch (rd16(c->r[14] + ctl::STATE)) {
+    c->r[0] = rd16(c->r[14] + ctl::STATE);
+dispatch:
+    switch (c->r[0]) {
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) return task_done(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
@@ -104,6 +117,7 @@ void control_task(sh2_ctx *c, uint32_t decide, bool signed_state, uint32_t base,
     }
     if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, base + 0xCAu, c->r[14]);
     GCALL_ARGS(c, game::F_0606EA28, base + 0xD2u, c->r[13]);
+nearest:
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return task_done(c);
     GCALL_ARGS(c, decide, base + 0xE8u, c->r[14]);
@@ -114,9 +128,17 @@ void control_task(sh2_ctx *c, uint32_t decide, bool signed_state, uint32_t base,
 
 }  // namespace
 
-// 0609BC18: kind A's control task. 060A1136: the aura fighter's (its decisions at 060A1248).
-SH2_ENTRY void st222_0609BC18(sh2_ctx *c) {
-    control_task(c, st222::F_0609BD24, true, st222::F_0609BC18);
+// 0609BC18: kind A's control task. 0609BC2C: from the end test; 0609BC5C: the dispatch on the state (R0
+// = it); 0609BCF2: the store of the nearest opponent (R0 = it), then the decisions and the guard. Each in
+// the task's frame with R14 = the record, R13 = the actor, R12 = 0, the registers the body holds there
+// (no other path reaches them). 060A1136: the aura fighter's task (its decisions at 060A1248).
+SH2_INNER(st222_kind_a_task, st222::F_0609BC18, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BCF2u)
+void st222_kind_a_task(sh2_ctx *c, uint32_t e) {
+    const task_from from = e == 0x0609BC2Cu   ? T_END_TEST
+                           : e == 0x0609BC5Cu ? T_DISPATCH
+                           : e == 0x0609BCF2u ? T_NEAREST
+                                              : T_HEAD;
+    control_task(c, st222::F_0609BD24, true, st222::F_0609BC18, false, from);
 }
 SH2_ENTRY void st222_060A1136(sh2_ctx *c) {
     control_task(c, st222::F_060A1248, false, 0x060A1136u);
@@ -134,7 +156,15 @@ SH2_ENTRY void st222_060A524A(sh2_ctx *c) {
 // direction toward O. A success roll, the depth gate, then the floor rules (a jump toward O now and then
 // from afar, the shot's release in action 221, the specials and the two columns of attacks by dx) and the
 // air rules by the heights; a press ends with GAME.BIN's turn toward O, a command without it.
-SH2_ENTRY void st222_0609BD24(sh2_ctx *c) {
+// 0609BD7C: from the depth gate (R0 = dz); 0609BDB4: the floor rules (both on their floors); 0609C058: the
+// press's two words (R0 = the first's offset, R1 its value, R11 the second's) and the turn. Each in the
+// frame with the registers the body holds there (R14 = A, R13 = O, R12 = dx, R11 = dy, the local the
+// direction toward O; no other path reaches them).
+SH2_INNER(st222_kind_a_decisions, st222::F_0609BD24, 0x0609BD7Cu, 0x0609BDB4u, 0x0609C058u)
+void st222_kind_a_decisions(sh2_ctx *c, uint32_t e) {
+    if (e == 0x0609BD7Cu) goto depth_gate;
+    if (e == 0x0609BDB4u) goto floor_rules;
+    if (e == 0x0609C058u) goto two_words;
     push_saves(c, T);
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -146,11 +176,13 @@ SH2_ENTRY void st222_0609BD24(sh2_ctx *c) {
     GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), 0x0609BD5Cu);
     c->r[11] = c->r[0];
     GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x0609BD6Cu);
+depth_gate:
     if ((int32_t)c->r[0] > 0x100000) return decided(c);
     wr32(c->r[15], below(rd32(c->r[14] + act::X), rd32(c->r[13] + act::X)) ? 0x80u : 0x40u);
     if (!on_floor(c->r[14]) || !on_floor(c->r[13])) goto air;
 
     // Both on their floors.
+floor_rules:
     if ((int32_t)c->r[12] > 0x800000 && below(c->r[12], 0xA00000)) {
         GRANDOM(c, 0x0609BDC8u);
         if ((c->r[0] & 15u) == 0) {
@@ -260,10 +292,15 @@ air:
     }
     return decided(c);
 
-    // A press: held R4, newly pressed R5, then the turn toward O.
+    // A press: held R4, newly pressed R5, written by the common tail as R1 at R14 + R0 (the held word) and
+    // R11 past it, then the turn toward O.
 press:
-    wr16(c->r[14] + act::HELD, c->r[4]);
-    wr16(c->r[14] + act::PRESSED, c->r[5]);
+    c->r[0] = act::HELD;
+    c->r[1] = c->r[4];
+    c->r[11] = c->r[5];
+two_words:
+    wr16(c->r[14] + c->r[0], c->r[1]);
+    wr16(c->r[14] + c->r[0] + 2, c->r[11]);
     GCALL_ARGS(c, game::F_0606EEFE, 0x0609C066u, c->r[14], c->r[13]);
     decided(c);
 }

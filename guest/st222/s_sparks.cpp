@@ -42,7 +42,7 @@ const sparks_form KIND_B{st222::SAVES_0609C1D4, 4,           81,         stage_b
                          0x0609C25Au,           0x0609C2C6u, 0x0609C3A4u};
 const sparks_form KIND_C{st222::SAVES_0609E2EE, 0, 97, kind_c_child, 0x0609E37Au, 0x0609E3E6u, 0x0609E4B0u};
 
-enum sparks_from { HEAD, THIRD_FIELD, LAST_FIELD };
+enum sparks_from { HEAD, THIRD_FIELD, LAST_FIELD, SECOND_SPARK };
 
 void leave(sh2_ctx *c, const sparks_form &k) {
     c->r[15] += k.local;
@@ -50,8 +50,13 @@ void leave(sh2_ctx *c, const sparks_form &k) {
 }
 
 void sparks(sh2_ctx *c, const sparks_form &k, sparks_from from) {
+    uint32_t n = 0, ret = 0;
     if (from == THIRD_FIELD) goto third_field;
     if (from == LAST_FIELD) goto last_field;
+    if (from == SECOND_SPARK) {
+        n = 1, ret = k.spark + 0x34;
+        goto second_spark;
+    }
     push_saves(c, k.saves);
     c->r[15] -= k.local;
     c->r[14] = c->r[4];
@@ -78,9 +83,11 @@ void sparks(sh2_ctx *c, const sparks_form &k, sparks_from from) {
     last_field:
         wr32(c->r[13] + 20, c->r[3]);
         wr16(c->r[13] + 26, 4);
-        for (uint32_t n = 0; n < 2; n++) {
-            const uint32_t ret = k.spark + 0x34 * n;
-            GRANDOM_MASK_ABS(c, 15u, ret, ret + 8);
+        for (n = 0; n < 2; n++) {
+            ret = k.spark + 0x34 * n;
+            GRANDOM(c, ret);
+        second_spark:
+            GABS(c, c->r[0] & 15u, ret + 8);
             if (c->r[0] != 0) continue;
             GRANDOM_MOD_ABS(c, 6u, ret + 14, ret + 20, ret + 26);
             wr16(REQ + 24, k.first_kind + c->r[0]);
@@ -140,8 +147,10 @@ void st222_kind_b_sparks(sh2_ctx *c, uint32_t e) {
 }
 
 // 0609E2EE: kind C's spark motion, R4 = the actor. 0609E36E: the request's last point longword, R3 =
-// the actor's depth.
-SH2_INNER(st222_kind_c_sparks, 0x0609E2EEu, 0x0609E36Eu)
+// the actor's depth. 0609E3AE: the second spark's test past its random draw (R0 = the draw), R10 to R14
+// as the routine holds them (R13 = the request, R14 = the actor, R10 = 0: the body's, no other path
+// reaching it).
+SH2_INNER(st222_kind_c_sparks, 0x0609E2EEu, 0x0609E36Eu, 0x0609E3AEu)
 void st222_kind_c_sparks(sh2_ctx *c, uint32_t e) {
-    sparks(c, KIND_C, e == 0x0609E36Eu ? LAST_FIELD : HEAD);
+    sparks(c, KIND_C, e == 0x0609E36Eu ? LAST_FIELD : e == 0x0609E3AEu ? SECOND_SPARK : HEAD);
 }

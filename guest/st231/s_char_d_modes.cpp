@@ -79,12 +79,16 @@ constexpr wave MODE_28{3, 32, 8, game::F_0606AA00, 0x0609D20Au};
 
 enum wave_entry : uint32_t {
     W28_TIMER = 0x0609D24Cu,
+    W28_SCALE = 0x0609D2FAu,
 };
+enum wave_from { FROM_HEAD, FROM_TIMER, FROM_SCALE };
 
-// R14, R13, PR and MACL pushed, R13 = the actor, R14 = the new wave. `at_timer`: from the frame timer's
-// test (R0 = its offset).
-void wave_step(sh2_ctx *c, const wave &w, bool at_timer) {
-    if (at_timer) goto timer;
+// R14, R13, PR and MACL pushed, R13 = the actor, R14 = the new wave. FROM_TIMER: from the frame timer's
+// test (R0 = its offset); FROM_SCALE: from the wave's scale copy (R0 = 164, R14 = the wave), then the
+// shake.
+void wave_step(sh2_ctx *c, const wave &w, wave_from from) {
+    if (from == FROM_TIMER) goto timer;
+    if (from == FROM_SCALE) goto scale;
     push_saves(c, st231::SAVES_0609B958);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
@@ -113,7 +117,11 @@ timer:
         for (uint32_t f : {act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT, act::VX}) wr32(o + f, 0);
         wr32(o + act::MOTION_WORD, w.word);
         wr8(o + act::FACING, rd8(a + act::FACING));
-        wr16(o + act::SCALE, rd16(a + act::SCALE));
+        c->r[0] = act::SCALE;
+    }
+    if (c->r[14] != 0) {
+    scale:
+        wr16(c->r[14] + c->r[0], rd16(c->r[13] + c->r[0]));
     }
     pop_saves(c, st231::SAVES_0609B958);
     c->r[4] = game::SHAKE;
@@ -143,14 +151,16 @@ void st231_char_d_dash_168(sh2_ctx *c, uint32_t e) {
 // 0609D0CC: motion mode 27 of actor R4 (R14, R13, PR and MACL pushed, R13 = the actor): to action 18
 // at its end; on the first tick of frame 4 the ground wave (+156 = 64) and the shake 16 for 64 frames.
 SH2_ENTRY void st231_0609D0CC(sh2_ctx *c) {
-    wave_step(c, MODE_27, false);
+    wave_step(c, MODE_27, FROM_HEAD);
 }
 
 // 0609D1E8: motion mode 28 of actor R4: the same on frame 3 with +156 = 32 and the shake 8, to action 16.
-// 0609D24C: at the frame timer's test of frame 3 (R0 = its offset).
-SH2_INNER(st231_char_d_wave_216, 0x0609D1E8u, 0x0609D24Cu)
+// 0609D24C: at the frame timer's test of frame 3 (R0 = its offset). 0609D2FA: the wave's scale copy
+// (R0 = 164, R14 = the wave, R13 = the actor: the registers the body holds there, no other path reaching
+// it), then the shake.
+SH2_INNER(st231_char_d_wave_216, 0x0609D1E8u, 0x0609D24Cu, 0x0609D2FAu)
 void st231_char_d_wave_216(sh2_ctx *c, uint32_t e) {
-    wave_step(c, MODE_28, e == W28_TIMER);
+    wave_step(c, MODE_28, e == W28_TIMER ? FROM_TIMER : e == W28_SCALE ? FROM_SCALE : FROM_HEAD);
 }
 
 // 0609D31A: motion mode 29 of actor R4 (R14 and PR pushed), the dashes 218 to 221: to action 16 at

@@ -1,9 +1,10 @@
 // The anchored kind's actor routines: its set-up (GAME.BIN's parameter block, scale 1.5 and the home
 // position), its check dispatcher (without a pending reaction: the turn decision by check bit 0, the
-// attack decision by bit 1), the attack decision (newly pressed 0x0001 action 162, else 0x0004 action 160)
-// and the motion step (GAME.BIN's common step, then the checks again once when the re-run flag is 1).
-// The frames and the return points are chosen inside the routines; the dispatcher's frame (R14 and PR)
-// is the one whose last pop, at 06099670, runs on into the motion step.
+// attack decision by bit 1), the attack decision (newly pressed 0x0001 action 162, else 0x0004 action 160),
+// the per-frame routine (held at home, the points held, the pending reaction) and the motion step (GAME.BIN's
+// common step, then the checks again once when the re-run flag is 1). The frames and the return points are
+// chosen inside the routines; the dispatcher's frame (R14 and PR) is the one whose last pop, at 06099670,
+// runs on into the motion step.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st241/st241.h"
@@ -59,6 +60,19 @@ SH2_ENTRY void st241_060996E2(sh2_ctx *c) {
     }
     pop_saves(c, st241::SAVES_0609962E);
     RTS(c);
+}
+
+// 06099748: the per-frame routine, R4 = the actor: the stun points and their maximum held at 9999; back
+// at the home position unless beaten (+242 negative); then GAME.BIN's reaction dispatcher through
+// 06099770 (which reads the pending reaction into R0 itself).
+SH2_ENTRY void st241_06099748(sh2_ctx *c) {
+    wr16(c->r[4] + act::STUN_MAX, 9999);
+    wr16(c->r[4] + act::STUN, 9999);
+    if ((int16_t)rds16(c->r[4] + act::POINTS) >= 0) {
+        wr32(c->r[4] + act::X, rd32(c->r[4] + HOME_X));
+        wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + HOME_HEIGHT));
+    }
+    GJUMP(c, st241::F_06099770);
 }
 
 // 06099672: R4 = the actor; R14 = the actor. 06099670: R14 popped first (the check dispatcher's last

@@ -13,6 +13,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st241/st241.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -37,7 +38,13 @@ void leave_choice(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_ENTRY void st241_0609977C(sh2_ctx *c) {
+// 060997F2: the end of state 0 past the action reset, 06099866: the end of state 1 past the X distance
+// (R0 = |dx|); both in the task's frame with R14 = the task, R13 = the actor, R12 = 0, the registers the
+// body holds there (no other path reaches them).
+SH2_INNER(st241_anchored_task, 0x0609977Cu, 0x060997F2u, 0x06099866u)
+void st241_anchored_task(sh2_ctx *c, uint32_t e) {
+    if (e == 0x060997F2u) goto state_0_end;
+    if (e == 0x06099866u) goto state_1_end;
     push_saves(c, st241::SAVES_0609977C, 0);
     c->r[14] = c->r[4];
     c->r[12] = 0;
@@ -56,6 +63,7 @@ SH2_ENTRY void st241_0609977C(sh2_ctx *c) {
         if (rd16(c->r[13] + act::STATE) == 0) return leave_task(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         GCALL_ARGS(c, game::F_0606C5F0, 0x060997F2u, c->r[13]);
+    state_0_end:
         wr8(c->r[13] + act::BOX_MASK, c->r[12]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 1);
@@ -73,6 +81,7 @@ SH2_ENTRY void st241_0609977C(sh2_ctx *c) {
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) return leave_task(c);
         GABS(c, rd32(c->r[0] + act::X) - rd32(c->r[13] + act::X), 0x06099866u);
+    state_1_end:
         if (sx(c->r[0]) >= 0x800000) return leave_task(c);
         GABS(c, rd32(rd32(c->r[14] + ctl::OPPONENT) + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x06099872u);
         if (sx(c->r[0]) < 0x300000) wr16(c->r[14] + ctl::STATE, 2);

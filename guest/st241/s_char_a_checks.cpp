@@ -36,13 +36,18 @@ enum command_entry : uint32_t {
 
 }  // namespace
 
-// 06099A26: the check dispatcher, R4 = the actor.
-SH2_ENTRY void st241_06099A26(sh2_ctx *c) {
+// 06099A26: the check dispatcher, R4 = the actor. 06099A48: the call of the ground attack decision
+// (check bit 1 set), in the frame with R14 = the actor, the register the body holds there (no other path
+// reaches it).
+SH2_INNER(st241_checks, 0x06099A26u, 0x06099A48u)
+void st241_checks(sh2_ctx *c, uint32_t e) {
+    if (e == 0x06099A48u) goto ground;
     push_saves(c, FRAME);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) return leave(c);
     if (rd8(c->r[14] + act::CHECKS) & 0x01u) GCALL_ARGS(c, st241::F_06099A90, 0x06099A42u, c->r[14]);
     if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
+    ground:
         GCALL_ARGS(c, st241::F_06099C32, 0x06099A4Cu, c->r[14]);
         if (c->r[0] & 0xFFu) return leave(c);
     }
@@ -50,26 +55,50 @@ SH2_ENTRY void st241_06099A26(sh2_ctx *c) {
     leave(c);
 }
 
-// 06099A90: the movement decision, R4 = the actor.
-SH2_ENTRY void st241_06099A90(sh2_ctx *c) {
+// 06099A90: the movement decision, R4 = the actor. 06099B48: the standing turn's test for facing 1, which
+// the test for facing 0 runs on into (past the action 17 and stance tests), in the frame with R14 = the
+// actor, the register the body holds there (no other path reaches it); the tests after it follow.
+SH2_INNER(st241_movement, 0x06099A90u, 0x06099B48u)
+void st241_movement(sh2_ctx *c, uint32_t e) {
+    uint32_t a, held, action, to = 0;
+    int32_t face, stance;
+    if (e == 0x06099B48u) {
+        a = c->r[14];
+        held = rd16(a + act::HELD), action = rd8(a + act::ACTION);
+        face = rds8(a + act::FACING), stance = rds8(a + act::CROUCH);
+        goto turn_1;
+    }
     push_saves(c, FRAME);
     c->r[14] = c->r[4];
-    const uint32_t a = c->r[14];
-    const uint32_t held = rd16(a + act::HELD), action = rd8(a + act::ACTION);
-    const int32_t face = rds8(a + act::FACING), stance = rds8(a + act::CROUCH);
-    uint32_t to = 0;
+    a = c->r[14];
+    held = rd16(a + act::HELD), action = rd8(a + act::ACTION);
+    face = rds8(a + act::FACING), stance = rds8(a + act::CROUCH);
     if (held & 0xA800u) {
         to = game::F_0606C25C;
-    } else if (held & 0x0002u) {
+        goto call;
+    }
+    if (held & 0x0002u) {
         to = (held & 0x0010u) ? game::F_0606AE20 : (held & 0x0020u) ? game::F_0606AE7C : game::F_0606ADC4;
-    } else if (action != 25 && (held & 0x0010u)) {
+        goto call;
+    }
+    if (action != 25 && (held & 0x0010u)) {
         to = game::F_0606AB4E;
-    } else if (action != 17 && stance == 0 &&
-               ((face == 0 && (held & 0x40u)) || (face == 1 && (held & 0x80u)))) {
-        wr8(a + act::FACING, face == 0 ? 1 : 0);
+        goto call;
+    }
+    if (action == 17 || stance != 0) goto crouched;
+    if (face == 0 && (held & 0x40u)) {
+        wr8(a + act::FACING, 1);
         to = game::F_0606AAAC;
-    } else if (action != 19 && stance == 1 &&
-               ((face == 0 && (held & 0x40u)) || (face == 1 && (held & 0x80u)))) {
+        goto call;
+    }
+turn_1:
+    if (face == 1 && (held & 0x80u)) {
+        wr8(a + act::FACING, 0);
+        to = game::F_0606AAAC;
+        goto call;
+    }
+crouched:
+    if (action != 19 && stance == 1 && ((face == 0 && (held & 0x40u)) || (face == 1 && (held & 0x80u)))) {
         wr8(a + act::FACING, face == 0 ? 1 : 0);
         to = game::F_0606AAF4;
     } else if (action != 20 && stance == 0 && (held & 0x0020u)) {
@@ -82,6 +111,7 @@ SH2_ENTRY void st241_06099A90(sh2_ctx *c) {
     } else if (action == 22 && (held & 0xF0u) == 0) {
         to = game::F_0606AA00;
     }
+call:
     if (to != 0) GCALL_ARGS(c, to, 0x06099C2Au, c->r[14]);
     leave(c);
 }

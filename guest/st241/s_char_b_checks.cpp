@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st241/st241.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st051_0609DB6C(sh2_ctx *c);
@@ -83,43 +84,90 @@ SH2_ENTRY void st241_0609AE5E(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609AC18: the special commands, R4 = the actor; R0 = 1 when one was taken. R14 = the actor, R12 = 1,
-// R13 = 0.
-SH2_ENTRY void st241_0609AC18(sh2_ctx *c) {
+// 0609AC18: the special commands, R4 = the actor; R0 = 1 when one was taken. Frame R14, R13, R12, R11,
+// R9, PR and 16 bytes; R14 = the actor, R12 = 1, R13 = 0, and from slot 8's rule on R4 = the selector, R6
+// = its 0x0004 and R7 its 0x0001 bit; slot 10 to 13's flags in R2, R9, R5 and R11. Inner entries:
+// 0609AC66 slot 8's rule at the 0x0001 test, 0609AD0C the 0x0001 column at slot 12's test (T = slot 12
+// complete), 0609AD60 the close (R0 = R12).
+SH2_INNER(st241_specials, 0x0609AC18u, 0x0609AC66u, 0x0609AD0Cu, 0x0609AD60u)
+void st241_specials(sh2_ctx *c, uint32_t e) {
+    uint32_t to = 0, flag = 0;
+    int face = -1;
+    switch (e) {
+    case 0x0609AC66u: goto slot_8_centre;
+    case 0x0609AD0Cu: goto slot_12_for_1;
+    case 0x0609AD60u: goto close;
+    default: break;
+    }
     push_saves(c, SPECIAL_FRAME);
     c->r[15] -= 16;
     c->r[14] = c->r[4];
     c->r[12] = 1;
     c->r[13] = 0;
-    const uint32_t a = c->r[14];
-    const uint32_t sel = rd16(a + act::CHANGED);
-    uint32_t to = 0, flag = 0;
-    int face = -1;
-    if (rd8(a + DONE_1) == 1) {
+    if (rd8(c->r[14] + DONE_1) == 1) {
         to = game::F_0606C55E, flag = DONE_1;
-    } else if (rd8(a + DONE_8) == 1 && (sel & 0x0007u)) {
-        to = (sel & 0x0004u) ? st241::F_0609A5C8 : (sel & 0x0001u) ? st241::F_0609A604 : st241::F_0609A63C;
-        flag = DONE_8;
-    } else if (sel & 0x0005u) {
-        const bool one = (sel & 0x0001u) != 0;
+        goto take;
+    }
+    c->r[4] = rd16(c->r[14] + act::CHANGED);
+    c->r[6] = c->r[4] & 0x0004u;
+    c->r[7] = c->r[4] & 0x0001u;
+    if (rd8(c->r[14] + DONE_8) == 1) {
+        if (c->r[6] != 0) {
+            to = st241::F_0609A5C8, flag = DONE_8;
+            goto take;
+        }
+    slot_8_centre:
+        if (c->r[7] != 0) {
+            to = st241::F_0609A604, flag = DONE_8;
+            goto take;
+        }
+        if (c->r[4] & 0x0002u) {
+            to = st241::F_0609A63C, flag = DONE_8;
+            goto take;
+        }
+    }
+    c->r[2] = rd8(c->r[14] + DONE_10);
+    c->r[9] = rd8(c->r[14] + DONE_11);
+    c->r[5] = rd8(c->r[14] + DONE_12);
+    c->r[11] = rd8(c->r[14] + DONE_13);
+    if (c->r[7] != 0) {
+        if (c->r[2] == 1) {
+            to = st241::F_0609A44A, flag = DONE_10, face = 0;
+            goto take;
+        }
+        if (c->r[9] == 1) {
+            to = st241::F_0609A44A, flag = DONE_11, face = 1;
+            goto take;
+        }
+        c->t = c->r[5] == 1;
+    slot_12_for_1:
+        if (c->t) {
+            to = st241::F_0609A4D6, flag = DONE_12, face = 0;
+            goto take;
+        }
+        if (c->r[11] == 1) {
+            to = st241::F_0609A4D6, flag = DONE_13, face = 1;
+            goto take;
+        }
+    } else if (c->r[6] != 0) {
         const uint32_t slots[4] = {DONE_10, DONE_11, DONE_12, DONE_13};
-        for (uint32_t k = 0; k < 4 && to == 0; ++k)
-            if (rd8(a + slots[k]) == 1) {
-                flag = slots[k];
-                face = (int)(k & 1);
-                to = k < 2 ? (one ? st241::F_0609A44A : st241::F_0609A490)
-                           : (one ? st241::F_0609A4D6 : st241::F_0609A508);
+        const uint32_t done[4] = {c->r[2], c->r[9], c->r[5], c->r[11]};
+        for (uint32_t k = 0; k < 4; ++k)
+            if (done[k] == 1) {
+                to = k < 2 ? st241::F_0609A490 : st241::F_0609A508, flag = slots[k], face = (int)(k & 1);
+                goto take;
             }
     }
-    if (to == 0) {
-        c->r[0] = 0;
-        c->r[15] += 16;
-        pop_saves(c, SPECIAL_FRAME);
-        RTS(c);
-    }
-    if (face >= 0) wr8(a + act::FACING, (uint32_t)face);
+    c->r[0] = 0;
+    c->r[15] += 16;
+    pop_saves(c, SPECIAL_FRAME);
+    RTS(c);
+    return;
+take:
+    if (face >= 0) wr8(c->r[14] + act::FACING, (uint32_t)face);
     GCALL_ARGS(c, to, 0x0609AD56u, c->r[14]);
     wr8(c->r[14] + flag, c->r[13]);
+close:
     c->r[0] = c->r[12];
     c->r[15] += 16;
     pop_saves(c, SPECIAL_FRAME);
@@ -192,16 +240,30 @@ SH2_ENTRY void st241_0609AA2C(sh2_ctx *c) {
     leave_with(c, FRAME, 1);
 }
 
-// 0609ABC2: the air attacks, R4 = the actor; R0 = 1 when an action was set. Only PR is saved.
-SH2_ENTRY void st241_0609ABC2(sh2_ctx *c) {
-    push_saves(c, AIR_FRAME);
-    const uint32_t a = c->r[4], held = rd16(a + act::HELD), press = rd16(a + act::PRESSED);
+// 0609ABC2: the air attacks, R4 = the actor; R0 = 1 when an action was set. Only PR is saved. 0609AC00:
+// the last rule (action 176) with R6 = the press's 0x0004 bit and the frame pushed; R4 = the actor there
+// (the body's: no other path reaches it).
+SH2_INNER(st241_air_attacks, 0x0609ABC2u, 0x0609AC00u)
+void st241_air_attacks(sh2_ctx *c, uint32_t e) {
     uint32_t to = 0;
-    if (rd8(a + act::ACTION) != 178 && (press & 0x0001u))
-        to = st241::F_0609A400;
-    else if (press & 0x0004u)
-        to = (held & 0x0020u) ? st241::F_0609A39A : st241::F_0609A364;
-    if (to == 0) return leave_with(c, AIR_FRAME, 0);
+    if (e == 0x0609AC00u) goto last;
+    push_saves(c, AIR_FRAME);
+    {
+        const uint32_t a = c->r[4], held = rd16(a + act::HELD), press = rd16(a + act::PRESSED);
+        if (rd8(a + act::ACTION) != 178 && (press & 0x0001u)) {
+            to = st241::F_0609A400;
+        } else if (held & 0x0020u) {
+            if ((press & 0x0004u) == 0) return leave_with(c, AIR_FRAME, 0);
+            to = st241::F_0609A39A;
+        } else {
+            c->r[6] = press & 0x0004u;
+            goto last;
+        }
+    }
     GCALL(c, to, 0x0609ABFAu);
+    return leave_with(c, AIR_FRAME, 1);
+last:
+    if (c->r[6] == 0) return leave_with(c, AIR_FRAME, 0);
+    GCALL(c, st241::F_0609A364, 0x0609AC0Au);
     leave_with(c, AIR_FRAME, 1);
 }

@@ -120,6 +120,14 @@ SH2_ENTRY void st241_0609A44A(sh2_ctx *c) {
     GJUMP(c, st241::F_0609A488);
 }
 
+// 0609A488: the first form's last store: the longword R2 at R14 + R0, then its frame (R14, PR) popped and
+// return.
+SH2_ENTRY void st241_0609A488(sh2_ctx *c) {
+    wr32(c->r[14] + c->r[0], c->r[2]);
+    pop_saves(c, FRAME);
+    RTS(c);
+}
+
 SH2_ENTRY void st241_0609A490(sh2_ctx *c) {
     stage_set(c, SET_216B, false);
 }

@@ -119,6 +119,15 @@ void sweep(sh2_ctx *c) {
 
 }  // namespace
 
+// 0609BB1C: mode 29's end past the release of its locals, MACL and PR: R12, R13 and R14 popped, then the
+// hover's setter by a jump (R4 as it is).
+SH2_ENTRY void st241_0609BB1C(sh2_ctx *c) {
+    c->r[12] = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    GJUMP(c, st241::F_0609B864);
+}
+
 // 0609BAFE: mode 29 of actor R4: the hover at the animation's end; on the first tick of step 2 the
 // angled child (angle 0x140 to 0x17F at random, speed 32 times the sine and the cosine), sound 29 and
 // the effect object at its place.

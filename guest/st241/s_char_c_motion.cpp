@@ -184,3 +184,11 @@ SH2_ENTRY void st241_0609C148(sh2_ctx *c) {
 SH2_ENTRY void st241_0609C430(sh2_ctx *c) {
     exit_217(c);
 }
+
+// 0609C3CC: the hover's exit after a swoop command: the byte R13 at R14 + R0, the local word released,
+// PR, R12, R13 and R14 popped, return.
+SH2_ENTRY void st241_0609C3CC(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[13]);
+    unframe(c);
+    RTS(c);
+}

@@ -128,7 +128,11 @@ SH2_ENTRY void st241_0609B80E(sh2_ctx *c) {
 }
 
 // 0609B832: action 221, 8.0 down; its last two stores by the shared end (R0 = 140, R3 = 8.0, R4 = 0).
-SH2_ENTRY void st241_0609B832(sh2_ctx *c) {
+// 0609B854: the stance from R4 (R14 = the actor, the frame pushed), then R0 and R3 for the shared end as
+// the body sets them after that store (the registers it holds there: no other path reaches it).
+SH2_INNER(st241_set_221, 0x0609B832u, 0x0609B854u)
+void st241_set_221(sh2_ctx *c, uint32_t entry) {
+    if (entry == 0x0609B854u) goto stance;
     push_saves(c, FRAME);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606C5F0, 0x0609B83Cu);
@@ -137,10 +141,28 @@ SH2_ENTRY void st241_0609B832(sh2_ctx *c) {
     wr8(c->r[14] + act::ACTION, 221);
     wr8(c->r[14] + act::MOTION, 27);
     c->r[4] = 0;
+stance:
     wr8(c->r[14] + act::CROUCH, c->r[4]);
     c->r[0] = act::VHEIGHT;
     c->r[3] = 0x00080000u;
     st161_0609B138(c);
+}
+
+// 0609B884 (and 0609B94C, the same code): the byte R4 at R14 + R0 and the long R4 at R14 + R0 - 60, PR
+// and R14 popped, return.
+SH2_ENTRY void st241_0609B884(sh2_ctx *c) {
+    stance_and_carry(c);
+}
+SH2_SAME(0x0609B94C, st241_0609B884)
+
+// 0609B8B6: the long R2 at R14 + R0, -3.0 at R14 + R0 + 4 and 0.1875 at R14 + R0 + 16, PR and R14
+// popped, return (action 24's last stores).
+SH2_ENTRY void st241_0609B8B6(sh2_ctx *c) {
+    wr32(c->r[14] + c->r[0], c->r[2]);
+    wr32(c->r[14] + c->r[0] + 4, 0xFFFD0000u);
+    wr32(c->r[14] + c->r[0] + 16, 0x00003000u);
+    pop_saves(c, FRAME);
+    RTS(c);
 }
 
 // 0609B866: the hover, action 52 in mode 28 at rest, entered with R14 pushed: PR pushed, the calls, the
@@ -167,6 +189,14 @@ SH2_ENTRY void st241_0609B898(sh2_ctx *c) {
 }
 SH2_ENTRY void st241_0609B8CA(sh2_ctx *c) {
     set(c, SET_49);
+}
+// 0609B8E8: action 49's last stores (R14 = the actor, the frame pushed): stance 1 and 1.5, as the body
+// stores them (it holds no register for them: no other path reaches the point), then the pop.
+SH2_ENTRY void st241_0609B8E8(sh2_ctx *c) {
+    wr8(c->r[14] + act::CROUCH, SET_49.stance);
+    wr32(c->r[14] + act::VX, SET_49.vx);
+    pop_saves(c, FRAME);
+    RTS(c);
 }
 
 // 0609B92A: action 216 in mode 29, entered with a saved R14 word on the stack (R14 free): only PR pushed;
@@ -211,8 +241,33 @@ void st241_set_222(sh2_ctx *c, uint32_t entry) {
 SH2_ENTRY void st241_0609B9BE(sh2_ctx *c) {
     set(c, SET_223);
 }
+// 0609B9DC: action 223's stores past the calls (R14 = the actor, the frame pushed): the action byte R3,
+// the mode R2, then stance 0 and 4.5 as the body stores them (no register of the body holds them: no
+// other path reaches the point).
+SH2_ENTRY void st241_0609B9DC(sh2_ctx *c) {
+    wr8(c->r[14] + act::ACTION, c->r[3]);
+    wr8(c->r[14] + act::MOTION, c->r[2]);
+    wr8(c->r[14] + act::CROUCH, SET_223.stance);
+    wr32(c->r[14] + act::VX, SET_223.vx);
+    pop_saves(c, FRAME);
+    RTS(c);
+}
 SH2_ENTRY void st241_0609B9F4(sh2_ctx *c) {
     set(c, SET_224A);
+}
+// 0609BA12: the first form of 224 past its action store (R14 = the actor, the frame pushed): the mode, the
+// stance and the four motion values as the body stores them (no register holds them: no other path
+// reaches the point).
+SH2_ENTRY void st241_0609BA12(sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    wr8(a + act::MOTION, SET_224A.motion);
+    wr8(a + act::CROUCH, SET_224A.stance);
+    wr32(a + act::VX, SET_224A.vx);
+    wr32(a + act::VHEIGHT, SET_224A.vh);
+    wr32(a + act::AX, SET_224A.ax);
+    wr32(a + act::AHEIGHT, SET_224A.ah);
+    pop_saves(c, FRAME);
+    RTS(c);
 }
 SH2_ENTRY void st241_0609BA3C(sh2_ctx *c) {
     set(c, SET_224B);

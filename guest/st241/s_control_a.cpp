@@ -13,6 +13,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st241/st241.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -50,7 +51,10 @@ constexpr task_code TASK_A{st241::F_0609A04E, 0x06099F9Au, 0x06099FC2u, 0x06099F
 constexpr task_code TASK_D{st241::F_0609E140, 0x0609E096u, 0x0609E0E8u, 0x0609E0F0u,
                            0x0609E108u,       0x0609E110u, 0x0609E11Cu};
 
-void control_task(sh2_ctx *c, const task_code &k) {
+// `at_target`: entered past the random opponent's call (R0 = the opponent, R14 = the task, R13 = the
+// actor, R12 = 0, the frame pushed).
+void control_task(sh2_ctx *c, const task_code &k, bool at_target = false) {
+    if (at_target) goto target;
     push_saves(c, st241::SAVES_06099F3A, 0);
     c->r[14] = c->r[4];
     c->r[12] = 0;
@@ -78,6 +82,7 @@ void control_task(sh2_ctx *c, const task_code &k) {
     case 16:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) < 1) {
             GCALL_ARGS(c, game::F_0606ECF2, k.target, c->r[13]);
+        target:
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, k.draw);
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
@@ -101,8 +106,12 @@ void control_task(sh2_ctx *c, const task_code &k) {
 SH2_ENTRY void st241_06099F3A(sh2_ctx *c) {
     control_task(c, TASK_A);
 }
-SH2_ENTRY void st241_0609E036(sh2_ctx *c) {
-    control_task(c, TASK_D);
+// 0609E036: control task D. 0609E0E8: state 16 past the random opponent's call (R0 = the opponent), in
+// the task's frame with R14 = the task, R13 = the actor, R12 = 0, the registers the body holds there (no
+// other path reaches it).
+SH2_INNER(st241_task_d, 0x0609E036u, 0x0609E0E8u)
+void st241_task_d(sh2_ctx *c, uint32_t e) {
+    control_task(c, TASK_D, e == 0x0609E0E8u);
 }
 
 SH2_ENTRY void st241_0609A04E(sh2_ctx *c) {

@@ -13,7 +13,10 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st241/st241.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
+
+void option_0606285C(sh2_ctx *c);
 
 namespace {
 
@@ -42,25 +45,41 @@ uint32_t by_facing(uint32_t a, uint32_t first) {
 
 }  // namespace
 
-SH2_ENTRY void st241_0609AFA8(sh2_ctx *c) {
+// 0609B4F2: the choice's last pops (R11 to R14, pushed from R14 down), return.
+SH2_SAME(0x0609B4F2, option_0606285C)
+
+// 0609AFD8: the state = R0, then the dispatch on the state (the frame step's end test enters it with R0
+// = 48); 0609B03E: the start states' code; 0609B138: the state = R0, the actor's +2 = 2, return (state 18
+// enters it with R0 = 48). Each in the task's frame with R14 = the task, R13 = the actor, R12 = 0, the
+// registers the body holds there (no other path reaches them).
+SH2_INNER(st241_task_b, 0x0609AFA8u, 0x0609AFD8u, 0x0609B03Eu, 0x0609B138u)
+void st241_task_b(sh2_ctx *c, uint32_t e) {
+    switch (e) {
+    case 0x0609AFD8u: goto store_state;
+    case 0x0609B03Eu: goto start;
+    case 0x0609B138u: goto release;
+    default: break;
+    }
     push_saves(c, st241::SAVES_0609AFA8, 0);
     c->r[14] = c->r[4];
     c->r[12] = 0;
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     if (rd16(c->r[14] + ctl::STATE) < 48 &&
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, 48);
+        c->r[0] = 48;
+    store_state:
+        wr16(c->r[14] + ctl::STATE, c->r[0]);
     } else {
         if (rd8(k0::STORY_EVENT) != 0) return leave_task(c);
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
     }
-    const uint32_t state = rd16(c->r[14] + ctl::STATE);
-    switch (state) {
+    switch (rd16(c->r[14] + ctl::STATE)) {
     case 0:
     case 1:
     case 2:
+    start:
         if (rd16(c->r[13] + act::STATE) == 0) return leave_task(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         GCALL_ARGS(c, game::F_0606C5F0, 0x0609B05Au, c->r[13]);
@@ -92,7 +111,9 @@ SH2_ENTRY void st241_0609AFA8(sh2_ctx *c) {
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) GCALL_ARGS(c, st241::F_0609B186, 0x0609B0EEu, c->r[14]);
         if (sx(rd32(c->r[13] + act::X)) < sx(rd32(game::CAMERA + cam::EDGE_L) - 0x1000000u)) {
-            wr16(c->r[14] + ctl::STATE, 48);
+            c->r[0] = 48;
+        release:
+            wr16(c->r[14] + ctl::STATE, c->r[0]);
             wr16(c->r[13] + act::STATE, 2);
             return leave_task(c);
         }
@@ -108,8 +129,15 @@ SH2_ENTRY void st241_0609AFA8(sh2_ctx *c) {
     }
 }
 
-SH2_ENTRY void st241_0609B186(sh2_ctx *c) {
+// 0609B186: the close-range choice, R4 = the task. 0609B480: the rules for both in the air (R14 = the
+// actor, R13 = the opponent, R12 = the X distance, R11 the height distance); 0609B48E: slot 12 or 13
+// completed with the selector 0x0001 (R0 = the actor's facing). Both in the choice's frame with the
+// registers the body holds there (no other path reaches them).
+SH2_INNER(st241_choice_b, 0x0609B186u, 0x0609B480u, 0x0609B48Eu)
+void st241_choice_b(sh2_ctx *c, uint32_t e) {
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
+    if (e == 0x0609B480u) goto both_in_air;
+    if (e == 0x0609B48Eu) goto slot_12_for_1;
     push_saves(c, st241::SAVES_0609B186, 0);
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
@@ -207,18 +235,22 @@ SH2_ENTRY void st241_0609B186(sh2_ctx *c) {
             return leave_choice(c);
         }
         if (stage_close::in_air(o) && stage_close::in_air(p) &&
-            sx(rd32(p + act::HEIGHT)) < sx(rd32(o + act::HEIGHT))) {
-            if (adx < 0x400000 && ady < 0x500000) {
-                slot = by_facing(o, 12), changed = 1;
-                goto complete;
-            }
-            if (adx < 0x800000 && ady < 0x600000) {
-                slot = by_facing(o, 12), changed = 4;
-                goto complete;
-            }
-        }
+            sx(rd32(p + act::HEIGHT)) < sx(rd32(o + act::HEIGHT)))
+            goto both_in_air;
         return leave_choice(c);
     }
+both_in_air:
+    if (sx(c->r[12]) < 0x400000 && sx(c->r[11]) < 0x500000) {
+        c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::FACING);
+    slot_12_for_1:
+        slot = c->r[0] == 0 ? 12 : 13, changed = 1;
+        goto complete;
+    }
+    if (sx(c->r[12]) < 0x800000 && sx(c->r[11]) < 0x600000) {
+        slot = by_facing(c->r[14], 12), changed = 4;
+        goto complete;
+    }
+    return leave_choice(c);
 complete:
     wr8(c->r[14] + act::COMMANDS + 4 * slot + 2, 1);
     wr16(c->r[14] + act::CHANGED, changed);

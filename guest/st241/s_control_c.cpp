@@ -263,3 +263,13 @@ press_out:
 }
 
 #undef PRESS
+
+// 0609CCB0: a shared exit: the halfword R1 at R14 + R0 (the held word, R0 = 418), two local longwords
+// released, PR and R8 to R14 popped, return. (The ground choice here keeps a smaller frame, R14 to R10
+// and PR, and pops it itself.)
+SH2_ENTRY void st241_0609CCB0(sh2_ctx *c) {
+    wr16(c->r[14] + c->r[0], c->r[1]);
+    c->r[15] += 8;
+    pop_saves(c, st241::SAVES_0609CCB0);
+    RTS(c);
+}

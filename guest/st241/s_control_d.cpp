@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st241/st241.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,9 +29,23 @@ uint32_t by_facing(uint32_t a, uint32_t first) {
 
 }  // namespace
 
-SH2_ENTRY void st241_0609E140(sh2_ctx *c) {
+// 0609E140: the choice, R4 = the task. 0609E36E: the odd draw's rules at the test of their second 1-in-64
+// draw (the draw in R0, the mask 0x3F in R4), then the slot-9 draw and the rules for other heights;
+// 0609E3AE: the even draw's first press (down with 0x0001) at the held word's store (R0 = 418). Both in
+// the choice's frame with the registers the body holds there (R14 = the actor, R13 = the opponent, R12
+// to R10 the distances; no other path reaches them).
+SH2_INNER(st241_choice_d, 0x0609E140u, 0x0609E36Eu, 0x0609E3AEu)
+void st241_choice_d(sh2_ctx *c, uint32_t e) {
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
     bool turn = false, with_changed = true;
+    int32_t adx = 0, ady = 0;
+    uint32_t o = 0, p = 0, dir = 0;
+    bool both_grounded = false;
+    if (e == 0x0609E3AEu) goto down_1;
+    if (e == 0x0609E36Eu) {
+        adx = sx(c->r[12]), ady = sx(c->r[11]), o = c->r[14], p = c->r[13];
+        goto second_draw;
+    }
     push_saves(c, st241::SAVES_0609E140, 0);
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
@@ -43,9 +58,8 @@ SH2_ENTRY void st241_0609E140(sh2_ctx *c) {
     GABS(c, rd32(c->r[13] + act::DEPTH) - rd32(c->r[14] + act::DEPTH), 0x0609E17Au);
     c->r[10] = c->r[0];
     {
-        const int32_t adx = sx(c->r[12]), ady = sx(c->r[11]);
-        const uint32_t o = c->r[14], p = c->r[13];
-        const bool both_grounded = stage_close::stands(o) && stage_close::stands(p);
+        adx = sx(c->r[12]), ady = sx(c->r[11]), o = c->r[14], p = c->r[13];
+        both_grounded = stage_close::stands(o) && stage_close::stands(p);
         if (both_grounded) {
             GRANDOM(c, 0x0609E18Eu);
             if ((c->r[0] & 0x3Fu) == 0 && adx < 0x2000000) {
@@ -54,7 +68,7 @@ SH2_ENTRY void st241_0609E140(sh2_ctx *c) {
             }
         }
         if (sx(c->r[10]) > 0x100000) return leave_choice(c);
-        const uint32_t dir = sx(rd32(o + act::X)) < sx(rd32(p + act::X)) ? 0x80u : 0x40u;
+        dir = sx(rd32(o + act::X)) < sx(rd32(p + act::X)) ? 0x80u : 0x40u;
         if (both_grounded) {
             GRANDOM(c, 0x0609E1DAu);
             if (c->r[0] & 1u) {
@@ -87,7 +101,9 @@ SH2_ENTRY void st241_0609E140(sh2_ctx *c) {
                 }
                 if (adx < 0x1400000) {
                     GRANDOM(c, 0x0609E346u);
-                    if ((c->r[0] & 0x3Fu) == 0) {
+                    c->r[4] = 0x3Fu;
+                second_draw:
+                    if ((c->r[0] & c->r[4]) == 0) {
                         slot = by_facing(o, 10), changed = 4;
                         goto complete;
                     }
@@ -99,6 +115,8 @@ SH2_ENTRY void st241_0609E140(sh2_ctx *c) {
                 }
             } else {
                 if (adx < 0x300000) {
+                    c->r[0] = act::HELD;
+                down_1:
                     held = 0x20, pressed = 1;
                     goto press;
                 }

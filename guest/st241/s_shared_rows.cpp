@@ -1,6 +1,6 @@
 // ST241.BIN's rows that are other modules' code: the kernel's return of 0, a character kind's set-up
-// and command update, the set-up and a motion routine of another kind, a shared exit and the common
-// reaction's entry.
+// and command update, the set-up and a motion routine of another kind, a shared exit, the common
+// reaction's entry, two more kinds' set-ups and a reaction step.
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
@@ -11,6 +11,9 @@ void st03vs_0609BDA4(sh2_ctx *c);
 void st03vs_0609C19C(sh2_ctx *c);
 void vs_060A0BFA(sh2_ctx *c);
 void st12vs_0609E3AE(sh2_ctx *c);
+void st153_0609C660(sh2_ctx *c);
+void st021_0609E954(sh2_ctx *c);
+void st021_060A0DE4(sh2_ctx *c);
 
 // 0609973C, 06099740, 06099744, 0609DEAC: R0 = 0, return.
 SH2_SAME(0x0609973C, m_0krnl_06016810)
@@ -31,3 +34,9 @@ SH2_SAME(0x0609A280, st03vs_0609BDA4)
 // 0609A678: a motion routine: from frame 3 the carried speeds and the fall, the landing on the floor.
 SH2_SAME(0x0609A678, st03vs_0609C19C)
 SH2_SAME(0x0609DEAC, m_0krnl_06016810)
+// 0609B7C0: the third character kind's set-up: GAME.BIN's parameter block 060939CC, scale 1.0.
+SH2_SAME(0x0609B7C0, st153_0609C660)
+// 0609CA0E: the third kind's reaction step: R0 = the pending reaction, GAME.BIN's dispatcher.
+SH2_SAME(0x0609CA0E, st021_0609E954)
+// 0609D12C: the fourth kind's set-up: GAME.BIN's parameter block 0609364C, scale 1.5.
+SH2_SAME(0x0609D12C, st021_060A0DE4)

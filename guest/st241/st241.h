@@ -52,6 +52,7 @@ constexpr uint32_t F_06099694 = 0x06099694u;             // the anchored kind's 
 constexpr uint32_t F_060996E2 = 0x060996E2u;             // the anchored kind's attack decision
 constexpr sh2_saves SAVES_0609962E{14, SH2_PR};          // the anchored kind's check dispatcher and decision
 constexpr uint32_t F_06099748 = 0x06099748u;             // the anchored kind's per-frame routine
+constexpr uint32_t F_06099770 = 0x06099770u;             // R0's byte, then GAME.BIN's reaction dispatcher
 constexpr uint32_t F_0609977C = 0x0609977Cu;             // the anchored kind's control task (R4 = the task)
 constexpr sh2_saves SAVES_0609977C{14, 13, 12, SH2_PR};  // the anchored kind's control task
 constexpr uint32_t F_060998DE = 0x060998DEu;             // the anchored kind's control choice
@@ -138,14 +139,15 @@ constexpr uint32_t F_0609C920 = 0x0609C920u;  // a kind's check dispatcher
 constexpr uint32_t F_0609C986 = 0x0609C986u;  // a kind's motion step
 constexpr uint32_t F_0609CA0E = 0x0609CA0Eu;  // a kind's reaction step
 constexpr uint32_t F_0609CA1E = 0x0609CA1Eu;  // control task C (R4 = the task)
-constexpr sh2_saves SAVES_0609CA1E{14, 13, 12, SH2_PR};          // control task C
-constexpr uint32_t F_0609CBEC = 0x0609CBECu;                     // control task C's ground choice
-constexpr sh2_saves SAVES_0609CBEC{14, 13, 12, 11, 10, SH2_PR};  // control task C's two choices
-constexpr uint32_t F_0609CEEA = 0x0609CEEAu;                     // control task C's air choice
-constexpr uint32_t F_0609D12C = 0x0609D12Cu;                     // a kind's set-up
-constexpr uint32_t F_0609D13A = 0x0609D13Au;                     // the fourth kind: action 23, 4.0
-constexpr sh2_saves SAVES_0609D13A{14, SH2_PR};                  // the fourth kind's action setters
-constexpr uint32_t F_0609D16C = 0x0609D16Cu;                     // the fourth kind: action 24, -2.0
+constexpr sh2_saves SAVES_0609CA1E{14, 13, 12, SH2_PR};                // control task C
+constexpr uint32_t F_0609CBEC = 0x0609CBECu;                           // control task C's ground choice
+constexpr sh2_saves SAVES_0609CBEC{14, 13, 12, 11, 10, SH2_PR};        // control task C's two choices
+constexpr sh2_saves SAVES_0609CCB0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the frame 0609CCB0 pops
+constexpr uint32_t F_0609CEEA = 0x0609CEEAu;                           // control task C's air choice
+constexpr uint32_t F_0609D12C = 0x0609D12Cu;                           // a kind's set-up
+constexpr uint32_t F_0609D13A = 0x0609D13Au;                           // the fourth kind: action 23, 4.0
+constexpr sh2_saves SAVES_0609D13A{14, SH2_PR};                        // the fourth kind's action setters
+constexpr uint32_t F_0609D16C = 0x0609D16Cu;                           // the fourth kind: action 24, -2.0
 constexpr uint32_t F_0609D19A = 0x0609D19Au;                     // the fourth kind: action 184, on the floor
 constexpr uint32_t F_0609D1CE = 0x0609D1CEu;                     // the fourth kind: action 168, mode 26
 constexpr uint32_t F_0609D206 = 0x0609D206u;                     // the fourth kind: action 217, mode 27

@@ -18,6 +18,8 @@ SH2_SAME(0x060A1248, st242_060A1248)
 // 060A1570: R14 popped (PR already popped).
 SH2_SAME(0x060A1424, vs_0606C8B4)
 SH2_SAME(0x060A1496, vs_0606BCC8)
+// 0609CCB0: the same epilogue (PR and R14 popped, return), where the kind's action 184 setter leaves.
+SH2_SAME(0x0609CCB0, vs_0606BCC8)
 SH2_SAME(0x060A1570, vs_06092A9C)
 
 namespace {

@@ -216,6 +216,15 @@ SH2_ENTRY void st242_0609C068(sh2_ctx *c) {
     c->r[14] = c->r[4];
     st242::special_moves(c, SPECIALS, 15, 0x0609C080u);
 }
+// 0609C24C: the special-move check's blast row end (R14 = the actor, its frame pushed): the routine in R1
+// called with R4 = the actor (the register the body holds there: no other path reaches the point), slot
+// 9's flag cleared, R0 = 1 and the frame popped.
+SH2_ENTRY void st242_0609C24C(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[1], 0x0609C252u);
+    wr8(c->r[14] + 326, 0);
+    st242::check_end(c, 1);
+}
 // 0609C27A: the reduced special-move check: the afterimage dash and the two steered dashes only.
 SH2_ENTRY void st242_0609C27A(sh2_ctx *c) {
     push_saves(c, CHECK);

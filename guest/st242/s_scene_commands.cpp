@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st242/st242.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -25,9 +26,13 @@ constexpr uint32_t REG_0EC = k0::ZFX2_SHADOW + 0x0EC, REG_100 = k0::ZFX2_SHADOW 
 #define RESET(c, ret) GCALL_ARGS((c), game::F_0606C5F0, (ret), (c)->r[14])
 #define STOP(c, ret)  GCALL_ARGS((c), game::F_060627F0, (ret), (c)->r[14])
 
-// 06099FD4: one frame of the command of slot R4 (see above).
-SH2_ENTRY void st242_06099FD4(sh2_ctx *c) {
+// 06099FD4: one frame of the command of slot R4 (see above). 0609A488: the walk off's particle past its
+// record's first fields, from the facing on (R0 = 187), with the registers above (the body's: no other
+// path reaches the point).
+SH2_INNER(st242_scene_command, 0x06099FD4u, 0x0609A488u)
+void st242_scene_command(sh2_ctx *c, uint32_t e) {
     uint32_t *r = c->r;
+    if (e == 0x0609A488u) goto particle_facing;
     push_saves(c, st242::SAVES_06099FD4);
     r[15] -= 4;
     wr32(r[15], r[6]);
@@ -222,7 +227,9 @@ walk_off:
         wr8(r[10] + 52, 22);
         wr8(r[10] + 54, 1);
         wr16(r[10] + 50, 80);
-        wr8(r[10] + 55, rd8(r[14] + act::FACING));
+        r[0] = act::FACING;
+    particle_facing:
+        wr8(r[10] + 55, rd8(r[14] + r[0]));
         wr16(r[10] + 46, rd16(r[14] + act::DEPTH_BIAS) + 1);
         r[4] = r[10];
         GCALL(c, game::F_06077FFC, 0x0609A49Cu);

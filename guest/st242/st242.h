@@ -193,6 +193,7 @@ constexpr sh2_saves SAVES_0609FB8C{14, 13, 12, SH2_PR};                // kind B
 constexpr sh2_saves SAVES_0609FE18{14, 13, 12, SH2_PR, SH2_MACL};      // kind B's dive
 constexpr sh2_saves SAVES_060A0A12{14, 13, 12, 11, SH2_PR};            // kind B's control task
 constexpr sh2_saves SAVES_060A0B68{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its ground choice (8 bytes below)
+constexpr sh2_saves SAVES_0609EBF0{14, 13, SH2_PR};  // what the beam's landing exit pops after MACL
 constexpr sh2_saves SAVES_060A104E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind B's air choice
 constexpr sh2_saves SAVES_060A074A{14, 13, 12, 11, 10, SH2_PR};        // kind B's motion step
 constexpr sh2_saves SAVES_060A1256{14, SH2_PR};  // the fighter's action setters, checks and steps

@@ -58,7 +58,8 @@ TEST(St211CharAControl, States) {
         f.stub_ret(game::F_0606EA28, w.nearest);
         for (uint32_t a : {RESET, STORE, PICK, STEP, MORE, GUARD}) f.stub(a);
         bool end_t = false;
-        f.stub(END, [&](sh2_ctx &c) { end_t = c.t != 0; });
+        uint32_t end_r0 = 0;
+        f.stub(END, [&](sh2_ctx &c) { end_t = c.t != 0, end_r0 = c.r[0]; });
         f.c.r[4] = CTL;
         f.run_raw(0x0609BB0A);
         std::vector<uint32_t> got;
@@ -82,9 +83,64 @@ TEST(St211CharAControl, States) {
             }
         }
         EXPECT_EQ(end_t, w.t);
+        if (!w.calls.empty() && w.calls.back() == END) {
+            EXPECT_EQ(end_r0, w.t ? 48u : w.state) << "R0 = the state at the ending";
+        }
         if (w.state == 16 && w.countdown > 0 && !w.hold && w.actor_state < 2) {
             EXPECT_EQ(f.get16(CTL + ctl::RETARGET), 2u);
         }
+    }
+}
+
+// 0609BB5A, the ending, on the task's frame (R14 = the record; R0 = the state, T = it is 48): 48 becomes
+// 49 and the record is freed by a jump with R4 = it; 49 is freed; another state only returns.
+TEST(St211CharAControl, Ending) {
+    struct row {
+        const char *name;
+        uint32_t r0;
+        bool t;
+        bool freed;
+        uint16_t state_after;
+    };
+    const row rows[] = {
+        {"T: 49 and freed", 48, true, true, 49},
+        {"R0 = 49: freed", 49, false, true, 49},
+        {"another state: back to the caller", 16, false, false, 16},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st211_module);
+        f.fill(CTL, CTL + 36, 0);
+        f.put16(CTL + ctl::STATE, (uint16_t)w.r0);
+        f.stub(k0::F_060093FA);
+        for (uint32_t v : {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, 0x06001230u}) f.push_arg(v);
+        f.c.r[14] = CTL, f.c.r[0] = w.r0, f.c.t = w.t;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609BB5Au)), "06001230");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0600E00E");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(f.get16(CTL + ctl::STATE), w.state_after);
+        ASSERT_EQ(f.calls.size(), w.freed ? 1u : 0u);
+        if (w.freed) {
+            EXPECT_EQ(f.calls[0].r[4], CTL);
+        }
+    }
+}
+
+// The rows that are other stages' code: the kinds' set-ups give their parameter blocks and scales.
+TEST(St211CharAControl, SharedSetUps) {
+    const uint32_t rows[][3] = {{0x060996C0u, 0x06093C4Cu, 0x100u},
+                                {0x0609AC00u, 0x0609364Cu, 0x180u},
+                                {0x0609C028u, 0x0609354Cu, 0x100u},
+                                {0x0609C8C4u, 0x06093BCCu, 0x180u},
+                                {0x0609E5D0u, 0x0609374Cu, 0x100u}};
+    for (const auto &w : rows) {
+        SCOPED_TRACE(gt_hex(w[0]));
+        guest_fixture f(&st211_module);
+        f.fill(A, A + 440, 0);
+        f.c.r[4] = A;
+        f.run(w[0]);
+        EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(w[1]));
+        EXPECT_EQ(f.get16(A + act::SCALE), w[2]);
     }
 }
 

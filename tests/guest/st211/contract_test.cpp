@@ -64,6 +64,10 @@ void control_inside(guest_fixture &f) {
     control_waiting(f);
     f.c.r[14] = CT_REC, f.c.r[13] = CT_ACTOR, f.c.r[4] = 48, f.c.r[0] = 0;
 }
+void control_ending(guest_fixture &f) {
+    control_inside(f);
+    f.c.r[0] = 5, f.c.t = 0;
+}
 void actor_inside(guest_fixture &f) {
     actor_record(f);
     f.c.r[14] = CT_ACTOR, f.c.r[0] = 136, f.c.r[2] = 0;

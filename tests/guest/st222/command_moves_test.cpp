@@ -28,7 +28,8 @@ struct move_case {
 
 TEST(St222CommandMoves, Frames) {
     using namespace game;
-    const uint32_t M27 = 0x060A3972u, M28 = 0x060A3A78u, M30 = 0x060A3B54u, STAND = st222::F_060A3A6E;
+    const uint32_t M27 = 0x060A3972u, M28 = 0x060A3A78u, M30 = 0x060A3B54u, M31 = 0x060A3C54u,
+                   STAND = st222::F_060A3A6E;
     // clang-format off
     const move_case cases[] = {
         {"27, step 4: nothing", M27, [](guest_fixture &f) { f.put8(A + 87, 4); }, {}, 0x100000, 0x400000, 0x50000, 0xFFFE0000u},
@@ -59,6 +60,14 @@ TEST(St222CommandMoves, Frames) {
         {"30 at the end, on the floor exactly: the stand", M30, [](guest_fixture &f) { f.put8(A + 88, 1), f.put32(A + 120, 0x400000); }, {F_0606AA00},
          0x100000, 0x400000, 0x50000, 0xFFFE0000u},
         {"30 at the end above the floor: the fall", M30, [](guest_fixture &f) { f.put8(A + 88, 1); }, {F_0606AD8C}, 0x100000, 0x400000, 0x50000, 0xFFFE0000u},
+        {"31 moving", M31, nullptr, {}, 0x150000, 0x3E8000, 0x50000, 0xFFFE8000u},
+        {"31 facing 1", M31, [](guest_fixture &f) { f.put8(A + 187, 1); }, {}, 0xB0000, 0x3E8000, 0x50000, 0xFFFE8000u},
+        {"31 after a contact: -1.0 past the move", M31, [](guest_fixture &f) { f.put8(A + 284, 0x0A); }, {}, 0x150000, 0x3E8000, 0xFFFF0000u, 0xFFFE8000u},
+        {"31 a contact bit above the low three: kept", M31, [](guest_fixture &f) { f.put8(A + 284, 0x08); }, {}, 0x150000, 0x3E8000, 0x50000, 0xFFFE8000u},
+        {"31 falling past the floor: on it", M31, [](guest_fixture &f) { f.put32(A + 140, 0x10000), f.put32(A + 120, 0x410000); }, {}, 0x150000, 0x410000, 0x50000, 0x18000},
+        {"31 rising past the floor: not yet", M31, [](guest_fixture &f) { f.put32(A + 120, 0x3E0000); }, {}, 0x150000, 0x3E8000, 0x50000, 0xFFFE8000u},
+        {"31 at step 8: still", M31, [](guest_fixture &f) { f.put8(A + 87, 8); }, {}, 0x100000, 0x400000, 0x50000, 0xFFFE0000u},
+        {"31 at the end: the stand", M31, [](guest_fixture &f) { f.put8(A + 88, 1); }, {F_0606AA00}, 0x100000, 0x400000, 0x50000, 0xFFFE0000u},
     };
     // clang-format on
     for (const move_case &k : cases) {
@@ -97,6 +106,10 @@ TEST(St222CommandMoves, Frames) {
             EXPECT_EQ(f.get16(D + 46), 9u);
             EXPECT_EQ(f.get8(D + 55), 0u);
             EXPECT_EQ(f.calls[0].r[5], D);
+        }
+        if (k.entry == M31 && k.height == 0x410000) {
+            EXPECT_EQ(f.get8(A + 87), 8u);
+            EXPECT_EQ(f.get16(A + 84), 0xFFFFu);
         }
         if (k.calls.size() == 2 && k.calls[1] == F_060782CC) {
             EXPECT_EQ(f.get16(D + 48), 8u);

@@ -53,6 +53,9 @@ setup_fn then(setup_fn a, setup_fn b) {
 setup_fn put32(uint32_t a, uint32_t v) {
     return [=](guest_fixture &f) { f.put32(a, v); };
 }
+setup_fn put16(uint32_t a, uint32_t v) {
+    return [=](guest_fixture &f) { f.put16(a, v); };
+}
 setup_fn put8(uint32_t a, uint32_t v) {
     return [=](guest_fixture &f) { f.put8(a, v); };
 }
@@ -322,6 +325,77 @@ TEST(St222KindAControl, AuraTaskAndTheStateTest) {
         if (w.entry == AURA && w.actor_state == 1) {
             EXPECT_EQ(f.get16(REC + ctl::RETARGET), 4u);
             EXPECT_EQ(gt_hex(f.calls[2].pr), "060A121E");
+        }
+    }
+}
+
+// Kind A's inner entries, each on its routine's frame: the task from its end test (R14 = the record, R13 =
+// A, R12 = 0), its dispatch (R0 = the state, the pads not cleared), its opponent's store (R0 = O); the
+// decisions from the depth gate (R0 = dz), the floor rules and the press's two words (R0 = 418, R1 and
+// R11 the words), with R12 = dx and R11 = dy and the toward word below the frame.
+TEST(St222KindAControl, InnerEntries) {
+    using namespace game;
+    const std::vector<uint32_t> TASK_FRAME{0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, 0x06001230u};
+    const std::vector<uint32_t> DECIDE_FRAME{0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, 0x0600E00Bu, 0x0600E00Au,
+                                             0x0600E009u, 0x0600E008u, 0x06001230u, 0x80u};
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool decide;
+        uint32_t r0, r1, r11, r12;
+        setup_fn setup;
+        std::vector<uint32_t> want;
+        uint32_t held, pressed, state;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"0609BC2C: another state, the pads cleared", 0x0609BC2Cu, false, 0, 0, 0, 0, running_with(then(state(7), put16(A + act::HELD, 0x80))), {}, 0, 0, 7},
+        {"0609BC2C: the actor ending: 48, 49 and freed", 0x0609BC2Cu, false, 0, 0, 0, 0, running_with([](guest_fixture &f) { f.put16(A + act::STATE, 2); }), {k0::F_060093FA}, 0, 0, 49},
+        {"0609BC5C: R0 = 7, the pads kept", 0x0609BC5Cu, false, 7, 0, 0, 0, running_with(put16(A + act::HELD, 0x80)), {}, 0x80, 0, 16},
+        {"0609BC5C: R0 = 48: 49 and freed", 0x0609BC5Cu, false, 48, 0, 0, 0, running, {k0::F_060093FA}, 0, 0, 49},
+        {"0609BCF2: the opponent stored, the decisions, the guard", 0x0609BCF2u, false, O, 0, 0, 0, running, {DECIDE, F_0606CBF8}, 0, 0, 16},
+        {"0609BD7C: dz 0x100001: nothing", 0x0609BD7Cu, true, 0x00100001, 0, 0, 0x200000, apart(0x200000), {}, 0, 0, 0},
+        {"0609BD7C: dz 0, both on the floor, dx 0x2FFFFF odd: toward 0x0004", 0x0609BD7Cu, true, 0, 0, 0, 0x2FFFFF, apart(0x2FFFFF), {F_0606EEFE}, 0x80, 4, 0},
+        {"0609BDB4: action 221 below 0x800000: the release button", 0x0609BDB4u, true, 0, 0, 0, 0x7FFFFF, then(apart(0x7FFFFF), put8(A + act::ACTION, 221)), {}, 0, 0x1000, 0},
+        {"0609C058: the two words from R1 and R11, the turn", 0x0609C058u, true, act::HELD, 0x20, 4, 0, apart(0x200000), {F_0606EEFE}, 0x20, 4, 0},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st222_module);
+        f.fill(A, A + 0x200, 0);
+        f.fill(O, O + 0x200, 0);
+        f.fill(REC, REC + 128, 0);
+        f.put32(REC + ctl::ACTOR, A);
+        f.put8(k0::STORY_EVENT, 0);
+        for (uint32_t s : {F_0606EEFE, F_0606CBF8, k0::F_060093FA, DECIDE}) f.stub(s, nullptr);
+        f.random_script({1, 1, 1, 1});
+        w.setup(f);
+        for (uint32_t v : w.decide ? DECIDE_FRAME : TASK_FRAME) f.push_arg(v);
+        if (w.decide) {
+            f.c.r[14] = A, f.c.r[13] = O, f.c.r[12] = w.r12, f.c.r[11] = w.r11;
+        } else {
+            f.c.r[14] = REC, f.c.r[13] = A, f.c.r[12] = 0;
+        }
+        f.c.r[0] = w.r0, f.c.r[1] = w.r1;
+        const uint32_t next = f.run_raw(w.entry);
+        std::vector<uint32_t> seen;
+        for (const call_rec &r : f.calls)
+            if (r.addr != k0::F_06012336 && r.addr != k0::F_0601BBBC) seen.push_back(r.addr);
+        EXPECT_EQ(seen, w.want);
+        const bool tail = !w.want.empty() && (w.want.back() == k0::F_060093FA || w.want.back() == F_0606CBF8);
+        if (!tail) {
+            EXPECT_EQ(gt_hex(next), "06001230");
+        }
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0600E00E");
+        EXPECT_EQ(f.get16(A + act::HELD), w.held);
+        EXPECT_EQ(f.get16(A + act::PRESSED), w.pressed);
+        if (!w.decide) {
+            EXPECT_EQ(f.get16(REC + ctl::STATE), w.state);
+        }
+        if (w.entry == 0x0609BCF2u) {
+            EXPECT_EQ(gt_hex(f.get32(REC + ctl::OPPONENT)), gt_hex(O));
         }
     }
 }

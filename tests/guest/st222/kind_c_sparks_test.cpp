@@ -185,6 +185,20 @@ TEST(St222KindCSparks, Frames) {
              EXPECT_EQ(f.get32(REQ + 20), 0x00055555u);
              EXPECT_EQ(f.get32(REQ + 16), 0xEEEEEEEEu) << "the points before it are not written";
          }},
+        {"the second spark's entry: its draw in R0 (0), one spark, no first one",
+         0x0609E3AEu,
+         {1},
+         0,
+         [](guest_fixture &f) {
+             frame0_actor(f);
+             f.c.r[0] = 0;
+         },
+         {F_0606F9C2},
+         {},
+         {98},
+         [](guest_fixture &f) {
+             EXPECT_EQ(f.get32(REQ + 20), 0xEEEEEEEEu) << "the request's points are not written";
+         }},
     };
     for (const sparks_case &k : cases) {
         SCOPED_TRACE(k.name);

@@ -192,6 +192,22 @@ TEST(St231CharDModes, GroundWaves) {
     EXPECT_EQ(t.f.calls.back().r[5], 8u);
     EXPECT_EQ(gt_hex(t.f.c.r[13]), "0D0D0D0D");
     EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    // Mode 28 from the wave's scale copy (R0 = 164, R14 = the wave): the scale word, then the shake 8
+    // for 64 frames; nothing before it written.
+    mode_fixture u;
+    for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, u.f.c.pr, 0u}) u.f.push_arg(v);
+    u.f.put16(A + act::SCALE, 0x0140);
+    u.f.put8(OBJ + act::MOTION, 0x55);
+    u.f.c.r[13] = A, u.f.c.r[14] = OBJ, u.f.c.r[0] = act::SCALE;
+    u.f.run_raw(0x0609D2FA);
+    EXPECT_EQ(u.f.get16(OBJ + act::SCALE), 0x0140u);
+    EXPECT_EQ(u.f.get8(OBJ + act::MOTION), 0x55u);
+    ASSERT_EQ(u.f.calls.size(), 1u);
+    EXPECT_EQ(u.f.calls[0].addr, game::F_0606F06C);
+    EXPECT_EQ(u.f.calls[0].r[5], 8u);
+    EXPECT_EQ(u.f.calls[0].r[6], 64u);
+    EXPECT_EQ(gt_hex(u.f.c.r[14]), "0E0E0E0E");
+    EXPECT_EQ(gt_hex(u.f.c.r[15]), gt_hex(GT_STACK_TOP));
 }
 
 TEST(St231CharDModes, AttachedObject) {

@@ -140,4 +140,45 @@ TEST(St241AnchoredControl, Choice) {
     }
 }
 
+// Entered inside the task with its frame pushed (R14 = the task, R13 = the actor, R12 = 0): state 0's
+// stores past the reset, state 1's tests past the X distance (R0 = |dx|).
+TEST(St241AnchoredControl, InnerEntries) {
+    {
+        SCOPED_TRACE("060997F2: the stores after the reset");
+        st241_control_rig r(0);
+        r.f.c.r[14] = T, r.f.c.r[13] = O, r.f.c.r[12] = 0;
+        st241_enter_inside(r.f, 0x060997F2u, {W14, W13, W12, WPR});
+        EXPECT_TRUE(r.order().empty());
+        EXPECT_EQ(r.f.get8(O + act::BOX_MASK), 0u);
+        EXPECT_EQ(r.f.get8(O + act::ACTION), 16u);
+        EXPECT_EQ(r.f.get8(O + act::MOTION), 1u);
+        EXPECT_EQ(r.f.get16(O + act::SCALE), 0x60u);
+        EXPECT_EQ(r.f.get32(O + act::VHEIGHT), 0u);
+        EXPECT_EQ(r.f.get16(T + ctl::STATE), 1u);
+    }
+    struct row {
+        const char *name;
+        uint32_t r0;
+        int32_t dz;
+        uint16_t state;
+    };
+    const row rows[] = {
+        {"06099866: |dx| 127.99, near in depth: state 2", 0x007FFFFF, 0x002FFFFF, 2},
+        {"06099866: |dx| 128: waits", 0x00800000, 0, 1},
+        {"06099866: 48 deep: waits", 0, -0x00300000, 1},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        st241_control_rig r(0);
+        r.f.put16(T + ctl::STATE, 1);
+        r.f.put32(O + act::DEPTH, 0x00400000);
+        r.f.put32(P + act::DEPTH, (uint32_t)(0x00400000 + w.dz));
+        r.f.c.r[14] = T, r.f.c.r[13] = O, r.f.c.r[12] = 0, r.f.c.r[0] = w.r0;
+        st241_enter_inside(r.f, 0x06099866u, {W14, W13, W12, WPR});
+        EXPECT_EQ(r.f.get16(T + ctl::STATE), w.state);
+        EXPECT_EQ(calls_to(r.f, k0::F_0601BBBC).size(), w.r0 < 0x00800000 ? 1u : 0u)
+            << "the depth distance only";
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "guest/st241/module.h"
 #include "guest/st241/st241.h"
 #include "harness/guest_fixture.h"
+#include "st241_rig.h"
 
 namespace {
 
@@ -101,6 +102,25 @@ TEST(St241Anchored, MotionStepAndItsReRun) {
     EXPECT_EQ(gt_hex(t.f.c.r[14]), "A5A5000E");
     EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(sp + 4));
     EXPECT_EQ(t.called(), std::vector<uint32_t>{game::F_0606943C});
+}
+
+// The per-frame routine: the stun points held at 9999, the home position unless beaten, then the jump
+// to the reaction tail (06099770, answered here).
+TEST(St241Anchored, PerFrameRoutine) {
+    for (int16_t points : {0, -1}) {
+        SCOPED_TRACE(points);
+        anchored_run t;
+        t.f.stub(st241::F_06099770);
+        t.f.put16(A + act::POINTS, (uint16_t)points);
+        t.f.put32(A + act::X, 0x00100000), t.f.put32(A + act::HEIGHT, 0x00200000);
+        t.f.put32(A + 216, 0x01230000), t.f.put32(A + 224, 0x00450000);
+        t.f.run(st241::F_06099748);
+        EXPECT_EQ(t.called(), std::vector<uint32_t>{st241::F_06099770});
+        EXPECT_EQ(t.f.get16(A + act::STUN), 9999u);
+        EXPECT_EQ(t.f.get16(A + act::STUN_MAX), 9999u);
+        EXPECT_EQ(gt_hex(t.f.get32(A + act::X)), points < 0 ? "00100000" : "01230000");
+        EXPECT_EQ(gt_hex(t.f.get32(A + act::HEIGHT)), points < 0 ? "00200000" : "00450000");
+    }
 }
 
 }  // namespace

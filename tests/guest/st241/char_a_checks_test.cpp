@@ -10,6 +10,7 @@
 #include "guest/st241/module.h"
 #include "guest/st241/st241.h"
 #include "harness/guest_fixture.h"
+#include "st241_rig.h"
 
 namespace {
 
@@ -159,6 +160,55 @@ TEST(St241CharAChecks, DispatcherHeldByAReaction) {
         const std::vector<uint32_t> want =
             reaction ? std::vector<uint32_t>{} : std::vector<uint32_t>{game::F_0606C25C, game::F_0606AF70};
         EXPECT_EQ(seen, want);
+    }
+}
+
+// Entered inside the dispatcher (at the ground attacks' call; the two decisions answered) and the
+// movement decision (at the standing turn's facing-1 test), each with its frame (R14, PR) pushed and R14
+// = the actor.
+TEST(St241CharAChecks, InnerEntries) {
+    const uint32_t GROUND = st241::F_06099C32, AIR = st241::F_06099D7A;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t checks, action, stance, face;
+        uint16_t held;
+        uint32_t ground_r0;
+        std::vector<uint32_t> calls;
+        uint8_t face_after;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"06099A48: an attack taken: no air test", 0x06099A48u, 0x08, 16, 0, 0, 0, 1, {GROUND}, 0},
+        {"06099A48: low byte 0: the air attacks by bit 3", 0x06099A48u, 0x08, 16, 0, 0, 0, 0x100, {GROUND, AIR}, 0},
+        {"06099A48: none, no bit 3", 0x06099A48u, 0x00, 16, 0, 0, 0, 0, {GROUND}, 0},
+        {"06099B48: facing 1, right held: turn", 0x06099B48u, 0, 16, 0, 1, 0x80, 0, {game::F_0606AAAC}, 0},
+        {"06099B48: facing 0, left held: no facing-0 test here", 0x06099B48u, 0, 16, 0, 0, 0x40, 0, {}, 0},
+        {"06099B48: facing 1, down held: the crouch", 0x06099B48u, 0, 16, 0, 1, 0x20, 0, {game::F_0606AA5C}, 1},
+        {"06099B48: past the stance test: a standing turn", 0x06099B48u, 0, 16, 1, 1, 0x80, 0, {game::F_0606AAAC}, 0},
+        {"06099B48: stance 1, down released: rise", 0x06099B48u, 0, 16, 1, 1, 0x40, 0, {game::F_0606AA84}, 1},
+        {"06099B48: action 22, nothing held: stop", 0x06099B48u, 0, 22, 0, 1, 0, 0, {game::F_0606AA00}, 1},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        checks_run t;
+        t.f.stub_ret(GROUND, w.ground_r0);
+        t.f.stub_ret(AIR, 0);
+        t.f.put8(A + act::CHECKS, w.checks);
+        t.f.put8(A + act::ACTION, w.action);
+        t.f.put8(A + act::CROUCH, w.stance);
+        t.f.put8(A + act::FACING, w.face);
+        t.f.put16(A + act::HELD, w.held);
+        t.f.c.r[14] = A;
+        st241_enter_inside(t.f, w.entry, {W14, WPR});
+        std::vector<uint32_t> seen;
+        for (const call_rec &r : t.f.calls) {
+            seen.push_back(r.addr);
+            EXPECT_EQ(r.r[4], A);
+        }
+        EXPECT_EQ(seen, w.calls);
+        EXPECT_EQ(t.f.get8(A + act::FACING), w.face_after);
     }
 }
 

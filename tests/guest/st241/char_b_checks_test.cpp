@@ -10,6 +10,7 @@
 #include "guest/st241/module.h"
 #include "guest/st241/st241.h"
 #include "harness/guest_fixture.h"
+#include "st241_rig.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ TEST(St241CharBChecks, SpecialCommands) {
         {"slot 8 without a selector: kept, slot 10 goes on", S, 0x0, {322, 330}, 0, 0, -1, {322, 330}},
         {"sel 5, slots 10 and 12: the first leap", S, 0x5, {330, 338}, st241::F_0609A44A, 1, 0, {338}},
         {"sel 1, slot 13: 223 facing 1", S, 0x1, {342}, st241::F_0609A4D6, 1, 1, {}},
+        {"sel 1, slot 11: the first leap facing 1", S, 0x1, {334}, st241::F_0609A44A, 1, 1, {}},
+        {"sel 1, slot 12: 223 facing 0", S, 0x1, {338}, st241::F_0609A4D6, 1, 0, {}},
         {"sel 4, slot 13: 224", S, 0x4, {342}, st241::F_0609A508, 1, 1, {}},
         {"sel 4, slot 11: the higher leap facing 1", S, 0x4, {334}, st241::F_0609A490, 1, 1, {}},
         {"slots 12/13 routine, sel 4, slot 12", T, 0x4, {338, 342}, st241::F_0609A508, 1, 0, {342}},
@@ -184,6 +187,69 @@ TEST(St241CharBChecks, DispatcherReactionAndUpdate) {
     for (const call_rec &r : t.f.calls)
         if (r.addr == game::F_0606925C) slots.push_back(r.r[6]);
     EXPECT_EQ(slots, (std::vector<uint32_t>{8, 10, 11, 12, 13}));
+}
+
+// Entered inside the special commands (frame R14, R13, R12, R11, R9, PR and 16 bytes; R14 = the actor,
+// R12 = 1, R13 = 0), the air attacks (PR pushed) and at the first leap's last store (R14, PR pushed).
+TEST(St241CharBChecks, InnerEntries) {
+    const std::vector<uint32_t> SPECIAL{W14, W13, W12, W11, W9, WPR};
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r2, r4, r5, r6, r7, r9, r11;
+        bool t;
+        std::vector<uint32_t> done;
+        uint32_t to, r0;
+        int face;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"0609AC66: slot 8, 0x0001 in R7: the centre", 0x0609AC66u, 0, 1, 0, 4, 1, 0, 0, false, {322}, st241::F_0609A604, 1, -1},
+        {"0609AC66: slot 8, 0x0002 in R4: the right", 0x0609AC66u, 0, 2, 0, 0, 0, 0, 0, false, {322}, st241::F_0609A63C, 1, -1},
+        {"0609AC66: neither: slot 11 by 0x0004", 0x0609AC66u, 0, 4, 0, 4, 0, 0, 0, false, {322, 334}, st241::F_0609A490, 1, 1},
+        {"0609AD0C: T set: slot 12's 223 (its flag from memory)", 0x0609AD0Cu, 0, 1, 1, 0, 1, 0, 0, true, {338}, st241::F_0609A4D6, 1, 0},
+        {"0609AD0C: T clear, R11 1: slot 13", 0x0609AD0Cu, 0, 1, 1, 0, 1, 0, 1, false, {342}, st241::F_0609A4D6, 1, 1},
+        {"0609AD0C: T clear, R11 0: none", 0x0609AD0Cu, 1, 1, 1, 0, 1, 1, 0, false, {330, 338}, 0, 0, -1},
+        {"0609AD60: the close, R0 = R12", 0x0609AD60u, 0, 0, 0, 0, 0, 0, 0, false, {}, 0, 1, -1},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        decide_run t;
+        t.f.put8(A + act::FACING, 7);
+        for (uint32_t d : w.done) t.f.put8(A + d, 1);
+        t.f.c.r[14] = A, t.f.c.r[12] = 1, t.f.c.r[13] = 0;
+        t.f.c.r[2] = w.r2, t.f.c.r[4] = w.r4, t.f.c.r[5] = w.r5, t.f.c.r[6] = w.r6, t.f.c.r[7] = w.r7;
+        t.f.c.r[9] = w.r9, t.f.c.r[11] = w.r11, t.f.c.t = w.t;
+        st241_enter_inside(t.f, w.entry, SPECIAL, 16);
+        EXPECT_EQ(gt_hex(t.f.c.r[9]), gt_hex(W9));
+        EXPECT_EQ(gt_hex(t.f.c.r[11]), gt_hex(W11));
+        EXPECT_EQ(t.f.c.r[0], w.r0);
+        EXPECT_EQ(t.setters, w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
+        EXPECT_EQ(t.f.get8(A + act::FACING), w.face < 0 ? 7u : (uint32_t)w.face);
+        for (uint32_t d : w.done) {
+            const bool taken = w.to && (d == 322 ? w.to == st241::F_0609A604 || w.to == st241::F_0609A63C
+                                        : d != 330 && d != 338 ? true
+                                                               : w.face == 0);
+            EXPECT_EQ(t.f.get8(A + d), taken ? 0u : 1u) << d;
+        }
+    }
+    for (uint32_t r6 : {0u, 4u}) {
+        SCOPED_TRACE("0609AC00: the last air rule by R6");
+        decide_run t;
+        t.f.c.r[6] = r6;
+        st241_enter_inside(t.f, 0x0609AC00u, {WPR});
+        EXPECT_EQ(t.f.c.r[0], r6 ? 1u : 0u);
+        EXPECT_EQ(t.setters, r6 ? std::vector<uint32_t>{st241::F_0609A364} : std::vector<uint32_t>{});
+    }
+    {
+        SCOPED_TRACE("0609A488: the longword R2 at R14 + R0");
+        decide_run t;
+        t.f.c.r[14] = A, t.f.c.r[0] = act::AHEIGHT, t.f.c.r[2] = 0x4000;
+        st241_enter_inside(t.f, 0x0609A488u, {W14, WPR});
+        EXPECT_EQ(gt_hex(t.f.get32(A + act::AHEIGHT)), "00004000");
+        EXPECT_TRUE(t.setters.empty());
+    }
 }
 
 }  // namespace

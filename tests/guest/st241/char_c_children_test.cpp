@@ -163,4 +163,21 @@ TEST(St241CharCChildren, Releases) {
     }
 }
 
+// 0609BB1C, mode 29's end past MACL and PR: R12, R13 and R14 popped from the stack, the hover's setter by
+// a jump with R4 as it was and the caller's PR.
+TEST(St241CharCChildren, AngledEndTail) {
+    guest_fixture f(&st241_module);
+    uint32_t r4 = 0, pr = 0;
+    f.stub(st241::F_0609B864, [&](sh2_ctx &c) { r4 = c.r[4], pr = c.pr; });
+    for (uint32_t v : {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu}) f.push_arg(v);
+    f.c.r[4] = 0x060C1000u;
+    f.run_raw(0x0609BB1Cu);
+    EXPECT_EQ(gt_hex(f.c.r[12]), "0600E00C");
+    EXPECT_EQ(gt_hex(f.c.r[13]), "0600E00D");
+    EXPECT_EQ(gt_hex(f.c.r[14]), "0600E00E");
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    EXPECT_EQ(gt_hex(r4), "060C1000");
+    EXPECT_EQ(gt_hex(pr), gt_hex(SH2_SENTINEL_PR));
+}
+
 }  // namespace

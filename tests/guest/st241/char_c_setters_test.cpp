@@ -3,6 +3,7 @@
 // entries with the registers found there.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -10,6 +11,7 @@
 #include "guest/st241/module.h"
 #include "guest/st241/st241.h"
 #include "harness/guest_fixture.h"
+#include "st241_rig.h"
 
 namespace {
 
@@ -125,6 +127,78 @@ TEST(St241CharCSetters, InnerEntries) {
         EXPECT_EQ(t.calls, r.calls);
         t.expect(r.w);
         EXPECT_EQ(t.f.get16(A + 180), r.entry == 0x0609B92A ? 0u : 0x55u);
+    }
+}
+
+// The setters' entries past their calls and their shared last stores, each on a pushed frame (R14, PR):
+// the registers the stores take (R0 the offset, R2/R3/R4 the values).
+TEST(St241CharCSetters, EntriesPastTheCalls) {
+    struct row {
+        const char *name;
+        uint32_t entry, r0, r2, r3, r4;
+        want w;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"0609B854: stance from R4, then 8.0 down and +212 from R4", 0x0609B854, 0, 0, 0, 0, {16, 1, 0, 0x10000, 0x80000, 0x10000, 0x10000, 0}},
+        {"0609B884: the byte R4 at R14 + R0, the long 60 before", 0x0609B884, act::CROUCH, 0, 0, 0, {16, 1, 0, 0x10000, 0x10000, 0x10000, 0x10000, 0}},
+        {"0609B94C: the same code", 0x0609B94C, act::CROUCH, 0, 0, 5, {16, 1, 5, 0x10000, 0x10000, 0x10000, 0x10000, 5}},
+        {"0609B8B6: R2, -3.0 and 0.1875 from R14 + R0", 0x0609B8B6, act::VX, 0xFFFC0000, 0, 0, {16, 1, 1, 0xFFFC0000, 0xFFFD0000, 0x10000, 0x3000, CARRY0}},
+        {"0609B8E8: 49's stance and 1.5", 0x0609B8E8, 0, 0, 0, 0, {16, 1, 1, 0x18000, 0x10000, 0x10000, 0x10000, CARRY0}},
+        {"0609B9DC: the action R3, the mode R2, stance 0, 4.5", 0x0609B9DC, 0, 31, 223, 0, {223, 31, 0, 0x48000, 0x10000, 0x10000, 0x10000, CARRY0}},
+        {"0609BA12: 224's mode, stance and four values", 0x0609BA12, 0, 0, 0, 0, {16, 32, 0, 0x20000, 0x60000, 0x2000, 0xFFFFC000, CARRY0}},
+    };
+    // clang-format on
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        setter_rig t;
+        t.f.c.r[0] = r.r0, t.f.c.r[2] = r.r2, t.f.c.r[3] = r.r3, t.f.c.r[4] = r.r4, t.f.c.r[14] = A;
+        st241_enter_inside(t.f, r.entry, {W14, WPR});
+        EXPECT_TRUE(t.calls.empty());
+        t.expect(r.w);
+    }
+}
+
+// The kinds' set-ups and reaction step that are other stages' code, and two exits: the hover's after a
+// swoop command (one local word, R12 to R14 and PR) and the wide one (two local longwords, R8 to R14 and
+// PR).
+TEST(St241CharCSetters, SharedRowsAndExits) {
+    for (const auto &[entry, params, scale] : std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{
+             {0x0609B7C0u, 0x060939CCu, 0x100u}, {0x0609D12Cu, 0x0609364Cu, 0x180u}}) {
+        SCOPED_TRACE(gt_hex(entry));
+        setter_rig t;
+        t.f.c.r[4] = A;
+        t.f.run(entry);
+        EXPECT_EQ(gt_hex(t.f.get32(A + act::PARAMS)), gt_hex(params));
+        EXPECT_EQ(t.f.get16(A + act::SCALE), scale);
+    }
+    {
+        SCOPED_TRACE("0609CA0E: R0 = the pending reaction, then GAME.BIN's dispatcher");
+        setter_rig t;
+        uint32_t r0 = 0;
+        t.f.stub(game::F_06069540, [&r0](sh2_ctx &c) { r0 = c.r[0]; });
+        t.f.put8(A + act::REACTION, 0x85);
+        t.f.c.r[4] = A;
+        t.f.run(0x0609CA0Eu);
+        EXPECT_EQ(r0, 0x85u);
+    }
+    {
+        SCOPED_TRACE("0609C3CC: the byte R13 at R14 + R0, the local word dropped");
+        setter_rig t;
+        t.f.put8(A + 298, 1);
+        t.f.c.r[14] = A, t.f.c.r[13] = 0, t.f.c.r[0] = 298;
+        st241_enter_inside(t.f, 0x0609C3CCu, {W14, W13, W12, WPR}, 4);
+        EXPECT_EQ(t.f.get8(A + 298), 0u);
+        EXPECT_EQ(gt_hex(t.f.c.r[12]), gt_hex(W12));
+    }
+    {
+        SCOPED_TRACE("0609CCB0: the halfword R1 at R14 + R0, two longwords dropped");
+        setter_rig t;
+        t.f.c.r[14] = A, t.f.c.r[1] = 0x0040, t.f.c.r[0] = act::HELD;
+        st241_enter_inside(t.f, 0x0609CCB0u, {W14, W13, W12, W11, 0x0600E00Au, W9, 0x0600E008u, WPR}, 8);
+        EXPECT_EQ(t.f.get16(A + act::HELD), 0x40u);
+        EXPECT_EQ(gt_hex(t.f.c.r[8]), "0600E008");
+        EXPECT_EQ(gt_hex(t.f.c.r[11]), gt_hex(W11));
     }
 }
 

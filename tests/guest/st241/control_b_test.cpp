@@ -163,4 +163,78 @@ TEST(St241ControlB, CloseRangeChoice) {
     }
 }
 
+// Entered inside the task (frame R14, R13, R12, PR; R14 = the task, R13 = the actor, R12 = 0) and inside
+// the choice (frame R14 to R11, PR; R14 = the actor, R13 = the foe, R12/R11 the X and height distances),
+// and the choice's last pops.
+TEST(St241ControlB, InnerEntries) {
+    const std::vector<uint32_t> TASK{W14, W13, W12, WPR}, CHOICE{W14, W13, W12, W11, WPR};
+    struct task_row {
+        const char *name;
+        uint32_t entry, r0;
+        uint16_t state;
+        std::vector<uint32_t> calls;
+        uint16_t state_after, actor_state_after;
+    };
+    // clang-format off
+    const task_row tasks[] = {
+        {"0609AFD8: R0 = 48 stored, then 49 and freed", 0x0609AFD8u, 48, 16, {k0::F_060093FA}, 49, 1},
+        {"0609AFD8: R0 = 17 stored, the choice", 0x0609AFD8u, 17, 0, {game::F_0606EA28, st241::F_0609B186}, 17, 1},
+        {"0609B03E: the start code in state 2", 0x0609B03Eu, 0, 2, {game::F_0606C5F0}, 18, 1},
+        {"0609B138: the state = R0, the actor released", 0x0609B138u, 48, 18, {}, 48, 2},
+    };
+    // clang-format on
+    for (const task_row &w : tasks) {
+        SCOPED_TRACE(w.name);
+        st241_control_rig r(st241::F_0609B186);
+        r.f.put16(T + ctl::STATE, w.state);
+        r.f.c.r[14] = T, r.f.c.r[13] = O, r.f.c.r[12] = 0, r.f.c.r[0] = w.r0;
+        st241_enter_inside(r.f, w.entry, TASK);
+        EXPECT_EQ(r.order(), w.calls);
+        EXPECT_EQ(r.f.get16(T + ctl::STATE), w.state_after);
+        EXPECT_EQ(r.f.get16(O + act::STATE), w.actor_state_after);
+        EXPECT_EQ(r.f.get16(O + act::HELD), 0xEEEEu) << "no frame step";
+    }
+    struct choice_row {
+        const char *name;
+        uint32_t entry, r0;
+        int32_t dx, dh;
+        uint8_t facing;
+        int slot;
+        uint16_t changed;
+    };
+    // clang-format off
+    const choice_row choices[] = {
+        {"0609B480: close: slot 12 by facing 0, 0x0001", 0x0609B480u, 0, 63 * F, 79 * F, 0, 12, 1},
+        {"0609B480: 80 high: slot 13, 0x0004", 0x0609B480u, 0, 63 * F, 80 * F, 1, 13, 4},
+        {"0609B480: 128 wide: nothing", 0x0609B480u, 0, 128 * F, 0, 0, -1, 0xEEEE},
+        {"0609B48E: R0 = 1: slot 13, 0x0001", 0x0609B48Eu, 1, 0, 0, 0, 13, 1},
+        {"0609B48E: R0 = 0: slot 12", 0x0609B48Eu, 0, 0, 0, 1, 12, 1},
+    };
+    // clang-format on
+    for (const choice_row &w : choices) {
+        SCOPED_TRACE(w.name);
+        st241_control_rig r(0);
+        r.f.put8(O + act::FACING, w.facing);
+        r.f.c.r[14] = O, r.f.c.r[13] = P, r.f.c.r[12] = (uint32_t)w.dx, r.f.c.r[11] = (uint32_t)w.dh;
+        r.f.c.r[0] = w.r0;
+        st241_enter_inside(r.f, w.entry, CHOICE);
+        EXPECT_EQ(gt_hex(r.f.c.r[11]), gt_hex(W11));
+        EXPECT_TRUE(r.order().empty());
+        EXPECT_EQ(gt_hex(r.f.get16(O + act::CHANGED)), gt_hex(w.changed));
+        for (int s : {12, 13}) {
+            EXPECT_EQ(r.f.get8(O + act::COMMANDS + 4 * s + 2), s == w.slot ? 1u : 0xEEu) << s;
+        }
+    }
+    {
+        SCOPED_TRACE("0609B4F2: R11 to R14 popped, return to PR");
+        st241_control_rig r(0);
+        for (uint32_t v : {W14, W13, W12, W11}) r.f.push_arg(v);
+        r.f.c.pr = WPR;
+        EXPECT_EQ(gt_hex(r.f.run_raw(0x0609B4F2u)), gt_hex(WPR));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), gt_hex(W14));
+        EXPECT_EQ(gt_hex(r.f.c.r[11]), gt_hex(W11));
+    }
+}
+
 }  // namespace

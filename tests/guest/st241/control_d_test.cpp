@@ -130,4 +130,59 @@ TEST(St241ControlD, CloseRangeChoice) {
     }
 }
 
+// Entered inside the task past the random opponent's call (frame R14, R13, R12, PR; R0 = the opponent)
+// and inside the choice (frame R14 to R10, PR; R14 = the actor, R13 = the foe, R12/R11 the distances).
+TEST(St241ControlD, InnerEntries) {
+    {
+        SCOPED_TRACE("0609E0E8: the target stored, the timer reloaded, the rest of state 16");
+        st241_control_rig r(st241::F_0609E140);
+        r.draws = {0x0723};
+        r.f.put16(T + ctl::STATE, 16);
+        r.f.c.r[14] = T, r.f.c.r[13] = O, r.f.c.r[12] = 0, r.f.c.r[0] = P;
+        st241_enter_inside(r.f, 0x0609E0E8u, {W14, W13, W12, WPR});
+        EXPECT_EQ(gt_hex(r.f.get32(T + ctl::TARGET)), gt_hex(P));
+        EXPECT_EQ(r.f.get16(T + ctl::RETARGET), 0x0723u & 0x4FFu);
+        const std::vector<uint32_t> want{game::F_0606C70E, game::F_0606EA28, st241::F_0609E140,
+                                         game::F_0606CBF8};
+        EXPECT_EQ(r.order(), want);
+    }
+    struct row {
+        const char *name;
+        uint32_t entry, r0, r4;
+        std::vector<uint32_t> random;
+        uint8_t facing;
+        uint16_t held, pressed, changed;
+        int slot;
+    };
+    const uint16_t N = 0xEEEE;
+    // clang-format off
+    const row rows[] = {
+        {"0609E36E: R0 & R4 zero: slot 11 by facing, 0x0004", 0x0609E36Eu, 0x40, 0x3F, {}, 1, N, N, 4, 11},
+        {"0609E36E: a miss, the slot-9 draw hits", 0x0609E36Eu, 1, 0x3F, {0x40}, 0, N, N, N, 9},
+        {"0609E36E: both miss: the other heights (level: nothing)", 0x0609E36Eu, 1, 0x3F, {1}, 0, N, N, N, -1},
+        {"0609E3AE: down with 0x0001", 0x0609E3AEu, act::HELD, 0, {}, 0, 0x20, 1, N, -1},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        st241_control_rig r(0);
+        r.draws = w.random;
+        r.f.put8(O + act::FACING, w.facing);
+        r.f.put32(O + act::HEIGHT, 0), r.f.put32(O + act::FLOOR, 0);
+        r.f.put32(P + act::HEIGHT, 0), r.f.put32(P + act::FLOOR, 0);
+        r.f.c.r[14] = O, r.f.c.r[13] = P, r.f.c.r[12] = 0x00C00000, r.f.c.r[11] = 0, r.f.c.r[10] = 0;
+        r.f.c.r[0] = w.r0, r.f.c.r[4] = w.r4;
+        st241_enter_inside(r.f, w.entry, {W14, W13, W12, W11, 0x0600E00Au, WPR});
+        EXPECT_EQ(r.drawn, w.random.size());
+        EXPECT_EQ(r.f.get16(O + act::HELD), w.held);
+        EXPECT_EQ(r.f.get16(O + act::PRESSED), w.pressed);
+        EXPECT_EQ(r.f.get16(O + act::CHANGED), w.changed);
+        for (int s : {9, 10, 11}) {
+            EXPECT_EQ(r.f.get8(O + act::COMMANDS + 4 * s + 2), s == w.slot ? 1u : 0xEEu) << s;
+        }
+        const bool turned = w.slot == 9 || w.pressed != N;
+        EXPECT_EQ(r.order(), turned ? std::vector<uint32_t>{game::F_0606EEFE} : std::vector<uint32_t>{});
+    }
+}
+
 }  // namespace

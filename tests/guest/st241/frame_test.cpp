@@ -10,6 +10,7 @@
 #include "guest/st241/module.h"
 #include "guest/st241/st241.h"
 #include "harness/guest_fixture.h"
+#include "st241_rig.h"
 
 namespace {
 
@@ -129,6 +130,56 @@ TEST(St241Frame, SceneCommands) {
             EXPECT_EQ(t.f.get8(ACTOR + act::CPU_PHASE), 0u);
             EXPECT_EQ(t.f.get8(ACTOR + act::MOTION), 2u);
         }
+    }
+}
+
+// Entered inside the two routines with their frames pushed: the set-B loads whatever the counter says,
+// then the clear test; the clear actions alone; command 2's handling.
+TEST(St241Frame, InnerEntries) {
+    {
+        SCOPED_TRACE("060994C4: set B with bit 0 at 1, then the clear");
+        frame_run t;
+        t.f.put32(k0::STORY_FRAMES, 1);
+        t.f.put8(k0::STORY_WAVES, 3);
+        t.f.c.r[14] = REC;
+        st241_enter_inside(t.f, 0x060994C4u, {W14, WPR});
+        ASSERT_EQ(t.f.calls.size(), 3u);
+        EXPECT_EQ(t.f.calls[0].r[4], st241::COLOURS_B1);
+        EXPECT_EQ(t.f.calls[1].r[4], st241::COLOURS_B2);
+        EXPECT_EQ(t.f.calls[1].r[5], 0x287u);
+        EXPECT_EQ(t.f.calls[2].addr, game::F_0606352A);
+        EXPECT_EQ(t.f.get8(REC + 10), 2u);
+    }
+    for (uint8_t difficulty : {0, 1}) {
+        SCOPED_TRACE("060994FE: the clear actions, no test");
+        frame_run t;
+        t.f.put8(REC + 10, 2);
+        t.f.put8(k0::STORY_WAVES, 0);
+        t.f.put8(k0::DIFFICULTY, difficulty);
+        t.f.c.r[14] = REC;
+        st241_enter_inside(t.f, 0x060994FEu, {W14, WPR});
+        EXPECT_TRUE(t.f.calls.empty());
+        const std::vector<uint32_t> all{25, 30, 35, 45, 64}, only{64};
+        EXPECT_EQ(t.flags_set(), difficulty ? all : only);
+        EXPECT_EQ(t.f.get8(k0::STORY_END), 255u);
+        EXPECT_EQ(t.f.get8(REC + 10), 2u);
+    }
+    for (uint8_t action : {16, 5}) {
+        SCOPED_TRACE("0609956C: command 2, whatever the record says");
+        frame_run t;
+        t.f.put8(ACTOR + act::ACTION, action);
+        t.f.put8(REC + 12 + 9, 3);
+        t.f.put32(REC + 80 + 4 * 9, 0x01230000);
+        t.f.c.r[14] = ACTOR, t.f.c.r[13] = REC, t.f.c.r[12] = 9;
+        st241_enter_inside(t.f, 0x0609956Cu, {W14, W13, W12, WPR});
+        EXPECT_EQ(gt_hex(t.f.c.r[13]), gt_hex(W13));
+        EXPECT_EQ(t.f.calls.size(), action == 16 ? 1u : 0u);
+        if (action == 16) {
+            EXPECT_EQ(t.f.calls[0].r[4], ACTOR);
+            EXPECT_EQ(gt_hex(t.f.calls[0].r[5]), "01230000");
+        }
+        EXPECT_EQ(t.f.c.r[0], action == 16 ? 1u : 3u);
+        EXPECT_EQ(t.f.get8(ACTOR + act::ACTION), action) << "command 3's action change not run";
     }
 }
 

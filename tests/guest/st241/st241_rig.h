@@ -27,3 +27,21 @@ inline std::vector<call_rec> calls_to(const guest_fixture &f, uint32_t addr) {
         if (r.addr == addr) v.push_back(r);
     return v;
 }
+
+// Distinct words for the saves of a frame pushed before an inner entry.
+constexpr uint32_t W14 = 0x0600E00Eu, W13 = 0x0600E00Du, W12 = 0x0600E00Cu, W11 = 0x0600E00Bu,
+                   W9 = 0x0600E009u, WPR = 0x06001230u;
+
+// Enters `addr` inside its routine with the frame's words pushed as the routine pushed them (`frame`, in
+// push order, PR's word last but for `locals` more bytes below it) and runs it; checks that the frame is
+// popped and that it returns to the frame's PR word.
+inline void st241_enter_inside(guest_fixture &f, uint32_t addr, std::vector<uint32_t> frame,
+                               uint32_t locals = 0) {
+    for (uint32_t v : frame) f.push_arg(v);
+    f.c.r[15] -= locals;
+    EXPECT_EQ(gt_hex(f.run_raw(addr)), gt_hex(frame.back())) << "returns to the frame's PR";
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP)) << "frame popped";
+    if (frame.size() > 1) {
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(frame.front())) << "R14 popped";
+    }
+}

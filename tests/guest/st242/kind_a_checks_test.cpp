@@ -238,4 +238,69 @@ TEST(St242KindAChecks, EntriesInsideTheChecks) {
     }
 }
 
+// 0609C24C: the special-move check's blast row end, on the check's frame (R14, PR): the routine in R1
+// with R4 = the actor, slot 9's flag cleared, R0 = 1.
+TEST(St242KindAChecks, BlastRowEnd) {
+    check_rig t;
+    t.f.put8(A + 326, 1);
+    t.f.push_arg(0x0600E00Eu);
+    t.f.push_arg(0x06001230u);
+    t.f.c.r[14] = A, t.f.c.r[1] = st242::F_0609A87C, t.f.c.r[4] = 0;
+    EXPECT_EQ(gt_hex(t.f.run_raw(0x0609C24Cu)), "06001230");
+    EXPECT_EQ(gt_hex(t.f.c.r[14]), "0600E00E");
+    EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    ASSERT_EQ(t.f.calls.size(), 1u);
+    EXPECT_EQ(t.f.calls[0].addr, st242::F_0609A87C);
+    EXPECT_EQ(t.f.calls[0].r[4], A);
+    EXPECT_EQ(t.f.get8(A + 326), 0u);
+    EXPECT_EQ(t.f.c.r[0], 1u);
+}
+
+// The module's shared exits, each on the frame it pops: the beam's landing exit (MACL, PR, R13, R14;
+// R4 = the actor, a jump to R3), the attack choice's exit (the held word, 8 bytes and R8-R14, PR), the
+// epilogues of PR and R14 and of R13 and R14.
+TEST(St242KindAChecks, SharedExits) {
+    {
+        SCOPED_TRACE("0609EBF0");
+        check_rig t;
+        uint32_t r4 = 0, macl = 0;
+        t.f.stub(game::F_0606ACC0, [&](sh2_ctx &c) { r4 = c.r[4], macl = c.macl; });
+        for (uint32_t v : {0x0600E00Eu, 0x0600E00Du, 0x06001230u, 0x00005555u}) t.f.push_arg(v);
+        t.f.c.r[14] = A, t.f.c.r[3] = game::F_0606ACC0;
+        EXPECT_EQ(gt_hex(t.f.run_raw(0x0609EBF0u)), "06001230");
+        EXPECT_EQ(r4, A);
+        EXPECT_EQ(macl, 0x5555u);
+        EXPECT_EQ(gt_hex(t.f.c.r[13]), "0600E00D");
+        EXPECT_EQ(gt_hex(t.f.c.r[14]), "0600E00E");
+        EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    }
+    {
+        SCOPED_TRACE("060A0C18");
+        check_rig t;
+        for (uint32_t v : {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, 0x0600E00Bu, 0x0600E00Au, 0x0600E009u,
+                           0x0600E008u, 0x06001230u, 1u, 2u})
+            t.f.push_arg(v);
+        t.f.c.r[14] = A, t.f.c.r[0] = act::HELD, t.f.c.r[1] = 0x20;
+        EXPECT_EQ(gt_hex(t.f.run_raw(0x060A0C18u)), "06001230");
+        EXPECT_EQ(t.f.get16(A + act::HELD), 0x20u);
+        EXPECT_EQ(gt_hex(t.f.c.r[8]), "0600E008");
+        EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    }
+    for (const auto &[entry, top] :
+         std::vector<std::pair<uint32_t, uint32_t>>{{0x0609CCB0u, 0x06001230u}, {0x060A1908u, 0x0600E00Du}}) {
+        SCOPED_TRACE(gt_hex(entry));
+        check_rig t;
+        t.f.push_arg(0x0600E00Eu);
+        t.f.push_arg(top);
+        t.f.c.pr = 0x06004444u;
+        const uint32_t next = t.f.run_raw(entry);
+        EXPECT_EQ(gt_hex(next), entry == 0x0609CCB0u ? "06001230" : "06004444");
+        EXPECT_EQ(gt_hex(t.f.c.r[14]), "0600E00E");
+        if (entry == 0x060A1908u) {
+            EXPECT_EQ(gt_hex(t.f.c.r[13]), "0600E00D");
+        }
+        EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    }
+}
+
 }  // namespace

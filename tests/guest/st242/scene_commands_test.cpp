@@ -615,4 +615,34 @@ TEST(St242SceneCommands, UnknownCaseOffset) {
     EXPECT_EQ(gt_hex(h.f.misses[0]), gt_hex(st242::COMMAND_BASE + 40));
 }
 
+// 0609A488: the walk off's particle from the facing field on, entered with the routine's frame (its
+// saves and the role word) and registers: the facing and +46 written, the fields before them left, the
+// spawn, the count and the register 0x100 step.
+TEST(St242SceneCommands, ParticleFromTheFacing) {
+    command_rig t;
+    t.f.put32(k0::STORY_ACTORS + 4 * 2, A);
+    t.f.put8(REC + 12 + 2, 13);
+    t.f.put32(REC + 80 + 4 * 2, 7);
+    t.f.put8(A + act::FACING, 1);
+    t.f.put16(A + act::DEPTH_BIAS, 0x0040);
+    t.f.put16(REG_100, 0xAB00);
+    const uint32_t words[] = {0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, 0x0600E00Bu, 0x0600E00Au,
+                              0x0600E009u, 0x0600E008u, 0x06001230u, 0xFFu};
+    for (uint32_t v : words) t.f.push_arg(v);
+    t.f.c.r[14] = A, t.f.c.r[13] = REC, t.f.c.r[12] = REC + 12 + 2, t.f.c.r[11] = REC + 80 + 4 * 2;
+    t.f.c.r[10] = SPAWN, t.f.c.r[9] = 2, t.f.c.r[0] = act::FACING;
+    EXPECT_EQ(gt_hex(t.f.run_raw(0x0609A488u)), "06001230");
+    EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    EXPECT_EQ(gt_hex(t.f.c.r[8]), "0600E008");
+    EXPECT_EQ(t.f.get8(SPAWN + 55), 1u);
+    EXPECT_EQ(t.f.get16(SPAWN + 46), 0x41u);
+    EXPECT_EQ(gt_hex(t.f.get32(SPAWN + 4)), "EEEEEEEE") << "the fields before the facing are not written";
+    EXPECT_EQ(t.f.get8(SPAWN + 52), 0xEEu);
+    ASSERT_EQ(calls_to(t.f, game::F_06077FFC).size(), 1u);
+    EXPECT_EQ(calls_to(t.f, game::F_06077FFC)[0].r[4], SPAWN);
+    EXPECT_EQ(t.f.get32(REC + 80 + 4 * 2), 8u);
+    EXPECT_EQ(t.f.get16(REG_100), 0xAB01u);
+    EXPECT_EQ(t.f.c.r[0], 13u);
+}
+
 }  // namespace

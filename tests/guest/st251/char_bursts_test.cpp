@@ -18,13 +18,17 @@ constexpr int32_t M = 0x10000;
 
 struct burst_rig {
     guest_fixture f{&st251_module};
-    std::vector<uint32_t> xs, hs;
+    std::vector<uint32_t> xs, hs, flags;  // flags: the request's byte +54 at each spawn
+    std::vector<uint8_t> first;           // the request's 56 bytes at the first spawn
     size_t draws = 0;
     burst_rig() {
         for (uint32_t s : {game::F_0606AA00, game::F_0606C528, k0::F_060082B4}) f.stub(s);
         f.stub(game::F_06077FFC, [this](sh2_ctx &c) {
             xs.push_back(f.get32(c.r[4] + 4));
             hs.push_back(f.get32(c.r[4] + 8));
+            flags.push_back(f.get8(c.r[4] + 54));
+            if (first.empty())
+                for (uint32_t k = 0; k < 56; ++k) first.push_back((uint8_t)f.get8(c.r[4] + k));
         });
         f.stub(k0::F_06012336, [this](sh2_ctx &c) {
             ++draws;
@@ -35,6 +39,7 @@ struct burst_rig {
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.fill(A, A + 440, 0);
         f.fill(P, P + 64, 0);
+        f.fill(REQ, REQ + 56, 0xEE);  // what the request's last user left
         f.put32(A + act::PARAMS, P);
         f.put32(P + 24, 0x00300000);  // W = 48.0
         f.put32(P + 28, 0x00600000);  // H = 96.0
@@ -44,8 +49,14 @@ struct burst_rig {
         f.put32(A + act::VX, 2 * M);
         f.put32(A + act::MOTION_WORD, 40 * M);
         f.put16(A + act::SCALE, 0x100);
+        f.put16(A + act::DEPTH_BIAS, 0x0123);
         f.c.r[4] = A;
     }
+    uint32_t first32(uint32_t off) const {
+        return (uint32_t)first[off] << 24 | (uint32_t)first[off + 1] << 16 | (uint32_t)first[off + 2] << 8 |
+               first[off + 3];
+    }
+    uint32_t first16(uint32_t off) const { return (uint32_t)first[off] << 8 | first[off + 1]; }
 };
 
 // With the draw 0x170000: rule A dx = 4 x ((0x170000 % W) / 3) = 0x1EAAA8, dy = 0x170000 % H = 0x170000;
@@ -99,6 +110,13 @@ TEST(St251CharBursts, Bursts) {
             EXPECT_EQ(h.f.get16(REQ + 42), 0x180u);
             EXPECT_EQ(h.f.get8(REQ + 52), 0x43u);
             EXPECT_EQ(h.f.get32(REQ + 20), 0xFFFF0000u);
+            EXPECT_EQ(h.flags, std::vector<uint32_t>(w.objects, 0u)) << "+54 = 0 for every object";
+            // The rest of the request the routine writes, over what its last user left.
+            EXPECT_EQ(gt_hex(h.first32(12)), gt_hex(w.depth_after)) << "the depth";
+            for (uint32_t off : {16u, 24u, 28u, 32u, 36u}) EXPECT_EQ(h.first32(off), 0u) << off;
+            EXPECT_EQ(gt_hex(h.first16(46)), "00000123");
+            EXPECT_EQ(gt_hex(h.first16(50)), "00001880");
+            EXPECT_EQ(h.first[55], 0u) << "the facing";
         }
         EXPECT_EQ(gt_hex(h.f.get32(A + act::X)), gt_hex(w.x_after));
         EXPECT_EQ(h.f.get32(A + act::DEPTH), w.depth_after);

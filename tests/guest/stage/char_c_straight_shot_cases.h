@@ -129,6 +129,7 @@ inline void inner_entries(const stage_held_at &M) {
         {"the tick test", 0x0609BBBA, 0, 0, 0, A, 0, false, true, k0::F_060082B4, 4},
         {"the tick's branch, T set", 0x0609BBC0, 0, 0, 0, A, 0, true, true, k0::F_060082B4, 4},
         {"the tick's branch, T clear: no shot", 0x0609BBC0, 0, 0, 0, A, 0, false, false, 0, 4},
+        {"the clears from the second on", 0x0609BBE6, 0, 0, 0, 0, 0, false, true, k0::F_060082B4, 4},
         {"the last block's clear", 0x0609BBFE, 0, 0, 0, 0, 0, false, true, k0::F_060082B4, 4},
         {"the position by R2 and R3", 0x0609BC2C, 124, 1, 0x100, 0, 0, false, true, k0::F_060082B4, 4},
         {"the position by MACL", 0x0609BC2E, 124, 0, 0, 0, 0x100, false, true, k0::F_060082B4, 4},
