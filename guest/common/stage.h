@@ -2909,6 +2909,7 @@ constexpr uint32_t F_0609A7D0 = 0x0609A7D0u;     // the command recognisers
 constexpr uint32_t F_0609A804 = 0x0609A804u;     //   slots 14 and 15 (R13 = 0606925C)
 constexpr uint32_t F_0609A81E = 0x0609A81Eu;     // the basic movement check (stage_st012.cpp)
 constexpr uint32_t F_0609A9DE = 0x0609A9DEu;     // the dash and ground attack check
+constexpr uint32_t F_0609AAB8 = 0x0609AAB8u;     //   the sideways direction's 0x0004 attack and its box
 constexpr uint32_t F_0609AB4C = 0x0609AB4Cu;     //   the held crouch bit's pair (T, R4 = pressed & 4)
 constexpr uint32_t F_0609AB5A = 0x0609AB5Au;     //   its 0x0004 attack (R4 = pressed & 4)
 constexpr uint32_t F_0609AB76 = 0x0609AB76u;     // the air attack check
