@@ -2035,7 +2035,9 @@ constexpr uint32_t F_060A27B6 =
     0x060A27B6u;  // case 256: the ring's second copy at its height store (as 060A260A)
 constexpr uint32_t F_060A2834 =
     0x060A2834u;  // the ring's second copy at its scatter X (R0 the offset, R2 = -0x200000, R3 = 124)
+constexpr uint32_t F_060A270A = 0x060A270Au;  // the second copy's sine (the angle's copy stored)
 constexpr uint32_t F_060A2840 = 0x060A2840u;  // the second copy's scatter height
+constexpr uint32_t F_060A2858 = 0x060A2858u;  // the second copy's height push (R1 the centre, R0 the draw)
 constexpr uint32_t F_060A293A = 0x060A293Au;  // case 256: the ring's third copy inside its height (R0 = 168,
                                               // R3 = R5 = +168, R4 = the cosine)
 constexpr uint32_t F_060A298E =
@@ -2043,7 +2045,9 @@ constexpr uint32_t F_060A298E =
 constexpr uint32_t F_060A29CC = 0x060A29CCu;  // the ring's third copy after the scatter's +28 and +32
 constexpr uint32_t F_060A2A36 =
     0x060A2A36u;  // the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2A4C = 0x060A2A4Cu;  // the third copy's scatter call (R4 the request, R13 the actor)
 constexpr uint32_t F_060A2AFA = 0x060A2AFAu;  // the ring's fourth copy from its height base (as 060A25F4)
+constexpr uint32_t F_060A2B22 = 0x060A2B22u;  // the fourth copy's depth (R0 = 132, R3, R1 = actor + 156)
 constexpr uint32_t F_060A2B14 = 0x060A2B14u;  // case 256: the ring's fourth copy at its height store (R0 = 48
                                               // x the quotient, R1 = 156, R2 = the centre height)
 constexpr uint32_t F_060A2B76 =
@@ -2055,6 +2059,7 @@ constexpr uint32_t F_060A2BC4 = 0x060A2BC4u;  // the ring's fourth copy's scatte
 constexpr uint32_t F_060A2BE2 =
     0x060A2BE2u;  // the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
 constexpr uint32_t F_060A2C0C = 0x060A2C0Cu;  // the ring loop's test after its fourth copy
+constexpr uint32_t F_060A2C90 = 0x060A2C90u;  // the further copy's X store (R0 = 3 x the quotient, R3 = X)
 constexpr uint32_t F_060A2C9C =
     0x060A2C9Cu;  // case 256: the further copy from its height on (R4 = the cosine, the X stored)
 constexpr uint32_t F_060A2CF0 =
