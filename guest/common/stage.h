@@ -1327,14 +1327,20 @@ constexpr uint32_t TYPE70_CHARS = 0x06094608u;  // GAME.BIN data: s16 type 70's 
 constexpr uint32_t TYPE71_CHARS = 0x0609460Cu;  // GAME.BIN data: s16 type 71's character word
 constexpr uint32_t F_060A4654 = 0x060A4654u;    // the transformation (motion mode 26), R4 = the actor
 constexpr uint32_t F_060A4666 = 0x060A4666u;    // the transformation past its prologue (R14, R0 = 88)
+constexpr uint32_t F_060A466A = 0x060A466Au;    // the end flag's branch (T = the flag is 1)
 constexpr uint32_t F_060A4670 = 0x060A4670u;    // the animation's end, R2 = 0x63
 constexpr uint32_t F_060A4674 = 0x060A4674u;    // the animation's end at the shadow word's store
 constexpr uint32_t F_060A467C = 0x060A467Cu;    // the animation's end from its second ramp call on
 constexpr uint32_t F_060A4682 = 0x060A4682u;    // the second ramp call, R3 = it, R5 = 120
+constexpr uint32_t F_060A469C = 0x060A469Cu;    // the old sub-task's free (R3 = the free, R4 = it)
 constexpr uint32_t F_060A46A0 = 0x060A46A0u;    // the old sub-task freed: the new one
+constexpr uint32_t F_060A46B2 = 0x060A46B2u;    // the retyping's -1 (R3 = type 70's word)
 constexpr uint32_t F_060A46B4 = 0x060A46B4u;    // the retyping to 70, R3 = its word, R1 = -1
+constexpr uint32_t F_060A46CE = 0x060A46CEu;    // the +244 store (R0 = 244, R1 = -1, R2 = the release)
 constexpr uint32_t F_060A46D2 = 0x060A46D2u;    // the actor's state, R0 = 0, then the part's release
+constexpr uint32_t F_060A46DE = 0x060A46DEu;    // past the part's release (R13 = the part)
 constexpr uint32_t F_060A46E6 = 0x060A46E6u;    // the part's retyping to 71 (R13, R0 = 186, R3, R2)
+constexpr uint32_t F_060A4700 = 0x060A4700u;    // the closing stores alone (action and mode 1)
 constexpr uint32_t F_060A4704 = 0x060A4704u;    // action 1, R4 = 1
 constexpr uint32_t F_060A4768 = 0x060A4768u;    // the lightning's start
 constexpr uint32_t F_060A4776 = 0x060A4776u;    // the lightning from the first roll's random number on
