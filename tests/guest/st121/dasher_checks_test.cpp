@@ -340,6 +340,10 @@ TEST(St121DasherChecks, AirAndSpecial) {
         EXPECT_EQ(r.f.get8(A + act::FACING), w.facing_after);
         EXPECT_EQ(r.f.get8(A + 322), w.s8_after);
         EXPECT_EQ(r.f.get8(A + 326), w.s9_after);
+        if (w.entry == st121::F_0609BCDC && !r.f.calls.empty()) {
+            EXPECT_EQ(r.f.calls[0].r[6], 4u) << "the air check's masks";
+            EXPECT_EQ(r.f.calls[0].r[7], 1u);
+        }
     }
 }
 
@@ -395,6 +399,9 @@ TEST(St121DasherChecks, AirSpecialAndIdleInside) {
         EXPECT_EQ(r.f.get8(A + 326), w.s9_after);
         if (!r.f.calls.empty() && r.f.calls[0].addr != RND) {
             EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+        }
+        if (!r.f.calls.empty() && r.f.calls.back().addr == st121::F_0609B6BC) {
+            EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(A)) << "the idle action of the actor";
         }
         EXPECT_EQ(gt_hex(next), "0C0FFEE0");
         EXPECT_EQ(gt_hex(c.r[14]), "C0DE000E");
