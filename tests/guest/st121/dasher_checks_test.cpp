@@ -389,7 +389,8 @@ TEST(St121DasherChecks, AirSpecialAndIdleInside) {
         r.f.push_arg(0xC0DE000Eu);
         r.f.push_arg(0x0C0FFEE0u);
         sh2_ctx &c = r.f.c;
-        c.r[14] = A, c.r[4] = A, c.r[0] = w.r0, c.r[2] = w.r2, c.r[5] = w.r5;
+        c.r[14] = A, c.r[0] = w.r0, c.r[2] = w.r2, c.r[5] = w.r5;
+        c.r[4] = w.entry == 0x0609BDEA ? 0 : A;  // the idle draw hands on R14
         const uint32_t next = r.f.run_raw(w.entry);
         EXPECT_EQ(r.calls(), w.calls);
         if (w.calls.empty() || w.calls.back() != st121::F_0609B6BC) {
