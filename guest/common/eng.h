@@ -1789,7 +1789,9 @@ constexpr uint32_t F_060C754A = 0x060C754Au;  // mode 35: the near strike from i
 constexpr uint32_t F_060C75D2 = 0x060C75D2u;  // mode 35: the near strike from its height on (R0 = 128)
 constexpr uint32_t F_060C75E2 = 0x060C75E2u;  // mode 35: the near strike from its word +174 on (R0 = 187)
 constexpr uint32_t F_060C76C8 = 0x060C76C8u;  // kind 060C64A0 motion mode 40
+constexpr uint32_t F_060C76CE = 0x060C76CEu;  // mode 40: past the push of R14 (R14 the fighter, R0 = 268)
 constexpr uint32_t F_060C78BC = 0x060C78BCu;  // mode 40: the lines from the far point on (R1 the depth)
+constexpr uint32_t F_060C7AA6 = 0x060C7AA6u;  // mode 40: the camera point's test (T = no event, R5 = 16.0)
 constexpr uint32_t F_060C7922 = 0x060C7922u;  // mode 40: the exit (the word and the frame popped)
 constexpr uint32_t F_060C79AA = 0x060C79AAu;  // mode 40: past the child's allocation (R0 the child or 0)
 constexpr uint32_t F_060C79BA = 0x060C79BAu;  // mode 40: the child from its animation block on (R2, R4)

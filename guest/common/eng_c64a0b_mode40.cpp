@@ -39,6 +39,38 @@ void glow_point(sh2_ctx *c, uint32_t a, uint32_t p) {
     wr32(p + 8, rd32(a + act::DEPTH));
 }
 
+// The camera point, the reach ahead of the fighter a, kept 16.0 inside the screen edges, while no event
+// runs (quiet) and the fighter lies between them. The point lists hold 32 points: a full list takes no
+// more.
+void camera_point(const sh2_reloc *m, uint32_t a, bool quiet) {
+    const uint32_t cam = bss(m, eng::CAMERA);
+    const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
+                  right = (int32_t)rd32(cam + cam::EDGE_R);
+    const uint32_t n = rd8(cam + cam::COUNT);
+    if (quiet && left < x && x < right && n < 32) {
+        int32_t p =
+            rd8(a + act::FACING) != 0 ? x - (int32_t)rd32(a + act::AX) : x + (int32_t)rd32(a + act::AX);
+        if (p >= right - (int32_t)MARGIN) p = right - (int32_t)MARGIN;
+        if (p <= left + (int32_t)MARGIN) p = left + (int32_t)MARGIN;
+        wr32(cam + cam::POINT_X + 4 * n, (uint32_t)p);
+        wr32(cam + cam::POINT_H + 4 * n, rd32(a + act::HEIGHT));
+        wr32(cam + cam::POINT_Z + 4 * n, rd32(a + act::DEPTH));
+        wr8(cam + cam::COUNT, n + 1u);
+    }
+}
+
+// The fade over the last 8 ticks, the countdown, frame 4 once it has run out; then the frame goes.
+void countdown(sh2_ctx *c) {
+    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) < 8)
+        wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) - rd32(c->r[14] + act::AHEIGHT));
+    wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) - 1u);
+    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) < 0) {
+        wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
+        wr16(c->r[14] + act::FRAME_TIMER, 0xFFFF);
+    }
+    leave(c);
+}
+
 }  // namespace
 
 // 060C76C8: R4 = the fighter in mode 40. R14 the fighter, R13 the request, the line request or the
@@ -46,15 +78,27 @@ void glow_point(sh2_ctx *c, uint32_t a, uint32_t p) {
 // on (R13 the line request, R1 the fighter's depth); 060C7922 the exit; 060C79AA past the child's
 // allocation (R0 the child or 0, its link stored); 060C79BA the child's set-up from its animation block
 // on (R2 that block's setter, R4 = R13 the child). Past these the release reads neither R11 nor R12.
-SH2_BODY(eng_060C76C8, eng::F_060C76C8, eng::F_060C78BC, eng::F_060C7922, eng::F_060C79AA, eng::F_060C79BA)
+// 060C76CE: past the head's push of R14 (R14 = the fighter, R0 = 268, the attribute's offset): the rest
+// of the frame, then the whole step. 060C7AA6: the camera point's test and the countdown (T = 1 when
+// the event mode is 0, R5 = 16.0, R14 the fighter, the frame and its word as the release left them).
+SH2_BODY(eng_060C76C8, eng::F_060C76C8, eng::F_060C76CE, eng::F_060C78BC, eng::F_060C7922, eng::F_060C79AA,
+         eng::F_060C79BA, eng::F_060C7AA6)
 void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060C78BC) goto lines_far;
     if (entry == eng::F_060C7922) return leave(c);
     if (entry == eng::F_060C79AA) goto child_made;
     if (entry == eng::F_060C79BA) goto child_blocks;
-    push_saves(c, S);
+    if (entry == eng::F_060C7AA6) {
+        camera_point(m, c->r[14], c->t != 0);
+        return countdown(c);
+    }
+    if (entry == eng::F_060C76CE) {
+        push_saves(c, S, 1);
+    } else {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+    }
     c->r[15] -= 4;
-    c->r[14] = c->r[4];
     // The power step: ((attribute +268) x 0x80000 + 0x80000) / 24, every tick.
     GDIVIDE(c, ((uint32_t)rd8(c->r[14] + act::STATS + 2) << 19) + 0x80000u, 24u, img(m, 0x060C76E0u));
     wr32(c->r[15], c->r[0]);
@@ -164,30 +208,7 @@ lines_far:
         if ((int32_t)rds16(a + act::FRAME_TIMER) >= 8) wr16(o + obj::HEADING, rd16(o + obj::HEADING) - 2u);
         if (rds16(a + act::MODE_TIMER) == 8) wr16(o + act::MODE_TIMER, 8);
         wr32(a + act::AX, rd32(a + act::AX) + 0x00100000u);
-        // The camera point, the reach ahead of the fighter, kept 16.0 inside the screen edges, while the
-        // fighter lies between them. The point lists hold 32 points: a full list takes no more.
-        const uint32_t cam = bss(m, eng::CAMERA);
-        const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
-                      right = (int32_t)rd32(cam + cam::EDGE_R);
-        const uint32_t n = rd8(cam + cam::COUNT);
-        if (rd8(eng::EVENT_MODE) == 0 && left < x && x < right && n < 32) {
-            int32_t p =
-                rd8(a + act::FACING) != 0 ? x - (int32_t)rd32(a + act::AX) : x + (int32_t)rd32(a + act::AX);
-            if (p >= right - (int32_t)MARGIN) p = right - (int32_t)MARGIN;
-            if (p <= left + (int32_t)MARGIN) p = left + (int32_t)MARGIN;
-            wr32(cam + cam::POINT_X + 4 * n, (uint32_t)p);
-            wr32(cam + cam::POINT_H + 4 * n, rd32(a + act::HEIGHT));
-            wr32(cam + cam::POINT_Z + 4 * n, rd32(a + act::DEPTH));
-            wr8(cam + cam::COUNT, n + 1u);
-        }
+        camera_point(m, a, rd8(eng::EVENT_MODE) == 0);
     }
-    // The fade over the last 8 ticks, the countdown, frame 4 once it has run out.
-    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) < 8)
-        wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) - rd32(c->r[14] + act::AHEIGHT));
-    wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) - 1u);
-    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) < 0) {
-        wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
-        wr16(c->r[14] + act::FRAME_TIMER, 0xFFFF);
-    }
-    leave(c);
+    countdown(c);
 }

@@ -1327,14 +1327,20 @@ constexpr uint32_t TYPE70_CHARS = 0x06094608u;  // GAME.BIN data: s16 type 70's 
 constexpr uint32_t TYPE71_CHARS = 0x0609460Cu;  // GAME.BIN data: s16 type 71's character word
 constexpr uint32_t F_060A4654 = 0x060A4654u;    // the transformation (motion mode 26), R4 = the actor
 constexpr uint32_t F_060A4666 = 0x060A4666u;    // the transformation past its prologue (R14, R0 = 88)
+constexpr uint32_t F_060A466A = 0x060A466Au;    // the end flag's branch (T = the flag is 1)
 constexpr uint32_t F_060A4670 = 0x060A4670u;    // the animation's end, R2 = 0x63
 constexpr uint32_t F_060A4674 = 0x060A4674u;    // the animation's end at the shadow word's store
 constexpr uint32_t F_060A467C = 0x060A467Cu;    // the animation's end from its second ramp call on
 constexpr uint32_t F_060A4682 = 0x060A4682u;    // the second ramp call, R3 = it, R5 = 120
+constexpr uint32_t F_060A469C = 0x060A469Cu;    // the old sub-task's free (R3 = the free, R4 = it)
 constexpr uint32_t F_060A46A0 = 0x060A46A0u;    // the old sub-task freed: the new one
+constexpr uint32_t F_060A46B2 = 0x060A46B2u;    // the retyping's -1 (R3 = type 70's word)
 constexpr uint32_t F_060A46B4 = 0x060A46B4u;    // the retyping to 70, R3 = its word, R1 = -1
+constexpr uint32_t F_060A46CE = 0x060A46CEu;    // the +244 store (R0 = 244, R1 = -1, R2 = the release)
 constexpr uint32_t F_060A46D2 = 0x060A46D2u;    // the actor's state, R0 = 0, then the part's release
+constexpr uint32_t F_060A46DE = 0x060A46DEu;    // past the part's release (R13 = the part)
 constexpr uint32_t F_060A46E6 = 0x060A46E6u;    // the part's retyping to 71 (R13, R0 = 186, R3, R2)
+constexpr uint32_t F_060A4700 = 0x060A4700u;    // the closing stores alone (action and mode 1)
 constexpr uint32_t F_060A4704 = 0x060A4704u;    // action 1, R4 = 1
 constexpr uint32_t F_060A4768 = 0x060A4768u;    // the lightning's start
 constexpr uint32_t F_060A4776 = 0x060A4776u;    // the lightning from the first roll's random number on
@@ -2035,7 +2041,9 @@ constexpr uint32_t F_060A27B6 =
     0x060A27B6u;  // case 256: the ring's second copy at its height store (as 060A260A)
 constexpr uint32_t F_060A2834 =
     0x060A2834u;  // the ring's second copy at its scatter X (R0 the offset, R2 = -0x200000, R3 = 124)
+constexpr uint32_t F_060A270A = 0x060A270Au;  // the second copy's sine (the angle's copy stored)
 constexpr uint32_t F_060A2840 = 0x060A2840u;  // the second copy's scatter height
+constexpr uint32_t F_060A2858 = 0x060A2858u;  // the second copy's height push (R1 the centre, R0 the draw)
 constexpr uint32_t F_060A293A = 0x060A293Au;  // case 256: the ring's third copy inside its height (R0 = 168,
                                               // R3 = R5 = +168, R4 = the cosine)
 constexpr uint32_t F_060A298E =
@@ -2043,7 +2051,9 @@ constexpr uint32_t F_060A298E =
 constexpr uint32_t F_060A29CC = 0x060A29CCu;  // the ring's third copy after the scatter's +28 and +32
 constexpr uint32_t F_060A2A36 =
     0x060A2A36u;  // the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2A4C = 0x060A2A4Cu;  // the third copy's scatter call (R4 the request, R13 the actor)
 constexpr uint32_t F_060A2AFA = 0x060A2AFAu;  // the ring's fourth copy from its height base (as 060A25F4)
+constexpr uint32_t F_060A2B22 = 0x060A2B22u;  // the fourth copy's depth (R0 = 132, R3, R1 = actor + 156)
 constexpr uint32_t F_060A2B14 = 0x060A2B14u;  // case 256: the ring's fourth copy at its height store (R0 = 48
                                               // x the quotient, R1 = 156, R2 = the centre height)
 constexpr uint32_t F_060A2B76 =
@@ -2055,6 +2065,7 @@ constexpr uint32_t F_060A2BC4 = 0x060A2BC4u;  // the ring's fourth copy's scatte
 constexpr uint32_t F_060A2BE2 =
     0x060A2BE2u;  // the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
 constexpr uint32_t F_060A2C0C = 0x060A2C0Cu;  // the ring loop's test after its fourth copy
+constexpr uint32_t F_060A2C90 = 0x060A2C90u;  // the further copy's X store (R0 = 3 x the quotient, R3 = X)
 constexpr uint32_t F_060A2C9C =
     0x060A2C9Cu;  // case 256: the further copy from its height on (R4 = the cosine, the X stored)
 constexpr uint32_t F_060A2CF0 =
@@ -2909,6 +2920,7 @@ constexpr uint32_t F_0609A7D0 = 0x0609A7D0u;     // the command recognisers
 constexpr uint32_t F_0609A804 = 0x0609A804u;     //   slots 14 and 15 (R13 = 0606925C)
 constexpr uint32_t F_0609A81E = 0x0609A81Eu;     // the basic movement check (stage_st012.cpp)
 constexpr uint32_t F_0609A9DE = 0x0609A9DEu;     // the dash and ground attack check
+constexpr uint32_t F_0609AAB8 = 0x0609AAB8u;     //   the sideways direction's 0x0004 attack and its box
 constexpr uint32_t F_0609AB4C = 0x0609AB4Cu;     //   the held crouch bit's pair (T, R4 = pressed & 4)
 constexpr uint32_t F_0609AB5A = 0x0609AB5Au;     //   its 0x0004 attack (R4 = pressed & 4)
 constexpr uint32_t F_0609AB76 = 0x0609AB76u;     // the air attack check

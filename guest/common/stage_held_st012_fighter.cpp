@@ -124,12 +124,24 @@ again:
 // newly pressed bits. R0 = 1 when an action started. 0609AB4C and 0609AB5A: the held crouch bit's pair,
 // T = 1 when the newly pressed bit 0x0001 is clear, R4 = the newly pressed bit 0x0004 (R14 = the actor,
 // R11 = 1): action 170 on 0x0001 (from the first), else action 168 on 0x0004, else R0 = 0.
-SH2_BODY(stg_0609A9DE, stg12::F_0609A9DE, stg12::F_0609AB4C, stg12::F_0609AB5A)
+// 0609AAB8: the sideways direction's newly pressed 0x0004 attack (action 161) and its box, else R0 = 0,
+// in the frame and its word. Nothing but the head enters the check, so the registers are the head's
+// there (R14 the actor, R11 = 1) and the pressed word is read again from the actor.
+SH2_BODY(stg_0609A9DE, stg12::F_0609A9DE, stg12::F_0609AAB8, stg12::F_0609AB4C, stg12::F_0609AB5A)
 void stg_0609A9DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg12::SAVES_0609A9DE;
     uint32_t action;
     if (entry == stg12::F_0609AB4C) goto crouch_pair;
     if (entry == stg12::F_0609AB5A) goto crouch_four;
+    if (entry == stg12::F_0609AAB8) {
+        if ((rd16(c->r[14] + act::PRESSED) & 0x04u) == 0) {
+            c->r[0] = 0;
+            goto leave;
+        }
+        c->r[4] = c->r[14];
+        GCALL(c, stg12::F_0606AF3E, img(m, 0x0609AAE6u));
+        goto box;
+    }
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -182,13 +194,13 @@ attacks : {
     }
     GCALL(c, stg12::F_0606AF3E, img(m, 0x0609AAE6u));
 }
-    {
-        const uint32_t box = stg12::BOX_REQUEST;
-        static constexpr uint16_t WORDS[9] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};
-        stage_box_template(box, WORDS);
-        c->r[4] = c->r[14];
-        c->r[5] = box;
-    }
+box : {
+    const uint32_t box = stg12::BOX_REQUEST;
+    static constexpr uint16_t WORDS[9] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};
+    stage_box_template(box, WORDS);
+    c->r[4] = c->r[14];
+    c->r[5] = box;
+}
     GCALL(c, stg12::F_0606E0E0, img(m, 0x0609AB3Au));
 started:
     c->r[0] = c->r[11];

@@ -27,8 +27,14 @@ constexpr ring_copy ring_at(uint32_t x) {
     return {x - 0xE,  x - 4,    x + 0x20, x + 0x4E,  x + 0x78,  x + 0x80, x + 0xA8,
             x + 0xB4, x + 0xCC, x + 0xD4, x + 0x100, x + 0x108, x + 0x150};
 }
+// The further copy's X division returns before its X store, which is an entry (060A2C90).
+constexpr ring_copy ring_further(uint32_t x) {
+    ring_copy r = ring_at(x);
+    r.div_x = x + 0x1A;
+    return r;
+}
 constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), ring_at(0x060A2762u), ring_at(0x060A290Eu),
-                               ring_at(0x060A2AB6u), ring_at(0x060A2C70u)};
+                               ring_at(0x060A2AB6u), ring_further(0x060A2C70u)};
 
 // Return points of one copy of the launch's iteration.
 struct launch_copy {
@@ -53,34 +59,39 @@ inline int16_t local16(const sh2_ctx *c, uint32_t off) {
 
 // Where an entry joins the ring's iteration or the launch's.
 enum ring_step {
-    G_TOP,        // the loop's entry test
-    G_X,          // after the cosine (R4 = the cosine, R2 = the division)
-    G_SCATTER,    // after the ring object's spawn
-    G_HEIGHT,     // the height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s)
-    G_HEIGHT_Q,   // after the height division (R0 = the quotient, R2 = the base)
-    G_SIZE,       // after the size divisions (R0 = the size word)
-    G_LAST,       // the scatter's last fields (R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54)
-    G_DX,         // the scatter's X from R0 (the delay slot of the absolute value: R4 &= R0)
-    G_DH,         // the scatter's height centre (R1 = the height, R3 = +164 * 0x3000)
-    G_COSINE,     // the cosine call's slot or its return point: R4 = R0, then R2 = the division
-    G_HEIGHT_S,   // inside the height (R0 = 168, R3 = R5 = +168, R4 = the cosine)
-    G_STORE3,     // the height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre height)
-    G_STORE48,    // the same with R0 = 48 x the quotient
-    G_X_STORED,   // from the height on, the X stored (R4 = the cosine)
-    G_DX_VALUE,   // the scatter's X from R0 (the offset), R2 = -0x200000 and R3 = 124
-    G_BASE,       // the height from its base in R1 (R4 = the cosine, R5 = +168)
-    G_STORED,     // the height store of R2 (R1 = 156)
-    G_SPARK36,    // the scatter after the request's +28 and +32 were copied
-    G_COPY,       // the scatter from its copy of the ring point on (its test passed)
-    G_REST,       // the scatter from its depth on (its height stored)
-    G_H3X,        // the height offset from R3 = 2 x +168 (R0 = 168, R2 = R5 = +168, R4 = the cosine)
-    G_DEPTH,      // the depth from R3 (R0 = 132, R1 = the actor's +156 field's address)
-    G_DRAW,       // the draw order from R3 = +174 (R4 = the request), then the ring object
-    G_DX_SUM,     // the scatter's X from R0 = X + the offset, R2 = -0x200000
-    G_DX_STORED,  // the scatter's height from R0 = 164, its X written
-    G_MARK52,     // the scatter's byte +52 from R3 (R0 = 52, R3 = 17, R1 = 19, R4 = the request)
-    G_DIV2,       // the size's second division call (R1 = the first quotient, R2 = the division)
-    G_DEPTH_SET,  // the scatter's depth store (R3 = the depth, R0 = 42, R1 = 19, R4 = the request)
+    G_TOP,         // the loop's entry test
+    G_X,           // after the cosine (R4 = the cosine, R2 = the division)
+    G_SCATTER,     // after the ring object's spawn
+    G_HEIGHT,      // the height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s)
+    G_HEIGHT_Q,    // after the height division (R0 = the quotient, R2 = the base)
+    G_SIZE,        // after the size divisions (R0 = the size word)
+    G_LAST,        // the scatter's last fields (R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54)
+    G_DX,          // the scatter's X from R0 (the delay slot of the absolute value: R4 &= R0)
+    G_DH,          // the scatter's height centre (R1 = the height, R3 = +164 * 0x3000)
+    G_COSINE,      // the cosine call's slot or its return point: R4 = R0, then R2 = the division
+    G_HEIGHT_S,    // inside the height (R0 = 168, R3 = R5 = +168, R4 = the cosine)
+    G_STORE3,      // the height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre height)
+    G_STORE48,     // the same with R0 = 48 x the quotient
+    G_X_STORED,    // from the height on, the X stored (R4 = the cosine)
+    G_DX_VALUE,    // the scatter's X from R0 (the offset), R2 = -0x200000 and R3 = 124
+    G_BASE,        // the height from its base in R1 (R4 = the cosine, R5 = +168)
+    G_STORED,      // the height store of R2 (R1 = 156)
+    G_SPARK36,     // the scatter after the request's +28 and +32 were copied
+    G_COPY,        // the scatter from its copy of the ring point on (its test passed)
+    G_REST,        // the scatter from its depth on (its height stored)
+    G_H3X,         // the height offset from R3 = 2 x +168 (R0 = 168, R2 = R5 = +168, R4 = the cosine)
+    G_DEPTH,       // the depth from R3 (R0 = 132, R1 = the actor's +156 field's address)
+    G_DRAW,        // the draw order from R3 = +174 (R4 = the request), then the ring object
+    G_DX_SUM,      // the scatter's X from R0 = X + the offset, R2 = -0x200000
+    G_DX_STORED,   // the scatter's height from R0 = 164, its X written
+    G_MARK52,      // the scatter's byte +52 from R3 (R0 = 52, R3 = 17, R1 = 19, R4 = the request)
+    G_DIV2,        // the size's second division call (R1 = the first quotient, R2 = the division)
+    G_DEPTH_SET,   // the scatter's depth store (R3 = the depth, R0 = 42, R1 = 19, R4 = the request)
+    G_SINE,        // the sine from the angle's copy already stored
+    G_PUSH_H,      // the push of R1 (the scatter's height centre) in the second draw's slot, the draw not
+                   // made (R0 its value on the own path)
+    G_SPARK_CALL,  // the scatter's call (R4 = the request, its other fields written): the owner, the call
+    G_X3,          // the X store (R0 = 3 x the quotient, R3 = X)
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -376,11 +387,16 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_MARK52: goto mark52;
     case G_DIV2: goto div2;
     case G_DEPTH_SET: goto depth_set;
+    case G_SINE: goto sine;
+    case G_PUSH_H: push(c, c->r[1]); goto pushed;
+    case G_SPARK_CALL: goto spark_call;
+    case G_X3: wr32(DESC + 4, c->r[3] + (c->r[0] << 7)); goto x_stored;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
 iteration:
     wr16(c->r[15] + L_ARG, local16(c, L_ANGLE));
+sine:
     c->r[4] = (uint32_t)local16(c, L_ARG);
     GCALL(c, k0::F_06009764, img(m, RING[k].sine));
     wr16(c->r[15] + L_SINE, c->r[0]);
@@ -485,6 +501,7 @@ dh:
     // R1 = the height, R3 = +164 * 0x3000: the centre pushed across the second draw.
     push(c, c->r[1] - c->r[3]);
     GRANDOM(c, img(m, RING[k].rand2));
+pushed:
     c->r[4] = c->r[0] & 0x3FFFFF;
     GCALL(c, k0::F_0601BBBC, img(m, RING[k].abs2));
     c->r[1] = pop(c);
@@ -514,7 +531,8 @@ last:
     wr16(c->r[4] + 50, c->r[3]);
     wr8(c->r[4] + 55, rd8(a + act::FACING));
     wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS));
-    wr32(c->r[4] + 0, a);
+spark_call:
+    wr32(c->r[4] + 0, c->r[13]);
     GCALL(c, stg::F_06077FFC, img(m, RING[k].scatter));
 next:
     wr16(c->r[15] + L_COUNT, local16(c, L_COUNT) + 1);
@@ -971,4 +989,30 @@ void stg_060A342E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A3474, stg::F_060A3474)
 void stg_060A3474(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_ANGLE);
+}
+// 060A270A: the second copy's sine, the angle's copy already stored. 060A2858: the second copy's push of
+// the scatter's height centre R1 in the second draw's delay slot, the draw not made (R0 as it left it).
+// 060A2A4C: the third copy's scatter call (R4 = the request, its other fields written; the owner in the
+// call's slot). 060A2B22: the fourth copy's depth (R0 = 132, R3 = the depth, R1 = the address of +156).
+// 060A2C90: the further copy's X store (R0 = 3 x the quotient, R3 = X, R0 x 128 added to R3; R4 the
+// cosine, which the X's division keeps).
+SH2_BODY(stg_060A270A, stg::F_060A270A)
+void stg_060A270A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_SINE);
+}
+SH2_BODY(stg_060A2858, stg::F_060A2858)
+void stg_060A2858(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_PUSH_H);
+}
+SH2_BODY(stg_060A2A4C, stg::F_060A2A4C)
+void stg_060A2A4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 2, G_SPARK_CALL);
+}
+SH2_BODY(stg_060A2B22, stg::F_060A2B22)
+void stg_060A2B22(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_DEPTH);
+}
+SH2_BODY(stg_060A2C90, stg::F_060A2C90)
+void stg_060A2C90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 4, G_X3);
 }

@@ -48,11 +48,39 @@ void line_from(sh2_ctx *c, uint32_t above) {
 //   lines (R2 = the depth, R0 = 4), 060A47C0 the colour draw's delay slot (R0 = 6, no remainder call),
 //   060A47F8 the second roll's lines past +0 (R2 = the height above), 060A482E its colour in R0 (R4 =
 //   the request).
-SH2_BODY(stg_060A4654, stg::F_060A4654, stg::F_060A4666, stg::F_060A4670, stg::F_060A4674, stg::F_060A467C,
-         stg::F_060A4682, stg::F_060A46A0, stg::F_060A46B0, stg::F_060A46B4, stg::F_060A46D2, stg::F_060A46E6,
+// Further end-path entries: 060A466A the end flag's branch (T = the flag is 1, R12 = 0), 060A469C the old
+// sub-task's free through R3 (R4 = the sub-task), 060A46B2 the retyping's R1 = -1 (R3 = type 70's word),
+// 060A46CE the +244 store (R0 = 244, R1 = -1, R2 = the release), 060A46DE past the part's release (R13 =
+// the part) and 060A4700 the closing stores alone (action and motion mode 1, the crouch R12).
+SH2_BODY(stg_060A4654, stg::F_060A4654, stg::F_060A4666, stg::F_060A466A, stg::F_060A4670, stg::F_060A4674,
+         stg::F_060A467C, stg::F_060A4682, stg::F_060A469C, stg::F_060A46A0, stg::F_060A46B0, stg::F_060A46B2,
+         stg::F_060A46B4, stg::F_060A46CE, stg::F_060A46D2, stg::F_060A46DE, stg::F_060A46E6, stg::F_060A4700,
          stg::F_060A4704, stg::F_060A4768, stg::F_060A4776, stg::F_060A47B4, stg::F_060A47C0, stg::F_060A47F8,
          stg::F_060A482E)
 void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_060A466A) {
+        if (!c->t) goto phases;
+        c->r[2] = 0x63;
+        goto end_flag;
+    }
+    if (entry == stg::F_060A469C) {
+        GCALL(c, c->r[3], img(m, 0x060A46A0u));
+        goto end_freed;
+    }
+    if (entry == stg::F_060A46B2) {
+        c->r[1] = 0xFFFFFFFFu;
+        goto end_retype;
+    }
+    if (entry == stg::F_060A46CE) {
+        wr16(c->r[14] + c->r[0], c->r[1]);
+        c->r[0] = 0;
+        goto end_state;
+    }
+    if (entry == stg::F_060A46DE) goto part_released;
+    if (entry == stg::F_060A4700) {
+        c->r[4] = 1;
+        goto end_action;
+    }
     if (entry == stg::F_060A4666) goto past_prologue;
     if (entry == stg::F_060A4670) goto end_flag;
     if (entry == stg::F_060A4674) goto end_store;
@@ -117,6 +145,7 @@ end_state:
     // makes them (in ROM).
     c->r[13] = rd32(c->r[14] + act::PART2);
     if (c->r[13] != 0) GCALL_ARGS(c, c->r[2], img(m, 0x060A46DEu), c->r[13] + act::DRAW);
+part_released:
     c->r[0] = act::KIND;
     c->r[3] = 71;
     c->r[2] = stg::TYPE71_CHARS;

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -40,12 +41,18 @@ void common_fields(const sh2_ctx *c) {
 }  // namespace
 
 // 0609EF58: motion mode 31, the ground wave: 32.0 in front at the conjurer's height, fast and short-lived
-// for a non-zero variant +148, slow otherwise; three quarters of the conjurer's scale.
-SH2_ENTRY void st121_0609EF58(sh2_ctx *c) {
-    push_saves(c, st121::SAVES_0609EF58);
-    c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) return leave_to(c, game::F_0606AA36);
-    if (!first_tick_of_frame_2(c)) return leave(c);
+// for a non-zero variant +148, slow otherwise; three quarters of the conjurer's scale. 0609EFBA: its frame
+// test past the end test (the frame pushed, R13 the actor, R0 the animation frame).
+SH2_INNER(st121_ground_wave, st121::F_0609EF58, 0x0609EFBAu)
+void st121_ground_wave(sh2_ctx *c, uint32_t e) {
+    if (e == 0x0609EFBAu) {
+        if (c->r[0] != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) return leave(c);
+    } else {
+        push_saves(c, st121::SAVES_0609EF58);
+        c->r[13] = c->r[4];
+        if (rds8(c->r[13] + act::ANIM_END) == 1) return leave_to(c, game::F_0606AA36);
+        if (!first_tick_of_frame_2(c)) return leave(c);
+    }
     GNEW_TASK(c, 320u, 0xB0u, 0x210u, game::F_0607BA42, 0x0609EFD4u, 0x0609EFE2u);
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return leave(c);

@@ -287,29 +287,50 @@ low:
 }
 
 // 0609BCDC: the air attack check: the low ones while the crouch direction is held, else the others.
-SH2_ENTRY void st121_0609BCDC(sh2_ctx *c) {
-    const uint32_t s = 0x0609BCDCu;
-    push_saves(c, st121::SAVES_0609B9A2);
-    c->r[14] = c->r[4];
-    c->r[0] = rd16(c->r[14] + act::HELD);
-    c->r[5] = rd16(c->r[14] + act::PRESSED);
-    const bool low = (c->r[0] & 0x20u) != 0;
+// 0609BCF2: past the frame (R14 the actor, R0 the held bits, R5 the newly pressed ones, R6 = 4, R7 = 1).
+// 0609BD24: the plain 0x01 attack's call (R4 = R14 the actor), R0 = 1 through the frame. The calls'
+// return points lie past the entries, in the order the tests run.
+SH2_INNER(st121_dasher_air_check, st121::F_0609BCDC, 0x0609BCF2u, 0x0609BD24u)
+void st121_dasher_air_check(sh2_ctx *c, uint32_t e) {
+    if (e == 0x0609BD24u) goto plain_one;
+    if (e != 0x0609BCF2u) {
+        push_saves(c, st121::SAVES_0609B9A2);
+        c->r[14] = c->r[4];
+        c->r[0] = rd16(c->r[14] + act::HELD);
+        c->r[5] = rd16(c->r[14] + act::PRESSED);
+        c->r[6] = 4, c->r[7] = 1;
+    }
+    if (c->r[0] & 0x20u) {
+        if (c->r[5] & 0x01u) {
+            GCALL_ARGS(c, game::F_0606B122, 0x0609BD02u, c->r[14]);
+            return give(c, 1);
+        }
+        if (c->r[5] & 0x04u) {
+            GCALL_ARGS(c, game::F_0606B0DE, 0x0609BD16u, c->r[14]);
+            return give(c, 1);
+        }
+        return give(c, 0);
+    }
     if (c->r[5] & 0x01u) {
-        GCALL_ARGS(c, low ? game::F_0606B122 : game::F_0606B100, at(s, 0), c->r[14]);
-        give(c, 1);
-        return;
+        c->r[4] = c->r[14];
+    plain_one:
+        GCALL(c, game::F_0606B100, 0x0609BD2Au);
+        return give(c, 1);
     }
     if (c->r[5] & 0x04u) {
-        GCALL_ARGS(c, low ? game::F_0606B0DE : game::F_0606B0BC, at(s, 1), c->r[14]);
-        give(c, 1);
-        return;
+        GCALL_ARGS(c, game::F_0606B0BC, 0x0609BD3Cu, c->r[14]);
+        return give(c, 1);
     }
     give(c, 0);
 }
 
 // 0609BD4E: the special command check: the dash of slot 8 (facing +X) before that of slot 9 (facing -X).
-SH2_ENTRY void st121_0609BD4E(sh2_ctx *c) {
+// 0609BD7C: slot 9's case (R14 the actor, R0 = 187, R2 = 1: the facing's offset and value), its call
+// returning past the entry.
+SH2_INNER(st121_dasher_special_check, st121::F_0609BD4E, 0x0609BD7Cu)
+void st121_dasher_special_check(sh2_ctx *c, uint32_t e) {
     const uint32_t s = 0x0609BD4Eu;
+    if (e == 0x0609BD7Cu) goto slot9;
     push_saves(c, st121::SAVES_0609B9A2);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + SLOT8_DONE) == 1) {
@@ -320,8 +341,10 @@ SH2_ENTRY void st121_0609BD4E(sh2_ctx *c) {
         return;
     }
     if (rd8(c->r[14] + SLOT9_DONE) == 1) {
-        wr8(c->r[14] + act::FACING, 1);
-        GCALL_ARGS(c, st121::F_0609B822, at(s, 1), c->r[14]);
+        c->r[0] = act::FACING, c->r[2] = 1;
+    slot9:
+        wr8(c->r[14] + c->r[0], c->r[2]);
+        GCALL_ARGS(c, st121::F_0609B822, 0x0609BD86u, c->r[14]);
         wr8(c->r[14] + SLOT9_DONE, 0);
         give(c, 1);
         return;
@@ -335,17 +358,22 @@ SH2_SAME(0x0609BD94, m_0krnl_06016810)
 
 // 0609BDB4: the check routine: nothing while a reaction is pending; walking or running outside the
 // events, a one-in-512 idle action instead of the checks; else the checks the flag byte names (the
-// special command's and the ground attacks' success ends the sequence).
-SH2_ENTRY void st121_0609BDB4(sh2_ctx *c) {
+// special command's and the ground attacks' success ends the sequence). 0609BDEA: the idle draw (R14
+// the actor, the frame pushed), which pops the frame itself when it starts an idle action; its calls
+// return past it.
+SH2_INNER(st121_dasher_checks, st121::F_0609BDB4, 0x0609BDEAu)
+void st121_dasher_checks(sh2_ctx *c, uint32_t e) {
     const uint32_t s = 0x0609BDB4u;
+    if (e == 0x0609BDEAu) goto idle_draw;
     push_saves(c, st121::SAVES_0609B9A2);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) goto out;
     c->r[0] = rd8(c->r[14] + act::ACTION);
     if ((c->r[0] == 22 || c->r[0] == 23) && rds8(k0::STORY_EVENT) == 0) {
-        GRANDOM(c, at(s, 0));
+    idle_draw:
+        GRANDOM(c, 0x0609BDF2u);
         if ((c->r[0] & 0x1FFu) == 0) {
-            GRANDOM_MOD(c, 3u, at(s, 1), at(s, 2));
+            GRANDOM_MOD(c, 3u, 0x0609BDFEu, 0x0609BE06u);
             c->r[0] = (uint32_t)(int32_t)(int16_t)c->r[0];
             c->r[4] = c->r[14];
             pop_saves(c, st121::SAVES_0609B9A2);

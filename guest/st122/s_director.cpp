@@ -35,6 +35,7 @@ enum entry : uint32_t {
     E_DOWN_3 = 0x060997F2u,
     E_SLOT8_3 = 0x06099866u,
     E_DOWN_4 = 0x0609996Cu,
+    E_MODE15_TAIL = 0x06099A48u,
 };
 
 // The per-frame steps' return points, one copy of the calls per state's path: the call of role k
@@ -52,8 +53,10 @@ constexpr uint32_t STEPS_IDLE = 0x06099530u, STEPS_1 = 0x06099620u, STEPS_2 = 0x
 // 060997F2: state 3's player-down handling (frame +148 = the actor), then its slot-8 check.
 // 06099866: state 3's slot-8 check (R3 = the slot-8 entry's address).
 // 0609996C: state 4's pair copies and player-down handling (R0 = 148, R2 = the actor), its slot-8 check.
+// 06099A48: the tail of state 4's start of event mode 15, the slot-8 actor and the mode written (R0 = 152,
+// the record's place in the frame): the reset and framing of the record, state 5, the steps.
 SH2_INNER(st122_director, 0x060994F0u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x060997F2u,
-          0x06099866u, 0x0609996Cu)
+          0x06099866u, 0x0609996Cu, 0x06099A48u)
 void st122_director(sh2_ctx *c, uint32_t e) {
     uint32_t state = 0, steps = STEPS_IDLE, p = 0;
     switch (e) {
@@ -71,6 +74,7 @@ void st122_director(sh2_ctx *c, uint32_t e) {
     case E_DOWN_3: state = 3, steps = STEPS_3, p = rd32(c->r[15] + F_ACTOR); goto down;
     case E_SLOT8_3: state = 3, steps = STEPS_3; goto slot8;
     case E_DOWN_4: state = 4, steps = STEPS_4, p = c->r[2]; goto down;
+    case E_MODE15_TAIL: state = 4, steps = STEPS_4; goto mode_tail;
     }
     push_saves(c, st122::SAVES_060994F0);
     c->r[15] -= 156;
@@ -165,7 +169,9 @@ slot8:
     wr16(p + act::POINTS, 0xFFFF);
     wr8(p + act::MOTION, 1);
     wr8(k0::STORY_EVENT, 11 + state);
-    GCALL_ARGS(c, game::F_060621BC, 0x06099760u + 0x180u * (state - 2), record(c));
+    c->r[0] = F_RECORD;
+mode_tail:
+    GCALL_ARGS(c, game::F_060621BC, 0x06099760u + 0x180u * (state - 2), rd32(c->r[15] + c->r[0]));
     GCALL_ARGS(c, game::F_0606261A, 0x06099766u + 0x180u * (state - 2), record(c));
     if (state != 4) wr32(record(c) + TIMER, 112);
     wr8(record(c) + STATE, 5);

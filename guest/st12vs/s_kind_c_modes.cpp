@@ -25,6 +25,13 @@ void arc_end(sh2_ctx *c) {
     RTS(c);
 }
 
+// The dust request's last field, the draw order, then the dust pair's spawner.
+void arc_dust(sh2_ctx *c) {
+    wr16(game::SPAWN_REQUEST + 46, rd16(c->r[4] + act::DEPTH_BIAS));
+    c->r[4] = game::SPAWN_REQUEST;
+    GJUMP(c, game::F_0607862C);
+}
+
 // The landing: on the floor, the next frame, the landing counted, the dust request at the actor, then
 // the dust pair's spawner.
 void arc_land(sh2_ctx *c) {
@@ -38,9 +45,7 @@ void arc_land(sh2_ctx *c) {
     wr32(q + 12, rd32(a + act::DEPTH));
     wr16(q + 42, rd16(a + act::SCALE));
     wr8(q + 55, rd8(a + act::FACING));
-    wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-    c->r[4] = q;
-    GJUMP(c, game::F_0607862C);
+    arc_dust(c);
 }
 
 // The height step, then the landing on a waiting frame at or below the floor, else the end test.
@@ -136,6 +141,11 @@ SH2_ENTRY void st12vs_0609B4C0(sh2_ctx *c) {
 // 0609B4F2: the landing.
 SH2_ENTRY void st12vs_0609B4F2(sh2_ctx *c) {
     arc_land(c);
+}
+// 0609B526: the landing's last field of the dust request (R4 the actor) and the spawn. Nothing but the
+// routine's own path reaches it, so the field is read from the actor as the native path does.
+SH2_ENTRY void st12vs_0609B526(sh2_ctx *c) {
+    arc_dust(c);
 }
 
 // 0609B544 and 0609B628: motion modes 27 and 28 of fighter R4: the slide on frames 1 to 7 (to 15) with

@@ -10,6 +10,7 @@ void st012_0609A81E(sh2_ctx *c);
 void st092_0609E818(sh2_ctx *c);
 void st101_0609AD0C(sh2_ctx *c);
 void st131_0609BB8C(sh2_ctx *c);  // motion mode 28, the held body's entry
+void m_0krnl_06016810(sh2_ctx *c);
 
 // 0609B99A: motion mode 26, the leap; 0609BA80: its landing dust from the description R5 (R4 = the
 // actor); 0609BC5C: the end of mode 28's trail object (R4 = the description, R2 = its facing, R14 and PR
@@ -18,6 +19,8 @@ SH2_SAME(0x0609B99A, st012_0609A206)
 SH2_SAME(0x0609BA80, st092_0609E818)
 SH2_SAME(0x0609BC5C, st101_0609AD0C)
 SH2_SAME(0x0609BFB2, st012_0609A81E)
+// 0609C53C: R0 = 0 and the return (the kernel's leaf at the stage's address; nothing calls it).
+SH2_SAME(0x0609C53C, m_0krnl_06016810)
 
 // 0609B998: the action-221 setter's last instruction (R14 popped), then motion mode 26 from its head.
 SH2_ENTRY void st131_0609B998(sh2_ctx *c) {

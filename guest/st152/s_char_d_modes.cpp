@@ -124,10 +124,13 @@ void effect_rest(sh2_ctx *c, uint32_t angle) {
 // object 106.0 above the actor (sound 32) and a companion object that the actor's +196 names; on the
 // first tick of frame 5: an effect object 36.0 ahead and 64.0 above. The objects' scale grows by 8 per
 // point of stat byte +268. 0609DF96: the frame-5 object's allocation (R6 = the record count, R7 = its
-// handler, R9 = 176, R10 = the allocator, R12 = 528, R14 = the actor, the frame pushed).
-SH2_INNER(st152_char_d_attack, st152::F_0609DDC4, st152::F_0609DF96)
+// handler, R9 = 176, R10 = the allocator, R12 = 528, R14 = the actor, the frame pushed). 0609DEA8: the
+// frame-2 object's set-up from its colour word (R0 = 160, R2 = its word, R4 = 0, R13 = the object, R8 to
+// R12 and R14 as the head sets them, the frame pushed).
+SH2_INNER(st152_char_d_attack, st152::F_0609DDC4, 0x0609DEA8u, st152::F_0609DF96)
 void st152_char_d_attack(sh2_ctx *c, uint32_t entry) {
     if (entry == st152::F_0609DF96) goto frame5_alloc;
+    if (entry == 0x0609DEA8u) goto first_colour;
     push_saves(c, st152::SAVES_0609DDC4);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -146,8 +149,10 @@ void st152_char_d_attack(sh2_ctx *c, uint32_t entry) {
         if (!object_alloc(c, 0x0609DE26u)) return;
         if (c->r[13] != 0) {
             if (!object_clear(c, 0x0609DE32u)) return;
+            c->r[0] = act::COLOUR, c->r[2] = EFFECT_COLOUR, c->r[4] = 0;
+        first_colour:
+            wr16(c->r[13] + c->r[0], c->r[2]);
             const uint32_t e = c->r[13], a = c->r[14];
-            wr16(e + act::COLOUR, EFFECT_COLOUR);
             wr32(e + act::X, rd32(a + act::X));
             wr32(e + act::HEIGHT,
                  rd32(a + act::HEIGHT) - (uint32_t)(int32_t)rds16(a + act::SCALE_Y) * 0x6A00u);

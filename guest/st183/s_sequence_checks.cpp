@@ -24,6 +24,13 @@ SH2_ENTRY void st183_0609DBD4(sh2_ctx *c) {
 SH2_ENTRY void st183_0609DDE6(sh2_ctx *c) {
     stage_commands_183a_reduced(c, 0);
 }
+// 0609DD10: the first check's slot-14 move of button 0x0004 (action 219 facing 0), entered by a jump with
+// its frame and three longwords in place (R14 the actor, R13 = 0, R12 = 1). The facing is stored at its
+// offset as the checks' own path does.
+SH2_ENTRY void st183_0609DD10(sh2_ctx *c) {
+    c->r[0] = act::FACING;
+    stage_commands_183a(c, 0, 8);
+}
 // 0609FD32: kind C's sequence check for actor R4.
 SH2_ENTRY void st183_0609FD32(sh2_ctx *c) {
     push_saves(c, st183::SAVES_0609FD32);

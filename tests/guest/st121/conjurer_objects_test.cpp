@@ -156,4 +156,26 @@ TEST(St121ConjurerObjects, FullTableOtherTicksAndEnds) {
     }
 }
 
+// 0609EFBA: the wave's frame test from R0 (R13 the actor, the frame R14, R13, PR pushed): the frame in R0
+// decides, not the actor's byte; the end test lies before the entry.
+TEST(St121ConjurerObjects, GroundWaveFrameTest) {
+    for (const uint32_t r0 : {2u, 1u}) {
+        SCOPED_TRACE(r0);
+        rig r(0, 0);
+        r.f.put8(A + act::FRAME, r0 == 2 ? 1 : 2);
+        r.f.put8(A + act::ANIM_END, 1);
+        const uint32_t sp = r.f.c.r[15];
+        for (uint32_t v : {0xC0DE000Eu, 0xC0DE000Du, 0x0C0FFEE0u}) r.f.push_arg(v);
+        r.f.c.r[13] = A, r.f.c.r[0] = r0, r.f.c.r[4] = 0;
+        const uint32_t next = r.f.run_raw(0x0609EFBA);
+        EXPECT_EQ(gt_hex(next), "0C0FFEE0");
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "C0DE000E");
+        EXPECT_EQ(gt_hex(r.f.c.r[13]), "C0DE000D");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        EXPECT_TRUE(st121_calls_to(r.f, game::F_0606AA36).empty());
+        EXPECT_EQ(r.handler, r0 == 2 ? game::F_0607BA42 : 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(O + act::X)), r0 == 2 ? "01200000" : "11111111");
+    }
+}
+
 }  // namespace

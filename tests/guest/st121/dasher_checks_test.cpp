@@ -340,6 +340,73 @@ TEST(St121DasherChecks, AirAndSpecial) {
         EXPECT_EQ(r.f.get8(A + act::FACING), w.facing_after);
         EXPECT_EQ(r.f.get8(A + 322), w.s8_after);
         EXPECT_EQ(r.f.get8(A + 326), w.s9_after);
+        if (w.entry == st121::F_0609BCDC && !r.f.calls.empty()) {
+            EXPECT_EQ(r.f.calls[0].r[6], 4u) << "the air check's masks";
+            EXPECT_EQ(r.f.calls[0].r[7], 1u);
+        }
+    }
+}
+
+// The air check past its frame (the held and pressed bits from R0 and R5, not from the actor), its
+// plain 0x01 attack's call, slot 9's case with the facing from R0/R2, and the check routine's idle draw:
+// each pops the frame (R14, PR) itself.
+TEST(St121DasherChecks, AirSpecialAndIdleInside) {
+    constexpr uint32_t RND = k0::F_06012336, MOD = k0::F_0601B86C;
+    struct row {
+        const char *name;
+        uint32_t entry, r0, r2, r5, random;
+        std::vector<uint32_t> calls;
+        uint32_t result;
+        uint8_t facing_after, s9_after;
+    } rows[] = {
+        {"0609BCF2: low 0x01 from the registers", 0x0609BCF2, 0x20, 0, 0x01, 1, {game::F_0606B122}, 1, 9, 1},
+        {"0609BCF2: 0x04 from the registers", 0x0609BCF2, 0x80, 0, 0x04, 1, {game::F_0606B0BC}, 1, 9, 1},
+        {"0609BCF2: no button in R5", 0x0609BCF2, 0, 0, 0x02, 1, {}, 0, 9, 1},
+        {"0609BD24: 178 whatever the bits", 0x0609BD24, 0x20, 0, 0, 1, {game::F_0606B100}, 1, 9, 1},
+        {"0609BD7C: slot 9, facing from R2", 0x0609BD7C, act::FACING, 1, 0, 1, {st121::F_0609B822}, 1, 1, 0},
+        {"0609BDEA: no idle action: the checks (none flagged)", 0x0609BDEA, 0, 0, 0, 1, {RND}, 1, 9, 1},
+        {"0609BDEA: 1 in 512: idle 11",
+         0x0609BDEA,
+         0,
+         0,
+         0,
+         0x400,
+         {RND, RND, MOD, st121::F_0609B6BC},
+         0,
+         9,
+         1},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r;
+        r.mod = 1;
+        r.random = w.random;
+        r.f.put8(A + act::FACING, 9);
+        r.f.put16(A + act::HELD, 0x20);
+        r.f.put16(A + act::PRESSED, 0x05);
+        r.f.put8(A + 326, 1);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.push_arg(0xC0DE000Eu);
+        r.f.push_arg(0x0C0FFEE0u);
+        sh2_ctx &c = r.f.c;
+        c.r[14] = A, c.r[0] = w.r0, c.r[2] = w.r2, c.r[5] = w.r5;
+        c.r[4] = w.entry == 0x0609BDEA ? 0 : A;  // the idle draw hands on R14
+        const uint32_t next = r.f.run_raw(w.entry);
+        EXPECT_EQ(r.calls(), w.calls);
+        if (w.calls.empty() || w.calls.back() != st121::F_0609B6BC) {
+            EXPECT_EQ(c.r[0], w.result);
+        }
+        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing_after);
+        EXPECT_EQ(r.f.get8(A + 326), w.s9_after);
+        if (!r.f.calls.empty() && r.f.calls[0].addr != RND) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+        }
+        if (!r.f.calls.empty() && r.f.calls.back().addr == st121::F_0609B6BC) {
+            EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(A)) << "the idle action of the actor";
+        }
+        EXPECT_EQ(gt_hex(next), "0C0FFEE0");
+        EXPECT_EQ(gt_hex(c.r[14]), "C0DE000E");
+        EXPECT_EQ(gt_hex(c.r[15]), gt_hex(sp));
     }
 }
 

@@ -261,12 +261,16 @@ TEST(St122Director, InnerEntries) {
         {"state 3's player-down handling", 0x060997F2, 3, false, 14, 5, true},
         {"state 3's slot-8 check", 0x06099866, 3, false, 14, 5, false},
         {"state 4's pair copies", 0x0609996C, 4, false, 15, 5, true},
+        {"state 4's event-mode 15 tail, the slot-8 actor and the mode written", 0x06099A48, 4, false, 15, 5,
+         false},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         director_rig r;
         r.f.put8(REC + 10, w.state);
-        r.f.put8(k0::STORY_EVENT, w.entry == 0x0609956C || w.entry == 0x06099594 ? 8 : 0);
+        r.f.put8(k0::STORY_EVENT, w.entry == 0x0609956C || w.entry == 0x06099594 ? 8
+                                  : w.entry == 0x06099A48                        ? 15
+                                                                                 : 0);
         r.f.put8(E + act::ACTION, 114);
         r.f.put16(P + act::STUN_MAX, 0x0280);
         r.f.push_arg(0xA0), r.f.push_arg(0x90), r.f.push_arg(0x80), r.f.push_arg(SH2_SENTINEL_PR);
@@ -274,7 +278,7 @@ TEST(St122Director, InnerEntries) {
         r.f.put32(r.f.c.r[15] + 152, REC);
         r.f.put32(r.f.c.r[15] + 148, P);
         r.f.c.t = w.t;
-        r.f.c.r[0] = w.entry == 0x06099670 ? 252 : 148;
+        r.f.c.r[0] = w.entry == 0x06099670 ? 252 : w.entry == 0x06099A48 ? 152 : 148;
         r.f.c.r[4] = 0;  // the record is read from the frame
         r.f.c.r[1] = 0x0190, r.f.c.r[2] = P,
         r.f.c.r[3] = w.entry == 0x06099866 ? (k0::STORY_ACTORS + 32) : k0::STORY_EVENT;
@@ -300,6 +304,14 @@ TEST(St122Director, InnerEntries) {
         }
         if (w.entry == 0x0609996C || w.entry == 0x060997F2) {
             EXPECT_EQ(r.f.get16(P + act::STUN), 0x280u);
+        }
+        if (w.entry == 0x06099A48) {
+            EXPECT_EQ(r.f.get8(E + act::ACTION), 114u) << "the slot-8 actor's stores are behind the entry";
+            EXPECT_TRUE(calls_to(r.f, game::F_0606C5F0).empty());
+            const auto resets = calls_to(r.f, game::F_060621BC);
+            ASSERT_EQ(resets.size(), 1u);
+            EXPECT_EQ(gt_hex(resets[0].r[4]), gt_hex(REC)) << "the record from frame +R0";
+            EXPECT_EQ(calls_to(r.f, game::F_0606261A).size(), 1u);
         }
     }
 }

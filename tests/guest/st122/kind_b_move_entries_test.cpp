@@ -782,6 +782,19 @@ TEST(St122KindBMoveEntries, ChargeRingEntries) {
         {"the first spark's byte +52", 0x060A1E08, 0, true, 2,
          [](sh2_ctx &c) { c.r[0] = 52, c.r[3] = 17, c.r[1] = 19, c.r[4] = game::SPAWN_REQUEST; }},
         {"the second spark's height", 0x060A1F70, 1, true, 3, [](sh2_ctx &c) { c.r[0] = act::SCALE; }},
+        {"the second copy's sine (the angle's copy stored)", 0x060A1E3A, 1, false, 2, [](sh2_ctx &) {}},
+        // R0 = the second draw as the call would have left it, R1 = the centre (set below)
+        {"the second spark's height push in the draw's slot", 0x060A1F88, 1, true, 4,
+         [](sh2_ctx &c) { c.r[0] = 0x001FFFFF; }},
+        {"the third spark's call", 0x060A217C, 2, true, 6, [](sh2_ctx &c) { c.r[4] = game::SPAWN_REQUEST; }},
+        {"the fourth copy's depth", 0x060A2252, 3, false, 6,
+         [](sh2_ctx &c) { c.r[0] = act::DEPTH, c.r[3] = TB_D0, c.r[1] = TB_A + act::MOTION_WORD; }},
+        // R4 = the cosine of step 3, which step 4 keeps
+        {"the further copy's X store", 0x060A23C0, 4, false, 8,
+         [](sh2_ctx &c) {
+             c.r[0] = 3u * (uint32_t)(((int32_t)tb_sin(4 * ANGLE) * 0x0180) / 256), c.r[3] = TB_X0;
+             c.r[4] = (uint32_t)(int32_t)tb_cos(4 * ANGLE);
+         }},
     };
     auto scene = [](tb_rig &r) {
         r.anim(2, 0);
@@ -821,7 +834,10 @@ TEST(St122KindBMoveEntries, ChargeRingEntries) {
             in.f.random_script({d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]});
             break;
         case 2: in.f.random_script({d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]}); break;
-        default: in.f.random_script({d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]}); break;
+        case 3: in.f.random_script({d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]}); break;
+        case 4: in.f.random_script({d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]}); break;
+        case 6: in.f.random_script({d[6], d[7], d[8], d[9], d[10], d[11]}); break;
+        default: in.f.random_script({d[8], d[9], d[10], d[11]}); break;
         }
         // The request as the head has it at the spawn of the entry's object (its earlier fields written).
         const size_t at = 2 * (size_t)w.place + (w.spark ? 1 : 0);
@@ -835,6 +851,9 @@ TEST(St122KindBMoveEntries, ChargeRingEntries) {
         c.r[8] = 11, c.r[9] = ANGLE, c.r[10] = 64, c.r[11] = 256, c.r[12] = 0, c.r[13] = TB_A;
         c.r[14] = game::SPAWN_REQUEST;
         w.regs(c);
+        if (w.entry == 0x060A1F88)
+            c.r[1] =
+                in.f.get32(TB_A + act::HEIGHT) - (uint32_t)(int16_t)in.f.get16(TB_A + act::SCALE) * 0x3000u;
         const uint32_t next = in.f.run_raw(w.entry);
         expect_frame_popped(in, stg::SAVES_060A2500, next);
         EXPECT_EQ(in.f.get_bytes(TB_A, 440), actor);

@@ -128,10 +128,13 @@ TEST(St12vsKindCModes, ArcInnerEntries) {
         {0x0609B480, 0xFC0000, 0x7F0000, {}},
         {0x0609B4C0, 0x1000000, 0x7F0000, {}},
         {0x0609B4F2, 0x1000000, 0x800000, {game::F_0607862C}},
+        {0x0609B526, 0x1000000, 0x800000, {game::F_0607862C}},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(gt_hex(w.entry));
         modes_rig r({game::F_0606AA00, game::F_0607862C});
+        r.f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0x5A);
+        r.f.put16(A + act::DEPTH_BIAS, 0x0123);
         r.f.put32(A + act::FLOOR, 0x00800000);
         r.f.put32(A + act::HEIGHT, 0x00800000);
         r.f.put32(A + act::X, 0x1000000);
@@ -141,6 +144,11 @@ TEST(St12vsKindCModes, ArcInnerEntries) {
         EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(w.x_after));
         EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(w.height_after));
         EXPECT_EQ(r.called(), w.calls);
+        if (w.calls.empty()) continue;
+        EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(game::SPAWN_REQUEST));
+        EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 46), 0x0123u) << "the draw order, the last field";
+        EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 4)), w.entry == 0x0609B526 ? "5A5A5A5A" : "01000000")
+            << "the position lies before the last field";
     }
 }
 

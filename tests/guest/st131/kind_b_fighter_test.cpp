@@ -129,4 +129,41 @@ TEST(St131KindBFighter, SharedTails) {
     }
 }
 
+// 0609C24C: the move and attack check at its sideways 0x0004 attack, inside the frame and its word
+// (R14 the actor, R11 = 1): action 161 and its box, R0 = 1; without the button R0 = 0 and no call.
+TEST(St131KindBFighter, SidewaysAttackEntry) {
+    constexpr uint32_t BOX = 0x0609793Cu;
+    for (const uint16_t pressed : {0x0004, 0x0001}) {
+        SCOPED_TRACE(pressed);
+        const bool on = pressed == 0x0004;
+        guest_fixture f{&st131_module};
+        f.stub(game::F_0606AF3E);
+        f.stub(game::F_0606E0E0);
+        f.fill(A, A + 440, 0);
+        f.fill(BOX, BOX + 24, 0xEE);
+        f.put16(A + act::PRESSED, pressed);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t v : {0x11110014u, 0x11110013u, 0x11110012u, 0x11110011u, 0xA5A50001u}) f.push_arg(v);
+        f.push_arg(0x80);  // the held direction
+        f.c.r[14] = A, f.c.r[11] = 1, f.c.r[4] = 0;
+        f.run_raw(0x0609C24C);
+        EXPECT_EQ(f.c.r[0], on ? 1u : 0u);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "11110014");
+        EXPECT_EQ(gt_hex(f.c.r[11]), "11110011");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        ASSERT_EQ(f.calls.size(), on ? 2u : 0u);
+        if (!on) continue;
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606AF3E));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[1].addr), gt_hex(game::F_0606E0E0));
+        EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(BOX));
+        EXPECT_EQ(f.get8(BOX + 4), 184u);
+        EXPECT_EQ(f.get8(BOX + 5), 26u);
+        EXPECT_EQ(f.get16(BOX + 8), 0xFFF8u);
+        EXPECT_EQ(f.get16(BOX + 12), 24u);
+    }
+}
+
 }  // namespace

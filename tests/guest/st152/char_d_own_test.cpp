@@ -80,6 +80,29 @@ TEST(St152CharDOwn, Frame5AllocationEntry) {
     }
 }
 
+// Entered at the frame-2 object's colour word (R0 = 160, R2 = the word, R4 = 0, R13 = the object, the
+// frame and the head's registers in place): that object's fields, its stats and sound, then the
+// companion's allocation (no record free) and the frame popped.
+TEST(St152CharDOwn, FirstObjectColourEntry) {
+    rig r(ST152);
+    special_fighter_cases::attack_actor(r, 2, 0, 0, 200);
+    r.objects = {};
+    r.f.fill(O3, O3 + 320, 0);
+    for (uint32_t k = 8; k <= 14; ++k) r.f.c.r[k] = 0x1000u + k;
+    special_shared_cases::push_frame(r.f, st152::SAVES_0609DDC4, 4);
+    r.f.put16(r.f.c.r[15], 40);
+    r.f.c.r[0] = 160, r.f.c.r[2] = 0x1850, r.f.c.r[4] = 0;
+    r.f.c.r[8] = 320, r.f.c.r[9] = 176, r.f.c.r[10] = k0::F_06009478, r.f.c.r[11] = k0::F_060094F4;
+    r.f.c.r[12] = 528, r.f.c.r[13] = O3, r.f.c.r[14] = A;
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609DEA8)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(r.names(), "06F434 0082B4 0094F4 009478");
+    special_fighter_cases::expect_effect(r, O3, 0x00640000u, 0x00C80000u - 0x006A0000u, 0, 0x0100 + 40);
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(O3));
+    EXPECT_EQ(r.f.calls[1].r[4], 32u);
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    for (uint32_t k = 8; k <= 14; ++k) EXPECT_EQ(gt_hex(r.f.c.r[k]), gt_hex(0x1000u + k)) << k;
+}
+
 // Entered at slot 14 (R13 = GAME.BIN's recogniser, the frame pushed): slots 14 and 15, the last as the
 // tail call with the frame popped.
 TEST(St152CharDOwn, RecognisersFromSlot14) {

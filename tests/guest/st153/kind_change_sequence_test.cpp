@@ -111,9 +111,18 @@ TEST(St153KindChangeSequence, ByFrame) {
         std::vector<uint16_t> kinds;
         f.stub(F9, [&](sh2_ctx &c) { kinds.push_back((uint16_t)f.get16(c.r[4] + 24)); });
         f.random_script(w.randoms);
+        f.put16(k0::ZFX2_OFFSET_ENABLE, 0);
         f.c.r[4] = A;
         f.run(0x0609BDE4);
         EXPECT_EQ(called(f), w.calls);
+        // Frame 4's first tick and the kind change both enable the offset, before the ramp.
+        const bool ramp = w.end || (w.frame == 4 && w.timer == 0);
+        EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), ramp ? 0x63u : 0u);
+        for (const call_rec &k : f.calls) {
+            if (k.addr != game::F_06063796) continue;
+            EXPECT_EQ(gt_hex(k.r[6]), gt_hex(k0::COLOUR_OFFSET_A)) << "the ramp's published offset";
+            EXPECT_EQ(gt_hex(k.r[7]), gt_hex(k0::COLOUR_OFFSET_TARGET));
+        }
         EXPECT_EQ(f.draws(), (int)w.randoms.size());
         if (w.frame < 4 && !w.end) {
             EXPECT_EQ(kinds.back(), w.frame == 0 ? 83u : 85u) << "81 + the second draw % 6";
@@ -126,7 +135,9 @@ TEST(St153KindChangeSequence, ByFrame) {
             EXPECT_EQ(f.calls[1].r[6], 255u);
             EXPECT_EQ(f.calls[2].r[5], 120u);
             EXPECT_EQ(gt_hex(f.calls[4].r[7]), gt_hex(game::F_06077D06));
+            EXPECT_EQ(gt_hex(f.get32(B + obj::X)), "01000000");
             EXPECT_EQ(gt_hex(f.get32(B + obj::HEIGHT)), "00800000") << "on the floor";
+            EXPECT_EQ(gt_hex(f.get32(B + obj::DEPTH)), "00600000") << "at the actor's depth";
             EXPECT_EQ(f.get16(B + obj::COLOUR), 0x1850u);
             EXPECT_EQ(f.get16(B + obj::SCALE), 0x400u);
             EXPECT_EQ(f.get8(B + obj::FACING), 0u);
@@ -168,8 +179,10 @@ TEST(St153KindChangeSequence, RampEntry) {
                                      game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}));
     EXPECT_EQ(f.calls[0].r[5], 120u);
     EXPECT_EQ(f.calls[0].r[4], 0u);
+    EXPECT_EQ(gt_hex(f.calls[0].r[6]), gt_hex(k0::COLOUR_OFFSET_A));
     EXPECT_EQ(gt_hex(f.calls[0].r[7]), gt_hex(k0::COLOUR_OFFSET_TARGET));
     EXPECT_EQ(gt_hex(f.get32(B + obj::X)), "01000000");
+    EXPECT_EQ(gt_hex(f.get32(B + obj::DEPTH)), "00600000");
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top));
 }
 

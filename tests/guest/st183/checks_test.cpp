@@ -326,4 +326,33 @@ TEST(St183Checks, KindAShared) {
     fighter_checks::command_cases(&st183_module, 0);
 }
 
+// 0609DD10: the first check's slot-14 move of 0x0004 entered by a jump inside its frame (three longwords,
+// R14 the actor, R13 = 0, R12 = 1): facing 0, action 219 at its return point, slot 14 served, R0 = 1,
+// the frame popped.
+TEST(St183Checks, SequenceSlot14Entry) {
+    guest_fixture f(&st183_module);
+    constexpr uint32_t A = 0x060C1000u;
+    f.fill(A, A + 440, 0);
+    f.put8(A + act::FACING, 1);
+    f.put8(A + act::COMMANDS + 4 * 14 + 2, 1);
+    f.put8(A + act::COMMANDS + 4 * 8 + 2, 1);
+    f.stub(st183::F_0609C2DC);
+    const uint32_t sp = f.c.r[15];
+    for (uint32_t v : {0xC0DE000Eu, 0xC0DE000Du, 0xC0DE000Cu, 0x0C0FFEE0u, 1u, 2u, 3u}) f.push_arg(v);
+    f.c.r[14] = A, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[4] = 1, f.c.r[6] = 1, f.c.r[7] = 0;
+    const uint32_t next = f.run_raw(0x0609DD10);
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(st183::F_0609C2DC));
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+    EXPECT_EQ(gt_hex(f.calls[0].pr), "0609DD1A");
+    EXPECT_EQ(f.get8(A + act::FACING), 0u);
+    EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 14 + 2), 0u);
+    EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 8 + 2), 1u) << "only slot 14 served";
+    EXPECT_EQ(f.c.r[0], 1u);
+    EXPECT_EQ(gt_hex(next), "0C0FFEE0");
+    EXPECT_EQ(gt_hex(f.c.r[14]), "C0DE000E");
+    EXPECT_EQ(gt_hex(f.c.r[12]), "C0DE000C");
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+}
+
 }  // namespace

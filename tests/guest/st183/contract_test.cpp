@@ -153,6 +153,12 @@ void sequence_slot1(guest_fixture &f) {
     actor(f);
     f.put8(ACTOR + act::COMMANDS + 4 * 1 + 2, 1);
 }
+// Inside the first sequence check: its frame and three longwords, R14 = the actor, R13 = 0, R12 = 1.
+void sequence_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 12;
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[12] = 1;
+}
 void checks_inside(guest_fixture &f) {
     actor(f);
     f.c.r[15] -= 4;

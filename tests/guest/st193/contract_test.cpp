@@ -177,6 +177,29 @@ void tf_late(guest_fixture &f) {
     f.put8(CT_ACTOR + act::FRAME, 5);
     f.put32(k0::STORY_SUBTASKS, 0);
 }
+// Inside the transformation with its frame (R14 the actor, R12 = 0): T clear at frame 5 (nothing to
+// do); the end path's free (R3 = the free, R4 = a sub-task), retyping (R3 = type 70's word), +244 store
+// (R0 = 244, R1 = -1, R2 = the release) and past the part's release (R13 = the part).
+void tf_inside(guest_fixture &f) {
+    tf_late(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 0, f.c.t = 0;
+}
+void tf_inside_free(guest_fixture &f) {
+    tf_inside(f);
+    f.c.r[3] = k0::F_060093FA, f.c.r[4] = 0x06034000u;
+}
+void tf_inside_retype(guest_fixture &f) {
+    tf_inside(f);
+    f.c.r[3] = stg::TYPE70_CHARS;
+}
+void tf_inside_points(guest_fixture &f) {
+    tf_inside(f);
+    f.c.r[0] = act::POINTS_MAX, f.c.r[1] = 0xFFFFFFFFu, f.c.r[2] = k0::F_06005D28;
+}
+void tf_inside_part(guest_fixture &f) {
+    tf_inside(f);
+    f.c.r[13] = f.get32(CT_ACTOR + act::PART2);
+}
 void tf_setter_inside(guest_fixture &f) {
     act_record(f);
     f.c.r[14] = CT_ACTOR;
@@ -814,6 +837,32 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609B884, .shape = C_MID, .saves = st193::SAVES_0609B874, .pre = 2, .setup = tf_setter_inside},
     {.addr = 0x0609B898, .shape = C_MID, .saves = st193::SAVES_0609B874, .pre = 2, .setup = tf_tail},
     {.addr = 0x0609B8A0, .saves = stg::SAVES_060A4654, .setup = tf_late},
+    {.addr = 0x0609B8B6, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_inside},
+    {.addr = 0x0609B8E8,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_inside_free,
+     .allow = {k0::F_060093FA, game::F_06061C5E, k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B8FE,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_inside_retype,
+     .allow = {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B91A,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_inside_points,
+     .allow = {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B92A,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_inside_part,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B94C, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_inside},
     {.addr = 0x0609BB82, .setup = act_record},
     {.addr = 0x0609BB8A, .setup = tf_scale_tail},
     {.addr = 0x0609BB90,

@@ -28,6 +28,9 @@ TEST(St193Transform, HandOver) {
 TEST(St193Transform, HandOverWithoutAPart) {
     stage_transform_cases::hand_over_without_a_part(K);
 }
+TEST(St193Transform, EndPathEntries) {
+    stage_transform_cases::end_path_entries(K);
+}
 
 TEST(St193Destructible, SmokeAndDebris) {
     stage_destructible_cases::crackle(D);

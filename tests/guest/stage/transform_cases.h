@@ -502,4 +502,103 @@ inline void released_entry(const stage_transform &k) {
     EXPECT_EQ(f.get8(A + act::MOTION), 1u);
 }
 
+// The end path's further inner entries (ST193.BIN's), each with the frame built (R14 = the actor, R12 =
+// 0): the end flag's branch by T, the old sub-task's free through R3, the retyping's -1, the +244 store
+// from R0 and R1, past the part's release, and the closing stores alone.
+inline void end_path_entries(const stage_transform &k) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        void (*regs)(sh2_ctx &);
+        std::vector<uint32_t> calls;  // in order, the arithmetic aside
+    };
+    const std::vector<uint32_t> tail = {k0::F_06005D28, k0::F_06005D28, game::F_0606C5F0, game::F_0606C612};
+    auto with = [&](std::vector<uint32_t> head) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const row rows[] = {
+        {"the end flag's branch, T set: the end path", stg::F_060A466A, 2, [](sh2_ctx &c) { c.t = 1; },
+         with({game::F_06063760, game::F_06063796})},
+        {"the end flag's branch, T clear: the running path (frame 5: nothing)",
+         stg::F_060A466A,
+         5,
+         [](sh2_ctx &c) { c.t = 0; },
+         {}},
+        {"the old sub-task's free through R3", stg::F_060A469C, 2,
+         [](sh2_ctx &c) { c.r[3] = k0::F_060093FA, c.r[4] = SUB; }, with({k0::F_060093FA, game::F_06061C5E})},
+        {"the retyping's -1, R3 = a word",
+         stg::F_060A46B2,
+         2,
+         [](sh2_ctx &c) { c.r[3] = stg::TYPE71_CHARS; },
+         {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
+        {"the +244 store from R0 and R1",
+         stg::F_060A46CE,
+         2,
+         [](sh2_ctx &c) { c.r[0] = act::POINTS_MAX, c.r[1] = 0x1357, c.r[2] = k0::F_06005D28; },
+         {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
+        {"past the part's release",
+         stg::F_060A46DE,
+         2,
+         [](sh2_ctx &c) { c.r[13] = P; },
+         {game::F_0606C5F0, game::F_0606C612}},
+        {"the closing stores alone", stg::F_060A4700, 2, [](sh2_ctx &) {}, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(k.m);
+        actor(f);
+        f.random_script({});
+        f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+        f.put16(stg::TYPE70_CHARS, 0x1234);
+        f.put16(stg::TYPE71_CHARS, 0x5678);
+        f.put16(A + act::STATE, 1), f.put16(P + act::STATE, 1);
+        f.put16(A + act::GAUGE_MAX, 0x2222);
+        f.put8(A + act::CROUCH, 9);
+        f.put8(A + act::FRAME, w.frame);
+        f.put16(k0::ZFX2_OFFSET_ENABLE, 0);
+        push_frame(f);
+        f.c.r[14] = A;
+        f.c.r[12] = 0;
+        w.regs(f.c);
+        EXPECT_EQ(gt_hex(f.run_raw(k.at(w.entry))), gt_hex(OWN_PR));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+        EXPECT_EQ(order(f), w.calls);
+        const bool ends = !(w.entry == stg::F_060A466A && w.frame == 5);
+        EXPECT_EQ(f.get8(A + act::ACTION), ends ? 1u : 0u);
+        EXPECT_EQ(f.get8(A + act::MOTION), ends ? 1u : 26u);
+        EXPECT_EQ(f.get8(A + act::CROUCH), ends ? 0u : 9u);
+        if (w.entry == stg::F_060A466A && ends) {
+            EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x63u);
+            EXPECT_EQ(f.get8(A + act::KIND), 70u);
+        }
+        if (w.entry == stg::F_060A469C) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(SUB));
+            EXPECT_EQ(f.calls[1].r[5], 43u);
+        }
+        if (w.entry == stg::F_060A46B2) {
+            EXPECT_EQ(f.get16(A + act::COLOUR), 0x5678u) << "the word R3 names";
+            EXPECT_EQ(f.get16(A + act::GAUGE_MAX), 0xFFFFu);
+            EXPECT_EQ(f.get16(A + act::POINTS_MAX), 0xFFFFu);
+        }
+        if (w.entry == stg::F_060A46CE) {
+            EXPECT_EQ(f.get16(A + act::POINTS_MAX), 0x1357u);
+            EXPECT_EQ(f.get16(A + act::GAUGE_MAX), 0x2222u) << "the +248 store lies before";
+            EXPECT_EQ(f.get16(A + act::STATE), 0u);
+            EXPECT_EQ(f.get8(P + act::KIND), 71u);
+        }
+        if (w.entry == stg::F_060A46DE) {
+            EXPECT_EQ(f.get16(A + act::STATE), 1u) << "the actor's state lies before";
+            EXPECT_EQ(f.get8(P + act::KIND), 71u);
+            EXPECT_EQ(f.get16(P + act::COLOUR), 0x5678u);
+            EXPECT_EQ(f.get16(P + act::STATE), 0u);
+        }
+        if (w.entry == stg::F_060A4700) {
+            EXPECT_EQ(f.get8(A + act::KIND), 0u);
+            EXPECT_EQ(f.get16(A + act::STATE), 1u);
+        }
+    }
+}
+
 }  // namespace stage_transform_cases
