@@ -362,6 +362,22 @@ void charge_child(guest_fixture &f) {
 // Fighter A's air decision past its chain (R14 the fighter, R13 the opponent, both zeroed records; dx,
 // dy, dz = 0 in R12, R10, R9; R11 the absolute value; R8 the bit toward, R0 = 124, R3 the opponent's x;
 // R2 a depth bit).
+// Fighter A's ground decision inside its frame (R14 .. R8, PR, |dy|, |dz|): R14 the fighter, R13 the
+// opponent, R11 the turn, R8 = 0, R9 the bit toward, R10 = 1; R1/R2 as the depth test and the air test
+// take them.
+void cpu_ground_in(guest_fixture &f) {
+    cpu_world(f);
+    f.c.r[15] -= 8;
+    f.c.r[14] = CT_ACT;
+    f.c.r[13] = CT_ACT + 0x400;
+    f.stub_ret(game::F_0606EEFE, 0);
+    f.c.r[11] = game::F_0606EEFE;
+    f.c.r[8] = f.c.r[12] = 0;
+    f.c.r[9] = 0x40;
+    f.c.r[10] = 1;
+    f.c.r[1] = 0;
+    f.c.r[2] = 0x00200000;
+}
 void cpu_air_in(guest_fixture &f) {
     cpu_world(f);
     f.c.r[14] = CT_ACT;
@@ -1287,6 +1303,12 @@ const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x060A175C, .shape = C_MID, .saves = eng::SAVES_060C8006, .pre = 8, .setup = cpu_fighter_test},
     {.addr = 0x060A1796, .shape = C_MID, .saves = eng::SAVES_060C8006, .pre = 8, .setup = cpu_switch},
     {.addr = 0x060A197A, .saves = eng::SAVES_060C8246, .setup = cpu_world},
+    {.addr = 0x060A19AA, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
+    {.addr = 0x060A19EE, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
+    {.addr = 0x060A1A1E, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
+    {.addr = 0x060A1A30, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
+    {.addr = 0x060A1AA4, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
+    {.addr = 0x060A1AD4, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
     {.addr = 0x060A1AF6, .saves = eng::SAVES_060C83C4, .setup = cpu_world},
     {.addr = 0x060A1AF8, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 0, .setup = cpu_decide_x},
     {.addr = 0x060A1AFA, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 1, .setup = cpu_decide_x},
