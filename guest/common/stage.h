@@ -29,6 +29,7 @@ constexpr uint32_t PARAMS_0609358C = 0x0609358Cu;  // GAME.BIN data: a character
 constexpr uint32_t PARAMS_06093F4C = 0x06093F4Cu;  // GAME.BIN data: another kind's parameter block
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;    // GAME.BIN's object description record (scratch)
 constexpr uint32_t PARAMS_06093BCC = 0x06093BCCu;  // GAME.BIN data: the third area's kind's parameter block
+constexpr uint32_t PARAMS_0609388C = 0x0609388Cu;  // GAME.BIN data: a character kind's parameter block
 constexpr uint32_t F_0606D2BC = 0x0606D2BCu;       // screen placement of draw record R4
 constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;       // stats of actor R4 from its player's character record
 constexpr uint32_t F_0606F474 = 0x0606F474u;       // stats of actor R4 from its parameter block
