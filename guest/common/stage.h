@@ -2433,11 +2433,13 @@ constexpr uint32_t F_0609DB54 = 0x0609DB54u;     // R14 popped, then the control
 constexpr uint32_t F_0609DB56 = 0x0609DB56u;     // the control task, R4 = its record
 constexpr uint32_t F_0609DC80 = 0x0609DC80u;     // the attack chooser, R4 = the control record
 constexpr uint32_t F_0609DC98 = 0x0609DC98u;     // the chooser after the success roll (R0)
+constexpr uint32_t F_0609DCB0 = 0x0609DCB0u;     // the chooser: dx's delay slot (R4 -= R3, R0 = dx)
 constexpr uint32_t F_0609DD10 = 0x0609DD10u;     // the chooser: the other depth line's end (T)
 constexpr uint32_t F_0609DE16 = 0x0609DE16u;     // the chooser: slot 10 completed, the third word 4
 constexpr uint32_t F_0609DE46 = 0x0609DE46u;     // the chooser: the turn, then the end
 constexpr uint32_t F_0609DE76 = 0x0609DE76u;     // the chooser: R2 and 4 stored at the fighter + R0, turn
 constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;     // the chooser: the far case, then the chain
+constexpr uint32_t F_0609DF36 = 0x0609DF36u;     // the chooser: 0x20 and 4 at the fighter + R0, turn
 constexpr uint32_t F_0609DFAE = 0x0609DFAEu;     // the chooser's turning exit
 constexpr sh2_saves SAVES_0609CD76{14, SH2_PR};  // the setters, modes 27, the frame steps
 constexpr sh2_saves SAVES_0609CF6E{14, 13, SH2_PR, SH2_MACL};          // mode 26
