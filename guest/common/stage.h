@@ -2409,6 +2409,7 @@ constexpr uint32_t F_0609D294 = 0x0609D294u;     // mode 28 at the effect reques
 constexpr uint32_t F_0609D2FA = 0x0609D2FAu;     // mode 28 at the power object's allocation
 constexpr uint32_t F_0609D3A0 = 0x0609D3A0u;     // mode 28 at the power word (R3 = the power)
 constexpr uint32_t F_0609D432 = 0x0609D432u;     // motion mode 29, the stream
+constexpr uint32_t F_0609D468 = 0x0609D468u;     // mode 29's end: P dropped, popped, the jump to R1
 constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     // mode 29 past the allocation (T = it failed)
 constexpr uint32_t F_0609D536 = 0x0609D536u;     // mode 29 at the object's facing (R3 = the facing)
 constexpr uint32_t F_0609D576 = 0x0609D576u;     // mode 29 at the object's owner link

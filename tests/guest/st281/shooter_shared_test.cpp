@@ -105,6 +105,31 @@ TEST(St281ShooterControl, ChooserEntriesInsideTheFrame) {
     }
 }
 
+// 0609D8A0: mode 29's end inside its frame (R14, R13, PR, MACL, then P): P dropped, the frame popped,
+// the jump to the setter in R1 with R4 as it stands; nothing else written.
+TEST(St281Shooter, StreamEndJumpsToR1) {
+    for (uint32_t setter : {game::F_0606AA00, game::F_0606C4EC}) {
+        SCOPED_TRACE(gt_hex(setter));
+        slide_rig g(ST281);
+        g.f.stub(setter);
+        const sh2_saves &sv = stg71c::SAVES_0609D432;
+        for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        g.f.push_arg(0x100);  // P
+        const uint32_t sp = g.f.c.r[15] + 4 + 4 * sv.n;
+        g.f.c.r[13] = 0x13131313u, g.f.c.r[4] = SF_ACTOR, g.f.c.r[1] = setter;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x0609D8A0u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(g.f.c.r[14], 0xE0u);
+        EXPECT_EQ(g.f.c.r[13], 0xE1u);
+        const auto v = g.logged();
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(gt_hex(v[0].addr), gt_hex(setter));
+        EXPECT_EQ(gt_hex(v[0].r[4]), gt_hex(SF_ACTOR));
+        EXPECT_EQ(gt_hex(v[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a jump with the frame popped";
+        EXPECT_EQ(g.f.get16(SF_ACTOR + act::MODE_TIMER), 0xEEEEu) << "the count not touched";
+    }
+}
+
 }  // namespace
 
 namespace {
