@@ -1332,8 +1332,10 @@ constexpr uint32_t F_060A4670 = 0x060A4670u;    // the animation's end, R2 = 0x6
 constexpr uint32_t F_060A4674 = 0x060A4674u;    // the animation's end at the shadow word's store
 constexpr uint32_t F_060A467C = 0x060A467Cu;    // the animation's end from its second ramp call on
 constexpr uint32_t F_060A4682 = 0x060A4682u;    // the second ramp call, R3 = it, R5 = 120
+constexpr uint32_t F_060A468C = 0x060A468Cu;    // the transformation: the sub-task's look-up (R0 = 258)
 constexpr uint32_t F_060A46A0 = 0x060A46A0u;    // the old sub-task freed: the new one
 constexpr uint32_t F_060A46B4 = 0x060A46B4u;    // the retyping to 70, R3 = its word, R1 = -1
+constexpr uint32_t F_060A46D0 = 0x060A46D0u;    // the transformation: R0 = 0, then the state (R2 the release)
 constexpr uint32_t F_060A46D2 = 0x060A46D2u;    // the actor's state, R0 = 0, then the part's release
 constexpr uint32_t F_060A46E6 = 0x060A46E6u;    // the part's retyping to 71 (R13, R0 = 186, R3, R2)
 constexpr uint32_t F_060A4704 = 0x060A4704u;    // action 1, R4 = 1
