@@ -21,10 +21,12 @@ void task_tail(sh2_ctx *c, uint32_t to) {
 
 // 0609DB56 (canonical): the control task of the kind, R4 = its record. R14 = the record, R13 = the
 // fighter, R12 = 0. 0609DB54: the caller's R14 popped first (the delay slot of the previous routine's
-// return), then the task.
-SH2_BODY(stg_0609DB56, stg71c::F_0609DB56, stg71c::F_0609DB54)
+// return), then the task. 0609DB9E: inside the frame at the test of the event byte R3 (= 0601DD73) of a
+// fighter that is not going away, then the pads' clears and the states.
+SH2_BODY(stg_0609DB56, stg71c::F_0609DB56, stg71c::F_0609DB54, stg71c::F_0609DB9E)
 void stg_0609DB56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg71c::F_0609DB54) c->r[14] = pop(c);  // the selector is compared unmapped
+    if (entry == stg71c::F_0609DB9E) goto event_test;  // the selector is compared unmapped
+    if (entry == stg71c::F_0609DB54) c->r[14] = pop(c);
     push_saves(c, stg71c::SAVES_0609DB56);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -33,7 +35,9 @@ void stg_0609DB56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
-        if (rd8(k0::STORY_EVENT) != 0) goto done;
+        c->r[3] = k0::STORY_EVENT;
+    event_test:
+        if (rd8(c->r[3]) != 0) goto done;
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);

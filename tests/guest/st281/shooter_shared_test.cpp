@@ -105,6 +105,35 @@ TEST(St281ShooterControl, ChooserEntriesInsideTheFrame) {
     }
 }
 
+// 0609DFD6: the control task inside its frame at the event byte's test, the byte read through R3: set,
+// the frame ends with the pads kept; clear, the pads cleared and the state run (16: the steering on).
+TEST(St281ShooterControl, TaskAtTheEventTest) {
+    constexpr uint32_t FLAG = 0x060C3000u;
+    for (uint8_t flag : {1, 0}) {
+        SCOPED_TRACE(flag);
+        slide_rig g(ST281);
+        g.stubs({game::F_0606C70E, game::F_0606CBF8, game::F_0606ECF2});
+        g.f.stub_ret(game::F_0606EA28, 0);
+        g.f.put8(FLAG, flag);
+        g.f.put8(k0::STORY_EVENT, flag ^ 1);  // R3, not the event byte, is read
+        g.f.fill(SF_TASK, SF_TASK + 36, 0);
+        g.f.put16(SF_TASK + ctl::STATE, 16);
+        g.f.put16(SF_TASK + ctl::RETARGET, 5);
+        g.f.put32(SF_TASK + ctl::ACTOR, SF_ACTOR);
+        g.f.put16(SF_ACTOR + act::HELD, 0x1234);
+        const sh2_saves &sv = stg71c::SAVES_0609DB56;
+        for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
+        g.f.c.r[14] = SF_TASK, g.f.c.r[13] = SF_ACTOR, g.f.c.r[12] = 0, g.f.c.r[3] = FLAG;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x0609DFD6u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(g.f.c.r[14], 0xE0u);
+        EXPECT_EQ(g.f.get16(SF_ACTOR + act::HELD), flag ? 0x1234u : 0u);
+        EXPECT_EQ(g.f.get16(SF_TASK + ctl::RETARGET), flag ? 5u : 4u);
+        EXPECT_EQ(g.called().empty(), flag != 0);
+    }
+}
+
 // 0609D8A0: mode 29's end inside its frame (R14, R13, PR, MACL, then P): P dropped, the frame popped,
 // the jump to the setter in R1 with R4 as it stands; nothing else written.
 TEST(St281Shooter, StreamEndJumpsToR1) {
