@@ -2,6 +2,8 @@
 // the direction from the shot counter and the facing, the counter turning modulo 5; standing at the end.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "guest/st272/st272.h"
 #include "runtime.h"
 
@@ -27,6 +29,9 @@ TEST(St272KindAFan, ShotsByTickCounterAndFacing) {
         {"step 2, tick 0, counter 0, facing 0: 416", FAN, 2, 0, 0, 0, 0, true, 0, 0, 416, 1, true, false},
         {"counter 4, facing 1: 1024 - 160, the counter back to 0", FAN, 2, 1, 0, 18, 4, true, 0, 0, 864, 0,
          true, false},
+        {"tick 2, facing 0: not mirrored", FAN, 2, 0, 0, 2, 1, true, 0, 0, 352, 2, true, false},
+        {"a shot on the animation's last frame, then standing", FAN, 2, 0, 1, 0, 0, true, 0, 0, 416, 1, true,
+         true},
         {"an odd tick: nothing", FAN, 2, 0, 0, 3, 2, true, 0, 0, -1, 2, false, false},
         {"tick 20: nothing", FAN, 2, 0, 0, 20, 2, true, 0, 0, -1, 2, false, false},
         {"step 3: nothing", FAN, 3, 0, 0, 0, 2, true, 0, 0, -1, 2, false, false},
@@ -84,7 +89,11 @@ TEST(St272KindAFan, ShotsByTickCounterAndFacing) {
             EXPECT_EQ(calls_to(f, k0::F_06009772).at(0).r[4], (uint32_t)w.angle);
         }
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), w.counter_after);
-        EXPECT_EQ(calls_to(f, game::F_0606AA00).size(), w.stands ? 1u : 0u);
+        const auto stands = calls_to(f, game::F_0606AA00);
+        ASSERT_EQ(stands.size(), w.stands ? 1u : 0u);
+        if (w.stands) {
+            EXPECT_EQ(gt_hex(stands[0].r[4]), gt_hex(A));
+        }
         const auto sounds = calls_to(f, k0::F_060082B4);
         const auto flashes = calls_to(f, game::F_06077FFC);
         ASSERT_EQ(sounds.size(), w.projectile ? 1u : 0u);
@@ -101,7 +110,16 @@ TEST(St272KindAFan, ShotsByTickCounterAndFacing) {
         EXPECT_EQ(alloc[0].r[5], 528u);
         EXPECT_EQ(alloc[0].r[6], 3u);
         EXPECT_EQ(gt_hex(alloc[0].r[7]), gt_hex(game::F_0607B5EA));
-        EXPECT_EQ(calls_to(f, game::F_0606CDB8).at(0).r[4], N + 196);
+        const std::pair<uint32_t, uint32_t> clears[] = {{game::F_0606CCFC, N},
+                                                        {game::F_0606CD04, N + 76},
+                                                        {game::F_0606CD3A, N + 100},
+                                                        {game::F_0606CD5C, N + 120},
+                                                        {game::F_0606CDB8, N + 196}};
+        for (const auto &[fn, arg] : clears) {
+            const auto v = calls_to(f, fn);
+            ASSERT_EQ(v.size(), 1u) << gt_hex(fn);
+            EXPECT_EQ(gt_hex(v[0].r[4]), gt_hex(arg));
+        }
         const auto stats = calls_to(f, game::F_0606F434);
         ASSERT_EQ(stats.size(), 1u);
         EXPECT_EQ(stats[0].r[4], A);
