@@ -7269,6 +7269,14 @@ constexpr uint32_t F_060C8062 = 0x060C8062u;  // kind 64A0 controller task: the 
 constexpr sh2_saves SAVES_060C8006{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_060C8246 = 0x060C8246u;  // kind 64A0 ground decision of the controller R4
 constexpr sh2_saves SAVES_060C8246{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two locals: dy, dz
+constexpr uint32_t F_060C8276 =
+    0x060C8276u;  // kind 64A0 ground decision: dx's delay slot (R4 -= R3, R0 = dx)
+constexpr uint32_t F_060C82BA =
+    0x060C82BAu;  // kind 64A0 ground decision: the depth test (R1 = dz, R2 = 32.0)
+constexpr uint32_t F_060C82EA = 0x060C82EAu;  // kind 64A0 ground decision: the close press (R1 held, R10)
+constexpr uint32_t F_060C82FC = 0x060C82FCu;  // kind 64A0 ground decision: the middle band's draw in R0
+constexpr uint32_t F_060C8370 = 0x060C8370u;  // kind 64A0 ground decision: the air test (R2 = O's floor)
+constexpr uint32_t F_060C83A0 = 0x060C83A0u;  // kind 64A0 ground decision: the far anti-air press
 constexpr uint32_t F_060C83C2 = 0x060C83C2u;  // kind 64A0 air decision: R0 = 124, then the chain
 constexpr uint32_t F_060C83C4 = 0x060C83C4u;  // kind 64A0 air decision: push R14
 constexpr uint32_t F_060C83C6 = 0x060C83C6u;  // kind 64A0 air decision: push R13

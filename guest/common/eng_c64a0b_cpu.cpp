@@ -336,9 +336,21 @@ void eng_c64a0_task(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool unsigne
 // 060C8246: the ground decision, R4 = the task record. R14 the fighter, R13 the nearest opponent,
 // R12 = dx, R11 the facing routine, R9 the bit toward the opponent, R8 = 0, R10 = 1. After the chance
 // test: one in 16 only holds 0x10; then within 32.0 in depth, by dx with both on the floor, or against
-// an opponent in the air, a press and the facing toward it.
-SH2_BODY(eng_060C8246, eng::F_060C8246)
-void eng_060C8246(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// an opponent in the air, a press and the facing toward it. Inner entries, inside the frame with those
+// registers: 060C8276 the first absolute value's delay slot (R4 -= R3, then R0 taken as dx); 060C82BA
+// the depth test (R1 = dz, R2 = 32.0); 060C82EA the close press (R1 held, R10 pressed); 060C82FC the
+// middle band's random call's delay slot (R0 taken as the draw); 060C8370 the test of the opponent in
+// the air (R2 = its floor, R0 = 120); 060C83A0 the far anti-air press. The registers the entries'
+// statements leave open are the ones the body holds there.
+SH2_BODY(eng_060C8246, eng::F_060C8246, eng::F_060C8276, eng::F_060C82BA, eng::F_060C82EA, eng::F_060C82FC,
+         eng::F_060C8370, eng::F_060C83A0)
+void eng_060C8246(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C8276) goto dx_slot;
+    if (entry == eng::F_060C82BA) goto depth;
+    if (entry == eng::F_060C82EA) goto close;
+    if (entry == eng::F_060C82FC) goto middle;
+    if (entry == eng::F_060C8370) goto anti_air;
+    if (entry == eng::F_060C83A0) goto anti_air_far;
     push_saves(c, SG);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -348,7 +360,12 @@ void eng_060C8246(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[10] = 1;
     GCALL_ARGS(c, img(m, eng::F_06070050), img(m, 0x060C8262u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return ground_leave(c);
-    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x060C8270u));
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x060C8278u));
+    goto dx;
+dx_slot:
+    // Entered at the call's delay slot: the difference alone, no call; R0 is taken as it came.
+    c->r[4] -= c->r[3];
+dx:
     c->r[12] = c->r[0];
     GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x060C827Eu));
     wr32(c->r[15], c->r[0]);
@@ -360,24 +377,36 @@ void eng_060C8246(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + act::HELD, 0x10);
         return ground_leave(c);
     }
-    if ((int32_t)rd32(c->r[15] + 4) > D32) return ground_leave(c);
-    const bool own_floor = on_floor(c->r[14]);
-    if (own_floor && on_floor(c->r[13])) {
-        if ((int32_t)c->r[12] < D96) return press(c, 0x20, c->r[10], img(m, 0x060C82EEu));
+    c->r[1] = rd32(c->r[15] + 4);
+    c->r[2] = D32;
+depth:
+    if ((int32_t)c->r[1] > (int32_t)c->r[2]) return ground_leave(c);
+    if (on_floor(c->r[14]) && on_floor(c->r[13])) {
+        if ((int32_t)c->r[12] < D96) {
+            c->r[1] = 0x20;
+        close:
+            return press(c, c->r[1], c->r[10], img(m, 0x060C82F6u));
+        }
         if ((int32_t)c->r[12] < D128) {
             GRANDOM(c, img(m, 0x060C82FEu));
+        middle:
             return press(c, (c->r[0] & 1) ? c->r[9] : c->r[8], 4, img(m, 0x060C8316u));
         }
         if (c->r[12] < (uint32_t)D192) return press(c, c->r[8], c->r[10], img(m, 0x060C8332u));
         if (c->r[12] < (uint32_t)D352) return press(c, c->r[9], c->r[10], img(m, 0x060C834Cu));
     }
     // Against an opponent in the air.
-    if (!own_floor || !less(rd32(c->r[13] + act::HEIGHT), rd32(c->r[13] + act::FLOOR)))
-        return ground_leave(c);
+    if (!on_floor(c->r[14])) return ground_leave(c);
+    c->r[0] = act::FLOOR;
+    c->r[2] = rd32(c->r[13] + act::FLOOR);
+anti_air:
+    if (!less(rd32(c->r[13] + act::HEIGHT), c->r[2])) return ground_leave(c);
     if ((int32_t)c->r[12] < D128 && (int32_t)rd32(c->r[15]) < D160)
         return press(c, c->r[8], 4, img(m, 0x060C8390u));
-    if ((int32_t)c->r[12] < D256 && (int32_t)rd32(c->r[15]) < D160)
+    if ((int32_t)c->r[12] < D256 && (int32_t)rd32(c->r[15]) < D160) {
+    anti_air_far:
         return press(c, c->r[8], c->r[10], img(m, 0x060C83ACu));
+    }
     ground_leave(c);
 }
 

@@ -29,6 +29,7 @@ constexpr uint32_t PARAMS_0609358C = 0x0609358Cu;  // GAME.BIN data: a character
 constexpr uint32_t PARAMS_06093F4C = 0x06093F4Cu;  // GAME.BIN data: another kind's parameter block
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;    // GAME.BIN's object description record (scratch)
 constexpr uint32_t PARAMS_06093BCC = 0x06093BCCu;  // GAME.BIN data: the third area's kind's parameter block
+constexpr uint32_t PARAMS_0609388C = 0x0609388Cu;  // GAME.BIN data: a character kind's parameter block
 constexpr uint32_t F_0606D2BC = 0x0606D2BCu;       // screen placement of draw record R4
 constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;       // stats of actor R4 from its player's character record
 constexpr uint32_t F_0606F474 = 0x0606F474u;       // stats of actor R4 from its parameter block
@@ -1332,11 +1333,13 @@ constexpr uint32_t F_060A4670 = 0x060A4670u;    // the animation's end, R2 = 0x6
 constexpr uint32_t F_060A4674 = 0x060A4674u;    // the animation's end at the shadow word's store
 constexpr uint32_t F_060A467C = 0x060A467Cu;    // the animation's end from its second ramp call on
 constexpr uint32_t F_060A4682 = 0x060A4682u;    // the second ramp call, R3 = it, R5 = 120
+constexpr uint32_t F_060A468C = 0x060A468Cu;    // the transformation: the sub-task's look-up (R0 = 258)
 constexpr uint32_t F_060A469C = 0x060A469Cu;    // the old sub-task's free (R3 = the free, R4 = it)
 constexpr uint32_t F_060A46A0 = 0x060A46A0u;    // the old sub-task freed: the new one
 constexpr uint32_t F_060A46B2 = 0x060A46B2u;    // the retyping's -1 (R3 = type 70's word)
 constexpr uint32_t F_060A46B4 = 0x060A46B4u;    // the retyping to 70, R3 = its word, R1 = -1
 constexpr uint32_t F_060A46CE = 0x060A46CEu;    // the +244 store (R0 = 244, R1 = -1, R2 = the release)
+constexpr uint32_t F_060A46D0 = 0x060A46D0u;    // the transformation: R0 = 0, then the state (R2 the release)
 constexpr uint32_t F_060A46D2 = 0x060A46D2u;    // the actor's state, R0 = 0, then the part's release
 constexpr uint32_t F_060A46DE = 0x060A46DEu;    // past the part's release (R13 = the part)
 constexpr uint32_t F_060A46E6 = 0x060A46E6u;    // the part's retyping to 71 (R13, R0 = 186, R3, R2)
@@ -2419,6 +2422,7 @@ constexpr uint32_t F_0609D294 = 0x0609D294u;     // mode 28 at the effect reques
 constexpr uint32_t F_0609D2FA = 0x0609D2FAu;     // mode 28 at the power object's allocation
 constexpr uint32_t F_0609D3A0 = 0x0609D3A0u;     // mode 28 at the power word (R3 = the power)
 constexpr uint32_t F_0609D432 = 0x0609D432u;     // motion mode 29, the stream
+constexpr uint32_t F_0609D468 = 0x0609D468u;     // mode 29's end: P dropped, popped, the jump to R1
 constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     // mode 29 past the allocation (T = it failed)
 constexpr uint32_t F_0609D536 = 0x0609D536u;     // mode 29 at the object's facing (R3 = the facing)
 constexpr uint32_t F_0609D576 = 0x0609D576u;     // mode 29 at the object's owner link
@@ -2441,13 +2445,16 @@ constexpr uint32_t F_0609DB14 = 0x0609DB14u;     // the reaction step past its f
 constexpr uint32_t F_0609DB22 = 0x0609DB22u;     // the reaction step at the recovery's button test
 constexpr uint32_t F_0609DB54 = 0x0609DB54u;     // R14 popped, then the control task
 constexpr uint32_t F_0609DB56 = 0x0609DB56u;     // the control task, R4 = its record
+constexpr uint32_t F_0609DB9E = 0x0609DB9Eu;     // the control task at the event byte R3's test
 constexpr uint32_t F_0609DC80 = 0x0609DC80u;     // the attack chooser, R4 = the control record
 constexpr uint32_t F_0609DC98 = 0x0609DC98u;     // the chooser after the success roll (R0)
+constexpr uint32_t F_0609DCB0 = 0x0609DCB0u;     // the chooser: dx's delay slot (R4 -= R3, R0 = dx)
 constexpr uint32_t F_0609DD10 = 0x0609DD10u;     // the chooser: the other depth line's end (T)
 constexpr uint32_t F_0609DE16 = 0x0609DE16u;     // the chooser: slot 10 completed, the third word 4
 constexpr uint32_t F_0609DE46 = 0x0609DE46u;     // the chooser: the turn, then the end
 constexpr uint32_t F_0609DE76 = 0x0609DE76u;     // the chooser: R2 and 4 stored at the fighter + R0, turn
 constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;     // the chooser: the far case, then the chain
+constexpr uint32_t F_0609DF36 = 0x0609DF36u;     // the chooser: 0x20 and 4 at the fighter + R0, turn
 constexpr uint32_t F_0609DFAE = 0x0609DFAEu;     // the chooser's turning exit
 constexpr sh2_saves SAVES_0609CD76{14, SH2_PR};  // the setters, modes 27, the frame steps
 constexpr sh2_saves SAVES_0609CF6E{14, 13, SH2_PR, SH2_MACL};          // mode 26

@@ -21,10 +21,12 @@ void task_tail(sh2_ctx *c, uint32_t to) {
 
 // 0609DB56 (canonical): the control task of the kind, R4 = its record. R14 = the record, R13 = the
 // fighter, R12 = 0. 0609DB54: the caller's R14 popped first (the delay slot of the previous routine's
-// return), then the task.
-SH2_BODY(stg_0609DB56, stg71c::F_0609DB56, stg71c::F_0609DB54)
+// return), then the task. 0609DB9E: inside the frame at the test of the event byte R3 (= 0601DD73) of a
+// fighter that is not going away, then the pads' clears and the states.
+SH2_BODY(stg_0609DB56, stg71c::F_0609DB56, stg71c::F_0609DB54, stg71c::F_0609DB9E)
 void stg_0609DB56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg71c::F_0609DB54) c->r[14] = pop(c);  // the selector is compared unmapped
+    if (entry == stg71c::F_0609DB9E) goto event_test;  // the selector is compared unmapped
+    if (entry == stg71c::F_0609DB54) c->r[14] = pop(c);
     push_saves(c, stg71c::SAVES_0609DB56);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -33,7 +35,9 @@ void stg_0609DB56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
-        if (rd8(k0::STORY_EVENT) != 0) goto done;
+        c->r[3] = k0::STORY_EVENT;
+    event_test:
+        if (rd8(c->r[3]) != 0) goto done;
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
@@ -87,7 +91,17 @@ constexpr uint32_t done_byte(uint32_t n) {
     return act::COMMANDS + 4 * n + 2;
 }
 
-enum chooser_from : int { CH_TOP, CH_ROLLED, CH_OTHER_LINE, CH_HELD_PRESSED, CH_SLIDE_10, CH_FAR, CH_TURN };
+enum chooser_from : int {
+    CH_TOP,
+    CH_ROLLED,
+    CH_DX_SLOT,
+    CH_OTHER_LINE,
+    CH_HELD_PRESSED,
+    CH_HELD_20,
+    CH_SLIDE_10,
+    CH_FAR,
+    CH_TURN
+};
 
 // The chooser. R14 = the fighter A, R13 = its opponent O, R12 = dx, R8 = dh, R9 = 0x600000, R10 = the
 // facing check, R11 = 1; the local holds D, the direction toward O.
@@ -98,6 +112,7 @@ void chooser(sh2_ctx *c, const sh2_reloc *m, chooser_from e) {
     if (e == CH_OTHER_LINE) goto other_line;
     if (e == CH_FAR) goto far;
     if (e == CH_ROLLED) goto rolled;
+    if (e == CH_DX_SLOT) goto dx_slot;
     if (e == CH_TURN) goto face;
     if (e == CH_SLIDE_10) {
         wr8(c->r[14] + done_byte(10), c->r[11]);
@@ -106,6 +121,11 @@ void chooser(sh2_ctx *c, const sh2_reloc *m, chooser_from e) {
     }
     if (e == CH_HELD_PRESSED) {
         wr16(c->r[14] + c->r[0], c->r[2]);
+        wr16(c->r[14] + c->r[0] + 2, 4);
+        goto face;
+    }
+    if (e == CH_HELD_20) {
+        wr16(c->r[14] + c->r[0], 0x20);
         wr16(c->r[14] + c->r[0] + 2, 4);
         goto face;
     }
@@ -120,14 +140,19 @@ void chooser(sh2_ctx *c, const sh2_reloc *m, chooser_from e) {
     GCALL(c, stg71c::F_0606EF58, img(m, 0x0609DC98u));
 rolled:
     if ((c->r[0] & 0xFFu) == 0) goto end;
-    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609DCA4u));
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609DCB2u));
+    goto dx;
+dx_slot:
+    // Entered at the call's delay slot: the difference alone, no call; R0 is taken as it came.
+    c->r[4] -= c->r[3];
+dx:
     c->r[12] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x0609DCB0u));
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x0609DCBEu));
     c->r[8] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x0609DCBCu));
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x0609DCCAu));
     wr32(c->r[15], c->r[0]);  // dz in the local, kept over the draw below
     if (rd8(c->r[14] + act::ACTION) == 220) {
-        GRANDOM(c, img(m, 0x0609DCCAu));
+        GRANDOM(c, img(m, 0x0609DCD8u));
         if ((c->r[0] & 3u) == 0) {
             slot = 8, changed = 0x1000;
             goto complete_face;
@@ -263,13 +288,18 @@ end:
 // 0609DD10, the end of the other-depth-line case (T = its draw succeeded); 0609DE16, slot 10 completed
 // with the third word 4, then the end; 0609DE46 and 0609DFAE, the turn toward the opponent, then the end;
 // 0609DE76, the held word R2 at the fighter + R0 and the pressed word 4 after it, then the turn; 0609DEA8,
-// the far case of the even draw, then the chain.
-SH2_BODY(stg_0609DC80, stg71c::F_0609DC80, stg71c::F_0609DC98, stg71c::F_0609DD10, stg71c::F_0609DE16,
-         stg71c::F_0609DE46, stg71c::F_0609DE76, stg71c::F_0609DEA8, stg71c::F_0609DFAE)
+// the far case of the even draw, then the chain; 0609DCB0, the first absolute value's delay slot (R4 -= R3,
+// then R0 taken as dx: the call's return point lies past the slot, so the distances' chosen return
+// points follow it); 0609DF36, 0x20 and 4 stored at the fighter + R0 (R0 = 418), then the turn.
+SH2_BODY(stg_0609DC80, stg71c::F_0609DC80, stg71c::F_0609DC98, stg71c::F_0609DCB0, stg71c::F_0609DD10,
+         stg71c::F_0609DE16, stg71c::F_0609DE46, stg71c::F_0609DE76, stg71c::F_0609DEA8, stg71c::F_0609DF36,
+         stg71c::F_0609DFAE)
 void stg_0609DC80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     chooser(c, m,
             entry == stg71c::F_0609DC98   ? CH_ROLLED
+            : entry == stg71c::F_0609DCB0 ? CH_DX_SLOT
+            : entry == stg71c::F_0609DF36 ? CH_HELD_20
             : entry == stg71c::F_0609DD10 ? CH_OTHER_LINE
             : entry == stg71c::F_0609DE16 ? CH_SLIDE_10
             : entry == stg71c::F_0609DE46 ? CH_TURN

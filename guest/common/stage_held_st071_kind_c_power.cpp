@@ -120,10 +120,11 @@ word : {
     GJUMP(c, stg71c::F_0606F434);
 }
 
-enum stream_from : int { ST_TOP, ST_SET_UP, ST_FACING, ST_OWNER };
+enum stream_from : int { ST_TOP, ST_END, ST_SET_UP, ST_FACING, ST_OWNER };
 
 // Mode 29. R13 = the fighter, R14 = the counter, then the new object; P at the stack top.
 void stream(sh2_ctx *c, const sh2_reloc *m, stream_from e) {
+    if (e == ST_END) goto end_jump;
     if (e == ST_SET_UP) goto set_up;
     if (e == ST_FACING) goto facing;
     if (e == ST_OWNER) goto owner;
@@ -131,7 +132,12 @@ void stream(sh2_ctx *c, const sh2_reloc *m, stream_from e) {
     c->r[13] = c->r[4];
     push(c, 256u + 16u * rd8(c->r[13] + POWER_STAT));
     c->r[14] = rds16(c->r[13] + act::MODE_TIMER);
-    if ((int32_t)c->r[14] > 128) return end_move(c, stg71c::SAVES_0609D432);
+    if ((int32_t)c->r[14] > 128) {
+        // The end: the setter by the gauge in R1, then P dropped, the frame popped and the jump to R1.
+        c->r[4] = c->r[13];
+        c->r[1] = (int32_t)rds16(c->r[13] + act::GAUGE) < 0 ? stg71c::F_0606C4EC : stg71c::F_0606AA00;
+        goto end_jump;
+    }
     GREMAINDER(c, c->r[14], 2u, img(m, 0x0609D458u));
     if (c->r[0] != 0 || (int32_t)c->r[14] < 8 || c->r[14] >= 112) goto count;
     c->r[4] = 320;
@@ -174,6 +180,11 @@ owner:
 count:
     wr16(c->r[13] + act::MODE_TIMER, rd16(c->r[13] + act::MODE_TIMER) + 1u);
     leave(c, stg71c::SAVES_0609D432);
+    return;
+end_jump:
+    c->r[15] += 4;
+    pop_saves(c, stg71c::SAVES_0609D432);
+    GJUMP(c, c->r[1]);
 }
 
 #undef KIND_C_CLEAR_BLOCKS
@@ -196,13 +207,17 @@ void stg_0609D1E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                                         : PW_TOP);
 }
 
-// 0609D432 (canonical): motion mode 29, R4 = the fighter. 0609D4C8: past the allocation (T = it failed,
-// R14 = the object, R13 = the fighter, the frame and P pushed); 0609D536 at the object's facing (R3 = the
-// fighter's facing), 0609D576 at its owner link, both with R14, R13, the frame and P as there.
-SH2_BODY(stg_0609D432, stg71c::F_0609D432, stg71c::F_0609D4C8, stg71c::F_0609D536, stg71c::F_0609D576)
+// 0609D432 (canonical): motion mode 29, R4 = the fighter. 0609D468: the end, P dropped, the frame popped
+// and the jump to the setter in R1 (R4 = the fighter as the body holds it there); 0609D4C8: past the
+// allocation (T = it failed, R14 = the object, R13 = the fighter, the frame and P pushed); 0609D536 at the
+// object's facing (R3 = the fighter's facing), 0609D576 at its owner link, both with R14, R13, the frame
+// and P as there.
+SH2_BODY(stg_0609D432, stg71c::F_0609D432, stg71c::F_0609D468, stg71c::F_0609D4C8, stg71c::F_0609D536,
+         stg71c::F_0609D576)
 void stg_0609D432(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     stream(c, m,
-           entry == stg71c::F_0609D4C8   ? ST_SET_UP
+           entry == stg71c::F_0609D468   ? ST_END
+           : entry == stg71c::F_0609D4C8 ? ST_SET_UP
            : entry == stg71c::F_0609D536 ? ST_FACING
            : entry == stg71c::F_0609D576 ? ST_OWNER
                                          : ST_TOP);

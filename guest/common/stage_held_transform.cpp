@@ -39,9 +39,10 @@ void line_from(sh2_ctx *c, uint32_t above) {
 // 060A4654 (canonical): the transformation, R4 = the actor; the frame R14 .. R9, PR, and R12 = 0 from
 // 060A4666 on (R14 = the actor, R0 = 88). Its inner entries, each with the frame built:
 //   the animation's end: 060A4670 (R2 = 0x63), 060A4674 (R3 = the shadow word, R6 = 0), 060A467C
-//   (from the second ramp call on), 060A4682 (R3 = the ramp, R5 = 120), 060A46A0 (the old sub-task
+//   (from the second ramp call on), 060A4682 (R3 = the ramp, R5 = 120), 060A468C (the sub-task's
+//   look-up, R0 = 258, the slot byte's offset), 060A46A0 (the old sub-task
 //   freed), 060A46B0 (past the actor's slot release), 060A46B4 (the retyping, R3 = type 70's word, R1 =
-//   -1), 060A46D2 (R0 = 0 for the state, R2 =
+//   -1), 060A46D0 (R2 = the release: R0 = 0, then the state), 060A46D2 (R0 = 0 for the state, R2 =
 //   the release), 060A46E6 (R13 = the part, R0 = 186, R3 = 71, R2 = type 71's word), 060A4704 (R4 = 1);
 //   the lightning (R9 .. R11 the line, random and absolute-value routines, R13 = the request): 060A4768
 //   its start, 060A4776 the first roll from its random number (R0, R4 = 15), 060A47B4 the first roll's
@@ -53,10 +54,10 @@ void line_from(sh2_ctx *c, uint32_t above) {
 // 060A46CE the +244 store (R0 = 244, R1 = -1, R2 = the release), 060A46DE past the part's release (R13 =
 // the part) and 060A4700 the closing stores alone (action and motion mode 1, the crouch R12).
 SH2_BODY(stg_060A4654, stg::F_060A4654, stg::F_060A4666, stg::F_060A466A, stg::F_060A4670, stg::F_060A4674,
-         stg::F_060A467C, stg::F_060A4682, stg::F_060A469C, stg::F_060A46A0, stg::F_060A46B0, stg::F_060A46B2,
-         stg::F_060A46B4, stg::F_060A46CE, stg::F_060A46D2, stg::F_060A46DE, stg::F_060A46E6, stg::F_060A4700,
-         stg::F_060A4704, stg::F_060A4768, stg::F_060A4776, stg::F_060A47B4, stg::F_060A47C0, stg::F_060A47F8,
-         stg::F_060A482E)
+         stg::F_060A467C, stg::F_060A4682, stg::F_060A468C, stg::F_060A469C, stg::F_060A46A0, stg::F_060A46B0,
+         stg::F_060A46B2, stg::F_060A46B4, stg::F_060A46CE, stg::F_060A46D0, stg::F_060A46D2, stg::F_060A46DE,
+         stg::F_060A46E6, stg::F_060A4700, stg::F_060A4704, stg::F_060A4768, stg::F_060A4776, stg::F_060A47B4,
+         stg::F_060A47C0, stg::F_060A47F8, stg::F_060A482E)
 void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A466A) {
         if (!c->t) goto phases;
@@ -86,9 +87,11 @@ void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A4674) goto end_store;
     if (entry == stg::F_060A467C) goto end_ramp_back;
     if (entry == stg::F_060A4682) goto end_ramp_call;
+    if (entry == stg::F_060A468C) goto end_slot;
     if (entry == stg::F_060A46A0) goto end_freed;
     if (entry == stg::F_060A46B0) goto end_released;
     if (entry == stg::F_060A46B4) goto end_retype;
+    if (entry == stg::F_060A46D0) goto end_zero;
     if (entry == stg::F_060A46D2) goto end_state;
     if (entry == stg::F_060A46E6) goto end_part;
     if (entry == stg::F_060A4704) goto end_action;
@@ -120,7 +123,9 @@ end_ramp_back:
 end_ramp_call:
     GCALL_ARGS(c, c->r[3], img(m, 0x060A468Au), c->r[12], c->r[5], k0::COLOUR_OFFSET_A,
                k0::COLOUR_OFFSET_TARGET);
-    c->r[13] = rd32(k0::STORY_SUBTASKS + 4u * rd8(c->r[14] + act::SLOT));
+    c->r[0] = act::SLOT;
+end_slot:
+    c->r[13] = rd32(k0::STORY_SUBTASKS + 4u * rd8(c->r[14] + c->r[0]));
     if (c->r[13] == 0) goto end_release;
     GCALL_ARGS(c, k0::F_060093FA, img(m, 0x060A46A0u), c->r[13]);
 end_freed:
@@ -136,8 +141,9 @@ end_retype:
     wr16(c->r[14] + act::BASE_COLOUR, rd16(c->r[3]));
     wr16(c->r[14] + act::GAUGE_MAX, c->r[1]);
     wr16(c->r[14] + act::POINTS_MAX, c->r[1]);
-    c->r[0] = 0;
     c->r[2] = k0::F_06005D28;
+end_zero:
+    c->r[0] = 0;
 end_state:
     wr16(c->r[14] + act::STATE, c->r[0]);
     // Without a linked part (+432 = 0) its pattern slots are not released: the release would free the

@@ -170,6 +170,7 @@ constexpr sh2_saves SAVES_0609C252{14, 13, SH2_PR};  // the close-range control 
 constexpr sh2_saves SAVES_0609C352{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: toward+, toward
 constexpr sh2_saves SAVES_0609B4FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the piece counter
 constexpr sh2_saves SAVES_0609B80E{14, 13, 12, 11, 10, 9};                       // the exit's restores
+constexpr sh2_saves SAVES_0609B4F2{14, 13, 12, 11};  // the common exit's last pops
 constexpr sh2_saves SAVES_0609B81C{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B9A4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609BBEC{14, 13, SH2_PR};

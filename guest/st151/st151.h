@@ -70,22 +70,20 @@ constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9};  // the actor routine
 constexpr sh2_saves SAVES_06099470{SH2_PR, 4};              // the frame hook: PR, then the task record
 
 // Character 3: its parameter block, its set-up and action setters.
-constexpr uint32_t PARAMS_0609388C = 0x0609388Cu;  // GAME.BIN data: character 3's actor_params block
-constexpr uint32_t CHAR3_SCALE = 0x0180u;          // s16 8.8: character 3's size, 1.5
-constexpr uint32_t F_0609BCEA = 0x0609BCEAu;       // character 3: action 23, the dash
-constexpr uint32_t F_0609BD1C = 0x0609BD1Cu;       // character 3: action 24, the back-step
-constexpr uint32_t F_0609BD4A = 0x0609BD4Au;       // character 3: action 184, the reaction's setter
-constexpr uint32_t F_0609BD7E = 0x0609BD7Eu;       // character 3: action 168
-constexpr uint32_t F_0609BDB6 = 0x0609BDB6u;       // character 3: action 217
-constexpr uint32_t F_0609BDE8 = 0x0609BDE8u;       // character 3: action 216
-constexpr uint32_t F_0609BE48 = 0x0609BE48u;       // character 3: action 219
-constexpr uint32_t F_0609BE80 = 0x0609BE80u;       // character 3: action 218
-constexpr uint32_t F_0609BEB8 = 0x0609BEB8u;       // character 3: action 221
-constexpr uint32_t F_0609BEF0 = 0x0609BEF0u;       // character 3: action 220
-constexpr uint32_t F_0609BF28 = 0x0609BF28u;       // character 3: action 222 (64 points)
-constexpr uint32_t F_0609BF62 = 0x0609BF62u;       // character 3: motion mode 26, the rush of action 168
-constexpr uint32_t F_0609C044 = 0x0609C044u;       // character 3: motion mode 27
-constexpr uint32_t F_0609C160 = 0x0609C160u;       // character 3: motion mode 28
+constexpr uint32_t F_0609BCEA = 0x0609BCEAu;  // character 3: action 23, the dash
+constexpr uint32_t F_0609BD1C = 0x0609BD1Cu;  // character 3: action 24, the back-step
+constexpr uint32_t F_0609BD4A = 0x0609BD4Au;  // character 3: action 184, the reaction's setter
+constexpr uint32_t F_0609BD7E = 0x0609BD7Eu;  // character 3: action 168
+constexpr uint32_t F_0609BDB6 = 0x0609BDB6u;  // character 3: action 217
+constexpr uint32_t F_0609BDE8 = 0x0609BDE8u;  // character 3: action 216
+constexpr uint32_t F_0609BE48 = 0x0609BE48u;  // character 3: action 219
+constexpr uint32_t F_0609BE80 = 0x0609BE80u;  // character 3: action 218
+constexpr uint32_t F_0609BEB8 = 0x0609BEB8u;  // character 3: action 221
+constexpr uint32_t F_0609BEF0 = 0x0609BEF0u;  // character 3: action 220
+constexpr uint32_t F_0609BF28 = 0x0609BF28u;  // character 3: action 222 (64 points)
+constexpr uint32_t F_0609BF62 = 0x0609BF62u;  // character 3: motion mode 26, the rush of action 168
+constexpr uint32_t F_0609C044 = 0x0609C044u;  // character 3: motion mode 27
+constexpr uint32_t F_0609C160 = 0x0609C160u;  // character 3: motion mode 28
 constexpr uint32_t F_0609C292 = 0x0609C292u;  // character 3: motion mode 29, the rush of actions 218 to 221
 constexpr uint32_t F_0609C3A8 = 0x0609C3A8u;  // character 3: motion mode 30
 constexpr uint32_t F_0609C572 = 0x0609C572u;  // the common ground-movement check (GAME.BIN's code)

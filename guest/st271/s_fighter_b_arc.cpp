@@ -92,10 +92,12 @@ void fall_and_land(sh2_ctx *c, const sh2_saves &S, uint32_t ret_jump, uint32_t r
 
 // 060A27E4: the arc of actor R4 (from fighter B's motion table). 060A28DE: the action-28 pair from its
 // sound on (R13 the record, R14 the fighter, R2 the facing, R3 = +166, R9 = 2.0, R10 the sound request,
-// R11 the spawner, R12 = 0), then the action-29 test and the move.
-SH2_INNER(st271_fighter_b_arc, st271::F_060A27E4, 0x060A28DEu)
+// R11 the spawner, R12 = 0), then the action-29 test and the move. 060A298E: the action-29 pair from its
+// first record store on, past its sound (those registers, MACL = s * w), then the move.
+SH2_INNER(st271_fighter_b_arc, st271::F_060A27E4, 0x060A28DEu, 0x060A298Eu)
 void st271_fighter_b_arc(sh2_ctx *c, uint32_t entry) {
     if (entry == 0x060A28DEu) goto pair_28;
+    if (entry == 0x060A298Eu) goto pair_29;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = SPAWN;
@@ -137,7 +139,9 @@ void st271_fighter_b_arc(sh2_ctx *c, uint32_t entry) {
     }
     if (rd8(c->r[14] + act::ACTION) == 29) {
         GCALL_ARGS(c, c->r[10], 0x060A2972u, 0x36);
-        pair_start(c, rd32(c->r[14] + act::X) + side(c) * 4096, 0x4400, 0);
+        side(c);
+    pair_29:
+        pair_start(c, rd32(c->r[14] + act::X) + c->macl * 4096, 0x4400, 0);
         GCALL_ARGS(c, c->r[11], 0x060A29B6u, c->r[13]);
         wr32(SPAWN + 4, rd32(c->r[14] + act::X));
         wr32(SPAWN + 16, 0x00008000);

@@ -27,6 +27,7 @@ constexpr uint32_t RATE_DEPTH = 156;    // s32 the depth's steering rate
 
 enum entry_point : uint32_t {
     E_HEAD = 0x060A5FE6u,
+    E_LENGTH_SLOT = 0x060A606Eu,
     E_GOAL = 0x060A60A0u,
     E_DEPTH_MOVE = 0x060A60D2u,
     E_STEER_HEIGHT = 0x060A6104u,
@@ -36,6 +37,7 @@ enum entry_point : uint32_t {
     E_TRAIL = 0x060A61E0u,
     E_TRAIL_HEIGHT = 0x060A621Eu,
     E_SINE = 0x060A6258u,
+    E_CLEAR_SLOT = 0x060A628Au,
     E_SHOT_KIND = 0x060A62B0u,
     E_SPEED_DIVIDEND = 0x060A62E0u,
     E_SPEED_MIRRORED = 0x060A62F0u,
@@ -48,24 +50,26 @@ enum entry_point : uint32_t {
 
 }  // namespace
 
-// 060A5FE6: R4 = the satellite. 060A60A0: the goal height from R1 (the opponent's height less half its
-// body) and R4 (the distance), the goal X in the first word. 060A60D2: the depth's move (R0 = 144), then
-// the steering (R4 = -2.0, R5 = 2.0, R7 = the goal depth). 060A6104: the height's steering. 060A6136: the
-// depth's (R0 = 132, R6 = its speed, R10 = its rate). 060A6178: the approach test (R0 = 124). 060A61C0:
-// the phase test (R0 = the phase). 060A61E0: the trail (R0 = 164, R3 = the depth, R4 = the request).
-// 060A621E: its height (R3) and the spawn. 060A6258: after the sine (R0 = it, R13 = the angle).
-// 060A62B0: the shot's kind (R0 = 186, R3 = 10, R13 = the shot). 060A62E0: the X speed from half its
-// dividend (R0 = the sine * 3072, doubled; R4 = 1), by the facing. 060A62F0 and 060A6352: the X speed,
-// mirrored (R1 = its dividend) or not (R5), R4 = 256. 060A6376: the height speed's store (R0 = it, R1 =
-// 140). 060A6384: the rates (R0 = 152). 060A63AA: the scale (R1 = its dividend, R4 = 256). 060A63BE: the
-// side bytes and the stats' copy (R0 = 259, R3 = the copy routine, R5 = the shot).
-SH2_INNER(st271_satellite_chase, 0x060A5FE6u, 0x060A60A0u, 0x060A60D2u, 0x060A6104u, 0x060A6136u, 0x060A6178u,
-          0x060A61C0u, 0x060A61E0u, 0x060A621Eu, 0x060A6258u, 0x060A62B0u, 0x060A62E0u, 0x060A62F0u,
-          0x060A6352u, 0x060A6376u, 0x060A6384u, 0x060A63AAu, 0x060A63BEu)
+// 060A5FE6: R4 = the satellite. 060A606E: the first length call's delay slot, R0 taken as the length.
+// 060A60A0: the goal height from R1 (the opponent's height less half its body) and R4 (the distance), the
+// goal X in the first word. 060A60D2: the depth's move (R0 = 144), then the steering (R4 = -2.0, R5 = 2.0, R7
+// = the goal depth). 060A6104: the height's steering. 060A6136: the depth's (R0 = 132, R6 = its speed, R10 =
+// its rate). 060A6178: the approach test (R0 = 124). 060A61C0: the phase test (R0 = the phase). 060A61E0: the
+// trail (R0 = 164, R3 = the depth, R4 = the request). 060A621E: its height (R3) and the spawn. 060A6258:
+// after the sine (R0 = it, R13 = the angle). 060A628A: the first clear's delay slot (R13 the shot), the other
+// clears on. 060A62B0: the shot's kind (R0 = 186, R3 = 10, R13 = the shot). 060A62E0: the X speed from half
+// its dividend (R0 = the sine * 3072, doubled; R4 = 1), by the facing. 060A62F0 and 060A6352: the X speed,
+// mirrored (R1 = its dividend) or not (R5), R4 = 256. 060A6376: the height speed's store (R0 = it, R1 = 140).
+// 060A6384: the rates (R0 = 152). 060A63AA: the scale (R1 = its dividend, R4 = 256). 060A63BE: the side bytes
+// and the stats' copy (R0 = 259, R3 = the copy routine, R5 = the shot).
+SH2_INNER(st271_satellite_chase, 0x060A5FE6u, 0x060A606Eu, 0x060A60A0u, 0x060A60D2u, 0x060A6104u, 0x060A6136u,
+          0x060A6178u, 0x060A61C0u, 0x060A61E0u, 0x060A621Eu, 0x060A6258u, 0x060A628Au, 0x060A62B0u,
+          0x060A62E0u, 0x060A62F0u, 0x060A6352u, 0x060A6376u, 0x060A6384u, 0x060A63AAu, 0x060A63BEu)
 void st271_satellite_chase(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0, t = 0, p = 0;
     switch ((entry_point)e) {
     case E_HEAD: break;
+    case E_LENGTH_SLOT: goto length_slot;
     case E_GOAL: goto goal;
     case E_DEPTH_MOVE: goto depth_move;
     case E_STEER_HEIGHT: goto steer_height;
@@ -75,6 +79,7 @@ void st271_satellite_chase(sh2_ctx *c, uint32_t e) {
     case E_TRAIL: goto trail;
     case E_TRAIL_HEIGHT: goto trail_height;
     case E_SINE: goto sine;
+    case E_CLEAR_SLOT: goto clear_slot;
     case E_SHOT_KIND: goto shot_kind;
     case E_SPEED_DIVIDEND: goto speed_dividend;
     case E_SPEED_MIRRORED: goto speed_mirrored;
@@ -102,6 +107,13 @@ void st271_satellite_chase(sh2_ctx *c, uint32_t e) {
     GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x060A6038u);
     wr32(c->r[15] + 8, c->r[0]);
     GCALL_ARGS(c, k0::F_060115A6, 0x060A6070u, rd32(c->r[15]), rd32(c->r[15] + 4));
+    goto length;
+length_slot:
+    // Entered at the length call's delay slot: its second argument's load, no call; R0 is taken as the
+    // length. (Which of the two loads fills the slot is not stated: the second, R5, is taken; R4 and R5
+    // are both set again before any callee reads them.)
+    c->r[5] = rd32(c->r[15] + 4);
+length:
     GABS(c, c->r[0], 0x060A6078u);
     GCALL_ARGS(c, k0::F_060115A6, 0x060A6082u, c->r[0], rd32(c->r[15] + 8));
     GABS(c, c->r[0], 0x060A608Au);
@@ -197,6 +209,11 @@ sine:
     if (c->r[13] == 0) goto gauge;
     GCALL_ARGS(c, k0::F_060082B4, 0x060A6286u, 54);
     GCALL_ARGS(c, game::F_0606CCFC, 0x060A628Cu, c->r[13]);
+    goto cleared;
+clear_slot:
+    // Entered at the first clear's delay slot: its argument (R4 = the shot), no call.
+    c->r[4] = c->r[13];
+cleared:
     GCALL_ARGS(c, game::F_0606CD04, 0x060A6296u, c->r[13] + 76);
     GCALL_ARGS(c, game::F_0606CD3A, 0x060A62A0u, c->r[13] + 100);
     GCALL_ARGS(c, game::F_0606CD5C, 0x060A62A6u, c->r[13] + 120);

@@ -102,6 +102,13 @@ constexpr uint32_t F_060A16C6 = 0x060A16C6u;  // fighter A: the reaction step
 constexpr uint32_t F_060A175C =
     0x060A175Cu;  // fighter A's control task: the fighter's test, R0 its state, R2 = 2
 constexpr uint32_t F_060A1796 = 0x060A1796u;  // fighter A's control task: the switch on the state in R0
+constexpr uint32_t F_060A19AA =
+    0x060A19AAu;  // fighter A's ground decision: dx's delay slot (R4 -= R3, R0 = dx)
+constexpr uint32_t F_060A19EE = 0x060A19EEu;  // fighter A's ground decision: the depth test (R1 = dz, R2)
+constexpr uint32_t F_060A1A1E = 0x060A1A1Eu;  // fighter A's ground decision: the close press (R1, R10)
+constexpr uint32_t F_060A1A30 = 0x060A1A30u;  // fighter A's ground decision: the middle band, R0 the draw
+constexpr uint32_t F_060A1AA4 = 0x060A1AA4u;  // fighter A's ground decision: the air test (R2 = O's floor)
+constexpr uint32_t F_060A1AD4 = 0x060A1AD4u;  // fighter A's ground decision: the far anti-air press
 constexpr uint32_t F_060A1B34 = 0x060A1B34u;  // fighter A's air decision: the bit toward, then the steering
 constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // fighter A's air decision: held = R0 | 0x40
 constexpr uint32_t F_060A1BC4 = 0x060A1BC4u;  // fighter A's air decision: held = R0 | 0x10

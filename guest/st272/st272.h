@@ -158,6 +158,7 @@ constexpr uint32_t F_060A3190 = 0x060A3190u;  // the stationary kind: per-frame 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // and the first resource address below
 constexpr sh2_saves SAVES_0609817C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609AD14{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the fan shot
 constexpr sh2_saves SAVES_06099478{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the frame hook, two words below
 constexpr sh2_saves SAVES_06099A3C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // six words below
 constexpr sh2_saves SAVES_0609A572{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};        // the shedding, a word below

@@ -72,6 +72,8 @@ SH2_SAME(0x0609FDDE, m_0krnl_06016810)
 // 0609FDE2: the changed word's bit 0x1000 tested without effect, R0 = 0.
 SH2_SAME(0x0609FDE2, vs_060C7E82)
 SH2_SAME(0x0609FDF0, m_0krnl_06016810)
+// 060A0828: the fifth stage kind's set-up: parameter block 0609388C, scale 1.5.
+SH2_SAME(0x060A0828, st151_0609BCDC)
 // 060A10EE: R14 popped, then GAME.BIN's action-44 starter by a tail jump.
 SH2_SAME(0x060A10EE, st041_0609B0E4)
 // 060A1464: PR popped, R0 = 1, return.

@@ -192,4 +192,16 @@ TEST(St042BurstMode30, NothingElseActs) {
     EXPECT_EQ(t.called(), "");
 }
 
+// 0609B4F2, the common exit's end: R11 to R14 popped (pushed R14 first), the return.
+TEST(St042BurstMode30, CommonExitPops) {
+    guest_fixture f{&st042_module};
+    for (uint32_t v : {0xEEEE0014u, 0xDDDD0013u, 0xCCCC0012u, 0xBBBB0011u}) f.push_arg(v);
+    const uint32_t sp = f.c.r[15] + 16;
+    f.c.pr = SH2_SENTINEL_PR;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609B4F2u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(f.c.r[11]), "BBBB0011");
+    EXPECT_EQ(gt_hex(f.c.r[14]), "EEEE0014");
+}
+
 }  // namespace

@@ -72,6 +72,24 @@ TEST(St051Actor, SetUpByKindAndSlot) {
     // clang-format on
     cases::set_up_by_kind_and_slot(ST051, rows);
 }
+// Two kinds' set-ups that are other stages' code: their parameter blocks and the scale 1.0.
+TEST(St051Actor, SharedKindSetUps) {
+    const struct {
+        uint32_t entry, params;
+    } rows[] = {{st051::F_0609BEC4, 0x06093F4Cu}, {st051::F_0609D508, 0x06093C4Cu}};
+    for (const auto &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        guest_fixture f{&st051_module};
+        constexpr uint32_t A = 0x060C2000u;
+        f.fill(A, A + 448, 0x11);
+        f.c.r[4] = A;
+        f.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(w.params));
+        EXPECT_EQ(f.get16(A + act::SCALE), 0x0100u);
+        EXPECT_EQ(f.get8(A + act::SCALE + 2), 0x11u);
+    }
+}
+
 TEST(St051Actor, ThirdPointPairRecoversOrFiresItsEffect) {
     cases::third_point_pair_recovers_or_fires_its_effect(ST051);
 }

@@ -183,6 +183,17 @@ TEST(St061Actor, SetUpCaseByKindTable) {
     }
 }
 
+// Set-up case 688's kind, ST05VS.BIN's code: its parameter block and the scale 1.0.
+TEST(St061Actor, SharedKindSetUp) {
+    guest_fixture f{&st061_module};
+    constexpr uint32_t A = 0x060C2000u;
+    f.fill(A, A + 448, 0x11);
+    f.c.r[4] = A;
+    f.run(st061::F_060A0710);
+    EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), "0609404C");
+    EXPECT_EQ(f.get16(A + act::SCALE), 0x0100u);
+}
+
 TEST(St061Actor, PerFrameAndMotionCasesByKindTable) {
     struct row {
         const char *name;

@@ -106,6 +106,17 @@ void transform_late(guest_fixture &f) {
     gauge_fighter(f);
     f.put8(CT_ACTOR + act::FRAME, 5);
 }
+// The transformation's hand-over inside its frame: R14 the actor (no sub-task listed, no part), R12 = 0,
+// R0 = its slot byte's offset, R2 the release.
+void transform_hand_over(guest_fixture &f) {
+    gauge_fighter(f);
+    f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+    f.put32(CT_ACTOR + act::PART2, 0);
+    f.c.r[14] = CT_ACTOR;
+    f.c.r[12] = 0;
+    f.c.r[0] = act::SLOT;
+    f.c.r[2] = k0::F_06005D28;
+}
 // The destruction's burst from its height and from its speeds (the step's frame and word pushed).
 void burst_height(guest_fixture &f) {
     gauge_fighter(f);
@@ -354,6 +365,18 @@ const std::vector<sh2_contract> st093_rows = {
      .allow = {game::F_0606EF58}},
     {.addr = 0x060A3270, .saves = st093::SAVES_060A3270, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x060A329C, .saves = stg::SAVES_060A4654, .setup = transform_late},
+    {.addr = 0x060A32D4,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = transform_hand_over,
+     .allow = {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A3318,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = transform_hand_over,
+     .allow = {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A358C,
      .shape = C_TAIL,
      .tail_to = game::F_0606943C,

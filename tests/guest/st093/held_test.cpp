@@ -25,6 +25,57 @@ TEST(St093Transform, HandOver) {
 TEST(St093Transform, HandOverWithoutAPart) {
     stage_transform_cases::hand_over_without_a_part(T);
 }
+// The hand-over entered inside the frame (R14 .. R9, PR; R14 = the actor, R12 = 0): 060A32D4 at the
+// sub-task's look-up with R0 the slot byte's offset (the ramp calls not made again), 060A3318 with R2 the
+// release (R0 = 0 for the state, then the part).
+TEST(St093Transform, HandOverEntries) {
+    namespace tc = stage_transform_cases;
+    const struct {
+        const char *name;
+        uint32_t entry, r0;
+        std::vector<uint32_t> calls;
+        uint8_t kind;  // the actor's type after (70: retyped here)
+    } rows[] = {
+        {"060A32D4: the sub-task from R0's byte",
+         0x060A32D4u,
+         act::SLOT,
+         {k0::F_060093FA, game::F_06061C5E, k0::F_06005D28, k0::F_06005D28, game::F_0606C5F0,
+          game::F_0606C612},
+         70},
+        {"060A32D4: R0 picks another slot byte (none listed)",
+         0x060A32D4u,
+         act::SLOT + 1,
+         {k0::F_06005D28, k0::F_06005D28, game::F_0606C5F0, game::F_0606C612},
+         70},
+        {"060A3318: the state, then the part",
+         0x060A3318u,
+         0x1234,
+         {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612},
+         0},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st093_module);
+        tc::actor(f);
+        f.random_script({});
+        f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+        f.put32(k0::STORY_SUBTASKS + 4 * 5, tc::SUB);
+        f.put8(tc::A + act::SLOT + 1, 6);
+        f.put16(tc::A + act::STATE, 9);
+        tc::push_frame(f);
+        f.c.r[14] = tc::A;
+        f.c.r[12] = 0;
+        f.c.r[0] = w.r0;
+        f.c.r[2] = k0::F_06005D28;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(tc::OWN_PR));
+        EXPECT_EQ(tc::order(f), w.calls);
+        EXPECT_EQ(f.get8(tc::A + act::KIND), w.kind);
+        EXPECT_EQ(f.get16(tc::A + act::STATE), 0u);
+        EXPECT_EQ(f.get8(tc::P + act::KIND), 71u);
+        EXPECT_EQ(f.get8(tc::A + act::ACTION), 1u);
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(tc::OWN_R14));
+    }
+}
 TEST(St093DasherHeld, CommandCheck) {
     stage_kind394c_cases::command_check(D);
 }

@@ -341,4 +341,88 @@ TEST(St271FighterAControl, AirDecisionEntriesPastTheChain) {
     }
 }
 
+// Fighter A's ground decision entered inside its frame (R14 .. R8, PR, then |dy| and |dz|): R14 the
+// fighter, R13 the opponent, R12 = |dx|, R11 the turn, R9 the bit toward, R8 = 0, R10 = 1.
+TEST(St271FighterAControl, GroundDecisionEntriesInsideTheFrame) {
+    constexpr uint32_t OPP = 0x060C2400u, TURN = 0x0606EEFEu, ABS = 0x0601BBBCu;
+    const struct {
+        const char *name;
+        uint32_t entry, r0, r1, r2, dx;  // dx: R12, and the X apart
+        int32_t opp_height;              // floors at 0x01000000
+        uint16_t held, pressed;
+        int abs_calls, draws, turns;
+        uint32_t turn_pr;
+    } rows[] = {
+        {"dx's delay slot: R0 is dx (close press), dy and dz measured", st271::F_060A19AA, 0x00300000, 0, 0,
+         0x01000000, 0x01000000, 0x20, 1, 2, 1, 1, 0x060A1A2Au},
+        {"the depth test on R1: 32.0 still moves", st271::F_060A19EE, 0, 0x00200000, 0x00200000, 0x00A00000,
+         0x01000000, 0, 1, 0, 0, 1, 0x060A1A66u},
+        {"the depth test on R1: above R2 nothing", st271::F_060A19EE, 0, 0x00200001, 0x00200000, 0x00A00000,
+         0x01000000, 0xAAAA, 0xBBBB, 0, 0, 0, 0},
+        {"the close press: R1 held, R10 pressed", st271::F_060A1A1E, 0, 0x1234, 0, 0x01000000, 0x01000000,
+         0x1234, 1, 0, 0, 1, 0x060A1A2Au},
+        {"the middle band, odd draw in R0: toward and 4", st271::F_060A1A30, 3, 0, 0, 0x01000000, 0x01000000,
+         0x80, 4, 0, 0, 1, 0x060A1A4Au},
+        {"the middle band, even draw in R0: 0 and 4", st271::F_060A1A30, 2, 0, 0, 0x01000000, 0x01000000, 0,
+         4, 0, 0, 1, 0x060A1A4Au},
+        {"the air test on R2: the opponent above it, close: 0 and 4", st271::F_060A1AA4, 120, 0, 0x01000001,
+         0x00400000, 0x01000000, 0, 4, 0, 0, 1, 0x060A1AC4u},
+        {"the air test on R2: the opponent at it, nothing", st271::F_060A1AA4, 120, 0, 0x01000000, 0x00400000,
+         0x01000000, 0xAAAA, 0xBBBB, 0, 0, 0, 0},
+        {"the far anti-air press: 0 and 1", st271::F_060A1AD4, 0, 0, 0, 0x00400000, 0x01000000, 0, 1, 0, 0, 1,
+         0x060A1AE0u},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st271_module};
+        st271_runtime(f);
+        f.fill(F, F + 448, 0);
+        f.fill(OPP, OPP + 448, 0);
+        f.put32(F + act::FLOOR, 0x01000000);
+        f.put32(OPP + act::FLOOR, 0x01000000);
+        f.put32(F + act::HEIGHT, 0x01000000);
+        f.put32(OPP + act::HEIGHT, (uint32_t)w.opp_height);
+        f.put32(F + act::X, 0x00100000);
+        f.put32(OPP + act::X, 0x00100000 + w.dx);
+        f.put16(F + act::HELD, 0xAAAA);
+        f.put16(F + act::PRESSED, 0xBBBB);
+        f.stub_ret(k0::F_06012336, 1);
+        for (uint32_t a : {TURN, ABS}) f.stub_ret(a, 0);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t v : {0xEEEE0014u, 0xDDDD0013u, 0xCCCC0012u, 0xBBBB0011u, 0xAAAA0010u, 0x99990009u,
+                           0x88880008u, SAVED_PR})
+            f.push_arg(v);
+        for (uint32_t v : {0x7FFFFFFFu, 0u}) f.push_arg(v);  // |dy| = 0, |dz| far: only R1 decides
+        f.c.pr = 0x0F0F0F0Fu;
+        f.c.r[0] = w.r0;
+        f.c.r[1] = w.r1;
+        f.c.r[2] = w.r2;
+        f.c.r[3] = 0x00100000;
+        f.c.r[4] = 0x00500000;
+        f.c.r[8] = 0;
+        f.c.r[9] = 0x80;
+        f.c.r[10] = 1;
+        f.c.r[11] = TURN;
+        f.c.r[12] = w.dx;
+        f.c.r[13] = OPP;
+        f.c.r[14] = F;
+        f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "EEEE0014");
+        EXPECT_EQ(gt_hex(f.c.r[8]), "88880008");
+        EXPECT_EQ(f.get16(F + act::HELD), w.held);
+        EXPECT_EQ(f.get16(F + act::PRESSED), w.pressed);
+        const auto abs = calls_to(f, ABS);
+        ASSERT_EQ(abs.size(), (size_t)w.abs_calls);
+        EXPECT_EQ(calls_to(f, k0::F_06012336).size(), (size_t)w.draws);
+        const auto turns = calls_to(f, TURN);
+        ASSERT_EQ(turns.size(), (size_t)w.turns);
+        if (w.turns) {
+            EXPECT_EQ(gt_hex(turns[0].r[4]), gt_hex(F));
+            EXPECT_EQ(gt_hex(turns[0].r[5]), gt_hex(OPP));
+            EXPECT_EQ(gt_hex(turns[0].pr), gt_hex(w.turn_pr));
+        }
+    }
+}
+
 }  // namespace

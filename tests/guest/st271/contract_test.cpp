@@ -362,6 +362,22 @@ void charge_child(guest_fixture &f) {
 // Fighter A's air decision past its chain (R14 the fighter, R13 the opponent, both zeroed records; dx,
 // dy, dz = 0 in R12, R10, R9; R11 the absolute value; R8 the bit toward, R0 = 124, R3 the opponent's x;
 // R2 a depth bit).
+// Fighter A's ground decision inside its frame (R14 .. R8, PR, |dy|, |dz|): R14 the fighter, R13 the
+// opponent, R11 the turn, R8 = 0, R9 the bit toward, R10 = 1; R1/R2 as the depth test and the air test
+// take them.
+void cpu_ground_in(guest_fixture &f) {
+    cpu_world(f);
+    f.c.r[15] -= 8;
+    f.c.r[14] = CT_ACT;
+    f.c.r[13] = CT_ACT + 0x400;
+    f.stub_ret(game::F_0606EEFE, 0);
+    f.c.r[11] = game::F_0606EEFE;
+    f.c.r[8] = f.c.r[12] = 0;
+    f.c.r[9] = 0x40;
+    f.c.r[10] = 1;
+    f.c.r[1] = 0;
+    f.c.r[2] = 0x00200000;
+}
 void cpu_air_in(guest_fixture &f) {
     cpu_world(f);
     f.c.r[14] = CT_ACT;
@@ -1094,6 +1110,12 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 8,
      .setup = arc_pair_28,
      .allow = {k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A298E,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A27E4,
+     .pre = 8,
+     .setup = arc_pair_28,
+     .allow = {game::F_06077FFC}},
     {.addr = 0x060A2A36,
      .shape = C_MID,
      .saves = st271::SAVES_060A27E4,
@@ -1287,6 +1309,12 @@ const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x060A175C, .shape = C_MID, .saves = eng::SAVES_060C8006, .pre = 8, .setup = cpu_fighter_test},
     {.addr = 0x060A1796, .shape = C_MID, .saves = eng::SAVES_060C8006, .pre = 8, .setup = cpu_switch},
     {.addr = 0x060A197A, .saves = eng::SAVES_060C8246, .setup = cpu_world},
+    {.addr = 0x060A19AA, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
+    {.addr = 0x060A19EE, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
+    {.addr = 0x060A1A1E, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
+    {.addr = 0x060A1A30, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
+    {.addr = 0x060A1AA4, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
+    {.addr = 0x060A1AD4, .shape = C_MID, .saves = eng::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
     {.addr = 0x060A1AF6, .saves = eng::SAVES_060C83C4, .setup = cpu_world},
     {.addr = 0x060A1AF8, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 0, .setup = cpu_decide_x},
     {.addr = 0x060A1AFA, .shape = C_CHAIN, .saves = eng::SAVES_060C83C4, .pre = 1, .setup = cpu_decide_x},
@@ -1468,6 +1496,12 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A5FE6,
      .setup = satellite_carry,
      .allow = {k0::F_0601BBBC, k0::F_060115A6, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A606E,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup = [](guest_fixture &f) { satellite_chase_in(f, CT_ACT); },
+     .allow = {k0::F_0601BBBC, k0::F_060115A6, k0::F_0601B7A4, game::F_060780CA}},
     {.addr = 0x060A60A0,
      .shape = C_MID,
      .saves = st271::SAVES_060A5FE6,
@@ -1560,6 +1594,13 @@ const std::vector<sh2_contract> st271_rows = {
          },
      .allow = {k0::F_06009772, k0::F_060094F4, k0::F_06009478, k0::F_060082B4, game::F_0606CCFC,
                game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_0601B6A0,
+               game::F_0606F434}},
+    {.addr = 0x060A628A,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A5FE6,
+     .pre = 6,
+     .setup = [](guest_fixture &f) { satellite_chase_in(f, CT_OBJ); },
+     .allow = {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_0601B6A0,
                game::F_0606F434}},
     {.addr = 0x060A62B0,
      .shape = C_MID,

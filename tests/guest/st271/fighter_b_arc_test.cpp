@@ -141,6 +141,41 @@ TEST(St271FighterBArc, ActionTwentyEightPairEntry) {
     EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "00410000") << "then the move";
 }
 
+// 060A298E: the action-29 pair from its first record store on, past its sound, with the arc's registers
+// and MACL = s * w: the first object's X from MACL (not from the facing and +166 again), the second at
+// the fighter's X, then the move.
+TEST(St271FighterBArc, ActionTwentyNinePairEntry) {
+    const struct {
+        const char *name;
+        uint32_t macl, x0;
+    } rows[] = {
+        {"MACL = -256: 16.0 toward -X", 0xFFFFFF00u, 0x00300000},
+        {"MACL = 512: 32.0 toward +X", 0x200u, 0x00600000},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        arc_rig g;
+        g.f.put8(A + act::ACTION, 28);  // the pair does not read the action again
+        g.f.put8(A + act::FRAME, 3);
+        g.f.put32(A + act::VX, 0x00010000);
+        const sh2_saves &sv = st271::SAVES_060A27E4;
+        for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
+        g.f.c.r[14] = A, g.f.c.r[13] = SPAWN, g.f.c.r[12] = 0, g.f.c.r[11] = game::F_06077FFC;
+        g.f.c.r[10] = k0::F_060082B4, g.f.c.r[9] = 0x00020000, g.f.c.r[2] = 0, g.f.c.r[3] = 0x100;
+        g.f.c.macl = w.macl;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x060A298Eu)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(g.addrs(), (std::vector<uint32_t>{game::F_06077FFC, game::F_06077FFC})) << "no sound";
+        EXPECT_EQ(g.xs, (std::vector<uint32_t>{w.x0, 0x00400000}));
+        EXPECT_EQ(g.vxs, (std::vector<uint32_t>{0, 0x00008000}));
+        EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 8)), "003C0000") << "68.0 above the fighter";
+        EXPECT_EQ(gt_hex(g.f.get32(SPAWN + 20)), "00020000");
+        EXPECT_EQ(g.f.get8(SPAWN + 52), 0x5Au) << "the shared fields were written before the entry";
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "00410000") << "then the move";
+    }
+}
+
 TEST(St271FighterBArc, AirborneAttackObjectsOnFrameOne) {
     struct row {
         const char *name;

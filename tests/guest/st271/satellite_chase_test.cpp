@@ -204,6 +204,18 @@ TEST(St271SatelliteChase, InnerEntries) {
         std::function<void(chase_rig &)> set, check;
     };
     const row rows[] = {
+        {"the first length call's delay slot: R0 taken as that length", 0x060A606Eu,
+         [](chase_rig &r) {
+             r.f.c.r[0] = 0xFFF00000u;                // its absolute value 16.0
+             r.f.put32(r.f.c.r[15] + 8, 0x00080000);  // the depth difference
+         },
+         [](chase_rig &r) {
+             const auto lengths = calls_to(r.f, k0::F_060115A6);
+             ASSERT_EQ(lengths.size(), 1u) << "the first length is not computed";
+             EXPECT_EQ(gt_hex(lengths[0].r[4]), "00100000");
+             EXPECT_EQ(gt_hex(lengths[0].r[5]), "00080000");
+             EXPECT_EQ(r.count(k0::F_0601BBBC), 2u);
+         }},
         {"the goal height from R1 and R4", 0x060A60A0u,
          [](chase_rig &r) {
              r.f.c.r[1] = 0x00900000;
@@ -275,6 +287,21 @@ TEST(St271SatelliteChase, InnerEntries) {
              EXPECT_EQ(calls_to(r.f, k0::F_06009772)[0].r[4], 576u);
              EXPECT_EQ(r.f.get8(N + act::MOTION), 10u);
              EXPECT_EQ(gt_hex(r.f.get32(N + act::VX)), "FFFFF400") << "mirrored: the facing is 1 here";
+         }},
+        {"the first clear's delay slot: the other clears, then the shot", 0x060A628Au,
+         [](chase_rig &r) {
+             r.f.put8(S + act::FACING, 0);
+             r.f.put16(r.f.c.r[15], 0x0080);
+             r.f.put16(r.f.c.r[15] + 4, 0xFF00);
+             r.f.c.r[13] = N;
+         },
+         [](chase_rig &r) {
+             EXPECT_EQ(r.count(game::F_0606CCFC), 0u);
+             const auto d04 = calls_to(r.f, game::F_0606CD04);
+             ASSERT_EQ(d04.size(), 1u);
+             EXPECT_EQ(gt_hex(d04[0].r[4]), gt_hex(N + 76));
+             EXPECT_EQ(r.count(game::F_0606CDB8), 1u);
+             r.expect_shot();
          }},
         {"the shot's kind", 0x060A62B0u,
          [](chase_rig &r) {

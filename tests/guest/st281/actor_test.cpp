@@ -67,6 +67,18 @@ TEST(St281Actor, SetUpByKindAndSlot) {
     cases::set_up_by_kind_and_slot(ST281, rows);
 }
 
+// The fifth kind's set-up, the same code as ST151.BIN's character 3's: its parameter block and 1.5.
+TEST(St281Actor, FifthKindSetUp) {
+    guest_fixture f{&st281_module};
+    constexpr uint32_t A = 0x060C2000u;
+    f.fill(A, A + 448, 0x11);
+    f.c.r[4] = A;
+    f.run(st281::F_060A0828);
+    EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), "0609388C");
+    EXPECT_EQ(f.get16(A + act::SCALE), 0x0180u);
+    EXPECT_EQ(f.get8(A + act::SCALE + 2), 0x11u);
+}
+
 TEST(St281Actor, KindTables) {
     // clang-format off
     const std::vector<kind_row> rows = {

@@ -57,6 +57,108 @@ TEST(St281Shooter, BackHopFromItsCallSlot) {
     EXPECT_EQ(gt_hex(g.f.get32(SF_ACTOR + act::VHEIGHT)), gt_hex(0xFFFD0000u));
 }
 
+// The attack chooser entered inside its frame (R14 .. R8, PR, the local; R14 the fighter, R13 the
+// opponent, R10 the turn, R11 = 1, R9 = 0x600000): 0609E0E8, the first absolute value's delay slot (R0
+// taken as dx, then dh and dz measured), and 0609E36E, 0x20 and 4 at the fighter + R0, then the turn.
+TEST(St281ShooterControl, ChooserEntriesInsideTheFrame) {
+    const struct {
+        const char *name;
+        uint32_t entry, r0;
+        uint16_t held, pressed;
+        int abs_calls;
+    } rows[] = {
+        // Both on the floor, 16.0 apart by R0 (the X apart is 400.0), the odd draw's close press.
+        {"dx's delay slot: R0 is dx", 0x0609E0E8u, 0x00100000, 0, 4, 2},
+        {"the press: R0 = 418", 0x0609E36Eu, 418, 0x20, 4, 0},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        slide_rig g(ST281);
+        g.f.stub(game::F_0606EEFE);
+        g.f.random_script({1});
+        for (uint32_t a : {SF_ACTOR, SF_OTHER}) {
+            g.f.put32(a + act::FLOOR, 0);
+            g.f.put32(a + act::HEIGHT, 0);
+            g.f.put32(a + act::DEPTH, 0);
+        }
+        g.f.put8(SF_ACTOR + act::ACTION, 16);
+        g.f.put32(SF_ACTOR + act::X, 0x01000000);
+        g.f.put32(SF_OTHER + act::X, 0x02900000);
+        const sh2_saves &sv = stg71c::SAVES_0609DC80;
+        for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        g.f.push_arg(0);  // the local
+        const uint32_t sp = g.f.c.r[15] + 4 + 4 * sv.n;
+        g.f.c.r[14] = SF_ACTOR, g.f.c.r[13] = SF_OTHER, g.f.c.r[10] = game::F_0606EEFE, g.f.c.r[11] = 1;
+        g.f.c.r[9] = 0x600000, g.f.c.r[0] = w.r0, g.f.c.r[3] = 0, g.f.c.r[4] = 0;
+        EXPECT_EQ(gt_hex(g.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(g.f.c.r[14], 0xE0u);
+        EXPECT_EQ(g.f.get16(SF_ACTOR + act::HELD), w.held);
+        EXPECT_EQ(g.f.get16(SF_ACTOR + act::PRESSED), w.pressed);
+        int abs_calls = 0;
+        for (const call_rec &r : g.f.calls) abs_calls += r.addr == k0::F_0601BBBC;
+        EXPECT_EQ(abs_calls, w.abs_calls);
+        const auto turns = g.logged();
+        ASSERT_EQ(turns.size(), 1u);
+        EXPECT_EQ(gt_hex(turns[0].addr), gt_hex(game::F_0606EEFE));
+        EXPECT_EQ(gt_hex(turns[0].r[5]), gt_hex(SF_OTHER));
+    }
+}
+
+// 0609DFD6: the control task inside its frame at the event byte's test, the byte read through R3: set,
+// the frame ends with the pads kept; clear, the pads cleared and the state run (16: the steering on).
+TEST(St281ShooterControl, TaskAtTheEventTest) {
+    constexpr uint32_t FLAG = 0x060C3000u;
+    for (uint8_t flag : {1, 0}) {
+        SCOPED_TRACE(flag);
+        slide_rig g(ST281);
+        g.stubs({game::F_0606C70E, game::F_0606CBF8, game::F_0606ECF2});
+        g.f.stub_ret(game::F_0606EA28, 0);
+        g.f.put8(FLAG, flag);
+        g.f.put8(k0::STORY_EVENT, flag ^ 1);  // R3, not the event byte, is read
+        g.f.fill(SF_TASK, SF_TASK + 36, 0);
+        g.f.put16(SF_TASK + ctl::STATE, 16);
+        g.f.put16(SF_TASK + ctl::RETARGET, 5);
+        g.f.put32(SF_TASK + ctl::ACTOR, SF_ACTOR);
+        g.f.put16(SF_ACTOR + act::HELD, 0x1234);
+        const sh2_saves &sv = stg71c::SAVES_0609DB56;
+        for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
+        g.f.c.r[14] = SF_TASK, g.f.c.r[13] = SF_ACTOR, g.f.c.r[12] = 0, g.f.c.r[3] = FLAG;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x0609DFD6u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(g.f.c.r[14], 0xE0u);
+        EXPECT_EQ(g.f.get16(SF_ACTOR + act::HELD), flag ? 0x1234u : 0u);
+        EXPECT_EQ(g.f.get16(SF_TASK + ctl::RETARGET), flag ? 5u : 4u);
+        EXPECT_EQ(g.called().empty(), flag != 0);
+    }
+}
+
+// 0609D8A0: mode 29's end inside its frame (R14, R13, PR, MACL, then P): P dropped, the frame popped,
+// the jump to the setter in R1 with R4 as it stands; nothing else written.
+TEST(St281Shooter, StreamEndJumpsToR1) {
+    for (uint32_t setter : {game::F_0606AA00, game::F_0606C4EC}) {
+        SCOPED_TRACE(gt_hex(setter));
+        slide_rig g(ST281);
+        g.f.stub(setter);
+        const sh2_saves &sv = stg71c::SAVES_0609D432;
+        for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
+        g.f.push_arg(0x100);  // P
+        const uint32_t sp = g.f.c.r[15] + 4 + 4 * sv.n;
+        g.f.c.r[13] = 0x13131313u, g.f.c.r[4] = SF_ACTOR, g.f.c.r[1] = setter;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x0609D8A0u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(g.f.c.r[14], 0xE0u);
+        EXPECT_EQ(g.f.c.r[13], 0xE1u);
+        const auto v = g.logged();
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(gt_hex(v[0].addr), gt_hex(setter));
+        EXPECT_EQ(gt_hex(v[0].r[4]), gt_hex(SF_ACTOR));
+        EXPECT_EQ(gt_hex(v[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a jump with the frame popped";
+        EXPECT_EQ(g.f.get16(SF_ACTOR + act::MODE_TIMER), 0xEEEEu) << "the count not touched";
+    }
+}
+
 }  // namespace
 
 namespace {
