@@ -131,6 +131,57 @@ TEST(St101KindBChoice, DepthAndGroundRules) {
     }
 }
 
+// The attack choice from its head through the rows its inner entries also reach: the store-and-turn
+// tail, the direction words in the locals, ground rule 1's draw, the height and two-air rules (A at
+// X 0, O at X dx; heights above floors 0). The distances go through the absolute value with R13 = it.
+TEST(St101KindBChoice, FromTheHead) {
+    struct row {
+        const char *name;
+        int32_t dx, dz, a_h, o_h;
+        std::vector<uint32_t> draws;
+        uint32_t held, pressed, changed;
+        int slot;
+    };
+    constexpr uint32_t K7 = 0x7777;
+    const row rows[] = {
+        {"odd row below 64.0: 0 and 1 through the store-and-turn", 0x3C0000, 0, 0, 0, {1}, 0, 1, K7, -1},
+        {"even row below 128.0 missed: D2 toward smaller X", -0x640000, 0, 0, 0, {2, 1}, 0x60, 4, K7, -1},
+        {"ground rule 1's own draw hits", 0x8C0000, 0x11, 0, 0, {0x10}, 0x90, K7, K7, -1},
+        {"A higher than O: slot 12", 0, 0, -0x100000, 0, {0x10}, 0, K7, K7, 12},
+        {"both in the air, O higher: slot 12", 0, 0, -0x100000, -0x200000, {0x10}, 0, K7, K7, 12},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st101_module};
+        f.stub_ret(game::F_0606EF58, 1);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(game::F_0606EEFE);
+        if (w.draws.size() == 1) f.random_script({w.draws[0]});
+        if (w.draws.size() == 2) f.random_script({w.draws[0], w.draws[1]});
+        f.fill(R, R + 64, 0);
+        f.fill(A, A + 440, 0);
+        f.fill(O, O + 440, 0);
+        f.put32(R + ctl::ACTOR, A);
+        f.put32(R + 16, O);
+        f.put32(O + act::X, (uint32_t)w.dx);
+        f.put32(O + act::DEPTH, (uint32_t)w.dz);
+        f.put32(A + act::HEIGHT, (uint32_t)w.a_h);
+        f.put32(O + act::HEIGHT, (uint32_t)w.o_h);
+        for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + p, K7);
+        f.c.r[4] = R;
+        f.run(K.choice);
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
+        EXPECT_EQ(gt_hex(f.get16(A + act::CHANGED)), gt_hex(w.changed));
+        for (int s = 4; s <= 21; ++s)
+            EXPECT_EQ(f.get8(A + 290 + 4 * s), s == w.slot ? 1u : 0u) << "slot " << s;
+        EXPECT_EQ(f.draws(), (int)w.draws.size());
+        ASSERT_GE(f.calls.size(), 2u);
+        EXPECT_EQ(gt_hex(f.calls[1].addr), gt_hex(k0::F_0601BBBC));
+        EXPECT_EQ(gt_hex(f.calls[1].r[13]), gt_hex(k0::F_0601BBBC));
+    }
+}
+
 // The attack choice's inner entries, each run on the routine's frame (R8-R14 and PR pushed, two locals
 // holding 0x1234 and 0x5678), R14 = A, R11 = O, R12 = dx = 0, R9 = dy = 0, R13 = 1, R8 = 128.0, R10 =
 // the facing routine, R3 = the absolute-value routine: what each does from its own address, down to
