@@ -16,11 +16,15 @@ void st012_0609A206(sh2_ctx *c);
 void st043_060A730A(sh2_ctx *c);
 void st041_0609B552(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
+void st101_0609B0E4(sh2_ctx *c);  // guest/common/stage_st101.cpp
+void st101_0609B138(sh2_ctx *c);
 
 SH2_SAME(0x0609A814, st012_06099FD0)    // the set-up: parameters 06093F4C, scale 1.0
 SH2_SAME(0x0609AA4A, st012_0609A206)    // motion mode 26, the leap
 SH2_SAME(0x0609AD60, st043_060A730A)    // mode 29's exit: R8 to R14 popped, on to R2
 SH2_SAME(0x0609B062, st012_0609A81E)    // the movement input
+SH2_SAME(0x0609B0E4, st101_0609B0E4)    // its button-0x0002 choice: R14 popped, action 44 by R7, else 40
+SH2_SAME(0x0609B138, st101_0609B138)    // its facing-1 turn test (R3 = 0x80, R5, R6, R7, R14 = the action)
 SH2_SAME(0x0609B5C0, st041_0609B552)    // the special check's exit: R0 = R12, its frame popped
 SH2_SAME(0x0609B5EC, m_0krnl_06016810)  // R0 = 0
 

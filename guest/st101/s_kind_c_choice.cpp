@@ -78,8 +78,18 @@ draw one_in_64_(sh2_ctx *c, uint32_t ret) {
     } while (0)
 
 // The choice past its four first pushes. R14 = A, R13 = O, R11 = dx, R12 = 1, R9 = 4, R8 = the
-// absolute-value routine, R10 = the turn routine.
-void choose(sh2_ctx *c) {
+// absolute-value routine, R10 = the turn routine. Entered at the odd ground rules' item below 320.0
+// (0609D088), it first stores the low half of R12 at A + R0.
+enum choose_from { FROM_PUSHES, FROM_BELOW_320 };
+void choose(sh2_ctx *c, choose_from from) {
+    uint32_t a = 0, o = 0, toward = 0;
+    int32_t dx = 0, dy = 0, ah = 0, oh = 0;
+    draw d = MISS;
+    if (from == FROM_BELOW_320) {
+        a = c->r[14], o = c->r[13], dx = (int32_t)c->r[11];
+        wr16(c->r[14] + c->r[0], c->r[12]);
+        goto below_320;
+    }
     push_saves(c, S, 4);
     c->r[15] -= 8;
     c->r[8] = k0::F_0601BBBC;
@@ -90,15 +100,14 @@ void choose(sh2_ctx *c) {
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     GCALL_ARGS(c, game::F_0606EF58, 0x0609CE8Au, c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return leave(c);
-    const uint32_t a = c->r[14], o = c->r[13];
+    a = c->r[14], o = c->r[13];
     GCALL_ARGS(c, c->r[8], 0x0609CE9Cu, rd32(a + act::X) - rd32(o + act::X));
     c->r[11] = c->r[0];
     GCALL_ARGS(c, c->r[8], 0x0609CEAAu, rd32(a + act::HEIGHT) - rd32(o + act::HEIGHT));
     wr32(c->r[15] + 4, c->r[0]);
     GCALL_ARGS(c, c->r[8], 0x0609CEB8u, rd32(a + act::DEPTH) - rd32(o + act::DEPTH));
     wr32(c->r[15], c->r[0]);
-    const int32_t dx = (int32_t)c->r[11];
-    draw d = MISS;
+    dx = (int32_t)c->r[11];
     if (grounded(a) && grounded(o)) DRAW_64(0x0609CED0u);
     if (d == HIT) {
         if (dx < 0x1000000) {
@@ -113,7 +122,7 @@ void choose(sh2_ctx *c) {
         }
     }
     if ((int32_t)rd32(c->r[15]) > 0x100000) return leave(c);
-    const uint32_t toward = (int32_t)rd32(a + act::X) < (int32_t)rd32(o + act::X) ? 0x80u : 0x40u;
+    toward = (int32_t)rd32(a + act::X) < (int32_t)rd32(o + act::X) ? 0x80u : 0x40u;
     wr32(c->r[15], toward);
     if (grounded(a) && grounded(o)) {
         GRANDOM(c, 0x0609CF24u);
@@ -127,6 +136,7 @@ void choose(sh2_ctx *c) {
                 DRAW_64(0x0609CF9Eu);
                 if (d == HIT) return flag(c, 10, 1);
             }
+        below_320:
             if (dx < F320) {
                 DRAW_64(0x0609CFBAu);
                 if (d == HIT) return flag(c, 10, 4);
@@ -149,8 +159,8 @@ void choose(sh2_ctx *c) {
             }
         }
     }
-    const int32_t dy = (int32_t)rd32(c->r[15] + 4);
-    const int32_t ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
+    dy = (int32_t)rd32(c->r[15] + 4);
+    ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
     if (grounded(a) && airborne(o) && dx < F48 && dy < F96) return pad(c, 0, c->r[9]);
     if (ah < oh) {
         if (dx < F48 && dy < F96) return pad(c, 0, c->r[12]);
@@ -169,12 +179,20 @@ void choose(sh2_ctx *c) {
 // 0609CE6C: the attack choice of control record R4 against its nearest opponent.
 SH2_ENTRY void st101_0609CE6C(sh2_ctx *c) {
     for (int r : {14, 13, 12, 11}) push(c, c->r[r]);
-    choose(c);
+    choose(c, FROM_PUSHES);
 }
 
 // 0609CE74: the choice past its first four pushes (R14 to R11 saved).
 SH2_ENTRY void st101_0609CE74(sh2_ctx *c) {
-    choose(c);
+    choose(c, FROM_PUSHES);
+}
+
+// 0609D088: inside the choice (R14 = A, R13 = O, R11 = dx, R12 = 1, R8 = the absolute-value routine,
+// the two locals D and dy): the low half of R12 at A + R0, then the odd ground rules from the item below
+// 320.0 on. R9 and R10 are left as the body holds them (4 and the turn routine): the routine is entered
+// here only from inside itself.
+SH2_ENTRY void st101_0609D088(sh2_ctx *c) {
+    choose(c, FROM_BELOW_320);
 }
 
 // 0609D24C: the choice's last press: R12 at A + R0 + 2 (the pressed word past the held one), then the

@@ -93,14 +93,13 @@ namespace {
 
 const sh2_saves &P = st101::SAVES_0609C1C0;
 
-// The blocks of the new object in register `o` cleared past its own clear; the return points from
-// `ret`, 8 apart.
+// The blocks of the new object in register `o` cleared past its own clear, up to the status block;
+// the return points from `ret`, 8 apart.
 #define CLEAR_BLOCKS(c, o, ret)                                                                              \
     do {                                                                                                     \
         GCALL_ARGS((c), game::F_0606CD04, (ret), (c)->r[o] + act::ANIM);                                     \
         GCALL_ARGS((c), game::F_0606CD3A, (ret) + 8u, (c)->r[o] + act::BOXES);                               \
         GCALL_ARGS((c), game::F_0606CD5C, (ret) + 16u, (c)->r[o] + act::POS);                                \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 24u, (c)->r[o] + act::STATUS_OBJ);                         \
     } while (0)
 
 // The forward offset of actor a: (2 * facing - 1) * its X scale, in MACL.
@@ -114,10 +113,11 @@ struct placed_mode {
     uint8_t frame;    // the animation frame of the launch
     uint32_t speed;   // the object's +156
     uint32_t strength;
-    uint32_t ret;  // the first return point
+    uint32_t ret;         // the first return point
+    uint32_t ret_status;  // the status block's clear returns here
 };
-constexpr placed_mode MODE_27{game::F_0606AA36, 4, 64, 16, 0x0609C200u};
-constexpr placed_mode MODE_28{game::F_0606AA00, 3, 32, 8, 0x0609C31Cu};
+constexpr placed_mode MODE_27{game::F_0606AA36, 4, 64, 16, 0x0609C200u, 0x0609C252u};
+constexpr placed_mode MODE_28{game::F_0606AA00, 3, 32, 8, 0x0609C31Cu, 0x0609C350u};
 
 // The quake that ends modes 27 and 28.
 void placed_quake(sh2_ctx *c, const placed_mode &m) {
@@ -137,6 +137,8 @@ void placed_tail(sh2_ctx *c, const placed_mode &m) {
     wr16(o + obj::SCALE, rd16(a + act::SCALE));
     placed_quake(c, m);
 }
+
+void placed_setup(sh2_ctx *c, const placed_mode &m);
 
 // Modes 27 and 28: R13 = the actor, R14 the object.
 void placed(sh2_ctx *c, const placed_mode &m) {
@@ -158,6 +160,16 @@ void placed(sh2_ctx *c, const placed_mode &m) {
     const uint32_t o = c->r[14];
     GCALL_ARGS(c, game::F_0606CCFC, m.ret + 0x14u, o);
     CLEAR_BLOCKS(c, 14, m.ret + 0x1Cu);
+    c->r[4] = act::STATUS_OBJ;
+    placed_setup(c, m);
+}
+
+// The set-up past the object's first clears (R14 = the object, R13 = the actor, R4 = the status block's
+// offset): that block cleared, the fields up to the depth, then the tail.
+void placed_setup(sh2_ctx *c, const placed_mode &m) {
+    const uint32_t o = c->r[14], a = c->r[13];
+    c->r[4] += o;
+    GCALL(c, game::F_0606CDB8, m.ret_status);
     wr16(o + obj::LIFE, 32);
     wr8(o + obj::KIND, 0);
     wr8(o + obj::STEP, 27);
@@ -175,6 +187,11 @@ void placed(sh2_ctx *c, const placed_mode &m) {
 // 0609C1C0: motion mode 27 of actor R4 (action 217): at frame 4 the object and a quake of 16.
 SH2_ENTRY void st101_0609C1C0(sh2_ctx *c) {
     placed(c, MODE_27);
+}
+// 0609C24C: mode 27's set-up tail (R14 = the object, R13 = the actor, R4 = 196, R14, R13, PR and MACL
+// saved): the object's status block cleared, its fields, the quake of 16.
+SH2_ENTRY void st101_0609C24C(sh2_ctx *c) {
+    placed_setup(c, MODE_27);
 }
 // 0609C2DC: motion mode 28 of actor R4 (action 216): at frame 3 the object and a quake of 8.
 SH2_ENTRY void st101_0609C2DC(sh2_ctx *c) {
@@ -242,6 +259,7 @@ SH2_ENTRY void st101_0609C524(sh2_ctx *c) {
             const uint32_t o = c->r[13];
             GCALL_ARGS(c, game::F_0606CCFC, 0x0609C596u, o);
             CLEAR_BLOCKS(c, 13, 0x0609C59Eu);
+            GCALL_ARGS(c, game::F_0606CDB8, 0x0609C5B6u, o + act::STATUS_OBJ);
             wr16(o + obj::COLOUR, 0x1870);
             wr8(o + obj::FACING, rd8(a + act::FACING));
             wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) - 4u);

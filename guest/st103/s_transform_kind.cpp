@@ -9,6 +9,8 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+void m_0krnl_0600440E(sh2_ctx *c);
+
 namespace {
 
 constexpr uint32_t LINES = game::EFFECT_REQUEST;
@@ -154,6 +156,8 @@ SH2_ENTRY void st103_060A8B14(sh2_ctx *c) {
     pop_saves(c, st103::SAVES_060A8B14);
     RTS(c);
 }
+// 060A8E48: the kind's step that does nothing (returns at once).
+SH2_SAME(0x060A8E48, m_0krnl_0600440E)
 // 060A8E30: the motion step: mode 26 the transformation, every other GAME.BIN's motion step (R4 kept).
 SH2_ENTRY void st103_060A8E30(sh2_ctx *c) {
     c->r[0] = rd8(c->r[4] + act::MOTION);

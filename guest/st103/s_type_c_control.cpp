@@ -250,3 +250,12 @@ SH2_ENTRY void st103_060A583E(sh2_ctx *c) {
     wr16(c->r[14] + c->r[0], c->r[9]);
     face(c);
 }
+
+// 060A57C6: the close-range rules' exit for O at a smaller X (R14 = the actor, the frame pushed): the held
+// word 0x0050, the local dropped, PR and R8 to R14 popped, the return.
+SH2_ENTRY void st103_060A57C6(sh2_ctx *c) {
+    wr16(c->r[14] + act::HELD, 0x0050);
+    c->r[15] += 4;
+    pop_saves(c, st103::SAVES_060A570C);
+    RTS(c);
+}

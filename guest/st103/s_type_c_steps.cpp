@@ -9,6 +9,18 @@
 #include "runtime/sh2_unit.h"
 
 void vs_06092A9C(sh2_ctx *c);
+void st021_0609E954(sh2_ctx *c);
+void st021_0609E5FE(sh2_ctx *c);
+
+// The movement chooser, the code of another stage's: from the held word a GAME.BIN action starter by a
+// tail call, or nothing.
+SH2_SAME(0x060A5282, st021_0609E5FE)
+// The attack chooser's last pop: R14 popped, the return.
+SH2_SAME(0x060A5466, vs_06092A9C)
+
+// The reaction step, the code of another stage's (as the charge-attack kind's at 060A76AE): R0 = the
+// pending reaction, GAME.BIN's switch.
+SH2_SAME(0x060A55D8, st021_0609E954)
 
 namespace {
 

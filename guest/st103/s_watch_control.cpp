@@ -297,3 +297,10 @@ SH2_ENTRY void st103_060A8818(sh2_ctx *c) {
 SH2_ENTRY void st103_060A885E(sh2_ctx *c) {
     rules(c);
 }
+
+// 060A87F4: the control task's end (entered by a jump, PR restored, R4 = the block): R8 to R14 popped,
+// then the block freed by a jump.
+SH2_ENTRY void st103_060A87F4(sh2_ctx *c) {
+    for (int r = 8; r <= 14; ++r) c->r[r] = pop(c);
+    GJUMP(c, k0::F_060093FA);
+}

@@ -7,7 +7,10 @@
 #include "guest/common/records.h"
 #include "guest/st101/module.h"
 #include "guest/st101/st101.h"
+#include "guest/game/game.h"
+#include "harness/guest_fixture.h"
 #include "stage/fighter_kind_cases.h"
+#include "stage/fighter_movement_cases.h"
 
 namespace {
 
@@ -25,6 +28,25 @@ TEST(St101KindB, ActionSetters) {
 }
 TEST(St101KindB, BasicMovementCheck) {
     cases::BasicMovementCheck(K);
+}
+// The movement input's labels: its button-0x0002 choice (R14 popped, action 44 by R7's 0x0020, else 40)
+// and its facing-1 turn test.
+TEST(St101KindB, MovementInputLabels) {
+    for (uint32_t r7 : {0x20u, 0u}) {
+        SCOPED_TRACE(r7);
+        guest_fixture f{&st101_module};
+        f.stub(game::F_0606AE7C);
+        f.stub(game::F_0606ADC4);
+        f.push_arg(0x060CAA00u);
+        f.c.r[4] = fighter_movement::A, f.c.r[7] = r7;
+        f.run_raw(0x0609B0E4);
+        EXPECT_EQ(gt_hex(f.c.r[14]), "060CAA00");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(r7 ? game::F_0606AE7C : game::F_0606ADC4));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(fighter_movement::A));
+    }
+    fighter_movement::facing1_cases(&st101_module, 0x0609B138);
 }
 TEST(St101KindB, DashAttackAndAirChecks) {
     cases::DashAttackAndAirChecks(K);

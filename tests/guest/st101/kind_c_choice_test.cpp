@@ -100,6 +100,42 @@ TEST(St101KindCChoice, InnerEntries) {
         EXPECT_EQ(g.f.get16(A + 420), 1u);
         g.f.expect_ram_only({{A + 420, A + 422}});
     }
+    // Inside the odd ground rules: R12's low half at A + R0, then the item below 320.0 on (its draw hits:
+    // slot 10's flag with the variant 4; past 320.0 only the slot-9 draw, a miss, then the air rules).
+    struct {
+        const char *name;
+        uint32_t dx;
+        std::vector<uint32_t> draws;
+        uint32_t flag330, flag326, changed;
+    } inside[] = {
+        {"below 320.0, the draw hits", 0x1300000, {0x40}, 1, 0xEE, 4},
+        {"at 320.0, the slot-9 draw misses", 0x1400000, {1}, 0xEE, 0xEE, 1},
+    };
+    for (const auto &w : inside) {
+        SCOPED_TRACE(w.name);
+        kind_rig g;
+        g.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        g.f.stub(game::F_0606EEFE);
+        g.f.random_script({w.draws[0]});
+        g.f.fill(O, O + 440, 0);
+        g.f.put8(A + act::FACING, 0);
+        g.f.put32(A + act::HEIGHT, 0), g.f.put32(A + act::FLOOR, 0);
+        const sh2_ctx caller = g.f.c;
+        for (int n : {14, 13, 12, 11, 10, 9, 8}) g.f.push_arg(caller.r[n]);
+        g.f.push_arg(caller.pr);
+        g.f.push_arg(0x7FFFFFFFu);  // dy
+        g.f.push_arg(0x80u);        // the direction toward O
+        g.f.c.r[14] = A, g.f.c.r[13] = O, g.f.c.r[11] = w.dx, g.f.c.r[12] = 1, g.f.c.r[9] = 4;
+        g.f.c.r[8] = k0::F_0601BBBC, g.f.c.r[10] = game::F_0606EEFE, g.f.c.r[0] = act::CHANGED;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x0609D088)), gt_hex(caller.pr));
+        for (int n = 8; n <= 15; ++n) EXPECT_EQ(gt_hex(g.f.c.r[n]), gt_hex(caller.r[n])) << "R" << n;
+        EXPECT_EQ(g.f.draws(), 1);
+        EXPECT_EQ(g.called(), (std::vector<uint32_t>{k0::F_06012336, k0::F_0601BBBC}));
+        EXPECT_EQ(gt_hex(g.f.get8(A + 330)), gt_hex(w.flag330));
+        EXPECT_EQ(gt_hex(g.f.get8(A + 326)), gt_hex(w.flag326));
+        EXPECT_EQ(gt_hex(g.f.get16(A + act::CHANGED)), gt_hex(w.changed));
+        g.f.expect_ram_only({{A + 322, A + 332}, {A + act::CHANGED, A + act::CHANGED + 2}});
+    }
 }
 
 }  // namespace

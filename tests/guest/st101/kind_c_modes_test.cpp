@@ -277,6 +277,32 @@ TEST(St101KindCModes, KeptObject) {
     }
 }
 
+// Mode 27's set-up tail: the object's status block cleared (R4 = its offset + the object), the fields
+// from the life on, the quake of 16 by a tail call through the frame.
+TEST(St101KindCModes, LaunchSetUpTail) {
+    kind_rig g;
+    object_stubs(g, O);
+    g.f.put8(A + 187, 0), g.f.put16(A + 166, 0x100), g.f.put16(A + 164, 0x0123);
+    g.f.put32(A + 124, X), g.f.put32(A + 128, H), g.f.put32(A + 132, DEPTH);
+    const sh2_ctx caller = g.f.c;
+    for (uint32_t v : {caller.r[14], caller.r[13], caller.pr, caller.macl}) g.f.push_arg(v);
+    g.f.c.r[14] = O, g.f.c.r[13] = A, g.f.c.r[4] = 196;
+    g.f.run_raw(0x0609C24C);
+    ASSERT_EQ(g.called(), (std::vector<uint32_t>{game::F_0606CDB8, game::F_0606F06C}));
+    EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(O + 196));
+    EXPECT_EQ(gt_hex(g.f.calls[1].pr), gt_hex(caller.pr));
+    EXPECT_EQ(g.f.calls[1].r[5], 16u);
+    EXPECT_EQ(g.f.get16(O + 182), 32u);
+    EXPECT_EQ(g.f.get8(O + 263), 27u);
+    EXPECT_EQ(g.f.get16(O + 160), 0x1870u);
+    EXPECT_EQ(gt_hex(g.f.get32(O + 124)), gt_hex(X + 0x100000));
+    EXPECT_EQ(g.f.get32(O + 132), DEPTH);
+    EXPECT_EQ(g.f.get32(O + 156), 64u);
+    for (int n : {13, 14, 15}) EXPECT_EQ(gt_hex(g.f.c.r[n]), gt_hex(caller.r[n])) << "R" << n;
+    EXPECT_EQ(gt_hex(g.f.c.macl), gt_hex(caller.macl));
+    g.f.expect_ram_only({{O, O + 320}});
+}
+
 // The object modes' inner entries: mode 28's launch from the object's depth, and mode 30's placing of
 // the kept object; each returns through the frame (R14, R13, PR, MACL) with the caller's registers.
 TEST(St101KindCModes, InnerEntries) {

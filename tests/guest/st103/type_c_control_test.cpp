@@ -198,4 +198,21 @@ TEST(St103TypeCControl, CloseRangeRules) {
     EXPECT_EQ(s.f.calls.size(), 1u);
 }
 
+// The rules' exit for O at a smaller X entered by itself: the held word 0x0050, the local dropped, PR
+// and R8 to R14 popped from the frame.
+TEST(St103TypeCControl, SmallerXExit) {
+    guest_fixture f{&st103_module};
+    f.fill(A, A + 440, 0);
+    const sh2_ctx caller = f.c;
+    for (int n : {14, 13, 12, 11, 10, 9, 8}) f.push_arg(caller.r[n]);
+    f.push_arg(caller.pr);
+    f.push_arg(0x11111111u);  // the local
+    f.c.r[14] = A;
+    EXPECT_EQ(gt_hex(f.run_raw(0x060A57C6)), gt_hex(caller.pr));
+    for (int n = 8; n <= 15; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(caller.r[n])) << "R" << n;
+    EXPECT_EQ(f.get16(A + act::HELD), 0x0050u);
+    EXPECT_TRUE(f.calls.empty());
+    f.expect_ram_only({{A + act::HELD, A + act::HELD + 2}});
+}
+
 }  // namespace

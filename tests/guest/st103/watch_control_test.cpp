@@ -196,4 +196,21 @@ TEST(St103WatchControl, CloseRangeRules) {
     EXPECT_EQ(gt_hex(e.f.c.r[8]), "A5A50008");
 }
 
+// The task's end entered by a jump (PR restored, R4 = the block): R8 to R14 popped, then the block freed
+// by a jump that returns to the task walk.
+TEST(St103WatchControl, EndFreesTheBlock) {
+    guest_fixture f{&st103_module};
+    f.stub(k0::F_060093FA);
+    const sh2_ctx caller = f.c;
+    for (int n : {14, 13, 12, 11, 10, 9, 8}) f.push_arg(caller.r[n]);
+    f.c.r[4] = BLOCK;
+    for (int n = 8; n <= 14; ++n) f.c.r[n] = 0;
+    EXPECT_EQ(gt_hex(f.run_raw(0x060A87F4)), gt_hex(caller.pr));
+    for (int n = 8; n <= 15; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(caller.r[n])) << "R" << n;
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(k0::F_060093FA));
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(BLOCK));
+    EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(caller.pr));
+}
+
 }  // namespace
