@@ -1332,6 +1332,7 @@ constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // kind 8: the y step, R1 = the st
 constexpr uint32_t F_0606CA68 = 0x0606CA68u;  // kind 13: R0 = ky, R4 = 64
 constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // kind 21: R0 = ky, R6 = 64
 constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // kind 23: the posture flag, R0 = 272
+constexpr uint32_t F_0606CC6C = 0x0606CC6Cu;  // kind 22: both speeds, the divisors loaded
 constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // kind 23: the divisors but R6
 constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // kind 23: the y step, R0 = 276
 constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // kind 23: +140 = -MACL
@@ -1915,6 +1916,7 @@ constexpr uint32_t F_0606C924 = 0x0606C924u;  // code 12: past the saves of R14,
 // The effect, shot, model, beam and ray objects: inner entries and frames VS.BIN names.
 constexpr uint32_t F_06076F0C = 0x06076F0Cu;  // placement task: the right side's hand-over (VS.BIN only)
 constexpr uint32_t F_0607E040 = 0x0607E040u;  // status task of kind 9: the last exit through R2 (VS.BIN only)
+constexpr uint32_t F_0607DC68 = 0x0607DC68u;  // kind 8's status task after the spark's facing (TVS.BIN's)
 constexpr sh2_saves SAVES_0607E040{14, 13, 12, 11, 10, SH2_PR};  // the frame of 0607D932 less MACL
 constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // ray wheel: the tail of states 3 and above (VS.BIN only)
 constexpr uint32_t F_0607EEA4 = 0x0607EEA4u;  // ray carrier: the flying frame after the X step (VS.BIN only)
@@ -2446,6 +2448,7 @@ constexpr uint32_t F_0609AA72 = 0x0609AA72u;  // kind 8C60: group A: action 220 
 constexpr uint32_t F_0609AA7C = 0x0609AA7Cu;  // kind 8C60: group A: button 0x0004's slot 13
 constexpr uint32_t F_0609AA96 = 0x0609AA96u;  // kind 8C60: group A: button 0x0004's slot 8 (R0 = R12)
 constexpr uint32_t F_0609AA98 = 0x0609AA98u;  // kind 8C60: group A: button 0x0004's slot 8
+constexpr uint32_t F_0609AAA4 = 0x0609AAA4u;  // kind 8C60 group A: slot 8's move started, R0 = 1 (TVS.BIN's)
 constexpr uint32_t F_0609AABC = 0x0609AABCu;  // kind 8C60: group A: action 222 through R1
 constexpr uint32_t F_0609AABE = 0x0609AABEu;  // kind 8C60: group A: slot 9's clear
 constexpr uint32_t F_0609AAC4 = 0x0609AAC4u;  // kind 8C60: group A: the end with 1
@@ -3403,6 +3406,7 @@ constexpr uint32_t F_0609D442 = 0x0609D442u;  // kind 9B480 holding mode: the ho
 constexpr uint32_t F_0609D454 = 0x0609D454u;  // kind 9B480 holding mode: the hold depth, floor test
 constexpr uint32_t F_0609D458 = 0x0609D458u;  // kind 9B480 holding mode: the release on the floor
 constexpr uint32_t F_0609D45E = 0x0609D45Eu;  // kind 9B480 holding mode: the landing
+constexpr uint32_t F_0609D460 = 0x0609D460u;  // kind 9B480 holding mode: MACL popped, R4 = R14, the tail
 constexpr uint32_t F_0609D464 = 0x0609D464u;  // kind 9B480 holding mode: the landing's last pop
 constexpr uint32_t F_0609D474 = 0x0609D474u;  // kind 9B480 holding mode: the floor test
 constexpr uint32_t F_0609D480 = 0x0609D480u;  // kind 9B480 holding mode: the second landing's last pop
@@ -6269,6 +6273,8 @@ constexpr uint32_t F_060A9A7A = 0x060A9A7Au;  // companion mode switch: back to 
 constexpr uint32_t F_060A9AAA = 0x060A9AAAu;  // companion mode switch: volley (mode 1, slot 252)
 constexpr uint32_t F_060A9AE0 = 0x060A9AE0u;  // companion mode switch: strike (mode 2, slot 253)
 constexpr uint32_t F_060A9B16 = 0x060A9B16u;  // companion mode switch: mode 3 (slot 254)
+constexpr uint32_t F_060A9AF6 = 0x060A9AF6u;  // companion mode-2 switch: the stores from the +212 one
+constexpr uint32_t F_060A9B80 = 0x060A9B80u;  // companion mode-4 switch: from R0 = 180, the +212 store on
 constexpr uint32_t F_060A9B2E = 0x060A9B2Eu;  // companion mode-3 switch: the stores from R0 = 212
 constexpr uint32_t F_060A9B86 = 0x060A9B86u;  // companion mode-4 switch (slot 255): the stores from R0 = 263
 constexpr uint32_t F_060A9B9A = 0x060A9B9Au;  // companion mode-4 switch: +282 from R0 = 282, frame popped

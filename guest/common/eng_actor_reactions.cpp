@@ -314,6 +314,7 @@ enum divide_from : uint8_t {
     F_FLAG_272,       // the posture flag store with R0 = 272, then the accelerations (kind 23)
     F_DIVISORS,       // the divisors, without the accelerations (kind 67)
     F_DIVISORS_REST,  // R5, R3, R4 (kind 23, R6 already 64)
+    F_SPEEDS,         // both speeds, the divisors R4 to R6 loaded (kind 22)
     F_KX,             // R2 = R0 as kx (kind 67)
     F_Y_S,            // the y step from R1 = byte [R14 + R0] << 16 (kind 23, R0 = 276)
     F_Y_DY,           // the y step with R1 = S (kind 8)
@@ -333,6 +334,10 @@ void divide_knock_back(sh2_ctx *c, const sh2_reloc *m, const divide_knock &k, in
     case F_FLAG_272: goto flag_272;
     case F_DIVISORS: goto divisors;
     case F_DIVISORS_REST: goto divisors_rest;
+    case F_SPEEDS:
+        // R3 is the kernel divide there: 0606C5AC leaves it so and the divisors' step loads it.
+        c->r[3] = k0::F_0601B6A0;
+        goto speeds;
     case F_KX: goto kx;
     case F_Y_S: goto y_s;
     case F_Y_DY: goto y_dy;
@@ -386,6 +391,7 @@ divisors_rest:
     c->r[5] = k.r5;
     c->r[3] = k0::F_0601B6A0;
     c->r[4] = k.r4;
+speeds:
     // x: kx = (S / Dx) / Ex, a = +148 / 64
     c->r[1] = rd8(c->r[14] + act::STRENGTH) << 16;
     c->r[0] = k.dx;
@@ -572,9 +578,10 @@ void eng_0606CB84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606CB9C) from = F_TUMBLE_STORES;
     divide_knock_back(c, m, D_0606CB84, from);
 }
-SH2_BODY(eng_0606CC3C, eng::F_0606CC3C)
-void eng_0606CC3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    divide_knock_back(c, m, D_0606CC3C, F_HEAD);
+// 0606CC6C: both speeds from their start, the divisors R4 = 256, R5 = 6 and R6 = 64 loaded.
+SH2_BODY(eng_0606CC3C, eng::F_0606CC3C, eng::F_0606CC6C)
+void eng_0606CC3C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    divide_knock_back(c, m, D_0606CC3C, entry == eng::F_0606CC6C ? F_SPEEDS : F_HEAD);
 }
 SH2_BODY(eng_0606CCD8, eng::F_0606CCD8, eng::F_0606CCFC, eng::F_0606CD04, eng::F_0606CD3A, eng::F_0606CD5C)
 void eng_0606CCD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {

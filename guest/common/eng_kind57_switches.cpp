@@ -44,9 +44,10 @@ void switch_stores(sh2_ctx *c, bool keep_phase) {
 
 // A switch from its head at `at` (mapped): R14, PR pushed; the speeds and accelerations cleared (R14 = R4 in
 // the call's slot); the attack timer +180 and the carried speed +212 cleared; R2 = `accel`, R3 = `mode`.
-// `from_212` enters with those loaded and R0 = 212.
+// `from_212` enters with those loaded and R0 = 212; `store_212` enters there before the +212 store.
 void mode_switch(sh2_ctx *c, const sh2_reloc *m, uint32_t at, uint32_t mode, uint32_t accel, bool keep_phase,
-                 bool from_212) {
+                 bool from_212, bool store_212 = false) {
+    if (store_212) wr32(c->r[14] + c->r[0], c->r[4]);
     if (!from_212) {
         push_saves(c, S);
         c->r[3] = img(m, eng::F_0606D70A);
@@ -81,10 +82,12 @@ void eng_060A9AAA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     mode_switch(c, m, img(m, eng::F_060A9AAA), 1, 0x2000, false, false);
 }
 
-// 060A9AE0: the companion R4 into strike mode 2 (slot 253).
-SH2_BODY(eng_060A9AE0, eng::F_060A9AE0)
-void eng_060A9AE0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    mode_switch(c, m, img(m, eng::F_060A9AE0), 2, 0x2000, false, false);
+// 060A9AE0: the companion R4 into strike mode 2 (slot 253). 060A9AF6 (TVS.BIN's) goes on from the +212
+// store with R0 = 212, R2 = 0x2000, R3 = 2, R4 = 0 (R14, PR pushed).
+SH2_BODY(eng_060A9AE0, eng::F_060A9AE0, eng::F_060A9AF6)
+void eng_060A9AE0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const bool inner = entry == eng::F_060A9AF6;
+    mode_switch(c, m, img(m, eng::F_060A9AE0), 2, 0x2000, false, inner, inner);
 }
 
 // 060A9B16: the companion R4 into mode 3 (slot 254). 060A9B2E goes on from R0 = 212 with R2 = 0x2000,
@@ -97,8 +100,14 @@ void eng_060A9B16(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 060A9B86: the slot-255 switch (mode 4, accelerations 0x8000) from its mode store: R0 = 263, R2 =
 // 0x8000, R3 = 4, R4 = 0, R14 the companion, R14 and PR pushed. Its head has no entry: hover mode runs
 // it in place. 060A9B9A is its last store, +282 from R0 = 282.
-SH2_BODY(eng_060A9B86, eng::F_060A9B86, eng::F_060A9B9A)
+// 060A9B80 (TVS.BIN's) is three instructions before: from R0 = 180, +212 = R4 first.
+SH2_BODY(eng_060A9B86, eng::F_060A9B86, eng::F_060A9B9A, eng::F_060A9B80)
 void eng_060A9B86(sh2_ctx *c, const sh2_reloc *, uint32_t entry) {
+    if (entry == eng::F_060A9B80) {
+        c->r[0] += 32;
+        wr32(c->r[14] + c->r[0], c->r[4]);
+        c->r[0] += 51;
+    }
     if (entry == eng::F_060A9B9A) {
         wr8(c->r[14] + c->r[0], c->r[4]);
         pop_saves(c, S);

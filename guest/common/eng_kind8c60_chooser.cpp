@@ -93,7 +93,7 @@ SH2_BODY(eng_0609A8D8, eng::F_0609A8D8, eng::F_0609A8E0, eng::F_0609A8E2, eng::F
          eng::F_0609A970, eng::F_0609A988, eng::F_0609A990, eng::F_0609A99C, eng::F_0609A9AA, eng::F_0609A9AC,
          eng::F_0609A9C2, eng::F_0609A9F2, eng::F_0609A9F4, eng::F_0609A9FC, eng::F_0609AA18, eng::F_0609AA1C,
          eng::F_0609AA4C, eng::F_0609AA58, eng::F_0609AA5A, eng::F_0609AA5C, eng::F_0609AA72, eng::F_0609AA7C,
-         eng::F_0609AA96, eng::F_0609AA98, eng::F_0609AABC, eng::F_0609AABE, eng::F_0609AAC4)
+         eng::F_0609AA96, eng::F_0609AA98, eng::F_0609AABC, eng::F_0609AABE, eng::F_0609AAC4, eng::F_0609AAA4)
 void eng_0609A8D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609A8E8) goto eA8E8;
     if (entry == eng::F_0609A8EC) goto eA8EC;
@@ -127,6 +127,7 @@ void eng_0609A8D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609AA96) goto eAA96;
     if (entry == eng::F_0609AA98) goto eAA98;
     if (entry == eng::F_0609AABC) goto eAABC;
+    if (entry == eng::F_0609AAA4) goto eAAA4;
     if (entry == eng::F_0609AABE) goto eAABE;
     if (entry == eng::F_0609AAC4) return end_group(c, 12, 1);
     if (entry == eng::F_0609A8D8) {
@@ -282,7 +283,8 @@ eAA96:
 eAA98:
     if (c->r[4] == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06098F5E), img(m, 0x0609AAA6u));
+        GCALL(c, img(m, eng::F_06098F5E), img(m, 0x0609AAA4u));
+    eAAA4:  // the call's return: slot 8's done byte cleared, R0 = 1
         wr8(c->r[14] + 322, c->r[13]);
         return end_group(c, 12, 1);
     }

@@ -33,7 +33,7 @@ SH2_BODY(eng_0609D2FA, eng::F_0609D2FA, eng::F_0609D304, eng::F_0609D310, eng::F
          eng::F_0609D35C, eng::F_0609D36C, eng::F_0609D388, eng::F_0609D38E, eng::F_0609D390, eng::F_0609D3A0,
          eng::F_0609D3B0, eng::F_0609D3BA, eng::F_0609D3C0, eng::F_0609D3E0, eng::F_0609D3F0, eng::F_0609D3F4,
          eng::F_0609D402, eng::F_0609D430, eng::F_0609D442, eng::F_0609D454, eng::F_0609D458, eng::F_0609D45E,
-         eng::F_0609D464, eng::F_0609D474, eng::F_0609D484, eng::F_0609D488)
+         eng::F_0609D464, eng::F_0609D474, eng::F_0609D484, eng::F_0609D488, eng::F_0609D460)
 void eng_0609D2FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped; 0609D304 runs on into the move.
     if (entry == eng::F_0609D2FA) {
@@ -109,7 +109,12 @@ void eng_0609D2FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     // The two tails into the routine in R3 (the landing here; other routines run on into them with their
     // own R3): 0609D464 pops PR, R13 and R14, 0609D480 R13 and R14, and R4 to R7 pass as found.
-    if (entry == eng::F_0609D464) {
+    // 0609D460 (TVS.BIN's) is two instructions before 0609D464: MACL popped and R4 = R14 first.
+    if (entry == eng::F_0609D460) {
+        c->macl = pop(c);
+        c->r[4] = c->r[14];
+    }
+    if (entry == eng::F_0609D464 || entry == eng::F_0609D460) {
         c->pr = pop(c);
         return vs_0609D480(c);
     }

@@ -367,11 +367,11 @@ void eng_0607D932(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // A copy with the wide frame (`saves` its push order, R14 to R9, PR, MACL): one frame of the task of
-// the kind `entry` names (its canonical entry); `tail` enters kind 8 after the spark's facing, with R12 =
-// the spark, R13 = the owner, R14 = the task, R11 = 0 and the frame built.
-void eng_status_task_wide(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const sh2_saves &saves, bool tail) {
+// the kind `entry` names (its canonical entry); 0607DC68 enters kind 8 after the spark's facing, with
+// R12 = the spark, R13 = the owner, R14 = the task, R11 = 0 and the frame built.
+void eng_status_task_wide(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const sh2_saves &saves) {
     const status_frame wide{saves, true, 11, 10};
     if (entry == eng::F_0607DCD2) return status_task(c, m, KIND9, wide, false);
     if (entry == eng::F_0607E060) return status_task(c, m, KIND10, wide, false);
-    status_task(c, m, KIND8, wide, tail);
+    status_task(c, m, KIND8, wide, entry == eng::F_0607DC68);
 }

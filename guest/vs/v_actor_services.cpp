@@ -13,6 +13,9 @@ SH2_SAME(0x0606D70A, vs_0606D70A)
 SH2_SAME(0x0606D766, vs_0606D766)
 SH2_SAME(0x0606E766, vs_0606E766)
 
+// Motion mode 17, the defeat (TVS.BIN and GAME.BIN run the same leaf at their own addresses).
+SH2_SAME(0x0606B868, vs_0606B868)
+
 // The set-up of a new record's header and blocks, and the placement clear of a stage object.
 SH2_SAME(0x0606DDF4, vs_0606DDF4)
 SH2_SAME(0x0606DDFC, vs_0606DDFC)

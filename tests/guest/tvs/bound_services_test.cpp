@@ -395,4 +395,48 @@ TEST(TvsBoundServices, KindTwelvePastItsFirstSaves) {
     }
 }
 
+// Kind 22's reaction entered at its speeds (the accelerations set, the divisors R4 = 256, R5 = 6 and
+// R6 = 64 loaded, its four words pushed): with strength 255 and the accelerations of weight 128 both
+// launch speeds -S(6) x A, +180 = R13; the action written before that point is left alone; the six
+// divisions return inside the routine; MACL, PR, R13 and R14 come back off the stack.
+TEST(TvsBoundServices, KindTwentyTwoFromItsSpeeds) {
+    constexpr uint32_t SAVED_R14 = 0x01234560u, SAVED_R13 = 0x01234570u, SAVED_PR = 0x06012340u,
+                       SAVED_MACL = 0x0BADF00Du;
+    guest_fixture f(&tvs_module);
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.put8(OBJ + act::STRENGTH, 255);
+    f.put32(OBJ + act::AX, 0x3000);
+    f.put32(OBJ + act::AHEIGHT, 0x4800);
+    f.put8(OBJ + act::ACTION, 0x55);
+    f.put16(OBJ + act::MODE_TIMER, 0x7777);
+    f.push_arg(SAVED_R14);
+    f.push_arg(SAVED_R13);
+    f.push_arg(SAVED_PR);
+    f.push_arg(SAVED_MACL);
+    f.c.r[14] = OBJ;
+    f.c.r[13] = 0;
+    f.c.r[4] = 256;
+    f.c.r[5] = 6;
+    f.c.r[6] = 64;
+    f.c.r[3] = 0;
+    EXPECT_EQ(f.run_raw(0x0606D044), SAVED_PR);
+    const uint32_t s6 = ((255u << 16) / 6) / 256;  // 10880
+    EXPECT_EQ(f.get32(OBJ + act::VX), 0u - s6 * (0x3000 / 64));
+    EXPECT_EQ(f.get32(OBJ + act::VHEIGHT), 0u - s6 * (0x4800 / 64));
+    EXPECT_EQ(f.get32(OBJ + act::AX), 0x3000u);
+    EXPECT_EQ(f.get16(OBJ + act::MODE_TIMER), 0u);
+    EXPECT_EQ(f.get8(OBJ + act::ACTION), 0x55u);
+    ASSERT_EQ(f.calls.size(), 6u);
+    for (const call_rec &r : f.calls) {
+        EXPECT_EQ(r.addr, k0::F_0601B6A0);
+        EXPECT_GT(r.pr, 0x0606D044u);
+        EXPECT_LT(r.pr, 0x0606D0B0u);
+    }
+    EXPECT_EQ(f.c.macl, SAVED_MACL);
+    EXPECT_EQ(f.c.r[14], SAVED_R14);
+    EXPECT_EQ(f.c.r[13], SAVED_R13);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+}
+
 }  // namespace

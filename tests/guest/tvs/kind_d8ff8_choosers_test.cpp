@@ -164,4 +164,23 @@ TEST(TvsKindD8ff8Choosers, ResumedEntry) {
     expect_interpreted({0x0609AC00});
 }
 
+// The sequence chooser's return from slot 8's starter (0609AE7C, R13 = 0, R14 = the fighter, the
+// group's frame and 12 bytes of locals in place): slot 8's done byte cleared, R0 = 1, the frame popped.
+TEST(TvsKindD8ff8Choosers, SlotEightStarterReturn) {
+    guest_fixture f(&tvs_module);
+    f.put8(F + 322, 1);
+    for (uint32_t w : {0x0A00000Eu, 0x0A00000Du, 0x0A00000Cu, 0x0A000010u, 0u, 0u, 0u}) f.push_arg(w);
+    f.c.r[14] = F;
+    f.c.r[13] = 0;
+    f.c.r[12] = 1;
+    EXPECT_EQ(f.run_raw(0x0609AE7C), 0x0A000010u);
+    EXPECT_EQ(f.get8(F + 322), 0u);
+    EXPECT_EQ(f.c.r[0], 1u);
+    EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
+    EXPECT_EQ(f.c.r[13], 0x0A00000Du);
+    EXPECT_EQ(f.c.r[12], 0x0A00000Cu);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_TRUE(f.calls.empty());
+}
+
 }  // namespace

@@ -104,4 +104,26 @@ TEST(TvsKindD9038Entries, InterpretedBetweenPoints) {
     expect_interpreted({0x0609D280});
 }
 
+// The carried companion's landing tail from its MACL pop (0609D838): MACL, PR, R13 and R14 come off the
+// frame and the routine in R3 runs with R4 = the fighter R14 had.
+TEST(TvsKindD9038Entries, LandingTailFromItsMaclPop) {
+    guest_fixture f(&tvs_module);
+    uint32_t r4 = 0, r14 = 0, macl = 0;
+    f.stub(LAND, [&](sh2_ctx &c) {
+        r4 = c.r[4];
+        r14 = c.r[14];
+        macl = c.macl;
+    });
+    for (uint32_t w : {0x0A00000Eu, 0x0A00000Du, 0x0A000010u, 0x0BADF00Du}) f.push_arg(w);
+    f.c.r[14] = F;
+    f.c.r[3] = LAND;
+    EXPECT_EQ(f.run_raw(0x0609D838), 0x0A000010u);
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(r4, F);
+    EXPECT_EQ(r14, 0x0A00000Eu);
+    EXPECT_EQ(macl, 0x0BADF00Du);
+    EXPECT_EQ(f.c.r[13], 0x0A00000Du);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+}
+
 }  // namespace

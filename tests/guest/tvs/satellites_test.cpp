@@ -141,9 +141,39 @@ TEST(TvsSatelliteSetter, Fields) {
     }
 }
 
-// The mode-4 setter's tail from long +212: R0 = 180, R2 = 0x8000, R3 = 4, R4 = 0, R14 and PR pushed.
+// The mode-4 setter's tail from long +212 (R0 = 180, R2 = 0x8000, R3 = 4) and the mode-2 setter's rest
+// from its +212 store (R0 = 212, R2 = 0x2000, R3 = 2), each with R4 = 0 and R14 and PR pushed: +212, the
+// mode, the three accelerations, +272 and the phase +282 from the registers; +180 is left as it is.
 TEST(TvsSatelliteSetter, ModeFourTail) {
-    expect_interpreted({0x060A9F58});
+    struct {
+        uint32_t entry, r0, accel, mode;
+    } rows[] = {{0x060A9F58, 180, 0x8000, 4}, {0x060A9ECE, 212, 0x2000, 2}};
+    for (const auto &k : rows) {
+        SCOPED_TRACE(gt_hex(k.entry));
+        guest_fixture f(&tvs_module);
+        f.put32(A + act::CARRY, 0x1234);
+        f.put16(A + act::MODE_TIMER, 0x77);
+        f.put8(A + act::MOTION, 9);
+        f.put8(A + act::CROUCH, 1);
+        f.put8(A + act::PHASE, 1);
+        f.push_arg(0x0A00000Eu);
+        f.push_arg(0x0A000010u);
+        f.c.r[14] = A;
+        f.c.r[0] = k.r0;
+        f.c.r[2] = k.accel;
+        f.c.r[3] = k.mode;
+        f.c.r[4] = 0;
+        EXPECT_EQ(f.run_raw(k.entry), 0x0A000010u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
+        EXPECT_TRUE(f.calls.empty());
+        EXPECT_EQ(f.get32(A + act::CARRY), 0u);
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), 0x77u);
+        EXPECT_EQ(f.get8(A + act::MOTION), k.mode);
+        for (uint32_t o = act::AX; o <= act::MOTION_WORD; o += 4) EXPECT_EQ(f.get32(A + o), k.accel) << o;
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+        EXPECT_EQ(f.get8(A + act::PHASE), 0u);
+    }
 }
 
 // The knock-back: k = ((strength << 16) / 6) / 256 twice, x speed k x (+148 / 64) (negated by the even
@@ -504,7 +534,7 @@ TEST(TvsSatelliteAttack, ResumedEntries) {
 
 // The listed entries between the routines' points have no row: they run interpreted.
 TEST(TvsSatelliteSetter, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A9E6A, 0x060A9ECE, 0x060A9FAE, 0x060AA14A, 0x060AA252, 0x060AA4EC, 0x060AA896});
+    expect_interpreted({0x060A9E6A, 0x060A9FAE, 0x060AA14A, 0x060AA252, 0x060AA4EC, 0x060AA896});
 }
 
 }  // namespace

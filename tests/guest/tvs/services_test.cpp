@@ -281,4 +281,84 @@ TEST(TvsServices, MoveTowardAPoint) {
     }
 }
 
+// The message block at TVS.BIN's addresses (0x3D8 above VS.BIN's code, its variables 0x3F8 above):
+// the window set-up takes the glyph, choice and caption tables from the message file's header and
+// empties the queue; the queue's replacement leaves one new message; the head reads it back.
+TEST(TvsServices, MessageWindowSetUpAndQueue) {
+    constexpr uint32_t QUEUE = 0x060E0632u, GLYPHS = 0x060E0648u, CHOICES = 0x060E0640u,
+                       CAPTIONS = 0x060E063Cu, FILE = 0x060F8000u;
+    guest_fixture f(&tvs_module);
+    f.stub(k0::F_06005C04);
+    f.stub(k0::F_06005CB2);
+    f.put32(FILE + 0x04, 0x060F9000u);
+    f.put32(FILE + 0x0C, 0x060FA000u);
+    f.put32(FILE + 0x10, 0x060FB000u);
+    for (uint32_t i = 0; i < 5; ++i) f.put16(QUEUE + 2 * i, 0x8001u + i);
+    f.c.r[4] = REC;
+    f.run(0x060657E0);
+    EXPECT_EQ(f.c.r[0], REC);
+    EXPECT_EQ(f.get32(GLYPHS), 0x060F9000u);
+    EXPECT_EQ(f.get32(CHOICES), 0x060FA000u);
+    EXPECT_EQ(f.get32(CAPTIONS), 0x060FB000u);
+    for (uint32_t i = 0; i < 5; ++i) EXPECT_EQ(f.get16(QUEUE + 2 * i), 0u) << i;
+    ASSERT_EQ(f.calls.size(), 2u);
+    EXPECT_EQ(f.calls[0].pr, 0x06065818u);
+    EXPECT_EQ(f.calls[1].pr, 0x06065832u);
+
+    for (uint32_t i = 0; i < 5; ++i) f.put16(QUEUE + 2 * i, 0x1234u);
+    f.c.r[4] = 7;
+    f.run(0x060658A6);
+    EXPECT_EQ(f.get16(QUEUE), 0x8007u);
+    for (uint32_t i = 1; i < 5; ++i) EXPECT_EQ(f.get16(QUEUE + 2 * i), 0u) << i;
+    f.run(0x06065930);
+    EXPECT_EQ(f.c.r[0], 7u);
+}
+
+// The status object of element 8 (the kind-8 task at TVS.BIN's 0607DD0A) tied to the target a
+// contact of that element met; an attacker of another element attaches nothing.
+TEST(TvsServices, StatusObjectOfTheAttackElement) {
+    constexpr uint32_t ATTACKER = REC, TARGET = OBJ, TASK = k0::TASKS + 200 * k0::TASK_SIZE;
+    for (uint32_t element : {8u, 7u}) {
+        SCOPED_TRACE(element);
+        guest_fixture f(&tvs_module);
+        f.stub(k0::F_060094F4);
+        f.stub_ret(k0::F_06009478, TASK);
+        f.put8(ATTACKER + act::ATK_CLASS, element);
+        f.put16(ATTACKER + act::ATK_POWER, 10);
+        f.put16(TARGET + 164, 0x100);
+        f.c.r[4] = ATTACKER;
+        f.c.r[5] = TARGET;
+        f.run(0x060681FC);
+        if (element != 8) {
+            EXPECT_TRUE(f.calls.empty());
+            continue;
+        }
+        ASSERT_GE(f.calls.size(), 2u);
+        EXPECT_EQ(f.calls[1].addr, k0::F_06009478);
+        EXPECT_EQ(f.calls[1].r[7], 0x0607DD0Au);
+        EXPECT_EQ(f.get32(TASK + 8), TARGET);
+        EXPECT_EQ(f.get16(TASK + 84), 42u);
+        EXPECT_EQ(f.get8(TASK + act::SAVED_SIDE), 0xFCu);
+        EXPECT_EQ(f.get32(TARGET + act::STATUS_OBJ), TASK);
+    }
+}
+
+// The large objects' step 3 rides on its owner at its offsets, takes the owner's side byte and ends
+// with its animation.
+TEST(TvsServices, RiderStep) {
+    {
+        guest_fixture f(&tvs_module);
+        f.put32(OBJ + 8, REC);
+        f.put8(REC + act::SAVED_SIDE, 3);
+        f.put32(REC + 124, 0x00100000u);
+        f.put32(OBJ + 136, 0x00020000u);
+        f.put8(OBJ + 88, 1);
+        f.c.r[4] = OBJ;
+        f.run(0x0607A086);
+        EXPECT_EQ(f.get8(OBJ + act::SAVED_SIDE), 3u);
+        EXPECT_EQ(f.get32(OBJ + 124), 0x00120000u);
+        EXPECT_EQ(f.get16(OBJ + 2), 2u);
+    }
+}
+
 }  // namespace

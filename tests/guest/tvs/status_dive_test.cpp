@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
-#include "interpreted.h"
 #include "tvs/kernel_arith.h"
 #include "runtime/sh2_unit.h"
 
@@ -150,7 +150,36 @@ TEST(TvsStatusTask, KindTenSparkAtAgeSixteen) {
 // Kind 8's entry after the spark's facing: the sort offset, the count-down that ends it here (the
 // owner gets its colour and side back and loses the link), and the return through the frame.
 TEST(TvsStatusTask, KindEightEntryAfterTheFacing) {
-    expect_interpreted({0x0607E040});
+    constexpr uint32_t TASK = GT_SCRATCH, OWNER = GT_SCRATCH + 0x400, SPARK = GT_SCRATCH + 0x800;
+    for (uint32_t left : {0u, 3u}) {
+        SCOPED_TRACE(left);
+        guest_fixture f(&tvs_module);
+        f.put16(TASK + 174, 0x1234);
+        f.put16(TASK + 84, left);
+        f.put16(TASK + 180, 7);
+        f.put32(OWNER + act::STATUS_OBJ, TASK);
+        f.put16(OWNER + act::BASE_COLOUR, 0x55);
+        f.put8(OWNER + act::SIDE, 2);
+        for (uint32_t w : {14u, 13u, 12u, 11u, 10u, 9u}) f.push_arg(0x0A0A0000u + w);
+        f.push_arg(0x06012340u);
+        f.push_arg(0x0BADF00Du);
+        f.push_arg(0);  // the local word
+        f.c.r[14] = TASK;
+        f.c.r[13] = OWNER;
+        f.c.r[12] = SPARK;
+        f.c.r[11] = 0;
+        f.c.r[0] = 187;
+        EXPECT_EQ(f.run_raw(0x0607E040), 0x06012340u);
+        EXPECT_EQ(f.get16(SPARK + 174), 0x1234u);
+        EXPECT_EQ(f.get16(TASK + 180), 8u);
+        EXPECT_EQ(f.get16(TASK + 84), (left - 1) & 0xFFFFu);
+        EXPECT_EQ(f.get32(OWNER + act::STATUS_OBJ), left ? TASK : 0u);
+        EXPECT_EQ(f.get16(TASK + 2), left ? 0u : 2u);
+        EXPECT_EQ(f.c.macl, 0x0BADF00Du);
+        EXPECT_EQ(f.c.r[9], 0x0A0A0009u);
+        EXPECT_EQ(f.c.r[14], 0x0A0A000Eu);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    }
 }
 
 // Kind 9 frees its run with a jump of its own once the frame is given back (no exit through R2).

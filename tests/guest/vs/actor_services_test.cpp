@@ -808,4 +808,40 @@ TEST(VsActorServices, ChanceAndTargets) {
     EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(C)) << "equal distances: the lower slot";
 }
 
+// The defeat mode steps X by the facing and the height by its speed, and asks for the removal once
+// the animation has ended; the walker kinds' set-ups install their parameter record and the scale 1.0
+// with R0 = 164.
+TEST(VsActorServices, DefeatModeAndWalkerSetUps) {
+    for (uint32_t facing : {0u, 1u}) {
+        SCOPED_TRACE(facing);
+        guest_fixture f{&vs_module};
+        f.put8(A + act::FACING, facing);
+        f.put32(A + 124, 0x00100000u);
+        f.put32(A + 128, 0x00200000u);
+        f.put32(A + 136, 0x00018000u);
+        f.put32(A + 140, 0x00008000u);
+        f.put8(A + 88, facing);
+        f.put16(A + 2, 1);
+        f.c.r[4] = A;
+        f.run(0x0606B868);
+        EXPECT_EQ(gt_hex(f.get32(A + 124)), gt_hex(facing ? 0x000E8000u : 0x00118000u));
+        EXPECT_EQ(gt_hex(f.get32(A + 128)), gt_hex(0x00208000u));
+        EXPECT_EQ(f.get16(A + 2), facing ? 2u : 1u);
+    }
+    const std::pair<uint32_t, uint32_t> setups[] = {{0x060CFC9C, 0x060D86A0},
+                                                    {0x060D03BC, 0x060D86E0},
+                                                    {0x060D0B90, 0x060D8720},
+                                                    {0x060D12B0, 0x060D8DA0}};
+    for (auto [entry, params] : setups) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f{&vs_module};
+        f.c.r[4] = A;
+        f.run(entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(params));
+        EXPECT_EQ(f.get16(A + 164), 0x100u);
+        EXPECT_EQ(f.c.r[0], 164u);
+        EXPECT_TRUE(f.calls.empty());
+    }
+}
+
 }  // namespace
