@@ -232,6 +232,7 @@ enum spiral_from {
     P_START,
     P_REST,
     P_LOCALS,
+    P_BODY,
     P_SIZE,
     P_SIZE5,
     P_FRAME,
@@ -254,6 +255,7 @@ void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     case P_START: break;
     case P_REST: goto rest;
     case P_LOCALS: goto locals;
+    case P_BODY: goto body;
     case P_SIZE: goto size;
     case P_SIZE5: goto size5;
     case P_FRAME: goto frame;
@@ -277,6 +279,7 @@ rest:
     c->r[10] = 256;
 locals:
     c->r[15] -= 8;
+body:
     c->r[11] = (uint32_t)rds8(c->r[13] + act::STATS + 2);
     c->r[0] = (uint32_t)rds8(c->r[13] + act::ANIM_END);
 size:
@@ -889,6 +892,13 @@ void stg_060A1DA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1DB2, stg::F_060A1DB2)
 void stg_060A1DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_LOCALS);
+}
+// 060A1DB4: the body, the registers pushed and the locals reserved. A stage that enters here names only
+// the frame; the registers are the head's (R13 = R4 = the actor, R10 = 256): nothing but the head's own
+// run-on reaches the point.
+SH2_BODY(stg_060A1DB4, stg::F_060A1DB4)
+void stg_060A1DB4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_BODY);
 }
 // 060A1DBE: from its size base (R0 = the end flag, R10 = 256, R11 = the stat byte).
 SH2_BODY(stg_060A1DBE, stg::F_060A1DBE)

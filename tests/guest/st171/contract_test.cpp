@@ -295,6 +295,13 @@ void launch_ended(guest_fixture &f) {
     kind_b_actor(f);
     f.put8(CT_ACTOR + act::ANIM_END, 1);
 }
+// The spiral burst past its pushes and locals (R13 = R4 = the actor, R10 = 256), on frame 3: nothing to do.
+void spiral_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[15] -= 8;
+    f.c.r[13] = CT_ACTOR, f.c.r[10] = 256;
+    f.put8(CT_ACTOR + act::FRAME, 3);
+}
 void launch_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
