@@ -8,6 +8,7 @@
 #include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/common/stage_st043_type_b.h"
+#include "guest/common/stage_type_b_labels.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -507,6 +508,16 @@ void stg_060A0C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A0D06, stg::F_060A0D06)
 void stg_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     debris(c, m, D_SCALE);
+}
+// 060A0D34: the flash at the child, its height loaded (R2; R0 = 128, R4 = the request). A stage that
+// enters here names those three; R13 = the actor, R14 = the child and the frame are the head's: nothing
+// but the head's own run-on reaches the point.
+SH2_BODY(stg_060A0D34, stg::F_060A0D34)
+void stg_060A0D34(sh2_ctx *c, const sh2_reloc *, uint32_t) {
+    tb_request_from(c->r[14], c->r[2]);
+    pop_saves(c, stg::SAVES_060A0958);
+    c->r[4] = stg::SPAWN_REQUEST;
+    GJUMP(c, stg::F_06077FFC);
 }
 // 060A0D16: the child's fields from its second mark on.
 SH2_BODY(stg_060A0D16, stg::F_060A0D16)

@@ -302,6 +302,13 @@ void spiral_inside(guest_fixture &f) {
     f.c.r[13] = CT_ACTOR, f.c.r[10] = 256;
     f.put8(CT_ACTOR + act::FRAME, 3);
 }
+// Mode 33's flash: R13 the actor, R14 = a zeroed child, R4 the request, R0 = 128, R2 a height.
+void flash_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_OBJECT;
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 128, f.c.r[2] = 0x00100000u;
+}
 void launch_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.fill(CT_OBJECT, CT_OBJECT + 320, 0);

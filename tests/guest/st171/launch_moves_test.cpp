@@ -339,6 +339,42 @@ TEST(St171LaunchMoves, ObjectsOnTheTriggerTick) {
 }
 
 // The end of the animation: the end action by a tail call, nothing created, whatever the frame.
+// 0609AFD8: mode 33's flash, entered past the child's height load (R2 = the height, R0 = 128, R4 = the
+// request) inside the routine's frame (R14, R13, R12, PR, MACL pushed; R13 the actor, R14 the child): the
+// request from the child with R2 as its height, the frame popped, then on to GAME.BIN's spawn.
+TEST(St171LaunchMoves, FlashPastTheChildsHeight) {
+    guest_fixture f{&st171_module};
+    world(f, 0);
+    f.fill(REQ, REQ + 56, 0xCC);
+    f.put32(O1 + act::X, 0x01230000u);
+    f.put32(O1 + act::HEIGHT, 0x00450000u);
+    f.put32(O1 + act::DEPTH, 0x00600000u);
+    f.put16(O1 + act::SCALE, 0x0180);
+    f.put16(O1 + act::COLOUR, 64);
+    f.put8(O1 + act::FACING, 1);
+    f.put16(O1 + act::DEPTH_BIAS, 11);
+    f.c.macl = 0x4D41434Cu;
+    for (int n = 14; n >= 12; --n) f.push_arg(f.c.r[n]);
+    f.push_arg(f.c.pr);
+    f.push_arg(f.c.macl);
+    f.c.r[13] = A, f.c.r[14] = O1;
+    f.c.r[0] = 128, f.c.r[2] = 0x00770000u, f.c.r[4] = REQ;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609AFD8)), gt_hex(SH2_SENTINEL_PR));
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_06077FFC));
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(REQ));
+    EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
+    const field want[] = {{4, 32, 0x01230000u}, {8, 32, 0x00770000u}, {12, 32, 0x00600000u}, {16, 32, 0},
+                          {20, 32, 0},          {24, 32, 0},          {28, 32, 0},          {32, 32, 0},
+                          {36, 32, 0},          {42, 16, 0x0180},     {46, 16, 11},         {50, 16, 0x1840},
+                          {52, 8, 16},          {54, 8, 0},           {55, 8, 1},           {0, 32, 0xCCCCCCCCu},
+                          {40, 16, 0xCCCC},     {48, 16, 0xCCCC}};
+    for (const field &w : want) EXPECT_EQ(gt_hex(get(f, REQ + w.off, w.width)), gt_hex(w.value)) << w.off;
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    for (int n = 12; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+    EXPECT_EQ(gt_hex(f.c.macl), gt_hex(0x4D41434Cu));
+}
+
 TEST(St171LaunchMoves, EndActions) {
     const struct {
         uint32_t entry, action;
