@@ -5,6 +5,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_type_b_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/common/stage_st043_moves.h"
 #include "guest/common/stage_st043_type_b.h"
@@ -47,19 +48,22 @@ inline bool spawn_tick(uint32_t a) {
 // timer 16, step 288); at the end of the animation on to standing. The actor is in R14 from the head on,
 // the companion in R13 from its allocation on; another copy of the routine is entered at 0E40 at the
 // companion's scale word (R3 = the actor's, R13 the companion) and 0E94 at its placement (R4 the
-// companion, R3 = the actor's facing read signed, R0 = 187).
+// companion, R3 = the actor's facing read signed, R0 = 187); 0D9A is the end test past the head's
+// set-up (R14 the actor, R0 = 88).
 namespace {
-enum hold_from { H_HEAD, H_SCALE, H_PLACE };
+enum hold_from { H_HEAD, H_TEST, H_SCALE, H_PLACE };
 
 void hold_body(sh2_ctx *c, const sh2_reloc *m, hold_from from) {
     switch (from) {
     case H_HEAD: break;
+    case H_TEST: goto test;
     case H_SCALE: goto scale;
     case H_PLACE: goto place;
     }
     push_saves(c, SAVES);
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
+test:
     if (rd8(c->r[14] + c->r[0]) == 1) TB_LEAVE(c, c->r[14], stg::F_0606AA00);
     if (spawn_tick(c->r[14])) {
         GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A0DBEu), img(m, 0x060A0DCAu));
@@ -103,6 +107,10 @@ place:
 SH2_BODY(stg_060A0D90, stg::F_060A0D90)
 void stg_060A0D90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hold_body(c, m, H_HEAD);
+}
+SH2_BODY(stg_060A0D9A, stg::F_060A0D9A)
+void stg_060A0D9A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hold_body(c, m, H_TEST);
 }
 SH2_BODY(stg_060A0E40, stg::F_060A0E40)
 void stg_060A0E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

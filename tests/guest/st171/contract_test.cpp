@@ -309,6 +309,12 @@ void flash_inside(guest_fixture &f) {
     f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_OBJECT;
     f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 128, f.c.r[2] = 0x00100000u;
 }
+// Mode 34's end test past its set-up: R14 = a zeroed actor on frame 3 (nothing to launch), R0 = 88.
+void hold_test_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ANIM_END;
+    f.put8(CT_ACTOR + act::FRAME, 3);
+}
 void launch_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.fill(CT_OBJECT, CT_OBJECT + 320, 0);

@@ -364,11 +364,11 @@ TEST(St171LaunchMoves, FlashPastTheChildsHeight) {
     EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_06077FFC));
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(REQ));
     EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
-    const field want[] = {{4, 32, 0x01230000u}, {8, 32, 0x00770000u}, {12, 32, 0x00600000u}, {16, 32, 0},
-                          {20, 32, 0},          {24, 32, 0},          {28, 32, 0},          {32, 32, 0},
-                          {36, 32, 0},          {42, 16, 0x0180},     {46, 16, 11},         {50, 16, 0x1840},
-                          {52, 8, 16},          {54, 8, 0},           {55, 8, 1},           {0, 32, 0xCCCCCCCCu},
-                          {40, 16, 0xCCCC},     {48, 16, 0xCCCC}};
+    const field want[] = {
+        {4, 32, 0x01230000u}, {8, 32, 0x00770000u}, {12, 32, 0x00600000u}, {16, 32, 0}, {20, 32, 0},
+        {24, 32, 0},          {28, 32, 0},          {32, 32, 0},           {36, 32, 0}, {42, 16, 0x0180},
+        {46, 16, 11},         {50, 16, 0x1840},     {52, 8, 16},           {54, 8, 0},  {55, 8, 1},
+        {0, 32, 0xCCCCCCCCu}, {40, 16, 0xCCCC},     {48, 16, 0xCCCC}};
     for (const field &w : want) EXPECT_EQ(gt_hex(get(f, REQ + w.off, w.width)), gt_hex(w.value)) << w.off;
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
     for (int n = 12; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
@@ -528,6 +528,18 @@ TEST(St171LaunchMoves, HeldObjectLabels) {
         uint32_t x;              // O1's X after (0: not placed)
     };
     const row rows[] = {
+        {"B03E: the tests past the head's set-up (R0 = 88), the object launched and placed",
+         0x0609B03E,
+         2,
+         {{14, A}, {0, 88}, {4, 0x0BADBAD0u}},
+         0,
+         0,
+         O1,
+         {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+          game::F_0606CD5C, game::F_0606CDB8, COPY},
+         0x1870,
+         0x40,
+         AX + 0x240000},
         {"B0E4: the scale from R3, the fields before it left",
          0x0609B0E4,
          3,
