@@ -18,6 +18,7 @@ constexpr uint32_t F_060A1FCC =
 constexpr uint32_t F_060A1FFC = 0x060A1FFCu;  // case 226: its child's speeds (R0 = 136, R3 the height speed)
 constexpr uint32_t F_060A202C = 0x060A202Cu;  // case 226: its child's life (R0 = 182, R5 = 32)
 constexpr uint32_t F_060A227A = 0x060A227Au;  // case 236: its ground object from the +148 store (R0 = 152)
+constexpr uint32_t F_060A2380 = 0x060A2380u;  // case 246: its record count call's slot (R0 the count)
 constexpr uint32_t F_060A2404 = 0x060A2404u;  // case 246: its object's height (R2 = h x 0x2400)
 constexpr uint32_t F_060A243E = 0x060A243Eu;  // case 246: its second division's slot (R0 = R11)
 constexpr uint32_t F_060A2468 = 0x060A2468u;  // case 246: its object's drawing order (R0 = 174)

@@ -315,6 +315,13 @@ void hold_test_inside(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ANIM_END;
     f.put8(CT_ACTOR + act::FRAME, 3);
 }
+// The radial burst at its record count call's slot: its locals, R0 a count, no room for the child.
+void radial_count_slot(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[15] -= 8;
+    f.c.r[0] = 3, f.c.r[11] = 256, f.c.r[12] = 256, f.c.r[13] = CT_ACTOR;
+    f.stub_ret(k0::F_06009478, 0);
+}
 void launch_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
