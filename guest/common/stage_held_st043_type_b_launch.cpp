@@ -371,6 +371,7 @@ enum strike_from {
     S_COLOUR,
     S_PLACE,
     S_PLACED_AT,
+    S_FACING_LOAD,
     S_FACING,
     S_SCALE,
     S_MARK,
@@ -401,6 +402,7 @@ void strike(sh2_ctx *c, const sh2_reloc *m, strike_from from) {
     case S_COLOUR: goto colour;
     case S_PLACE: goto place;
     case S_PLACED_AT: goto placed_at;
+    case S_FACING_LOAD: goto facing_load;
     case S_FACING: goto facing;
     case S_SCALE: goto scale;
     case S_MARK: goto mark;
@@ -460,7 +462,9 @@ placed_at:
     wr32(p + act::HEIGHT, c->r[4]);
     wr32(p + act::DEPTH, rd32(a + act::DEPTH));
     c->r[0] = act::FACING;
-    c->r[2] = rds8(a + act::FACING);
+facing_load:
+    // R0 = 187: the actor's facing read signed into R2.
+    c->r[2] = rds8(c->r[13] + c->r[0]);
 facing:
     a = c->r[13];
     p = c->r[14];
@@ -712,6 +716,11 @@ void stg_060A1646(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1648, stg::F_060A1648)
 void stg_060A1648(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_PLACE);
+}
+// 060A1676: the strike's facing from its load (R0 = 187, R13 the actor, R14 the strike).
+SH2_BODY(stg_060A1676, stg::F_060A1676)
+void stg_060A1676(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_FACING_LOAD);
 }
 // 060A1678: the strike's facing from R2 at R0 (187), its +176 from R4 (0) on.
 SH2_BODY(stg_060A1678, stg::F_060A1678)

@@ -10,6 +10,7 @@ constexpr uint32_t F_060A1D34 = 0x060A1D34u;  // case 216: its child's fields fr
 constexpr uint32_t F_060A1D66 = 0x060A1D66u;  // case 216: from its child's height (R0 = 128, R3 the offset)
 constexpr uint32_t F_060A0D34 = 0x060A0D34u;  // case 116: the flash at the child (R2 = its height)
 constexpr uint32_t F_060A0D9A = 0x060A0D9Au;  // case 126: the end test past the set-up (R0 = 88)
+constexpr uint32_t F_060A1676 = 0x060A1676u;  // case 176: the strike's facing load (R0 = 187)
 constexpr uint32_t F_060A1DB4 = 0x060A1DB4u;  // case 226: the body past the pushes and the locals
 constexpr uint32_t F_060A1EE6 = 0x060A1EE6u;  // case 226: its child's count and allocation, the turn stored
 constexpr uint32_t F_060A1F16 = 0x060A1F16u;  // case 226: its child's third block call (R3, R4 the child)

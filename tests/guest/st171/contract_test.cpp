@@ -371,6 +371,10 @@ void drop_colour(guest_fixture &f) {
     air_dropping(f);
     f.c.r[0] = act::COLOUR;
 }
+void drop_facing(guest_fixture &f) {
+    air_dropping(f);
+    f.c.r[0] = act::FACING;
+}
 void drop_scale(guest_fixture &f) {
     air_dropping(f);
     f.c.r[0] = act::SCALE;
