@@ -322,6 +322,13 @@ void radial_count_slot(guest_fixture &f) {
     f.c.r[0] = 3, f.c.r[11] = 256, f.c.r[12] = 256, f.c.r[13] = CT_ACTOR;
     f.stub_ret(k0::F_06009478, 0);
 }
+// Mode 28 at its first allocation call: its arguments set, no room for either child.
+void pair_alloc(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[13] = CT_ACTOR;
+    f.c.r[4] = 0xB0, f.c.r[5] = 0x210, f.c.r[6] = 3, f.c.r[7] = 0x0607C074u;
+    f.stub_ret(k0::F_06009478, 0);
+}
 void launch_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.fill(CT_OBJECT, CT_OBJECT + 320, 0);

@@ -339,6 +339,44 @@ TEST(St171LaunchMoves, ObjectsOnTheTriggerTick) {
 }
 
 // The end of the animation: the end action by a tail call, nothing created, whatever the frame.
+// 0609A860: mode 28 from its first allocation call on (R4 = 0xB0, R5 = 0x210, R6 = the count, R7 = the
+// handler, R13 the actor, the frame pushed): the head's allocations and objects from there, no count
+// asked first.
+TEST(St171LaunchMoves, MirroredPairFromItsFirstAllocation) {
+    std::vector<uint32_t> head_calls;
+    std::vector<uint8_t> head_objects;
+    {
+        guest_fixture f(&st171_module);
+        world(f, 2);
+        actor(f, 1, 2, 0);
+        f.run(0x0609A80C);
+        for (const call_rec &k : f.calls) head_calls.push_back(k.addr);
+        head_objects = f.get_bytes(O1, O2 + 320 - O1);
+    }
+    ASSERT_FALSE(head_calls.empty());
+    ASSERT_EQ(gt_hex(head_calls[0]), gt_hex(k0::F_060094F4));
+    guest_fixture f(&st171_module);
+    world(f, 2);
+    actor(f, 1, 2, 0);
+    f.c.macl = 0x4D41434Cu;
+    for (int n = 14; n >= 11; --n) f.push_arg(f.c.r[n]);
+    f.push_arg(f.c.pr);
+    f.push_arg(f.c.macl);
+    f.c.r[13] = A;
+    f.c.r[4] = 0xB0, f.c.r[5] = 0x210, f.c.r[6] = 3, f.c.r[7] = 0x0607C074u;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609A860)), gt_hex(SH2_SENTINEL_PR));
+    std::vector<uint32_t> got;
+    for (const call_rec &k : f.calls) got.push_back(k.addr);
+    EXPECT_EQ(got, std::vector<uint32_t>(head_calls.begin() + 1, head_calls.end()));
+    ASSERT_FALSE(f.calls.empty());
+    EXPECT_EQ(gt_hex(f.calls[0].r[6]), gt_hex(3));
+    EXPECT_EQ(gt_hex(f.calls[0].r[7]), gt_hex(0x0607C074u));
+    EXPECT_EQ(f.get_bytes(O1, O2 + 320 - O1), head_objects);
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    for (int n = 11; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+    EXPECT_EQ(gt_hex(f.c.macl), gt_hex(0x4D41434Cu));
+}
+
 // 0609AFD8: mode 33's flash, entered past the child's height load (R2 = the height, R0 = 128, R4 = the
 // request) inside the routine's frame (R14, R13, R12, PR, MACL pushed; R13 the actor, R14 the child): the
 // request from the child with R2 as its height, the frame popped, then on to GAME.BIN's spawn.
