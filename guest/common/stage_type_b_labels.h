@@ -8,6 +8,7 @@ constexpr uint32_t F_060A1CF4 = 0x060A1CF4u;  // case 216: its child's record co
 constexpr uint32_t F_060A1D02 = 0x060A1D02u;  // case 216: its allocation through R2 (R0 the count)
 constexpr uint32_t F_060A1D34 = 0x060A1D34u;  // case 216: its child's fields from +182 on
 constexpr uint32_t F_060A1D66 = 0x060A1D66u;  // case 216: from its child's height (R0 = 128, R3 the offset)
+constexpr uint32_t F_060A01E4 = 0x060A01E4u;  // the 225 chain's own continuation: the reset on (R14)
 constexpr uint32_t F_060A05BC = 0x060A05BCu;  // case 66: the first child's allocation call (R4 to R7 set)
 constexpr uint32_t F_060A0D34 = 0x060A0D34u;  // case 116: the flash at the child (R2 = its height)
 constexpr uint32_t F_060A0D9A = 0x060A0D9Au;  // case 126: the end test past the set-up (R0 = 88)
