@@ -329,6 +329,16 @@ void pair_alloc(guest_fixture &f) {
     f.c.r[4] = 0xB0, f.c.r[5] = 0x210, f.c.r[6] = 3, f.c.r[7] = 0x0607C074u;
     f.stub_ret(k0::F_06009478, 0);
 }
+// Mode 40 at its projectile's height: the frame's five saves and two local words, R13 the actor, R14 =
+// R5 = a zeroed projectile, R0 = 168, R3 = the height scale << 10 (0), R4 = 64, R12 = 0.
+constexpr sh2_saves TB_THROW_FRAME{14, 13, 12, SH2_PR, SH2_MACL, 14, 14};
+void throw_height(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.put8(CT_ACTOR + act::FRAME, 2);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = f.c.r[5] = CT_OBJECT, f.c.r[12] = 0, f.c.r[1] = act::VX;
+    f.c.r[0] = act::SCALE_Y, f.c.r[3] = 0, f.c.r[4] = 64;
+}
 void launch_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
