@@ -232,6 +232,7 @@ enum spiral_from {
     P_START,
     P_REST,
     P_LOCALS,
+    P_BODY,
     P_SIZE,
     P_SIZE5,
     P_FRAME,
@@ -254,6 +255,7 @@ void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     case P_START: break;
     case P_REST: goto rest;
     case P_LOCALS: goto locals;
+    case P_BODY: goto body;
     case P_SIZE: goto size;
     case P_SIZE5: goto size5;
     case P_FRAME: goto frame;
@@ -277,6 +279,7 @@ rest:
     c->r[10] = 256;
 locals:
     c->r[15] -= 8;
+body:
     c->r[11] = (uint32_t)rds8(c->r[13] + act::STATS + 2);
     c->r[0] = (uint32_t)rds8(c->r[13] + act::ANIM_END);
 size:
@@ -426,6 +429,7 @@ enum radial_from {
     R_ANGLE,
     R_SINE,
     R_COS,
+    R_COUNT_SLOT,
     R_ALLOC,
     R_BLOCKS3,
     R_FIELDS,
@@ -447,6 +451,7 @@ void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     case R_ANGLE: goto angle;
     case R_SINE: goto sine;
     case R_COS: goto cos;
+    case R_COUNT_SLOT: goto count_slot;  // the record count's slot: the call not made, R0 the count
     case R_ALLOC: goto alloc;
     case R_BLOCKS3: goto blocks3;
     case R_FIELDS: goto fields;
@@ -500,7 +505,8 @@ cos:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060A2378u));
     wr16(c->r[15] + 0, c->r[0]);
-    GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A2380u), CHILD_BYTES);
+    GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A2382u), CHILD_BYTES);
+count_slot:
     c->r[5] = CHILD_HI;
 alloc:
     // R0 = the record count, R5 = the end index.
@@ -890,6 +896,13 @@ SH2_BODY(stg_060A1DB2, stg::F_060A1DB2)
 void stg_060A1DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_LOCALS);
 }
+// 060A1DB4: the body, the registers pushed and the locals reserved. A stage that enters here names only
+// the frame; the registers are the head's (R13 = R4 = the actor, R10 = 256): nothing but the head's own
+// run-on reaches the point.
+SH2_BODY(stg_060A1DB4, stg::F_060A1DB4)
+void stg_060A1DB4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_BODY);
+}
 // 060A1DBE: from its size base (R0 = the end flag, R10 = 256, R11 = the stat byte).
 SH2_BODY(stg_060A1DBE, stg::F_060A1DBE)
 void stg_060A1DBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -1020,6 +1033,12 @@ void stg_060A2360(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A236C, stg::F_060A236C)
 void stg_060A236C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_SINE);
+}
+// 060A2380: the radial burst at its record count call's slot (R0 the count; R11 = 256, R12 = K, R13 the
+// actor and the sine and cosine in the locals, as the head leaves them: nothing else reaches the point).
+SH2_BODY(stg_060A2380, stg::F_060A2380)
+void stg_060A2380(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_COUNT_SLOT);
 }
 // 060A2384: the radial burst at its allocation (R0 the record count, R5 = 528).
 SH2_BODY(stg_060A2384, stg::F_060A2384)

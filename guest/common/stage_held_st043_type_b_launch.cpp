@@ -5,6 +5,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_type_b_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/common/stage_st043_moves.h"
 #include "guest/common/stage_st043_type_b.h"
@@ -47,19 +48,22 @@ inline bool spawn_tick(uint32_t a) {
 // timer 16, step 288); at the end of the animation on to standing. The actor is in R14 from the head on,
 // the companion in R13 from its allocation on; another copy of the routine is entered at 0E40 at the
 // companion's scale word (R3 = the actor's, R13 the companion) and 0E94 at its placement (R4 the
-// companion, R3 = the actor's facing read signed, R0 = 187).
+// companion, R3 = the actor's facing read signed, R0 = 187); 0D9A is the end test past the head's
+// set-up (R14 the actor, R0 = 88).
 namespace {
-enum hold_from { H_HEAD, H_SCALE, H_PLACE };
+enum hold_from { H_HEAD, H_TEST, H_SCALE, H_PLACE };
 
 void hold_body(sh2_ctx *c, const sh2_reloc *m, hold_from from) {
     switch (from) {
     case H_HEAD: break;
+    case H_TEST: goto test;
     case H_SCALE: goto scale;
     case H_PLACE: goto place;
     }
     push_saves(c, SAVES);
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
+test:
     if (rd8(c->r[14] + c->r[0]) == 1) TB_LEAVE(c, c->r[14], stg::F_0606AA00);
     if (spawn_tick(c->r[14])) {
         GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A0DBEu), img(m, 0x060A0DCAu));
@@ -103,6 +107,10 @@ place:
 SH2_BODY(stg_060A0D90, stg::F_060A0D90)
 void stg_060A0D90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hold_body(c, m, H_HEAD);
+}
+SH2_BODY(stg_060A0D9A, stg::F_060A0D9A)
+void stg_060A0D9A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hold_body(c, m, H_TEST);
 }
 SH2_BODY(stg_060A0E40, stg::F_060A0E40)
 void stg_060A0E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -363,6 +371,7 @@ enum strike_from {
     S_COLOUR,
     S_PLACE,
     S_PLACED_AT,
+    S_FACING_LOAD,
     S_FACING,
     S_SCALE,
     S_MARK,
@@ -393,6 +402,7 @@ void strike(sh2_ctx *c, const sh2_reloc *m, strike_from from) {
     case S_COLOUR: goto colour;
     case S_PLACE: goto place;
     case S_PLACED_AT: goto placed_at;
+    case S_FACING_LOAD: goto facing_load;
     case S_FACING: goto facing;
     case S_SCALE: goto scale;
     case S_MARK: goto mark;
@@ -452,7 +462,9 @@ placed_at:
     wr32(p + act::HEIGHT, c->r[4]);
     wr32(p + act::DEPTH, rd32(a + act::DEPTH));
     c->r[0] = act::FACING;
-    c->r[2] = rds8(a + act::FACING);
+facing_load:
+    // R0 = 187: the actor's facing read signed into R2.
+    c->r[2] = rds8(c->r[13] + c->r[0]);
 facing:
     a = c->r[13];
     p = c->r[14];
@@ -704,6 +716,11 @@ void stg_060A1646(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1648, stg::F_060A1648)
 void stg_060A1648(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_PLACE);
+}
+// 060A1676: the strike's facing from its load (R0 = 187, R13 the actor, R14 the strike).
+SH2_BODY(stg_060A1676, stg::F_060A1676)
+void stg_060A1676(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_FACING_LOAD);
 }
 // 060A1678: the strike's facing from R2 at R0 (187), its +176 from R4 (0) on.
 SH2_BODY(stg_060A1678, stg::F_060A1678)

@@ -8,6 +8,7 @@
 #include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/common/stage_st043_type_b.h"
+#include "guest/common/stage_type_b_labels.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -213,9 +214,11 @@ void stg_060A0432(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060A0568: the mirrored pair on frame 2's first tick: one in front moving at 4.0, one behind at -4.0
-// (each tried on its own).
-SH2_BODY(stg_060A0568, stg::F_060A0568)
-void stg_060A0568(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// (each tried on its own). 060A05BC: from the first child's allocation call on (its arguments in R4 to
+// R7, R13 the actor, the frame pushed).
+namespace {
+void pair_body(sh2_ctx *c, const sh2_reloc *m, bool from_alloc) {
+    if (from_alloc) goto alloc;
     push_saves(c, stg::SAVES_060A0568);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0568, c->r[13]);
@@ -224,11 +227,18 @@ void stg_060A0568(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         RTS(c);
         return;
     }
-    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, img(m, 0x060A059Au), img(m, 0x060A05A6u));
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x060A05B4u));
+    c->r[6] = c->r[0];
+    c->r[4] = 0xB0;
+    c->r[5] = 0x210;
+    c->r[7] = EFFECT_HANDLER;
+alloc:
+    GCALL(c, k0::F_06009478, img(m, 0x060A05C2u));
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
-        TB_CLEAR(c, c->r[14], img(m, 0x060A05B0u), img(m, 0x060A05BAu), img(m, 0x060A05C4u),
-                 img(m, 0x060A05CEu), img(m, 0x060A05D8u));
+        TB_CLEAR(c, c->r[14], img(m, 0x060A05CCu), img(m, 0x060A05D6u), img(m, 0x060A05E0u),
+                 img(m, 0x060A05EAu), img(m, 0x060A05F4u));
         effect_fields(c->r[13], c->r[14], 1, 0x00040000u, false);
         effect_end(c->r[13], c->r[14]);
     }
@@ -245,6 +255,16 @@ void stg_060A0568(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     effect_end(c->r[13], c->r[14]);
     pop_saves(c, stg::SAVES_060A0568);
     RTS(c);
+}
+}  // namespace
+
+SH2_BODY(stg_060A0568, stg::F_060A0568)
+void stg_060A0568(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    pair_body(c, m, false);
+}
+SH2_BODY(stg_060A05BC, stg::F_060A05BC)
+void stg_060A05BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    pair_body(c, m, true);
 }
 // 060A0708: the rear child from its depth on (R3 = the actor's depth, R13 the actor, R14 the child).
 SH2_BODY(stg_060A0708, stg::F_060A0708)
@@ -507,6 +527,16 @@ void stg_060A0C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A0D06, stg::F_060A0D06)
 void stg_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     debris(c, m, D_SCALE);
+}
+// 060A0D34: the flash at the child, its height loaded (R2; R0 = 128, R4 = the request). A stage that
+// enters here names those three; R13 = the actor, R14 = the child and the frame are the head's: nothing
+// but the head's own run-on reaches the point.
+SH2_BODY(stg_060A0D34, stg::F_060A0D34)
+void stg_060A0D34(sh2_ctx *c, const sh2_reloc *, uint32_t) {
+    tb_request_from(c->r[14], c->r[2]);
+    pop_saves(c, stg::SAVES_060A0958);
+    c->r[4] = stg::SPAWN_REQUEST;
+    GJUMP(c, stg::F_06077FFC);
 }
 // 060A0D16: the child's fields from its second mark on.
 SH2_BODY(stg_060A0D16, stg::F_060A0D16)

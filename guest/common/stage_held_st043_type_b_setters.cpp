@@ -5,6 +5,7 @@
 // change nothing when the actor has too few.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_type_b_labels.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -105,8 +106,10 @@ constexpr starter K_0200{0x060A0200u, 178, 38, 4, false, 0, false};
 constexpr starter K_037A{0x060A037Au, 226, 47, 64, true, 0, false};
 
 // 060A01BC / 060A0200: after the payment, an actor already in action 225 goes on to the paid starter
-// `then` (which pays again); any other starts `k` with the action fields reset only.
-void start_or_chain(sh2_ctx *c, const sh2_reloc *m, const starter &k, uint32_t then) {
+// `then` (which pays again); any other starts `k` with the action fields reset only, from its own label
+// 0x28 past the head (R14 the actor, the frame pushed; 060A01E4 is entered there).
+void start_or_chain(sh2_ctx *c, const sh2_reloc *m, const starter &k, uint32_t then, bool at_reset = false) {
+    if (at_reset) goto reset;
     push_saves(c, stg::SAVES_0609FE02);
     c->r[14] = c->r[4];
     c->r[3] = stg::F_0606D428;
@@ -116,8 +119,9 @@ void start_or_chain(sh2_ctx *c, const sh2_reloc *m, const starter &k, uint32_t t
         pop_saves(c, stg::SAVES_0609FE02);
         GJUMP(c, img(m, then));
     }
+reset:
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, k.at) + 0x2Au);
+    GCALL(c, stg::F_0606C5F0, img(m, k.at) + 0x2Eu);
     stores(c, k);
 }
 
@@ -263,6 +267,12 @@ void stg_060A0166(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A01BC, stg::F_060A01BC)
 void stg_060A01BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start_or_chain(c, m, K_01BC, stg::F_060A012C);
+}
+// 060A01E4: that starter's own continuation, the action fields reset and action 176 from there (R14 the
+// actor, R14 and PR pushed).
+SH2_BODY(stg_060A01E4, stg::F_060A01E4)
+void stg_060A01E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    start_or_chain(c, m, K_01BC, stg::F_060A012C, true);
 }
 // 060A0200 (canonical): 4 points; from action 225 on to 060A0166, else action 178, mode 38 (speeds kept).
 SH2_BODY(stg_060A0200, stg::F_060A0200)

@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_kind_c_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -18,10 +19,10 @@ uint32_t side(uint32_t a) {
 
 // Mode 26 from its effect part: R4 = the spawn request, R2 = the fighter's X, R3 = s x its scale,
 // R13 = the fighter.
-void shot_effects(sh2_ctx *c, const sh2_reloc *m) {
+void shot_effects(sh2_ctx *c, const sh2_reloc *m, bool shifted = false) {
     {
         const uint32_t q = c->r[4], f = c->r[13];
-        wr32(q + 4, c->r[2] - (c->r[3] << 14));
+        wr32(q + 4, c->r[2] - (shifted ? c->r[3] : c->r[3] << 14));
         wr32(q + 8, rd32(f + act::HEIGHT));
         wr32(q + 12, rd32(f + act::DEPTH));
         wr16(q + 50, 0x1840);
@@ -40,7 +41,8 @@ void shot_effects(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 // 0609CF6E: motion mode 26, the low shot.
-void low_shot(sh2_ctx *c, const sh2_reloc *m) {
+void low_shot(sh2_ctx *c, const sh2_reloc *m, bool at_scale = false) {
+    if (at_scale) goto scale;
     push_saves(c, stg71c::SAVES_0609CF6E);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {
@@ -56,7 +58,8 @@ void low_shot(sh2_ctx *c, const sh2_reloc *m) {
     GCALL(c, stg71c::F_060094F4, img(m, 0x0609CF9Au));
     GCALL_ARGS(c, stg71c::F_06009478, img(m, 0x0609CFA8u), 0xB0u, 0x210u, c->r[0], stg71c::F_0607C074);
     c->r[14] = c->r[0];
-    if (c->r[14] != 0) {
+    if (c->r[14] == 0) goto request;
+    {
         c->r[4] = c->r[14];
         GCALL(c, stg71c::F_0606CCFC, img(m, 0x0609CFB4u));
         c->r[4] = c->r[14] + 76;
@@ -80,8 +83,12 @@ void low_shot(sh2_ctx *c, const sh2_reloc *m) {
         for (uint32_t off = 152; off >= 136; off -= 4) wr32(o + off, 0);
         wr32(o + 156, 32);
         wr8(o + obj::FACING, rd8(f + act::FACING));
-        wr16(o + obj::SCALE, rd16(f + act::SCALE));
+        c->r[0] = obj::SCALE;
+        c->r[3] = rd16(f + act::SCALE);
     }
+scale:
+    wr16(c->r[14] + c->r[0], c->r[3]);
+request:
     c->r[4] = stg71c::SPAWN_REQUEST;
     c->r[0] = act::X;
     c->r[2] = rd32(c->r[13] + act::X);
@@ -98,6 +105,19 @@ SH2_BODY(stg_0609CF6E, stg71c::F_0609CF6E, stg71c::F_0609D088)
 void stg_0609CF6E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg71c::F_0609D088) return shot_effects(c, m);  // the selector is compared unmapped
     low_shot(c, m);
+}
+
+// 0609D070 (canonical): mode 26 at its thrown object's scale store (R0 = 164, R3 = the fighter's scale,
+// R13 = the fighter, R14 = the object, the frame pushed), then the effects.
+SH2_BODY(stg_0609D070, stg71c::F_0609D070)
+void stg_0609D070(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    low_shot(c, m, true);
+}
+// 0609D090 (canonical): mode 26's effects from the request's X (R0 = 124, R2 = the fighter's X, R3 = the
+// forward offset in 16.16, R4 = the spawn request, R13 = the fighter, the frame pushed).
+SH2_BODY(stg_0609D090, stg71c::F_0609D090)
+void stg_0609D090(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    shot_effects(c, m, true);
 }
 
 // 0609D0EC (canonical): motion mode 27, the slide, R4 = the fighter.

@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_kind_c_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -47,13 +48,14 @@ void leave(sh2_ctx *c, const sh2_saves &saves) {
         GCALL((c), stg71c::F_0606CDB8, (ret) + 32u);                                                         \
     } while (0)
 
-enum power_from : int { PW_TOP, PW_PUSHED, PW_REQUEST, PW_ALLOCATE, PW_WORD };
+enum power_from : int { PW_TOP, PW_PUSHED, PW_REQUEST, PW_HEIGHT, PW_ALLOCATE, PW_WORD };
 
 // Mode 28. R13 = the fighter, R12 = 0, R14 = the power object; P at the stack top. PW_REQUEST enters at
 // the effect request with R1 = the fighter's X and R3 = s x its scale; PW_WORD at the power word with
 // R3 = P.
 void power(sh2_ctx *c, const sh2_reloc *m, power_from e) {
     if (e == PW_REQUEST) goto request;
+    if (e == PW_HEIGHT) goto height;
     if (e == PW_ALLOCATE) goto allocate;
     if (e == PW_WORD) goto word;
     push_saves(c, stg71c::SAVES_0609D1E4, e == PW_PUSHED ? 2 : 0);
@@ -67,13 +69,18 @@ void power(sh2_ctx *c, const sh2_reloc *m, power_from e) {
     c->r[1] = rd32(c->r[13] + act::X);
     c->macl = side(c->r[13]) * (uint32_t)rds16(c->r[13] + act::SCALE);
     c->r[2] = c->r[3] = c->macl;
-request : {
-    const uint32_t q = stg71c::SPAWN_REQUEST, f = c->r[13];
-    const uint32_t scale = (uint32_t)rds16(f + act::SCALE);
+request:
     c->macl = c->r[3] * 0x600u;
-    wr32(q + 4, c->r[1] + c->macl);
-    c->macl = scale * 0x7800u;
-    wr32(q + 8, rd32(f + act::HEIGHT) - c->macl);
+    wr32(stg71c::SPAWN_REQUEST + 4, c->r[1] + c->macl);
+    c->macl = (uint32_t)rds16(c->r[13] + act::SCALE) * 0x7800u;
+    c->r[1] = rd32(c->r[13] + act::HEIGHT) - c->macl;
+    c->r[0] = act::HEIGHT;
+    c->r[4] = stg71c::SPAWN_REQUEST;
+height : {
+    // R1 = the request's height, R4 = the request, R0 = 128, R12 = 0.
+    const uint32_t q = c->r[4], f = c->r[13];
+    const uint32_t scale = (uint32_t)rds16(f + act::SCALE);
+    wr32(q + 8, c->r[1]);
     wr32(q + 12, rd32(f + act::DEPTH));
     for (uint32_t off = 36; off >= 16; off -= 4) wr32(q + off, c->r[12]);
     wr16(q + 42, scale);
@@ -120,7 +127,7 @@ word : {
     GJUMP(c, stg71c::F_0606F434);
 }
 
-enum stream_from : int { ST_TOP, ST_END, ST_SET_UP, ST_FACING, ST_OWNER };
+enum stream_from : int { ST_TOP, ST_END, ST_BODY, ST_SET_UP, ST_FACING, ST_OWNER };
 
 // Mode 29. R13 = the fighter, R14 = the counter, then the new object; P at the stack top.
 void stream(sh2_ctx *c, const sh2_reloc *m, stream_from e) {
@@ -128,10 +135,16 @@ void stream(sh2_ctx *c, const sh2_reloc *m, stream_from e) {
     if (e == ST_SET_UP) goto set_up;
     if (e == ST_FACING) goto facing;
     if (e == ST_OWNER) goto owner;
+    if (e == ST_BODY) goto body;
     push_saves(c, stg71c::SAVES_0609D432);
     c->r[13] = c->r[4];
-    push(c, 256u + 16u * rd8(c->r[13] + POWER_STAT));
-    c->r[14] = rds16(c->r[13] + act::MODE_TIMER);
+    c->r[0] = act::MODE_TIMER;
+    c->r[2] = 256;
+    c->r[3] = rd8(c->r[13] + POWER_STAT);
+body:
+    // R0 = 180, R2 = 256, R3 = the power stat: P pushed, then the counter.
+    push(c, c->r[2] + (c->r[3] << 4));
+    c->r[14] = rds16(c->r[13] + c->r[0]);
     if ((int32_t)c->r[14] > 128) {
         // The end: the setter by the gauge in R1, then P dropped, the frame popped and the jump to R1.
         c->r[4] = c->r[13];
@@ -205,6 +218,19 @@ void stg_0609D1E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
           : entry == stg71c::F_0609D2FA ? PW_ALLOCATE
           : entry == stg71c::F_0609D3A0 ? PW_WORD
                                         : PW_TOP);
+}
+
+// 0609D2B0 (canonical): mode 28 at its request's height store (R1 = the height, R4 = the request, R0 =
+// 128, R12 = 0, R13 = the fighter, the frame and P pushed), then the upper object and the power object.
+SH2_BODY(stg_0609D2B0, stg71c::F_0609D2B0)
+void stg_0609D2B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    power(c, m, PW_HEIGHT);
+}
+// 0609D448 (canonical): mode 29's body past its pushes (R0 = 180, R2 = 256, R3 = the power stat, R13 =
+// the fighter): P pushed, then as from the head.
+SH2_BODY(stg_0609D448, stg71c::F_0609D448)
+void stg_0609D448(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    stream(c, m, ST_BODY);
 }
 
 // 0609D432 (canonical): motion mode 29, R4 = the fighter. 0609D468: the end, P dropped, the frame popped

@@ -39,10 +39,10 @@ inline void tb_owned(uint32_t a, uint32_t p) {
     wr32(p + 8, a);
 }
 // The spawn request from object `p` for a 212-byte object of action 16 (the fields in the guest's order).
-inline void tb_request_from(uint32_t p) {
+inline void tb_request_from(uint32_t p, uint32_t height) {
     const uint32_t s = stg::SPAWN_REQUEST;
     wr32(s + 4, rd32(p + act::X));
-    wr32(s + 8, rd32(p + act::HEIGHT));
+    wr32(s + 8, height);
     wr32(s + 12, rd32(p + act::DEPTH));
     for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, 0);
     wr16(s + 42, rd16(p + act::SCALE));
@@ -51,6 +51,9 @@ inline void tb_request_from(uint32_t p) {
     wr16(s + 50, rd16(p + act::COLOUR) | 0x1800u);
     wr8(s + 55, rd8(p + act::FACING));
     wr16(s + 46, rd16(p + act::DEPTH_BIAS));
+}
+inline void tb_request_from(uint32_t p) {
+    tb_request_from(p, rd32(p + act::HEIGHT));
 }
 
 }  // namespace

@@ -8,6 +8,12 @@ constexpr uint32_t F_060A1CF4 = 0x060A1CF4u;  // case 216: its child's record co
 constexpr uint32_t F_060A1D02 = 0x060A1D02u;  // case 216: its allocation through R2 (R0 the count)
 constexpr uint32_t F_060A1D34 = 0x060A1D34u;  // case 216: its child's fields from +182 on
 constexpr uint32_t F_060A1D66 = 0x060A1D66u;  // case 216: from its child's height (R0 = 128, R3 the offset)
+constexpr uint32_t F_060A01E4 = 0x060A01E4u;  // the 225 chain's own continuation: the reset on (R14)
+constexpr uint32_t F_060A05BC = 0x060A05BCu;  // case 66: the first child's allocation call (R4 to R7 set)
+constexpr uint32_t F_060A0D34 = 0x060A0D34u;  // case 116: the flash at the child (R2 = its height)
+constexpr uint32_t F_060A0D9A = 0x060A0D9Au;  // case 126: the end test past the set-up (R0 = 88)
+constexpr uint32_t F_060A1676 = 0x060A1676u;  // case 176: the strike's facing load (R0 = 187)
+constexpr uint32_t F_060A1DB4 = 0x060A1DB4u;  // case 226: the body past the pushes and the locals
 constexpr uint32_t F_060A1EE6 = 0x060A1EE6u;  // case 226: its child's count and allocation, the turn stored
 constexpr uint32_t F_060A1F16 = 0x060A1F16u;  // case 226: its child's third block call (R3, R4 the child)
 constexpr uint32_t F_060A1FCC =
@@ -15,6 +21,7 @@ constexpr uint32_t F_060A1FCC =
 constexpr uint32_t F_060A1FFC = 0x060A1FFCu;  // case 226: its child's speeds (R0 = 136, R3 the height speed)
 constexpr uint32_t F_060A202C = 0x060A202Cu;  // case 226: its child's life (R0 = 182, R5 = 32)
 constexpr uint32_t F_060A227A = 0x060A227Au;  // case 236: its ground object from the +148 store (R0 = 152)
+constexpr uint32_t F_060A2380 = 0x060A2380u;  // case 246: its record count call's slot (R0 the count)
 constexpr uint32_t F_060A2404 = 0x060A2404u;  // case 246: its object's height (R2 = h x 0x2400)
 constexpr uint32_t F_060A243E = 0x060A243Eu;  // case 246: its second division's slot (R0 = R11)
 constexpr uint32_t F_060A2468 = 0x060A2468u;  // case 246: its object's drawing order (R0 = 174)

@@ -1,7 +1,8 @@
-// The roamer kinds' routines that are other modules' code reaching no address of this image: the
-// set-ups, the recogniser updates, the empty routines that return 0, the two leaps of motion mode 26 (the
-// second kind's also at its X store), the first kind's button check end and the fifth kind's control
-// state 1 past its start. The kinds' other routines are ST071.BIN's walkers held through the map.
+// Routines of this stage that are other modules' code reaching no address of this image. The roamer
+// kinds': the set-ups, the recogniser updates, the empty routines that return 0, the two leaps of motion
+// mode 26 (the second kind's also at its X store), the first kind's button check end and the fifth kind's
+// control state 1 past its start (the kinds' other routines are ST071.BIN's walkers held through the map);
+// twin fighter B's walks and two register-restoring tails (at the end).
 #include "runtime/sh2_unit.h"
 
 // The set-ups: the kind's parameter block and the scale 1.0.
@@ -64,3 +65,13 @@ SH2_SAME(0x0609C9D2, st012_0609A81E)
 SH2_SAME(0x0609D7C8, st071_0609CD68)
 SH2_SAME(0x0609E07C, st071_0609D61C)
 SH2_SAME(0x0609E0E8, st071_0609D688)  // its turn at facing 0
+
+// Twin fighter B's motion modes 26 to 28: the plain walks of other stages' fighters (X along the facing
+// on the named frames, standing or GAME.BIN's action 18 at the animation's end).
+SH2_SAME(0x0609B354, st011_0609AF40)
+SH2_SAME(0x0609B392, st021_0609F184)
+SH2_SAME(0x0609B3FC, st021_0609F1BA)
+// The attack decision's return: its 8 bytes of locals dropped, PR and R8 to R14 popped, return.
+SH2_SAME(0x0609D24C, st021_060A265E)
+// The longword at R14 + R0 = R4, then PR and R14 popped, return.
+SH2_SAME(0x0609D8A0, vs_0609B4B8)

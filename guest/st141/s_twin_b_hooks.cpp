@@ -171,3 +171,11 @@ hand_over:
     pop_saves(c, st141::SAVES_0609A800);
     GJUMP(c, c->r[2]);
 }
+
+// 0609B48E: the end test of a motion routine on R0 as entered (the animation-end flag it has read): 1
+// stands the actor (a tail jump to GAME.BIN's stand setter, R4 the actor), anything else returns.
+SH2_ENTRY void st141_0609B48E(sh2_ctx *c) {
+    c->t = c->r[0] == 1;
+    if (c->t) GJUMP(c, game::F_0606AA00);
+    RTS(c);
+}

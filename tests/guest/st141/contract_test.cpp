@@ -82,6 +82,18 @@ void dash_stream_object(guest_fixture &f) {
     f.c.r[15] -= 4;
     f.c.r[13] = ACTOR, f.c.r[14] = TASK, f.c.r[3] = 0;
 }
+// Mode 28 at its request's height (P on the stack, no room for the power object) and mode 29's body past
+// its pushes (the counter at 0: nothing to spawn).
+void dash_power_height(guest_fixture &f) {
+    roamer(f);
+    f.c.r[15] -= 4;
+    f.c.r[13] = ACTOR, f.c.r[12] = 0, f.c.r[0] = 128, f.c.r[1] = 0x00400000u, f.c.r[4] = game::SPAWN_REQUEST;
+    f.stub_ret(k0::F_06009478, 0);
+}
+void dash_stream_body(guest_fixture &f) {
+    roamer(f);
+    f.c.r[13] = ACTOR, f.c.r[0] = 180, f.c.r[2] = 256, f.c.r[3] = 0;
+}
 // A zeroed fighter on its floor with its control record.
 void dash_task(guest_fixture &f) {
     roamer(f);

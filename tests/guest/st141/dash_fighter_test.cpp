@@ -3,6 +3,9 @@
 // attack and special choosers and computer control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st141/module.h"
@@ -36,6 +39,162 @@ TEST(St141DashFighter, SpecialCommandChooser) {
     slide_fighter_choosers::SpecialCommandChooser(ST141);
 }
 STAGE_SLIDE_FIGHTER_CONTROL_TESTS(St141DashControl, ST141)
+
+// Mode 28 at its request's height store (0609DD10: R1 = the height, R4 the request, R0 = 128, R12 = 0,
+// P pushed) and mode 29's body past its pushes (0609DEA8: R0 = 180, R2 = 256, R3 = the power stat): each
+// ends as the head does, from the same actor.
+TEST(St141DashFighter, PowerAndStreamInnerEntries) {
+    constexpr uint32_t F = 0x060C1000u, O = 0x060C4000u, Q = game::SPAWN_REQUEST;
+    constexpr uint8_t STAT = 5;
+    auto world = [&](guest_fixture &f, uint16_t timer180) {
+        f.fill(F, F + 440, 0);
+        f.fill(O, O + 320, 0x5A);
+        f.fill(Q, Q + 56, 0xCC);
+        f.put32(F + act::X, 0x01000000u);
+        f.put32(F + act::HEIGHT, 0x00800000u);
+        f.put32(F + act::DEPTH, 0x00200000u);
+        f.put16(F + act::SCALE, 0x0100);
+        f.put16(F + act::DEPTH_BIAS, 9);
+        f.put8(F + act::FRAME, 2);
+        f.put8(F + 268, STAT);
+        f.put16(F + act::MODE_TIMER, timer180);
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub_ret(k0::F_06009478, O);
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                           game::F_0606CDB8, game::F_06077FFC, game::F_0606F434})
+            f.stub(a);
+    };
+    auto names = [](const guest_fixture &f) {
+        std::vector<uint32_t> v;
+        for (const call_rec &k : f.calls) v.push_back(k.addr);
+        return v;
+    };
+    struct row {
+        const char *name;
+        uint32_t head, entry;
+        uint8_t words;  // the head's saves
+        bool p_pushed;  // P on the stack at the entry
+        std::vector<std::pair<int, uint32_t>> regs;
+        size_t skip;  // the head's calls before the entry's first
+    };
+    const uint32_t p = 256 + 16 * STAT;
+    const row rows[] = {
+        {"DD10: mode 28 from the request's height",
+         0x0609DC44,
+         0x0609DD10,
+         5,
+         true,
+         {{0, 128}, {1, 0x00800000u - 0x7800u * 0x100u}, {4, Q}, {12, 0}},
+         0},
+        {"DEA8: mode 29's body", 0x0609DE92, 0x0609DEA8, 4, false, {{0, 180}, {2, 256}, {3, STAT}}, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        const uint16_t timer = w.head == 0x0609DE92 ? 10 : 0;
+        guest_fixture h(&st141_module);
+        world(h, timer);
+        h.put32(Q + 4, 0x11111111u);  // the head writes +4 itself; the entry finds it written
+        h.c.r[4] = F;
+        h.run(w.head);
+        guest_fixture f(&st141_module);
+        world(f, timer);
+        f.put32(Q + 4, h.get32(Q + 4));
+        f.c.macl = 0x4D41434Cu;
+        for (int n = 14; n > 14 - (w.words - 2); --n) f.push_arg(f.c.r[n]);
+        f.push_arg(f.c.pr);
+        f.push_arg(f.c.macl);
+        if (w.p_pushed) f.push_arg(p);
+        f.c.r[13] = F;
+        for (const auto &r : w.regs) f.c.r[r.first] = r.second;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        const std::vector<uint32_t> all = names(h);
+        EXPECT_EQ(names(f), std::vector<uint32_t>(all.begin() + w.skip, all.end()));
+        EXPECT_EQ(f.get_bytes(Q, 56), h.get_bytes(Q, 56));
+        EXPECT_EQ(f.get_bytes(O, 320), h.get_bytes(O, 320));
+        EXPECT_EQ(f.get_bytes(F, 440), h.get_bytes(F, 440));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        for (int n = 14 - (w.words - 2) + 1; n <= 14; ++n)
+            EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+        EXPECT_EQ(gt_hex(f.c.macl), gt_hex(0x4D41434Cu));
+    }
+}
+
+// Motion mode 26's two inner entries, inside the head's frame (R14, R13, PR and MACL pushed, R13 the
+// fighter): 0609DAD0 at the thrown object's scale store (R0 = 164, R3 the scale, R14 the object), 0609DAF0
+// at the effects' X (R0 = 124, R2 = the fighter's X, R3 = the forward offset, R4 the request). Each ends
+// as the head does: the same request, the four effects, sound 21.
+TEST(St141DashFighter, LowShotInnerEntries) {
+    constexpr uint32_t F = 0x060C1000u, O = 0x060C4000u, Q = game::SPAWN_REQUEST;
+    auto world = [&](guest_fixture &f) {
+        f.fill(F, F + 440, 0);
+        f.fill(O, O + 320, 0x5A);
+        f.fill(Q, Q + 56, 0xCC);
+        f.put32(F + act::X, 0x01000000u);
+        f.put32(F + act::HEIGHT, 0x00800000u);
+        f.put32(F + act::DEPTH, 0x00200000u);
+        f.put16(F + act::SCALE, 0x0120);
+        f.put16(F + act::SCALE_X, 0x0100);
+        f.put16(F + act::DEPTH_BIAS, 9);
+        f.put8(F + act::FACING, 1);
+        f.put8(F + act::FRAME, 2);
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub_ret(k0::F_06009478, O);
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                           game::F_0606CDB8, game::F_060783EC, k0::F_060082B4})
+            f.stub(a);
+    };
+    auto names = [](const guest_fixture &f) {
+        std::vector<uint32_t> v;
+        for (const call_rec &k : f.calls) v.push_back(k.addr);
+        return v;
+    };
+    guest_fixture h(&st141_module);
+    world(h);
+    h.c.r[4] = F;
+    h.run(0x0609D9CE);
+    const std::vector<uint32_t> all = names(h);
+    const auto cleared = std::find(all.begin(), all.end(), game::F_0606CDB8);
+    ASSERT_NE(cleared, all.end());
+    const std::vector<uint32_t> tail(cleared + 1, all.end());
+    ASSERT_EQ(tail.size(), 5u);
+    EXPECT_EQ(gt_hex(tail.back()), gt_hex(k0::F_060082B4));
+    const std::vector<uint8_t> request = h.get_bytes(Q, 56);
+    const uint32_t x_offset = 0x01000000u - h.get32(Q + 4);  // the forward offset the head used
+
+    struct row {
+        const char *name;
+        uint32_t entry;
+        std::vector<std::pair<int, uint32_t>> regs;
+        uint32_t scale_after;  // the object's +164 (0x5A5A: not written)
+    };
+    const row rows[] = {
+        {"DAD0: the scale store, then the effects", 0x0609DAD0, {{0, 164}, {3, 0x0077}, {14, O}}, 0x0077},
+        {"DAF0: the effects from the X",
+         0x0609DAF0,
+         {{0, 124}, {2, 0x01000000u}, {3, x_offset}, {4, Q}},
+         0x5A5A},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st141_module);
+        world(f);
+        f.c.macl = 0x4D41434Cu;
+        for (int n = 14; n >= 13; --n) f.push_arg(f.c.r[n]);
+        f.push_arg(f.c.pr);
+        f.push_arg(f.c.macl);
+        f.c.r[13] = F;
+        for (const auto &r : w.regs) f.c.r[r.first] = r.second;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(names(f), tail);
+        EXPECT_EQ(f.calls.back().r[4], 21u);
+        EXPECT_EQ(f.get_bytes(Q, 56), request);
+        EXPECT_EQ(gt_hex(f.get16(O + act::SCALE)), gt_hex(w.scale_after));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        for (int n = 13; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+        EXPECT_EQ(gt_hex(f.c.macl), gt_hex(0x4D41434Cu));
+    }
+}
 
 // 0609E0E8, the movement check at its turn at facing 0 (R14 pushed, R5 = the held word, R6 = the facing
 // 0, R7 = its down bit, R14 = the action; T = the held bit 0x40 clear): the turn to facing 1, else the

@@ -1,6 +1,6 @@
 // Twin fighter B's frame hooks: the checks with their idle event (one draw in 2,048) and the choosers'
 // order and stop rule, the motion step's modes and re-run, motion mode 29, and the reaction step's
-// break-out and hand-over.
+// break-out and hand-over; motion modes 26 to 28 (other stages' walks) and the end test on R0.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -140,6 +140,76 @@ TEST(St141TwinBHooks, ReactionStep) {
         r.f.put16(A + act::PRESSED, w.pressed);
         r.run(st141::F_0609B9AC);
         EXPECT_EQ(r.order(), w.calls);
+    }
+}
+
+// Motion modes 26 to 28 (other stages' fighters' walks at this stage's addresses) and the end test on
+// R0 as entered: X moves along the facing on the named frames; the animation's end hands the actor on.
+TEST(St141TwinBHooks, WalksAndTheEndTestOnR0) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame, end, facing;
+        uint32_t r0;
+        int32_t x_after;  // X from 0x01000000 with the speed 0x20000
+        uint32_t tail;    // 0: returns
+    };
+    const row rows[] = {
+        {"26: frame 4 moves", 0x0609B354, 4, 0, 0, 0, 0x01020000, 0},
+        {"26: frame 3 keeps still", 0x0609B354, 3, 0, 0, 0, 0x01000000, 0},
+        {"26: frame 7 faced -X, then the end", 0x0609B354, 7, 1, 1, 0, 0x00FE0000, game::F_0606AA00},
+        {"27: frame 1 moves, then the end", 0x0609B392, 1, 1, 0, 0, 0x01020000, game::F_0606AA36},
+        {"27: frame 2 keeps still", 0x0609B392, 2, 0, 0, 0, 0x01000000, 0},
+        {"28: every frame moves", 0x0609B3FC, 0, 1, 1, 0, 0x00FE0000, game::F_0606AA36},
+        {"end test: R0 = 1 stands", 0x0609B48E, 0, 0, 0, 1, 0x01000000, game::F_0606AA00},
+        {"end test: R0 = 0x101 returns", 0x0609B48E, 0, 1, 0, 0x101, 0x01000000, 0},
+        {"end test: R0 = 0 returns", 0x0609B48E, 0, 1, 0, 0, 0x01000000, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st141_module};
+        f.fill(A, A + 440, 0);
+        for (uint32_t a : {game::F_0606AA00, game::F_0606AA36}) f.stub(a);
+        f.put32(A + act::X, 0x01000000u);
+        f.put32(A + act::VX, 0x00020000u);
+        f.put8(A + act::FRAME, w.frame);
+        f.put8(A + act::ANIM_END, w.end);
+        f.put8(A + act::FACING, w.facing);
+        f.c.r[0] = w.r0;
+        f.c.r[4] = A;
+        f.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex((uint32_t)w.x_after));
+        ASSERT_EQ(f.calls.size(), w.tail ? 1u : 0u);
+        if (w.tail) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.tail));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(f.entry.pr));
+        }
+    }
+}
+
+// The two register-restoring tails: 0609D8A0 stores R4 at R14 + R0 and pops PR and R14; 0609D24C drops
+// the decision's two locals and pops PR and R8 to R14.
+TEST(St141TwinBHooks, RestoringTails) {
+    {
+        guest_fixture f{&st141_module};
+        f.fill(A, A + 440, 0);
+        f.push_arg(0x0E0E0E0Eu);  // R14
+        f.push_arg(0x0609ABCDu);  // PR
+        f.c.r[14] = A, f.c.r[0] = 212, f.c.r[4] = 0x12345678u;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609D8A0)), gt_hex(0x0609ABCDu));
+        EXPECT_EQ(gt_hex(f.get32(A + 212)), gt_hex(0x12345678u));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x0E0E0E0Eu));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    }
+    {
+        guest_fixture f{&st141_module};
+        for (int n = 14; n >= 8; --n) f.push_arg(0x01010101u * (uint32_t)n);
+        f.push_arg(0x0609ABCDu);
+        f.c.r[15] -= 8;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609D24C)), gt_hex(0x0609ABCDu));
+        for (int n = 8; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(0x01010101u * (uint32_t)n)) << n;
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
     }
 }
 

@@ -687,6 +687,23 @@ TEST(St171AirSpawns, InnerLabels) {
              EXPECT_EQ(f.get16(O1 + act::COLOUR), 0x5A5Au);
              EXPECT_EQ(f.get8(O1 + act::FACING), 0u);
          }},
+        {"B91A: from the facing's load (R0 = 187), X left",
+         0x0609B91A,
+         4,
+         [&](guest_fixture &f) {
+             regs(f, {{13, A}, {14, O1}, {0, 187}, {2, 0x0BADBAD0u}, {4, 0}});
+             f.fill(O1, O1 + 320, 0x5A);
+             f.put8(A + act::FACING, 1);
+         },
+         {COPY, SOUND},
+         [](guest_fixture &f) {
+             EXPECT_EQ(f.get8(O1 + act::FACING), 1u);
+             EXPECT_EQ(f.get16(O1 + act::DEPTH_BIAS), f.get16(A + act::DEPTH_BIAS) + 1u);
+             EXPECT_EQ(gt_hex(f.get32(O1 + act::X)), gt_hex(0x5A5A5A5Au));
+             EXPECT_EQ(f.get16(O1 + act::SCALE), 0x100u);
+             EXPECT_EQ(f.get16(O1 + 176), 0u);
+             EXPECT_EQ(gt_hex(f.get32(O1 + 8)), gt_hex(A));
+         }},
         {"B92A: from the scale word, the facing and order left",
          0x0609B92A,
          4,

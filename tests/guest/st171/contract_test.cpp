@@ -295,6 +295,50 @@ void launch_ended(guest_fixture &f) {
     kind_b_actor(f);
     f.put8(CT_ACTOR + act::ANIM_END, 1);
 }
+// The spiral burst past its pushes and locals (R13 = R4 = the actor, R10 = 256), on frame 3: nothing to do.
+void spiral_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[15] -= 8;
+    f.c.r[13] = CT_ACTOR, f.c.r[10] = 256;
+    f.put8(CT_ACTOR + act::FRAME, 3);
+}
+// Mode 33's flash: R13 the actor, R14 = a zeroed child, R4 the request, R0 = 128, R2 a height.
+void flash_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_OBJECT;
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 128, f.c.r[2] = 0x00100000u;
+}
+// Mode 34's end test past its set-up: R14 = a zeroed actor on frame 3 (nothing to launch), R0 = 88.
+void hold_test_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ANIM_END;
+    f.put8(CT_ACTOR + act::FRAME, 3);
+}
+// The radial burst at its record count call's slot: its locals, R0 a count, no room for the child.
+void radial_count_slot(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[15] -= 8;
+    f.c.r[0] = 3, f.c.r[11] = 256, f.c.r[12] = 256, f.c.r[13] = CT_ACTOR;
+    f.stub_ret(k0::F_06009478, 0);
+}
+// Mode 28 at its first allocation call: its arguments set, no room for either child.
+void pair_alloc(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[13] = CT_ACTOR;
+    f.c.r[4] = 0xB0, f.c.r[5] = 0x210, f.c.r[6] = 3, f.c.r[7] = 0x0607C074u;
+    f.stub_ret(k0::F_06009478, 0);
+}
+// Mode 40 at its projectile's height: the frame's five saves and two local words, R13 the actor, R14 =
+// R5 = a zeroed projectile, R0 = 168, R3 = the height scale << 10 (0), R4 = 64, R12 = 0.
+constexpr sh2_saves TB_THROW_FRAME{14, 13, 12, SH2_PR, SH2_MACL, 14, 14};
+void throw_height(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.put8(CT_ACTOR + act::FRAME, 2);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = f.c.r[5] = CT_OBJECT, f.c.r[12] = 0, f.c.r[1] = act::VX;
+    f.c.r[0] = act::SCALE_Y, f.c.r[3] = 0, f.c.r[4] = 64;
+}
 void launch_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
@@ -343,6 +387,10 @@ void drop_head(guest_fixture &f) {
 void drop_colour(guest_fixture &f) {
     air_dropping(f);
     f.c.r[0] = act::COLOUR;
+}
+void drop_facing(guest_fixture &f) {
+    air_dropping(f);
+    f.c.r[0] = act::FACING;
 }
 void drop_scale(guest_fixture &f) {
     air_dropping(f);

@@ -1,11 +1,13 @@
 // Kind B's motion modes 32 (the beams: the shared cases at this stage's address and its three entries
 // inside), 27 (the leap, ST183.BIN's arc from animation frame 5 on, with this stage's two
-// entries inside it) and 30 (the dash: the afterimage trail's shared cases at this stage's address).
+// entries inside it), 30 (the dash: the afterimage trail's shared cases at this stage's address) and 31
+// (GAME.BIN's kind 2 hop, held through the module's map).
 #include <gtest/gtest.h>
 
 #include "guest/st171/module.h"
 #include "stage/fighter_spawns_cases.h"
 #include "stage/fighter_trail_cases.h"
+#include "stage/game_checks_cases.h"
 
 namespace {
 
@@ -13,6 +15,10 @@ constexpr uint32_t A = 0x060C1000u;
 
 TEST(St171KindBMoves, DashEndAndAfterimages) {
     fighter_trail::fighter_trail_cases(&st171_module, 0x0609FCC8);
+}
+
+TEST(St171KindBMoves, HopStandsAtTheEndAndKeepsStillLanded) {
+    stage_game_checks_cases::hop(&st171_module, 0x0609FDC8);
 }
 
 TEST(St171KindBMoves, BeamsAndAura) {

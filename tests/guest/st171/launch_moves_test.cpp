@@ -339,6 +339,80 @@ TEST(St171LaunchMoves, ObjectsOnTheTriggerTick) {
 }
 
 // The end of the animation: the end action by a tail call, nothing created, whatever the frame.
+// 0609A860: mode 28 from its first allocation call on (R4 = 0xB0, R5 = 0x210, R6 = the count, R7 = the
+// handler, R13 the actor, the frame pushed): the head's allocations and objects from there, no count
+// asked first.
+TEST(St171LaunchMoves, MirroredPairFromItsFirstAllocation) {
+    std::vector<uint32_t> head_calls;
+    std::vector<uint8_t> head_objects;
+    {
+        guest_fixture f(&st171_module);
+        world(f, 2);
+        actor(f, 1, 2, 0);
+        f.run(0x0609A80C);
+        for (const call_rec &k : f.calls) head_calls.push_back(k.addr);
+        head_objects = f.get_bytes(O1, O2 + 320 - O1);
+    }
+    ASSERT_FALSE(head_calls.empty());
+    ASSERT_EQ(gt_hex(head_calls[0]), gt_hex(k0::F_060094F4));
+    guest_fixture f(&st171_module);
+    world(f, 2);
+    actor(f, 1, 2, 0);
+    f.c.macl = 0x4D41434Cu;
+    for (int n = 14; n >= 11; --n) f.push_arg(f.c.r[n]);
+    f.push_arg(f.c.pr);
+    f.push_arg(f.c.macl);
+    f.c.r[13] = A;
+    f.c.r[4] = 0xB0, f.c.r[5] = 0x210, f.c.r[6] = 3, f.c.r[7] = 0x0607C074u;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609A860)), gt_hex(SH2_SENTINEL_PR));
+    std::vector<uint32_t> got;
+    for (const call_rec &k : f.calls) got.push_back(k.addr);
+    EXPECT_EQ(got, std::vector<uint32_t>(head_calls.begin() + 1, head_calls.end()));
+    ASSERT_FALSE(f.calls.empty());
+    EXPECT_EQ(gt_hex(f.calls[0].r[6]), gt_hex(3));
+    EXPECT_EQ(gt_hex(f.calls[0].r[7]), gt_hex(0x0607C074u));
+    EXPECT_EQ(f.get_bytes(O1, O2 + 320 - O1), head_objects);
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    for (int n = 11; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+    EXPECT_EQ(gt_hex(f.c.macl), gt_hex(0x4D41434Cu));
+}
+
+// 0609AFD8: mode 33's flash, entered past the child's height load (R2 = the height, R0 = 128, R4 = the
+// request) inside the routine's frame (R14, R13, R12, PR, MACL pushed; R13 the actor, R14 the child): the
+// request from the child with R2 as its height, the frame popped, then on to GAME.BIN's spawn.
+TEST(St171LaunchMoves, FlashPastTheChildsHeight) {
+    guest_fixture f{&st171_module};
+    world(f, 0);
+    f.fill(REQ, REQ + 56, 0xCC);
+    f.put32(O1 + act::X, 0x01230000u);
+    f.put32(O1 + act::HEIGHT, 0x00450000u);
+    f.put32(O1 + act::DEPTH, 0x00600000u);
+    f.put16(O1 + act::SCALE, 0x0180);
+    f.put16(O1 + act::COLOUR, 64);
+    f.put8(O1 + act::FACING, 1);
+    f.put16(O1 + act::DEPTH_BIAS, 11);
+    f.c.macl = 0x4D41434Cu;
+    for (int n = 14; n >= 12; --n) f.push_arg(f.c.r[n]);
+    f.push_arg(f.c.pr);
+    f.push_arg(f.c.macl);
+    f.c.r[13] = A, f.c.r[14] = O1;
+    f.c.r[0] = 128, f.c.r[2] = 0x00770000u, f.c.r[4] = REQ;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609AFD8)), gt_hex(SH2_SENTINEL_PR));
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_06077FFC));
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(REQ));
+    EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
+    const field want[] = {
+        {4, 32, 0x01230000u}, {8, 32, 0x00770000u}, {12, 32, 0x00600000u}, {16, 32, 0}, {20, 32, 0},
+        {24, 32, 0},          {28, 32, 0},          {32, 32, 0},           {36, 32, 0}, {42, 16, 0x0180},
+        {46, 16, 11},         {50, 16, 0x1840},     {52, 8, 16},           {54, 8, 0},  {55, 8, 1},
+        {0, 32, 0xCCCCCCCCu}, {40, 16, 0xCCCC},     {48, 16, 0xCCCC}};
+    for (const field &w : want) EXPECT_EQ(gt_hex(get(f, REQ + w.off, w.width)), gt_hex(w.value)) << w.off;
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    for (int n = 12; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+    EXPECT_EQ(gt_hex(f.c.macl), gt_hex(0x4D41434Cu));
+}
+
 TEST(St171LaunchMoves, EndActions) {
     const struct {
         uint32_t entry, action;
@@ -492,6 +566,18 @@ TEST(St171LaunchMoves, HeldObjectLabels) {
         uint32_t x;              // O1's X after (0: not placed)
     };
     const row rows[] = {
+        {"B03E: the tests past the head's set-up (R0 = 88), the object launched and placed",
+         0x0609B03E,
+         2,
+         {{14, A}, {0, 88}, {4, 0x0BADBAD0u}},
+         0,
+         0,
+         O1,
+         {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+          game::F_0606CD5C, game::F_0606CDB8, COPY},
+         0x1870,
+         0x40,
+         AX + 0x240000},
         {"B0E4: the scale from R3, the fields before it left",
          0x0609B0E4,
          3,
