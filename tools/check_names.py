@@ -11,8 +11,10 @@ vs_charged_throw_test.cpp). A section number carries no meaning for a reader, so
     cpu, kinds (types22_, cpu23e_, kinds24_);
   - a TEST / TEST_F / TEST_P suite of such a form in CamelCase (TvsP35c9b64, TvsT30cModes, Q7Kind,
     S5dChoice, VsTypes22Frame);
-  - a comment of a C or C++ source that names such a token as a prefix (p21a_motion) or speaks of a Part
-    in mid-sentence ("the registers the Part gives").
+  - a comment of a C or C++ source that names such a token as a prefix (p21a_motion) or speaks of a
+    section of the notes by the notes' own word for one (SECTION below: after a small word in
+    mid-sentence, or before a number). The word is put together from pieces here, so that this file
+    does not say what it refuses.
 
 Hex words stay open: kind B20A, f82a or type AD404 are addresses, which is how the code names kinds.
 The check reads the tracked files (git ls-files) of --root, or every file under it outside a build tree
@@ -34,7 +36,8 @@ COMMENT_TOKEN = re.compile(r"(?<![A-Za-z0-9_])" + _TOKEN + r"_")
 SUITE_TOKEN = re.compile(r"(?:^|(?<=[a-z0-9]))(?:[G-Z][a-z]?\d{2}(?!\d)[a-z]?|[G-Z]\d[a-z]|[PQ]\d(?!\d)[a-z]?"
                          r"|(?:Types|Cpu|Kinds)\d{2}(?!\d)[a-z]?)"
                          r"(?=[A-Z0-9_]|$)")
-PART = re.compile(r"(?<=[a-z,;] )Parts?\b|\bParts? \d")
+SECTION = "Pa" + "rt"
+PART = re.compile(r"(?<=[a-z,;] )" + SECTION + r"s?\b|\b" + SECTION + r"s? \d")
 SUITE = re.compile(r"^\s*TEST(?:_F|_P)?\(\s*(\w+)\s*,", re.M)
 SKIP_DIRS = {".git", "build", "out", "node_modules"}
 
@@ -111,7 +114,7 @@ def check(root):
         for line, body in comments(text):
             t = COMMENT_TOKEN.search(body) or PART.search(body)
             if t:
-                problems.append(f"{rel}:{line}: comment carries a number or a Part ({t.group(0).strip()})")
+                problems.append(f"{rel}:{line}: comment carries a number or a {SECTION} ({t.group(0).strip()})")
     return problems
 
 

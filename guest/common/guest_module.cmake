@@ -12,6 +12,7 @@
 # (hex, canonical addresses) without img() / bss(), and when a held body's entry does not land on a new
 # even address of the image through the map. ALSO names, in threes, a further map and list for bodies the
 # module holds a second time at other addresses of its own (the generator defines NAME_reloc_<name>).
+# RESIDENT: the module is installed at start-up (bv_resident_tables), not registered as an overlay.
 # VARIANT names, in threes, a whole-table variant of the module that runs its code at the same addresses:
 # its name, its file of differing rows (SH2_ENTRY <variant>_XXXXXXXX routines and SH2_SAME rows, in place
 # of the model's at the same address or added) and its row list (the variant's table, in the form of
@@ -22,7 +23,7 @@ include_guard(GLOBAL)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(bv_guest_module name)
-  cmake_parse_arguments(A "" "ROWS;MAP;HOLDS" "DEPS;IMAGE;VARS;BODIES;ALSO;VARIANT" ${ARGN})
+  cmake_parse_arguments(A "RESIDENT" "ROWS;MAP;HOLDS" "DEPS;IMAGE;VARS;BODIES;ALSO;VARIANT" ${ARGN})
   # The guard above keeps the first includer's find_package result in that folder's scope only.
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   if(DEFINED A_ROWS)
@@ -52,7 +53,20 @@ function(bv_guest_module name)
     list(REMOVE_ITEM gen_srcs ${v_file})
     list(APPEND variants --variant ${v_name} ${v_file} ${v_rows})
     list(APPEND variant_lists ${v_rows})
+    list(APPEND variant_names ${v_name})
   endwhile()
+  # The module lists (guest/CMakeLists.txt) are made from these: the resident modules, and every other
+  # module and variant as an overlay. A module of the tests (a sample) is in no list.
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/guest/" at)
+  if(at EQUAL 0)
+    if(A_RESIDENT)
+      set_property(GLOBAL APPEND PROPERTY BV_GUEST_RESIDENT ${name})
+    else()
+      set_property(GLOBAL APPEND PROPERTY BV_GUEST_OVERLAYS ${name})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY BV_GUEST_OVERLAYS ${variant_names})
+    set_property(GLOBAL APPEND PROPERTY BV_GUEST_FOLDERS ${name})
+  endif()
   set(ranges)
   foreach(r IN LISTS A_IMAGE)
     list(APPEND ranges --image ${r})

@@ -1,4 +1,4 @@
-// The stage overlay ST091.BIN as host code sees it.
+// The stage overlay ST051.BIN as host code sees it.
 #pragma once
 #include "guest/st051/st051.h"
 #include "runtime/sh2_types.h"

@@ -10,6 +10,9 @@ TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "to
 sys.path.insert(0, TOOLS)
 import check_names  # noqa: E402
 
+# The notes' word for a section, from the check itself: no file of the tree spells it out.
+W = check_names.SECTION
+
 BASE = {
     "guest/vs/v_kind8c20_aliases.cpp": "// Fighter kind 8C20's entries.\n",
     "guest/st072/s_kind_b20a_start.cpp": "// Kind B20A: its set-up.\n",
@@ -18,8 +21,8 @@ BASE = {
     "guest/tvs/t_kind_d8ff8_starters.cpp": "int p2_points; // the score of p2 and kind55_x\n",
     "tests/guest/vs/kind1424_charge_test.cpp": "TEST(VsKind1424Charge, Ring) {}\n"
                                                "TEST(St032KindE1Charge, A) {}\n"
-                                               'const char *s = "p31c_ the Part";\n',
-    "tests/guest/st051/kind394c_test.cpp": "TEST_F(VsKinds8A20CpuControl, A) {}\n// Parts after the first.\n",
+                                               'const char *s = "p31c_ the ' + W + '";\n',
+    "tests/guest/st051/kind394c_test.cpp": "TEST_F(VsKinds8A20CpuControl, A) {}\n// " + W + "s after the first.\n",
 }
 
 CASES = [
@@ -42,8 +45,8 @@ CASES = [
     ("a suite of a hex kind", "tests/guest/vs/x_test.cpp", "TEST(VsKindAF978Beam, A) {}\n", None),
     ("a comment naming a numbered routine", "tests/guest/vs/x.inc", "// as p21a_motion does\n", "p21a_"),
     ("a block comment", "tests/guest/vs/x.h", "/* one\n   cpu23f_frame */\n", "cpu23f_"),
-    ("a comment of the Part", "tests/guest/vs/x.cpp", "int a; // the registers the Part gives\n", "Part"),
-    ("a numbered Part", "tests/guest/vs/x.cpp", "// Part 31 holds it\n", "Part 3"),
+    ("a comment naming a section", "tests/guest/vs/x.cpp", f"int a; // the registers the {W} gives\n", W),
+    ("a numbered section", "tests/guest/vs/x.cpp", f"// {W} 31 holds it\n", f"{W} 3"),
 ]
 
 

@@ -21,7 +21,10 @@ TEST(St282EndToEnd, DescriptorEntryHooksAndActors) {
     for (const sh2_module *const *m = bv_overlay_modules; *m; ++m, ++n)
         if (*m == &st282_module) ++listed, index = n;
     EXPECT_EQ(listed, 1) << "registered once for activation by content hash";
-    EXPECT_EQ(index, 73);
+    ASSERT_GT(index, 0);
+    EXPECT_STREQ(bv_overlay_modules[index - 1]->name, "ST281.BIN")
+        << "the overlays stand in the order of their names";
+    EXPECT_STREQ(bv_overlay_modules[index + 1]->name, "ST291.BIN");
 
     stage_rig r(st282_module);
     guest_fixture &f = r.f;

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
-#include "guest/st141/module.h"
-#include "guest/st282/module.h"
 #include "harness/guest_contract.h"
 
 namespace {
