@@ -40,8 +40,9 @@ struct row {
     std::vector<uint32_t> first_calls;            // the run's first callees
     std::vector<std::pair<int, uint32_t>> first;  // the first spawn's x (0), height (1), size (2), +36 (3)
     std::vector<std::pair<uint32_t, uint32_t>> shot = {};  // fields of the shot P: offset, value
-    uint32_t charge = 0x00301000u;  // the charge +156 after a charge-phase run (0x300000 on entry)
-    uint16_t pressed = 0;           // the actor's pad word +420
+    uint32_t charge = 0x00301000u;      // the charge +156 after a charge-phase run (0x300000 on entry)
+    uint16_t pressed = 0;               // the actor's pad word +420
+    std::vector<uint32_t> pushed = {};  // words pushed below the frame's locals (a centre kept there)
 };
 
 struct run_result {
@@ -92,6 +93,7 @@ inline run_result run_row(const sh2_module *m, const row &w) {
     f.c.r[8] = 11, f.c.r[9] = 170, f.c.r[10] = 64, f.c.r[11] = 256, f.c.r[12] = 0, f.c.r[13] = A;
     f.c.r[14] = w.frame == 2 ? DESC : P;
     for (const auto &[r, v] : w.regs) f.c.r[r] = v;
+    for (uint32_t v : w.pushed) f.push_arg(v);
     const uint32_t next = f.run_raw(w.entry);
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
     EXPECT_EQ(gt_hex(next), "06001007") << "the saved PR";
