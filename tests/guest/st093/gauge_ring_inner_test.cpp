@@ -61,16 +61,17 @@ TEST(St093GaugeRingInner, ChargeAndItsEnd) {
 // BASE - Q384, size 0x30.
 TEST(St093GaugeRingInner, ChargeAtItsSteps) {
     constexpr uint32_t FOUND = 0x44444444u, RING_X = X0 + 0x40u * 384u, SIZE30 = 0x30;
+    constexpr uint32_t SCRAP = 0x060C8000u;  // R3 and R4 as another path might leave them
     const row rows[] = {
         {"060A0FF0 the first ring object from its +50: X, height and size as found",
          0x060A0FF0u,
          0,
          2,
          1,
-         {},
+         {{3, 0}, {4, SCRAP}},
          6,
          {RING, REM, SINE},
-         {{X, FOUND}, {HEIGHT, FOUND}, {SIZE, 0x4444}}},
+         {{X, FOUND}, {HEIGHT, FOUND}, {SIZE, 0x4444}, {W50, 0x1840}}},
         {"060A1056 the first extra spark from its height: one draw, its X as found",
          0x060A1056u,
          0,
@@ -112,10 +113,10 @@ TEST(St093GaugeRingInner, ChargeAtItsSteps) {
          3,
          2,
          1,
-         {},
+         {{3, 0}, {4, SCRAP}},
          3,
          {RING, REM, SINE},
-         {{X, FOUND}, {SIZE, 0x4444}}},
+         {{X, FOUND}, {SIZE, 0x4444}, {W50, 0x1840}}},
         {"060A1616 the second loop at the cosine's slot: R4 = R0, no cosine call",
          0x060A1616u,
          4,
