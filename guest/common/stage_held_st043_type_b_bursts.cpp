@@ -438,7 +438,8 @@ enum radial_from {
     R_HEIGHT,
     R_QUOTIENT2,
     R_ORDER,
-    R_LAST
+    R_LAST,
+    R_MASK,  // the angle's mask (R14 = the timer x 32, R3 = 0x3FF)
 };
 
 void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
@@ -461,6 +462,7 @@ void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     case R_QUOTIENT2: c->r[0] = c->r[11]; goto quotient2;  // the division's slot: the call not made
     case R_ORDER: goto order;
     case R_LAST: goto last;
+    case R_MASK: goto mask;
     }
     push_saves(c, stg::SAVES_060A22D4);
     c->r[15] -= 8;
@@ -492,7 +494,10 @@ timer:
     c->r[3] = 0x3FF;
 angle:
     // R0 = 84, R3 = 0x3FF.
-    c->r[14] = ((uint32_t)rds16(c->r[13] + c->r[0]) << 5) & c->r[3];
+    c->r[14] = (uint32_t)rds16(c->r[13] + c->r[0]) << 5;
+mask:
+    // R14 = the timer x 32, R3 = 0x3FF.
+    c->r[14] &= c->r[3];
     c->r[2] = k0::F_06009764;
 sine:
     // R2 = the sine, R14 = the angle.
@@ -614,7 +619,9 @@ enum spray_from {
     A_X_900,
     A_FIELDS,
     A_SLOT,
-    A_FROM148
+    A_FROM148,
+    A_OBTAINED,     // the spray child's set-up once it was obtained (R0 the child)
+    A_DEPTH_SPEED,  // the spray child from its depth speed on (its speeds to +140 written)
 };
 
 void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
@@ -640,6 +647,8 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     case A_FIELDS: goto fields;
     case A_SLOT: c->r[0] = c->r[5]; goto divided;  // the division's delay slot: the call not made
     case A_FROM148: goto from148;
+    case A_OBTAINED: c->r[14] = c->r[0]; goto spray;
+    case A_DEPTH_SPEED: goto depth_speed;
     }
     push_saves(c, stg::SAVES_060A2066);
     c->r[15] -= 8;
@@ -764,7 +773,10 @@ divided:
     // R0 = the quotient, R11 = K, R14 the spray child.
     wr32(c->r[14] + obj::VX, (uint32_t)(int32_t)(int16_t)c->r[11] * c->r[0]);
     wr32(c->r[14] + obj::VHEIGHT, 0);
-    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 0) * 32u, 0x100, img(m, 0x060A2204u));
+depth_speed:
+    // R11 = K, R14 the spray child: the depth speed from the cosine (its division returns past the entry
+    // at 060A226C, which begins here).
+    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 0) * 32u, 0x100, img(m, 0x060A2274u));
     a = c->r[13];
     o = c->r[14];
     wr32(o + obj::VDEPTH, (uint32_t)(int32_t)(int16_t)c->r[11] * c->r[0]);
@@ -998,6 +1010,24 @@ void stg_060A217C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A218A, stg::F_060A218A)
 void stg_060A218A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_SPRAY);
+}
+// Entries a holder places at a step without naming the registers there: the head and every other
+// entry of that routine are rows and no code jumps to the point, so the registers left open are the ones
+// this body holds there. 060A2188: the spray child's set-up once it was obtained (R0 the child, copied
+// into R14 as the body does; R11 = K, R12 = 176, R13 the actor). 060A226C: the spray child from its depth
+// speed on, the division included (R11 = K, R14 the child). 060A236A: the radial burst from the angle's
+// mask (R14 = the timer x 32, R3 = 0x3FF).
+SH2_BODY(stg_060A2188, stg::F_060A2188)
+void stg_060A2188(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_OBTAINED);
+}
+SH2_BODY(stg_060A226C, stg::F_060A226C)
+void stg_060A226C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_DEPTH_SPEED);
+}
+SH2_BODY(stg_060A236A, stg::F_060A236A)
+void stg_060A236A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_MASK);
 }
 // 060A21DE: the spray child from its height (R0 = 124, R4 = 0, R5 = 256).
 SH2_BODY(stg_060A21DE, stg::F_060A21DE)

@@ -33,8 +33,15 @@ constexpr ring_copy ring_further(uint32_t x) {
     r.div_x = x + 0x1A;
     return r;
 }
+// The fourth copy's X is an entry (060A2A78): its sine and cosine return before it.
+constexpr ring_copy ring_fourth(uint32_t x) {
+    ring_copy r = ring_at(x);
+    r.sine = 0x060A2A6Au;
+    r.cosine = 0x060A2A74u;
+    return r;
+}
 constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), ring_at(0x060A2762u), ring_at(0x060A290Eu),
-                               ring_at(0x060A2AB6u), ring_further(0x060A2C70u)};
+                               ring_fourth(0x060A2AB6u), ring_further(0x060A2C70u)};
 
 // Return points of one copy of the launch's iteration.
 struct launch_copy {
@@ -92,6 +99,13 @@ enum ring_step {
                    // made (R0 its value on the own path)
     G_SPARK_CALL,  // the scatter's call (R4 = the request, its other fields written): the owner, the call
     G_X3,          // the X store (R0 = 3 x the quotient, R3 = X)
+    G_X_R4,        // the X from the cosine in R4 (the division loaded here)
+    G_DEPTH_LOAD,  // the depth's load, the height stored (R1 = 156 loaded here)
+    G_FIFTY,       // the ring object's +50 on, +42 to +54 written (R3 = 0x1840, R4 = the request loaded here)
+    G_DH_X,        // the scatter's height centre, its X written (R0 = 164 loaded here)
+    G_DX_SUM_R0,   // the scatter's X store from R0 = X + the offset (R2 = -0x200000 loaded here)
+    G_POPPED,      // the scatter's height from R0 = its offset, the centre on the stack
+    G_ORDER,       // the scatter's draw order on (R4 = the request loaded here)
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -391,6 +405,16 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_PUSH_H: push(c, c->r[1]); goto pushed;
     case G_SPARK_CALL: goto spark_call;
     case G_X3: wr32(DESC + 4, c->r[3] + (c->r[0] << 7)); goto x_stored;
+    case G_X_R4: c->r[2] = k0::F_0601B6A0; goto x;
+    case G_DEPTH_LOAD: c->r[1] = act::MOTION_WORD; goto height_stored;
+    case G_FIFTY:
+        c->r[3] = 0x1840;
+        c->r[4] = DESC;
+        goto fifty;
+    case G_DH_X: c->r[0] = act::SCALE; goto dx_stored;
+    case G_DX_SUM_R0: c->r[2] = 0xFFE00000u; goto dx_sum;
+    case G_POPPED: goto popped;
+    case G_ORDER: c->r[4] = DESC; goto order;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -458,10 +482,12 @@ size:
         c->r[3] = 0x1840;
         c->r[4] = DESC;
     }
-    a = c->r[13];
     wr16(c->r[4] + c->r[1], c->r[0]);
     wr8(c->r[4] + 52, c->r[8]);
     wr8(c->r[4] + 54, c->r[12]);
+fifty:
+    // R3 = 0x1840, R4 = the request: the ring object's +50 on.
+    a = c->r[13];
     wr16(c->r[4] + 50, c->r[3]);
     wr8(c->r[4] + 55, rd8(a + act::FACING));
     c->r[3] = (uint32_t)rds16(a + act::DEPTH_BIAS);
@@ -504,6 +530,8 @@ dh:
 pushed:
     c->r[4] = c->r[0] & 0x3FFFFF;
     GCALL(c, k0::F_0601BBBC, img(m, RING[k].abs2));
+popped:
+    // R0 = the height's offset, the centre on the stack.
     c->r[1] = pop(c);
     wr32(DESC + 8, c->r[1] + c->r[0] - 0x200000u);
 rest:
@@ -530,7 +558,9 @@ last:
     wr8(c->r[4] + c->r[0], c->r[1]);
     wr16(c->r[4] + 50, c->r[3]);
     wr8(c->r[4] + 55, rd8(a + act::FACING));
-    wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS));
+order:
+    // R4 = the request: the scatter's draw order, the owner, the call.
+    wr16(c->r[4] + 46, rd16(c->r[13] + act::DEPTH_BIAS));
 spark_call:
     wr32(c->r[4] + 0, c->r[13]);
     GCALL(c, stg::F_06077FFC, img(m, RING[k].scatter));
@@ -989,6 +1019,60 @@ void stg_060A342E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A3474, stg::F_060A3474)
 void stg_060A3474(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_ANGLE);
+}
+// Entries a holder places at a point of the loop (the copy and the step) without naming the
+// registers there: the head and every other entry of that routine are rows and no code jumps to the point,
+// so the registers left open are the ones this body holds there; the constants it holds are loaded by the
+// entry itself. 060A2644: the first copy's ring object from its +50 on. 060A26AA: the first copy's
+// scatter height (its X written). 060A2A78: the fourth copy's X (R4 = the cosine). 060A2AEA: the fourth
+// copy's height (R4 = the cosine, the X stored). 060A2B1E: the fourth copy's depth's load (its height
+// stored). 060A2B4A: the fourth copy's ring object from its +50 on. 060A2C6A: the further copy's cosine
+// call's slot. 060A2C9A: the further copy's height (R4 = the cosine, the X stored). 060A2D50: the further
+// copy's scatter X store (R0 = X + the offset). 060A2D80: the further copy's scatter height from its
+// offset (R0, the centre on the stack). 060A2DB0: the further copy's scatter draw order on.
+SH2_BODY(stg_060A2644, stg::F_060A2644)
+void stg_060A2644(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_FIFTY);
+}
+SH2_BODY(stg_060A26AA, stg::F_060A26AA)
+void stg_060A26AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_DH_X);
+}
+SH2_BODY(stg_060A2A78, stg::F_060A2A78)
+void stg_060A2A78(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_X_R4);
+}
+SH2_BODY(stg_060A2AEA, stg::F_060A2AEA)
+void stg_060A2AEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_X_STORED);
+}
+SH2_BODY(stg_060A2B1E, stg::F_060A2B1E)
+void stg_060A2B1E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_DEPTH_LOAD);
+}
+SH2_BODY(stg_060A2B4A, stg::F_060A2B4A)
+void stg_060A2B4A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_FIFTY);
+}
+SH2_BODY(stg_060A2C6A, stg::F_060A2C6A)
+void stg_060A2C6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 4, G_COSINE);
+}
+SH2_BODY(stg_060A2C9A, stg::F_060A2C9A)
+void stg_060A2C9A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 4, G_X_STORED);
+}
+SH2_BODY(stg_060A2D50, stg::F_060A2D50)
+void stg_060A2D50(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 4, G_DX_SUM_R0);
+}
+SH2_BODY(stg_060A2D80, stg::F_060A2D80)
+void stg_060A2D80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 4, G_POPPED);
+}
+SH2_BODY(stg_060A2DB0, stg::F_060A2DB0)
+void stg_060A2DB0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 4, G_ORDER);
 }
 // 060A270A: the second copy's sine, the angle's copy already stored. 060A2858: the second copy's push of
 // the scatter's height centre R1 in the second draw's delay slot, the draw not made (R0 as it left it).

@@ -45,7 +45,8 @@ void line_from(sh2_ctx *c, uint32_t above) {
 //   -1), 060A46D0 (R2 = the release: R0 = 0, then the state), 060A46D2 (R0 = 0 for the state, R2 =
 //   the release), 060A46E6 (R13 = the part, R0 = 186, R3 = 71, R2 = type 71's word), 060A4704 (R4 = 1);
 //   the lightning (R9 .. R11 the line, random and absolute-value routines, R13 = the request): 060A4768
-//   its start, 060A4776 the first roll from its random number (R0, R4 = 15), 060A47B4 the first roll's
+//   its start, 060A4776 the first roll from its random number (R0, R4 = 15), 060A4786 the first roll's
+//   lines past +0 (R0 = 168: the height from the actor's +168 on), 060A47B4 the first roll's
 //   lines (R2 = the depth, R0 = 4), 060A47C0 the colour draw's delay slot (R0 = 6, no remainder call),
 //   060A47F8 the second roll's lines past +0 (R2 = the height above), 060A482E its colour in R0 (R4 =
 //   the request).
@@ -56,8 +57,8 @@ void line_from(sh2_ctx *c, uint32_t above) {
 SH2_BODY(stg_060A4654, stg::F_060A4654, stg::F_060A4666, stg::F_060A466A, stg::F_060A4670, stg::F_060A4674,
          stg::F_060A467C, stg::F_060A4682, stg::F_060A468C, stg::F_060A469C, stg::F_060A46A0, stg::F_060A46B0,
          stg::F_060A46B2, stg::F_060A46B4, stg::F_060A46CE, stg::F_060A46D0, stg::F_060A46D2, stg::F_060A46DE,
-         stg::F_060A46E6, stg::F_060A4700, stg::F_060A4704, stg::F_060A4768, stg::F_060A4776, stg::F_060A47B4,
-         stg::F_060A47C0, stg::F_060A47F8, stg::F_060A482E)
+         stg::F_060A46E6, stg::F_060A4700, stg::F_060A4704, stg::F_060A4768, stg::F_060A4776, stg::F_060A4786,
+         stg::F_060A47B4, stg::F_060A47C0, stg::F_060A47F8, stg::F_060A482E)
 void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A466A) {
         if (!c->t) goto phases;
@@ -97,6 +98,12 @@ void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A4704) goto end_action;
     if (entry == stg::F_060A4768) goto lightning;
     if (entry == stg::F_060A4776) goto first_roll;
+    if (entry == stg::F_060A4786) {
+        // The stores from +4 on; the depth and the line count are loaded on the way, as at 060A47B4.
+        c->r[2] = rd32(c->r[14] + act::DEPTH);
+        c->r[0] = 4;
+        goto first_past_x;
+    }
     if (entry == stg::F_060A47B4) goto first_lines;
     if (entry == stg::F_060A47C0) goto first_slot;
     if (entry == stg::F_060A47F8) goto second_lines;
@@ -187,6 +194,7 @@ first_roll:
     c->r[0] = 4;
 first_lines:
     wr32(c->r[13] + 0, rd32(c->r[14] + act::X));
+first_past_x:
     line_from(c, (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x5000u);
     wr32(c->r[13] + 8, c->r[2]);
     wr32(c->r[13] + 20, c->r[2]);

@@ -47,4 +47,18 @@ constexpr uint32_t F_060A3056 = 0x060A3056u;  // case 256: body B past its first
 constexpr uint32_t F_060A331C = 0x060A331Cu;  // case 256: body D's first block service
 constexpr uint32_t F_060A342E = 0x060A342Eu;  // case 256: body D's draw order store (R0 = 174)
 constexpr uint32_t F_060A3474 = 0x060A3474u;  // case 256: the launch's angle update after body D (R3)
+constexpr uint32_t F_060A2644 = 0x060A2644u;  // mode 47: the first copy's ring object from its +50
+constexpr uint32_t F_060A26AA = 0x060A26AAu;  // mode 47: the first copy's scatter height
+constexpr uint32_t F_060A2A78 = 0x060A2A78u;  // mode 47: the fourth copy's X (R4 = the cosine)
+constexpr uint32_t F_060A2AEA = 0x060A2AEAu;  // mode 47: the fourth copy's height
+constexpr uint32_t F_060A2B1E = 0x060A2B1Eu;  // mode 47: the fourth copy's depth
+constexpr uint32_t F_060A2B4A = 0x060A2B4Au;  // mode 47: the fourth copy's ring object from its +50
+constexpr uint32_t F_060A2C6A = 0x060A2C6Au;  // mode 47: the further copy's cosine call's slot
+constexpr uint32_t F_060A2C9A = 0x060A2C9Au;  // mode 47: the further copy's height
+constexpr uint32_t F_060A2D50 = 0x060A2D50u;  // mode 47: the further copy's scatter X store (R0)
+constexpr uint32_t F_060A2D80 = 0x060A2D80u;  // mode 47: the further copy's scatter height from R0
+constexpr uint32_t F_060A2DB0 = 0x060A2DB0u;  // mode 47: the further copy's scatter draw order
+constexpr uint32_t F_060A2188 = 0x060A2188u;  // case 236: its ground object's set-up once obtained (R0)
+constexpr uint32_t F_060A226C = 0x060A226Cu;  // case 236: its ground object from the depth speed on
+constexpr uint32_t F_060A236A = 0x060A236Au;  // case 246: from the angle's mask (R14, R3 = 0x3FF)
 }  // namespace stg

@@ -53,6 +53,7 @@ enum entry_point : uint32_t {
     E_OPENING_PHASES = 0x0609BCF2u,
     E_RETURN = 0x0609BD24u,
     E_OPENING_CHAR1 = 0x0609BD7Cu,
+    E_OPENING_PLACE = 0x0609BDB4u,
     E_OPENING_FADE = 0x0609BDEAu,
     E_OPENING_LEVEL = 0x0609BFF4u,
     E_OPENING_TRACK = 0x0609C058u,
@@ -114,12 +115,15 @@ void st093_closings(sh2_ctx *c, uint32_t e);
 // last call (R0 = 148), then the step and the dispatch. 0609B998: the last scene test, R0 = the scene.
 // 0609BC8E, 0609BCC0, 0609BCF2: the opening's script pass, R0 = the result of character 1, character 4
 // and slot 7 (R1 = R15, R3 = character 2's fixed slot at the first). 0609BD24: the return. 0609BD7C:
-// the opening's phase 0 after the slot-7 spawn, T = character 1's slot empty. 0609BDEA: phase 1's
+// the opening's phase 0 after the slot-7 spawn, T = character 1's slot empty. 0609BDB4: phase 0's end,
+// the placing commands, the countdown and phase 1; the registers 0609BD7C prepares for it are not taken:
+// the body reads the record from the frame and character 1's slot from its longword, as it does on its
+// own way there (only 0609BD7C's code leads to the point, and that entry runs here). 0609BDEA: phase 1's
 // music step, R0 = the record. 0609BFF4: the delay slot of phase 4's level call (R4 = R2), then the
 // rest of phase 4. 0609C058: phase 4's end, R0 = 148, R2 = 6.
 SH2_INNER(st093_director, 0x060994E4u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u,
           0x060997F2u, 0x06099866u, 0x0609996Cu, 0x06099A48u, 0x0609B998u, 0x0609BC8Eu, 0x0609BCC0u,
-          0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u)
+          0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u)
 void st093_director(sh2_ctx *c, uint32_t e) {
     const after_scene8 *s = nullptr;
     uint32_t a = 0, r = 0;
@@ -141,6 +145,7 @@ void st093_director(sh2_ctx *c, uint32_t e) {
     case E_OPENING_PHASES: goto opening_phases;
     case E_RETURN: goto done;
     case E_OPENING_CHAR1: goto opening_char1;
+    case E_OPENING_PLACE: goto opening_place;
     case E_OPENING_FADE: goto opening_fade;
     case E_OPENING_LEVEL: goto opening_level;
     case E_OPENING_TRACK: goto opening_track;
@@ -329,6 +334,7 @@ opening_char1:
         wr16(SPAWN + 8, 2);
         GCALL_ARGS(c, game::F_060620F6, 0x0609BDA4u, 1u, rd32(FIXED), 0u, 0x00600000u);
     }
+opening_place:
     for (uint32_t slot : {7u, 2u, 1u, rd32(FIXED), 0u}) command(c, slot, 3);
     wr32(record(c) + COUNTDOWN, 0);
     wr8(record(c) + PHASE, 1);

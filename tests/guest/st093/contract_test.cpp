@@ -117,6 +117,15 @@ void transform_hand_over(guest_fixture &f) {
     f.c.r[0] = act::SLOT;
     f.c.r[2] = k0::F_06005D28;
 }
+// The transformation's first lines inside its frame: R14 the actor (frame 1), R12 = 0, R9 .. R11 the
+// line, random and absolute-value routines, R13 the request, R0 = 168.
+void transform_lines(guest_fixture &f) {
+    gauge_fighter(f);
+    f.put8(CT_ACTOR + act::FRAME, 1);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 0, f.c.r[0] = act::SCALE_Y;
+    f.c.r[9] = stg::F_0606F9C2, f.c.r[10] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[13] = stg::EFFECT_REQUEST;
+}
 // The destruction's burst from its height and from its speeds (the step's frame and word pushed).
 void burst_height(guest_fixture &f) {
     gauge_fighter(f);
@@ -377,6 +386,12 @@ const std::vector<sh2_contract> st093_rows = {
      .pre = 7,
      .setup = transform_hand_over,
      .allow = {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A33CE,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = transform_lines,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2}},
     {.addr = 0x060A358C,
      .shape = C_TAIL,
      .tail_to = game::F_0606943C,

@@ -322,4 +322,40 @@ TEST(St093Director, OpeningSpawnsAMissingCharacterOne) {
     EXPECT_EQ(r.f.get8(D + 12 + C1_SLOT), 3u);
 }
 
+// Phase 0 entered inside the director's frame (R10, R9, R8 and PR pushed, 152 bytes of locals, the record
+// at +148): at character 1's spawn test (T = its slot empty) and at the placing after it, which spawns
+// nothing whatever the slot holds.
+TEST(St093Director, OpeningPhaseZeroInside) {
+    constexpr uint32_t OWN_PR = 0x06004440u, OWN_R8 = 0x0600E000u;
+    const struct {
+        const char *name;
+        uint32_t entry;
+        uint32_t t;
+        size_t spawns;
+    } rows[] = {
+        {"0609BD7C, the slot empty", 0x0609BD7Cu, 1, 1},
+        {"0609BD7C, the slot taken", 0x0609BD7Cu, 0, 0},
+        {"0609BDB4, the slot empty", 0x0609BDB4u, 1, 0},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        director_rig r(1, 1, 0);
+        r.f.put32(k0::STORY_ACTORS + 4 * C1_SLOT, 0);
+        r.f.put32(D + 52, 77);
+        for (uint32_t i = 0; i < 3; ++i) r.f.push_arg(OWN_R8 + 4u * i);
+        r.f.push_arg(OWN_PR);
+        r.f.c.r[15] -= 152;
+        r.f.put32(r.f.c.r[15] + 148, D);
+        r.f.c.t = w.t;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(OWN_PR));
+        EXPECT_EQ(r.calls(game::F_060620F6).size(), w.spawns);
+        for (uint32_t s : {7u, 2u, 1u, C1_SLOT, 0u}) EXPECT_EQ(r.f.get8(D + 12 + s), 3u) << s;
+        EXPECT_EQ(r.f.get8(D + 12 + 8), 0u);
+        EXPECT_EQ(r.f.get32(D + 52), 0u);
+        EXPECT_EQ(r.f.get8(D + 11), 1u);
+        EXPECT_EQ(gt_hex(r.f.c.r[8]), gt_hex(OWN_R8 + 8));
+        EXPECT_EQ(gt_hex(r.f.c.r[10]), gt_hex(OWN_R8));
+    }
+}
+
 }  // namespace

@@ -76,6 +76,43 @@ TEST(St093Transform, HandOverEntries) {
         EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(tc::OWN_R14));
     }
 }
+// 060A33CE: the first roll's lines entered past their +0 (R0 = 168, R9 .. R11 the line, random and
+// absolute-value routines, R13 = the request, R14 = the actor, R12 = 0, the frame built): +0 is left as
+// found, the rest of the request is the actor's, then the colour draw, two lines and the second roll.
+TEST(St093Transform, FirstLinesPastTheirX) {
+    namespace tc = stage_transform_cases;
+    guest_fixture f(&st093_module);
+    tc::actor(f);
+    size_t drawn = 0;
+    const std::vector<uint32_t> script = {5, 0x21};  // the colour (86), then the second roll (fails)
+    tc::draws(f, script, drawn);
+    std::vector<uint32_t> colours;
+    f.stub(tc::LINE, [&](sh2_ctx &c) {
+        EXPECT_EQ(gt_hex(c.r[4]), gt_hex(tc::LINES));
+        colours.push_back(f.get16(tc::LINES + 24));
+    });
+    f.put8(tc::A + act::FRAME, 2);
+    f.put32(tc::LINES + 0, 0x01234567u);
+    tc::push_frame(f);
+    f.c.r[14] = tc::A;
+    f.c.r[13] = tc::LINES;
+    f.c.r[12] = 0;
+    f.c.r[9] = tc::LINE;
+    f.c.r[10] = k0::F_06012336;
+    f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[0] = act::SCALE_Y;
+    EXPECT_EQ(gt_hex(f.run_raw(0x060A33CEu)), gt_hex(tc::OWN_PR));
+    EXPECT_EQ(drawn, script.size());
+    EXPECT_EQ(colours, (std::vector<uint32_t>{86, 86}));
+    EXPECT_EQ(gt_hex(f.get32(tc::LINES + 0)), "01234567");
+    EXPECT_EQ(gt_hex(f.get32(tc::LINES + 4)), gt_hex(0x00300000u - 2u * 0x5000u));
+    EXPECT_EQ(gt_hex(f.get32(tc::LINES + 8)), "00120000");
+    EXPECT_EQ(gt_hex(f.get32(tc::LINES + 12)), "00500000");
+    EXPECT_EQ(gt_hex(f.get32(tc::LINES + 16)), "00300000");
+    EXPECT_EQ(gt_hex(f.get32(tc::LINES + 20)), "00120000");
+    EXPECT_EQ(f.get16(tc::LINES + 26), 4u);
+    EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(tc::OWN_R14));
+}
 TEST(St093DasherHeld, CommandCheck) {
     stage_kind394c_cases::command_check(D);
 }

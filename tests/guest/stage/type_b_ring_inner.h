@@ -26,7 +26,7 @@ constexpr uint32_t Q384 = 0x80u * 384u;            // the cosine 0x80 at scale 0
 
 // What one spawn call found in the request.
 struct spawned {
-    uint32_t fn, x, height, depth, size, w36;
+    uint32_t fn, x, height, depth, size, w36, w50;
 };
 
 struct row {
@@ -36,12 +36,14 @@ struct row {
     uint8_t frame;     // 2 the charge, 3 the volley
     uint16_t timer;    // 0: sparks too
     std::vector<std::pair<int, uint32_t>> regs;
-    size_t rings;                                 // ring objects spawned, or (in the volley) allocations made
-    std::vector<uint32_t> first_calls;            // the run's first callees
-    std::vector<std::pair<int, uint32_t>> first;  // the first spawn's x (0), height (1), size (2), +36 (3)
+    size_t rings;                       // ring objects spawned, or (in the volley) allocations made
+    std::vector<uint32_t> first_calls;  // the run's first callees
+    std::vector<std::pair<int, uint32_t>>
+        first;  // the first spawn's x (0), height (1), size (2), +36 (3), +50 (4)
     std::vector<std::pair<uint32_t, uint32_t>> shot = {};  // fields of the shot P: offset, value
-    uint32_t charge = 0x00301000u;  // the charge +156 after a charge-phase run (0x300000 on entry)
-    uint16_t pressed = 0;           // the actor's pad word +420
+    uint32_t charge = 0x00301000u;      // the charge +156 after a charge-phase run (0x300000 on entry)
+    uint16_t pressed = 0;               // the actor's pad word +420
+    std::vector<uint32_t> pushed = {};  // words pushed below the frame's locals (a centre kept there)
 };
 
 struct run_result {
@@ -78,7 +80,7 @@ inline run_result run_row(const sh2_module *m, const row &w) {
     for (uint32_t fn : {RING, SPARK})
         f.stub(fn, [&f, &out, fn](sh2_ctx &) {
             out.spawns.push_back({fn, f.get32(DESC + 4), f.get32(DESC + 8), f.get32(DESC + 12),
-                                  f.get16(DESC + 42), f.get32(DESC + 36)});
+                                  f.get16(DESC + 42), f.get32(DESC + 36), f.get16(DESC + 50)});
         });
     for (uint32_t a : {SOUND, PAY, game::F_0606F434, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                        game::F_0606CD5C, game::F_0606CDB8})
@@ -92,6 +94,7 @@ inline run_result run_row(const sh2_module *m, const row &w) {
     f.c.r[8] = 11, f.c.r[9] = 170, f.c.r[10] = 64, f.c.r[11] = 256, f.c.r[12] = 0, f.c.r[13] = A;
     f.c.r[14] = w.frame == 2 ? DESC : P;
     for (const auto &[r, v] : w.regs) f.c.r[r] = v;
+    for (uint32_t v : w.pushed) f.push_arg(v);
     const uint32_t next = f.run_raw(w.entry);
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
     EXPECT_EQ(gt_hex(next), "06001007") << "the saved PR";
@@ -117,7 +120,11 @@ inline run_result run_row(const sh2_module *m, const row &w) {
             break;
         }
         const spawned &s = out.spawns[0];
-        const uint32_t got = what == 0 ? s.x : what == 1 ? s.height : what == 2 ? s.size : s.w36;
+        const uint32_t got = what == 0   ? s.x
+                             : what == 1 ? s.height
+                             : what == 2 ? s.size
+                             : what == 3 ? s.w36
+                                         : s.w50;
         EXPECT_EQ(gt_hex(got), gt_hex(v)) << what;
     }
     for (const auto &[off, v] : w.shot) {
@@ -134,6 +141,6 @@ inline run_result run_row(const sh2_module *m, const row &w) {
     return out;
 }
 
-constexpr int X = 0, HEIGHT = 1, SIZE = 2, W36 = 3;  // the first spawn's fields a row checks
+constexpr int X = 0, HEIGHT = 1, SIZE = 2, W36 = 3, W50 = 4;  // the first spawn's fields a row checks
 
 }  // namespace stage_type_b_ring_inner
