@@ -3820,7 +3820,10 @@ namespace stg292 {
 // higher (stage_held_st292_double_shot.cpp): its entries, frame and the kernel services it calls
 // (GAME.BIN's are stg's).
 constexpr uint32_t F_0609A9D4 = 0x0609A9D4u;  // motion mode 28, the double shot
+constexpr uint32_t F_0609AB2C = 0x0609AB2Cu;  // the second shot's set-up past its first block clear
+constexpr uint32_t F_0609AB92 = 0x0609AB92u;  // the second shot's set-up past its +186 = 1
 constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the second shot's set-up from the store at +174 on
+constexpr uint32_t F_0609AC38 = 0x0609AC38u;  // the end test and the pops
 constexpr sh2_saves SAVES_0609A9D4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060082B4 = 0x060082B4u;  // kernel: sound effect request R4
 constexpr uint32_t F_06009478 = 0x06009478u;  // kernel: allocate R6 records among R4 .. R5, handler R7

@@ -23,8 +23,8 @@ constexpr shot SHOTS[2] = {
     {6,
      0x4000,
      896,
-     {0x0609AAFCu, 0x0609AB0Cu, 0x0609AB16u, 0x0609AB20u, 0x0609AB2Au, 0x0609AB34u, 0x0609AB3Eu, 0x0609AC32u,
-      0x0609AC3Au}},
+     {0x0609AAFCu, 0x0609AB0Cu, 0x0609AB2Cu, 0x0609AB38u, 0x0609AB44u, 0x0609AB50u, 0x0609AB5Cu, 0x0609AC32u,
+      0x0609AC38u}},
 };
 
 // The facing's sign: -1 for facing 0, +1 for facing 1 (the byte taken signed).
@@ -35,8 +35,13 @@ int32_t sign_of(uint32_t a) {
 }  // namespace
 
 // 0609A9D4: motion mode 28 of actor R4; R14 = the actor, R13 = the new object.
+// 0609AB2C: the second shot's set-up past its first block clear (R13 = the object, R14 = the actor); the
+// clear returns there, the later clears' return points follow it.
+// 0609AB92: the second shot's set-up past its +186 = 1 (R0 = 86, R2 = 1, R3 = 10, R13 = the object).
 // 0609AC00: the second shot's set-up from the store at +174 on (R0 = 174).
-SH2_BODY(stg_0609A9D4, stg292::F_0609A9D4, stg292::F_0609AC00)
+// 0609AC38: the end test and the pops, where the second shot's sound request returns.
+SH2_BODY(stg_0609A9D4, stg292::F_0609A9D4, stg292::F_0609AB2C, stg292::F_0609AB92, stg292::F_0609AC00,
+         stg292::F_0609AC38)
 void stg_0609A9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t k = 0, a = 0, o = 0;
     int32_t sc = 0;
@@ -44,6 +49,15 @@ void stg_0609A9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         k = 1;
         goto from_174;
     }
+    if (entry == stg292::F_0609AB2C) {
+        k = 1;
+        goto first_cleared;
+    }
+    if (entry == stg292::F_0609AB92) {
+        k = 1;
+        goto kind_stored;
+    }
+    if (entry == stg292::F_0609AC38) goto end_test;
     push_saves(c, stg292::SAVES_0609A9D4);
     c->r[14] = c->r[4];
     for (k = 0; k < 2; ++k) {
@@ -56,28 +70,37 @@ void stg_0609A9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             if (c->r[0] == 0) continue;
             c->r[13] = o = c->r[0];
             GCALL_ARGS(c, stg::F_0606CCFC, img(m, s.ret[2]), o);
-            GCALL_ARGS(c, stg::F_0606CD04, img(m, s.ret[3]), c->r[13] + 76);
-            GCALL_ARGS(c, stg::F_0606CD3A, img(m, s.ret[4]), c->r[13] + 100);
-            GCALL_ARGS(c, stg::F_0606CD5C, img(m, s.ret[5]), c->r[13] + 120);
-            GCALL_ARGS(c, stg::F_0606CDB8, img(m, s.ret[6]), c->r[13] + 196);
-            a = c->r[14], o = c->r[13], sc = (int32_t)rds16(a + act::SCALE);
-            wr8(o + act::KIND, 1);
-            wr8(o + act::ACTION, 10);
-            wr8(o + act::MOTION, 35);
-            wr16(o + act::COLOUR, 0x1880);
-            wr32(o + act::X, rd32(a + act::X) - (uint32_t)(sign_of(a) * sc * (int32_t)s.ahead));
-            wr32(o + act::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)(sc * 0x3800));
-            wr32(o + act::DEPTH, rd32(a + act::DEPTH));
-            wr32(o + act::VX, rd32(a + act::VX));
-            wr32(o + act::VDEPTH, 0);
-            wr32(o + act::VHEIGHT, 0);
-            wr32(o + act::MOTION_WORD, 0);
-            wr32(o + act::AHEIGHT, 0);
-            wr32(o + act::AX, 0);
-            wr8(o + act::FACING, rd8(a + act::FACING));
-            wr16(o + obj::HEADING, s.angle);
-            c->r[0] = act::DEPTH_BIAS;
         }
+    first_cleared : {
+        const shot &s = SHOTS[k];
+        GCALL_ARGS(c, stg::F_0606CD04, img(m, s.ret[3]), c->r[13] + 76);
+        GCALL_ARGS(c, stg::F_0606CD3A, img(m, s.ret[4]), c->r[13] + 100);
+        GCALL_ARGS(c, stg::F_0606CD5C, img(m, s.ret[5]), c->r[13] + 120);
+        GCALL_ARGS(c, stg::F_0606CDB8, img(m, s.ret[6]), c->r[13] + 196);
+        c->r[2] = 1;
+        wr8(c->r[13] + act::KIND, c->r[2]);
+        c->r[0] = act::ACTION;
+        c->r[3] = 10;
+    }
+    kind_stored : {
+        const shot &s = SHOTS[k];
+        a = c->r[14], o = c->r[13], sc = (int32_t)rds16(a + act::SCALE);
+        wr8(o + c->r[0], c->r[3]);
+        wr8(o + act::MOTION, 35);
+        wr16(o + act::COLOUR, 0x1880);
+        wr32(o + act::X, rd32(a + act::X) - (uint32_t)(sign_of(a) * sc * (int32_t)s.ahead));
+        wr32(o + act::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)(sc * 0x3800));
+        wr32(o + act::DEPTH, rd32(a + act::DEPTH));
+        wr32(o + act::VX, rd32(a + act::VX));
+        wr32(o + act::VDEPTH, 0);
+        wr32(o + act::VHEIGHT, 0);
+        wr32(o + act::MOTION_WORD, 0);
+        wr32(o + act::AHEIGHT, 0);
+        wr32(o + act::AX, 0);
+        wr8(o + act::FACING, rd8(a + act::FACING));
+        wr16(o + obj::HEADING, s.angle);
+        c->r[0] = act::DEPTH_BIAS;
+    }
     from_174:
         a = c->r[14], o = c->r[13], sc = (int32_t)rds16(a + act::SCALE);
         wr16(o + c->r[0], rd16(a + act::DEPTH_BIAS));
@@ -89,6 +112,7 @@ void stg_0609A9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL_ARGS(c, stg::F_0606F434, img(m, SHOTS[k].ret[7]), c->r[14], c->r[13]);
         GCALL_ARGS(c, stg292::F_060082B4, img(m, SHOTS[k].ret[8]), 34u);
     }
+end_test:
     c->r[4] = c->r[14];
     pop_saves(c, stg292::SAVES_0609A9D4);
     if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);

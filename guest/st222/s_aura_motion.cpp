@@ -19,7 +19,7 @@ constexpr uint32_t LOCALS = 8;  // +0 s16 an angle or the cosine, +4 s16 the sin
 // description, R14 the actor; R11 the child being set up (or the aura's angle).
 
 // The points a child's set-up is entered at.
-enum child_from { C_HEAD, C_ALLOC, C_SINE, C_DIVIDE_X };
+enum child_from { C_HEAD, C_ALLOC, C_SINE, C_DIVIDE_X, C_STORE_152 };
 
 // Each child's allocation return; its other return points are counted from there.
 constexpr uint32_t ALLOC_RET[4] = {0x060A0850u, 0x060A09D6u, 0x060A0B46u, 0x060A0CB8u};
@@ -71,6 +71,7 @@ void children(sh2_ctx *c, int k, child_from from) {
         case C_ALLOC: goto alloc;
         case C_SINE: goto sine;
         case C_DIVIDE_X: goto divide_x;
+        case C_STORE_152: goto store_152;
         }
         c->r[4] = 320;
     alloc:
@@ -120,6 +121,7 @@ void children(sh2_ctx *c, int k, child_from from) {
         wr32(c->r[11] + act::VHEIGHT, 0u - ((uint32_t)(int32_t)(int16_t)c->r[4] << 3));
         wr32(c->r[11] + act::VDEPTH, c->r[12]);
         wr32(c->r[11] + act::MOTION_WORD, 0x2000u);
+    store_152:
         wr32(c->r[11] + act::AHEIGHT, 0x2000u);
         wr32(c->r[11] + act::AX, 0x2000u);
         wr8(c->r[11] + act::FACING, 0);
@@ -236,14 +238,17 @@ void motion(sh2_ctx *c) {
 
 // 060A078E: the aura fighter's motion step, R4 = the actor.
 // 060A0B34: the third child's allocation, R4 = 320 (R11 free, the frame and the held registers).
+// 060A0C18: the third child's store of +152, R11 = the child: 0x2000 there and in +148 as the routine
+// writes them (the register the value is stored from is not named; no other path reaches the point).
 // 060A0D06: the fourth child's sine call, R4 = its angle, R11 = the child.
 // 060A0D16: the fourth child past its cosine, R4 = the cosine, R2 = the kernel's signed division.
 // 060A0FF0: the call block of table value 194; 060A1056: the call of value 294's block, R3 = its routine.
-SH2_INNER(st222_aura_motion, st222::F_060A078E, 0x060A0B34u, 0x060A0D06u, 0x060A0D16u, 0x060A0FF0u,
-          0x060A1056u)
+SH2_INNER(st222_aura_motion, st222::F_060A078E, 0x060A0B34u, 0x060A0C18u, 0x060A0D06u, 0x060A0D16u,
+          0x060A0FF0u, 0x060A1056u)
 void st222_aura_motion(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case 0x060A0B34u: return children(c, 2, C_ALLOC);
+    case 0x060A0C18u: return children(c, 2, C_STORE_152);
     case 0x060A0D06u: return children(c, 3, C_SINE);
     case 0x060A0D16u: return children(c, 3, C_DIVIDE_X);
     case 0x060A0FF0u:

@@ -52,14 +52,18 @@ void reset(sh2_ctx *c, uint32_t mode, uint32_t accel, int last, uint32_t ret) {
 }
 
 // A launch: from its start or past some of its pushes, at the first division's call or past it
-// (its delay slot: R0 = R5 taken as the first quotient). R14 = the child, R13 = 0, R3 = the division,
-// R4 = 0x100, R5 = 6, R6 = 0x40; the second quotient kept in R7 across the third division.
-// `pushed`: the saves (R14, R13, PR, MACL) on the stack already at the start.
-enum launch_from { L_START, L_FIRST_CALL, L_PAST_FIRST };
+// (its delay slot: R0 = R5 taken as the first quotient), at the third division's call (R1 = the X
+// acceleration; R0 = R6 as the first call's delay slot sets R0 = R5) or at its return (R0 = the third
+// quotient). R14 = the child, R13 = 0, R3 = the division, R4 = 0x100, R5 = 6, R6 = 0x40; the second
+// quotient kept in R7 across the third division. `pushed`: the saves (R14, R13, PR, MACL) on the stack
+// already at the start.
+enum launch_from { L_START, L_FIRST_CALL, L_PAST_FIRST, L_THIRD_CALL, L_PAST_THIRD };
 void launch(sh2_ctx *c, launch_from from, int pushed, bool positive, uint32_t base) {
     uint32_t r = 0;
     if (from == L_FIRST_CALL) goto first_call;
     if (from == L_PAST_FIRST) goto past_first;
+    if (from == L_THIRD_CALL) goto third_call;
+    if (from == L_PAST_THIRD) goto past_third;
     push_saves(c, L, pushed);
     c->r[14] = c->r[4];
     GCALL_ARGS(c, game::F_0606C612, base + 0x0Cu, c->r[14]);
@@ -84,8 +88,10 @@ second:
     GCALL(c, c->r[3], base + 0x3Cu);
     c->r[7] = c->r[0];
     c->r[1] = rd32(c->r[14] + ACCEL_X);
+third_call:
     c->r[0] = c->r[6];
     GCALL(c, c->r[3], base + (positive ? 0x60u : 0x62u));
+past_third:
     c->macl = c->r[0] * c->r[7];
     wr32(c->r[14] + SPEED_X, positive ? c->macl : 0u - c->macl);
 
@@ -177,19 +183,25 @@ void st222_enter_mode_4(sh2_ctx *c) {
 }
 
 // 060A1AD2: the knock-back toward negative X (an even reaction), R4 = the child. 060A1AD4: past the push
-// of R14. 060A1B04: the first division's delay slot (R0 = R5 as its quotient).
-SH2_INNER(st222_launch_back, 0x060A1AD2u, 0x060A1AD4u, 0x060A1B04u)
+// of R14. 060A1B04: the first division's delay slot (R0 = R5 as its quotient). 060A1B34: the third
+// division's return, R0 = its quotient; the second quotient in R7 and R3 to R6, R13 and R14 as the
+// routine holds them (the registers there are not named otherwise; no other path reaches the point).
+SH2_INNER(st222_launch_back, 0x060A1AD2u, 0x060A1AD4u, 0x060A1B04u, 0x060A1B34u)
 void st222_launch_back(sh2_ctx *c, uint32_t e) {
     if (e == 0x060A1B04u) return launch(c, L_PAST_FIRST, 0, false, 0x060A1AD2u);
+    if (e == 0x060A1B34u) return launch(c, L_PAST_THIRD, 0, false, 0x060A1AD2u);
     launch(c, L_START, e == 0x060A1AD4u ? 1 : 0, false, 0x060A1AD2u);
 }
 
 // 060A1B68: the knock-back toward positive X (an odd reaction), the X acceleration turned against it.
 // 060A1B6E: past the pushes of R14, R13 and PR. 060A1B98: the first division's call (R1 = the strength
-// << 16, R0 = R5 in its delay slot).
-SH2_INNER(st222_launch_forward, 0x060A1B68u, 0x060A1B6Eu, 0x060A1B98u)
+// << 16, R0 = R5 in its delay slot). 060A1BC4: the third division's call (R1 = the X acceleration, R0 =
+// R6 in its delay slot, as the first call's; the second quotient in R7 and the other registers as the
+// routine holds them: they are not named otherwise, and no other path reaches the point).
+SH2_INNER(st222_launch_forward, 0x060A1B68u, 0x060A1B6Eu, 0x060A1B98u, 0x060A1BC4u)
 void st222_launch_forward(sh2_ctx *c, uint32_t e) {
     if (e == 0x060A1B98u) return launch(c, L_FIRST_CALL, 0, true, 0x060A1B68u);
+    if (e == 0x060A1BC4u) return launch(c, L_THIRD_CALL, 0, true, 0x060A1B68u);
     launch(c, L_START, e == 0x060A1B6Eu ? 3 : 0, true, 0x060A1B68u);
 }
 

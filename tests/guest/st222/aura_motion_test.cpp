@@ -274,6 +274,7 @@ TEST(St222AuraMotion, InnerEntries) {
         int children;  // the children set up
     } rows[] = {
         {"060A0B34: the third child's allocation", 0x060A0B34u, 0, 0, 320, {ALLOC, ALLOC}, 2},
+        {"060A0C18: the third child's +152 store", 0x060A0C18u, 0, 0, 0, {ALLOC}, 2},
         {"060A0D06: the fourth child's sine", 0x060A0D06u, 0, 0, 0x380, {}, 1},
         {"060A0D16: past the fourth child's cosine", 0x060A0D16u, k0::F_0601B6A0, 0, 0xFFFFFC40u, {}, 1},
         {"060A0FF0: value 194's block", 0x060A0FF0u, 0, 0, 0, {0x0609EF64u}, 0},
@@ -322,6 +323,17 @@ TEST(St222AuraMotion, InnerEntries) {
                       0x00100000u - 0xC0u * 16384u - (uint32_t)((cs * 0xC0) / 256 * 64));
             EXPECT_EQ(f.get32(b + 8), A);
             EXPECT_EQ(f.get8(b + act::ACTION), 0xAAu) << "set before the entry";
+        }
+        if (w.entry == 0x060A0C18u) {
+            // The third child is the block in R11: its fields from +152 on, then the fourth child.
+            const uint32_t b = CH - 0x200;
+            EXPECT_EQ(f.get32(b + 156), 0xAAAAAAAAu) << "set before the entry";
+            EXPECT_EQ(f.get32(b + 152), 0x2000u);
+            EXPECT_EQ(f.get32(b + 148), 0x2000u);
+            EXPECT_EQ(f.get8(b + act::FACING), 0u);
+            EXPECT_EQ(f.get8(b + act::LEVEL), (uint32_t)(f.get8(A + act::LEVEL) >> 2) + 1u);
+            EXPECT_EQ(f.get32(b + 8), A);
+            EXPECT_EQ(f.get8(CH + act::ACTION), 0xFFu);
         }
         if (w.entry == 0x060A0B34u) {
             EXPECT_EQ(f.get8(CH + act::ACTION), 0xFEu);

@@ -74,6 +74,12 @@ setup_fn paused(setup_fn b) {
         f.put16(A + act::HELD, 0x80);
     });
 }
+// The three pad words of A non-zero, for the cases that clear them.
+void pads_set(guest_fixture &f) {
+    f.put16(A + act::HELD, 0x0080);
+    f.put16(A + act::PRESSED, 0x0004);
+    f.put16(A + act::CHANGED, 0x1000);
+}
 setup_fn state(uint32_t s) {
     return [=](guest_fixture &f) { f.put16(REC + ctl::STATE, s); };
 }
@@ -89,9 +95,9 @@ TEST(St222KindAControl, Frames) {
         {"the actor freed: the record freed by a jump", TASK, {},
          running_with([](guest_fixture &f) { f.put16(A + act::RUN, 0); }), {FREE}, 0, 0, 0, 49, 0},
         {"state 48 set from outside during the pause: nothing yet", TASK, {}, paused(running_with(state(48))), {}, 0x80, 0, 0, 48, 0},
-        {"state 49 set from outside: the pads cleared, freed", TASK, {}, running_with(then(state(49), put32(A + act::HELD, 0x00800000u))),
+        {"state 49 set from outside: the pads cleared, freed", TASK, {}, running_with(then(state(49), pads_set)),
          {FREE}, 0, 0, 0, 49, 0},
-        {"another state: the pads cleared, nothing else", TASK, {}, running_with(then(state(7), put32(A + act::HELD, 0x00800000u))),
+        {"another state: the pads cleared, nothing else", TASK, {}, running_with(then(state(7), pads_set)),
          {}, 0, 0, 0, 7, 0},
         {"state 0 waiting for the actor: the pads cleared", TASK, {},
          [](guest_fixture &f) { f.put16(A + act::RUN, 4); f.put16(A + act::CHANGED, 0x1000); }, {}, 0, 0, 0, 0, 0},

@@ -9,6 +9,7 @@ namespace {
 TEST(St222KindAProjectile, Frames) {
     stage_double_shot_cases::frames(stage_held_at{&st222_module, 0x4AC});
     stage_double_shot_cases::second_set_up(stage_held_at{&st222_module, 0x4AC});
+    stage_double_shot_cases::second_shot_entries(stage_held_at{&st222_module, 0x4AC});
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ TEST(St222LinkedChildModes, Launches) {
         uint32_t r1, r5;
         uint32_t vx, vy, ax;
         int divisions;
+        uint32_t r0 = 0, r7 = 0;  // the entries at the third division: its quotient, the second one
     };
     const uint32_t BACK = st222::F_060A1AD2, FWD = st222::F_060A1B68;
     // clang-format off
@@ -123,6 +124,8 @@ TEST(St222LinkedChildModes, Launches) {
         {"forward past three pushes", 0x060A1B6Eu, 6, 3, 0, 0, 0x00018000, 0xFFFDC000, 0xFFFFA000, 6},
         {"back at the first division's delay slot: R5 = 6 taken as the quotient", 0x060A1B04u, 6, 4, 0, 6, 0, 0xFFFDC000, 0x6000, 5},
         {"forward at the first division's call", 0x060A1B98u, 6, 4, 12u << 16, 6, 0x00030000, 0xFFFDC000, 0xFFFFA000, 6},
+        {"back at the third division's return: R0 x R7, the rest afresh", 0x060A1B34u, 6, 4, 0, 6, 0xFFFFF000, 0xFFFDC000, 0x6000, 3, 0x100, 0x10},
+        {"forward at the third division's call: R1 / R6 x R7", 0x060A1BC4u, 6, 4, 0x8000, 6, 0x00002000, 0xFFFDC000, 0xFFFFA000, 4, 0, 0x10},
     };
     // clang-format on
     for (const row &w : rows) {
@@ -147,7 +150,8 @@ TEST(St222LinkedChildModes, Launches) {
             f.put32(C + 152, 0x9000);
             push_frame(f, 4, 1);
             f.c.r[14] = C, f.c.r[13] = 0, f.c.r[3] = k0::F_0601B6A0;
-            f.c.r[4] = 0x100, f.c.r[5] = w.r5, f.c.r[6] = 0x40, f.c.r[1] = w.r1;
+            f.c.r[4] = 0x100, f.c.r[5] = w.r5, f.c.r[6] = 0x40, f.c.r[1] = w.r1, f.c.r[0] = w.r0,
+            f.c.r[7] = w.r7;
             f.c.pr = 0;
             f.run_raw(w.entry);
             EXPECT_EQ(gt_hex(f.c.pr), "06001234");

@@ -163,6 +163,77 @@ TEST(St241CharCChildren, Releases) {
     }
 }
 
+// The releases entered inside, their frame built (R13 = the actor, R14 = the child, mode 29's R12 = the
+// angle 0x145; the sine 0x514 and cosine -0x28A of mode 29 or 0xA00 and -0x500 of mode 30 in the locals):
+// each runs on from its point only (the fields before it keep the fill 0x33), makes the calls from there
+// (the sine, cosine and allocation are not logged) and pops the frame.
+TEST(St241CharCChildren, InnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int saves, locals;  // the frame's longwords: the saves, the locals
+        uint32_t r0, r14;   // R0 (mode 29's sine at its return), R14 (the angle at mode 30's mirror)
+        std::vector<uint32_t> calls;
+        bool kind, motion, x, height, bytes;  // which of the child's fields are written
+        uint32_t vx;                          // the X speed when the speeds are written, else 0x33333333
+        uint16_t phase_after;
+    };
+    const uint32_t F434 = game::F_0606F434, SOUND = k0::F_060082B4, FX = game::F_06077FFC;
+    const uint32_t FILL = 0x33333333u;
+    // clang-format off
+    const row rows[] = {
+        {"29 at the sine's return: R0 stored as the sine", 0x0609BB5Au, 5, 8, 0x514, CHILD,
+         cat(CLEARS, {F434, SOUND, FX}), true, true, true, true, true, 0x514 * 32, 0},
+        {"29 past the first clear: the other four", 0x0609BB8Au, 5, 8, 0, CHILD,
+         cat(std::vector<uint32_t>(CLEARS.begin() + 1, CLEARS.end()), {F434, SOUND, FX}), true, true, true, true, true, 0x514 * 32, 0},
+        {"29 from the mode's store", 0x0609BBBAu, 5, 8, 0, CHILD, {F434, SOUND, FX}, false, true, true, true, true, 0x514 * 32, 0},
+        {"29 from the height", 0x0609BBE6u, 5, 8, 0, CHILD, {F434, SOUND, FX}, false, false, false, true, true, 0x514 * 32, 0},
+        {"29 from the copies", 0x0609BC2Cu, 5, 8, 0, CHILD, {F434, SOUND, FX}, false, false, false, false, true, FILL, 0},
+        {"30 at the mirror: 1024 - 384 = 640 (sine 0xA00), then the spawn", 0x0609BD7Cu, 4, 8, 0, 384,
+         cat(cat({SOUND}, CLEARS), {F434}), true, true, true, true, true, 0xA00 * 20, 32},
+        {"30 at the sound's return: the clears on", 0x0609BDB4u, 4, 8, 0, CHILD,
+         cat(CLEARS, {F434}), true, true, true, true, true, 0xA00 * 20, 32},
+        {"31 from the X", 0x0609BFF4u, 4, 0, 0, CHILD, {F434, SOUND}, false, false, true, true, true, 0x28000, 0},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        release_run t;
+        guest_fixture &f = t.f;
+        f.put8(A + act::FRAME, 2);
+        f.put16(A + 180, 0);
+        const uint32_t top = f.c.r[15];
+        for (int k = 0; k < w.saves; ++k)
+            f.push_arg(k == w.saves - 2 ? SH2_SENTINEL_PR : 0x0E0E0000u - (uint32_t)k);
+        f.c.r[15] -= w.locals;
+        if (w.locals) {
+            const bool m29 = w.saves == 5;
+            f.put32(f.c.r[15], 0xAAAAAAAAu);
+            f.put32(f.c.r[15] + 4, 0xAAAAAAAAu);
+            f.put16(f.c.r[15], m29 ? 0xFD76 : 0xFB00);
+            f.put16(f.c.r[15] + 4, m29 ? 0x0514 : 0x0A00);
+        }
+        f.c.r[13] = A, f.c.r[14] = w.r14, f.c.r[12] = 0x145, f.c.r[0] = w.r0, f.c.r[2] = 0;
+        f.c.pr = 0;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top));
+        EXPECT_EQ(gt_hex(f.c.r[13]), "0E0DFFFF");
+        EXPECT_EQ(t.addrs(), w.calls);
+        EXPECT_EQ(t.f.get16(A + 180), w.phase_after);
+        const uint32_t o = CHILD;
+        EXPECT_EQ(f.get8(o + 186), w.kind ? 1u : 0x33u);
+        EXPECT_EQ(f.get8(o + act::MOTION), w.motion ? (w.saves == 5             ? 4u
+                                                       : w.entry == 0x0609BFF4u ? 0x33u
+                                                                                : 10u)
+                                                    : 0x33u);
+        EXPECT_EQ(gt_hex(f.get32(o + act::X)),
+                  gt_hex(w.x ? (w.entry == 0x0609BFF4u ? X0 + 0x280000 : X0 + 0x140000) : FILL));
+        EXPECT_EQ(f.get32(o + act::HEIGHT) != FILL, w.height);
+        EXPECT_EQ(gt_hex(f.get32(o + act::VX)), gt_hex(w.vx));
+        EXPECT_EQ(f.get8(o + 259), w.bytes ? 0x21u : 0x33u);
+    }
+}
+
 // 0609BB1C, mode 29's end past MACL and PR: R12, R13 and R14 popped from the stack, the hover's setter by
 // a jump with R4 as it was and the caller's PR.
 TEST(St241CharCChildren, AngledEndTail) {

@@ -199,6 +199,58 @@ TEST(St242KindBChecks, SpecialMoveChecks) {
     }
 }
 
+// The movement check from its head (GAME.BIN's standing checks of bit 0, held at 060A0006): the held
+// word +418 picks the first starter that fits, by a jump with R14 popped and R4 = the actor, else R0 = the
+// action.
+TEST(St242KindBChecks, MovementCheck) {
+    struct row {
+        const char *name;
+        uint16_t held;
+        uint8_t facing, action, stance;
+        uint32_t to;  // 0: none
+        uint8_t facing_after;
+    };
+    const row rows[] = {
+        {"a depth-plane bit: the plane change", 0x0802, 0, 16, 0, game::F_0606C25C, 0},
+        {"0x0002 with up: action 42", 0x0012, 0, 16, 0, game::F_0606AE20, 0},
+        {"0x0002 with down: action 44", 0x0022, 0, 16, 0, game::F_0606AE7C, 0},
+        {"0x0002 alone: action 40", 0x0002, 0, 16, 0, game::F_0606ADC4, 0},
+        {"up: the jump", 0x0010, 0, 16, 0, game::F_0606AB4E, 0},
+        {"up in action 25: no jump", 0x0010, 0, 25, 0, 0, 0},
+        {"facing 1, toward +X: the turn to facing 0", 0x0080, 1, 16, 0, game::F_0606AAAC, 0},
+        {"facing 0, toward -X in the low stance: the low turn to facing 1", 0x0040, 0, 18, 1,
+         game::F_0606AAF4, 1},
+        {"down standing: the low stance", 0x0020, 0, 16, 0, game::F_0606AA5C, 0},
+        {"down let go in the stance: the rise", 0, 0, 18, 1, game::F_0606AA84, 0},
+        {"facing 0, toward +X: walking", 0x0080, 0, 16, 0, game::F_0606AB1C, 0},
+        {"walking with nothing held: standing", 0, 0, 22, 0, game::F_0606AA00, 0},
+        {"standing with nothing held: nothing", 0, 0, 16, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st242_module};
+        for (uint32_t s : {game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4,
+                           game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
+                           game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00})
+            f.stub(s);
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, w.held);
+        f.put8(A + act::FACING, w.facing);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::CROUCH, w.stance);
+        f.c.r[4] = A;
+        f.run(st242::F_060A0006);
+        ASSERT_EQ(f.calls.size(), w.to ? 1u : 0u);
+        if (w.to) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.to));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        } else {
+            EXPECT_EQ(f.c.r[0], w.action);
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+    }
+}
+
 // The movement check's rest from the low stance's second turn test (R5 = the held word, R6 = the facing,
 // R7 = the held word's 0x0020, R14 = the action, the caller's R14 pushed): the first starter that fits by
 // a jump, else R0 = the action.

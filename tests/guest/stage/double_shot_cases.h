@@ -19,7 +19,7 @@ namespace stage_double_shot_cases {
 inline constexpr uint32_t ACTOR = 0x060C1000u, OBJ = 0x060C2000u;
 inline constexpr uint32_t SHOT = 0x0609A9D4u;
 // The return points of the sound request of each shot (the last call of its set-up).
-inline constexpr uint32_t SOUND_RET[2] = {0x0609AAEAu, 0x0609AC3Au};
+inline constexpr uint32_t SOUND_RET[2] = {0x0609AAEAu, 0x0609AC38u};
 
 inline std::vector<call_rec> shot_calls(const guest_fixture &f, uint32_t addr) {
     std::vector<call_rec> v;
@@ -151,6 +151,58 @@ inline void second_set_up(const stage_held_at &kind) {
     EXPECT_EQ(f.get16(OBJ + act::DEPTH_BIAS), 7u);
     EXPECT_EQ(f.get16(OBJ + act::SCALE), 0x180u);
     EXPECT_EQ(gt_hex(f.get32(OBJ + 8)), gt_hex(ACTOR));
+}
+
+// The second shot's inner entries with the frame pushed (R14 = the actor, R13 = the object): past its first
+// block clear, the other clears and every field; past +186 = 1 (R0 = 86, R2 = 1, R3 = 10), the fields from
+// the action on; the end test alone. Each runs on into the end test (standing: the end flag is set).
+inline void second_shot_entries(const stage_held_at &kind) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        std::vector<uint32_t> clears;  // offsets of the block clears made
+        bool fields, kind_byte;
+    };
+    const row rows[] = {
+        {"past the first clear", 0x0609AB2Cu, {76, 100, 120, 196}, true, true},
+        {"past +186 = 1", 0x0609AB92u, {}, true, false},
+        {"the end test", 0x0609AC38u, {}, false, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(kind.m);
+        for (uint32_t s : {game::F_0606AA00, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+                           game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4})
+            f.stub(s, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });
+        f.fill(ACTOR, ACTOR + 440, 0);
+        f.fill(OBJ, OBJ + 384, 0xEE);
+        f.put8(ACTOR + act::FRAME, 6);  // a later pass would spawn again
+        f.put16(ACTOR + act::SCALE, 0x100);
+        f.put32(ACTOR + act::X, 0x01000000);
+        f.put16(ACTOR + act::DEPTH_BIAS, 7);
+        f.put8(ACTOR + act::ANIM_END, 1);
+        f.c.r[14] = ACTOR, f.c.r[13] = OBJ, f.c.r[0] = act::ACTION, f.c.r[2] = 1, f.c.r[3] = 10;
+        f.c.r[15] -= 20;
+        const uint32_t saved[5] = {0, f.c.pr, f.c.r[12], OBJ, ACTOR};
+        for (uint32_t i = 0; i < 5; ++i) f.put32(f.c.r[15] + 4 * i, saved[i]);
+        f.may_change |= 1u << 15;  // the frame is popped
+        f.run(kind.at(w.entry));
+        std::vector<uint32_t> clears, rets;
+        for (const call_rec &r : f.calls)
+            if (r.addr == game::F_0606CCFC || r.addr == game::F_0606CD04 || r.addr == game::F_0606CD3A ||
+                r.addr == game::F_0606CD5C || r.addr == game::F_0606CDB8)
+                clears.push_back(r.r[4] - OBJ), rets.push_back(r.pr);
+        EXPECT_EQ(clears, w.clears);
+        for (uint32_t r : rets) EXPECT_GT(r, kind.at(w.entry)) << "the clears return past the entry";
+        EXPECT_TRUE(shot_calls(f, k0::F_06009478).empty());
+        EXPECT_EQ(shot_calls(f, game::F_0606AA00).size(), 1u);
+        EXPECT_EQ(shot_calls(f, k0::F_060082B4).size(), w.fields ? 1u : 0u);
+        EXPECT_EQ(f.get8(OBJ + act::KIND), w.kind_byte ? 1u : 0xEEu);
+        EXPECT_EQ(f.get8(OBJ + act::ACTION), w.fields ? 10u : 0xEEu);
+        EXPECT_EQ(gt_hex(f.get32(OBJ + act::X)), w.fields ? "01400000" : "EEEEEEEE");
+        EXPECT_EQ(f.get16(OBJ + 176), w.fields ? 896u : 0xEEEEu);
+        EXPECT_EQ(f.get16(OBJ + act::SCALE), w.fields ? 0x180u : 0xEEEEu);
+    }
 }
 
 }  // namespace stage_double_shot_cases
