@@ -233,6 +233,7 @@ void rush(guest_fixture &f) {
 }
 constexpr sh2_saves GROUND{14};
 constexpr sh2_saves R14_ONLY{14};
+constexpr sh2_saves DECISION_POPS{14, 13, 12, 11, 10, 9, 8};  // the engage decision's tail
 // The flying fighter's ground handler past its first tests: nothing held, action 0, facing 0.
 void flyer_ground_inside(guest_fixture &f) {
     act_record(f);
@@ -399,6 +400,17 @@ void close_miss(guest_fixture &f) {
     f.put32(CT_REC + ctl::ACTOR, CT_ACTOR);
     f.put32(CT_REC + ctl::OPPONENT, CT_OPP);
     f.c.r[4] = CT_REC;
+}
+// Inside the striker's decisions, A = O = the actor: the attack decision's tail for both in the air
+// (its two longwords, distances 0, T clear) and the engage decision's tail (PR popped).
+void striker_air_close(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 8;
+    f.c.r[13] = CT_ACTOR, f.c.r[12] = CT_ACTOR, f.c.r[8] = 0, f.c.r[9] = 0, f.c.t = 0;
+}
+void striker_engage_tail(guest_fixture &f) {
+    act_record(f);
+    f.c.r[13] = CT_ACTOR, f.c.r[5] = CT_ACTOR;
 }
 // The caster's close-range decisions at their tails, the word below the saves: the turn (R10 the
 // routine, R12 = O) and the flag store (R0 = slot 8's flag, R13 = 1).
@@ -1234,10 +1246,23 @@ const std::vector<sh2_contract> st193_rows = {
      .saves = st193::SAVES_0609FC10,
      .setup = close_miss,
      .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FED0,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609FC10,
+     .pre = 8,
+     .setup = striker_air_close,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x0609FF0E,
      .saves = st193::SAVES_0609FC10,
      .setup = close_miss,
      .allow = {k0::F_0601B6A0, game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x060A0104,
+     .shape = C_TAIL,
+     .saves = DECISION_POPS,
+     .pre = 7,
+     .tail_to = game::F_0606EEFE,
+     .setup = striker_engage_tail,
+     .allow = {game::F_0606EEFE}},
 };
 
 TEST(St193Contract, EveryTableEntry) {
