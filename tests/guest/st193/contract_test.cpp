@@ -200,6 +200,19 @@ void tf_inside_part(guest_fixture &f) {
     tf_inside(f);
     f.c.r[13] = f.get32(CT_ACTOR + act::PART2);
 }
+// In the lightning (R13 = the request, R9 .. R11 the line, random and absolute-value routines) and the
+// glow's set-up (R13 = R4 = a glow record), at frame 5.
+constexpr uint32_t CT_GLOW = 0x060C6000u;
+void tf_lightning(guest_fixture &f) {
+    tf_inside(f);
+    f.c.r[13] = stg::EFFECT_REQUEST, f.c.r[9] = stg::F_0606F9C2, f.c.r[10] = k0::F_06012336;
+    f.c.r[11] = k0::F_0601BBBC, f.c.r[0] = act::SCALE_Y, f.c.r[2] = 0x500, f.c.r[4] = stg::EFFECT_REQUEST;
+}
+void tf_glow(guest_fixture &f) {
+    tf_inside(f);
+    f.fill(CT_GLOW, CT_GLOW + 440, 0);
+    f.c.r[13] = CT_GLOW, f.c.r[4] = CT_GLOW, f.c.r[0] = obj::COLOUR, f.c.r[2] = 0x100;
+}
 void tf_setter_inside(guest_fixture &f) {
     act_record(f);
     f.c.r[14] = CT_ACTOR;
@@ -875,6 +888,32 @@ const std::vector<sh2_contract> st193_rows = {
      .setup = tf_inside_part,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609B94C, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_inside},
+    {.addr = 0x0609B9A4, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_inside},
+    {.addr = 0x0609B9DC,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_lightning,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, stg::F_0606F9C2}},
+    {.addr = 0x0609BA12,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_lightning,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, stg::F_0606F9C2}},
+    {.addr = 0x0609BA80,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_lightning,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, stg::F_0606F9C2}},
+    {.addr = 0x0609BADC,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_glow,
+     .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}},
+    {.addr = 0x0609BB5A, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_glow},
     {.addr = 0x0609BB82, .setup = act_record},
     {.addr = 0x0609BB8A, .setup = tf_scale_tail},
     {.addr = 0x0609BB90,

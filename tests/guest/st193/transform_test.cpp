@@ -31,6 +31,9 @@ TEST(St193Transform, HandOverWithoutAPart) {
 TEST(St193Transform, EndPathEntries) {
     stage_transform_cases::end_path_entries(K);
 }
+TEST(St193Transform, LightningAndGlowEntries) {
+    stage_transform_cases::lightning_and_glow_entries(K);
+}
 
 TEST(St193Destructible, SmokeAndDebris) {
     stage_destructible_cases::crackle(D);
