@@ -247,6 +247,8 @@ void rush(guest_fixture &f) {
 constexpr sh2_saves GROUND{14};
 constexpr sh2_saves R14_ONLY{14};
 constexpr sh2_saves DECISION_POPS{14, 13, 12, 11, 10, 9, 8};  // the engage decision's tail
+constexpr sh2_saves DEFEAT_FRAME{14, 13, 12, SH2_PR,
+                                 SH2_MACL};  // the stationary kind's defeat, a local below
 // The flying fighter's ground handler past its first tests: nothing held, action 0, facing 0.
 void flyer_ground_inside(guest_fixture &f) {
     act_record(f);
@@ -485,6 +487,31 @@ void destructible_full(guest_fixture &f) {
     act_record(f);
     f.put16(CT_ACTOR + act::POINTS, 10);
     f.put16(CT_ACTOR + act::POINTS_MAX, 10);
+}
+// Inside the stationary kind's defeat (R14 = the actor at frame 5, R12 = 0, R13 = R4 = a shot record,
+// the debris request in R4 where named) and its motion step (R13 = the spark request, R11 and R12 the
+// absolute value and random routines; GAME.BIN's motion mode).
+void destructible_ended(guest_fixture &f) {
+    act_record(f);
+    f.put8(CT_ACTOR + act::ANIM_END, 1);
+}
+void destructible_defeat_inside(guest_fixture &f) {
+    act_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 5);
+    f.fill(CT_GLOW, CT_GLOW + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 0, f.c.r[13] = CT_GLOW, f.c.r[4] = CT_GLOW, f.c.r[0] = act::HEIGHT;
+}
+void destructible_debris_inside(guest_fixture &f) {
+    destructible_defeat_inside(f);
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[13] = game::F_060787A4, f.c.r[0] = 54, f.c.r[5] = 50;
+}
+void destructible_spark_inside(guest_fixture &f) {
+    destructible_full(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[11] = k0::F_0601BBBC,
+    f.c.r[12] = k0::F_06012336;
+    f.c.r[1] = 4, f.c.r[3] = 0, f.c.r[4] = 50, f.c.r[0] = act::X;
 }  // the ground movement check's frame
 
 #define LOOP_CALLS                                                                                           \
@@ -926,6 +953,38 @@ const std::vector<sh2_contract> st193_rows = {
      .saves = st193::SAVES_0609B874,
      .setup = act_record,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609BBE6, .saves = DEFEAT_FRAME, .setup = destructible_ended},
+    {.addr = 0x0609BC8E,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_debris_inside,
+     .allow = {game::F_060787A4}},
+    {.addr = 0x0609BCC0,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_debris_inside,
+     .allow = {game::F_060787A4}},
+    {.addr = 0x0609BD24,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_defeat_inside,
+     .allow = {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
+               k0::F_060082B4}},
+    {.addr = 0x0609BD7C,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_defeat_inside,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609BDEA,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_defeat_inside,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609BE62, .setup = act_record},
     {.addr = 0x0609BE98,
      .shape = C_TAIL,
@@ -933,6 +992,18 @@ const std::vector<sh2_contract> st193_rows = {
      .tail_to = game::F_0606943C,
      .setup = destructible_full,
      .allow = {game::F_0606943C}},
+    {.addr = 0x0609BFF4,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4C4C,
+     .pre = 8,
+     .setup = destructible_spark_inside,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_060780CA, game::F_0606943C}},
+    {.addr = 0x0609C058,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4C4C,
+     .pre = 8,
+     .setup = destructible_spark_inside,
+     .allow = {game::F_060780CA, game::F_0606943C}},
     {.addr = 0x0609C0BC, .setup = act_record},
     {.addr = 0x0609C11C, .setup = act_record},
     {.addr = 0x0609C7F2, .setup = act_record, .allow = {game::F_0606AA00, game::F_0607862C}},

@@ -47,6 +47,9 @@ TEST(St193Destructible, DestructionChild) {
 TEST(St193Destructible, PerFrameHold) {
     stage_destructible_cases::per_frame(D);
 }
+TEST(St193Destructible, FurtherEntries) {
+    stage_destructible_cases::further_entries(D);
+}
 
 // The transform action's start and the destroyed state's: the two resets (returning 10 and 16 bytes past
 // the start), action 68 in mode 26 or 114 in mode 17, the crouch flag and +212 cleared, the frame
