@@ -29,15 +29,22 @@ inline void stage_debris_fields(uint32_t q, uint32_t a, uint32_t zero) {
     wr8(q + 54, zero);
 }
 
-// The defeat shot s of actor a past its colour: its place and two speeds (zero); past its X speed: the
+// The defeat shot s of actor a past its colour: its place (its X and height, then its depth) and two
+// speeds (zero); past its X speed: the
 // other speeds, its size from a's scale, its life; past its facing: its draw order, scale, bit, side
 // and owner.
-inline void stage_shot_place(uint32_t s, uint32_t a, uint32_t zero) {
+inline void stage_shot_top(uint32_t s, uint32_t a) {
     wr32(s + obj::X, rd32(a + act::X));
     wr32(s + obj::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x4800u);
+}
+inline void stage_shot_depth(uint32_t s, uint32_t a, uint32_t zero) {
     wr32(s + obj::DEPTH, rd32(a + act::DEPTH));
     wr32(s + obj::VDEPTH, zero);
     wr32(s + obj::VHEIGHT, zero);
+}
+inline void stage_shot_place(uint32_t s, uint32_t a, uint32_t zero) {
+    stage_shot_top(s, a);
+    stage_shot_depth(s, a, zero);
 }
 inline void stage_shot_motion(uint32_t s, uint32_t a, uint32_t zero) {
     wr32(s + obj::AHEIGHT, zero);

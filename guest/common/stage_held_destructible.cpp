@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_destructible.h"
+#include "guest/common/stage_destructible_labels.h"
 #include "guest/common/stage_kind_e.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -20,13 +21,6 @@ constexpr uint32_t START_X = 216;       // s32 the start X its set-up kept
 constexpr uint32_t START_HEIGHT = 224;  // s32 the start height its set-up kept
 constexpr uint32_t SHOT_SIZE = 320, FIRST = 0xB0, END = 0x210;
 constexpr sh2_saves SAVES_DEFEAT{14, 13, 12, SH2_PR, SH2_MACL};  // and a 4-byte local
-
-// The spawn request's position R13 + 4 and + 8 from the actor R14: L (the local halfword) across the
-// facing and H up, both in the sprite's scaled units.
-void spark_position(sh2_ctx *c, uint32_t h) {
-    wr32(c->r[13] + 4, stage_spark_x(c->r[14], rds16(c->r[15])));
-    wr32(c->r[13] + 8, stage_spark_height(c->r[14], h));
-}
 
 void defeat_leave(sh2_ctx *c) {
     c->r[15] += 4;
@@ -50,6 +44,16 @@ void defeat(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A4B0E) goto shot_colour;
     if (entry == stg::F_060A4B98) goto shot_speeds;
     if (entry == stg::F_060A4BD0) goto shot_facing;
+    if (entry == stg::F_060A4A42) goto debris_x_done;
+    if (entry == stg::F_060A4A74) {
+        // The debris's +54 from R12 by R0 = 54 (R4 = the request, R13 = the spawner).
+        wr8(c->r[4] + c->r[0], c->r[12]);
+        c->r[3] = 0x1840;
+        goto debris_colour;
+    }
+    if (entry == stg::F_060A4AD8) goto shot_reset;
+    if (entry == stg::F_060A4B30) goto shot_depth;
+    if (entry == stg::F_060A4B9E) goto shot_rest;
     push(c, c->r[14]);
     c->r[0] = act::ANIM_END;
     c->r[14] = c->r[4];
@@ -84,6 +88,7 @@ pushed:
             c->r[5] = c->r[0] + 48;
             wr32(stg::SPAWN_REQUEST + 4, stage_spark_x(c->r[14], rds16(c->r[15])));
             c->r[4] = stg::SPAWN_REQUEST;
+        debris_x_done:
             c->r[0] = act::SCALE_Y;
             c->r[2] = rds16(c->r[14] + c->r[0]);
         debris_offsets:
@@ -127,7 +132,8 @@ shot_count:
         defeat_leave(c);
         return;
     }
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A4AD4u), c->r[13]);
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A4AD8u), c->r[13]);
+shot_reset:
     c->r[4] = c->r[13];
     c->r[2] = stg::F_0606CD04;
 shot_clears:
@@ -143,10 +149,13 @@ shot_clears:
     c->r[3] = 0x1840;
 shot_colour:
     wr16(c->r[13] + c->r[0], c->r[3]);
-    stage_shot_place(c->r[13], c->r[14], c->r[12]);
+    stage_shot_top(c->r[13], c->r[14]);
+shot_depth:
+    stage_shot_depth(c->r[13], c->r[14], c->r[12]);
     c->r[0] = obj::VX;
 shot_speeds:
     wr32(c->r[13] + c->r[0], c->r[12]);
+shot_rest:
     stage_shot_motion(c->r[13], c->r[14], c->r[12]);
     c->r[5] = c->r[13];
     c->r[0] = act::FACING;
@@ -197,6 +206,8 @@ void mode_end(sh2_ctx *c, const sh2_reloc *m) {
 // the spawn request, R11 and R12 the absolute value and random routines, +52 written).
 void crackle(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A4E10) goto spark_fields;
+    if (entry == stg::F_060A4DA8) goto spark_position;
+    if (entry == stg::F_060A4E0C) goto spark_action;
     if (entry == stg::F_060A4CA0) goto bolt_points;
     if (entry == stg::F_060A4C9A) goto ratio_done;
     GDIVIDE(c, c->r[4] << 8, c->r[5], img(m, 0x060A4C74u));
@@ -240,12 +251,21 @@ bolt_points:
     GCALL(c, c->r[12], img(m, 0x060A4D58u));
     GBINARY(c, k0::F_0601B86C, c->r[0], 48u, img(m, 0x060A4D60u));
     GCALL_ARGS(c, c->r[11], img(m, 0x060A4D66u), c->r[0]);
-    spark_position(c, c->r[0] + 48);
+    // The position from R3 = its X and R4 = H (R0 = 124, the X's offset, at 060A4DA8).
+    c->r[3] = stage_spark_x(c->r[14], rds16(c->r[15]));
+    c->r[4] = c->r[0] + 48;
+    c->r[0] = act::X;
+spark_position:
+    wr32(c->r[13] + 4, c->r[3]);
+    wr32(c->r[13] + 8, stage_spark_height(c->r[14], c->r[4]));
     wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
     wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
-    GCALL(c, c->r[12], img(m, 0x060A4DA6u));
-    GCALL_ARGS(c, c->r[11], img(m, 0x060A4DAEu), c->r[0] & 1u);
-    wr8(c->r[13] + 52, c->r[0] == 0 ? 4 : 9);
+    GCALL(c, c->r[12], img(m, 0x060A4DCEu));
+    GCALL_ARGS(c, c->r[11], img(m, 0x060A4DD6u), c->r[0] & 1u);
+    c->r[1] = c->r[0] == 0 ? 4 : 9;
+spark_action:
+    // R1 = the action (060A4E0C).
+    wr8(c->r[13] + 52, c->r[1]);
 spark_fields:
     wr8(c->r[13] + 54, 0);
     wr16(c->r[13] + 50, 0x1850);
@@ -284,17 +304,31 @@ void motion_step(sh2_ctx *c, const sh2_reloc *m) {
 // 060A4ABC the allocation's arguments past the count's call (R0 = the count, R12 = 0), 060A4ADC its
 // second clear (R13 = R4 = the shot, R2 = the clear), 060A4B0E its colour (R0 = 160, R3 =
 // 0x1840), 060A4B98 its X speed cleared (R0 = 136), 060A4BD0 its facing (R5 = the shot, R0 = 187).
+// Further entries: 060A499A the defeat's head (R4 = the actor); with the defeat's frame, R14 = the actor
+// and R12 = 0, 060A4A42 the debris past its X (R4 = the request, R5 = H, R0 = 124 left from the X),
+// 060A4A74 the debris's +54 (R0 = 54, R13 = the spawner), 060A4AD8 past the shot's first block reset
+// (R13 = the shot), 060A4B30 its depth on (R0 = 128, left from the height) and 060A4B9E its last fields
+// (R0 = 148, left from the +148 store): every field stored from there is a zero, the actor's or a
+// constant, so any of them the guest stored before is stored again with its value; in the motion step's
+// frame, 060A4DA8 the spark's position (R3 = its X, R4 = H, R0 = 124) and 060A4E0C its action from R1.
+// The shot's first block reset returns at 060A4AD8, the spark's action draw past its position stores.
 SH2_BODY(stg_060A4C4C, stg::F_060A4C4C, stg::F_060A49A6, stg::F_060A4A02, stg::F_060A4A46, stg::F_060A4A48,
          stg::F_060A4A78, stg::F_060A4AAA, stg::F_060A4ABC, stg::F_060A4ADC, stg::F_060A4B0E, stg::F_060A4B98,
-         stg::F_060A4BD0, stg::F_060A4C6E, stg::F_060A4C9A, stg::F_060A4CA0, stg::F_060A4E10)
+         stg::F_060A4BD0, stg::F_060A4C6E, stg::F_060A4C9A, stg::F_060A4CA0, stg::F_060A4E10, stg::F_060A499A,
+         stg::F_060A4A42, stg::F_060A4A74, stg::F_060A4AD8, stg::F_060A4B30, stg::F_060A4B9E, stg::F_060A4DA8,
+         stg::F_060A4E0C)
 void stg_060A4C4C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A4C6E) return crackle(c, m, 0);
-    if (entry == stg::F_060A4E10 || entry == stg::F_060A4CA0 || entry == stg::F_060A4C9A)
+    if (entry == stg::F_060A4E10 || entry == stg::F_060A4CA0 || entry == stg::F_060A4C9A ||
+        entry == stg::F_060A4DA8 || entry == stg::F_060A4E0C)
         return crackle(c, m, entry);
+    if (entry == stg::F_060A499A) return defeat(c, m, 0);
     if (entry == stg::F_060A49A6 || entry == stg::F_060A4A02 || entry == stg::F_060A4A46 ||
         entry == stg::F_060A4A48 || entry == stg::F_060A4A78 || entry == stg::F_060A4AAA ||
         entry == stg::F_060A4ABC || entry == stg::F_060A4ADC || entry == stg::F_060A4B0E ||
-        entry == stg::F_060A4B98 || entry == stg::F_060A4BD0)
+        entry == stg::F_060A4B98 || entry == stg::F_060A4BD0 || entry == stg::F_060A4A42 ||
+        entry == stg::F_060A4A74 || entry == stg::F_060A4AD8 || entry == stg::F_060A4B30 ||
+        entry == stg::F_060A4B9E)
         return defeat(c, m, entry);
     motion_step(c, m);
 }

@@ -54,11 +54,18 @@ void line_from(sh2_ctx *c, uint32_t above) {
 // sub-task's free through R3 (R4 = the sub-task), 060A46B2 the retyping's R1 = -1 (R3 = type 70's word),
 // 060A46CE the +244 store (R0 = 244, R1 = -1, R2 = the release), 060A46DE past the part's release (R13 =
 // the part) and 060A4700 the closing stores alone (action and motion mode 1, the crouch R12).
+// Further lightning and glow entries (each with R14 = the actor, R12 = 0): 060A4758 the running path (the
+// end flag's branch target, the frame test); 060A4790 in the first roll's lines (R13 = the request, R0 =
+// 168, R2 = +168 x 1280, R9 .. R11 as above); 060A47C6 the first roll's colour offset in R0 (past the
+// absolute value); 060A4834 past the second roll's first line (R4 = the request); 060A4890 the glow's
+// first block reset (R4 = R13 = the glow); 060A490E the glow's fields (R0 = 160, R2 = 256, R13 = the
+// glow). The glow's set-up calls return before 060A490E, the allocation before 060A4890.
 SH2_BODY(stg_060A4654, stg::F_060A4654, stg::F_060A4666, stg::F_060A466A, stg::F_060A4670, stg::F_060A4674,
          stg::F_060A467C, stg::F_060A4682, stg::F_060A468C, stg::F_060A469C, stg::F_060A46A0, stg::F_060A46B0,
          stg::F_060A46B2, stg::F_060A46B4, stg::F_060A46CE, stg::F_060A46D0, stg::F_060A46D2, stg::F_060A46DE,
          stg::F_060A46E6, stg::F_060A4700, stg::F_060A4704, stg::F_060A4768, stg::F_060A4776, stg::F_060A4786,
-         stg::F_060A47B4, stg::F_060A47C0, stg::F_060A47F8, stg::F_060A482E)
+         stg::F_060A47B4, stg::F_060A47C0, stg::F_060A47F8, stg::F_060A482E, stg::F_060A4758, stg::F_060A4790,
+         stg::F_060A47C6, stg::F_060A4834, stg::F_060A4890, stg::F_060A490E)
 void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A466A) {
         if (!c->t) goto phases;
@@ -83,6 +90,20 @@ void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = 1;
         goto end_action;
     }
+    if (entry == stg::F_060A4790) {
+        // In the first roll's lines: the top's offset from R2 (x 16). +0 is written before 060A4786;
+        // the line's other stores are all of the actor's fields, so any made before this point are made
+        // again with the same values.
+        line_from(c, c->r[2] << 4);
+        c->r[2] = rd32(c->r[14] + act::DEPTH);
+        c->r[0] = 4;
+        goto first_depth;
+    }
+    if (entry == stg::F_060A4758) goto phases;
+    if (entry == stg::F_060A47C6) goto first_offset;
+    if (entry == stg::F_060A4834) goto second_bolt;
+    if (entry == stg::F_060A4890) goto glow_blocks;
+    if (entry == stg::F_060A490E) goto glow_fields;
     if (entry == stg::F_060A4666) goto past_prologue;
     if (entry == stg::F_060A4670) goto end_flag;
     if (entry == stg::F_060A4674) goto end_store;
@@ -196,6 +217,7 @@ first_lines:
     wr32(c->r[13] + 0, rd32(c->r[14] + act::X));
 first_past_x:
     line_from(c, (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x5000u);
+first_depth:
     wr32(c->r[13] + 8, c->r[2]);
     wr32(c->r[13] + 20, c->r[2]);
     wr16(c->r[13] + 26, c->r[0]);
@@ -208,7 +230,8 @@ first_slot:
     // Entered at the remainder call's delay slot: the draw's bound 6 goes on as the remainder.
     c->r[0] = 6;
 first_colour:
-    GCALL_ARGS(c, c->r[11], img(m, 0x060A47C8u), c->r[0]);
+    GCALL_ARGS(c, c->r[11], img(m, 0x060A47C6u), c->r[0]);
+first_offset:
     wr16(c->r[13] + 24, c->r[0] + 81);
     GCALL_ARGS(c, c->r[9], img(m, 0x060A47D0u), c->r[13]);
     GCALL_ARGS(c, c->r[9], img(m, 0x060A47D4u), c->r[13]);
@@ -230,6 +253,8 @@ second_lines:
 second_colour:
     wr16(c->r[4] + 24, c->r[0]);
     GCALL(c, c->r[9], img(m, 0x060A4834u));
+second_bolt:
+    // R4 = the request here as R13 holds it.
     GCALL_ARGS(c, c->r[9], img(m, 0x060A483Cu), c->r[13]);
 
 flash:
@@ -243,16 +268,21 @@ flash:
     GCALL_ARGS(c, stg::F_06063760, img(m, 0x060A4864u), 255u, 255u, 255u);
     GCALL_ARGS(c, stg::F_06063796, img(m, 0x060A4876u), c->r[12], 120u, k0::COLOUR_OFFSET_A,
                k0::COLOUR_OFFSET_TARGET);
-    GNEW_TASK(c, GLOW_SIZE, FIRST, END, stg::F_06077D06, img(m, 0x060A4882u), img(m, 0x060A4890u));
+    GNEW_TASK(c, GLOW_SIZE, FIRST, END, stg::F_06077D06, img(m, 0x060A487Eu), img(m, 0x060A488Au));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         leave(c);
         return;
     }
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A48FEu), c->r[13]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A4904u), c->r[13] + act::ANIM);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A490Au), c->r[13] + act::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A4910u), c->r[13] + act::POS);
+    c->r[4] = c->r[13];
+glow_blocks:
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A4896u), c->r[13]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A489Eu), c->r[13] + act::ANIM);
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A48A6u), c->r[13] + act::BOXES);
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A48AEu), c->r[13] + act::POS);
+glow_fields:
+    // Every field from the actor's, a constant or R12 (R2 = the counter's 256 at 060A490E): entered there,
+    // the ones stored before that point are stored again with the same values.
     {
         const uint32_t a = c->r[14], o = c->r[13];
         wr32(o + obj::X, rd32(a + act::X));

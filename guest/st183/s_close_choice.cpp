@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st183/st183.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // The rules gated by the difficulty: taken at 2, on a draw of 1 in 16 at 1 (the draw's return point
@@ -24,9 +25,13 @@
 // 060A0480: R4 = the control record. R14 = the actor, R13 = the opponent, R12 = dx, R10 = dh, R8 = 1,
 // R9 = 4, R11 = 0606EEFE; the locals [R15] = toward | 0x20, [R15 + 4] = toward (0x80: the opponent at a
 // greater X, else 0x40); from the height rules on R4 = 0x00600000.
-SH2_ENTRY void st183_060A0480(sh2_ctx *c) {
-    const sh2_saves &S = st183::SAVES_060A0480;
+// 060A075C: the last height group, both actors above their floors and the opponent higher up, entered
+// by a branch with the frame and all those registers and T = (the opponent's height < the actor's).
+SH2_INNER(st183_close_choice, st183::F_060A0480, 0x060A075Cu)
+void st183_close_choice(sh2_ctx *c, uint32_t e) {
+    constexpr sh2_saves S = st183::SAVES_060A0480;
     uint32_t h, p;
+    if (e == 0x060A075Cu) goto both_up;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -114,6 +119,19 @@ heights:
     }
     if (stage_close_heights(c->r[14], c->r[13], c->r[12], c->r[10], &h, &p)) goto out;
     goto leave;
+
+both_up:
+    // The group's own tests, T first (the height compare made before the branch is not made again).
+    if (!c->t || !stage_in_air(c->r[14]) || !stage_in_air(c->r[13])) goto leave;
+    h = 0;
+    if (stage_below(c->r[12], 0x00300000u) && stage_below(c->r[10], 0x00500000u)) {
+        p = 1;
+    } else if (stage_below(c->r[12], 0x00600000u) && stage_below(c->r[10], 0x00600000u)) {
+        p = 4;
+    } else {
+        goto leave;
+    }
+    goto out;
 
 out:
     wr16(c->r[14] + act::HELD, h);

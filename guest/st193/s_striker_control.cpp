@@ -8,9 +8,6 @@
 // frame R14 to R8 and PR: R14 = the record, R13 = the actor A, R12 = its nearest opponent O, R8, R9 and
 // R10 the distances in X, height and depth; the attack decision keeps the two direction words D1 and D2
 // in two longwords below. The return points of the calls are chosen inside the routines.
-//
-// Left to the interpreter: 0609FED0 (the attack decision's tail for both in the air, close in X) and
-// 060A0104 (the engage decision's tail): which registers hold the distances, and A, there is not known.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -23,6 +20,7 @@ namespace {
 
 constexpr uint32_t APPROACH = 16, ENGAGE = 17, ENDING = 48;
 constexpr uint32_t SLOT_BYTE = 290;  // actor: byte +2 of command slot k at +290 + 4k (1 = completed)
+constexpr sh2_saves DECISION_REGS{14, 13, 12, 11, 10, 9, 8};  // the decisions' frame below PR
 
 bool grounded(uint32_t a) {
     return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
@@ -142,6 +140,23 @@ void attack_done(sh2_ctx *c) {
     RTS(c);
 }
 
+// P(a, b): the held and pressed words, then the turn toward O where A faces away.
+void press(sh2_ctx *c, uint32_t a, uint32_t b) {
+    wr16(c->r[13] + act::HELD, a);
+    wr16(c->r[13] + act::PRESSED, b);
+    GCALL_ARGS(c, game::F_0606EEFE, 0x0609FEFCu, c->r[13], c->r[12]);
+    attack_done(c);
+}
+
+// 0609FED0: both in the air, O higher up and closer than 48.0 in X, reached by a jump with T = (dh >
+// 0x4FFFFF). The jump leaves the registers of the routine's native body (R8 = dx, R9 = dh, R13 = A, R12 =
+// O, the two longwords): nothing else enters here.
+void air_close(sh2_ctx *c) {
+    if (!c->t) return press(c, 0, 1);
+    if ((int32_t)c->r[8] < 0x600000 && (int32_t)c->r[9] < 0x600000) return press(c, 0, 4);
+    attack_done(c);
+}
+
 }  // namespace
 
 // 0609FA42: the task, R4 = the record. 0609FAB8: the state 0 part, T = (the actor's state is 0).
@@ -163,7 +178,9 @@ void st193_striker_control(sh2_ctx *c, uint32_t e) {
 
 // 0609FC10: the attack decision, R4 = the record: on a successful roll and within 1.0 in depth, by the
 // heights and distances a walk, a step, a jump or a command slot's move against O.
-SH2_ENTRY void st193_0609FC10(sh2_ctx *c) {
+SH2_INNER(st193_attack_decision, st193::F_0609FC10, 0x0609FED0u)
+void st193_attack_decision(sh2_ctx *c, uint32_t e) {
+    if (e == 0x0609FED0u) return air_close(c);
     push_saves(c, st193::SAVES_0609FC10);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
@@ -273,10 +290,8 @@ SH2_ENTRY void st193_0609FC10(sh2_ctx *c) {
             (int32_t)rd32(O2 + act::HEIGHT) >= (int32_t)rd32(A2 + act::HEIGHT))
             return attack_done(c);
         if (x < 0x300000) {
-            if (h < 0x500000) {
-                a = 0, b = 1;
-                goto press;
-            }
+            c->t = h > 0x4FFFFF;
+            return air_close(c);
         }
         if (x < 0x600000 && h < 0x600000) {
             a = 0, b = 4;
@@ -286,12 +301,17 @@ SH2_ENTRY void st193_0609FC10(sh2_ctx *c) {
     }
     }
 
-    // P(a, b): the held and pressed words, then the turn toward O where A faces away.
 press:
-    wr16(c->r[13] + act::HELD, a);
-    wr16(c->r[13] + act::PRESSED, b);
-    GCALL_ARGS(c, game::F_0606EEFE, 0x0609FEFCu, c->r[13], c->r[12]);
-    attack_done(c);
+    press(c, a, b);
+}
+
+// 060A0104: the engage decision's tail, PR popped: R4 = A, R8 to R14 popped, on to GAME.BIN's turn toward
+// O (R5 = O from the caller). A is taken from R13, where the decision's native body keeps it; nothing
+// else enters here.
+SH2_ENTRY void st193_060A0104(sh2_ctx *c) {
+    c->r[4] = c->r[13];
+    pop_saves(c, DECISION_REGS);
+    GJUMP(c, game::F_0606EEFE);
 }
 
 // 0609FF0E: the engage decision, R4 = the record: low on gauge the guard; else the direction bits by the
@@ -348,11 +368,11 @@ SH2_ENTRY void st193_0609FF0E(sh2_ctx *c) {
     } else {
         goto done;
     }
-    // The turn toward O where A faces away, as a tail call.
-    c->r[4] = c->r[13];
+    // The turn toward O where A faces away, as a tail call: R5 = O and PR popped, then the tail.
     c->r[5] = c->r[12];
-    pop_saves(c, st193::SAVES_0609FC10);
-    GJUMP(c, game::F_0606EEFE);
+    c->pr = pop(c);
+    st193_060A0104(c);
+    return;
 
 done:
     pop_saves(c, st193::SAVES_0609FC10);

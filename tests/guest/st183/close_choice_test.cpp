@@ -124,4 +124,62 @@ TEST(St183CloseChoice, Rules) {
     EXPECT_EQ(f.calls.size(), 1u);
 }
 
+// The last height group entered at its own address, on the routine's frame (R8-R14 and PR pushed, the
+// two locals), R14 = A, R13 = O, R12 = dx, R10 = dh, R8 = 1, R9 = 4, R11 = the turn routine, R4 =
+// 96.0, and T = (O higher than A) as the branch leaves it: T alone decides the height order (the heights
+// are level in the rows with T set), then both must be above their floors.
+TEST(St183CloseChoice, BothUpGroupEntry) {
+    constexpr int32_t M = 0x10000;
+    constexpr uint32_t K7 = 0x7777;
+    struct row {
+        const char *name;
+        bool t;
+        int32_t a_air, o_air, dx, dh;
+        uint32_t held, pressed;
+    };
+    const row rows[] = {
+        {"close: held 0, pressed 1", true, M, M, 48 * M - 1, 80 * M - 1, 0, 1},
+        {"48.0 away: pressed 4", true, M, M, 48 * M, 8 * M, 0, 4},
+        {"dh 80.0: pressed 4", true, M, M, 8 * M, 80 * M, 0, 4},
+        {"96.0 away: nothing", true, M, M, 96 * M, 8 * M, K7, K7},
+        {"dh 96.0: nothing", true, M, M, 8 * M, 96 * M, K7, K7},
+        {"T clear: nothing", false, M, M, 0, 0, K7, K7},
+        {"A on its floor: nothing", true, 0, M, 0, 0, K7, K7},
+        {"O on its floor: nothing", true, M, 0, 0, 0, K7, K7},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st183_module};
+        f.stub(game::F_0606EEFE);
+        f.fill(A, A + 440, 0);
+        f.fill(O, O + 440, 0);
+        f.put32(A + act::FLOOR, 0x00800000u);
+        f.put32(A + act::HEIGHT, 0x00800000u - (uint32_t)w.a_air);
+        f.put32(O + act::FLOOR, 0x00800000u);
+        f.put32(O + act::HEIGHT, 0x00800000u - (uint32_t)w.o_air);
+        f.put16(A + act::HELD, K7);
+        f.put16(A + act::PRESSED, K7);
+        const uint32_t top = f.c.r[15];
+        for (uint32_t r : {14u, 13u, 12u, 11u, 10u, 9u, 8u, 0xA5A50001u}) f.push_arg(r);
+        f.c.r[15] -= 8;
+        f.c.r[14] = A, f.c.r[13] = O, f.c.r[12] = (uint32_t)w.dx, f.c.r[10] = (uint32_t)w.dh;
+        f.c.r[8] = 1, f.c.r[9] = 4, f.c.r[11] = game::F_0606EEFE, f.c.r[4] = 0x00600000u;
+        f.c.t = w.t;
+        f.run_raw(0x060A075Cu);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50001");
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(f.c.r[14], 14u);
+        EXPECT_EQ(f.c.r[8], 8u);
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
+        auto turn = calls_to(f, game::F_0606EEFE);
+        ASSERT_EQ(turn.size(), w.held == K7 ? 0u : 1u);
+        if (!turn.empty()) {
+            EXPECT_EQ(gt_hex(turn[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(turn[0].r[5]), gt_hex(O));
+        }
+        EXPECT_EQ(f.draws(), 0);
+    }
+}
+
 }  // namespace

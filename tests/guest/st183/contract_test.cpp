@@ -37,6 +37,13 @@ void control(guest_fixture &f) {
     f.put32(REC + ctl::OPPONENT, ACTOR);
     f.c.r[4] = REC;
 }
+// Inside the close-range choice's last height group: its two locals, R14 = R13 = the actor, the
+// distances 0 and T clear (no rule).
+void close_choice_both_up(guest_fixture &f) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.c.r[15] -= 8;
+    f.c.r[14] = ACTOR, f.c.r[13] = ACTOR, f.c.r[12] = 0, f.c.r[10] = 0, f.c.t = 0;
+}
 // The slot step: slot 3's actor standing by command 4.
 void slot_stand(guest_fixture &f) {
     f.fill(REC, REC + 256, 0);

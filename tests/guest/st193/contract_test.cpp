@@ -200,6 +200,19 @@ void tf_inside_part(guest_fixture &f) {
     tf_inside(f);
     f.c.r[13] = f.get32(CT_ACTOR + act::PART2);
 }
+// In the lightning (R13 = the request, R9 .. R11 the line, random and absolute-value routines) and the
+// glow's set-up (R13 = R4 = a glow record), at frame 5.
+constexpr uint32_t CT_GLOW = 0x060C6000u;
+void tf_lightning(guest_fixture &f) {
+    tf_inside(f);
+    f.c.r[13] = stg::EFFECT_REQUEST, f.c.r[9] = stg::F_0606F9C2, f.c.r[10] = k0::F_06012336;
+    f.c.r[11] = k0::F_0601BBBC, f.c.r[0] = act::SCALE_Y, f.c.r[2] = 0x500, f.c.r[4] = stg::EFFECT_REQUEST;
+}
+void tf_glow(guest_fixture &f) {
+    tf_inside(f);
+    f.fill(CT_GLOW, CT_GLOW + 440, 0);
+    f.c.r[13] = CT_GLOW, f.c.r[4] = CT_GLOW, f.c.r[0] = obj::COLOUR, f.c.r[2] = 0x100;
+}
 void tf_setter_inside(guest_fixture &f) {
     act_record(f);
     f.c.r[14] = CT_ACTOR;
@@ -233,6 +246,9 @@ void rush(guest_fixture &f) {
 }
 constexpr sh2_saves GROUND{14};
 constexpr sh2_saves R14_ONLY{14};
+constexpr sh2_saves DECISION_POPS{14, 13, 12, 11, 10, 9, 8};  // the engage decision's tail
+constexpr sh2_saves DEFEAT_FRAME{14, 13, 12, SH2_PR,
+                                 SH2_MACL};  // the stationary kind's defeat, a local below
 // The flying fighter's ground handler past its first tests: nothing held, action 0, facing 0.
 void flyer_ground_inside(guest_fixture &f) {
     act_record(f);
@@ -400,6 +416,17 @@ void close_miss(guest_fixture &f) {
     f.put32(CT_REC + ctl::OPPONENT, CT_OPP);
     f.c.r[4] = CT_REC;
 }
+// Inside the striker's decisions, A = O = the actor: the attack decision's tail for both in the air
+// (its two longwords, distances 0, T clear) and the engage decision's tail (PR popped).
+void striker_air_close(guest_fixture &f) {
+    act_record(f);
+    f.c.r[15] -= 8;
+    f.c.r[13] = CT_ACTOR, f.c.r[12] = CT_ACTOR, f.c.r[8] = 0, f.c.r[9] = 0, f.c.t = 0;
+}
+void striker_engage_tail(guest_fixture &f) {
+    act_record(f);
+    f.c.r[13] = CT_ACTOR, f.c.r[5] = CT_ACTOR;
+}
 // The caster's close-range decisions at their tails, the word below the saves: the turn (R10 the
 // routine, R12 = O) and the flag store (R0 = slot 8's flag, R13 = 1).
 void caster_close_tail(guest_fixture &f) {
@@ -460,6 +487,31 @@ void destructible_full(guest_fixture &f) {
     act_record(f);
     f.put16(CT_ACTOR + act::POINTS, 10);
     f.put16(CT_ACTOR + act::POINTS_MAX, 10);
+}
+// Inside the stationary kind's defeat (R14 = the actor at frame 5, R12 = 0, R13 = R4 = a shot record,
+// the debris request in R4 where named) and its motion step (R13 = the spark request, R11 and R12 the
+// absolute value and random routines; GAME.BIN's motion mode).
+void destructible_ended(guest_fixture &f) {
+    act_record(f);
+    f.put8(CT_ACTOR + act::ANIM_END, 1);
+}
+void destructible_defeat_inside(guest_fixture &f) {
+    act_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 5);
+    f.fill(CT_GLOW, CT_GLOW + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 0, f.c.r[13] = CT_GLOW, f.c.r[4] = CT_GLOW, f.c.r[0] = act::HEIGHT;
+}
+void destructible_debris_inside(guest_fixture &f) {
+    destructible_defeat_inside(f);
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[13] = game::F_060787A4, f.c.r[0] = 54, f.c.r[5] = 50;
+}
+void destructible_spark_inside(guest_fixture &f) {
+    destructible_full(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[11] = k0::F_0601BBBC,
+    f.c.r[12] = k0::F_06012336;
+    f.c.r[1] = 4, f.c.r[3] = 0, f.c.r[4] = 50, f.c.r[0] = act::X;
 }  // the ground movement check's frame
 
 #define LOOP_CALLS                                                                                           \
@@ -863,6 +915,32 @@ const std::vector<sh2_contract> st193_rows = {
      .setup = tf_inside_part,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609B94C, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_inside},
+    {.addr = 0x0609B9A4, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_inside},
+    {.addr = 0x0609B9DC,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_lightning,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, stg::F_0606F9C2}},
+    {.addr = 0x0609BA12,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_lightning,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, stg::F_0606F9C2}},
+    {.addr = 0x0609BA80,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_lightning,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, stg::F_0606F9C2}},
+    {.addr = 0x0609BADC,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_glow,
+     .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}},
+    {.addr = 0x0609BB5A, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_glow},
     {.addr = 0x0609BB82, .setup = act_record},
     {.addr = 0x0609BB8A, .setup = tf_scale_tail},
     {.addr = 0x0609BB90,
@@ -875,6 +953,38 @@ const std::vector<sh2_contract> st193_rows = {
      .saves = st193::SAVES_0609B874,
      .setup = act_record,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609BBE6, .saves = DEFEAT_FRAME, .setup = destructible_ended},
+    {.addr = 0x0609BC8E,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_debris_inside,
+     .allow = {game::F_060787A4}},
+    {.addr = 0x0609BCC0,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_debris_inside,
+     .allow = {game::F_060787A4}},
+    {.addr = 0x0609BD24,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_defeat_inside,
+     .allow = {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
+               k0::F_060082B4}},
+    {.addr = 0x0609BD7C,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_defeat_inside,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609BDEA,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_defeat_inside,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609BE62, .setup = act_record},
     {.addr = 0x0609BE98,
      .shape = C_TAIL,
@@ -882,6 +992,18 @@ const std::vector<sh2_contract> st193_rows = {
      .tail_to = game::F_0606943C,
      .setup = destructible_full,
      .allow = {game::F_0606943C}},
+    {.addr = 0x0609BFF4,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4C4C,
+     .pre = 8,
+     .setup = destructible_spark_inside,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_060780CA, game::F_0606943C}},
+    {.addr = 0x0609C058,
+     .shape = C_MID,
+     .saves = stg::SAVES_060A4C4C,
+     .pre = 8,
+     .setup = destructible_spark_inside,
+     .allow = {game::F_060780CA, game::F_0606943C}},
     {.addr = 0x0609C0BC, .setup = act_record},
     {.addr = 0x0609C11C, .setup = act_record},
     {.addr = 0x0609C7F2, .setup = act_record, .allow = {game::F_0606AA00, game::F_0607862C}},
@@ -1234,10 +1356,23 @@ const std::vector<sh2_contract> st193_rows = {
      .saves = st193::SAVES_0609FC10,
      .setup = close_miss,
      .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FED0,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609FC10,
+     .pre = 8,
+     .setup = striker_air_close,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x0609FF0E,
      .saves = st193::SAVES_0609FC10,
      .setup = close_miss,
      .allow = {k0::F_0601B6A0, game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x060A0104,
+     .shape = C_TAIL,
+     .saves = DECISION_POPS,
+     .pre = 7,
+     .tail_to = game::F_0606EEFE,
+     .setup = striker_engage_tail,
+     .allow = {game::F_0606EEFE}},
 };
 
 TEST(St193Contract, EveryTableEntry) {

@@ -197,4 +197,63 @@ TEST(St193StrikerControl, EngageDecision) {
                  24, 100);
 }
 
+// The decisions' tails entered at their own addresses on the frame (R8-R14 pushed as 14..8, then PR
+// 0xA5A50001 below them, then the attack decision's two longwords), R13 = A, R12 = R5 = O: the attack
+// decision's tail for both in the air by T and R8 = dx, R9 = dh; the engage decision's tail, PR popped
+// already, passes R4 = A to the turn by a jump.
+TEST(St193StrikerControl, DecisionTails) {
+    constexpr uint32_t K7 = 0x7777, PR = 0xA5A50001u;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool t;
+        uint32_t dx, dh;
+        uint32_t held, pressed;
+    };
+    const row rows[] = {
+        {"air, dh below 80.0: held 0, pressed 1", 0x0609FED0u, false, 0x2F0000, 0x7F0000, 0, 1},
+        {"air, dh 80.0: pressed 4", 0x0609FED0u, true, 0x2F0000, 0x500000, 0, 4},
+        {"air, dh 96.0: nothing", 0x0609FED0u, true, 0x2F0000, 0x600000, K7, K7},
+        {"air, dx 96.0: nothing", 0x0609FED0u, true, 0x600000, 0x500000, K7, K7},
+        {"engage tail", 0x060A0104u, false, 0, 0, K7, K7},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st193_module);
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, K7);
+        f.put16(A + act::PRESSED, K7);
+        f.stub(game::F_0606EEFE);
+        const uint32_t top = f.c.r[15];
+        const bool attack = w.entry == 0x0609FED0u;
+        for (uint32_t r : {14u, 13u, 12u, 11u, 10u, 9u, 8u}) f.push_arg(r);
+        if (attack) {
+            f.push_arg(PR);
+            f.c.r[15] -= 8;
+        } else {
+            f.c.pr = PR;
+        }
+        f.c.r[13] = A, f.c.r[12] = FOE, f.c.r[5] = FOE, f.c.r[8] = w.dx, f.c.r[9] = w.dh, f.c.t = w.t;
+        f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(f.c.next), gt_hex(PR));
+        EXPECT_EQ(f.c.r[15], top);
+        for (int r = 8; r <= 14; ++r) EXPECT_EQ(f.c.r[r], (uint32_t)r) << "R" << r;
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
+        const bool turn = !attack || w.held != K7;
+        std::vector<call_rec> turns;
+        for (const call_rec &k : f.calls)
+            if (k.addr == game::F_0606EEFE) turns.push_back(k);
+        ASSERT_EQ(turns.size(), turn ? 1u : 0u);
+        if (turn) {
+            EXPECT_EQ(gt_hex(turns[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(turns[0].r[5]), gt_hex(FOE));
+        }
+        if (!attack) {  // the frame popped before the jump
+            EXPECT_EQ(turns[0].r[8], 8u);
+            EXPECT_EQ(gt_hex(turns[0].r[14]), "0000000E");
+        }
+    }
+}
+
 }  // namespace

@@ -31,6 +31,9 @@ TEST(St193Transform, HandOverWithoutAPart) {
 TEST(St193Transform, EndPathEntries) {
     stage_transform_cases::end_path_entries(K);
 }
+TEST(St193Transform, LightningAndGlowEntries) {
+    stage_transform_cases::lightning_and_glow_entries(K);
+}
 
 TEST(St193Destructible, SmokeAndDebris) {
     stage_destructible_cases::crackle(D);
@@ -43,6 +46,9 @@ TEST(St193Destructible, DestructionChild) {
 }
 TEST(St193Destructible, PerFrameHold) {
     stage_destructible_cases::per_frame(D);
+}
+TEST(St193Destructible, FurtherEntries) {
+    stage_destructible_cases::further_entries(D);
 }
 
 // The transform action's start and the destroyed state's: the two resets (returning 10 and 16 bytes past

@@ -9,6 +9,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_destructible_labels.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
@@ -440,6 +441,148 @@ inline void more_inner_entries(const stage_held_at &K) {
         case stg::F_060A4E74:
             EXPECT_EQ(f.get16(A + act::STUN_MAX), 1234u);
             EXPECT_EQ(f.get16(A + act::STUN), 1234u);
+            break;
+        default: break;
+        }
+    }
+}
+
+// The entries ST193.BIN has further: the defeat's head (R4 = the actor, at its end), and from the
+// registers each names with its frame built, R14 = the actor, R12 = 0: the debris past its X (R5 = H =
+// 50, +4 left as it was), its +54 from R12 by R0, the shot past its first block reset, from its depth
+// (its X and height left as they were), from +148 (its other speeds left), the spark's position from R3
+// and R4 with the action draw after it, and its action from R1.
+inline void further_entries(const stage_held_at &K) {
+    constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u, REQ = game::SPAWN_REQUEST;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int frame_words;  // 0 none, 6 the defeat's, 10 the motion step's
+        void (*regs)(sh2_ctx &);
+        std::vector<uint32_t> draws, calls;
+    };
+    const std::vector<uint32_t> shot_tail = {game::F_0606F434, k0::F_060082B4};
+    const std::vector<uint32_t> debris = {DEBRIS, DEBRIS, DEBRIS};
+    const row rows[] = {
+        {"the defeat's head at the animation's end", stg::F_060A499A, 0, [](sh2_ctx &) {}, {}, {}},
+        {"the debris past its X",
+         stg::F_060A4A42,
+         6,
+         [](sh2_ctx &c) { c.r[4] = game::SPAWN_REQUEST, c.r[5] = 50, c.r[0] = act::X; },
+         {},
+         debris},
+        {"the debris's +54 from R12",
+         stg::F_060A4A74,
+         6,
+         [](sh2_ctx &c) { c.r[4] = game::SPAWN_REQUEST, c.r[0] = 54, c.r[13] = DEBRIS; },
+         {},
+         debris},
+        {"past the shot's first block reset",
+         stg::F_060A4AD8,
+         6,
+         [](sh2_ctx &c) { c.r[13] = SHOT; },
+         {},
+         {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
+          k0::F_060082B4}},
+        {"the shot from its depth",
+         stg::F_060A4B30,
+         6,
+         [](sh2_ctx &c) { c.r[13] = SHOT, c.r[0] = act::HEIGHT; },
+         {},
+         shot_tail},
+        {"the shot from +148",
+         stg::F_060A4B9E,
+         6,
+         [](sh2_ctx &c) { c.r[13] = SHOT, c.r[0] = act::AX; },
+         {},
+         shot_tail},
+        {"the spark's position from R3 and R4, an odd draw",
+         stg::F_060A4DA8,
+         10,
+         [](sh2_ctx &c) {
+             c.r[13] = game::SPAWN_REQUEST, c.r[11] = k0::F_0601BBBC, c.r[12] = 0x06012336u;
+             c.r[3] = 0x00123456u, c.r[4] = 50, c.r[0] = act::X;
+         },
+         {1},
+         {SPARK, game::F_0606943C}},
+        {"the spark's action from R1",
+         stg::F_060A4E0C,
+         10,
+         [](sh2_ctx &c) {
+             c.r[13] = game::SPAWN_REQUEST, c.r[11] = k0::F_0601BBBC, c.r[12] = 0x06012336u, c.r[1] = 4;
+         },
+         {},
+         {SPARK, game::F_0606943C}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(K.m);
+        scripted s{w.draws};
+        actor(f, s, 1000, 1000, w.frame_words == 10 ? 0 : 17);
+        f.put16(A + act::STATE, 1);
+        f.put8(A + act::ANIM_END, w.entry == stg::F_060A499A ? 1 : 0);
+        f.put8(A + act::FRAME, w.entry == stg::F_060A4A42 || w.entry == stg::F_060A4A74 ? 0 : 1);
+        f.fill(SHOT, SHOT + 320, 0xEE);
+        const uint32_t top = f.c.r[15];
+        if (w.frame_words == 10) {
+            for (int k = 0; k < 6; ++k) f.push_arg(OWN_R14 + 4u * (uint32_t)k);
+            f.push_arg(OWN_PR);
+            f.push_arg(0);
+            f.push_arg(0);
+        } else if (w.frame_words == 6) {
+            for (int k = 0; k < 3; ++k) f.push_arg(OWN_R14 + 4u * (uint32_t)k);
+            f.push_arg(OWN_PR);
+            f.push_arg(0);
+            f.push_arg(0);
+        } else {
+            f.c.pr = OWN_PR;
+        }
+        if (w.frame_words) f.c.r[14] = A, f.c.r[12] = 0;
+        w.regs(f.c);
+        EXPECT_EQ(gt_hex(f.run_raw(K.at(w.entry))), gt_hex(OWN_PR));
+        EXPECT_EQ(f.c.r[15], top);
+        if (w.frame_words) {
+            EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+        }
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(s.drawn, w.draws.size());
+        switch (w.entry) {
+        case stg::F_060A499A: EXPECT_EQ(f.get16(A + act::STATE), 2u); break;
+        case stg::F_060A4A42:
+            EXPECT_EQ(gt_hex(f.get32(REQ + 8)), "002F6A00");  // H = 50 by the Y scale 3
+            EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "EEEEEEEE");
+            EXPECT_EQ(f.get8(REQ + 52), 66u);
+            EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+            break;
+        case stg::F_060A4A74:
+            EXPECT_EQ(f.get8(REQ + 54), 0u);
+            EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+            EXPECT_EQ(f.get8(REQ + 52), 0xEEu);
+            break;
+        case stg::F_060A4AD8: EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(SHOT + 76)); break;
+        case stg::F_060A4B30:
+            EXPECT_EQ(gt_hex(f.get32(SHOT + obj::DEPTH)), "00120000");
+            EXPECT_EQ(f.get32(SHOT + obj::VHEIGHT), 0u);
+            EXPECT_EQ(f.get32(SHOT + obj::VX), 0u);
+            EXPECT_EQ(f.get32(SHOT + obj::HEIGHT), 0xEEEEEEEEu);
+            break;
+        case stg::F_060A4B9E:
+            EXPECT_EQ(f.get32(SHOT + obj::AX), 0u);
+            EXPECT_EQ(f.get32(SHOT + obj::AHEIGHT), 0u);
+            EXPECT_EQ(f.get16(SHOT + obj::LIFE), 0x40u);
+            EXPECT_EQ(f.get32(SHOT + obj::VX), 0xEEEEEEEEu);
+            break;
+        case stg::F_060A4DA8:
+            EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "00123456");
+            EXPECT_EQ(gt_hex(f.get32(REQ + 8)), "002F6A00");
+            EXPECT_EQ(gt_hex(f.get32(REQ + 12)), "00120000");
+            EXPECT_EQ(f.get16(REQ + 42), 0x120u);
+            EXPECT_EQ(f.get8(REQ + 52), 9u);
+            break;
+        case stg::F_060A4E0C:
+            EXPECT_EQ(f.get8(REQ + 52), 4u);
+            EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
+            EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "EEEEEEEE");
             break;
         default: break;
         }

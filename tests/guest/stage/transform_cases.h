@@ -601,4 +601,128 @@ inline void end_path_entries(const stage_transform &k) {
     }
 }
 
+// The running path's and the lightning's and glow's further entries (ST193.BIN's), each with the frame
+// built (R14 = the actor, R12 = 0, R9 .. R11 the line, random and absolute-value routines, R13 = the
+// request) at frame 2: the frame test, the first roll's lines from R2 = +168 x 1280 (3 here, the actor's
+// being 2), its colour offset in R0, the second roll's second line, and the glow's set-up from its first
+// block reset and from its fields (R13 = the glow).
+inline void lightning_and_glow_entries(const stage_transform &k) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        void (*regs)(sh2_ctx &);
+        std::vector<uint32_t> script, calls, colours;
+    };
+    const std::vector<uint32_t> blocks = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+                                          game::F_0606CD5C};
+    const row rows[] = {
+        {"the running path at frame 2: the rolls",
+         stg::F_060A4758,
+         2,
+         [](sh2_ctx &) {},
+         {0x10, 2, 0x01},
+         {LINE, LINE},
+         {83, 83}},
+        {"the running path at frame 4's first tick: the flash",
+         stg::F_060A4758,
+         4,
+         [](sh2_ctx &) {},
+         {},
+         {k0::F_060082B4, game::F_06063760, game::F_06063796, k0::F_060094F4, k0::F_06009478,
+          game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C},
+         {}},
+        {"the first roll's lines from R2",
+         stg::F_060A4790,
+         2,
+         [](sh2_ctx &c) { c.r[0] = act::SCALE_Y, c.r[2] = 3 * 1280; },
+         {3, 0x21},
+         {LINE, LINE},
+         {84, 84}},
+        {"the first roll's colour offset in R0",
+         stg::F_060A47C6,
+         2,
+         [](sh2_ctx &c) { c.r[0] = 5; },
+         {0x11},
+         {LINE, LINE},
+         {86, 86}},
+        {"past the second roll's first line",
+         stg::F_060A4834,
+         2,
+         [](sh2_ctx &c) { c.r[4] = LINES; },
+         {},
+         {LINE},
+         {0xEEEE}},
+        {"the glow's first block reset",
+         stg::F_060A4890,
+         2,
+         [](sh2_ctx &c) { c.r[13] = GLOW, c.r[4] = GLOW; },
+         {},
+         blocks,
+         {}},
+        {"the glow's fields",
+         stg::F_060A490E,
+         2,
+         [](sh2_ctx &c) { c.r[13] = GLOW, c.r[0] = obj::COLOUR, c.r[2] = 0x100; },
+         {},
+         {},
+         {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(k.m);
+        actor(f);
+        size_t drawn = 0;
+        draws(f, w.script, drawn);
+        std::vector<uint32_t> colours;
+        f.stub(LINE, [&](sh2_ctx &x) {
+            EXPECT_EQ(gt_hex(x.r[4]), gt_hex(LINES));
+            colours.push_back(f.get16(LINES + 24));
+        });
+        f.fill(GLOW, GLOW + 212, 0xEE);
+        f.put8(A + act::FRAME, w.frame);
+        f.put8(A + act::FACING, 1);
+        push_frame(f);
+        f.c.r[14] = A;
+        f.c.r[12] = 0;
+        f.c.r[9] = LINE;
+        f.c.r[10] = k0::F_06012336;
+        f.c.r[11] = k0::F_0601BBBC;
+        f.c.r[13] = LINES;
+        w.regs(f.c);
+        EXPECT_EQ(gt_hex(f.run_raw(k.at(w.entry))), gt_hex(OWN_PR));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(drawn, w.script.size());
+        EXPECT_EQ(colours, w.colours);
+        if (w.entry == stg::F_060A4790) {
+            EXPECT_EQ(gt_hex(f.get32(LINES + 0)), "00500000");
+            EXPECT_EQ(gt_hex(f.get32(LINES + 4)), "002F1000");  // 3 x 0x5000 above, from R2
+            EXPECT_EQ(gt_hex(f.get32(LINES + 8)), "00120000");
+            EXPECT_EQ(gt_hex(f.get32(LINES + 16)), "00300000");
+            EXPECT_EQ(gt_hex(f.get32(LINES + 20)), "00120000");
+            EXPECT_EQ(f.get16(LINES + 26), 4u);
+        }
+        if (w.entry == stg::F_060A47C6 || w.entry == stg::F_060A4834) {
+            EXPECT_EQ(gt_hex(f.get32(LINES + 0)), "EEEEEEEE") << "the line's points lie before";
+        }
+        if (w.entry == stg::F_060A4890) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(GLOW));
+            EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(GLOW + 76));
+            EXPECT_EQ(gt_hex(f.calls[3].r[4]), gt_hex(GLOW + 120));
+        }
+        const bool glow = w.entry == stg::F_060A4890 || w.entry == stg::F_060A490E || w.frame == 4;
+        EXPECT_EQ(gt_hex(f.get32(GLOW + obj::X)), glow ? "00500000" : "EEEEEEEE");
+        if (glow) {
+            EXPECT_EQ(gt_hex(f.get32(GLOW + obj::HEIGHT)), "00340000");
+            EXPECT_EQ(gt_hex(f.get32(GLOW + obj::DEPTH)), "00120000");
+            EXPECT_EQ(f.get16(GLOW + obj::COLOUR), 0x1850u);
+            EXPECT_EQ(f.get16(GLOW + obj::SCALE), 0x480u);
+            EXPECT_EQ(f.get8(GLOW + obj::FACING), 0u);
+            EXPECT_EQ(f.get16(GLOW + obj::DEPTH_BIAS), 6u);
+            EXPECT_EQ(f.get16(GLOW + obj::COUNTER), 0x100u);
+        }
+    }
+}
+
 }  // namespace stage_transform_cases
