@@ -241,7 +241,7 @@ TEST(St151Char2Entries, ControlTaskFromItsPoints) {
          {{k0::F_060093FA, 0}},
          [](entry_rig &g) {
              EXPECT_EQ(g.f.get16(REC + ctl::STATE), 49u);
-             EXPECT_EQ(g.f.calls.back().r[4], REC);
+             EXPECT_EQ(g.f.calls.at(g.f.calls.size() - 1).r[4], REC);
          }},
         {"0609B5C0: state 16's opponent R0 stored, the decision and the guard step",
          0x0609B5C0,
@@ -258,7 +258,7 @@ TEST(St151Char2Entries, ControlTaskFromItsPoints) {
          {{game::F_0606C8B4, 0x0609B60Eu}, {game::F_0606EA28, 0x0609B612u}},
          [](entry_rig &g) {
              EXPECT_EQ(g.f.get16(REC + ctl::RETARGET), 7u);
-             EXPECT_EQ(g.f.calls[0].r[4], REC);
+             EXPECT_EQ(g.f.calls.at(0).r[4], REC);
          }},
         {"0609B6A8: state 18's near opponent R0 opens the fight",
          0x0609B6A8,
@@ -311,7 +311,7 @@ TEST(St151Char2Entries, ControlTaskFromItsPoints) {
           {game::F_0606CD3A, 0x0609B75Au},
           {game::F_0606CD5C, 0x0609B762u}},
          [](entry_rig &g) {
-             EXPECT_EQ(g.f.calls[1].r[4], NOTE + act::ANIM);
+             EXPECT_EQ(g.f.calls.at(1).r[4], NOTE + act::ANIM);
              EXPECT_EQ(g.f.get8(NOTE + 91), 60u);
              EXPECT_EQ(g.f.get16(NOTE + 180), 16u);
              EXPECT_EQ(g.f.get32(NOTE + act::X), 0x01800000u);

@@ -120,7 +120,7 @@ TEST(St151Char3Checks, MovementCheckJumpsToGameSetters) {
         const uint32_t r0 = g.run(st151::F_0609C572);
         EXPECT_EQ(g.called(), r.to ? std::vector<uint32_t>{r.to} : std::vector<uint32_t>{});
         if (r.to) {
-            EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(g.f.calls.at(0).pr, SH2_SENTINEL_PR);
         } else {
             EXPECT_EQ(r0, r.action);
         }
