@@ -2634,15 +2634,36 @@ constexpr uint32_t F_0609C322 = 0x0609C322u;  // the control task, R4 = its reco
 constexpr uint32_t F_0609C32A = 0x0609C32Au;  // the control task past its first three pushes
 constexpr uint32_t F_0609C35C = 0x0609C35Cu;  // the control task at its suppression test (R1)
 constexpr uint32_t F_0609C36C = 0x0609C36Cu;  // the control task past its first two pad words
+constexpr uint32_t F_0609C38E = 0x0609C38Eu;  // the control task: the states other than 0, 1 and 16 (R0)
 constexpr uint32_t F_0609C3C2 = 0x0609C3C2u;  // the control task's exit
 constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // the control task: state 0's tail (R3 = the reset)
 constexpr uint32_t F_0609C430 = 0x0609C430u;  // the control task: state 16, the fighting step
+constexpr uint32_t F_0609C45C = 0x0609C45Cu;  // state 16 past the nearest-opponent search (R0 = it)
+constexpr uint32_t F_0609C4A0 = 0x0609C4A0u;  // state 17 past the countdown
 constexpr uint32_t F_0609C4D6 = 0x0609C4D6u;  // the control task: state 18, the waiting step
+constexpr uint32_t F_0609C544 = 0x0609C544u;  // state 18 past the nearest-opponent search (R0 = it)
+constexpr uint32_t F_0609C5A0 = 0x0609C5A0u;  // state 18: the opening (R3 = GAME.BIN's action reset)
+constexpr uint32_t F_0609C5E0 = 0x0609C5E0u;  // the opening: the notice's set-up (R13 = the notice)
+constexpr uint32_t F_0609C61E = 0x0609C61Eu;  // the notice's position (R3 = 72.0 up)
+constexpr uint32_t F_0609C64E = 0x0609C64Eu;  // the notice's last fields (R0 = 164, R2 = 0x0100)
+constexpr uint32_t F_0609C6AA = 0x0609C6AAu;  // state 19: the life test
+constexpr uint32_t F_0609C6F0 = 0x0609C6F0u;  // state 19 past the nearest-opponent search (R0 = it)
+constexpr uint32_t F_0609C6F4 = 0x0609C6F4u;  // state 19 past the search's store (R0 = it)
+constexpr uint32_t F_0609C720 = 0x0609C720u;  // state 32: the running away
+constexpr uint32_t F_0609C734 = 0x0609C734u;  // state 32: the run's fields (R3 = 3.0), the right edge
+constexpr uint32_t F_0609C752 = 0x0609C752u;  // state 32: the left edge (R2 = -128.0, R4 = the X), search
+constexpr uint32_t F_0609C766 = 0x0609C766u;  // the leaving's credits (R1 = actor-table entry 1)
+constexpr uint32_t F_0609C7C6 = 0x0609C7C6u;  // state 32 past the nearest-opponent search (R0 = it)
+constexpr uint32_t F_0609C7E8 = 0x0609C7E8u;  // state 32: the turn away (R13 = the opponent)
 constexpr uint32_t F_0609C840 = 0x0609C840u;  // the close-range decision, R4 = the record
+constexpr uint32_t F_0609C878 = 0x0609C878u;  // the decision past dx (R0 = 128, R3 = the opponent's height)
 constexpr uint32_t F_0609C91C = 0x0609C91Cu;  // the decision: the jump toward +X, then the exit
 constexpr uint32_t F_0609C92C = 0x0609C92Cu;  // the decision at its second draw
 constexpr uint32_t F_0609C978 = 0x0609C978u;  // the decision: the odd draw from 64.0 on (T = from 80.0)
+constexpr uint32_t F_0609C9F6 = 0x0609C9F6u;  // the decision: the gate of the even row below 64.0
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the decision: difficulty 1's draws below 64.0
+constexpr uint32_t F_0609CA26 = 0x0609CA26u;  // the gate of the even row below 80.0 (R0 = the difficulty)
+constexpr uint32_t F_0609CA56 = 0x0609CA56u;  // the choices by height (T = on its floor, R4 = 96.0)
 constexpr uint32_t F_0609CAC8 = 0x0609CAC8u;  // the decision: the turn toward the opponent, then the exit
 constexpr uint32_t F_0609CAF8 = 0x0609CAF8u;  // the decision: held 0x20 with button 4, then the turn
 constexpr uint32_t F_0609CB2A = 0x0609CB2Au;  // the decision: button 1 alone, then the turn

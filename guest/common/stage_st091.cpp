@@ -4,20 +4,27 @@
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
-// 0609C624: the end of a notice's set-up (R13 = the notice, R14 = the actor, R3 = its height above the
-// actor, R12 = 0; the notice's X written already): the height and depth from the actor, the speeds and
-// accelerations = R12, the scale 1.0, the facing = R12, the word +174 = 4; the phased sub-task's frame
-// popped.
-void st091_0609C624(sh2_ctx *c) {
+// 0609C64E: a notice's last fields (R13 = the notice, R0 = the scale's offset, R2 = the scale 1.0, R12 =
+// 0): the scale, the facing = R12, the word +174 = 4; the phased sub-task's frame popped.
+void st091_notice_last(sh2_ctx *c) {
     static constexpr sh2_saves SAVES{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-    wr32(c->r[13] + 128, rd32(c->r[14] + act::HEIGHT) + c->r[3]);
-    wr32(c->r[13] + 132, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t off = 136; off <= 156; off += 4) wr32(c->r[13] + off, c->r[12]);
-    wr16(c->r[13] + 164, 0x0100);
+    wr16(c->r[13] + c->r[0], c->r[2]);
     wr8(c->r[13] + 187, c->r[12]);
     wr16(c->r[13] + 174, 4);
     pop_saves(c, SAVES);
     RTS(c);
+}
+
+// 0609C624: the end of a notice's set-up (R13 = the notice, R14 = the actor, R3 = its height above the
+// actor, R12 = 0; the notice's X written already): the height and depth from the actor, the speeds and
+// accelerations = R12, then the last fields from 0609C64E.
+void st091_0609C624(sh2_ctx *c) {
+    wr32(c->r[13] + 128, rd32(c->r[14] + act::HEIGHT) + c->r[3]);
+    wr32(c->r[13] + 132, rd32(c->r[14] + act::DEPTH));
+    for (uint32_t off = 136; off <= 156; off += 4) wr32(c->r[13] + off, c->r[12]);
+    c->r[0] = 164;
+    c->r[2] = 0x0100;
+    st091_notice_last(c);
 }
 
 // 0609E254: kind B's set-up: its parameter block and a scale of 1.0.

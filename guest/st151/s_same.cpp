@@ -12,6 +12,14 @@ SH2_SAME(0x0609B03E, vs_0608562A)
 SH2_SAME(0x06099EC8, st151_06099EC8)
 // 0609A2A8: R0 = 0 and the return (the kernel's leaf; no routine calls it).
 SH2_SAME(0x0609A2A8, m_0krnl_06016810)
+// 0609B29C and 0609CA5C: R0 = 0 and the return, the kernel's leaf again. The first closes the block that
+// the second character shares with ST032.BIN's third kind (its 060A2500, after the command-special step
+// 0609B256 and before the check routine 0609B2BC, 0x46 and 0x20 bytes on in both); the second lies in
+// the last four bytes of the third character's special selection 0609C928, as ST231.BIN's 0609DAE4 does
+// in its command-move check (0x134 bytes in, same steps and length), and before the check routine
+// 0609CA60, as ST211.BIN's 0609B980 lies before that routine's copy.
+SH2_SAME(0x0609B29C, m_0krnl_06016810)
+SH2_SAME(0x0609CA5C, m_0krnl_06016810)
 // 0609AD60 and 0609AE6C: the second character's motion modes 26 and 29, the first stage's forward steps
 // of frames 4 to 7 and 1 to 2, then standing at the animation's end.
 SH2_SAME(0x0609AD60, st011_0609AF40)

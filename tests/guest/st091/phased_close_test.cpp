@@ -13,7 +13,7 @@ const stage_held_at ST091{&st091_module, 0};
 
 STAGE_PHASED_CLOSE_TESTS(St091PhasedClose, ST091)
 
-// 0609C9FE: difficulty 1's draws from the call through R1.
+// 0609C9FE: difficulty 1's draws from the call through R1, the second in the next row's gate.
 TEST(St091PhasedClose, DrawsEntry) {
     rig g(ST091);
     for (uint32_t code : {14u, 13u, 12u, 11u, 10u, 9u, 8u}) g.f.push_arg(0xA0000000u + code);
@@ -21,6 +21,7 @@ TEST(St091PhasedClose, DrawsEntry) {
     g.f.push_arg(0x80);  // T
     g.f.push_arg(0xA0);  // TD
     g.f.random_script({3, 0x10});
+    g.f.put8(k0::DIFFICULTY, 1);  // the branch's difficulty: the next row's gate draws again
     g.f.c.r[14] = A;
     g.f.c.r[13] = OPP;
     g.f.c.r[12] = 0x00380000;

@@ -90,6 +90,44 @@ TEST(St151Char3Checks, RecognisersRunTheSixSlots) {
     }
 }
 
+// 0609C572: the common ground-movement check, GAME.BIN's own code held here: each rule leaves by a
+// tail jump to GAME.BIN's setter (R4 = the actor, the caller's PR), or returns R0 = the action.
+TEST(St151Char3Checks, MovementCheckJumpsToGameSetters) {
+    struct {
+        const char *name;
+        uint16_t held;
+        uint8_t action, facing;
+        uint32_t to;  // 0: returns
+        uint8_t facing_after;
+    } rows[] = {
+        {"a plane-change bit", 0x0800, 16, 0, game::F_0606C25C, 0},
+        {"the guard bit with the jump bit", 0x0012, 16, 0, game::F_0606AE20, 0},
+        {"the jump bit", 0x0010, 16, 0, game::F_0606AB4E, 0},
+        {"toward +X while facing -X turns", 0x0080, 16, 1, game::F_0606AAAC, 0},
+        {"down", 0x0020, 16, 0, game::F_0606AA5C, 0},
+        {"the walk's release", 0x0000, 22, 0, game::F_0606AA00, 0},
+        {"nothing: R0 = the action", 0x0000, 5, 1, 0, 1},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        checks_rig g;
+        for (uint32_t a : {game::F_0606C25C, game::F_0606AE20, game::F_0606AB4E, game::F_0606AAAC,
+                           game::F_0606AA5C, game::F_0606AA00})
+            g.f.stub(a);
+        g.f.put16(A + act::HELD, r.held);
+        g.f.put8(A + act::ACTION, r.action);
+        g.f.put8(A + act::FACING, r.facing);
+        const uint32_t r0 = g.run(st151::F_0609C572);
+        EXPECT_EQ(g.called(), r.to ? std::vector<uint32_t>{r.to} : std::vector<uint32_t>{});
+        if (r.to) {
+            EXPECT_EQ(g.f.calls.at(0).pr, SH2_SENTINEL_PR);
+        } else {
+            EXPECT_EQ(r0, r.action);
+        }
+        EXPECT_EQ(g.f.get8(A + act::FACING), r.facing_after);
+    }
+}
+
 TEST(St151Char3Checks, CheckRoutineOrder) {
     struct {
         const char *name;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/game/game.h"
@@ -126,6 +127,43 @@ void task_leaving(guest_fixture &f) {
     task_inside(f);
     f.put32(ACTOR + act::X, 0x80000000u);
 }
+// Inside the control task with R0 = 0 (a state no handler takes, or no opponent found), the camera's
+// edges round the actor and the actor table's entries 1 and 2 empty.
+void task_r0(guest_fixture &f) {
+    task_inside(f);
+    f.c.r[0] = 0;
+    f.put32(game::CAMERA + cam::EDGE_L, 0x00800000);
+    f.put32(game::CAMERA + cam::EDGE_R, 0x01000000);
+    f.put32(k0::STORY_ACTORS + 4, 0);
+    f.put32(k0::STORY_ACTORS + 8, 0);
+}
+// The same in state 19 with the actor below half its life.
+void task_weak(guest_fixture &f) {
+    task_r0(f);
+    f.put16(ACTOR + act::POINTS, 0xFFFF);
+    f.put16(ACTOR + act::POINTS_MAX, 4);
+}
+// The opening: the action reset in R3; the notice's allocation fails (the neutral stub's R0 = 0).
+void task_open(guest_fixture &f) {
+    task_r0(f);
+    f.c.r[3] = game::F_0606C5F0;
+}
+// Inside the run: R3 = its speed; R2 = -128.0 and R4 = the actor's X for the left edge; R1 = entry 1.
+void task_run(guest_fixture &f) {
+    task_r0(f);
+    f.c.r[3] = 0x00030000, f.c.r[2] = 0xFF800000u, f.c.r[4] = 0x01000000, f.c.r[1] = 0;
+}
+// The notice's set-up: R13 = a zeroed notice, R3 = 72.0 up, R0 = 164 and R2 = 0x0100 for its last fields.
+void task_notice(guest_fixture &f) {
+    task_r0(f);
+    f.fill(OBJECT, OBJECT + 212, 0);
+    f.c.r[13] = OBJECT, f.c.r[3] = 0xFFB80000u, f.c.r[0] = 164, f.c.r[2] = 0x0100;
+}
+// State 32's turn away: R13 = the opponent.
+void task_turn(guest_fixture &f) {
+    task_r0(f);
+    f.c.r[13] = OPP;
+}
 // Inside the decision: its registers and the two locals below the frame; T clear.
 void decision_inside(guest_fixture &f) {
     record(f);
@@ -133,6 +171,14 @@ void decision_inside(guest_fixture &f) {
     f.c.r[11] = game::F_0606EEFE;
     f.c.t = 0;
     f.c.r[15] -= 8;
+}
+// The same past dx (R0 = the height's offset, R3 = the opponent's height), at the gates (R0 = the
+// difficulty 0) and at the choices by height (T set, R4 = 96.0).
+void decision_past_dx(guest_fixture &f) {
+    decision_inside(f);
+    f.c.r[0] = 128, f.c.r[3] = 0, f.c.r[4] = 0x00600000;
+    f.c.t = 1;
+    f.put8(k0::DIFFICULTY, 0);
 }
 
 const std::vector<sh2_contract> st151_rows = {
@@ -149,6 +195,7 @@ const std::vector<sh2_contract> st151_rows = {
      .allow = {game::F_0606E0E0}},
     {.addr = 0x0609B1E4, .saves = st151::SAVES_0609B1E4, .setup = actor},
     {.addr = 0x0609B256, .saves = st151::SAVES_0609B256, .setup = actor},
+    {.addr = 0x0609B29C},
     {.addr = 0x0609B2BC, .saves = st151::SAVES_0609B2BC, .setup = actor},
     {.addr = 0x0609B388, .saves = st151::SAVES_0609B388, .setup = actor, .allow = {game::F_0606943C}},
     {.addr = 0x0609B3E6,
@@ -170,7 +217,60 @@ const std::vector<sh2_contract> st151_rows = {
     {.addr = 0x0609B4C0, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_inside},
     {.addr = 0x0609B526, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_inside},
     {.addr = 0x0609B63A, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_leaving},
+    {.addr = 0x0609B4F2, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_r0},
+    {.addr = 0x0609B5C0, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_r0},
+    {.addr = 0x0609B604,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C322,
+     .pre = 8,
+     .setup = task_r0,
+     .allow = {game::F_0606EA28}},
+    {.addr = 0x0609B6A8, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_r0},
+    {.addr = 0x0609B704,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C322,
+     .pre = 8,
+     .setup = task_open,
+     .allow = {game::F_0606C5F0, game::F_0606C612, game::F_0606EA28, k0::F_060094F4, k0::F_06009478}},
+    {.addr = 0x0609B744,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C322,
+     .pre = 8,
+     .setup = task_notice,
+     .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}},
+    {.addr = 0x0609B782, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_notice},
+    {.addr = 0x0609B7B2, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_notice},
+    {.addr = 0x0609B80E, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_weak},
+    {.addr = 0x0609B854, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_r0},
+    {.addr = 0x0609B858, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_r0},
+    {.addr = 0x0609B884,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C322,
+     .pre = 8,
+     .setup = task_r0,
+     .allow = {game::F_0606EA28}},
+    {.addr = 0x0609B898,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C322,
+     .pre = 8,
+     .setup = task_run,
+     .allow = {game::F_0606EA28}},
+    {.addr = 0x0609B8B6,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C322,
+     .pre = 8,
+     .setup = task_run,
+     .allow = {game::F_0606EA28}},
+    {.addr = 0x0609B8CA, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_run},
+    {.addr = 0x0609B92A, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_r0},
+    {.addr = 0x0609B94C, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_turn},
     {.addr = 0x0609B9A4, .saves = stg91::SAVES_0609C840, .setup = record, .allow = {game::F_0606EF58}},
+    {.addr = 0x0609B9DC,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C840,
+     .pre = 8,
+     .setup = decision_past_dx,
+     .allow = {k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x0609BA80, .shape = C_MID, .saves = stg91::SAVES_0609C840, .pre = 8, .setup = decision_inside},
     {.addr = 0x0609BADC,
      .shape = C_MID,
@@ -178,6 +278,9 @@ const std::vector<sh2_contract> st151_rows = {
      .pre = 8,
      .setup = decision_inside,
      .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609BB5A, .shape = C_MID, .saves = stg91::SAVES_0609C840, .pre = 8, .setup = decision_past_dx},
+    {.addr = 0x0609BB8A, .shape = C_MID, .saves = stg91::SAVES_0609C840, .pre = 8, .setup = decision_past_dx},
+    {.addr = 0x0609BBBA, .shape = C_MID, .saves = stg91::SAVES_0609C840, .pre = 8, .setup = decision_past_dx},
     {.addr = 0x0609BC2C,
      .shape = C_MID,
      .saves = stg91::SAVES_0609C840,
@@ -286,10 +389,12 @@ const std::vector<sh2_contract> st151_rows = {
      .saves = st151::SAVES_0609C52C,
      .setup = actor,
      .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609C572, .saves = eng::SAVES_06085EC6, .setup = actor},
     {.addr = 0x0609C720, .saves = st151::SAVES_0609C720, .setup = actor},
     {.addr = 0x0609C892, .saves = st151::SAVES_0609C892, .setup = actor},
     {.addr = 0x0609C928, .saves = st151::SAVES_0609C928, .setup = actor},
     {.addr = 0x0609C9FE, .shape = C_MID, .saves = st151::SAVES_0609C928, .pre = 4, .setup = special_tail},
+    {.addr = 0x0609CA5C},
     {.addr = 0x0609CA60, .saves = st151::SAVES_0609CAC4, .setup = actor},
     {.addr = 0x0609CAC4, .saves = st151::SAVES_0609CAC4, .setup = actor, .allow = {game::F_0606943C}},
     {.addr = 0x0609CBE6, .saves = st151::SAVES_0609CBE6, .setup = record, .allow = {game::F_0606C5F0}},
