@@ -52,7 +52,8 @@ template <typename... T> void k14_fill(uint32_t base, uint32_t v, T... offs) {
 // No block: nothing, no sound. Inner entries (frame pushed, R13 the fighter; each reloads the fields it
 // tests): 060A2516 the end test; 060A2520 the last pops (R13, R14) and the jump through R2; 060A2564 the
 // frame test, 060A256C its branch on T (T = frame 2); 060A2570 the tick test and the count; 060A2580 the
-// allocation (R0 the count); 060A258E the test of R14 = the run and the block set-ups; 060A25C0, 060A25C6,
+// allocation (R0 the count); 060A258E the test of R14 = the run and the block set-ups, 060A25A2 the third
+// set-up's call (R3 the routine, R4 = R14), 060A25AC the fifth set-up (the fourth done); 060A25C0, 060A25C6,
 // 060A25D0 the object's words and bytes, 060A25D8 the colour from R3; 060A25EC the x (MACL = side *
 // x-scale as found); 060A2600 the rest of the place and speeds, 060A260E from the speeds' clears (R3 = 8,
 // R4 = 0); 060A2630 the copies and the attributes; 060A264A the last pops (PR, R13, R14; R4 = 31) and the
@@ -60,7 +61,7 @@ template <typename... T> void k14_fill(uint32_t base, uint32_t v, T... offs) {
 SH2_BODY(eng_060A2506, eng::F_060A2506, eng::F_060A2516, eng::F_060A2520, eng::F_060A2564, eng::F_060A256C,
          eng::F_060A2570, eng::F_060A2580, eng::F_060A258E, eng::F_060A25C0, eng::F_060A25C6, eng::F_060A25D0,
          eng::F_060A25D8, eng::F_060A25EC, eng::F_060A2600, eng::F_060A260E, eng::F_060A2630, eng::F_060A264A,
-         eng::F_060A265C)
+         eng::F_060A265C, eng::F_060A25A2, eng::F_060A25AC)
 void eng_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2516) goto e516;
     if (entry == eng::F_060A2520) goto e520;
@@ -69,6 +70,8 @@ void eng_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2570) goto e570;
     if (entry == eng::F_060A2580) goto e580;
     if (entry == eng::F_060A258E) goto e58E;
+    if (entry == eng::F_060A25A2) goto e5A2;
+    if (entry == eng::F_060A25AC) goto e5AC;
     if (entry == eng::F_060A25C0) goto e5C0;
     if (entry == eng::F_060A25C6) goto e5C6;
     if (entry == eng::F_060A25D0) goto e5D0;
@@ -116,7 +119,16 @@ e580:
     c->r[14] = c->r[0];
 e58E:
     if (c->r[14] == 0) goto out;
-    ENG_RESET_BLOCKS(14, true, img(m, 0x060A2598u));
+    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A2596u), c->r[14]);
+    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A259Eu), c->r[14] + obj::ANIM);
+    c->r[3] = img(m, eng::F_0606DE32);
+    c->r[4] = c->r[14];
+e5A2:
+    c->r[4] += obj::BOXES;
+    GCALL(c, c->r[3], img(m, 0x060A25A8u));
+    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060A25ACu), c->r[14] + obj::POS);
+e5AC:
+    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A25B8u), c->r[14] + obj::STATE_BLOCK);
 e5C0:
     wr16(c->r[14] + obj::LIFE, 0x0101);
     wr16(c->r[14] + obj::COUNTER, 0x0040);

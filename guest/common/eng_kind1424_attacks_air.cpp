@@ -61,7 +61,8 @@ template <typename... T> void k14_fill(uint32_t base, uint32_t v, T... offs) {
 // attributes. While frame 2 lasts the linked object is placed at the fighter's offset point (x - side *
 // x-scale << 14, y - y-scale << 12), the link dropped once its state word is 2 or more; landing then
 // ends the object (state 2) and lands the fighter; landing on other frames only lands. Inner entries
-// (frame pushed, R14 the fighter): 060A2834 the count, 060A283C the allocation (R0 the count); 060A28C0
+// (frame pushed, R14 the fighter): 060A2834 the count, 060A283C the allocation (R0 the count); 060A286C
+// the last set-up's call (R13 the object, the other four done); 060A28C0
 // the frame-2 test on R0 = the frame; 060A28D8 the link dropped (R4 the object, R5 = 2); 060A292C the last
 // pop and the jump through R3 (R4 set); 060A2934 the landing test; 060A293A its branch on T. Further
 // points: 060A2828 the frame test on R0 = the frame; 060A28B0 the store of +261 from R3 (R0 = 261, R5 =
@@ -69,11 +70,12 @@ template <typename... T> void k14_fill(uint32_t base, uint32_t v, T... offs) {
 // 060A2904 the height's store from R2 = the fighter's height and R3 = y-scale << 8 (R0 = 128).
 SH2_BODY(eng_060A27B0, eng::F_060A27B0, eng::F_060A2828, eng::F_060A2834, eng::F_060A283C, eng::F_060A28B0,
          eng::F_060A28C0, eng::F_060A28D8, eng::F_060A28DC, eng::F_060A2904, eng::F_060A292C, eng::F_060A2934,
-         eng::F_060A293A)
+         eng::F_060A293A, eng::F_060A286C)
 void eng_060A27B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2828) goto e828;
     if (entry == eng::F_060A2834) goto e834;
     if (entry == eng::F_060A283C) goto e83C;
+    if (entry == eng::F_060A286C) goto e86C;
     if (entry == eng::F_060A28B0) goto e8B0;
     if (entry == eng::F_060A28C0) goto e8C0;
     if (entry == eng::F_060A28D8) goto e8D8;
@@ -103,7 +105,12 @@ e83C:
     wr32(c->r[14] + obj::LINK, c->r[0]);
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
-        ENG_RESET_BLOCKS(13, true, img(m, 0x060A2858u));
+        GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A2858u), c->r[13]);
+        GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A2860u), c->r[13] + obj::ANIM);
+        GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060A2866u), c->r[13] + obj::BOXES);
+        GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060A286Cu), c->r[13] + obj::POS);
+    e86C:
+        GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A2874u), c->r[13] + obj::STATE_BLOCK);
         wr16(c->r[13] + obj::COLOUR, 0x1870);
         k14_copy8(c, c->r[14], c->r[13], act::FACING);
         wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) - 4);

@@ -288,16 +288,18 @@ eF7E:
 // the steps leave it); 060A2048..060A2090 the ray's fields (R0 the field, R1-R3 the values the steps
 // leave; 060A2088 from the +176 store with R0 = 180, 060A2096 from the +261 copy with R0 = 261, R3 the
 // attribute copy); 060A20AE the carrier's test on T (R0 the frame byte's test done); 060A20C2 its allocation
-// (R4 = 320); 060A20D0 its search through R3 (R0 the count); 060A20F6, the fourth set-up's delay slot
-// alone, on into the fifth, 060A20FA the fifth with R4 = 196; 060A2104..060A2192 the carrier's fields
-// (060A212E from the height store, R0 = 128, R2 = 8.0); 060A21C4 the pops before the
-// sound (R4 = 32); 060A21C6 with MACL popped; 060A21CA with PR popped too, R2 the sound service.
+// (R4 = 320), 060A20C8 its return (R0 the count) with the search's loads; 060A20D0 its search through R3 (R0
+// the count); 060A20F6, the fourth set-up's delay slot alone, on into the fifth, 060A20FA the fifth with R4 =
+// 196; 060A2104..060A2192 the carrier's fields (060A212E from the height store, R0 = 128, R2 = 8.0); 060A21C4
+// the pops before the sound (R4 = 32); 060A21C6 with MACL popped; 060A21CA with PR popped too, R2 the sound
+// service.
 SH2_BODY(eng_060A1F88, eng::F_060A1F88, eng::F_060A1F8C, eng::F_060A1F9C, eng::F_060A1FEA, eng::F_060A1FEC,
          eng::F_060A1FFC, eng::F_060A2014, eng::F_060A2020, eng::F_060A2028, eng::F_060A202C, eng::F_060A2034,
          eng::F_060A2048, eng::F_060A205E, eng::F_060A2062, eng::F_060A2066, eng::F_060A2076, eng::F_060A2086,
          eng::F_060A208C, eng::F_060A2090, eng::F_060A20AE, eng::F_060A20C2, eng::F_060A20D0, eng::F_060A20F6,
          eng::F_060A2104, eng::F_060A2108, eng::F_060A210E, eng::F_060A2114, eng::F_060A2192, eng::F_060A21C4,
-         eng::F_060A21C6, eng::F_060A21CA, eng::F_060A2088, eng::F_060A2096, eng::F_060A20FA, eng::F_060A212E)
+         eng::F_060A21C6, eng::F_060A21CA, eng::F_060A2088, eng::F_060A2096, eng::F_060A20FA, eng::F_060A212E,
+         eng::F_060A20C8)
 void eng_060A1F88(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A1F8C) {
         push_saves(c, S_RAYS, 1);
@@ -336,6 +338,7 @@ void eng_060A1F88(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A2096) goto e096;
     if (entry == eng::F_060A20FA) goto e0FA;
     if (entry == eng::F_060A212E) goto e12E;
+    if (entry == eng::F_060A20C8) goto e0C8;
     push_saves(c, S_RAYS);  // R14, then (R0 = 88) R13, R12, PR, MACL
     c->r[0] = act::ANIM_END;
 eF90:
@@ -456,7 +459,8 @@ e0AE:
     c->r[4] = 320;
 e0C2:
     c->r[2] = k0::F_060094F4;
-    GCALL(c, c->r[2], img(m, 0x060A20C6u));
+    GCALL(c, c->r[2], img(m, 0x060A20C8u));
+e0C8:
     c->r[5] = 528;
     c->r[7] = img(m, eng::F_0607ECE6);
     c->r[3] = k0::F_06009478;

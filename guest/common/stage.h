@@ -3184,7 +3184,6 @@ constexpr uint32_t F_0609BC20 = 0x0609BC20u;     //   the action's range test (R
 constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;     //   from the action-192 test
 constexpr uint32_t F_0609BC36 = 0x0609BC36u;     //   the pad test (R0 = 420)
 constexpr uint32_t F_0609BC52 = 0x0609BC52u;     //   the exit to the 184 starter (R14 and PR pushed)
-constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;     //   inside the other exit (R14 pushed once more)
 constexpr sh2_saves SAVES_0609BB50{14, SH2_PR};  // the dispatches and the reaction step
 }  // namespace stg13c
 namespace stg13d {

@@ -16,8 +16,8 @@ struct fighter_decision {
 // Where it is joined: the start; the roll's call (R14 = A, R13 = O, R3 = the roll routine); past the X
 // comparison (R3 = the direction toward O); the toward-and-4 answer (R1 = toward); the even answers from
 // 32.0 on; the newly pressed word 1 (R0 = its offset) or 4 (R0 = the held word's offset) before the
-// turn. Inside R14 = A, R13 = O, R12 = dx, R10 = dy, R8 = 1, R9 = 4, R11 = the turn routine, the locals
-// pushed.
+// turn; the air rules with A found on its floor (the test of O in the air next). Inside R14 = A, R13 = O, R12
+// = dx, R10 = dy, R8 = 1, R9 = 4, R11 = the turn routine, the locals pushed.
 enum fighter_decide_from : int {
     FD_TOP,
     FD_ROLL,
@@ -25,7 +25,8 @@ enum fighter_decide_from : int {
     FD_TOWARD_4,
     FD_EVEN_64,
     FD_PRESSED_1,
-    FD_PRESSED_4
+    FD_PRESSED_4,
+    FD_AIR_STANDS
 };
 void stage_fighter_decide(sh2_ctx *c, const sh2_reloc *m, const fighter_decision &d, int from);
 
@@ -40,6 +41,7 @@ constexpr uint32_t F_0609FD54 = 0x0609FD54u;  // the decision
 constexpr uint32_t F_0609FDB8 = 0x0609FDB8u;  // the decision past its X comparison (R3 = toward)
 constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the decision's toward-and-4 answer (R1 = toward)
 constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the decision's even answers from 32.0 on
+constexpr uint32_t F_0609FF70 = 0x0609FF70u;  // the decision's air rules with A on its floor
 constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;  // GAME.BIN: the second computer-control input step
 constexpr uint32_t F_060776F8 = 0x060776F8u;  // GAME.BIN: the handler of the display object
 constexpr sh2_saves SAVES_0609F836{14, 13, 12, 11, 10, 9, 8, SH2_PR};

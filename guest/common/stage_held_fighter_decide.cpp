@@ -29,6 +29,7 @@ void stage_fighter_decide(sh2_ctx *c, const sh2_reloc *m, const fighter_decision
     case FD_EVEN_64: goto even_64;
     case FD_PRESSED_1: goto pressed_1;
     case FD_PRESSED_4: goto pressed_4;
+    case FD_AIR_STANDS: goto air_stands;
     default: break;
     }
     push_saves(c, DS);
@@ -103,11 +104,11 @@ even_80:
         held = rd32(c->r[15]), pressed = c->r[9];
         goto then_turn;
     }
-general : {
-    const uint32_t a = c->r[14], o = c->r[13];
-    const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
-    const int32_t ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
-    if (stage_close::stands(a) && stage_close::in_air(o)) {
+general:
+    if (stage_close::stands(c->r[14])) {
+    air_stands:
+        if (!stage_close::in_air(c->r[13])) goto higher;
+        const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
         if (dx < 0x200000) {
             if (dy < 0x600000) {
                 held = rd32(c->r[15]), pressed = c->r[8];
@@ -126,6 +127,10 @@ general : {
             goto then_turn;
         }
     }
+higher : {
+    const uint32_t a = c->r[14], o = c->r[13];
+    const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
+    const int32_t ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
     if (ah < oh) {
         if (dx < 0x300000 && dy < 0x500000) {
             held = 0x20, pressed = c->r[8];

@@ -52,19 +52,12 @@ rerun:
 // the X acceleration is negative, then the pending reaction: 184 is the kind's own starter, the rest
 // GAME.BIN's dispatch (both entered by a jump). Past the head (R14 = the actor, R14 and PR pushed):
 // 0609BC20 the action's range test (R4 = the action, R3 = 96); 0609BC2C from the action-192 test;
-// 0609BC36 the pad test (R0 = 420); 0609BC52 the exit to the 184 starter; 0609BC5C inside the other
-// exit, R14 popped once more before the common dispatch.
-SH2_BODY(stg_0609BC14, s::F_0609BC14, s::F_0609BC20, s::F_0609BC2C, s::F_0609BC36, s::F_0609BC52,
-         s::F_0609BC5C)
+// 0609BC36 the pad test (R0 = 420); 0609BC52 the exit to the 184 starter. The point 0609BC5C inside the
+// other exit pops R14 once more before the common dispatch and reaches no address of the image: a plain
+// body (st013_0609BC5C, guest/common/stage_st013.cpp) that its holders enter through SH2_SAME rows.
+SH2_BODY(stg_0609BC14, s::F_0609BC14, s::F_0609BC20, s::F_0609BC2C, s::F_0609BC36, s::F_0609BC52)
 void stg_0609BC14(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = s::SAVES_0609BB50;
-    if (entry == s::F_0609BC5C) {
-        c->r[14] = pop(c);
-        c->r[4] = c->r[14];
-        c->pr = pop(c);
-        c->r[14] = pop(c);
-        GJUMP(c, s::F_06069540);
-    }
     if (entry == s::F_0609BC52) goto own;
     if (entry == s::F_0609BC36) goto pad;
     if (entry == s::F_0609BC20) {

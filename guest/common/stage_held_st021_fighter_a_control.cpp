@@ -223,9 +223,12 @@ const fighter_decision DECISION{&stg21fa::SAVES_0609FD54,
 
 // 0609FD54 (canonical): the decision of record R4 against its nearest opponent; 0609FDB8 past its X
 // comparison (R3 = the direction toward the opponent), 0609FE90 at the toward-and-4 answer (R1 =
-// toward), 0609FF02 at the even answers from 32.0 on.
-SH2_BODY(stg_0609FD54, stg21fa::F_0609FD54, stg21fa::F_0609FDB8, stg21fa::F_0609FE90, stg21fa::F_0609FF02)
+// toward), 0609FF02 at the even answers from 32.0 on, 0609FF70 in the air rules with A on its floor (O's
+// test in the air next; the registers and locals of the decision).
+SH2_BODY(stg_0609FD54, stg21fa::F_0609FD54, stg21fa::F_0609FDB8, stg21fa::F_0609FE90, stg21fa::F_0609FF02,
+         stg21fa::F_0609FF70)
 void stg_0609FD54(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg21fa::F_0609FF70) return stage_fighter_decide(c, m, DECISION, FD_AIR_STANDS);
     if (entry == stg21fa::F_0609FDB8) return stage_fighter_decide(c, m, DECISION, FD_COMPARED);
     if (entry == stg21fa::F_0609FE90) return stage_fighter_decide(c, m, DECISION, FD_TOWARD_4);
     if (entry == stg21fa::F_0609FF02) return stage_fighter_decide(c, m, DECISION, FD_EVEN_64);

@@ -35,6 +35,17 @@ void st013_0609AE6C(sh2_ctx *c) {
     RTS(c);
 }
 
+// 0609BC5C: inside the first kind's reaction step's exit to the common dispatch (R14 and PR pushed
+// below one more word): R14 popped, R4 = R14, PR and R14 popped, then GAME.BIN's reaction service by a
+// jump.
+void st013_0609BC5C(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    c->r[4] = c->r[14];
+    c->pr = pop(c);
+    c->r[14] = pop(c);
+    GJUMP(c, stg::F_06069540);
+}
+
 // The pieces of ST013.BIN's actor routine that other stages hold at the same addresses. Each runs inside
 // the routine's frame (R14 = the actor, R13 = 0, R12 = -1) and ends the routine's call.
 

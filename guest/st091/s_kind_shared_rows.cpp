@@ -1,8 +1,14 @@
-// Entries of kinds A, B and C that are other modules' code (the same code, at other addresses): the
-// kinds' motion modes, movement choices, set-ups and the shared exits their routines jump to.
+// Entries of the fighter kinds and of kinds A, B and C that are other modules' code (the same code, at
+// other addresses): the kinds' motion modes, movement choices, set-ups and the shared exits their
+// routines jump to.
 #include "runtime/sh2_unit.h"
 
-SH2_SAME(0x0609D658, st05vs_0609A034)   // kind A's set-up: its parameter block, a scale of 1.0
+SH2_SAME(0x0609A2B0, st013_0609AA4C)   // the first fighter kind's set-up: its parameter block, a scale of 1.0
+SH2_SAME(0x0609A5B8, st081_0609CAAC)   // the first fighter kind's mode 26: the leap, the landing, standing
+SH2_SAME(0x0609A6D0, st013_0609AE6C)   // the first fighter kind's mode 27: the slide, action 18 at the end
+SH2_SAME(0x0609B4C0, st013_0609BC5C)   // the reaction step's exit: R14 popped once more, then the dispatch
+SH2_SAME(0x0609B9B0, st011_0609ACF4)   // the second fighter kind's set-up
+SH2_SAME(0x0609D658, st05vs_0609A034)  // kind A's set-up: its parameter block, a scale of 1.0
 SH2_SAME(0x0609DCB8, m_0krnl_06016810)  // R0 = 0 and return; no routine reaches it
 SH2_SAME(0x0609E710, st061_0609E864)    // kind B mode 27: the flight, the landing dust, standing
 SH2_SAME(0x0609E9B6, st061_0609C6B6)    // kind B mode 29: X moves on frames 0 to 2, standing

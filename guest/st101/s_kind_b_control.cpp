@@ -202,10 +202,15 @@ enum table_phase { P_TESTS, P_GAUGE_REGS, P_T, P_GAUGE_R0, P_DRAWN, P_HIT };
 // 0609B838: the attack choice of control record R4 (A = +8, O = +16): the success roll, the distances.
 // The inner entries run on its frame (R8-R14, PR and two locals) with R14 = A and R11 = O, and from the
 // depth test on with R12 = dx, R9 = dy, R13 = 1, R8 = 0x00800000; R10 = the facing routine once the ground
-// rules start. Where an entry is placed at a rule's start and the registers it names are those the rule
-// tests next, the rule's earlier distance tests run again from the entry (tests of registers only: the
-// routine reaches these points only with them holding), and the registers the entry leaves open are
-// the ones the body holds there.
+// rules start. The entries at a rule's or a row's start run its tests from there, as the routine does:
+// 0609B898 depth rule 1 from its dx test (R1 and R2 already hold its gauge test's operands; the rule is
+// reached only from the depth test), 0609B8CA depth rule 2 from its dx test against R2, 0609BA80 and
+// 0609BBE6 the rows below 512.0 from their dx tests (0609BBE6 with R0 = the gauge's offset; the rows
+// above them reach them also when their own dx test fails), 0609BD7C the height row from its two
+// tests. Where the routine made a test before the entry, the row takes its result from the state
+// there: 0609BA12 the dx test of the row below 128.0 from T, 0609BC5C the air rule's dx test as held
+// (the air rules' distance tests run inline before their branches), 0609BDB4 and 0609BCC0 their height
+// tests from the registers named. The registers an entry leaves open are the ones the body holds there.
 SH2_INNER(st101_kind_b_choice, st101::F_0609B838, 0x0609B854u, 0x0609B858u, 0x0609B884u, 0x0609B898u,
           0x0609B8B6u, 0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au, 0x0609B998u, 0x0609B9DCu,
           0x0609BA12u, 0x0609BA80u, 0x0609BADCu, 0x0609BB5Au, 0x0609BB8Au, 0x0609BBBAu, 0x0609BBE6u,

@@ -6,11 +6,16 @@
 // points of its calls are chosen inside the routine.
 //
 // Frame: R14, R13 (R14 = the block, R4 = the end state 48), then R12 and PR (R13 = the fighter, R12 = 0).
+//
+// The decisions (0609AE10, called with R4 = the block once the nearest opponent is known): the fighter's
+// success roll, then by the distances to that opponent (ground rules with both on their floors, air rules
+// otherwise) a pad request turned toward it, a command slot completed, or nothing.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st102/st102.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -102,3 +107,165 @@ SH2_ENTRY void st102_0609AD0C(sh2_ctx *c) {
 SH2_ENTRY void st102_0609AD60(sh2_ctx *c) {
     wait_for_fighter(c);
 }
+
+namespace {
+
+// ---- The decisions: R14 = F (the fighter), R13 = O (its nearest opponent), R12 = |dx|, R8 = |dy|,
+// R9 = 4, R10 = GAME.BIN's turn toward O, R11 = 1. Frame R14 to R8, PR: the routine sets R13 and R14
+// and its caller keeps the block in R14 past the call, so both are saved first, in the compiler's order
+// of every other routine here. Every one-in-N draw is the random number's low bits through the
+// absolute value (at the fast-volley draw 0609B03E the absolute value is in R3). The return points are
+// chosen between the entries: the ground rules' before 0609B03E, the turn past 0609B138.
+
+enum decide_entry : uint32_t {
+    D_START = st102::F_0609AE10,
+    // 0609B03E: the fast-volley draw, R0 = the random number, R3 = the absolute value.
+    D_FAST = 0x0609B03Eu,
+    // 0609B0E4: the air rules (F or O off its floor, or a ground rule that went on).
+    D_AIR = 0x0609B0E4u,
+    // 0609B138: F higher than O; T = (dx at least 4.0), R4 = O's height.
+    D_ABOVE = 0x0609B138u,
+};
+
+constexpr uint32_t DONE8 = act::COMMANDS + 4 * 8 + 2, DONE10 = act::COMMANDS + 4 * 10 + 2;
+constexpr uint32_t DONE14 = act::COMMANDS + 4 * 14 + 2, DONE15 = act::COMMANDS + 4 * 15 + 2;
+constexpr uint32_t RET_TURN = 0x0609B1C2u;
+
+bool on_floor(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+
+void decide_done(sh2_ctx *c) {
+    pop_saves(c, st102::SAVES_0609AE10);
+    RTS(c);
+}
+
+// A command: the slot's completed byte 1 (R11), the changed word `code`.
+void command(sh2_ctx *c, uint32_t done, uint32_t code) {
+    wr8(c->r[14] + done, c->r[11]);
+    wr16(c->r[14] + act::CHANGED, code);
+    decide_done(c);
+}
+// Slot 14 facing larger X, 15 facing smaller X.
+void command_side(sh2_ctx *c, uint32_t code) {
+    command(c, rd8(c->r[14] + act::FACING) == 0 ? DONE14 : DONE15, code);
+}
+
+// An attack: the held and newly pressed words, then the turn toward O.
+#define ATTACK(c, h, n)                                                                                      \
+    do {                                                                                                     \
+        wr16((c)->r[14] + act::HELD, (h));                                                                   \
+        wr16((c)->r[14] + act::PRESSED, (n));                                                                \
+        goto turn;                                                                                           \
+    } while (0)
+
+#define DX ((int32_t)c->r[12])
+#define DY ((int32_t)c->r[8])
+
+}  // namespace
+
+SH2_INNER(st102_decide, st102::F_0609AE10, 0x0609B03Eu, 0x0609B0E4u, 0x0609B138u)
+void st102_decide(sh2_ctx *c, uint32_t e) {
+    switch (e) {
+    case D_FAST: goto fast;
+    case D_AIR: goto air;
+    case D_ABOVE: goto above;
+    default: break;
+    }
+    push_saves(c, st102::SAVES_0609AE10);
+    c->r[14] = rd32(c->r[4] + FIGHTER);
+    c->r[13] = rd32(c->r[4] + NEAREST);
+    GCALL_ARGS(c, game::F_0606EF58, 0x0609AE22u, c->r[14]);
+    if ((c->r[0] & 0xFFu) == 0) return decide_done(c);
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x0609AE30u);
+    c->r[12] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), 0x0609AE3Eu);
+    c->r[8] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x0609AE4Cu);
+    c->r[9] = 4;
+    c->r[10] = game::F_0606EEFE;
+    c->r[11] = 1;
+    if ((int32_t)c->r[0] > 0x00100000) return decide_done(c);
+    if (!on_floor(c->r[14]) || !on_floor(c->r[13])) goto air;
+
+    // Ground rules, both on their floors.
+    if (DX > 0x00800000 && DX < 0x00A00000) {
+        GRANDOM_MASK_ABS(c, 0xFu, 0x0609AE7Cu, 0x0609AE84u);
+        if (c->r[0] == 0) {
+            const bool right = (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X);
+            wr16(c->r[14] + act::HELD, right ? 0x0050u : 0x0090u);
+            return decide_done(c);
+        }
+    }
+    if (rd8(c->r[14] + act::ACTION) == 221) {
+        if (DX < 0x00800000) wr16(c->r[14] + act::PRESSED, 0x1000);
+        return decide_done(c);
+    }
+    GRANDOM_MASK_ABS(c, 0x3Fu, 0x0609AEB4u, 0x0609AEBCu);
+    if (c->r[0] == 0) return command_side(c, 0x1000);
+    GRANDOM_MASK_ABS(c, 1u, 0x0609AED4u, 0x0609AEDCu);
+    {
+        const uint32_t t =
+            (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X) ? 0x0040u : 0x0080u;
+        if (c->r[0] == 1) {
+            if (DX < 0x00300000) ATTACK(c, t, c->r[9]);
+            if (c->r[12] < 0x00400000u) ATTACK(c, 0u, c->r[11]);
+            if (c->r[12] < 0x00500000u) ATTACK(c, 0u, c->r[9]);
+            if (c->r[12] < 0x00600000u) ATTACK(c, t, c->r[11]);
+            if (c->r[12] < 0x00800000u) ATTACK(c, t, c->r[9]);
+            if (c->r[12] >= 0x01000000u) goto far;
+            GRANDOM_MASK_ABS(c, 0xFu, 0x0609AF6Cu, 0x0609AF74u);
+            if (c->r[0] == 0) return command_side(c, c->r[11]);
+            goto far;
+        }
+    }
+    if (DX < 0x00300000) ATTACK(c, 0x0020u, c->r[11]);
+    if (DX < 0x00500000) ATTACK(c, 0x0020u, c->r[9]);
+    if (DX < 0x00800000) return command(c, DONE10, c->r[11]);
+    if (DX >= 0x01000000) goto air;
+    GRANDOM_MASK_ABS(c, 0xFu, 0x0609AFD0u, 0x0609AFD8u);
+    if (c->r[0] == 0) return command(c, DONE10, c->r[9]);
+    goto air;
+
+far:
+    if (DX >= 0x02000000) goto air;
+    GRANDOM(c, 0x0609B03Au);
+    c->r[3] = k0::F_0601BBBC;
+fast:
+    c->r[4] = c->r[0] & 0xFu;
+    GCALL(c, c->r[3], 0x0609B044u);
+    if (c->r[0] == 0) return command_side(c, c->r[9]);
+
+    // Air rules: F on its floor and O above its own; then F higher than O; then both off their floors
+    // with F lower.
+air:
+    if (on_floor(c->r[14]) && (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::FLOOR)) {
+        if (DX < 0x00600000 && DY < 0x00600000) return command(c, DONE8, c->r[11]);
+        if (DX < 0x00800000 && DY < 0x00800000) return command(c, DONE8, c->r[9]);
+    }
+    c->r[4] = rd32(c->r[13] + act::HEIGHT);
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[4]) {
+        c->t = DX >= 0x00400000 ? 1u : 0u;
+        goto above;
+    }
+    if (on_floor(c->r[14]) || on_floor(c->r[13]) || (int32_t)rd32(c->r[14] + act::HEIGHT) <= (int32_t)c->r[4])
+        return decide_done(c);
+    if (DX < 0x00400000 && DY < 0x00500000) ATTACK(c, 0u, c->r[11]);
+    if (DX < 0x00600000 && DY < 0x00600000) ATTACK(c, 0u, c->r[9]);
+    return decide_done(c);
+
+above:
+    if (c->t == 0 && DY < 0x00500000) ATTACK(c, 0x0020u, c->r[11]);
+    if (DX < 0x00800000 && DY < 0x00600000) ATTACK(c, 0x0020u, c->r[9]);
+    return decide_done(c);
+
+turn:
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    GCALL(c, c->r[10], RET_TURN);
+    decide_done(c);
+}
+
+#undef ATTACK
+#undef DX
+#undef DY

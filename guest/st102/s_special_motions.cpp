@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st102/st102.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -124,6 +125,18 @@ slide:
     leave_29(c);
 }
 
+// The tick's end (0609A488): the recoil -R2 stored at R14 + R0 (+136), then the release test: a press of
+// 0x1005 once the timer is past 1 starts step 2 (timer -1).
+void charge_end(sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    wr32(a + c->r[0], 0u - c->r[2]);
+    if ((int32_t)rds16(a + act::FRAME_TIMER) > 1 && (rd16(a + act::PRESSED) & RELEASE_BUTTONS)) {
+        wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+        wr16(a + act::FRAME_TIMER, 0xFFFF);
+    }
+    leave_29(c);
+}
+
 // Step 1: one charge tick (R14 = the fighter, R11/R10 = the charge point, R12 = the spawn request).
 void charge_tick(sh2_ctx *c) {
     c->macl = rd32(c->r[14] + CHARGE) * s16(rd16(c->r[14] + act::SCALE));
@@ -184,15 +197,9 @@ void charge_tick(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_0606D428, 0x0609A37Eu, c->r[14], 1u);
     wr32(c->r[14] + CHARGE, rd32(c->r[14] + CHARGE) + 4u);
     GDIVIDE(c, rd32(c->r[14] + CHARGE), 32u, 0x0609A388u);
-    {
-        const uint32_t a = c->r[14];
-        wr32(a + act::VX, 0u - (c->r[0] << 16));
-        if ((int32_t)rds16(a + act::FRAME_TIMER) > 1 && (rd16(a + act::PRESSED) & RELEASE_BUTTONS)) {
-            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
-            wr16(a + act::FRAME_TIMER, 0xFFFF);
-        }
-    }
-    leave_29(c);
+    c->r[2] = c->r[0] << 16;
+    c->r[0] = act::VX;
+    charge_end(c);
 }
 
 }  // namespace
@@ -200,8 +207,11 @@ void charge_tick(sh2_ctx *c) {
 // 0609A1F4: motion mode 29 of actor R4 (action 221, the charged blast): the end (action 9 with negative
 // points, else standing), the charge tick on step 1, the release on step 2. Frame: R14 to R8, PR, MACL;
 // R8 = 0, R9 = 0x100, R11/R10 the charge point, R12 the spawn request, in the tick R13 the angle, then
-// the sine (the cosine in R5).
-SH2_ENTRY void st102_0609A1F4(sh2_ctx *c) {
+// the sine (the cosine in R5). Entered at 0609A488 (from the tick only) with the recoil's magnitude in
+// R2, R0 = 136 and the frame pushed: the store of the recoil, the release test and the return.
+SH2_INNER(st102_blast, st102::F_0609A1F4, 0x0609A488u)
+void st102_blast(sh2_ctx *c, uint32_t entry) {
+    if (entry == 0x0609A488u) return charge_end(c);
     push_saves(c, st102::SAVES_0609A1F4);
     c->r[14] = c->r[4];
     c->r[8] = 0;

@@ -89,7 +89,8 @@ constexpr sh2_saves SAVES_06099B28{14, SH2_PR};                        // the sp
 constexpr sh2_saves SAVES_0609A66C{14, SH2_PR};      // its recognisers, checks, dispatchers, reaction step
 constexpr sh2_saves SAVES_0609A6BA{14};              // its basic-move check
 constexpr sh2_saves SAVES_06099F6C{14, 13, SH2_PR};  // its volley (motion mode 28)
-constexpr sh2_saves SAVES_0609AD04{14, 13, 12, SH2_PR};  // its computer-control task
-constexpr sh2_saves SAVES_0609AD04_FIRST{14, 13};        // the task's saves before 0609AD0C
+constexpr sh2_saves SAVES_0609AD04{14, 13, 12, SH2_PR};                // its computer-control task
+constexpr sh2_saves SAVES_0609AD04_FIRST{14, 13};                      // the task's saves before 0609AD0C
+constexpr sh2_saves SAVES_0609AE10{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task's decisions
 constexpr sh2_saves SAVES_0609A1F4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its charged blast
 }  // namespace st102

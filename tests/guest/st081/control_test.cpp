@@ -726,6 +726,48 @@ TEST(St081Close, RulesCAndD) {
     run_decisions(st081::F_0609FAFC, d_rows);
 }
 
+// Kind C's decision entered in its air rules with the actor on its floor (0609EF50): the frame and the
+// locals (down-toward, toward) pushed, dx in R12, dy in R10; only the air rules run, from O's test in the
+// air on (no roll, no draw, no distance taken again).
+TEST(St081Close, RulesCAirEntry) {
+    struct row {
+        const char *name;
+        int32_t rise;  // the opponent above its floor
+        uint32_t dx, dy;
+        uint16_t held, pressed;
+        bool turn;
+    };
+    const row rows[] = {
+        {"O in the air, near: down-toward and 1", 0x400000, 0x100000, 0x500000, 0xA0, 1, true},
+        {"O in the air, dx 3.0: 0 and 4", 0x400000, 0x300000, 0x700000, 0, 4, true},
+        {"O in the air, dx 5.0, high: 0x20 and 4", 0x700000, 0x500000, 0x700000, 0x20, 4, true},
+        {"O on its floor at the same height: nothing", 0, 0x100000, 0, K, K, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(false);
+        for (auto [a, s] : {std::pair{SELF, GROUND}, std::pair{OPP, at(0x100000, w.rise)}}) {
+            r.f.put32(a + act::X, s.x);
+            r.f.put32(a + act::HEIGHT, s.height);
+            r.f.put32(a + act::FLOOR, s.floor);
+        }
+        for (uint32_t p : {act::HELD, act::PRESSED}) r.f.put16(SELF + p, K);
+        for (int k = 14; k >= 8; --k) r.f.push_arg(0xB0B00000u + (uint32_t)k);
+        r.f.push_arg(SH2_SENTINEL_PR);
+        r.f.push_arg(0x80);  // toward
+        r.f.push_arg(0xA0);  // down-toward
+        r.f.c.r[14] = SELF, r.f.c.r[13] = OPP, r.f.c.r[12] = w.dx, r.f.c.r[10] = w.dy;
+        r.f.c.r[8] = 1, r.f.c.r[9] = 4, r.f.c.r[11] = game::F_0606EEFE;
+        r.f.run_raw(0x0609EF50u);
+        EXPECT_EQ(gt_hex(r.f.get16(SELF + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(r.f.get16(SELF + act::PRESSED)), gt_hex(w.pressed));
+        EXPECT_EQ(r.order(), w.turn ? std::vector<uint32_t>{game::F_0606EEFE} : std::vector<uint32_t>{});
+        EXPECT_EQ(r.f.draws(), 0);
+        EXPECT_EQ(r.f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(gt_hex(r.f.c.r[12]), "B0B0000C");
+    }
+}
+
 TEST(St081Close, RulesA) {
     const std::vector<decision_case> rows = {
         decision_case{"A0: request 5 on another depth line",

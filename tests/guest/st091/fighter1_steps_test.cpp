@@ -208,3 +208,59 @@ TEST(St091Fighter1Reaction, InnerEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kind's entries that run other stages' code at its own addresses: the two fighter kinds' set-ups
+// (their parameter blocks), modes 26 and 27 at the animation's end, the slide's move from frame 3, and
+// the reaction step's exit that pops R14 once more before GAME.BIN's dispatch.
+TEST(St091FighterShared, EntriesRunTheModelsCode) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame, end;
+        uint32_t params, x;
+        list called;
+    };
+    const row rows[] = {
+        {"0609A2B0: the first kind's set-up", 0x0609A2B0, 0, 0, 0x0609370C, 0x100000, {}},
+        {"0609B9B0: the second kind's set-up", 0x0609B9B0, 0, 0, 0x0609358C, 0x100000, {}},
+        {"0609A6D0: the slide from frame 3", 0x0609A6D0, 3, 0, 0, 0x110000, {}},
+        {"0609A6D0: action 18 at the end", 0x0609A6D0, 1, 1, 0, 0x100000, {game::F_0606AA36}},
+        {"0609A5B8: standing at the end", 0x0609A5B8, 0, 1, 0, 0x100000, {game::F_0606AA00}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st091_module};  // the kind's own motion modes run, not stubbed
+        for (uint32_t a : {game::F_0606AA36, game::F_0606AA00}) f.stub(a);
+        f.fill(K3, K3 + act::SIZE, 0);
+        f.put8(K3 + act::FRAME, w.frame);
+        f.put8(K3 + act::ANIM_END, w.end);
+        f.put32(K3 + act::X, 0x100000);
+        f.put32(K3 + act::VX, 0x10000);
+        f.c.r[4] = K3;
+        f.run(w.entry);
+        list got;
+        for (const call_rec &c : f.calls) got.push_back(c.addr);
+        EXPECT_EQ(got, w.called);
+        EXPECT_EQ(gt_hex(f.get32(K3 + act::PARAMS)), gt_hex(w.params));
+        EXPECT_EQ(f.get16(K3 + act::SCALE), w.params ? 0x100u : 0u);
+        EXPECT_EQ(gt_hex(f.get32(K3 + act::X)), gt_hex(w.x));
+    }
+    {
+        SCOPED_TRACE("0609B4C0: three words popped, the dispatch by a jump");
+        f1_rig r;
+        r.f.push_arg(0x11111111u);  // the caller's R14
+        r.f.push_arg(0x22222222u);  // PR
+        r.f.push_arg(K3);           // the actor, pushed once more
+        r.f.calls.clear();
+        r.f.run_raw(0x0609B4C0);
+        ASSERT_EQ(r.callees(), list{game::F_06069540});
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(K3));
+        EXPECT_EQ(gt_hex(r.f.calls[0].pr), "22222222");
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "11111111");
+        EXPECT_EQ(r.f.c.r[15], GT_STACK_TOP);
+    }
+}
+
+}  // namespace

@@ -309,6 +309,40 @@ TEST(St102SpecialMotions, ChargedBlast) {
             EXPECT_EQ(r.count(game::F_0606F434), 1u);
         }
     }
+    // The tick's end at 0609A488, the frame pushed, R0 = 136, R2 = the recoil's magnitude: the recoil
+    // stored negated, the release test on the state there, the frame popped; nothing else runs.
+    struct end_row {
+        const char *name;
+        uint32_t magnitude;
+        uint16_t timer, pressed;
+        uint8_t step_after;
+    };
+    const end_row ends[] = {
+        {"-2.0, no press", 0x20000, 5, 0, 1},
+        {"-3.0, a release press", 0x30000, 2, 0x0004, 2},
+        {"a press at timer 1", 0x30000, 1, 0x1000, 1},
+    };
+    for (const end_row &w : ends) {
+        SCOPED_TRACE(w.name);
+        motion_rig r;
+        r.f.put8(ACTOR + act::FRAME, 1);
+        r.f.put32(ACTOR + act::MOTION_WORD, 200);
+        r.f.put16(ACTOR + act::FRAME_TIMER, w.timer);
+        r.f.put16(ACTOR + act::PRESSED, w.pressed);
+        for (int k = 14; k >= 8; --k) r.f.push_arg(GT_CANARY + (uint32_t)k);
+        r.f.push_arg(SH2_SENTINEL_PR);
+        r.f.push_arg(0x4D41434Cu);
+        r.f.c.r[14] = ACTOR, r.f.c.r[0] = act::VX, r.f.c.r[2] = w.magnitude;
+        r.f.run_raw(0x0609A488);
+        EXPECT_TRUE(r.f.calls.empty());
+        EXPECT_EQ(gt_hex(r.f.get32(ACTOR + act::VX)), gt_hex(0u - w.magnitude));
+        EXPECT_EQ(r.f.get8(ACTOR + act::FRAME), w.step_after);
+        EXPECT_EQ(r.f.get16(ACTOR + act::FRAME_TIMER), w.step_after == 2 ? 0xFFFFu : w.timer);
+        EXPECT_EQ(r.f.get32(ACTOR + act::MOTION_WORD), 200u) << "the charge is not grown again";
+        EXPECT_EQ(r.f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(r.f.c.r[14], GT_CANARY + 14);
+        EXPECT_EQ(r.f.c.macl, 0x4D41434Cu);
+    }
     // Steps 0 and 3: nothing.
     for (const uint8_t step : {0, 3}) {
         motion_rig r;

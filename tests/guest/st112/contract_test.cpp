@@ -467,6 +467,16 @@ void low_blow_child(guest_fixture &f) {
     f.c.r[13] = ACTOR, f.c.r[14] = CHILD;
     f.c.r[0] = 108, f.c.r[3] = 8, f.c.r[4] = 0;
 }
+// Mode 35 in its child's set-ups: the third set-up's call (R3 the routine, R4 = R14 = the child).
+void low_blow_setup(guest_fixture &f) {
+    low_blow_child(f);
+    f.c.r[3] = game::F_0606CD3A, f.c.r[4] = CHILD;
+}
+// Mode 32 at its carrier's allocation with the record count in R0.
+void ray_count(guest_fixture &f) {
+    ray_child(f);
+    f.c.r[0] = 3;
+}
 // Mode 36 inside its launch: the tick test on R2, the allocation with the count in R0, and the
 // object's fields (R14 the object; R0 = 124, R1 the x, R2 = R3 the side times the scale).
 void emitter_launch(guest_fixture &f) {
@@ -1132,6 +1142,13 @@ const std::vector<sh2_contract> st112_rows = {
      .pre = 5,
      .setup = ray_child,
      .allow = {game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1464,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = ray_count,
+     .allow = {k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+               game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A1496,
      .shape = C_MID,
      .saves = eng::SAVES_0606E5E0,
@@ -1151,6 +1168,18 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = low_blow_test,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A193E,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = low_blow_setup,
+     .allow = {game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1948,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = low_blow_child,
+     .allow = {game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A1974,
      .shape = C_MID,
      .saves = eng::SAVES_0606E520,
@@ -1218,6 +1247,12 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = dragged_mid,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, game::F_0606ACC0}},
+    {.addr = 0x060A1C08,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = dragged_mid,
+     .allow = {game::F_0606CDB8, game::F_0606F434, game::F_0606ACC0}},
     {.addr = 0x060A1C4C,
      .shape = C_MID,
      .saves = eng::SAVES_0606E520,

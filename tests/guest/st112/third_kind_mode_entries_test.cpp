@@ -271,6 +271,87 @@ TEST(St112ThirdKindModeEntries, Rays) {
     }
 }
 
+// The child set-ups of modes 32, 35 and 37 entered inside them, their frames pushed: the carrier's
+// allocation with the record count in R0 (no count asked again), the low blow's third set-up with R3
+// the routine and R4 = R14 = the child, its fifth set-up, and the dragged object's last set-up; each
+// runs only the calls from its own point on, then the child's fields and the stats copy.
+TEST(St112ThirdKindModeEntries, ChildSetUps) {
+    struct call {
+        uint32_t addr, r4;
+    };
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int pushed;               // words of the frame (MACL the last)
+        uint32_t r13, r14, r0;    // as the routine holds them there
+        std::vector<call> first;  // the calls made first, in order
+    };
+    const uint32_t HOLD_R7 = 0x0607DBEEu;  // the carrier's handler
+    const row rows[] = {
+        {"mode 32: the carrier's allocation",
+         0x060A1464,
+         5,
+         CHILD,
+         ME,
+         3,
+         {{k0::F_06009478, 176}, {game::F_0606CCFC, CHILD}, {game::F_0606CD04, CHILD + 76}}},
+        {"mode 35: the third set-up's call",
+         0x060A193E,
+         4,
+         ME,
+         CHILD,
+         0,
+         {{game::F_0606CD3A, CHILD + 100}, {game::F_0606CD5C, CHILD + 120}, {game::F_0606CDB8, CHILD + 196}}},
+        {"mode 35: the fifth set-up",
+         0x060A1948,
+         4,
+         ME,
+         CHILD,
+         0,
+         {{game::F_0606CDB8, CHILD + 196}, {game::F_0606F434, ME}}},
+        {"mode 37: the last set-up",
+         0x060A1C08,
+         4,
+         CHILD,
+         ME,
+         0,
+         {{game::F_0606CDB8, CHILD + 196}, {game::F_0606F434, ME}}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st112_module};
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                           game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606ACC0})
+            f.stub(a);
+        f.stub_ret(k0::F_06009478, CHILD);
+        f.fill(ME, ME + 320, 0);
+        f.fill(CHILD, CHILD + 320, 0xEE);
+        f.put8(ME + act::FRAME, 2);
+        f.put16(ME + act::FRAME_TIMER, 16);
+        for (int k = 0; k < r.pushed - 2; ++k) f.push_arg(GT_CANARY + 14u - (uint32_t)k);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0);
+        f.c.r[13] = r.r13, f.c.r[14] = r.r14, f.c.r[12] = 0, f.c.r[0] = r.r0;
+        f.c.r[3] = game::F_0606CD3A, f.c.r[4] = r.r14;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        ASSERT_GE(f.calls.size(), r.first.size());
+        for (size_t k = 0; k < r.first.size(); ++k) {
+            EXPECT_EQ(gt_hex(f.calls[k].addr), gt_hex(r.first[k].addr)) << k;
+            EXPECT_EQ(gt_hex(f.calls[k].r[4]), gt_hex(r.first[k].r4)) << k;
+        }
+        if (r.entry == 0x060A1464) {
+            EXPECT_EQ(f.calls[0].r[5], 528u);
+            EXPECT_EQ(f.calls[0].r[6], 3u) << "the count found in R0";
+            EXPECT_EQ(gt_hex(f.calls[0].r[7]), gt_hex(HOLD_R7));
+        }
+        for (const call_rec &c : f.calls) EXPECT_NE(c.addr, k0::F_060094F4);
+        if (r.entry != 0x060A193E && r.entry != 0x060A1948) {
+            EXPECT_EQ(gt_hex(f.get32(CHILD + 8)), gt_hex(ME)) << "the owner";
+        }
+    }
+}
+
 // Starter 225/40 entered after its first push (R14 on the stack): it pushes PR, pays and starts the
 // action, and pops both.
 TEST(St112ThirdKindModeEntries, StarterAfterItsFirstPush) {
