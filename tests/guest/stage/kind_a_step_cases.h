@@ -197,6 +197,9 @@ inline void inner_points(const stage_held_at &kind) {
         EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
         EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
         EXPECT_EQ(gt_hex(r.f.c.r[14]), gt_hex(0x14141414u));
+        if (w.at == 0x0609B8C8u) {
+            EXPECT_EQ(gt_hex(r.f.c.r[4]), gt_hex(A)) << "the delay slot's R4 = R14";
+        }
     }
 }
 
