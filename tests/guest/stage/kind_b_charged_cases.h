@@ -520,6 +520,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, holder_points ow
              EXPECT_EQ(r.bolts, (std::vector<uint16_t>{0x1842, 0x1844, 0x1846}));
              EXPECT_EQ(r.count(k0::F_06009478), 0u) << "no beam past the first tick";
              EXPECT_EQ(r.f.get8(A + act::FRAME), 3u) << "the countdown ran out";
+             EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), 0xFFFFu) << "the routine advanced the frame";
          }},
         {"beam: the camera point inside the right edge", 0x0609F0CCu, FIGHTER_B, true, 2, 1,
          [](charged_rig &r) {
