@@ -1627,9 +1627,12 @@ constexpr uint32_t F_0609AB58 = 0x0609AB58u;     // kind A's motion mode 27, the
 constexpr uint32_t F_0609B30A = 0x0609B30Au;     // kind A's ground moves, R4 = the actor
 constexpr uint32_t F_0609B6DA = 0x0609B6DAu;     // kind A's command moves, R0 = started
 constexpr uint32_t F_0609B83C = 0x0609B83Cu;     // the input check, R4 = the actor
+constexpr uint32_t F_0609B858 = 0x0609B858u;     // the input check's command-move test (R14 = the actor)
 constexpr uint32_t F_0609B874 = 0x0609B874u;     // the input check's button attacks (T = their flag clear)
+constexpr uint32_t F_0609B884 = 0x0609B884u;     // the input check's air-attack test (R14 = the actor)
 constexpr uint32_t F_0609B896 = 0x0609B896u;     // the motion step, R4 = the actor
 constexpr uint32_t F_0609B898 = 0x0609B898u;     // the motion step past R14's push
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;     // the motion step's mode-26 call (R14 = the actor)
 constexpr uint32_t F_0609B8C8 = 0x0609B8C8u;     // the motion step's mode-28 delay slot (R4 = R14)
 constexpr uint32_t F_0609B8CA = 0x0609B8CAu;     // the motion step's re-run test (R14 = the actor)
 constexpr uint32_t F_0609B900 = 0x0609B900u;     // the reaction step, R4 = the actor
@@ -2704,10 +2707,13 @@ constexpr uint32_t F_0609E9EE = 0x0609E9EEu;  // motion mode 30
 constexpr uint32_t F_0609EB18 = 0x0609EB18u;  // motion mode 32, the charged beam
 constexpr uint32_t F_0609EBB8 = 0x0609EBB8u;  // the beam's frame test (R0 = 87)
 constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // the beam's particle of an even charge tick (R0 = 166, ...)
+constexpr uint32_t F_0609EE1A =
+    0x0609EE1Au;  // the beam's frame-2 glow from its word +46 on (R13 = the request)
 constexpr uint32_t F_0609EF18 = 0x0609EF18u;  // the beam's third lightning on (R10 = the effect routine)
 constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // the beam's fade step and allocation (R10 = 8)
 constexpr uint32_t F_0609EF82 = 0x0609EF82u;  // the beam past its first block's clearing (R2, R13 = the beam)
 constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // the beam's size and last fields (R2, R3, R13 = the beam)
+constexpr uint32_t F_0609F0CC = 0x0609F0CCu;  // the beam's camera point (T = the actor at the right edge)
 constexpr uint32_t F_0609F1D6 = 0x0609F1D6u;  // motion mode 33, the charged shot
 constexpr uint32_t F_0609F1EC = 0x0609F1ECu;  // the shot past its pushes (R0 = 268): the local, the rate
 constexpr uint32_t F_0609F1F2 = 0x0609F1F2u;  // the shot's charge rate from the stat (R1)

@@ -59,6 +59,15 @@ uint32_t charge_size(uint32_t charge, uint32_t scale) {
 uint32_t shot_size(uint32_t a) {
     return charge_size(rd32(a + act::MOTION_WORD), rd16(a + act::SCALE));
 }
+// A glow's fields past its hands and word +46: depth, size, action 11, behaviour 0, pattern R12, facing.
+void glow_rest(const sh2_ctx *c, uint32_t a, uint32_t d) {
+    wr32(d + 12, rd32(a + act::DEPTH));
+    wr16(d + 42, charge_size(rd32(a + act::MOTION_WORD), rd16(a + act::SCALE)));
+    wr8(d + 52, 11);
+    wr8(d + 54, 0);
+    wr16(d + 50, c->r[12]);
+    wr8(d + 55, rd8(a + act::FACING));
+}
 // The shot's hands per frame, 0 to 4: X + s x h166 x dx, height - h168 x dh.
 struct hand {
     int32_t dx;
@@ -77,10 +86,20 @@ constexpr hand GLOW[5] = {
 // 0609EF82: the return from the beam's first clearing (R2 = the next clearing routine, R10 = 8, R13 = the
 // beam). 0609EFBA: the beam's size and the rest of its fields (R2 = the actor's scale, R3 = the charge, R13 =
 // the beam).
-SH2_BODY(stg_0609EB18, stg91b::F_0609EB18, stg91b::F_0609EBB8, stg91b::F_0609EBF0, stg91b::F_0609EF18,
-         stg91b::F_0609EF50, stg91b::F_0609EF82, stg91b::F_0609EFBA)
+//
+// 0609EE1A: frame 2's glow from its word +46 on (the hands written) and the firing; 0609F0CC: the camera
+// point with T = the actor's X at or past the right edge (the beam driven, the left edge tested), then
+// the countdown. Fighter B (ST092.BIN) is entered at both; the registers its points are not described
+// with are the body's own there (R8 = 0x3C00, R9 = 0x3E00, R10 = 0x2C00, R11 = 0, R12 = 0x1840, R13 = the
+// description record; then R10 = 8, R11 = 0, R13 = the beam): its move is entered from outside only at
+// its head, its other points are rows, and only the move's own frame tests reach these two. Frame 2's
+// glow call returns past 0609EE1A.
+SH2_BODY(stg_0609EB18, stg91b::F_0609EB18, stg91b::F_0609EBB8, stg91b::F_0609EBF0, stg91b::F_0609EE1A,
+         stg91b::F_0609EF18, stg91b::F_0609EF50, stg91b::F_0609EF82, stg91b::F_0609EFBA, stg91b::F_0609F0CC)
 void stg_0609EB18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg91b::F_0609EBB8) goto frame_test;
+    if (entry == stg91b::F_0609EE1A) goto fire_glow;
+    if (entry == stg91b::F_0609F0CC) goto camera;
     if (entry == stg91b::F_0609EBF0) goto particle;
     if (entry == stg91b::F_0609EF18) goto third_bolt;
     if (entry == stg91b::F_0609EF50) goto beam;
@@ -160,7 +179,7 @@ spend:
         goto exit;
     }
 
-    // The glow at the hands of frames 0 to 2.
+    // The glow at the hands of frames 0 to 2; frames 0 and 1 end with it.
 glow:
     c->r[8] = 0x3C00;
     c->r[9] = 0x3E00;
@@ -168,30 +187,29 @@ glow:
         const uint32_t a = c->r[14], d = c->r[13], f = rd8(a + act::FRAME);
         if (f > 2) goto exit;
         const uint32_t x = rd32(a + act::X), h = rd32(a + act::HEIGHT), s = sign_of(a);
+        if (f == 2) {
+            wr32(d + 4, fire_x(c, a));
+            wr32(d + 8, fire_h(c, a));
+            goto fire_glow;
+        }
         if (f == 0) {
             wr32(d + 4, x + s * h166(a) * 0x800u);
             wr32(d + 8, h - h168(a) * c->r[10]);
-            wr16(d + 46, rd16(a + act::DEPTH_BIAS));
-        } else if (f == 1) {
+        } else {
             wr32(d + 4, x - s * h166(a) * 0xC00u);
             wr32(d + 8, h - h168(a) * 0x3800u);
-            wr16(d + 46, rd16(a + act::DEPTH_BIAS));
-        } else {
-            wr32(d + 4, fire_x(c, a));
-            wr32(d + 8, fire_h(c, a));
-            wr16(d + 46, rd16(a + act::DEPTH_BIAS) - 1u);
         }
-        wr32(d + 12, rd32(a + act::DEPTH));
-        wr16(d + 42, charge_size(rd32(a + act::MOTION_WORD), rd16(a + act::SCALE)));
-        wr8(d + 52, 11);
-        wr8(d + 54, 0);
-        wr16(d + 50, c->r[12]);
-        wr8(d + 55, rd8(a + act::FACING));
+        wr16(d + 46, rd16(a + act::DEPTH_BIAS));
+        glow_rest(c, a, d);
     }
     GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609EE0Au), c->r[13]);
-    if (rd8(c->r[14] + act::FRAME) != 2) goto exit;
-
-    // The firing: three lightning effects from the hands along the beam's reach.
+    goto exit;
+    // Frame 2's glow from its word +46 on, then the firing: three lightning effects from the hands
+    // along the beam's reach.
+fire_glow:
+    wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
+    glow_rest(c, c->r[14], c->r[13]);
+    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609EE3Eu), c->r[13]);
     c->r[13] = BOLT;
     {
         const uint32_t a = c->r[14], r = c->r[13];
@@ -267,8 +285,16 @@ drive:
         wr32(a + act::AX, rd32(a + act::AX) + 0x100000u);
         if (rd8(k0::STORY_EVENT) != 0) goto fade;
         const int32_t x = (int32_t)rd32(a + act::X);
+        if (!((int32_t)rd32(CAM + cam::EDGE_L) < x)) goto fade;
+        c->t = x >= (int32_t)rd32(CAM + cam::EDGE_R);
+    }
+    // The camera point ahead when the actor is inside the right edge too (T clear).
+camera:
+    if (c->t) goto fade;
+    {
+        const uint32_t a = c->r[14];
+        const int32_t x = (int32_t)rd32(a + act::X);
         const int32_t left = (int32_t)rd32(CAM + cam::EDGE_L), right = (int32_t)rd32(CAM + cam::EDGE_R);
-        if (!(left < x && x < right)) goto fade;
         const uint32_t n = rd8(CAM + cam::COUNT);
         // The point lists hold 32 points: a full list takes no more (the guest appends past the end).
         if (n >= CAMERA_POINTS) goto fade;

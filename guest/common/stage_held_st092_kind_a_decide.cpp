@@ -13,6 +13,8 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+void st092_0609BB1C(sh2_ctx *c);  // the held word 0x0090, then the frame dropped (stage_st092.cpp)
+
 namespace {
 
 constexpr int32_t F16 = 0x00100000, F48 = 0x00300000, F64 = 0x00400000, F80 = 0x00500000, F96 = 0x00600000,
@@ -84,6 +86,11 @@ void stg_0609BA60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // the distance and a parity draw.
     if (DX > F128 && DX < F160) {
         CHANCE_OR(c, img(m, 0x0609BADEu), img(m, 0x0609BAE6u), charging);
+        // Toward greater X the jump is the tail at 0609BB1C (held word 0x0090, the frame dropped).
+        if (TOWARD == 0x80u) {
+            st092_0609BB1C(c);
+            return;
+        }
         wr16(c->r[14] + act::HELD, TOWARD | 0x10u);
         goto exit;
     }

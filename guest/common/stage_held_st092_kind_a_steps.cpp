@@ -9,16 +9,21 @@
 #include "runtime/sh2_unit.h"
 
 // 0609B83C: the input check of actor R4 (R14 and PR pushed, R14 = the actor): nothing with a reaction
-// pending; the check flags re-read before each test. 0609B874: the button attacks when T is clear (T set
-// when their flag is clear), then the air attacks.
-SH2_BODY(stg_0609B83C, stg::F_0609B83C, stg::F_0609B874)
+// pending; the check flags re-read before each test. 0609B858: the command-move test on; 0609B874: the
+// button attacks when T is clear (T set when their flag is clear), then the air attacks; 0609B884: the
+// air-attack test. Each is entered in the check's frame with R14 = the actor; the two tests read the
+// flags from the record afresh, so no other register is live there.
+SH2_BODY(stg_0609B83C, stg::F_0609B83C, stg::F_0609B858, stg::F_0609B874, stg::F_0609B884)
 void stg_0609B83C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_0609B858) goto commands;
     if (entry == stg::F_0609B874) goto attacks;
+    if (entry == stg::F_0609B884) goto air;
     push_saves(c, stg::SAVES_0609B83C);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) goto exit;
     if (rd8(c->r[14] + act::CHECKS) & 0x01u)
         GCALL_ARGS(c, img(m, stg::F_0609B30A), img(m, 0x0609B856u), c->r[14]);
+commands:
     if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
         GCALL_ARGS(c, img(m, stg::F_0609B6DA), img(m, 0x0609B864u), c->r[14]);
         if ((c->r[0] & 0xFFu) != 0) goto exit;
@@ -29,6 +34,7 @@ attacks:
         GCALL_ARGS(c, img(m, stg::F_0609B4BA), img(m, 0x0609B87Au), c->r[14]);
         if ((c->r[0] & 0xFFu) != 0) goto exit;
     }
+air:
     if (rd8(c->r[14] + act::CHECKS) & 0x08u)
         GCALL_ARGS(c, img(m, stg::F_0609B630), img(m, 0x0609B88Au), c->r[14]);
 exit:
@@ -37,16 +43,21 @@ exit:
 }
 
 // 0609B896: the motion step of actor R4 (the input check's frame): 0609B898 with R14 already pushed.
-// 0609B8C8: the delay slot of mode 28's call (R4 = R14), then the re-run test; 0609B8CA: the re-run
-// test (R14 = the actor, the frame pushed).
-SH2_BODY(stg_0609B896, stg::F_0609B896, stg::F_0609B898, stg::F_0609B8C8, stg::F_0609B8CA)
+// 0609B8B6: mode 26's call, then the re-run test (R14 = the actor, the frame pushed: the mode is not
+// read again there). 0609B8C8: the delay slot of mode 28's call (R4 = R14), then the re-run test;
+// 0609B8CA: the re-run test (R14 = the actor, the frame pushed). Mode 26's call returns past 0609B8B6.
+SH2_BODY(stg_0609B896, stg::F_0609B896, stg::F_0609B898, stg::F_0609B8B6, stg::F_0609B8C8, stg::F_0609B8CA)
 void stg_0609B896(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_0609B8B6) goto mode26;
     if (entry == stg::F_0609B8C8) c->r[4] = c->r[14];
     if (entry == stg::F_0609B8C8 || entry == stg::F_0609B8CA) goto rerun;
     push_saves(c, stg::SAVES_0609B83C, entry == stg::F_0609B898 ? 1 : 0);
     c->r[14] = c->r[4];
     switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: GCALL_ARGS(c, img(m, stg::F_0609AA40), img(m, 0x0609B8ACu), c->r[14]); break;
+    case 26:
+    mode26:
+        GCALL_ARGS(c, img(m, stg::F_0609AA40), img(m, 0x0609B8BAu), c->r[14]);
+        break;
     case 27: GCALL_ARGS(c, img(m, stg::F_0609AB58), img(m, 0x0609B8B4u), c->r[14]); break;
     case 28: GCALL_ARGS(c, img(m, stg::F_0609ABBC), img(m, 0x0609B8CAu), c->r[14]); break;
     case 29: GCALL_ARGS(c, img(m, stg::F_0609AE44), img(m, 0x0609B8BCu), c->r[14]); break;

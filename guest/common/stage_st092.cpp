@@ -38,14 +38,21 @@ void st092_0609B7E2(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609E818: the landing dust of a leap (R4 = the actor, R5 = the object description, its position and
-// scale already written): the description's facing byte and word +174 from the actor, then GAME.BIN's
-// landing effect objects from the description by a tail jump.
-void st092_0609E818(sh2_ctx *c) {
-    wr8(c->r[5] + 55, rd8(c->r[4] + act::FACING));
+// 0609C3CC: the landing dust of a leap from the description's word +46 on (R4 = the actor, R5 = the
+// object description, its position, scale and facing already written): word +174 from the actor, then
+// GAME.BIN's landing effect objects from the description by a tail jump.
+void st092_0609C3CC(sh2_ctx *c) {
     wr16(c->r[5] + 46, rd16(c->r[4] + act::DEPTH_BIAS));
     c->r[4] = c->r[5];
     GJUMP(c, stg::F_0607862C);
+}
+
+// 0609E818: the landing dust of a leap (R4 = the actor, R5 = the object description, its position and
+// scale already written): the description's facing byte from the actor, then 0609C3CC's tail (the same
+// code in fighter B's copy of the leap).
+void st092_0609E818(sh2_ctx *c) {
+    wr8(c->r[5] + 55, rd8(c->r[4] + act::FACING));
+    st092_0609C3CC(c);
 }
 
 // 0609B94C: the end of a reaction step: PR popped from R15 + 0 and R14 from R15 + 4, then GAME.BIN's

@@ -12,6 +12,8 @@ void vs_0609EAF2(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
 void vs_0609B90E(sh2_ctx *c);
 void st092_0609E818(sh2_ctx *c);
+void st092_0609BB1C(sh2_ctx *c);
+void st092_0609C3CC(sh2_ctx *c);
 
 SH2_SAME(0x0609A738, st013_0609AA4C)   // kind A's set-up: its parameter block, a scale of 1.0
 SH2_SAME(0x0609AA40, st081_0609CAAC)   // kind A mode 26: the leap, the landing dust, standing
@@ -19,9 +21,11 @@ SH2_SAME(0x0609AB58, st013_0609AE6C)   // kind A mode 27: the dash, action 18 at
 SH2_SAME(0x0609B480, st061_0609D6D2)   // R14 popped, then the walk
 SH2_SAME(0x0609B7E2, st092_0609B7E2)   // slot 15 cleared, R0 = 1, the special-move selection's frame popped
 SH2_SAME(0x0609B94C, st092_0609B94C)   // the reaction step's end: PR and R14 popped, GAME.BIN's dispatch
+SH2_SAME(0x0609BB1C, st092_0609BB1C)   // kind A's chooser: held word 0x0090, its frame dropped
 SH2_SAME(0x0609BE38, st061_0609BF54)   // the set-up of set-up case 346
 SH2_SAME(0x0609C288, st091_0609E6A4)   // fighter B mode 26: standing at the end, a step forward and back
 SH2_SAME(0x0609C2F4, st061_0609E864)   // fighter B mode 27: the hop's arc, the landing dust, standing
+SH2_SAME(0x0609C3CC, st092_0609C3CC)   // fighter B mode 27's landing from the request's +46: the dust
 SH2_SAME(0x0609C59A, st061_0609C6B6)   // fighter B mode 29: X moves on frames 0 to 2, standing at the end
 SH2_SAME(0x0609C5D2, st061_0609C6EE)   // fighter B mode 30: X moves on frames 1 to 4, standing at the end
 SH2_SAME(0x0609D5C0, st03vs_0609B744)  // fighter B's basic moves' stop: standing by R5 and T, R14 popped

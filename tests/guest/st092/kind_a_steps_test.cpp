@@ -31,4 +31,8 @@ TEST(St092KindASteps, InnerPoints) {
     stage_kind_a_step_cases::inner_points(KIND);
 }
 
+TEST(St092KindASteps, ModelInnerPoints) {
+    stage_kind_a_step_cases::model_inner_points(KIND);
+}
+
 }  // namespace

@@ -45,4 +45,33 @@ TEST(St092Leaps, FighterBWindowEntry) {
     }
 }
 
+// The hop's landing dust (R4 = the actor, R5 = the description, its position written): fighter C's
+// 0609E818 from the facing byte, fighter B's 0609C3CC from word +46 (the facing already there); each
+// jumps to the landing effect with R4 = the description.
+TEST(St092Leaps, LandingDustTails) {
+    constexpr uint32_t A = 0x060C1000u, Q = game::SPAWN_REQUEST;
+    struct row {
+        uint32_t at;
+        uint32_t facing;  // the description's facing byte afterwards
+    };
+    for (const row &w : {row{0x0609E818u, 1u}, row{0x0609C3CCu, 0xEEu}}) {
+        SCOPED_TRACE(gt_hex(w.at));
+        guest_fixture f{&st092_module};
+        f.stub(game::F_0607862C);
+        f.fill(A, A + 440, 0);
+        f.fill(Q, Q + 56, 0xEE);
+        f.put8(A + act::FACING, 1);
+        f.put16(A + act::DEPTH_BIAS, 0x0123);
+        f.c.r[4] = A, f.c.r[5] = Q;
+        f.run(w.at);
+        EXPECT_EQ(f.get8(Q + 55), w.facing);
+        EXPECT_EQ(f.get16(Q + 46), 0x0123u);
+        EXPECT_EQ(gt_hex(f.get32(Q + 4)), "EEEEEEEE") << "the position is the caller's";
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0607862C));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(Q));
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "by a jump";
+    }
+}
+
 }  // namespace

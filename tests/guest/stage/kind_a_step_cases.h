@@ -197,6 +197,57 @@ inline void inner_points(const stage_held_at &kind) {
         EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
         EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
         EXPECT_EQ(gt_hex(r.f.c.r[14]), gt_hex(0x14141414u));
+        if (w.at == 0x0609B8C8u) {
+            EXPECT_EQ(gt_hex(r.f.c.r[4]), gt_hex(A)) << "the delay slot's R4 = R14";
+        }
+    }
+}
+
+// The points only the model is entered at, the frame pushed (R14 = the actor, R4 not the actor): the
+// input check at its command-move test and at its air-attack test, each reading the flags afresh; the
+// motion step at mode 26's call, whatever the mode byte holds, then its re-run test.
+inline void model_inner_points(const stage_held_at &kind) {
+    const uint32_t CM = kind.at(COMMANDS), AT = kind.at(ATTACKS), AR = kind.at(AIR), LP = kind.at(LEAP);
+    struct row {
+        const char *name;
+        uint32_t at;
+        uint8_t checks, rerun;
+        uint32_t commands;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"command-move test on: no ground moves", 0x0609B858u, 0x0F, 0, 0, {CM, AT, AR}},
+        {"command-move test: a started command move ends it", 0x0609B858u, 0x0F, 0, 1, {CM}},
+        {"command-move test, its flag clear", 0x0609B858u, 0x0A, 0, 0, {AT, AR}},
+        {"air-attack test: nothing before it", 0x0609B884u, 0x0F, 0, 0, {AR}},
+        {"air-attack test, its flag clear", 0x0609B884u, 0x07, 0, 0, {}},
+        {"mode 26's call, then the re-run", 0x0609B8B6u, 0x08, 1, 0, {LP, AR}},
+        {"mode 26's call, no re-run", 0x0609B8B6u, 0x08, 0, 0, {LP}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(kind);
+        r.commands = w.commands;
+        r.f.put8(A + act::CHECKS, w.checks);
+        r.f.put8(A + act::RERUN, w.rerun);
+        r.f.put8(A + act::MOTION, 29);  // mode 26's call does not look at it
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[15] -= 8;
+        r.f.put32(r.f.c.r[15], SH2_SENTINEL_PR);  // PR below R14
+        r.f.put32(r.f.c.r[15] + 4, 0x14141414u);
+        r.f.c.r[14] = A;
+        r.f.c.r[4] = 0x44444444u;
+        r.f.run_raw(kind.at(w.at));
+        std::vector<uint32_t> v;
+        for (const call_rec &c : r.f.calls) {
+            v.push_back(c.addr);
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
+        }
+        EXPECT_EQ(v, w.calls);
+        EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
+        EXPECT_EQ(gt_hex(r.f.c.next), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), gt_hex(0x14141414u));
     }
 }
 

@@ -453,8 +453,9 @@ inline void end_of_the_move(const sh2_module *mod, uint32_t shift) {
 // The points inside both moves, entered with their frame pushed (the charge rate below it, except the
 // shot's point past its pushes) and the registers the routine has there: each does the rest of the move
 // from that point, nothing before it, and pops the frame. `own` adds the points only one holder's code
-// is entered at: FIGHTER_B's charge rate from the stat and frame-5 test; FIGHTER_C's frame test, third
-// lightning, beam's blocks past the first, shot past its pushes, glow's size and projectile allocation.
+// is entered at: FIGHTER_B's beam at its frame-2 glow and camera point, its shot's charge rate from the
+// stat and frame-5 test; FIGHTER_C's frame test, third lightning, beam's blocks past the first, shot
+// past its pushes, glow's size and projectile allocation.
 enum holder_points { MODEL_POINTS, FIGHTER_B, FIGHTER_C };
 inline void inner_points(const sh2_module *mod, uint32_t shift, holder_points own) {
     constexpr uint32_t STAT = 0x5555;  // the charge rate below the frame
@@ -504,6 +505,54 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, holder_points ow
              EXPECT_EQ(r.count(k0::F_0601B7A4), 0u) << "the parity test lies before";
              EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), gt_hex(0x00800000u + STAT));
              EXPECT_EQ(r.glows.size(), 1u);
+         }},
+        {"beam: frame 2's glow from its word +46 on", 0x0609EE1Au, FIGHTER_B, true, 2, 1,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = 0x2C00, c.r[11] = 0, c.r[12] = 0x1840;
+             c.r[13] = SPAWN;
+         },
+         [](charged_rig &r) {
+             ASSERT_EQ(r.glows.size(), 1u);
+             EXPECT_EQ(r.glows[0].x, 0xEEEEEEEEu) << "the hands lie before";
+             EXPECT_EQ(r.glows[0].bias, 0x1Fu) << "the firing frame's +174 less one";
+             EXPECT_EQ(r.glows[0].size, 0x80u);
+             EXPECT_EQ(r.bolts, (std::vector<uint16_t>{0x1842, 0x1844, 0x1846}));
+             EXPECT_EQ(r.count(k0::F_06009478), 0u) << "no beam past the first tick";
+             EXPECT_EQ(r.f.get8(A + act::FRAME), 3u) << "the countdown ran out";
+             EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), 0xFFFFu) << "the routine advanced the frame";
+         }},
+        {"beam: the camera point inside the right edge", 0x0609F0CCu, FIGHTER_B, true, 2, 1,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = 8, c.r[11] = 0, c.r[12] = 0x1840, c.r[13] = O;
+             c.t = false;
+             r.f.put32(A + 12, O);
+             r.f.put32(A + act::AX, 0x00200000);
+             r.f.put16(A + act::MODE_TIMER, 20);
+         },
+         [](charged_rig &r) {
+             EXPECT_TRUE(r.glows.empty());
+             EXPECT_TRUE(r.bolts.empty());
+             EXPECT_EQ(r.f.get32(O + act::X), 0xEEEEEEEEu) << "the beam's drive lies before";
+             EXPECT_EQ(gt_hex(r.f.get32(A + act::AX)), "00200000") << "the lead grows before";
+             ASSERT_EQ(r.f.get8(CAM + cam::COUNT), 1u);
+             EXPECT_EQ(gt_hex(r.f.get32(CAM + cam::POINT_X)), "01200000") << "X + the lead";
+             EXPECT_EQ((int16_t)r.f.get16(A + act::MODE_TIMER), 19);
+         }},
+        {"beam: the camera point at the right edge (T set)", 0x0609F0CCu, FIGHTER_B, true, 2, 1,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = 8, c.r[11] = 0, c.r[12] = 0x1840, c.r[13] = O;
+             c.t = true;
+             r.f.put32(A + 12, O);
+             r.f.put16(A + act::MODE_TIMER, 5);
+             r.f.put32(A + act::AHEIGHT, 0x00010000);
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(r.f.get8(CAM + cam::COUNT), 0u);
+             EXPECT_EQ((int16_t)r.f.get16(A + act::MODE_TIMER), 4);
+             EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), "007F0000") << "the fade below 8";
          }},
         {"beam: the third lightning", 0x0609EF18u, FIGHTER_C, true, 2, 0,
          [](charged_rig &r) {
