@@ -1668,8 +1668,10 @@ constexpr uint32_t F_0609A708 = 0x0609A708u;         // kind A's throw of slots 
 constexpr uint32_t F_0609A76C = 0x0609A76Cu;         // kind A's charged shot (64 points)
 constexpr uint32_t F_0609B024 = 0x0609B024u;         // the command step, R4 = the actor
 constexpr uint32_t F_0609B03E = 0x0609B03Eu;         // the command step from the slot-10 recogniser call on
+constexpr uint32_t F_0609B478 = 0x0609B478u;         // the check from slot 8's test on (R0 = 322, R5 = 4)
 constexpr uint32_t F_0609B480 = 0x0609B480u;         // the special-move check from slot 8's buttons on
 constexpr uint32_t F_0609B48E = 0x0609B48Eu;         // the check from slot 8's button-0x0004 test on
+constexpr uint32_t F_0609B4AA = 0x0609B4AAu;         // the check's slot-10 moves on (T = button 0x0001 clear)
 constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;         // the check's tail after action 219
 constexpr uint32_t F_0609B526 = 0x0609B526u;         // the check from slot 15 on (R0 = its completed byte)
 constexpr uint32_t F_0609B552 = 0x0609B552u;         // the check from button 0x1000 on
@@ -1690,12 +1692,16 @@ namespace stg {
 // 0x2FE8 higher; stage_held_st071_kind_a_charge.cpp): its inner entries.
 constexpr uint32_t F_0609AC66 = 0x0609AC66u;  // the charge branch from the spark point's height on
 // F_0609AD0C (above, the same address in ST031.BIN's kind E): the charge branch at the second spark's height
+constexpr uint32_t F_0609ACA8 =
+    0x0609ACA8u;  // the first spark's +46 from R3 (R0 = 46, R3 = the actor's +174)
+constexpr uint32_t F_0609AD12 = 0x0609AD12u;  // the second spark's height (R0 = cos / 512, R2 = request + 42)
 constexpr uint32_t F_0609AD28 = 0x0609AD28u;  // the second spark from its animation byte on
 constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // the charge branch from the first pair of bursts on
 constexpr uint32_t F_0609AE10 = 0x0609AE10u;  // step 1 from its last burst on
 constexpr uint32_t F_0609AE50 = 0x0609AE50u;  // step 1's early end on a newly pressed button (R0 = 420)
 constexpr uint32_t F_0609AE82 = 0x0609AE82u;  // step 2 (R0 = 87, R8 = 0, R9 = 0x100)
 constexpr uint32_t F_0609AEC0 = 0x0609AEC0u;  // the shot's set-up after its position and motion blocks
+constexpr uint32_t F_0609AF7C = 0x0609AF7Cu;  // the shot's stat copy on (R5 = R13 = the shot)
 constexpr uint32_t F_0609AFEE = 0x0609AFEEu;  // the recoil update of step 2
 constexpr sh2_saves SAVES_0609ABAC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
 }  // namespace stg
@@ -1741,6 +1747,7 @@ constexpr uint32_t F_060A0270 = 0x060A0270u;  // setter: action 216, mode 42
 constexpr uint32_t F_060A0298 = 0x060A0298u;  // setter: action 219, mode 43
 constexpr uint32_t F_060A02D8 = 0x060A02D8u;  // setter: action 220, mode 44 (32 points)
 constexpr uint32_t F_060A030E = 0x060A030Eu;  // setter: action 221, mode 45 (32 points)
+constexpr uint32_t F_060A0330 = 0x060A0330u;  // that setter's tail: byte R14 + R0 (86) = R3, mode 45, return
 constexpr uint32_t F_060A0344 = 0x060A0344u;  // setter: action 221, mode 46 (32 points)
 constexpr uint32_t F_060A037A = 0x060A037Au;  // setter: action 226, mode 47 (64 points)
 constexpr uint32_t F_060A03B6 = 0x060A03B6u;  // motion routine (case 46)
