@@ -27,13 +27,21 @@ constexpr ring_copy ring_at(uint32_t x) {
     return {x - 0xE,  x - 4,    x + 0x20, x + 0x4E,  x + 0x78,  x + 0x80, x + 0xA8,
             x + 0xB4, x + 0xCC, x + 0xD4, x + 0x100, x + 0x108, x + 0x150};
 }
+// The third copy's second absolute value has its AND in its slot at 060A2A0C (an entry): it returns at
+// 060A2A0E, and the draw before it returns 8 bytes earlier.
+constexpr ring_copy ring_third(uint32_t x) {
+    ring_copy r = ring_at(x);
+    r.rand2 = x + 0xF8;
+    r.abs2 = x + 0x100;
+    return r;
+}
 // The further copy's X division returns before its X store, which is an entry (060A2C90).
 constexpr ring_copy ring_further(uint32_t x) {
     ring_copy r = ring_at(x);
     r.div_x = x + 0x1A;
     return r;
 }
-constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), ring_at(0x060A2762u), ring_at(0x060A290Eu),
+constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), ring_at(0x060A2762u), ring_third(0x060A290Eu),
                                ring_at(0x060A2AB6u), ring_further(0x060A2C70u)};
 
 // Return points of one copy of the launch's iteration.
@@ -92,6 +100,7 @@ enum ring_step {
                    // made (R0 its value on the own path)
     G_SPARK_CALL,  // the scatter's call (R4 = the request, its other fields written): the owner, the call
     G_X3,          // the X store (R0 = 3 x the quotient, R3 = X)
+    G_R2_TAKEN,    // the second absolute value's slot, the call not made (the centre pushed, R0 the offset)
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -391,6 +400,7 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_PUSH_H: push(c, c->r[1]); goto pushed;
     case G_SPARK_CALL: goto spark_call;
     case G_X3: wr32(DESC + 4, c->r[3] + (c->r[0] << 7)); goto x_stored;
+    case G_R2_TAKEN: goto r2_taken;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -504,6 +514,8 @@ dh:
 pushed:
     c->r[4] = c->r[0] & 0x3FFFFF;
     GCALL(c, k0::F_0601BBBC, img(m, RING[k].abs2));
+r2_taken:
+    // R0 = the offset (the slot's AND leaves only R4, which the depth's store loads again).
     c->r[1] = pop(c);
     wr32(DESC + 8, c->r[1] + c->r[0] - 0x200000u);
 rest:
@@ -1003,6 +1015,11 @@ void stg_060A270A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A2858, stg::F_060A2858)
 void stg_060A2858(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_PUSH_H);
+}
+// 060A2A0C: the third copy's second absolute value's slot, the call not made: R0 taken as the offset.
+SH2_BODY(stg_060A2A0C, stg::F_060A2A0C)
+void stg_060A2A0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 2, G_R2_TAKEN);
 }
 SH2_BODY(stg_060A2A4C, stg::F_060A2A4C)
 void stg_060A2A4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
