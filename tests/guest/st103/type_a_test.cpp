@@ -226,7 +226,8 @@ TEST(St103TypeAInner, EntriesInsideModeTwentyNineAndTheSequenceMoves) {
     struct row {
         const char *name;
         uint32_t entry;
-        int saves;  // words of the frame: 10 for mode 29 (9 and the local), 6 for the sequence moves
+        int saves;  // words of the frame: 10 for mode 29 (9 and the local), 6 for the sequence moves, 0 at a
+                    // head
         std::vector<std::pair<int, uint32_t>> regs;
         std::vector<std::pair<uint32_t, uint8_t>> bytes;  // the actor's bytes set before the run
         std::vector<uint32_t> calls;
@@ -282,6 +283,14 @@ TEST(St103TypeAInner, EntriesInsideModeTwentyNineAndTheSequenceMoves) {
          {},
          0,
          0},
+        {"FAC2: from the head, slot 8 and a changed 0x0004 with R5 = 0 on entry: action 217",
+         0x0609FAC2u,
+         0,
+         {{4, A}, {5, 0}, {6, 0}},
+         {{322, 1}, {act::CHANGED + 1, 4}},
+         {S217},
+         0x0609FB16u,
+         1},
         {"FB2A: T clear: action 218",
          0x0609FB2Au,
          6,
@@ -361,10 +370,10 @@ TEST(St103TypeAInner, EntriesInsideModeTwentyNineAndTheSequenceMoves) {
             EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(SHOT));
             EXPECT_EQ(f.calls[1].r[4], 29u);
         }
-        if (w.saves == 6) {
+        if (w.saves != 10) {
             EXPECT_EQ(f.c.r[0], w.r0);
             if (w.r0) {
-                EXPECT_EQ(f.get8(A + (w.entry == 0x0609FAF8u ? 322 : 330)), 0u)
+                EXPECT_EQ(f.get8(A + (w.entry == 0x0609FB2Au ? 330 : 322)), 0u)
                     << "the completed flag cleared";
             }
         }
