@@ -1671,8 +1671,10 @@ constexpr uint32_t F_0609A708 = 0x0609A708u;         // kind A's throw of slots 
 constexpr uint32_t F_0609A76C = 0x0609A76Cu;         // kind A's charged shot (64 points)
 constexpr uint32_t F_0609B024 = 0x0609B024u;         // the command step, R4 = the actor
 constexpr uint32_t F_0609B03E = 0x0609B03Eu;         // the command step from the slot-10 recogniser call on
+constexpr uint32_t F_0609B478 = 0x0609B478u;         // the check from slot 8's test on (R0 = 322, R5 = 4)
 constexpr uint32_t F_0609B480 = 0x0609B480u;         // the special-move check from slot 8's buttons on
 constexpr uint32_t F_0609B48E = 0x0609B48Eu;         // the check from slot 8's button-0x0004 test on
+constexpr uint32_t F_0609B4AA = 0x0609B4AAu;         // the check's slot-10 moves on (T = button 0x0001 clear)
 constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;         // the check's tail after action 219
 constexpr uint32_t F_0609B526 = 0x0609B526u;         // the check from slot 15 on (R0 = its completed byte)
 constexpr uint32_t F_0609B552 = 0x0609B552u;         // the check from button 0x1000 on
@@ -1693,12 +1695,16 @@ namespace stg {
 // 0x2FE8 higher; stage_held_st071_kind_a_charge.cpp): its inner entries.
 constexpr uint32_t F_0609AC66 = 0x0609AC66u;  // the charge branch from the spark point's height on
 // F_0609AD0C (above, the same address in ST031.BIN's kind E): the charge branch at the second spark's height
+constexpr uint32_t F_0609ACA8 =
+    0x0609ACA8u;  // the first spark's +46 from R3 (R0 = 46, R3 = the actor's +174)
+constexpr uint32_t F_0609AD12 = 0x0609AD12u;  // the second spark's height (R0 = cos / 512, R2 = request + 42)
 constexpr uint32_t F_0609AD28 = 0x0609AD28u;  // the second spark from its animation byte on
 constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // the charge branch from the first pair of bursts on
 constexpr uint32_t F_0609AE10 = 0x0609AE10u;  // step 1 from its last burst on
 constexpr uint32_t F_0609AE50 = 0x0609AE50u;  // step 1's early end on a newly pressed button (R0 = 420)
 constexpr uint32_t F_0609AE82 = 0x0609AE82u;  // step 2 (R0 = 87, R8 = 0, R9 = 0x100)
 constexpr uint32_t F_0609AEC0 = 0x0609AEC0u;  // the shot's set-up after its position and motion blocks
+constexpr uint32_t F_0609AF7C = 0x0609AF7Cu;  // the shot's stat copy on (R5 = R13 = the shot)
 constexpr uint32_t F_0609AFEE = 0x0609AFEEu;  // the recoil update of step 2
 constexpr sh2_saves SAVES_0609ABAC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
 }  // namespace stg
@@ -1744,6 +1750,7 @@ constexpr uint32_t F_060A0270 = 0x060A0270u;  // setter: action 216, mode 42
 constexpr uint32_t F_060A0298 = 0x060A0298u;  // setter: action 219, mode 43
 constexpr uint32_t F_060A02D8 = 0x060A02D8u;  // setter: action 220, mode 44 (32 points)
 constexpr uint32_t F_060A030E = 0x060A030Eu;  // setter: action 221, mode 45 (32 points)
+constexpr uint32_t F_060A0330 = 0x060A0330u;  // that setter's tail: byte R14 + R0 (86) = R3, mode 45, return
 constexpr uint32_t F_060A0344 = 0x060A0344u;  // setter: action 221, mode 46 (32 points)
 constexpr uint32_t F_060A037A = 0x060A037Au;  // setter: action 226, mode 47 (64 points)
 constexpr uint32_t F_060A03B6 = 0x060A03B6u;  // motion routine (case 46)
@@ -1873,11 +1880,13 @@ constexpr uint32_t F_060A16CC =
 constexpr uint32_t F_060A16D8 =
     0x060A16D8u;  // the end flag's exit: the frame removed, on to action 53 (R4 the actor)
 constexpr uint32_t F_060A172C = 0x060A172Cu;  // frame 2 found (full frame): the timer test on.
+constexpr uint32_t F_060A1738 = 0x060A1738u;  // mode 40's spawn from its random draw on
 constexpr uint32_t F_060A1742 =
     0x060A1742u;  // the angle from R0 (random) AND 63 plus R3 (320): the sine, cosine and allocation on
 constexpr uint32_t F_060A175C =
     0x060A175Cu;  // the record count through R3 (R4 = 320) on; the sine and cosine under the frame.
 constexpr uint32_t F_060A176C = 0x060A176Cu;  // the allocation's result in R0 on
+constexpr uint32_t F_060A176E = 0x060A176Eu;  // mode 40's object test (R14) on
 constexpr uint32_t F_060A1796 =
     0x060A1796u;  // after the part block's service: R4 = 196, the last block service on.
 constexpr uint32_t F_060A1798 =
@@ -1889,38 +1898,46 @@ constexpr uint32_t F_060A17FC = 0x060A17FCu;  // the child's height speed from t
 constexpr uint32_t F_060A180A = 0x060A180Au;  // the child's accelerations (R12 = 0) on.
 constexpr uint32_t F_060A1820 = 0x060A1820u;  // the object's facing from R3 at R5 + R0 (187) on
 constexpr uint32_t F_060A1830 = 0x060A1830u;  // the child's scale word on.
+constexpr uint32_t F_060A1838 = 0x060A1838u;  // mode 40's copy of the actor's +259 on
 constexpr uint32_t F_060A183C = 0x060A183Cu;  // the child's second mark (R0 = 261 into R5) on.
 constexpr uint32_t F_060A184C =
     0x060A184Cu;  // the sound request's delay slot (R4 = 29), the flash's request on
 constexpr uint32_t F_060A186E =
     0x060A186Eu;  // the flash's request from the child's scale word on (R4 the request, R0 = 164).
 constexpr uint32_t F_060A1874 = 0x060A1874u;  // the request's scale word from R3 and action from R2 on.
+constexpr uint32_t F_060A1878 = 0x060A1878u;  // mode 40's request from its +52 and +54 on
+constexpr uint32_t F_060A18E6 = 0x060A18E6u;  // mode 40's request +46 from the child's +174 on
 constexpr uint32_t F_060A18EA =
     0x060A18EAu;  // the request's +46 from R2 (R0 = 46), then the flash's spawn as a tail jump
 constexpr uint32_t F_060A18FA =
     0x060A18FAu;  // an exit no routine reaches: R14 = the word at R15, 12 bytes dropped, then MACL, PR, R12,
 constexpr uint32_t F_060A1910 = 0x060A1910u;  // motion routine (case 196)
+constexpr uint32_t F_060A1916 = 0x060A1916u;  // mode 41 with R14 and R13 pushed (R14 the actor)
 constexpr uint32_t F_060A1920 = 0x060A1920u;  // case 196: the forced held word from T (clear when the event
                                               // byte is set), then the left step
 constexpr uint32_t F_060A1926 = 0x060A1926u;  // the free flight's forced held word (R0 = 418, R6 = 0x20)
 constexpr uint32_t F_060A193E =
     0x060A193Eu;  // the left step's outcome (T = the X speed above -6.0, R0 = 136, R4 = -0.375, R12 = 1).
+constexpr uint32_t F_060A1942 = 0x060A1942u;  // mode 41's left step: the X speed by R4
 constexpr uint32_t F_060A1948 = 0x060A1948u;  // the left step's facing (R12 = 1), then the right step.
 constexpr uint32_t F_060A1956 = 0x060A1956u;  // case 196: the right step from T (clear when right is held;
                                               // R4/R5 the steps, R6 = 0x20, R12 = 1)
 constexpr uint32_t F_060A1974 =
     0x060A1974u;  // the height steps (R0 = the held word, R4/R5 the steps, R6 = 0x20).
 constexpr uint32_t F_060A1978 = 0x060A1978u;  // case 196: the up step from T (clear when up is held; R13 = 0)
+constexpr uint32_t F_060A1988 = 0x060A1988u;  // mode 41's up step: the height speed by R4
 constexpr uint32_t F_060A1992 =
     0x060A1992u;  // case 196: the down step on R2 (the held word) AND R6 (0x20), then the depth steps
 constexpr uint32_t F_060A1998 = 0x060A1998u;  // the hover's height ramp of bit 0x20 (R3 = 6.0, R5 the step)
 constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the depth steps (R0 = 418, R4/R5 the steps).
 constexpr uint32_t F_060A19AE = 0x060A19AEu;  // its depth steps (R2 = the held word, R3 = 0x8000)
+constexpr uint32_t F_060A19B8 = 0x060A19B8u;  // mode 41's depth speed test for bit 0x8000
 constexpr uint32_t F_060A19BE = 0x060A19BEu;  // its depth speed's step down by R4
 constexpr uint32_t F_060A19DC =
     0x060A19DCu;  // case 196: R5 (0.375) added to the depth speed, then the damping
 constexpr uint32_t F_060A19E6 =
     0x060A19E6u;  // the X damping's input test (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0).
+constexpr uint32_t F_060A19EA = 0x060A19EAu;  // mode 41's braking from its test of the held word
 constexpr uint32_t F_060A19EE = 0x060A19EEu;  // the damping from T = no horizontal input.
 constexpr uint32_t F_060A1A30 =
     0x060A1A30u;  // the X damping's zeroing (R3 = the damped speed, R6 = 0xFFFF0000, R13 = 0).
@@ -1929,8 +1946,10 @@ constexpr uint32_t F_060A1A4E =
 constexpr uint32_t F_060A1A62 = 0x060A1A62u;  // the height damping's zeroing from T (R13 = 0).
 constexpr uint32_t F_060A1A74 =
     0x060A1A74u;  // the depth damping (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0), then the move.
+constexpr uint32_t F_060A1A80 = 0x060A1A80u;  // mode 41's braking of a depth speed above 0
 constexpr uint32_t F_060A1AA4 =
     0x060A1AA4u;  // the move from the X store (R0 = 124, R2 = X, R3 = the X speed, R4 = the ceiling).
+constexpr uint32_t F_060A1AD8 = 0x060A1AD8u;  // mode 41's depth set to the near bound in R4
 constexpr uint32_t F_060A1AD4 = 0x060A1AD4u;  // the near depth bound from T (R4 = the bound), then the rest.
 constexpr uint32_t F_060A1B34 =
     0x060A1B34u;  // the switch for an X speed of 0 (R0 = the action byte as loaded).
@@ -2055,6 +2074,7 @@ constexpr uint32_t F_060A293A = 0x060A293Au;  // case 256: the ring's third copy
 constexpr uint32_t F_060A298E =
     0x060A298Eu;  // the third copy after the size divisions (R0 = the size word, R1 = 42, R3 = 0x1840, R4 =
 constexpr uint32_t F_060A29CC = 0x060A29CCu;  // the ring's third copy after the scatter's +28 and +32
+constexpr uint32_t F_060A2A0C = 0x060A2A0Cu;  // the third copy's second absolute value's slot
 constexpr uint32_t F_060A2A36 =
     0x060A2A36u;  // the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
 constexpr uint32_t F_060A2A4C = 0x060A2A4Cu;  // the third copy's scatter call (R4 the request, R13 the actor)

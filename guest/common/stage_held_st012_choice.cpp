@@ -58,7 +58,7 @@ const row EVEN[] = {
 };
 // A on its floor, O above its floor.
 const row RISING[] = {
-    {0x00200000, 0, 0x40, true, 10, false, P1_KEEP, 0, 0x1000, true, 0x0609B3E2u, 0x0609B3FAu},
+    {0x00200000, 0, 0x40, true, 10, false, P1_KEEP, 0, 0x1000, true, 0x0609B420u, 0x0609B43Cu},
     {0x00400000, 0x00600000, -1, false, 8, true, P1_KEEP, 0, 1, false, 0, 0},
     {0x00800000, 0x00800000, -1, false, 10, false, P1_KEEP, 0, 4, true, 0, 0x0609B44Eu},
 };
@@ -72,6 +72,10 @@ bool above_floor(uint32_t a) {
 void mark_slot(uint32_t a, uint32_t n) {
     wr8(a + DONE_BYTES + 4 * n, 1);
 }
+
+// The even draw's roll for slot 10: its P3 = 1 and face are the shared end (0609B314), whose face returns
+// past that point (a choice: ST141.BIN enters there); the row's own face point is not used.
+const row *const SLOT10_SHARED_END = &EVEN[3];
 
 // A one-in-sixteen roll: the draw (back at ret), its four low bits through the absolute value (the mask
 // in the call's delay slot, back at ret + 6); R0 = 0 when the roll passes.
@@ -87,12 +91,20 @@ void mark_slot(uint32_t a, uint32_t n) {
 
 // R4 = the control record. Inner entries, inside the frame with the registers above: 0609B03E (R0 = dz),
 // 0609B138, 0609B480, 0609B48E, 0609B4F2, 0609B526 and 0609B5C0 (T = dx >= 0x00300000); 0609B0A8 the far
-// line's second roll in the absolute value's delay slot (R4 the mask, R0 the draw, R13 the mark).
-SH2_BODY(stg_0609AFF4, stg12::F_0609AFF4, stg12::F_0609B03E, stg12::F_0609B0A8, stg12::F_0609B138,
-         stg12::F_0609B480, stg12::F_0609B48E, stg12::F_0609B4F2, stg12::F_0609B526, stg12::F_0609B5C0)
+// line's second roll in the absolute value's delay slot (R4 the mask, R0 the draw, R13 the mark). At the
+// starts of their steps: 0609B034 the depth distance, 0609B146 the ground section's jump chance, 0609B314
+// slot 10's shared end (its mark made), 0609B40C the anti-air section, 0609B564 the air-attack section.
+SH2_BODY(stg_0609AFF4, stg12::F_0609AFF4, stg12::F_0609B034, stg12::F_0609B03E, stg12::F_0609B0A8,
+         stg12::F_0609B138, stg12::F_0609B146, stg12::F_0609B314, stg12::F_0609B40C, stg12::F_0609B480,
+         stg12::F_0609B48E, stg12::F_0609B4F2, stg12::F_0609B526, stg12::F_0609B564, stg12::F_0609B5C0)
 void stg_0609AFF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const row *rows = nullptr;
     size_t n = 0, i = 0;
+    if (entry == stg12::F_0609B034) goto depth_distance;
+    if (entry == stg12::F_0609B146) goto jump_chance;
+    if (entry == stg12::F_0609B314) goto slot10_end;
+    if (entry == stg12::F_0609B40C) goto anti_air;
+    if (entry == stg12::F_0609B564) goto air_attack;
     if (entry == stg12::F_0609B03E) goto tree;
     if (entry == stg12::F_0609B0A8) goto far_mask;
     if (entry == stg12::F_0609B138) goto floors;
@@ -114,6 +126,7 @@ void stg_0609AFF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[12] = c->r[0];
     GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[11] + act::HEIGHT), img(m, 0x0609B02Eu));
     c->r[9] = c->r[0];
+depth_distance:
     GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[11] + act::DEPTH), img(m, 0x0609B03Cu));
 tree:
     if ((int32_t)c->r[0] > 0x00100000) {
@@ -142,6 +155,7 @@ tree:
 
 floors:
     if ((int32_t)c->r[12] > (int32_t)c->r[8] && (int32_t)c->r[12] < 0x00A00000) {
+    jump_chance:
         GRANDOM(c, img(m, 0x0609B14Eu));
         if ((c->r[0] & 0xFu) == 0) {
             wr16(c->r[14] + P1,
@@ -157,6 +171,7 @@ floors:
     goto table;
 rising:
     if (!on_floor(c->r[14]) || !above_floor(c->r[11])) goto step4b;
+anti_air:
     rows = RISING, n = std::size(RISING);
 table:
     for (i = 0; i < n; ++i) {
@@ -170,6 +185,7 @@ table:
         }
         if (r.slot >= 0)
             mark_slot(c->r[14], (uint32_t)r.slot + (r.by_facing && rd8(c->r[14] + act::FACING) != 0));
+        if (&r == SLOT10_SHARED_END) goto slot10_end;
         if (r.p1 != P1_KEEP) {
             wr16(c->r[14] + P1, r.p1 == P1_D ? rd32(c->r[15]) : r.p1 == P1_D2 ? rd32(c->r[15] + 4) : r.p1);
             wr16(c->r[14] + P2, r.p2);
@@ -182,13 +198,16 @@ table:
 
 step4b:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[11] + act::HEIGHT)) goto higher;
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR) ||
-        (int32_t)rd32(c->r[11] + act::HEIGHT) >= (int32_t)rd32(c->r[11] + act::FLOOR) ||
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) goto epilogue;
+air_attack:
+    // A above its floor (0609B564): O above its floor and lower than A; the roll returns past that point
+    // (a choice: ST141.BIN enters there).
+    if ((int32_t)rd32(c->r[11] + act::HEIGHT) >= (int32_t)rd32(c->r[11] + act::FLOOR) ||
         rd32(c->r[14] + act::HEIGHT) == rd32(c->r[11] + act::HEIGHT))
         goto epilogue;
     c->t = (int32_t)c->r[12] >= 0x00300000;
     if (c->t == 0 && (int32_t)c->r[9] < 0x00500000) {
-        ROLL16(c, m, 0x0609B468u);
+        ROLL16(c, m, 0x0609B598u);
         if (c->r[0] == 0) {
             mark_slot(c->r[14], 12);
             wr16(c->r[14] + P1, 0);
@@ -249,6 +268,10 @@ higher_far:
 slot4_p1:
     mark_slot(c->r[14], 4);
     wr16(c->r[14] + P3, 1);
+    goto epilogue;
+slot10_end:
+    wr16(c->r[14] + P3, 1);
+    GCALL_ARGS(c, c->r[10], img(m, 0x0609B31Cu), c->r[14], c->r[11]);
 epilogue:
     c->r[15] += 8;
     pop_saves(c, stg12::SAVES_0609AFF4);

@@ -58,9 +58,11 @@ enum from {
     STAND_FRAMED,     // 060A16CC: R0 = 88, four saves pushed
     STAND_END,        // 060A16D8: R4 the actor, full frame: the end flag's exit
     STAND_TIMER,      // 060A172C: the frame tested
+    STAND_DRAW,       // 060A1738: the random draw on (full frame)
     STAND_ANGLE,      // 060A1742: R0 the random value, R3 = 320
     STAND_COUNT,      // 060A175C: R3 the record count routine, R4 = 320
     STAND_ALLOCATED,  // 060A176C: R0 the object or 0
+    STAND_TESTED,     // 060A176E: R14 the object or 0, its test on
     STAND_CLEARED4,   // 060A1796: after the part block's service, R4 = 196
     STAND_CLEAR5,     // 060A1798: R3 the last block service, R4 = 196
     STAND_XED,        // 060A17D4: R0 = 124, R4 = 64, the child's X stored
@@ -70,10 +72,13 @@ enum from {
     STAND_ZEROS,      // 060A180A: from its accelerations on
     STAND_FACING,     // 060A1820: R0 = 187, R3 the actor's facing, R5 the object, R4 = 64, R12 = 0
     STAND_SCALE,      // 060A1830: from its scale word on
+    STAND_COPY259,    // 060A1838: from the copy of the actor's +259 on (R13 the actor, R14 the object)
     STAND_MARK,       // 060A183C: from its second mark on
     STAND_SOUNDED,    // 060A184C: the sound request's delay slot (R4 = 29), the request on
     STAND_REQ,        // 060A186E: the request from its scale word on, R0 = 164
     STAND_REQ_SCALE,  // 060A1874: R2 = 16, R3 the child's scale word
+    STAND_REQ_BYTES,  // 060A1878: the request's +52 and +54 on (R2 = 16, R4 the request)
+    STAND_BIAS_LOAD,  // 060A18E6: the request's +46 from the object's +174 on (R4 the request)
     STAND_BIAS        // 060A18EA: R4 the request, R2 the object's +174, R0 = 46
 };
 
@@ -140,9 +145,11 @@ void body(sh2_ctx *c, const sh2_reloc *m, from e) {
     case STAND_FRAMED: goto framed;
     case STAND_END: goto end;
     case STAND_TIMER: goto timer;
+    case STAND_DRAW: goto draw;
     case STAND_ANGLE: goto angle;
     case STAND_COUNT: goto count;
     case STAND_ALLOCATED: c->r[14] = c->r[0]; goto allocated;
+    case STAND_TESTED: goto allocated;
     case STAND_CLEARED4: goto cleared4;
     case STAND_CLEAR5: goto clear5;
     case STAND_XED:
@@ -156,10 +163,13 @@ void body(sh2_ctx *c, const sh2_reloc *m, from e) {
     case STAND_ZEROS: goto zeros;
     case STAND_FACING: wr8(c->r[5] + c->r[0], c->r[3]); goto faced;
     case STAND_SCALE: goto scale;
+    case STAND_COPY259: goto copy259;
     case STAND_MARK: goto mark;
     case STAND_SOUNDED: c->r[4] = 29; goto sounded;
     case STAND_REQ: goto req;
     case STAND_REQ_SCALE: goto req_scale;
+    case STAND_REQ_BYTES: goto req_bytes;
+    case STAND_BIAS_LOAD: goto bias_load;
     case STAND_BIAS: goto bias;
     }
     // The airborne head: the frame, the fall, the further jump, then the throw on its tick.
@@ -197,7 +207,8 @@ framed:
 timer:
     if (rd16(c->r[13] + act::FRAME_TIMER) != 0) goto leave;
 draw:
-    GRANDOM(c, air ? img(m, 0x060A13D6u) : img(m, 0x060A1736u));
+    // The standing throw's draw returns past 060A1738, where it starts (ST171.BIN enters there).
+    GRANDOM(c, air ? img(m, 0x060A13D6u) : img(m, 0x060A173Eu));
     c->r[3] = 320;
 angle:
     c->r[12] = (c->r[0] & 0x3Fu) + c->r[3];
@@ -276,9 +287,9 @@ faced:
 scale:
     wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
 look:
-    p = c->r[14];
-    wr16(p + 182, 64);
-    wr8(p + act::BIT, rd8(c->r[13] + act::BIT));
+    wr16(c->r[14] + 182, 64);
+copy259:
+    wr8(c->r[14] + act::BIT, rd8(c->r[13] + act::BIT));
 bit:
     c->r[0] = act::SAVED_SIDE;
     c->r[5] = c->r[14];
@@ -307,13 +318,15 @@ req:
     c->r[2] = 16;
     c->r[3] = rd16(c->r[14] + c->r[0]);
 req_scale:
-    p = c->r[14];
     wr16(c->r[4] + 42, c->r[3]);
+req_bytes:
+    p = c->r[14];
     wr8(c->r[4] + 52, c->r[2]);
     wr8(c->r[4] + 54, 0);
     wr16(c->r[4] + 50, rd16(p + act::COLOUR) | 0x1800u);
     wr8(c->r[4] + 55, rd8(p + act::FACING));
-    c->r[2] = rd16(p + act::DEPTH_BIAS);
+bias_load:
+    c->r[2] = rd16(c->r[14] + act::DEPTH_BIAS);
     c->r[0] = 46;
 bias:
     wr16(c->r[4] + c->r[0], c->r[2]);
@@ -510,6 +523,11 @@ SH2_BODY(stg_060A172C, stg::F_060A172C)
 void stg_060A172C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_TIMER);
 }
+// 060A1738: the spawn from the random draw on (the actor in R13, the full frame).
+SH2_BODY(stg_060A1738, stg::F_060A1738)
+void stg_060A1738(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_DRAW);
+}
 // 060A1742: the angle from R0 (random) AND 63 plus R3 (320): the sine, cosine and allocation on.
 SH2_BODY(stg_060A1742, stg::F_060A1742)
 void stg_060A1742(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -524,6 +542,11 @@ void stg_060A175C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A176C, stg::F_060A176C)
 void stg_060A176C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_ALLOCATED);
+}
+// 060A176E: the object's test (R14 the object or 0) on.
+SH2_BODY(stg_060A176E, stg::F_060A176E)
+void stg_060A176E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_TESTED);
 }
 // 060A1796: after the part block's service: R4 = 196, the last block service on.
 SH2_BODY(stg_060A1796, stg::F_060A1796)
@@ -571,6 +594,11 @@ SH2_BODY(stg_060A1830, stg::F_060A1830)
 void stg_060A1830(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_SCALE);
 }
+// 060A1838: the child's copy of the actor's +259 (R13 the actor, R14 the child) on.
+SH2_BODY(stg_060A1838, stg::F_060A1838)
+void stg_060A1838(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_COPY259);
+}
 // 060A183C: the child's second mark (R0 = 261 into R5) on.
 SH2_BODY(stg_060A183C, stg::F_060A183C)
 void stg_060A183C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -590,6 +618,16 @@ void stg_060A186E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1874, stg::F_060A1874)
 void stg_060A1874(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_REQ_SCALE);
+}
+// 060A1878: the request's +52 and +54 (R2 = 16, R4 the request, R14 the child) on.
+SH2_BODY(stg_060A1878, stg::F_060A1878)
+void stg_060A1878(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_REQ_BYTES);
+}
+// 060A18E6: the request's +46 from the child's +174 (R4 the request, R14 the child) on.
+SH2_BODY(stg_060A18E6, stg::F_060A18E6)
+void stg_060A18E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_BIAS_LOAD);
 }
 // 060A18EA: the request's +46 from R2 (R0 = 46), then the flash's spawn as a tail jump.
 SH2_BODY(stg_060A18EA, stg::F_060A18EA)

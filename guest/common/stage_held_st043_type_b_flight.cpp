@@ -18,27 +18,34 @@ constexpr uint32_t SLOT13_DONE = 342;
 
 enum hover_from {
     H_START,
+    H_PUSHED2,
     H_FORCED,
     H_FORCED_STORE,
     H_LEFT_T,
+    H_LEFT_STEP,
     H_LEFT_FACING,
     H_RIGHT_T,
     H_HEIGHT,
     H_UP_T,
+    H_UP_STEP,
     H_DOWN,
     H_RAMP,
     H_DEPTH,
     H_DEPTH_TEST,
+    H_DEPTH_SPEED,
     H_DEPTH_SUB,
     H_DEPTH_ADD,
     H_DAMP_TEST,
+    H_BRAKING,
     H_DAMP,
     H_ZERO_X,
     H_HEIGHT_POSITIVE,
     H_ZERO_HEIGHT,
     H_DAMP_DEPTH,
+    H_DEPTH_POSITIVE,
     H_MOVE,
     H_NEAR_CLAMP,
+    H_NEAR_SET,
     H_STILL,
     H_ACTION_STORE,
     H_SLOT12,
@@ -58,20 +65,25 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
     uint32_t a;
     switch (from) {
     case H_START: break;
+    case H_PUSHED2: push_saves(c, stg::SAVES_060A1910, 2); goto pushed;
     case H_FORCED: goto forced;
     case H_FORCED_STORE: goto forced_store;
     case H_LEFT_T: goto left_t;
+    case H_LEFT_STEP: goto left_step;
     case H_LEFT_FACING: goto left_facing;
     case H_RIGHT_T: goto right_t;
     case H_HEIGHT: goto height;
     case H_UP_T: goto up_t;
+    case H_UP_STEP: goto up_step;
     case H_DOWN: goto down;
     case H_RAMP: goto ramp;
     case H_DEPTH: goto depth;
     case H_DEPTH_TEST: goto depth_test;
+    case H_DEPTH_SPEED: goto depth_speed;
     case H_DEPTH_SUB: a = c->r[14]; goto depth_sub;
     case H_DEPTH_ADD: goto depth_add;
     case H_DAMP_TEST: goto damp_test;
+    case H_BRAKING: goto damp_test;
     case H_DAMP: goto damp_x;
     case H_ZERO_X: goto zero_x;
     case H_HEIGHT_POSITIVE:
@@ -82,8 +94,10 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
         goto zero_height;
     case H_ZERO_HEIGHT: goto zero_height;
     case H_DAMP_DEPTH: goto damp_depth;
+    case H_DEPTH_POSITIVE: goto depth_positive;
     case H_MOVE: goto move;
     case H_NEAR_CLAMP: goto near_clamp;
+    case H_NEAR_SET: goto near_set;
     case H_STILL: goto still;
     case H_ACTION_STORE: goto action_store;
     case H_SLOT12: goto slot12;
@@ -91,6 +105,7 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
     }
     push_saves(c, stg::SAVES_060A1910);
     c->r[14] = c->r[4];
+pushed:
     c->t = rd8(k0::STORY_EVENT) == 0;
 forced:
     c->r[6] = 0x0020;
@@ -111,7 +126,9 @@ forced_done:
     goto right;
 left_t:
     if (!c->t) goto right;
-    wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) + c->r[4]);
+left_step:
+    // The X speed lowered by R4 (R0 = 136 on the routine's own path).
+    wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + c->r[4]);
 left_facing:
     wr8(c->r[14] + act::FACING, c->r[12]);
 right:
@@ -128,9 +145,12 @@ right_t:
 height:
     c->t = (c->r[0] & 0x0010) == 0;
 up_t:
+    if (c->t || (int32_t)rd32(c->r[14] + act::VHEIGHT) <= -LIMIT) goto up_done;
+up_step:
+    // The height speed lowered by R4.
+    wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + c->r[4]);
+up_done:
     a = c->r[14];
-    if (!c->t && (int32_t)rd32(a + act::VHEIGHT) > -LIMIT)
-        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + c->r[4]);
     c->r[2] = (uint32_t)rds16(a + act::HELD);
 down:
     // R2 = the held word, R6 = 0x20: bit 0x20 held loads R3 = 6.0 for the ramp.
@@ -150,11 +170,16 @@ depth:
 depth_test:
     // R2 = the held word, R3 = 0x8000.
     a = c->r[14];
-    if ((c->r[2] & c->r[3]) != 0 && (int32_t)rd32(a + act::VDEPTH) > -LIMIT) {
+    if ((c->r[2] & c->r[3]) == 0) goto depth_up;
+depth_speed:
+    // Bit 0x8000 held: the depth speed's test against -6.0.
+    a = c->r[14];
+    if ((int32_t)rd32(a + act::VDEPTH) > -LIMIT) {
     depth_sub:
         // The depth speed's step down by R4.
         wr32(a + act::VDEPTH, rd32(a + act::VDEPTH) + c->r[4]);
     }
+depth_up:
     if ((rd16(a + act::HELD) & 0x0800) != 0 && (int32_t)rd32(a + act::VDEPTH) < LIMIT) {
     depth_add:
         wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::VDEPTH) + c->r[5]);
@@ -175,7 +200,14 @@ zero_height:
     if (c->t) wr32(c->r[14] + act::VHEIGHT, c->r[13]);
 damp_depth:
     if ((rd16(c->r[14] + act::HELD) & 0x8800) == 0) {
-        damp(c, m, act::VDEPTH);
+        if ((int32_t)rd32(c->r[14] + act::VDEPTH) > 0) {
+        depth_positive:
+            // A depth speed above 0 braked by R4.
+            c->r[3] = rd32(c->r[14] + act::VDEPTH) + c->r[4];
+        } else {
+            c->r[3] = rd32(c->r[14] + act::VDEPTH) + c->r[5];
+        }
+        wr32(c->r[14] + act::VDEPTH, c->r[3]);
         if ((c->r[3] & c->r[6]) == 0) wr32(c->r[14] + act::VDEPTH, c->r[13]);
     }
     c->r[0] = act::X;
@@ -192,8 +224,12 @@ move:
     c->r[3] = rd32(a + act::DEPTH);
     c->t = (int32_t)c->r[3] >= (int32_t)c->r[4];
 near_clamp:
+    if (c->t) goto near_done;
+near_set:
+    // The depth set to the near bound in R4.
+    wr32(c->r[14] + act::DEPTH, c->r[4]);
+near_done:
     a = c->r[14];
-    if (!c->t) wr32(a + act::DEPTH, c->r[4]);
     if ((int32_t)rd32(a + act::DEPTH) > (int32_t)FAR_DEPTH) wr32(a + act::DEPTH, FAR_DEPTH);
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
         c->r[4] = a;
@@ -270,6 +306,46 @@ buttons:
 SH2_BODY(stg_060A1910, stg::F_060A1910)
 void stg_060A1910(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_START);
+}
+// 060A1916: R14 the actor with R14 and R13 pushed: the rest of the frame, then the event byte's test on.
+// The push order is R14, R13, R12, PR with R14 set after the first, and the event byte is loaded and
+// tested in the six bytes before 060A1920 (T from it): 060A1916 is the push of R12.
+SH2_BODY(stg_060A1916, stg::F_060A1916)
+void stg_060A1916(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_PUSHED2);
+}
+// The flight's entries of ST171.BIN below name only R14 (the actor) and their step; the other registers
+// are the routine's own there: R4/R5 the steps, R12 = 1, R13 = 0, R6 = 0x20 up to the down step and
+// 0xFFFF0000 from the braking on, the four saves pushed.
+// 060A1942: the left step's change of the X speed by R4, then its facing.
+SH2_BODY(stg_060A1942, stg::F_060A1942)
+void stg_060A1942(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_LEFT_STEP);
+}
+// 060A1988: the up step's change of the height speed by R4, then the down step.
+SH2_BODY(stg_060A1988, stg::F_060A1988)
+void stg_060A1988(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_UP_STEP);
+}
+// 060A19B8: bit 0x8000 held: the depth speed's test against -6.0 and its step, then the rest.
+SH2_BODY(stg_060A19B8, stg::F_060A19B8)
+void stg_060A19B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_DEPTH_SPEED);
+}
+// 060A19EA: the braking from its test of the held word (read again) on.
+SH2_BODY(stg_060A19EA, stg::F_060A19EA)
+void stg_060A19EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_BRAKING);
+}
+// 060A1A80: a depth speed above 0 braked by R4, its zeroing, then the move.
+SH2_BODY(stg_060A1A80, stg::F_060A1A80)
+void stg_060A1A80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_DEPTH_POSITIVE);
+}
+// 060A1AD8: the depth set to the near bound in R4, then the far bound and the rest.
+SH2_BODY(stg_060A1AD8, stg::F_060A1AD8)
+void stg_060A1AD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_NEAR_SET);
 }
 // 060A1920: the forced held word from T (clear when the event byte is set), then the left step.
 SH2_BODY(stg_060A1920, stg::F_060A1920)

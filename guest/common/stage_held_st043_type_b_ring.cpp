@@ -27,6 +27,14 @@ constexpr ring_copy ring_at(uint32_t x) {
     return {x - 0xE,  x - 4,    x + 0x20, x + 0x4E,  x + 0x78,  x + 0x80, x + 0xA8,
             x + 0xB4, x + 0xCC, x + 0xD4, x + 0x100, x + 0x108, x + 0x150};
 }
+// The third copy's second absolute value has its AND in its slot at 060A2A0C (an entry): it returns at
+// 060A2A0E, and the draw before it returns 8 bytes earlier.
+constexpr ring_copy ring_third(uint32_t x) {
+    ring_copy r = ring_at(x);
+    r.rand2 = x + 0xF8;
+    r.abs2 = x + 0x100;
+    return r;
+}
 // The further copy's X division returns before its X store, which is an entry (060A2C90).
 constexpr ring_copy ring_further(uint32_t x) {
     ring_copy r = ring_at(x);
@@ -40,7 +48,7 @@ constexpr ring_copy ring_fourth(uint32_t x) {
     r.cosine = 0x060A2A74u;
     return r;
 }
-constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), ring_at(0x060A2762u), ring_at(0x060A290Eu),
+constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), ring_at(0x060A2762u), ring_third(0x060A290Eu),
                                ring_fourth(0x060A2AB6u), ring_further(0x060A2C70u)};
 
 // Return points of one copy of the launch's iteration.
@@ -106,6 +114,7 @@ enum ring_step {
     G_DX_SUM_R0,   // the scatter's X store from R0 = X + the offset (R2 = -0x200000 loaded here)
     G_POPPED,      // the scatter's height from R0 = its offset, the centre on the stack
     G_ORDER,       // the scatter's draw order on (R4 = the request loaded here)
+    G_R2_TAKEN,    // the second absolute value's slot, the call not made (the centre pushed, R0 the offset)
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -415,6 +424,7 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_DX_SUM_R0: c->r[2] = 0xFFE00000u; goto dx_sum;
     case G_POPPED: goto popped;
     case G_ORDER: c->r[4] = DESC; goto order;
+    case G_R2_TAKEN: goto r2_taken;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -531,7 +541,9 @@ pushed:
     c->r[4] = c->r[0] & 0x3FFFFF;
     GCALL(c, k0::F_0601BBBC, img(m, RING[k].abs2));
 popped:
-    // R0 = the height's offset, the centre on the stack.
+r2_taken:
+    // R0 = the height's offset, the centre on the stack (entered at the second absolute value's slot,
+    // the slot's AND leaves only R4, which the depth's store loads again).
     c->r[1] = pop(c);
     wr32(DESC + 8, c->r[1] + c->r[0] - 0x200000u);
 rest:
@@ -1087,6 +1099,11 @@ void stg_060A270A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A2858, stg::F_060A2858)
 void stg_060A2858(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_PUSH_H);
+}
+// 060A2A0C: the third copy's second absolute value's slot, the call not made: R0 taken as the offset.
+SH2_BODY(stg_060A2A0C, stg::F_060A2A0C)
+void stg_060A2A0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 2, G_R2_TAKEN);
 }
 SH2_BODY(stg_060A2A4C, stg::F_060A2A4C)
 void stg_060A2A4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

@@ -299,10 +299,28 @@ SH2_BODY(stg_060A02D8, stg::F_060A02D8)
 void stg_060A02D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_02D8);
 }
-// 060A030E (canonical): action 221, mode 45, 32 points.
-SH2_BODY(stg_060A030E, stg::F_060A030E)
-void stg_060A030E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    start(c, m, K_030E);
+// 060A030E (canonical): action 221, mode 45, 32 points. 060A0330 is its tail (R14 the actor, R14 and PR
+// pushed): the byte R14 + R0 (86) = R3 (the action), the mode, the posture, return; the two resets before
+// it return at 060A0326 and 060A032C (a choice: ST103.BIN enters the tail there, past R0 and R3's loads).
+SH2_BODY(stg_060A030E, stg::F_060A030E, stg::F_060A0330)
+void stg_060A030E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_060A0330) goto tail;
+    push_saves(c, stg::SAVES_0609FE02);
+    c->r[14] = c->r[4];
+    c->r[3] = stg::F_0606D428;
+    PAY_OR_LEAVE(c, K_030E);
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606C5F0, img(m, 0x060A0326u));
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606C612, img(m, 0x060A032Cu));
+    c->r[0] = act::ACTION;
+    c->r[3] = K_030E.action;
+tail:
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    wr8(c->r[14] + act::MOTION, K_030E.mode);
+    wr8(c->r[14] + act::CROUCH, 0);
+    pop_saves(c, stg::SAVES_0609FE02);
+    RTS(c);
 }
 // 060A0344 (canonical): action 221, mode 46, 32 points.
 SH2_BODY(stg_060A0344, stg::F_060A0344)

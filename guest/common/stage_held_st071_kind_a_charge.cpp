@@ -24,13 +24,16 @@ void leave(sh2_ctx *c) {
 enum charge_entry {
     C_START,
     C_HEIGHT,
+    C_FIRST_BIAS,
     C_SECOND_HEIGHT,
+    C_SECOND_HEIGHT_Q,
     C_SECOND_SPARK,
     C_BURSTS,
     C_LAST_BURST,
     C_BUTTON,
     C_STEP2,
     C_SHOT_SIZE,
+    C_STATS,
     C_RECOIL
 };
 
@@ -40,13 +43,16 @@ void charged_shot(sh2_ctx *c, const sh2_reloc *m, charge_entry e) {
     switch (e) {
     case C_START: break;
     case C_HEIGHT: goto height;
+    case C_FIRST_BIAS: goto first_bias;
     case C_SECOND_HEIGHT: goto second_height;
+    case C_SECOND_HEIGHT_Q: goto second_height_q;
     case C_SECOND_SPARK: goto second_spark;
     case C_BURSTS: goto bursts;
     case C_LAST_BURST: goto last_burst;
     case C_BUTTON: goto button;
     case C_STEP2: goto step2;
     case C_SHOT_SIZE: goto shot_size;
+    case C_STATS: goto stats;
     case C_RECOIL: goto recoil;
     }
     push_saves(c, S);
@@ -84,26 +90,34 @@ height:
     wr8(c->r[13] + 54, c->r[8]);
     wr16(c->r[13] + 50, 0x1850);
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
-    wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1);
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609ACA6u), c->r[13]);
+    c->r[3] = (uint32_t)rds16(c->r[14] + act::DEPTH_BIAS);
+    c->r[0] = 46;
+first_bias:
+    // R0 = 46, R3 = the actor's +174 (0609ACA8): the first spark's +46 one lower, then the spark. The call
+    // and the five after it return past that point (a choice: ST103.BIN enters there, before the call).
+    wr16(c->r[13] + c->r[0], c->r[3] - 1);
+    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609ACB0u), c->r[13]);
     // The second spark on a circle of radius S around the point, at a random angle.
-    GRANDOM(c, img(m, 0x0609ACACu));
-    GABS(c, c->r[0] & 0x3FFu, img(m, 0x0609ACB4u));
+    GRANDOM(c, img(m, 0x0609ACB6u));
+    GABS(c, c->r[0] & 0x3FFu, img(m, 0x0609ACBEu));
     c->r[12] = c->r[0];
-    GCALL_ARGS(c, k0::F_06009764, img(m, 0x0609ACBCu), c->r[12]);
+    GCALL_ARGS(c, k0::F_06009764, img(m, 0x0609ACC6u), c->r[12]);
     wr16(c->r[15], c->r[0]);
-    GCALL_ARGS(c, k0::F_06009772, img(m, 0x0609ACC4u), c->r[12]);
+    GCALL_ARGS(c, k0::F_06009772, img(m, 0x0609ACCEu), c->r[12]);
     c->r[12] = c->r[0];
     GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9],
-            img(m, 0x0609ACD4u));
+            img(m, 0x0609ACDEu));
     wr16(c->r[13] + 42, c->r[0]);
-    GDIVIDE(c, rds16(c->r[15]), 512u, img(m, 0x0609ACE8u));
+    GDIVIDE(c, rds16(c->r[15]), 512u, img(m, 0x0609ACF0u));
     wr32(c->r[13] + 4, c->r[11] + c->r[0] * rds16(c->r[13] + 42) * c->r[9]);
     GDIVIDE(c, c->r[12], 512u, img(m, 0x0609AD08u));
     c->r[4] = c->r[0];
 second_height:
     c->r[0] = c->r[4];
-    wr32(c->r[13] + 8, c->r[10] - c->r[0] * rds16(c->r[13] + 42) * c->r[9]);
+    c->r[2] = c->r[13] + 42;
+second_height_q:
+    // R0 = the cosine / 512, R2 = the request's +42 (0609AD12).
+    wr32(c->r[13] + 8, c->r[10] - c->r[0] * rds16(c->r[2]) * c->r[9]);
     wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
 second_spark:
     wr8(c->r[13] + 52, 9);
@@ -173,8 +187,12 @@ step2:
                     img(m, 0x0609AED4u));
             wr16(c->r[13] + obj::SCALE, c->r[0]);
             stage_leaper_shot_tail(c->r[14], c->r[13]);
-            GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609AF06u), c->r[14], c->r[13]);
-            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609AF0Eu), 29u);
+            c->r[5] = c->r[13];
+        stats:
+            // R5 = R13 = the shot (0609AF7C): the stat copy and the sound, which return past that point (a
+            // choice: ST103.BIN enters there).
+            GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609AF82u), c->r[14], c->r[5]);
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609AF8Au), 29u);
         }
     }
 recoil:
@@ -191,19 +209,25 @@ recoil:
 // the first pair of bursts on (R12 = the burst request), 0609AEC0 the shot's set-up after its position
 // and motion blocks (R13 = the shot), 0609AFEE the recoil update of step 2. 0609AE10 runs step 1 from its
 // last burst on (R12 = the burst request), 0609AE50 its early end from the pad word's test on (R0 = 420)
-// and 0609AE82 step 2 (R8 = 0, R9 = 0x100).
-SH2_BODY(stg_0609ABAC, stg::F_0609ABAC, stg::F_0609AC66, stg::F_0609AD0C, stg::F_0609AD28, stg::F_0609AD60,
-         stg::F_0609AE10, stg::F_0609AE50, stg::F_0609AE82, stg::F_0609AEC0, stg::F_0609AFEE)
+// and 0609AE82 step 2 (R8 = 0, R9 = 0x100). 0609ACA8 is the first spark's +46 store (R0 = 46, R3 = the
+// actor's +174), 0609AD12 the second spark's height (R0 = the cosine / 512, R2 = the request's +42) and
+// 0609AF7C the shot's stat copy (R5 = R13 = the shot).
+SH2_BODY(stg_0609ABAC, stg::F_0609ABAC, stg::F_0609AC66, stg::F_0609ACA8, stg::F_0609AD0C, stg::F_0609AD12,
+         stg::F_0609AD28, stg::F_0609AD60, stg::F_0609AE10, stg::F_0609AE50, stg::F_0609AE82, stg::F_0609AEC0,
+         stg::F_0609AF7C, stg::F_0609AFEE)
 void stg_0609ABAC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     charge_entry e = C_START;
     if (entry == stg::F_0609AC66) e = C_HEIGHT;
+    if (entry == stg::F_0609ACA8) e = C_FIRST_BIAS;
     if (entry == stg::F_0609AD0C) e = C_SECOND_HEIGHT;
+    if (entry == stg::F_0609AD12) e = C_SECOND_HEIGHT_Q;
     if (entry == stg::F_0609AD28) e = C_SECOND_SPARK;
     if (entry == stg::F_0609AD60) e = C_BURSTS;
     if (entry == stg::F_0609AE10) e = C_LAST_BURST;
     if (entry == stg::F_0609AE50) e = C_BUTTON;
     if (entry == stg::F_0609AE82) e = C_STEP2;
     if (entry == stg::F_0609AEC0) e = C_SHOT_SIZE;
+    if (entry == stg::F_0609AF7C) e = C_STATS;
     if (entry == stg::F_0609AFEE) e = C_RECOIL;
     charged_shot(c, m, e);
 }

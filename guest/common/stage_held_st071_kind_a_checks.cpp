@@ -132,7 +132,16 @@ void command_step(sh2_ctx *c, const sh2_reloc *m, bool from_slot10) {
     RTS(c);
 }
 
-enum special_entry { S_START, S_SLOT8, S_SLOT8_B4, S_AFTER_219, S_SLOT15, S_BUTTON_1000 };
+enum special_entry {
+    S_START,
+    S_SLOT8_TEST,
+    S_SLOT8,
+    S_SLOT8_B4,
+    S_SLOT10_T,
+    S_AFTER_219,
+    S_SLOT15,
+    S_BUTTON_1000
+};
 
 // R14 = the actor, R13 = 0, R12 = 1, R4 = changed & 0x0001, R5 = changed & 0x0004, R6 = the changed
 // word, R7 and R11 the completed bytes of slots 14 and 15; a longword local.
@@ -142,8 +151,10 @@ void special(sh2_ctx *c, const sh2_reloc *m, special_entry e) {
     int facing = -1;
     switch (e) {
     case S_START: break;
+    case S_SLOT8_TEST: goto slot8_test;
     case S_SLOT8: goto slot8;
     case S_SLOT8_B4: goto slot8_b4;
+    case S_SLOT10_T: goto slot10_t;
     case S_AFTER_219: goto after_219;
     case S_SLOT15: goto slot15;
     case S_BUTTON_1000: goto button_1000;
@@ -161,8 +172,12 @@ void special(sh2_ctx *c, const sh2_reloc *m, special_entry e) {
     c->r[12] = 1;
     c->r[6] = rd16(c->r[14] + act::CHANGED);
     c->r[4] = c->r[6] & 0x0001u;
-    c->r[5] = c->r[6] & 0x0004u;
-    if (rds8(c->r[14] + done_of(8)) != 1) goto slot10;
+    c->r[5] = 0x0004u;
+    c->r[0] = done_of(8);
+slot8_test:
+    // R0 = 322, R5 = 4 (0609B478): the mask of the changed word, then slot 8's test.
+    c->r[5] &= c->r[6];
+    if (rds8(c->r[14] + c->r[0]) != 1) goto slot10;
 slot8:
     if (c->r[4] != 0) {
         starter = img(m, stg::F_0609A596), slot = 8, ret = img(m, 0x0609B488u);
@@ -175,8 +190,12 @@ slot8_b4:
     }
 slot10:
     if (rds8(c->r[14] + done_of(10)) == 1) {
-        if (c->r[4] != 0) {
-            starter = img(m, stg::F_0609A672), slot = 10, ret = img(m, 0x0609B4ACu);
+        c->t = c->r[4] == 0;
+    slot10_t:
+        // T = button 0x0001 clear (0609B4AA): action 218 returns past that point (a choice: ST103.BIN
+        // enters there), action 219 on button 0x0004.
+        if (!c->t) {
+            starter = img(m, stg::F_0609A672), slot = 10, ret = img(m, 0x0609B4B2u);
             goto start;
         }
         if (c->r[5] != 0) {
@@ -251,13 +270,16 @@ void stg_0609B024(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // changed attack button, then slots 14 and 15 on a changed 0x1000; R0 = 1 when a command was consumed.
 // The inner entries continue with the check's registers and frame: 0609B480 at slot 8's buttons,
 // 0609B48E at its button-0x0004 test, 0609B4C0 after action 219 (slot 10 cleared, R0 = 1), 0609B526 at
-// slot 15 (R0 = its completed byte), 0609B552 at button 0x1000.
-SH2_BODY(stg_0609B442, stg::F_0609B442, stg::F_0609B480, stg::F_0609B48E, stg::F_0609B4C0, stg::F_0609B526,
-         stg::F_0609B552)
+// slot 15 (R0 = its completed byte), 0609B552 at button 0x1000; 0609B478 at slot 8's test (R0 = 322, R5 =
+// 4 before its mask), 0609B4AA at slot 10's moves (T = button 0x0001 clear).
+SH2_BODY(stg_0609B442, stg::F_0609B442, stg::F_0609B478, stg::F_0609B480, stg::F_0609B48E, stg::F_0609B4AA,
+         stg::F_0609B4C0, stg::F_0609B526, stg::F_0609B552)
 void stg_0609B442(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     special_entry e = S_START;
+    if (entry == stg::F_0609B478) e = S_SLOT8_TEST;
     if (entry == stg::F_0609B480) e = S_SLOT8;
     if (entry == stg::F_0609B48E) e = S_SLOT8_B4;
+    if (entry == stg::F_0609B4AA) e = S_SLOT10_T;
     if (entry == stg::F_0609B4C0) e = S_AFTER_219;
     if (entry == stg::F_0609B526) e = S_SLOT15;
     if (entry == stg::F_0609B552) e = S_BUTTON_1000;

@@ -59,6 +59,7 @@ TEST(St103TypeAModes, ChargedShot) {
 }
 
 constexpr uint32_t A = 0x060C5000u;
+constexpr int st103_t_bit = 16;  // a row's "register" 16 is the T bit
 
 // Reaction 184 from the second reset call's delay slot: the writes without any call, then the frame
 // popped (R14 and PR pushed by the setter's head).
@@ -212,6 +213,169 @@ TEST(St103TypeAModes, TwoShotsFromTheSecondTest) {
         if (w.callees.size() > 2) {
             EXPECT_EQ(f.calls[8].r[4], 34u);
             EXPECT_EQ(gt_hex(f.get16(SHOT + 176)), gt_hex(896u));
+        }
+    }
+}
+
+// Mode 29 and the sequence moves entered inside their bodies, each with the frame and the registers it
+// is handed: the spark's +46 from R3, the second spark's height from R0 and R2, the shot's stat copy
+// from R5; the mask of R5 (entered as 4) by the changed word, the slot-10 moves from T.
+TEST(St103TypeAInner, EntriesInsideModeTwentyNineAndTheSequenceMoves) {
+    constexpr uint32_t Q = game::SPAWN_REQUEST, SHOT = 0x060C6000u;
+    constexpr uint32_t S216 = 0x0609EC16u, S217 = 0x0609ECA8u, S218 = 0x0609ECF2u, S219 = 0x0609ED26u;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int saves;  // words of the frame: 10 for mode 29 (9 and the local), 6 for the sequence moves, 0 at a
+                    // head
+        std::vector<std::pair<int, uint32_t>> regs;
+        std::vector<std::pair<uint32_t, uint8_t>> bytes;  // the actor's bytes set before the run
+        std::vector<uint32_t> calls;
+        uint32_t first_pr;  // the first call's return point (0: no call)
+        uint32_t r0;        // the sequence moves' result
+    };
+    const row rows[] = {
+        {"F328: +46 = R3 - 1 at R13 + R0, then the first spark",
+         0x0609F328u,
+         10,
+         {{0, 46}, {3, 0x41}},
+         {},
+         {game::F_060780CA},
+         0x0609F330u,
+         0},
+        {"F392: the second spark's height from R0 x [R2]",
+         0x0609F392u,
+         10,
+         {{0, 2}, {2, Q + 42}, {10, 0x00500000u}},
+         {},
+         {game::F_060780CA},
+         0x0609F3C4u,
+         0},
+        {"F5FC: the stat copy of R5, then sound 29",
+         0x0609F5FCu,
+         10,
+         {{5, SHOT}, {13, SHOT}},
+         {},
+         {game::F_0606F434, k0::F_060082B4},
+         0x0609F602u,
+         0},
+        {"FAF8: R5 = 4 masked by a changed 0x0004: action 217",
+         0x0609FAF8u,
+         6,
+         {{0, 322}, {4, 0}, {5, 4}, {6, 0x0004}},
+         {{322, 1}},
+         {S217},
+         0x0609FB16u,
+         1},
+        {"FAF8: R5 = 4 masked by a changed 0x0001: action 216",
+         0x0609FAF8u,
+         6,
+         {{0, 322}, {4, 1}, {5, 4}, {6, 0x0001}},
+         {{322, 1}},
+         {S216},
+         0x0609FB08u,
+         1},
+        {"FAF8: R5 = 4 with nothing changed: no move",
+         0x0609FAF8u,
+         6,
+         {{0, 322}, {4, 0}, {5, 4}, {6, 0}},
+         {{322, 1}},
+         {},
+         0,
+         0},
+        {"FAC2: from the head, slot 8 and a changed 0x0004 with R5 = 0 on entry: action 217",
+         0x0609FAC2u,
+         0,
+         {{4, A}, {5, 0}, {6, 0}},
+         {{322, 1}, {act::CHANGED + 1, 4}},
+         {S217},
+         0x0609FB16u,
+         1},
+        {"FB2A: T clear: action 218",
+         0x0609FB2Au,
+         6,
+         {{st103_t_bit, 0}, {4, 0}, {5, 4}, {6, 0}},
+         {{330, 1}},
+         {S218},
+         0x0609FB32u,
+         1},
+        {"FB2A: T set: action 219 on R5",
+         0x0609FB2Au,
+         6,
+         {{st103_t_bit, 1}, {4, 1}, {5, 4}, {6, 0}},
+         {{330, 1}},
+         {S219},
+         0x0609FB3Cu,
+         1},
+        {"FB2A: T set, R5 = 0: on to slots 14 and 15",
+         0x0609FB2Au,
+         6,
+         {{st103_t_bit, 1}, {4, 1}, {5, 0}, {6, 0}},
+         {{330, 1}},
+         {},
+         0,
+         0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st103_module);
+        f.fill(A, A + act::SIZE, 0);
+        f.fill(Q, Q + 56, 0x77);
+        f.fill(SHOT, SHOT + 320, 0);
+        for (auto &[off, v] : w.bytes) f.put8(A + off, v);
+        f.put16(A + act::DEPTH_BIAS, 0x40);
+        for (uint32_t s : {game::F_060780CA, game::F_0606F9C2, game::F_0606D428, game::F_0606F434,
+                           k0::F_060082B4, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764, k0::F_06009772,
+                           k0::F_0601B6A0, S216, S217, S218, S219})
+            f.stub(s);
+        for (int k = 0; k < w.saves; ++k) f.push_arg(0x0600B000u + k);
+        const uint32_t sp = f.c.r[15] + 4 * w.saves;
+        f.c.r[14] = A, f.c.r[13] = w.saves == 10 ? Q : 0, f.c.r[12] = 1, f.c.r[9] = 0x100, f.c.r[8] = 0;
+        for (auto &[r, v] : w.regs) {
+            if (r == st103_t_bit) {
+                f.c.t = v;
+            } else {
+                f.c.r[r] = v;
+            }
+        }
+        std::vector<uint32_t> req;  // the spark's +46, +52 and +8 at the first call
+        f.stub(game::F_060780CA, [&](sh2_ctx &) {
+            if (req.empty()) req = {f.get16(Q + 46), f.get8(Q + 52), f.get32(Q + 8), f.get32(Q + 4)};
+        });
+        f.run_raw(w.entry);
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls)
+            if (k.addr != k0::F_06012336 && k.addr != k0::F_0601BBBC && k.addr != k0::F_06009764 &&
+                k.addr != k0::F_06009772 && k.addr != k0::F_0601B6A0 && k.addr != game::F_0606F9C2 &&
+                k.addr != game::F_0606D428)
+                got.push_back(k.addr);
+        if (w.entry == 0x0609F328u) got.resize(1);  // the second spark follows
+        EXPECT_EQ(got, w.calls);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        if (w.first_pr) {
+            ASSERT_FALSE(f.calls.empty());
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(w.first_pr)) << "past the entry";
+        }
+        if (w.entry == 0x0609F328u) {
+            EXPECT_EQ(req, (std::vector<uint32_t>{0x40, 0x77, 0x77777777u, 0x77777777u}))
+                << "+46 from R3 alone: the point and the kind were written before the entry";
+        }
+        if (w.entry == 0x0609F392u) {
+            EXPECT_EQ(gt_hex(req[2]), gt_hex(0x00500000u - 2u * 0x7777u * 0x100u))
+                << "height = R10 - R0 x [R2] x R9";
+            EXPECT_EQ(req[1], 9u);
+        }
+        if (w.entry == 0x0609F5FCu) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(SHOT));
+            EXPECT_EQ(f.calls[1].r[4], 29u);
+        }
+        if (w.saves != 10) {
+            EXPECT_EQ(f.c.r[0], w.r0);
+            if (w.r0) {
+                EXPECT_EQ(f.get8(A + (w.entry == 0x0609FB2Au ? 330 : 322)), 0u)
+                    << "the completed flag cleared";
+            }
         }
     }
 }

@@ -1,7 +1,14 @@
 // The third computer-control handler, ST012.BIN's fighter kind's control task 0x21B4 higher: the cases
 // its state machine shares with the other stages' control tasks (stage/control_cases.h), its entry past
 // the pushes, and its attack decision, ST012.BIN's move choice 0x21B4 higher (stage/st012_choice_cases.h).
+#include <utility>
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st141/module.h"
+#include "harness/guest_fixture.h"
 #include "stage/control_cases.h"
 #include "stage/st012_choice_cases.h"
 
@@ -64,6 +71,112 @@ TEST(St141ThirdControl, AttackDecision) {
 }
 TEST(St141ThirdControl, AttackDecisionRolls) {
     st012_choice_cases::st012_choice_RollsThroughAbs({&st141_module, 0x21B4});
+}
+
+// The attack decision entered at the starts of its sections, inside its frame (R14 the fighter A, R11 its
+// opponent O, R12 = dx, R9 = dy, R8 = 0x00800000, R13 = 1, R10 the facing routine, D and D2 below the
+// saves): each makes its section's tests and no test before it.
+TEST(St141ThirdControl, AttackDecisionFromItsSections) {
+    constexpr uint32_t A = 0x060C1000u, O = 0x060C1400u, FACE = game::F_0606EEFE, RANDOM = k0::F_06012336,
+                       ABS = k0::F_0601BBBC, SLOTS = act::COMMANDS + 2;
+    struct row {
+        const char *name;
+        uint32_t entry, dx, dy, draw;
+        std::vector<std::pair<uint32_t, uint32_t>>
+            before;  // A's or O's longwords (the gauge: the halfword past)
+        std::vector<uint32_t> calls;
+        uint16_t p1, p3;
+        int slot;  // the slot marked completed (-1: none)
+    };
+    const row rows[] = {
+        {"D1E8: the depth distance, then the long-range special",
+         0x0609D1E8u,
+         0x00100000u,
+         0,
+         0x100,
+         {{A + act::DEPTH, 0x00200000u}, {A + act::GAUGE - 2, 0x20}},
+         {ABS, RANDOM, ABS},
+         0,
+         0x1000,
+         14},
+        {"D2FA: the jump chance outside its window: drawn all the same",
+         0x0609D2FAu,
+         0x00100000u,
+         0,
+         0x10,
+         {{O + act::X, 0x00100000u}},
+         {RANDOM},
+         0x90,
+         0,
+         -1},
+        {"D4C8: slot 10's shared end: P3 = 1 and the face, no mark",
+         0x0609D4C8u,
+         0x00100000u,
+         0,
+         0,
+         {},
+         {FACE},
+         0,
+         1,
+         -1},
+        {"D5C0: the anti-air rules with both on their floors",
+         0x0609D5C0u,
+         0x00300000u,
+         0x00100000u,
+         0,
+         {},
+         {},
+         0,
+         1,
+         8},
+        {"D718: the air attack with A on its floor, O above it",
+         0x0609D718u,
+         0x00100000u,
+         0x00100000u,
+         0x20,
+         {{O + act::HEIGHT, 0xFFF00000u}},
+         {RANDOM, ABS},
+         0,
+         0,
+         12},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st141_module);
+        f.fill(A, A + act::SIZE, 0);
+        f.fill(O, O + act::SIZE, 0);
+        for (auto &[a, v] : w.before) f.put32(a, v);
+        f.stub_ret(RANDOM, w.draw);
+        f.stub(ABS, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(FACE);
+        for (uint32_t k = 0; k < 8; ++k) f.push_arg(0x0600B000u + k);  // R14 .. R8, then PR
+        const uint32_t sp = f.c.r[15] + 32;
+        f.c.r[15] -= 8;
+        f.put32(f.c.r[15], 0x80), f.put32(f.c.r[15] + 4, 0xA0);
+        f.c.r[14] = A, f.c.r[11] = O, f.c.r[12] = w.dx, f.c.r[9] = w.dy, f.c.r[8] = 0x00800000u;
+        f.c.r[13] = 1, f.c.r[10] = FACE;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), "0600B007") << "the saved PR";
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0600B000");
+        EXPECT_EQ(gt_hex(f.c.r[8]), "0600B006");
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, w.calls);
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.p1));
+        EXPECT_EQ(gt_hex(f.get16(A + act::CHANGED)), gt_hex(w.p3));
+        for (int n = 0; n < 22; ++n) EXPECT_EQ(f.get8(A + SLOTS + 4 * n), n == w.slot ? 1u : 0u) << n;
+        if (w.entry == 0x0609D1E8u) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), "00200000") << "the depth difference first";
+        }
+        if (w.entry == 0x0609D4C8u) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(O));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), "0609D4D0") << "the face returns past the entry";
+        }
+        if (w.entry == 0x0609D718u) {
+            EXPECT_EQ(gt_hex(f.calls[0].pr), "0609D74C") << "the roll returns past the entry";
+        }
+    }
 }
 
 }  // namespace

@@ -339,6 +339,40 @@ void throw_height(guest_fixture &f) {
     f.c.r[13] = CT_ACTOR, f.c.r[14] = f.c.r[5] = CT_OBJECT, f.c.r[12] = 0, f.c.r[1] = act::VX;
     f.c.r[0] = act::SCALE_Y, f.c.r[3] = 0, f.c.r[4] = 64;
 }
+// Mode 40 on its spawn tick, at its draw (no room for the projectile) and past it (R13 the actor, R14 the
+// projectile, R4 the flash's request, R2 = 16).
+void throw_drawing(guest_fixture &f) {
+    throw_height(f);
+    f.c.r[0] = 0;
+    f.stub_ret(k0::F_06009478, 0);
+}
+void throw_flash(guest_fixture &f) {
+    throw_height(f);
+    f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0);
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[2] = 16;
+}
+// Inside mode 41 (R14 the actor below its floor; the steps, R12 = 1, R13 = 0; R0 = 136 for the left step).
+void flight_inside(guest_fixture &f) {
+    flight_level(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[4] = 0xFFFFA000u, f.c.r[5] = 0x6000, f.c.r[6] = 0x20, f.c.r[12] = 1;
+    f.c.r[13] = 0, f.c.r[0] = act::VX;
+}
+// Mode 41 with two of its saves pushed: R14 the actor.
+void flight_pushing(guest_fixture &f) {
+    flight_level(f);
+    f.c.r[14] = CT_ACTOR;
+}
+void flight_braking(guest_fixture &f) {
+    flight_inside(f);
+    f.c.r[6] = 0xFFFF0000u;
+}
+// The third ring copy at its second absolute value's slot: the height centre pushed, R0 the offset.
+void ring_third_offset(guest_fixture &f) {
+    ring_charge_inside(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x00400000u);
+    f.c.r[0] = 0x1000;
+}
 void launch_inside(guest_fixture &f) {
     kind_b_actor(f);
     f.fill(CT_OBJECT, CT_OBJECT + 320, 0);

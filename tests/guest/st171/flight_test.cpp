@@ -184,4 +184,69 @@ TEST(St171Flight, StrikesAndButtons) {
     }
 }
 
+// Entered inside the routine (the frame pushed, R14 the actor, R4/R5 the steps, R12 = 1, R13 = 0, R6 =
+// 0x20 or 0xFFFF0000): each entry makes its step without the tests before its point.
+TEST(St171Flight, EntriesInsideTheFlight) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int pushed;  // saves on the stack: 2 (R14, R13) or all 4
+        uint32_t r6, r0, r1;
+        uint16_t held;
+        int32_t vx, vh, vd, depth;  // before
+        int32_t vx2, vh2, vd2, depth2;
+        uint8_t facing;  // after (starting at 5)
+    };
+    // clang-format off
+    const row rows[] = {
+        {"BBBA: the rest of the frame, then the left step", 0x0609BBBAu, 2, 0, 0, 0, 0x0040,
+         0, 0, 0, 0, -0x6000, 0, 0, 0, 1},
+        {"BBE6: the left step past its bound test", 0x0609BBE6u, 4, 0x20, act::VX, 0, 0x0040,
+         -0x60000, 0, 0, 0, -0x66000, 0, 0, 0, 1},
+        {"BC2C: the up step past its bound test", 0x0609BC2Cu, 4, 0x20, 0, 0, 0x0010,
+         0, -0x60000, 0, 0, 0, -0x66000, 0, 0, 5},
+        {"BC5C: the depth test with bit 0x8000 held: at the bound, no step", 0x0609BC5Cu, 4, 0x20, 0, 0, 0x8000,
+         0, 0, -0x60000, 0x100000, 0, 0, -0x60000, 0x100000 - 0x60000, 5},
+        {"BC5C: above the bound, the step", 0x0609BC5Cu, 4, 0x20, 0, 0, 0x8000,
+         0, 0, 0x1000, 0, 0, 0, -0x5000, -0x5000, 5},
+        {"BC8E: the braking on every axis", 0x0609BC8Eu, 4, 0xFFFF0000u, 0, 0, 0,
+         0x20000, -0x20000, 0x30000, 0, 0x1A000, -0x1A000, 0x2A000, 0x2A000, 5},
+        {"BCF2: the height speed in R1 braked by R4", 0x0609BCF2u, 4, 0xFFFF0000u, act::VHEIGHT, 0x20000, 0,
+         0, 0, 0, 0, 0, 0x1A000, 0, 0, 5},
+        {"BD24: the depth speed braked by R4 whatever its sign", 0x0609BD24u, 4, 0xFFFF0000u, 0, 0, 0,
+         0, 0, -0x3000, 0, 0, 0, -0x9000, -0x9000, 5},
+        {"BD24: below 1.0 after the step: snapped to R13", 0x0609BD24u, 4, 0xFFFF0000u, 0, 0, 0,
+         0, 0, 0x8000, 0, 0, 0, 0, 0, 5},
+        {"BD7C: the depth set to R4 past its test", 0x0609BD7Cu, 4, 0xFFFF0000u, 0, 0, 0,
+         0, 0, 0, 0x100000, 0, 0, 0, (int32_t)0xFF000000u, 5},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        flight_rig r;
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put32(A + act::VX, (uint32_t)w.vx);
+        r.f.put32(A + act::VHEIGHT, (uint32_t)w.vh);
+        r.f.put32(A + act::VDEPTH, (uint32_t)w.vd);
+        r.f.put32(A + act::DEPTH, (uint32_t)w.depth);
+        r.f.put8(A + act::FACING, 5);
+        const uint32_t words[4] = {0x0600B014u, 0x0600B013u, 0x0600B012u, 0x06004440u};
+        for (int k = 0; k < w.pushed; ++k) r.f.push_arg(words[k]);
+        const uint32_t sp = r.f.c.r[15] + 4 * w.pushed;
+        r.f.c.r[14] = A, r.f.c.r[4] = 0xFFFFA000u, r.f.c.r[5] = 0x6000, r.f.c.r[6] = w.r6;
+        r.f.c.r[12] = 1, r.f.c.r[13] = 0, r.f.c.r[0] = w.r0, r.f.c.r[1] = (uint32_t)w.r1;
+        if (w.entry == 0x0609BD7Cu) r.f.c.r[4] = 0xFF000000u;
+        const uint32_t pr = w.pushed == 4 ? words[3] : r.f.c.pr;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "0600B014");
+        EXPECT_EQ(gt_hex(r.f.c.r[13]), "0600B013");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), gt_hex((uint32_t)w.vx2));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), gt_hex((uint32_t)w.vh2));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VDEPTH)), gt_hex((uint32_t)w.vd2));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::DEPTH)), gt_hex((uint32_t)w.depth2));
+        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing);
+    }
+}
+
 }  // namespace

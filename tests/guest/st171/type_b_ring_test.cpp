@@ -4,6 +4,8 @@
 // handed, runs the copies the counter local leaves and removes the frame.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "guest/st171/module.h"
 #include "stage/type_b_ring_cases.h"
 #include "stage/type_b_ring_inner.h"
@@ -144,6 +146,38 @@ TEST(St171TypeBRing, LaunchCopies) {
             EXPECT_EQ(r.r4s[0], 680u) << "the angle updated from R3";
         }
     }
+}
+
+// 0609CCB0: the third copy's second absolute value's slot, the call not made: the scatter's height is the
+// pushed centre plus R0 as it came, less 32.0; then its depth and the rest of the copy, the fourth copy
+// and the further ones; the frame removed.
+TEST(St171TypeBRing, ThirdCopyFromTheSecondAbsoluteValuesSlot) {
+    guest_fixture f(&st171_module);
+    f.fill(A, A + 440, 0);
+    f.fill(DESC, DESC + 64, 0x44);
+    f.put32(A + act::DEPTH, D0);
+    f.put32(A + act::MOTION_WORD, 0x00300000u);
+    for (uint32_t o : {act::SCALE, act::SCALE_X, act::SCALE_Y}) f.put16(A + o, 0x0100);
+    f.put8(A + act::FRAME, 2);
+    f.put16(A + act::FRAME_TIMER, 8);
+    f.stub(DIV, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(REM, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    std::vector<uint32_t> heights;  // the request's height at each scatter
+    f.stub(SPARK, [&](sh2_ctx &) { heights.push_back(f.get32(DESC + 8)); });
+    for (uint32_t a : {SINE, COSINE, ABS, RANDOM, RING, SOUND, PAY}) f.stub(a);
+    for (uint32_t k = 0; k < 14; ++k) f.push_arg(0x06001000u + k);
+    const uint32_t sp = f.c.r[15] + 56;
+    f.put16(f.c.r[15] + 0, 170u * 2), f.put16(f.c.r[15] + 4, 2), f.put32(f.c.r[15] + 16, 0x1000u);
+    f.push_arg(0x00400000u);  // the scatter's height centre
+    f.c.r[8] = 11, f.c.r[9] = 170, f.c.r[10] = 64, f.c.r[11] = 256, f.c.r[12] = 0, f.c.r[13] = A;
+    f.c.r[14] = DESC, f.c.r[0] = 0x00123000u, f.c.r[4] = 0x3FFFFFu;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609CCB0u)), "06001007") << "the saved PR";
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    ASSERT_FALSE(f.calls.empty());
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(SPARK)) << "no absolute value first";
+    ASSERT_FALSE(heights.empty());
+    EXPECT_EQ(gt_hex(heights[0]), gt_hex(0x00400000u + 0x00123000u - 0x00200000u));
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(DESC));
 }
 
 }  // namespace
