@@ -61,7 +61,7 @@ TEST(St141ThirdControl, PastThePushes) {
             EXPECT_EQ(gt_hex(f.c.next), gt_hex(RET));
             EXPECT_EQ(f.get8(A + act::ACTION), 16u);
             EXPECT_EQ(f.get8(A + act::MOTION), 2u);
-            EXPECT_EQ(gt_hex(f.calls.back().pr), "0609D0DE");
+            EXPECT_EQ(gt_hex(f.calls.back().pr), "0609D114");
         }
     }
 }

@@ -784,6 +784,21 @@ void control_engaged(guest_fixture &f) {
     f.c.r[4] = CT_SAT;
 }
 
+// The control task inside its frame (R14 the record, R13 the actor, R4 = 48): engaged, in an idle state,
+// and at the start with the actor running.
+void control_in(guest_fixture &f) {
+    control_engaged(f);
+    f.c.r[14] = CT_SAT, f.c.r[13] = CT_ACT, f.c.r[4] = 48;
+}
+void control_in_other(guest_fixture &f) {
+    control_in(f);
+    f.put16(CT_SAT + 2, 0x20);
+}
+void control_in_start(guest_fixture &f) {
+    control_in(f);
+    f.put16(CT_SAT + 2, 0);
+}
+
 // Kind 358C's starters past their pushes: action 11's body with R3 = the action reset and R4 = R14 the
 // actor; action 216's second half with R0 = 86.
 void reset_in_r3(guest_fixture &f) {
