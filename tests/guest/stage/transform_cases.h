@@ -696,7 +696,7 @@ inline void lightning_and_glow_entries(const stage_transform &k) {
         EXPECT_EQ(drawn, w.script.size());
         EXPECT_EQ(colours, w.colours);
         if (w.entry == stg::F_060A4790) {
-            EXPECT_EQ(gt_hex(f.get32(LINES + 0)), "00500000");
+            EXPECT_EQ(gt_hex(f.get32(LINES + 0)), "EEEEEEEE") << "+0 is written before 060A4786, not here";
             EXPECT_EQ(gt_hex(f.get32(LINES + 4)), "002F1000");  // 3 x 0x5000 above, from R2
             EXPECT_EQ(gt_hex(f.get32(LINES + 8)), "00120000");
             EXPECT_EQ(gt_hex(f.get32(LINES + 16)), "00300000");
