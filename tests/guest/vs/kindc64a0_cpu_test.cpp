@@ -270,6 +270,7 @@ TEST(VsKindC64A0Cpu, GroundDecision) {
         {"in the air, 256.0", 1, 1, 1, 256 * D, 10 * D, 0, false, false, KEPT, KEPT},
         {"in the air, dy 160.0", 1, 1, 1, 10 * D, 160 * D, 0, false, false, KEPT, KEPT},
         {"own in the air", 1, 1, 1, 10 * D, 0, 0, true, false, KEPT, KEPT},
+        {"own in the air, the opponent too", 1, 1, 1, 10 * D, 10 * D, 0, true, false, KEPT, KEPT},
     };
     // clang-format on
     for (const ground_case &r : rows)
