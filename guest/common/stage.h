@@ -1596,7 +1596,8 @@ namespace stg {
 // ST092.BIN's kind A's attack selection that other stages hold at a shift (ST162.BIN's kind A, 0xB68
 // lower; stage_held_st092_kind_a_attacks.cpp), its air attack selection, the starters they reach and its
 // twin shots and charged blast (stage_held_st092_kind_a_shots.cpp, _blast.cpp). The entries 0609AC66,
-// 0609AD0C, 0609B03E, 0609B4C0, 0609B552, 0609B5C0, 0609B604 and 0609B63A take the constants above.
+// 0609AD0C, 0609B03E, 0609B4C0, 0609B526, 0609B552, 0609B5C0, 0609B604 and 0609B63A take the constants
+// above.
 constexpr uint32_t F_0609A746 = 0x0609A746u;  // kind A's action 23, the dash
 constexpr uint32_t F_0609A778 = 0x0609A778u;  // kind A's action 24, the back hop
 constexpr uint32_t F_0609A7B2 = 0x0609A7B2u;  // kind A's action 161
@@ -1641,6 +1642,7 @@ constexpr uint32_t F_0609B954 = 0x0609B954u;     // the control task, R4 = the c
 constexpr uint32_t F_0609BA60 = 0x0609BA60u;     // the kind's attack chooser, R4 = the control record
 constexpr uint32_t F_0609BBA6 = 0x0609BBA6u;     // the chooser's slot-14 request with 0x1000 (R11 = 1)
 constexpr uint32_t F_0609BCA0 = 0x0609BCA0u;     // the chooser's slot-15 request with R9 (R9 = 4, R11 = 1)
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;     // the chooser's rules with the actor higher on
 constexpr sh2_saves SAVES_0609B954{14, 13, 12, SH2_PR};  // the control task
 }  // namespace stg
 namespace stg {

@@ -22,14 +22,17 @@ constexpr uint32_t done_of(uint32_t n) {
 // 0609B4BA: the selection (R14 and R13 pushed, R14 = the actor); 0609B4C0 the rest of its frame and the
 // selection. 0609B4F2: slot 2 cleared, R0 = 1. 0609B552: the second button without a direction (T = not
 // pressed), then the direction cases. 0609B5C0: the rest of the box of action 161 (R0 = 32, R5 = 8, R4 =
-// the box record, R3 = GAME.BIN's box routine), R0 = 1. 0609B604: the stance's buttons.
-SH2_BODY(stg_0609B4BA, stg::F_0609B4BA, stg::F_0609B4C0, stg::F_0609B4F2, stg::F_0609B552, stg::F_0609B5C0,
-         stg::F_0609B604)
+// the box record, R3 = GAME.BIN's box routine), R0 = 1. 0609B604: the stance's buttons. 0609B526: the
+// completion byte at R0 cleared (R14 = the actor, R13 = 0), R0 = 1, the frame popped; the back hop's call
+// returns just before it (0609B524, where the slot-4 offset is loaded).
+SH2_BODY(stg_0609B4BA, stg::F_0609B4BA, stg::F_0609B4C0, stg::F_0609B4F2, stg::F_0609B526, stg::F_0609B552,
+         stg::F_0609B5C0, stg::F_0609B604)
 void stg_0609B4BA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg::SAVES_0609B4BA;
     uint32_t to = 0, ret = 0;
     // The entry is compared unmapped.
     if (entry == stg::F_0609B4F2) goto done2;
+    if (entry == stg::F_0609B526) goto clear_at_r0;
     if (entry == stg::F_0609B552) goto second;
     if (entry == stg::F_0609B5C0) goto box_rest;
     if (entry == stg::F_0609B604) goto stance;
@@ -59,12 +62,9 @@ void stg_0609B4BA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     if (rd8(c->r[14] + act::ACTION) != 24 && rds8(c->r[14] + done_of(4)) == 1) {
-        GCALL_ARGS(c, img(m, stg::F_0609A778), img(m, 0x0609B528u), c->r[14]);
-        // 0609B526's work, run on into: the completion byte = R13, R0 = 1, the frame popped.
+        GCALL_ARGS(c, img(m, stg::F_0609A778), img(m, 0x0609B524u), c->r[14]);
         c->r[0] = done_of(4);
-        wr8(c->r[14] + c->r[0], c->r[13]);
-        c->r[0] = 1;
-        goto exit;
+        goto clear_at_r0;
     }
     c->r[12] = rd16(c->r[15]);
     c->r[6] = rd16(c->r[14] + act::HELD);
@@ -144,6 +144,11 @@ call:
 
 done2:
     wr8(c->r[14] + done_of(2), c->r[13]);
+    c->r[0] = 1;
+    goto exit;
+
+clear_at_r0:
+    wr8(c->r[14] + c->r[0], c->r[13]);
     c->r[0] = 1;
 
 exit:

@@ -59,11 +59,15 @@ bool in_air(uint32_t a) {
 }  // namespace
 
 // 0609BA60: the decisions, R4 = the control record. 0609BBA6: the charged request from slot 14 (R11 = 1).
-// 0609BCA0: the second button's request from slot 15 (R9 = 4, R11 = 1).
-SH2_BODY(stg_0609BA60, stg::F_0609BA60, stg::F_0609BBA6, stg::F_0609BCA0)
+// 0609BCA0: the second button's request from slot 15 (R9 = 4, R11 = 1). 0609BD7C: the rules with the
+// actor higher, then those with both in the air (the frame's registers all set). Their presses share the
+// turn tail at 0609BDB4 (no room for five calls of their own before it), so each returns at that tail's
+// return point 0609BDBA.
+SH2_BODY(stg_0609BA60, stg::F_0609BA60, stg::F_0609BBA6, stg::F_0609BCA0, stg::F_0609BD7C)
 void stg_0609BA60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_0609BBA6) goto charged_14;
     if (entry == stg::F_0609BCA0) goto shot_15;
+    if (entry == stg::F_0609BD7C) goto higher;
     push_saves(c, SAVES);
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -140,16 +144,17 @@ under:
         if (DX >= F96 && DX < F128 && DY < F128) REQUEST(c, SLOT8, c->r[9]);
     }
     // The actor higher: the stance's buttons.
+higher:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < F64 && DY < F80) PRESS(c, 0x20u, c->r[11], img(m, 0x0609BD18u));
-        if (DX < F64 && DY < F96) PRESS(c, 0x20u, c->r[9], img(m, 0x0609BD2Eu));
-        if (DX >= F64 && DX < F128 && DY < F96) PRESS(c, 0x20u, c->r[9], img(m, 0x0609BD44u));
+        if (DX < F64 && DY < F80) PRESS(c, 0x20u, c->r[11], img(m, 0x0609BDBAu));
+        if (DX < F64 && DY < F96) PRESS(c, 0x20u, c->r[9], img(m, 0x0609BDBAu));
+        if (DX >= F64 && DX < F128 && DY < F96) PRESS(c, 0x20u, c->r[9], img(m, 0x0609BDBAu));
     }
     // Both in the air, the opponent higher.
     if (in_air(c->r[14]) && in_air(c->r[13]) &&
         (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < F64 && DY < F80) PRESS(c, 0u, c->r[11], img(m, 0x0609BD72u));
-        if (DX < F96 && DY < F96) PRESS(c, 0u, c->r[9], img(m, 0x0609BD88u));
+        if (DX < F64 && DY < F80) PRESS(c, 0u, c->r[11], img(m, 0x0609BDBAu));
+        if (DX < F96 && DY < F96) PRESS(c, 0u, c->r[9], img(m, 0x0609BDBAu));
     }
     goto exit;
     // The two requests by the facing that other paths jump to.

@@ -149,4 +149,30 @@ TEST(St092KindAChoices, AttackAndAirSelection) {
     EXPECT_EQ(b.c.r[0], 1u);
 }
 
+// 0609B526: the selection's tail entered by a jump (R14 = the actor, R13 = 0, R0 = a completion byte's
+// offset, the frame and its word pushed): only that byte cleared, R0 = 1, the frame dropped and popped.
+TEST(St092KindAChoices, ClearTail) {
+    for (uint32_t slot : {4u, 2u, 15u}) {
+        SCOPED_TRACE(slot);
+        guest_fixture f(&st092_module);
+        f.fill(A, A + 440, 1);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t r = 14; r >= 11; --r) f.push_arg(0x11110000u + r);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0x0080);  // the direction bits
+        f.c.r[14] = A;
+        f.c.r[13] = 0;
+        f.c.r[0] = done_of(slot);
+        f.run_raw(0x0609B526u);
+        for (uint32_t n = 0; n < 24; ++n)
+            EXPECT_EQ(f.get8(A + done_of(n)), n == slot ? 0u : 1u) << "slot " << n;
+        EXPECT_EQ(f.c.r[0], 1u);
+        EXPECT_EQ(gt_hex(f.c.next), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "1111000E");
+        EXPECT_EQ(gt_hex(f.c.r[11]), "1111000B");
+        EXPECT_TRUE(f.calls.empty());
+    }
+}
+
 }  // namespace
