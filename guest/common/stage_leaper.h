@@ -12,7 +12,7 @@
 // One action setter: the carried speed kept first where `carry`, the action, the motion mode and the
 // speeds it starts (STAGE_KEEP: not written), and its further stores.
 constexpr uint32_t STAGE_KEEP = 0xEEEEEEEEu;
-struct stage_setter {
+struct stage_leaper_setter {
     uint32_t entry;
     bool carry;
     uint8_t action, mode;
@@ -21,7 +21,7 @@ struct stage_setter {
 };
 
 // The setter's stores after the restart and the clearing (`action` and `vx` as the caller has them).
-inline void stage_setter_fields(uint32_t a, const stage_setter &k, uint32_t action, uint32_t vx) {
+inline void stage_setter_fields(uint32_t a, const stage_leaper_setter &k, uint32_t action, uint32_t vx) {
     if (k.on_floor) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     wr8(a + act::ACTION, action);
     wr8(a + act::MOTION, k.mode);
@@ -114,9 +114,9 @@ inline void stage_throw_tail_height(uint32_t a, uint32_t o, uint32_t zero, uint3
 
 // The n-th starter of the fighter (actions 23, 24, 161, 184, 216, 217, 218, 219, 222 at 3.0 and 222 at
 // 6.0) at `entry`.
-constexpr stage_setter stage_leaper_starter(int n, uint32_t entry) {
+constexpr stage_leaper_setter stage_leaper_starter(int n, uint32_t entry) {
     constexpr uint32_t K = STAGE_KEEP;
-    constexpr stage_setter T[10] = {
+    constexpr stage_leaper_setter T[10] = {
         {0, false, 23, 19, 0x00060000u, K, K, K, true, false, false, false},
         {0, false, 24, 21, 0xFFFA0000u, 0xFFFB8000u, K, 0x6000u, false, false, false, false},
         {0, true, 161, 21, 0x00030000u, 0xFFFE0000u, K, 0x1400u, false, false, true, true},
@@ -128,7 +128,7 @@ constexpr stage_setter stage_leaper_starter(int n, uint32_t entry) {
         {0, false, 222, 28, 0x00030000u, K, K, K, false, false, false, false},
         {0, false, 222, 28, 0x00060000u, K, K, K, false, false, false, false},
     };
-    stage_setter s = T[n];
+    stage_leaper_setter s = T[n];
     s.entry = entry;
     return s;
 }
@@ -136,7 +136,7 @@ constexpr stage_setter stage_leaper_starter(int n, uint32_t entry) {
 // A starter's whole routine (S = its saves: R14 and PR): the carry first where kept, the restart and
 // the clearing at return points after the entry, the fields, then the return or the facing by a tail
 // jump. Only as the last statement of an entry.
-inline void stage_leaper_start(sh2_ctx *c, const stage_setter &k, const sh2_saves &S) {
+inline void stage_leaper_start(sh2_ctx *c, const stage_leaper_setter &k, const sh2_saves &S) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (k.carry) GCALL_ARGS(c, stg::F_0606C62E, k.entry + 0x0Au, c->r[14]);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr uint32_t KEEP = STAGE_KEEP;
 
-using starter = stage_setter;
+using starter = stage_leaper_setter;
 const starter S_AA5A{0x0609AA5Au, false, 23, 19, 0x60000u, KEEP, KEEP, KEEP, true, false, false, false};
 const starter S_AA8C{0x0609AA8Cu, false,   24,    21,    0xFFFA0000u, 0xFFFB8000u,
                      KEEP,        0x6000u, false, false, false,       false};

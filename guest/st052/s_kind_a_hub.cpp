@@ -21,10 +21,12 @@ constexpr uint32_t KEEP = STAGE_KEEP;
 
 // Actions 71 (mode 26) and 24 (mode 19, backing off at 5.0), nothing carried; 163 (mode 27) with the
 // speed carried and the facing from the held pad.
-constexpr stage_setter SET_71{0x0609C816u, false, 71, 26, KEEP, KEEP, KEEP, KEEP, true, false, false, false};
-constexpr stage_setter SET_24{0x0609C842u, false, 24,   19,    0xFFFB0000u, KEEP,
-                              KEEP,        KEEP,  true, false, false,       false};
-constexpr stage_setter SET_163{0x0609C874u, true, 163, 27, KEEP, KEEP, KEEP, KEEP, false, false, false, true};
+constexpr stage_leaper_setter SET_71{0x0609C816u, false, 71,   26,    KEEP,  KEEP,
+                                     KEEP,        KEEP,  true, false, false, false};
+constexpr stage_leaper_setter SET_24{0x0609C842u, false, 24,   19,    0xFFFB0000u, KEEP,
+                                     KEEP,        KEEP,  true, false, false,       false};
+constexpr stage_leaper_setter SET_163{0x0609C874u, true, 163,   27,    KEEP,  KEEP,
+                                      KEEP,        KEEP, false, false, false, true};
 
 // The check routine from its bit-2 test: T = bit 2 clear; R14 = the actor, R14 and PR pushed.
 void checks_rest(sh2_ctx *c) {

@@ -11,7 +11,7 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void kind_ab_set(sh2_ctx *c, const stage_setter &k, uint32_t ret) {
+void kind_ab_set(sh2_ctx *c, const stage_leaper_setter &k, uint32_t ret) {
     push_saves(c, st052::SAVES_0609C816);
     c->r[14] = c->r[4];
     if (k.carry) {

@@ -12,7 +12,7 @@
 // An action entry from its start (R4 = the actor): the carried speed first where asked, the reset of
 // the animation and of the speeds, then the stores of `k`; return points at 8 bytes per call from the
 // entry's first, `ret`. A facing entry ends by a tail call of GAME.BIN's facing setter.
-void kind_ab_set(sh2_ctx *c, const stage_setter &k, uint32_t ret);
+void kind_ab_set(sh2_ctx *c, const stage_leaper_setter &k, uint32_t ret);
 
 // The recogniser updates: GAME.BIN's common recognisers, then the kind's slots through R13 (GAME.BIN's
 // slot update), each with its command table and return point.

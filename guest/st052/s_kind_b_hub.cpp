@@ -20,17 +20,18 @@ namespace {
 
 constexpr uint32_t KEEP = STAGE_KEEP;
 
-constexpr stage_setter SET_23{0x0609D68Au, false, 23,   19,    0x00040000u, KEEP,
-                              KEEP,        KEEP,  true, false, false,       false};
-constexpr stage_setter SET_216{0x0609D722u, true,    216,   26,    0x00050000u, 0xFFFB0000u,
-                               0xFFFFC000u, 0x4000u, false, false, false,       false};
-constexpr stage_setter SET_217{0x0609D768u, true,    217,   26,    0x00080000u, 0xFFF80000u,
-                               0xFFFFC000u, 0x3800u, false, false, false,       false};
-constexpr stage_setter SET_218{0x0609D7ECu, false, 218,  27,    0x00040000u, KEEP,
-                               KEEP,        KEEP,  true, false, false,       false};
-constexpr stage_setter SET_219{0x0609D81Eu, false, 219,  28,    0x00040000u, KEEP,
-                               KEEP,        KEEP,  true, false, false,       false};
-constexpr stage_setter SET_220{0x0609D850u, false, 220, 2, KEEP, KEEP, KEEP, KEEP, true, false, false, false};
+constexpr stage_leaper_setter SET_23{0x0609D68Au, false, 23,   19,    0x00040000u, KEEP,
+                                     KEEP,        KEEP,  true, false, false,       false};
+constexpr stage_leaper_setter SET_216{0x0609D722u, true,    216,   26,    0x00050000u, 0xFFFB0000u,
+                                      0xFFFFC000u, 0x4000u, false, false, false,       false};
+constexpr stage_leaper_setter SET_217{0x0609D768u, true,    217,   26,    0x00080000u, 0xFFF80000u,
+                                      0xFFFFC000u, 0x3800u, false, false, false,       false};
+constexpr stage_leaper_setter SET_218{0x0609D7ECu, false, 218,  27,    0x00040000u, KEEP,
+                                      KEEP,        KEEP,  true, false, false,       false};
+constexpr stage_leaper_setter SET_219{0x0609D81Eu, false, 219,  28,    0x00040000u, KEEP,
+                                      KEEP,        KEEP,  true, false, false,       false};
+constexpr stage_leaper_setter SET_220{0x0609D850u, false, 220,  2,     KEEP,  KEEP,
+                                      KEEP,        KEEP,  true, false, false, false};
 
 // The resets of an entry that keeps nothing, at its return points `ret` and `ret` + 8; false when a
 // callee ended elsewhere.

@@ -13,7 +13,7 @@ namespace {
 constexpr uint32_t K = STAGE_KEEP;
 enum setter_kind : uint8_t { PLAIN, CARRY, GAUGE };
 struct kind_c_setter {
-    stage_setter k;
+    stage_leaper_setter k;
     setter_kind how;
     uint32_t charge;         // +156, K = not written
     bool clears_mode_timer;  // s16 +180 = 0

@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint32_t K = STAGE_KEEP;
 struct kind_e_setter {
-    stage_setter k;
+    stage_leaper_setter k;
     uint32_t cost;           // gauge points spent first, 0 = none
     bool clears_mode_timer;  // s16 +180 = 0
 };

@@ -15,7 +15,7 @@ constexpr uint32_t KEEP = STAGE_KEEP;
 // A setter: the common fields, whether it clears the motion longs, its landing flag, its gauge cost,
 // and whether it clears the carried speed before its calls.
 struct setter {
-    stage_setter k;
+    stage_leaper_setter k;
     bool clears;
     uint8_t landing;
     int16_t cost;
@@ -43,7 +43,7 @@ constexpr setter S_AFA2{{0x0609AFA2u, false, 216, 29, 0x00080000u, KEEP, KEEP, K
 
 // The calls at return points past the entry, then the stores, then the return or the facing's tail.
 void set(sh2_ctx *c, const setter &s, int pushed = 0) {
-    const stage_setter &k = s.k;
+    const stage_leaper_setter &k = s.k;
     push_saves(c, st061::SAVES_0609A8E8, pushed);
     c->r[14] = c->r[4];
     if (s.carry_first) wr32(c->r[14] + act::CARRY, 0);

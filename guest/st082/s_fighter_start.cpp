@@ -52,7 +52,7 @@ SH2_ENTRY void st082_0609D6C2(sh2_ctx *c) {
 // stores (action 222, mode 28, stance 0, the shot speed 3.0) without the call, and the return.
 SH2_ENTRY void st082_0609D6D2(sh2_ctx *c) {
     c->r[4] = c->r[14];
-    const stage_setter k = stage_leaper_starter(8, 0x0609D6C2u);
+    const stage_leaper_setter k = stage_leaper_starter(8, 0x0609D6C2u);
     stage_setter_fields(c->r[14], k, k.action, k.vx);
     pop_saves(c, st082::SAVES_0609D496);
     RTS(c);

@@ -44,7 +44,7 @@ SH2_ENTRY void st103_0609EBE2(sh2_ctx *c) {
 // pushed), then the setter's writes without the call, and the return.
 SH2_ENTRY void st103_0609EBF0(sh2_ctx *c) {
     c->r[4] = c->r[14];
-    const stage_setter k = stage_leaper_starter(3, st103::F_0609EBE2);
+    const stage_leaper_setter k = stage_leaper_starter(3, st103::F_0609EBE2);
     stage_setter_fields(c->r[14], k, k.action, k.vx);
     pop_saves(c, st103::SAVES_0609EB2E);
     RTS(c);

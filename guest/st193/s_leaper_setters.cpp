@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t KEEP = STAGE_KEEP;
 
-using starter = stage_setter;
+using starter = stage_leaper_setter;
 // clang-format off
 const starter S_A166{0x0609A166u, false, 23, 19, 0x60000u, KEEP, KEEP, KEEP, true, false, false, false};
 const starter S_A198{0x0609A198u, false, 24, 21, 0xFFFA0000u, 0xFFFB8000u, KEEP, 0x6000u, false, false, false, false};
