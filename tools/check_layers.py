@@ -31,20 +31,24 @@ ROOMS = {
     "platform/text": [],
     "settings": ["platform/fs", "platform/sdlx", "platform/text"],
     "disc": ["runtime", "platform/fs", "platform/sha", "platform/text"],
+    # A module's address header (guest/<module>/<module>.h: constants only, <stdint.h> and
+    # runtime/sh2_types.h) stands below guest/common, so the shared bodies name each address by the
+    # constant of the module that owns it instead of restating it.
+    "guest/addresses": ["runtime"],
     "guest/m_0krnl": ["runtime"],
-    "guest/common": ["runtime", "guest/m_0krnl"],
+    "guest/common": ["runtime", "guest/addresses", "guest/m_0krnl"],
     # GAME.BIN stays loaded under the stage overlays: they call it through the addresses of its header.
     "guest/game": ["runtime", "guest/m_0krnl", "guest/common"],
     "guest/*": ["runtime", "guest/m_0krnl", "guest/common", "guest/game"],
     "guest": ["runtime", "guest/m_0krnl", "guest/common", "guest/game", "guest/*"],
     # The machine model reads the addresses of the modules it stands beside from their headers only.
-    "machine": ["runtime", "platform/fs", "platform/text", "disc", "guest/m_0krnl", "guest/demo"],
+    "machine": ["runtime", "platform/fs", "platform/text", "disc", "guest/addresses"],
     "sound": ["runtime", "platform/sdlx", "platform/text", "disc", "machine"],
     "video": ["platform/sdlx", "platform/text"],
     "video/opengl": ["platform/sdlx", "video"],
     "video/vulkan": ["platform/sdlx", "video"],
     "hd": ["platform/fs", "platform/sdlx", "platform/text", "video"],
-    "host": ["runtime", "platform/fs", "platform/sdlx", "platform/text", "settings", "guest/m_0krnl"],
+    "host": ["runtime", "platform/fs", "platform/sdlx", "platform/text", "settings", "guest/addresses"],
     "update": ["platform/fs", "platform/sha", "platform/text", "hd"],
     "update/rows": ["platform/fs", "platform/sdlx", "platform/text", "settings", "hd", "update"],
     "features": ["runtime", "platform/sdlx", "platform/text", "settings", "machine", "sound", "video", "hd",
@@ -69,6 +73,10 @@ MODULE_EXTRA = {
 }
 
 CODE = re.compile(r"\.(h|hpp|c|cc|cpp|inc)$")
+# guest/<module>/<module>.h: a module's address header, room "guest/addresses" whatever folder holds it.
+ADDRESS_HEADER = re.compile(r"^guest/([a-z0-9_]+)/\1\.h$")
+# What an address header may include.
+ADDRESS_HEADER_INCLUDES = ("runtime/sh2_types.h",)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -275,6 +283,16 @@ def check(root, rooms=ROOMS, show=False):
     arrows = {}
     for f, n, inc in include_edges(root, files):
         a, b = room_of(os.path.dirname(f), rooms), room_of(os.path.dirname(inc), rooms)
+        if ADDRESS_HEADER.match(f):
+            a = "guest/addresses"
+            if inc not in ADDRESS_HEADER_INCLUDES:
+                problems.append(f"{f}:{n}: #include \"{inc}\": an address header includes only <stdint.h> and "
+                                "runtime/sh2_types.h")
+                continue
+        # A room whose row names guest/addresses reaches every module's address header; the others
+        # reach a header by its folder's room (a module its own, a stage GAME.BIN's).
+        if ADDRESS_HEADER.match(inc) and "guest/addresses" in rooms.get(room_row(a, rooms) or "", []):
+            b = "guest/addresses"
         if a != b:
             arrows.setdefault((a, b), f"{f}:{n}: #include \"{inc}\"")
     where, links = link_edges(root, files)

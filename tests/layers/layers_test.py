@@ -13,13 +13,14 @@ import check_layers  # noqa: E402
 
 BASE = {
     "runtime/sh2.h": "#pragma once\n",
+    "runtime/sh2_types.h": "#pragma once\n",
     "runtime/CMakeLists.txt": "bv_library(bv_runtime)\n",
     "host/bv_host.h": '#pragma once\n#include "runtime/sh2.h"\n',
     "host/CMakeLists.txt": "bv_library(bv_host DEPS bv_runtime)\n",
     "video/gfx.h": "#pragma once\n",
     "video/vulkan/vk_backend.h": '#include "video/gfx.h"\n',
     "hd/gfx_tex.cpp": '#include "video/gfx.h"\n',
-    "guest/demo/demo.h": '#include "runtime/sh2.h"\n',
+    "guest/demo/demo.h": '#include <stdint.h>\n#include "runtime/sh2_types.h"\n',
     "guest/game/g_main.cpp": '#include "guest/game/module.h"\n',
     "guest/game/module.h": "#pragma once\n",
 }
@@ -58,6 +59,15 @@ CASES = [
      None),
     ("but not another module's", {"guest/st012/s_hook.cpp": '#include "guest/demo/demo.h"\n'},
      'guest/st012/s_hook.cpp:1: #include "guest/demo/demo.h": guest/st012 may not reach guest/demo'),
+    ("the shared bodies name a module's addresses by its address header",
+     {"guest/common/stage_demo.cpp": '#include "guest/demo/demo.h"\n', "host/bv_boot.h": '#include "guest/demo/demo.h"\n'},
+     None),
+    ("but no other header of the module", {"guest/common/stage_demo.cpp": '#include "guest/game/module.h"\n'},
+     'guest/common/stage_demo.cpp:1: #include "guest/game/module.h": guest/common may not reach guest/game'),
+    ("an address header that includes more than the types",
+     {"guest/demo/demo.h": '#include "runtime/sh2_types.h"\n#include "runtime/sh2.h"\n'},
+     'guest/demo/demo.h:2: #include "runtime/sh2.h": an address header includes only <stdint.h> and '
+     "runtime/sh2_types.h"),
     ("a module names another module's routine",
      {**MODULES, "guest/st012/s_same.cpp": "// demo_06060000 in a comment is no name\n"
                                            "void demo_06060000(sh2_ctx *c);\nSH2_SAME(0x06098000, demo_06060000)\n"},
