@@ -250,3 +250,28 @@ void running_cases(sh2_ctx *c) {
     st212_loop(c, E_PRE);
 }
 }  // namespace st212_actor
+
+// 06099380: R0 = the offset of the draw word's source, R4 = the actor, R5 and R6 its position and
+// animation blocks. Drawn when -64 - w < x < 384 + w and -64 - w < y < 480 (w the widescreen margin);
+// the draw is a jump, so the kernel returns to the routine's caller.
+void st212_actor::display(sh2_ctx *c) {
+    wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + c->r[0]));
+    c->r[4] += act::DRAW;
+    GCALL(c, game::F_0606D2BC, 0x06099388u);
+    c->r[3] = (uint32_t)(-64 - sh2_wide_x);
+    c->r[1] = (uint32_t)(384 + sh2_wide_x);
+    c->r[2] = 480;
+    const int32_t x = rds16(c->r[14] + act::SCREEN_X), y = rds16(c->r[14] + act::SCREEN_Y);
+    if (x <= (int32_t)c->r[3] || x >= (int32_t)c->r[1] || y <= (int32_t)c->r[3] || y >= (int32_t)c->r[2]) {
+        pop_saves(c, st212::SAVES_0609815C);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[14] + act::DRAW;
+    c->r[3] = k0::F_0600F0A8;
+    pop_saves(c, st212::SAVES_0609815C);
+    GJUMP(c, c->r[3]);
+}
+SH2_ENTRY void st212_06099380(sh2_ctx *c) {
+    st212_actor::display(c);
+}
