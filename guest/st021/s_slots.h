@@ -1,5 +1,5 @@
-// The slot command step's pieces shared by its units (s_slots*.cpp): the event record's fields, the
-// step's frame words, its common endings and the handlers each unit carries out.
+// The slot command step's pieces shared by its parts (s_slots.cpp): the event record's fields, the
+// step's frame words, its common endings and the handlers each part carries out.
 //
 // Registers from the prologue on: R14 = the slot's actor, R13 = the event record, R12 = the slot, R11 =
 // 4 x slot, R10 = 0, R9 = 1, R8 = 2, R7 = the goal X - 64.0, R5 = the slot's command byte's address,
@@ -24,7 +24,7 @@ void leave(sh2_ctx *c);
 void finish(sh2_ctx *c);  // command byte = 1, then the exit
 void arrive(sh2_ctx *c);  // parameter = the goal X, command byte = 2, then the exit
 
-// Handlers that place the actor or move it to a point (s_slots_place.cpp).
+// Handlers that place the actor or move it to a point.
 constexpr uint32_t P_START = 0u;  // no row of its own: the step's dispatch's way in
 // 0609BD24: the entrance from beyond the right screen edge.
 constexpr uint32_t E_START = 0x0609BD24u;  // also the step's dispatch's way in
@@ -34,7 +34,7 @@ void walk_relative(sh2_ctx *c);
 constexpr uint32_t W_START = 0u;  // no row of its own: the step's dispatch's way in
 void long_jump(sh2_ctx *c, bool right);
 
-// Handlers that create objects (s_slots_objects.cpp).
+// Handlers that create objects.
 constexpr uint32_t CH_START = 0u;  // no row of its own: the step's dispatch's way in
 constexpr uint32_t CN_START = 0u;  // no row of its own: the step's dispatch's way in
 
