@@ -11,6 +11,16 @@ the table, maps or descriptor of a module that guest/CMake declares elsewhere), 
 nor by a call or an alias row: what
 several modules run is a plain function of guest/common under the model's name. The kernel's and GAME.BIN's
 names stay open to every module (they are loaded under it).
+
+Inside guest/ the C++ calls between the .cpp files obey two more rules (comments and literals aside):
+- No file calls an SH2_INNER body defined in another file: a body entered at several addresses is
+  entered through its slot, GCALL or GJUMP to the entry's address (a call is the body's name followed by
+  `(`, not after `void`).
+- No circle of files. File A reaches file B when A calls a function that B defines with external linkage
+  (a definition `name(...) {` at namespace scope, neither `static` nor in an unnamed namespace) and A
+  defines no function of that name itself; a circle is a set of two or more files each reaching the next
+  and the last the first (one line per strongly connected set, naming one such cycle). The pieces of one
+  guest routine stand in one file; another routine is entered through its slot.
 """
 import argparse
 import os
@@ -267,6 +277,145 @@ def symbol_problems(root, files, rooms):
     return problems
 
 
+# A name followed by `(`, with the `void` of a declaration or definition before it when there is one.
+CALL = re.compile(r"(?:\b(void)\s+)?\b([A-Za-z_]\w*)\s*\(")
+BRACE = re.compile(r"[{}]")
+
+
+def block_end(text, brace):
+    """The position of the `}` that closes the `{` at brace (the end of the text when none does)."""
+    depth = 0
+    for m in BRACE.finditer(text, brace):
+        depth += 1 if m.group(0) == "{" else -1
+        if depth == 0:
+            return m.start()
+    return len(text)
+
+
+def guest_units(root, files):
+    """The guest/ .cpp files: their text without comments and literals, and its calls."""
+    out = {}
+    for f in files:
+        if f.startswith("guest/") and f.endswith(".cpp"):
+            with open(os.path.join(root, f), errors="replace") as fh:
+                text = gen_funcs.strip_comments_fast(fh.read())
+            out[f] = (text, list(calls(text)))
+    return out
+
+
+def defined_functions(text):
+    """(every function the text defines at namespace scope, those of them with external linkage)."""
+    unnamed = [(m.start(), block_end(text, m.end() - 1)) for m in re.finditer(r"\bnamespace\s*\{", text)]
+    every, external, end = set(), set(), -1
+    for m in gen_funcs.FN_DEF_RE.finditer(text):
+        name = m.group(1)
+        if name in gen_funcs.NOT_FN or m.start() < end:
+            continue
+        end = block_end(text, m.end() - 1)
+        every.add(name)
+        head = text[text.rfind("\n", 0, m.start()) + 1:m.start()]
+        if not re.search(r"\bstatic\b", head) and not any(a <= m.start() < z for a, z in unnamed):
+            external.add(name)
+    return every, external
+
+
+def calls(text):
+    """(name, position) of every call in a text: a name followed by `(`, not after `void`."""
+    for m in CALL.finditer(text):
+        if not m.group(1):
+            yield m.group(2), m.start(2)
+
+
+def inner_call_problems(units):
+    """One line per call from a guest .cpp to an SH2_INNER body defined in another file."""
+    home = {}
+    for f, (text, _) in units.items():
+        for m in gen_funcs.INNER_RE.finditer(text):
+            home[m.group(1)] = f
+    problems = []
+    for f, (text, found) in units.items():
+        for name, at in found:
+            if name in home and home[name] != f:
+                problems.append(f"{f}:{gen_funcs.line_of(text, at)}: calls {name} of {home[name]} directly: enter "
+                                "it through its slot (GCALL/GJUMP to the entry's address)")
+    return problems
+
+
+def circle_problems(units):
+    """One line per circle of guest files (see the module's docstring)."""
+    own, where = {}, {}
+    for f, (text, _) in units.items():
+        every, external = defined_functions(text)
+        own[f] = every
+        for name in external:
+            where.setdefault(name, []).append(f)
+    edges = {}
+    for f, (_, found) in units.items():
+        for name, _ in found:
+            if name in own[f]:
+                continue
+            for g in where.get(name, ()):
+                edges.setdefault(f, {}).setdefault(g, name)
+    # Tarjan's strongly connected sets, without recursion.
+    index, low, stack, on, sets, counter = {}, {}, [], set(), [], 0
+    for start in sorted(units):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(edges.get(start, {}))))]
+        index[start] = low[start] = counter
+        counter += 1
+        stack.append(start)
+        on.add(start)
+        while work:
+            v, it = work[-1]
+            w = next(it, None)
+            if w is not None:
+                if w not in index:
+                    index[w] = low[w] = counter
+                    counter += 1
+                    stack.append(w)
+                    on.add(w)
+                    work.append((w, iter(sorted(edges.get(w, {})))))
+                elif w in on:
+                    low[v] = min(low[v], index[w])
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[v])
+            if low[v] == index[v]:
+                group = set()
+                while True:
+                    w = stack.pop()
+                    on.discard(w)
+                    group.add(w)
+                    if w == v:
+                        break
+                if len(group) > 1:
+                    sets.append(group)
+    problems = []
+    for group in sorted(sets, key=min):
+        first = min(group)
+        back = {first: None}  # a shortest way round from the first file of the set back to it
+        queue, cycle = [first], None
+        while queue and cycle is None:
+            v = queue.pop(0)
+            for w in sorted(edges.get(v, {})):
+                if w == first:
+                    cycle = [first]
+                    while v is not None:
+                        cycle.insert(1, v)
+                        v = back[v]
+                    cycle = cycle[1:] + [first]
+                    break
+                if w in group and w not in back:
+                    back[w] = v
+                    queue.append(w)
+        steps = ", ".join(f"{a} calls {edges[a][b]} of {b}" for a, b in zip(cycle, cycle[1:]))
+        problems.append(f"{first}: a circle of files: {steps}; one routine's pieces stand in one file, another "
+                        "routine is entered through its slot")
+    return problems
+
+
 def check(root, rooms=ROOMS, show=False):
     """The problems of the tree at root, one line each (none when every arrow points down)."""
     problems = []
@@ -301,6 +450,9 @@ def check(root, rooms=ROOMS, show=False):
         if a != b:
             arrows.setdefault((a, b), f"{f}: {t} links {d}")
     problems += symbol_problems(root, files, rooms)
+    units = guest_units(root, files)
+    problems += inner_call_problems(units)
+    problems += circle_problems(units)
     for (a, b), at in sorted(arrows.items()):
         ok = allowed(a, b, rooms)
         if show:
@@ -313,8 +465,8 @@ def check(root, rooms=ROOMS, show=False):
 def main():
     ap = argparse.ArgumentParser(
         description="Checks that every #include and every CMake link of the tree goes from a room to a room "
-        "below it, by the table of rooms in this script. Prints one line per arrow that does not, "
-        "and exits 1 when there is one.")
+        "below it, by the table of rooms in this script, and that no file of guest/ calls another's inner "
+        "body or closes a circle of calls. Prints one line per fault, and exits 1 when there is one.")
     ap.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."),
                     help="the top of the source tree (default: the one this script is in)")
     ap.add_argument("--list", action="store_true", help="also list every arrow between two rooms")

@@ -33,6 +33,20 @@ MODULES = {
     "guest/st012/CMakeLists.txt": "bv_guest_module(st012 ROWS 4)\n",
 }
 
+# An inner body of ST012.BIN entered at two addresses, for the inner call check.
+INNER = {
+    "guest/st012/s_mode.cpp": "SH2_INNER(st012_mode, 0x06098000u, 0x06098010u)\n"
+                              "void st012_mode(sh2_ctx *c, uint32_t e) {\n"
+                              "    if (e == 0x06098010u) return st012_mode_tail(c);\n    st012_mode(c, 0x06098010u);\n}\n",
+}
+
+# Three files each calling a function the next defines, the last the first's.
+CIRCLE = {
+    "guest/st012/s_a.cpp": "void a_step(sh2_ctx *c) {\n    b_step(c);\n}\n",
+    "guest/st012/s_b.cpp": "void b_step(sh2_ctx *c) {\n    c_step(c);\n}\n",
+    "guest/st012/s_c.cpp": "void c_step(sh2_ctx *c) {\n    a_step(c);\n}\n",
+}
+
 CASES = [
     # (what, files added to BASE, the line the check prints or None)
     ("every arrow down", {}, None),
@@ -86,6 +100,38 @@ CASES = [
                                 "SH2_ENTRY void st012_06098030(sh2_ctx *c) { st012_06098040(c); }\n"
                                 "void piece_06098040(sh2_ctx *c);\n"},
      None),
+    ("a call into another file's inner body",
+     {**INNER, "guest/st012/s_call.cpp": "// st012_mode(c, 0x06098010u) in a comment is no call\n"
+                                         "void st012_mode(sh2_ctx *c, uint32_t e);\n"
+                                         "void st012_06098020(sh2_ctx *c) {\n    st012_mode(c, 0x06098010u);\n}\n"},
+     "guest/st012/s_call.cpp:4: calls st012_mode of guest/st012/s_mode.cpp directly: enter it through its slot "
+     "(GCALL/GJUMP to the entry's address)"),
+    ("through the slot, or from the body's own file",
+     {**INNER, "guest/st012/s_call.cpp": "void st012_06098020(sh2_ctx *c) {\n    GJUMP(c, 0x06098010u);\n}\n",
+      "guest/st012/s_mode_tail.cpp": "void st012_mode_tail(sh2_ctx *c) {\n    RTS(c);\n}\n"},
+     None),
+    ("a circle of three files", CIRCLE,
+     "guest/st012/s_a.cpp: a circle of files: guest/st012/s_a.cpp calls b_step of guest/st012/s_b.cpp, "
+     "guest/st012/s_b.cpp calls c_step of guest/st012/s_c.cpp, guest/st012/s_c.cpp calls a_step of "
+     "guest/st012/s_a.cpp; one routine's pieces stand in one file, another routine is entered through its slot"),
+    ("of two", {"guest/st012/s_a.cpp": CIRCLE["guest/st012/s_a.cpp"],
+                "guest/st012/s_b.cpp": "void b_step(sh2_ctx *c) {\n    a_step(c);\n}\n"},
+     "guest/st012/s_a.cpp: a circle of files: guest/st012/s_a.cpp calls b_step of guest/st012/s_b.cpp, "
+     "guest/st012/s_b.cpp calls a_step of guest/st012/s_a.cpp; one routine's pieces stand in one file, another "
+     "routine is entered through its slot"),
+    ("no circle where the way back names a static function",
+     {**CIRCLE, "guest/st012/s_a.cpp": "static void a_step(sh2_ctx *c) {\n    b_step(c);\n}\n"}, None),
+    ("or one of an unnamed namespace",
+     {**CIRCLE, "guest/st012/s_a.cpp": "namespace {\nvoid x_step(sh2_ctx *c) {\n    RTS(c);\n}\n}  // namespace\n"
+                                       "void a_step(sh2_ctx *c) {\n    b_step(c);\n}\n",
+      "guest/st012/s_c.cpp": "void c_step(sh2_ctx *c) {\n    x_step(c);\n}\n"}, None),
+    ("or a member of a class in a function",
+     {**CIRCLE, "guest/st012/s_b.cpp": "void b_step(sh2_ctx *c) {\n"
+                                       "    struct local { void k_step(sh2_ctx *c) { RTS(c); } };\n    c_step(c);\n}\n",
+      "guest/st012/s_c.cpp": "void c_step(sh2_ctx *c) {\n    k_step(c);\n}\n"}, None),
+    ("or the calling file's own function of that name",
+     {**CIRCLE, "guest/st012/s_c.cpp": "void ns::a_step(sh2_ctx *c) {\n    RTS(c);\n}\n"
+                                       "void c_step(sh2_ctx *c) {\n    a_step(c);\n}\n"}, None),
     ("a folder without a row", {"extra/x.cpp": '#include "runtime/sh2.h"\n'},
      "extra/x.cpp: the folder extra/ has no row in the table of rooms"),
     ("tests, comments and build trees are not rooms",
