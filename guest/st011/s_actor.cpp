@@ -29,14 +29,11 @@ namespace {
 
 // A block of a kind dispatch: its table value and its calls with R4 = the actor (0 = no call). A
 // block's first call returns to block + 6, its second to block + 12.
-struct kind_block {
-    int16_t value;
-    uint32_t first, second;
-};
+using kind_block = stage_kind_case;
 constexpr uint32_t X_ = st011::UNTRANSLATED;
 
 // Set-up: one call per block (the blocks of values 572, 666 and 764 are entries of their own).
-const kind_block SETUP_BLOCKS[] = {
+const kind_block SETUP_CASES[] = {
     {186, game::F_0607EEA4, 0},
     {216, game::F_06080FA0, 0},
     {226, st011::F_0609ACF4, 0},
@@ -91,7 +88,7 @@ const kind_block SETUP_BLOCKS[] = {
 };
 
 // Per frame: the kind's per-frame (reaction) routine and its command recognisers.
-const kind_block FRAME_BLOCKS[] = {
+const kind_block PRE_CASES[] = {
     {172, game::F_06080808, game::F_060801E8},
     {220, game::F_06083898, game::F_06082E24},
     {236, st011::F_0609B5C6, st011::F_0609B08A},
@@ -144,7 +141,7 @@ const kind_block FRAME_BLOCKS[] = {
 };
 
 // Per step: the kind's check routine and its motion routine.
-const kind_block STEP_BLOCKS[] = {
+const kind_block STEP_CASES[] = {
     {184, game::F_06080720, game::F_0608077A},
     {232, game::F_06083760, game::F_060837CA},
     {248, st011::F_0609B49C, st011::F_0609B568},
@@ -198,7 +195,7 @@ const kind_block STEP_BLOCKS[] = {
 
 template <size_t N> const kind_block *find_block(const kind_block (&t)[N], int16_t v) {
     for (const kind_block &b : t)
-        if (b.value == v) return &b;
+        if (b.d == v) return &b;
     return nullptr;
 }
 
@@ -247,7 +244,7 @@ void step_loop(sh2_ctx *c, loop_at at) {
             goto clear_checks;
         }
         v = (int16_t)rd16(st011::STEP_KINDS + 2 * k);
-        b = find_block(STEP_BLOCKS, v);
+        b = find_block(STEP_CASES, v);
         if (!b) GJUMP(c, st011::STEP_BASE + (uint32_t)(int32_t)v);
         GCALL(c, b->first, st011::STEP_BASE + (uint32_t)(int32_t)v + 6);
         if (b->second) {
@@ -280,7 +277,7 @@ void step_loop(sh2_ctx *c, loop_at at) {
 // The calls of a step block from its call `from` (0 the first, 1 the second), then the check-flag clear.
 // R_n = the register the block loaded the routine into.
 void step_block_from(sh2_ctx *c, uint32_t block, int from, uint32_t routine) {
-    const kind_block *b = find_block(STEP_BLOCKS, (int16_t)(block - st011::STEP_BASE));
+    const kind_block *b = find_block(STEP_CASES, (int16_t)(block - st011::STEP_BASE));
     if (from == 0) {
         c->r[4] = c->r[14];
         GCALL(c, routine, block + 6);
@@ -373,7 +370,7 @@ void per_frame(sh2_ctx *c) {
     k = rd8(c->r[14] + act::KIND);
     if (k < 84) {
         v = (int16_t)rd16(st011::FRAME_KINDS + 2 * k);
-        b = find_block(FRAME_BLOCKS, v);
+        b = find_block(PRE_CASES, v);
         if (!b) GJUMP(c, st011::FRAME_BASE + (uint32_t)(int32_t)v);
         if (b->first) {
             c->r[4] = c->r[14];
@@ -413,7 +410,7 @@ SH2_ENTRY void st011_06098276(sh2_ctx *c) {
     k = rd8(c->r[14] + act::KIND);
     if (k < 85) {
         v = (int16_t)rd16(st011::SETUP_KINDS + 2 * k);
-        b = find_block(SETUP_BLOCKS, v);
+        b = find_block(SETUP_CASES, v);
         if (!b) GJUMP(c, st011::SETUP_BASE + (uint32_t)(int32_t)v);
         if (b->first) {
             c->r[4] = c->r[14];
