@@ -9,6 +9,7 @@
 // the sub-step loop R10 = the sub-steps begun in this frame, R9 = 32.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st05vs/st05vs.h"
@@ -34,41 +35,47 @@ constexpr uint32_t EVENT = k0::STORY_EVENT;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},   {216, game::F_06080FA0, 0},   {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0},   {356, st05vs::F_0609A034, 0}, {366, st05vs::F_0609C274, 0},
-    {578, st05vs::F_0609D2A4, 0}, {588, game::F_0608A8E4, 0},   {648, st05vs::F_0609AC30, 0},
-    {658, game::F_0608D824, 0},   {668, game::F_0608403C, 0},   {688, st05vs::F_0609E7E4, 0},
+    stage_kinds::SETUP_186,       stage_kinds::SETUP_216,       stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336,       {356, st05vs::F_0609A034, 0}, {366, st05vs::F_0609C274, 0},
+    {578, st05vs::F_0609D2A4, 0}, stage_kinds::SETUP_588,       {648, st05vs::F_0609AC30, 0},
+    stage_kinds::SETUP_658,       stage_kinds::SETUP_668,       {688, st05vs::F_0609E7E4, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 598, 608,
                                618, 628, 638, 678, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},     {220, game::F_06083898, game::F_06082E24},
-    {384, game::F_060892C0, game::F_0608883C},     {400, game::F_0608A1B6, game::F_06089D50},
-    {552, st05vs::F_0609A7AA, st05vs::F_0609A34A}, {568, st05vs::F_0609CACC, st05vs::F_0609C5BC},
-    {754, st05vs::F_0609DF7A, st05vs::F_0609D88E}, {770, game::F_0608D0C0, game::F_0608C618},
-    {866, st05vs::F_0609BAD8, st05vs::F_0609B430}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},     {930, st05vs::F_0609F67A, st05vs::F_0609EFEC},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {552, st05vs::F_0609A7AA, st05vs::F_0609A34A},
+    {568, st05vs::F_0609CACC, st05vs::F_0609C5BC},
+    {754, st05vs::F_0609DF7A, st05vs::F_0609D88E},
+    stage_kinds::PRE_770,
+    {866, st05vs::F_0609BAD8, st05vs::F_0609B430},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
+    {930, st05vs::F_0609F67A, st05vs::F_0609EFEC},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 536, 594, 610, 626, 642, 658,
                              674, 690, 706, 722, 738, 786, 802, 818, 834, 850, 914, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {576, st05vs::F_0609A6B4, st05vs::F_0609A73C},
     {592, st05vs::F_0609C9B4, st05vs::F_0609CA64},
     {784, st05vs::F_0609DE82, st05vs::F_0609DEE8},
-    {800, game::F_0608CF10, game::F_0608CF8C},
+    stage_kinds::STEP_800,
     {896, st05vs::F_0609BA0C, st05vs::F_0609BA7A},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {960, st05vs::F_0609F590, st05vs::F_0609F604},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344,  360, 376, 392,

@@ -9,6 +9,7 @@
 // R9 = 32, R8 = the event mode byte's address.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st062/st062.h"
@@ -31,9 +32,9 @@ constexpr uint32_t EVENT = k0::STORY_EVENT;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0}, {226, st062::F_0609B22C, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0}, {588, game::F_0608A8E4, 0},
-    {628, st062::F_0609A3B8, 0}, {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216, {226, st062::F_0609B22C, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336, stage_kinds::SETUP_588,
+    {628, st062::F_0609A3B8, 0}, stage_kinds::SETUP_658, stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356, 366,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598, 608,
@@ -41,11 +42,15 @@ const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306,
 constexpr int16_t SETUP_NONE = 878;
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st062::F_0609BAFE, st062::F_0609B5C2}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {770, game::F_0608D0C0, game::F_0608C618},
-    {834, st062::F_0609ACBC, st062::F_0609A920}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st062::F_0609BAFE, st062::F_0609B5C2},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    stage_kinds::PRE_770,
+    {834, st062::F_0609ACBC, st062::F_0609A920},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 552, 568,
@@ -54,11 +59,16 @@ const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 5
 constexpr int16_t PRE_NONE = 1026;
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st062::F_0609B9D4, st062::F_0609BAA0}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {800, game::F_0608CF10, game::F_0608CF8C},
-    {864, st062::F_0609AC18, st062::F_0609AC76}, {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st062::F_0609B9D4, st062::F_0609BAA0},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    stage_kinds::STEP_800,
+    {864, st062::F_0609AC18, st062::F_0609AC76},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376,  392, 560, 576,

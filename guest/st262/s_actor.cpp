@@ -13,6 +13,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st262/st262.h"
@@ -41,19 +42,18 @@ constexpr uint32_t JOIN = 0x060992AAu;  // the step cases' common end
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0},  {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0}, {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0}, {698, st262::F_06099D84, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, stage_kinds::SETUP_326, stage_kinds::SETUP_336,
+    stage_kinds::SETUP_588, stage_kinds::SETUP_658, stage_kinds::SETUP_668, {698, st262::F_06099D84, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356,
                                366, 376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598,
                                608, 618, 628, 638, 648, 678, 688, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8}, {220, game::F_06083898, game::F_06082E24},
-    {384, game::F_060892C0, game::F_0608883C}, {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88}, {946, st262::F_0609BCD8, st262::F_0609B454},
+    stage_kinds::PRE_172, stage_kinds::PRE_220,
+    stage_kinds::PRE_384, stage_kinds::PRE_400,
+    stage_kinds::PRE_770, stage_kinds::PRE_882,
+    stage_kinds::PRE_898, {946, st262::F_0609BCD8, st262::F_0609B454},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 536, 552,
@@ -61,15 +61,11 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 5
                              786, 802, 818, 834, 850, 866, 914, 930, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
-    {976, st262::F_0609BBCC, st262::F_0609BC32},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,  stage_kinds::STEP_232,
+    stage_kinds::STEP_408,  stage_kinds::STEP_544,
+    stage_kinds::STEP_800,  stage_kinds::STEP_912,
+    stage_kinds::STEP_928,  {976, st262::F_0609BBCC, st262::F_0609BC32},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 376,  392, 560,
