@@ -83,6 +83,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -167,14 +170,14 @@ void st031_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP: goto setup;
     case E_SETUP_DIR: goto setup_dir;
     case E_SETUP_NONE: goto setup_none;
-    case E_SETUP_746: d = 746, stage_table_case(SETUP, d, &k); goto setup_call;
+    case E_SETUP_746: d = 746, stage_table_case(TABLES.setup, d, &k); goto setup_call;
     case E_RUNNING: goto running;
     case E_PRE_NONE: goto pre_none;
     case E_MERGE: goto merge;
     case E_STEP_296: d = 296, k = {d, 0, c->r[3]}; goto step_second;
     case E_STEP_376: d = 376, k = {d, c->r[3], EMPTY}; goto step_first_r3;
     case E_STEP_560: d = 560, k = {d, 0, EMPTY}; goto step_second;
-    case E_STEP_656: d = 656, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_656: d = 656, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_704: d = 704, k = {d, 0, EMPTY}; goto step_second;
     case E_STEP_768: d = 768, k = {d, 0, c->r[3]}; goto step_second;
     case E_STEP_832:
@@ -183,7 +186,7 @@ void st031_actor(sh2_ctx *c, uint32_t e) {
         GCALL(c, c->r[2], case_at(st031::STEP_BASE, d) + 6);
         goto step_second;
     case E_STEP_928: goto step_end;
-    case E_STEP_944: d = 944, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_944: d = 944, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_992: d = 992, k = {d, 0, EMPTY}; goto step_second;
     case E_STEP_1040: d = 1050, k = {d, 0, EMPTY}; goto step_second;
     case E_STEP_END: t = c->t; goto substep_end;
@@ -231,7 +234,7 @@ setup_dir:
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
     if (d == SETUP_NO_CALL) goto setup_none;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st031::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st031::SETUP_BASE, d));
 setup_call:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
@@ -325,7 +328,7 @@ running:
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
     if (d == PRE_NO_CALL) goto pre_none;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st031::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st031::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st031::PRE_BASE, d) + 6);
@@ -378,7 +381,7 @@ merge:
         c->r[0] = rds16(st031::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st031::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st031::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
 step_first_r3:

@@ -95,6 +95,9 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -183,21 +186,21 @@ void st032_actor(sh2_ctx *c, uint32_t e) {
         c->r[4] = c->r[14];
         GCALL(c, c->r[3], case_at(st032::SETUP_BASE, 568) + 6);
         goto setup_end;
-    case E_SETUP_668: d = 668, stage_table_case(SETUP, d, &k); goto setup_call;
+    case E_SETUP_668: d = 668, stage_table_case(TABLES.setup, d, &k); goto setup_call;
     case E_ACTION: goto action;
     case E_TEST: goto speed_test;
     case E_MOTION: goto motion;
-    case E_S200: d = 200, stage_table_case(STEP, d, &k); goto step_first_r;
+    case E_S200: d = 200, stage_table_case(TABLES.step, d, &k); goto step_first_r;
     case E_TAIL: goto tail;
-    case E_S328: d = 328, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_S328: d = 328, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
     case E_S592: d = 592, k = {d, 0, c->r[2]}; goto step_second_r;
-    case E_S656: d = 656, stage_table_case(STEP, d, &k); goto step_first_r;
-    case E_S768: d = 768, stage_table_case(STEP, d, &k); goto step_first;
-    case E_S816: d = 816, stage_table_case(STEP, d, &k); goto step_second;
+    case E_S656: d = 656, stage_table_case(TABLES.step, d, &k); goto step_first_r;
+    case E_S768: d = 768, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_S816: d = 816, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_S864: d = 864, k = {d, 0, c->r[3]}; goto step_second_r;
-    case E_S928: d = 928, stage_table_case(STEP, d, &k); goto step_first_r;
-    case E_S976: d = 976, stage_table_case(STEP, d, &k); goto step_second;
-    case E_S1316: d = STEP_COMMON, stage_table_case(STEP, d, &k); goto step_first;
+    case E_S928: d = 928, stage_table_case(TABLES.step, d, &k); goto step_first_r;
+    case E_S976: d = 976, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_S1316: d = STEP_COMMON, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_SUBSTEP_END: goto substep_end;
     case E_DRAW_TAIL: goto draw_tail;
     case E_PLACE: goto place;
@@ -239,7 +242,7 @@ dispatch:
     c->r[0] = rds16(st032::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st032::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st032::SETUP_BASE, d));
 setup_call:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
@@ -327,7 +330,7 @@ action:
     c->r[0] = rds16(st032::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st032::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st032::PRE_BASE, d));
     c->r[2] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], case_at(st032::PRE_BASE, d) + 6);
@@ -375,7 +378,7 @@ motion:
         c->r[0] = rds16(st032::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st032::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st032::STEP_BASE, d));
 step_first:
     r1 = step_first_reg(d);
     c->r[r1] = k.first;

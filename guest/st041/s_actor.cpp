@@ -87,6 +87,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -162,21 +165,21 @@ void st041_actor(sh2_ctx *c, uint32_t e) {
         goto setup_end;
     case E_SCALE_Y: goto scale_y;
     case E_GAUGE_STORE: goto gauge_store;
-    case E_PRE_252: d = 252, stage_table_case(PRE, d, &k); goto pre_second;
-    case E_PRE_352: d = 352, stage_table_case(PRE, d, &k); goto pre_first;
+    case E_PRE_252: d = 252, stage_table_case(TABLES.pre, d, &k); goto pre_second;
+    case E_PRE_352: d = 352, stage_table_case(TABLES.pre, d, &k); goto pre_first;
     case E_JOIN_2:
     case E_JOIN: goto join;
-    case E_STEP_280: d = 280, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_408: d = 408, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_608: d = 608, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_280: d = 280, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_408: d = 408, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_608: d = 608, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_STEP_R2:
         d = 752, k = {d, 0, 0};
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], case_at(st041::STEP_BASE, d) + 12);
         goto join;
-    case E_STEP_816: d = 816, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_880: d = 880, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_1050: d = 1050, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_816: d = 816, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_880: d = 880, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_1050: d = 1050, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_DISPLACE: goto displace;
     case E_BOXES: goto boxes;
     case E_VERTICAL: goto vertical;
@@ -219,7 +222,7 @@ setup_entry:
     c->r[0] = rds16(st041::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st041::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st041::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st041::SETUP_BASE, d) + 6);
@@ -318,7 +321,7 @@ bounds:
     c->r[0] = rds16(st041::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st041::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st041::PRE_BASE, d));
 pre_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
@@ -358,7 +361,7 @@ loop:
         c->r[0] = rds16(st041::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st041::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st041::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];

@@ -87,6 +87,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -175,16 +178,16 @@ void st05vs_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_F0E8: goto setup_f0e8;
     case E_PRE_204: d = 204; goto pre_r3;
     case E_STEP: goto step;
-    case E_STEP_264: d = 264, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_264: d = 264, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_ARG: c->r[4] = c->r[14]; goto step_end;
-    case E_STEP_408: d = 408, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_STEP_408: d = 408, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
     case E_STEP_608: d = 608, c->r[4] = c->r[14]; goto step_r3;
-    case E_STEP_672: d = 672, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_736: d = 736, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_672: d = 672, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_736: d = 736, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_896: d = 896, c->r[4] = c->r[14], c->r[3] = st05vs::F_0609BA7A; goto step_r3;
     case E_STEP_R3: d = 896, c->r[4] = c->r[14]; goto step_r3;
-    case E_STEP_960: d = 960, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_1008: d = 1008, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_960: d = 960, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_1008: d = 1008, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_END: goto step_end;
     case E_CONTINUE: goto cont;
     case E_STORE_END: wr16(c->r[14] + c->r[0], c->r[3]); goto boxes_2;
@@ -229,7 +232,7 @@ setup:
     c->r[1] = 2 * c->r[0];
     d = (int16_t)rds16(st05vs::SETUP_CASES + c->r[1]);
     if (d == SETUP_TAIL) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st05vs::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st05vs::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st05vs::SETUP_BASE, d) + 6);
@@ -322,7 +325,7 @@ scale:
     c->r[1] = 2 * c->r[0];
     d = (int16_t)rds16(st05vs::PRE_CASES + c->r[1]);
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st05vs::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st05vs::PRE_BASE, d));
     c->r[3] = k.first;
 pre_r3:
     if (d == 204) k = {d, c->r[3], EMPTY};
@@ -374,7 +377,7 @@ step:
         c->r[1] = 2 * c->r[0];
         d = (int16_t)rds16(st05vs::STEP_CASES + c->r[1]);
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st05vs::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st05vs::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];

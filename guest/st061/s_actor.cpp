@@ -98,7 +98,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
-const stage_st061_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

@@ -80,6 +80,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -173,23 +176,23 @@ void st062_actor(sh2_ctx *c, uint32_t e) {
         goto loop_start;
     case E_PRE_JOIN: goto loop_start;
     case E_COMMON_2:
-    case E_COMMON: d = 1316, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_200: d = 200, stage_table_case(STEP, d, &k); goto step_call_r2;
+    case E_COMMON: d = 1316, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_200: d = 200, stage_table_case(TABLES.step, d, &k); goto step_call_r2;
     case E_STEP_328:
-        d = 328, stage_table_case(STEP, d, &k);
+        d = 328, stage_table_case(TABLES.step, d, &k);
         c->r[4] = c->r[14];
         goto step_second;
-    case E_STEP_408: d = 408, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_592: d = 592, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_408: d = 408, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_592: d = 592, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_JOIN_2:
     case E_STEP_JOIN: goto join;
-    case E_STEP_736: d = 736, stage_table_case(STEP, d, &k); goto step_call_r2;
+    case E_STEP_736: d = 736, stage_table_case(TABLES.step, d, &k); goto step_call_r2;
     case E_STEP_800:
-        d = 800, stage_table_case(STEP, d, &k);
+        d = 800, stage_table_case(TABLES.step, d, &k);
         c->r[4] = c->r[14];
         goto step_second;
-    case E_STEP_864: d = 864, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_call_r2;
+    case E_STEP_864: d = 864, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_1024: d = 1024, stage_table_case(TABLES.step, d, &k); goto step_call_r2;
     case E_MIRRORED: goto mirrored;
     case E_BOXES: goto boxes;
     case E_DISPLAY: goto display;
@@ -240,7 +243,7 @@ setup_table:
     c->r[0] = rds16(c->r[0] + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st062::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st062::SETUP_BASE, d));
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
@@ -337,7 +340,7 @@ running:
     c->r[0] = rds16(st062::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st062::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st062::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st062::PRE_BASE, d) + 6);
@@ -379,12 +382,12 @@ loop:
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= STEP_KINDS) {
-        d = 1316, stage_table_case(STEP, d, &k);
+        d = 1316, stage_table_case(TABLES.step, d, &k);
         goto step_first;
     }
     c->r[0] = rds16(st062::STEP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st062::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st062::STEP_BASE, d));
     if (step_first_r2(d)) {
         c->r[2] = k.first;
         goto step_call_r2;

@@ -102,6 +102,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -177,24 +180,24 @@ void st071_actor(sh2_ctx *c, uint32_t e) {
     int32_t x = 0, y = 0, w = 0;
     switch (e) {
     case E_START: break;
-    case E_SETUP_518: d = 518, stage_table_case(SETUP, d, &k), c->r[3] = k.first; goto setup_call;
+    case E_SETUP_518: d = 518, stage_table_case(TABLES.setup, d, &k), c->r[3] = k.first; goto setup_call;
     case E_SETUP_R3: d = 608; goto setup_call;
     case E_SETUP_708: d = 708, c->r[3] = EMPTY; goto setup_call;
     case E_LOOP: goto sub_step;
     case E_STEP_READ: goto step_read;
     case E_STEP_R4: c->r[4] = c->r[14]; goto join;
-    case E_STEP_312: d = 312, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_312: d = 312, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_JOIN: goto join;
-    case E_STEP_576: d = 576, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_640: d = 640, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_576: d = 576, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_640: d = 640, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_800:
         c->r[4] = c->r[14];
         c->r[3] = game::F_0608CF8C;
         goto step_r3;
     case E_STEP_R3: goto step_r3;
-    case E_STEP_864: d = 864, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_912: d = 912, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_864: d = 864, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_912: d = 912, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_1024: d = 1024, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_MARK: wr32(c->r[14] + act::CONTACT, c->r[12]); goto mirror;
     case E_DISPLACE: goto displace;
     case E_DRAW: goto draw;
@@ -231,7 +234,7 @@ void st071_actor(sh2_ctx *c, uint32_t e) {
     c->r[0] = rds16(st071::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st071::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st071::SETUP_BASE, d));
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
@@ -316,7 +319,7 @@ scale:
     c->r[0] = rds16(st071::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto budget;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st071::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st071::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st071::PRE_BASE, d) + 6);
@@ -354,13 +357,13 @@ sub_step:
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= STEP_KINDS) {
-        d = STEP_COMMON, stage_table_case(STEP, d, &k);
+        d = STEP_COMMON, stage_table_case(TABLES.step, d, &k);
         goto step_first;
     }
 step_read:
     c->r[0] = rds16(st071::STEP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st071::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st071::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];

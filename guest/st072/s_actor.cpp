@@ -115,6 +115,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -200,17 +203,17 @@ void st072_actor(sh2_ctx *c, uint32_t e) {
     case E_THRESHOLD: goto threshold;
     case E_FULL_STEP: goto full_step;
     case E_DISPATCH: goto dispatch;
-    case E_R3_248: d = 248, stage_table_case(STEP, d, &k); goto step_first_r;
+    case E_R3_248: d = 248, stage_table_case(TABLES.step, d, &k); goto step_first_r;
     case E_STEP_JOIN: goto step_join;
-    case E_ARG_376: d = 376, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
-    case E_SECOND_576: d = 576, stage_table_case(STEP, d, &k); goto step_second;
+    case E_ARG_376: d = 376, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_SECOND_576: d = 576, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_R3_640: d = 640; goto step_second_r;
-    case E_R2_704: d = 704, stage_table_case(STEP, d, &k); goto step_first_r;
-    case E_CASE_816: d = 816, stage_table_case(STEP, d, &k); goto step_first;
-    case E_SECOND_864: d = 864, stage_table_case(STEP, d, &k); goto step_second;
+    case E_R2_704: d = 704, stage_table_case(TABLES.step, d, &k); goto step_first_r;
+    case E_CASE_816: d = 816, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_SECOND_864: d = 864, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_R2_912: d = 912; goto step_second_r;
-    case E_R3_976: d = 976, stage_table_case(STEP, d, &k); goto step_first_r;
-    case E_SECOND_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_second;
+    case E_R3_976: d = 976, stage_table_case(TABLES.step, d, &k); goto step_first_r;
+    case E_SECOND_1024: d = 1024, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_CONTACT: goto contact;
     case E_STEP_X: goto step_x;
     }
@@ -254,7 +257,7 @@ void st072_actor(sh2_ctx *c, uint32_t e) {
     c->r[0] = rds16(st072::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_join;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st072::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st072::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st072::SETUP_BASE, d) + 6);
@@ -344,7 +347,7 @@ running:
     c->r[0] = rds16(st072::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st072::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st072::PRE_BASE, d));
     r1 = pre_first_reg(d);
     c->r[r1] = k.first;
     c->r[4] = c->r[14];
@@ -393,7 +396,7 @@ full_step:
     c->r[1] = STEP_KINDS;
     if (c->r[0] >= c->r[1]) {
         d = STEP_COMMON;
-        stage_table_case(STEP, d, &k);
+        stage_table_case(TABLES.step, d, &k);
         goto step_first;
     }
     c->r[1] = 2 * c->r[0];
@@ -401,7 +404,7 @@ full_step:
 dispatch:
     c->r[0] = rds16(c->r[0] + c->r[1]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st072::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st072::STEP_BASE, d));
 step_first:
     r1 = step_first_reg(d);
     c->r[r1] = k.first;

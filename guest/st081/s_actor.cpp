@@ -96,9 +96,10 @@ const int16_t STEP_TWICE[] = {200, 216, 280, 296, 312, 328, 344, 376, 392, 560, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
-const stage_st081_tables TABLES{STEP, EMPTY};
-const stage_st081_frame FRAME{SETUP,       PRE,         EMPTY,       0x0609862Eu, 0x06098638u, 0x0609866Au,
-                              0x0609868Au, 0x060986F6u, 0x06098700u, 0x060987ACu, 0x060987B2u, 0x06098836u};
+const stage_st081_tables TABLES{{SETUP, PRE, STEP}, EMPTY};
+const stage_st081_frame FRAME{{SETUP, PRE, STEP}, EMPTY,       0x0609862Eu, 0x06098638u,
+                              0x0609866Au,        0x0609868Au, 0x060986F6u, 0x06098700u,
+                              0x060987ACu,        0x060987B2u, 0x06098836u};
 
 }  // namespace
 

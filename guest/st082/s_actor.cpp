@@ -84,6 +84,9 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The return points of a case's two calls (a load, the call and its delay slot each).
 uint32_t ret_first(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d + 6;
@@ -172,18 +175,18 @@ void st082_actor(sh2_ctx *c, uint32_t e) {
     case E_PRE_172: goto pre_join;
     case E_TEST: goto test_speed;
     case E_DECAYED: goto decayed;
-    case E_STEP_232: d = 232, stage_table_case(STEP, d, &k), k.second = c->r[3]; goto step_second_call;
-    case E_STEP_312: d = 312, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_232: d = 232, stage_table_case(TABLES.step, d, &k), k.second = c->r[3]; goto step_second_call;
+    case E_STEP_312: d = 312, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_STEP_376: goto step_join;
     case E_STEP_592: d = 592; goto step_block;
-    case E_STEP_640: d = 640, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_704: d = 704, stage_table_case(STEP, d, &k), k.second = c->r[3]; goto step_second_call;
-    case E_STEP_768: d = 768, stage_table_case(STEP, d, &k), k.first = c->r[2]; goto step_first_call;
+    case E_STEP_640: d = 640, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_704: d = 704, stage_table_case(TABLES.step, d, &k), k.second = c->r[3]; goto step_second_call;
+    case E_STEP_768: d = 768, stage_table_case(TABLES.step, d, &k), k.first = c->r[2]; goto step_first_call;
     case E_STEP_864: goto step_join;
     case E_STEP_880: d = 880; goto step_block;
-    case E_STEP_928: d = 928, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_976: d = 976, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
-    case E_STEP_1040: d = 1040, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_928: d = 928, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_976: d = 976, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_1040: d = 1040, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_TAIL: goto tail;
     case E_HEIGHT: goto height;
     case E_SETUP_588: d = 588; goto setup_block;
@@ -235,7 +238,7 @@ setup_fields:
     d = (int16_t)rds16(st082::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st082::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st082::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st082::SETUP_BASE, d));
@@ -321,7 +324,7 @@ live:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto pre_join;
     d = (int16_t)rds16(st082::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto pre_join;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st082::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st082::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], ret_first(st082::PRE_BASE, d));
@@ -364,7 +367,7 @@ decayed:
     else
         d = (int16_t)rds16(st082::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st082::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st082::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st082::STEP_BASE, d));

@@ -89,6 +89,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The return points of a case's two calls (a load, the call and its delay slot each).
 uint32_t ret_first(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d + 6;
@@ -177,16 +180,16 @@ void st091_actor(sh2_ctx *c, uint32_t e) {
     case E_PRE_188: goto pre_188;
     case E_LOOP_EXIT: goto loop_exit;
     case E_MERGE: goto merge;
-    case E_STEP_248: d = 248, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
-    case E_STEP_328: d = 328, stage_table_case(STEP, d, &k), k.first = c->r[2]; goto step_first_call;
+    case E_STEP_248: d = 248, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_328: d = 328, stage_table_case(TABLES.step, d, &k), k.first = c->r[2]; goto step_first_call;
     case E_STEP_JOIN: goto step_join;
     case E_STEP_608: d = 608; goto step_block;
-    case E_STEP_656: d = 656, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_720: d = 720, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
-    case E_STEP_784: d = 784, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_656: d = 656, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_720: d = 720, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_784: d = 784, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_STEP_896: d = 896; goto step_block;
-    case E_STEP_944: d = 944, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_992: d = 992, stage_table_case(STEP, d, &k), k.second = c->r[3]; goto step_second_call;
+    case E_STEP_944: d = 944, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_992: d = 992, stage_table_case(TABLES.step, d, &k), k.second = c->r[3]; goto step_second_call;
     case E_MIRROR_DX: goto mirror_dx;
     case E_HEAD: goto head;
     case E_FRAME_END: goto frame_end;
@@ -227,7 +230,7 @@ setup_fields:
     d = (int16_t)rds16(st091::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st091::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st091::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st091::SETUP_BASE, d));
@@ -310,7 +313,7 @@ live:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto loop_setup;
     d = (int16_t)rds16(st091::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st091::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st091::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], ret_first(st091::PRE_BASE, d));
@@ -359,7 +362,7 @@ kind:
     else
         d = (int16_t)rds16(st091::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st091::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st091::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st091::STEP_BASE, d));

@@ -81,6 +81,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The return points of a case's two calls (a load, the call and its delay slot each).
 uint32_t ret_first(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d + 6;
@@ -161,16 +164,16 @@ void st092_actor(sh2_ctx *c, uint32_t e) {
     case E_PRE_220: goto pre_220;
     case E_STEP: goto step;
     case E_SWITCH: goto step_switch;
-    case E_STEP_280: d = 280, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_280: d = 280, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_STEP_344: d = 360; goto step_block;
     case E_STEP_544: d = 544; goto step_block;
     case E_STEP_624: goto loop_top;
-    case E_STEP_688: d = 688, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
-    case E_STEP_752: d = 752, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_688: d = 688, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_752: d = 752, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_STEP_800: d = 816; goto step_block;
     case E_STEP_912_END: goto loop_top;
-    case E_STEP_976: d = 976, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
-    case E_STEP_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_976: d = 976, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_1024: d = 1024, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_REARM: goto rearm;
     case E_ROOT: goto root;
     case E_DISPLAY: goto display;
@@ -214,7 +217,7 @@ setup_fields:
     d = (int16_t)rds16(st092::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st092::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st092::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st092::SETUP_BASE, d));
@@ -291,7 +294,7 @@ live:
     c->r[1] = 2 * rd8(c->r[14] + act::KIND);
     d = (int16_t)rds16(st092::PRE_CASES + c->r[1]);
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st092::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st092::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st092::PRE_BASE, d));
     if (k.second != 0) {
@@ -342,7 +345,7 @@ step:
 step_switch:
     d = (int16_t)rds16(c->r[0] + c->r[1]);
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st092::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st092::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st092::STEP_BASE, d));

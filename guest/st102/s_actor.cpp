@@ -68,6 +68,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the set-up case of displacement d; its call returns to start + 6.
 uint32_t case_at(int16_t d) {
     return st102::SETUP_BASE + (uint32_t)(int32_t)d;
@@ -135,16 +138,16 @@ void st102_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_END: goto setup_end;
     case E_ARM_A: goto arm_a;
     case E_ARM_B: goto arm_b;
-    case E_PRE_304: d = PRE_ENTRY, stage_table_case(PRE, d, &k); goto pre_first;
-    case E_PRE_400: d = 400, stage_table_case(PRE, d, &k); goto pre_first;
-    case E_STEP_216: d = 216, stage_table_case(STEP, d, &k); goto step_first;
+    case E_PRE_304: d = PRE_ENTRY, stage_table_case(TABLES.pre, d, &k); goto pre_first;
+    case E_PRE_400: d = 400, stage_table_case(TABLES.pre, d, &k); goto pre_first;
+    case E_STEP_216: d = 216, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_MOVE_264: c->r[4] = c->r[14]; goto close;
-    case E_LAST_312: d = 328, stage_table_case(STEP, d, &k); goto step_first;
+    case E_LAST_312: d = 328, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_CLOSE_592: goto close;
-    case E_MOVE_656: d = 656, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
-    case E_R3_800: d = 800, stage_table_case(STEP, d, &k); goto step_second_call;
-    case E_LAST_848: d = 864, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_928: d = 928, stage_table_case(STEP, d, &k); goto step_first;
+    case E_MOVE_656: d = 656, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_R3_800: d = 800, stage_table_case(TABLES.step, d, &k); goto step_second_call;
+    case E_LAST_848: d = 864, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_928: d = 928, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_LATCH: goto latch;
     case E_DRAW: goto draw;
     case E_ADVANCE: goto advance;
@@ -182,7 +185,7 @@ void st102_actor(sh2_ctx *c, uint32_t e) {
     c->r[0] = rds16(st102::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_tail;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(d) + 6);
@@ -273,7 +276,7 @@ upkeep:
     c->r[0] = rds16(st102::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, kind_case_at(st102::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, kind_case_at(st102::PRE_BASE, d));
 pre_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
@@ -313,7 +316,7 @@ loop:
             c->r[0] = rds16(st102::STEP_CASES + 2 * c->r[0]);
             d = (int16_t)c->r[0];
         }
-        if (!stage_table_case(STEP, d, &k)) GJUMP(c, kind_case_at(st102::STEP_BASE, d));
+        if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, kind_case_at(st102::STEP_BASE, d));
     step_first:
         c->r[3] = k.first;
         c->r[4] = c->r[14];

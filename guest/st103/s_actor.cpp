@@ -96,7 +96,7 @@ const case_regs STEP_REGS[] = {
     {752, 3, 0},  {800, 2, 3},  {864, 2, 3},  {912, 3, 2},  {928, 2, 3}, {960, 0, 3},
     {1024, 2, 0}, {1040, 3, 0}, {1050, 3, 0}, {1316, 3, 0},
 };
-const stage_st103_tables TABLES{SETUP, FRAME, STEP, STEP_REGS, std::size(STEP_REGS)};
+const stage_st103_tables TABLES{{SETUP, FRAME, STEP}, STEP_REGS, std::size(STEP_REGS)};
 
 }  // namespace
 

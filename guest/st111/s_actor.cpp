@@ -76,6 +76,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -130,12 +133,12 @@ void st111_actor(sh2_ctx *c, uint32_t e) {
     case E_START: break;
     case E_SETUP: goto setup;
     case E_SCALE_Y: goto scale_y;
-    case E_PRE_268: d = 268, stage_table_case(PRE, d, &k); goto pre_first;
+    case E_PRE_268: d = 268, stage_table_case(TABLES.pre, d, &k); goto pre_first;
     case E_PRE_352_R4:
         // The delay slot of the case's second call: the call itself is not made.
         c->r[4] = c->r[14];
         goto loop_start;
-    case E_STEP_232_2: d = 232, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_232_2: d = 232, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_STEP_280_R4: c->r[4] = c->r[14]; goto join;
     case E_JOIN: goto join;
     case E_STEP_560_R2:
@@ -143,7 +146,7 @@ void st111_actor(sh2_ctx *c, uint32_t e) {
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], case_at(st111::STEP_BASE, d) + 12);
         goto join;
-    case E_STEP_624: d = 624, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_624: d = 624, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_672_R3:
         d = 672;
         c->r[4] = c->r[14];
@@ -151,10 +154,10 @@ void st111_actor(sh2_ctx *c, uint32_t e) {
         goto join;
     case E_STEP_768_R4:
         // The delay slot of the case's first call, then its second call.
-        d = 768, stage_table_case(STEP, d, &k);
+        d = 768, stage_table_case(TABLES.step, d, &k);
         c->r[4] = c->r[14];
         goto step_second;
-    case E_STEP_944_2: d = 944, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_944_2: d = 944, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_DISPLACE: goto displace;
     }
     push_saves(c, st111::SAVES_06098134);
@@ -192,7 +195,7 @@ setup:
     c->r[0] = rds16(st111::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st111::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st111::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st111::SETUP_BASE, d) + 6);
@@ -290,7 +293,7 @@ scale_y:
     c->r[0] = rds16(st111::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st111::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st111::PRE_BASE, d));
 pre_first:
     c->r[4] = c->r[14];
     GCALL(c, k.first, case_at(st111::PRE_BASE, d) + 6);
@@ -328,14 +331,14 @@ loop:
     c->r[1] = STEP_KINDS;
     if (c->r[0] >= c->r[1]) {
         d = STEP_COMMON;
-        stage_table_case(STEP, d, &k);
+        stage_table_case(TABLES.step, d, &k);
         goto step_first;
     }
     c->t = 0;
     c->r[1] = 2 * c->r[0];
     c->r[0] = rds16(st111::STEP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st111::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st111::STEP_BASE, d));
 step_first:
     c->r[4] = c->r[14];
     GCALL(c, k.first, case_at(st111::STEP_BASE, d) + 6);

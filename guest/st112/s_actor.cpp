@@ -87,6 +87,9 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // A case's calls: a load, the call and its delay slot each, so they return 6 and 12 bytes past its
 // start.
 uint32_t ret_first(uint32_t base, int16_t d) {
@@ -164,19 +167,19 @@ void st112_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_628: d = 628; goto setup_block;
     case E_SETUP_SLOT: c->r[4] = c->r[14]; goto setup_join;
     case E_RUNNING: goto running;
-    case E_PRE_220: d = 220, stage_table_case(PRE, d, &k), k.first = c->r[3]; goto pre_first_call;
+    case E_PRE_220: d = 220, stage_table_case(TABLES.pre, d, &k), k.first = c->r[3]; goto pre_first_call;
     case E_SHAKEN: goto shaken;
     case E_MOTION: goto motion;
     case E_STEP_280: d = 280; goto step_block;
     case E_STEP_SLOT: c->r[4] = c->r[14]; goto step_tail;
-    case E_STEP_624: d = 624, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_624: d = 624, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
     case E_STEP_688: d = 688; goto step_block;
     case E_STEP_752: d = 752; goto step_block;
     case E_STEP_912_SLOT:
-        d = 912, stage_table_case(STEP, d, &k), c->r[4] = c->r[14];
+        d = 912, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14];
         c->r[2] = k.second;
         goto step_second_call;
-    case E_STEP_912: d = 912, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_912: d = 912, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
     case E_STEP_976: d = 976; goto step_block;
     case E_STEP_1024: d = 1024; goto step_block;
     case E_AFTER: t = c->t; goto after;
@@ -221,7 +224,7 @@ setup_fields:
     d = (int16_t)rds16(st112::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_tail;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st112::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st112::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st112::SETUP_BASE, d));
@@ -306,7 +309,7 @@ running:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto loop_setup;
     d = (int16_t)rds16(st112::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st112::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st112::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
 pre_first_call:
     c->r[4] = c->r[14];
@@ -349,7 +352,7 @@ limit:
 motion:
     d = (int16_t)rds16(st112::STEP_CASES + c->r[0]);
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st112::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st112::STEP_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], ret_first(st112::STEP_BASE, d));

@@ -85,6 +85,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The return points of a case's two calls (a load, the call and its delay slot each).
 uint32_t ret_first(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d + 6;
@@ -184,17 +187,17 @@ void st121_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_598: d = 598; goto setup_block;
     case E_SETUP_688: d = 688, k.first = c->r[3]; goto setup_call;
     case E_ATTRIBUTES: goto attributes;
-    case E_PRE_188: d = 188, stage_table_case(PRE, d, &k), k.first = c->r[2]; goto pre_first_call;
+    case E_PRE_188: d = 188, stage_table_case(TABLES.pre, d, &k), k.first = c->r[2]; goto pre_first_call;
     case E_HEAD: goto head;
     case E_MERGE: goto merge;
     case E_STEP_248: d = 248; goto step_block;
     case E_STEP_322: c->r[4] = c->r[14]; goto step_join;
-    case E_STEP_396: d = 392, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
-    case E_STEP_600: d = 592, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_396: d = 392, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_STEP_600: d = 592, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
     case E_STEP_654: d = 656; goto step_block;
     case E_STEP_720: d = 720; goto step_block;
-    case E_STEP_884: d = 880, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
-    case E_STEP_888: d = 880, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_884: d = 880, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_STEP_888: d = 880, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
     case E_STEP_942: d = 944; goto step_block;
     case E_STEP_992: d = 992; goto step_block;
     case E_STEP_1050: d = 1050; goto step_block;
@@ -247,7 +250,7 @@ setup_frame:
     d = (int16_t)rds16(st121::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st121::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st121::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
@@ -334,7 +337,7 @@ live:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto loop_setup;
     d = (int16_t)rds16(st121::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st121::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st121::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
 pre_first_call:
     c->r[4] = c->r[14];
@@ -371,7 +374,7 @@ merge:
     else
         d = (int16_t)rds16(st121::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st121::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st121::STEP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st121::STEP_BASE, d));

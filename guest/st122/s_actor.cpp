@@ -88,7 +88,7 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
 
-const stage_st043_tables TABLES{SETUP, PRE, STEP, EMPTY};
+const stage_st043_tables TABLES{{SETUP, PRE, STEP}, EMPTY};
 
 }  // namespace
 

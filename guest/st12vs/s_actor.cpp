@@ -110,6 +110,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -208,12 +211,12 @@ void st12vs_actor(sh2_ctx *c, uint32_t e) {
     case E_SUBSTEP: goto substep;
     case E_STEP: goto step;
     case E_STEP_264: d = 264, k = {d, EMPTY, EMPTY}, c->r[4] = c->r[14]; goto step_second;
-    case E_STEP_342: d = 344, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_408: d = 408, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second_r2;
+    case E_STEP_342: d = 344, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_408: d = 408, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second_r2;
     case E_STEP_NONE: goto step_end;
     case E_STEP_672: d = 672, k = {d, c->r[2], EMPTY}; goto step_first_r2;
     case E_STEP_736: d = 736, k = {d, EMPTY, EMPTY}, c->r[4] = c->r[14]; goto step_second;
-    case E_STEP_798: d = 800, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_798: d = 800, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_960: d = 960, k = {d, c->r[2], EMPTY}; goto step_first_r2;
     case E_STEP_1008: d = 1008, k = {d, EMPTY, EMPTY}, c->r[4] = c->r[14]; goto step_second;
     case E_STEP_END: goto load;
@@ -256,7 +259,7 @@ setup:
     if (c->r[0] >= SETUP_KINDS) goto setup_tail;
     d = (int16_t)rds16(st12vs::SETUP_CASES + 2 * c->r[0]);
     if (d == SETUP_TAIL) goto setup_tail;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st12vs::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st12vs::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st12vs::SETUP_BASE, d) + 6);
@@ -341,7 +344,7 @@ scale:
     if (c->r[0] >= STEP_KINDS) goto decide;
     d = (int16_t)rds16(st12vs::PRE_CASES + 2 * c->r[0]);
     if (d == PRE_NONE) goto decide;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st12vs::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st12vs::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st12vs::PRE_BASE, d) + 6);
@@ -385,7 +388,7 @@ step:
     } else {
         d = (int16_t)rds16(st12vs::STEP_CASES + 2 * c->r[0]);
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st12vs::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st12vs::STEP_BASE, d));
     if (d == 672 || d == 960) {
         c->r[2] = k.first;
     step_first_r2:

@@ -80,6 +80,9 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 
                               832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The sub-step cases whose first call goes through R3 (the others' through R2; the second call through
 // the other register).
 bool step_first_r3(int16_t d) {
@@ -165,19 +168,19 @@ void st162_actor(sh2_ctx *c, uint32_t e) {
         GCALL(c, c->r[2], case_at(st162::PRE_BASE, 352) + 12);
         goto loop_start;
     case E_STEP_232:
-        d = 232, stage_table_case(STEP, d, &k);
+        d = 232, stage_table_case(TABLES.step, d, &k);
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], ret_first(d));
         goto step_second_call;
-    case E_STEP_280: d = 280, stage_table_case(STEP, d, &k); goto step_second_call;
-    case E_STEP_408: d = 408, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
-    case E_STEP_560: d = 560, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second_call;
+    case E_STEP_280: d = 280, stage_table_case(TABLES.step, d, &k); goto step_second_call;
+    case E_STEP_408: d = 408, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_560: d = 560, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second_call;
     case E_STEP_608: goto step_done;
-    case E_STEP_672: d = 672, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second_call;
-    case E_STEP_768: d = 768, stage_table_case(STEP, d, &k); goto step_first_call;
-    case E_STEP_816: d = 816, stage_table_case(STEP, d, &k); goto step_second_call;
-    case E_STEP_880: d = 880, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
-    case E_STEP_944: d = 944, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_672: d = 672, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second_call;
+    case E_STEP_768: d = 768, stage_table_case(TABLES.step, d, &k); goto step_first_call;
+    case E_STEP_816: d = 816, stage_table_case(TABLES.step, d, &k); goto step_second_call;
+    case E_STEP_880: d = 880, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_944: d = 944, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_STEP_1050_END: c->r[0] = act::CHECKS; goto step_end;
     case E_ROOT: goto root;
     case E_FRAME_END: goto frame_end;
@@ -227,7 +230,7 @@ setup_dispatch:
     c->r[0] = rds16(st162::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_TAIL) goto setup_tail;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st162::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st162::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st162::SETUP_BASE, d) + 6);
@@ -318,7 +321,7 @@ running:
     c->r[0] = rds16(st162::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st162::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st162::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st162::PRE_BASE, d) + 6);
@@ -369,7 +372,7 @@ budget:
         c->r[3] = EMPTY;
         GJUMP(c, st162::F_06099190);
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st162::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st162::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     reg = step_first_r3(d) ? 3 : 2;
     c->r[reg] = k.first;

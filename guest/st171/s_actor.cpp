@@ -84,7 +84,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
-const stage_st151_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

@@ -121,6 +121,9 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 
 constexpr stage_case_table STEP = {STEP_CASES, sizeof STEP_CASES / sizeof *STEP_CASES, nullptr, 0,
                                    STEP_TWICE, sizeof STEP_TWICE / sizeof *STEP_TWICE, EMPTY};
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
 }
@@ -189,7 +192,7 @@ void st193_actor(sh2_ctx *c, uint32_t e) {
         goto loop_start;
     case E_MERGE: goto merge;
     case E_STEP_184:
-        d = 184, stage_table_case(STEP, d, &k);
+        d = 184, stage_table_case(TABLES.step, d, &k);
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], case_at(st193::STEP_BASE, d) + 6);
         goto step_second_call;
@@ -262,7 +265,7 @@ setup_dispatch:
     d = (int16_t)c->r[0];
     if (d == SETUP_TAIL) goto setup_tail;
 setup_case:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st193::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st193::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st193::SETUP_BASE, d) + 6);
@@ -335,7 +338,7 @@ scale_y_store:
     c->r[0] = rds16(st193::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st193::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st193::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st193::PRE_BASE, d) + 6);
@@ -389,7 +392,7 @@ step_dispatch:
         d = STEP_COMMON;
     else
         d = (int16_t)rds16(st193::STEP_CASES + 2 * c->r[0]);
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st193::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st193::STEP_BASE, d));
 step_first_call:
     if (d == 184) {
         c->r[2] = k.first;

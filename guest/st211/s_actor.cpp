@@ -93,9 +93,10 @@ const int16_t STEP_TWICE[] = {216, 248, 280, 296, 312, 344, 360, 376, 392,  560,
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
-const stage_st081_tables TABLES{STEP, EMPTY};
-const stage_st081_frame FRAME{SETUP,       PRE,         EMPTY,       0x06098634u, 0x0609863Eu, 0x0609866Cu,
-                              0x06098690u, 0x060986FCu, 0x06098706u, 0x060987B2u, 0x060987B8u, 0x0609883Au};
+const stage_st081_tables TABLES{{SETUP, PRE, STEP}, EMPTY};
+const stage_st081_frame FRAME{{SETUP, PRE, STEP}, EMPTY,       0x06098634u, 0x0609863Eu,
+                              0x0609866Cu,        0x06098690u, 0x060986FCu, 0x06098706u,
+                              0x060987B2u,        0x060987B8u, 0x0609883Au};
 
 }  // namespace
 

@@ -99,7 +99,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table FRAME = stage_cases(FRAME_CASES, FRAME_ONCE, FRAME_TWICE, EMPTY);
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
-const stage_st103_tables TABLES{SETUP, FRAME, STEP, STEP_REGS, std::size(STEP_REGS)};
+const stage_st103_tables TABLES{{SETUP, FRAME, STEP}, STEP_REGS, std::size(STEP_REGS)};
 
 }  // namespace
 

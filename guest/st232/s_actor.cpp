@@ -72,6 +72,9 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 
                               784, 816, 832, 848, 864, 880, 896, 944, 960, 992, 1008, 1024};
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The two-call sub-step cases whose first call goes through R2 (the second through R3): every other
 // case in address order from the second; the others the reverse, the one-call cases through R3.
 bool first_through_r2(int16_t d) {
@@ -241,7 +244,7 @@ void st232_actor(sh2_ctx *c, uint32_t e) {
     if (c->r[0] >= SETUP_KINDS) goto setup_tail;
     d = (int16_t)rds16(st232::SETUP_CASES + 2 * c->r[0]);
     if (d == SETUP_TAIL) goto setup_tail;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st232::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st232::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st232::SETUP_BASE, d) + 6);
@@ -316,7 +319,7 @@ bounds:
     if (c->r[0] >= CASE_KINDS) goto loop_start;
     d = (int16_t)rds16(st232::PRE_CASES + 2 * c->r[0]);
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st232::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st232::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st232::PRE_BASE, d) + 6);
@@ -365,7 +368,7 @@ budget:
         c->r[0] = (uint32_t)(int32_t)rds16(st232::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st232::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st232::STEP_BASE, d));
 step_first_call:
     c->r[4] = c->r[14];
     if (k.second != 0 && first_through_r2(d)) {

@@ -88,9 +88,9 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 
                               560, 576, 592, 608, 624, 640, 656, 672, 688, 704, 720,  736,
                               752, 768, 784, 816, 832, 848, 864, 880, 896, 960, 1008, 1024};
 
-const stage_st242_tables TABLES{stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY),
-                                stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY),
-                                stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY)};
+const stage_kind_tables TABLES{stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY),
+                               stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY),
+                               stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY)};
 
 }  // namespace
 

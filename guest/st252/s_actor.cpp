@@ -78,6 +78,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 constexpr uint32_t SETUP_KINDS = 85, STEP_KINDS = 84;  // the per-frame and motion tables hold 84 kinds
 constexpr int16_t SETUP_NONE = 878;                    // the set-up case that is the tail itself
 constexpr int16_t PRE_NONE = 1026;                     // the per-frame case that is the loop itself
@@ -103,7 +106,7 @@ uint32_t case_at(uint32_t base, int16_t d) {
 // The case of displacement d of table t (the common motion step for 1316).
 kind_case step_case(int16_t d) {
     kind_case k{d, game::F_0606943C, 0};
-    if (d != STEP_COMMON) stage_table_case(STEP, d, &k);
+    if (d != STEP_COMMON) stage_table_case(TABLES.step, d, &k);
     return k;
 }
 
@@ -148,13 +151,13 @@ void st252_actor(sh2_ctx *c, uint32_t entry) {
     int32_t x = 0, w = 0;
     switch (entry) {
     case E_SETUP: goto setup;
-    case E_SETUP_708: d = 708, stage_table_case(SETUP, d, &k); goto setup_case;
+    case E_SETUP_708: d = 708, stage_table_case(TABLES.setup, d, &k); goto setup_case;
     case E_STATS: goto stats;
     case E_REGEN: goto regen;
     // The first call's delay slot: R4 = the actor, then the second call.
-    case E_PRE_204: d = 204, stage_table_case(PRE, d, &k), c->r[4] = c->r[14]; goto pre_second;
+    case E_PRE_204: d = 204, stage_table_case(TABLES.pre, d, &k), c->r[4] = c->r[14]; goto pre_second;
     // The last halfword of the case of 288, which falls into the case of 304.
-    case E_PRE_304: d = 304, stage_table_case(PRE, d, &k); goto pre_first;
+    case E_PRE_304: d = 304, stage_table_case(TABLES.pre, d, &k); goto pre_first;
     // The last halfword of the case of 216, which falls into the case of 232.
     case E_STEP_232: d = 232, k = step_case(d); goto step_first;
     case E_STEP_360: d = 360, k = step_case(d); goto step_first;
@@ -235,7 +238,7 @@ setup:
     c->r[0] = rds16(st252::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto tail;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st252::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st252::SETUP_BASE, d));
 setup_case:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
@@ -343,7 +346,7 @@ bounds:
     c->r[0] = rds16(st252::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st252::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st252::PRE_BASE, d));
 pre_first:
     reg = first_reg(PRE_R3, d);
     c->r[reg] = k.first;
@@ -393,7 +396,7 @@ loop:
     c->r[1] = 2 * c->r[0];
     c->r[0] = rds16(st252::STEP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
-    if (d != STEP_COMMON && !stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st252::STEP_BASE, d));
+    if (d != STEP_COMMON && !stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st252::STEP_BASE, d));
     k = step_case(d);
 step_first:
     reg = first_reg(STEP_R3, d);

@@ -106,6 +106,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 constexpr uint32_t SETUP_KINDS = 85, STEP_KINDS = 84;  // the per-frame and sub-step tables hold 84 kinds
 constexpr int16_t SETUP_NONE = 878;                    // the set-up case that is the set-up's end itself
 constexpr int16_t PRE_NONE = 1026;                     // the per-frame case that is the loop's start
@@ -133,7 +136,7 @@ uint32_t case_at(uint32_t base, int16_t d) {
 // The sub-step case of displacement d (the common motion step for 1316).
 kind_case step_case(int16_t d) {
     kind_case k{d, game::F_0606943C, 0};
-    if (d != STEP_COMMON) stage_table_case(STEP, d, &k);
+    if (d != STEP_COMMON) stage_table_case(TABLES.step, d, &k);
     return k;
 }
 
@@ -194,7 +197,7 @@ void st261_actor(sh2_ctx *c, uint32_t entry) {
     case E_SETUP: goto setup;
     case E_SETUP_KIND: goto setup_kind;
     case E_SCALE_X: c->r[0] = c->r[11]; goto scale_x_store;
-    case E_PRE_236: d = 236, stage_table_case(PRE, d, &k); goto pre_first;
+    case E_PRE_236: d = 236, stage_table_case(TABLES.pre, d, &k); goto pre_first;
     case E_DECAY: goto decay;
     case E_STEP_280:
     case E_STEP_752:
@@ -264,7 +267,7 @@ setup_kind:
     c->r[0] = rds16(st261::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st261::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st261::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st261::SETUP_BASE, d) + 6);
@@ -336,7 +339,7 @@ scale_x_store:
     c->r[0] = rds16(st261::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st261::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st261::PRE_BASE, d));
 pre_first:
     reg = first_reg(PRE_R3, d);
     c->r[reg] = k.first;
@@ -380,7 +383,7 @@ decay:
         c->r[1] = 2 * c->r[0];
         c->r[0] = rds16(st261::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
-        if (d != STEP_COMMON && !stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st261::STEP_BASE, d));
+        if (d != STEP_COMMON && !stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st261::STEP_BASE, d));
     }
     k = step_case(d);
 step_first:

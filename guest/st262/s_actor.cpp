@@ -77,6 +77,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of offset d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -151,24 +154,24 @@ void st262_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_R4: c->r[4] = c->r[14]; goto setup_tail;
     case E_MAIN: goto main_state;
     case E_GAUGE_CLAMP: wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX)); goto bounds;
-    case E_PRE_252: d = 252, stage_table_case(PRE, d, &k); goto pre_first;
+    case E_PRE_252: d = 252, stage_table_case(TABLES.pre, d, &k); goto pre_first;
     case E_PRE_336_R4: c->r[4] = c->r[14]; goto loop_setup;
-    case E_STEP_216_SECOND: d = 216, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_216_SECOND: d = 216, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_STEP_264_R4: c->r[4] = c->r[14]; goto join;
     case E_STEP_392_JOIN: goto join;
     case E_STEP_544_R3:
         c->r[4] = c->r[14];
         GCALL(c, c->r[3], case_at(st262::STEP_BASE, STEP_R3) + 12);
         goto join;
-    case E_STEP_608: d = 608, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_608: d = 608, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_656_R2:
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], case_at(st262::STEP_BASE, STEP_R2) + 12);
         goto join;
-    case E_STEP_752_R4: d = 752, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_STEP_752_R4: d = 752, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
     case E_STEP_864_JOIN: goto join;
-    case E_STEP_928_SECOND: d = 928, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_1040: d = 1040, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_928_SECOND: d = 928, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_1040: d = 1040, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_1040_R4: c->r[4] = c->r[14]; goto join;
     case E_MIRROR_DX: goto mirror_dx;
     case E_BOXES: goto boxes;
@@ -217,7 +220,7 @@ setup_entry:
         c->r[4] = c->r[14];
         goto setup_tail;
     }
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st262::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st262::SETUP_BASE, d));
     c->r[4] = c->r[14];
     GCALL(c, k.first, case_at(st262::SETUP_BASE, d) + 6);
 
@@ -305,7 +308,7 @@ bounds:
     if (c->r[0] >= STEP_KINDS) goto loop_setup;
     d = (int16_t)rds16(st262::PRE_CASES + 2 * c->r[0]);
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st262::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st262::PRE_BASE, d));
 pre_first:
     c->r[4] = c->r[14];
     GCALL(c, k.first, case_at(st262::PRE_BASE, d) + 6);
@@ -344,7 +347,7 @@ loop:
         c->r[0] = rds16(c->r[0] + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st262::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st262::STEP_BASE, d));
 step_first:
     c->r[4] = c->r[14];
     GCALL(c, k.first, case_at(st262::STEP_BASE, d) + 6);

@@ -89,6 +89,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -174,22 +177,22 @@ void st271_actor(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_HEAD: break;
     case E_SETUP: goto setup;
-    case E_SETUP_224: d = 0x224, stage_table_case(SETUP, d, &k), c->r[3] = k.first; goto setup_call;
+    case E_SETUP_224: d = 0x224, stage_table_case(TABLES.setup, d, &k), c->r[3] = k.first; goto setup_call;
     case E_SETUP_27E: c->r[4] = c->r[14]; goto join;
     case E_SETUP_R3: d = 0x2E2; goto setup_call;
     case E_LEAVE: goto leave;
     case E_MERGE: goto merge;
-    case E_STEP_0C8: d = 0x0C8, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_0C8: d = 0x0C8, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_108: c->r[4] = c->r[14]; goto step_join;
-    case E_STEP_158: c->r[4] = c->r[14], d = 0x158, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_158: c->r[4] = c->r[14], d = 0x158, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_STEP_188: goto step_join;
     case E_STEP_220: d = 0x220; goto step_second_r3;
-    case E_STEP_250: d = 0x260, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_2A0: d = 0x2A0, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_250: d = 0x260, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_2A0: d = 0x2A0, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_340: c->r[4] = c->r[14], c->r[3] = EMPTY, d = 0x340; goto step_second_r3;
     case E_STEP_340_R3: d = 0x340; goto step_second_r3;
-    case E_STEP_370: d = 0x380, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_3B0: d = 0x3B0, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_370: d = 0x380, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_3B0: d = 0x3B0, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_LOADED: c->r[4] += act::ANIM; goto loaded;
     case E_MIRROR_DX: goto mirror_dx;
     case E_CLOCK: goto clock;
@@ -229,7 +232,7 @@ setup:
     c->r[0] = rds16(st271::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto join;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st271::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st271::SETUP_BASE, d));
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
@@ -303,7 +306,7 @@ scale:
     c->r[0] = rds16(st271::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto budget;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st271::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st271::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st271::PRE_BASE, d) + 6);
@@ -349,7 +352,7 @@ dispatch:
     }
     c->r[0] = rds16(st271::STEP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st271::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st271::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];

@@ -88,6 +88,9 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), STEP_NO_ONCE, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The return points of a case's two calls (a load, the call and its delay slot each).
 uint32_t ret_first(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d + 6;
@@ -158,18 +161,18 @@ void st272_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_698: d = 698; goto setup_block;
     case E_STATS: goto setup_stats;
     case E_REGEN: goto regen;
-    case E_PRE_188: d = 188, stage_table_case(PRE, d, &k), k.second = c->r[3]; goto pre_second_call;
-    case E_PRE_288: d = 288, stage_table_case(PRE, d, &k), k.first = c->r[3]; goto pre_first_call;
-    case E_STEP_216: d = 216, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
-    case E_STEP_344: d = 344, stage_table_case(STEP, d, &k); goto step_second_call;
-    case E_STEP_544: d = 544, stage_table_case(STEP, d, &k), k.second = c->r[3]; goto step_second_call;
+    case E_PRE_188: d = 188, stage_table_case(TABLES.pre, d, &k), k.second = c->r[3]; goto pre_second_call;
+    case E_PRE_288: d = 288, stage_table_case(TABLES.pre, d, &k), k.first = c->r[3]; goto pre_first_call;
+    case E_STEP_216: d = 216, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_344: d = 344, stage_table_case(TABLES.step, d, &k); goto step_second_call;
+    case E_STEP_544: d = 544, stage_table_case(TABLES.step, d, &k), k.second = c->r[3]; goto step_second_call;
     case E_STEP_608: d = 608; goto step_block;
     case E_STEP_688_END: goto step_end;
-    case E_STEP_752: d = 752, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
-    case E_STEP_816: d = 816, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_752: d = 752, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_816: d = 816, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_STEP_878: d = 880; goto step_block;
     case E_STEP_976_END: goto step_end;
-    case E_STEP_1040: d = 1040, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_1040: d = 1040, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_LOADED: c->r[4] += act::ANIM; goto loaded;
     case E_DISPLACE: goto displace;
     case E_DRAW: goto draw;
@@ -212,7 +215,7 @@ setup_fields:
     d = (int16_t)rds16(st272::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st272::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st272::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st272::SETUP_BASE, d));
@@ -299,7 +302,7 @@ bounds:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto loop_setup;
     d = (int16_t)rds16(st272::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st272::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st272::PRE_BASE + (uint32_t)(int32_t)d);
 pre_first_call:
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st272::PRE_BASE, d));
@@ -345,7 +348,7 @@ budget:
     else
         d = (int16_t)rds16(st272::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st272::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st272::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st272::STEP_BASE, d));

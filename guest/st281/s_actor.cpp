@@ -88,6 +88,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -154,22 +157,22 @@ void st281_actor(sh2_ctx *c, uint32_t e) {
     case E_START: break;
     case E_STATES: goto states;
     case E_SETUP: goto setup;
-    case E_SETUP_568: d = 568, stage_table_case(SETUP, d, &k), c->r[3] = k.first; goto setup_call;
+    case E_SETUP_568: d = 568, stage_table_case(TABLES.setup, d, &k), c->r[3] = k.first; goto setup_call;
     case E_SETUP_658: c->r[4] = c->r[14]; goto join;
     case E_SETUP_R3: d = 758; goto setup_call;
     case E_HEAD: goto head;
     case E_DISPATCH: goto dispatch;
-    case E_STEP_216: c->r[4] = c->r[14], d = 216, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_296: d = 296, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_216: c->r[4] = c->r[14], d = 216, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_296: d = 296, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_360: d = 360; goto step_second_r3;
     case E_JOIN: goto step_join;
-    case E_STEP_624: d = 624, stage_table_case(STEP, d, &k); goto step_first_r3;
-    case E_STEP_688: c->r[4] = c->r[14], d = 688, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_752: d = 752, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_624: d = 624, stage_table_case(TABLES.step, d, &k); goto step_first_r3;
+    case E_STEP_688: c->r[4] = c->r[14], d = 688, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_752: d = 752, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_848: goto step_848;
-    case E_STEP_912: d = 912, stage_table_case(STEP, d, &k); goto step_first_r3;
-    case E_STEP_960: c->r[4] = c->r[14], d = 960, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_912: d = 912, stage_table_case(TABLES.step, d, &k); goto step_first_r3;
+    case E_STEP_960: c->r[4] = c->r[14], d = 960, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_1024: d = 1024, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_MARK: goto mark;
     case E_MOVE: goto move;
     case E_END: goto frame_end;
@@ -225,7 +228,7 @@ setup:
     c->r[0] = rds16(st281::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto join;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st281::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st281::SETUP_BASE, d));
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
@@ -313,7 +316,7 @@ scale:
     c->r[0] = rds16(st281::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto budget;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st281::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st281::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st281::PRE_BASE, d) + 6);
@@ -361,7 +364,7 @@ dispatch:
     }
     c->r[0] = rds16(st281::STEP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st281::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st281::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
 step_first_r3:

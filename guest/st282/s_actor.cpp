@@ -79,6 +79,9 @@ const int16_t STEP_NONE[] = {0};  // no sub-step case calls the interpreted rout
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), STEP_NONE, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -213,7 +216,7 @@ setup_case:
     d = (int16_t)rds16(st282::SETUP_CASES + 2 * (c->r[0] & 0xFFu));
     if (d == SETUP_TAIL) goto setup_tail;
     if (d == SETUP_JOIN) goto setup_672;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st282::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st282::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st282::SETUP_BASE, d) + 6);
@@ -298,7 +301,7 @@ update:
     d = (int16_t)rds16(st282::PRE_CASES + 2 * c->r[0]);
     if (d == PRE_NONE) goto loop_start;
 pre_case:
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st282::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st282::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st282::PRE_BASE, d) + 6);
@@ -338,14 +341,14 @@ loop:
 dispatch:
     d = c->r[0] >= STEP_KINDS ? STEP_COMMON : (int16_t)rds16(st282::STEP_CASES + 2 * c->r[0]);
 step_case:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st282::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st282::STEP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st282::STEP_BASE, d) + 6);
     if (k.second == 0) goto join;
     c->r[4] = c->r[14];
 step_second:
-    stage_table_case(STEP, d, &k);
+    stage_table_case(TABLES.step, d, &k);
     c->r[2] = k.second;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], case_at(st282::STEP_BASE, d) + 12);

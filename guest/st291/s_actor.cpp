@@ -62,6 +62,9 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 
                               576, 592, 608, 624, 640, 656, 672, 688, 704, 720,  736, 752, 768,
                               784, 816, 832, 864, 880, 896, 960, 976, 992, 1008, 1024};
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 constexpr int16_t STEP_COMMON = 1316;
 // The cases that load their first routine into R2 (the others into R3, the second into the other one).
 const int16_t STEP_VIA_R2[] = {200, 232, 264, 296, 328, 360, 392, 544, 576, 608, 640, 672,
@@ -214,7 +217,7 @@ setup_kind:
     d = (int16_t)rds16(st291::SETUP_CASES + 2 * (c->r[3] & 0xFFu));
     if (d == SETUP_NONE) goto setup_tail;
     if (d == SETUP_TAIL) goto setup_tail_r4;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st291::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st291::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[4] = c->r[14];
     GCALL(c, k.first, st291::SETUP_BASE + (uint32_t)(int32_t)d + 6);
     goto setup_tail;
@@ -306,7 +309,7 @@ live:
     if (rd8(c->r[14] + act::KIND) >= KINDS) goto sub_steps;
     d = (int16_t)rds16(st291::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto sub_steps;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st291::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st291::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[4] = c->r[14];
     GCALL(c, k.first, st291::PRE_BASE + (uint32_t)(int32_t)d + 6);
     if (k.second != 0) {
@@ -343,7 +346,8 @@ loop_test:
     d = c->r[0] >= c->r[1] ? STEP_COMMON : (int16_t)rds16(st291::STEP_CASES + 2 * c->r[0]);
     from = AT_START;
 step_entry:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st291::STEP_BASE + (uint32_t)(int32_t)d + (uint32_t)from);
+    if (!stage_table_case(TABLES.step, d, &k))
+        GJUMP(c, st291::STEP_BASE + (uint32_t)(int32_t)d + (uint32_t)from);
     if (!step_case(c, k, from)) return;
     wr8(c->r[14] + act::CHECKS, c->r[13]);
 

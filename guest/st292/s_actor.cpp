@@ -72,6 +72,9 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), STEP_ONCE, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
 
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
+
 // A case's block and the return points of its two calls (a load, the call and its delay slot each).
 uint32_t block(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -135,9 +138,9 @@ void st292_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_596: d = 598; goto setup_block;
     case E_SETUP_702: c->r[4] = c->r[14]; goto setup_tail;
     case E_STEP: goto step;
-    case E_STEP_204: d = 200, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_204: d = 200, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_STEP_260: goto join;
-    case E_STEP_316: d = 312, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_316: d = 312, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_STEP_408: d = 408; goto step_block;
     case E_STEP_586: c->r[4] = c->r[14]; goto join;
     case E_STEP_692: d = 688, c->r[2] = EMPTY; goto step_second_call_r2;
@@ -184,7 +187,7 @@ setup:
     d = (int16_t)rds16(st292::SETUP_CASES + 2 * c->r[0]);
     if (d == SETUP_NONE) goto setup_tail;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, block(st292::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, block(st292::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], block(st292::SETUP_BASE, d) + 6);
@@ -273,7 +276,7 @@ live:
     if (rd8(c->r[14] + act::KIND) >= KINDS) goto loop_setup;
     d = (int16_t)rds16(st292::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, block(st292::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, block(st292::PRE_BASE, d));
     c->r[4] = c->r[14];
     GCALL(c, k.first, block(st292::PRE_BASE, d) + 6);
     if (k.second != 0) {
@@ -318,7 +321,7 @@ step:
         d = (int16_t)rds16(st292::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
     }
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, block(st292::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, block(st292::STEP_BASE, d));
     c->r[4] = c->r[14];
     GCALL(c, k.first, block(st292::STEP_BASE, d) + 6);
     if (k.second == 0) goto join;

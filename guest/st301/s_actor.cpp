@@ -102,7 +102,7 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), STEP_NONE_ONCE, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
 
-const stage_st242_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 
