@@ -62,6 +62,13 @@ constexpr stage_case_table stage_cases(const stage_kind_case (&cases)[N], const 
     return {cases, N, once, O, nullptr, 0, empty};
 }
 
+// A stage's kind tables, the one form every actor routine reads them in: the set-up, per-frame and motion
+// (sub-step) cases, each with its once and twice lists and its empty routine. The rows several stages
+// hold alike are named once in guest/common/stage_kinds.h.
+struct stage_kind_tables {
+    stage_case_table setup, pre, step;
+};
+
 // The case of displacement d in table t; false when d is not a case of the module.
 inline bool stage_table_case(const stage_case_table &t, int16_t d, stage_kind_case *out) {
     return stage_find_case(t.cases, t.n, t.once, t.n_once, t.twice, t.n_twice, d, t.empty, out);

@@ -92,7 +92,7 @@ enum entry_point : uint32_t {
 // 06099480: state 3: the actor's table entries cleared and its records freed.
 // 06099482: the removal, R0 = 258.
 // 0609948E: the removal, R3 = the actor table, R4 = 4 x slot.
-void stage_st013_actor_run(sh2_ctx *c, const stage_st013_tables &t, uint32_t e) {
+void stage_st013_actor_run(sh2_ctx *c, const stage_kind_tables &t, uint32_t e) {
     stage_kind_case k{};
     int16_t d = 0;
     int32_t g = 0;

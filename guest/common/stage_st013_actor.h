@@ -10,12 +10,7 @@
 #include "guest/common/stage_actor.h"
 #include "runtime/sh2_unit.h"
 
-// A stage's kind tables as its code holds them: the set-up, reaction and motion cases.
-struct stage_st013_tables {
-    stage_case_table setup, pre, step;
-};
-
 // Runs the routine from entry e (its guest address: 060981E8, 0609820C, 06098276, 0609895A, 06098DB8,
 // 06098DF2, the motion cases' entries 06098F14 to 06099236, the step tail's 06099380 and 060993B8, the
 // removal's 06099480, 06099482 and 0609948E) with the stage's tables t.
-void stage_st013_actor_run(sh2_ctx *c, const stage_st013_tables &t, uint32_t e);
+void stage_st013_actor_run(sh2_ctx *c, const stage_kind_tables &t, uint32_t e);

@@ -10,8 +10,7 @@
 
 // A stage's kind tables as its code holds them: the set-up, reaction and motion cases, and the empty
 // routine that the motion case at 06099190 calls second.
-struct stage_st021_tables {
-    stage_case_table setup, pre, step;
+struct stage_st021_tables : stage_kind_tables {
     uint32_t empty;
 };
 

@@ -11,8 +11,7 @@
 // A stage's kind tables as its code holds them: the set-up, reaction and motion cases, and the
 // interpreted routine that the empty cases call; and whether the pause byte rests the whole running
 // frame (the actor only drawn) or only its point value.
-struct stage_st03vs_tables {
-    stage_case_table setup, pre, step;
+struct stage_st03vs_tables : stage_kind_tables {
     uint32_t empty;
     bool pause_rests_frame;
 };

@@ -10,8 +10,7 @@
 
 // A stage's kind tables as its code holds them, and the routine that stands in where the stage's own
 // code has none (the interpreted code past the stage's translated entries).
-struct stage_st043_tables {
-    stage_case_table setup, pre, step;
+struct stage_st043_tables : stage_kind_tables {
     uint32_t empty;
 };
 

@@ -62,7 +62,7 @@ enum entry_point : uint32_t {
 
 }  // namespace
 
-void stage_st061_actor_run(sh2_ctx *c, const stage_st061_tables *t, uint32_t e) {
+void stage_st061_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t x = 0, w = 0;

@@ -9,12 +9,7 @@
 #include "guest/common/stage_actor.h"
 #include "runtime/sh2_unit.h"
 
-// A stage's kind tables as its code holds them: the set-up, per-frame and motion cases.
-struct stage_st061_tables {
-    stage_case_table setup, pre, step;
-};
-
 // Runs the routine from entry e (its guest address) with the stage's tables t. Without tables (a piece
 // every holder shares), the routine goes on through the holder's slot where it reaches a kind table:
 // the set-up by kind (06098276), the running frame (0609864E) and the motion dispatch (06098DB8).
-void stage_st061_actor_run(sh2_ctx *c, const stage_st061_tables *t, uint32_t e);
+void stage_st061_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e);

@@ -24,10 +24,9 @@ void st081_06099420(sh2_ctx *c);
 void st081_06099450(sh2_ctx *c);
 void st081_0609948A(sh2_ctx *c);
 
-// A stage's motion table as its code holds it, and the empty routine its blocks call where a kind has
-// no routine of its own.
-struct stage_st081_tables {
-    stage_case_table step;
+// A stage's kind tables (the motion step reads the motion table), and the empty routine its blocks call
+// where a kind has no routine of its own.
+struct stage_st081_tables : stage_kind_tables {
     uint32_t empty;
 };
 
@@ -51,11 +50,11 @@ void stage_st081_sub_steps(sh2_ctx *c);
 // 0609931E: a motion case's join: the check flags cleared, the frame load, the rest of the sub-step.
 void stage_st081_motion_join(sh2_ctx *c);
 
-// The routine's set-up by kind and running frame as a stage holds them: its set-up and reaction
-// tables, and the return points of the calls where the stages' copies lie a few bytes apart (the
-// attributes' two calls, the second scale, the gauge's remainders and effect, the bounds, the pad).
-struct stage_st081_frame {
-    stage_case_table setup, pre;
+// The routine's set-up by kind and running frame as a stage holds them: its kind tables (these read the
+// set-up and reaction tables), and the return points of the calls where the stages' copies lie a few bytes
+// apart (the attributes' two calls, the second scale, the gauge's remainders and effect, the bounds, the
+// pad).
+struct stage_st081_frame : stage_kind_tables {
     uint32_t empty;
     uint32_t ret_cpu, ret_player, ret_scale_y, ret_regen, ret_drain, ret_sound, ret_spawn, ret_bounds,
         ret_pad;

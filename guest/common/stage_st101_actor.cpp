@@ -91,7 +91,7 @@ enum entry_point : uint32_t {
 // 060994A0: the next task state, then the epilogue.
 // 060994D0: state 3: the actor's slot entries cleared, its draw record drawn with frame 0, its records
 // freed.
-void stage_st101_actor_run(sh2_ctx *c, const stage_st101_tables *t, uint32_t e) {
+void stage_st101_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t x = 0, y = 0, w = 0;

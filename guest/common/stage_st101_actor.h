@@ -9,14 +9,8 @@
 #include "guest/common/stage_actor.h"
 #include "runtime/sh2_unit.h"
 
-// A stage's kind tables as its code holds them: the set-up, per-frame and motion cases (each table's
-// empty routine is the stage's code past its last translated routine; the motion table lists the common
-// case 1316 too).
-struct stage_st101_tables {
-    stage_case_table setup, pre, step;
-};
-
-// Runs the routine from entry e (its guest address) with the stage's tables t. The tails (the state
-// dispatch's way out, the set-up's finish from 06098582, the placement, the drawing, the state step and
-// the removal) reach no kind table and run without tables.
-void stage_st101_actor_run(sh2_ctx *c, const stage_st101_tables *t, uint32_t e);
+// Runs the routine from entry e (its guest address) with the stage's tables t (each table's empty routine
+// is the stage's code past its last translated routine; the motion table lists the common case 1316 too).
+// The tails (the state dispatch's way out, the set-up's finish from 06098582, the placement, the drawing,
+// the state step and the removal) reach no kind table and run without tables.
+void stage_st101_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e);

@@ -219,7 +219,7 @@ running:
         c->r[0] = rds16(stg103::FRAME_CASES + c->r[1]);
         d = (int16_t)c->r[0];
         if (d != FRAME_NONE) {
-            if (!stage_table_case(t->frame, d, &k)) GJUMP(c, case_at(stg103::FRAME_BASE, d));
+            if (!stage_table_case(t->pre, d, &k)) GJUMP(c, case_at(stg103::FRAME_BASE, d));
             c->r[3] = k.first;
             c->r[4] = c->r[14];
             GCALL(c, c->r[3], case_at(stg103::FRAME_BASE, d) + 6);

@@ -20,8 +20,7 @@ struct stage_case_regs {
 
 // A stage's kind tables as its code holds them: the set-up, per-frame and step cases, and the step
 // cases' register loads.
-struct stage_st103_tables {
-    stage_case_table setup, frame, step;
+struct stage_st103_tables : stage_kind_tables {
     const stage_case_regs *regs;
     size_t n_regs;
 };

@@ -45,7 +45,7 @@ bool step_first_r3(int16_t d) {
 }
 
 // The sub-step case of displacement d as the stage's table holds it (the common motion step for 1316).
-kind_case step_case(const stage_st131_tables *t, int16_t d) {
+kind_case step_case(const stage_kind_tables *t, int16_t d) {
     kind_case k{d, stg131::F_0606943C, 0};
     if (d != STEP_COMMON) stage_table_case(t->step, d, &k);
     return k;
@@ -82,7 +82,7 @@ enum entry_point : uint32_t {
 
 }  // namespace
 
-void stage_st131_actor_run(sh2_ctx *c, const stage_st131_tables *t, uint32_t e) {
+void stage_st131_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t x = 0, y = 0, w = 0;

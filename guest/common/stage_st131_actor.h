@@ -9,13 +9,8 @@
 #include "guest/common/stage_actor.h"
 #include "runtime/sh2_unit.h"
 
-// A stage's kind tables as its code holds them: the set-up, per-frame and motion cases (each table's
-// empty routine is the stage's code past its last translated routine).
-struct stage_st131_tables {
-    stage_case_table setup, pre, step;
-};
-
-// Runs the routine from entry e (its guest address) with the stage's tables t. The tails (the set-up's
-// finish from 06098524 and 06098582, the frame end, the drawing, the state step and the release) reach
-// no kind table and run without tables.
-void stage_st131_actor_run(sh2_ctx *c, const stage_st131_tables *t, uint32_t e);
+// Runs the routine from entry e (its guest address) with the stage's tables t (each table's empty routine
+// is the stage's code past its last translated routine). The tails (the set-up's finish from 06098524 and
+// 06098582, the frame end, the drawing, the state step and the release) reach no kind table and run without
+// tables.
+void stage_st131_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e);

@@ -77,7 +77,7 @@ enum entry_point : uint32_t {
 
 }  // namespace
 
-void stage_st151_actor_run(sh2_ctx *c, const stage_st151_tables *t, uint32_t e) {
+void stage_st151_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int reg = 3;

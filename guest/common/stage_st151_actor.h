@@ -9,12 +9,7 @@
 #include "guest/common/stage_actor.h"
 #include "runtime/sh2_unit.h"
 
-// A stage's kind tables as its code holds them: the set-up, per-frame and motion cases.
-struct stage_st151_tables {
-    stage_case_table setup, pre, step;
-};
-
 // Runs the routine from entry e (its guest address) with the stage's tables t. The tails (the set-up's
 // finish from 06098524 and 060985E4, the drawing, the state step, the release and the epilogue) reach
 // no kind table and run without tables.
-void stage_st151_actor_run(sh2_ctx *c, const stage_st151_tables *t, uint32_t e);
+void stage_st151_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e);

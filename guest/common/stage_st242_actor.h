@@ -30,13 +30,6 @@ void st242_06099480(sh2_ctx *c);
 // accumulator reaches the threshold, then the boxes and the frame end. A helper's last statement.
 void stage_st242_sub_steps(sh2_ctx *c);
 
-// The routine's three kind switches, run by each stage that holds its code at the same addresses with
-// that stage's kind tables (guest/common/stage_st242_actor_run.cpp): the set-up, the per-frame and the
-// motion cases.
-struct stage_st242_tables {
-    stage_case_table setup, pre, step;
-};
-
 // Entry points of the switches and of the case blocks that are entered on their own.
 enum stage_st242_entry {
     STAGE_ST242_SETUP,          // 0609820C: the set-up past the state-0 stores
@@ -51,4 +44,4 @@ enum stage_st242_entry {
 };
 
 // Runs the routine from entry e with the stage's tables t.
-void stage_st242_actor_run(sh2_ctx *c, const stage_st242_tables &t, stage_st242_entry e);
+void stage_st242_actor_run(sh2_ctx *c, const stage_kind_tables &t, stage_st242_entry e);

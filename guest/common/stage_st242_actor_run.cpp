@@ -26,7 +26,7 @@ uint32_t case_at(uint32_t base, int16_t d) {
 
 // The set-up case of displacement d (the kind's routine, returning to the case's start + 6), then the
 // common end with R0 = 208.
-void setup_case(sh2_ctx *c, const stage_st242_tables &t, int16_t d) {
+void setup_case(sh2_ctx *c, const stage_kind_tables &t, int16_t d) {
     stage_kind_case k{};
     if (d != SETUP_NONE) {
         if (!stage_table_case(t.setup, d, &k)) GJUMP(c, case_at(stg242::SETUP_BASE, d));
@@ -40,7 +40,7 @@ void setup_case(sh2_ctx *c, const stage_st242_tables &t, int16_t d) {
 
 // The per-frame case of displacement d (its calls with R4 = the actor, the first through R3, the second
 // through R2), then the sub-step loop.
-void pre_case(sh2_ctx *c, const stage_st242_tables &t, int16_t d) {
+void pre_case(sh2_ctx *c, const stage_kind_tables &t, int16_t d) {
     stage_kind_case k{};
     if (d != PRE_NONE) {
         if (!stage_table_case(t.pre, d, &k)) GJUMP(c, case_at(stg242::PRE_BASE, d));
@@ -58,7 +58,7 @@ void pre_case(sh2_ctx *c, const stage_st242_tables &t, int16_t d) {
 
 // The motion case of displacement d (its calls with R4 = the actor), then the sub-step's rest with
 // R0 = 273.
-void motion_case(sh2_ctx *c, const stage_st242_tables &t, int16_t d) {
+void motion_case(sh2_ctx *c, const stage_kind_tables &t, int16_t d) {
     stage_kind_case k{};
     if (!stage_table_case(t.step, d, &k)) GJUMP(c, case_at(stg242::STEP_BASE, d));
     c->r[3] = k.first;
@@ -74,7 +74,7 @@ void motion_case(sh2_ctx *c, const stage_st242_tables &t, int16_t d) {
 
 // Motion case d past its first call: its second call (the routine the case loads into R2) returning to
 // the case's start + 12, then the sub-step's rest.
-void motion_last_call(sh2_ctx *c, const stage_st242_tables &t, int16_t d) {
+void motion_last_call(sh2_ctx *c, const stage_kind_tables &t, int16_t d) {
     stage_kind_case k{};
     if (!stage_table_case(t.step, d, &k) || k.second == 0) GJUMP(c, case_at(stg242::STEP_BASE, d) + 6);
     c->r[2] = k.second;
@@ -86,7 +86,7 @@ void motion_last_call(sh2_ctx *c, const stage_st242_tables &t, int16_t d) {
 // 0609820C: the set-up past the state-0 stores (R0 = 170, R3 = 8, R4 = the resource directory): the
 // field defaults, the kind's pattern, animation and box tables from its directory entry, then the set-up
 // case of the kind and the common end.
-void setup(sh2_ctx *c, const stage_st242_tables &t) {
+void setup(sh2_ctx *c, const stage_kind_tables &t) {
     wr16(c->r[14] + c->r[0] + 2, c->r[11]);
     wr16(c->r[14] + act::SUBSTEP, c->r[13]);
     wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
@@ -111,7 +111,7 @@ void setup(sh2_ctx *c, const stage_st242_tables &t) {
 // 0609864E: the running frame past the scale products, R4 = the sub-step counter, R0 = 250: the third
 // point value's recovery or effect, the bounds, the shake, the pad, the per-frame case of the kind, then
 // the sub-step loop.
-void running(sh2_ctx *c, const stage_st242_tables &t) {
+void running(sh2_ctx *c, const stage_kind_tables &t) {
     c->r[3] = rds16(c->r[14] + c->r[0]);
     if ((int32_t)c->r[3] >= 0) {
         c->r[1] = c->r[4];
@@ -170,7 +170,7 @@ void running(sh2_ctx *c, const stage_st242_tables &t) {
 
 }  // namespace
 
-void stage_st242_actor_run(sh2_ctx *c, const stage_st242_tables &t, stage_st242_entry e) {
+void stage_st242_actor_run(sh2_ctx *c, const stage_kind_tables &t, stage_st242_entry e) {
     switch (e) {
     case STAGE_ST242_SETUP: setup(c, t); return;
     case STAGE_ST242_SETUP_688: setup_case(c, t, 688); return;

@@ -6,6 +6,7 @@
 // other stages share are in guest/common/stage_st011.cpp.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st011/st011.h"
@@ -29,176 +30,75 @@ namespace {
 
 // A block of a kind dispatch: its table value and its calls with R4 = the actor (0 = no call). A
 // block's first call returns to block + 6, its second to block + 12.
-struct kind_block {
-    int16_t value;
-    uint32_t first, second;
-};
+using kind_block = stage_kind_case;
 constexpr uint32_t X_ = st011::UNTRANSLATED;
 
 // Set-up: one call per block (the blocks of values 572, 666 and 764 are entries of their own).
-const kind_block SETUP_BLOCKS[] = {
-    {186, game::F_0607EEA4, 0},
-    {216, game::F_06080FA0, 0},
-    {226, st011::F_0609ACF4, 0},
-    {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0},
-    {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},
-    {878, 0, 0},
-    {196, X_, 0},
-    {206, X_, 0},
-    {236, X_, 0},
-    {246, X_, 0},
-    {256, X_, 0},
-    {266, X_, 0},
-    {276, X_, 0},
-    {286, X_, 0},
-    {296, X_, 0},
-    {306, X_, 0},
-    {316, X_, 0},
-    {346, X_, 0},
-    {356, X_, 0},
-    {366, X_, 0},
-    {376, X_, 0},
-    {386, X_, 0},
-    {396, X_, 0},
-    {406, X_, 0},
-    {508, X_, 0},
-    {518, X_, 0},
-    {528, X_, 0},
-    {538, X_, 0},
-    {548, X_, 0},
-    {558, X_, 0},
-    {568, X_, 0},
-    {578, X_, 0},
-    {598, X_, 0},
-    {608, X_, 0},
-    {618, X_, 0},
-    {628, X_, 0},
-    {638, X_, 0},
-    {648, X_, 0},
-    {678, X_, 0},
-    {688, X_, 0},
-    {698, X_, 0},
-    {708, X_, 0},
-    {718, X_, 0},
-    {728, X_, 0},
-    {738, X_, 0},
-    {748, X_, 0},
-    {758, X_, 0},
-    {872, X_, 0},
+const kind_block SETUP_CASES[] = {
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, {226, st011::F_0609ACF4, 0},
+    stage_kinds::SETUP_326, stage_kinds::SETUP_336, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658, stage_kinds::SETUP_668, {878, 0, 0},
+    {196, X_, 0},           {206, X_, 0},           {236, X_, 0},
+    {246, X_, 0},           {256, X_, 0},           {266, X_, 0},
+    {276, X_, 0},           {286, X_, 0},           {296, X_, 0},
+    {306, X_, 0},           {316, X_, 0},           {346, X_, 0},
+    {356, X_, 0},           {366, X_, 0},           {376, X_, 0},
+    {386, X_, 0},           {396, X_, 0},           {406, X_, 0},
+    {508, X_, 0},           {518, X_, 0},           {528, X_, 0},
+    {538, X_, 0},           {548, X_, 0},           {558, X_, 0},
+    {568, X_, 0},           {578, X_, 0},           {598, X_, 0},
+    {608, X_, 0},           {618, X_, 0},           {628, X_, 0},
+    {638, X_, 0},           {648, X_, 0},           {678, X_, 0},
+    {688, X_, 0},           {698, X_, 0},           {708, X_, 0},
+    {718, X_, 0},           {728, X_, 0},           {738, X_, 0},
+    {748, X_, 0},           {758, X_, 0},           {872, X_, 0},
 };
 
 // Per frame: the kind's per-frame (reaction) routine and its command recognisers.
-const kind_block FRAME_BLOCKS[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
-    {236, st011::F_0609B5C6, st011::F_0609B08A},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
-    {268, X_, 0},
-    {278, X_, 0},
-    {584, X_, 0},
-    {1010, X_, 0},
-    {1020, X_, 0},
-    {1026, 0, 0},
-    {188, X_, X_},
-    {204, X_, X_},
-    {252, X_, X_},
-    {288, X_, X_},
-    {304, X_, X_},
-    {320, X_, X_},
-    {336, X_, X_},
-    {352, X_, X_},
-    {368, X_, X_},
-    {536, X_, X_},
-    {552, X_, X_},
-    {568, X_, X_},
-    {594, X_, X_},
-    {610, X_, X_},
-    {626, X_, X_},
-    {642, X_, X_},
-    {658, X_, X_},
-    {674, X_, X_},
-    {690, X_, X_},
-    {706, X_, X_},
-    {722, X_, X_},
-    {738, X_, X_},
-    {754, X_, X_},
-    {786, X_, X_},
-    {802, X_, X_},
-    {818, X_, X_},
-    {834, X_, X_},
-    {850, X_, X_},
-    {866, X_, X_},
-    {914, X_, X_},
-    {930, X_, X_},
-    {946, X_, X_},
-    {962, X_, X_},
-    {978, X_, X_},
+const kind_block PRE_CASES[] = {
+    stage_kinds::PRE_172, stage_kinds::PRE_220, {236, st011::F_0609B5C6, st011::F_0609B08A},
+    stage_kinds::PRE_384, stage_kinds::PRE_400, stage_kinds::PRE_770,
+    stage_kinds::PRE_882, stage_kinds::PRE_898, {268, X_, 0},
+    {278, X_, 0},         {584, X_, 0},         {1010, X_, 0},
+    {1020, X_, 0},        {1026, 0, 0},         {188, X_, X_},
+    {204, X_, X_},        {252, X_, X_},        {288, X_, X_},
+    {304, X_, X_},        {320, X_, X_},        {336, X_, X_},
+    {352, X_, X_},        {368, X_, X_},        {536, X_, X_},
+    {552, X_, X_},        {568, X_, X_},        {594, X_, X_},
+    {610, X_, X_},        {626, X_, X_},        {642, X_, X_},
+    {658, X_, X_},        {674, X_, X_},        {690, X_, X_},
+    {706, X_, X_},        {722, X_, X_},        {738, X_, X_},
+    {754, X_, X_},        {786, X_, X_},        {802, X_, X_},
+    {818, X_, X_},        {834, X_, X_},        {850, X_, X_},
+    {866, X_, X_},        {914, X_, X_},        {930, X_, X_},
+    {946, X_, X_},        {962, X_, X_},        {978, X_, X_},
     {994, X_, X_},
 };
 
 // Per step: the kind's check routine and its motion routine.
-const kind_block STEP_BLOCKS[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
-    {248, st011::F_0609B49C, st011::F_0609B568},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
-    {1040, X_, 0},
-    {1050, X_, 0},
-    {1316, game::F_0606943C, 0},
-    {200, X_, X_},
-    {216, X_, X_},
-    {264, X_, X_},
-    {280, X_, X_},
-    {296, X_, X_},
-    {312, X_, X_},
-    {328, X_, X_},
-    {344, X_, X_},
-    {360, X_, X_},
-    {376, X_, X_},
-    {392, X_, X_},
-    {560, X_, X_},
-    {576, X_, X_},
-    {592, X_, X_},
-    {608, X_, X_},
-    {624, X_, X_},
-    {640, X_, X_},
-    {656, X_, X_},
-    {672, X_, X_},
-    {688, X_, X_},
-    {704, X_, X_},
-    {720, X_, X_},
-    {736, X_, X_},
-    {752, X_, X_},
-    {768, X_, X_},
-    {784, X_, X_},
-    {816, X_, X_},
-    {832, X_, X_},
-    {848, X_, X_},
-    {864, X_, X_},
-    {880, X_, X_},
-    {896, X_, X_},
-    {944, X_, X_},
-    {960, X_, X_},
-    {976, X_, X_},
-    {992, X_, X_},
-    {1008, X_, X_},
+const kind_block STEP_CASES[] = {
+    stage_kinds::STEP_184, stage_kinds::STEP_232,  {248, st011::F_0609B49C, st011::F_0609B568},
+    stage_kinds::STEP_408, stage_kinds::STEP_544,  stage_kinds::STEP_800,
+    stage_kinds::STEP_912, stage_kinds::STEP_928,  {1040, X_, 0},
+    {1050, X_, 0},         stage_kinds::STEP_1316, {200, X_, X_},
+    {216, X_, X_},         {264, X_, X_},          {280, X_, X_},
+    {296, X_, X_},         {312, X_, X_},          {328, X_, X_},
+    {344, X_, X_},         {360, X_, X_},          {376, X_, X_},
+    {392, X_, X_},         {560, X_, X_},          {576, X_, X_},
+    {592, X_, X_},         {608, X_, X_},          {624, X_, X_},
+    {640, X_, X_},         {656, X_, X_},          {672, X_, X_},
+    {688, X_, X_},         {704, X_, X_},          {720, X_, X_},
+    {736, X_, X_},         {752, X_, X_},          {768, X_, X_},
+    {784, X_, X_},         {816, X_, X_},          {832, X_, X_},
+    {848, X_, X_},         {864, X_, X_},          {880, X_, X_},
+    {896, X_, X_},         {944, X_, X_},          {960, X_, X_},
+    {976, X_, X_},         {992, X_, X_},          {1008, X_, X_},
     {1024, X_, X_},
 };
 
 template <size_t N> const kind_block *find_block(const kind_block (&t)[N], int16_t v) {
     for (const kind_block &b : t)
-        if (b.value == v) return &b;
+        if (b.d == v) return &b;
     return nullptr;
 }
 
@@ -247,7 +147,7 @@ void step_loop(sh2_ctx *c, loop_at at) {
             goto clear_checks;
         }
         v = (int16_t)rd16(st011::STEP_KINDS + 2 * k);
-        b = find_block(STEP_BLOCKS, v);
+        b = find_block(STEP_CASES, v);
         if (!b) GJUMP(c, st011::STEP_BASE + (uint32_t)(int32_t)v);
         GCALL(c, b->first, st011::STEP_BASE + (uint32_t)(int32_t)v + 6);
         if (b->second) {
@@ -280,7 +180,7 @@ void step_loop(sh2_ctx *c, loop_at at) {
 // The calls of a step block from its call `from` (0 the first, 1 the second), then the check-flag clear.
 // R_n = the register the block loaded the routine into.
 void step_block_from(sh2_ctx *c, uint32_t block, int from, uint32_t routine) {
-    const kind_block *b = find_block(STEP_BLOCKS, (int16_t)(block - st011::STEP_BASE));
+    const kind_block *b = find_block(STEP_CASES, (int16_t)(block - st011::STEP_BASE));
     if (from == 0) {
         c->r[4] = c->r[14];
         GCALL(c, routine, block + 6);
@@ -373,7 +273,7 @@ void per_frame(sh2_ctx *c) {
     k = rd8(c->r[14] + act::KIND);
     if (k < 84) {
         v = (int16_t)rd16(st011::FRAME_KINDS + 2 * k);
-        b = find_block(FRAME_BLOCKS, v);
+        b = find_block(PRE_CASES, v);
         if (!b) GJUMP(c, st011::FRAME_BASE + (uint32_t)(int32_t)v);
         if (b->first) {
             c->r[4] = c->r[14];
@@ -413,7 +313,7 @@ SH2_ENTRY void st011_06098276(sh2_ctx *c) {
     k = rd8(c->r[14] + act::KIND);
     if (k < 85) {
         v = (int16_t)rd16(st011::SETUP_KINDS + 2 * k);
-        b = find_block(SETUP_BLOCKS, v);
+        b = find_block(SETUP_CASES, v);
         if (!b) GJUMP(c, st011::SETUP_BASE + (uint32_t)(int32_t)v);
         if (b->first) {
             c->r[4] = c->r[14];

@@ -9,6 +9,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
@@ -27,9 +28,9 @@ constexpr uint32_t SCENE = k0::STORY_EVENT;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0, 0},  {216, game::F_06080FA0, 0, 0}, {226, st012::F_0609B614, 0, 0},
-    {326, game::F_06085E10, 0, 0},  {336, game::F_060898B8, 0, 0}, {588, game::F_0608A8E4, 0, 0},
-    {648, st012::F_06099FD0, 0, 0}, {658, game::F_0608D824, 0, 0}, {668, game::F_0608403C, 0, 0},
+    stage_kinds::SETUP_186,         stage_kinds::SETUP_216, {226, st012::F_0609B614, 0, 0},
+    stage_kinds::SETUP_326,         stage_kinds::SETUP_336, stage_kinds::SETUP_588,
+    {648, st012::F_06099FD0, 0, 0}, stage_kinds::SETUP_658, stage_kinds::SETUP_668,
     {578, EMPTY, 0, 0x06098524u},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356, 366,
@@ -38,11 +39,15 @@ const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306,
 constexpr int16_t SETUP_NONE = 878;
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8, 0x0609895Au}, {220, game::F_06083898, game::F_06082E24, 0},
-    {236, st012::F_0609BEE6, st012::F_0609B9AA, 0},         {384, game::F_060892C0, game::F_0608883C, 0},
-    {400, game::F_0608A1B6, game::F_06089D50, 0},           {770, game::F_0608D0C0, game::F_0608C618, 0},
-    {866, st012::F_0609AE78, st012::F_0609A7D0, 0},         {882, game::F_0609095C, game::F_0608FF78, 0},
-    {898, game::F_0608562A, game::F_06084D88, 0},
+    {172, game::F_06080808, game::F_060801E8, 0x0609895Au},
+    stage_kinds::PRE_220,
+    {236, st012::F_0609BEE6, st012::F_0609B9AA, 0},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    stage_kinds::PRE_770,
+    {866, st012::F_0609AE78, st012::F_0609A7D0, 0},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 552, 568,
@@ -51,15 +56,15 @@ const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 5
 constexpr int16_t PRE_NONE = 1026;
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A, 0},
+    stage_kinds::STEP_184,
     {232, game::F_06083760, game::F_060837CA, 0x06098F14u},
     {248, st012::F_0609BDBC, st012::F_0609BE88, 0},
-    {408, game::F_0608911C, game::F_06089186, 0},
-    {544, game::F_0608A0FE, game::F_0608A170, 0},
-    {800, game::F_0608CF10, game::F_0608CF8C, 0},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    stage_kinds::STEP_800,
     {896, st012::F_0609ADAC, st012::F_0609AE1A, 0},
-    {912, game::F_0609075A, game::F_06090812, 0},
-    {1316, game::F_0606943C, 0, 0},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_1316,
     {1040, EMPTY, 0, 0},
     {1050, EMPTY, 0, 0},
     {376, EMPTY, EMPTY, 0x06098FA8u},

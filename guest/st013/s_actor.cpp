@@ -6,6 +6,7 @@
 // entry a line; the pieces that read no table (the set-up's end, the drawing, the next state, the
 // epilogue) are plain bodies in guest/common/stage_st013.cpp.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st013_actor.h"
 #include "guest/game/game.h"
 #include "guest/st013/st013.h"
@@ -19,20 +20,18 @@ constexpr uint32_t EMPTY = st013::EMPTY_STEP;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0}, {296, st013::F_0609AA4C, 0},
-    {326, game::F_06085E10, 0}, {336, game::F_060898B8, 0}, {558, st013::F_0609C14C, 0},
-    {588, game::F_0608A8E4, 0}, {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, {296, st013::F_0609AA4C, 0},
+    stage_kinds::SETUP_326, stage_kinds::SETUP_336, {558, st013::F_0609C14C, 0},
+    stage_kinds::SETUP_588, stage_kinds::SETUP_658, stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356, 366,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 568, 578, 598, 608, 618,
                                628, 638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {336, st013::F_0609BC14, st013::F_0609B5D0}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {722, st013::F_0609D696, st013::F_0609D1DC},
-    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172, stage_kinds::PRE_220, {336, st013::F_0609BC14, st013::F_0609B5D0},
+    stage_kinds::PRE_384, stage_kinds::PRE_400, {722, st013::F_0609D696, st013::F_0609D1DC},
+    stage_kinds::PRE_770, stage_kinds::PRE_882, stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 552, 568,
@@ -40,11 +39,10 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 5
                              818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {360, st013::F_0609BB50, st013::F_0609BBAA}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {752, st013::F_0609D5BC, st013::F_0609D634},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,  stage_kinds::STEP_232, {360, st013::F_0609BB50, st013::F_0609BBAA},
+    stage_kinds::STEP_408,  stage_kinds::STEP_544, {752, st013::F_0609D5BC, st013::F_0609D634},
+    stage_kinds::STEP_800,  stage_kinds::STEP_912, stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376,  392, 560, 576,
@@ -56,7 +54,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
-const stage_st013_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

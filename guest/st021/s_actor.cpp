@@ -6,6 +6,7 @@
 // guest/common/stage_st021_actor.cpp, the rest of the routine in guest/common/stage_st021_actor_run.cpp,
 // run here with this stage's tables, one entry a line.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st021_actor.h"
 #include "guest/game/game.h"
 #include "guest/st021/st021.h"
@@ -36,37 +37,50 @@ namespace {
 constexpr uint32_t EMPTY = st021::EMPTY_STEP;
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st021::F_0609EEC4, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {226, st021::F_0609EEC4, 0},
     {236, st021::F_060A008C, 0}, {276, st021::F_060A0DE4, 0}, {296, st021::F_0609C950, 0},
-    {316, st021::F_060A220C, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
-    {588, game::F_0608A8E4, 0},  {628, st021::F_0609E050, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},
+    {316, st021::F_060A220C, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
+    stage_kinds::SETUP_588,      {628, st021::F_0609E050, 0}, stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 246, 256, 266, 286, 306, 346, 356, 366, 376, 386, 396,
                                406, 508, 518, 528, 538, 548, 558, 568, 578, 598, 608, 618, 638,
                                648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st021::F_0609F796, st021::F_0609F25A}, {252, st021::F_060A095C, st021::F_060A03D4},
-    {304, st021::F_060A1C9C, st021::F_060A1634}, {336, st021::F_0609DB18, st021::F_0609D4D4},
-    {368, st021::F_060A3D72, st021::F_060A38B4}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {770, game::F_0608D0C0, game::F_0608C618},
-    {834, st021::F_0609E954, st021::F_0609E5B8}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st021::F_0609F796, st021::F_0609F25A},
+    {252, st021::F_060A095C, st021::F_060A03D4},
+    {304, st021::F_060A1C9C, st021::F_060A1634},
+    {336, st021::F_0609DB18, st021::F_0609D4D4},
+    {368, st021::F_060A3D72, st021::F_060A38B4},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    stage_kinds::PRE_770,
+    {834, st021::F_0609E954, st021::F_0609E5B8},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 288, 320, 352, 536, 552, 568, 594, 610, 626, 642, 658, 674, 690,
                              706, 722, 738, 754, 786, 802, 818, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st021::F_0609F66C, st021::F_0609F738}, {264, st021::F_060A079E, st021::F_060A084C},
-    {328, st021::F_060A1B68, st021::F_060A1BCC}, {360, st021::F_0609DA54, st021::F_0609DAAE},
-    {392, st021::F_060A3C60, st021::F_060A3CB8}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {800, game::F_0608CF10, game::F_0608CF8C},
-    {864, st021::F_0609E8B0, st021::F_0609E90E}, {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st021::F_0609F66C, st021::F_0609F738},
+    {264, st021::F_060A079E, st021::F_060A084C},
+    {328, st021::F_060A1B68, st021::F_060A1BCC},
+    {360, st021::F_0609DA54, st021::F_0609DAAE},
+    {392, st021::F_060A3C60, st021::F_060A3CB8},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    stage_kinds::STEP_800,
+    {864, st021::F_0609E8B0, st021::F_0609E90E},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 280, 296, 312, 344, 376, 560, 576, 592,  608,
@@ -78,7 +92,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
-const stage_st021_tables TABLES{SETUP, PRE, STEP, EMPTY};
+const stage_st021_tables TABLES{{SETUP, PRE, STEP}, EMPTY};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 // R8 = the event-mode byte's address.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st031/st031.h"
@@ -26,10 +27,10 @@ constexpr uint32_t EVENT = k0::STORY_EVENT;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},   {196, st031::F_0609B9C4, 0}, {206, st031::F_0609C260, 0},
-    {216, game::F_06080FA0, 0},   {246, st031::F_0609C9F4, 0}, {256, st031::F_0609D080, 0},
-    {326, game::F_06085E10, 0},   {336, game::F_060898B8, 0},  {568, st031::F_0609959C, 0},
-    {588, game::F_0608A8E4, 0},   {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,       {196, st031::F_0609B9C4, 0}, {206, st031::F_0609C260, 0},
+    stage_kinds::SETUP_216,       {246, st031::F_0609C9F4, 0}, {256, st031::F_0609D080, 0},
+    stage_kinds::SETUP_326,       stage_kinds::SETUP_336,      {568, st031::F_0609959C, 0},
+    stage_kinds::SETUP_588,       stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
     {746, EMPTY, 0, 0x0609858Au},
 };
 const int16_t SETUP_EMPTY[] = {226, 236, 266, 276, 286, 296, 306, 316, 346, 356, 366, 376, 386,
@@ -38,18 +39,18 @@ const int16_t SETUP_EMPTY[] = {226, 236, 266, 276, 286, 296, 306, 316, 346, 356,
 constexpr int16_t SETUP_NO_CALL = 652, SETUP_NONE = 878;
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
+    stage_kinds::PRE_172,
     {188, st031::F_0609BE36, st031::F_0609BA6A},
     {204, st031::F_0609C52A, st031::F_0609C2F6},
-    {220, game::F_06083898, game::F_06082E24},
+    stage_kinds::PRE_220,
     {268, st031::F_0609CAE0, 0},
     {278, st031::F_0609D1B8, 0},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
     {738, st031::F_0609B08E, st031::F_0609AD00},
-    {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {584, 1010, 1020};
 const int16_t PRE_TWICE[] = {236, 252, 288, 304, 320, 336, 352, 368, 536, 552, 568,
@@ -58,19 +59,19 @@ const int16_t PRE_TWICE[] = {236, 252, 288, 304, 320, 336, 352, 368, 536, 552, 5
 constexpr int16_t PRE_NO_CALL = 246, PRE_NONE = 1026;
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
+    stage_kinds::STEP_184,
     {200, st031::F_0609BA06, st031::F_0609BA48},
     {216, st031::F_0609C26E, st031::F_0609C2BC},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_232,
     {280, st031::F_0609CA02, st031::F_0609CA46},
     {296, st031::F_0609D09E, st031::F_0609D0E2},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {768, st031::F_0609AF90, st031::F_0609B004},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {248, 264, 312, 328, 344, 360, 376, 392, 560,  576, 592, 608,
@@ -81,6 +82,9 @@ const int16_t STEP_TWICE[] = {248, 264, 312, 328, 344, 360, 376, 392, 560,  576,
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -166,14 +170,14 @@ void st031_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP: goto setup;
     case E_SETUP_DIR: goto setup_dir;
     case E_SETUP_NONE: goto setup_none;
-    case E_SETUP_746: d = 746, stage_table_case(SETUP, d, &k); goto setup_call;
+    case E_SETUP_746: d = 746, stage_table_case(TABLES.setup, d, &k); goto setup_call;
     case E_RUNNING: goto running;
     case E_PRE_NONE: goto pre_none;
     case E_MERGE: goto merge;
     case E_STEP_296: d = 296, k = {d, 0, c->r[3]}; goto step_second;
     case E_STEP_376: d = 376, k = {d, c->r[3], EMPTY}; goto step_first_r3;
     case E_STEP_560: d = 560, k = {d, 0, EMPTY}; goto step_second;
-    case E_STEP_656: d = 656, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_656: d = 656, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_704: d = 704, k = {d, 0, EMPTY}; goto step_second;
     case E_STEP_768: d = 768, k = {d, 0, c->r[3]}; goto step_second;
     case E_STEP_832:
@@ -182,7 +186,7 @@ void st031_actor(sh2_ctx *c, uint32_t e) {
         GCALL(c, c->r[2], case_at(st031::STEP_BASE, d) + 6);
         goto step_second;
     case E_STEP_928: goto step_end;
-    case E_STEP_944: d = 944, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_944: d = 944, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_992: d = 992, k = {d, 0, EMPTY}; goto step_second;
     case E_STEP_1040: d = 1050, k = {d, 0, EMPTY}; goto step_second;
     case E_STEP_END: t = c->t; goto substep_end;
@@ -230,7 +234,7 @@ setup_dir:
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
     if (d == SETUP_NO_CALL) goto setup_none;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st031::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st031::SETUP_BASE, d));
 setup_call:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
@@ -324,7 +328,7 @@ running:
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
     if (d == PRE_NO_CALL) goto pre_none;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st031::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st031::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st031::PRE_BASE, d) + 6);
@@ -377,7 +381,7 @@ merge:
         c->r[0] = rds16(st031::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st031::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st031::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
 step_first_r3:

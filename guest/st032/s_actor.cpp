@@ -11,6 +11,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
@@ -32,11 +33,11 @@ constexpr uint32_t SCENE = k0::STORY_EVENT;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {206, st032::F_060A4ED0, 0}, {216, game::F_06080FA0, 0},
+    stage_kinds::SETUP_186,      {206, st032::F_060A4ED0, 0}, stage_kinds::SETUP_216,
     {226, st032::F_060A1D78, 0}, {266, st032::F_060A2F40, 0}, {296, st032::F_0609C010, 0},
-    {306, st032::F_0609D710, 0}, {326, game::F_06085E10, 0},  {336, st032::F_060A5664, 0},
-    {588, game::F_0608A8E4, 0},  {648, st032::F_060A0734, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},  {738, st032::F_060A460C, 0}, {748, st032::F_060A461A, 0},
+    {306, st032::F_0609D710, 0}, stage_kinds::SETUP_326,      {336, st032::F_060A5664, 0},
+    stage_kinds::SETUP_588,      {648, st032::F_060A0734, 0}, stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,      {738, st032::F_060A460C, 0}, {748, st032::F_060A461A, 0},
     {758, st032::F_060A4C16, 0}, {872, st032::F_060A4960, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 236, 246, 256, 276, 286, 316, 346, 356, 366, 376,
@@ -45,19 +46,19 @@ const int16_t SETUP_EMPTY[] = {196, 236, 246, 256, 276, 286, 316, 346, 356, 366,
 constexpr int16_t SETUP_NONE = 878;
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
+    stage_kinds::PRE_172,
     {204, st032::F_060A519A, st032::F_060A4F66},
-    {220, game::F_06083898, game::F_06082E24},
+    stage_kinds::PRE_220,
     {236, st032::F_060A264A, st032::F_060A210E},
     {288, st032::F_060A40CC, st032::F_060A3DAA},
     {336, st032::F_0609D1D8, st032::F_0609CB94},
     {352, st032::F_0609FF68, st032::F_0609F5B8},
-    {384, game::F_060892C0, game::F_0608883C},
+    stage_kinds::PRE_384,
     {400, st032::F_060A5F62, st032::F_060A5AFC},
-    {770, game::F_0608D0C0, game::F_0608C618},
+    stage_kinds::PRE_770,
     {866, st032::F_060A15DC, st032::F_060A0F34},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
     {1010, st032::F_060A495C, 0},
     {1020, st032::F_060A4E70, 0},
 };
@@ -67,22 +68,22 @@ const int16_t PRE_TWICE[] = {188, 252, 304, 320, 368, 536, 552, 568, 594, 610, 6
 constexpr int16_t PRE_NONE = 1026;
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
+    stage_kinds::STEP_184,
     {216, st032::F_060A4EDE, st032::F_060A4F2C},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_232,
     {248, st032::F_060A2520, st032::F_060A25EC},
     {312, st032::F_060A40F0, st032::F_060A413A},
     {360, st032::F_0609D114, st032::F_0609D16E},
     {376, st032::F_0609FE22, st032::F_0609FE98},
-    {408, game::F_0608911C, game::F_06089186},
+    stage_kinds::STEP_408,
     {544, st032::F_060A5EAA, st032::F_060A5F1C},
-    {800, game::F_0608CF10, game::F_0608CF8C},
+    stage_kinds::STEP_800,
     {896, st032::F_060A1510, st032::F_060A157E},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {1040, st032::F_060A4944, 0},
     {1050, st032::F_060A4C4C, 0},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 264, 280, 296, 328, 344, 392, 560, 576, 592,  608,
                               624, 640, 656, 672, 688, 704, 720, 736, 752, 768,  784,
@@ -93,6 +94,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -182,21 +186,21 @@ void st032_actor(sh2_ctx *c, uint32_t e) {
         c->r[4] = c->r[14];
         GCALL(c, c->r[3], case_at(st032::SETUP_BASE, 568) + 6);
         goto setup_end;
-    case E_SETUP_668: d = 668, stage_table_case(SETUP, d, &k); goto setup_call;
+    case E_SETUP_668: d = 668, stage_table_case(TABLES.setup, d, &k); goto setup_call;
     case E_ACTION: goto action;
     case E_TEST: goto speed_test;
     case E_MOTION: goto motion;
-    case E_S200: d = 200, stage_table_case(STEP, d, &k); goto step_first_r;
+    case E_S200: d = 200, stage_table_case(TABLES.step, d, &k); goto step_first_r;
     case E_TAIL: goto tail;
-    case E_S328: d = 328, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_S328: d = 328, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
     case E_S592: d = 592, k = {d, 0, c->r[2]}; goto step_second_r;
-    case E_S656: d = 656, stage_table_case(STEP, d, &k); goto step_first_r;
-    case E_S768: d = 768, stage_table_case(STEP, d, &k); goto step_first;
-    case E_S816: d = 816, stage_table_case(STEP, d, &k); goto step_second;
+    case E_S656: d = 656, stage_table_case(TABLES.step, d, &k); goto step_first_r;
+    case E_S768: d = 768, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_S816: d = 816, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_S864: d = 864, k = {d, 0, c->r[3]}; goto step_second_r;
-    case E_S928: d = 928, stage_table_case(STEP, d, &k); goto step_first_r;
-    case E_S976: d = 976, stage_table_case(STEP, d, &k); goto step_second;
-    case E_S1316: d = STEP_COMMON, stage_table_case(STEP, d, &k); goto step_first;
+    case E_S928: d = 928, stage_table_case(TABLES.step, d, &k); goto step_first_r;
+    case E_S976: d = 976, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_S1316: d = STEP_COMMON, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_SUBSTEP_END: goto substep_end;
     case E_DRAW_TAIL: goto draw_tail;
     case E_PLACE: goto place;
@@ -238,7 +242,7 @@ dispatch:
     c->r[0] = rds16(st032::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st032::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st032::SETUP_BASE, d));
 setup_call:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
@@ -326,7 +330,7 @@ action:
     c->r[0] = rds16(st032::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st032::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st032::PRE_BASE, d));
     c->r[2] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], case_at(st032::PRE_BASE, d) + 6);
@@ -374,7 +378,7 @@ motion:
         c->r[0] = rds16(st032::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st032::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st032::STEP_BASE, d));
 step_first:
     r1 = step_first_reg(d);
     c->r[r1] = k.first;

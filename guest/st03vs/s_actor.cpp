@@ -12,6 +12,7 @@
 // R10 = the sub-steps begun in this frame, R9 = 32.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st03vs_actor.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -39,41 +40,47 @@ constexpr int16_t STEP_COMMON = 1316;  // the motion case of kinds 84 and up
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0}, {196, st03vs::F_0609B508, 0}, {206, st03vs::F_0609AD74, 0},
-    {216, game::F_06080FA0, 0}, {236, st03vs::F_0609A01C, 0}, {276, st03vs::F_0609D2E4, 0},
-    {326, game::F_06085E10, 0}, {336, game::F_060898B8, 0},   {578, st03vs::F_0609BDA4, 0},
-    {588, game::F_0608A8E4, 0}, {658, game::F_0608D824, 0},   {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186, {196, st03vs::F_0609B508, 0}, {206, st03vs::F_0609AD74, 0},
+    stage_kinds::SETUP_216, {236, st03vs::F_0609A01C, 0}, {276, st03vs::F_0609D2E4, 0},
+    stage_kinds::SETUP_326, stage_kinds::SETUP_336,       {578, st03vs::F_0609BDA4, 0},
+    stage_kinds::SETUP_588, stage_kinds::SETUP_658,       stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {226, 246, 256, 266, 286, 296, 306, 316, 346, 356, 366, 376, 386,
                                396, 406, 508, 518, 528, 538, 548, 558, 568, 598, 608, 618, 628,
                                638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},     {188, st03vs::F_0609B97A, st03vs::F_0609B5AE},
-    {204, st03vs::F_0609B03E, st03vs::F_0609AE0A}, {220, game::F_06083898, game::F_06082E24},
-    {252, st03vs::F_0609A8EC, st03vs::F_0609A364}, {304, st03vs::F_0609E19C, st03vs::F_0609DB34},
-    {384, game::F_060892C0, game::F_0608883C},     {400, game::F_0608A1B6, game::F_06089D50},
-    {754, st03vs::F_0609CA7A, st03vs::F_0609C38E}, {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},     {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    {188, st03vs::F_0609B97A, st03vs::F_0609B5AE},
+    {204, st03vs::F_0609B03E, st03vs::F_0609AE0A},
+    stage_kinds::PRE_220,
+    {252, st03vs::F_0609A8EC, st03vs::F_0609A364},
+    {304, st03vs::F_0609E19C, st03vs::F_0609DB34},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {754, st03vs::F_0609CA7A, st03vs::F_0609C38E},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {236, 288, 320, 336, 352, 368, 536, 552, 568, 594, 610, 626, 642, 658, 674, 690,
                              706, 722, 738, 786, 802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
+    stage_kinds::STEP_184,
     {200, st03vs::F_0609B54A, st03vs::F_0609B58C},
     {216, st03vs::F_0609AD82, st03vs::F_0609ADD0},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_232,
     {264, st03vs::F_0609A72E, st03vs::F_0609A7DC},
     {328, st03vs::F_0609E068, st03vs::F_0609E0CC},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {784, st03vs::F_0609C982, st03vs::F_0609C9E8},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {248, 280, 296, 312, 344, 360, 376, 392, 560,  576, 592, 608,
@@ -85,7 +92,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
-const stage_st03vs_tables TABLES{SETUP, PRE, STEP, EMPTY, false};
+const stage_st03vs_tables TABLES{{SETUP, PRE, STEP}, EMPTY, false};
 
 }  // namespace
 

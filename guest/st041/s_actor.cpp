@@ -8,6 +8,7 @@
 // countdown (1 from there on), and in the sub-step loop R9 = 32, R8 = the event byte's address.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st041/st041.h"
@@ -38,9 +39,9 @@ constexpr uint32_t EVENT = k0::STORY_EVENT;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0}, {226, st041::F_06099648, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0}, {588, game::F_0608A8E4, 0},
-    {648, st041::F_0609A810, 0}, {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216, {226, st041::F_06099648, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336, stage_kinds::SETUP_588,
+    {648, st041::F_0609A810, 0}, stage_kinds::SETUP_658, stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356, 366,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598, 608,
@@ -48,11 +49,15 @@ const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306,
 constexpr int16_t SETUP_NONE = 878;
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st041::F_06099F1A, st041::F_060999DE}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {770, game::F_0608D0C0, game::F_0608C618},
-    {866, st041::F_0609B6B8, st041::F_0609B010}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st041::F_06099F1A, st041::F_060999DE},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    stage_kinds::PRE_770,
+    {866, st041::F_0609B6B8, st041::F_0609B010},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 552, 568,
@@ -61,11 +66,16 @@ const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 5
 constexpr int16_t PRE_NONE = 1026;
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st041::F_06099DF0, st041::F_06099EBC}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {800, game::F_0608CF10, game::F_0608CF8C},
-    {896, st041::F_0609B5EC, st041::F_0609B65A}, {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st041::F_06099DF0, st041::F_06099EBC},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    stage_kinds::STEP_800,
+    {896, st041::F_0609B5EC, st041::F_0609B65A},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376,  392, 560, 576,
@@ -76,6 +86,9 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -152,21 +165,21 @@ void st041_actor(sh2_ctx *c, uint32_t e) {
         goto setup_end;
     case E_SCALE_Y: goto scale_y;
     case E_GAUGE_STORE: goto gauge_store;
-    case E_PRE_252: d = 252, stage_table_case(PRE, d, &k); goto pre_second;
-    case E_PRE_352: d = 352, stage_table_case(PRE, d, &k); goto pre_first;
+    case E_PRE_252: d = 252, stage_table_case(TABLES.pre, d, &k); goto pre_second;
+    case E_PRE_352: d = 352, stage_table_case(TABLES.pre, d, &k); goto pre_first;
     case E_JOIN_2:
     case E_JOIN: goto join;
-    case E_STEP_280: d = 280, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_408: d = 408, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_608: d = 608, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_280: d = 280, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_408: d = 408, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_608: d = 608, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_STEP_R2:
         d = 752, k = {d, 0, 0};
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], case_at(st041::STEP_BASE, d) + 12);
         goto join;
-    case E_STEP_816: d = 816, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_880: d = 880, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_1050: d = 1050, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_816: d = 816, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_880: d = 880, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_1050: d = 1050, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_DISPLACE: goto displace;
     case E_BOXES: goto boxes;
     case E_VERTICAL: goto vertical;
@@ -209,7 +222,7 @@ setup_entry:
     c->r[0] = rds16(st041::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st041::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st041::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st041::SETUP_BASE, d) + 6);
@@ -308,7 +321,7 @@ bounds:
     c->r[0] = rds16(st041::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st041::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st041::PRE_BASE, d));
 pre_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
@@ -348,7 +361,7 @@ loop:
         c->r[0] = rds16(st041::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st041::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st041::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];

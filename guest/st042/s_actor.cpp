@@ -9,6 +9,7 @@
 // byte's address after the prologue.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
@@ -39,10 +40,9 @@ constexpr uint32_t FREEZE = k0::STORY_PAUSE;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0}, {226, st042::F_06099514, 0},
-    {316, st042::F_0609A6DC, 0}, {326, game::F_06085E10, 0}, {336, game::F_060898B8, 0},
-    {558, st042::F_0609C65C, 0}, {588, game::F_0608A8E4, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, {226, st042::F_06099514, 0}, {316, st042::F_0609A6DC, 0},
+    stage_kinds::SETUP_326, stage_kinds::SETUP_336, {558, st042::F_0609C65C, 0}, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658, stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 346, 356, 366, 376,
                                386, 396, 406, 508, 518, 528, 538, 548, 568, 578, 598, 608, 618, 628,

@@ -3,6 +3,7 @@
 // guest/common/stage_st042_frame.cpp and run here with this stage's kind tables, one entry a line.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st042_frame.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -20,11 +21,16 @@ constexpr int16_t STEP_COMMON = 1316;  // the motion case of kinds 84 and up
 using kind_case = stage_kind_case;
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st042::F_06099DE6, st042::F_060998AA}, {368, st042::F_0609C242, st042::F_0609BD84},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {722, st042::F_0609DBA6, st042::F_0609D6EC}, {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st042::F_06099DE6, st042::F_060998AA},
+    {368, st042::F_0609C242, st042::F_0609BD84},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {722, st042::F_0609DBA6, st042::F_0609D6EC},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 536, 552, 568,
@@ -32,12 +38,17 @@ const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 536, 552, 5
                              802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st042::F_06099CBC, st042::F_06099D88}, {392, st042::F_0609C130, st042::F_0609C188},
-    {408, game::F_0608911C, game::F_06089186},   {544, game::F_0608A0FE, game::F_0608A170},
-    {752, st042::F_0609DACC, st042::F_0609DB44}, {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},   {928, game::F_0608552C, game::F_06085592},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st042::F_06099CBC, st042::F_06099D88},
+    {392, st042::F_0609C130, st042::F_0609C188},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {752, st042::F_0609DACC, st042::F_0609DB44},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376, 560,  576,

@@ -6,6 +6,7 @@
 // (stage_st043_actor_run.cpp, its pieces in stage_st043.cpp) and run here with this stage's tables, one
 // entry a line.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st043_actor.h"
 #include "guest/game/game.h"
 #include "guest/st043/st043.h"
@@ -23,34 +24,45 @@ constexpr uint32_t EMPTY = st043::EMPTY_STEP;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0}, {226, st043::F_060A65B4, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0}, {406, st043::F_0609FDF4, 0},
-    {558, st043::F_060A48A8, 0}, {588, game::F_0608A8E4, 0}, {598, st043::F_0609A960, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216, {226, st043::F_060A65B4, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336, {406, st043::F_0609FDF4, 0},
+    {558, st043::F_060A48A8, 0}, stage_kinds::SETUP_588, {598, st043::F_0609A960, 0},
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356,
                                366, 376, 386, 396, 508, 518, 528, 538, 548, 568, 578, 608, 618,
                                628, 638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st043::F_060A6E86, st043::F_060A694A}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {626, st043::F_060A3DBE, st043::F_060A363E},
-    {722, st043::F_060A5DF2, st043::F_060A5938}, {770, game::F_0608D0C0, game::F_0608C618},
-    {786, st043::F_0609DC30, st043::F_0609CAC4}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st043::F_060A6E86, st043::F_060A694A},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {626, st043::F_060A3DBE, st043::F_060A363E},
+    {722, st043::F_060A5DF2, st043::F_060A5938},
+    stage_kinds::PRE_770,
+    {786, st043::F_0609DC30, st043::F_0609CAC4},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 552, 568, 594, 610, 642, 658,
                              674, 690, 706, 738, 754, 802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st043::F_060A6D5C, st043::F_060A6E28}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {656, st043::F_060A3BB8, st043::F_060A3C1A},
-    {752, st043::F_060A5D18, st043::F_060A5D90}, {800, game::F_0608CF10, game::F_0608CF8C},
-    {816, st043::F_0609D27C, st043::F_0609D2E6}, {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st043::F_060A6D5C, st043::F_060A6E28},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {656, st043::F_060A3BB8, st043::F_060A3C1A},
+    {752, st043::F_060A5D18, st043::F_060A5D90},
+    stage_kinds::STEP_800,
+    {816, st043::F_0609D27C, st043::F_0609D2E6},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376,  392, 560,
@@ -62,7 +74,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
-const stage_st043_tables TABLES{SETUP, PRE, STEP, EMPTY};
+const stage_st043_tables TABLES{{SETUP, PRE, STEP}, EMPTY};
 
 }  // namespace
 

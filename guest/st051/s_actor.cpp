@@ -7,6 +7,7 @@
 // (guest/common/stage_st021_actor_run.cpp), run here with this stage's tables, one entry a line. The kind
 // tables are read from the image at run time, with the cases below the ones this stage's code holds.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st021_actor.h"
 #include "guest/game/game.h"
 #include "guest/st051/st051.h"
@@ -43,34 +44,45 @@ namespace {
 constexpr uint32_t EMPTY = st051::EMPTY_STEP;
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0}, {226, st051::F_0609ACFC, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0}, {366, st051::F_06099CCC, 0},
-    {578, st051::F_0609D508, 0}, {588, game::F_0608A8E4, 0}, {648, st051::F_0609BEC4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216, {226, st051::F_0609ACFC, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336, {366, st051::F_06099CCC, 0},
+    {578, st051::F_0609D508, 0}, stage_kinds::SETUP_588, {648, st051::F_0609BEC4, 0},
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 598, 608,
                                618, 628, 638, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st051::F_0609B5CE, st051::F_0609B092}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {568, st051::F_0609A524, st051::F_0609A014},
-    {754, st051::F_0609E1DE, st051::F_0609DAF2}, {770, game::F_0608D0C0, game::F_0608C618},
-    {866, st051::F_0609CD6C, st051::F_0609C6C4}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st051::F_0609B5CE, st051::F_0609B092},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {568, st051::F_0609A524, st051::F_0609A014},
+    {754, st051::F_0609E1DE, st051::F_0609DAF2},
+    stage_kinds::PRE_770,
+    {866, st051::F_0609CD6C, st051::F_0609C6C4},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 552, 594, 610, 626, 642, 658,
                              674, 690, 706, 722, 738, 786, 802, 818, 834, 850, 914, 930, 946, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st051::F_0609B4A4, st051::F_0609B570}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {592, st051::F_0609A40C, st051::F_0609A4BC},
-    {784, st051::F_0609E0E6, st051::F_0609E14C}, {800, game::F_0608CF10, game::F_0608CF8C},
-    {896, st051::F_0609CCA0, st051::F_0609CD0E}, {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st051::F_0609B4A4, st051::F_0609B570},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {592, st051::F_0609A40C, st051::F_0609A4BC},
+    {784, st051::F_0609E0E6, st051::F_0609E14C},
+    stage_kinds::STEP_800,
+    {896, st051::F_0609CCA0, st051::F_0609CD0E},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376,  392, 560,
@@ -82,7 +94,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
-const stage_st021_tables TABLES{SETUP, PRE, STEP, EMPTY};
+const stage_st021_tables TABLES{{SETUP, PRE, STEP}, EMPTY};
 
 }  // namespace
 

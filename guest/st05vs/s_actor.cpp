@@ -9,6 +9,7 @@
 // the sub-step loop R10 = the sub-steps begun in this frame, R9 = 32.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st05vs/st05vs.h"
@@ -34,41 +35,47 @@ constexpr uint32_t EVENT = k0::STORY_EVENT;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},   {216, game::F_06080FA0, 0},   {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0},   {356, st05vs::F_0609A034, 0}, {366, st05vs::F_0609C274, 0},
-    {578, st05vs::F_0609D2A4, 0}, {588, game::F_0608A8E4, 0},   {648, st05vs::F_0609AC30, 0},
-    {658, game::F_0608D824, 0},   {668, game::F_0608403C, 0},   {688, st05vs::F_0609E7E4, 0},
+    stage_kinds::SETUP_186,       stage_kinds::SETUP_216,       stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336,       {356, st05vs::F_0609A034, 0}, {366, st05vs::F_0609C274, 0},
+    {578, st05vs::F_0609D2A4, 0}, stage_kinds::SETUP_588,       {648, st05vs::F_0609AC30, 0},
+    stage_kinds::SETUP_658,       stage_kinds::SETUP_668,       {688, st05vs::F_0609E7E4, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 598, 608,
                                618, 628, 638, 678, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},     {220, game::F_06083898, game::F_06082E24},
-    {384, game::F_060892C0, game::F_0608883C},     {400, game::F_0608A1B6, game::F_06089D50},
-    {552, st05vs::F_0609A7AA, st05vs::F_0609A34A}, {568, st05vs::F_0609CACC, st05vs::F_0609C5BC},
-    {754, st05vs::F_0609DF7A, st05vs::F_0609D88E}, {770, game::F_0608D0C0, game::F_0608C618},
-    {866, st05vs::F_0609BAD8, st05vs::F_0609B430}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},     {930, st05vs::F_0609F67A, st05vs::F_0609EFEC},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {552, st05vs::F_0609A7AA, st05vs::F_0609A34A},
+    {568, st05vs::F_0609CACC, st05vs::F_0609C5BC},
+    {754, st05vs::F_0609DF7A, st05vs::F_0609D88E},
+    stage_kinds::PRE_770,
+    {866, st05vs::F_0609BAD8, st05vs::F_0609B430},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
+    {930, st05vs::F_0609F67A, st05vs::F_0609EFEC},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 536, 594, 610, 626, 642, 658,
                              674, 690, 706, 722, 738, 786, 802, 818, 834, 850, 914, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {576, st05vs::F_0609A6B4, st05vs::F_0609A73C},
     {592, st05vs::F_0609C9B4, st05vs::F_0609CA64},
     {784, st05vs::F_0609DE82, st05vs::F_0609DEE8},
-    {800, game::F_0608CF10, game::F_0608CF8C},
+    stage_kinds::STEP_800,
     {896, st05vs::F_0609BA0C, st05vs::F_0609BA7A},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {960, st05vs::F_0609F590, st05vs::F_0609F604},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344,  360, 376, 392,
@@ -79,6 +86,9 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344,  360,
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -168,16 +178,16 @@ void st05vs_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_F0E8: goto setup_f0e8;
     case E_PRE_204: d = 204; goto pre_r3;
     case E_STEP: goto step;
-    case E_STEP_264: d = 264, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_264: d = 264, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_ARG: c->r[4] = c->r[14]; goto step_end;
-    case E_STEP_408: d = 408, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_STEP_408: d = 408, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
     case E_STEP_608: d = 608, c->r[4] = c->r[14]; goto step_r3;
-    case E_STEP_672: d = 672, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_736: d = 736, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_672: d = 672, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_736: d = 736, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_896: d = 896, c->r[4] = c->r[14], c->r[3] = st05vs::F_0609BA7A; goto step_r3;
     case E_STEP_R3: d = 896, c->r[4] = c->r[14]; goto step_r3;
-    case E_STEP_960: d = 960, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_1008: d = 1008, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_960: d = 960, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_1008: d = 1008, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_END: goto step_end;
     case E_CONTINUE: goto cont;
     case E_STORE_END: wr16(c->r[14] + c->r[0], c->r[3]); goto boxes_2;
@@ -222,7 +232,7 @@ setup:
     c->r[1] = 2 * c->r[0];
     d = (int16_t)rds16(st05vs::SETUP_CASES + c->r[1]);
     if (d == SETUP_TAIL) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st05vs::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st05vs::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st05vs::SETUP_BASE, d) + 6);
@@ -315,7 +325,7 @@ scale:
     c->r[1] = 2 * c->r[0];
     d = (int16_t)rds16(st05vs::PRE_CASES + c->r[1]);
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st05vs::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st05vs::PRE_BASE, d));
     c->r[3] = k.first;
 pre_r3:
     if (d == 204) k = {d, c->r[3], EMPTY};
@@ -367,7 +377,7 @@ step:
         c->r[1] = 2 * c->r[0];
         d = (int16_t)rds16(st05vs::STEP_CASES + c->r[1]);
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st05vs::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st05vs::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];

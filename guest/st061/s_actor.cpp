@@ -6,6 +6,7 @@
 // (guest/common/stage_st061_actor.cpp): its pieces that read no kind table are plain bodies under this
 // stage's names, and the entries that do run it here with this stage's tables, one line each.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st061_actor.h"
 #include "guest/game/game.h"
 #include "guest/st061/st061.h"
@@ -42,10 +43,10 @@ constexpr uint32_t EMPTY = st061::EMPTY_STEP;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {206, st061::F_0609A5F8, 0}, {216, game::F_06080FA0, 0},
-    {226, st061::F_0609AD8C, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
-    {346, st061::F_0609BF54, 0}, {588, game::F_0608A8E4, 0},  {648, EMPTY, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},  {688, st061::F_060A0710, 0},
+    stage_kinds::SETUP_186,      {206, st061::F_0609A5F8, 0}, stage_kinds::SETUP_216,
+    {226, st061::F_0609AD8C, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
+    {346, st061::F_0609BF54, 0}, stage_kinds::SETUP_588,      {648, EMPTY, 0},
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,      {688, st061::F_060A0710, 0},
     {728, st061::F_0609E3A8, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 236, 246, 256, 266, 276, 286, 296, 306, 316, 356, 366, 376,
@@ -53,33 +54,39 @@ const int16_t SETUP_EMPTY[] = {196, 236, 246, 256, 266, 276, 286, 296, 306, 316,
                                618, 628, 638, 678, 698, 708, 718, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {204, st061::F_0609A8C2, st061::F_0609A68E},
-    {220, game::F_06083898, game::F_06082E24},   {236, st061::F_0609B65E, st061::F_0609B122},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {536, st061::F_0609DD44, st061::F_0609D4AA}, {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
-    {930, st061::F_060A15A6, st061::F_060A0F18}, {994, st061::F_060A00DC, st061::F_0609F8FE},
+    stage_kinds::PRE_172,
+    {204, st061::F_0609A8C2, st061::F_0609A68E},
+    stage_kinds::PRE_220,
+    {236, st061::F_0609B65E, st061::F_0609B122},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {536, st061::F_0609DD44, st061::F_0609D4AA},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
+    {930, st061::F_060A15A6, st061::F_060A0F18},
+    {994, st061::F_060A00DC, st061::F_0609F8FE},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 252, 288, 304, 320, 336, 352, 368, 552, 568, 594, 610, 626, 642, 658, 674,
                              690, 706, 722, 738, 754, 786, 802, 818, 834, 850, 866, 914, 946, 962, 978};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
+    stage_kinds::STEP_184,
     {216, st061::F_0609A606, st061::F_0609A654},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_232,
     {248, st061::F_0609B534, st061::F_0609B600},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {560, st061::F_0609DC14, st061::F_0609DC84},
     {704, EMPTY, EMPTY},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {960, st061::F_060A14BC, st061::F_060A1530},
     {992, EMPTY, EMPTY},
     {1024, st061::F_0609FFA0, st061::F_060A001C},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 264, 280, 296, 312, 328, 344, 360, 376, 392, 576,
@@ -91,7 +98,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
-const stage_st061_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

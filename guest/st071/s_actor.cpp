@@ -9,6 +9,7 @@
 // R9 = 32, R8 = the event mode byte's address.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/st071.h"
@@ -38,12 +39,12 @@ constexpr int16_t STEP_COMMON = 1316;  // the motion case of kinds 84 and up
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st071::F_0609BBA0, 0},
-    {296, st071::F_0609A4A0, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {226, st071::F_0609BBA0, 0},
+    {296, st071::F_0609A4A0, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
     {508, st071::F_0609FCD4, 0}, {518, st071::F_060A03F4, 0}, {528, st071::F_060A0C1C, 0},
     {538, st071::F_060A133C, 0}, {548, st071::F_060A1B10, 0}, {558, st071::F_0609DFC8, 0},
-    {588, game::F_0608A8E4, 0},  {608, st071::F_0609CD68, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_588,      {608, st071::F_0609CD68, 0}, stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356,
                                366, 376, 386, 396, 406, 568, 578, 598, 618, 628, 638, 648,
@@ -51,14 +52,22 @@ const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 306, 316,
 constexpr int16_t SETUP_NONE = 878;
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st071::F_0609C472, st071::F_0609BF36}, {336, st071::F_0609B668, st071::F_0609B024},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {642, st071::F_0609FF58, st071::F_0609FD14}, {658, st071::F_060A0780, st071::F_060A050A},
-    {674, st071::F_060A0EA0, st071::F_060A0C5C}, {690, st071::F_060A1674, st071::F_060A1416},
-    {706, st071::F_060A1D94, st071::F_060A1B50}, {722, st071::F_0609F512, st071::F_0609F058},
-    {770, game::F_0608D0C0, game::F_0608C618},   {802, st071::F_0609DB04, st071::F_0609D592},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st071::F_0609C472, st071::F_0609BF36},
+    {336, st071::F_0609B668, st071::F_0609B024},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {642, st071::F_0609FF58, st071::F_0609FD14},
+    {658, st071::F_060A0780, st071::F_060A050A},
+    {674, st071::F_060A0EA0, st071::F_060A0C5C},
+    {690, st071::F_060A1674, st071::F_060A1416},
+    {706, st071::F_060A1D94, st071::F_060A1B50},
+    {722, st071::F_0609F512, st071::F_0609F058},
+    stage_kinds::PRE_770,
+    {802, st071::F_0609DB04, st071::F_0609D592},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 352, 368, 536, 552, 568, 594, 610, 626,
@@ -66,23 +75,23 @@ const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 352, 368, 536, 552, 5
 constexpr int16_t PRE_NONE = 1026;
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {248, st071::F_0609C348, st071::F_0609C414},
     {360, st071::F_0609B5A4, st071::F_0609B5FE},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {672, st071::F_0609FEDC, st071::F_0609FF12},
     {688, st071::F_060A06FC, st071::F_060A0732},
     {704, st071::F_060A0E24, st071::F_060A0E5A},
     {720, st071::F_060A15EE, st071::F_060A1624},
     {736, st071::F_060A1D18, st071::F_060A1D4E},
     {752, st071::F_0609F438, st071::F_0609F4B0},
-    {800, game::F_0608CF10, game::F_0608CF8C},
+    stage_kinds::STEP_800,
     {832, st071::F_0609DA3A, st071::F_0609DAA6},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 376, 392, 560, 576, 592, 608,  624,
@@ -92,6 +101,9 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 376, 392, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -168,24 +180,24 @@ void st071_actor(sh2_ctx *c, uint32_t e) {
     int32_t x = 0, y = 0, w = 0;
     switch (e) {
     case E_START: break;
-    case E_SETUP_518: d = 518, stage_table_case(SETUP, d, &k), c->r[3] = k.first; goto setup_call;
+    case E_SETUP_518: d = 518, stage_table_case(TABLES.setup, d, &k), c->r[3] = k.first; goto setup_call;
     case E_SETUP_R3: d = 608; goto setup_call;
     case E_SETUP_708: d = 708, c->r[3] = EMPTY; goto setup_call;
     case E_LOOP: goto sub_step;
     case E_STEP_READ: goto step_read;
     case E_STEP_R4: c->r[4] = c->r[14]; goto join;
-    case E_STEP_312: d = 312, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_312: d = 312, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_JOIN: goto join;
-    case E_STEP_576: d = 576, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_640: d = 640, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_576: d = 576, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_640: d = 640, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_800:
         c->r[4] = c->r[14];
         c->r[3] = game::F_0608CF8C;
         goto step_r3;
     case E_STEP_R3: goto step_r3;
-    case E_STEP_864: d = 864, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_912: d = 912, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_864: d = 864, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_912: d = 912, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_1024: d = 1024, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_MARK: wr32(c->r[14] + act::CONTACT, c->r[12]); goto mirror;
     case E_DISPLACE: goto displace;
     case E_DRAW: goto draw;
@@ -222,7 +234,7 @@ void st071_actor(sh2_ctx *c, uint32_t e) {
     c->r[0] = rds16(st071::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st071::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st071::SETUP_BASE, d));
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
@@ -307,7 +319,7 @@ scale:
     c->r[0] = rds16(st071::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto budget;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st071::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st071::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st071::PRE_BASE, d) + 6);
@@ -345,13 +357,13 @@ sub_step:
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= STEP_KINDS) {
-        d = STEP_COMMON, stage_table_case(STEP, d, &k);
+        d = STEP_COMMON, stage_table_case(TABLES.step, d, &k);
         goto step_first;
     }
 step_read:
     c->r[0] = rds16(st071::STEP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st071::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st071::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];

@@ -9,6 +9,7 @@
 // R8 = the event phase byte's address.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
@@ -56,10 +57,10 @@ constexpr uint32_t PHASE = k0::STORY_EVENT;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st072::F_0609B1FC, 0},
-    {316, st072::F_0609D3F4, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
-    {366, st072::F_0609C3C4, 0}, {568, st072::F_0609F374, 0}, {588, game::F_0608A8E4, 0},
-    {628, st072::F_0609A388, 0}, {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {226, st072::F_0609B1FC, 0},
+    {316, st072::F_0609D3F4, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
+    {366, st072::F_0609C3C4, 0}, {568, st072::F_0609F374, 0}, stage_kinds::SETUP_588,
+    {628, st072::F_0609A388, 0}, stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 346, 356, 376,
                                386, 396, 406, 508, 518, 528, 538, 548, 558, 578, 598, 608, 618,
@@ -67,12 +68,18 @@ const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306,
 constexpr int16_t SETUP_NONE = 878;
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st072::F_0609BACE, st072::F_0609B592}, {368, st072::F_0609EF5A, st072::F_0609EA9C},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {568, st072::F_0609CC1C, st072::F_0609C70C}, {738, st072::F_060A0E66, st072::F_060A0AD8},
-    {770, game::F_0608D0C0, game::F_0608C618},   {834, st072::F_0609AC8C, st072::F_0609A8F0},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st072::F_0609BACE, st072::F_0609B592},
+    {368, st072::F_0609EF5A, st072::F_0609EA9C},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {568, st072::F_0609CC1C, st072::F_0609C70C},
+    {738, st072::F_060A0E66, st072::F_060A0AD8},
+    stage_kinds::PRE_770,
+    {834, st072::F_0609AC8C, st072::F_0609A8F0},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 536, 552, 594, 610, 626, 642, 658, 674,
@@ -84,13 +91,19 @@ const int16_t PRE_R2_FIRST[] = {188, 220, 252, 304, 336, 368, 400, 552, 584, 594
                                 690, 722, 754, 786, 818, 850, 882, 914, 946, 978, 1010, 1020};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st072::F_0609B9A4, st072::F_0609BA70}, {392, st072::F_0609EE48, st072::F_0609EEA0},
-    {408, game::F_0608911C, game::F_06089186},   {544, game::F_0608A0FE, game::F_0608A170},
-    {592, st072::F_0609CB04, st072::F_0609CBB4}, {768, st072::F_060A0D68, st072::F_060A0DDC},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {864, st072::F_0609ABE8, st072::F_0609AC46},
-    {912, game::F_0609075A, game::F_06090812},   {928, game::F_0608552C, game::F_06085592},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st072::F_0609B9A4, st072::F_0609BA70},
+    {392, st072::F_0609EE48, st072::F_0609EEA0},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {592, st072::F_0609CB04, st072::F_0609CBB4},
+    {768, st072::F_060A0D68, st072::F_060A0DDC},
+    stage_kinds::STEP_800,
+    {864, st072::F_0609ABE8, st072::F_0609AC46},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360,  376, 560, 576,
@@ -101,6 +114,9 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360,  376,
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -187,17 +203,17 @@ void st072_actor(sh2_ctx *c, uint32_t e) {
     case E_THRESHOLD: goto threshold;
     case E_FULL_STEP: goto full_step;
     case E_DISPATCH: goto dispatch;
-    case E_R3_248: d = 248, stage_table_case(STEP, d, &k); goto step_first_r;
+    case E_R3_248: d = 248, stage_table_case(TABLES.step, d, &k); goto step_first_r;
     case E_STEP_JOIN: goto step_join;
-    case E_ARG_376: d = 376, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
-    case E_SECOND_576: d = 576, stage_table_case(STEP, d, &k); goto step_second;
+    case E_ARG_376: d = 376, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_SECOND_576: d = 576, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_R3_640: d = 640; goto step_second_r;
-    case E_R2_704: d = 704, stage_table_case(STEP, d, &k); goto step_first_r;
-    case E_CASE_816: d = 816, stage_table_case(STEP, d, &k); goto step_first;
-    case E_SECOND_864: d = 864, stage_table_case(STEP, d, &k); goto step_second;
+    case E_R2_704: d = 704, stage_table_case(TABLES.step, d, &k); goto step_first_r;
+    case E_CASE_816: d = 816, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_SECOND_864: d = 864, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_R2_912: d = 912; goto step_second_r;
-    case E_R3_976: d = 976, stage_table_case(STEP, d, &k); goto step_first_r;
-    case E_SECOND_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_second;
+    case E_R3_976: d = 976, stage_table_case(TABLES.step, d, &k); goto step_first_r;
+    case E_SECOND_1024: d = 1024, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_CONTACT: goto contact;
     case E_STEP_X: goto step_x;
     }
@@ -241,7 +257,7 @@ void st072_actor(sh2_ctx *c, uint32_t e) {
     c->r[0] = rds16(st072::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_join;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st072::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st072::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st072::SETUP_BASE, d) + 6);
@@ -331,7 +347,7 @@ running:
     c->r[0] = rds16(st072::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st072::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st072::PRE_BASE, d));
     r1 = pre_first_reg(d);
     c->r[r1] = k.first;
     c->r[4] = c->r[14];
@@ -380,7 +396,7 @@ full_step:
     c->r[1] = STEP_KINDS;
     if (c->r[0] >= c->r[1]) {
         d = STEP_COMMON;
-        stage_table_case(STEP, d, &k);
+        stage_table_case(TABLES.step, d, &k);
         goto step_first;
     }
     c->r[1] = 2 * c->r[0];
@@ -388,7 +404,7 @@ full_step:
 dispatch:
     c->r[0] = rds16(c->r[0] + c->r[1]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st072::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st072::STEP_BASE, d));
 step_first:
     r1 = step_first_reg(d);
     c->r[r1] = k.first;

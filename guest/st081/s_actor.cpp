@@ -4,6 +4,7 @@
 // kind tables, one entry a line.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st081_actor.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -46,34 +47,45 @@ constexpr int16_t STEP_COMMON = 1316;  // the motion case of kinds 84 and up
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st081::F_0609DEA4, 0},
-    {236, st081::F_0609F06C, 0}, {296, st081::F_0609C7A4, 0}, {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0},  {386, st081::F_0609A748, 0}, {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {226, st081::F_0609DEA4, 0},
+    {236, st081::F_0609F06C, 0}, {296, st081::F_0609C7A4, 0}, stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336,      {386, st081::F_0609A748, 0}, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 246, 256, 266, 276, 286, 306, 316, 346, 356, 366, 376,
                                396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598, 608, 618,
                                628, 638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st081::F_0609E776, st081::F_0609E23A}, {252, st081::F_0609F93C, st081::F_0609F3B4},
-    {336, st081::F_0609D96C, st081::F_0609D328}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {594, st081::F_0609C052, st081::F_0609BA9C},
-    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st081::F_0609E776, st081::F_0609E23A},
+    {252, st081::F_0609F93C, st081::F_0609F3B4},
+    {336, st081::F_0609D96C, st081::F_0609D328},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {594, st081::F_0609C052, st081::F_0609BA9C},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 288, 304, 320, 352, 368, 536, 552, 568, 610, 626, 642, 658, 674, 690,
                              706, 722, 738, 754, 786, 802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st081::F_0609E64C, st081::F_0609E718}, {264, st081::F_0609F77E, st081::F_0609F82C},
-    {360, st081::F_0609D8A8, st081::F_0609D902}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {624, st081::F_0609BF74, st081::F_0609BFE0},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st081::F_0609E64C, st081::F_0609E718},
+    {264, st081::F_0609F77E, st081::F_0609F82C},
+    {360, st081::F_0609D8A8, st081::F_0609D902},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {624, st081::F_0609BF74, st081::F_0609BFE0},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 280, 296, 312, 328, 344, 376, 392, 560,  576, 592,
@@ -84,9 +96,10 @@ const int16_t STEP_TWICE[] = {200, 216, 280, 296, 312, 328, 344, 376, 392, 560, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
-const stage_st081_tables TABLES{STEP, EMPTY};
-const stage_st081_frame FRAME{SETUP,       PRE,         EMPTY,       0x0609862Eu, 0x06098638u, 0x0609866Au,
-                              0x0609868Au, 0x060986F6u, 0x06098700u, 0x060987ACu, 0x060987B2u, 0x06098836u};
+const stage_st081_tables TABLES{{SETUP, PRE, STEP}, EMPTY};
+const stage_st081_frame FRAME{{SETUP, PRE, STEP}, EMPTY,       0x0609862Eu, 0x06098638u,
+                              0x0609866Au,        0x0609868Au, 0x060986F6u, 0x06098700u,
+                              0x060987ACu,        0x060987B2u, 0x06098836u};
 
 }  // namespace
 

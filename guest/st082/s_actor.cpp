@@ -10,6 +10,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/st082.h"
@@ -27,10 +28,10 @@ constexpr uint32_t FREEZE = k0::STORY_PAUSE;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st082::F_0609D488, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {366, st082::F_060A3F00, 0},
-    {406, st082::F_0609EB88, 0}, {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},  {738, st082::F_060A363C, 0}, {748, st082::F_060A364A, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {296, st082::F_0609D488, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      {366, st082::F_060A3F00, 0},
+    {406, st082::F_0609EB88, 0}, stage_kinds::SETUP_588,      stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,      {738, st082::F_060A363C, 0}, {748, st082::F_060A364A, 0},
     {758, st082::F_060A3C46, 0}, {872, st082::F_060A3990, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346,
@@ -39,16 +40,16 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306,
 constexpr int16_t SETUP_NONE = 878;
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
     {336, st082::F_0609E650, st082::F_0609E00C},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
     {568, st082::F_060A4758, st082::F_060A4248},
     {626, st082::F_060A2B52, st082::F_060A23D2},
-    {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
     {1010, st082::F_060A398C, 0},
     {1020, st082::F_060A3EA0, 0},
 };
@@ -59,19 +60,19 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 5
 constexpr int16_t PRE_NONE = 1026;
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {360, st082::F_0609E58C, st082::F_0609E5E6},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {592, st082::F_060A4640, st082::F_060A46F0},
     {656, st082::F_060A294C, st082::F_060A29AE},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {1040, st082::F_060A3974, 0},
     {1050, st082::F_060A3C7C, 0},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 392,  560,
                               576, 608, 624, 640, 672, 688, 704, 720, 736, 752, 768,  784,
@@ -82,6 +83,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The return points of a case's two calls (a load, the call and its delay slot each).
 uint32_t ret_first(uint32_t base, int16_t d) {
@@ -171,18 +175,18 @@ void st082_actor(sh2_ctx *c, uint32_t e) {
     case E_PRE_172: goto pre_join;
     case E_TEST: goto test_speed;
     case E_DECAYED: goto decayed;
-    case E_STEP_232: d = 232, stage_table_case(STEP, d, &k), k.second = c->r[3]; goto step_second_call;
-    case E_STEP_312: d = 312, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_232: d = 232, stage_table_case(TABLES.step, d, &k), k.second = c->r[3]; goto step_second_call;
+    case E_STEP_312: d = 312, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_STEP_376: goto step_join;
     case E_STEP_592: d = 592; goto step_block;
-    case E_STEP_640: d = 640, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_704: d = 704, stage_table_case(STEP, d, &k), k.second = c->r[3]; goto step_second_call;
-    case E_STEP_768: d = 768, stage_table_case(STEP, d, &k), k.first = c->r[2]; goto step_first_call;
+    case E_STEP_640: d = 640, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_704: d = 704, stage_table_case(TABLES.step, d, &k), k.second = c->r[3]; goto step_second_call;
+    case E_STEP_768: d = 768, stage_table_case(TABLES.step, d, &k), k.first = c->r[2]; goto step_first_call;
     case E_STEP_864: goto step_join;
     case E_STEP_880: d = 880; goto step_block;
-    case E_STEP_928: d = 928, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_976: d = 976, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
-    case E_STEP_1040: d = 1040, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_928: d = 928, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_976: d = 976, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_1040: d = 1040, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_TAIL: goto tail;
     case E_HEIGHT: goto height;
     case E_SETUP_588: d = 588; goto setup_block;
@@ -234,7 +238,7 @@ setup_fields:
     d = (int16_t)rds16(st082::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st082::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st082::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st082::SETUP_BASE, d));
@@ -320,7 +324,7 @@ live:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto pre_join;
     d = (int16_t)rds16(st082::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto pre_join;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st082::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st082::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], ret_first(st082::PRE_BASE, d));
@@ -363,7 +367,7 @@ decayed:
     else
         d = (int16_t)rds16(st082::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st082::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st082::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st082::STEP_BASE, d));

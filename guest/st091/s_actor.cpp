@@ -10,6 +10,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
@@ -33,10 +34,10 @@ constexpr uint32_t STEP_TAIL = 0x0609933Eu;  // the common tail of the motion ca
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st091::F_0609B9B0, 0},
-    {296, st091::F_0609A2B0, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
-    {356, st091::F_0609D658, 0}, {376, st091::F_0609CB78, 0}, {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},  {688, st091::F_060A05BC, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {226, st091::F_0609B9B0, 0},
+    {296, st091::F_0609A2B0, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
+    {356, st091::F_0609D658, 0}, {376, st091::F_0609CB78, 0}, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,      {688, st091::F_060A05BC, 0},
     {728, st091::F_0609E254, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 306, 316, 346, 366, 386,
@@ -44,12 +45,18 @@ const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 306, 316,
                                628, 638, 648, 678, 698, 708, 718, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st091::F_0609C282, st091::F_0609BD46}, {336, st091::F_0609B478, st091::F_0609AE34},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {552, st091::F_0609DDCE, st091::F_0609D96E}, {584, st091::F_0609D36C, 0},
-    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},   {930, st091::F_060A1452, st091::F_060A0DC4},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st091::F_0609C282, st091::F_0609BD46},
+    {336, st091::F_0609B478, st091::F_0609AE34},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {552, st091::F_0609DDCE, st091::F_0609D96E},
+    {584, st091::F_0609D36C, 0},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
+    {930, st091::F_060A1452, st091::F_060A0DC4},
     {994, st091::F_0609FF88, st091::F_0609F7AA},
 };
 const int16_t PRE_ONCE[] = {268, 278, 1010, 1020};
@@ -57,13 +64,20 @@ const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 352, 368, 536, 568, 5
                              690, 706, 722, 738, 754, 786, 802, 818, 834, 850, 866, 914, 946, 962, 978};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},    {232, game::F_06083760, game::F_060837CA},
-    {248, st091::F_0609C158, st091::F_0609C224},  {360, st091::F_0609B3B4, st091::F_0609B40E},
-    {408, game::F_0608911C, game::F_06089186},    {544, game::F_0608A0FE, game::F_0608A170},
-    {576, st091::F_0609DCD8, st091::F_0609DD60},  {608, st091::F_0609D29E, st091::F_0609D310},
-    {800, game::F_0608CF10, game::F_0608CF8C},    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},    {960, st091::F_060A1368, st091::F_060A13DC},
-    {1024, st091::F_0609FE4C, st091::F_0609FEC8}, {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st091::F_0609C158, st091::F_0609C224},
+    {360, st091::F_0609B3B4, st091::F_0609B40E},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {576, st091::F_0609DCD8, st091::F_0609DD60},
+    {608, st091::F_0609D29E, st091::F_0609D310},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    {960, st091::F_060A1368, st091::F_060A13DC},
+    {1024, st091::F_0609FE4C, st091::F_0609FEC8},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 376, 392, 560,
@@ -74,6 +88,9 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 376, 392, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The return points of a case's two calls (a load, the call and its delay slot each).
 uint32_t ret_first(uint32_t base, int16_t d) {
@@ -163,16 +180,16 @@ void st091_actor(sh2_ctx *c, uint32_t e) {
     case E_PRE_188: goto pre_188;
     case E_LOOP_EXIT: goto loop_exit;
     case E_MERGE: goto merge;
-    case E_STEP_248: d = 248, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
-    case E_STEP_328: d = 328, stage_table_case(STEP, d, &k), k.first = c->r[2]; goto step_first_call;
+    case E_STEP_248: d = 248, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_328: d = 328, stage_table_case(TABLES.step, d, &k), k.first = c->r[2]; goto step_first_call;
     case E_STEP_JOIN: goto step_join;
     case E_STEP_608: d = 608; goto step_block;
-    case E_STEP_656: d = 656, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_720: d = 720, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
-    case E_STEP_784: d = 784, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_656: d = 656, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_720: d = 720, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_784: d = 784, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_STEP_896: d = 896; goto step_block;
-    case E_STEP_944: d = 944, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_992: d = 992, stage_table_case(STEP, d, &k), k.second = c->r[3]; goto step_second_call;
+    case E_STEP_944: d = 944, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_992: d = 992, stage_table_case(TABLES.step, d, &k), k.second = c->r[3]; goto step_second_call;
     case E_MIRROR_DX: goto mirror_dx;
     case E_HEAD: goto head;
     case E_FRAME_END: goto frame_end;
@@ -213,7 +230,7 @@ setup_fields:
     d = (int16_t)rds16(st091::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st091::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st091::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st091::SETUP_BASE, d));
@@ -296,7 +313,7 @@ live:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto loop_setup;
     d = (int16_t)rds16(st091::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st091::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st091::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], ret_first(st091::PRE_BASE, d));
@@ -345,7 +362,7 @@ kind:
     else
         d = (int16_t)rds16(st091::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st091::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st091::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st091::STEP_BASE, d));

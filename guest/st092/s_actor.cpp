@@ -8,6 +8,7 @@
 // R8 = the event mode byte's address.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st092/st092.h"
@@ -31,21 +32,25 @@ constexpr uint32_t FREEZE = k0::STORY_PAUSE;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st092::F_0609A738, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {346, st092::F_0609BE38, 0},
-    {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
-    {688, st092::F_060A05F4, 0}, {728, st092::F_0609E28C, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216,      {296, st092::F_0609A738, 0}, stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336, {346, st092::F_0609BE38, 0}, stage_kinds::SETUP_588,      stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668, {688, st092::F_060A05F4, 0}, {728, st092::F_0609E28C, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 356, 366,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598,
                                608, 618, 628, 638, 648, 678, 698, 708, 718, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {336, st092::F_0609B900, st092::F_0609B2BC}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {536, st092::F_0609DC28, st092::F_0609D38E},
-    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},   {930, st092::F_060A148A, st092::F_060A0DFC},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {336, st092::F_0609B900, st092::F_0609B2BC},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {536, st092::F_0609DC28, st092::F_0609D38E},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
+    {930, st092::F_060A148A, st092::F_060A0DFC},
     {994, st092::F_0609FFC0, st092::F_0609F7E2},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
@@ -53,12 +58,18 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 552, 5
                              674, 690, 706, 722, 738, 754, 786, 802, 818, 834, 850, 866, 914, 946, 962, 978};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},    {232, game::F_06083760, game::F_060837CA},
-    {360, st092::F_0609B83C, st092::F_0609B896},  {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},    {560, st092::F_0609DAF8, st092::F_0609DB68},
-    {800, game::F_0608CF10, game::F_0608CF8C},    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},    {960, st092::F_060A13A0, st092::F_060A1414},
-    {1024, st092::F_0609FE84, st092::F_0609FF00}, {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {360, st092::F_0609B83C, st092::F_0609B896},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {560, st092::F_0609DAF8, st092::F_0609DB68},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    {960, st092::F_060A13A0, st092::F_060A1414},
+    {1024, st092::F_0609FE84, st092::F_0609FF00},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 392, 576,
@@ -69,6 +80,9 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The return points of a case's two calls (a load, the call and its delay slot each).
 uint32_t ret_first(uint32_t base, int16_t d) {
@@ -150,16 +164,16 @@ void st092_actor(sh2_ctx *c, uint32_t e) {
     case E_PRE_220: goto pre_220;
     case E_STEP: goto step;
     case E_SWITCH: goto step_switch;
-    case E_STEP_280: d = 280, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_280: d = 280, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_STEP_344: d = 360; goto step_block;
     case E_STEP_544: d = 544; goto step_block;
     case E_STEP_624: goto loop_top;
-    case E_STEP_688: d = 688, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
-    case E_STEP_752: d = 752, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_688: d = 688, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_752: d = 752, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_STEP_800: d = 816; goto step_block;
     case E_STEP_912_END: goto loop_top;
-    case E_STEP_976: d = 976, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
-    case E_STEP_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_976: d = 976, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_1024: d = 1024, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_REARM: goto rearm;
     case E_ROOT: goto root;
     case E_DISPLAY: goto display;
@@ -203,7 +217,7 @@ setup_fields:
     d = (int16_t)rds16(st092::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st092::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st092::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st092::SETUP_BASE, d));
@@ -280,7 +294,7 @@ live:
     c->r[1] = 2 * rd8(c->r[14] + act::KIND);
     d = (int16_t)rds16(st092::PRE_CASES + c->r[1]);
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st092::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st092::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st092::PRE_BASE, d));
     if (k.second != 0) {
@@ -331,7 +345,7 @@ step:
 step_switch:
     d = (int16_t)rds16(c->r[0] + c->r[1]);
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st092::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st092::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st092::STEP_BASE, d));

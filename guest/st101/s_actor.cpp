@@ -5,6 +5,7 @@
 // it at the same addresses with their own kind tables; its tails that read no table are plain bodies
 // entered through the rows below, and the other entries run it here with this stage's tables.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st101_actor.h"
 #include "guest/game/game.h"
 #include "guest/st101/st101.h"
@@ -34,41 +35,57 @@ constexpr uint32_t EMPTY = st101::EMPTY_STEP;
 constexpr int16_t STEP_COMMON = 1316;  // the motion case of kinds 84 and up
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st101::F_0609964C, 0},
-    {276, st101::F_0609BE58, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {226, st101::F_0609964C, 0},
+    {276, st101::F_0609BE58, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
     {508, st101::F_0609E7C0, 0}, {518, st101::F_0609EEE0, 0}, {528, st101::F_0609F708, 0},
     {538, st101::F_0609FE28, 0}, {548, st101::F_060A05FC, 0}, {578, st101::F_0609D280, 0},
-    {588, game::F_0608A8E4, 0},  {648, st101::F_0609A814, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_588,      {648, st101::F_0609A814, 0}, stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 286, 296, 306, 316, 346, 356,
                                366, 376, 386, 396, 406, 558, 568, 598, 608, 618, 628, 638,
                                678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st101::F_06099F1E, st101::F_060999E2}, {304, st101::F_0609CD10, st101::F_0609C6A8},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {642, st101::F_0609EA44, st101::F_0609E800}, {658, st101::F_0609F26C, st101::F_0609EFF6},
-    {674, st101::F_0609F98C, st101::F_0609F748}, {690, st101::F_060A0160, st101::F_0609FF02},
-    {706, st101::F_060A0880, st101::F_060A063C}, {754, st101::F_0609DF56, st101::F_0609D86A},
-    {770, game::F_0608D0C0, game::F_0608C618},   {866, st101::F_0609B6BC, st101::F_0609B014},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st101::F_06099F1E, st101::F_060999E2},
+    {304, st101::F_0609CD10, st101::F_0609C6A8},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {642, st101::F_0609EA44, st101::F_0609E800},
+    {658, st101::F_0609F26C, st101::F_0609EFF6},
+    {674, st101::F_0609F98C, st101::F_0609F748},
+    {690, st101::F_060A0160, st101::F_0609FF02},
+    {706, st101::F_060A0880, st101::F_060A063C},
+    {754, st101::F_0609DF56, st101::F_0609D86A},
+    stage_kinds::PRE_770,
+    {866, st101::F_0609B6BC, st101::F_0609B014},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 320, 336, 352, 368, 536, 552, 568, 594, 610, 626,
                              722, 738, 786, 802, 818, 834, 850, 914, 930, 946, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st101::F_06099DF4, st101::F_06099EC0}, {328, st101::F_0609CBDC, st101::F_0609CC40},
-    {408, game::F_0608911C, game::F_06089186},   {544, game::F_0608A0FE, game::F_0608A170},
-    {672, st101::F_0609E9C8, st101::F_0609E9FE}, {688, st101::F_0609F1E8, st101::F_0609F21E},
-    {704, st101::F_0609F910, st101::F_0609F946}, {720, st101::F_060A00DA, st101::F_060A0110},
-    {736, st101::F_060A0804, st101::F_060A083A}, {784, st101::F_0609DE5E, st101::F_0609DEC4},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {896, st101::F_0609B5F0, st101::F_0609B65E},
-    {912, game::F_0609075A, game::F_06090812},   {928, game::F_0608552C, game::F_06085592},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st101::F_06099DF4, st101::F_06099EC0},
+    {328, st101::F_0609CBDC, st101::F_0609CC40},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {672, st101::F_0609E9C8, st101::F_0609E9FE},
+    {688, st101::F_0609F1E8, st101::F_0609F21E},
+    {704, st101::F_0609F910, st101::F_0609F946},
+    {720, st101::F_060A00DA, st101::F_060A0110},
+    {736, st101::F_060A0804, st101::F_060A083A},
+    {784, st101::F_0609DE5E, st101::F_0609DEC4},
+    stage_kinds::STEP_800,
+    {896, st101::F_0609B5F0, st101::F_0609B65E},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 344, 360, 376, 392, 560, 576, 592, 608,  624,
@@ -78,7 +95,7 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 344, 360, 376, 392, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
-const stage_st101_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 // R8 = the event mode byte's address.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st102/st102.h"
@@ -35,9 +36,8 @@ constexpr uint32_t STEP_KINDS = 84;  // the per-frame and step tables hold 84 ki
 constexpr int16_t PRE_NONE = 1026, PRE_ENTRY = 304, STEP_COMMON = 1316;
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0}, {296, st102::F_06099AE8, 0},
-    {326, game::F_06085E10, 0}, {336, game::F_060898B8, 0}, {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, {296, st102::F_06099AE8, 0}, stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336, stage_kinds::SETUP_588, stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 // 872 is the case just before the common end: its call returns there.
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356, 366,
@@ -45,10 +45,9 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306,
                                618, 628, 638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {336, st102::F_0609ACB0, st102::F_0609A66C}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172, stage_kinds::PRE_220, {336, st102::F_0609ACB0, st102::F_0609A66C},
+    stage_kinds::PRE_384, stage_kinds::PRE_400, stage_kinds::PRE_770,
+    stage_kinds::PRE_882, stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 552, 568,
@@ -56,11 +55,9 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 5
                              802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {360, st102::F_0609ABEC, st102::F_0609AC46}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},   {928, game::F_0608552C, game::F_06085592},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184, stage_kinds::STEP_232, {360, st102::F_0609ABEC, st102::F_0609AC46},
+    stage_kinds::STEP_408, stage_kinds::STEP_544, stage_kinds::STEP_800,
+    stage_kinds::STEP_912, stage_kinds::STEP_928, stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 392,  560, 576,
@@ -70,6 +67,9 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the set-up case of displacement d; its call returns to start + 6.
 uint32_t case_at(int16_t d) {
@@ -138,16 +138,16 @@ void st102_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_END: goto setup_end;
     case E_ARM_A: goto arm_a;
     case E_ARM_B: goto arm_b;
-    case E_PRE_304: d = PRE_ENTRY, stage_table_case(PRE, d, &k); goto pre_first;
-    case E_PRE_400: d = 400, stage_table_case(PRE, d, &k); goto pre_first;
-    case E_STEP_216: d = 216, stage_table_case(STEP, d, &k); goto step_first;
+    case E_PRE_304: d = PRE_ENTRY, stage_table_case(TABLES.pre, d, &k); goto pre_first;
+    case E_PRE_400: d = 400, stage_table_case(TABLES.pre, d, &k); goto pre_first;
+    case E_STEP_216: d = 216, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_MOVE_264: c->r[4] = c->r[14]; goto close;
-    case E_LAST_312: d = 328, stage_table_case(STEP, d, &k); goto step_first;
+    case E_LAST_312: d = 328, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_CLOSE_592: goto close;
-    case E_MOVE_656: d = 656, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
-    case E_R3_800: d = 800, stage_table_case(STEP, d, &k); goto step_second_call;
-    case E_LAST_848: d = 864, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_928: d = 928, stage_table_case(STEP, d, &k); goto step_first;
+    case E_MOVE_656: d = 656, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_R3_800: d = 800, stage_table_case(TABLES.step, d, &k); goto step_second_call;
+    case E_LAST_848: d = 864, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_928: d = 928, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_LATCH: goto latch;
     case E_DRAW: goto draw;
     case E_ADVANCE: goto advance;
@@ -185,7 +185,7 @@ void st102_actor(sh2_ctx *c, uint32_t e) {
     c->r[0] = rds16(st102::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_tail;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(d) + 6);
@@ -276,7 +276,7 @@ upkeep:
     c->r[0] = rds16(st102::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, kind_case_at(st102::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, kind_case_at(st102::PRE_BASE, d));
 pre_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
@@ -316,7 +316,7 @@ loop:
             c->r[0] = rds16(st102::STEP_CASES + 2 * c->r[0]);
             d = (int16_t)c->r[0];
         }
-        if (!stage_table_case(STEP, d, &k)) GJUMP(c, kind_case_at(st102::STEP_BASE, d));
+        if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, kind_case_at(st102::STEP_BASE, d));
     step_first:
         c->r[3] = k.first;
         c->r[4] = c->r[14];

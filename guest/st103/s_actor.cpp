@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st103_actor.h"
 #include "guest/game/game.h"
 #include "guest/st103/st103.h"
@@ -30,10 +31,10 @@ using kind_case = stage_kind_case;
 using case_regs = stage_case_regs;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st103::F_0609EB20, 0},
-    {316, st103::F_060A5B48, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
-    {366, st103::F_060A7AC8, 0}, {406, st103::F_060A0220, 0}, {588, game::F_0608A8E4, 0},
-    {628, st103::F_060A4CD4, 0}, {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {296, st103::F_0609EB20, 0},
+    {316, st103::F_060A5B48, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
+    {366, st103::F_060A7AC8, 0}, {406, st103::F_060A0220, 0}, stage_kinds::SETUP_588,
+    {628, st103::F_060A4CD4, 0}, stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
     {738, st103::F_060A8AF8, 0}, {748, st103::F_060A8B06, 0}, {758, st103::F_060A9102, 0},
     {872, st103::F_060A8E4C, 0},
 };
@@ -42,18 +43,18 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306,
                                608, 618, 638, 648, 678, 688, 698, 708, 718, 728};
 
 const kind_case FRAME_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
     {336, st103::F_0609FCE8, st103::F_0609F6A4},
     {368, st103::F_060A76AE, st103::F_060A71F0},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
     {568, st103::F_060A8320, st103::F_060A7E10},
     {626, st103::F_060A41EA, st103::F_060A3A6A},
-    {770, game::F_0608D0C0, game::F_0608C618},
+    stage_kinds::PRE_770,
     {834, st103::F_060A55D8, st103::F_060A523C},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
     {1010, st103::F_060A8E48, 0},
     {1020, st103::F_060A935C, 0},
 };
@@ -62,21 +63,21 @@ const int16_t FRAME_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 536, 552,
                                706, 722, 738, 754, 786, 802, 818, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {360, st103::F_0609FC24, st103::F_0609FC7E},
     {392, st103::F_060A759C, st103::F_060A75F4},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {592, st103::F_060A8208, st103::F_060A82B8},
     {656, st103::F_060A3FE4, st103::F_060A4046},
-    {800, game::F_0608CF10, game::F_0608CF8C},
+    stage_kinds::STEP_800,
     {864, st103::F_060A5534, st103::F_060A5592},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {1040, st103::F_060A8E30, 0},
     {1050, st103::F_060A9138, 0},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344,  376, 560, 576,
                               608, 624, 640, 672, 688, 704, 720, 736, 752,  768, 784, 816,
@@ -95,7 +96,7 @@ const case_regs STEP_REGS[] = {
     {752, 3, 0},  {800, 2, 3},  {864, 2, 3},  {912, 3, 2},  {928, 2, 3}, {960, 0, 3},
     {1024, 2, 0}, {1040, 3, 0}, {1050, 3, 0}, {1316, 3, 0},
 };
-const stage_st103_tables TABLES{SETUP, FRAME, STEP, STEP_REGS, std::size(STEP_REGS)};
+const stage_st103_tables TABLES{{SETUP, FRAME, STEP}, STEP_REGS, std::size(STEP_REGS)};
 
 }  // namespace
 

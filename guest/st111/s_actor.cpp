@@ -11,6 +11,7 @@
 // R10 = the sub-steps begun this frame.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st111/st111.h"
@@ -38,9 +39,9 @@ constexpr uint32_t EVENT = k0::STORY_EVENT;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0}, {226, st111::F_0609C2AC, 0},
-    {326, game::F_06085E10, 0}, {336, game::F_060898B8, 0}, {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0}, {718, st111::F_0609A64C, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, {226, st111::F_0609C2AC, 0},
+    stage_kinds::SETUP_326, stage_kinds::SETUP_336, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658, stage_kinds::SETUP_668, {718, st111::F_0609A64C, 0},
 };
 // 872's call returns into the common end itself.
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356, 366,
@@ -49,11 +50,9 @@ const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306,
 constexpr int16_t SETUP_NONE = 878;
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st111::F_0609CB7E, st111::F_0609C642}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
-    {978, st111::F_0609BAC6, st111::F_0609B398},
+    stage_kinds::PRE_172, stage_kinds::PRE_220, {236, st111::F_0609CB7E, st111::F_0609C642},
+    stage_kinds::PRE_384, stage_kinds::PRE_400, stage_kinds::PRE_770,
+    stage_kinds::PRE_882, stage_kinds::PRE_898, {978, st111::F_0609BAC6, st111::F_0609B398},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 552, 568,
@@ -62,11 +61,10 @@ const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 5
 constexpr int16_t PRE_NONE = 1026;
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},    {232, game::F_06083760, game::F_060837CA},
-    {248, st111::F_0609CA54, st111::F_0609CB20},  {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},    {928, game::F_0608552C, game::F_06085592},
-    {1008, st111::F_0609B9C6, st111::F_0609BA2C}, {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,  stage_kinds::STEP_232, {248, st111::F_0609CA54, st111::F_0609CB20},
+    stage_kinds::STEP_408,  stage_kinds::STEP_544, stage_kinds::STEP_800,
+    stage_kinds::STEP_912,  stage_kinds::STEP_928, {1008, st111::F_0609B9C6, st111::F_0609BA2C},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376, 392, 560, 576,
@@ -77,6 +75,9 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -132,12 +133,12 @@ void st111_actor(sh2_ctx *c, uint32_t e) {
     case E_START: break;
     case E_SETUP: goto setup;
     case E_SCALE_Y: goto scale_y;
-    case E_PRE_268: d = 268, stage_table_case(PRE, d, &k); goto pre_first;
+    case E_PRE_268: d = 268, stage_table_case(TABLES.pre, d, &k); goto pre_first;
     case E_PRE_352_R4:
         // The delay slot of the case's second call: the call itself is not made.
         c->r[4] = c->r[14];
         goto loop_start;
-    case E_STEP_232_2: d = 232, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_232_2: d = 232, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_STEP_280_R4: c->r[4] = c->r[14]; goto join;
     case E_JOIN: goto join;
     case E_STEP_560_R2:
@@ -145,7 +146,7 @@ void st111_actor(sh2_ctx *c, uint32_t e) {
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], case_at(st111::STEP_BASE, d) + 12);
         goto join;
-    case E_STEP_624: d = 624, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_624: d = 624, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_672_R3:
         d = 672;
         c->r[4] = c->r[14];
@@ -153,10 +154,10 @@ void st111_actor(sh2_ctx *c, uint32_t e) {
         goto join;
     case E_STEP_768_R4:
         // The delay slot of the case's first call, then its second call.
-        d = 768, stage_table_case(STEP, d, &k);
+        d = 768, stage_table_case(TABLES.step, d, &k);
         c->r[4] = c->r[14];
         goto step_second;
-    case E_STEP_944_2: d = 944, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_944_2: d = 944, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_DISPLACE: goto displace;
     }
     push_saves(c, st111::SAVES_06098134);
@@ -194,7 +195,7 @@ setup:
     c->r[0] = rds16(st111::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st111::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st111::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st111::SETUP_BASE, d) + 6);
@@ -292,7 +293,7 @@ scale_y:
     c->r[0] = rds16(st111::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st111::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st111::PRE_BASE, d));
 pre_first:
     c->r[4] = c->r[14];
     GCALL(c, k.first, case_at(st111::PRE_BASE, d) + 6);
@@ -330,14 +331,14 @@ loop:
     c->r[1] = STEP_KINDS;
     if (c->r[0] >= c->r[1]) {
         d = STEP_COMMON;
-        stage_table_case(STEP, d, &k);
+        stage_table_case(TABLES.step, d, &k);
         goto step_first;
     }
     c->t = 0;
     c->r[1] = 2 * c->r[0];
     c->r[0] = rds16(st111::STEP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st111::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st111::STEP_BASE, d));
 step_first:
     c->r[4] = c->r[14];
     GCALL(c, k.first, case_at(st111::STEP_BASE, d) + 6);

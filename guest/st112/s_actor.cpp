@@ -10,6 +10,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st112/st112.h"
@@ -31,10 +32,10 @@ constexpr uint32_t FREEZE = k0::STORY_PAUSE;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st112::F_0609E7FC, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {366, st112::F_060A6884, 0},
-    {406, st112::F_060A07C0, 0}, {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},  {688, st112::F_060A5274, 0}, {738, st112::F_0609FEFC, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {296, st112::F_0609E7FC, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      {366, st112::F_060A6884, 0},
+    {406, st112::F_060A07C0, 0}, stage_kinds::SETUP_588,      stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,      {688, st112::F_060A5274, 0}, {738, st112::F_0609FEFC, 0},
     {748, st112::F_0609FF0A, 0}, {758, st112::F_060A0506, 0}, {872, st112::F_060A0250, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346,
@@ -42,16 +43,16 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306,
                                598, 608, 618, 628, 638, 648, 678, 698, 708, 718, 728};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
     {336, st112::F_0609F9C4, st112::F_0609F380},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
     {568, st112::F_060A70DC, st112::F_060A6BCC},
     {626, st112::F_060A478A, st112::F_060A400A},
-    {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
     {930, st112::F_060A610A, st112::F_060A5A7C},
     {1010, st112::F_060A024C, 0},
     {1020, st112::F_060A0760, 0},
@@ -61,20 +62,20 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 5
                              690, 706, 722, 738, 754, 786, 802, 818, 834, 850, 866, 914, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {360, st112::F_0609F900, st112::F_0609F95A},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {592, st112::F_060A6FC4, st112::F_060A7074},
     {656, st112::F_060A4584, st112::F_060A45E6},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {960, st112::F_060A6020, st112::F_060A6094},
     {1040, st112::F_060A0234, 0},
     {1050, st112::F_060A053C, 0},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376,  392, 560,
                               576, 608, 624, 640, 672, 688, 704, 720, 736, 752,  768, 784,
@@ -85,6 +86,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // A case's calls: a load, the call and its delay slot each, so they return 6 and 12 bytes past its
 // start.
@@ -163,19 +167,19 @@ void st112_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_628: d = 628; goto setup_block;
     case E_SETUP_SLOT: c->r[4] = c->r[14]; goto setup_join;
     case E_RUNNING: goto running;
-    case E_PRE_220: d = 220, stage_table_case(PRE, d, &k), k.first = c->r[3]; goto pre_first_call;
+    case E_PRE_220: d = 220, stage_table_case(TABLES.pre, d, &k), k.first = c->r[3]; goto pre_first_call;
     case E_SHAKEN: goto shaken;
     case E_MOTION: goto motion;
     case E_STEP_280: d = 280; goto step_block;
     case E_STEP_SLOT: c->r[4] = c->r[14]; goto step_tail;
-    case E_STEP_624: d = 624, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_624: d = 624, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
     case E_STEP_688: d = 688; goto step_block;
     case E_STEP_752: d = 752; goto step_block;
     case E_STEP_912_SLOT:
-        d = 912, stage_table_case(STEP, d, &k), c->r[4] = c->r[14];
+        d = 912, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14];
         c->r[2] = k.second;
         goto step_second_call;
-    case E_STEP_912: d = 912, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_912: d = 912, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
     case E_STEP_976: d = 976; goto step_block;
     case E_STEP_1024: d = 1024; goto step_block;
     case E_AFTER: t = c->t; goto after;
@@ -220,7 +224,7 @@ setup_fields:
     d = (int16_t)rds16(st112::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_tail;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st112::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st112::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st112::SETUP_BASE, d));
@@ -305,7 +309,7 @@ running:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto loop_setup;
     d = (int16_t)rds16(st112::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st112::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st112::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
 pre_first_call:
     c->r[4] = c->r[14];
@@ -348,7 +352,7 @@ limit:
 motion:
     d = (int16_t)rds16(st112::STEP_CASES + c->r[0]);
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st112::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st112::STEP_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], ret_first(st112::STEP_BASE, d));

@@ -8,6 +8,7 @@
 // R8 = the event mode byte's address, R4 = the step, R2 = the step sign-extended, R0 = 184 at the head.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
@@ -34,34 +35,45 @@ constexpr uint32_t FREEZE = k0::STORY_PAUSE;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0}, {226, st121::F_0609B60C, 0},
-    {316, st121::F_0609DE18, 0}, {326, game::F_06085E10, 0}, {336, game::F_060898B8, 0},
-    {558, st121::F_06099900, 0}, {588, game::F_0608A8E4, 0}, {648, st121::F_0609C7D4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216, {226, st121::F_0609B60C, 0},
+    {316, st121::F_0609DE18, 0}, stage_kinds::SETUP_326, stage_kinds::SETUP_336,
+    {558, st121::F_06099900, 0}, stage_kinds::SETUP_588, {648, st121::F_0609C7D4, 0},
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 346, 356, 366,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 568, 578, 598, 608,
                                618, 628, 638, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st121::F_0609BEDE, st121::F_0609B9A2}, {368, st121::F_0609F97E, st121::F_0609F4C0},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {722, st121::F_0609AE4A, st121::F_0609A990}, {770, game::F_0608D0C0, game::F_0608C618},
-    {866, st121::F_0609D67C, st121::F_0609CFD4}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st121::F_0609BEDE, st121::F_0609B9A2},
+    {368, st121::F_0609F97E, st121::F_0609F4C0},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {722, st121::F_0609AE4A, st121::F_0609A990},
+    stage_kinds::PRE_770,
+    {866, st121::F_0609D67C, st121::F_0609CFD4},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 536, 552, 568, 594, 610, 626, 642, 658,
                              674, 690, 706, 738, 754, 786, 802, 818, 834, 850, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st121::F_0609BDB4, st121::F_0609BE80}, {392, st121::F_0609F86C, st121::F_0609F8C4},
-    {408, game::F_0608911C, game::F_06089186},   {544, game::F_0608A0FE, game::F_0608A170},
-    {752, st121::F_0609AD70, st121::F_0609ADE8}, {800, game::F_0608CF10, game::F_0608CF8C},
-    {896, st121::F_0609D5B0, st121::F_0609D61E}, {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st121::F_0609BDB4, st121::F_0609BE80},
+    {392, st121::F_0609F86C, st121::F_0609F8C4},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {752, st121::F_0609AD70, st121::F_0609ADE8},
+    stage_kinds::STEP_800,
+    {896, st121::F_0609D5B0, st121::F_0609D61E},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376,  560, 576,
@@ -72,6 +84,9 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The return points of a case's two calls (a load, the call and its delay slot each).
 uint32_t ret_first(uint32_t base, int16_t d) {
@@ -172,17 +187,17 @@ void st121_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_598: d = 598; goto setup_block;
     case E_SETUP_688: d = 688, k.first = c->r[3]; goto setup_call;
     case E_ATTRIBUTES: goto attributes;
-    case E_PRE_188: d = 188, stage_table_case(PRE, d, &k), k.first = c->r[2]; goto pre_first_call;
+    case E_PRE_188: d = 188, stage_table_case(TABLES.pre, d, &k), k.first = c->r[2]; goto pre_first_call;
     case E_HEAD: goto head;
     case E_MERGE: goto merge;
     case E_STEP_248: d = 248; goto step_block;
     case E_STEP_322: c->r[4] = c->r[14]; goto step_join;
-    case E_STEP_396: d = 392, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
-    case E_STEP_600: d = 592, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_396: d = 392, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_STEP_600: d = 592, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
     case E_STEP_654: d = 656; goto step_block;
     case E_STEP_720: d = 720; goto step_block;
-    case E_STEP_884: d = 880, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
-    case E_STEP_888: d = 880, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_884: d = 880, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_STEP_888: d = 880, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
     case E_STEP_942: d = 944; goto step_block;
     case E_STEP_992: d = 992; goto step_block;
     case E_STEP_1050: d = 1050; goto step_block;
@@ -235,7 +250,7 @@ setup_frame:
     d = (int16_t)rds16(st121::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st121::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st121::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
@@ -322,7 +337,7 @@ live:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto loop_setup;
     d = (int16_t)rds16(st121::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st121::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st121::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
 pre_first_call:
     c->r[4] = c->r[14];
@@ -359,7 +374,7 @@ merge:
     else
         d = (int16_t)rds16(st121::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st121::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st121::STEP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st121::STEP_BASE, d));

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st043_actor.h"
 #include "guest/game/game.h"
 #include "guest/st122/st122.h"
@@ -31,10 +32,10 @@ namespace {
 constexpr uint32_t EMPTY = st122::EMPTY_STEP;
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st122::F_060A489C, 0},
-    {296, st122::F_0609DE24, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
-    {366, st122::F_060A5A64, 0}, {406, st122::F_0609F524, 0}, {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},  {738, st122::F_060A3FD8, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {226, st122::F_060A489C, 0},
+    {296, st122::F_0609DE24, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
+    {366, st122::F_060A5A64, 0}, {406, st122::F_0609F524, 0}, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,      {738, st122::F_060A3FD8, 0},
     {748, st122::F_060A3FE6, 0}, {758, st122::F_060A45E2, 0}, {872, st122::F_060A432C, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356,
@@ -42,17 +43,17 @@ const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 306, 316,
                                608, 618, 628, 638, 648, 678, 688, 698, 708, 718, 728};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
     {236, st122::F_060A516E, st122::F_060A4C32},
     {336, st122::F_0609EFEC, st122::F_0609E9A8},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
     {568, st122::F_060A62BC, st122::F_060A5DAC},
     {626, st122::F_060A34EE, st122::F_060A2D6E},
-    {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
     {1010, st122::F_060A4328, 0},
     {1020, st122::F_060A483C, 0},
 };
@@ -61,20 +62,20 @@ const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 352, 368, 536, 552, 5
                              706, 722, 738, 754, 786, 802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {248, st122::F_060A5044, st122::F_060A5110},
     {360, st122::F_0609EF28, st122::F_0609EF82},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {592, st122::F_060A61A4, st122::F_060A6254},
     {656, st122::F_060A32E8, st122::F_060A334A},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {1040, st122::F_060A4310, 0},
     {1050, st122::F_060A4618, 0},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 376, 392,  560, 576,
                               608, 624, 640, 672, 688, 704, 720, 736, 752, 768,  784, 816,
@@ -87,7 +88,7 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
 
-const stage_st043_tables TABLES{SETUP, PRE, STEP, EMPTY};
+const stage_st043_tables TABLES{{SETUP, PRE, STEP}, EMPTY};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 // R10 = the sub-steps begun in this frame, R9 = 32.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st12vs/st12vs.h"
@@ -57,41 +58,47 @@ constexpr uint32_t EVENT = k0::STORY_EVENT;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},   {216, game::F_06080FA0, 0}, {226, st12vs::F_0609A038, 0},
-    {316, st12vs::F_0609C844, 0}, {326, game::F_06085E10, 0}, {336, game::F_060898B8, 0},
-    {558, st12vs::F_0609FA24, 0}, {588, game::F_0608A8E4, 0}, {608, st12vs::F_0609E7C4, 0},
-    {648, st12vs::F_0609B200, 0}, {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,       stage_kinds::SETUP_216, {226, st12vs::F_0609A038, 0},
+    {316, st12vs::F_0609C844, 0}, stage_kinds::SETUP_326, stage_kinds::SETUP_336,
+    {558, st12vs::F_0609FA24, 0}, stage_kinds::SETUP_588, {608, st12vs::F_0609E7C4, 0},
+    {648, st12vs::F_0609B200, 0}, stage_kinds::SETUP_658, stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 346, 356, 366,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 568, 578, 598, 618,
                                628, 638, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},     {220, game::F_06083898, game::F_06082E24},
-    {236, st12vs::F_0609A90A, st12vs::F_0609A3CE}, {368, st12vs::F_0609E3AA, st12vs::F_0609DEEC},
-    {384, game::F_060892C0, game::F_0608883C},     {400, game::F_0608A1B6, game::F_06089D50},
-    {722, st12vs::F_060A0F6E, st12vs::F_060A0AB4}, {770, game::F_0608D0C0, game::F_0608C618},
-    {802, st12vs::F_0609F560, st12vs::F_0609EFEE}, {866, st12vs::F_0609C0A8, st12vs::F_0609BA00},
-    {882, game::F_0609095C, game::F_0608FF78},     {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st12vs::F_0609A90A, st12vs::F_0609A3CE},
+    {368, st12vs::F_0609E3AA, st12vs::F_0609DEEC},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {722, st12vs::F_060A0F6E, st12vs::F_060A0AB4},
+    stage_kinds::PRE_770,
+    {802, st12vs::F_0609F560, st12vs::F_0609EFEE},
+    {866, st12vs::F_0609C0A8, st12vs::F_0609BA00},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 536, 552, 568, 594, 610, 626, 642, 658,
                              674, 690, 706, 738, 754, 786, 818, 834, 850, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {248, st12vs::F_0609A7E0, st12vs::F_0609A8AC},
     {392, st12vs::F_0609E298, st12vs::F_0609E2F0},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {752, st12vs::F_060A0E94, st12vs::F_060A0F0C},
-    {800, game::F_0608CF10, game::F_0608CF8C},
+    stage_kinds::STEP_800,
     {832, st12vs::F_0609F496, st12vs::F_0609F502},
     {896, st12vs::F_0609BFDC, st12vs::F_0609C04A},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360,  376, 560, 576,
@@ -102,6 +109,9 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360,  376,
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -201,12 +211,12 @@ void st12vs_actor(sh2_ctx *c, uint32_t e) {
     case E_SUBSTEP: goto substep;
     case E_STEP: goto step;
     case E_STEP_264: d = 264, k = {d, EMPTY, EMPTY}, c->r[4] = c->r[14]; goto step_second;
-    case E_STEP_342: d = 344, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_408: d = 408, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second_r2;
+    case E_STEP_342: d = 344, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_408: d = 408, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second_r2;
     case E_STEP_NONE: goto step_end;
     case E_STEP_672: d = 672, k = {d, c->r[2], EMPTY}; goto step_first_r2;
     case E_STEP_736: d = 736, k = {d, EMPTY, EMPTY}, c->r[4] = c->r[14]; goto step_second;
-    case E_STEP_798: d = 800, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_798: d = 800, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_960: d = 960, k = {d, c->r[2], EMPTY}; goto step_first_r2;
     case E_STEP_1008: d = 1008, k = {d, EMPTY, EMPTY}, c->r[4] = c->r[14]; goto step_second;
     case E_STEP_END: goto load;
@@ -249,7 +259,7 @@ setup:
     if (c->r[0] >= SETUP_KINDS) goto setup_tail;
     d = (int16_t)rds16(st12vs::SETUP_CASES + 2 * c->r[0]);
     if (d == SETUP_TAIL) goto setup_tail;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st12vs::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st12vs::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st12vs::SETUP_BASE, d) + 6);
@@ -334,7 +344,7 @@ scale:
     if (c->r[0] >= STEP_KINDS) goto decide;
     d = (int16_t)rds16(st12vs::PRE_CASES + 2 * c->r[0]);
     if (d == PRE_NONE) goto decide;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st12vs::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st12vs::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st12vs::PRE_BASE, d) + 6);
@@ -378,7 +388,7 @@ step:
     } else {
         d = (int16_t)rds16(st12vs::STEP_CASES + 2 * c->r[0]);
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st12vs::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st12vs::STEP_BASE, d));
     if (d == 672 || d == 960) {
         c->r[2] = k.first;
     step_first_r2:

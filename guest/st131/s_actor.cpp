@@ -6,6 +6,7 @@
 // and the other entries run it here with this stage's tables. The tables' offsets are read from the
 // image at run time; the cases below are the ones this stage's code holds.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st131_actor.h"
 #include "guest/game/game.h"
 #include "guest/st131/st131.h"
@@ -39,21 +40,26 @@ constexpr uint32_t EMPTY = st131::EMPTY_STEP;
 constexpr int16_t STEP_COMMON = 1316;  // the sub-step case of kinds 84 and up
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0},  {296, st131::F_0609A064, 0},
-    {326, game::F_06085E10, 0}, {336, game::F_060898B8, 0},  {568, st131::F_0609CDA8, 0},
-    {588, game::F_0608A8E4, 0}, {648, st131::F_0609B764, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216,      {296, st131::F_0609A064, 0},
+    stage_kinds::SETUP_326, stage_kinds::SETUP_336,      {568, st131::F_0609CDA8, 0},
+    stage_kinds::SETUP_588, {648, st131::F_0609B764, 0}, stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356, 366,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 578, 598, 608, 618,
                                628, 638, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {336, st131::F_0609B22C, st131::F_0609ABE8}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {738, st131::F_0609E89A, st131::F_0609E50C},
-    {770, game::F_0608D0C0, game::F_0608C618},   {866, st131::F_0609C60C, st131::F_0609BF64},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {336, st131::F_0609B22C, st131::F_0609ABE8},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {738, st131::F_0609E89A, st131::F_0609E50C},
+    stage_kinds::PRE_770,
+    {866, st131::F_0609C60C, st131::F_0609BF64},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 552,
@@ -61,12 +67,17 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 5
                              786, 802, 818, 834, 850, 914, 930, 946, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {360, st131::F_0609B168, st131::F_0609B1C2}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {768, st131::F_0609E79C, st131::F_0609E810},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {896, st131::F_0609C540, st131::F_0609C5AE},
-    {912, game::F_0609075A, game::F_06090812},   {928, game::F_0608552C, game::F_06085592},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {360, st131::F_0609B168, st131::F_0609B1C2},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {768, st131::F_0609E79C, st131::F_0609E810},
+    stage_kinds::STEP_800,
+    {896, st131::F_0609C540, st131::F_0609C5AE},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 392,  560,
@@ -77,7 +88,7 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
-const stage_st131_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

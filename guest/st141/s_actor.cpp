@@ -6,6 +6,7 @@
 // through the rows below, and the other entries run it with this stage's tables. The tables' offsets are
 // read from the image at run time; the cases below are the ones this stage's code holds.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st101_actor.h"
 #include "guest/game/game.h"
 #include "guest/st141/st141.h"
@@ -41,41 +42,57 @@ constexpr uint32_t EMPTY = st141::EMPTY_STEP;
 constexpr int16_t STEP_COMMON = 1316;  // the motion case of kinds 84 and up
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st141::F_06099F8C, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {366, st141::F_0609B154, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {226, st141::F_06099F8C, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      {366, st141::F_0609B154, 0},
     {508, st141::F_0609EA28, 0}, {518, st141::F_0609F148, 0}, {528, st141::F_0609F970, 0},
-    {538, st141::F_060A0090, 0}, {548, st141::F_060A0864, 0}, {588, game::F_0608A8E4, 0},
-    {608, st141::F_0609D7C8, 0}, {648, st141::F_0609C184, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},
+    {538, st141::F_060A0090, 0}, {548, st141::F_060A0864, 0}, stage_kinds::SETUP_588,
+    {608, st141::F_0609D7C8, 0}, {648, st141::F_0609C184, 0}, stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346,
                                356, 376, 386, 396, 406, 558, 568, 578, 598, 618, 628, 638,
                                678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st141::F_0609A85E, st141::F_0609A322}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {568, st141::F_0609B9AC, st141::F_0609B49C},
-    {642, st141::F_0609ECAC, st141::F_0609EA68}, {658, st141::F_0609F4D4, st141::F_0609F25E},
-    {674, st141::F_0609FBF4, st141::F_0609F9B0}, {690, st141::F_060A03C8, st141::F_060A016A},
-    {706, st141::F_060A0AE8, st141::F_060A08A4}, {770, game::F_0608D0C0, game::F_0608C618},
-    {802, st141::F_0609E564, st141::F_0609DFF2}, {866, st141::F_0609D02C, st141::F_0609C984},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st141::F_0609A85E, st141::F_0609A322},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {568, st141::F_0609B9AC, st141::F_0609B49C},
+    {642, st141::F_0609ECAC, st141::F_0609EA68},
+    {658, st141::F_0609F4D4, st141::F_0609F25E},
+    {674, st141::F_0609FBF4, st141::F_0609F9B0},
+    {690, st141::F_060A03C8, st141::F_060A016A},
+    {706, st141::F_060A0AE8, st141::F_060A08A4},
+    stage_kinds::PRE_770,
+    {802, st141::F_0609E564, st141::F_0609DFF2},
+    {866, st141::F_0609D02C, st141::F_0609C984},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 552, 594, 610, 626,
                              722, 738, 754, 786, 818, 834, 850, 914, 930, 946, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st141::F_0609A734, st141::F_0609A800}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {592, st141::F_0609B894, st141::F_0609B944},
-    {672, st141::F_0609EC30, st141::F_0609EC66}, {688, st141::F_0609F450, st141::F_0609F486},
-    {704, st141::F_0609FB78, st141::F_0609FBAE}, {720, st141::F_060A0342, st141::F_060A0378},
-    {736, st141::F_060A0A6C, st141::F_060A0AA2}, {800, game::F_0608CF10, game::F_0608CF8C},
-    {832, st141::F_0609E49A, st141::F_0609E506}, {896, st141::F_0609CF60, st141::F_0609CFCE},
-    {912, game::F_0609075A, game::F_06090812},   {928, game::F_0608552C, game::F_06085592},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st141::F_0609A734, st141::F_0609A800},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {592, st141::F_0609B894, st141::F_0609B944},
+    {672, st141::F_0609EC30, st141::F_0609EC66},
+    {688, st141::F_0609F450, st141::F_0609F486},
+    {704, st141::F_0609FB78, st141::F_0609FBAE},
+    {720, st141::F_060A0342, st141::F_060A0378},
+    {736, st141::F_060A0A6C, st141::F_060A0AA2},
+    stage_kinds::STEP_800,
+    {832, st141::F_0609E49A, st141::F_0609E506},
+    {896, st141::F_0609CF60, st141::F_0609CFCE},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376, 392, 560, 576, 608,  624,
@@ -85,7 +102,7 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
-const stage_st101_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st151_actor.h"
 #include "guest/game/game.h"
 #include "guest/st151/st151.h"
@@ -33,10 +34,9 @@ constexpr uint32_t EMPTY = st151::EMPTY_STEP;
 
 // Set-up cases: GAME.BIN's kinds and the parameter-block setters of the stage's own kinds.
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st151::F_0609AB14, 0},
-    {286, st151::F_0609BCDC, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
-    {588, game::F_0608A8E4, 0},  {648, st151::F_060994D0, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, {226, st151::F_0609AB14, 0}, {286, st151::F_0609BCDC, 0},
+    stage_kinds::SETUP_326, stage_kinds::SETUP_336, stage_kinds::SETUP_588,      {648, st151::F_060994D0, 0},
+    stage_kinds::SETUP_658, stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 296, 306, 316, 346, 356, 366, 376,
                                386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598, 608, 618,
@@ -44,11 +44,16 @@ const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 296, 306, 316,
 
 // Per-frame cases: each kind's reaction step, then its command recognisers.
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st151::F_0609B3E6, st151::F_0609AEAA}, {320, st151::F_0609CB94, st151::F_0609C52C},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618},   {866, st151::F_0609A378, st151::F_06099CD0},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st151::F_0609B3E6, st151::F_0609AEAA},
+    {320, st151::F_0609CB94, st151::F_0609C52C},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    stage_kinds::PRE_770,
+    {866, st151::F_0609A378, st151::F_06099CD0},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 336, 352, 368, 536, 552, 568,
@@ -57,11 +62,16 @@ const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 336, 352, 368, 536, 552, 5
 
 // Motion cases: each kind's checks, then its motion (the common motion step, 1316, is the routine's).
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st151::F_0609B2BC, st151::F_0609B388}, {344, st151::F_0609CA60, st151::F_0609CAC4},
-    {408, game::F_0608911C, game::F_06089186},   {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {896, st151::F_0609A2AC, st151::F_0609A31A},
-    {912, game::F_0609075A, game::F_06090812},   {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st151::F_0609B2BC, st151::F_0609B388},
+    {344, st151::F_0609CA60, st151::F_0609CAC4},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    stage_kinds::STEP_800,
+    {896, st151::F_0609A2AC, st151::F_0609A31A},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 360, 376, 392, 560,  576,
@@ -71,7 +81,7 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 360, 376, 392, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
-const stage_st151_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // entries that do run the same routine here with this stage's tables, one line each. The tables'
 // offsets are read from the image at run time; the cases below are the ones this stage's code holds.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st061_actor.h"
 #include "guest/game/game.h"
 #include "guest/st152/st152.h"
@@ -37,10 +38,10 @@ constexpr uint32_t EMPTY = st152::EMPTY_STEP;
 
 // Set-up cases: characters A (226), C (316), B (608) and D (648) besides GAME.BIN's kinds.
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st152::F_0609950C, 0},
-    {316, st152::F_0609B934, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
-    {588, game::F_0608A8E4, 0},  {608, st152::F_0609A6D4, 0}, {648, st152::F_0609D8B4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {226, st152::F_0609950C, 0},
+    {316, st152::F_0609B934, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
+    stage_kinds::SETUP_588,      {608, st152::F_0609A6D4, 0}, {648, st152::F_0609D8B4, 0},
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 346, 356, 366,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598,
@@ -48,12 +49,17 @@ const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306,
 
 // Per-frame cases: each character's reaction step, then its command recognisers.
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {236, st152::F_06099DDE, st152::F_060998A2}, {368, st152::F_0609D49A, st152::F_0609CFDC},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618},   {802, st152::F_0609B470, st152::F_0609AEFE},
-    {866, st152::F_0609E75C, st152::F_0609E0B4}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {236, st152::F_06099DDE, st152::F_060998A2},
+    {368, st152::F_0609D49A, st152::F_0609CFDC},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    stage_kinds::PRE_770,
+    {802, st152::F_0609B470, st152::F_0609AEFE},
+    {866, st152::F_0609E75C, st152::F_0609E0B4},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 536, 552, 568, 594, 610, 626, 642, 658,
@@ -61,12 +67,18 @@ const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 536, 552, 5
 
 // Motion cases: each character's check routine, then its per-frame motion.
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {248, st152::F_06099CB4, st152::F_06099D80}, {392, st152::F_0609D388, st152::F_0609D3E0},
-    {408, game::F_0608911C, game::F_06089186},   {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {832, st152::F_0609B3A6, st152::F_0609B412},
-    {896, st152::F_0609E690, st152::F_0609E6FE}, {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {248, st152::F_06099CB4, st152::F_06099D80},
+    {392, st152::F_0609D388, st152::F_0609D3E0},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    stage_kinds::STEP_800,
+    {832, st152::F_0609B3A6, st152::F_0609B412},
+    {896, st152::F_0609E690, st152::F_0609E6FE},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376, 392,  560,
@@ -76,7 +88,7 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
-const stage_st061_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

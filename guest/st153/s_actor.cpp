@@ -14,6 +14,7 @@
 // start; the return points of the upkeep's calls are chosen inside the routine.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st153/st153.h"
@@ -41,10 +42,10 @@ using kind_case = stage_kind_case;
 
 // Set-up cases: GAME.BIN's kinds and the parameter blocks of the stage's kinds.
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st153::F_0609A69C, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {366, st153::F_0609DFCC, 0},
-    {396, st153::F_0609C660, 0}, {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},  {738, st153::F_0609BD9C, 0}, {748, st153::F_0609BDAA, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {296, st153::F_0609A69C, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      {366, st153::F_0609DFCC, 0},
+    {396, st153::F_0609C660, 0}, stage_kinds::SETUP_588,      stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,      {738, st153::F_0609BD9C, 0}, {748, st153::F_0609BDAA, 0},
     {758, st153::F_0609C3A6, 0}, {872, st153::F_0609C0F0, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346,
@@ -54,16 +55,16 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 
 // Per-frame cases: each kind's reaction step, then its command recognisers.
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
     {336, st153::F_0609B864, st153::F_0609B220},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
     {568, st153::F_0609E824, st153::F_0609E314},
     {610, st153::F_0609D8AE, st153::F_0609D304},
-    {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
     {1010, st153::F_0609C0EC, 0},
     {1020, st153::F_0609C600, 0},
 };
@@ -75,25 +76,28 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 
 // Sub-step cases: each kind's check step, then its motion step.
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {360, st153::F_0609B7A0, st153::F_0609B7FA},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {592, st153::F_0609E70C, st153::F_0609E7BC},
     {640, st153::F_0609D7C0, st153::F_0609D826},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {1040, st153::F_0609C0D4, 0},
     {1050, st153::F_0609C3DC, 0},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 392,  560,
                               576, 608, 624, 656, 672, 688, 704, 720, 736, 752, 768,  784,
                               816, 832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
 constexpr stage_case_table STEP = {STEP_CASES, sizeof STEP_CASES / sizeof *STEP_CASES, nullptr, 0,
                                    STEP_TWICE, sizeof STEP_TWICE / sizeof *STEP_TWICE, EMPTY};
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -165,7 +169,7 @@ void st153_actor(sh2_ctx *c, uint32_t e) {
         goto loop_start;
     case E_MERGE: goto merge;
     case E_STEP_184:
-        d = 184, stage_table_case(STEP, d, &k);
+        d = 184, stage_table_case(TABLES.step, d, &k);
         c->r[4] = c->r[14];
         GCALL(c, c->r[3], case_at(st153::STEP_BASE, d) + 6);
         goto step_second_call;
@@ -239,7 +243,7 @@ setup_dispatch:
     d = (int16_t)c->r[0];
     if (d == SETUP_TAIL) goto setup_tail;
 setup_case:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st153::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st153::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st153::SETUP_BASE, d) + 6);
@@ -312,7 +316,7 @@ scale_y_store:
     c->r[0] = rds16(st153::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st153::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st153::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st153::PRE_BASE, d) + 6);
@@ -366,7 +370,7 @@ step_dispatch:
         d = STEP_COMMON;
     else
         d = (int16_t)rds16(st153::STEP_CASES + 2 * c->r[0]);
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st153::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st153::STEP_BASE, d));
 step_first_call:
     c->r[3] = k.first;
     c->r[4] = c->r[14];

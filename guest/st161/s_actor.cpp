@@ -6,6 +6,7 @@
 // stage's tables, one line each. The tables' offsets are read from the image at run time; the cases
 // below are the ones this stage's code holds.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st131_actor.h"
 #include "guest/game/game.h"
 #include "guest/st161/st161.h"
@@ -38,10 +39,10 @@ constexpr int16_t STEP_COMMON = 1316;  // the sub-step case of kinds 84 and up
 
 // Set-up cases: GAME.BIN's kinds and the parameter-block setters of the stage's four fighters.
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {196, st161::F_0609A75C, 0}, {216, game::F_06080FA0, 0},
-    {226, st161::F_06099594, 0}, {276, st161::F_0609C538, 0}, {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0},  {578, st161::F_0609AFF8, 0}, {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      {196, st161::F_0609A75C, 0}, stage_kinds::SETUP_216,
+    {226, st161::F_06099594, 0}, {276, st161::F_0609C538, 0}, stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336,      {578, st161::F_0609AFF8, 0}, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {206, 236, 246, 256, 266, 286, 296, 306, 316, 346, 356, 366, 376,
                                386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 598, 608, 618,
@@ -49,12 +50,17 @@ const int16_t SETUP_EMPTY[] = {206, 236, 246, 256, 266, 286, 296, 306, 316, 346,
 
 // Per-frame cases: each kind's reaction step, then its command recognisers.
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {188, st161::F_0609ABCE, st161::F_0609A802},
-    {220, game::F_06083898, game::F_06082E24},   {236, st161::F_06099E66, st161::F_0609992A},
-    {304, st161::F_0609D3F0, st161::F_0609CD88}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {754, st161::F_0609BCCE, st161::F_0609B5E2},
-    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    {188, st161::F_0609ABCE, st161::F_0609A802},
+    stage_kinds::PRE_220,
+    {236, st161::F_06099E66, st161::F_0609992A},
+    {304, st161::F_0609D3F0, st161::F_0609CD88},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {754, st161::F_0609BCCE, st161::F_0609B5E2},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {204, 252, 288, 320, 336, 352, 368, 536, 552, 568, 594, 610, 626, 642, 658, 674,
@@ -62,12 +68,18 @@ const int16_t PRE_TWICE[] = {204, 252, 288, 320, 336, 352, 368, 536, 552, 568, 5
 
 // Sub-step cases: each kind's checks, then its motion step.
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {200, st161::F_0609A79E, st161::F_0609A7E0},
-    {232, game::F_06083760, game::F_060837CA},   {248, st161::F_06099D3C, st161::F_06099E08},
-    {328, st161::F_0609D2BC, st161::F_0609D320}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {784, st161::F_0609BBD6, st161::F_0609BC3C},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    {200, st161::F_0609A79E, st161::F_0609A7E0},
+    stage_kinds::STEP_232,
+    {248, st161::F_06099D3C, st161::F_06099E08},
+    {328, st161::F_0609D2BC, st161::F_0609D320},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {784, st161::F_0609BBD6, st161::F_0609BC3C},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {216, 264, 280, 296, 312, 344, 360, 376, 392, 560,  576, 592,
@@ -77,7 +89,7 @@ const int16_t STEP_TWICE[] = {216, 264, 280, 296, 312, 344, 360, 376, 392, 560, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
-const stage_st131_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

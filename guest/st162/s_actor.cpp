@@ -15,6 +15,7 @@
 // 6 and 12 bytes past their case's start).
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st162/st162.h"
@@ -45,9 +46,9 @@ using kind_case = stage_kind_case;
 
 // Set-up cases: GAME.BIN's kinds and the parameter-block setters of the stage's two kinds.
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0}, {296, st162::F_06099BD0, 0},
-    {326, game::F_06085E10, 0}, {336, game::F_060898B8, 0}, {406, st162::F_0609B2D0, 0},
-    {588, game::F_0608A8E4, 0}, {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, {296, st162::F_06099BD0, 0},
+    stage_kinds::SETUP_326, stage_kinds::SETUP_336, {406, st162::F_0609B2D0, 0},
+    stage_kinds::SETUP_588, stage_kinds::SETUP_658, stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356, 366,
                                376, 386, 396, 508, 518, 528, 538, 548, 558, 568, 578, 598, 608, 618,
@@ -57,11 +58,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 // Per-frame cases: each kind's reaction step, then its command recognisers (the first call through R3,
 // the second through R2).
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {336, st162::F_0609AD98, st162::F_0609A754}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {626, st162::F_0609F29A, st162::F_0609EB1A},
-    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172, stage_kinds::PRE_220, {336, st162::F_0609AD98, st162::F_0609A754},
+    stage_kinds::PRE_384, stage_kinds::PRE_400, {626, st162::F_0609F29A, st162::F_0609EB1A},
+    stage_kinds::PRE_770, stage_kinds::PRE_882, stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 552, 568,
@@ -70,17 +69,19 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 5
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {360, st162::F_0609ACD4, st162::F_0609AD2E}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {656, st162::F_0609F094, st162::F_0609F0F6},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,  stage_kinds::STEP_232, {360, st162::F_0609ACD4, st162::F_0609AD2E},
+    stage_kinds::STEP_408,  stage_kinds::STEP_544, {656, st162::F_0609F094, st162::F_0609F0F6},
+    stage_kinds::STEP_800,  stage_kinds::STEP_912, stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376,  392, 560, 576,
                               592, 608, 624, 640, 672, 688, 704, 720, 736, 752,  768, 784, 816,
                               832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The sub-step cases whose first call goes through R3 (the others' through R2; the second call through
 // the other register).
@@ -167,19 +168,19 @@ void st162_actor(sh2_ctx *c, uint32_t e) {
         GCALL(c, c->r[2], case_at(st162::PRE_BASE, 352) + 12);
         goto loop_start;
     case E_STEP_232:
-        d = 232, stage_table_case(STEP, d, &k);
+        d = 232, stage_table_case(TABLES.step, d, &k);
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], ret_first(d));
         goto step_second_call;
-    case E_STEP_280: d = 280, stage_table_case(STEP, d, &k); goto step_second_call;
-    case E_STEP_408: d = 408, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
-    case E_STEP_560: d = 560, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second_call;
+    case E_STEP_280: d = 280, stage_table_case(TABLES.step, d, &k); goto step_second_call;
+    case E_STEP_408: d = 408, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_560: d = 560, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second_call;
     case E_STEP_608: goto step_done;
-    case E_STEP_672: d = 672, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second_call;
-    case E_STEP_768: d = 768, stage_table_case(STEP, d, &k); goto step_first_call;
-    case E_STEP_816: d = 816, stage_table_case(STEP, d, &k); goto step_second_call;
-    case E_STEP_880: d = 880, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
-    case E_STEP_944: d = 944, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_672: d = 672, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second_call;
+    case E_STEP_768: d = 768, stage_table_case(TABLES.step, d, &k); goto step_first_call;
+    case E_STEP_816: d = 816, stage_table_case(TABLES.step, d, &k); goto step_second_call;
+    case E_STEP_880: d = 880, stage_table_case(TABLES.step, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_944: d = 944, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_STEP_1050_END: c->r[0] = act::CHECKS; goto step_end;
     case E_ROOT: goto root;
     case E_FRAME_END: goto frame_end;
@@ -229,7 +230,7 @@ setup_dispatch:
     c->r[0] = rds16(st162::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_TAIL) goto setup_tail;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st162::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st162::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st162::SETUP_BASE, d) + 6);
@@ -320,7 +321,7 @@ running:
     c->r[0] = rds16(st162::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st162::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st162::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st162::PRE_BASE, d) + 6);
@@ -371,7 +372,7 @@ budget:
         c->r[3] = EMPTY;
         GJUMP(c, st162::F_06099190);
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st162::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st162::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     reg = step_first_r3(d) ? 3 : 2;
     c->r[reg] = k.first;

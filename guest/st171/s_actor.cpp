@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st151_actor.h"
 #include "guest/game/game.h"
 #include "guest/st171/st171.h"
@@ -32,9 +33,9 @@ constexpr uint32_t EMPTY = st171::EMPTY_STEP;
 
 // Set-up cases: GAME.BIN's kinds and this stage's parameter-block setters.
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0},  {406, st171::F_0609A098, 0}, {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},  {698, st171::F_0609F410, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336,      {406, st171::F_0609A098, 0}, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,      {698, st171::F_0609F410, 0},
     {738, st171::F_0609EB4C, 0}, {748, st171::F_0609EB5A, 0}, {758, st171::F_0609F156, 0},
     {872, st171::F_0609EEA0, 0},
 };
@@ -44,14 +45,14 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296,
 
 // Per-frame cases: each kind's reaction step, then its command recognisers.
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
     {626, st171::F_0609E062, st171::F_0609D8E2},
-    {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
     {946, st171::F_060A1364, st171::F_060A0AE0},
     {1010, st171::F_0609EE9C, 0},
     {1020, st171::F_0609F3B0, 0},
@@ -63,14 +64,14 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 5
 
 // Motion cases: each kind's checks, then its motion (the common motion step, 1316, is the routine's).
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {656, st171::F_0609DE5C, st171::F_0609DEBE},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {976, st171::F_060A1258, st171::F_060A12BE},
     {1040, st171::F_0609EE84, 0},
     {1050, st171::F_0609F18C, 0},
@@ -83,7 +84,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
-const stage_st151_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

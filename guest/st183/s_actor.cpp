@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st013_actor.h"
 #include "guest/game/game.h"
 #include "guest/st183/st183.h"
@@ -32,10 +33,10 @@ namespace {
 constexpr uint32_t EMPTY = st183::EMPTY_STEP;
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st183::F_0609F5F0, 0},
-    {296, st183::F_0609A0F0, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
-    {588, game::F_0608A8E4, 0},  {628, st183::F_0609E77C, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},  {698, st183::F_0609C0B4, 0}, {738, st183::F_0609B7F0, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {226, st183::F_0609F5F0, 0},
+    {296, st183::F_0609A0F0, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
+    stage_kinds::SETUP_588,      {628, st183::F_0609E77C, 0}, stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,      {698, st183::F_0609C0B4, 0}, {738, st183::F_0609B7F0, 0},
     {748, st183::F_0609B7FE, 0}, {758, st183::F_0609BDFA, 0}, {872, st183::F_0609BB44, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356,
@@ -43,16 +44,16 @@ const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 306, 316,
                                578, 598, 608, 618, 638, 648, 678, 688, 708, 718, 728};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
     {236, st183::F_0609FEC2, st183::F_0609F986},
     {336, st183::F_0609B2B8, st183::F_0609AC74},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    stage_kinds::PRE_770,
     {834, st183::F_0609F080, st183::F_0609ECE4},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
     {946, st183::F_0609E008, st183::F_0609D784},
     {1010, st183::F_0609BB40, 0},
     {1020, st183::F_0609C054, 0},
@@ -62,20 +63,20 @@ const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 352, 368, 536, 552, 5
                              674, 690, 706, 722, 738, 754, 786, 802, 818, 850, 866, 914, 930, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {248, st183::F_0609FD98, st183::F_0609FE64},
     {360, st183::F_0609B1F4, st183::F_0609B24E},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    stage_kinds::STEP_800,
     {864, st183::F_0609EFDC, st183::F_0609F03A},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {976, st183::F_0609DEFC, st183::F_0609DF62},
     {1040, st183::F_0609BB28, 0},
     {1050, st183::F_0609BE30, 0},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 376, 392,  560, 576,
                               592, 608, 624, 640, 656, 672, 688, 704, 720, 736,  752, 768,
@@ -87,7 +88,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP{STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                 STEP_TWICE, std::size(STEP_TWICE), EMPTY};
-const stage_st013_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 

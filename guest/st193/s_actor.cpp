@@ -18,6 +18,7 @@
 // case.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st193/st193.h"
@@ -66,9 +67,9 @@ using kind_case = stage_kind_case;
 
 // Set-up cases: GAME.BIN's kinds and the parameter-block setters of the stage's kinds.
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st193::F_0609A158, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {396, st193::F_0609E7E4, 0},
-    {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {296, st193::F_0609A158, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      {396, st193::F_0609E7E4, 0},
+    stage_kinds::SETUP_588,      stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
     {698, st193::F_0609C11C, 0}, {738, st193::F_0609B858, 0}, {748, st193::F_0609B866, 0},
     {758, st193::F_0609BE62, 0}, {872, st193::F_0609BBAC, 0},
 };
@@ -79,15 +80,15 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 
 // Per-frame cases: each kind's reaction step, then its command recognisers.
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
     {336, st193::F_0609B320, st193::F_0609ACDC},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
     {610, st193::F_0609FA32, st193::F_0609F488},
-    {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
     {946, st193::F_0609E070, st193::F_0609D7EC},
     {1010, st193::F_0609BBA8, 0},
     {1020, st193::F_0609C0BC, 0},
@@ -100,25 +101,28 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 
 // Sub-step cases: each kind's check step, then its motion step.
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {360, st193::F_0609B25C, st193::F_0609B2B6},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {640, st193::F_0609F944, st193::F_0609F9AA},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {976, st193::F_0609DF64, st193::F_0609DFCA},
     {1040, st193::F_0609BB90, 0},
     {1050, st193::F_0609BE98, 0},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 392,  560,
                               576, 592, 608, 624, 656, 672, 688, 704, 720, 736, 752,  768,
                               784, 816, 832, 848, 864, 880, 896, 944, 960, 992, 1008, 1024};
 constexpr stage_case_table STEP = {STEP_CASES, sizeof STEP_CASES / sizeof *STEP_CASES, nullptr, 0,
                                    STEP_TWICE, sizeof STEP_TWICE / sizeof *STEP_TWICE, EMPTY};
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
@@ -188,7 +192,7 @@ void st193_actor(sh2_ctx *c, uint32_t e) {
         goto loop_start;
     case E_MERGE: goto merge;
     case E_STEP_184:
-        d = 184, stage_table_case(STEP, d, &k);
+        d = 184, stage_table_case(TABLES.step, d, &k);
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], case_at(st193::STEP_BASE, d) + 6);
         goto step_second_call;
@@ -261,7 +265,7 @@ setup_dispatch:
     d = (int16_t)c->r[0];
     if (d == SETUP_TAIL) goto setup_tail;
 setup_case:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st193::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st193::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st193::SETUP_BASE, d) + 6);
@@ -334,7 +338,7 @@ scale_y_store:
     c->r[0] = rds16(st193::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st193::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st193::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st193::PRE_BASE, d) + 6);
@@ -388,7 +392,7 @@ step_dispatch:
         d = STEP_COMMON;
     else
         d = (int16_t)rds16(st193::STEP_CASES + 2 * c->r[0]);
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st193::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st193::STEP_BASE, d));
 step_first_call:
     if (d == 184) {
         c->r[2] = k.first;

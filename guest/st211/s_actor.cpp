@@ -3,6 +3,7 @@
 // rows below; the set-up by kind, the running frame and the motion step run with this stage's three kind
 // tables, one entry a line.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st081_actor.h"
 #include "guest/game/game.h"
 #include "guest/st211/st211.h"
@@ -40,35 +41,47 @@ constexpr int16_t STEP_COMMON = 1316;  // the motion case of kinds 84 and up
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {196, st211::F_0609C028, 0}, {216, game::F_06080FA0, 0},
-    {236, st211::F_0609E5D0, 0}, {276, st211::F_0609AC00, 0}, {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0},  {558, st211::F_0609C8C4, 0}, {578, st211::F_060996C0, 0},
-    {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      {196, st211::F_0609C028, 0}, stage_kinds::SETUP_216,
+    {236, st211::F_0609E5D0, 0}, {276, st211::F_0609AC00, 0}, stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336,      {558, st211::F_0609C8C4, 0}, {578, st211::F_060996C0, 0},
+    stage_kinds::SETUP_588,      stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {206, 226, 246, 256, 266, 286, 296, 306, 316, 346, 356, 366, 376,
                                386, 396, 406, 508, 518, 528, 538, 548, 568, 598, 608, 618, 628,
                                638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {188, st211::F_0609C49A, st211::F_0609C0CE},
-    {220, game::F_06083898, game::F_06082E24},   {252, st211::F_0609EEA0, st211::F_0609E918},
-    {304, st211::F_0609BAB8, st211::F_0609B450}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {722, st211::F_0609DE0E, st211::F_0609D954},
-    {754, st211::F_0609A396, st211::F_06099CAA}, {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    {188, st211::F_0609C49A, st211::F_0609C0CE},
+    stage_kinds::PRE_220,
+    {252, st211::F_0609EEA0, st211::F_0609E918},
+    {304, st211::F_0609BAB8, st211::F_0609B450},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {722, st211::F_0609DE0E, st211::F_0609D954},
+    {754, st211::F_0609A396, st211::F_06099CAA},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {204, 236, 288, 320, 336, 352, 368, 536, 552, 568, 594, 610, 626, 642, 658, 674,
                              690, 706, 738, 786, 802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {200, st211::F_0609C06A, st211::F_0609C0AC},
-    {232, game::F_06083760, game::F_060837CA},   {264, st211::F_0609ECE2, st211::F_0609ED90},
-    {328, st211::F_0609B984, st211::F_0609B9E8}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {752, st211::F_0609DD34, st211::F_0609DDAC},
-    {784, st211::F_0609A29E, st211::F_0609A304}, {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},   {928, game::F_0608552C, game::F_06085592},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    {200, st211::F_0609C06A, st211::F_0609C0AC},
+    stage_kinds::STEP_232,
+    {264, st211::F_0609ECE2, st211::F_0609ED90},
+    {328, st211::F_0609B984, st211::F_0609B9E8},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {752, st211::F_0609DD34, st211::F_0609DDAC},
+    {784, st211::F_0609A29E, st211::F_0609A304},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {216, 248, 280, 296, 312, 344, 360, 376, 392,  560, 576, 592,
@@ -80,9 +93,10 @@ const int16_t STEP_TWICE[] = {216, 248, 280, 296, 312, 344, 360, 376, 392,  560,
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
-const stage_st081_tables TABLES{STEP, EMPTY};
-const stage_st081_frame FRAME{SETUP,       PRE,         EMPTY,       0x06098634u, 0x0609863Eu, 0x0609866Cu,
-                              0x06098690u, 0x060986FCu, 0x06098706u, 0x060987B2u, 0x060987B8u, 0x0609883Au};
+const stage_st081_tables TABLES{{SETUP, PRE, STEP}, EMPTY};
+const stage_st081_frame FRAME{{SETUP, PRE, STEP}, EMPTY,       0x06098634u, 0x0609863Eu,
+                              0x0609866Cu,        0x06098690u, 0x060986FCu, 0x06098706u,
+                              0x060987B2u,        0x060987B8u, 0x0609883Au};
 
 }  // namespace
 

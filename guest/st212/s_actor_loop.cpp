@@ -8,6 +8,7 @@
 // address, R9 = 32, R10 = the sub-steps run in this frame.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/actor_parts.h"
@@ -31,11 +32,16 @@ constexpr int16_t PRE_NONE = 0x402;  // the per-frame case that is the sub-step 
 constexpr int16_t STEP_COMMON = 0x524;
 
 const stage_kind_case PRE_CASES[] = {
-    {0x0AC, game::F_06080808, game::F_060801E8},   {0x0DC, game::F_06083898, game::F_06082E24},
-    {0x150, st212::F_0609D78C, st212::F_0609D148}, {0x180, game::F_060892C0, game::F_0608883C},
-    {0x190, game::F_0608A1B6, game::F_06089D50},   {0x262, st212::F_0609EF12, st212::F_0609E968},
-    {0x302, game::F_0608D0C0, game::F_0608C618},   {0x372, game::F_0609095C, game::F_0608FF78},
-    {0x382, game::F_0608562A, game::F_06084D88},   {0x3B2, st212::F_0609BE50, st212::F_0609B5CC},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {0x150, st212::F_0609D78C, st212::F_0609D148},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {0x262, st212::F_0609EF12, st212::F_0609E968},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
+    {0x3B2, st212::F_0609BE50, st212::F_0609B5CC},
 };
 const int16_t PRE_ONCE[] = {0x10C, 0x116, 0x248, 0x3F2, 0x3FC};
 const int16_t PRE_TWICE[] = {0x0BC, 0x0CC, 0x0EC, 0x0FC, 0x120, 0x130, 0x140, 0x160, 0x170, 0x218, 0x228,
@@ -43,17 +49,17 @@ const int16_t PRE_TWICE[] = {0x0BC, 0x0CC, 0x0EC, 0x0FC, 0x120, 0x130, 0x140, 0x
                              0x312, 0x322, 0x332, 0x342, 0x352, 0x362, 0x392, 0x3A2, 0x3C2, 0x3D2, 0x3E2};
 
 const stage_kind_case STEP_CASES[] = {
-    {0x0B8, game::F_06080720, game::F_0608077A},
-    {0x0E8, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {0x168, st212::F_0609D6C8, st212::F_0609D722},
-    {0x198, game::F_0608911C, game::F_06089186},
-    {0x220, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {0x280, st212::F_0609EE24, st212::F_0609EE8A},
-    {0x320, game::F_0608CF10, game::F_0608CF8C},
-    {0x390, game::F_0609075A, game::F_06090812},
-    {0x3A0, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {0x3D0, st212::F_0609BD44, st212::F_0609BDAA},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {0x410, 0x41A};
 const int16_t STEP_TWICE[] = {0x0C8, 0x0D8, 0x0F8, 0x108, 0x118, 0x128, 0x138, 0x148, 0x158,

@@ -4,6 +4,7 @@
 // parameter word, a player's or a computer's attributes, then the state advance.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
@@ -21,10 +22,9 @@ constexpr uint32_t SETUP_KINDS = 85;  // the set-up table holds kinds 0 to 84
 constexpr int16_t SETUP_NONE = 878;   // the case that is the common end itself
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0}, {296, st212::F_0609C5C4, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0}, {396, st212::F_0609DCC4, 0},
-    {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0},
-    {698, st212::F_06099EFC, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216,      {296, st212::F_0609C5C4, 0}, stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336, {396, st212::F_0609DCC4, 0}, stage_kinds::SETUP_588,      stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668, {698, st212::F_06099EFC, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356, 366,
                                376, 386, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598, 608, 618,

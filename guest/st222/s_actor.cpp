@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st103_actor.h"
 #include "guest/game/game.h"
 #include "guest/st222/st222.h"
@@ -38,10 +39,10 @@ namespace {
 constexpr uint32_t EMPTY = st222::EMPTY_CASE;
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st222::F_0609A9FC, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {558, st222::F_0609C0FC, 0},
-    {588, game::F_0608A8E4, 0},  {598, st222::F_0609DE08, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},  {698, st222::F_060A329C, 0}, {738, st222::F_060A5964, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {296, st222::F_0609A9FC, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      {558, st222::F_0609C0FC, 0},
+    stage_kinds::SETUP_588,      {598, st222::F_0609DE08, 0}, stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,      {698, st222::F_060A329C, 0}, {738, st222::F_060A5964, 0},
     {748, st222::F_060A5972, 0}, {758, st222::F_060A5F6E, 0}, {872, st222::F_060A5CB8, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346,
@@ -49,16 +50,16 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306,
                                578, 608, 618, 628, 638, 648, 678, 688, 708, 718, 728};
 
 const stage_kind_case FRAME_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
     {336, st222::F_0609BBC4, st222::F_0609B580},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
     {722, st222::F_0609D646, st222::F_0609D18C},
-    {770, game::F_0608D0C0, game::F_0608C618},
+    stage_kinds::PRE_770,
     {786, st222::F_060A10D8, st222::F_0609FF6C},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
     {946, st222::F_060A51F0, st222::F_060A496C},
     {1010, st222::F_060A5CB4, 0},
     {1020, st222::F_060A61C8, 0},
@@ -69,20 +70,20 @@ const int16_t FRAME_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536,
                                802, 818, 834, 850, 866, 914, 930, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {360, st222::F_0609BB00, st222::F_0609BB5A},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {752, st222::F_0609D56C, st222::F_0609D5E4},
-    {800, game::F_0608CF10, game::F_0608CF8C},
+    stage_kinds::STEP_800,
     {816, st222::F_060A0724, st222::F_060A078E},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {976, st222::F_060A50E4, st222::F_060A514A},
     {1040, st222::F_060A5C9C, 0},
     {1050, st222::F_060A5FA4, 0},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376,  392, 560,
                               576, 592, 608, 624, 640, 656, 672, 688, 704, 720,  736, 768,
@@ -98,7 +99,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table FRAME = stage_cases(FRAME_CASES, FRAME_ONCE, FRAME_TWICE, EMPTY);
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
-const stage_st103_tables TABLES{SETUP, FRAME, STEP, STEP_REGS, std::size(STEP_REGS)};
+const stage_st103_tables TABLES{{SETUP, FRAME, STEP}, STEP_REGS, std::size(STEP_REGS)};
 
 }  // namespace
 

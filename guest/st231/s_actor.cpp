@@ -6,6 +6,7 @@
 // entry a line; its exits and the set-up's end are ST03VS.BIN's plain bodies (stage_st03vs.cpp). The kind
 // tables are read from the image at run time, with the cases below the ones this stage's code holds.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st03vs_actor.h"
 #include "guest/game/game.h"
 #include "guest/st231/st231.h"
@@ -46,34 +47,45 @@ constexpr int16_t STEP_COMMON = 1316;  // the motion case of kinds 84 and up
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {196, st231::F_0609961C, 0}, {216, game::F_06080FA0, 0},
-    {276, st231::F_0609CD64, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
-    {396, st231::F_0609B3F8, 0}, {578, st231::F_06099EB8, 0}, {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      {196, st231::F_0609961C, 0}, stage_kinds::SETUP_216,
+    {276, st231::F_0609CD64, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
+    {396, st231::F_0609B3F8, 0}, {578, st231::F_06099EB8, 0}, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {206, 226, 236, 246, 256, 266, 286, 296, 306, 316, 346, 356, 366,
                                376, 386, 406, 508, 518, 528, 538, 548, 558, 568, 598, 608, 618,
                                628, 638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {188, st231::F_06099A8E, st231::F_060996C2},
-    {220, game::F_06083898, game::F_06082E24},   {304, st231::F_0609DC1C, st231::F_0609D5B4},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {610, st231::F_0609C646, st231::F_0609C09C}, {754, st231::F_0609AB8E, st231::F_0609A4A2},
-    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    {188, st231::F_06099A8E, st231::F_060996C2},
+    stage_kinds::PRE_220,
+    {304, st231::F_0609DC1C, st231::F_0609D5B4},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {610, st231::F_0609C646, st231::F_0609C09C},
+    {754, st231::F_0609AB8E, st231::F_0609A4A2},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {204, 236, 252, 288, 320, 336, 352, 368, 536, 552, 568, 594, 626, 642, 658, 674,
                              690, 706, 722, 738, 786, 802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {200, st231::F_0609965E, st231::F_060996A0},
-    {232, game::F_06083760, game::F_060837CA},   {328, st231::F_0609DAE8, st231::F_0609DB4C},
-    {408, game::F_0608911C, game::F_06089186},   {544, game::F_0608A0FE, game::F_0608A170},
-    {640, st231::F_0609C558, st231::F_0609C5BE}, {784, st231::F_0609AA96, st231::F_0609AAFC},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    {200, st231::F_0609965E, st231::F_060996A0},
+    stage_kinds::STEP_232,
+    {328, st231::F_0609DAE8, st231::F_0609DB4C},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {640, st231::F_0609C558, st231::F_0609C5BE},
+    {784, st231::F_0609AA96, st231::F_0609AAFC},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {216, 248, 264, 280, 296, 312, 344, 360, 376, 392,  560, 576,
@@ -85,7 +97,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
-const stage_st03vs_tables TABLES{SETUP, PRE, STEP, EMPTY, true};
+const stage_st03vs_tables TABLES{{SETUP, PRE, STEP}, EMPTY, true};
 
 }  // namespace
 

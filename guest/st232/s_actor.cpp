@@ -14,6 +14,7 @@
 // guest's; the set-up and per-frame cases, whose registers no entry shows, call through R3.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st232/st232.h"
@@ -36,9 +37,8 @@ using kind_case = stage_kind_case;
 
 // Set-up cases: GAME.BIN's kinds and the stage's own character.
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0},  {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0}, {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0}, {698, st232::F_06099A90, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, stage_kinds::SETUP_326, stage_kinds::SETUP_336,
+    stage_kinds::SETUP_588, stage_kinds::SETUP_658, stage_kinds::SETUP_668, {698, st232::F_06099A90, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356,
                                366, 376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598,
@@ -47,10 +47,10 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 
 // Per-frame cases: each kind's reaction step, then its command recognisers.
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8}, {220, game::F_06083898, game::F_06082E24},
-    {384, game::F_060892C0, game::F_0608883C}, {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88}, {946, st232::F_0609B9E4, st232::F_0609B160},
+    stage_kinds::PRE_172, stage_kinds::PRE_220,
+    stage_kinds::PRE_384, stage_kinds::PRE_400,
+    stage_kinds::PRE_770, stage_kinds::PRE_882,
+    stage_kinds::PRE_898, {946, st232::F_0609B9E4, st232::F_0609B160},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 536, 552,
@@ -60,17 +60,20 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 
 // Sub-step cases: each kind's check step, then its motion step.
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A}, {232, game::F_06083760, game::F_060837CA},
-    {408, game::F_0608911C, game::F_06089186}, {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C}, {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592}, {976, st232::F_0609B8D8, st232::F_0609B93E},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,  stage_kinds::STEP_232,
+    stage_kinds::STEP_408,  stage_kinds::STEP_544,
+    stage_kinds::STEP_800,  stage_kinds::STEP_912,
+    stage_kinds::STEP_928,  {976, st232::F_0609B8D8, st232::F_0609B93E},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 376,  392, 560,
                               576, 592, 608, 624, 640, 656, 672, 688, 704, 720, 736,  752, 768,
                               784, 816, 832, 848, 864, 880, 896, 944, 960, 992, 1008, 1024};
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The two-call sub-step cases whose first call goes through R2 (the second through R3): every other
 // case in address order from the second; the others the reverse, the one-call cases through R3.
@@ -241,7 +244,7 @@ void st232_actor(sh2_ctx *c, uint32_t e) {
     if (c->r[0] >= SETUP_KINDS) goto setup_tail;
     d = (int16_t)rds16(st232::SETUP_CASES + 2 * c->r[0]);
     if (d == SETUP_TAIL) goto setup_tail;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st232::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st232::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st232::SETUP_BASE, d) + 6);
@@ -316,7 +319,7 @@ bounds:
     if (c->r[0] >= CASE_KINDS) goto loop_start;
     d = (int16_t)rds16(st232::PRE_CASES + 2 * c->r[0]);
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st232::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st232::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st232::PRE_BASE, d) + 6);
@@ -365,7 +368,7 @@ budget:
         c->r[0] = (uint32_t)(int32_t)rds16(st232::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st232::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st232::STEP_BASE, d));
 step_first_call:
     c->r[4] = c->r[14];
     if (k.second != 0 && first_through_r2(d)) {

@@ -7,6 +7,7 @@
 // (guest/common/stage_st021_actor_run.cpp), run here with this stage's tables, one entry a line. The kind
 // tables are read from the image at run time, with the cases below the ones this stage's code holds.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st021_actor.h"
 #include "guest/game/game.h"
 #include "guest/st241/st241.h"
@@ -40,41 +41,47 @@ namespace {
 constexpr uint32_t EMPTY = st241::EMPTY;
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {196, st241::F_060999E4, 0}, {216, game::F_06080FA0, 0},
-    {256, st241::F_06099610, 0}, {276, st241::F_0609D12C, 0}, {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0},  {396, st241::F_0609B7C0, 0}, {578, st241::F_0609A280, 0},
-    {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      {196, st241::F_060999E4, 0}, stage_kinds::SETUP_216,
+    {256, st241::F_06099610, 0}, {276, st241::F_0609D12C, 0}, stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336,      {396, st241::F_0609B7C0, 0}, {578, st241::F_0609A280, 0},
+    stage_kinds::SETUP_588,      stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {206, 226, 236, 246, 266, 286, 296, 306, 316, 346, 356, 366, 376,
                                386, 406, 508, 518, 528, 538, 548, 558, 568, 598, 608, 618, 628,
                                638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {188, st241::F_06099E56, st241::F_06099A8A},
-    {220, game::F_06083898, game::F_06082E24},   {278, st241::F_06099748, 0},
-    {304, st241::F_0609DFE4, st241::F_0609D97C}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {610, st241::F_0609CA0E, st241::F_0609C464},
-    {754, st241::F_0609AF56, st241::F_0609A86A}, {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    {188, st241::F_06099E56, st241::F_06099A8A},
+    stage_kinds::PRE_220,
+    {278, st241::F_06099748, 0},
+    {304, st241::F_0609DFE4, st241::F_0609D97C},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {610, st241::F_0609CA0E, st241::F_0609C464},
+    {754, st241::F_0609AF56, st241::F_0609A86A},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {204, 236, 252, 288, 320, 336, 352, 368, 536, 552, 568, 594, 626, 642, 658, 674,
                              690, 706, 722, 738, 786, 802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
+    stage_kinds::STEP_184,
     {200, st241::F_06099A26, st241::F_06099A68},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_232,
     {296, st241::F_0609962E, st241::F_06099672},
     {328, st241::F_0609DEB0, st241::F_0609DF14},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {640, st241::F_0609C920, st241::F_0609C986},
     {784, st241::F_0609AE5E, st241::F_0609AEC4},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {216, 248, 264, 280, 312, 344, 360, 376, 392,  560, 576, 592,
@@ -86,7 +93,7 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
-const stage_st021_tables TABLES{SETUP, PRE, STEP, EMPTY};
+const stage_st021_tables TABLES{{SETUP, PRE, STEP}, EMPTY};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // the same code (guest/common/stage_st242_actor.cpp, guest/common/stage_st242_actor_run.cpp); this file
 // holds the stage's three kind tables and the entries of the switches that read them.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st242_actor.h"
 #include "guest/game/game.h"
 #include "guest/st242/st242.h"
@@ -43,9 +44,9 @@ namespace {
 constexpr uint32_t EMPTY = st242::EMPTY;
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0},  {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},  {678, st242::F_060A1248, 0}, {698, st242::F_0609A548, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336,      stage_kinds::SETUP_588,      stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,      {678, st242::F_060A1248, 0}, {698, st242::F_0609A548, 0},
     {708, st242::F_0609CC10, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356,
@@ -53,11 +54,16 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296,
                                608, 618, 628, 638, 648, 688, 718, 728, 738, 748, 758, 872};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},   {914, st242::F_060A2B04, st242::F_060A22CA},
-    {946, st242::F_0609C49C, st242::F_0609BC18}, {962, st242::F_060A09B4, st242::F_0609FFA8},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
+    {914, st242::F_060A2B04, st242::F_060A22CA},
+    {946, st242::F_0609C49C, st242::F_0609BC18},
+    {962, st242::F_060A09B4, st242::F_0609FFA8},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 536,
@@ -65,26 +71,26 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 5
                              738, 754, 786, 802, 818, 834, 850, 866, 930, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {944, st242::F_060A29DA, st242::F_060A2A50},
     {976, st242::F_0609C390, st242::F_0609C3F6},
     {992, st242::F_060A06E0, st242::F_060A074A},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 376,  392,
                               560, 576, 592, 608, 624, 640, 656, 672, 688, 704, 720,  736,
                               752, 768, 784, 816, 832, 848, 864, 880, 896, 960, 1008, 1024};
 
-const stage_st242_tables TABLES{stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY),
-                                stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY),
-                                stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY)};
+const stage_kind_tables TABLES{stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY),
+                               stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY),
+                               stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY)};
 
 }  // namespace
 

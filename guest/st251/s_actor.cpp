@@ -10,6 +10,7 @@
 // byte's address after the prologue.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st251/st251.h"
@@ -42,10 +43,10 @@ constexpr uint32_t FREEZE = k0::STORY_PAUSE;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {316, st251::F_0609A1BC, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {356, st251::F_060995C0, 0},
-    {558, st251::F_0609C13C, 0}, {568, st251::F_0609DE48, 0}, {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {316, st251::F_0609A1BC, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      {356, st251::F_060995C0, 0},
+    {558, st251::F_0609C13C, 0}, {568, st251::F_0609DE48, 0}, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 346, 366,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 578, 598, 608, 618,

@@ -4,6 +4,7 @@
 // line.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st042_frame.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -21,24 +22,35 @@ constexpr int16_t STEP_COMMON = 1316;  // the motion case of kinds 84 and up
 using kind_case = stage_kind_case;
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {368, st251::F_0609BD22, st251::F_0609B864}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {552, st251::F_06099D36, st251::F_060998D6},
-    {722, st251::F_0609D686, st251::F_0609D1CC}, {738, st251::F_0609F93A, st251::F_0609F5AC},
-    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {368, st251::F_0609BD22, st251::F_0609B864},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {552, st251::F_06099D36, st251::F_060998D6},
+    {722, st251::F_0609D686, st251::F_0609D1CC},
+    {738, st251::F_0609F93A, st251::F_0609F5AC},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 536, 568, 594, 610, 626, 642, 658,
                              674, 690, 706, 754, 786, 802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {392, st251::F_0609BC10, st251::F_0609BC68}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {576, st251::F_06099C40, st251::F_06099CC8},
-    {752, st251::F_0609D5AC, st251::F_0609D624}, {768, st251::F_0609F83C, st251::F_0609F8B0},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},   {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {392, st251::F_0609BC10, st251::F_0609BC68},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {576, st251::F_06099C40, st251::F_06099CC8},
+    {752, st251::F_0609D5AC, st251::F_0609D624},
+    {768, st251::F_0609F83C, st251::F_0609F8B0},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360,  376, 560,

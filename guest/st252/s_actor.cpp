@@ -11,6 +11,7 @@
 // layout (each case's calls return to its start + 6 and + 12).
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st252/st252.h"
@@ -29,10 +30,9 @@ constexpr uint32_t EMPTY = st252::EMPTY;
 
 // Set-up cases: GAME.BIN's kinds and the parameter-block setters of the stage's own kinds.
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st252::F_0609A714, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {588, game::F_0608A8E4, 0},
-    {628, st252::F_0609DEAC, 0}, {638, st252::F_0609BE14, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, {296, st252::F_0609A714, 0}, stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336, stage_kinds::SETUP_588, {628, st252::F_0609DEAC, 0}, {638, st252::F_0609BE14, 0},
+    stage_kinds::SETUP_658, stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356, 366,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598, 608,
@@ -40,11 +40,16 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306,
 
 // Per-frame cases: each kind's reaction step, then its command recognisers.
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {336, st252::F_0609B8DC, st252::F_0609B298}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {770, game::F_0608D0C0, game::F_0608C618},
-    {834, st252::F_0609E7B0, st252::F_0609E414}, {850, st252::F_0609D8EC, st252::F_0609D0A4},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {336, st252::F_0609B8DC, st252::F_0609B298},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    stage_kinds::PRE_770,
+    {834, st252::F_0609E7B0, st252::F_0609E414},
+    {850, st252::F_0609D8EC, st252::F_0609D0A4},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 552,
@@ -53,11 +58,16 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 5
 
 // Motion cases: each kind's checks, then its motion (the common motion step, 1316, is the routine's).
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {360, st252::F_0609B818, st252::F_0609B872}, {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},   {800, game::F_0608CF10, game::F_0608CF8C},
-    {864, st252::F_0609E70C, st252::F_0609E76A}, {880, st252::F_0609D72C, st252::F_0609D78E},
-    {912, game::F_0609075A, game::F_06090812},   {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {360, st252::F_0609B818, st252::F_0609B872},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    stage_kinds::STEP_800,
+    {864, st252::F_0609E70C, st252::F_0609E76A},
+    {880, st252::F_0609D72C, st252::F_0609D78E},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 392,  560,
@@ -67,6 +77,9 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 constexpr uint32_t SETUP_KINDS = 85, STEP_KINDS = 84;  // the per-frame and motion tables hold 84 kinds
 constexpr int16_t SETUP_NONE = 878;                    // the set-up case that is the tail itself
@@ -93,7 +106,7 @@ uint32_t case_at(uint32_t base, int16_t d) {
 // The case of displacement d of table t (the common motion step for 1316).
 kind_case step_case(int16_t d) {
     kind_case k{d, game::F_0606943C, 0};
-    if (d != STEP_COMMON) stage_table_case(STEP, d, &k);
+    if (d != STEP_COMMON) stage_table_case(TABLES.step, d, &k);
     return k;
 }
 
@@ -138,13 +151,13 @@ void st252_actor(sh2_ctx *c, uint32_t entry) {
     int32_t x = 0, w = 0;
     switch (entry) {
     case E_SETUP: goto setup;
-    case E_SETUP_708: d = 708, stage_table_case(SETUP, d, &k); goto setup_case;
+    case E_SETUP_708: d = 708, stage_table_case(TABLES.setup, d, &k); goto setup_case;
     case E_STATS: goto stats;
     case E_REGEN: goto regen;
     // The first call's delay slot: R4 = the actor, then the second call.
-    case E_PRE_204: d = 204, stage_table_case(PRE, d, &k), c->r[4] = c->r[14]; goto pre_second;
+    case E_PRE_204: d = 204, stage_table_case(TABLES.pre, d, &k), c->r[4] = c->r[14]; goto pre_second;
     // The last halfword of the case of 288, which falls into the case of 304.
-    case E_PRE_304: d = 304, stage_table_case(PRE, d, &k); goto pre_first;
+    case E_PRE_304: d = 304, stage_table_case(TABLES.pre, d, &k); goto pre_first;
     // The last halfword of the case of 216, which falls into the case of 232.
     case E_STEP_232: d = 232, k = step_case(d); goto step_first;
     case E_STEP_360: d = 360, k = step_case(d); goto step_first;
@@ -225,7 +238,7 @@ setup:
     c->r[0] = rds16(st252::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto tail;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st252::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st252::SETUP_BASE, d));
 setup_case:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
@@ -333,7 +346,7 @@ bounds:
     c->r[0] = rds16(st252::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st252::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st252::PRE_BASE, d));
 pre_first:
     reg = first_reg(PRE_R3, d);
     c->r[reg] = k.first;
@@ -383,7 +396,7 @@ loop:
     c->r[1] = 2 * c->r[0];
     c->r[0] = rds16(st252::STEP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
-    if (d != STEP_COMMON && !stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st252::STEP_BASE, d));
+    if (d != STEP_COMMON && !stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st252::STEP_BASE, d));
     k = step_case(d);
 step_first:
     reg = first_reg(STEP_R3, d);

@@ -12,6 +12,7 @@
 // + 12, through the registers the case loads (R3 first for the cases listed below, else R2).
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st261/st261.h"
@@ -54,10 +55,10 @@ constexpr uint32_t EMPTY = st261::EMPTY;
 
 // Set-up cases: GAME.BIN's kinds and the parameter-block setters of the stage's own kinds.
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {196, st261::F_06099578, 0}, {216, game::F_06080FA0, 0},
-    {276, st261::F_0609CCC0, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
-    {396, st261::F_0609B354, 0}, {578, st261::F_06099E14, 0}, {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,      {196, st261::F_06099578, 0}, stage_kinds::SETUP_216,
+    {276, st261::F_0609CCC0, 0}, stage_kinds::SETUP_326,      stage_kinds::SETUP_336,
+    {396, st261::F_0609B354, 0}, {578, st261::F_06099E14, 0}, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {206, 226, 236, 246, 256, 266, 286, 296, 306, 316, 346, 356, 366,
                                376, 386, 406, 508, 518, 528, 538, 548, 558, 568, 598, 608, 618,
@@ -65,12 +66,17 @@ const int16_t SETUP_EMPTY[] = {206, 226, 236, 246, 256, 266, 286, 296, 306, 316,
 
 // Per-frame cases: each kind's reaction step, then its command recognisers.
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {188, st261::F_060999EA, st261::F_0609961E},
-    {220, game::F_06083898, game::F_06082E24},   {304, st261::F_0609DB78, st261::F_0609D510},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {610, st261::F_0609C5A2, st261::F_0609BFF8}, {754, st261::F_0609AAEA, st261::F_0609A3FE},
-    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    {188, st261::F_060999EA, st261::F_0609961E},
+    stage_kinds::PRE_220,
+    {304, st261::F_0609DB78, st261::F_0609D510},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {610, st261::F_0609C5A2, st261::F_0609BFF8},
+    {754, st261::F_0609AAEA, st261::F_0609A3FE},
+    stage_kinds::PRE_770,
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {204, 236, 252, 288, 320, 336, 352, 368, 536, 552, 568, 594, 626, 642, 658, 674,
@@ -79,12 +85,17 @@ const int16_t PRE_TWICE[] = {204, 236, 252, 288, 320, 336, 352, 368, 536, 552, 5
 // Sub-step cases: each kind's check chain, then its motion step (the common motion step, 1316, is the
 // routine's own case for kinds 84 and up).
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {200, st261::F_060995BA, st261::F_060995FC},
-    {232, game::F_06083760, game::F_060837CA},   {328, st261::F_0609DA44, st261::F_0609DAA8},
-    {408, game::F_0608911C, game::F_06089186},   {544, game::F_0608A0FE, game::F_0608A170},
-    {640, st261::F_0609C4B4, st261::F_0609C51A}, {784, st261::F_0609A9F2, st261::F_0609AA58},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_184,
+    {200, st261::F_060995BA, st261::F_060995FC},
+    stage_kinds::STEP_232,
+    {328, st261::F_0609DA44, st261::F_0609DAA8},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {640, st261::F_0609C4B4, st261::F_0609C51A},
+    {784, st261::F_0609A9F2, st261::F_0609AA58},
+    stage_kinds::STEP_800,
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {216, 248, 264, 280, 296, 312, 344, 360, 376, 392,  560, 576,
@@ -94,6 +105,9 @@ const int16_t STEP_TWICE[] = {216, 248, 264, 280, 296, 312, 344, 360, 376, 392, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 constexpr uint32_t SETUP_KINDS = 85, STEP_KINDS = 84;  // the per-frame and sub-step tables hold 84 kinds
 constexpr int16_t SETUP_NONE = 878;                    // the set-up case that is the set-up's end itself
@@ -122,7 +136,7 @@ uint32_t case_at(uint32_t base, int16_t d) {
 // The sub-step case of displacement d (the common motion step for 1316).
 kind_case step_case(int16_t d) {
     kind_case k{d, game::F_0606943C, 0};
-    if (d != STEP_COMMON) stage_table_case(STEP, d, &k);
+    if (d != STEP_COMMON) stage_table_case(TABLES.step, d, &k);
     return k;
 }
 
@@ -183,7 +197,7 @@ void st261_actor(sh2_ctx *c, uint32_t entry) {
     case E_SETUP: goto setup;
     case E_SETUP_KIND: goto setup_kind;
     case E_SCALE_X: c->r[0] = c->r[11]; goto scale_x_store;
-    case E_PRE_236: d = 236, stage_table_case(PRE, d, &k); goto pre_first;
+    case E_PRE_236: d = 236, stage_table_case(TABLES.pre, d, &k); goto pre_first;
     case E_DECAY: goto decay;
     case E_STEP_280:
     case E_STEP_752:
@@ -253,7 +267,7 @@ setup_kind:
     c->r[0] = rds16(st261::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st261::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st261::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st261::SETUP_BASE, d) + 6);
@@ -325,7 +339,7 @@ scale_x_store:
     c->r[0] = rds16(st261::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st261::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st261::PRE_BASE, d));
 pre_first:
     reg = first_reg(PRE_R3, d);
     c->r[reg] = k.first;
@@ -369,7 +383,7 @@ decay:
         c->r[1] = 2 * c->r[0];
         c->r[0] = rds16(st261::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
-        if (d != STEP_COMMON && !stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st261::STEP_BASE, d));
+        if (d != STEP_COMMON && !stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st261::STEP_BASE, d));
     }
     k = step_case(d);
 step_first:

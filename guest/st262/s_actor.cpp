@@ -13,6 +13,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st262/st262.h"
@@ -41,19 +42,18 @@ constexpr uint32_t JOIN = 0x060992AAu;  // the step cases' common end
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0},  {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0}, {588, game::F_0608A8E4, 0},  {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0}, {698, st262::F_06099D84, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, stage_kinds::SETUP_326, stage_kinds::SETUP_336,
+    stage_kinds::SETUP_588, stage_kinds::SETUP_658, stage_kinds::SETUP_668, {698, st262::F_06099D84, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356,
                                366, 376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598,
                                608, 618, 628, 638, 648, 678, 688, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8}, {220, game::F_06083898, game::F_06082E24},
-    {384, game::F_060892C0, game::F_0608883C}, {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88}, {946, st262::F_0609BCD8, st262::F_0609B454},
+    stage_kinds::PRE_172, stage_kinds::PRE_220,
+    stage_kinds::PRE_384, stage_kinds::PRE_400,
+    stage_kinds::PRE_770, stage_kinds::PRE_882,
+    stage_kinds::PRE_898, {946, st262::F_0609BCD8, st262::F_0609B454},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 536, 552,
@@ -61,15 +61,11 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 5
                              786, 802, 818, 834, 850, 866, 914, 930, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
-    {976, st262::F_0609BBCC, st262::F_0609BC32},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,  stage_kinds::STEP_232,
+    stage_kinds::STEP_408,  stage_kinds::STEP_544,
+    stage_kinds::STEP_800,  stage_kinds::STEP_912,
+    stage_kinds::STEP_928,  {976, st262::F_0609BBCC, st262::F_0609BC32},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 376,  392, 560,
@@ -80,6 +76,9 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of offset d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -155,24 +154,24 @@ void st262_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_R4: c->r[4] = c->r[14]; goto setup_tail;
     case E_MAIN: goto main_state;
     case E_GAUGE_CLAMP: wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX)); goto bounds;
-    case E_PRE_252: d = 252, stage_table_case(PRE, d, &k); goto pre_first;
+    case E_PRE_252: d = 252, stage_table_case(TABLES.pre, d, &k); goto pre_first;
     case E_PRE_336_R4: c->r[4] = c->r[14]; goto loop_setup;
-    case E_STEP_216_SECOND: d = 216, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_216_SECOND: d = 216, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_STEP_264_R4: c->r[4] = c->r[14]; goto join;
     case E_STEP_392_JOIN: goto join;
     case E_STEP_544_R3:
         c->r[4] = c->r[14];
         GCALL(c, c->r[3], case_at(st262::STEP_BASE, STEP_R3) + 12);
         goto join;
-    case E_STEP_608: d = 608, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_608: d = 608, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_656_R2:
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], case_at(st262::STEP_BASE, STEP_R2) + 12);
         goto join;
-    case E_STEP_752_R4: d = 752, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_STEP_752_R4: d = 752, stage_table_case(TABLES.step, d, &k), c->r[4] = c->r[14]; goto step_second;
     case E_STEP_864_JOIN: goto join;
-    case E_STEP_928_SECOND: d = 928, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_1040: d = 1040, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_928_SECOND: d = 928, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_1040: d = 1040, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_1040_R4: c->r[4] = c->r[14]; goto join;
     case E_MIRROR_DX: goto mirror_dx;
     case E_BOXES: goto boxes;
@@ -221,7 +220,7 @@ setup_entry:
         c->r[4] = c->r[14];
         goto setup_tail;
     }
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st262::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st262::SETUP_BASE, d));
     c->r[4] = c->r[14];
     GCALL(c, k.first, case_at(st262::SETUP_BASE, d) + 6);
 
@@ -309,7 +308,7 @@ bounds:
     if (c->r[0] >= STEP_KINDS) goto loop_setup;
     d = (int16_t)rds16(st262::PRE_CASES + 2 * c->r[0]);
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st262::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st262::PRE_BASE, d));
 pre_first:
     c->r[4] = c->r[14];
     GCALL(c, k.first, case_at(st262::PRE_BASE, d) + 6);
@@ -348,7 +347,7 @@ loop:
         c->r[0] = rds16(c->r[0] + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st262::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st262::STEP_BASE, d));
 step_first:
     c->r[4] = c->r[14];
     GCALL(c, k.first, case_at(st262::STEP_BASE, d) + 6);

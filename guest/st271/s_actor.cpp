@@ -9,6 +9,7 @@
 // event-mode byte's address.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/st271.h"
@@ -31,11 +32,11 @@ constexpr int16_t PRE_NONE = 0x402;     // the reaction case without a call
 constexpr int16_t STEP_COMMON = 0x524;  // the step case of the common motion alone
 
 const stage_kind_case SETUP_CASES[] = {
-    {0x0BA, game::F_0607EEA4, 0},  {0x0D8, game::F_06080FA0, 0},  {0x0E2, st271::F_0609973C, 0},
-    {0x13C, st271::F_0609BF48, 0}, {0x146, game::F_06085E10, 0},  {0x150, game::F_060898B8, 0},
-    {0x22E, st271::F_0609DEC8, 0}, {0x238, st271::F_0609FBD4, 0}, {0x24C, game::F_0608A8E4, 0},
-    {0x256, st271::F_060A1FFC, 0}, {0x288, st271::F_0609A904, 0}, {0x292, game::F_0608D824, 0},
-    {0x29C, game::F_0608403C, 0},
+    stage_kinds::SETUP_186,        stage_kinds::SETUP_216,        {0x0E2, st271::F_0609973C, 0},
+    {0x13C, st271::F_0609BF48, 0}, stage_kinds::SETUP_326,        stage_kinds::SETUP_336,
+    {0x22E, st271::F_0609DEC8, 0}, {0x238, st271::F_0609FBD4, 0}, stage_kinds::SETUP_588,
+    {0x256, st271::F_060A1FFC, 0}, {0x288, st271::F_0609A904, 0}, stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,
 };
 const int16_t SETUP_EMPTY[] = {0x0C4, 0x0CE, 0x0EC, 0x0F6, 0x100, 0x10A, 0x114, 0x11E, 0x128, 0x132,
                                0x15A, 0x164, 0x16E, 0x178, 0x182, 0x18C, 0x196, 0x1FC, 0x206, 0x210,
@@ -43,13 +44,19 @@ const int16_t SETUP_EMPTY[] = {0x0C4, 0x0CE, 0x0EC, 0x0F6, 0x100, 0x10A, 0x114, 
                                0x2C4, 0x2CE, 0x2D8, 0x2E2, 0x2EC, 0x2F6, 0x368};
 
 const stage_kind_case PRE_CASES[] = {
-    {0x0AC, game::F_06080808, game::F_060801E8},   {0x0DC, game::F_06083898, game::F_06082E24},
-    {0x0EC, st271::F_0609A00E, st271::F_06099AD2}, {0x170, st271::F_0609DAAE, st271::F_0609D5F0},
-    {0x180, game::F_060892C0, game::F_0608883C},   {0x190, game::F_0608A1B6, game::F_06089D50},
-    {0x2D2, st271::F_0609F412, st271::F_0609EF58}, {0x2E2, st271::F_060A16C6, st271::F_060A1338},
-    {0x302, game::F_0608D0C0, game::F_0608C618},   {0x312, st271::F_060A52CC, st271::F_060A4160},
-    {0x362, st271::F_0609B7AC, st271::F_0609B104}, {0x372, game::F_0609095C, game::F_0608FF78},
-    {0x382, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {0x0EC, st271::F_0609A00E, st271::F_06099AD2},
+    {0x170, st271::F_0609DAAE, st271::F_0609D5F0},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {0x2D2, st271::F_0609F412, st271::F_0609EF58},
+    {0x2E2, st271::F_060A16C6, st271::F_060A1338},
+    stage_kinds::PRE_770,
+    {0x312, st271::F_060A52CC, st271::F_060A4160},
+    {0x362, st271::F_0609B7AC, st271::F_0609B104},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
 };
 const int16_t PRE_ONCE[] = {0x10C, 0x116, 0x248, 0x3F2, 0x3FC};
 const int16_t PRE_TWICE[] = {0x0BC, 0x0CC, 0x0FC, 0x120, 0x130, 0x140, 0x150, 0x160, 0x218, 0x228,
@@ -57,13 +64,20 @@ const int16_t PRE_TWICE[] = {0x0BC, 0x0CC, 0x0FC, 0x120, 0x130, 0x140, 0x150, 0x
                              0x322, 0x332, 0x342, 0x352, 0x392, 0x3A2, 0x3B2, 0x3C2, 0x3D2, 0x3E2};
 
 const stage_kind_case STEP_CASES[] = {
-    {0x0B8, game::F_06080720, game::F_0608077A},   {0x0E8, game::F_06083760, game::F_060837CA},
-    {0x0F8, st271::F_06099EE4, st271::F_06099FB0}, {0x188, st271::F_0609D99C, st271::F_0609D9F4},
-    {0x198, game::F_0608911C, game::F_06089186},   {0x220, game::F_0608A0FE, game::F_0608A170},
-    {0x2F0, st271::F_0609F338, st271::F_0609F3B0}, {0x300, st271::F_060A15C8, st271::F_060A163C},
-    {0x320, game::F_0608CF10, game::F_0608CF8C},   {0x330, st271::F_060A4918, st271::F_060A4982},
-    {0x380, st271::F_0609B6E0, st271::F_0609B74E}, {0x390, game::F_0609075A, game::F_06090812},
-    {0x3A0, game::F_0608552C, game::F_06085592},   {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
+    {0x0F8, st271::F_06099EE4, st271::F_06099FB0},
+    {0x188, st271::F_0609D99C, st271::F_0609D9F4},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
+    {0x2F0, st271::F_0609F338, st271::F_0609F3B0},
+    {0x300, st271::F_060A15C8, st271::F_060A163C},
+    stage_kinds::STEP_800,
+    {0x330, st271::F_060A4918, st271::F_060A4982},
+    {0x380, st271::F_0609B6E0, st271::F_0609B74E},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {0x410, 0x41A};
 const int16_t STEP_TWICE[] = {0x0C8, 0x0D8, 0x108, 0x118, 0x128, 0x138, 0x148, 0x158, 0x168, 0x178, 0x230,
@@ -74,6 +88,9 @@ const int16_t STEP_TWICE[] = {0x0C8, 0x0D8, 0x108, 0x118, 0x128, 0x138, 0x148, 0
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -160,22 +177,22 @@ void st271_actor(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_HEAD: break;
     case E_SETUP: goto setup;
-    case E_SETUP_224: d = 0x224, stage_table_case(SETUP, d, &k), c->r[3] = k.first; goto setup_call;
+    case E_SETUP_224: d = 0x224, stage_table_case(TABLES.setup, d, &k), c->r[3] = k.first; goto setup_call;
     case E_SETUP_27E: c->r[4] = c->r[14]; goto join;
     case E_SETUP_R3: d = 0x2E2; goto setup_call;
     case E_LEAVE: goto leave;
     case E_MERGE: goto merge;
-    case E_STEP_0C8: d = 0x0C8, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_0C8: d = 0x0C8, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_108: c->r[4] = c->r[14]; goto step_join;
-    case E_STEP_158: c->r[4] = c->r[14], d = 0x158, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_158: c->r[4] = c->r[14], d = 0x158, stage_table_case(TABLES.step, d, &k); goto step_second;
     case E_STEP_188: goto step_join;
     case E_STEP_220: d = 0x220; goto step_second_r3;
-    case E_STEP_250: d = 0x260, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_2A0: d = 0x2A0, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_250: d = 0x260, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_2A0: d = 0x2A0, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_340: c->r[4] = c->r[14], c->r[3] = EMPTY, d = 0x340; goto step_second_r3;
     case E_STEP_340_R3: d = 0x340; goto step_second_r3;
-    case E_STEP_370: d = 0x380, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_3B0: d = 0x3B0, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_370: d = 0x380, stage_table_case(TABLES.step, d, &k); goto step_first;
+    case E_STEP_3B0: d = 0x3B0, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_LOADED: c->r[4] += act::ANIM; goto loaded;
     case E_MIRROR_DX: goto mirror_dx;
     case E_CLOCK: goto clock;
@@ -215,7 +232,7 @@ setup:
     c->r[0] = rds16(st271::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto join;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st271::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st271::SETUP_BASE, d));
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
@@ -289,7 +306,7 @@ scale:
     c->r[0] = rds16(st271::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto budget;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st271::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st271::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st271::PRE_BASE, d) + 6);
@@ -335,7 +352,7 @@ dispatch:
     }
     c->r[0] = rds16(st271::STEP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st271::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st271::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];

@@ -10,6 +10,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st272/st272.h"
@@ -32,10 +33,10 @@ constexpr uint32_t FREEZE = k0::STORY_PAUSE;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st272::F_0609F520, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {558, st272::F_060A0C20, 0},
-    {588, game::F_0608A8E4, 0},  {598, st272::F_0609A08C, 0}, {658, game::F_0608D824, 0},
-    {668, game::F_0608403C, 0},  {738, st272::F_060A292C, 0}, {748, st272::F_060A293A, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {296, st272::F_0609F520, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      {558, st272::F_060A0C20, 0},
+    stage_kinds::SETUP_588,      {598, st272::F_0609A08C, 0}, stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668,      {738, st272::F_060A292C, 0}, {748, st272::F_060A293A, 0},
     {758, st272::F_060A2F36, 0}, {872, st272::F_060A2C80, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346,
@@ -43,16 +44,16 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306,
                                578, 608, 618, 628, 638, 648, 678, 688, 698, 708, 718, 728};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
     {336, st272::F_060A06E8, st272::F_060A00A4},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
     {722, st272::F_060A216A, st272::F_060A1CB0},
-    {770, game::F_0608D0C0, game::F_0608C618},
+    stage_kinds::PRE_770,
     {786, st272::F_0609D35C, st272::F_0609C1F0},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
     {1010, st272::F_060A2C7C, 0},
     {1020, st272::F_060A3190, 0},
 };
@@ -62,19 +63,19 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 5
                              802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {360, st272::F_060A0624, st272::F_060A067E},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {752, st272::F_060A2090, st272::F_060A2108},
-    {800, game::F_0608CF10, game::F_0608CF8C},
+    stage_kinds::STEP_800,
     {816, st272::F_0609C9A8, st272::F_0609CA12},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {1040, st272::F_060A2C64, 0},
     {1050, st272::F_060A2F6C, 0},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 392,  560,
                               576, 592, 608, 624, 640, 656, 672, 688, 704, 720, 736,  768,
@@ -86,6 +87,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), STEP_NO_ONCE, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The return points of a case's two calls (a load, the call and its delay slot each).
 uint32_t ret_first(uint32_t base, int16_t d) {
@@ -157,18 +161,18 @@ void st272_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_698: d = 698; goto setup_block;
     case E_STATS: goto setup_stats;
     case E_REGEN: goto regen;
-    case E_PRE_188: d = 188, stage_table_case(PRE, d, &k), k.second = c->r[3]; goto pre_second_call;
-    case E_PRE_288: d = 288, stage_table_case(PRE, d, &k), k.first = c->r[3]; goto pre_first_call;
-    case E_STEP_216: d = 216, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
-    case E_STEP_344: d = 344, stage_table_case(STEP, d, &k); goto step_second_call;
-    case E_STEP_544: d = 544, stage_table_case(STEP, d, &k), k.second = c->r[3]; goto step_second_call;
+    case E_PRE_188: d = 188, stage_table_case(TABLES.pre, d, &k), k.second = c->r[3]; goto pre_second_call;
+    case E_PRE_288: d = 288, stage_table_case(TABLES.pre, d, &k), k.first = c->r[3]; goto pre_first_call;
+    case E_STEP_216: d = 216, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_344: d = 344, stage_table_case(TABLES.step, d, &k); goto step_second_call;
+    case E_STEP_544: d = 544, stage_table_case(TABLES.step, d, &k), k.second = c->r[3]; goto step_second_call;
     case E_STEP_608: d = 608; goto step_block;
     case E_STEP_688_END: goto step_end;
-    case E_STEP_752: d = 752, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
-    case E_STEP_816: d = 816, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_752: d = 752, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_816: d = 816, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_STEP_878: d = 880; goto step_block;
     case E_STEP_976_END: goto step_end;
-    case E_STEP_1040: d = 1040, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_1040: d = 1040, stage_table_case(TABLES.step, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_LOADED: c->r[4] += act::ANIM; goto loaded;
     case E_DISPLACE: goto displace;
     case E_DRAW: goto draw;
@@ -211,7 +215,7 @@ setup_fields:
     d = (int16_t)rds16(st272::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st272::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st272::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st272::SETUP_BASE, d));
@@ -298,7 +302,7 @@ bounds:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto loop_setup;
     d = (int16_t)rds16(st272::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st272::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st272::PRE_BASE + (uint32_t)(int32_t)d);
 pre_first_call:
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st272::PRE_BASE, d));
@@ -344,7 +348,7 @@ budget:
     else
         d = (int16_t)rds16(st272::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st272::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st272::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st272::STEP_BASE, d));

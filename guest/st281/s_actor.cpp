@@ -9,6 +9,7 @@
 // event-mode byte's address.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st281/st281.h"
@@ -35,41 +36,47 @@ constexpr int16_t SETUP_NONE = 878;  // the set-up case without a call
 constexpr int16_t PRE_NONE = 1026;   // the per-frame case without a call
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0},  {286, st281::F_060A0828, 0},
-    {326, game::F_06085E10, 0}, {336, game::F_060898B8, 0},  {568, st281::F_0609E400, 0},
-    {588, game::F_0608A8E4, 0}, {608, st281::F_0609D1A0, 0}, {648, st281::F_0609BB5C, 0},
-    {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0},  {678, st281::F_06099BFC, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216,      {286, st281::F_060A0828, 0},
+    stage_kinds::SETUP_326, stage_kinds::SETUP_336,      {568, st281::F_0609E400, 0},
+    stage_kinds::SETUP_588, {608, st281::F_0609D1A0, 0}, {648, st281::F_0609BB5C, 0},
+    stage_kinds::SETUP_658, stage_kinds::SETUP_668,      {678, st281::F_06099BFC, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 296, 306, 316, 346, 356,
                                366, 376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 578, 598,
                                618, 628, 638, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {320, st281::F_060A16E0, st281::F_060A1078}, {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},   {738, st281::F_0609FEF2, st281::F_0609FB64},
-    {770, game::F_0608D0C0, game::F_0608C618},   {802, st281::F_0609DF3C, st281::F_0609D9CA},
-    {866, st281::F_0609CA04, st281::F_0609C35C}, {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},   {914, st281::F_0609B4B8, st281::F_0609AC7E},
+    stage_kinds::PRE_172,
+    stage_kinds::PRE_220,
+    {320, st281::F_060A16E0, st281::F_060A1078},
+    stage_kinds::PRE_384,
+    stage_kinds::PRE_400,
+    {738, st281::F_0609FEF2, st281::F_0609FB64},
+    stage_kinds::PRE_770,
+    {802, st281::F_0609DF3C, st281::F_0609D9CA},
+    {866, st281::F_0609CA04, st281::F_0609C35C},
+    stage_kinds::PRE_882,
+    stage_kinds::PRE_898,
+    {914, st281::F_0609B4B8, st281::F_0609AC7E},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 336, 352, 368, 536, 552, 568, 594, 610, 626, 642,
                              658, 674, 690, 706, 722, 754, 786, 818, 834, 850, 930, 946, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
+    stage_kinds::STEP_184,
+    stage_kinds::STEP_232,
     {344, st281::F_060A15AC, st281::F_060A1610},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
+    stage_kinds::STEP_408,
+    stage_kinds::STEP_544,
     {768, st281::F_0609FDF4, st281::F_0609FE68},
-    {800, game::F_0608CF10, game::F_0608CF8C},
+    stage_kinds::STEP_800,
     {832, st281::F_0609DE72, st281::F_0609DEDE},
     {896, st281::F_0609C938, st281::F_0609C9A6},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
+    stage_kinds::STEP_912,
+    stage_kinds::STEP_928,
     {944, st281::F_0609B38E, st281::F_0609B404},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 360,  376, 392, 560,
@@ -80,6 +87,9 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 360,  376,
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -147,22 +157,22 @@ void st281_actor(sh2_ctx *c, uint32_t e) {
     case E_START: break;
     case E_STATES: goto states;
     case E_SETUP: goto setup;
-    case E_SETUP_568: d = 568, stage_table_case(SETUP, d, &k), c->r[3] = k.first; goto setup_call;
+    case E_SETUP_568: d = 568, stage_table_case(TABLES.setup, d, &k), c->r[3] = k.first; goto setup_call;
     case E_SETUP_658: c->r[4] = c->r[14]; goto join;
     case E_SETUP_R3: d = 758; goto setup_call;
     case E_HEAD: goto head;
     case E_DISPATCH: goto dispatch;
-    case E_STEP_216: c->r[4] = c->r[14], d = 216, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_296: d = 296, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_216: c->r[4] = c->r[14], d = 216, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_296: d = 296, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_360: d = 360; goto step_second_r3;
     case E_JOIN: goto step_join;
-    case E_STEP_624: d = 624, stage_table_case(STEP, d, &k); goto step_first_r3;
-    case E_STEP_688: c->r[4] = c->r[14], d = 688, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_752: d = 752, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_624: d = 624, stage_table_case(TABLES.step, d, &k); goto step_first_r3;
+    case E_STEP_688: c->r[4] = c->r[14], d = 688, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_752: d = 752, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_STEP_848: goto step_848;
-    case E_STEP_912: d = 912, stage_table_case(STEP, d, &k); goto step_first_r3;
-    case E_STEP_960: c->r[4] = c->r[14], d = 960, stage_table_case(STEP, d, &k); goto step_second;
-    case E_STEP_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_912: d = 912, stage_table_case(TABLES.step, d, &k); goto step_first_r3;
+    case E_STEP_960: c->r[4] = c->r[14], d = 960, stage_table_case(TABLES.step, d, &k); goto step_second;
+    case E_STEP_1024: d = 1024, stage_table_case(TABLES.step, d, &k); goto step_first;
     case E_MARK: goto mark;
     case E_MOVE: goto move;
     case E_END: goto frame_end;
@@ -218,7 +228,7 @@ setup:
     c->r[0] = rds16(st281::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto join;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st281::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st281::SETUP_BASE, d));
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
@@ -306,7 +316,7 @@ scale:
     c->r[0] = rds16(st281::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto budget;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st281::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st281::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st281::PRE_BASE, d) + 6);
@@ -354,7 +364,7 @@ dispatch:
     }
     c->r[0] = rds16(st281::STEP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st281::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st281::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
 step_first_r3:

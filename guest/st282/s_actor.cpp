@@ -10,6 +10,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st282/st282.h"
@@ -41,9 +42,9 @@ constexpr uint32_t EVENT = k0::STORY_EVENT;
 using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st282::F_0609A440, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},  {738, st282::F_0609BB40, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {296, st282::F_0609A440, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,      {738, st282::F_0609BB40, 0},
     {748, st282::F_0609BB4E, 0}, {758, st282::F_0609C14A, 0}, {872, st282::F_0609BE94, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356,
@@ -51,15 +52,9 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306,
                                598, 608, 618, 628, 638, 648, 678, 688, 698, 708, 718, 728};
 
 const kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
-    {336, st282::F_0609B608, st282::F_0609AFC4},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
-    {1010, st282::F_0609BE90, 0},
+    stage_kinds::PRE_172,         stage_kinds::PRE_220, {336, st282::F_0609B608, st282::F_0609AFC4},
+    stage_kinds::PRE_384,         stage_kinds::PRE_400, stage_kinds::PRE_770,
+    stage_kinds::PRE_882,         stage_kinds::PRE_898, {1010, st282::F_0609BE90, 0},
     {1020, st282::F_0609C3A4, 0},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584};
@@ -68,17 +63,10 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 5
                              802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
-    {360, st282::F_0609B544, st282::F_0609B59E},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
-    {1040, st282::F_0609BE78, 0},
-    {1050, st282::F_0609C180, 0},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,        stage_kinds::STEP_232,  {360, st282::F_0609B544, st282::F_0609B59E},
+    stage_kinds::STEP_408,        stage_kinds::STEP_544,  stage_kinds::STEP_800,
+    stage_kinds::STEP_912,        stage_kinds::STEP_928,  {1040, st282::F_0609BE78, 0},
+    {1050, st282::F_0609C180, 0}, stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 392,  560, 576,
                               592, 608, 624, 640, 656, 672, 688, 704, 720, 736, 752,  768, 784,
@@ -90,6 +78,9 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 const int16_t STEP_NONE[] = {0};  // no sub-step case calls the interpreted routine once
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), STEP_NONE, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
 uint32_t case_at(uint32_t base, int16_t d) {
@@ -225,7 +216,7 @@ setup_case:
     d = (int16_t)rds16(st282::SETUP_CASES + 2 * (c->r[0] & 0xFFu));
     if (d == SETUP_TAIL) goto setup_tail;
     if (d == SETUP_JOIN) goto setup_672;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st282::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, case_at(st282::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st282::SETUP_BASE, d) + 6);
@@ -310,7 +301,7 @@ update:
     d = (int16_t)rds16(st282::PRE_CASES + 2 * c->r[0]);
     if (d == PRE_NONE) goto loop_start;
 pre_case:
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st282::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, case_at(st282::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st282::PRE_BASE, d) + 6);
@@ -350,14 +341,14 @@ loop:
 dispatch:
     d = c->r[0] >= STEP_KINDS ? STEP_COMMON : (int16_t)rds16(st282::STEP_CASES + 2 * c->r[0]);
 step_case:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st282::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, case_at(st282::STEP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st282::STEP_BASE, d) + 6);
     if (k.second == 0) goto join;
     c->r[4] = c->r[14];
 step_second:
-    stage_table_case(STEP, d, &k);
+    stage_table_case(TABLES.step, d, &k);
     c->r[2] = k.second;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], case_at(st282::STEP_BASE, d) + 12);

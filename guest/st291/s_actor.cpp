@@ -7,6 +7,7 @@
 // Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100.
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st291/st291.h"
@@ -25,19 +26,17 @@ constexpr int16_t SETUP_NONE = 878;  // the set-up case that is the set-up's end
 constexpr int16_t SETUP_TAIL = 732;  // the case whose delay slot is the entry 06098524
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0}, {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0}, {588, game::F_0608A8E4, 0}, {618, st291::F_0609C014, 0},
-    {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0}, {678, st291::F_0609A0B4, 0},
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216, stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336, stage_kinds::SETUP_588, {618, st291::F_0609C014, 0},
+    stage_kinds::SETUP_658, stage_kinds::SETUP_668, {678, st291::F_0609A0B4, 0},
 };
 constexpr uint32_t KINDS = 84;      // the per-frame table holds 84 kinds
 constexpr int16_t PRE_NONE = 1026;  // the per-frame case that is the sub-step loop itself
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
-    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618},   {818, st291::F_0609FD8C, st291::F_0609F33C},
-    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
-    {914, st291::F_0609B970, st291::F_0609B136},
+    stage_kinds::PRE_172, stage_kinds::PRE_220, stage_kinds::PRE_384,
+    stage_kinds::PRE_400, stage_kinds::PRE_770, {818, st291::F_0609FD8C, st291::F_0609F33C},
+    stage_kinds::PRE_882, stage_kinds::PRE_898, {914, st291::F_0609B970, st291::F_0609B136},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
 const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 536, 552,
@@ -53,17 +52,19 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 // The sub-step cases: a kind's check routine and motion routine, or the empty routine twice or once;
 // kinds past the table get the common motion step alone, the case at 1316.
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
-    {408, game::F_0608911C, game::F_06089186},   {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C},   {848, st291::F_0609FA74, st291::F_0609FADE},
-    {912, game::F_0609075A, game::F_06090812},   {928, game::F_0608552C, game::F_06085592},
-    {944, st291::F_0609B846, st291::F_0609B8BC}, {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,  stage_kinds::STEP_232, stage_kinds::STEP_408,
+    stage_kinds::STEP_544,  stage_kinds::STEP_800, {848, st291::F_0609FA74, st291::F_0609FADE},
+    stage_kinds::STEP_912,  stage_kinds::STEP_928, {944, st291::F_0609B846, st291::F_0609B8BC},
+    stage_kinds::STEP_1316,
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360,  376, 392, 560,
                               576, 592, 608, 624, 640, 656, 672, 688, 704, 720,  736, 752, 768,
                               784, 816, 832, 864, 880, 896, 960, 976, 992, 1008, 1024};
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 constexpr int16_t STEP_COMMON = 1316;
 // The cases that load their first routine into R2 (the others into R3, the second into the other one).
 const int16_t STEP_VIA_R2[] = {200, 232, 264, 296, 328, 360, 392, 544, 576, 608, 640, 672,
@@ -216,7 +217,7 @@ setup_kind:
     d = (int16_t)rds16(st291::SETUP_CASES + 2 * (c->r[3] & 0xFFu));
     if (d == SETUP_NONE) goto setup_tail;
     if (d == SETUP_TAIL) goto setup_tail_r4;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st291::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st291::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[4] = c->r[14];
     GCALL(c, k.first, st291::SETUP_BASE + (uint32_t)(int32_t)d + 6);
     goto setup_tail;
@@ -308,7 +309,7 @@ live:
     if (rd8(c->r[14] + act::KIND) >= KINDS) goto sub_steps;
     d = (int16_t)rds16(st291::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto sub_steps;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st291::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st291::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[4] = c->r[14];
     GCALL(c, k.first, st291::PRE_BASE + (uint32_t)(int32_t)d + 6);
     if (k.second != 0) {
@@ -345,7 +346,8 @@ loop_test:
     d = c->r[0] >= c->r[1] ? STEP_COMMON : (int16_t)rds16(st291::STEP_CASES + 2 * c->r[0]);
     from = AT_START;
 step_entry:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st291::STEP_BASE + (uint32_t)(int32_t)d + (uint32_t)from);
+    if (!stage_table_case(TABLES.step, d, &k))
+        GJUMP(c, st291::STEP_BASE + (uint32_t)(int32_t)d + (uint32_t)from);
     if (!step_case(c, k, from)) return;
     wr8(c->r[14] + act::CHECKS, c->r[13]);
 

@@ -11,6 +11,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st292/st292.h"
@@ -34,9 +35,9 @@ constexpr uint32_t EVENT = k0::STORY_EVENT;
 constexpr uint32_t FREEZE = k0::STORY_PAUSE;
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st292::F_0609A550, 0},
-    {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},  {588, game::F_0608A8E4, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},  {738, st292::F_0609BC50, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {296, st292::F_0609A550, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,      {738, st292::F_0609BC50, 0},
     {748, st292::F_0609BC5E, 0}, {758, st292::F_0609C25A, 0}, {872, st292::F_0609BFA4, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356,
@@ -44,15 +45,9 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306,
                                598, 608, 618, 628, 638, 648, 678, 688, 698, 708, 718, 728};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
-    {336, st292::F_0609B718, st292::F_0609B0D4},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
-    {1010, st292::F_0609BFA0, 0},
+    stage_kinds::PRE_172,         stage_kinds::PRE_220, {336, st292::F_0609B718, st292::F_0609B0D4},
+    stage_kinds::PRE_384,         stage_kinds::PRE_400, stage_kinds::PRE_770,
+    stage_kinds::PRE_882,         stage_kinds::PRE_898, {1010, st292::F_0609BFA0, 0},
     {1020, st292::F_0609C4B4, 0},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584};
@@ -61,17 +56,10 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 5
                              802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
-    {360, st292::F_0609B654, st292::F_0609B6AE},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
-    {1040, st292::F_0609BF88, 0},
-    {1050, st292::F_0609C290, 0},
-    {STEP_COMMON, game::F_0606943C, 0},
+    stage_kinds::STEP_184,        stage_kinds::STEP_232,  {360, st292::F_0609B654, st292::F_0609B6AE},
+    stage_kinds::STEP_408,        stage_kinds::STEP_544,  stage_kinds::STEP_800,
+    stage_kinds::STEP_912,        stage_kinds::STEP_928,  {1040, st292::F_0609BF88, 0},
+    {1050, st292::F_0609C290, 0}, stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 392,  560, 576,
                               592, 608, 624, 640, 656, 672, 688, 704, 720, 736, 752,  768, 784,
@@ -83,6 +71,9 @@ constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), STEP_ONCE, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
+
+// The stage's kind tables in the one form the actor routines read.
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // A case's block and the return points of its two calls (a load, the call and its delay slot each).
 uint32_t block(uint32_t base, int16_t d) {
@@ -147,9 +138,9 @@ void st292_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_596: d = 598; goto setup_block;
     case E_SETUP_702: c->r[4] = c->r[14]; goto setup_tail;
     case E_STEP: goto step;
-    case E_STEP_204: d = 200, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_204: d = 200, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_STEP_260: goto join;
-    case E_STEP_316: d = 312, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_STEP_316: d = 312, stage_table_case(TABLES.step, d, &k); goto step_second_call;
     case E_STEP_408: d = 408; goto step_block;
     case E_STEP_586: c->r[4] = c->r[14]; goto join;
     case E_STEP_692: d = 688, c->r[2] = EMPTY; goto step_second_call_r2;
@@ -196,7 +187,7 @@ setup:
     d = (int16_t)rds16(st292::SETUP_CASES + 2 * c->r[0]);
     if (d == SETUP_NONE) goto setup_tail;
 setup_block:
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, block(st292::SETUP_BASE, d));
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, block(st292::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], block(st292::SETUP_BASE, d) + 6);
@@ -285,7 +276,7 @@ live:
     if (rd8(c->r[14] + act::KIND) >= KINDS) goto loop_setup;
     d = (int16_t)rds16(st292::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto loop_setup;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, block(st292::PRE_BASE, d));
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, block(st292::PRE_BASE, d));
     c->r[4] = c->r[14];
     GCALL(c, k.first, block(st292::PRE_BASE, d) + 6);
     if (k.second != 0) {
@@ -330,7 +321,7 @@ step:
         d = (int16_t)rds16(st292::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
     }
 step_block:
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, block(st292::STEP_BASE, d));
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, block(st292::STEP_BASE, d));
     c->r[4] = c->r[14];
     GCALL(c, k.first, block(st292::STEP_BASE, d) + 6);
     if (k.second == 0) goto join;

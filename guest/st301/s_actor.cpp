@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st242_actor.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -65,9 +66,9 @@ constexpr int16_t SETUP_NONE = 878;               // the set-up case that is onl
 constexpr int16_t PRE_NONE = 1026;                // the per-frame case that is only the loop's start
 
 const stage_kind_case SETUP_CASES[] = {
-    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {326, game::F_06085E10, 0},
-    {336, game::F_060898B8, 0},  {588, game::F_0608A8E4, 0},  {598, st301::F_06099D14, 0},
-    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},  {738, st301::F_0609F1A8, 0},
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336,      stage_kinds::SETUP_588,      {598, st301::F_06099D14, 0},
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,      {738, st301::F_0609F1A8, 0},
     {748, st301::F_0609F1B6, 0}, {758, st301::F_0609F7B2, 0}, {872, st301::F_0609F4FC, 0},
 };
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346,
@@ -75,15 +76,9 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296,
                                578, 608, 618, 628, 638, 648, 678, 688, 698, 708, 718, 728};
 
 const stage_kind_case PRE_CASES[] = {
-    {172, game::F_06080808, game::F_060801E8},
-    {220, game::F_06083898, game::F_06082E24},
-    {384, game::F_060892C0, game::F_0608883C},
-    {400, game::F_0608A1B6, game::F_06089D50},
-    {770, game::F_0608D0C0, game::F_0608C618},
-    {786, st301::F_0609CFE4, st301::F_0609BE78},
-    {882, game::F_0609095C, game::F_0608FF78},
-    {898, game::F_0608562A, game::F_06084D88},
-    {1010, st301::F_0609F4F8, 0},
+    stage_kinds::PRE_172,         stage_kinds::PRE_220, stage_kinds::PRE_384,
+    stage_kinds::PRE_400,         stage_kinds::PRE_770, {786, st301::F_0609CFE4, st301::F_0609BE78},
+    stage_kinds::PRE_882,         stage_kinds::PRE_898, {1010, st301::F_0609F4F8, 0},
     {1020, st301::F_0609FA0C, 0},
 };
 const int16_t PRE_ONCE[] = {268, 278, 584};
@@ -92,17 +87,10 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 5
                              802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 const stage_kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},
-    {232, game::F_06083760, game::F_060837CA},
-    {408, game::F_0608911C, game::F_06089186},
-    {544, game::F_0608A0FE, game::F_0608A170},
-    {800, game::F_0608CF10, game::F_0608CF8C},
-    {816, st301::F_0609C630, st301::F_0609C69A},
-    {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},
-    {1040, st301::F_0609F4E0, 0},
-    {1050, st301::F_0609F7E8, 0},
-    {1316, game::F_0606943C, 0},
+    stage_kinds::STEP_184,        stage_kinds::STEP_232,  stage_kinds::STEP_408,
+    stage_kinds::STEP_544,        stage_kinds::STEP_800,  {816, st301::F_0609C630, st301::F_0609C69A},
+    stage_kinds::STEP_912,        stage_kinds::STEP_928,  {1040, st301::F_0609F4E0, 0},
+    {1050, st301::F_0609F7E8, 0}, stage_kinds::STEP_1316,
 };
 const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 376,  392, 560,
                               576, 592, 608, 624, 640, 656, 672, 688, 704, 720, 736,  752, 768,
@@ -114,7 +102,7 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), STEP_NONE_ONCE, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
 
-const stage_st242_tables TABLES{SETUP, PRE, STEP};
+const stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 
