@@ -697,12 +697,16 @@ def read_holds(path, errors):
     return holds, absent
 
 
-def bind(module, mp, ranges, holds, absent, bodies, rows, errors):
+def bind(module, mp, ranges, holds, absent, bodies, rows, errors, listed=None, rows_path=None):
     """Rows and bindings of the held bodies under the map mp: [(addr, fn, where)],
-    [(addr, name, body, entry, range, mp)]."""
+    [(addr, name, body, entry, range, mp)], and the absent entries {body: {entry: (why, where)}}.
+    With the module's row list (`listed`, read from rows_path) an entry whose address under the map is
+    not listed is absent, its reason derived; an SH2_ABSENT line stands only for an entry whose address
+    is listed (another row holds it there)."""
     taken = {addr: (fn, where) for addr, fn, where in rows}
     held = {}
     out_rows, bindings = [], []
+    derived = {}
     for body, where in holds:
         if body in held:
             errors.append(f"{where}: {body} is held twice (first at {held[body]})")
@@ -716,16 +720,27 @@ def bind(module, mp, ranges, holds, absent, bodies, rows, errors):
         for entry, (_, awhere) in gone.items():
             if entry not in entries:
                 errors.append(f"{awhere}: {body} has no entry 0x{entry:08X} (its SH2_BODY at {bodies[body][1]})")
-        live = [e for e in entries if e not in gone]
-        if not live:
-            errors.append(f"{where}: {body} is held but every entry of it is absent")
-        for entry in live:
+        live = []
+        for entry in entries:
             r = next((r for r in ranges["img"] if r[0] <= entry < r[1]), None)
+            addr = None if r is None else (entry + r[2]) & 0xFFFFFFFF  # even, inside the image: checked
+            if entry in gone:
+                if listed is not None and addr is not None and addr not in listed:
+                    errors.append(f"{gone[entry][1]}: {body} entry 0x{entry:08X} maps to 0x{addr:08X}, which "
+                                  f"{rows_path} does not list, so it is absent already: the SH2_ABSENT line "
+                                  "restates rows.txt: drop the line")
+                continue
             if r is None:
                 errors.append(f"{where}: {body} entry 0x{entry:08X} lies in no image range of the map; "
                               "state a range with delta 0 if it keeps its address")
                 continue
-            addr = (entry + r[2]) & 0xFFFFFFFF  # even and inside the image: entries and the map are checked
+            if listed is not None and addr not in listed:
+                derived.setdefault(body, {})[entry] = (f'"{module} lists no row at 0x{addr:08X}"', where)
+                continue
+            live.append((entry, r, addr))
+        if not live:
+            errors.append(f"{where}: {body} is held but every entry of it is absent")
+        for entry, r, addr in live:
             if addr in taken:
                 errors.append(f"{where}: {body} entry 0x{entry:08X} binds 0x{addr:08X}, already a row "
                               f"({taken[addr][0]} at {taken[addr][1]})")
@@ -738,7 +753,10 @@ def bind(module, mp, ranges, holds, absent, bodies, rows, errors):
         if body not in held:
             for _, awhere in gone.values():
                 errors.append(f"{awhere}: {body} is listed as absent but not held")
-    return out_rows, bindings, absent
+    out_absent = {b: dict(g) for b, g in absent.items()}
+    for body, gone in derived.items():
+        out_absent.setdefault(body, {}).update(gone)
+    return out_rows, bindings, out_absent
 
 
 def read_row_list(path, errors):
@@ -920,11 +938,13 @@ def main(argv):
         check_alias_targets(a.module, [a.module], a.sources, plain_functions(a.plain, errors), errors)
     under = [GAME_IMAGE] if STAGE_MODULE.match(a.module) else []
     the_map = read_map(a.map, image, variables, errors, under) if a.map else None
+    listed = read_row_list(a.rows, errors) if a.rows else {}
+    known = listed if a.rows else None  # the held entries' addresses not listed are absent
     maps = []
     if a.holds and the_map is not None:
         holds, gone = read_holds(a.holds, errors)
         mp = f"{a.module}_reloc"
-        more, bindings, absent = bind(a.module, mp, the_map, holds, gone, bodies, rows, errors)
+        more, bindings, absent = bind(a.module, mp, the_map, holds, gone, bodies, rows, errors, known, a.rows)
         rows += more
         maps.append((mp, the_map, bindings, absent))
         names = {mp}
@@ -936,7 +956,7 @@ def main(argv):
             names.add(mp)
             ranges = read_map(map_path, image, variables, errors, under)
             holds, gone = read_holds(holds_path, errors)
-            more, bindings, absent = bind(a.module, mp, ranges, holds, gone, bodies, rows, errors)
+            more, bindings, absent = bind(a.module, mp, ranges, holds, gone, bodies, rows, errors, known, a.rows)
             rows += more
             maps.append((mp, ranges, bindings, absent))
     elif the_map is not None:
@@ -956,7 +976,6 @@ def main(argv):
             errors.append(f"{where}: duplicate row for 0x{addr:08X} ({fn}; first {seen[addr][0]} at {seen[addr][1]})")
         else:
             seen[addr] = (fn, where)
-    listed = read_row_list(a.rows, errors) if a.rows else {}
     if not errors:
         compare_rows(listed, rows, a.rows or "the row list (none given: no rows)", errors)
     variants = []
