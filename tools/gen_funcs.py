@@ -20,15 +20,20 @@ A sharing module's address map (--map), one line per range, canonical addresses,
     SH2_RANGE(img, 0xLO, 0xHI, +0xD)                   image: module address = canonical address + D
     SH2_RANGE(bss, 0xLO, 0xHI, -0xD)                   the variables after the image
 and its list of the shared bodies it holds (--holds), one line per body, with the exceptions:
-    SH2_HOLDS(body)                                    the module holds every entry of the body
-    SH2_ABSENT(body, F_YYYYYYYY, "why")                but deliberately has no copy of this one
+    SH2_HOLDS(body)                                    the module holds the entries of the body that
+                                                       its row list (--rows) lists
+    SH2_ABSENT(body, F_YYYYYYYY, "why")                but not this one, whose address is a row that
+                                                       another routine holds (one of its own, an alias)
+An entry whose address under the map the row list leaves out is absent without a line; a line for one
+restates the row list and is refused. (Without --rows every entry not listed absent is bound.)
 
 The output declares every function and defines `const sh2_func_entry NAME_funcs[]`, ascending by
 address and ended by an all-zero row, `NAME_func_count`, and `const sh2_binding NAME_bindings[]`
 (ended by an all-zero row). With a map it also defines the map, `const sh2_reloc NAME_reloc`, and
 for every held body and every entry of it not absent an entry function NAME_XXXXXXXX that runs the
 body from its canonical entry, at the address the map gives that entry, with its table row and its
-row of the bindings list (absent entries are rows with address 0 and the reason). The function runs
+row of the bindings list (absent entries are rows with address 0 and the reason: the SH2_ABSENT line's,
+or "NAME lists no row at 0xXXXXXXXX"). The function runs
 the body under a view of the map whose home range (the range holding the body's canonical entries)
 is tried before the search: img() then finds the body's own call targets and return points with one
 compare. The bindings list names the map itself.
@@ -52,7 +57,7 @@ address of the module's image (--image) not wrapped in img(m, ...) or of its var
 wrapped in bss(m, ...); a comparison with the entry selector (`entry == F_...`) is exempt. Header files
 among the sources are checked for the constants only. Of a map and its list it refuses: ranges that overlap or whose module addresses leave
 the image (--image) or the variables (--vars); a held body without SH2_BODY, held twice or without any
-entry left; an absent entry the body does not have; a canonical entry in no image range of the map
+entry left; an absent entry the body does not have or whose address the row list does not list; a canonical entry in no image range of the map
 (state a range with delta 0 where an entry keeps its address); an odd entry or delta; a bound
 address that is already a row; and a hand row (an SH2_ENTRY routine, or a helper of its file that it
 runs) that names a body the module holds while its canonical address lies inside that routine (from the

@@ -158,10 +158,12 @@ TEST_F(GenFuncs, RowListDecidesTheAbsentEntries) {
     const std::vector<uint32_t> base = {0x0609B000, 0x0609B4BE, 0x0609CCE6, 0x0609CD00};
     std::vector<uint32_t> more = base;
     more.push_back(0x0609CD10);
-    const std::string own_cd10 = std::string(s.own) + "SH2_ENTRY void st031_0609CD10(sh2_ctx *c) { RTS(c); }\n";
-    const std::string stated = std::string(s.holds) +
-                               "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"st031_0609CD10 is its own (here) // no "
-                               "comment\")\n";
+    const std::string own_cd10 =
+        std::string(s.own) + "SH2_ENTRY void st031_0609CD10(sh2_ctx *c) { RTS(c); }\n";
+    const std::string stated =
+        std::string(s.holds) +
+        "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"st031_0609CD10 is its own (here) // no "
+        "comment\")\n";
     struct {
         const char *name;
         std::vector<uint32_t> rows;
@@ -182,8 +184,13 @@ TEST_F(GenFuncs, RowListDecidesTheAbsentEntries) {
          "bodies.inc:4: eng_0607ECE6 entry 0x0607ED10 maps to 0x0609CD10, which ", nullptr},
         {"a listed address that no row takes", more, s.own, stated, 1,
          "rows.txt:5: 0x0609CD10 is listed but no marker or held body gives it a row", nullptr},
-        {"a held body none of whose addresses is listed", {0x0609B4BE, 0x0609CCE6, 0x0609CD00}, s.own, s.holds,
-         1, "bodies.inc:3: eng_060D2000 is held but every entry of it is absent", nullptr},
+        {"a held body none of whose addresses is listed",
+         {0x0609B4BE, 0x0609CCE6, 0x0609CD00},
+         s.own,
+         s.holds,
+         1,
+         "bodies.inc:3: eng_060D2000 is held but every entry of it is absent",
+         nullptr},
     };
     for (auto &t : cases) {
         SCOPED_TRACE(t.name);
