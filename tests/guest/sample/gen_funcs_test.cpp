@@ -170,6 +170,7 @@ TEST_F(GenFuncs, RowListDecidesTheAbsentEntries) {
         std::string own, holds;
         int status;
         const char *want, *not_want;
+        const char *map = kMap;
     } cases[] = {
         {"a listed address is bound", more, s.own, s.holds, 0,
          "void st031_0609CD10(sh2_ctx *c) { eng_0607ECE6(c, &st031_reloc_0, 0x0607ED10u); }",
@@ -191,11 +192,17 @@ TEST_F(GenFuncs, RowListDecidesTheAbsentEntries) {
          1,
          "bodies.inc:3: eng_060D2000 is held but every entry of it is absent",
          nullptr},
+        // an entry the map places nowhere has no address the row list could leave out
+        {"an entry outside the map's ranges, stated", base, s.own,
+         std::string(s.holds) + "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"past the copy\")\n", 0,
+         "    {0x00000000u, 0x0607ED10u, \"past the copy\", eng_0607ECE6,", nullptr,
+         "SH2_RANGE(img, 0x0607E000, 0x0607ED10, +0x1E000)\nSH2_RANGE(img, 0x060D2000, 0x060D2100, "
+         "-0x37000)\n"},
     };
     for (auto &t : cases) {
         SCOPED_TRACE(t.name);
         gen_result r = gen(t.rows, {file("a.cpp", t.own)},
-                           "--map " + file("reloc.inc", s.map) + " --holds " + file("bodies.inc", t.holds) +
+                           "--map " + file("reloc.inc", t.map) + " --holds " + file("bodies.inc", t.holds) +
                                " --body " + file("eng.cpp", s.bodies));
         EXPECT_EQ(r.status, t.status) << r.err;
         const std::string &text = t.status ? r.err : r.out;
