@@ -744,7 +744,9 @@ def bind(module, mp, ranges, holds, absent, bodies, rows, errors, listed=None, r
                 continue
             live.append((entry, r, addr))
         if not live:
-            errors.append(f"{where}: {body} is held but every entry of it is absent")
+            why = (f" ({rows_path} lists none of the addresses the map gives them)"
+                   if derived.get(body) else "")
+            errors.append(f"{where}: {body} is held but every entry of it is absent{why}")
         for entry, r, addr in live:
             if addr in taken:
                 errors.append(f"{where}: {body} entry 0x{entry:08X} binds 0x{addr:08X}, already a row "
