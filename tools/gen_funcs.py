@@ -33,8 +33,7 @@ address and ended by an all-zero row, `NAME_func_count`, and `const sh2_binding 
 for every held body and every entry of it not absent an entry function NAME_XXXXXXXX that runs the
 body from its canonical entry, at the address the map gives that entry, with its table row and its
 row of the bindings list (absent entries are rows with address 0 and the reason: the SH2_ABSENT line's,
-or "NAME lists no row at 0xXXXXXXXX"). The function runs
-the body under a view of the map whose home range (the range holding the body's canonical entries)
+or "NAME lists no row at 0xXXXXXXXX"). The function runs the body under a view of the map whose home range (the range holding the body's canonical entries)
 is tried before the search: img() then finds the body's own call targets and return points with one
 compare. The bindings list names the map itself.
 
@@ -57,8 +56,9 @@ address of the module's image (--image) not wrapped in img(m, ...) or of its var
 wrapped in bss(m, ...); a comparison with the entry selector (`entry == F_...`) is exempt. Header files
 among the sources are checked for the constants only. Of a map and its list it refuses: ranges that overlap or whose module addresses leave
 the image (--image) or the variables (--vars); a held body without SH2_BODY, held twice or without any
-entry left; an absent entry the body does not have or whose address the row list does not list; a canonical entry in no image range of the map
-(state a range with delta 0 where an entry keeps its address); an odd entry or delta; a bound
+entry left; an absent entry the body does not have or whose address the row list does not list; a
+canonical entry in no image range of the map (state a range with delta 0 where an entry keeps its
+address); an odd entry or delta; a bound
 address that is already a row; and a hand row (an SH2_ENTRY routine, or a helper of its file that it
 runs) that names a body the module holds while its canonical address lies inside that routine (from the
 body's head to the next held body's head), or that runs a shared function taking an entry (eng_, stg_,
