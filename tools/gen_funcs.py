@@ -33,9 +33,9 @@ address and ended by an all-zero row, `NAME_func_count`, and `const sh2_binding 
 for every held body and every entry of it not absent an entry function NAME_XXXXXXXX that runs the
 body from its canonical entry, at the address the map gives that entry, with its table row and its
 row of the bindings list (absent entries are rows with address 0 and the reason: the SH2_ABSENT line's,
-or "NAME lists no row at 0xXXXXXXXX"). The function runs the body under a view of the map whose home range (the range holding the body's canonical entries)
-is tried before the search: img() then finds the body's own call targets and return points with one
-compare. The bindings list names the map itself.
+or "NAME lists no row at 0xXXXXXXXX"). The function runs the body under a view of the map whose home
+range (the range holding the body's canonical entries) is tried before the search: img() then finds the
+body's own call targets and return points with one compare. The bindings list names the map itself.
 
 The module's table is stated once, in its row list (--rows, `rows.txt` beside the module's
 CMakeLists.txt): every address of the table, ascending, one per line as eight upper-case hex digits
