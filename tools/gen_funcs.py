@@ -23,7 +23,8 @@ and its list of the shared bodies it holds (--holds), one line per body, with th
     SH2_HOLDS(body)                                    the module holds the entries of the body that
                                                        its row list (--rows) lists
     SH2_ABSENT(body, F_YYYYYYYY, "why")                but not this one, whose address is a row that
-                                                       another routine holds (one of its own, an alias)
+                                                       another routine holds (one of its own, an alias),
+                                                       or that lies in no image range of the map
 An entry whose address under the map the row list leaves out is absent without a line; a line for one
 restates the row list and is refused. (Without --rows every entry not listed absent is bound.)
 
