@@ -78,7 +78,7 @@ typedef void (*sh2_body)(sh2_ctx *, const sh2_reloc *, uint32_t entry);
 // One row of a module's list of bindings (generated with its function table from the module's list
 // of held bodies and their SH2_BODY markers); the list ends with an all-zero row.
 struct sh2_binding {
-    uint32_t addr;     // the module's entry; 0: the module deliberately has no such entry (SH2_ABSENT)
+    uint32_t addr;     // the module's entry; 0: the module has no such entry (its rows.txt, SH2_ABSENT)
     uint32_t entry;    // the body's canonical entry address
     const char *name;  // the module's function, or the reason for an absent entry
     sh2_body body;

@@ -20,18 +20,23 @@ A sharing module's address map (--map), one line per range, canonical addresses,
     SH2_RANGE(img, 0xLO, 0xHI, +0xD)                   image: module address = canonical address + D
     SH2_RANGE(bss, 0xLO, 0xHI, -0xD)                   the variables after the image
 and its list of the shared bodies it holds (--holds), one line per body, with the exceptions:
-    SH2_HOLDS(body)                                    the module holds every entry of the body
-    SH2_ABSENT(body, F_YYYYYYYY, "why")                but deliberately has no copy of this one
+    SH2_HOLDS(body)                                    the module holds the entries of the body that
+                                                       its row list (--rows) lists
+    SH2_ABSENT(body, F_YYYYYYYY, "why")                but not this one, whose address is a row that
+                                                       another routine holds (one of its own, an alias),
+                                                       or that lies in no image range of the map
+An entry whose address under the map the row list leaves out is absent without a line; a line for one
+restates the row list and is refused. (Without --rows every entry not listed absent is bound.)
 
 The output declares every function and defines `const sh2_func_entry NAME_funcs[]`, ascending by
 address and ended by an all-zero row, `NAME_func_count`, and `const sh2_binding NAME_bindings[]`
 (ended by an all-zero row). With a map it also defines the map, `const sh2_reloc NAME_reloc`, and
 for every held body and every entry of it not absent an entry function NAME_XXXXXXXX that runs the
 body from its canonical entry, at the address the map gives that entry, with its table row and its
-row of the bindings list (absent entries are rows with address 0 and the reason). The function runs
-the body under a view of the map whose home range (the range holding the body's canonical entries)
-is tried before the search: img() then finds the body's own call targets and return points with one
-compare. The bindings list names the map itself.
+row of the bindings list (absent entries are rows with address 0 and the reason: the SH2_ABSENT line's,
+or "NAME lists no row at 0xXXXXXXXX"). The function runs the body under a view of the map whose home
+range (the range holding the body's canonical entries) is tried before the search: img() then finds the
+body's own call targets and return points with one compare. The bindings list names the map itself.
 
 The module's table is stated once, in its row list (--rows, `rows.txt` beside the module's
 CMakeLists.txt): every address of the table, ascending, one per line as eight upper-case hex digits
@@ -52,8 +57,9 @@ address of the module's image (--image) not wrapped in img(m, ...) or of its var
 wrapped in bss(m, ...); a comparison with the entry selector (`entry == F_...`) is exempt. Header files
 among the sources are checked for the constants only. Of a map and its list it refuses: ranges that overlap or whose module addresses leave
 the image (--image) or the variables (--vars); a held body without SH2_BODY, held twice or without any
-entry left; an absent entry the body does not have; a canonical entry in no image range of the map
-(state a range with delta 0 where an entry keeps its address); an odd entry or delta; a bound
+entry left; an absent entry the body does not have or whose address the row list does not list; a
+canonical entry in no image range of the map (state a range with delta 0 where an entry keeps its
+address); an odd entry or delta; a bound
 address that is already a row; and a hand row (an SH2_ENTRY routine, or a helper of its file that it
 runs) that names a body the module holds while its canonical address lies inside that routine (from the
 body's head to the next held body's head), or that runs a shared function taking an entry (eng_, stg_,
@@ -697,12 +703,16 @@ def read_holds(path, errors):
     return holds, absent
 
 
-def bind(module, mp, ranges, holds, absent, bodies, rows, errors):
+def bind(module, mp, ranges, holds, absent, bodies, rows, errors, listed=None, rows_path=None):
     """Rows and bindings of the held bodies under the map mp: [(addr, fn, where)],
-    [(addr, name, body, entry, range, mp)]."""
+    [(addr, name, body, entry, range, mp)], and the absent entries {body: {entry: (why, where)}}.
+    With the module's row list (`listed`, read from rows_path) an entry whose address under the map is
+    not listed is absent, its reason derived; an SH2_ABSENT line stands only for an entry whose address
+    is listed (another row holds it there)."""
     taken = {addr: (fn, where) for addr, fn, where in rows}
     held = {}
     out_rows, bindings = [], []
+    derived = {}
     for body, where in holds:
         if body in held:
             errors.append(f"{where}: {body} is held twice (first at {held[body]})")
@@ -716,16 +726,29 @@ def bind(module, mp, ranges, holds, absent, bodies, rows, errors):
         for entry, (_, awhere) in gone.items():
             if entry not in entries:
                 errors.append(f"{awhere}: {body} has no entry 0x{entry:08X} (its SH2_BODY at {bodies[body][1]})")
-        live = [e for e in entries if e not in gone]
-        if not live:
-            errors.append(f"{where}: {body} is held but every entry of it is absent")
-        for entry in live:
+        live = []
+        for entry in entries:
             r = next((r for r in ranges["img"] if r[0] <= entry < r[1]), None)
+            addr = None if r is None else (entry + r[2]) & 0xFFFFFFFF  # even, inside the image: checked
+            if entry in gone:
+                if listed is not None and addr is not None and addr not in listed:
+                    errors.append(f"{gone[entry][1]}: {body} entry 0x{entry:08X} maps to 0x{addr:08X}, which "
+                                  f"{rows_path} does not list, so it is absent already: the SH2_ABSENT line "
+                                  "restates rows.txt: drop the line")
+                continue
             if r is None:
                 errors.append(f"{where}: {body} entry 0x{entry:08X} lies in no image range of the map; "
                               "state a range with delta 0 if it keeps its address")
                 continue
-            addr = (entry + r[2]) & 0xFFFFFFFF  # even and inside the image: entries and the map are checked
+            if listed is not None and addr not in listed:
+                derived.setdefault(body, {})[entry] = (f'"{module} lists no row at 0x{addr:08X}"', where)
+                continue
+            live.append((entry, r, addr))
+        if not live:
+            why = (f" ({rows_path} lists none of the addresses the map gives them)"
+                   if derived.get(body) else "")
+            errors.append(f"{where}: {body} is held but every entry of it is absent{why}")
+        for entry, r, addr in live:
             if addr in taken:
                 errors.append(f"{where}: {body} entry 0x{entry:08X} binds 0x{addr:08X}, already a row "
                               f"({taken[addr][0]} at {taken[addr][1]})")
@@ -738,7 +761,10 @@ def bind(module, mp, ranges, holds, absent, bodies, rows, errors):
         if body not in held:
             for _, awhere in gone.values():
                 errors.append(f"{awhere}: {body} is listed as absent but not held")
-    return out_rows, bindings, absent
+    out_absent = {b: dict(g) for b, g in absent.items()}
+    for body, gone in derived.items():
+        out_absent.setdefault(body, {}).update(gone)
+    return out_rows, bindings, out_absent
 
 
 def read_row_list(path, errors):
@@ -920,11 +946,13 @@ def main(argv):
         check_alias_targets(a.module, [a.module], a.sources, plain_functions(a.plain, errors), errors)
     under = [GAME_IMAGE] if STAGE_MODULE.match(a.module) else []
     the_map = read_map(a.map, image, variables, errors, under) if a.map else None
+    listed = read_row_list(a.rows, errors) if a.rows else {}
+    known = listed if a.rows else None  # the held entries' addresses not listed are absent
     maps = []
     if a.holds and the_map is not None:
         holds, gone = read_holds(a.holds, errors)
         mp = f"{a.module}_reloc"
-        more, bindings, absent = bind(a.module, mp, the_map, holds, gone, bodies, rows, errors)
+        more, bindings, absent = bind(a.module, mp, the_map, holds, gone, bodies, rows, errors, known, a.rows)
         rows += more
         maps.append((mp, the_map, bindings, absent))
         names = {mp}
@@ -936,7 +964,7 @@ def main(argv):
             names.add(mp)
             ranges = read_map(map_path, image, variables, errors, under)
             holds, gone = read_holds(holds_path, errors)
-            more, bindings, absent = bind(a.module, mp, ranges, holds, gone, bodies, rows, errors)
+            more, bindings, absent = bind(a.module, mp, ranges, holds, gone, bodies, rows, errors, known, a.rows)
             rows += more
             maps.append((mp, ranges, bindings, absent))
     elif the_map is not None:
@@ -956,7 +984,6 @@ def main(argv):
             errors.append(f"{where}: duplicate row for 0x{addr:08X} ({fn}; first {seen[addr][0]} at {seen[addr][1]})")
         else:
             seen[addr] = (fn, where)
-    listed = read_row_list(a.rows, errors) if a.rows else {}
     if not errors:
         compare_rows(listed, rows, a.rows or "the row list (none given: no rows)", errors)
     variants = []

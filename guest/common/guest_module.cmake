@@ -10,7 +10,8 @@
 # give an address twice, when an F_XXXXXXXX constant of the
 # folder's headers holds another address, when a shared body uses an address of the IMAGE or VARS ranges
 # (hex, canonical addresses) without img() / bss(), and when a held body's entry does not land on a new
-# even address of the image through the map. ALSO names, in threes, a further map and list for bodies the
+# even address of the image through the map. A held body's entry whose address rows.txt leaves out is
+# absent; an SH2_ABSENT line stands only where another row holds a listed address. ALSO names, in threes, a further map and list for bodies the
 # module holds a second time at other addresses of its own (the generator defines NAME_reloc_<name>).
 # RESIDENT: the module is installed at start-up (bv_resident_tables), not registered as an overlay.
 # VARIANT names, in threes, a whole-table variant of the module that runs its code at the same addresses:

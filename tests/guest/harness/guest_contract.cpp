@@ -218,7 +218,7 @@ std::vector<std::string> binding_faults(const std::vector<const sh2_binding *> &
             if (has(&want, true, true)) continue;
             faults.push_back(std::string(m->body_name) + " entry " + gt_hex(e->entry) + " (bound under " +
                              e->map_name + "): " + m->map_name +
-                             " binds the body but not this entry; bind it or list it with SH2_ABSENT");
+                             " binds the body but not this entry; bind it or list it as absent");
         }
     }
     return faults;

@@ -57,7 +57,7 @@ void contract_check(const sh2_module *m, const sh2_contract *rows, size_t n_rows
 
 // The bindings of a set of modules (each list ended by an all-zero row): every binding must land where
 // img(map, canonical entry) says, and every map that binds a body must bind every entry of the body
-// bound under any map, or list it with SH2_ABSENT. Returns one line per fault; empty when all hold.
+// bound under any map, or list it as absent (address 0). Returns one line per fault; empty when all hold.
 std::vector<std::string> binding_faults(const std::vector<const sh2_binding *> &lists);
 
 // For row set-ups: puts the table's own function back into the slot of addr (a callee the entry

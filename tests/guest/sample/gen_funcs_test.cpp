@@ -90,8 +90,9 @@ TEST_F(GenFuncs, RowsSortedWithTheEndRow) {
     EXPECT_EQ(r.out.find("sh2_reloc st031_reloc"), std::string::npos) << "and no map";
 }
 
-// A module holding two shared bodies through its map: the ray carrier (three entries, one absent) in
-// the engine range and an arithmetic leaf in a range of its own, beside an entry of its own.
+// A module holding two shared bodies through its map: the ray carrier (three entries, one absent: the row
+// list names no entry at the address its third maps to) in the engine range and an arithmetic leaf in a
+// range of its own, beside an entry of its own.
 const char *kBodies = "SH2_BODY(eng_0607ECE6, vs::F_0607ECE6, vs::F_0607ED00, vs::F_0607ED10)\n"
                       "void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { RTS(c); }\n"
                       "SH2_BODY(eng_060D2000, vs::F_060D2000)\n"
@@ -100,11 +101,9 @@ const char *kMap = "// st031's map\n"
                    "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E000)  // the engine\n"
                    "SH2_RANGE(img, 0x060D2000, 0x060D2100, -0x37000)  // arithmetic\n"
                    "SH2_RANGE(bss, 0x060E0000, 0x060E8000, -0x40000)\n";
-const char *kHolds =
-    "SH2_HOLDS(eng_0607ECE6)  // the ray carrier\n"
-    "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"the stage never enters (here) // no comment\")\n"
-    "\n"
-    "SH2_HOLDS(eng_060D2000)\n";
+const char *kHolds = "SH2_HOLDS(eng_0607ECE6)  // the ray carrier\n"
+                     "\n"
+                     "SH2_HOLDS(eng_060D2000)\n";
 const char *kOwn = "SH2_ENTRY void st031_0609B4BE(sh2_ctx *c) { RTS(c); }\n";
 
 struct shared_files {
@@ -142,13 +141,85 @@ TEST_F(GenFuncs, HeldBodiesGetTheirEntriesThroughTheMap) {
              "    {0x0609CD00u, 0x0607ED00u, \"st031_0609CD00\", eng_0607ECE6, \"eng_0607ECE6\", "
              "&st031_reloc, "
              "\"st031_reloc\"},\n"
-             "    {0x00000000u, 0x0607ED10u, \"the stage never enters (here) // no comment\", eng_0607ECE6, "
+             "    {0x00000000u, 0x0607ED10u, \"st031 lists no row at 0x0609CD10\", eng_0607ECE6, "
              "\"eng_0607ECE6\", &st031_reloc, \"st031_reloc\"},\n"
              "    {0x0609B000u, 0x060D2000u, \"st031_0609B000\", eng_060D2000,",
          })
         EXPECT_NE(r.out.find(want), std::string::npos) << want << "\n" << r.out;
-    EXPECT_EQ(r.out.find("0609CD10"), std::string::npos) << "no entry for the absent one";
+    EXPECT_EQ(r.out.find("st031_0609CD10"), std::string::npos) << "no entry for the absent one";
     EXPECT_EQ(r.out.find("st031_reloc_2"), std::string::npos) << "views only of the ranges that hold bodies";
+}
+
+// The row list decides which entries of a held body the module has: a listed address is bound, one
+// left out is absent (RowListNamesTheHeldBodiesEntries); an SH2_ABSENT line stands only where
+// another row holds the address an entry maps to, and one that restates the row list is refused.
+TEST_F(GenFuncs, RowListDecidesTheAbsentEntries) {
+    shared_files s;
+    const std::vector<uint32_t> base = {0x0609B000, 0x0609B4BE, 0x0609CCE6, 0x0609CD00};
+    std::vector<uint32_t> more = base;
+    more.push_back(0x0609CD10);
+    const std::string own_cd10 =
+        std::string(s.own) + "SH2_ENTRY void st031_0609CD10(sh2_ctx *c) { RTS(c); }\n";
+    const std::string stated =
+        std::string(s.holds) +
+        "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"st031_0609CD10 is its own (here) // no "
+        "comment\")\n";
+    struct {
+        const char *name;
+        std::vector<uint32_t> rows;
+        std::string own, holds;
+        int status;
+        const char *want, *not_want;
+        const char *map = kMap;
+    } cases[] = {
+        {"a listed address is bound", more, s.own, s.holds, 0,
+         "void st031_0609CD10(sh2_ctx *c) { eng_0607ECE6(c, &st031_reloc_0, 0x0607ED10u); }",
+         "{0x00000000u, 0x0607ED10u"},
+        {"an own row where an entry maps, stated", more, own_cd10, stated, 0,
+         "    {0x00000000u, 0x0607ED10u, \"st031_0609CD10 is its own (here) // no comment\", eng_0607ECE6,",
+         "eng_0607ECE6(c, &st031_reloc_0, 0x0607ED10u)"},
+        {"an own row where an entry maps, unstated", more, own_cd10, s.holds, 1,
+         "bodies.inc:1: eng_0607ECE6 entry 0x0607ED10 binds 0x0609CD10, already a row (st031_0609CD10 at ",
+         nullptr},
+        {"an SH2_ABSENT line restating the row list", base, s.own, stated, 1,
+         "bodies.inc:4: eng_0607ECE6 entry 0x0607ED10 maps to 0x0609CD10, which ", nullptr},
+        {"a listed address that no row takes", more, s.own, stated, 1,
+         "rows.txt:5: 0x0609CD10 is listed but no marker or held body gives it a row", nullptr},
+        {"a held body none of whose addresses is listed",
+         {0x0609B4BE, 0x0609CCE6, 0x0609CD00},
+         s.own,
+         s.holds,
+         1,
+         "bodies.inc:3: eng_060D2000 is held but every entry of it is absent",
+         nullptr},
+        // an entry the map places nowhere has no address the row list could leave out
+        {"an entry outside the map's ranges, stated", base, s.own,
+         std::string(s.holds) + "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"past the copy\")\n", 0,
+         "    {0x00000000u, 0x0607ED10u, \"past the copy\", eng_0607ECE6,", nullptr,
+         "SH2_RANGE(img, 0x0607E000, 0x0607ED10, +0x1E000)\nSH2_RANGE(img, 0x060D2000, 0x060D2100, "
+         "-0x37000)\n"},
+    };
+    for (auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        gen_result r = gen(t.rows, {file("a.cpp", t.own)},
+                           "--map " + file("reloc.inc", t.map) + " --holds " + file("bodies.inc", t.holds) +
+                               " --body " + file("eng.cpp", s.bodies));
+        EXPECT_EQ(r.status, t.status) << r.err;
+        const std::string &text = t.status ? r.err : r.out;
+        EXPECT_NE(text.find(t.want), std::string::npos) << t.want << "\n" << text;
+        if (t.not_want) {
+            EXPECT_EQ(text.find(t.not_want), std::string::npos) << t.not_want << "\n" << text;
+        }
+        unlink((dir + "/funcs.inc").c_str());
+    }
+    // the refusal of a restating line names the row list and says what to do
+    gen_result r = gen(base, {file("a.cpp", s.own)},
+                       "--map " + file("reloc.inc", s.map) + " --holds " + file("bodies.inc", stated) +
+                           " --body " + file("eng.cpp", s.bodies));
+    EXPECT_NE(r.err.find("/rows.txt does not list, so it is absent already: the SH2_ABSENT line restates "
+                         "rows.txt: drop the line"),
+              std::string::npos)
+        << r.err;
 }
 
 // A block of code the module has twice: the ray carrier held again through a further map that places
@@ -157,9 +228,7 @@ TEST_F(GenFuncs, FurtherMapHoldsABodyASecondTime) {
     shared_files s;
     std::string base = "--map " + file("reloc.inc", s.map) + " --holds " + file("bodies.inc", s.holds) +
                        " --body " + file("eng.cpp", s.bodies);
-    std::string holds2 =
-        file("bodies_b.inc", "SH2_HOLDS(eng_0607ECE6)\n"
-                             "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"not placed twice\")\n");
+    std::string holds2 = file("bodies_b.inc", "SH2_HOLDS(eng_0607ECE6)\n");
     gen_result r =
         gen({0x0609B000, 0x0609B4BE, 0x0609CCE6, 0x0609CD00, 0x0609CDE6, 0x0609CE00}, {file("a.cpp", s.own)},
             base + " --also b " +
@@ -178,8 +247,8 @@ TEST_F(GenFuncs, FurtherMapHoldsABodyASecondTime) {
              "    {0x0609CDE6u, 0x0607ECE6u, \"st031_0609CDE6\", eng_0607ECE6, \"eng_0607ECE6\", "
              "&st031_reloc_b, "
              "\"st031_reloc_b\"},",
-             "    {0x00000000u, 0x0607ED10u, \"not placed twice\", eng_0607ECE6, \"eng_0607ECE6\", "
-             "&st031_reloc_b, "
+             "    {0x00000000u, 0x0607ED10u, \"st031 lists no row at 0x0609CE10\", eng_0607ECE6, "
+             "\"eng_0607ECE6\", &st031_reloc_b, "
              "\"st031_reloc_b\"},",
          })
         EXPECT_NE(r.out.find(want), std::string::npos) << want << "\n" << r.out;
@@ -627,16 +696,20 @@ TEST_F(GenFuncs, RowListMustMatchTheRows) {
         << slurp(dir + "/err3.txt");
 }
 
-// A held body's generated entries are rows like the markers': the list names them too.
+// A held body's generated entries are rows like the markers': the list names them too, and an entry
+// whose address it leaves out is absent: no entry function, no row, an absent row in the bindings.
 TEST_F(GenFuncs, RowListNamesTheHeldBodiesEntries) {
     shared_files s;
     gen_result r = gen({0x0609B000, 0x0609B4BE, 0x0609CCE6}, {file("a.cpp", s.own)},
                        "--map " + file("reloc.inc", s.map) + " --holds " + file("bodies.inc", s.holds) +
                            " --body " + file("eng.cpp", s.bodies));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("bodies.inc:1: row 0x0609CD00 (st031_0609CD00) is not listed in "),
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("    {0x00000000u, 0x0607ED00u, \"st031 lists no row at 0x0609CD00\", eng_0607ECE6, "
+                         "\"eng_0607ECE6\", &st031_reloc, \"st031_reloc\"},"),
               std::string::npos)
-        << r.err;
+        << r.out;
+    EXPECT_EQ(r.out.find("st031_0609CD00"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("const int st031_func_count = 3;"), std::string::npos) << r.out;
 }
 
 // A body of the module's own with its inner entries stated beside it: each entry a row and an entry
