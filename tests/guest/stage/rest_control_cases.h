@@ -249,6 +249,9 @@ inline void wake_up(const holder &h) {
         EXPECT_EQ(f.get16(A + act::STATE), r.actor_state_after);
         EXPECT_EQ(f.get8(A + act::FACING), r.facing_after);
         EXPECT_EQ(calls_at(f, k0::F_06009478).size(), r.woken ? 1u : 0u);
+        if (!r.opponent) {
+            EXPECT_TRUE(calls_at(f, k0::F_0601BBBC).empty()) << "no distance without an opponent";
+        }
         if (!r.woken) {
             EXPECT_EQ(f.get8(A + act::ACTION), r.action);
             EXPECT_EQ(f.get8(A + 285), 1u);
@@ -332,6 +335,9 @@ inline void retreat(const holder &h) {
         EXPECT_EQ(f.get8(A + act::ACTION), r.action_after);
         EXPECT_EQ(f.get8(A + act::FACING), r.facing_after);
         EXPECT_EQ(calls_at(f, game::F_0606C5F0).size(), r.action == 16 ? 1u : 0u);
+        if (!r.opponent) {
+            EXPECT_TRUE(calls_at(f, k0::F_0601BBBC).empty()) << "no distance without an opponent";
+        }
         if (r.action == 16) {
             EXPECT_EQ(f.get8(A + act::MOTION), 1u);
             EXPECT_EQ(f.get8(A + act::BOUNDS_OFF), 1u);
