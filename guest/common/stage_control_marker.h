@@ -1,7 +1,6 @@
-// Record work of the control routines that wake a waiting actor with a short-lived object above its head
-// (a 212-byte display object of GAME.BIN's handler 060776F8), shared by the stages that have them with
-// their own frame byte, count and colour: plain writes without guest calls, so each routine keeps its
-// own calls, return points and entries.
+// Record work of the control routine that wakes a waiting actor with a short-lived object above its head
+// (a 212-byte display object of GAME.BIN's handler 060776F8; guest/common/stage_held_st051_rest_control.cpp),
+// each stage that has it writing its own frame byte, count and colour: plain writes without guest calls.
 #pragma once
 #include <stdint.h>
 

@@ -1,0 +1,202 @@
+// The control routine with a rest, a wake-up object and a retreat, written once against ST051.BIN's
+// addresses (guest/common/stage_st051_rest_control.h): every frame it clears the actor's pad words and,
+// by its state, starts the actor fighting (0 -> 16) or resting in action 64 (1 -> 18), lets it fight with
+// either of GAME.BIN's computer-input services (16, 17), rests until an opponent comes near or the actor
+// is disturbed (18: then it turns to the opponent, plays action 3 and spawns a short-lived object above
+// its head, -> 17), fights until its points fall below half (19 -> 32), runs away (32), and ends the
+// actor once it is 256.0 past a screen edge (-> 48). States 48 and 49 free the record; an actor gone by
+// itself sends any state below 48 to 48 at once.
+//
+// Registers: R13 = the control record (the object while it is set up), R14 = its actor, R9 = 48,
+// R12 = 0, and from the state dispatch on R8 = the speed clear, R10 = the nearest-opponent search (both
+// called through the register), R11 = 1; the frame R14, R13, R12, R11, R10, R9, R8, PR.
+#include "guest/common/stage_st051_rest_control.h"
+
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st051/st051.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = st051::SAVES_0609A576;
+constexpr uint32_t FIGHT = 16, FIGHT_2 = 17, REST = 18, WATCH = 19, RETREAT = 32, ENDING = 48, FREEING = 49;
+constexpr uint32_t RESTING = 285;         // u8 of the actor: 1 while it rests, 0 once woken
+constexpr uint32_t BEHIND = 0xFF000000u;  // 256.0 to the left of the left screen edge
+constexpr uint32_t BEYOND = 0x01000000u;  // 256.0 to the right of the right screen edge
+constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L, EDGE_R = game::CAMERA + cam::EDGE_R;
+
+void done(sh2_ctx *c) {
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// The actor ended by this routine: state 48, the actor's task state 2.
+void end_actor(sh2_ctx *c) {
+    wr16(c->r[13] + ctl::STATE, c->r[9]);
+    wr16(c->r[14] + act::STATE, 2);
+    done(c);
+}
+
+// The reset of the actor to `action` in motion mode `mode`, its speeds cleared (through R8).
+#define RESET_ACTION(c, action, mode, ret)                                                                   \
+    do {                                                                                                     \
+        GCALL_ARGS((c), game::F_0606C5F0, (ret), (c)->r[14]);                                                \
+        GCALL_ARGS((c), (c)->r[8], (ret) + 6u, (c)->r[14]);                                                  \
+        wr8((c)->r[14] + act::ACTION, (action));                                                             \
+        wr8((c)->r[14] + act::MOTION, (mode));                                                               \
+    } while (0)
+
+// The nearest opponent, the attack decision against it and the guard reaction by a tail jump, from the
+// call at `at` (R13 = the record, R14 = the actor, R10 = the search).
+void nearest(sh2_ctx *c, const sh2_reloc *m, uint32_t at) {
+    GCALL_ARGS(c, c->r[10], img(m, at + 4u), c->r[14]);
+    wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
+    if (c->r[0] == 0) return done(c);
+    GCALL_ARGS(c, img(m, st051::F_0609AA1C), img(m, at + 16u), c->r[13]);
+    c->r[4] = c->r[13];
+    pop_saves(c, S);
+    GJUMP(c, game::F_0606CBF8);
+}
+
+// The fighting states with R5 = the retarget timer: the timer run down or a new random target and
+// period, the state's input service toward the target, then the nearest opponent.
+void fight(sh2_ctx *c, const sh2_reloc *m, const stage_rest_control &k, uint32_t steer) {
+    if ((int32_t)c->r[5] > 0) {
+        wr16(c->r[13] + ctl::RETARGET, c->r[5] - 1u);
+    } else {
+        GCALL_ARGS(c, game::F_0606ECF2, img(m, 0x0609A6D2u), c->r[14]);
+        wr32(c->r[13] + ctl::TARGET, c->r[0]);
+        GRANDOM(c, img(m, 0x0609A6DCu));
+        wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x04FFu);
+    }
+    if (rd32(c->r[13] + ctl::TARGET) != 0) GCALL_ARGS(c, steer, img(m, 0x0609A6F2u), c->r[13]);
+    if (k.search_in_tail) return nearest(c, m, 0x0609A8F4u);
+    nearest(c, m, 0x0609A6F6u);
+}
+
+// The rest: ended 256.0 behind the left edge; woken by an opponent within 160.0 in X and 48.0 in
+// depth, or by any action other than 64; then the turn to the opponent and the object over it.
+void rest(sh2_ctx *c, const sh2_reloc *m, const stage_rest_control &k) {
+    if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(EDGE_L) + BEHIND)) return end_actor(c);
+    GCALL_ARGS(c, c->r[10], img(m, 0x0609A746u), c->r[14]);
+    wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
+    if (c->r[0] == 0) return done(c);
+    GABS(c, rd32(c->r[14] + act::X) - rd32(rd32(c->r[13] + ctl::OPPONENT) + act::X), img(m, 0x0609A75Cu));
+    if ((int32_t)c->r[0] < 0x00A00000) {
+        GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(rd32(c->r[13] + ctl::OPPONENT) + act::DEPTH),
+             img(m, 0x0609A770u));
+        if ((int32_t)c->r[0] < 0x00300000) goto wake;
+    }
+    if (rd8(c->r[14] + act::ACTION) == 64) return done(c);
+wake:
+    wr8(c->r[14] + act::FACING,
+        (int32_t)rd32(c->r[14] + act::X) > (int32_t)rd32(rd32(c->r[13] + ctl::OPPONENT) + act::X) ? 1u : 0u);
+    RESET_ACTION(c, 3, 2, img(m, 0x0609A79Eu));
+    wr8(c->r[14] + RESTING, c->r[12]);
+    wr16(c->r[13] + ctl::STATE, FIGHT_2);
+    GNEW_TASK(c, 0xD4, 0xB0, 0x210, game::F_060776F8, img(m, 0x0609A7C0u), img(m, 0x0609A7CAu));
+    if (c->r[0] == 0) return done(c);
+    c->r[13] = c->r[0];
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609A7D8u), c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609A7E0u), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609A7E8u), c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609A7F0u), c->r[13] + obj::POS);
+    stage_marker_fields(c->r[13], c->r[14], c->r[12], k.marker);
+    done(c);
+}
+
+// The retreat: the run away started again whenever the actor is back in action 16; ended 256.0
+// beyond either screen edge; while running, turned away from an opponent within 48.0 in depth and
+// 128.0 in X.
+void retreat(sh2_ctx *c, const sh2_reloc *m) {
+    if (rd8(c->r[14] + act::ACTION) == 16) {
+        RESET_ACTION(c, 65, 1, img(m, 0x0609A836u));
+        wr8(c->r[14] + act::BOUNDS_OFF, c->r[11]);
+        wr32(c->r[14] + act::VX, 0x00030000);
+    }
+    const int32_t x = (int32_t)rd32(c->r[14] + act::X);
+    if (x > (int32_t)(rd32(EDGE_R) + BEYOND) || x < (int32_t)(rd32(EDGE_L) + BEHIND)) return end_actor(c);
+    GCALL_ARGS(c, c->r[10], img(m, 0x0609A878u), c->r[14]);
+    wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
+    if (c->r[0] == 0) return done(c);
+    if (rd8(c->r[14] + act::ACTION) != 65) return done(c);
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(rd32(c->r[13] + ctl::OPPONENT) + act::DEPTH),
+         img(m, 0x0609A892u));
+    if ((int32_t)c->r[0] >= 0x00300000) return done(c);
+    GABS(c, rd32(c->r[14] + act::X) - rd32(rd32(c->r[13] + ctl::OPPONENT) + act::X), img(m, 0x0609A8A2u));
+    if ((int32_t)c->r[0] >= 0x00800000) return done(c);
+    wr8(c->r[14] + act::FACING,
+        (int32_t)rd32(c->r[14] + act::X) > (int32_t)rd32(rd32(c->r[13] + ctl::OPPONENT) + act::X) ? 0u : 1u);
+    done(c);
+}
+
+void control(sh2_ctx *c, const sh2_reloc *m, const stage_rest_control &k) {
+    push_saves(c, S);
+    c->r[13] = c->r[4];
+    c->r[14] = rd32(c->r[13] + ctl::ACTOR);
+    c->r[9] = ENDING;
+    c->r[12] = 0;
+    if (rd16(c->r[13] + ctl::STATE) < c->r[9] &&
+        (rd16(c->r[14] + act::STATE) >= 2 || rd16(c->r[14] + act::RUN) == 0)) {
+        wr16(c->r[13] + ctl::STATE, c->r[9]);
+    } else {
+        if (rd8(k0::STORY_EVENT) != 0) return done(c);
+        wr16(c->r[14] + act::HELD, c->r[12]);
+        wr16(c->r[14] + act::PRESSED, c->r[12]);
+        wr16(c->r[14] + act::CHANGED, c->r[12]);
+    }
+    c->r[8] = game::F_0606C612;
+    c->r[10] = game::F_0606EA28;
+    c->r[11] = 1;
+    c->r[4] = rd16(c->r[14] + act::STATE);
+    c->r[5] = rds16(c->r[13] + ctl::RETARGET);
+    switch (rd16(c->r[13] + ctl::STATE)) {
+    case 0:
+        if (c->r[4] == 0) return done(c);
+        wr16(c->r[13] + ctl::RETARGET, c->r[12]);
+        RESET_ACTION(c, 16, 1, img(m, 0x0609A61Cu));
+        wr16(c->r[13] + ctl::STATE, FIGHT);
+        return done(c);
+    case 1:
+        if (c->r[4] == 0) return done(c);
+        wr16(c->r[13] + ctl::RETARGET, c->r[12]);
+        RESET_ACTION(c, 64, 1, img(m, 0x0609A64Eu));
+        wr8(c->r[14] + RESTING, c->r[11]);
+        wr8(c->r[14] + act::BOUNDS_OFF, c->r[11]);
+        wr16(c->r[13] + ctl::STATE, REST);
+        return done(c);
+    case FIGHT: return fight(c, m, k, game::F_0606C70E);
+    case FIGHT_2: return fight(c, m, k, game::F_0606C8B4);
+    case REST: return rest(c, m, k);
+    case WATCH:
+        if (c->r[4] == 1 &&
+            (int32_t)rds16(c->r[14] + act::POINTS) < (int32_t)rds16(c->r[14] + act::POINTS_MAX) / 2) {
+            wr16(c->r[13] + ctl::STATE, RETREAT);
+            return done(c);
+        }
+        return fight(c, m, k, game::F_0606C70E);
+    case RETREAT: return retreat(c, m);
+    case ENDING: wr16(c->r[13] + ctl::STATE, FREEING); [[fallthrough]];
+    case FREEING:
+        c->r[4] = c->r[13];
+        pop_saves(c, S);
+        GJUMP(c, k0::F_060093FA);
+        return;
+    default: return done(c);
+    }
+}
+
+#undef RESET_ACTION
+
+}  // namespace
+
+void stage_st051_rest_control(sh2_ctx *c, const sh2_reloc *m, const stage_rest_control &k) {
+    control(c, m, k);
+}
+
+void stage_st051_rest_control_tail(sh2_ctx *c, const sh2_reloc *m) {
+    nearest(c, m, 0x0609A8F4u);
+}
