@@ -1,0 +1,48 @@
+// The computer player's pad: what its decision routines read and write, written once.
+//
+// A decision routine measures the distances to its opponent into registers and the pad directions
+// toward it into words of its stack frame, then presses. The views below name those registers and
+// words where a routine reads them: each is the routine's own register or frame word (of the `c` in
+// scope), signed where the routine compares signed; the name says what it holds and where (PAD_DX_R12:
+// the distance across, in R12; PAD_DIR_SP4: the direction word at R15 + 4). A routine that keeps a
+// distance elsewhere uses the view of that place; a view reads the register or word at every use, as
+// the guest does.
+#pragma once
+#include "guest/common/records.h"
+#include "runtime/sh2_unit.h"
+
+// ---- Distances across (x), in height (y), in depth (z) and in height for the standing checks (h)
+
+#define PAD_DX_R11  ((int32_t)c->r[11])
+#define PAD_DX_R12  ((int32_t)c->r[12])
+#define PAD_DX_R13  ((int32_t)c->r[13])
+#define PAD_UDX_R11 (c->r[11])
+#define PAD_UDX_R12 (c->r[12])
+#define PAD_UDX_R13 (c->r[13])
+#define PAD_DY_R8   ((int32_t)c->r[8])
+#define PAD_DY_R9   ((int32_t)c->r[9])
+#define PAD_DY_R11  ((int32_t)c->r[11])
+#define PAD_UDY_R11 (c->r[11])
+#define PAD_DY_SP0  ((int32_t)rd32(c->r[15]))
+#define PAD_DZ_R9   ((int32_t)c->r[9])
+#define PAD_DZ_R10  ((int32_t)c->r[10])
+#define PAD_DZ_SP4  ((int32_t)rd32(c->r[15] + 4u))
+#define PAD_DH_R8   ((int32_t)c->r[8])
+#define PAD_DH_R10  ((int32_t)c->r[10])
+
+// ---- Directions toward the opponent (0x80 or 0x40, + 0x20 for the way down)
+
+#define PAD_DIR_R9    (c->r[9])
+#define PAD_DIR_SP0   (rd32(c->r[15]))
+#define PAD_DIR_SP4   (rd32(c->r[15] + 4))
+#define PAD_DIR_SP8   (rd32(c->r[15] + 8))
+#define PAD_DIR16_SP0 (rd16(c->r[15]))
+
+// ---- Pressing
+
+// The fighter in R14 holds `held` and newly presses `pressed`: its pad words, held first.
+#define GPAD_PRESS(c, held, pressed)                                                                         \
+    do {                                                                                                     \
+        wr16((c)->r[14] + act::HELD, (held));                                                                \
+        wr16((c)->r[14] + act::PRESSED, (pressed));                                                          \
+    } while (0)
