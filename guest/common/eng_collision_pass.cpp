@@ -78,3 +78,5 @@ void eng_06065FF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, eng::SAVES_06065FF8);
     RTS(c);
 }
+
+#undef DRAW_LISTS

@@ -403,3 +403,6 @@ void stg_0609B4BE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = 124;  // the head, through the push of R14
     GJUMP(c, img(m, stg31e::F_0609B4C0));
 }
+
+#undef RESET_ACTION
+#undef CLEAR_SPEEDS

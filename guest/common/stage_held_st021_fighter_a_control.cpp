@@ -234,3 +234,5 @@ void stg_0609FD54(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg21fa::F_0609FF02) return stage_fighter_decide(c, m, DECISION, FD_EVEN_64);
     stage_fighter_decide(c, m, DECISION, FD_TOP);
 }
+
+#undef RESET_ACTION

@@ -487,3 +487,9 @@ void stg_060A3DBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, S2);
     GJUMP(c, to);
 }
+
+#undef MOVE_TO
+#undef CHECK_END
+#undef CHECK_START
+#undef CHECK_SLOT
+#undef SEQ_TAKE

@@ -209,3 +209,5 @@ void stg_0609E262(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg91b::F_0609E62C) return gauge_move(c, at, 225, 33, 0x00400000u);
     set(c, E262, at);
 }
+
+#undef RESET

@@ -525,3 +525,5 @@ pick:
     pop_saves(c, S);
     RTS(c);
 }
+
+#undef RESETS

@@ -499,3 +499,5 @@ turn:
     GCALL_ARGS(c, c->r[10], img(m, 0x0609E6DEu), c->r[14], c->r[12]);
     leave(c);
 }
+
+#undef DRAW

@@ -191,3 +191,5 @@ landing:
     pop_saves(c, S27);
     RTS(c);
 }
+
+#undef SPAWN

@@ -456,3 +456,6 @@ SH2_ENTRY void st011_06099EC8(sh2_ctx *c) {
     }
     hook_epilogue(c);
 }
+
+#undef SPEAK
+#undef QUEUE_EMPTY

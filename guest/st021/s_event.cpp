@@ -578,3 +578,6 @@ steps:
 phase6:
     st021_phase6(c, P6_TEST);
 }
+
+#undef RECORD_TO
+#undef ON_RECORD

@@ -169,3 +169,5 @@ update:
 }
 
 SH2_SAME(0x060A14CA, vs_0609C27E)
+
+#undef CLEAR_BLOCKS

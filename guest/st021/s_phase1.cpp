@@ -483,3 +483,5 @@ void st021_event_exit(sh2_ctx *c) {
     pop_saves(c, st021::SAVES_0609949C);
     RTS(c);
 }
+
+#undef EV_OPEN_READ

@@ -179,3 +179,5 @@ made:
     if ((int32_t)n >= 60) return finish(c);
     leave(c);
 }
+
+#undef CHAIN_OBJECT

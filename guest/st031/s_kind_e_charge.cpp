@@ -223,3 +223,5 @@ SH2_ENTRY void st031_0609A860(sh2_ctx *c) {
 SH2_ENTRY void st031_0609AC66(sh2_ctx *c) {
     camera_point(c);
 }
+
+#undef SHOT_SIZE

@@ -3,6 +3,7 @@
 // then read like a player's. It starts nothing itself.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
@@ -35,8 +36,7 @@ bool lt(uint32_t v, uint32_t bound) {
 // The pad words, then the turn toward the opponent, then the exit.
 #define PRESS(c, held, pressed, ret)                                                                         \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (pressed));                                                          \
+        GPAD_PRESS((c), (held), (pressed));                                                                  \
         GCALL_ARGS((c), game::F_0606EEFE, (ret), (c)->r[14], (c)->r[13]);                                    \
         goto leave;                                                                                          \
     } while (0)
@@ -204,3 +204,8 @@ leave:
 SH2_ENTRY void st032_060A0124(sh2_ctx *c) {
     decide(c);
 }
+
+#undef ONE_IN_16
+#undef PRESS
+#undef COMPLETE
+#undef COMPLETE_TURN

@@ -12,7 +12,6 @@
 #include "runtime/sh2_unit.h"
 
 // The stance's exit tail is a TVS.BIN routine, held in guest/common.
-void tvs_060A0148(sh2_ctx *c);
 SH2_SAME(0x0609DF96, tvs_060A0148)
 // Mode 31, the hop of action 237, is GAME.BIN's routine, held through the module's map (reloc.inc).
 
@@ -329,3 +328,5 @@ SH2_ENTRY void st032_0609DD10(sh2_ctx *c) {
 SH2_ENTRY void st032_0609DF6C(sh2_ctx *c) {
     stance(c);
 }
+
+#undef CLEAR_BLOCKS

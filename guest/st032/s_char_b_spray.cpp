@@ -12,7 +12,6 @@
 #include "runtime/sh2_unit.h"
 
 // The spray's exit tail is a TVS.BIN routine, held in guest/common.
-void tvs_06064BAA(sh2_ctx *c);
 SH2_SAME(0x0609F392, tvs_06064BAA)
 
 namespace {
@@ -227,3 +226,6 @@ leave:
     pop_saves(c, st032::SAVES_0609F356);
     RTS(c);
 }
+
+#undef CLEAR_BLOCKS
+#undef ALLOCATE

@@ -7,12 +7,12 @@
 // [R15 + 4] = that + 0x20. Every way out is the common exit (ST021.BIN's, held in guest/common).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
-void st021_060A265E(sh2_ctx *c);
 SH2_SAME(0x060A17FC, st021_060A265E)
 
 namespace {
@@ -80,8 +80,7 @@ enum node {
     } while (0)
 #define PRESS(c, held, pressed)                                                                              \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (pressed));                                                          \
+        GPAD_PRESS((c), (held), (pressed));                                                                  \
         TURN(c);                                                                                             \
     } while (0)
 #define COMPLETE(c, byte, changed)                                                                           \

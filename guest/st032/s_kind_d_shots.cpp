@@ -185,3 +185,6 @@ end_test:
     if ((int32_t)rds16(c->r[4] + c->r[0]) >= 64) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
+
+#undef PULSE
+#undef CLEAR_SHOT

@@ -108,3 +108,5 @@ SH2_ENTRY void st043_060A4980(sh2_ctx *c) {
     pop_saves(c, st043::SAVES_060A4980);
     GJUMP(c, k0::F_060082B4);
 }
+
+#undef BURST

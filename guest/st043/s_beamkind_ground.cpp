@@ -246,3 +246,5 @@ colour : {
 }
     spawner_rest(c);
 }
+
+#undef SPAWN

@@ -642,3 +642,8 @@ end:
     pop_saves(c, st043::SAVES_060994F0);
     RTS(c);
 }
+
+#undef EXEC
+#undef SPAWN
+#undef MESSAGE
+#undef NEW_EVENT

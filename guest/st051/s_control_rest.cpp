@@ -186,3 +186,5 @@ void control(sh2_ctx *c) {
 SH2_ENTRY void st051_0609A576(sh2_ctx *c) {
     control(c);
 }
+
+#undef RESET_ACTION

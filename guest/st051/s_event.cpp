@@ -330,3 +330,8 @@ done:
     pop_saves(c, st051::SAVES_0609949C);
     RTS(c);
 }
+
+#undef EV_STEP
+#undef EV_RECORD
+#undef EV_LEVEL
+#undef EV_PARTY

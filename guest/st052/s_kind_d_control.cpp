@@ -460,7 +460,6 @@ SH2_ENTRY void st052_060A1AA4(sh2_ctx *c) {
 }
 // 060A1B04: the delay slot of state 2's second call: R4 = R14, then the stores past the calls; another
 // stage runs it with the same code.
-void st052_060A1B04(sh2_ctx *c);
 SH2_SAME(0x060A1B04, st052_060A1B04)
 SH2_ENTRY void st052_060A1B34(sh2_ctx *c) {
     fight_floor(c);
@@ -566,3 +565,6 @@ SH2_ENTRY void st052_060A1F70(sh2_ctx *c) {
 SH2_ENTRY void st052_060A1F88(sh2_ctx *c) {
     air_far(c);
 }
+
+#undef RESET_ACTION
+#undef CLEAR_SPEEDS

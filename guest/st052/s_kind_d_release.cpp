@@ -9,8 +9,6 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0608562A(sh2_ctx *c);
-
 namespace {
 
 constexpr uint32_t MARGIN = 0x00100000u;
@@ -391,3 +389,6 @@ SH2_ENTRY void st052_060A1522(sh2_ctx *c) {
 SH2_ENTRY void st052_060A1570(sh2_ctx *c) {
     focus_tail(c);
 }
+
+#undef PALETTE
+#undef SIZE

@@ -146,3 +146,5 @@ SH2_ENTRY void st052_060A2CF0(sh2_ctx *c) {
 SH2_ENTRY void st052_060A2D66(sh2_ctx *c) {
     second_pair(c);
 }
+
+#undef CHARGE_RADIUS

@@ -193,3 +193,5 @@ SH2_ENTRY void st05vs_0609EF50(sh2_ctx *c) {
 SH2_ENTRY void st05vs_0609EFBA(sh2_ctx *c) {
     throw_tail(c);
 }
+
+#undef CLEAR_OBJECT

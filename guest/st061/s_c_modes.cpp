@@ -255,3 +255,5 @@ SH2_ENTRY void st061_060A0DC0(sh2_ctx *c) {
     pop_saves(c, S34);
     RTS(c);
 }
+
+#undef CLEAR_OBJECT

@@ -331,3 +331,6 @@ leave:
     pop_saves(c, st061::SAVES_06099D82);
     RTS(c);
 }
+
+#undef WALK
+#undef JUMP

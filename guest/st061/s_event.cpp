@@ -476,3 +476,6 @@ exit:
     pop_saves(c, st061::SAVES_060994A8);
     RTS(c);
 }
+
+#undef COMMAND
+#undef SPAWN_AT

@@ -462,3 +462,6 @@ exit:
     pop_saves(c, st062::SAVES_06099488);
     RTS(c);
 }
+
+#undef COMMAND
+#undef SPAWN_AT

@@ -194,3 +194,5 @@ scene3_p3:
     c->t = rd8(k0::STORY_EVENT) == 2;
     scenes(c, SC_DISPATCH);
 }
+
+#undef COMMAND

@@ -435,3 +435,7 @@ SH2_ENTRY void st071_06099BCA(sh2_ctx *c) {
 SH2_ENTRY void st071_06099EC8(sh2_ctx *c) {
     run_scenes(c, SC_1_SPAWNS);
 }
+
+#undef COMMAND
+#undef SPAWN_AT
+#undef LEVEL

@@ -14,9 +14,6 @@
 #include "guest/st072/st072.h"
 #include "runtime/sh2_unit.h"
 
-void st052_060A1B04(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-
 // 060A0FF0: the delay slot of state 2's second call (R4 = R14), then action 101, motion mode R9,
 // state 18 and the return; the same code as ST052.BIN's control task holds.
 SH2_SAME(0x060A0FF0, st052_060A1B04)
@@ -201,3 +198,6 @@ SH2_ENTRY void st072_060A0EEC(sh2_ctx *c) {
 SH2_ENTRY void st072_060A1056(sh2_ctx *c) {
     air(c);
 }
+
+#undef RESET_ACTION
+#undef CLEAR_MOTION

@@ -398,3 +398,6 @@ SH2_ENTRY void st072_060A059C(sh2_ctx *c) {
 SH2_ENTRY void st072_060A075C(sh2_ctx *c) {
     blast_lines(c);
 }
+
+#undef FLYER_COLOURS
+#undef BLAST_SIZE

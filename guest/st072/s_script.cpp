@@ -457,3 +457,7 @@ end:
     pop_saves(c, st072::SAVES_06099524);
     RTS(c);
 }
+
+#undef STEP_SLOT
+#undef STEP_CHAR
+#undef SPAWN

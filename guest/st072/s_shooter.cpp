@@ -7,11 +7,6 @@
 #include "guest/st072/st072.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609E050(sh2_ctx *c);
-void st021_0609E5FE(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 SH2_SAME(0x0609A388, st021_0609E050)    // the set-up: parameters 06093ECC, scale 1.0
 SH2_SAME(0x0609A936, st021_0609E5FE)    // the movement check
 SH2_SAME(0x0609AC8C, st021_0609E954)    // the reaction step
@@ -318,3 +313,5 @@ SH2_ENTRY void st072_0609AC46(sh2_ctx *c) {
 SH2_ENTRY void st072_0609AC66(sh2_ctx *c) {
     motion_firing(c);
 }
+
+#undef SETTER_RESETS

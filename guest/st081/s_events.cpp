@@ -625,3 +625,7 @@ epilogue:
     pop_saves(c, st081::SAVES_060994C4);
     RTS(c);
 }
+
+#undef STEP_SLOT
+#undef STEP_CHAR
+#undef SPAWN

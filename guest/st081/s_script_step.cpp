@@ -522,3 +522,8 @@ release:
     pop_saves(c, st081::SAVES_06099E9C);
     RTS(c);
 }
+
+#undef RESET
+#undef QUEUE
+#undef UNLESS_MESSAGE
+#undef CLEAR_OBJECT

@@ -323,3 +323,5 @@ done:
     pop_saves(c, st082::SAVES_060994E4);
     RTS(c);
 }
+
+#undef WAIT_QUEUE

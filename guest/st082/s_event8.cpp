@@ -345,3 +345,5 @@ step15:
 tail:
     st082_ev8_end(c, E8_TAIL);
 }
+
+#undef EV8_STEP_SLOT

@@ -331,3 +331,5 @@ SH2_ENTRY void st082_0609ADA6(sh2_ctx *c) {
 SH2_ENTRY void st082_0609AE5C(sh2_ctx *c) {
     st082_ev8_end(c, E8_TAIL);
 }
+
+#undef EV8_NEXT

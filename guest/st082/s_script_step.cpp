@@ -872,5 +872,8 @@ release:
 }
 
 // 0609D45E: the frame's release alone: the locals dropped, PR and R8 to R14 restored, R0 kept.
-void tvs_060A9742(sh2_ctx *c);
 SH2_SAME(0x0609D45E, tvs_060A9742)
+
+#undef BURST
+#undef ANIM_DONE
+#undef RESTART

@@ -284,3 +284,5 @@ SH2_ENTRY void st082_0609F0D8(sh2_ctx *c) {
 SH2_ENTRY void st082_0609F10E(sh2_ctx *c) {
     start(c, K_F10E);
 }
+
+#undef PAY_OR_LEAVE

@@ -475,3 +475,6 @@ done:
     pop_saves(c, st091::SAVES_060994D4);
     RTS(c);
 }
+
+#undef EV_STEP
+#undef EV_SPAWN

@@ -221,3 +221,5 @@ void st091_charged_shot(sh2_ctx *c, uint32_t e) {
     stage_leaper_recoil(c->r[14]);
     shot_leave(c);
 }
+
+#undef COMPANION

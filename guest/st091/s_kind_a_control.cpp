@@ -281,3 +281,5 @@ void st091_kind_a_mode28(sh2_ctx *c, uint32_t e) {
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
     RTS(c);
 }
+
+#undef MOVE_TO

@@ -12,6 +12,7 @@
 // 128.0, R13 = 1 (the flags' value), R10 = the facing correction on the near plane.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
@@ -76,10 +77,6 @@ uint32_t by_facing(uint32_t a, uint32_t slot) {
     return done(rd8(a + act::FACING) == 0 ? slot : slot + 1);
 }
 
-#define DX    ((int32_t)c->r[11])
-#define DY    ((int32_t)c->r[9])
-#define DIR   (rd32(c->r[15] + 0))
-#define DIR_S (rd32(c->r[15] + 4))
 // The facing correction (R4 = the actor, R5 = the opponent), then the exit.
 #define FACE(c)                                                                                              \
     do {                                                                                                     \
@@ -91,8 +88,7 @@ uint32_t by_facing(uint32_t a, uint32_t slot) {
 // The pad words held h and pressed n, then the facing correction.
 #define PRESS(c, h, n)                                                                                       \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (h));                                                                   \
-        wr16((c)->r[14] + act::PRESSED, (n));                                                                \
+        GPAD_PRESS((c), (h), (n));                                                                           \
         FACE(c);                                                                                             \
     } while (0)
 // A slot's completion byte set (R13 = 1) and the button v in the changed word.
@@ -170,12 +166,12 @@ depth:
     if ((int32_t)c->r[0] <= F16) goto near_plane;
 
     // Another depth plane: the two gauge moves.
-    if (DX < F128 && gauge(c->r[14]) > 16) {
+    if (PAD_DX_R11 < F128 && gauge(c->r[14]) > 16) {
         DRAW_OR(c, 0x060A1636u, 0x060A163Eu, far_second);
         goto far_near_out;
     }
 far_second:
-    if (DX < F256 && gauge(c->r[14]) > 128) {
+    if (PAD_DX_R11 < F256 && gauge(c->r[14]) > 128) {
         DRAW_OR(c, 0x060A168Au, 0x060A1692u, exit);
         if (rd8(c->r[14] + act::FACING) == 0) GJUMP(c, st091::F_060A169C);
         FLAG(c, done(19), 0x1000u);
@@ -196,7 +192,7 @@ near_plane:
 floor:
     // 060A16FC: R0 = the height's offset, R3 = the actor's floor.
     if (rd32(c->r[14] + c->r[0]) != c->r[3] || !on_floor(c->r[12])) goto under;
-    if (DX > F128 && DX < F160) {
+    if (PAD_DX_R11 > F128 && PAD_DX_R11 < F160) {
         GRANDOM(c, 0x060A1712u);
         if ((c->r[0] & 0xFu) == 0) {
             c->r[0] = act::X;
@@ -205,19 +201,19 @@ floor:
     }
     GRANDOM(c, 0x060A1742u);
     if ((c->r[0] & 1u) == 0) goto even;
-    if (DX < F56) {
+    if (PAD_DX_R11 < F56) {
         c->r[2] = 4;
         goto close_out;
     }
-    if (DX < F64) PRESS(c, 0u, 1u);
-    if (DX < F80) PRESS(c, DIR, 1u);
+    if (PAD_DX_R11 < F64) PRESS(c, 0u, 1u);
+    if (PAD_DX_R11 < F80) PRESS(c, PAD_DIR_SP0, 1u);
     c->r[3] = F96;
-    c->t = DX >= F96;
+    c->t = PAD_DX_R11 >= F96;
 odd_middle:
     // 060A1796: T = |dX| >= 96.0 (R3).
-    if (!c->t) PRESS(c, DIR, 4u);
-    if (DX < F128) PRESS(c, 0u, 4u);
-    if (DX < F384) {
+    if (!c->t) PRESS(c, PAD_DIR_SP0, 4u);
+    if (PAD_DX_R11 < F128) PRESS(c, 0u, 4u);
+    if (PAD_DX_R11 < F384) {
         GRANDOM(c, 0x060A17E4u);
         c->r[4] = 0xF;
         c->r[3] = k0::F_0601BBBC;
@@ -239,7 +235,7 @@ odd_middle:
             GJUMP(c, st091::F_060A180A);
         }
     }
-    if (DX < F512 && gauge(c->r[14]) > 64) {
+    if (PAD_DX_R11 < F512 && gauge(c->r[14]) > 64) {
         GRANDOM(c, 0x060A1828u);
         c->r[4] = 0xF;
         c->r[3] = k0::F_0601BBBC;
@@ -257,10 +253,10 @@ jump_out:
     goto exit;
 close_out:
     // 060A175C: R2 = the pressed button.
-    PRESS(c, DIR, c->r[2]);
+    PRESS(c, PAD_DIR_SP0, c->r[2]);
 
 even:
-    if (DX < F56) {
+    if (PAD_DX_R11 < F56) {
         wr8(c->r[14] + by_facing(c->r[14], 20), c->r[13]);
     even_close_out:
         wr16(c->r[14] + act::CHANGED, 4);
@@ -272,24 +268,24 @@ even_near:
     // the rules from 64.0 on.
     wr16(c->r[14] + c->r[0], c->r[3]);
 even_middle:
-    if (DX < F64) PRESS(c, 0x20u, 1u);
-    if (DX < F96) PRESS(c, 0x20u, 4u);
-    if (DX < F128) {
+    if (PAD_DX_R11 < F64) PRESS(c, 0x20u, 1u);
+    if (PAD_DX_R11 < F96) PRESS(c, 0x20u, 4u);
+    if (PAD_DX_R11 < F128) {
         DRAW_OR(c, 0x060A18E2u, 0x060A18EAu, even_miss_out);
         FLAG(c, done(10), 1u);
         FACE(c);
     even_miss_out:
-        PRESS(c, DIR_S, 4u);
+        PRESS(c, PAD_DIR_SP4, 4u);
     }
 even_far:
-    if (DX < F256) {
+    if (PAD_DX_R11 < F256) {
         DRAW_OR(c, 0x060A1918u, 0x060A1920u, even_gauge_cmp);
         FLAG(c, by_facing(c->r[14], 14), 1u);
         goto exit;
     }
 even_gauge_cmp:
     c->r[3] = F384;
-    c->t = DX >= F384;
+    c->t = PAD_DX_R11 >= F384;
 even_gauge:
     // 060A193E: T = |dX| >= 384.0 (R3).
     if (c->t) goto even_last_gauge;
@@ -308,7 +304,7 @@ even_last_gauge:
     c->r[2] = 64;
 even_last:
     // 060A1974: R0 = the gauge's offset, R2 = 64.
-    if ((int32_t)rds16(c->r[14] + c->r[0]) > (int32_t)c->r[2] && DX < F512) {
+    if ((int32_t)rds16(c->r[14] + c->r[0]) > (int32_t)c->r[2] && PAD_DX_R11 < F512) {
         DRAW_OR(c, 0x060A1990u, 0x060A1998u, under);
         FLAG(c, done(10), 0x1000u);
         FACE(c);
@@ -317,7 +313,7 @@ even_last:
     // Section B: the actor on its floor, the opponent in the air.
 under:
     if (!on_floor(c->r[14]) || !in_air(c->r[12])) goto higher;
-    if (DX < F32) {
+    if (PAD_DX_R11 < F32) {
         c->r[2] = 64;
         c->t = gauge(c->r[14]) > (int32_t)c->r[2];
     under_gate:
@@ -333,12 +329,12 @@ under:
             }
         }
     }
-    if (DX < F64 && DY < F96) {
+    if (PAD_DX_R11 < F64 && PAD_DY_R9 < F96) {
         FLAG(c, done(8), 1u);
         FACE(c);
     }
 under_last:
-    if (DX < F128 && DY < F128) {
+    if (PAD_DX_R11 < F128 && PAD_DY_R9 < F128) {
         wr8(c->r[14] + done(10), c->r[13]);
         c->r[0] = act::CHANGED;
         c->r[3] = 4;
@@ -353,8 +349,8 @@ higher:
     if (!((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[12] + act::HEIGHT))) goto air_test;
     c->r[1] = F80;
     c->r[2] = F48;
-    if (DX >= (int32_t)c->r[2]) goto higher_second;
-    c->t = DY >= (int32_t)c->r[1];
+    if (PAD_DX_R11 >= (int32_t)c->r[2]) goto higher_second;
+    c->t = PAD_DY_R9 >= (int32_t)c->r[1];
 higher_miss:
     // 060A1A74: T = |dH| >= 80.0 (R1 = 80.0, R2 = 48.0).
     if (!c->t) {
@@ -366,18 +362,18 @@ higher_miss:
         PRESS(c, 0x20u, 1u);
     }
 higher_second:
-    if (DX < F96 && DY < F96) PRESS(c, 0x20u, 4u);
+    if (PAD_DX_R11 < F96 && PAD_DY_R9 < F96) PRESS(c, 0x20u, 4u);
     c->r[3] = k0::F_06012336;
 higher_near:
     // 060A1AD4: R3 = the random routine.
-    if (DX < F128 && DY < F128) {
+    if (PAD_DX_R11 < F128 && PAD_DY_R9 < F128) {
         GCALL(c, c->r[3], 0x060A1AE2u);
         GABS(c, c->r[0] & 0xFu, 0x060A1AEAu);
         if (c->r[0] != 0) goto air_test;
         FLAG(c, done(4), 1u);
         goto exit;
     }
-    if (!(DX > F128 && DY > F128)) goto air_test;
+    if (!(PAD_DX_R11 > F128 && PAD_DY_R9 > F128)) goto air_test;
     GRANDOM(c, 0x060A1AFCu);
     GABS(c, c->r[0] & 0xFu, 0x060A1B02u);
 higher_far_test:
@@ -392,7 +388,7 @@ air_test:
         !((int32_t)rd32(c->r[12] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)))
         goto exit;
 air:
-    if (DX < F48 && DY < F80) {
+    if (PAD_DX_R11 < F48 && PAD_DY_R9 < F80) {
         DRAW_OR(c, 0x060A1B46u, 0x060A1B4Eu, air_miss);
         c->r[0] = done(12);
         c->r[3] = 0;
@@ -407,10 +403,10 @@ air:
         FACE(c);
     }
     c->r[3] = F96;
-    c->t = DX >= F96;
+    c->t = PAD_DX_R11 >= F96;
 air_last:
     // 060A1B98: T = |dX| >= 96.0 (R3).
-    if (!c->t && DY < F96) PRESS(c, 0u, 4u);
+    if (!c->t && PAD_DY_R9 < F96) PRESS(c, 0u, 4u);
     goto exit;
 
 higher_out:
@@ -422,3 +418,8 @@ exit:
     pop_saves(c, st091::SAVES_060A180A);
     RTS(c);
 }
+
+#undef FACE
+#undef PRESS
+#undef FLAG
+#undef DRAW_OR

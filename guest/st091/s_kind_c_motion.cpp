@@ -210,3 +210,5 @@ end:
     pop_saves(c, st091::SAVES_060A0C6C);
     GJUMP(c, c->r[2]);
 }
+
+#undef OBJECT_BLOCKS

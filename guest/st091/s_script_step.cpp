@@ -318,3 +318,5 @@ exit:
     pop_saves(c, st091::SAVES_06099D80);
     RTS(c);
 }
+
+#undef JUMP

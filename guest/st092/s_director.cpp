@@ -168,3 +168,5 @@ exit:
     pop_saves(c, st092::SAVES_060994B8);
     RTS(c);
 }
+
+#undef SCRIPT

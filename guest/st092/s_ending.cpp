@@ -280,3 +280,6 @@ exit:
     pop_saves(c, st092::SAVES_060994B8);
     RTS(c);
 }
+
+#undef QUEUE
+#undef PENDING_OR_EXIT

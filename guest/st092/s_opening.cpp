@@ -195,3 +195,6 @@ exit:
     pop_saves(c, st092::SAVES_060994B8);
     RTS(c);
 }
+
+#undef QUEUE
+#undef SPAWN

@@ -666,3 +666,9 @@ chain13:
     c->r[0] = (uint32_t)(int32_t)rds8(k0::STORY_EVENT);
     return st093_director(c, st093::F_0609B998);
 }
+
+#undef SCRIPT
+#undef SCRIPT_TO
+#undef LEVEL
+#undef QUEUE_EMPTY_OR
+#undef RAMP

@@ -11,13 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void vs_0609B5F8(sh2_ctx *c);
-void st051_0609A036(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-
 SH2_SAME(0x060A3CDC, vs_0609B5F8)     // PR and R14 popped, on to the routine in R3
 SH2_SAME(0x060A3D18, st011_0609AF40)  // motion mode 26
 SH2_SAME(0x060A3D56, st021_0609F184)  // motion mode 27
@@ -118,3 +111,5 @@ done:
     pop_saves(c, S);
     RTS(c);
 }
+
+#undef RESETS

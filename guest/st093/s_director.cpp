@@ -439,3 +439,7 @@ done:
     pop_saves(c, st093::SAVES_060994E4);
     RTS(c);
 }
+
+#undef SCRIPT
+#undef SCRIPT_TO
+#undef LEVEL

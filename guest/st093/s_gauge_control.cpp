@@ -367,3 +367,5 @@ leave:
     pop_saves(c, S);
     RTS(c);
 }
+
+#undef DRAW16

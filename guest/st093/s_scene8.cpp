@@ -647,3 +647,10 @@ end:
     c->r[0] = (uint32_t)(int32_t)rds8(k0::STORY_EVENT);
     return st093_closings(c, st093::F_0609AE00);  // the scene tests from scene 13's, in the same frame
 }
+
+#undef SCRIPT_TO
+#undef MSG
+#undef MSG_WAIT
+#undef SHIFT
+#undef LEVEL
+#undef PICTURE

@@ -843,3 +843,8 @@ release:
     pop_saves(c, st093::SAVES_0609C0A6);
     RTS(c);
 }
+
+#undef RESET
+#undef BURST
+#undef WALK
+#undef FACE

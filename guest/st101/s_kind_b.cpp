@@ -10,14 +10,7 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st012_06099FD0(sh2_ctx *c);
-void st012_0609A81E(sh2_ctx *c);
-void st012_0609A206(sh2_ctx *c);
-void st043_060A730A(sh2_ctx *c);
-void st041_0609B552(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
 void st101_0609B0E4(sh2_ctx *c);  // guest/common/stage_st101.cpp
-void st101_0609B138(sh2_ctx *c);
 
 SH2_SAME(0x0609A814, st012_06099FD0)    // the set-up: parameters 06093F4C, scale 1.0
 SH2_SAME(0x0609AA4A, st012_0609A206)    // motion mode 26, the leap

@@ -279,3 +279,5 @@ SH2_ENTRY void st101_0609C524(sh2_ctx *c) {
 SH2_ENTRY void st101_0609C624(sh2_ctx *c) {
     hold(c, c->r[14], c->r[4]);
 }
+
+#undef CLEAR_BLOCKS

@@ -241,3 +241,5 @@ SH2_ENTRY void st103_060A7058(sh2_ctx *c) {
 SH2_ENTRY void st103_060A713E(sh2_ctx *c) {
     far_33(c);
 }
+
+#undef SPAWN

@@ -19,9 +19,7 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st061_0609820C(sh2_ctx *c);
 void st103_0609EAF2(sh2_ctx *c);  // the common exit (guest/common/stage_st103.cpp)
-void tvs_06093B0C(sh2_ctx *c);
 
 SH2_SAME(0x0609D088, st061_0609820C)  // the jump to R1 (the commands' way to the common exit)
 SH2_SAME(0x0609D6D2, st061_0609820C)  // command 13's wait: the same jump to R1
@@ -1146,3 +1144,6 @@ SH2_ENTRY void st103_0609EAF0(sh2_ctx *c) {
 }
 // 0609EAF2: the common exit (command 54's case too): the command byte read again, the frame released.
 SH2_SAME(0x0609EAF2, st103_0609EAF2)
+
+#undef RESET
+#undef STOP

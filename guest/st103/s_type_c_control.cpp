@@ -259,3 +259,5 @@ SH2_ENTRY void st103_060A57C6(sh2_ctx *c) {
     pop_saves(c, st103::SAVES_060A570C);
     RTS(c);
 }
+
+#undef GATE

@@ -206,3 +206,5 @@ void st112_charge(sh2_ctx *c, uint32_t entry) {
     stage_leaper_recoil(c->r[14]);
     charge_leave(c);
 }
+
+#undef CHARGE_SIZE

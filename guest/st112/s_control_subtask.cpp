@@ -11,6 +11,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st112/st112.h"
@@ -236,8 +237,7 @@ uint32_t forward(sh2_ctx *c) {
 // returns past the routine's last entry).
 #define PRESS(c, held, button)                                                                               \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (button));                                                           \
+        GPAD_PRESS((c), (held), (button));                                                                   \
         GCALL_ARGS((c), (c)->r[11], 0x060A7894u, (c)->r[14], (c)->r[13]);                                    \
         chooser_leave(c);                                                                                    \
         return;                                                                                              \
@@ -322,3 +322,5 @@ face:
     GCALL_ARGS(c, c->r[11], 0x060A7734u, c->r[14], c->r[13]);
     chooser_leave(c);
 }
+
+#undef PRESS

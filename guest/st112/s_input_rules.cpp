@@ -362,3 +362,5 @@ under:
     }
     return leave(c);
 }
+
+#undef FACE

@@ -461,3 +461,10 @@ int st112_scene8_handler(uint32_t h) {
         if (HANDLERS[s] == h) return (int)s;
     return -1;
 }
+
+#undef MUSIC_LEVEL
+#undef STAGE_FADE
+#undef PICTURE_FADE
+#undef LOAD_PICTURE
+#undef QUEUE_EMPTY_OR_END
+#undef QUEUE

@@ -8,6 +8,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
@@ -246,8 +247,7 @@ uint32_t toward(sh2_ctx *c) {
 // An output: +418 = the held value, +420 = the button, then the facing check and the end.
 #define OUTPUT(c, held, button, ret)                                                                         \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (button));                                                           \
+        GPAD_PRESS((c), (held), (button));                                                                   \
         GCALL_ARGS((c), (c)->r[11], (ret), (c)->r[14], (c)->r[13]);                                          \
         decision_leave(c);                                                                                   \
         return;                                                                                              \
@@ -356,3 +356,5 @@ stage2 : {
     return decision_leave(c);
 }
 }
+
+#undef OUTPUT

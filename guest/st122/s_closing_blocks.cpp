@@ -718,3 +718,8 @@ opening:
     c->t = c->r[0] == 1;
     GJUMP(c, st122::F_0609BCC0);
 }
+
+#undef STEP_SLOT
+#undef QUEUE_EMPTY
+#undef IDLE
+#undef FADE_OUT

@@ -1018,3 +1018,10 @@ exit:
 
 // 0609DDF6: the common exit (command 49's handler).
 SH2_SAME(0x0609DDF6, st103_0609EAF2)
+
+#undef RESET
+#undef STOP
+#undef BURST
+#undef ANIM_DONE
+#undef RESTART
+#undef FINISH

@@ -369,3 +369,6 @@ epilogue:
     pop_saves(c, st122::SAVES_060994F0);
     RTS(c);
 }
+
+#undef STEP_SLOT
+#undef QUEUE_EMPTY

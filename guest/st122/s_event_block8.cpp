@@ -634,3 +634,13 @@ block_end:
     c->r[2] = st122::F_0609AE40;
     GJUMP(c, c->r[2]);
 }
+
+#undef FADE
+#undef FADE_BOTH
+#undef FADE_FILE
+#undef LEVEL
+#undef QUEUE
+#undef WAIT_QUEUE
+#undef PLAY
+#undef UNPACK
+#undef NEXT

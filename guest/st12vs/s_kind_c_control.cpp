@@ -368,3 +368,5 @@ SH2_ENTRY void st12vs_0609C0FA(sh2_ctx *c) {
     default: return leave_task(c);
     }
 }
+
+#undef DRAW

@@ -325,3 +325,7 @@ exit:
     pop_saves(c, st162::SAVES_06099434);
     RTS(c);
 }
+
+#undef SLOT_STEP
+#undef COUNTDOWN
+#undef QUEUE_EMPTY

@@ -335,3 +335,6 @@ exit:
     pop_saves(c, st171::SAVES_06099470);
     RTS(c);
 }
+
+#undef COUNTDOWN
+#undef QUEUE_EMPTY

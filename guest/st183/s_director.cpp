@@ -362,3 +362,6 @@ exit:
     pop_saves(c, st183::SAVES_060994E4);
     RTS(c);
 }
+
+#undef TIMER_EXPIRES
+#undef QUEUE_EMPTY

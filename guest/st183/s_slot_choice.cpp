@@ -248,3 +248,5 @@ SH2_ENTRY void st183_0609F328(sh2_ctx *c) {
 SH2_ENTRY void st183_0609F392(sh2_ctx *c) {
     slot_choice(c, 8, Q1_PRESS);
 }
+
+#undef DRAW

@@ -11,9 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st012_0609A81E(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-
 // 0609D852: the caster fighter's ground movement check, GAME.BIN's setters from the held pad word.
 SH2_SAME(0x0609D852, st012_0609A81E)
 
@@ -265,3 +262,6 @@ SH2_ENTRY void st193_0609F9AA(sh2_ctx *c) {
     pop_saves(c, SAVES);
     RTS(c);
 }
+
+#undef CHECK_BY
+#undef CHECK

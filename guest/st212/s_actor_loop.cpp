@@ -15,9 +15,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st092_06099190(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-
 // 06099190: a sub-step case's second call, to R2, returning to 06099194 (this stage's common end).
 SH2_SAME(0x06099190, st092_06099190)
 // 0609EF12: the third kind's reaction step: R0 = the pending reaction, then GAME.BIN's common reactions.
@@ -250,3 +247,5 @@ void running_cases(sh2_ctx *c) {
     st212_loop(c, E_PRE);
 }
 }  // namespace st212_actor
+
+#undef CASE_CALL

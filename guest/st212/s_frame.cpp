@@ -333,3 +333,6 @@ exit:
     pop_saves(c, st212::SAVES_06099458);
     RTS(c);
 }
+
+#undef SPAWN
+#undef MESSAGE

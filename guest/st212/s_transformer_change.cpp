@@ -169,3 +169,5 @@ frame3:
 done:
     leave(c);
 }
+
+#undef EFFECT_PAIR

@@ -128,3 +128,6 @@ done:
     leave(c);
     RTS(c);
 }
+
+#undef OBJECT_BLOCKS
+#undef OBJECT

@@ -19,8 +19,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st212_0609C24C(sh2_ctx *c);
-
 // 060A2CF0: the decisions' end: the halfword R3 at A + R0, the word dropped, the frame popped.
 SH2_SAME(0x060A2CF0, st212_0609C24C)
 
@@ -355,3 +353,5 @@ pad:
     GCALL_ARGS(c, r[10], 0x060A2E9Eu, r[14], r[13]);
     leave(c);
 }
+
+#undef DRAW16

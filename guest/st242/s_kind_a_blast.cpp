@@ -12,8 +12,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st043_060A730A(sh2_ctx *c);
-
 // 0609AFD8: the common tail: R8 to R14 popped, on to the routine in R2.
 SH2_SAME(0x0609AFD8, st043_060A730A)
 
@@ -143,3 +141,6 @@ frame_4:
     pop_saves(c, S);
     GJUMP(c, game::F_0606F434);
 }
+
+#undef CLEAR_BLOCKS
+#undef CLEAR_REST

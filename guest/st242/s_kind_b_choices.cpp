@@ -276,3 +276,5 @@ far:
     pop_saves(c, B);
     GJUMP(c, game::F_0606EEFE);
 }
+
+#undef DRAW

@@ -97,3 +97,5 @@ SH2_ENTRY void st242_0609F766(sh2_ctx *c) {
     pop_saves(c, S);
     GJUMP(c, k0::F_060082B4);
 }
+
+#undef CLEAR_OBJECT

@@ -585,3 +585,11 @@ done:
     pop_saves(c, st242::SAVES_06099480);
     RTS(c);
 }
+
+#undef SCENE_SLOT
+#undef SCENE_PARTY
+#undef MESSAGE
+#undef COUNTDOWN
+#undef FADE_REG_100
+#undef SCORE_SUM
+#undef RAMP_DONE

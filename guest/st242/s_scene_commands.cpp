@@ -251,3 +251,6 @@ out:
     pop_saves(c, st242::SAVES_06099FD4);
     RTS(c);
 }
+
+#undef RESET
+#undef STOP

@@ -220,3 +220,5 @@ out:
     pop_saves(c, st251::SAVES_0609F070);
     RTS(c);
 }
+
+#undef CHARGE_SCALE

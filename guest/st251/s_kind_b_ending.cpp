@@ -179,3 +179,5 @@ out:
     pop_saves(c, st251::SAVES_0609E440);
     RTS(c);
 }
+
+#undef LINE

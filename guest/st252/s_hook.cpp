@@ -661,3 +661,10 @@ done:
     pop_saves(c, st252::SAVES_0609946C);
     RTS(c);
 }
+
+#undef STEP_SLOT
+#undef STEP_CAST
+#undef RING_COLOUR
+#undef QUEUE
+#undef COMMANDS_210
+#undef COUNTDOWN

@@ -339,3 +339,6 @@ face:
 end:
     st071_060A1796(c);
 }
+
+#undef CHANCE
+#undef PASSED

@@ -474,3 +474,7 @@ release:
     pop_saves(c, st282::SAVES_06099B9C);
     RTS(c);
 }
+
+#undef RESET
+#undef BURST
+#undef ALLOCATE

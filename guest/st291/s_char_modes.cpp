@@ -338,3 +338,6 @@ done:
     pop_saves(c, st291::SAVES_0609D3B0);
     RTS(c);
 }
+
+#undef ALLOC_320
+#undef CLEAR_BLOCKS

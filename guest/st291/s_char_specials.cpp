@@ -407,3 +407,5 @@ done:
     pop_saves(c, st291::SAVES_0609EC7C);
     RTS(c);
 }
+
+#undef CLEAR_BLOCKS

@@ -488,3 +488,7 @@ done:
     pop_saves(c, st292::SAVES_0609959C);
     RTS(c);
 }
+
+#undef COMMAND
+#undef MESSAGE
+#undef QUEUE_EMPTY_OR_RETURN

@@ -8,6 +8,7 @@
 // direction with the low bit 0x20.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st301/st301.h"
@@ -52,8 +53,7 @@ enum input_from : uint8_t { I_HEAD, I_ROLL1, I_ROLL2, I_DIAGONAL, I_ABOVE_NEAR }
 // The outcomes that end the call: the pad words and GAME.BIN's turn; a slot and its changed word.
 #define PRESS(c, h, p, ret)                                                                                  \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (h));                                                                   \
-        wr16((c)->r[14] + act::PRESSED, (p));                                                                \
+        GPAD_PRESS((c), (h), (p));                                                                           \
         GCALL_ARGS(c, (c)->r[10], (ret), (c)->r[14], (c)->r[11]);                                            \
         return finish(c);                                                                                    \
     } while (0)
@@ -196,7 +196,6 @@ air:
 
 }  // namespace
 
-void demo_0606285C(sh2_ctx *c);
 SH2_SAME(0x0609D5C0, demo_0606285C)  // R12, R13 and R14 popped, return
 
 // 0609D154: R4 = the control record. 0609D1E8 and 0609D24C: the ground's first and second rolls after
@@ -213,3 +212,6 @@ void st301_control_input(sh2_ctx *c, uint32_t entry) {
     default: return input(c, I_HEAD);
     }
 }
+
+#undef PRESS
+#undef MARK14

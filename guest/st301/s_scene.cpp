@@ -324,3 +324,5 @@ done:
     pop_saves(c, st301::SAVES_06099480);
     RTS(c);
 }
+
+#undef COMMAND
