@@ -46,3 +46,16 @@
         wr16((c)->r[14] + act::HELD, (held));                                                                \
         wr16((c)->r[14] + act::PRESSED, (pressed));                                                          \
     } while (0)
+// The same, then on to `label`, where the routine goes on after its press.
+#define GPAD_PRESS_THEN(c, held, pressed, label)                                                             \
+    do {                                                                                                     \
+        GPAD_PRESS((c), (held), (pressed));                                                                  \
+        goto label;                                                                                          \
+    } while (0)
+// R1 = held, R2 = pressed, then on to `label`: the routine's own press, which writes them.
+#define GPAD_PRESS_R1R2(c, held, pressed, label)                                                             \
+    do {                                                                                                     \
+        (c)->r[1] = (held);                                                                                  \
+        (c)->r[2] = (pressed);                                                                               \
+        goto label;                                                                                          \
+    } while (0)
