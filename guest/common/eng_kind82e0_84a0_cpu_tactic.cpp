@@ -55,12 +55,6 @@ bool airborne(uint32_t a) {
             c->t = c->r[9] == 2;                                                                             \
         }                                                                                                    \
     } while (0)
-#define PRESS(held, pressed)                                                                                 \
-    do {                                                                                                     \
-        c->r[1] = (held);                                                                                    \
-        c->r[2] = (pressed);                                                                                 \
-        goto press;                                                                                          \
-    } while (0)
 
 // Outcomes: a press (+418 and +420, then the turn toward B, 0606FFF6), a hop (+418 = toward | 0x10
 // alone, no turn), or nothing (the pad words as the controller and the movement input left them).
@@ -100,23 +94,23 @@ void tactic_tree(sh2_ctx *c, const sh2_reloc *m, const tactic &k) {
     }
     GRANDOM(c, at(k.parity));
     if ((c->r[0] & 1u) != 0) {
-        if (PAD_DX_R12 < 0x200000) PRESS(0, 1);
-        if (PAD_UDX_R12 < 0x300000u) PRESS(0, 4);
-        if (PAD_UDX_R12 < 0x400000u) PRESS(PAD_DIR_SP0, 1);
-        if (PAD_UDX_R12 < 0x500000u) PRESS(PAD_DIR_SP0, 4);
+        if (PAD_DX_R12 < 0x200000) GPAD_PRESS_R1R2(c, 0, 1, press);
+        if (PAD_UDX_R12 < 0x300000u) GPAD_PRESS_R1R2(c, 0, 4, press);
+        if (PAD_UDX_R12 < 0x400000u) GPAD_PRESS_R1R2(c, PAD_DIR_SP0, 1, press);
+        if (PAD_UDX_R12 < 0x500000u) GPAD_PRESS_R1R2(c, PAD_DIR_SP0, 4, press);
         goto step2;
     }
-    if (PAD_DX_R12 < 0x200000) PRESS(0x20, 1);
+    if (PAD_DX_R12 < 0x200000) GPAD_PRESS_R1R2(c, 0x20, 1, press);
     if (!k.gated) {
-        if (PAD_UDX_R12 < 0x300000u) PRESS(PAD_DIR_SP4, 1);
-        if (PAD_UDX_R12 < 0x400000u) PRESS(0x20, 4);
-        if (PAD_UDX_R12 < 0x500000u) PRESS(PAD_DIR_SP4, 4);
+        if (PAD_UDX_R12 < 0x300000u) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 1, press);
+        if (PAD_UDX_R12 < 0x400000u) GPAD_PRESS_R1R2(c, 0x20, 4, press);
+        if (PAD_UDX_R12 < 0x500000u) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 4, press);
         goto step2;
     }
     // The three tiers of the gated even draw: each failed difficulty test goes on to the next tier.
     if (PAD_UDX_R12 < 0x300000u) {
         DIFFICULTY_TEST(at(k.gate[0]));
-        if (c->t) PRESS(PAD_DIR_SP4, 1);
+        if (c->t) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 1, press);
         goto tier64;
     }
     if (PAD_DX_R12 < 0x400000) goto tier64;
@@ -124,35 +118,35 @@ void tactic_tree(sh2_ctx *c, const sh2_reloc *m, const tactic &k) {
     goto step2;
 tier64:
     DIFFICULTY_TEST(at(k.gate[1]));
-    if (c->t) PRESS(0x20, 4);
+    if (c->t) GPAD_PRESS_R1R2(c, 0x20, 4, press);
 tier80:
     DIFFICULTY_TEST(at(k.gate[2]));
-    if (c->t) PRESS(PAD_DIR_SP4, 4);
+    if (c->t) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 4, press);
 
     // 2: A standing, B in the air.
 step2:
     if (!standing(c->r[14]) || !airborne(c->r[13])) goto step3;
     if (PAD_DX_R12 < 0x200000) {
-        if (PAD_DY_R11 < 0x600000) PRESS(PAD_DIR_SP4, 1);
-        if (PAD_DY_R11 < 0x800000) PRESS(0, 4);
+        if (PAD_DY_R11 < 0x600000) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 1, press);
+        if (PAD_DY_R11 < 0x800000) GPAD_PRESS_R1R2(c, 0, 4, press);
     } else if (PAD_UDX_R12 < 0x400000u) {
-        if (PAD_DY_R11 < 0x800000) PRESS(0, 4);
+        if (PAD_DY_R11 < 0x800000) GPAD_PRESS_R1R2(c, 0, 4, press);
     }
-    if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 > 0x600000) PRESS(0x20, 4);
+    if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 > 0x600000) GPAD_PRESS_R1R2(c, 0x20, 4, press);
 
     // 3: A higher than B.
 step3:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (PAD_DX_R12 < 0x300000 && PAD_DY_R11 < 0x500000) PRESS(0x20, 1);
-        if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x600000) PRESS(0x20, 4);
+        if (PAD_DX_R12 < 0x300000 && PAD_DY_R11 < 0x500000) GPAD_PRESS_R1R2(c, 0x20, 1, press);
+        if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x600000) GPAD_PRESS_R1R2(c, 0x20, 4, press);
     }
 
     // 4: both in the air, A lower than B.
     if (!airborne(c->r[14]) || !airborne(c->r[13]) ||
         (int32_t)rd32(c->r[14] + act::HEIGHT) <= (int32_t)rd32(c->r[13] + act::HEIGHT))
         return leave(c);
-    if (PAD_DX_R12 < 0x300000 && PAD_DY_R11 < 0x500000) PRESS(0, 1);
-    if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x600000) PRESS(0, 4);
+    if (PAD_DX_R12 < 0x300000 && PAD_DY_R11 < 0x500000) GPAD_PRESS_R1R2(c, 0, 1, press);
+    if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x600000) GPAD_PRESS_R1R2(c, 0, 4, press);
     return leave(c);
 
 press:
@@ -185,4 +179,3 @@ void eng_060B944C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 #undef DIFFICULTY_TEST
-#undef PRESS

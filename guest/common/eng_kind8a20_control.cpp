@@ -58,11 +58,6 @@ const entry_point ENTRIES[] = {
 // R14 = own, R13 = the opponent, R11 = |dx|, R9 = |dy|, R8 = 128.0, R12 = 1, R10 = the turn routine.
 #define BY_FACING(a, b) (rd8(c->r[14] + act::FACING) == 0 ? 290u + 4u * (a) : 290u + 4u * (b))
 // press(h, p): held, newly pressed, then the turn.
-#define PRESS(h, p)                                                                                          \
-    do {                                                                                                     \
-        GPAD_PRESS(c, (h), (p));                                                                             \
-        goto turn;                                                                                           \
-    } while (0)
 // mark(flag, v): the done flag, then the third pad word.
 #define MARK(flag, v)                                                                                        \
     do {                                                                                                     \
@@ -167,11 +162,11 @@ void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GRANDOM(c, img(m, 0x060943E4u));
     if ((c->r[0] & 1u) == 0) goto even;
 odd:
-    if (PAD_DX_R11 < 0x380000) PRESS(PAD_DIR_SP0, 4);
-    if (PAD_DX_R11 < 0x400000) PRESS(0, 1);
+    if (PAD_DX_R11 < 0x380000) GPAD_PRESS_THEN(c, PAD_DIR_SP0, 4, turn);
+    if (PAD_DX_R11 < 0x400000) GPAD_PRESS_THEN(c, 0, 1, turn);
     c->r[3] = 0x500000;
 odd_80:
-    if (PAD_DX_R11 < (int32_t)c->r[3]) PRESS(PAD_DIR_SP0, 1);
+    if (PAD_DX_R11 < (int32_t)c->r[3]) GPAD_PRESS_THEN(c, PAD_DIR_SP0, 1, turn);
     if (PAD_DX_R11 < 0x600000) {
         wr16(c->r[14] + act::HELD, 0);
         c->r[0] = act::PRESSED;
@@ -208,7 +203,7 @@ odd_512_set_skip:
 odd_512:
     if (PAD_DX_R11 < (int32_t)c->r[2]) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x060944E2u), img(m, 0x060944EAu));
-        if (c->r[0] == 0) PRESS(PAD_DIR_SP0, 4);
+        if (c->r[0] == 0) GPAD_PRESS_THEN(c, PAD_DIR_SP0, 4, turn);
     }
     goto air_off;
 even:
@@ -226,8 +221,8 @@ even:
             goto turn;
         }
     }
-    if (PAD_DX_R11 < 0x400000) PRESS(0x20, 1);
-    if (PAD_DX_R11 < 0x600000) PRESS(0x20, 4);
+    if (PAD_DX_R11 < 0x400000) GPAD_PRESS_THEN(c, 0x20, 1, turn);
+    if (PAD_DX_R11 < 0x600000) GPAD_PRESS_THEN(c, 0x20, 4, turn);
     if (PAD_DX_R11 < 0xC00000) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x06094594u), img(m, 0x0609459Cu));
         if (c->r[0] == 0) {
@@ -269,9 +264,9 @@ own_above:
                 wr16(c->r[14] + act::HELD, 0);
                 goto done;
             }
-            PRESS(0x20, 1);
+            GPAD_PRESS_THEN(c, 0x20, 1, turn);
         }
-        if (PAD_DX_R11 < 0x600000 && PAD_DY_R9 < 0x600000) PRESS(0x20, 4);
+        if (PAD_DX_R11 < 0x600000 && PAD_DY_R9 < 0x600000) GPAD_PRESS_THEN(c, 0x20, 4, turn);
         if (PAD_DX_R11 < (int32_t)c->r[8] && PAD_DY_R9 < (int32_t)c->r[8]) {
             GRANDOM_MASK_ABS(c, 15u, img(m, 0x06094698u), img(m, 0x060946A0u));
             if (c->r[0] == 0) {
@@ -296,9 +291,9 @@ own_above:
                 wr16(c->r[14] + act::HELD, 0);
                 goto done;
             }
-            PRESS(0, 1);
+            GPAD_PRESS_THEN(c, 0, 1, turn);
         }
-        if (PAD_DX_R11 < 0x600000 && PAD_DY_R9 < 0x600000) PRESS(0, 4);
+        if (PAD_DX_R11 < 0x600000 && PAD_DY_R9 < 0x600000) GPAD_PRESS_THEN(c, 0, 4, turn);
     }
     goto done;
 turn:
@@ -312,5 +307,4 @@ done:
 }
 
 #undef BY_FACING
-#undef PRESS
 #undef MARK

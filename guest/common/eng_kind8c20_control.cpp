@@ -126,11 +126,6 @@ namespace {
 // The second slot of a pair when the fighter faces 1.
 #define BY_FACING(off) ((off) + (rd8(c->r[14] + act::FACING) != 0 ? 4u : 0u))
 // A press: held h, newly pressed p, then the turn.
-#define PRESS(h, p)                                                                                          \
-    do {                                                                                                     \
-        GPAD_PRESS(c, (h), (p));                                                                             \
-        goto turn;                                                                                           \
-    } while (0)
 // A command entered: the done flag at +off set, the third word v (v < 0: left).
 #define MARK(off, v)                                                                                         \
     do {                                                                                                     \
@@ -216,15 +211,15 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
         }
         if (PAD_DX_R12 > 0x1000000) {
             ROLL_K(31, img(m, 0x06098800u));
-            if (c->r[0] == 0) PRESS(0, 4);
+            if (c->r[0] == 0) GPAD_PRESS_THEN(c, 0, 4, turn);
         }
     }
     ROLL_K(31, img(m, 0x0609881Eu));
-    if (c->r[0] == 0) PRESS(TOWARD, 1);
+    if (c->r[0] == 0) GPAD_PRESS_THEN(c, TOWARD, 1, turn);
     if (PAD_DZ_R10 > 0x100000) {
         if (O_GROUND) {
             ROLL_K(15, img(m, 0x06098846u));
-            if (c->r[0] == 0 && PAD_DX_R12 < 0x1000000) PRESS(0x20, 4);
+            if (c->r[0] == 0 && PAD_DX_R12 < 0x1000000) GPAD_PRESS_THEN(c, 0x20, 4, turn);
         }
         return leave_frame(c, k);
     }
@@ -247,17 +242,17 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
                 }
             }
         }
-        if (PAD_DX_R12 < 0x400000) PRESS(TOWARD, 4);
-        if (PAD_DX_R12 < 0x800000) PRESS(0x20, 4);
-        if (PAD_DX_R12 < 0x1000000) PRESS(0, 1);
-        if (PAD_DX_R12 < 0x2000000) PRESS(TOWARD, 4);
+        if (PAD_DX_R12 < 0x400000) GPAD_PRESS_THEN(c, TOWARD, 4, turn);
+        if (PAD_DX_R12 < 0x800000) GPAD_PRESS_THEN(c, 0x20, 4, turn);
+        if (PAD_DX_R12 < 0x1000000) GPAD_PRESS_THEN(c, 0, 1, turn);
+        if (PAD_DX_R12 < 0x2000000) GPAD_PRESS_THEN(c, TOWARD, 4, turn);
     }
     if (O_GROUND && P_AIR) {
         if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x600000) {
             MARK(306, -1);
             goto turn;
         }
-        if (PAD_DX_R12 < 0x1000000 && PAD_DY_R11 < 0x800000) PRESS(TOWARD, 4);
+        if (PAD_DX_R12 < 0x1000000 && PAD_DY_R11 < 0x800000) GPAD_PRESS_THEN(c, TOWARD, 4, turn);
     }
     if (O_Y < P_Y) {
         if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 > 0x800000) {
@@ -276,16 +271,17 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
                 }
             }
             if (PAD_DX_R12 < 0x800000) {
-                if (PAD_DY_R11 > 0xC00000) PRESS(0x20, 4);
-                if (PAD_DX_R12 > 0x600000 && PAD_DY_R11 > 0x800000 && PAD_DY_R11 < 0xC00000) PRESS(0x20, 1);
+                if (PAD_DY_R11 > 0xC00000) GPAD_PRESS_THEN(c, 0x20, 4, turn);
+                if (PAD_DX_R12 > 0x600000 && PAD_DY_R11 > 0x800000 && PAD_DY_R11 < 0xC00000)
+                    GPAD_PRESS_THEN(c, 0x20, 1, turn);
                 goto last;
             }
         }
-        if (PAD_DX_R12 > 0x1000000 && PAD_DY_R11 > 0xC00000) PRESS(0, 1);
+        if (PAD_DX_R12 > 0x1000000 && PAD_DY_R11 > 0xC00000) GPAD_PRESS_THEN(c, 0, 1, turn);
         if (PAD_DX_R12 >= 0xC00000) goto both_air;
     last:
         if (PAD_DY_R11 >= 0x600000) goto both_air;
-        PRESS(0, 4);
+        GPAD_PRESS_THEN(c, 0, 4, turn);
     }
 both_air:
     if (O_AIR && P_AIR && O_Y > P_Y && PAD_DX_R12 < 0x800000 && PAD_DY_R11 < 0x800000) {
@@ -365,7 +361,6 @@ void eng_8c20_steering(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
 #undef P_AIR
 #undef TOWARD
 #undef BY_FACING
-#undef PRESS
 #undef MARK
 #undef ROLL
 #undef ROLL_K

@@ -22,11 +22,6 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; the direction below
 #define FLAG(slot)      (290u + 4u * (slot))
 #define BY_FACING(a, b) (rd8(c->r[14] + act::FACING) == 0 ? FLAG(a) : FLAG(b))
 // held h, newly pressed p, then the turn and the end.
-#define PRESS(h, p)                                                                                          \
-    do {                                                                                                     \
-        GPAD_PRESS(c, (h), (p));                                                                             \
-        goto turn;                                                                                           \
-    } while (0)
 // the done flag at `flag` and the third pad word v, then `then`.
 #define MARK(flag, v, then)                                                                                  \
     do {                                                                                                     \
@@ -328,7 +323,7 @@ odd_64:
 odd_96:
     if (PAD_DX_R11 < (int32_t)c->r[3]) {
     odd_aim_1:
-        PRESS(PAD_DIR_SP0, 1);
+        GPAD_PRESS_THEN(c, PAD_DIR_SP0, 1, turn);
     }
     c->r[3] = 0xC00000;
 odd_192:
@@ -346,7 +341,7 @@ odd_roll_test:
         wr16(c->r[14] + act::CHANGED, 1);
         goto done;
     }
-    if (PAD_DX_R11 < R9S) PRESS(PAD_DIR_SP0, 4);
+    if (PAD_DX_R11 < R9S) GPAD_PRESS_THEN(c, PAD_DIR_SP0, 4, turn);
 far_band:
     if (PAD_DX_R11 < 0x1000000) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609B0B0u), img(m, 0x0609B0B6u));
@@ -395,7 +390,7 @@ even:
             wr16(c->r[14] + act::PRESSED, c->r[13]);
             goto turn;
         }
-        PRESS(0x20, 4);
+        GPAD_PRESS_THEN(c, 0x20, 4, turn);
     }
     c->r[3] = 0x500000;
 even_80:
@@ -682,5 +677,4 @@ b456:
 #undef R9S
 #undef FLAG
 #undef BY_FACING
-#undef PRESS
 #undef MARK

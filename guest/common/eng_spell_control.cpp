@@ -98,11 +98,6 @@ const sh2_saves &D = eng::SAVES_06091BC8;
     GCALL(c, k0::F_06012336, (ret));                                                                         \
     hit = (c->r[0] & (mask)) == 0
 // A press: held h, newly pressed p, then the turn.
-#define PRESS(h, p)                                                                                          \
-    do {                                                                                                     \
-        GPAD_PRESS(c, (h), (p));                                                                             \
-        goto turn;                                                                                           \
-    } while (0)
 // A command entered: slot byte at +off set, the third word v; with or without the turn.
 #define COMMAND(off, v, then)                                                                                \
     do {                                                                                                     \
@@ -164,14 +159,14 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                         DRAW_HITS(15, img(m, 0x06091C92u));
                         if (hit) COMMAND(BY_FACING(354), 0x1000, done);
                     }
-                    if (PAD_UDX_R12 < 0x300000u) PRESS(PAD_DIR16_SP0, 4);
-                    if (PAD_UDX_R12 < 0x400000u) PRESS(0, 1);
-                    if (PAD_UDX_R12 < 0x500000u) PRESS(0, 4);
+                    if (PAD_UDX_R12 < 0x300000u) GPAD_PRESS_THEN(c, PAD_DIR16_SP0, 4, turn);
+                    if (PAD_UDX_R12 < 0x400000u) GPAD_PRESS_THEN(c, 0, 1, turn);
+                    if (PAD_UDX_R12 < 0x500000u) GPAD_PRESS_THEN(c, 0, 4, turn);
                     DRAW_HITS(15, img(m, 0x06091CE4u));
                     if (hit) COMMAND(BY_FACING(346), 4, done);
                 }
                 if (PAD_UDX_R12 <= 0x7FFFFFu)
-                    PRESS(PAD_DIR16_SP0, 4);  // also after a missed draw below 96 pixels
+                    GPAD_PRESS_THEN(c, PAD_DIR16_SP0, 4, turn);  // also after a missed draw below 96 pixels
                 if (PAD_UDX_R12 < 0x1800000u && actf::gauge(c->r[14]) > 16) {
                     DRAW_HITS(15, img(m, 0x06091D20u));
                     if (hit) COMMAND(BY_FACING(346), 0x1000, done);
@@ -179,8 +174,8 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             } else if (PAD_UDX_R12 <= 0x5FFFFFu) {
                 DRAW_HITS(63, img(m, 0x06091D3Eu));
                 if (hit) COMMAND(334, 0, turn);
-                if (PAD_UDX_R12 < 0x500000u) PRESS(0x20, 1);
-                PRESS(0x20, 4);
+                if (PAD_UDX_R12 < 0x500000u) GPAD_PRESS_THEN(c, 0x20, 1, turn);
+                GPAD_PRESS_THEN(c, 0x20, 4, turn);
             }
         }
         if (A_STANDS && N_FLIES) {
@@ -199,10 +194,10 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
             if (PAD_UDX_R12 < 0x300000u) {
-                if (PAD_UDY_R11 < 0x500000u) PRESS(0x20, 1);
-                if (PAD_UDY_R11 < 0x600000u) PRESS(0x20, 4);
+                if (PAD_UDY_R11 < 0x500000u) GPAD_PRESS_THEN(c, 0x20, 1, turn);
+                if (PAD_UDY_R11 < 0x600000u) GPAD_PRESS_THEN(c, 0x20, 4, turn);
             } else if (PAD_UDX_R12 <= 0x5FFFFFu && PAD_UDY_R11 < 0x600000u) {
-                PRESS(0x20, 4);
+                GPAD_PRESS_THEN(c, 0x20, 4, turn);
             }
         }
         if (A_FLIES && N_FLIES &&
@@ -210,10 +205,10 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             if (PAD_UDX_R12 < 0x400000u) {
                 if (PAD_UDY_R11 > 0xC00000u) COMMAND(330, 4, turn);
                 if (PAD_UDY_R11 > 0x800000u) COMMAND(330, 1, turn);
-                if (PAD_UDX_R12 < 0x300000u && PAD_UDY_R11 < 0x500000u) PRESS(0, 1);
-                if (PAD_UDY_R11 <= 0x5FFFFFu) PRESS(0, 4);
+                if (PAD_UDX_R12 < 0x300000u && PAD_UDY_R11 < 0x500000u) GPAD_PRESS_THEN(c, 0, 1, turn);
+                if (PAD_UDY_R11 <= 0x5FFFFFu) GPAD_PRESS_THEN(c, 0, 4, turn);
             } else if (PAD_UDX_R12 <= 0x5FFFFFu && PAD_UDY_R11 <= 0x5FFFFFu) {
-                PRESS(0, 4);
+                GPAD_PRESS_THEN(c, 0, 4, turn);
             }
         }
         goto done;
@@ -251,6 +246,5 @@ done:
 }
 
 #undef DRAW_HITS
-#undef PRESS
 #undef COMMAND
 #undef BY_FACING

@@ -170,11 +170,6 @@ void decide_done(sh2_ctx *c) {
 }
 
 // A request: the held and newly pressed words, then the turn toward O.
-#define REQUEST(c, h, n)                                                                                     \
-    do {                                                                                                     \
-        GPAD_PRESS((c), (h), (n));                                                                           \
-        goto turn;                                                                                           \
-    } while (0)
 
 #define TOWARD_DOWN (rd32(c->r[15] + 8))
 
@@ -252,27 +247,30 @@ rolled:
         }
     }
     GRANDOM(c, 0x060A2E82u);
-    if (PAD_DX_R12 < 0x00200000) REQUEST(c, PAD_DIR_SP4, c->r[10]);
-    if (PAD_DX_R12 < 0x00400000) REQUEST(c, 0u, c->r[10]);
-    if (PAD_DX_R12 < (int32_t)c->r[8]) REQUEST(c, 0x20u, c->r[10]);
-    if (PAD_DX_R12 < 0x01000000) REQUEST(c, (c->r[0] & 1u) ? 0u : PAD_DIR_SP4, c->r[9]);
-    if (PAD_DX_R12 < 0x02000000) REQUEST(c, (c->r[0] & 1u) ? PAD_DIR_SP4 : TOWARD_DOWN, c->r[10]);
+    if (PAD_DX_R12 < 0x00200000) GPAD_PRESS_THEN(c, PAD_DIR_SP4, c->r[10], turn);
+    if (PAD_DX_R12 < 0x00400000) GPAD_PRESS_THEN(c, 0u, c->r[10], turn);
+    if (PAD_DX_R12 < (int32_t)c->r[8]) GPAD_PRESS_THEN(c, 0x20u, c->r[10], turn);
+    if (PAD_DX_R12 < 0x01000000) GPAD_PRESS_THEN(c, (c->r[0] & 1u) ? 0u : PAD_DIR_SP4, c->r[9], turn);
+    if (PAD_DX_R12 < 0x02000000)
+        GPAD_PRESS_THEN(c, (c->r[0] & 1u) ? PAD_DIR_SP4 : TOWARD_DOWN, c->r[10], turn);
     return decide_done(c);
 
     // Same depth line, A or O off its floor: only the first case whose positions hold is tried.
 off_floor:
     if (on_floor(c->r[14]) && above_floor(c->r[13])) {
-        if (PAD_DX_R12 < 0x00400000 && PAD_DY_SP0 < (int32_t)c->r[8]) REQUEST(c, 0u, c->r[10]);
-        if (PAD_DX_R12 < (int32_t)c->r[8] && PAD_DY_SP0 < (int32_t)c->r[8]) REQUEST(c, 0u, c->r[9]);
-        if (PAD_DX_R12 < 0x01000000 && PAD_DY_SP0 > 0x00400000) REQUEST(c, PAD_DIR_SP4, c->r[10]);
+        if (PAD_DX_R12 < 0x00400000 && PAD_DY_SP0 < (int32_t)c->r[8]) GPAD_PRESS_THEN(c, 0u, c->r[10], turn);
+        if (PAD_DX_R12 < (int32_t)c->r[8] && PAD_DY_SP0 < (int32_t)c->r[8])
+            GPAD_PRESS_THEN(c, 0u, c->r[9], turn);
+        if (PAD_DX_R12 < 0x01000000 && PAD_DY_SP0 > 0x00400000)
+            GPAD_PRESS_THEN(c, PAD_DIR_SP4, c->r[10], turn);
         return decide_done(c);
     }
     if (!higher(c->r[14], c->r[13]) &&
         !(above_floor(c->r[14]) && above_floor(c->r[13]) && higher(c->r[13], c->r[14])))
         return decide_done(c);
 high_tests:
-    if (PAD_DX_R12 < (int32_t)c->r[8] && PAD_DY_SP0 < (int32_t)c->r[8]) REQUEST(c, 0u, c->r[9]);
-    if (PAD_DX_R12 < 0x01000000 && PAD_DY_SP0 < (int32_t)c->r[8]) REQUEST(c, 0u, c->r[10]);
+    if (PAD_DX_R12 < (int32_t)c->r[8] && PAD_DY_SP0 < (int32_t)c->r[8]) GPAD_PRESS_THEN(c, 0u, c->r[9], turn);
+    if (PAD_DX_R12 < 0x01000000 && PAD_DY_SP0 < (int32_t)c->r[8]) GPAD_PRESS_THEN(c, 0u, c->r[10], turn);
     return decide_done(c);
 
     // Another depth line, standing: near, one chance in 16 of the depth-line command toward O's side
@@ -310,5 +308,3 @@ namespace {
 #undef TOWARD_DOWN
 
 }  // namespace
-
-#undef REQUEST

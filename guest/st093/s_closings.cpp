@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st093/st093.h"
@@ -130,24 +131,6 @@ void flood(sh2_ctx *c) {
         for (uint32_t k = 0; k < 4; ++k) wr16(k0::COLOURS + 2 * (rd32(c->r[15] + F_FILL) + k), FLOOD);
 }
 
-#define SCRIPT(c, slot, number, ret)                                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = (slot);                                                                                  \
-        (c)->r[5] = record(c);                                                                               \
-        (c)->r[6] = (number);                                                                                \
-        GCALL((c), st093::F_0609C0A6, (ret));                                                                \
-    } while (0)
-#define SCRIPT_TO(c, slot, number, at_, ret)                                                                 \
-    do {                                                                                                     \
-        SCRIPT((c), (slot), (number), (ret));                                                                \
-        wr32((c)->r[15] + (at_), (c)->r[0]);                                                                 \
-    } while (0)
-#define LEVEL(c, v, ret)                                                                                     \
-    do {                                                                                                     \
-        const uint32_t level_ = (v);                                                                         \
-        wr32((c)->r[15] + F_LEVEL, level_);                                                                  \
-        GCALL_ARGS((c), k0::F_060086D4, (ret), level_, level_);                                              \
-    } while (0)
 #define QUEUE_EMPTY_OR(c, ret, label)                                                                        \
     do {                                                                                                     \
         GCALL((c), game::F_06064C34, (ret));                                                                 \
@@ -250,13 +233,13 @@ s13_test:
 
     // ---- Scene 13: the music out, the gathering, message 26, slot 8 sent off, message 27, the ramps ----
 s13:
-    SCRIPT_TO(c, 0, 0, R_SLOT0, 0x0609AE14u);
-    SCRIPT_TO(c, rd32(FIXED), 1, R_CHAR1, 0x0609AE24u);
-    SCRIPT_TO(c, rd32(FIXED + 4), 2, R_CHAR2, 0x0609AE34u);
-    SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x0609AE44u);
-    SCRIPT_TO(c, rd32(FIXED + 12), 4, R_CHAR4, 0x0609AE54u);
-    SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x0609AE64u);
-    SCRIPT_TO(c, 8, 255, R_SLOT8, 0x0609AE72u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x0609AE14u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, R_CHAR1, 0x0609AE24u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, R_CHAR2, 0x0609AE34u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x0609AE44u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, R_CHAR4, 0x0609AE54u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x0609AE64u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 8, record(c), 255, R_SLOT8, 0x0609AE72u);
     switch ((int32_t)rds8(record(c) + PHASE)) {
     case 0: goto s13_p0;
     case 1:
@@ -303,7 +286,7 @@ s13:
 s13_p0:
     n = (int32_t)field(c, COUNTDOWN);
     if (n > 0) {
-        LEVEL(c, (uint32_t)(n >> 4), 0x0609AEA8u);
+        GLEVEL_KEPT(c, F_LEVEL, (uint32_t)(n >> 4), 0x0609AEA8u);
         if (step_n(c) != 0) goto chain13;
         GCALL(c, k0::F_060089BA, 0x0609AEC0u);
     }
@@ -331,16 +314,16 @@ s13_p5_next:
 
     // ---- Scene 14: kind 19's file streamed, its palettes, three arrivals, message 30, the area's end ----
 s14:
-    SCRIPT_TO(c, 0, 0, R_SLOT0, 0x0609B104u);
-    SCRIPT_TO(c, rd32(FIXED), 1, R_CHAR1, 0x0609B114u);
-    SCRIPT_TO(c, rd32(FIXED + 4), 2, R_CHAR2, 0x0609B124u);
-    SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x0609B134u);
-    SCRIPT_TO(c, rd32(FIXED + 12), 4, R_CHAR4, 0x0609B144u);
-    SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x0609B154u);
-    SCRIPT_TO(c, 8, 255, R_SLOT8, 0x0609B162u);
-    SCRIPT_TO(c, 12, 255, R_SLOT12, 0x0609B170u);
-    SCRIPT_TO(c, 11, 255, R_SLOT11, 0x0609B17Eu);
-    SCRIPT_TO(c, 10, 255, R_SLOT10, 0x0609B18Cu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x0609B104u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, R_CHAR1, 0x0609B114u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, R_CHAR2, 0x0609B124u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x0609B134u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, R_CHAR4, 0x0609B144u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x0609B154u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 8, record(c), 255, R_SLOT8, 0x0609B162u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 12, record(c), 255, R_SLOT12, 0x0609B170u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 11, record(c), 255, R_SLOT11, 0x0609B17Eu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 10, record(c), 255, R_SLOT10, 0x0609B18Cu);
     switch ((int32_t)rds8(record(c) + PHASE)) {
     case 0: goto s14_p0;
     case 1: goto s14_p1;
@@ -358,7 +341,7 @@ s14:
 s14_p0:
     n = (int32_t)field(c, COUNTDOWN);
     if (n > 0) {
-        LEVEL(c, (uint32_t)(n >> 4), 0x0609B1D0u);
+        GLEVEL_KEPT(c, F_LEVEL, (uint32_t)(n >> 4), 0x0609B1D0u);
         if (step_n(c) != 0) goto chain14;
         GCALL(c, k0::F_060089BA, 0x0609B1E8u);
     }
@@ -465,15 +448,15 @@ chain14:
 
     // ---- Scene 15: the gathering, message 33, slot 8 sent off, the area's end 64 frames later ----
 s15:
-    SCRIPT_TO(c, 0, 0, R_SLOT0, 0x0609B69Au);
-    SCRIPT_TO(c, rd32(FIXED), 1, R_CHAR1, 0x0609B6A4u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x0609B69Au);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, R_CHAR1, 0x0609B6A4u);
     c->r[3] = FIXED + 4, c->r[5] = record(c), c->r[6] = 2;
 s15_pass:
-    SCRIPT_TO(c, rd32(c->r[3]), c->r[6], R_CHAR2, 0x0609B6B6u);
-    SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x0609B6C6u);
-    SCRIPT_TO(c, rd32(FIXED + 12), 4, R_CHAR4, 0x0609B6D6u);
-    SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x0609B6E6u);
-    SCRIPT_TO(c, 8, 255, R_SLOT8, 0x0609B6F4u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(c->r[3]), record(c), c->r[6], R_CHAR2, 0x0609B6B6u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x0609B6C6u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, R_CHAR4, 0x0609B6D6u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x0609B6E6u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 8, record(c), 255, R_SLOT8, 0x0609B6F4u);
     c->r[0] = (uint32_t)(int32_t)rds8(record(c) + PHASE);
     if (c->r[0] == 0) goto s15_p0;
     c->t = c->r[0] == 1;
@@ -522,25 +505,25 @@ chain15:
 
     // ---- Scene 16: slot 8's bursts and afterimage, the area's end 64 frames after ----
 s16:
-    SCRIPT_TO(c, 0, 0, R_SLOT0, 0x0609B874u);
-    SCRIPT(c, rd32(FIXED), 1, 0x0609B884u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x0609B874u);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, 0x0609B884u);
     c->r[1] = c->r[15];
 s16_char2:
     wr32(c->r[1] + R_CHAR1, c->r[0]);
-    SCRIPT(c, rd32(FIXED + 4), 2, 0x0609B898u);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, 0x0609B898u);
     c->r[1] = c->r[15];
     c->r[3] = FIXED + 8;
 s16_char3:
     wr32(c->r[1] + R_CHAR2, c->r[0]);
-    SCRIPT_TO(c, rd32(c->r[3]), 3, R_CHAR3, 0x0609B8A8u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(c->r[3]), record(c), 3, R_CHAR3, 0x0609B8A8u);
     c->r[3] = FIXED + 12;
-    SCRIPT(c, rd32(c->r[3]), 4, 0x0609B8B8u);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(c->r[3]), record(c), 4, 0x0609B8B8u);
 s16_char5:
     wr32(c->r[15] + R_CHAR4, c->r[0]);
-    SCRIPT(c, rd32(FIXED + 16), 5, 0x0609B8CAu);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, 0x0609B8CAu);
 s16_slot8:
     wr32(c->r[15] + R_CHAR5, c->r[0]);
-    SCRIPT_TO(c, 8, 255, R_SLOT8, 0x0609B8DCu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 8, record(c), 255, R_SLOT8, 0x0609B8DCu);
     c->r[0] = (uint32_t)(int32_t)rds8(record(c) + PHASE);
     c->t = c->r[0] == 0;
 s16_switch:
@@ -581,15 +564,15 @@ chain16:
 
     // ---- Scene 17: slot 8's afterimage, the music out, message 39, two ramps, the flood ----
 s17:
-    SCRIPT_TO(c, 0, c->r[6], R_SLOT0, 0x0609B9B2u);
-    SCRIPT_TO(c, rd32(FIXED), 1, R_CHAR1, 0x0609B9C4u);
-    SCRIPT(c, rd32(FIXED + 4), 2, 0x0609B9DCu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), c->r[6], R_SLOT0, 0x0609B9B2u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, R_CHAR1, 0x0609B9C4u);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, 0x0609B9DCu);
 s17_char3:
     wr32(c->r[15] + R_CHAR2, c->r[0]);
-    SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x0609B9ECu);
-    SCRIPT_TO(c, rd32(FIXED + 12), 4, R_CHAR4, 0x0609B9FCu);
-    SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x0609BA0Cu);
-    SCRIPT(c, 8, 255, 0x0609BA14u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x0609B9ECu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, R_CHAR4, 0x0609B9FCu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x0609BA0Cu);
+    GSLOT_STEP(c, st093::F_0609C0A6, 8, record(c), 255, 0x0609BA14u);
 s17_slot8:
     wr32(c->r[15] + R_SLOT8, c->r[0]);
     switch ((int32_t)rds8(record(c) + PHASE)) {
@@ -667,8 +650,5 @@ chain13:
     return st093_director(c, st093::F_0609B998);
 }
 
-#undef SCRIPT
-#undef SCRIPT_TO
-#undef LEVEL
 #undef QUEUE_EMPTY_OR
 #undef RAMP

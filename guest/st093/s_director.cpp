@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st093/st093.h"
@@ -87,19 +88,6 @@ void command(sh2_ctx *c, uint32_t slot, uint32_t v) {
 }
 
 // One script step: slot R4, character number R6, the record in R5; R0 = the slot's command after it.
-#define SCRIPT(c, slot, number, ret)                                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = (slot);                                                                                  \
-        (c)->r[5] = record(c);                                                                               \
-        (c)->r[6] = (number);                                                                                \
-        GCALL((c), st093::F_0609C0A6, (ret));                                                                \
-    } while (0)
-#define SCRIPT_TO(c, slot, number, at, ret)                                                                  \
-    do {                                                                                                     \
-        SCRIPT((c), (slot), (number), (ret));                                                                \
-        wr32((c)->r[15] + (at), (c)->r[0]);                                                                  \
-    } while (0)
-#define LEVEL(c, v, ret) GCALL_ARGS((c), k0::F_060086D4, (ret), (v), (v))
 
 }  // namespace
 
@@ -271,14 +259,14 @@ step4_end:
 dispatch:
     c->r[0] = (uint32_t)(int32_t)rds8(k0::STORY_EVENT);
     if (c->r[0] == 8) {
-        SCRIPT_TO(c, 0, 0, R_SLOT0, 0x06099A62u);
-        SCRIPT_TO(c, rd32(FIXED + 0), 1, R_CHAR1, 0x06099A74u);
-        SCRIPT_TO(c, rd32(FIXED + 4), 2, R_CHAR2, 0x06099A86u);
-        SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x06099A98u);
-        SCRIPT_TO(c, rd32(FIXED + 12), 4, R_CHAR4, 0x06099AAAu);
-        SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x06099ABCu);
-        SCRIPT_TO(c, 7, 255, R_SLOT7, 0x06099ACCu);
-        SCRIPT(c, 8, 255, 0x06099B48u);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x06099A62u);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 0), record(c), 1, R_CHAR1, 0x06099A74u);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, R_CHAR2, 0x06099A86u);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x06099A98u);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, R_CHAR4, 0x06099AAAu);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x06099ABCu);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 7, record(c), 255, R_SLOT7, 0x06099ACCu);
+        GSLOT_STEP(c, st093::F_0609C0A6, 8, record(c), 255, 0x06099B48u);
         c->r[1] = c->r[15];
         return st093_scene8(c, st093::F_06099B48);  // scene 8's frame, in the same frame
     }
@@ -295,20 +283,20 @@ scene1_test:
     if (rds8(k0::STORY_EVENT) != 1) goto done;
 
     // The opening scene: the script pass of slot 0, characters 1 to 5, slots 8 and 7.
-    SCRIPT_TO(c, 0, 0, R_SLOT0, 0x0609BC7Au);
-    SCRIPT(c, rd32(FIXED), 1, 0x0609BC8Eu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x0609BC7Au);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, 0x0609BC8Eu);
     c->r[1] = c->r[15];
     c->r[3] = FIXED + 4;
 opening_char2:
     wr32(c->r[1] + R_CHAR1, c->r[0]);
-    SCRIPT_TO(c, rd32(FIXED + 4), 2, R_CHAR2, 0x0609BCA0u);
-    SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x0609BCB0u);
-    SCRIPT(c, rd32(FIXED + 12), 4, 0x0609BCC0u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, R_CHAR2, 0x0609BCA0u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x0609BCB0u);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, 0x0609BCC0u);
 opening_char5:
     wr32(c->r[15] + R_CHAR4, c->r[0]);
-    SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x0609BCD2u);
-    SCRIPT_TO(c, 8, 255, R_SLOT8, 0x0609BCE2u);
-    SCRIPT(c, 7, 255, 0x0609BCF2u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x0609BCD2u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 8, record(c), 255, R_SLOT8, 0x0609BCE2u);
+    GSLOT_STEP(c, st093::F_0609C0A6, 7, record(c), 255, 0x0609BCF2u);
 opening_phases:
     wr32(c->r[15] + R_SLOT7, c->r[0]);
     switch ((int32_t)rds8(record(c) + PHASE)) {
@@ -354,7 +342,7 @@ opening1:
 opening_fade:
     r = rd32(c->r[0] + COUNTDOWN) + 1;
     wr32(c->r[0] + COUNTDOWN, r);
-    LEVEL(c, (uint32_t)((int32_t)r >> 4), 0x0609BDFCu);
+    GLEVEL(c, (uint32_t)((int32_t)r >> 4), 0x0609BDFCu);
     goto done;
 
     // Phase 2: with the party idle, 48 frames, then messages 40 and 41.
@@ -439,7 +427,3 @@ done:
     pop_saves(c, st093::SAVES_060994E4);
     RTS(c);
 }
-
-#undef SCRIPT
-#undef SCRIPT_TO
-#undef LEVEL

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st093/st093.h"
@@ -130,14 +131,6 @@ void copy_colours(sh2_ctx *c, uint32_t src, uint32_t dst) {
     }
 }
 
-#define SCRIPT_TO(c, slot, at_, ret)                                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = (slot);                                                                                  \
-        (c)->r[5] = record(c);                                                                               \
-        (c)->r[6] = 255;                                                                                     \
-        GCALL((c), st093::F_0609C0A6, (ret));                                                                \
-        wr32((c)->r[15] + (at_), (c)->r[0]);                                                                 \
-    } while (0)
 #define MSG(c, m, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(m))
 #define MSG_WAIT(c, ret)                                                                                     \
     do {                                                                                                     \
@@ -148,12 +141,6 @@ void copy_colours(sh2_ctx *c, uint32_t src, uint32_t dst) {
     do {                                                                                                     \
         shift_block((c), (deltas), (count), (src), (dst));                                                   \
         GCALL((c), k0::F_0600D692, (ret));                                                                   \
-    } while (0)
-#define LEVEL(c, v, ret)                                                                                     \
-    do {                                                                                                     \
-        const uint32_t level_ = (v);                                                                         \
-        wr32((c)->r[15] + F_LEVEL, level_);                                                                  \
-        GCALL_ARGS((c), k0::F_060086D4, (ret), level_, level_);                                              \
     } while (0)
 #define PICTURE(c, i, ret)                                                                                   \
     do {                                                                                                     \
@@ -190,10 +177,10 @@ void st093_scene8(sh2_ctx *c, uint32_t e) {
     case E_BACK_TO_PLAY: goto p30;
     }
     wr32(c->r[1] + R_SLOT8, c->r[0]);
-    SCRIPT_TO(c, 12, R_SLOT12, 0x06099B5Cu);
-    SCRIPT_TO(c, 11, R_SLOT11, 0x06099B6Cu);
-    SCRIPT_TO(c, 10, R_SLOT10, 0x06099B7Cu);
-    SCRIPT_TO(c, 9, R_SLOT9, 0x06099B8Cu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 12, record(c), 255, R_SLOT12, 0x06099B5Cu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 11, record(c), 255, R_SLOT11, 0x06099B6Cu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 10, record(c), 255, R_SLOT10, 0x06099B7Cu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 9, record(c), 255, R_SLOT9, 0x06099B8Cu);
     k = rds8(record(c) + PHASE);
     if ((uint32_t)k > 30) goto end;
     body = PHASE_BASE + (uint32_t)(int32_t)rds16(PHASES + 2 * (uint32_t)k);
@@ -301,7 +288,7 @@ p6:
     // The music faded out over 128 frames and paused.
 p7:
     if (!result_is(c, R_SLOT8, 1)) goto end;
-    LEVEL(c, (uint32_t)(n_of(c) >> 4), at(7, 20));
+    GLEVEL_KEPT(c, F_LEVEL, (uint32_t)(n_of(c) >> 4), at(7, 20));
     if (step_n(c, -1) != 0) goto end;
     GCALL(c, k0::F_060089BA, at(7, 40));
     for (uint32_t s : {7u, 2u, 1u, c1()}) cmd(c, s, 4);
@@ -398,7 +385,7 @@ p14:
     if (!pair_done(c)) goto end;
     if (field(c, SECOND) != 0) {
         set_field(c, SECOND, field(c, SECOND) - 1);
-        LEVEL(c, (uint32_t)((int32_t)field(c, SECOND) >> 4), at(14, 40));
+        GLEVEL_KEPT(c, F_LEVEL, (uint32_t)((int32_t)field(c, SECOND) >> 4), at(14, 40));
         if (field(c, SECOND) == 0) GCALL(c, k0::F_060089BA, at(14, 56));
     }
     step_n(c, 1);
@@ -468,14 +455,14 @@ p20:
 p20_fade:
     a = rd32(c->r[15] + c->r[0]);
     wr32(a + SECOND, rd32(a + SECOND) - 1);
-    LEVEL(c, (uint32_t)((int32_t)field(c, SECOND) >> 4), at(20, 30));
+    GLEVEL_KEPT(c, F_LEVEL, (uint32_t)((int32_t)field(c, SECOND) >> 4), at(20, 30));
 p20_actor:
     wr32(c->r[15] + F_ACTOR, actor(8));
     if (rd8(rd32(c->r[15] + F_ACTOR) + act::ACTION) != 16) goto end;
     if (n_of(c) == 255)
         GCALL_ARGS(c, k0::F_060087F4, at(20, 70), 4u, 15u, 1350u);
     else
-        LEVEL(c, (uint32_t)((256 - n_of(c)) >> 4), at(20, 90));
+        GLEVEL_KEPT(c, F_LEVEL, (uint32_t)((256 - n_of(c)) >> 4), at(20, 90));
     SHIFT(c, true, 1024, T1, T0, at(20, 120));
     SHIFT(c, false, 256, T1_HIGH, T0_HIGH, at(20, 140));
     if (step_n(c, -1) != 0) goto end;
@@ -516,7 +503,7 @@ p23:
     // The music faded out, then the choice put.
 p24:
     MSG_WAIT(c, at(24, 6));
-    LEVEL(c, (uint32_t)(n_of(c) >> 4), at(24, 30));
+    GLEVEL_KEPT(c, F_LEVEL, (uint32_t)(n_of(c) >> 4), at(24, 30));
     if (step_n(c, -1) != 0) goto end;
     GCALL(c, k0::F_060089BA, at(24, 56));
     cmd(c, 0, 9);
@@ -648,9 +635,7 @@ end:
     return st093_closings(c, st093::F_0609AE00);  // the scene tests from scene 13's, in the same frame
 }
 
-#undef SCRIPT_TO
 #undef MSG
 #undef MSG_WAIT
 #undef SHIFT
-#undef LEVEL
 #undef PICTURE

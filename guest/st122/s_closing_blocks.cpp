@@ -151,11 +151,6 @@ void fill_colours(const sh2_ctx *c) {
         wr32((c)->r[15] + (s).word, (c)->r[0]);                                                              \
     } while (0)
 // The message queue empty (the low 16 bits of its head 0), else on to `out`.
-#define QUEUE_EMPTY(c, ret, out)                                                                             \
-    do {                                                                                                     \
-        GCALL((c), game::F_06064C34, (ret));                                                                 \
-        if (((c)->r[0] & 0xFFFFu) != 0) goto out;                                                            \
-    } while (0)
 // The fixed actors idle (GAME.BIN's test returns 0), else on to `out`.
 #define IDLE(c, ret, out)                                                                                    \
     do {                                                                                                     \
@@ -280,7 +275,7 @@ b13_1:  // message 26 with the fixed actors idle
     set_step(c, 2);
     goto b14;
 b13_2:  // the queue empty: slot 8 leaves (command 47)
-    QUEUE_EMPTY(c, at(E_13_PLACES, 2), b14);
+    GQUEUE_WAIT(c, at(E_13_PLACES, 2), b14);
     set_cmd(c, 8, 47);
     set_field(c, TIMER, 128);
     set_step(c, 3);
@@ -292,7 +287,7 @@ b13_3:  // the 128th frame with slot 8 empty: message 27
     set_step(c, 4);
     goto b14;
 b13_4:  // the queue empty: the colour offset ramped to base + (110, 110, 130) over 60 frames
-    QUEUE_EMPTY(c, at(E_13_PLACES, 4), b14);
+    GQUEUE_WAIT(c, at(E_13_PLACES, 4), b14);
     wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
     GCALL_ARGS(c, game::F_06063760, at(E_13_PLACES, 5), 110u, 110u, 130u);
     GCALL_ARGS(c, game::F_06063796, at(E_13_PLACES, 6), 0u, 60u, k0::COLOUR_OFFSET_A,
@@ -504,7 +499,7 @@ b15_idle:
     set_step(c, 2);
     goto b15_end;
 b15_2:  // the queue empty: slot 8 leaves (command 47)
-    QUEUE_EMPTY(c, at(E_15_IDLE, 1), b15_end);
+    GQUEUE_WAIT(c, at(E_15_IDLE, 1), b15_end);
     set_cmd(c, 8, 47);
     set_field(c, TIMER, 64);
 b15_record:
@@ -655,7 +650,7 @@ b17_wait:
     wr8(c->r[2] + STEP, 3);
     goto opening;
 b17_3:  // the 64th frame with the queue empty: the colour offset ramped over 60 frames
-    QUEUE_EMPTY(c, at(E_17_WAIT, 0), opening);
+    GQUEUE_WAIT(c, at(E_17_WAIT, 0), opening);
     if (!count_down(c)) goto opening;
     c->r[1] = 99;
     c->r[2] = k0::ZFX2_OFFSET_ENABLE;
@@ -720,6 +715,5 @@ opening:
 }
 
 #undef STEP_SLOT
-#undef QUEUE_EMPTY
 #undef IDLE
 #undef FADE_OUT

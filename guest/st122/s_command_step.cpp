@@ -194,13 +194,9 @@ void companion_fields(const sh2_ctx *c, uint32_t o) {
 
 }  // namespace
 
-#define RESET(c, ret)       GCALL_ARGS((c), game::F_0606C5F0, (ret), actor(c))
-#define STOP(c, ret)        GCALL_ARGS((c), game::F_060627F0, (ret), actor(c))
-#define BURST(c, k, n, ret) GCALL_ARGS((c), game::F_06062AE8, (ret), actor(c), (uint32_t)(k), (uint32_t)(n))
-#define ANIM_DONE(c, ret)   GCALL_ARGS((c), game::F_0606EFB8, (ret), actor(c))
 #define RESTART(c, a, ret)                                                                                   \
     do {                                                                                                     \
-        RESET((c), (ret));                                                                                   \
+        GACTOR_RESET_OF((c), actor((c)), (ret));                                                             \
         set_action((c), (a));                                                                                \
     } while (0)
 #define FINISH(c, n)                                                                                         \
@@ -417,8 +413,8 @@ carried:
     // command 2. No free record: the command stays.
 ride:
     if (action(c) != 23) {
-        RESET(c, at(H_RIDE, 0));
-        STOP(c, at(H_RIDE, 1));
+        GACTOR_RESET_OF(c, actor(c), at(H_RIDE, 0));
+        GACTOR_STOP_OF(c, actor(c), at(H_RIDE, 1));
         set_motion(c, 0);
         set_action(c, 23);
         wr32(actor(c) + act::VX, 0x00040000u);
@@ -441,8 +437,8 @@ ride_end:
 exit_right:
     if (param(c) != 0) {
         if (action(c) != 69) {
-            RESET(c, at(H_EXIT_RIGHT, 0));
-            STOP(c, at(H_EXIT_RIGHT, 1));
+            GACTOR_RESET_OF(c, actor(c), at(H_EXIT_RIGHT, 0));
+            GACTOR_STOP_OF(c, actor(c), at(H_EXIT_RIGHT, 1));
             set_action(c, 69);
             wr32(actor(c) + act::VX, 0xFFFF8000u);
         }
@@ -450,8 +446,8 @@ exit_right:
         goto exit;
     }
     if (action(c) != 23) {
-        RESET(c, at(H_EXIT_RIGHT, 2));
-        STOP(c, at(H_EXIT_RIGHT, 3));
+        GACTOR_RESET_OF(c, actor(c), at(H_EXIT_RIGHT, 2));
+        GACTOR_STOP_OF(c, actor(c), at(H_EXIT_RIGHT, 3));
         set_action(c, 23);
         wr32(actor(c) + act::VX, 0x00020000u);
         wr8(actor(c) + act::FACING, 0);
@@ -512,7 +508,7 @@ hold_charge_pose:
         wr8(actor(c) + act::FRAME, 2);
         wr16(actor(c) + act::FRAME_TIMER, 0);
     }
-    BURST(c, 16, 3, at(S_HOLD_CHARGE_SET, 1));
+    GACTOR_BURST_OF(c, actor(c), 16, 3, at(S_HOLD_CHARGE_SET, 1));
     goto exit;
 
     // 15: done; with no message showing and a player behind the slot, the lines 1 to 3, the role's line
@@ -545,8 +541,8 @@ dialogue:
     // 16: action 88 for 128 frames (the parameter counting from 1), then the run at 4.0 toward +X; done.
 run:
     if (param(c) == 0) {
-        RESET(c, at(H_RUN, 0));
-        STOP(c, at(H_RUN, 1));
+        GACTOR_RESET_OF(c, actor(c), at(H_RUN, 0));
+        GACTOR_STOP_OF(c, actor(c), at(H_RUN, 1));
         set_action(c, 88);
         c->r[1] = 1;
         goto run_set;
@@ -590,7 +586,7 @@ charge:
     if (action(c) == 16) RESTART(c, 97, at(H_CHARGE, 0));
     if ((action(c) == 97 || (int32_t)param(c) < 0) && rd8(actor(c) + act::FRAME) == 2)
         wr16(actor(c) + act::FRAME_TIMER, 0);
-    BURST(c, 16, (uint32_t)((int32_t)param(c) / 64), at(H_CHARGE, 1));
+    GACTOR_BURST_OF(c, actor(c), 16, (uint32_t)((int32_t)param(c) / 64), at(H_CHARGE, 1));
     set_param(c, param(c) + 1u);
     if ((int32_t)param(c) < 192) goto exit;
     set_param(c, 192);
@@ -631,7 +627,7 @@ meet_walk:
     // 21: bursts of three; with a non-zero parameter the flash object at the actor's middle, then
     // command 22 for 16 frames. No object: the command stays.
 flash:
-    BURST(c, 0, 2, at(H_FLASH, 0));
+    GACTOR_BURST_OF(c, actor(c), 0, 2, at(H_FLASH, 0));
     if (param(c) == 0) goto exit;
     {
         const uint32_t a = actor(c);
@@ -677,8 +673,8 @@ line_bias:
     // 5; done.
 float_up:
     if (action(c) == 27) goto float_test;
-    RESET(c, at(H_FLOAT, 0));
-    STOP(c, at(H_FLOAT, 1));
+    GACTOR_RESET_OF(c, actor(c), at(H_FLOAT, 0));
+    GACTOR_STOP_OF(c, actor(c), at(H_FLOAT, 1));
     set_action(c, 27);
     wr8(actor(c) + act::FRAME, 1);
     set_motion(c, 0);
@@ -700,8 +696,8 @@ float_test:
 
     // 25: back at the reference X, 64.0 up, in action 0 with the depth bias 506; done.
 back:
-    RESET(c, at(H_BACK, 0));
-    STOP(c, at(H_BACK, 1));
+    GACTOR_RESET_OF(c, actor(c), at(H_BACK, 0));
+    GACTOR_STOP_OF(c, actor(c), at(H_BACK, 1));
     set_action(c, 0);
     set_motion(c, 0);
     wr32(actor(c) + act::X, ref_x(c));
@@ -722,7 +718,7 @@ play:
 
     // 28: once the animation has ended action 0, then command 25.
 play_end:
-    ANIM_DONE(c, at(H_PLAY_END, 0));
+    GACTOR_ANIM_ENDED_OF(c, actor(c), at(H_PLAY_END, 0));
     if ((c->r[0] & 0xFFu) == 0) goto exit;
     RESTART(c, 0, at(H_PLAY_END, 1));
     FINISH(c, 25);
@@ -743,7 +739,7 @@ brake_test:
     if (field(c, act::HEIGHT) < (int32_t)(rd32(c->r[3] + c->r[0]) + 0xFF900000u)) goto exit;
     wr32(actor(c) + act::VHEIGHT, rd32(actor(c) + act::VHEIGHT) - 0x100u);
     if (field(c, act::VHEIGHT) > 0) goto exit;
-    STOP(c, at(S_BRAKE_TEST, 0));
+    GACTOR_STOP_OF(c, actor(c), at(S_BRAKE_TEST, 0));
     FINISH(c, 1);
 
     // 31: action 5 with the width stretch growing from 0 by 4 a frame; done past 255.
@@ -790,7 +786,7 @@ grow_11:
     // 35: action 12 to its end, then action 3 at 48.0 above the floor; done.
 action_12:
     if (action(c) != 12) RESTART(c, 12, at(H_ACTION_12, 0));
-    ANIM_DONE(c, at(H_ACTION_12, 1));
+    GACTOR_ANIM_ENDED_OF(c, actor(c), at(H_ACTION_12, 1));
     if ((c->r[0] & 0xFFu) == 0) goto exit;
     RESTART(c, 3, at(H_ACTION_12, 2));
     wr32(actor(c) + act::HEIGHT, rd32(actor(c) + act::FLOOR) + 0xFFD00000u);
@@ -832,8 +828,8 @@ release_8:
 sparkle:
     if (param(c) == 0) goto exit;
     if (action(c) != 16) {
-        RESET(c, at(H_SPARKLE, 0));
-        STOP(c, at(H_SPARKLE, 1));
+        GACTOR_RESET_OF(c, actor(c), at(H_SPARKLE, 0));
+        GACTOR_STOP_OF(c, actor(c), at(H_SPARKLE, 1));
         set_action(c, 16);
         set_motion(c, 0);
         wr32(actor(c) + act::X, ref_x(c));
@@ -897,8 +893,8 @@ call_9:
     // done.
 rise:
     if (action(c) != 27) {
-        RESET(c, at(H_RISE, 0));
-        STOP(c, at(H_RISE, 1));
+        GACTOR_RESET_OF(c, actor(c), at(H_RISE, 0));
+        GACTOR_STOP_OF(c, actor(c), at(H_RISE, 1));
         set_action(c, 27);
         set_motion(c, 0);
         wr16(actor(c) + act::DEPTH_BIAS, 0);
@@ -954,7 +950,8 @@ pulse:
         RESTART(c, 88, at(H_PULSE, 0));
         set_param(c, 128);
     }
-    BURST(c, 16, (int32_t)param(c) < 128 ? (uint32_t)((int32_t)param(c) / 32) : 3u, at(H_PULSE, 1));
+    GACTOR_BURST_OF(c, actor(c), 16, (int32_t)param(c) < 128 ? (uint32_t)((int32_t)param(c) / 32) : 3u,
+                    at(H_PULSE, 1));
     if (!count_down(c)) goto exit;
     RESTART(c, 16, at(H_PULSE, 2));
     FINISH(c, 1);
@@ -1019,9 +1016,5 @@ exit:
 // 0609DDF6: the common exit (command 49's handler).
 SH2_SAME(0x0609DDF6, st103_0609EAF2)
 
-#undef RESET
-#undef STOP
-#undef BURST
-#undef ANIM_DONE
 #undef RESTART
 #undef FINISH

@@ -13,6 +13,7 @@
 // middle scene, also scratch for a fade level, the load mask and the load counter; word 1 slot 0's
 // command result in the closing scene; word 2 set while a load still runs).
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st242/st242.h"
@@ -75,7 +76,6 @@ enum entry_point : uint32_t {
         SCENE_SLOT(c, rd32(game::FIXED_SLOTS + 16), 5, (ret) + 40);                                          \
     } while (0)
 // Queue message n.
-#define MESSAGE(c, n, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (n))
 // The scene's countdown: the value less 1 is stored; on to `out` unless the value was 1.
 #define COUNTDOWN(c, out)                                                                                    \
     do {                                                                                                     \
@@ -302,7 +302,7 @@ closing_step:
         GCALL(c, game::F_060624B0, 0x060997E0u);
         if (r[0] != 0) goto middle;
         COUNTDOWN(c, middle);
-        MESSAGE(c, 2u, 0x060997F8u);
+        GMESSAGE(c, 2u, 0x060997F8u);
         wr32(r[14] + TIMER, 32);
         wr8(r[14] + STEP, 2);
         goto middle;
@@ -368,7 +368,7 @@ closing_step:
         }
         for (uint32_t s = 5; s >= 1; --s) wr8(r[14] + CMD + s, 2);
         SCORE_SUM(c);
-        MESSAGE(c, c->t ? 4u : 6u, 0x06099A38u);
+        GMESSAGE(c, c->t ? 4u : 6u, 0x06099A38u);
         wr32(r[14] + TIMER, 64);
         wr8(r[14] + STEP, 9);
         goto middle;
@@ -398,7 +398,7 @@ fade_top:
     wr8(r[14] + STEP, 3);
     goto middle;
 verdict:
-    MESSAGE(c, c->t ? 3u : 5u, 0x06099976u);
+    GMESSAGE(c, c->t ? 3u : 5u, 0x06099976u);
     wr8(r[14] + STEP, 7);
     goto middle;
 paint:
@@ -455,7 +455,7 @@ middle:
         if (r[0] != 0 || rd32(r[15]) != 1) goto opening;
         COUNTDOWN(c, opening);
         wr8(r[14] + CMD + 7, 4);
-        MESSAGE(c, 7u, 0x06099C2Cu);
+        GMESSAGE(c, 7u, 0x06099C2Cu);
         wr8(r[14] + STEP, 2);
         goto opening;
     }
@@ -539,7 +539,7 @@ opening:
     case 4:
         COUNTDOWN(c, done);
         wr16(r[11] + REG_0EC, rd16(r[11] + REG_0EC) | 0x0100u);
-        MESSAGE(c, 1u, 0x06099E12u);
+        GMESSAGE(c, 1u, 0x06099E12u);
         wr32(r[14] + TIMER, 112);
         wr8(r[14] + STEP, 5);
         goto done;
@@ -588,7 +588,6 @@ done:
 
 #undef SCENE_SLOT
 #undef SCENE_PARTY
-#undef MESSAGE
 #undef COUNTDOWN
 #undef FADE_REG_100
 #undef SCORE_SUM
