@@ -59,3 +59,10 @@
         (c)->r[2] = (pressed);                                                                               \
         goto label;                                                                                          \
     } while (0)
+// R5 = held, R6 = pressed, then on to `label`: the routine's own move, which writes them.
+#define GPAD_PRESS_R5R6(c, held, pressed, label)                                                             \
+    do {                                                                                                     \
+        (c)->r[5] = (held);                                                                                  \
+        (c)->r[6] = (pressed);                                                                               \
+        goto label;                                                                                          \
+    } while (0)

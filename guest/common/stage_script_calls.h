@@ -25,6 +25,17 @@ constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fiel
 // the register in which the routine keeps that routine's address (R4 = R14).
 #define GACTOR_RESET_VIA(c, fn, ret)        GCALL_ARGS((c), (fn), (ret), (c)->r[14])
 #define GACTOR_CLEAR_SPEEDS_VIA(c, fn, ret) GCALL_ARGS((c), (fn), (ret), (c)->r[14])
+// The actor in R14's action fields reset, then its speeds and accelerations cleared (R4 = R14 each).
+#define GACTOR_RESET_STILL(c, ret_reset, ret_clear)                                                          \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL((c), game::F_0606C5F0, (ret_reset));                                                           \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL((c), game::F_0606C612, (ret_clear));                                                           \
+    } while (0)
+// The actor in R14 walked toward X `x`, depth `z` (R4 = R14, R5 = x, R6 = z); R0 = 0 when it is there.
+#define GACTOR_WALK(c, x, z, ret)                                                                            \
+    GCALL_ARGS((c), game::F_06062970, (ret), (c)->r[14], (uint32_t)(x), (uint32_t)(z))
 // R0 low byte non-zero when actor `a`'s animation has ended (R4 = a).
 #define GACTOR_ANIM_ENDED_OF(c, a, ret) GCALL_ARGS((c), game::F_0606EFB8, (ret), (a))
 // An effect burst of `n` effects from kind `k` over actor `a` (R4 = a, R5 = k, R6 = n).
@@ -78,4 +89,13 @@ constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fiel
         GCALL_ARGS((c), game::F_0606CD3A, (ret) + 2u * (step), (o) + 100u);                                  \
         GCALL_ARGS((c), game::F_0606CD5C, (ret) + 3u * (step), (o) + 120u);                                  \
         GCALL_ARGS((c), game::F_0606CDB8, (ret) + 4u * (step), (o) + 196u);                                  \
+    } while (0)
+
+// The event record in R14's countdown word at `field` decremented; on to `out` unless it was 1 (the
+// count has run out).
+#define GCOUNT_DOWN(c, field, out)                                                                           \
+    do {                                                                                                     \
+        const uint32_t count_ = rd32((c)->r[14] + (field));                                                  \
+        wr32((c)->r[14] + (field), count_ - 1u);                                                             \
+        if (count_ != 1) goto out;                                                                           \
     } while (0)
