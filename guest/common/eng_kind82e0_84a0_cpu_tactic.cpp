@@ -45,7 +45,7 @@ bool airborne(uint32_t a) {
 
 // The difficulty test, T = passed: difficulty 1 draws and passes one time in 16, difficulty 2 passes
 // without a draw, any other fails without one.
-#define DIFFICULTY_TEST(ret)                                                                                 \
+#define DIFFICULTY_TEST_SIGNED(ret)                                                                          \
     do {                                                                                                     \
         c->r[9] = (uint32_t)(int32_t)rds8(k0::DIFFICULTY);                                                   \
         if (c->r[9] == 1) {                                                                                  \
@@ -109,7 +109,7 @@ void tactic_tree(sh2_ctx *c, const sh2_reloc *m, const tactic &k) {
     }
     // The three tiers of the gated even draw: each failed difficulty test goes on to the next tier.
     if (PAD_UDX_R12 < 0x300000u) {
-        DIFFICULTY_TEST(at(k.gate[0]));
+        DIFFICULTY_TEST_SIGNED(at(k.gate[0]));
         if (c->t) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 1, press);
         goto tier64;
     }
@@ -117,10 +117,10 @@ void tactic_tree(sh2_ctx *c, const sh2_reloc *m, const tactic &k) {
     if (PAD_DX_R12 < 0x500000) goto tier80;
     goto step2;
 tier64:
-    DIFFICULTY_TEST(at(k.gate[1]));
+    DIFFICULTY_TEST_SIGNED(at(k.gate[1]));
     if (c->t) GPAD_PRESS_R1R2(c, 0x20, 4, press);
 tier80:
-    DIFFICULTY_TEST(at(k.gate[2]));
+    DIFFICULTY_TEST_SIGNED(at(k.gate[2]));
     if (c->t) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 4, press);
 
     // 2: A standing, B in the air.
@@ -178,4 +178,4 @@ void eng_060B944C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     tactic_tree(c, m, T_060B944C);
 }
 
-#undef DIFFICULTY_TEST
+#undef DIFFICULTY_TEST_SIGNED

@@ -124,18 +124,15 @@ namespace {
 #define P_AIR    (P_Y < (int32_t)rd32(c->r[13] + act::FLOOR))
 #define TOWARD   (O_X < P_X ? 0x80u : 0x40u)
 // The second slot of a pair when the fighter faces 1.
-#define BY_FACING(off) ((off) + (rd8(c->r[14] + act::FACING) != 0 ? 4u : 0u))
+#define BY_FACING_OFF(off) ((off) + (rd8(c->r[14] + act::FACING) != 0 ? 4u : 0u))
 // A press: held h, newly pressed p, then the turn.
 // A command entered: the done flag at +off set, the third word v (v < 0: left).
-#define MARK(off, v)                                                                                         \
+#define MARK_ONE(off, v)                                                                                     \
     do {                                                                                                     \
         wr8(c->r[14] + (off), 1);                                                                            \
         if ((v) >= 0) wr16(c->r[14] + act::CHANGED, (uint32_t)(v));                                          \
     } while (0)
 // R0 = random & mask.
-#define ROLL(mask, ret_random)                                                                               \
-    GRANDOM(c, (ret_random));                                                                                \
-    c->r[0] &= (mask)
 // R0 = random & mask, through the absolute value in a frame that asks for it.
 #define ROLL_K(mask, ret_random)                                                                             \
     GRANDOM(c, (ret_random));                                                                                \
@@ -146,7 +143,7 @@ namespace {
     }
 
 // The three distances, through the kernel's absolute value.
-#define DISTANCES(base)                                                                                      \
+#define DISTANCES_TO(base)                                                                                   \
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), (base));                                      \
     c->r[12] = c->r[0];                                                                                      \
     GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), (base) + 12u);                      \
@@ -168,7 +165,7 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
     c->r[15] -= 4u * (uint32_t)k.locals;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    DISTANCES(img(m, 0x060986EAu));
+    DISTANCES_TO(img(m, 0x060986EAu));
     if (k.locals >= 2) {
         wr32(c->r[15], TOWARD);
         wr32(c->r[15] + 4, c->r[10]);
@@ -195,12 +192,12 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
     }
     ROLL_K(31, img(m, 0x0609878Au));
     if (c->r[0] == 0) {
-        MARK(322, 4);
+        MARK_ONE(322, 4);
         goto turn;
     }
     if (PAD_DX_R12 > 0xA00000) {
         if (PAD_DX_R12 < 0xE00000 && O_GROUND) {
-            MARK(BY_FACING(330), -1);
+            MARK_ONE(BY_FACING_OFF(330), -1);
             if (O_Z == 0)
                 wr16(c->r[14] + act::CHANGED, 2);
             else if (O_Z == 0x600000)
@@ -227,7 +224,7 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
         if (PAD_DX_R12 > 0x800000) {
             bool far_roll = PAD_DX_R12 >= 0x2000000;
             if (!far_roll) {
-                ROLL(3, img(m, 0x06098880u));
+                GRANDOM_AND(c, 3, img(m, 0x06098880u));
                 if (c->r[0] == 0) {
                     wr16(c->r[14] + act::HELD, O_X < P_X ? 0x90u : 0x50u);
                     return leave_frame(c, k);
@@ -237,7 +234,7 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
             if (far_roll) {
                 ROLL_K(15, img(m, 0x060988A8u));
                 if (c->r[0] == 0) {
-                    MARK(BY_FACING(338), 4);
+                    MARK_ONE(BY_FACING_OFF(338), 4);
                     goto turn;
                 }
             }
@@ -249,7 +246,7 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
     }
     if (O_GROUND && P_AIR) {
         if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x600000) {
-            MARK(306, -1);
+            MARK_ONE(306, -1);
             goto turn;
         }
         if (PAD_DX_R12 < 0x1000000 && PAD_DY_R11 < 0x800000) GPAD_PRESS_THEN(c, TOWARD, 4, turn);
@@ -258,7 +255,7 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
         if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 > 0x800000) {
             ROLL_K(15, img(m, 0x06098980u));
             if (c->r[0] == 0) {
-                MARK(354, 1);
+                MARK_ONE(354, 1);
                 return leave_frame(c, k);
             }
         }
@@ -266,7 +263,7 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
             if (PAD_DY_R11 > 0x800000) {
                 ROLL_K(15, img(m, 0x060989A6u));
                 if (c->r[0] == 0) {
-                    MARK(354, 4);
+                    MARK_ONE(354, 4);
                     return leave_frame(c, k);
                 }
             }
@@ -285,7 +282,7 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
     }
 both_air:
     if (O_AIR && P_AIR && O_Y > P_Y && PAD_DX_R12 < 0x800000 && PAD_DY_R11 < 0x800000) {
-        MARK(BY_FACING(338), 1);
+        MARK_ONE(BY_FACING_OFF(338), 1);
         goto turn;
     }
     return leave_frame(c, k);
@@ -314,7 +311,7 @@ void eng_8c20_steering(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
         wr16(c->r[14] + act::HELD, 0x20);
         return leave_frame(c, k);
     }
-    DISTANCES(img(m, 0x06098BEAu));
+    DISTANCES_TO(img(m, 0x06098BEAu));
     {
         uint32_t held = rd16(c->r[14] + act::HELD);
         if (PAD_DX_R12 < 0x600000) held |= O_X > P_X ? 0x80u : 0x40u;
@@ -360,8 +357,7 @@ void eng_8c20_steering(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
 #undef O_AIR
 #undef P_AIR
 #undef TOWARD
-#undef BY_FACING
-#undef MARK
-#undef ROLL
+#undef BY_FACING_OFF
+#undef MARK_ONE
 #undef ROLL_K
-#undef DISTANCES
+#undef DISTANCES_TO

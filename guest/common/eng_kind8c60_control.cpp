@@ -18,12 +18,12 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; the direction below
 }  // namespace
 
 // R14 = own, R12 = the opponent, R11 = |dx|, R8 = |dy|, R13 = 1, R9 = 128.0, R10 = the turn routine.
-#define R9S             ((int32_t)c->r[9])
-#define FLAG(slot)      (290u + 4u * (slot))
-#define BY_FACING(a, b) (rd8(c->r[14] + act::FACING) == 0 ? FLAG(a) : FLAG(b))
+#define R9S                  ((int32_t)c->r[9])
+#define FLAG(slot)           (290u + 4u * (slot))
+#define BY_FACING_SLOT(a, b) (rd8(c->r[14] + act::FACING) == 0 ? FLAG(a) : FLAG(b))
 // held h, newly pressed p, then the turn and the end.
 // the done flag at `flag` and the third pad word v, then `then`.
-#define MARK(flag, v, then)                                                                                  \
+#define MARK_THEN(flag, v, then)                                                                             \
     do {                                                                                                     \
         wr8(c->r[14] + (flag), c->r[13]);                                                                    \
         wr16(c->r[14] + act::CHANGED, (v));                                                                  \
@@ -263,7 +263,7 @@ dy_call:
     far_lane_gauge:
         if (c->t) {
             GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609AF06u), img(m, 0x0609AF0Cu));
-            if (c->r[0] == 0) MARK(FLAG(8), 0x1000, done);
+            if (c->r[0] == 0) MARK_THEN(FLAG(8), 0x1000, done);
         }
         goto done;
     }
@@ -345,7 +345,7 @@ odd_roll_test:
 far_band:
     if (PAD_DX_R11 < 0x1000000) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609B0B0u), img(m, 0x0609B0B6u));
-        if (c->r[0] == 0) MARK(BY_FACING(14, 15), 4, done);
+        if (c->r[0] == 0) MARK_THEN(BY_FACING_SLOT(14, 15), 4, done);
     }
     if (PAD_DX_R11 >= 0x2000000) goto ground_step_own;
     c->r[3] = 64;
@@ -376,7 +376,7 @@ even:
         c->t = c->r[0] == 0;
     even_test:
         if (c->t) {
-            c->r[0] = BY_FACING(20, 21);
+            c->r[0] = BY_FACING_SLOT(20, 21);
         even_flag:
             wr8(c->r[14] + c->r[0], c->r[13]);
         even_word:
@@ -676,5 +676,5 @@ b456:
 
 #undef R9S
 #undef FLAG
-#undef BY_FACING
-#undef MARK
+#undef BY_FACING_SLOT
+#undef MARK_THEN

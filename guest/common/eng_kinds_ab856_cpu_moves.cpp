@@ -113,11 +113,6 @@ bool height_press(sh2_ctx *c, const int32_t (&lim)[8], uint32_t *held, uint32_t 
 }
 
 // One in N: a draw whose low bits are 0 (R0 = 0), without the absolute value (GRANDOM_MASK_ABS with it).
-#define DRAW(mask, ret)                                                                                      \
-    do {                                                                                                     \
-        GRANDOM(c, img(m, (ret)));                                                                           \
-        c->r[0] &= (mask);                                                                                   \
-    } while (0)
 
 // ---- Types 8AA0 and AD404
 
@@ -298,7 +293,7 @@ void move_ae278(sh2_ctx *c, const sh2_reloc *m) {
     directions(c, 1);
     if (!grounded(c->r[14]) || !grounded(c->r[13])) goto t2;
     if (PAD_DX_R12 > 0x800000 && PAD_DX_R12 < 0xA00000) {
-        DRAW(0x0Fu, base + 0x76u);
+        GRANDOM_AND(c, 0x0Fu, img(m, (base + 0x76u)));
         if (c->r[0] == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
             return leave(c, 1);
@@ -308,7 +303,7 @@ void move_ae278(sh2_ctx *c, const sh2_reloc *m) {
         if (PAD_DX_R12 < 0x800000) wr16(c->r[14] + act::PRESSED, 0x1000);
         return leave(c, 1);
     }
-    DRAW(0x3Fu, base + 0xB2u);
+    GRANDOM_AND(c, 0x3Fu, img(m, (base + 0xB2u)));
     if (c->r[0] == 0) {
         slot = BY_FACING | 14, changed = 0x1000;
         goto marked;
@@ -329,7 +324,7 @@ void move_ae278(sh2_ctx *c, const sh2_reloc *m) {
                 goto press;
             }
         if (PAD_DX_R12 < 0x1000000) {
-            DRAW(0x0Fu, base + 0x204u);
+            GRANDOM_AND(c, 0x0Fu, img(m, (base + 0x204u)));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 1;
                 goto marked;
@@ -357,7 +352,7 @@ void move_ae278(sh2_ctx *c, const sh2_reloc *m) {
         goto marked;
     }
     if (PAD_DX_R12 < 0x1000000) {
-        DRAW(0x0Fu, base + 0x2D6u);
+        GRANDOM_AND(c, 0x0Fu, img(m, (base + 0x2D6u)));
         if (c->r[0] == 0) {
             slot = 10, changed = 4;
             goto marked;
@@ -461,7 +456,7 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
     directions(c, 2);
     if (!grounded(c->r[14]) || !grounded(c->r[13])) goto t2;
     if (PAD_DX_R12 > 0x800000 && PAD_DX_R12 < 0xA00000) {
-        DRAW(0x0Fu, at(R_HOP));
+        GRANDOM_AND(c, 0x0Fu, img(m, (at(R_HOP))));
         if (c->r[0] == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
             return leave(c, 2);
@@ -644,5 +639,3 @@ SH2_BODY(eng_060B5620, eng::F_060B5620)
 void eng_060B5620(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     move_tree3(c, m, B45FC);
 }
-
-#undef DRAW

@@ -106,7 +106,7 @@ const sh2_saves &D = eng::SAVES_06091BC8;
         goto then;                                                                                           \
     } while (0)
 // The second slot of a pair when the actor faces 1.
-#define BY_FACING(off) ((off) + (rd8(c->r[14] + 187) != 0 ? 4u : 0u))
+#define BY_FACING_AT(off) ((off) + (rd8(c->r[14] + 187) != 0 ? 4u : 0u))
 
 // 06091BC8 (canonical): the attack decisions of control task R4 against the nearest opponent. R14 =
 // the actor, R13 = the opponent, R12 = |dx|, R11 = |dy|, R10 = |dz|, R9 = 1; the stack word holds the
@@ -157,19 +157,19 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 if (PAD_UDX_R12 < 0x600000u) {
                     if (actf::gauge(c->r[14]) > 64) {
                         DRAW_HITS(15, img(m, 0x06091C92u));
-                        if (hit) COMMAND(BY_FACING(354), 0x1000, done);
+                        if (hit) COMMAND(BY_FACING_AT(354), 0x1000, done);
                     }
                     if (PAD_UDX_R12 < 0x300000u) GPAD_PRESS_THEN(c, PAD_DIR16_SP0, 4, turn);
                     if (PAD_UDX_R12 < 0x400000u) GPAD_PRESS_THEN(c, 0, 1, turn);
                     if (PAD_UDX_R12 < 0x500000u) GPAD_PRESS_THEN(c, 0, 4, turn);
                     DRAW_HITS(15, img(m, 0x06091CE4u));
-                    if (hit) COMMAND(BY_FACING(346), 4, done);
+                    if (hit) COMMAND(BY_FACING_AT(346), 4, done);
                 }
                 if (PAD_UDX_R12 <= 0x7FFFFFu)
                     GPAD_PRESS_THEN(c, PAD_DIR16_SP0, 4, turn);  // also after a missed draw below 96 pixels
                 if (PAD_UDX_R12 < 0x1800000u && actf::gauge(c->r[14]) > 16) {
                     DRAW_HITS(15, img(m, 0x06091D20u));
-                    if (hit) COMMAND(BY_FACING(346), 0x1000, done);
+                    if (hit) COMMAND(BY_FACING_AT(346), 0x1000, done);
                 }
             } else if (PAD_UDX_R12 <= 0x5FFFFFu) {
                 DRAW_HITS(63, img(m, 0x06091D3Eu));
@@ -215,7 +215,7 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     other_lane:
         if (PAD_UDX_R12 < 0x800000u && actf::gauge(c->r[14]) > 16) {
             DRAW_HITS(15, img(m, 0x06091E3Au));
-            if (hit) COMMAND(BY_FACING(346), 0x1000, done);
+            if (hit) COMMAND(BY_FACING_AT(346), 0x1000, done);
         }
         if (PAD_UDX_R12 < 0x800000u && actf::gauge(c->r[14]) > 32) {
             DRAW_HITS(15, img(m, 0x06091E5Au));
@@ -223,7 +223,7 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         if (PAD_UDX_R12 < 0x1000000u && actf::gauge(c->r[14]) > 32) {
             DRAW_HITS(15, img(m, 0x06091E7Au));
-            if (hit) COMMAND(BY_FACING(354), 0x1000, done);
+            if (hit) COMMAND(BY_FACING_AT(354), 0x1000, done);
         }
         if (PAD_UDX_R12 > 0x1000000u &&
             actf::gauge(c->r[14]) > (int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 32 &&
@@ -247,4 +247,4 @@ done:
 
 #undef DRAW_HITS
 #undef COMMAND
-#undef BY_FACING
+#undef BY_FACING_AT

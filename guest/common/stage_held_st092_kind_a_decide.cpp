@@ -33,7 +33,7 @@ bool in_air(uint32_t a) {
 }
 
 // The pad words held h and pressed n, then the turn toward the opponent, the exit.
-#define PRESS(c, h, n, ret)                                                                                  \
+#define PRESS_TURN_EXIT(c, h, n, ret)                                                                        \
     do {                                                                                                     \
         GPAD_PRESS((c), (h), (n));                                                                           \
         GCALL_ARGS((c), (c)->r[10], (ret), (c)->r[14], (c)->r[13]);                                          \
@@ -107,11 +107,11 @@ charging:
     }
     GRANDOM(c, img(m, 0x0609BB46u));
     if (c->r[0] & 1u) {
-        if (PAD_DX_R12 < F48) PRESS(c, PAD_DIR_SP0, c->r[9], img(m, 0x0609BB5Cu));
-        if (PAD_DX_R12 < F64) PRESS(c, 0u, c->r[11], img(m, 0x0609BB6Cu));
-        if (PAD_DX_R12 < F80) PRESS(c, 0u, c->r[9], img(m, 0x0609BB7Cu));
-        if (PAD_DX_R12 < F96) PRESS(c, PAD_DIR_SP0, c->r[11], img(m, 0x0609BB8Cu));
-        if (PAD_DX_R12 < F128) PRESS(c, PAD_DIR_SP0, c->r[9], img(m, 0x0609BB9Cu));
+        if (PAD_DX_R12 < F48) PRESS_TURN_EXIT(c, PAD_DIR_SP0, c->r[9], img(m, 0x0609BB5Cu));
+        if (PAD_DX_R12 < F64) PRESS_TURN_EXIT(c, 0u, c->r[11], img(m, 0x0609BB6Cu));
+        if (PAD_DX_R12 < F80) PRESS_TURN_EXIT(c, 0u, c->r[9], img(m, 0x0609BB7Cu));
+        if (PAD_DX_R12 < F96) PRESS_TURN_EXIT(c, PAD_DIR_SP0, c->r[11], img(m, 0x0609BB8Cu));
+        if (PAD_DX_R12 < F128) PRESS_TURN_EXIT(c, PAD_DIR_SP0, c->r[9], img(m, 0x0609BB9Cu));
         if (PAD_DX_R12 < F256) {
             CHANCE_OR(c, img(m, 0x0609BBC2u), img(m, 0x0609BBCAu), odd_far);
             REQUEST(c, rd8(c->r[14] + act::FACING) == 0 ? SLOT14 : SLOT15, c->r[11]);
@@ -124,9 +124,9 @@ charging:
         }
         goto under;
     }
-    if (PAD_DX_R12 < F48) PRESS(c, 0x20u, c->r[11], img(m, 0x0609BC0Cu));
-    if (PAD_DX_R12 < F64) PRESS(c, 0x20u, c->r[9], img(m, 0x0609BC1Cu));
-    if (PAD_DX_R12 < F80) PRESS(c, 0x20u, c->r[9], img(m, 0x0609BC2Cu));
+    if (PAD_DX_R12 < F48) PRESS_TURN_EXIT(c, 0x20u, c->r[11], img(m, 0x0609BC0Cu));
+    if (PAD_DX_R12 < F64) PRESS_TURN_EXIT(c, 0x20u, c->r[9], img(m, 0x0609BC1Cu));
+    if (PAD_DX_R12 < F80) PRESS_TURN_EXIT(c, 0x20u, c->r[9], img(m, 0x0609BC2Cu));
     if (PAD_DX_R12 < F128) REQUEST(c, SLOT10, c->r[11]);
     if (PAD_DX_R12 < F256) {
         CHANCE_OR(c, img(m, 0x0609BC58u), img(m, 0x0609BC60u), under);
@@ -143,16 +143,16 @@ under:
     // The actor higher: the stance's buttons.
 higher:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (PAD_DX_R12 < F64 && PAD_DY_R8 < F80) PRESS(c, 0x20u, c->r[11], img(m, 0x0609BDBAu));
-        if (PAD_DX_R12 < F64 && PAD_DY_R8 < F96) PRESS(c, 0x20u, c->r[9], img(m, 0x0609BDBAu));
+        if (PAD_DX_R12 < F64 && PAD_DY_R8 < F80) PRESS_TURN_EXIT(c, 0x20u, c->r[11], img(m, 0x0609BDBAu));
+        if (PAD_DX_R12 < F64 && PAD_DY_R8 < F96) PRESS_TURN_EXIT(c, 0x20u, c->r[9], img(m, 0x0609BDBAu));
         if (PAD_DX_R12 >= F64 && PAD_DX_R12 < F128 && PAD_DY_R8 < F96)
-            PRESS(c, 0x20u, c->r[9], img(m, 0x0609BDBAu));
+            PRESS_TURN_EXIT(c, 0x20u, c->r[9], img(m, 0x0609BDBAu));
     }
     // Both in the air, the opponent higher.
     if (in_air(c->r[14]) && in_air(c->r[13]) &&
         (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (PAD_DX_R12 < F64 && PAD_DY_R8 < F80) PRESS(c, 0u, c->r[11], img(m, 0x0609BDBAu));
-        if (PAD_DX_R12 < F96 && PAD_DY_R8 < F96) PRESS(c, 0u, c->r[9], img(m, 0x0609BDBAu));
+        if (PAD_DX_R12 < F64 && PAD_DY_R8 < F80) PRESS_TURN_EXIT(c, 0u, c->r[11], img(m, 0x0609BDBAu));
+        if (PAD_DX_R12 < F96 && PAD_DY_R8 < F96) PRESS_TURN_EXIT(c, 0u, c->r[9], img(m, 0x0609BDBAu));
     }
     goto exit;
     // The two requests by the facing that other paths jump to.
@@ -166,6 +166,6 @@ exit:
     RTS(c);
 }
 
-#undef PRESS
+#undef PRESS_TURN_EXIT
 #undef REQUEST
 #undef CHANCE_OR

@@ -51,7 +51,7 @@ void missile_fields(sh2_ctx *c, uint32_t ahead, uint32_t up, uint16_t h180, uint
 }
 
 // A run of three records from R8 to R12 with the handler: the count through R9, the run through R11.
-#define ALLOCATE(c, handler, ret0)                                                                           \
+#define ALLOCATE_SPRAY(c, handler, ret0)                                                                     \
     do {                                                                                                     \
         GCALL_ARGS((c), (c)->r[9], (ret0), (c)->r[10]);                                                      \
         GCALL_ARGS((c), (c)->r[11], (ret0) + 14, (c)->r[8], (c)->r[12], (c)->r[0], (handler));               \
@@ -87,14 +87,14 @@ void st032_launch(sh2_ctx *c, uint32_t p) {
     }
     c->r[8] = 0xB0, c->r[9] = k0::F_060094F4, c->r[10] = 0x140, c->r[11] = k0::F_06009478, c->r[12] = 0x210;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 3) {
-        ALLOCATE(c, game::F_0607D306, 0x0609F08Au);
+        ALLOCATE_SPRAY(c, game::F_0607D306, 0x0609F08Au);
         if (c->r[13] != 0) {
             GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609F0A8u);
             missile_fields(c, 0x800, 0x7000, 16, 0);
             GCALL_ARGS(c, game::F_0606F434, 0x0609F13Cu, c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, 0x0609F144u, 32u);
         }
-        ALLOCATE(c, game::F_0607CBDA, 0x0609F150u);
+        ALLOCATE_SPRAY(c, game::F_0607CBDA, 0x0609F150u);
         if (c->r[13] != 0) {
             GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609F16Eu);
             {
@@ -121,7 +121,7 @@ frame5:
         leave(c);
         return;
     }
-    ALLOCATE(c, game::F_0607D306, 0x0609F232u);
+    ALLOCATE_SPRAY(c, game::F_0607D306, 0x0609F232u);
     c->t = c->r[13] == 0;
 second:
     if (c->r[13] == 0) {
@@ -220,4 +220,4 @@ leave:
     RTS(c);
 }
 
-#undef ALLOCATE
+#undef ALLOCATE_SPRAY

@@ -23,7 +23,7 @@ uint32_t above(uint32_t a) {
 }
 
 // The palette of frame 2: colour set (timer mod 15) into the 16 colours from (+160 & 0x3FF) + 0x410.
-#define PALETTE(c, ret_rem, ret_load)                                                                        \
+#define PALETTE_CYCLE(c, ret_rem, ret_load)                                                                  \
     do {                                                                                                     \
         GREMAINDER((c), rds16((c)->r[14] + act::FRAME_TIMER), 15u, (ret_rem));                               \
         (c)->r[4] = rd32(game::COLOUR_DATA + 12) + ((c)->r[0] << 5);                                         \
@@ -284,7 +284,7 @@ SH2_ENTRY void st052_060A0DB0(sh2_ctx *c) {
     c->r[11] = 0x1850;
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 2) {
-        PALETTE(c, 0x060A0DD4u, 0x060A0DEAu);
+        PALETTE_CYCLE(c, 0x060A0DD4u, 0x060A0DEAu);
         GREMAINDER(c, rds16(c->r[14] + act::FRAME_TIMER), 2u, 0x060A0DF4u);
         if (c->r[0] == 0) {
             c->r[13] = game::SPAWN_REQUEST;
@@ -345,7 +345,7 @@ SH2_ENTRY void st052_060A10B0(sh2_ctx *c) {
         return;
     }
     if (rd8(c->r[14] + act::FRAME) == 2) {
-        PALETTE(c, 0x060A110Au, 0x060A1120u);
+        PALETTE_CYCLE(c, 0x060A110Au, 0x060A1120u);
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, 0x060A112Eu, 46u);
         GCALL_ARGS(c, game::F_0606D428, 0x060A1138u, c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
@@ -390,5 +390,5 @@ SH2_ENTRY void st052_060A1570(sh2_ctx *c) {
     focus_tail(c);
 }
 
-#undef PALETTE
+#undef PALETTE_CYCLE
 #undef SIZE

@@ -76,12 +76,6 @@ struct close_rets {
     ((c)->r[9] = (int32_t)rd32((c)->r[14] + act::X) < (int32_t)rd32((c)->r[13] + act::X) ? 0x80u : 0x40u)
 
 // A move h/p: the two pad words, then the turn toward the opponent as the routine's tail.
-#define MOVE(c, h, p)                                                                                        \
-    do {                                                                                                     \
-        (c)->r[5] = (h);                                                                                     \
-        (c)->r[6] = (p);                                                                                     \
-        goto move;                                                                                           \
-    } while (0)
 #define PAD_WORDS(c)                                                                                         \
     wr16((c)->r[14] + act::HELD, (c)->r[5]);                                                                 \
     wr16((c)->r[14] + act::PRESSED, (c)->r[6])
@@ -163,16 +157,16 @@ rules:
                 goto turn;
             }
         }
-        if (PAD_DX_R12 < 0x00400000) MOVE(c, 0u, 1u);
-        if (PAD_DX_R12 < 0x00800000) MOVE(c, PAD_DIR_R9, 1u);
-        if (PAD_DX_R12 < 0x00A00000) MOVE(c, PAD_DIR_R9, 4u);
+        if (PAD_DX_R12 < 0x00400000) GPAD_PRESS_R5R6(c, 0u, 1u, move);
+        if (PAD_DX_R12 < 0x00800000) GPAD_PRESS_R5R6(c, PAD_DIR_R9, 1u, move);
+        if (PAD_DX_R12 < 0x00A00000) GPAD_PRESS_R5R6(c, PAD_DIR_R9, 4u, move);
         goto air;
     }
-    if (PAD_DX_R12 < 0x00400000) MOVE(c, 0x20u, 1u);
-    if (PAD_DX_R12 < 0x00500000) MOVE(c, 0u, 4u);
-    if (PAD_DX_R12 < 0x00600000) MOVE(c, DIRX, 1u);
-    if (PAD_DX_R12 < 0x00800000) MOVE(c, 0x20u, 4u);
-    if (PAD_DX_R12 < 0x00A00000) MOVE(c, DIRX, 4u);
+    if (PAD_DX_R12 < 0x00400000) GPAD_PRESS_R5R6(c, 0x20u, 1u, move);
+    if (PAD_DX_R12 < 0x00500000) GPAD_PRESS_R5R6(c, 0u, 4u, move);
+    if (PAD_DX_R12 < 0x00600000) GPAD_PRESS_R5R6(c, DIRX, 1u, move);
+    if (PAD_DX_R12 < 0x00800000) GPAD_PRESS_R5R6(c, 0x20u, 4u, move);
+    if (PAD_DX_R12 < 0x00A00000) GPAD_PRESS_R5R6(c, DIRX, 4u, move);
 
 air:
     if (on_ground(c->r[14]) && airborne(c->r[13])) {
@@ -182,7 +176,7 @@ air:
             goto turn;
         }
         if (PAD_DX_R12 < 0x00800000) {
-            if (PAD_DY_R11 < 0x00800000) MOVE(c, 0x20u, 4u);
+            if (PAD_DY_R11 < 0x00800000) GPAD_PRESS_R5R6(c, 0x20u, 4u, move);
             request(c, by_facing(c->r[14], REQ_330));
             goto turn;
         }
@@ -190,14 +184,14 @@ air:
     }
     if (higher(c->r[14], c->r[13])) {
         if (PAD_DY_R11 < 0x00500000) {
-            if (PAD_DX_R12 < 0x00400000) MOVE(c, 0u, 1u);
-            if (PAD_DX_R12 < 0x00800000) MOVE(c, 0x20u, 4u);
+            if (PAD_DX_R12 < 0x00400000) GPAD_PRESS_R5R6(c, 0u, 1u, move);
+            if (PAD_DX_R12 < 0x00800000) GPAD_PRESS_R5R6(c, 0x20u, 4u, move);
         }
         return leave(c);
     }
     if (airborne(c->r[14]) && airborne(c->r[13]) && higher(c->r[13], c->r[14])) {
-        if (PAD_DX_R12 < 0x00400000 && PAD_DY_R11 < 0x00500000) MOVE(c, 0u, 1u);
-        if (PAD_DX_R12 < 0x00800000 && PAD_DY_R11 < 0x00600000) MOVE(c, 0u, 4u);
+        if (PAD_DX_R12 < 0x00400000 && PAD_DY_R11 < 0x00500000) GPAD_PRESS_R5R6(c, 0u, 1u, move);
+        if (PAD_DX_R12 < 0x00800000 && PAD_DY_R11 < 0x00600000) GPAD_PRESS_R5R6(c, 0u, 4u, move);
     }
     return leave(c);
 move:
@@ -251,11 +245,11 @@ rolled:
     if ((c->r[0] & 0x3Fu) == 0) goto pair346;
     GRANDOM(c, 0x0609DB98u);
     if (c->r[0] & 1u) {
-        if (PAD_DX_R12 < 0x00300000) MOVE(c, PAD_DIR_R9, 4u);
-        if (PAD_DX_R12 < 0x00400000) MOVE(c, 0u, 1u);
-        if (PAD_DX_R12 < 0x00500000) MOVE(c, 0u, 4u);
-        if (PAD_DX_R12 < 0x00600000) MOVE(c, PAD_DIR_R9, 1u);
-        if (PAD_DX_R12 < 0x00800000) MOVE(c, PAD_DIR_R9, 4u);
+        if (PAD_DX_R12 < 0x00300000) GPAD_PRESS_R5R6(c, PAD_DIR_R9, 4u, move);
+        if (PAD_DX_R12 < 0x00400000) GPAD_PRESS_R5R6(c, 0u, 1u, move);
+        if (PAD_DX_R12 < 0x00500000) GPAD_PRESS_R5R6(c, 0u, 4u, move);
+        if (PAD_DX_R12 < 0x00600000) GPAD_PRESS_R5R6(c, PAD_DIR_R9, 1u, move);
+        if (PAD_DX_R12 < 0x00800000) GPAD_PRESS_R5R6(c, PAD_DIR_R9, 4u, move);
         if (PAD_DX_R12 < 0x01000000) {
             GRANDOM(c, 0x0609DBF2u);
             c->r[5] = 1;
@@ -268,8 +262,8 @@ rolled:
         }
         goto air;
     }
-    if (PAD_DX_R12 < 0x00300000) MOVE(c, 0x20u, 1u);
-    if (PAD_DX_R12 < 0x00500000) MOVE(c, 0x20u, 4u);
+    if (PAD_DX_R12 < 0x00300000) GPAD_PRESS_R5R6(c, 0x20u, 1u, move);
+    if (PAD_DX_R12 < 0x00500000) GPAD_PRESS_R5R6(c, 0x20u, 4u, move);
     if (PAD_DX_R12 < 0x00800000) {
         request(c, REQ_330);
         changed(c, 1);
@@ -298,13 +292,13 @@ air:
         return leave(c);
     }
     if (higher(c->r[14], c->r[13])) {
-        if (PAD_DX_R12 < 0x00400000 && PAD_DY_R11 < 0x00500000) MOVE(c, 0x20u, 1u);
-        if (PAD_DX_R12 < 0x00800000 && PAD_DY_R11 < 0x00600000) MOVE(c, 0x20u, 4u);
+        if (PAD_DX_R12 < 0x00400000 && PAD_DY_R11 < 0x00500000) GPAD_PRESS_R5R6(c, 0x20u, 1u, move);
+        if (PAD_DX_R12 < 0x00800000 && PAD_DY_R11 < 0x00600000) GPAD_PRESS_R5R6(c, 0x20u, 4u, move);
         return leave(c);
     }
     if (airborne(c->r[14]) && airborne(c->r[13]) && higher(c->r[13], c->r[14])) {
-        if (PAD_DX_R12 < 0x00400000 && PAD_DY_R11 < 0x00500000) MOVE(c, 0u, 1u);
-        if (PAD_DX_R12 < 0x00600000 && PAD_DY_R11 < 0x00600000) MOVE(c, 0u, 4u);
+        if (PAD_DX_R12 < 0x00400000 && PAD_DY_R11 < 0x00500000) GPAD_PRESS_R5R6(c, 0u, 1u, move);
+        if (PAD_DX_R12 < 0x00600000 && PAD_DY_R11 < 0x00600000) GPAD_PRESS_R5R6(c, 0u, 4u, move);
     }
     return leave(c);
 
@@ -330,7 +324,6 @@ SH2_SAME(0x0609DD10, st081_0609DD10)
 #undef CLOSE_HEAD
 #undef CLOSE_DISTANCES
 #undef CLOSE_DIR
-#undef MOVE
 #undef PAD_WORDS
 #undef TURN_TAIL
 #undef DASH

@@ -86,14 +86,14 @@ enum close_entry : uint32_t {
         goto turn;                                                                                           \
     } while (0)
 // A command slot completed with its changed word; no turn.
-#define COMMAND(c, slot, w)                                                                                  \
+#define COMMAND_DONE(c, slot, w)                                                                             \
     do {                                                                                                     \
         wr8((c)->r[14] + done_of(slot), (c)->r[11]);                                                         \
         wr16((c)->r[14] + act::CHANGED, (w));                                                                \
         goto leave;                                                                                          \
     } while (0)
 // The facing command: slot 14 when A faces greater X, else slot 15.
-#define FACING_COMMAND(c, w) COMMAND(c, rd8((c)->r[14] + act::FACING) == 0 ? 14u : 15u, (w))
+#define FACING_COMMAND(c, w) COMMAND_DONE(c, rd8((c)->r[14] + act::FACING) == 0 ? 14u : 15u, (w))
 
 }  // namespace
 
@@ -199,7 +199,7 @@ g5_far:
     if (PAD_DX_R12 >= 0x01000000) goto to_height;
 slot10_roll:
     GRANDOM(c, 0x0609B86Cu);
-    if ((c->r[0] & 0xFu) == 0) COMMAND(c, 10, c->r[9]);
+    if ((c->r[0] & 0xFu) == 0) COMMAND_DONE(c, 10, c->r[9]);
     goto to_height;
 slot10_1:
     wr8(c->r[14] + c->r[0], c->r[11]);
@@ -212,9 +212,9 @@ to_height:
 height:
     if (!c->t || !stage_in_air(c->r[13])) goto h2;
 h1:
-    if (PAD_DX_R12 < 0x00600000 && PAD_DY_R8 < 0x00600000) COMMAND(c, 8, c->r[11]);
+    if (PAD_DX_R12 < 0x00600000 && PAD_DY_R8 < 0x00600000) COMMAND_DONE(c, 8, c->r[11]);
 h1_far:
-    if (PAD_DX_R12 < 0x00800000 && PAD_DY_R8 < 0x00800000) COMMAND(c, 8, c->r[9]);
+    if (PAD_DX_R12 < 0x00800000 && PAD_DY_R8 < 0x00800000) COMMAND_DONE(c, 8, c->r[9]);
 h2:
     if (!((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT))) goto h3;
     if (PAD_DX_R12 < 0x00400000 && PAD_DY_R8 < 0x00500000) PRESS1(c, 0x20u);
@@ -256,5 +256,5 @@ SH2_SAME(0x0609B92A, st091_0609B744)
 
 #undef PRESS4
 #undef PRESS1
-#undef COMMAND
+#undef COMMAND_DONE
 #undef FACING_COMMAND

@@ -41,7 +41,7 @@ bool above_ground(uint32_t a) {
 }
 
 // The pad words held h and pressed n, then the turn toward O (which may take them back); the exit.
-#define PRESS(c, h, n, ret)                                                                                  \
+#define PRESS_CALL_EXIT(c, h, n, ret)                                                                        \
     do {                                                                                                     \
         GPAD_PRESS((c), (h), (n));                                                                           \
         (c)->r[4] = (c)->r[14];                                                                              \
@@ -50,7 +50,7 @@ bool above_ground(uint32_t a) {
         goto exit;                                                                                           \
     } while (0)
 // A one-in-16 draw: true when the random number's low four bits are 0.
-#define DRAW_OR(c, ret, miss)                                                                                \
+#define DRAW_OR_LOW(c, ret, miss)                                                                            \
     do {                                                                                                     \
         GRANDOM((c), (ret));                                                                                 \
         if (((c)->r[0] & 0xFu) != 0) goto miss;                                                              \
@@ -154,7 +154,7 @@ ground:
     c->r[9] = 4;
     if (!c->t || !on_ground(c->r[13])) goto height;
     if (PAD_DX_R12 > F128 && PAD_DX_R12 < F160) {
-        DRAW_OR(c, 0x0609DFBAu, no_jump);
+        DRAW_OR_LOW(c, 0x0609DFBAu, no_jump);
         wr16(c->r[14] + act::HELD,
              (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x90u : 0x50u);
         goto exit;
@@ -162,60 +162,60 @@ ground:
 no_jump:
     GRANDOM(c, 0x0609DFD8u);
     if (c->r[0] & 1u) {
-        if (PAD_DX_R12 < F32) PRESS(c, 0u, c->r[8], 0x0609DFF2u);
-        if (PAD_DX_R12 < F48) PRESS(c, 0u, c->r[9], 0x0609E002u);
-        if (PAD_DX_R12 < F64) PRESS(c, PAD_DIR_SP4, c->r[8], 0x0609E012u);
-        if (PAD_DX_R12 < F80) PRESS(c, PAD_DIR_SP4, c->r[9], 0x0609E022u);
+        if (PAD_DX_R12 < F32) PRESS_CALL_EXIT(c, 0u, c->r[8], 0x0609DFF2u);
+        if (PAD_DX_R12 < F48) PRESS_CALL_EXIT(c, 0u, c->r[9], 0x0609E002u);
+        if (PAD_DX_R12 < F64) PRESS_CALL_EXIT(c, PAD_DIR_SP4, c->r[8], 0x0609E012u);
+        if (PAD_DX_R12 < F80) PRESS_CALL_EXIT(c, PAD_DIR_SP4, c->r[9], 0x0609E022u);
         goto height;
     }
-    if (PAD_DX_R12 < F32) PRESS(c, 0x20u, c->r[8], 0x0609E036u);
+    if (PAD_DX_R12 < F32) PRESS_CALL_EXIT(c, 0x20u, c->r[8], 0x0609E036u);
     if (PAD_DX_R12 < F48) {
         const int32_t d = (int32_t)rds8(k0::DIFFICULTY);
-        if (d == 2) PRESS(c, PAD_DIR_SP0, c->r[8], 0x0609E056u);
+        if (d == 2) PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[8], 0x0609E056u);
         if (d != 1) goto height;
-        DRAW_OR(c, 0x0609E066u, d1_second);
-        PRESS(c, PAD_DIR_SP0, c->r[8], 0x0609E076u);
+        DRAW_OR_LOW(c, 0x0609E066u, d1_second);
+        PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[8], 0x0609E076u);
     d1_second:
-        DRAW_OR(c, 0x0609E084u, d1_third);
-        PRESS(c, 0x20u, c->r[9], 0x0609E094u);
+        DRAW_OR_LOW(c, 0x0609E084u, d1_third);
+        PRESS_CALL_EXIT(c, 0x20u, c->r[9], 0x0609E094u);
     d1_third:
-        DRAW_OR(c, 0x0609E0A2u, height);
-        PRESS(c, PAD_DIR_SP0, c->r[9], 0x0609E0B2u);
+        DRAW_OR_LOW(c, 0x0609E0A2u, height);
+        PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[9], 0x0609E0B2u);
     }
 middle:
     if (PAD_DX_R12 < F64) {
         const int32_t d = (int32_t)rds8(k0::DIFFICULTY);
-        if (d == 2) PRESS(c, 0x20u, c->r[9], 0x0609E104u);
+        if (d == 2) PRESS_CALL_EXIT(c, 0x20u, c->r[9], 0x0609E104u);
         if (d != 1) goto height;
-        DRAW_OR(c, 0x0609E114u, middle_second);
-        PRESS(c, 0x20u, c->r[9], 0x0609E124u);
+        DRAW_OR_LOW(c, 0x0609E114u, middle_second);
+        PRESS_CALL_EXIT(c, 0x20u, c->r[9], 0x0609E124u);
     middle_second:
-        DRAW_OR(c, 0x0609E132u, height);
-        PRESS(c, PAD_DIR_SP0, c->r[9], 0x0609E142u);
+        DRAW_OR_LOW(c, 0x0609E132u, height);
+        PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[9], 0x0609E142u);
     }
     if (PAD_DX_R12 < F80) {
         const int32_t d = (int32_t)rds8(k0::DIFFICULTY);
-        if (d == 2) PRESS(c, PAD_DIR_SP0, c->r[9], 0x0609E15Eu);
+        if (d == 2) PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[9], 0x0609E15Eu);
         if (d != 1) goto height;
-        DRAW_OR(c, 0x0609E16Eu, height);
-        PRESS(c, PAD_DIR_SP0, c->r[9], 0x0609E17Eu);
+        DRAW_OR_LOW(c, 0x0609E16Eu, height);
+        PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[9], 0x0609E17Eu);
     }
 
     // The height rules: O above its ground, A higher than O, both in the air with A lower.
 height:
     if (on_ground(c->r[14]) && above_ground(c->r[13])) {
-        if (PAD_DX_R12 < F32 && PAD_DH_R10 < F96) PRESS(c, PAD_DIR_SP0, c->r[8], 0x0609E1A6u);
-        if (PAD_DX_R12 < F64 && PAD_DH_R10 < F128) PRESS(c, 0u, c->r[9], 0x0609E1BCu);
-        if (PAD_DX_R12 < F96 && PAD_DH_R10 > F96) PRESS(c, 0x20u, c->r[9], 0x0609E1D2u);
+        if (PAD_DX_R12 < F32 && PAD_DH_R10 < F96) PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[8], 0x0609E1A6u);
+        if (PAD_DX_R12 < F64 && PAD_DH_R10 < F128) PRESS_CALL_EXIT(c, 0u, c->r[9], 0x0609E1BCu);
+        if (PAD_DX_R12 < F96 && PAD_DH_R10 > F96) PRESS_CALL_EXIT(c, 0x20u, c->r[9], 0x0609E1D2u);
     }
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (PAD_DX_R12 < F48 && PAD_DH_R10 < F80) PRESS(c, 0x20u, c->r[8], 0x0609E1F2u);
-        if (PAD_DX_R12 < F96 && PAD_DH_R10 < F96) PRESS(c, 0x20u, c->r[9], 0x0609E208u);
+        if (PAD_DX_R12 < F48 && PAD_DH_R10 < F80) PRESS_CALL_EXIT(c, 0x20u, c->r[8], 0x0609E1F2u);
+        if (PAD_DX_R12 < F96 && PAD_DH_R10 < F96) PRESS_CALL_EXIT(c, 0x20u, c->r[9], 0x0609E208u);
     }
     if (above_ground(c->r[14]) && above_ground(c->r[13]) &&
         (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (PAD_DX_R12 < F48 && PAD_DH_R10 < F80) PRESS(c, 0u, c->r[8], 0x0609E23Au);
-        if (PAD_DX_R12 < F96 && PAD_DH_R10 < F96) PRESS(c, 0u, c->r[9], 0x0609E250u);
+        if (PAD_DX_R12 < F48 && PAD_DH_R10 < F80) PRESS_CALL_EXIT(c, 0u, c->r[8], 0x0609E23Au);
+        if (PAD_DX_R12 < F96 && PAD_DH_R10 < F96) PRESS_CALL_EXIT(c, 0u, c->r[9], 0x0609E250u);
     }
 exit:
     c->r[15] += 8;
@@ -223,5 +223,5 @@ exit:
     RTS(c);
 }
 
-#undef PRESS
-#undef DRAW_OR
+#undef PRESS_CALL_EXIT
+#undef DRAW_OR_LOW

@@ -78,7 +78,7 @@ uint32_t by_facing(uint32_t a, uint32_t slot) {
 }
 
 // The facing correction (R4 = the actor, R5 = the opponent), then the exit.
-#define FACE(c)                                                                                              \
+#define FACE_OPPONENT(c)                                                                                     \
     do {                                                                                                     \
         (c)->r[5] = (c)->r[12];                                                                              \
         (c)->r[4] = (c)->r[14];                                                                              \
@@ -86,13 +86,13 @@ uint32_t by_facing(uint32_t a, uint32_t slot) {
         goto exit;                                                                                           \
     } while (0)
 // The pad words held h and pressed n, then the facing correction.
-#define PRESS(c, h, n)                                                                                       \
+#define PRESS_FACE(c, h, n)                                                                                  \
     do {                                                                                                     \
         GPAD_PRESS((c), (h), (n));                                                                           \
-        FACE(c);                                                                                             \
+        FACE_OPPONENT(c);                                                                                    \
     } while (0)
 // A slot's completion byte set (R13 = 1) and the button v in the changed word.
-#define FLAG(c, at, v)                                                                                       \
+#define FLAG_R13(c, at, v)                                                                                   \
     do {                                                                                                     \
         wr8((c)->r[14] + (at), (c)->r[13]);                                                                  \
         wr16((c)->r[14] + act::CHANGED, (v));                                                                \
@@ -174,11 +174,11 @@ far_second:
     if (PAD_DX_R11 < F256 && gauge(c->r[14]) > 128) {
         DRAW_OR(c, 0x060A168Au, 0x060A1692u, exit);
         if (rd8(c->r[14] + act::FACING) == 0) GJUMP(c, st091::F_060A169C);
-        FLAG(c, done(19), 0x1000u);
+        FLAG_R13(c, done(19), 0x1000u);
     }
     goto exit;
 far_near_out:
-    FLAG(c, by_facing(c->r[14], 14), 0x1000u);
+    FLAG_R13(c, by_facing(c->r[14], 14), 0x1000u);
     goto exit;
 
     // The near plane: the directions, then section A (both on their floors).
@@ -205,14 +205,14 @@ floor:
         c->r[2] = 4;
         goto close_out;
     }
-    if (PAD_DX_R11 < F64) PRESS(c, 0u, 1u);
-    if (PAD_DX_R11 < F80) PRESS(c, PAD_DIR_SP0, 1u);
+    if (PAD_DX_R11 < F64) PRESS_FACE(c, 0u, 1u);
+    if (PAD_DX_R11 < F80) PRESS_FACE(c, PAD_DIR_SP0, 1u);
     c->r[3] = F96;
     c->t = PAD_DX_R11 >= F96;
 odd_middle:
     // 060A1796: T = |dX| >= 96.0 (R3).
-    if (!c->t) PRESS(c, PAD_DIR_SP0, 4u);
-    if (PAD_DX_R11 < F128) PRESS(c, 0u, 4u);
+    if (!c->t) PRESS_FACE(c, PAD_DIR_SP0, 4u);
+    if (PAD_DX_R11 < F128) PRESS_FACE(c, 0u, 4u);
     if (PAD_DX_R11 < F384) {
         GRANDOM(c, 0x060A17E4u);
         c->r[4] = 0xF;
@@ -253,7 +253,7 @@ jump_out:
     goto exit;
 close_out:
     // 060A175C: R2 = the pressed button.
-    PRESS(c, PAD_DIR_SP0, c->r[2]);
+    PRESS_FACE(c, PAD_DIR_SP0, c->r[2]);
 
 even:
     if (PAD_DX_R11 < F56) {
@@ -268,19 +268,19 @@ even_near:
     // the rules from 64.0 on.
     wr16(c->r[14] + c->r[0], c->r[3]);
 even_middle:
-    if (PAD_DX_R11 < F64) PRESS(c, 0x20u, 1u);
-    if (PAD_DX_R11 < F96) PRESS(c, 0x20u, 4u);
+    if (PAD_DX_R11 < F64) PRESS_FACE(c, 0x20u, 1u);
+    if (PAD_DX_R11 < F96) PRESS_FACE(c, 0x20u, 4u);
     if (PAD_DX_R11 < F128) {
         DRAW_OR(c, 0x060A18E2u, 0x060A18EAu, even_miss_out);
-        FLAG(c, done(10), 1u);
-        FACE(c);
+        FLAG_R13(c, done(10), 1u);
+        FACE_OPPONENT(c);
     even_miss_out:
-        PRESS(c, PAD_DIR_SP4, 4u);
+        PRESS_FACE(c, PAD_DIR_SP4, 4u);
     }
 even_far:
     if (PAD_DX_R11 < F256) {
         DRAW_OR(c, 0x060A1918u, 0x060A1920u, even_gauge_cmp);
-        FLAG(c, by_facing(c->r[14], 14), 1u);
+        FLAG_R13(c, by_facing(c->r[14], 14), 1u);
         goto exit;
     }
 even_gauge_cmp:
@@ -296,8 +296,8 @@ even_gauge_draw:
     // 060A1948: T = the gauge is above 64 (R0 = its offset, R2 = 64).
     if (c->t) {
         DRAW_OR(c, 0x060A1954u, 0x060A195Cu, even_last_gauge);
-        FLAG(c, done(8), 0x1000u);
-        FACE(c);
+        FLAG_R13(c, done(8), 0x1000u);
+        FACE_OPPONENT(c);
     }
 even_last_gauge:
     c->r[0] = act::GAUGE;
@@ -306,8 +306,8 @@ even_last:
     // 060A1974: R0 = the gauge's offset, R2 = 64.
     if ((int32_t)rds16(c->r[14] + c->r[0]) > (int32_t)c->r[2] && PAD_DX_R11 < F512) {
         DRAW_OR(c, 0x060A1990u, 0x060A1998u, under);
-        FLAG(c, done(10), 0x1000u);
-        FACE(c);
+        FLAG_R13(c, done(10), 0x1000u);
+        FACE_OPPONENT(c);
     }
 
     // Section B: the actor on its floor, the opponent in the air.
@@ -324,14 +324,14 @@ under:
             // 060A19EE: R0 = the draw.
             GABS(c, c->r[0] & 0xFu, 0x060A19F4u);
             if (c->r[0] == 0) {
-                FLAG(c, done(10), 0x1000u);
-                FACE(c);
+                FLAG_R13(c, done(10), 0x1000u);
+                FACE_OPPONENT(c);
             }
         }
     }
     if (PAD_DX_R11 < F64 && PAD_DY_R9 < F96) {
-        FLAG(c, done(8), 1u);
-        FACE(c);
+        FLAG_R13(c, done(8), 1u);
+        FACE_OPPONENT(c);
     }
 under_last:
     if (PAD_DX_R11 < F128 && PAD_DY_R9 < F128) {
@@ -341,7 +341,7 @@ under_last:
     under_out:
         // 060A1A30: the halfword at R14 + R0 = R3.
         wr16(c->r[14] + c->r[0], c->r[3]);
-        FACE(c);
+        FACE_OPPONENT(c);
     }
 
     // Section C: the actor higher than the opponent.
@@ -359,10 +359,10 @@ higher_miss:
         c->r[3] = 0;
         goto higher_out;
     higher_press:
-        PRESS(c, 0x20u, 1u);
+        PRESS_FACE(c, 0x20u, 1u);
     }
 higher_second:
-    if (PAD_DX_R11 < F96 && PAD_DY_R9 < F96) PRESS(c, 0x20u, 4u);
+    if (PAD_DX_R11 < F96 && PAD_DY_R9 < F96) PRESS_FACE(c, 0x20u, 4u);
     c->r[3] = k0::F_06012336;
 higher_near:
     // 060A1AD4: R3 = the random routine.
@@ -370,7 +370,7 @@ higher_near:
         GCALL(c, c->r[3], 0x060A1AE2u);
         GABS(c, c->r[0] & 0xFu, 0x060A1AEAu);
         if (c->r[0] != 0) goto air_test;
-        FLAG(c, done(4), 1u);
+        FLAG_R13(c, done(4), 1u);
         goto exit;
     }
     if (!(PAD_DX_R11 > F128 && PAD_DY_R9 > F128)) goto air_test;
@@ -379,7 +379,7 @@ higher_near:
 higher_far_test:
     // 060A1B04: R0 = the draw's low bits through the absolute value.
     if (c->r[0] == 0) {
-        FLAG(c, done(4), 4u);
+        FLAG_R13(c, done(4), 4u);
         goto exit;
     }
 air_test:
@@ -400,13 +400,13 @@ air:
         // 060A1B6E: R0 = the held word's offset, R2 = 0.
         wr16(c->r[14] + c->r[0], c->r[2]);
         wr16(c->r[14] + c->r[0] + 2, c->r[13]);
-        FACE(c);
+        FACE_OPPONENT(c);
     }
     c->r[3] = F96;
     c->t = PAD_DX_R11 >= F96;
 air_last:
     // 060A1B98: T = |dX| >= 96.0 (R3).
-    if (!c->t && PAD_DY_R9 < F96) PRESS(c, 0u, 4u);
+    if (!c->t && PAD_DY_R9 < F96) PRESS_FACE(c, 0u, 4u);
     goto exit;
 
 higher_out:
@@ -419,7 +419,7 @@ exit:
     RTS(c);
 }
 
-#undef FACE
-#undef PRESS
-#undef FLAG
+#undef FACE_OPPONENT
+#undef PRESS_FACE
+#undef FLAG_R13
 #undef DRAW_OR

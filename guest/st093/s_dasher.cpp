@@ -5,6 +5,7 @@
 // are other modules' plain code.
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st093/st093.h"
@@ -19,14 +20,6 @@ SH2_SAME(0x060A3E22, st011_0609B04C)  // motion mode 29
 SH2_SAME(0x060A3E82, st051_0609A036)  // the movement check
 
 namespace {
-
-#define RESETS(c, ret1, ret2)                                                                                \
-    do {                                                                                                     \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL(c, game::F_0606C5F0, ret1);                                                                    \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL(c, game::F_0606C612, ret2);                                                                    \
-    } while (0)
 
 // The stores of the setters that return: action, motion mode, posture 0, then their own fields.
 void stores(uint32_t a, uint8_t action, uint8_t motion) {
@@ -111,5 +104,3 @@ done:
     pop_saves(c, S);
     RTS(c);
 }
-
-#undef RESETS

@@ -142,8 +142,7 @@ bool at_apex(sh2_ctx *c) {
     return (int32_t)rd32(c->r[14] + act::FLOOR) - half(param(c, 28)) >= (int32_t)rd32(c->r[14] + act::HEIGHT);
 }
 
-#define WALK(c, x, z, ret) GCALL_ARGS((c), game::F_06062970, (ret), (c)->r[14], (uint32_t)(x), (uint32_t)(z))
-#define FACE(c, x, ret)    GCALL_ARGS((c), game::F_06062810, (ret), (c)->r[14], (uint32_t)(x))
+#define FACE(c, x, ret) GCALL_ARGS((c), game::F_06062810, (ret), (c)->r[14], (uint32_t)(x))
 
 }  // namespace
 
@@ -297,7 +296,7 @@ walk:
     case 12: x -= 0x00700000u, z = 0; break;
     default: x = (uint32_t)counter(c), z = counter_at(c); break;
     }
-    WALK(c, x, z, 0x0609C2F6u);
+    GACTOR_WALK(c, x, z, 0x0609C2F6u);
     if (c->r[0] != 0) goto exit;
     set_counter(c, camera_target(c));
     command(c, 2);
@@ -451,7 +450,7 @@ watch:
 to_slot8:
     a = slot_actor(c, 8);
     if (counter(c) == 0) {
-        WALK(c, rd32(a + act::X) + 0x00500000u, rd32(a + act::DEPTH), 0x0609C6FAu);
+        GACTOR_WALK(c, rd32(a + act::X) + 0x00500000u, rd32(a + act::DEPTH), 0x0609C6FAu);
         if (c->r[0] == 0) set_counter(c, 1);
         goto exit;
     }
@@ -785,7 +784,7 @@ fall_in:
     case 3: x -= 0x00700000u, z = 0x00600000u; break;
     default: x -= 0x00300000u, z = counter_at(c); break;
     }
-    WALK(c, x, z, 0x0609CF9Au);
+    GACTOR_WALK(c, x, z, 0x0609CF9Au);
     if (c->r[0] != 0) goto exit;
     set_counter(c, camera_target(c));
     command(c, 2);
@@ -841,5 +840,4 @@ release:
     RTS(c);
 }
 
-#undef WALK
 #undef FACE

@@ -194,7 +194,7 @@ void companion_fields(const sh2_ctx *c, uint32_t o) {
 
 }  // namespace
 
-#define RESTART(c, a, ret)                                                                                   \
+#define RESTART_ACTOR(c, a, ret)                                                                             \
     do {                                                                                                     \
         GACTOR_RESET_OF((c), actor((c)), (ret));                                                             \
         set_action((c), (a));                                                                                \
@@ -323,7 +323,7 @@ face:
 landed:
     if (field(c, act::X) < field(c, act::FLOOR)) goto exit;
     GCALL_ARGS(c, game::F_06062810, at(H_LANDED, 0), actor(c), param(c));
-    RESTART(c, 1, at(H_LANDED, 1));
+    RESTART_ACTOR(c, 1, at(H_LANDED, 1));
     FINISH(c, 1);
 
     // 4: done; the slot's start place about the reference X (the depth absolute).
@@ -338,7 +338,7 @@ place:
         switch (slot(c)) {
         case 7:
             put(0x00200000u, 0);
-            RESTART(c, 1, at(H_PLACE, 0));
+            RESTART_ACTOR(c, 1, at(H_PLACE, 0));
             wr8(actor(c) + act::FACING, 1);
             break;
         case 8:
@@ -384,7 +384,7 @@ to_mark:
 
     // 6: action 160 in motion mode 2; done.
 pose_160:
-    RESTART(c, 160, at(H_POSE_160, 0));
+    RESTART_ACTOR(c, 160, at(H_POSE_160, 0));
     set_motion(c, 2);
     FINISH(c, 1);
 
@@ -398,13 +398,13 @@ carried:
         goto exit;
     }
     if (action(c) != 67)
-        RESTART(c, 67, at(H_CARRIED, 0));
+        RESTART_ACTOR(c, 67, at(H_CARRIED, 0));
     else if (rd8(actor(c) + act::FRAME) == 1)
         wr16(actor(c) + act::FRAME_TIMER, 0);
     wr32(actor(c) + act::X, rd32(rd32(SLOT7) + act::X) + 0x00100000u);
     wr32(actor(c) + act::HEIGHT, rd32(rd32(SLOT7) + act::HEIGHT));
     if (rd8(record(c) + CMD_SLOT7) != 1) goto exit;
-    RESTART(c, 16, at(H_CARRIED, 1));
+    RESTART_ACTOR(c, 16, at(H_CARRIED, 1));
     set_motion(c, 1);
     FINISH(c, 5);
 
@@ -549,7 +549,7 @@ run:
     }
     set_param(c, param(c) + 1u);
     if ((int32_t)param(c) < 128) goto exit;
-    RESTART(c, 23, at(S_RUN_SET, 0));
+    RESTART_ACTOR(c, 23, at(S_RUN_SET, 0));
     wr32(actor(c) + act::VX, 0x00040000u);
     wr8(actor(c) + act::FACING, 0);
     FINISH(c, 1);
@@ -563,11 +563,11 @@ wait_88:
     set_param(c, param(c) - 1u);
     if (action(c) == 88) {
         if (param(c) != 0) goto exit;
-        RESTART(c, 16, at(H_WAIT_88, 0));
+        RESTART_ACTOR(c, 16, at(H_WAIT_88, 0));
         FINISH(c, 1);
     }
     if (param(c) != 0) goto exit;
-    RESTART(c, 88, at(H_WAIT_88, 1));
+    RESTART_ACTOR(c, 88, at(H_WAIT_88, 1));
     set_param(c, 128);
     goto exit;
 
@@ -583,7 +583,7 @@ charge:
         wr8(actor(c) + act::REACTION, 14);
         wr8(actor(c) + act::STRENGTH, 26);
     }
-    if (action(c) == 16) RESTART(c, 97, at(H_CHARGE, 0));
+    if (action(c) == 16) RESTART_ACTOR(c, 97, at(H_CHARGE, 0));
     if ((action(c) == 97 || (int32_t)param(c) < 0) && rd8(actor(c) + act::FRAME) == 2)
         wr16(actor(c) + act::FRAME_TIMER, 0);
     GACTOR_BURST_OF(c, actor(c), 16, (uint32_t)((int32_t)param(c) / 64), at(H_CHARGE, 1));
@@ -609,7 +609,7 @@ meet:
     }
     if (action(c) != 16) goto exit;
     GCALL_ARGS(c, game::F_06062810, at(S_MEET_WALK, 1), actor(c), rd32(local(c, L_OTHER) + act::X));
-    RESTART(c, 16, at(S_MEET_WALK, 2));
+    RESTART_ACTOR(c, 16, at(S_MEET_WALK, 2));
     GCALL_ARGS(c, game::F_0606285C, at(S_MEET_WALK, 3), actor(c), 10u);
     wr16(actor(c) + act::CHANGED, 1);
     wr32(record(c) + PARAM_SLOT8, 1);
@@ -655,7 +655,7 @@ flash_end_burst:
     c->r[5] = 0;
     GCALL(c, game::F_06062AE8, at(S_FLASH_END, 0));
     if (!count_down(c)) goto exit;
-    RESTART(c, 0, at(S_FLASH_END, 1));
+    RESTART_ACTOR(c, 0, at(S_FLASH_END, 1));
     FINISH(c, 1);
 
     // 23: the depth bias of the actor's depth line, then command 24.
@@ -708,24 +708,24 @@ back:
 
     // 26: the action in the parameter's low byte; done.
 action_param:
-    RESTART(c, param(c) & 0xFFu, at(H_ACTION, 0));
+    RESTART_ACTOR(c, param(c) & 0xFFu, at(H_ACTION, 0));
     FINISH(c, 1);
 
     // 27: the action in the parameter's low byte, then command 28.
 play:
-    RESTART(c, param(c) & 0xFFu, at(H_PLAY, 0));
+    RESTART_ACTOR(c, param(c) & 0xFFu, at(H_PLAY, 0));
     FINISH(c, 28);
 
     // 28: once the animation has ended action 0, then command 25.
 play_end:
     GACTOR_ANIM_ENDED_OF(c, actor(c), at(H_PLAY_END, 0));
     if ((c->r[0] & 0xFFu) == 0) goto exit;
-    RESTART(c, 0, at(H_PLAY_END, 1));
+    RESTART_ACTOR(c, 0, at(H_PLAY_END, 1));
     FINISH(c, 25);
 
     // 29: action 3, 12.0 past the reference X, 192.0 above the floor, sinking at 0.5; command 30.
 drop:
-    RESTART(c, 3, at(H_DROP, 0));
+    RESTART_ACTOR(c, 3, at(H_DROP, 0));
     wr32(actor(c) + act::X, ref_x(c) + 0x000C0000u);
     wr32(actor(c) + act::HEIGHT, rd32(actor(c) + act::FLOOR) + 0xFF400000u);
     wr32(actor(c) + act::VHEIGHT, 0x00008000u);
@@ -745,7 +745,7 @@ brake_test:
     // 31: action 5 with the width stretch growing from 0 by 4 a frame; done past 255.
 grow_5:
     if (action(c) != 5) {
-        RESTART(c, 5, at(H_GROW_5, 0));
+        RESTART_ACTOR(c, 5, at(H_GROW_5, 0));
         wr16(actor(c) + act::STRETCH_X, 0);
     }
     if (!stretch_done(c)) goto exit;
@@ -754,13 +754,13 @@ grow_5:
     // 32: after the count action 7; done.
 later_7:
     if (!count_down(c)) goto exit;
-    RESTART(c, 7, at(H_LATER_7, 0));
+    RESTART_ACTOR(c, 7, at(H_LATER_7, 0));
     FINISH(c, 1);
 
     // 33: action 9, 48.0 past (parameter non-zero, facing -X) or before the reference X, 96.0 above the
     // floor; done.
 enter_9:
-    RESTART(c, 9, at(H_ENTER_9, 0));
+    RESTART_ACTOR(c, 9, at(H_ENTER_9, 0));
     c->r[2] = record(c) + PARAM;
     c->r[3] = slot(c);
 enter_9_place:
@@ -777,7 +777,7 @@ enter_9_place:
     // 34: as 31 with action 11.
 grow_11:
     if (action(c) != 11) {
-        RESTART(c, 11, at(H_GROW_11, 0));
+        RESTART_ACTOR(c, 11, at(H_GROW_11, 0));
         wr16(actor(c) + act::STRETCH_X, 0);
     }
     if (!stretch_done(c)) goto exit;
@@ -785,10 +785,10 @@ grow_11:
 
     // 35: action 12 to its end, then action 3 at 48.0 above the floor; done.
 action_12:
-    if (action(c) != 12) RESTART(c, 12, at(H_ACTION_12, 0));
+    if (action(c) != 12) RESTART_ACTOR(c, 12, at(H_ACTION_12, 0));
     GACTOR_ANIM_ENDED_OF(c, actor(c), at(H_ACTION_12, 1));
     if ((c->r[0] & 0xFFu) == 0) goto exit;
-    RESTART(c, 3, at(H_ACTION_12, 2));
+    RESTART_ACTOR(c, 3, at(H_ACTION_12, 2));
     wr32(actor(c) + act::HEIGHT, rd32(actor(c) + act::FLOOR) + 0xFFD00000u);
     FINISH(c, 1);
 action_12_done:
@@ -798,7 +798,7 @@ action_12_done:
     // slots 10 to 12 and command 37 for 192 frames.
 summon:
     if (action(c) != 13) {
-        RESTART(c, 13, at(H_SUMMON, 0));
+        RESTART_ACTOR(c, 13, at(H_SUMMON, 0));
         wr16(actor(c) + act::STRETCH_Y, 0);
     }
     if ((int32_t)rds16(actor(c) + act::STRETCH_Y) < 256) {
@@ -877,7 +877,7 @@ sparkle_spawn : {
     // 39: action 88 for 128 frames; at 96 left slot 9 gets command 27 with action 14; then standing; done.
 call_9:
     if (action(c) != 88) {
-        RESTART(c, 88, at(H_CALL_9, 0));
+        RESTART_ACTOR(c, 88, at(H_CALL_9, 0));
         set_param(c, 128);
     }
     if (param(c) == 96) {
@@ -885,7 +885,7 @@ call_9:
         wr8(record(c) + CMD_SLOT9, 27);
     }
     if (!count_down(c)) goto exit;
-    RESTART(c, 16, at(H_CALL_9, 1));
+    RESTART_ACTOR(c, 16, at(H_CALL_9, 1));
     FINISH(c, 1);
 
     // 40: the rise (action 27 at an eighth of the jump's speed and gravity, the depth bias 0); once the
@@ -947,13 +947,13 @@ leave:
     // standing; done.
 pulse:
     if (action(c) != 88) {
-        RESTART(c, 88, at(H_PULSE, 0));
+        RESTART_ACTOR(c, 88, at(H_PULSE, 0));
         set_param(c, 128);
     }
     GACTOR_BURST_OF(c, actor(c), 16, (int32_t)param(c) < 128 ? (uint32_t)((int32_t)param(c) / 32) : 3u,
                     at(H_PULSE, 1));
     if (!count_down(c)) goto exit;
-    RESTART(c, 16, at(H_PULSE, 2));
+    RESTART_ACTOR(c, 16, at(H_PULSE, 2));
     FINISH(c, 1);
 
     // 44: the walk to the slot's place beside the slot-0 actor; on arrival the reference X as the
@@ -990,14 +990,14 @@ flee_jump:
 
     // 46: the break-up (action 114, motion mode 17); command 50.
 break_up:
-    RESTART(c, 114, at(H_BREAK, 0));
+    RESTART_ACTOR(c, 114, at(H_BREAK, 0));
     set_motion(c, 17);
     FINISH(c, 50);
 
     // 47: after the count action 88 in motion mode 2; done.
 later_88:
     if (!count_down(c)) goto exit;
-    RESTART(c, 88, at(H_LATER_88, 0));
+    RESTART_ACTOR(c, 88, at(H_LATER_88, 0));
     set_motion(c, 2);
     FINISH(c, 1);
 
@@ -1016,5 +1016,5 @@ exit:
 // 0609DDF6: the common exit (command 49's handler).
 SH2_SAME(0x0609DDF6, st103_0609EAF2)
 
-#undef RESTART
+#undef RESTART_ACTOR
 #undef FINISH

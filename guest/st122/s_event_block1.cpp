@@ -116,7 +116,7 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 
 }  // namespace
 
-#define STEP_SLOT(c, s)                                                                                      \
+#define STEP_SLOT_RECORD(c, s)                                                                               \
     do {                                                                                                     \
         (c)->r[4] = (s).slot_word ? rd32((s).slot_word) : (s).slot;                                          \
         (c)->r[5] = record(c);                                                                               \
@@ -147,7 +147,7 @@ void st122_block1(sh2_ctx *c, uint32_t e) {
     default: break;
     }
     if (!c->t) goto epilogue;
-    for (const slot_step &s : HEAD_STEPS) STEP_SLOT(c, s);
+    for (const slot_step &s : HEAD_STEPS) STEP_SLOT_RECORD(c, s);
     c->r[3] = ROLE1 + 4;
     c->r[4] = rd32(c->r[3]);
     c->r[5] = record(c);
@@ -158,7 +158,7 @@ role2_slot:
     c->r[4] = rd32(c->r[3]);
 role2_result:
     wr32(c->r[15] + 112, c->r[0]);
-    for (const slot_step &s : MID_STEPS) STEP_SLOT(c, s);
+    for (const slot_step &s : MID_STEPS) STEP_SLOT_RECORD(c, s);
     c->r[0] = W_RECORD;
     c->r[3] = ROLE1 + 16;
     c->r[6] = 5;
@@ -167,7 +167,7 @@ role5:
     c->r[5] = rd32(c->r[15] + c->r[0]);
     GCALL(c, st122::F_0609C3FC, ROLE5_RET);
     wr32(c->r[15] + 100, c->r[0]);
-    for (const slot_step &s : SLOT_STEPS) STEP_SLOT(c, s);
+    for (const slot_step &s : SLOT_STEPS) STEP_SLOT_RECORD(c, s);
     c->r[0] = rd8(record(c) + STEP);
     if (c->r[0] >= N_STEPS) goto epilogue;
     c->r[0] = STEP_BASE + (uint32_t)rds16(STEPS + 2 * c->r[0]);
@@ -365,4 +365,4 @@ epilogue:
     RTS(c);
 }
 
-#undef STEP_SLOT
+#undef STEP_SLOT_RECORD

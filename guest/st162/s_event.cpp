@@ -59,12 +59,6 @@ constexpr uint32_t RET_COPY[10] = {0x0609948Au, 0x0609949Eu, 0x060994B2u, 0x0609
 
 // The slot command step of slot s for role r (R0 = its command after the step, -1 for an empty slot).
 // The countdown: on unless the timer read 1 before its decrement.
-#define COUNTDOWN(c)                                                                                         \
-    do {                                                                                                     \
-        const uint32_t t_ = rd32((c)->r[14] + TIMER);                                                        \
-        wr32((c)->r[14] + TIMER, t_ - 1u);                                                                   \
-        if (t_ != 1) goto exit;                                                                              \
-    } while (0)
 // The message queue empty (R0's low 16 bits 0), else the frame ends.
 
 void set_commands(uint32_t rec, std::initializer_list<uint32_t> slots, uint32_t cmd) {
@@ -202,7 +196,7 @@ state0:
     // camera target 128.0 to the left.
 state1:
     if (rd16(rd32(game::DISPLAY_EFFECT_PTR) + 12) != 0) goto exit;
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, TIMER, exit);
     set_commands(c->r[14], {2, 1, 0}, 7);
     wr32(c->r[14] + TARGET_X, rd32(c->r[14] + TARGET_X) - 0x800000u);
     wr32(c->r[14] + TIMER, 32);
@@ -213,7 +207,7 @@ state1:
 state2:
     GCALL(c, game::F_060624B0, 0x06099712u);
     if (c->r[0] != 0) goto exit;
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, TIMER, exit);
     wr32(c->r[14] + PARAMS + 4 * 7, rd32(EDGE_L));
     wr8(c->r[14] + COMMANDS + 7, 2);
     GCALL_ARGS(c, game::F_06064B84, 0x06099736u, 1u);
@@ -239,7 +233,7 @@ state3_tail:
     // 4: the timer runs while slot 7's command reads 1; message 3.
 state4:
     if (c->r[11] != 1) goto exit;
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, TIMER, exit);
     GCALL_ARGS(c, game::F_06064B84, 0x060997A2u, 3u);
     wr8(c->r[14] + STATE, 5);
     goto exit;
@@ -272,7 +266,7 @@ state7:
 
     // 8: message 4 after the timer.
 state8:
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, TIMER, exit);
     GCALL_ARGS(c, game::F_06064B84, 0x0609981Eu, 4u);
     wr8(c->r[14] + STATE, 9);
     goto exit;
@@ -310,7 +304,7 @@ state11_tail:
     // 12: once it is read and the timer ran out, the end of the stage.
 state12:
     GQUEUE_WAIT(c, 0x0609989Au, exit);
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, TIMER, exit);
     c->r[0] = 13;
     c->r[1] = 0xFFFFFFFFu;
     wr8(k0::STORY_END, c->r[1]);
@@ -320,5 +314,3 @@ exit:
     pop_saves(c, st162::SAVES_06099434);
     RTS(c);
 }
-
-#undef COUNTDOWN

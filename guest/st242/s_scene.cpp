@@ -77,7 +77,7 @@ enum entry_point : uint32_t {
     } while (0)
 // Queue message n.
 // The scene's countdown: the value less 1 is stored; on to `out` unless the value was 1.
-#define COUNTDOWN(c, out)                                                                                    \
+#define COUNTDOWN_R3(c, out)                                                                                 \
     do {                                                                                                     \
         (c)->r[3] = rd32((c)->r[14] + TIMER) - 1;                                                            \
         wr32((c)->r[14] + TIMER, (c)->r[3]);                                                                 \
@@ -301,7 +301,7 @@ closing_step:
     case 72:
         GCALL(c, game::F_060624B0, 0x060997E0u);
         if (r[0] != 0) goto middle;
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         GMESSAGE(c, 2u, 0x060997F8u);
         wr32(r[14] + TIMER, 32);
         wr8(r[14] + STEP, 2);
@@ -309,7 +309,7 @@ closing_step:
     case 114:
         GCALL(c, game::F_06064C34, 0x0609980Au);
         if (r[0] != 0) goto middle;
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         wr8(SPAWN_FLAGS, r[12]);
         wr8(SPAWN_LEVEL, r[13]);
         wr16(SPAWN_TASK, r[12]);
@@ -322,7 +322,7 @@ closing_step:
         r[3] = rd16(r[11] + r[0]) & 0xFF00u;
         goto fade_top;
     case 226:
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         wr8(r[14] + CMD + 8, 10);
         wr32(r[14] + TIMER, 256);
         wr32(r[14] + PARAM + 4 * 8, 256);
@@ -330,7 +330,7 @@ closing_step:
         goto middle;
     case 258:
         FADE_REG_100(c);
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         wr8(r[14] + CMD + 8, 11);
         for (uint32_t s = 5; s >= 1; --s) wr8(r[14] + CMD + s, 7);
         wr8(r[14] + STEP, 5);
@@ -345,7 +345,7 @@ closing_step:
     case 418:
         GCALL(c, game::F_060624B0, 0x0609993Au);
         if (r[0] != 0) goto middle;
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         SCORE_SUM(c);
         goto verdict;
     case 492:
@@ -360,7 +360,7 @@ closing_step:
         goto middle;
     case 550:
         if ((int32_t)rd32(r[15] + 4) >= 0) goto middle;
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         r[2] = rd32(r[10] + 4 * 8);
         if (r[2] != 0) {
             r[2] = rd32(r[2] + act::X);
@@ -375,7 +375,7 @@ closing_step:
     case 698:
         GCALL(c, game::F_06064C34, 0x06099A52u);
         if (r[0] != 0) goto middle;
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         wr16(r[11] + REG_110, 0x0063);
         GCALL_ARGS(c, game::F_06063760, 0x06099A6Au, 110u, 110u, 130u);
         GCALL_ARGS(c, game::F_06063796, 0x06099A76u, 0u, 60u, k0::COLOUR_OFFSET_A, k0::COLOUR_OFFSET_TARGET);
@@ -434,7 +434,7 @@ middle:
             r[4] = shar(r[2], 4);
             r[5] = r[4];
             GCALL(c, k0::F_060086D4, 0x06099BC8u);
-            COUNTDOWN(c, opening);
+            COUNTDOWN_R3(c, opening);
             GCALL(c, k0::F_060089BA, 0x06099BD6u);
         }
         GCALL(c, game::F_060624B0, 0x06099BDCu);
@@ -453,7 +453,7 @@ middle:
     if (r[0] == 1) {
         GCALL(c, game::F_060624B0, 0x06099C0Eu);
         if (r[0] != 0 || rd32(r[15]) != 1) goto opening;
-        COUNTDOWN(c, opening);
+        COUNTDOWN_R3(c, opening);
         wr8(r[14] + CMD + 7, 4);
         GMESSAGE(c, 7u, 0x06099C2Cu);
         wr8(r[14] + STEP, 2);
@@ -480,7 +480,7 @@ middle:
     if (r[0] == 4) {
         r[2] = rd32(r[10] + 4 * 7);
         if (r[2] == 0 || rd8(r[2] + act::ACTION) != 16) goto opening;
-        COUNTDOWN(c, opening);
+        COUNTDOWN_R3(c, opening);
         r[4] = r[14];
         GCALL(c, game::F_060625CC, 0x06099CA6u);
         wr8(r[8], r[12]);
@@ -498,7 +498,7 @@ opening:
     switch (r[0]) {
     case 0:
         if (!RAMP_DONE()) goto done;
-        COUNTDOWN(c, done);
+        COUNTDOWN_R3(c, done);
         wr8(SPAWN_FLAGS, r[12]);
         wr8(SPAWN_LEVEL, 80);
         wr16(SPAWN_TASK, 43);
@@ -528,7 +528,7 @@ opening:
         goto done;
     case 2:
         wr8(r[14] + CMD + 7, 10);
-        COUNTDOWN(c, done);
+        COUNTDOWN_R3(c, done);
         wr8(r[14] + CMD + 2, 3);
         wr8(r[14] + CMD + 1, 3);
         wr32(r[14] + TIMER, 256);
@@ -537,7 +537,7 @@ opening:
         goto done;
     case 3: FADE_REG_100(c); goto open_count;
     case 4:
-        COUNTDOWN(c, done);
+        COUNTDOWN_R3(c, done);
         wr16(r[11] + REG_0EC, rd16(r[11] + REG_0EC) | 0x0100u);
         GMESSAGE(c, 1u, 0x06099E12u);
         wr32(r[14] + TIMER, 112);
@@ -549,7 +549,7 @@ opening:
         r[4] = shar(rd32(r[14] + TIMER), 4);
         r[5] = r[4];
         GCALL(c, k0::F_060086D4, 0x06099E2Eu);
-        COUNTDOWN(c, done);
+        COUNTDOWN_R3(c, done);
         GCALL(c, k0::F_060089BA, 0x06099E3Cu);
         wr8(r[14] + CMD + 7, 3);
         wr32(r[14] + TIMER, 16);
@@ -558,7 +558,7 @@ opening:
     case 6:
         r[2] = rd32(r[10] + 4 * 7);
         if (r[2] == 0 || rd8(r[2] + act::ACTION) != 16) goto done;
-        COUNTDOWN(c, done);
+        COUNTDOWN_R3(c, done);
         wr8(r[8], r[12]);
         r[4] = r[14];
         GCALL(c, game::F_060625CC, 0x06099E66u);
@@ -575,7 +575,7 @@ opening:
     default: goto done;
     }
 open_count:
-    COUNTDOWN(c, done);
+    COUNTDOWN_R3(c, done);
     wr8(r[14] + CMD + 7, 11);
     wr32(r[14] + TIMER, 128);
     wr8(r[14] + STEP, 4);
@@ -588,7 +588,7 @@ done:
 
 #undef SCENE_SLOT
 #undef SCENE_PARTY
-#undef COUNTDOWN
+#undef COUNTDOWN_R3
 #undef FADE_REG_100
 #undef SCORE_SUM
 #undef RAMP_DONE

@@ -92,7 +92,7 @@ enum entry_point : uint32_t {
         wr8((c)->r[14] + CMD + 0, (v));                                                                      \
     } while (0)
 // The record's countdown: one frame off; on to `out` unless it expired now.
-#define COUNTDOWN(c, out)                                                                                    \
+#define COUNTDOWN_T(c, out)                                                                                  \
     do {                                                                                                     \
         (c)->r[3] = rd32((c)->r[14] + COUNT) - 1;                                                            \
         (c)->t = (c)->r[3] == 0;                                                                             \
@@ -443,7 +443,7 @@ middle:
         r[0] = act::FACING;
         goto spawned;
     case 490:
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr32(r[14] + CAM_TO, rd32(r[14] + CAM_TO) + 0x00E00000u);
         wr8(r[14] + STEP, 7);
         goto opening;
@@ -468,7 +468,7 @@ middle:
             wr32(r[15], r[4]);
             r[5] = r[4];
             GCALL(c, k0::F_060086D4, 0x06099C52u);
-            COUNTDOWN(c, opening);
+            COUNTDOWN_T(c, opening);
             GCALL(c, k0::F_060089BA, 0x06099C60u);
         }
         GCALL(c, r[8], 0x06099C66u);
@@ -481,7 +481,7 @@ middle:
         goto opening;
     case 664:
         if (rd32(r[15]) != 1) goto opening;
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr32(r[14] + PARAM + 4 * 7, 0);
         wr8(r[14] + CMD + 7, 18);
         GCALL_ARGS(c, k0::F_06008714, 0x06099CD8u, 21u, 15u);
@@ -489,21 +489,21 @@ middle:
         wr8(r[14] + STEP, 11);
         goto opening;
     case 754:
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr32(r[14] + PARAM + 4 * 8, rd32(rd32(OPPONENT) + act::X));
         wr8(r[14] + CMD + 8, 2);
         wr32(r[14] + COUNT, 32);
         wr8(r[14] + STEP, 12);
         goto opening;
     case 794:
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr8(r[14] + CMD + 7, 19);
         wr32(r[14] + CAM_TO, rd32(r[14] + CAM_TO) + 0x00600000u);
         wr32(r[14] + COUNT, 256);
         wr8(r[14] + STEP, 13);
         goto opening;
     case 830:
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr32(r[14] + PARAM + 4 * 7, 1);
         wr8(r[14] + CMD + 7, 22);
         wr32(r[14] + PARAM + 4 * 8, 1);
@@ -514,7 +514,7 @@ middle:
     case 866:
         GCALL(c, r[8], 0x06099D62u);
         if (r[0] != 0) goto opening;
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr32(r[14] + PARAM + 4 * 7, 0);
         wr8(r[14] + CMD + 7, 23);
         wr32(r[14] + COUNT, 112);
@@ -527,7 +527,7 @@ middle:
             wr32(r[15] + 4, r[4]);
             r[5] = r[4];
             GCALL(c, k0::F_060086D4, 0x06099D92u);
-            COUNTDOWN(c, opening);
+            COUNTDOWN_T(c, opening);
             GCALL(c, k0::F_060089BA, 0x06099DA0u);
         }
         if (rd32(r[15]) != 1) goto opening;
@@ -570,7 +570,7 @@ answer:
     wr8(r[6] + 2, r[0]);
     wr8(r[6] + 1, r[4]);
 answered:
-    COUNTDOWN(c, opening);
+    COUNTDOWN_T(c, opening);
     COMMANDS_210(c, 8);
     wr8(r[14] + CMD + 7, 11);
     wr32(r[14] + COUNT, 192);
@@ -623,7 +623,7 @@ opening:
     if (r[0] != 3) goto done;
     GCALL(c, r[8], 0x06099EF4u);
     if (r[0] != 0) goto done;
-    COUNTDOWN(c, done);
+    COUNTDOWN_T(c, done);
     wr8(SCENE, r[12]);
     r[4] = r[14];
     GCALL(c, game::F_060625CC, 0x06099F0Cu);
@@ -654,4 +654,4 @@ done:
 #undef STEP_CAST
 #undef RING_COLOUR
 #undef COMMANDS_210
-#undef COUNTDOWN
+#undef COUNTDOWN_T

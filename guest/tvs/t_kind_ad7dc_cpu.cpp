@@ -57,11 +57,6 @@ void move_leave(sh2_ctx *c) {
 }
 
 // One in N: a draw whose low bits are 0 (R0 = 0), without the absolute value (GRANDOM_MASK_ABS with it).
-#define DRAW(mask, ret)                                                                                      \
-    do {                                                                                                     \
-        GRANDOM(c, (ret));                                                                                   \
-        c->r[0] &= (mask);                                                                                   \
-    } while (0)
 
 }  // namespace
 
@@ -153,7 +148,7 @@ void tvs_cpu_pair_move(sh2_ctx *c, uint32_t base) {
     c->r[11] = 1;
     if (!grounded(c->r[14]) || !grounded(c->r[13])) goto air;
     if (PAD_DX_R12 > 0x800000 && PAD_UDX_R12 < 0xA00000u) {
-        DRAW(0x0Fu, base + 0xA4u);
+        GRANDOM_AND(c, 0x0Fu, base + 0xA4u);
         if (c->r[0] == 0) {
             wr16(c->r[14] + act::HELD, left ? 0x90u : 0x50u);
             return move_leave(c);
@@ -294,5 +289,3 @@ SH2_ENTRY void tvs_060AE100(sh2_ctx *c) {
 SH2_ENTRY void tvs_060AE214(sh2_ctx *c) {
     tvs_cpu_pair_move(c, tvs::F_060AE214);
 }
-
-#undef DRAW
