@@ -40,7 +40,7 @@ void remove_actor(sh2_ctx *c) {
 }
 
 // The reset of the actor to `action` in motion mode `mode`, its speeds cleared (through R8).
-#define RESET_ACTION(c, action, mode, ret)                                                                   \
+#define RESET_ACTION_B(c, action, mode, ret)                                                                 \
     do {                                                                                                     \
         GCALL_ARGS((c), game::F_0606C5F0, (ret), (c)->r[14]);                                                \
         GCALL_ARGS((c), (c)->r[8], (ret) + 6u, (c)->r[14]);                                                  \
@@ -91,7 +91,7 @@ void wait_step(sh2_ctx *c) {
 wake:
     wr8(c->r[14] + act::FACING,
         (int32_t)rd32(c->r[14] + act::X) > (int32_t)rd32(rd32(c->r[13] + ctl::OPPONENT) + act::X) ? 1u : 0u);
-    RESET_ACTION(c, 3, 2, 0x0609EA9Eu);
+    RESET_ACTION_B(c, 3, 2, 0x0609EA9Eu);
     wr8(c->r[14] + WAITING, c->r[12]);
     wr16(c->r[13] + ctl::STATE, FIGHT_2);
     GNEW_TASK(c, 0xD4, 0xB0, 0x210, game::F_060776F8, 0x0609EAC0u, 0x0609EACAu);
@@ -110,7 +110,7 @@ wake:
 // 128.0 in X.
 void flight(sh2_ctx *c) {
     if (rd8(c->r[14] + act::ACTION) == 16) {
-        RESET_ACTION(c, 65, 1, 0x0609EB36u);
+        RESET_ACTION_B(c, 65, 1, 0x0609EB36u);
         wr8(c->r[14] + act::BOUNDS_OFF, c->r[11]);
         wr32(c->r[14] + act::VX, 0x00030000);
     }
@@ -153,13 +153,13 @@ void control(sh2_ctx *c) {
     case 0:
         if (c->r[4] == 0) return done(c);
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-        RESET_ACTION(c, 16, 1, 0x0609E91Cu);
+        RESET_ACTION_B(c, 16, 1, 0x0609E91Cu);
         wr16(c->r[13] + ctl::STATE, FIGHT);
         return done(c);
     case 1:
         if (c->r[4] == 0) return done(c);
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-        RESET_ACTION(c, 64, 1, 0x0609E94Eu);
+        RESET_ACTION_B(c, 64, 1, 0x0609E94Eu);
         wr8(c->r[14] + WAITING, c->r[11]);
         wr8(c->r[14] + act::BOUNDS_OFF, c->r[11]);
         wr16(c->r[13] + ctl::STATE, WAIT);
@@ -185,7 +185,7 @@ void control(sh2_ctx *c) {
     }
 }
 
-#undef RESET_ACTION
+#undef RESET_ACTION_B
 
 }  // namespace
 
