@@ -53,7 +53,7 @@ constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fiel
 
 // Kind `kind` spawned in slot `slot` at X `x`, depth `z` (R4 to R7), by GAME.BIN's spawn or through
 // `fn`, the register that holds it.
-#define GSPAWN(c, kind, slot, x, z, ret) GSPAWN_VIA((c), game::F_060620F6, (kind), (slot), (x), (z), (ret))
+#define GSPAWN(c, kind, slot, x, z, ret)         GSPAWN_VIA((c), game::F_060620F6, (kind), (slot), (x), (z), (ret))
 #define GSPAWN_VIA(c, fn, kind, slot, x, z, ret) GCALL_ARGS((c), (fn), (ret), (kind), (slot), (x), (z))
 
 // One step of an event slot's script: the module's step routine `fn` on slot `slot` of record `rec`
