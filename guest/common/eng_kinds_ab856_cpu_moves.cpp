@@ -112,8 +112,6 @@ bool height_press(sh2_ctx *c, const int32_t (&lim)[8], uint32_t *held, uint32_t 
     return true;
 }
 
-// One in N: a draw whose low bits are 0 (R0 = 0), without the absolute value (GRANDOM_MASK_ABS with it).
-
 // ---- Types 8AA0 and AD404
 
 // The tree's labels (offsets from the head): the store of toward = 0x80 (R9 = 4 set there), the

@@ -30,8 +30,6 @@ void task_return(sh2_ctx *c) {
     RTS(c);
 }
 
-// The action reset and, where asked, the speeds cleared of the actor in R14.
-
 // State 18's steps a to c (R9 = 1, R10 and R11 the speed clearer and the action reset, R13 = the record,
 // R14 = the actor), then the return.
 void leave_steps(sh2_ctx *c, const sh2_reloc *m) {

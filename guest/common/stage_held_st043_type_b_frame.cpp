@@ -26,8 +26,6 @@ constexpr uint32_t SEQUENCES[7][2] = {{8, 0x06092C50u},  {9, 0x06092CFEu},  {10,
 constexpr uint32_t SLOT_DONE = 2;      // the completed byte of a sequence slot
 constexpr uint32_t REACT_FLOOR = 184;  // the character's own reaction
 
-// The movement check's exit: R14 popped, on to `to` with R4 the actor.
-
 void movement_stand(sh2_ctx *c);
 
 // The movement check with R14 pushed, R4 the actor, R5 the held pad word and R3 the lane bits.

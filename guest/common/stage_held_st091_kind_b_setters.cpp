@@ -58,9 +58,6 @@ void set(sh2_ctx *c, stage_setter k, uint32_t at, bool inner = false) {
     stage_set(c, k, inner);
 }
 
-// The reset of the action fields and of the speeds (R14 = the actor), returning at `at` and 8 past it
-// (a macro: a call that returns elsewhere ends the setter).
-
 // The gauge moves: 256 points spent, or nothing changes; then the action, the mode and the charge.
 void gauge_move(sh2_ctx *c, uint32_t at, uint8_t action, uint8_t mode, uint32_t charge) {
     push_saves(c, STAGE_SETTER_SAVES);

@@ -18,8 +18,6 @@ constexpr uint32_t SLOT9_TABLE = 0x06092E42u;  // and of slot 9
 constexpr uint32_t SLOT2_DONE = 298, SLOT3_DONE = 302, SLOT4_DONE = 306, SLOT8_DONE = 322, SLOT9_DONE = 326;
 constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's attack box template, read from +4 by the box service
 
-// The two resets every starter makes, from the record R14 (R4 set before each call).
-
 // The idle actions and reaction 184: the resets, then the action, the motion mode, (for reaction 184 the
 // height on the floor,) the posture 0, the X speed where one is given, and the carried speed 0.
 struct idle_action {

@@ -54,8 +54,6 @@ constexpr draw_rets Z{0x0609E206u, 0x0609E20Eu}, O5{0x0609E32Au, 0x0609E332u}, O
     B3{0x0609E60Eu, 0x0609E616u}, B4{0x0609E640u, 0x0609E648u}, C3{0x0609E6F0u, 0x0609E6F8u},
     C4{0x0609E722u, 0x0609E72Au};
 
-// A 1-in-(mask + 1) draw: R0 = |random & mask|, 0 on a hit.
-
 void leave_task(sh2_ctx *c) {
     pop_saves(c, s::SAVES_0609E05C);
     RTS(c);

@@ -20,8 +20,6 @@ namespace {
 
 constexpr uint32_t DESC = game::SPAWN_REQUEST;  // the shared spawn_description
 
-// The five block clears of a new projectile run at p, with their return points.
-
 }  // namespace
 
 // Mode 26: the forward shot on the first tick of frame 17. `sparks` enters at the description's

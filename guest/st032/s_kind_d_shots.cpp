@@ -69,8 +69,6 @@ void shot_head(sh2_ctx *c, uint32_t ahead, uint32_t above) {
     wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
 }
 
-// The shot's blocks cleared (R13 = the shot), return points from `ret` on.
-
 }  // namespace
 
 // Mode 26: R14 = the actor; R9 = 0x80, R10 = 0x200, R11 = the sine, R12 = 0x3FF, R13 = 0x100 or the shot.

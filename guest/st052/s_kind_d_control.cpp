@@ -27,8 +27,6 @@ void task_return(sh2_ctx *c) {
     RTS(c);
 }
 
-// The action reset and the speeds cleared of the actor in R14.
-
 // State 2's stores past its two calls: action 101, mode R9, state 18.
 void leave_stores(sh2_ctx *c) {
     wr8(c->r[14] + act::ACTION, 101);

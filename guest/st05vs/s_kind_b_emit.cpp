@@ -16,8 +16,6 @@ const sh2_saves &S29 = st05vs::SAVES_0609EB9A;
 const sh2_saves &S34 = st05vs::SAVES_0609EE94;
 constexpr uint32_t OBJECT_BYTES = 320, FIRST_SLOT = 176, END_SLOT = 528;
 
-// The five clearers of a new object's blocks (`o` = the object), at return points 6 apart from `ret`.
-
 // The end of the animation (R13 = the actor): the frame and `locals` bytes popped, then action 9 when
 // the points are negative, else standing.
 void at_end(sh2_ctx *c, const sh2_saves &s, uint32_t locals) {

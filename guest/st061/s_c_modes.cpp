@@ -20,8 +20,6 @@ const sh2_saves &S30 = st061::SAVES_060A0CD8;
 const sh2_saves &S34 = st061::SAVES_060A0DC0;
 constexpr uint32_t OBJECT_BYTES = 320, FIRST_SLOT = 0xB0, END_SLOT = 0x210;
 
-// The five clearers of a new object's blocks (R14 or R13 = the object, by `o`).
-
 // The end of the animation: action 9 when the gauge has gone negative, else standing (the frame popped).
 void at_end(sh2_ctx *c, uint32_t a, const sh2_saves &s, uint32_t locals) {
     c->r[15] += locals;

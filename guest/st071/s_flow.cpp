@@ -29,8 +29,6 @@ enum entry_point : uint32_t {
     E_SCENE3_P3 = 0x06099770u,
 };
 
-// The command of slot R4 = `slot` with index `index`, returning to `ret`.
-
 }  // namespace
 
 // 0609952C: the stage flow routine, R4 = the flow record.

@@ -25,9 +25,6 @@ constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
 constexpr uint32_t LIMIT_L = game::CAMERA + cam::LIMIT_L, LIMIT_R = game::CAMERA + cam::LIMIT_R;
 constexpr uint32_t PANEL_FLAGS = 128;  // u16 of a status panel task: bit 1 hides it
 
-// The spawn of kind `kind` in slot `slot` at X `x`, depth `z`, through R12.
-// The CD-DA output level on both sides.
-
 void cmd(sh2_ctx *c, uint32_t slot, uint32_t v) {
     wr8(c->r[14] + CMD + slot, v);
 }

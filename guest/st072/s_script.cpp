@@ -40,12 +40,6 @@ enum entry_point : uint32_t {
     E_IN_WAIT = 0x06099BCAu,
 };
 
-// The step of slot `slot` with argument `arg`, returning to `ret`; R0 = its command byte or -1.
-
-// The step of character n's slot (R0 = its result).
-
-// Spawn kind k in slot s at X x, depth z, returning to ret (R0 = the new actor).
-
 void cmd(sh2_ctx *c, uint32_t slot, uint32_t v) {
     wr8(c->r[14] + CMD + slot, v);
 }

@@ -17,8 +17,6 @@ namespace {
 
 constexpr uint32_t REQUEST_46 = 294, REQUEST_18 = 306;  // s8 request bytes: 1 starts the action
 
-// The setters' common part: the action fields reset and the motion cleared, returning to ret and ret + 6.
-
 }  // namespace
 
 // 0609A396: the transformation's action 0x47, mode 26.

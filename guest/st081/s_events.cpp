@@ -40,12 +40,6 @@ enum entry_point : uint32_t {
     E_STEP11_END = 0x06099BCAu,
 };
 
-// The command step of slot `slot` with speaker `who`, returning to `ret`; R0 = its command byte or -1.
-
-// The step of character n's slot (the slot number read anew from GAME.BIN's variable).
-
-// Spawn kind k in slot s at X x, depth z through R10, returning to ret (R0 = the new actor or 0).
-
 void cmd(sh2_ctx *c, uint32_t slot, uint32_t v) {
     wr8(c->r[14] + CMD + slot, v);
 }

@@ -57,7 +57,6 @@ bool count_down(const sh2_ctx *c) {
     set_field(c, TIMER, field(c, TIMER) - 1);
     return field(c, TIMER) == 0;
 }
-// Waits (goes to `out`) while the message queue holds a message.
 
 }  // namespace
 

@@ -169,8 +169,6 @@ void decide_done(sh2_ctx *c) {
     RTS(c);
 }
 
-// A request: the held and newly pressed words, then the turn toward O.
-
 #define TOWARD_DOWN (rd32(c->r[15] + 8))
 
 }  // namespace

@@ -19,8 +19,6 @@ namespace {
 constexpr uint32_t DONE_HOP = 306, DONE_RIGHT = 322, DONE_LEFT = 326;          // command slots 4, 8 and 9
 constexpr uint32_t COMMANDS_RIGHT = 0x06092E1Eu, COMMANDS_LEFT = 0x06092E42u;  // GAME.BIN's tables
 
-// The movement choice's jump: R14 popped, the action starter entered with R4 = the actor.
-
 }  // namespace
 
 // 0609DDCE: the reaction step: the two points words reset, action 192 from a hit's rise on the second

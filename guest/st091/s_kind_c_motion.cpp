@@ -20,8 +20,6 @@ uint32_t sign(uint32_t a) {
     return 2u * rds8(a + act::FACING) - 1u;
 }
 
-// A new object's blocks cleared (R14 = the object from `first` on), returning `ret` and on.
-
 }  // namespace
 
 // 060A0972: motion mode 29, the spark burst, R4 = the actor (R13 from here on). Standing at the end (the

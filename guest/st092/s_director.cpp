@@ -36,8 +36,6 @@ uint32_t floor_of(uint32_t a) {
     return shar(m, 3);
 }
 
-// One script step: slot R4, tag R6, the record in R5.
-
 }  // namespace
 
 // 060994B8: the hook, R4 = the event record. 060994C4: the rest of the frame (R14 to R10 pushed).

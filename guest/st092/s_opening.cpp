@@ -39,8 +39,6 @@ bool countdown(sh2_ctx *c) {
     return t == 1;
 }
 
-// The spawn of a kind at a slot, X and depth 0 (the request's fields written before).
-
 }  // namespace
 
 // 06099A48: R0 = slot 8's script result. 06099AF0: step 0's third spawn, R3 = the spawn service.

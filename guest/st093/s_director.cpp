@@ -87,8 +87,6 @@ void command(sh2_ctx *c, uint32_t slot, uint32_t v) {
     wr8(record(c) + COMMAND + slot, v);
 }
 
-// One script step: slot R4, character number R6, the record in R5; R0 = the slot's command after it.
-
 }  // namespace
 
 void st093_scene8(sh2_ctx *c, uint32_t e);

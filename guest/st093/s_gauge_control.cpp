@@ -180,13 +180,6 @@ leave:
     RTS(c);
 }
 
-namespace {
-
-// A one-in-16 draw: the draw's low four bits through the absolute value, a hit when 0. The calls stay in
-// the routine (GCALL returns from it).
-
-}  // namespace
-
 // 060A295E: the attack choice, R4 = the record: the roll, the distances, the gauge charge, the depth
 // specials, the ground rules by a draw's parity, the air and height rules. R14 = the actor, R13 = the
 // opponent, R12 = dx, R8 = 128.0, R9 = 1, R10 = 4, R11 = the turn routine; the locals [R15] = D,

@@ -124,7 +124,6 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
         GCALL((c), st122::F_0609C3FC, (s).ret);                                                              \
         wr32((c)->r[15] + (s).word, (c)->r[0]);                                                              \
     } while (0)
-// The message queue empty: the low 16 bits of its head are 0.
 
 // 0609BCC0: T = (event mode 1); T clear: the director's epilogue; else the block's step calls and its step.
 // 0609BCF2: the role-2 step's delay slot (R4 = M32[R3]), its result R0 stored, then the steps from role 3.

@@ -41,8 +41,6 @@ void leave_task(sh2_ctx *c) {
 
 }  // namespace
 
-// A random draw (the tests of the rules pass on its low four bits all 0, 1 in 16).
-
 // 0609C224: the close-range step, R4 = the control task record: the success roll, the distances, the
 // depth rules, the ground rules by an odd or even draw, the vertical rules.
 // 0609C24C: the distances from R0 = 124 on. 0609C3CC: R13 at the pad word R0 of the fighter, then the

@@ -38,8 +38,6 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// A 1-in-(mask + 1) draw at `ret` (the random number) and `ret` + 8 (its masked absolute value).
-
 enum where { HEAD, DECISION, BLOCK_P, BLOCK_L, Q1_PRESS };
 
 }  // namespace

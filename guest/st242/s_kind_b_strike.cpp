@@ -13,8 +13,6 @@
 
 namespace {
 
-// The object's blocks cleared (R14 = the object), the first call returning to `ret`.
-
 // The spawn point of object o: 192.0 ahead of actor a at its height, on the lane of its variant (any other
 // variant writes no depth).
 void place(uint32_t o, uint32_t a) {

@@ -27,7 +27,6 @@ int32_t s16_at(uint32_t a, uint32_t o) {
         GCALL_ARGS(c, k0::F_060094F4, ret_count, 320u);                                                      \
         GCALL_ARGS(c, k0::F_06009478, ret_alloc, 0xB0u, 0x210u, (c)->r[0], handler);                         \
     } while (0)
-// The five block clears of the object in register `rn`, returning at ret, ret + 10, ...
 
 }  // namespace
 

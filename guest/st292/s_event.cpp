@@ -81,10 +81,6 @@ enum entry_point : uint32_t {
     E_STATE22 = 0x06099BCAu,
 };
 
-// The command of slot `slot` for role `role`, returning to `ret`; its result kept in the locals at `at`.
-
-// A message queued through R12, returning to `ret`.
-
 // The head of the message queue through R9, returning to `ret`; goes on when the queue is empty.
 #define QUEUE_EMPTY_OR_RETURN(c, ret)                                                                        \
     do {                                                                                                     \

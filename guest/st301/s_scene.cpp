@@ -62,8 +62,6 @@ enum entry_point : uint32_t {
     E_OPENING = 0x060997F2u,
 };
 
-// The scene command of slot `slot` with member number `index`, returning to `ret`.
-
 }  // namespace
 
 // 06099482: R4 = the scene record (R14 already pushed): R14 = the record, the next saves, R12 = 1.

@@ -56,8 +56,6 @@ void move_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// One in N: a draw whose low bits are 0 (R0 = 0), without the absolute value (GRANDOM_MASK_ABS with it).
-
 }  // namespace
 
 // The controller task. A fighter that is gone (state 2 or more, or its run freed) sends a
