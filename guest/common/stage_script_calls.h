@@ -51,6 +51,13 @@ constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fiel
         if (((c)->r[0] & 0xFFFFu) != 0) goto busy;                                                           \
     } while (0)
 
+// GAME.BIN asked whether the fixed actor slots stand idle (R0 = 0 when they do); on to `busy` while not.
+#define GACTORS_IDLE_WAIT(c, ret, busy)                                                                      \
+    do {                                                                                                     \
+        GCALL((c), game::F_060624B0, (ret));                                                                 \
+        if ((c)->r[0] != 0) goto busy;                                                                       \
+    } while (0)
+
 // Kind `kind` spawned in slot `slot` at X `x`, depth `z` (R4 to R7), by GAME.BIN's spawn or through
 // `fn`, the register that holds it.
 #define GSPAWN(c, kind, slot, x, z, ret)         GSPAWN_VIA((c), game::F_060620F6, (kind), (slot), (x), (z), (ret))
