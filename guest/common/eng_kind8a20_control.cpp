@@ -57,7 +57,6 @@ const entry_point ENTRIES[] = {
 
 // R14 = own, R13 = the opponent, R11 = |dx|, R9 = |dy|, R8 = 128.0, R12 = 1, R10 = the turn routine.
 #define BY_FACING(a, b) (rd8(c->r[14] + act::FACING) == 0 ? 290u + 4u * (a) : 290u + 4u * (b))
-// press(h, p): held, newly pressed, then the turn.
 // mark(flag, v): the done flag, then the third pad word.
 #define MARK(flag, v)                                                                                        \
     do {                                                                                                     \

@@ -125,14 +125,12 @@ namespace {
 #define TOWARD   (O_X < P_X ? 0x80u : 0x40u)
 // The second slot of a pair when the fighter faces 1.
 #define BY_FACING_OFF(off) ((off) + (rd8(c->r[14] + act::FACING) != 0 ? 4u : 0u))
-// A press: held h, newly pressed p, then the turn.
 // A command entered: the done flag at +off set, the third word v (v < 0: left).
 #define MARK_ONE(off, v)                                                                                     \
     do {                                                                                                     \
         wr8(c->r[14] + (off), 1);                                                                            \
         if ((v) >= 0) wr16(c->r[14] + act::CHANGED, (uint32_t)(v));                                          \
     } while (0)
-// R0 = random & mask.
 // R0 = random & mask, through the absolute value in a frame that asks for it.
 #define ROLL_K(mask, ret_random)                                                                             \
     GRANDOM(c, (ret_random));                                                                                \

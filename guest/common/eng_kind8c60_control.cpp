@@ -21,7 +21,6 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; the direction below
 #define R9S                  ((int32_t)c->r[9])
 #define FLAG(slot)           (290u + 4u * (slot))
 #define BY_FACING_SLOT(a, b) (rd8(c->r[14] + act::FACING) == 0 ? FLAG(a) : FLAG(b))
-// held h, newly pressed p, then the turn and the end.
 // the done flag at `flag` and the third pad word v, then `then`.
 #define MARK_THEN(flag, v, then)                                                                             \
     do {                                                                                                     \

@@ -97,7 +97,6 @@ const sh2_saves &D = eng::SAVES_06091BC8;
 #define DRAW_HITS(mask, ret)                                                                                 \
     GCALL(c, k0::F_06012336, (ret));                                                                         \
     hit = (c->r[0] & (mask)) == 0
-// A press: held h, newly pressed p, then the turn.
 // A command entered: slot byte at +off set, the third word v; with or without the turn.
 #define COMMAND(off, v, then)                                                                                \
     do {                                                                                                     \

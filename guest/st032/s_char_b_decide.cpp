@@ -26,7 +26,6 @@ bool lt(uint32_t v, uint32_t bound) {
 
 }  // namespace
 
-// A one-in-16 test: a draw, its low four bits through the absolute value; R0 = 0 passes.
 // The pad words, then the turn toward the opponent, then the exit.
 #define PRESS_STEER(c, held, pressed, ret)                                                                   \
     do {                                                                                                     \

@@ -74,7 +74,6 @@ bool on_mark(uint32_t a) {
     return rd32(a + act::DEPTH) == MARK_DEPTH;
 }
 
-// One command step: R4 = the actor-table index, R5 = the record, R6 = the scene's number for it.
 // A call with R4 = the record.
 #define EV_RECORD(c, fn, ret) GCALL_ARGS((c), (fn), (ret), (c)->r[14])
 // The CD-DA level (R4 = R5 = level).

@@ -54,9 +54,6 @@ enum entry_point : uint32_t {
     E_EV1_S0B = 0x06099BCAu,
 };
 
-// The command routine for slot R4 = `slot` with party index `index`, returning to `ret`.
-// The spawn of kind `kind` in slot `slot` at X `x`, depth `z`, through R9.
-
 }  // namespace
 
 // 060994A8: the frame hook, R4 = the event record.

@@ -67,9 +67,6 @@ enum entry_point : uint32_t {
     E_S3_TRACK = 0x06099BCAu,
 };
 
-// The command routine for slot R4 = `slot` with member number `index`, returning to `ret`.
-// The spawn of kind `kind` in slot `slot` at X `x`, depth `z`.
-
 }  // namespace
 
 // 06099488: the frame hook, R4 = the event record: pushes R14 and R13, R14 = the record.

@@ -106,7 +106,6 @@ void request(const sh2_ctx *c, uint32_t level, uint32_t subtask) {
     wr16(c->r[10] + 8, subtask);
 }
 
-// One scripted actor step: R4 = slot, R5 = the record, R6 = the role.
 // Spawn kind `k` in slot `s` at X, depth through R12; R0 = the new actor.
 #define EV_SPAWN(c, k, s, x, z, ret) GCALL_ARGS((c), (c)->r[12], (ret), (k), (s), (x), (z))
 

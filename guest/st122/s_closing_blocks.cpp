@@ -150,13 +150,6 @@ void fill_colours(const sh2_ctx *c) {
         GCALL((c), st122::F_0609C3FC, (ret));                                                                \
         wr32((c)->r[15] + (s).word, (c)->r[0]);                                                              \
     } while (0)
-// The message queue empty (the low 16 bits of its head 0), else on to `out`.
-// The fixed actors idle (GAME.BIN's test returns 0), else on to `out`.
-#define IDLE_WAIT(c, ret, out)                                                                               \
-    do {                                                                                                     \
-        GCALL((c), game::F_060624B0, (ret));                                                                 \
-        if ((c)->r[0] != 0) goto out;                                                                        \
-    } while (0)
 // The music faded while the timer is positive (level = timer >> 4, kept in the frame), paused on the
 // frame the timer reaches 0; a frame that leaves it above 0 goes on to `out`.
 #define FADE_OUT_LEVEL(c, ret0, ret1, out)                                                                   \
@@ -260,7 +253,7 @@ void st122_closing(sh2_ctx *c, uint32_t e) {
     }
 b13_0:  // the music faded out and paused, then with the fixed actors idle: track 6, slot 8 framed, marks
     FADE_OUT_LEVEL(c, at(E_13, 7), at(E_13, 8), b14);
-    IDLE_WAIT(c, at(E_13, 9), b14);
+    GACTORS_IDLE_WAIT(c, at(E_13, 9), b14);
     GCALL_ARGS(c, k0::F_06008714, at(E_13, 10), 6u, 15u);
     frame_slot8(c);
     c->r[1] = HALF_TARGET;
@@ -270,7 +263,7 @@ b13_places:
     to_marks(c, 1);
     goto b14;
 b13_1:  // message 26 with the fixed actors idle
-    IDLE_WAIT(c, at(E_13_PLACES, 0), b14);
+    GACTORS_IDLE_WAIT(c, at(E_13_PLACES, 0), b14);
     GMESSAGE(c, 26, at(E_13_PLACES, 1));
     set_step(c, 2);
     goto b14;
@@ -335,13 +328,13 @@ b14:
     }
 b14_0:  // the music faded out and paused, then with the fixed actors idle: slot 8 framed, the marks
     FADE_OUT_LEVEL(c, at(B14, 10), at(B14, 11), b15);
-    IDLE_WAIT(c, at(B14, 12), b15);
+    GACTORS_IDLE_WAIT(c, at(B14, 12), b15);
     frame_slot8(c);
     set_field(c, HALF_TARGET, 0);
     to_marks(c, 1);
     goto b15;
 b14_1:  // the fixed actors idle: slot 8 leaves (command 47) while the file streams in
-    IDLE_WAIT(c, at(B14, 13), b15);
+    GACTORS_IDLE_WAIT(c, at(B14, 13), b15);
     set_cmd(c, 8, 47);
     set_field(c, LOAD_AT, FILE_AT);
     GCALL_ARGS(c, k0::F_0600920C, at(B14, 14), rd32(FILE_NAME));
@@ -471,7 +464,7 @@ b15_slot8:
     default: goto b15_end;
     }
 b15_0:  // the fixed actors idle: slot 8 framed, the marks
-    IDLE_WAIT(c, at(E_15_SLOT8, 1), b15_end);
+    GACTORS_IDLE_WAIT(c, at(E_15_SLOT8, 1), b15_end);
     c->r[0] = W_ACTOR;
     c->r[1] = 0;
     c->r[3] = rd32(SLOT8);
@@ -715,5 +708,4 @@ opening:
 }
 
 #undef STEP_SLOT_AT
-#undef IDLE_WAIT
 #undef FADE_OUT_LEVEL

@@ -57,10 +57,6 @@ constexpr uint32_t RET_MOD[10] = {0x0609947Eu, 0x06099494u, 0x060994A8u, 0x06099
 constexpr uint32_t RET_COPY[10] = {0x0609948Au, 0x0609949Eu, 0x060994B2u, 0x060994CCu, 0x060994E0u,
                                    0x060994F4u, 0x0609950Eu, 0x06099522u, 0x06099536u, 0x0609954Au};
 
-// The slot command step of slot s for role r (R0 = its command after the step, -1 for an empty slot).
-// The countdown: on unless the timer read 1 before its decrement.
-// The message queue empty (R0's low 16 bits 0), else the frame ends.
-
 void set_commands(uint32_t rec, std::initializer_list<uint32_t> slots, uint32_t cmd) {
     for (uint32_t s : slots) wr8(rec + COMMANDS + s, cmd);
 }

@@ -57,7 +57,6 @@ constexpr uint32_t RET_SETUP[4] = {0x060995A0u, 0x060995AAu, 0x060995B0u, 0x0609
 constexpr uint32_t RET_SLOT[8] = {0x06099640u, 0x06099650u, 0x06099660u, 0x0609967Cu,
                                   0x0609968Cu, 0x0609969Cu, 0x060996ACu, 0x060996B8u};
 
-// The countdown: on unless it read 1 before its decrement.
 // The message queue empty (R0 = 0), else the frame ends.
 #define QUEUE_EMPTY_ANY(c, ret)                                                                              \
     do {                                                                                                     \

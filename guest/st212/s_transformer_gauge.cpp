@@ -30,7 +30,6 @@ void leave(sh2_ctx *c) {
     pop_saves(c, st212::SAVES_0609A936);
 }
 
-// The block set-up of the object in R13: the task words, the animation, box, position and state blocks.
 // A 320-byte object run by `handler` in R13 (0: none free).
 #define OBJECT(c, handler, ret)                                                                              \
     do {                                                                                                     \

@@ -75,7 +75,6 @@ enum entry_point : uint32_t {
         SCENE_SLOT(c, rd32(game::FIXED_SLOTS + 12), 4, (ret) + 30);                                          \
         SCENE_SLOT(c, rd32(game::FIXED_SLOTS + 16), 5, (ret) + 40);                                          \
     } while (0)
-// Queue message n.
 // The scene's countdown: the value less 1 is stored; on to `out` unless the value was 1.
 #define COUNTDOWN_R3(c, out)                                                                                 \
     do {                                                                                                     \

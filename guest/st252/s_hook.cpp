@@ -59,7 +59,6 @@ enum entry_point : uint32_t {
 
 }  // namespace
 
-// The script step of slot `slot` with the record and the tag.
 // Slot 0 and the five characters' slots with the tags 0 to 5, returning at ret, ret + 10, ...
 #define STEP_CAST(c, ret)                                                                                    \
     do {                                                                                                     \
@@ -83,7 +82,6 @@ enum entry_point : uint32_t {
         (c)->r[6] = 0;                                                                                       \
         GCALL((c), (c)->r[10], (ret_copy));                                                                  \
     } while (0)
-// Queue message n.
 // The commands of slots 2, 1 and 0, in that order.
 #define COMMANDS_210(c, v)                                                                                   \
     do {                                                                                                     \
