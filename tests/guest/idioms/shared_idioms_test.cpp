@@ -29,8 +29,8 @@ constexpr uint32_t AT = 8;                // a frame word the _KEPT forms store 
 const uint32_t CALLEES[] = {CALLEE,           STEP_FN,          game::F_060620F6, game::F_06064C34,
                             game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
                             game::F_0606CDB8, game::F_0606C5F0, game::F_0606C612, game::F_06062970,
-                            game::F_06062AE8, game::F_060627F0, game::F_0606EFB8, k0::F_060086D4,
-                            k0::F_06012336,   k0::F_0601BBBC};
+                            game::F_06062AE8, game::F_060627F0, game::F_0606EFB8, game::F_060624B0,
+                            k0::F_060086D4,   k0::F_06012336,   k0::F_0601BBBC};
 
 void enter(sh2_ctx *c) {
     push(c, c->pr);
@@ -59,6 +59,11 @@ void to_label(sh2_ctx *c) {
     do {                                                                                                     \
         GCALL((c), game::F_06064C34, (ret));                                                                 \
         if (((c)->r[0] & 0xFFFFu) != 0) goto busy;                                                           \
+    } while (0)
+#define OLD_IDLE(c, ret, miss)                                                                               \
+    do {                                                                                                     \
+        GCALL(c, game::F_060624B0, ret);                                                                     \
+        if ((c)->r[0] != 0) goto miss;                                                                       \
     } while (0)
 #define OLD_SCRIPT(c, slot, tag, ret)                                                                        \
     do {                                                                                                     \
@@ -166,6 +171,7 @@ ROUTINE_PAIR(spawn_via, OLD_SPAWN_VIA(c, c->r[7], c->r[4], 9u, c->r[5], RET),
              GSPAWN_VIA(c, c->r[10], c->r[7], c->r[4], 9u, c->r[5], RET))
 ROUTINE_PAIR(message_via, OLD_QUEUE(c, c->r[4] + 2, RET), GMESSAGE_VIA(c, c->r[11], c->r[4] + 2, RET))
 ROUTINE_PAIR(queue_wait, OLD_QUEUE_EMPTY(c, RET), GQUEUE_WAIT(c, RET, busy))
+ROUTINE_PAIR(actors_idle, OLD_IDLE(c, RET, busy), GACTORS_IDLE_WAIT(c, RET, busy))
 ROUTINE_PAIR(slot_step, OLD_SCRIPT(c, c->r[5], c->r[4] + 1, RET),
              GSLOT_STEP(c, STEP_FN, c->r[5], c->r[14], c->r[4] + 1, RET))
 ROUTINE_PAIR(slot_step_kept, OLD_COMMAND(c, 7u, c->r[4], RET, AT),
@@ -251,6 +257,7 @@ TEST(SharedIdioms, EachRunsAsTheLocalMacroItReplaced) {
         {"spawn through a register", spawn_via_old, spawn_via_new},
         {"message through a register", message_via_old, message_via_new},
         {"wait for the message queue", queue_wait_old, queue_wait_new},
+        {"wait for the actors to stand idle", actors_idle_old, actors_idle_new},
         {"slot step", slot_step_old, slot_step_new},
         {"slot step, result kept", slot_step_kept_old, slot_step_kept_new},
         {"slot step of a main character", slot_step_char_old, slot_step_char_new},
