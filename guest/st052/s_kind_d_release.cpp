@@ -4,6 +4,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/st052.h"
@@ -63,7 +64,7 @@ void ground_b(sh2_ctx *c) {
         flash_return(c);
         return;
     }
-    STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A101Cu);
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A101Cu);
     wr16(c->r[13] + act::COLOUR, c->r[11]);
     c->r[0] = act::X;
     c->r[3] = rd32(c->r[14] + act::X) + side(c->r[14]) * 0x5800u;
@@ -217,7 +218,7 @@ void release(sh2_ctx *c) {
     c->r[13] = c->r[0];
     wr32(c->r[14] + 12, c->r[13]);
     if (c->r[13] != 0) {
-        STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A13D2u);
+        GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A13D2u);
         wr16(c->r[13] + act::COLOUR, 0x1840);
         wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + act::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 4);
@@ -313,7 +314,7 @@ SH2_ENTRY void st052_060A0DB0(sh2_ctx *c) {
         ground_b(c);
         return;
     }
-    STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A0EB0u);
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A0EB0u);
     wr16(c->r[13] + act::COLOUR, c->r[11]);
     c->r[0] = act::X;
     c->r[3] = rd32(c->r[14] + act::X) - side(c->r[14]) * 0x4000u;
