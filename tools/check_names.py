@@ -16,6 +16,11 @@ vs_charged_throw_test.cpp). A section number carries no meaning for a reader, so
     mid-sentence, or before a number). The word is put together from pieces here, so that this file
     does not say what it refuses.
 
+In guest/, one name is one thing: the check also fails on a macro that two files define (a unit's
+local macro takes a name no other file defines, or becomes a shared idiom), and on a type defined in
+two files under one qualified name outside an unnamed namespace (two such types break the
+one-definition rule as soon as one unit includes both).
+
 Hex words stay open: kind B20A, f82a or type AD404 are addresses, which is how the code names kinds.
 The check reads the tracked files (git ls-files) of --root, or every file under it outside a build tree
 when --root is not a git work tree.
@@ -40,6 +45,9 @@ SECTION = "Pa" + "rt"
 PART = re.compile(r"(?<=[a-z,;] )" + SECTION + r"s?\b|\b" + SECTION + r"s? \d")
 SUITE = re.compile(r"^\s*TEST(?:_F|_P)?\(\s*(\w+)\s*,", re.M)
 SKIP_DIRS = {".git", "build", "out", "node_modules"}
+DEFINE = re.compile(r"^\s*#\s*define\s+([A-Za-z_]\w*)")
+TYPE = re.compile(r"^\s*(?:struct|class|union|enum(?:\s+class)?)\s+([A-Za-z_]\w*)\b[^;{()]*\{")
+NAMESPACE = re.compile(r"^\s*namespace\s*([A-Za-z_][\w:]*)?\s*\{")
 
 
 def tracked(root):
@@ -90,10 +98,58 @@ def comments(text):
     return out
 
 
+def definitions(text):
+    """(line, kind, name) of the macros and of the types outside an unnamed namespace of one source."""
+    out = []
+    scopes = []  # one entry per open brace: a namespace's name, "" for an unnamed one, None for others
+    continued = False
+    for n, raw in enumerate(text.split("\n"), 1):
+        was_continued, continued = continued, raw.endswith("\\")
+        if was_continued:
+            continue
+        m = DEFINE.match(raw)
+        if m:
+            out.append((n, "macro", m.group(1)))
+            continue
+        if raw.lstrip().startswith("#"):
+            continue
+        code = re.sub(r'"(\\.|[^"\\])*"', '""', raw.split("//", 1)[0])
+        ns = NAMESPACE.match(code)
+        ty = TYPE.match(code)
+        if ty and "" not in scopes and all(s is not None for s in scopes):
+            out.append((n, "type", "::".join(scopes + [ty.group(1)])))
+        for i, ch in enumerate(code):
+            if ch == "{":
+                scopes.append((ns.group(1) or "") if ns and i == len(ns.group(0)) - 1 else None)
+            elif ch == "}" and scopes:
+                scopes.pop()
+    return out
+
+
+def one_name_one_thing(root, files):
+    """A macro or a type of guest/ defined in two files."""
+    seen = {}
+    problems = []
+    for rel in files:
+        if not rel.startswith("guest/") or not CODE.search(rel):
+            continue
+        try:
+            with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except OSError:
+            continue
+        for line, kind, name in definitions(text):
+            first = seen.setdefault((kind, name), (rel, line))
+            if first[0] != rel:
+                problems.append(f"{rel}:{line}: names two things ({kind} {name}, defined in {first[0]}:{first[1]} too)")
+    return problems
+
+
 def check(root):
     """The problems of the tree under root, one line each."""
     problems = []
-    for rel in tracked(root):
+    files = tracked(root)
+    for rel in files:
         base = rel.rsplit("/", 1)[-1]
         m = FILE_TOKEN.search(base)
         if m:
@@ -115,7 +171,7 @@ def check(root):
             t = COMMENT_TOKEN.search(body) or PART.search(body)
             if t:
                 problems.append(f"{rel}:{line}: comment carries a number or a {SECTION} ({t.group(0).strip()})")
-    return problems
+    return problems + one_name_one_thing(root, files)
 
 
 def main():
@@ -130,7 +186,7 @@ def main():
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(problems)} names carry a number", file=sys.stderr)
+        print(f"{len(problems)} names carry a number or name two things", file=sys.stderr)
         return 1
     return 0
 

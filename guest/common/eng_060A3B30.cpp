@@ -946,3 +946,7 @@ q_r_end:
     k = RELEASE_R;
     goto q_c1;
 }
+
+#undef OBJ
+#undef REQ
+#undef CHILD

@@ -254,3 +254,6 @@ void eng_06070ABA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, eng::SAVES_06070E98);
     RTS(c);
 }
+
+#undef PROJECT
+#undef SEGMENT

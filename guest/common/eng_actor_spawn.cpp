@@ -156,3 +156,5 @@ void eng_060614D2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, eng::SAVES_060614D2);
     RTS(c);
 }
+
+#undef ENG_SPAWN_PART

@@ -198,3 +198,6 @@ void eng_060AE544(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b8(c, act::CROUCH, c->r[4]);
     leave(c);
 }
+
+#undef AE278_MOMENTUM
+#undef AE278_PLAIN

@@ -230,3 +230,5 @@ void eng_060B4B0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b45_leave29(c);
     RTS(c);
 }
+
+#undef B45_OBJECT

@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -31,10 +32,6 @@ bool airborne(uint32_t a) {
 // R14 = A (the fighter), R13 = B (the nearest opponent), R12 = |dx|, R11 = |dy|, R10 = the absolute
 // value, R9 = the difficulty; the words at R15: toward B (0x80 when A.x < B.x, else 0x40) and toward
 // B and down (that | 0x20).
-#define DX   ((int32_t)c->r[12])
-#define DY   ((int32_t)c->r[11])
-#define DIR  (rd32(c->r[15]))
-#define DIR2 (rd32(c->r[15] + 4))
 // The difficulty test, T = passed: difficulty 1 draws and passes one time in 16, difficulty 2 passes
 // without a draw, any other fails without one.
 #define DIFFICULTY_TEST(ret)                                                                                 \
@@ -46,12 +43,6 @@ bool airborne(uint32_t a) {
         } else {                                                                                             \
             c->t = c->r[9] == 2;                                                                             \
         }                                                                                                    \
-    } while (0)
-#define PRESS(held, pressed)                                                                                 \
-    do {                                                                                                     \
-        c->r[1] = (held);                                                                                    \
-        c->r[2] = (pressed);                                                                                 \
-        goto press;                                                                                          \
     } while (0)
 
 // 060B6AD0. Outcomes: a press (+418 and +420, then the turn toward B), a hop (+418 = toward | 0x10
@@ -82,62 +73,62 @@ void eng_060B6AD0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
     // 1: both standing (A tested first).
     if (!standing(c->r[14]) || !standing(c->r[13])) goto step2;
-    if (DX > 0x800000 && DX < 0xA00000) {
+    if (PAD_DX_R12 > 0x800000 && PAD_DX_R12 < 0xA00000) {
         GRANDOM(c, img(m, 0x060B6B4Au));
         if ((c->r[0] & 15u) == 0) {
-            wr16(c->r[14] + act::HELD, DIR | 0x10u);
+            wr16(c->r[14] + act::HELD, PAD_DIR_SP0 | 0x10u);
             return leave(c);
         }
     }
     GRANDOM(c, img(m, 0x060B6B62u));
     if ((c->r[0] & 1u) != 0) {
-        if (DX < 0x200000) PRESS(0, 1);
-        if (DX < 0x300000) PRESS(0, 4);
-        if (DX < 0x400000) PRESS(DIR, 1);
-        if (DX < 0x500000) PRESS(DIR, 4);
+        if (PAD_DX_R12 < 0x200000) GPAD_PRESS_R1R2(c, 0, 1, press);
+        if (PAD_DX_R12 < 0x300000) GPAD_PRESS_R1R2(c, 0, 4, press);
+        if (PAD_DX_R12 < 0x400000) GPAD_PRESS_R1R2(c, PAD_DIR_SP0, 1, press);
+        if (PAD_DX_R12 < 0x500000) GPAD_PRESS_R1R2(c, PAD_DIR_SP0, 4, press);
         goto step2;
     }
-    if (DX < 0x200000) PRESS(0x20, 1);
+    if (PAD_DX_R12 < 0x200000) GPAD_PRESS_R1R2(c, 0x20, 1, press);
     // The three tiers of the even draw: each failed difficulty test goes on to the next tier.
-    if (DX < 0x300000) {
+    if (PAD_DX_R12 < 0x300000) {
         DIFFICULTY_TEST(img(m, 0x060B6BBAu));
-        if (c->t) PRESS(DIR2, 1);
+        if (c->t) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 1, press);
         goto tier64;
     }
-    if (DX < 0x400000) goto tier64;
-    if (DX < 0x500000) goto tier80;
+    if (PAD_DX_R12 < 0x400000) goto tier64;
+    if (PAD_DX_R12 < 0x500000) goto tier80;
     goto step2;
 tier64:
     DIFFICULTY_TEST(img(m, 0x060B6BDEu));
-    if (c->t) PRESS(0x20, 4);
+    if (c->t) GPAD_PRESS_R1R2(c, 0x20, 4, press);
 tier80:
     DIFFICULTY_TEST(img(m, 0x060B6C02u));
-    if (c->t) PRESS(DIR2, 4);
+    if (c->t) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 4, press);
 
     // 2: A standing, B in the air.
 step2:
     if (!standing(c->r[14]) || !airborne(c->r[13])) goto step3;
-    if (DX < 0x200000) {
-        if (DY < 0x600000) PRESS(DIR2, 1);
-        if (DY < 0x800000) PRESS(0, 4);
-    } else if (DX < 0x400000) {
-        if (DY < 0x800000) PRESS(0, 4);
+    if (PAD_DX_R12 < 0x200000) {
+        if (PAD_DY_R11 < 0x600000) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 1, press);
+        if (PAD_DY_R11 < 0x800000) GPAD_PRESS_R1R2(c, 0, 4, press);
+    } else if (PAD_DX_R12 < 0x400000) {
+        if (PAD_DY_R11 < 0x800000) GPAD_PRESS_R1R2(c, 0, 4, press);
     }
-    if (DX < 0x600000 && DY > 0x600000) PRESS(0x20, 4);
+    if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 > 0x600000) GPAD_PRESS_R1R2(c, 0x20, 4, press);
 
     // 3: A higher than B.
 step3:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < 0x300000 && DY < 0x500000) PRESS(0x20, 1);
-        if (DX < 0x600000 && DY < 0x600000) PRESS(0x20, 4);
+        if (PAD_DX_R12 < 0x300000 && PAD_DY_R11 < 0x500000) GPAD_PRESS_R1R2(c, 0x20, 1, press);
+        if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x600000) GPAD_PRESS_R1R2(c, 0x20, 4, press);
     }
 
     // 4: both in the air, A lower than B.
     if (!airborne(c->r[14]) || !airborne(c->r[13]) ||
         (int32_t)rd32(c->r[14] + act::HEIGHT) <= (int32_t)rd32(c->r[13] + act::HEIGHT))
         return leave(c);
-    if (DX < 0x300000 && DY < 0x500000) PRESS(0, 1);
-    if (DX < 0x600000 && DY < 0x600000) PRESS(0, 4);
+    if (PAD_DX_R12 < 0x300000 && PAD_DY_R11 < 0x500000) GPAD_PRESS_R1R2(c, 0, 1, press);
+    if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x600000) GPAD_PRESS_R1R2(c, 0, 4, press);
     return leave(c);
 
 press:
@@ -148,3 +139,5 @@ press:
     GCALL(c, img(m, eng::F_0606FFF6), img(m, 0x060B6DF4u));
     leave(c);
 }
+
+#undef DIFFICULTY_TEST

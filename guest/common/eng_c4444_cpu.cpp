@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -193,18 +194,9 @@ void chooser(sh2_ctx *c, const sh2_reloc *m, bool record_low) {
     c->r[11] = c->r[0];
     GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x060C6112u));
     c->r[10] = c->r[0];
-#define DX  ((int32_t)c->r[12])
-#define UDX (c->r[12])
-#define DY  ((int32_t)c->r[11])
-#define MOVE(h, p)                                                                                           \
-    do {                                                                                                     \
-        c->r[5] = (h);                                                                                       \
-        c->r[6] = (p);                                                                                       \
-        goto pads;                                                                                           \
-    } while (0)
     // The special 220: the gauge above half the cost, far off in x, state 19, one draw in four.
     if ((int32_t)rds16(c->r[14] + act::GAUGE) > (int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 2 &&
-        DX > 0x800000 && rd16(c->r[8] + ctl::STATE) == 19) {
+        PAD_DX_R12 > 0x800000 && rd16(c->r[8] + ctl::STATE) == 19) {
         GRANDOM(c, img(m, 0x060C6140u));
         if ((c->r[0] & 3u) == 0) {
             wr8(c->r[14] + by_facing(c->r[14], done_of(14)), 1);
@@ -223,7 +215,7 @@ void chooser(sh2_ctx *c, const sh2_reloc *m, bool record_low) {
     if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto air;
 
     // The ground table.
-    if (DX > 0xA00000 && UDX < 0xC00000u) {
+    if (PAD_DX_R12 > 0xA00000 && PAD_UDX_R12 < 0xC00000u) {
         GRANDOM(c, img(m, 0x060C61A0u));
         if ((c->r[0] & 0xFu) == 0) {
             wr16(c->r[14] + act::HELD,
@@ -234,15 +226,15 @@ void chooser(sh2_ctx *c, const sh2_reloc *m, bool record_low) {
     GRANDOM(c, img(m, 0x060C61C0u));
     if (!record_low) wr32(c->r[15] + 8, c->r[0]);
     if (((record_low ? c->r[0] : rd32(c->r[15] + 8)) & 1u) == 0) {
-        if (DX < 0x400000) MOVE(0x20, 1);
-        if (UDX < 0x500000u) MOVE(0, 4);
-        if (UDX < 0x600000u) MOVE(rd32(c->r[15] + b_at), 1);
-        if (UDX < 0x800000u) MOVE(0x20, 4);
-        if (UDX < 0xA00000u) MOVE(rd32(c->r[15] + b_at), 4);
+        if (PAD_DX_R12 < 0x400000) GPAD_PRESS_R5R6(c, 0x20, 1, pads);
+        if (PAD_UDX_R12 < 0x500000u) GPAD_PRESS_R5R6(c, 0, 4, pads);
+        if (PAD_UDX_R12 < 0x600000u) GPAD_PRESS_R5R6(c, rd32(c->r[15] + b_at), 1, pads);
+        if (PAD_UDX_R12 < 0x800000u) GPAD_PRESS_R5R6(c, 0x20, 4, pads);
+        if (PAD_UDX_R12 < 0xA00000u) GPAD_PRESS_R5R6(c, rd32(c->r[15] + b_at), 4, pads);
         goto air;
     }
     if ((int32_t)rds16(c->r[14] + act::GAUGE) > 16) {
-        if (DX >= 0x2000000) goto e;
+        if (PAD_DX_R12 >= 0x2000000) goto e;
         if (rd16(c->r[8] + ctl::STATE) == 19) {
             GRANDOM(c, img(m, 0x060C6200u));
             if ((c->r[0] & 3u) == 0) {
@@ -253,7 +245,7 @@ void chooser(sh2_ctx *c, const sh2_reloc *m, bool record_low) {
             }
         }
     }
-    if (DX >= 0x500000) goto f;
+    if (PAD_DX_R12 >= 0x500000) goto f;
     GRANDOM(c, img(m, 0x060C6250u));
     if ((c->r[0] & 7u) == 0 && rd16(c->r[8] + ctl::STATE) == 19) {
         wr8(c->r[14] + done_of(8), 1);
@@ -261,48 +253,44 @@ void chooser(sh2_ctx *c, const sh2_reloc *m, bool record_low) {
         goto turn;
     }
 e:
-    if (DX < 0x400000) MOVE(0, 1);
+    if (PAD_DX_R12 < 0x400000) GPAD_PRESS_R5R6(c, 0, 1, pads);
 f:
-    if (UDX < 0x800000u) MOVE(rd32(c->r[15] + a_at), 1);
-    if (UDX < 0xA00000u) MOVE(rd32(c->r[15] + a_at), 4);
+    if (PAD_UDX_R12 < 0x800000u) GPAD_PRESS_R5R6(c, rd32(c->r[15] + a_at), 1, pads);
+    if (PAD_UDX_R12 < 0xA00000u) GPAD_PRESS_R5R6(c, rd32(c->r[15] + a_at), 4, pads);
 
     // The air table.
 air:
     if (on_ground(c->r[14]) && in_air(c->r[13])) {
-        if (DX < 0x400000) {
-            if (DY < 0x800000) {
+        if (PAD_DX_R12 < 0x400000) {
+            if (PAD_DY_R11 < 0x800000) {
                 wr8(c->r[14] + done_of(8), 1);
                 wr16(c->r[14] + act::CHANGED, 4);
                 goto turn;
             }
             goto h;
         }
-        if (DX >= 0x800000) goto i;
-        if (DY >= 0x800000) goto h;
-        MOVE(0x20, 4);
+        if (PAD_DX_R12 >= 0x800000) goto i;
+        if (PAD_DY_R11 >= 0x800000) goto h;
+        GPAD_PRESS_R5R6(c, 0x20, 4, pads);
     h:
         wr8(c->r[14] + by_facing(c->r[14], done_of(10)), 1);
         goto turn;
     }
 i:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < 0x400000) {
-            if (DY < 0x500000) MOVE(0, 1);
-        } else if (DX < 0x800000 && DY < 0x500000) {
-            MOVE(0x20, 4);
+        if (PAD_DX_R12 < 0x400000) {
+            if (PAD_DY_R11 < 0x500000) GPAD_PRESS_R5R6(c, 0, 1, pads);
+        } else if (PAD_DX_R12 < 0x800000 && PAD_DY_R11 < 0x500000) {
+            GPAD_PRESS_R5R6(c, 0x20, 4, pads);
         }
     }
     // j: both in the air, O below T.
     if (!in_air(c->r[14]) || !in_air(c->r[13]) ||
         (int32_t)rd32(c->r[14] + act::HEIGHT) <= (int32_t)rd32(c->r[13] + act::HEIGHT))
         return leave(c);
-    if (DX < 0x400000 && DY < 0x500000) MOVE(0, 1);
-    if (DX < 0x800000 && DY < 0x600000) MOVE(0, 4);
+    if (PAD_DX_R12 < 0x400000 && PAD_DY_R11 < 0x500000) GPAD_PRESS_R5R6(c, 0, 1, pads);
+    if (PAD_DX_R12 < 0x800000 && PAD_DY_R11 < 0x600000) GPAD_PRESS_R5R6(c, 0, 4, pads);
     return leave(c);
-#undef DX
-#undef UDX
-#undef DY
-#undef MOVE
 
 pads:
     wr16(c->r[14] + act::HELD, c->r[5]);

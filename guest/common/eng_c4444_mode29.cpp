@@ -250,3 +250,6 @@ void eng_060C5258(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     default: return leave(c);
     }
 }
+
+#undef M29_DRAW
+#undef M29_RAMP

@@ -239,3 +239,5 @@ void eng_060C98DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (airborne(o) && airborne(p) && ph < oh && dx < F48 && dy < F80) return c88_pad(c, m, 0x20, c->r[12]);
     c88_dec_leave(c);
 }
+
+#undef C88_CHANCE

@@ -134,3 +134,5 @@ void eng_06068D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, eng::SAVES_06068D1C);
     RTS(c);
 }
+
+#undef HALF_WIDTH

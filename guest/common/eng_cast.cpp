@@ -82,3 +82,5 @@ kind5:
     pop_saves(c, eng::SAVES_06062438);
     GJUMP(c, img(m, eng::F_060619D6));
 }
+
+#undef CAST_SPAWN

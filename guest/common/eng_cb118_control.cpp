@@ -317,3 +317,5 @@ out:
     pop_saves(c, S_START);
     RTS(c);
 }
+
+#undef CB_SEQUENCE_START

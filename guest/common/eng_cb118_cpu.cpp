@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -96,8 +97,7 @@ out:
 // Pad words, then the turn toward the target.
 #define CB_PRESS(c, held, pressed)                                                                           \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (pressed));                                                          \
+        GPAD_PRESS((c), (held), (pressed));                                                                  \
         goto turn;                                                                                           \
     } while (0)
 // A completed sequence of one frame (done flag and the changed word 0x04), then the turn.
@@ -173,3 +173,8 @@ SH2_BODY(eng_060CC570, eng::F_060CC570)
 void eng_060CC570(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_cb118_choose(c, m, entry, 0);
 }
+
+#undef CB_ONE_IN_16
+#undef CB_PASSED
+#undef CB_PRESS
+#undef CB_COMPLETE

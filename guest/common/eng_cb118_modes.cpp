@@ -344,3 +344,7 @@ SH2_BODY(eng_060CBC84, eng::F_060CBC84)
 void eng_060CBC84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_cb118_pull(c, m, entry, 392);
 }
+
+#undef CB_PULSE
+#undef CB_CHILD_SETUP
+#undef CB_CHILD_END

@@ -403,3 +403,10 @@ void eng_06063B9E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push(c, c->pr);
     chars_register_walk(c, m, img(m, 0x06063BB8u));
 }
+
+#undef CHARS_PALETTE
+#undef CHARS_BASES
+#undef CHARS_LOAD
+#undef CHARS_STREAM_FILE
+#undef CHARS_STREAM_END
+#undef CHARS_NAME

@@ -16,7 +16,7 @@ void empty_lists(const sh2_reloc *m) {
 }
 
 // One drawing of the four lists 3, 2, 1, 0 with the overlay routine fn; each count as a signed byte.
-#define DRAW_LISTS(c, m, fn, ret)                                                                            \
+#define DRAW_BOX_LISTS(c, m, fn, ret)                                                                        \
     do {                                                                                                     \
         GCALL_ARGS((c), (fn), (ret), bss((m), eng::BOXES_4), rds8((c)->r[8]), 152);                          \
         GCALL_ARGS((c), (fn), (ret) + 0x10u, bss((m), eng::BOXES_3), rds8((c)->r[9]), 88);                   \
@@ -46,8 +46,8 @@ void eng_06065FF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[13] + 2, rd16(c->r[13] + 2) + 1);
         break;
     case 1:
-        if (rd8(c->r[12]) == 1) DRAW_LISTS(c, m, img(m, eng::F_06068408), img(m, 0x06066040u));
-        if (rd8(c->r[12]) == 2) DRAW_LISTS(c, m, img(m, eng::F_06068630), img(m, 0x06066094u));
+        if (rd8(c->r[12]) == 1) DRAW_BOX_LISTS(c, m, img(m, eng::F_06068408), img(m, 0x06066040u));
+        if (rd8(c->r[12]) == 2) DRAW_BOX_LISTS(c, m, img(m, eng::F_06068630), img(m, 0x06066094u));
         if (rd8(k0::STORY_PAUSE) != 0 && rd8(k0::DEBUG_SWITCH) != 0) {
             c->r[4] = 0;
             push(c, c->r[15] + 8);
@@ -78,3 +78,5 @@ void eng_06065FF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, eng::SAVES_06065FF8);
     RTS(c);
 }
+
+#undef DRAW_BOX_LISTS

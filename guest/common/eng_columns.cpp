@@ -312,3 +312,5 @@ void eng_06078DFE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     column(c, m, COUNTDOWN, countdown_frame);
 }
+
+#undef COLUMN_SCALES

@@ -187,3 +187,5 @@ void eng_060641F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, eng::SAVES_060641F8);
     RTS(c);
 }
+
+#undef PROBES

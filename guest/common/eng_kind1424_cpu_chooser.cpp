@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -32,9 +33,6 @@ void leave(sh2_ctx *c) {
 
 // R14 = the fighter, R13 = the opponent, R12 = dx, R8 = 128.0, R9 = 1, R10 = 4, R11 = the turn;
 // locals: +0 dy, +4 the step toward the opponent (0x80 or 0x40), +8 that step + 0x20.
-#define DX   ((int32_t)c->r[12])
-#define DY   ((int32_t)rd32(c->r[15]))
-#define STEP (rd32(c->r[15] + 4))
 #define LEFT ((int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X))
 
 // 060A55E2 and its inner entries (the steps they lie in, below).
@@ -91,7 +89,7 @@ e55f8:
     wr32(c->r[15] + 8, LEFT ? 0xA0u : 0x60u);
     c->r[10] = 4;
     // 5: far away on its floor with the gauge below its maximum: hold 4.
-    if (DX > 0xC00000 && grounded(c->r[14])) {
+    if (PAD_DX_R12 > 0xC00000 && grounded(c->r[14])) {
         c->r[0] = act::GAUGE;
         c->r[2] = rds16(c->r[14] + c->r[0]);
     e5664:
@@ -110,7 +108,7 @@ e56a2:
     if ((int32_t)c->r[6] <= (int32_t)c->r[3]) goto same_lane;
     // 8: the opponent in another depth lane.
     if (c->r[4] != rd32(c->r[14] + act::FLOOR)) return leave(c);
-    if (DX < (int32_t)c->r[8]) {
+    if (PAD_DX_R12 < (int32_t)c->r[8]) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x060A56BCu), img(m, 0x060A56C4u));
         if (c->r[0] == 0) {
             wr8(c->r[14] + slot_done(LEFT ? 10 : 11), c->r[9]);
@@ -118,7 +116,7 @@ e56a2:
             goto turn;
         }
     }
-    if (DX >= 0x1000000) return leave(c);
+    if (PAD_DX_R12 >= 0x1000000) return leave(c);
     GRANDOM_MASK_ABS(c, 15u, img(m, 0x060A56F6u), img(m, 0x060A56FEu));
     if (c->r[0] != 0) return leave(c);
     wr8(c->r[14] + slot_done(LEFT ? 12 : 13), c->r[9]);
@@ -128,8 +126,8 @@ e56a2:
     // 9-10: the same lane, both on their floors.
 same_lane:
     if (!grounded(c->r[14]) || !grounded(c->r[13])) goto apart;
-    if (DX > (int32_t)c->r[8]) {
-        if (DX < 0x1000000) {
+    if (PAD_DX_R12 > (int32_t)c->r[8]) {
+        if (PAD_DX_R12 < 0x1000000) {
             GRANDOM(c, img(m, 0x060A574Cu));
             if ((c->r[0] & 15u) == 0) {
                 wr16(c->r[14] + act::HELD, LEFT ? 0x90u : 0x50u);
@@ -143,7 +141,7 @@ same_lane:
             goto turn;
         }
     }
-    if (DX < 0x400000) {
+    if (PAD_DX_R12 < 0x400000) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x060A57C2u), img(m, 0x060A57CAu));
         if (c->r[0] == 0) {
             wr8(c->r[14] + slot_done(14), c->r[9]);
@@ -151,7 +149,7 @@ same_lane:
             goto turn;
         }
     }
-    if (DX < (int32_t)c->r[8]) {
+    if (PAD_DX_R12 < (int32_t)c->r[8]) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x060A57E6u), img(m, 0x060A57EEu));
         if (c->r[0] == 0) {
             wr8(c->r[14] + slot_done(9), c->r[9]);
@@ -161,15 +159,15 @@ same_lane:
     GRANDOM(c, img(m, 0x060A5800u));
     if ((c->r[0] & 1u) == 0) goto even;
     // 11, the odd table.
-    if (DX < 0x200000) {
-        c->r[1] = STEP;
+    if (PAD_DX_R12 < 0x200000) {
+        c->r[1] = PAD_DIR_SP4;
         goto press4;
     }
     if (c->r[12] < 0x400000u) {
         c->r[1] = 0;
         goto press4;
     }
-    if (DX < (int32_t)c->r[8]) {
+    if (PAD_DX_R12 < (int32_t)c->r[8]) {
         c->r[1] = 0x20;
         goto press4;
     }
@@ -178,15 +176,15 @@ same_lane:
         goto press1;
     }
     if (c->r[12] >= 0x2000000u) goto apart;
-    c->r[1] = STEP;
+    c->r[1] = PAD_DIR_SP4;
 e585a:
     wr16(c->r[14] + act::HELD, c->r[1]);
     wr16(c->r[14] + act::PRESSED, c->r[10]);
     goto turn;
     // 11, the even table.
 even:
-    if (DX < 0x200000) {
-        c->r[1] = STEP;
+    if (PAD_DX_R12 < 0x200000) {
+        c->r[1] = PAD_DIR_SP4;
         goto press4;
     }
     c->t = c->r[12] >= 0x400000u;
@@ -195,14 +193,14 @@ e58a0:
         c->r[1] = 0;
         goto press4;
     }
-    if (DX < (int32_t)c->r[8]) {
+    if (PAD_DX_R12 < (int32_t)c->r[8]) {
         c->r[1] = 0x20;
         goto press4;
     }
 e58c8:
-    if (DX < 0x1000000) {
+    if (PAD_DX_R12 < 0x1000000) {
         // the press toward the opponent with 0x0001 has a turn of its own, through R11
-        wr16(c->r[14] + act::HELD, STEP);
+        wr16(c->r[14] + act::HELD, PAD_DIR_SP4);
         wr16(c->r[14] + act::PRESSED, c->r[9]);
     e58d2:
         c->r[4] = c->r[14];
@@ -227,29 +225,29 @@ e59a4:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) return leave(c);
     if ((int32_t)c->r[4] >= (int32_t)rd32(c->r[13] + act::FLOOR)) return leave(c);
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) <= (int32_t)c->r[4]) return leave(c);
-    if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) {
+    if (PAD_DX_R12 < (int32_t)c->r[8] && PAD_DY_SP0 < (int32_t)c->r[8]) {
         c->r[1] = 0;
         goto press1;
     }
-    if (DX >= 0x1000000) return leave(c);
-    if (DY >= (int32_t)c->r[8]) return leave(c);
+    if (PAD_DX_R12 >= 0x1000000) return leave(c);
+    if (PAD_DY_SP0 >= (int32_t)c->r[8]) return leave(c);
     c->r[1] = 0;
     goto press4;
 
     // 13: the fighter on its floor, the opponent above its own.
 e5906:
-    if (!c->t && DY < (int32_t)c->r[8]) {
+    if (!c->t && PAD_DY_SP0 < (int32_t)c->r[8]) {
         c->r[1] = 0;
         goto press4;
     }
-    if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) {
+    if (PAD_DX_R12 < (int32_t)c->r[8] && PAD_DY_SP0 < (int32_t)c->r[8]) {
         c->r[1] = 0;
         goto press1;
     }
     c->r[3] = 0x1000000;
 e5938:
-    if (DX < (int32_t)c->r[3] && DY > 0x400000) {
-        wr16(c->r[14] + act::HELD, STEP);
+    if (PAD_DX_R12 < (int32_t)c->r[3] && PAD_DY_SP0 > 0x400000) {
+        wr16(c->r[14] + act::HELD, PAD_DIR_SP4);
         wr16(c->r[14] + act::PRESSED, c->r[10]);
         goto turn;
     }
@@ -257,7 +255,7 @@ e5938:
 
     // 14: the fighter higher up than the opponent.
 e5972:
-    if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) {
+    if (PAD_DX_R12 < (int32_t)c->r[8] && PAD_DY_SP0 < (int32_t)c->r[8]) {
         c->r[0] = act::HELD;
         c->r[1] = 0;
     e5980:
@@ -266,7 +264,7 @@ e5972:
         goto turn;
     }
 e598a:
-    if (DX < 0x1000000 && DY < (int32_t)c->r[8]) {
+    if (PAD_DX_R12 < 0x1000000 && PAD_DY_SP0 < (int32_t)c->r[8]) {
         c->r[1] = 0;
         goto press4;
     }
@@ -285,3 +283,5 @@ turn:
     GCALL(c, img(m, eng::F_0606FFF6), img(m, 0x060A59F4u));
     return leave(c);
 }
+
+#undef LEFT

@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -21,9 +22,6 @@ void leave(sh2_ctx *c) {
 }  // namespace
 
 // R14 = the fighter, R13 = the opponent, R12 = dx, R11 = dy, R9 = dz.
-#define DX           ((int32_t)c->r[12])
-#define DY           ((int32_t)c->r[11])
-#define DZ           ((int32_t)c->r[9])
 #define OPP_LESS(of) ((int32_t)rd32(c->r[13] + (of)) < (int32_t)rd32(c->r[14] + (of)))
 #define HOLD_OR(v)   wr16(c->r[14] + act::HELD, rd16(c->r[14] + act::HELD) | (v))
 
@@ -100,7 +98,7 @@ e5a70:
     c->r[9] = c->r[0];
     // 3: the x and height holding.
     c->r[4] = 0x600000;
-    if (DX < (int32_t)c->r[4]) {
+    if (PAD_DX_R12 < (int32_t)c->r[4]) {
         c->t = OPP_LESS(act::X);
     e5a7c:
         HOLD_OR(c->t ? 0x80u : 0x40u);
@@ -113,13 +111,13 @@ e5a70:
         wr16(c->r[14] + c->r[1], c->r[0]);
     }
     c->r[0] = rd16(c->r[14] + act::HELD);
-    if (DY < 0x600000) c->r[0] |= OPP_LESS(act::HEIGHT) ? 0x20u : 0x10u;
+    if (PAD_DY_R11 < 0x600000) c->r[0] |= OPP_LESS(act::HEIGHT) ? 0x20u : 0x10u;
 e5ad2:
     wr16(c->r[14] + act::HELD, c->r[0]);
-    if (DY > 0x800000) HOLD_OR(OPP_LESS(act::HEIGHT) ? 0x10u : 0x20u);
+    if (PAD_DY_R11 > 0x800000) HOLD_OR(OPP_LESS(act::HEIGHT) ? 0x10u : 0x20u);
     // 4: the lane button.
 e5afc:
-    if (DZ > 0x100000) HOLD_OR(OPP_LESS(act::DEPTH) ? 0x8000u : 0x0800u);
+    if (PAD_DZ_R9 > 0x100000) HOLD_OR(OPP_LESS(act::DEPTH) ? 0x8000u : 0x0800u);
     // 5: the chance test.
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_06070050), img(m, 0x060A5B40u));
@@ -130,7 +128,7 @@ e5b44:
     // 6: in mode 47 a near opponent gets 0x1000 newly pressed.
 e5b48:
     if (rd8(c->r[14] + c->r[0]) == 47) {
-        if (DX < 0x800000) {
+        if (PAD_DX_R12 < 0x800000) {
         e5b56:
             wr16(c->r[14] + act::PRESSED, 0x1000);
         }
@@ -139,7 +137,7 @@ e5b48:
     // 7: 1 in 16 with the opponent more than 96.0 away in height: slot 12 or 13.
     c->r[10] = 1;
     GRANDOM(c, img(m, 0x060A5B66u));
-    if ((c->r[0] & 15u) == 0 && DY > 0x600000) {
+    if ((c->r[0] & 15u) == 0 && PAD_DY_R11 > 0x600000) {
         wr8(c->r[14] + ((int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 338u : 342u),
             c->r[10]);
     e5b84:
@@ -151,7 +149,7 @@ e5b8a:
     wr16(c->r[14] + c->r[0], c->r[3]);
 lane:
     // 8: in the same lane, a stop with a press and the turn toward the opponent.
-    if (DZ >= 0x100000) return leave(c);
+    if (PAD_DZ_R9 >= 0x100000) return leave(c);
     c->t = c->r[12] >= 0x400000u;
 e5b96:
     c->r[4] = 0;
@@ -164,7 +162,7 @@ e5b96:
         goto tail;
     }
     if (c->r[12] >= 0x1000000u) return leave(c);
-    c->t = DY >= 0xC00000;
+    c->t = PAD_DY_R11 >= 0xC00000;
 e5bb2:
     if (c->t) return leave(c);
     wr16(c->r[14] + act::HELD, c->r[4]);
@@ -175,3 +173,6 @@ tail:
     pop_saves(c, S);
     GJUMP(c, img(m, eng::F_0606FFF6));
 }
+
+#undef OPP_LESS
+#undef HOLD_OR

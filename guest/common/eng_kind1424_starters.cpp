@@ -786,3 +786,6 @@ e9E2:
     c->r[14] = pop(c);
     RTS(c);
 }
+
+#undef K14_PAY
+#undef K14_RESET_PAID

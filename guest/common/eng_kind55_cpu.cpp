@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -132,13 +133,8 @@ bool standing(uint32_t a) {
 // 128.0, R9 = 4, R10 = the turn toward B (0606FFF6), R12 = 1 (the absolute value while the distances are
 // measured); the words at R15: |dy|, the step toward B (0x80 when A.x < B.x, else 0x40) and that step +
 // 0x20.
-#define DX   ((int32_t)c->r[13])
-#define UDX  (c->r[13])
-#define DY   ((int32_t)rd32(c->r[15]))
-#define DIR  (rd32(c->r[15] + 4))
-#define DIR2 (rd32(c->r[15] + 8))
-#define AY   ((int32_t)rd32(c->r[14] + act::HEIGHT))
-#define BY   ((int32_t)rd32(c->r[11] + act::HEIGHT))
+#define AY ((int32_t)rd32(c->r[14] + act::HEIGHT))
+#define BY ((int32_t)rd32(c->r[11] + act::HEIGHT))
 // A roll: R3 = the absolute value, R4 = 15 in the random call's slot, |random & 15| in R0 (0 = act).
 #define ROLL(ret_random, ret_abs)                                                                            \
     do {                                                                                                     \
@@ -237,7 +233,7 @@ e935c:
     // 3: on the same line (dz below 16.0) with A standing: the rolls for slot 14.
     if (!((int32_t)c->r[6] < 0x100000 && standing(c->r[14]))) goto both_standing;
     // 4a
-    if (DX < (int32_t)c->r[8]) {
+    if (PAD_DX_R13 < (int32_t)c->r[8]) {
         ROLL(img(m, 0x060A93A4u), img(m, 0x060A93ACu));
         c->t = c->r[0] == 0;
         c->r[0] = DONE(14);
@@ -250,7 +246,7 @@ e93bc:
     goto turn;
 e_4b:
     // 4b
-    if ((int32_t)0x300000 < DX && UDX < 0x500000u) {
+    if ((int32_t)0x300000 < PAD_DX_R13 && PAD_UDX_R13 < 0x500000u) {
         ROLL(img(m, 0x060A93E0u), img(m, 0x060A93E8u));
         if (c->r[0] == 0) {
             c->r[1] = 2;
@@ -260,7 +256,7 @@ e_4b:
     c->r[3] = 0xB00000;
 e942e:
     // 4c
-    if ((int32_t)c->r[3] < DX && DX < 0xD00000) {
+    if ((int32_t)c->r[3] < PAD_DX_R13 && PAD_DX_R13 < 0xD00000) {
         ROLL(img(m, 0x060A9440u), img(m, 0x060A9448u));
         if (c->r[0] == 0) {
             c->r[1] = 1;
@@ -268,7 +264,7 @@ e942e:
         }
     }
     // 4d
-    if (!(0x1300000 < DX && UDX < 0x1500000u)) goto both_standing;
+    if (!(0x1300000 < PAD_DX_R13 && PAD_UDX_R13 < 0x1500000u)) goto both_standing;
     c->r[3] = k0::F_0601BBBC;
     c->r[4] = 15;
     GRANDOM(c, img(m, eng::F_060A946C));
@@ -283,34 +279,34 @@ e946c:
     // 5: both standing.
 both_standing:
     if (!standing(c->r[14]) || !standing(c->r[11])) goto air;
-    if (DX > (int32_t)c->r[8] && DX < 0xA00000) {
+    if (PAD_DX_R13 > (int32_t)c->r[8] && PAD_DX_R13 < 0xA00000) {
         ROLL(img(m, 0x060A9492u), img(m, 0x060A949Au));
         if (c->r[0] == 0) {
-            wr16(c->r[14] + act::HELD, DIR + 0x10u);
+            wr16(c->r[14] + act::HELD, PAD_DIR_SP4 + 0x10u);
             return decide_leave(c);
         }
     }
 ground_draw:
     GRANDOM(c, img(m, 0x060A94B8u));
     if ((c->r[0] & 1u) == 0) goto even;
-    if (DX < 0x400000) {
-        c->r[1] = DIR;
+    if (PAD_DX_R13 < 0x400000) {
+        c->r[1] = PAD_DIR_SP4;
         c->r[2] = c->r[9];
         goto press;
     }
-    if (UDX < 0x500000u) {
+    if (PAD_UDX_R13 < 0x500000u) {
         c->r[1] = 0;
         c->r[2] = c->r[12];
         goto press;
     }
     c->r[4] = 288;
 e9542:
-    if (DX < (int32_t)c->r[8]) {
-        c->r[1] = DIR;
+    if (PAD_DX_R13 < (int32_t)c->r[8]) {
+        c->r[1] = PAD_DIR_SP4;
         c->r[2] = c->r[12];
         goto press;
     }
-    if (DX < 0xC00000) {
+    if (PAD_DX_R13 < 0xC00000) {
         c->r[4] += c->r[14] + 44u;
         c->r[5] = c->r[4] - 4u;
         c->r[0] = rd8(c->r[14] + act::FACING);
@@ -322,27 +318,27 @@ e9542:
         wr16(c->r[14] + act::CHANGED, c->r[12]);
         return decide_leave(c);
     }
-    if (UDX >= 0x2000000u) goto air;
+    if (PAD_UDX_R13 >= 0x2000000u) goto air;
     wr8(c->r[14] + (rd8(c->r[14] + act::FACING) == 0 ? DONE(10) : DONE(11)), c->r[12]);
 e95f8:
     wr16(c->r[14] + act::CHANGED, c->r[9]);
     return decide_leave(c);
 even:
-    if (DX < 0x500000) {
+    if (PAD_DX_R13 < 0x500000) {
         c->r[1] = 0x20;
         c->r[2] = c->r[12];
         goto press;
     }
-    if (UDX < 0xC00000u) {
-        c->r[1] = DIR2;
+    if (PAD_UDX_R13 < 0xC00000u) {
+        c->r[1] = PAD_DIR_SP8;
         c->r[2] = c->r[9];
         goto press;
     }
-    if (UDX < 0x1000000u) {
+    if (PAD_UDX_R13 < 0x1000000u) {
         wr8(c->r[14] + (rd8(c->r[14] + act::FACING) == 0 ? DONE(8) : DONE(9)), c->r[12]);
         goto e95f8;
     }
-    if (UDX < 0x2000000u) {
+    if (PAD_UDX_R13 < 0x2000000u) {
         c->r[1] = 0x20;
         c->r[2] = c->r[9];
         goto press;
@@ -354,8 +350,8 @@ air:
         wr16(c->r[14] + act::HELD, AY <= BY ? 0x20u : 0x10u);
         return decide_leave(c);
     }
-    if (standing(c->r[14]) && BY < (int32_t)rd32(c->r[11] + act::FLOOR) && DX < (int32_t)c->r[8] &&
-        DY > 0x600000) {
+    if (standing(c->r[14]) && BY < (int32_t)rd32(c->r[11] + act::FLOOR) && PAD_DX_R13 < (int32_t)c->r[8] &&
+        PAD_DY_SP0 > 0x600000) {
         if (rd8(c->r[14] + act::FACING) != 0) goto e966a;
         wr8(c->r[14] + DONE(8), c->r[12]);
         wr16(c->r[14] + act::CHANGED, c->r[12]);
@@ -363,25 +359,25 @@ air:
     }
     if (!(AY < BY)) goto below;
     // 6c: A above B.
-    if (DX < 0x500000 && DY < 0x500000) {
+    if (PAD_DX_R13 < 0x500000 && PAD_DY_SP0 < 0x500000) {
         c->r[1] = 0x20;
         c->r[2] = c->r[12];
         goto press;
     }
-    c->t = DY >= (int32_t)c->r[8];
+    c->t = PAD_DY_SP0 >= (int32_t)c->r[8];
 e96c4:
-    if (!c->t && DX < (int32_t)c->r[8]) {
+    if (!c->t && PAD_DX_R13 < (int32_t)c->r[8]) {
         c->r[1] = 0x20;
         c->r[2] = c->r[9];
         goto press;
     }
 e96d2:
-    if (DX < 0xC00000 && (int32_t)rd32(c->r[14] + act::VHEIGHT) > 0) {
+    if (PAD_DX_R13 < 0xC00000 && (int32_t)rd32(c->r[14] + act::VHEIGHT) > 0) {
         wr8(c->r[14] + (rd8(c->r[14] + act::FACING) == 0 ? DONE(12) : DONE(13)), c->r[12]);
         wr16(c->r[14] + act::CHANGED, c->r[12]);
         return decide_leave(c);
     }
-    if (DX > 0x1000000 && (int32_t)rd32(c->r[14] + act::VHEIGHT) > 0) {
+    if (PAD_DX_R13 > 0x1000000 && (int32_t)rd32(c->r[14] + act::VHEIGHT) > 0) {
         wr8(c->r[14] + (rd8(c->r[14] + act::FACING) == 0 ? DONE(12) : DONE(13)), c->r[12]);
         goto e95f8;
     }
@@ -396,16 +392,16 @@ e9742:
     c->r[3] = 0x500000;
 e974a:
     c->r[0] = act::HELD;
-    if (DX < (int32_t)c->r[3]) {
-        if (DY < (int32_t)c->r[3]) {
+    if (PAD_DX_R13 < (int32_t)c->r[3]) {
+        if (PAD_DY_SP0 < (int32_t)c->r[3]) {
             c->r[1] = 0;
             c->r[2] = c->r[12];
             goto press;
         }
-        if (DY < (int32_t)c->r[8]) goto e976a;
+        if (PAD_DY_SP0 < (int32_t)c->r[8]) goto e976a;
         return decide_leave(c);
     }
-    if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) goto e976a;
+    if (PAD_DX_R13 < (int32_t)c->r[8] && PAD_DY_SP0 < (int32_t)c->r[8]) goto e976a;
     return decide_leave(c);
 
 e971a:
@@ -436,3 +432,8 @@ turn:
     GCALL(c, c->r[10], img(m, 0x060A9778u));
     decide_leave(c);
 }
+
+#undef AY
+#undef BY
+#undef ROLL
+#undef DONE

@@ -379,3 +379,5 @@ e254:
     c->r[14] = pop(c);
     RTS(c);
 }
+
+#undef K55_MOMENTUM

@@ -10,6 +10,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -42,14 +43,9 @@ bool airborne(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 
-#define DX   ((int32_t)c->r[12])
-#define UDX  (c->r[12])
-#define DY   ((int32_t)c->r[11])
-#define DIR  (rd32(c->r[15]))
-#define DIR2 (rd32(c->r[15] + 4))
 // The difficulty test, T = passed: difficulty 1 draws and passes one time in 16, difficulty 2 passes
 // without a draw, any other fails without one.
-#define DIFFICULTY_TEST(ret)                                                                                 \
+#define DIFFICULTY_TEST_SIGNED(ret)                                                                          \
     do {                                                                                                     \
         c->r[9] = (uint32_t)(int32_t)rds8(k0::DIFFICULTY);                                                   \
         if (c->r[9] == 1) {                                                                                  \
@@ -58,12 +54,6 @@ bool airborne(uint32_t a) {
         } else {                                                                                             \
             c->t = c->r[9] == 2;                                                                             \
         }                                                                                                    \
-    } while (0)
-#define PRESS(held, pressed)                                                                                 \
-    do {                                                                                                     \
-        c->r[1] = (held);                                                                                    \
-        c->r[2] = (pressed);                                                                                 \
-        goto press;                                                                                          \
     } while (0)
 
 // Outcomes: a press (+418 and +420, then the turn toward B, 0606FFF6), a hop (+418 = toward | 0x10
@@ -95,68 +85,68 @@ void tactic_tree(sh2_ctx *c, const sh2_reloc *m, const tactic &k) {
     // 1: both standing (A tested first): the hop one time in 16 between 128.0 and 160.0, then the bands
     // of the parity draw.
     if (!standing(c->r[14]) || !standing(c->r[13])) goto step2;
-    if (DX > 0x800000 && UDX < 0xA00000u) {
+    if (PAD_DX_R12 > 0x800000 && PAD_UDX_R12 < 0xA00000u) {
         GRANDOM(c, at(k.hop));
         if ((c->r[0] & 15u) == 0) {
-            wr16(c->r[14] + act::HELD, DIR | 0x10u);
+            wr16(c->r[14] + act::HELD, PAD_DIR_SP0 | 0x10u);
             return leave(c);
         }
     }
     GRANDOM(c, at(k.parity));
     if ((c->r[0] & 1u) != 0) {
-        if (DX < 0x200000) PRESS(0, 1);
-        if (UDX < 0x300000u) PRESS(0, 4);
-        if (UDX < 0x400000u) PRESS(DIR, 1);
-        if (UDX < 0x500000u) PRESS(DIR, 4);
+        if (PAD_DX_R12 < 0x200000) GPAD_PRESS_R1R2(c, 0, 1, press);
+        if (PAD_UDX_R12 < 0x300000u) GPAD_PRESS_R1R2(c, 0, 4, press);
+        if (PAD_UDX_R12 < 0x400000u) GPAD_PRESS_R1R2(c, PAD_DIR_SP0, 1, press);
+        if (PAD_UDX_R12 < 0x500000u) GPAD_PRESS_R1R2(c, PAD_DIR_SP0, 4, press);
         goto step2;
     }
-    if (DX < 0x200000) PRESS(0x20, 1);
+    if (PAD_DX_R12 < 0x200000) GPAD_PRESS_R1R2(c, 0x20, 1, press);
     if (!k.gated) {
-        if (UDX < 0x300000u) PRESS(DIR2, 1);
-        if (UDX < 0x400000u) PRESS(0x20, 4);
-        if (UDX < 0x500000u) PRESS(DIR2, 4);
+        if (PAD_UDX_R12 < 0x300000u) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 1, press);
+        if (PAD_UDX_R12 < 0x400000u) GPAD_PRESS_R1R2(c, 0x20, 4, press);
+        if (PAD_UDX_R12 < 0x500000u) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 4, press);
         goto step2;
     }
     // The three tiers of the gated even draw: each failed difficulty test goes on to the next tier.
-    if (UDX < 0x300000u) {
-        DIFFICULTY_TEST(at(k.gate[0]));
-        if (c->t) PRESS(DIR2, 1);
+    if (PAD_UDX_R12 < 0x300000u) {
+        DIFFICULTY_TEST_SIGNED(at(k.gate[0]));
+        if (c->t) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 1, press);
         goto tier64;
     }
-    if (DX < 0x400000) goto tier64;
-    if (DX < 0x500000) goto tier80;
+    if (PAD_DX_R12 < 0x400000) goto tier64;
+    if (PAD_DX_R12 < 0x500000) goto tier80;
     goto step2;
 tier64:
-    DIFFICULTY_TEST(at(k.gate[1]));
-    if (c->t) PRESS(0x20, 4);
+    DIFFICULTY_TEST_SIGNED(at(k.gate[1]));
+    if (c->t) GPAD_PRESS_R1R2(c, 0x20, 4, press);
 tier80:
-    DIFFICULTY_TEST(at(k.gate[2]));
-    if (c->t) PRESS(DIR2, 4);
+    DIFFICULTY_TEST_SIGNED(at(k.gate[2]));
+    if (c->t) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 4, press);
 
     // 2: A standing, B in the air.
 step2:
     if (!standing(c->r[14]) || !airborne(c->r[13])) goto step3;
-    if (DX < 0x200000) {
-        if (DY < 0x600000) PRESS(DIR2, 1);
-        if (DY < 0x800000) PRESS(0, 4);
-    } else if (UDX < 0x400000u) {
-        if (DY < 0x800000) PRESS(0, 4);
+    if (PAD_DX_R12 < 0x200000) {
+        if (PAD_DY_R11 < 0x600000) GPAD_PRESS_R1R2(c, PAD_DIR_SP4, 1, press);
+        if (PAD_DY_R11 < 0x800000) GPAD_PRESS_R1R2(c, 0, 4, press);
+    } else if (PAD_UDX_R12 < 0x400000u) {
+        if (PAD_DY_R11 < 0x800000) GPAD_PRESS_R1R2(c, 0, 4, press);
     }
-    if (DX < 0x600000 && DY > 0x600000) PRESS(0x20, 4);
+    if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 > 0x600000) GPAD_PRESS_R1R2(c, 0x20, 4, press);
 
     // 3: A higher than B.
 step3:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < 0x300000 && DY < 0x500000) PRESS(0x20, 1);
-        if (DX < 0x600000 && DY < 0x600000) PRESS(0x20, 4);
+        if (PAD_DX_R12 < 0x300000 && PAD_DY_R11 < 0x500000) GPAD_PRESS_R1R2(c, 0x20, 1, press);
+        if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x600000) GPAD_PRESS_R1R2(c, 0x20, 4, press);
     }
 
     // 4: both in the air, A lower than B.
     if (!airborne(c->r[14]) || !airborne(c->r[13]) ||
         (int32_t)rd32(c->r[14] + act::HEIGHT) <= (int32_t)rd32(c->r[13] + act::HEIGHT))
         return leave(c);
-    if (DX < 0x300000 && DY < 0x500000) PRESS(0, 1);
-    if (DX < 0x600000 && DY < 0x600000) PRESS(0, 4);
+    if (PAD_DX_R12 < 0x300000 && PAD_DY_R11 < 0x500000) GPAD_PRESS_R1R2(c, 0, 1, press);
+    if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x600000) GPAD_PRESS_R1R2(c, 0, 4, press);
     return leave(c);
 
 press:
@@ -187,3 +177,5 @@ SH2_BODY(eng_060B944C, eng::F_060B944C)
 void eng_060B944C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     tactic_tree(c, m, T_060B944C);
 }
+
+#undef DIFFICULTY_TEST_SIGNED

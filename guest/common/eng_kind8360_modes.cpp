@@ -293,3 +293,5 @@ void eng_060BB2A2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(c->r[14] + COUNT, rd32(c->r[14] + COUNT) + 2u);
     leave28(c);
 }
+
+#undef CHARGE_SIZE

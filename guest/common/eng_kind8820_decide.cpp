@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -83,17 +84,15 @@ void eng_0608E32C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, k0::F_0601BBBC, img(m, 0x0608E366u));
     c->r[10] = c->r[0];
     if (rd8(c->r[14] + act::ACTION) == 52) wr16(c->r[14] + act::PRESSED, 2);
-#define DX ((int32_t)c->r[12])
-#define DY ((int32_t)c->r[9])
-#define G  ((int32_t)rds16(c->r[14] + act::GAUGE))
+#define G ((int32_t)rds16(c->r[14] + act::GAUGE))
     if ((int32_t)c->r[10] > 0x100000) {
-        if (DX < (int32_t)c->r[8] && G > 16) {
+        if (PAD_DX_R12 < (int32_t)c->r[8] && G > 16) {
             GRANDOM(c, img(m, 0x0608E388u));
             c->r[4] = c->r[0] & 0xFu;
             GCALL(c, k0::F_0601BBBC, img(m, 0x0608E390u));
             if (c->r[0] == 0) return mark(c, paired(c, 338), 0x1000);
         }
-        if (DX >= 0x1000000 || G <= 128) return end(c);
+        if (PAD_DX_R12 >= 0x1000000 || G <= 128) return end(c);
         GRANDOM(c, img(m, 0x0608E3BCu));
         c->r[4] = c->r[0] & 0xFu;
         GCALL(c, k0::F_0601BBBC, img(m, 0x0608E3C4u));
@@ -106,7 +105,7 @@ void eng_0608E32C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(c->r[15] + 4, toward_larger ? 0xA0u : 0x60u);
     }
     if (!on_floor(c->r[14]) || !on_floor(c->r[11])) goto group_g;
-    if (DX > (int32_t)c->r[8] && DX < 0xA00000) {
+    if (PAD_DX_R12 > (int32_t)c->r[8] && PAD_DX_R12 < 0xA00000) {
         GRANDOM(c, img(m, 0x0608E422u));
         if ((c->r[0] & 0xFu) == 0) {
             wr16(c->r[14] + act::HELD, (int32_t)X(c->r[14]) < (int32_t)X(c->r[11]) ? 0x90u : 0x50u);
@@ -115,37 +114,37 @@ void eng_0608E32C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     GRANDOM(c, img(m, 0x0608E44Au));
     if ((c->r[0] & 1u) == 0) goto group_n;
-    if (DX >= 0x1000000) goto group_g;
+    if (PAD_DX_R12 >= 0x1000000) goto group_g;
     GRANDOM(c, img(m, 0x0608E45Cu));
     if ((c->r[0] & 0x1Fu) == 0) return mark(c, paired(c, 338), 4);
-    if (DX < 0x300000) return press(c, m, rd32(c->r[15] + 0), 4, img(m, 0x0608E48Au));
-    if (DX < 0x400000) return press(c, m, 0, 1, img(m, 0x0608E49Au));
-    if (DX < 0x500000) {
+    if (PAD_DX_R12 < 0x300000) return press(c, m, rd32(c->r[15] + 0), 4, img(m, 0x0608E48Au));
+    if (PAD_DX_R12 < 0x400000) return press(c, m, 0, 1, img(m, 0x0608E49Au));
+    if (PAD_DX_R12 < 0x500000) {
         GRANDOM(c, img(m, 0x0608E4A6u));
         if ((c->r[0] & 1u) == 0) return mark_face(c, m, c->r[14] + 326, 1, img(m, 0x0608E4BAu));
         return press(c, m, 0, 4, img(m, 0x0608E4CAu));
     }
-    if (DX >= 0xC00000) goto group_g;
+    if (PAD_DX_R12 >= 0xC00000) goto group_g;
     GRANDOM(c, img(m, 0x0608E4DAu));
     if ((c->r[0] & 7u) == 0) return mark(c, paired(c, 354), 0x1000);
-    if (DX < (int32_t)c->r[8]) return press(c, m, rd32(c->r[15] + 0), 1, img(m, 0x0608E506u));
+    if (PAD_DX_R12 < (int32_t)c->r[8]) return press(c, m, rd32(c->r[15] + 0), 1, img(m, 0x0608E506u));
     GRANDOM(c, img(m, 0x0608E512u));
     if ((c->r[0] & 7u) == 0) return press(c, m, rd32(c->r[15] + 0), 4, img(m, 0x0608E526u));
     goto group_g;
 
 group_n:  // both on the floor, an even draw
-    if (DX < 0x300000) return press(c, m, 0x20, 1, img(m, 0x0608E53Eu));
-    if (DX < 0x400000) return press(c, m, 0x20, 4, img(m, 0x0608E54Eu));
-    if (DX < 0xC00000) {
+    if (PAD_DX_R12 < 0x300000) return press(c, m, 0x20, 1, img(m, 0x0608E53Eu));
+    if (PAD_DX_R12 < 0x400000) return press(c, m, 0x20, 4, img(m, 0x0608E54Eu));
+    if (PAD_DX_R12 < 0xC00000) {
         GRANDOM(c, img(m, 0x0608E55Au));
         if ((c->r[0] & 0xFu) == 0) return mark_face(c, m, c->r[14] + 326, 0x1000, img(m, 0x0608E56Eu));
-        if (DX < (int32_t)c->r[8]) return press(c, m, rd32(c->r[15] + 4), 1, img(m, 0x0608E582u));
+        if (PAD_DX_R12 < (int32_t)c->r[8]) return press(c, m, rd32(c->r[15] + 4), 1, img(m, 0x0608E582u));
         GRANDOM(c, img(m, 0x0608E58Eu));
         if ((c->r[0] & 7u) == 0) return mark(c, paired(c, 346), 0);
         GRANDOM(c, img(m, 0x0608E5AEu));
         if ((c->r[0] & 7u) == 0) return press(c, m, rd32(c->r[15] + 4), 4, img(m, 0x0608E5C2u));
     }
-    if (DX >= 0x1800000) goto group_g;
+    if (PAD_DX_R12 >= 0x1800000) goto group_g;
     GRANDOM(c, img(m, 0x0608E5D2u));
     if ((c->r[0] & 0xFu) != 0) goto group_g;
     wr8(c->r[14] + 322, c->r[13]);
@@ -156,40 +155,40 @@ group_n:  // both on the floor, an even draw
 group_g:
     if (!on_floor(c->r[14]) || !above_floor(c->r[11])) goto group_h;
     // The actor on its floor, the opponent in the air.
-    if (DX < 0x200000) {
-        if (DY < 0x600000) return mark(c, paired(c, 338), 1);
-        if (DY < (int32_t)c->r[8]) return press(c, m, 0, 4, img(m, 0x0608E632u));
-    } else if (DX < 0x400000) {
-        if (DY < (int32_t)c->r[8]) return press(c, m, 0, 4, img(m, 0x0608E646u));
+    if (PAD_DX_R12 < 0x200000) {
+        if (PAD_DY_R9 < 0x600000) return mark(c, paired(c, 338), 1);
+        if (PAD_DY_R9 < (int32_t)c->r[8]) return press(c, m, 0, 4, img(m, 0x0608E632u));
+    } else if (PAD_DX_R12 < 0x400000) {
+        if (PAD_DY_R9 < (int32_t)c->r[8]) return press(c, m, 0, 4, img(m, 0x0608E646u));
     } else {
-        if (DX >= 0x600000) goto group_h;
-        if (DY < (int32_t)c->r[8]) return mark_face(c, m, c->r[14] + 326, 1, img(m, 0x0608E662u));
+        if (PAD_DX_R12 >= 0x600000) goto group_h;
+        if (PAD_DY_R9 < (int32_t)c->r[8]) return mark_face(c, m, c->r[14] + 326, 1, img(m, 0x0608E662u));
     }
-    if (DY > (int32_t)c->r[8]) return mark_face(c, m, c->r[14] + 326, 4, img(m, 0x0608E676u));
+    if (PAD_DY_R9 > (int32_t)c->r[8]) return mark_face(c, m, c->r[14] + 326, 4, img(m, 0x0608E676u));
     goto group_h;
 
 group_h:
     if ((int32_t)H(c->r[14]) >= (int32_t)H(c->r[11])) goto group_l;
-    if (DX < (int32_t)c->r[8]) {
-        if (DY < (int32_t)c->r[8]) {
+    if (PAD_DX_R12 < (int32_t)c->r[8]) {
+        if (PAD_DY_R9 < (int32_t)c->r[8]) {
             GRANDOM(c, img(m, 0x0608E69Au));
             if ((c->r[0] & 7u) == 0) return mark_face(c, m, c->r[14] + 326, 1, img(m, 0x0608E6AEu));
         }
-        if (DX < 0x400000) {
-            if (DY < 0x500000) return press(c, m, 0x20, 1, img(m, 0x0608E6C6u));
-            if (DY < 0x600000) return press(c, m, 0x20, 4, img(m, 0x0608E6D6u));
-            if (DY > (int32_t)c->r[8]) return mark_face(c, m, c->r[14] + 326, 4, img(m, 0x0608E6EAu));
+        if (PAD_DX_R12 < 0x400000) {
+            if (PAD_DY_R9 < 0x500000) return press(c, m, 0x20, 1, img(m, 0x0608E6C6u));
+            if (PAD_DY_R9 < 0x600000) return press(c, m, 0x20, 4, img(m, 0x0608E6D6u));
+            if (PAD_DY_R9 > (int32_t)c->r[8]) return mark_face(c, m, c->r[14] + 326, 4, img(m, 0x0608E6EAu));
             goto group_l;
         }
-        if (DX >= 0x600000 || DY >= 0x600000) goto group_l;
+        if (PAD_DX_R12 >= 0x600000 || PAD_DY_R9 >= 0x600000) goto group_l;
         return press(c, m, 0x20, 4, img(m, 0x0608E6FEu));
     }
-    if (DX == (int32_t)c->r[8]) goto group_l;
-    if (DX < 0xC00000 && DY > (int32_t)c->r[8] && DY < 0xC00000) {
+    if (PAD_DX_R12 == (int32_t)c->r[8]) goto group_l;
+    if (PAD_DX_R12 < 0xC00000 && PAD_DY_R9 > (int32_t)c->r[8] && PAD_DY_R9 < 0xC00000) {
         GRANDOM(c, img(m, 0x0608E71Eu));
         if ((c->r[0] & 0xFu) == 0) return mark(c, paired(c, 298), 1);
     }
-    if (DX >= 0xC00000 || DY <= 0x400000 || DY >= (int32_t)c->r[8]) goto group_l;
+    if (PAD_DX_R12 >= 0xC00000 || PAD_DY_R9 <= 0x400000 || PAD_DY_R9 >= (int32_t)c->r[8]) goto group_l;
     GRANDOM(c, img(m, 0x0608E74Eu));
     if ((c->r[0] & 0xFu) != 0) goto group_l;
     return mark(c, paired(c, 298), 4);
@@ -197,14 +196,12 @@ group_h:
 group_l:  // both in the air, the actor below the opponent
     if (!above_floor(c->r[14]) || !above_floor(c->r[11]) || (int32_t)H(c->r[14]) <= (int32_t)H(c->r[11]))
         return end(c);
-    if (DX < 0x400000) {
-        if (DY < 0x500000) return press(c, m, 0, 1, img(m, 0x0608E79Eu));
-        if (DY >= 0x600000) return end(c);
+    if (PAD_DX_R12 < 0x400000) {
+        if (PAD_DY_R9 < 0x500000) return press(c, m, 0, 1, img(m, 0x0608E79Eu));
+        if (PAD_DY_R9 >= 0x600000) return end(c);
         return press(c, m, 0, 4, img(m, 0x0608E7AEu));
     }
-    if (DX >= 0x600000 || DY >= 0x600000) return end(c);
+    if (PAD_DX_R12 >= 0x600000 || PAD_DY_R9 >= 0x600000) return end(c);
     return press(c, m, 0, 4, img(m, 0x0608E7C2u));
-#undef DX
-#undef DY
 #undef G
 }

@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -55,17 +56,7 @@ const entry_point ENTRIES[] = {
 }  // namespace
 
 // R14 = own, R13 = the opponent, R11 = |dx|, R9 = |dy|, R8 = 128.0, R12 = 1, R10 = the turn routine.
-#define DX              ((int32_t)c->r[11])
-#define DY              ((int32_t)c->r[9])
-#define AIM             rd32(c->r[15])
 #define BY_FACING(a, b) (rd8(c->r[14] + act::FACING) == 0 ? 290u + 4u * (a) : 290u + 4u * (b))
-// press(h, p): held, newly pressed, then the turn.
-#define PRESS(h, p)                                                                                          \
-    do {                                                                                                     \
-        wr16(c->r[14] + act::HELD, (h));                                                                     \
-        wr16(c->r[14] + act::PRESSED, (p));                                                                  \
-        goto turn;                                                                                           \
-    } while (0)
 // mark(flag, v): the done flag, then the third pad word.
 #define MARK(flag, v)                                                                                        \
     do {                                                                                                     \
@@ -124,7 +115,7 @@ void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[8] = 0x800000;
     c->r[12] = 1;
     if ((int32_t)c->r[0] > 0x100000) {
-        if (DX < (int32_t)c->r[8] && (int32_t)rds16(c->r[14] + act::GAUGE) > 16) {
+        if (PAD_DX_R11 < (int32_t)c->r[8] && (int32_t)rds16(c->r[14] + act::GAUGE) > 16) {
             GRANDOM_MASK_ABS(c, 15u, img(m, 0x060942BEu), img(m, 0x060942C6u));
             if (c->r[0] == 0) {
                 wr8(c->r[14] + BY_FACING(14, 15), c->r[12]);
@@ -134,7 +125,7 @@ void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
         c->r[2] = 0x1000000;
     depth_far:
-        if (DX >= (int32_t)c->r[2]) goto done;
+        if (PAD_DX_R11 >= (int32_t)c->r[2]) goto done;
     gauge_off:
         c->r[0] = act::GAUGE;
     gauge_read:
@@ -154,15 +145,15 @@ void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
     if (actf::height(c->r[14]) != actf::floor(c->r[14]) || actf::height(c->r[13]) != actf::floor(c->r[13]))
         goto air_off;
-    if (DX > (int32_t)c->r[8]) {
+    if (PAD_DX_R11 > (int32_t)c->r[8]) {
         c->r[2] = 0xA00000;
     mid_band:
-        if (DX < (int32_t)c->r[2]) {
+        if (PAD_DX_R11 < (int32_t)c->r[2]) {
         mid_roll:
             GRANDOM(c, img(m, 0x060943C4u));
         mid_test:
             if ((c->r[0] & 15u) == 0) {
-                wr16(c->r[14] + act::HELD, AIM | 0x10u);
+                wr16(c->r[14] + act::HELD, PAD_DIR_SP0 | 0x10u);
                 goto done;
             }
         }
@@ -170,12 +161,12 @@ void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GRANDOM(c, img(m, 0x060943E4u));
     if ((c->r[0] & 1u) == 0) goto even;
 odd:
-    if (DX < 0x380000) PRESS(AIM, 4);
-    if (DX < 0x400000) PRESS(0, 1);
+    if (PAD_DX_R11 < 0x380000) GPAD_PRESS_THEN(c, PAD_DIR_SP0, 4, turn);
+    if (PAD_DX_R11 < 0x400000) GPAD_PRESS_THEN(c, 0, 1, turn);
     c->r[3] = 0x500000;
 odd_80:
-    if (DX < (int32_t)c->r[3]) PRESS(AIM, 1);
-    if (DX < 0x600000) {
+    if (PAD_DX_R11 < (int32_t)c->r[3]) GPAD_PRESS_THEN(c, PAD_DIR_SP0, 1, turn);
+    if (PAD_DX_R11 < 0x600000) {
         wr16(c->r[14] + act::HELD, 0);
         c->r[0] = act::PRESSED;
         c->r[2] = 4;
@@ -186,14 +177,14 @@ odd_80:
 odd_192_set:
     c->r[3] = 0xC00000;
 odd_192:
-    if (DX < (int32_t)c->r[3]) {
+    if (PAD_DX_R11 < (int32_t)c->r[3]) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x06094480u), img(m, 0x06094488u));
         if (c->r[0] == 0) {
             MARK(BY_FACING(14, 15), 1);
             goto done;
         }
     }
-    if (DX < 0x1000000) {
+    if (PAD_DX_R11 < 0x1000000) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x060944ACu), img(m, 0x060944B4u));
         if (c->r[0] == 0) {
             wr8(c->r[14] + BY_FACING(14, 15), c->r[12]);
@@ -209,29 +200,29 @@ odd_512_set:
 odd_512_set_skip:
     c->r[2] = 0x2000000;
 odd_512:
-    if (DX < (int32_t)c->r[2]) {
+    if (PAD_DX_R11 < (int32_t)c->r[2]) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x060944E2u), img(m, 0x060944EAu));
-        if (c->r[0] == 0) PRESS(AIM, 4);
+        if (c->r[0] == 0) GPAD_PRESS_THEN(c, PAD_DIR_SP0, 4, turn);
     }
     goto air_off;
 even:
-    if (DX < 0x300000) {
+    if (PAD_DX_R11 < 0x300000) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x06094518u), img(m, 0x06094520u));
         if (c->r[0] == 0) {
             MARK(290u + 4u * 12u, 1);
             goto turn;
         }
     }
-    if (DX < (int32_t)c->r[8]) {
+    if (PAD_DX_R11 < (int32_t)c->r[8]) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609453Au), img(m, 0x06094542u));
         if (c->r[0] == 0) {
             MARK(290u + 4u * 11u, 0);
             goto turn;
         }
     }
-    if (DX < 0x400000) PRESS(0x20, 1);
-    if (DX < 0x600000) PRESS(0x20, 4);
-    if (DX < 0xC00000) {
+    if (PAD_DX_R11 < 0x400000) GPAD_PRESS_THEN(c, 0x20, 1, turn);
+    if (PAD_DX_R11 < 0x600000) GPAD_PRESS_THEN(c, 0x20, 4, turn);
+    if (PAD_DX_R11 < 0xC00000) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x06094594u), img(m, 0x0609459Cu));
         if (c->r[0] == 0) {
             MARK(290u + 4u * 10u, 4);
@@ -248,41 +239,41 @@ air_floor:
     c->r[3] = rd32(c->r[13] + c->r[0]);
 air_body:
     if (actf::height(c->r[13]) >= (int32_t)c->r[3]) goto own_above;
-    if (DX < 0x400000 && DY < 0x600000) {
+    if (PAD_DX_R11 < 0x400000 && PAD_DY_R9 < 0x600000) {
         wr8(c->r[14] + 290u + 4u * 8u, c->r[12]);
         c->r[0] = act::CHANGED;
     air_near:
         wr16(c->r[14] + c->r[0], 1);
         goto turn;
     }
-    c->t = DX >= (int32_t)c->r[8];
+    c->t = PAD_DX_R11 >= (int32_t)c->r[8];
 air_dx:
     if (c->t) goto own_above;
-    c->t = DY >= (int32_t)c->r[8];
+    c->t = PAD_DY_R9 >= (int32_t)c->r[8];
 air_dy:
     if (c->t) goto own_above;
     MARK(290u + 4u * 10u, 4);
     goto turn;
 own_above:
     if (actf::height(c->r[14]) < actf::height(c->r[13])) {
-        if (DX < 0x300000 && DY < 0x500000) {
+        if (PAD_DX_R11 < 0x300000 && PAD_DY_R9 < 0x500000) {
             GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609463Cu), img(m, 0x06094644u));
             if (c->r[0] == 0) {
                 wr8(c->r[14] + 290u + 4u * 12u, c->r[12]);
                 wr16(c->r[14] + act::HELD, 0);
                 goto done;
             }
-            PRESS(0x20, 1);
+            GPAD_PRESS_THEN(c, 0x20, 1, turn);
         }
-        if (DX < 0x600000 && DY < 0x600000) PRESS(0x20, 4);
-        if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) {
+        if (PAD_DX_R11 < 0x600000 && PAD_DY_R9 < 0x600000) GPAD_PRESS_THEN(c, 0x20, 4, turn);
+        if (PAD_DX_R11 < (int32_t)c->r[8] && PAD_DY_R9 < (int32_t)c->r[8]) {
             GRANDOM_MASK_ABS(c, 15u, img(m, 0x06094698u), img(m, 0x060946A0u));
             if (c->r[0] == 0) {
                 MARK(290u + 4u * 4u, 1);
                 goto done;
             }
         }
-        if (DX > (int32_t)c->r[8] && DY > (int32_t)c->r[8]) {
+        if (PAD_DX_R11 > (int32_t)c->r[8] && PAD_DY_R9 > (int32_t)c->r[8]) {
             GRANDOM_MASK_ABS(c, 15u, img(m, 0x060946C0u), img(m, 0x060946C8u));
             if (c->r[0] == 0) {
                 MARK(290u + 4u * 4u, 4);
@@ -292,16 +283,16 @@ own_above:
     }
     if (actf::height(c->r[14]) < actf::floor(c->r[14]) && actf::height(c->r[13]) < actf::floor(c->r[13]) &&
         actf::height(c->r[13]) < actf::height(c->r[14])) {
-        if (DX < 0x300000 && DY < 0x500000) {
+        if (PAD_DX_R11 < 0x300000 && PAD_DY_R9 < 0x500000) {
             GRANDOM_MASK_ABS(c, 15u, img(m, 0x060946F6u), img(m, 0x060946FEu));
             if (c->r[0] == 0) {
                 wr8(c->r[14] + 290u + 4u * 12u, c->r[12]);
                 wr16(c->r[14] + act::HELD, 0);
                 goto done;
             }
-            PRESS(0, 1);
+            GPAD_PRESS_THEN(c, 0, 1, turn);
         }
-        if (DX < 0x600000 && DY < 0x600000) PRESS(0, 4);
+        if (PAD_DX_R11 < 0x600000 && PAD_DY_R9 < 0x600000) GPAD_PRESS_THEN(c, 0, 4, turn);
     }
     goto done;
 turn:
@@ -313,3 +304,6 @@ done:
     pop_saves(c, D);
     RTS(c);
 }
+
+#undef BY_FACING
+#undef MARK

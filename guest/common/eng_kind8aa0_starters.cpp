@@ -348,3 +348,7 @@ e7B0:
     l32(c, act::MOTION_WORD, 0x00800000u);
     leave(c);
 }
+
+#undef K8AA0_MOMENTUM
+#undef K8AA0_LEAP
+#undef K8AA0_LEAP_ON

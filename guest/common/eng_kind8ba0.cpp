@@ -488,3 +488,5 @@ walk:
     if (c->r[14] == 22 && (c->r[5] & 0xF0u) == 0) return to_starter(c, img(m, eng::F_0606BAF8));
     nothing(c);
 }
+
+#undef KIND8BA0_RESETS

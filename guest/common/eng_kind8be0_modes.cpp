@@ -249,3 +249,5 @@ void eng_060C34E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, S34);
     RTS(c);
 }
+
+#undef RESET_BLOCKS6

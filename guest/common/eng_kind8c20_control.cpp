@@ -6,6 +6,7 @@
 #include "guest/common/eng_kind8c20_cpu.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -117,33 +118,19 @@ namespace {
 #define P_Y      ((int32_t)rd32(c->r[13] + act::HEIGHT))
 #define O_Z      ((int32_t)rd32(c->r[14] + act::DEPTH))
 #define P_Z      ((int32_t)rd32(c->r[13] + act::DEPTH))
-#define DX       ((int32_t)c->r[12])
-#define DY       ((int32_t)c->r[11])
-#define DZ       ((int32_t)c->r[10])
 #define O_GROUND (rd32(c->r[14] + act::HEIGHT) == rd32(c->r[14] + act::FLOOR))
 #define P_GROUND (rd32(c->r[13] + act::HEIGHT) == rd32(c->r[13] + act::FLOOR))
 #define O_AIR    (O_Y < (int32_t)rd32(c->r[14] + act::FLOOR))
 #define P_AIR    (P_Y < (int32_t)rd32(c->r[13] + act::FLOOR))
 #define TOWARD   (O_X < P_X ? 0x80u : 0x40u)
 // The second slot of a pair when the fighter faces 1.
-#define BY_FACING(off) ((off) + (rd8(c->r[14] + act::FACING) != 0 ? 4u : 0u))
-// A press: held h, newly pressed p, then the turn.
-#define PRESS(h, p)                                                                                          \
-    do {                                                                                                     \
-        wr16(c->r[14] + act::HELD, (h));                                                                     \
-        wr16(c->r[14] + act::PRESSED, (p));                                                                  \
-        goto turn;                                                                                           \
-    } while (0)
+#define BY_FACING_OFF(off) ((off) + (rd8(c->r[14] + act::FACING) != 0 ? 4u : 0u))
 // A command entered: the done flag at +off set, the third word v (v < 0: left).
-#define MARK(off, v)                                                                                         \
+#define MARK_ONE(off, v)                                                                                     \
     do {                                                                                                     \
         wr8(c->r[14] + (off), 1);                                                                            \
         if ((v) >= 0) wr16(c->r[14] + act::CHANGED, (uint32_t)(v));                                          \
     } while (0)
-// R0 = random & mask.
-#define ROLL(mask, ret_random)                                                                               \
-    GRANDOM(c, (ret_random));                                                                                \
-    c->r[0] &= (mask)
 // R0 = random & mask, through the absolute value in a frame that asks for it.
 #define ROLL_K(mask, ret_random)                                                                             \
     GRANDOM(c, (ret_random));                                                                                \
@@ -154,7 +141,7 @@ namespace {
     }
 
 // The three distances, through the kernel's absolute value.
-#define DISTANCES(base)                                                                                      \
+#define DISTANCES_TO(base)                                                                                   \
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), (base));                                      \
     c->r[12] = c->r[0];                                                                                      \
     GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), (base) + 12u);                      \
@@ -176,14 +163,14 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
     c->r[15] -= 4u * (uint32_t)k.locals;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    DISTANCES(img(m, 0x060986EAu));
+    DISTANCES_TO(img(m, 0x060986EAu));
     if (k.locals >= 2) {
         wr32(c->r[15], TOWARD);
         wr32(c->r[15] + 4, c->r[10]);
     }
     switch (rd8(c->r[14] + act::ACTION)) {
     case 57:
-        if (DX > 0xC00000) {
+        if (PAD_DX_R12 > 0xC00000) {
             wr16(c->r[14] + act::HELD, 4);
             return leave_frame(c, k);
         }
@@ -197,18 +184,18 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_06070050), img(m, 0x06098756u));
     if ((c->r[0] & 0xFFu) == 0) return leave_frame(c, k);
-    if (DX > 0xC00000 && O_GROUND && (int32_t)rds16(c->r[14] + act::GAUGE) < 64) {
+    if (PAD_DX_R12 > 0xC00000 && O_GROUND && (int32_t)rds16(c->r[14] + act::GAUGE) < 64) {
         wr16(c->r[14] + act::HELD, 4);
         return leave_frame(c, k);
     }
     ROLL_K(31, img(m, 0x0609878Au));
     if (c->r[0] == 0) {
-        MARK(322, 4);
+        MARK_ONE(322, 4);
         goto turn;
     }
-    if (DX > 0xA00000) {
-        if (DX < 0xE00000 && O_GROUND) {
-            MARK(BY_FACING(330), -1);
+    if (PAD_DX_R12 > 0xA00000) {
+        if (PAD_DX_R12 < 0xE00000 && O_GROUND) {
+            MARK_ONE(BY_FACING_OFF(330), -1);
             if (O_Z == 0)
                 wr16(c->r[14] + act::CHANGED, 2);
             else if (O_Z == 0x600000)
@@ -217,82 +204,83 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
                 wr16(c->r[14] + act::CHANGED, 4);
             goto turn;
         }
-        if (DX > 0x1000000) {
+        if (PAD_DX_R12 > 0x1000000) {
             ROLL_K(31, img(m, 0x06098800u));
-            if (c->r[0] == 0) PRESS(0, 4);
+            if (c->r[0] == 0) GPAD_PRESS_THEN(c, 0, 4, turn);
         }
     }
     ROLL_K(31, img(m, 0x0609881Eu));
-    if (c->r[0] == 0) PRESS(TOWARD, 1);
-    if (DZ > 0x100000) {
+    if (c->r[0] == 0) GPAD_PRESS_THEN(c, TOWARD, 1, turn);
+    if (PAD_DZ_R10 > 0x100000) {
         if (O_GROUND) {
             ROLL_K(15, img(m, 0x06098846u));
-            if (c->r[0] == 0 && DX < 0x1000000) PRESS(0x20, 4);
+            if (c->r[0] == 0 && PAD_DX_R12 < 0x1000000) GPAD_PRESS_THEN(c, 0x20, 4, turn);
         }
         return leave_frame(c, k);
     }
     if (O_GROUND && P_GROUND) {
-        if (DX > 0x800000) {
-            bool far_roll = DX >= 0x2000000;
+        if (PAD_DX_R12 > 0x800000) {
+            bool far_roll = PAD_DX_R12 >= 0x2000000;
             if (!far_roll) {
-                ROLL(3, img(m, 0x06098880u));
+                GRANDOM_AND(c, 3, img(m, 0x06098880u));
                 if (c->r[0] == 0) {
                     wr16(c->r[14] + act::HELD, O_X < P_X ? 0x90u : 0x50u);
                     return leave_frame(c, k);
                 }
-                far_roll = DX > 0x1000000;
+                far_roll = PAD_DX_R12 > 0x1000000;
             }
             if (far_roll) {
                 ROLL_K(15, img(m, 0x060988A8u));
                 if (c->r[0] == 0) {
-                    MARK(BY_FACING(338), 4);
+                    MARK_ONE(BY_FACING_OFF(338), 4);
                     goto turn;
                 }
             }
         }
-        if (DX < 0x400000) PRESS(TOWARD, 4);
-        if (DX < 0x800000) PRESS(0x20, 4);
-        if (DX < 0x1000000) PRESS(0, 1);
-        if (DX < 0x2000000) PRESS(TOWARD, 4);
+        if (PAD_DX_R12 < 0x400000) GPAD_PRESS_THEN(c, TOWARD, 4, turn);
+        if (PAD_DX_R12 < 0x800000) GPAD_PRESS_THEN(c, 0x20, 4, turn);
+        if (PAD_DX_R12 < 0x1000000) GPAD_PRESS_THEN(c, 0, 1, turn);
+        if (PAD_DX_R12 < 0x2000000) GPAD_PRESS_THEN(c, TOWARD, 4, turn);
     }
     if (O_GROUND && P_AIR) {
-        if (DX < 0x600000 && DY < 0x600000) {
-            MARK(306, -1);
+        if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x600000) {
+            MARK_ONE(306, -1);
             goto turn;
         }
-        if (DX < 0x1000000 && DY < 0x800000) PRESS(TOWARD, 4);
+        if (PAD_DX_R12 < 0x1000000 && PAD_DY_R11 < 0x800000) GPAD_PRESS_THEN(c, TOWARD, 4, turn);
     }
     if (O_Y < P_Y) {
-        if (DX < 0x600000 && DY > 0x800000) {
+        if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 > 0x800000) {
             ROLL_K(15, img(m, 0x06098980u));
             if (c->r[0] == 0) {
-                MARK(354, 1);
+                MARK_ONE(354, 1);
                 return leave_frame(c, k);
             }
         }
-        if (DX < 0xA00000) {
-            if (DY > 0x800000) {
+        if (PAD_DX_R12 < 0xA00000) {
+            if (PAD_DY_R11 > 0x800000) {
                 ROLL_K(15, img(m, 0x060989A6u));
                 if (c->r[0] == 0) {
-                    MARK(354, 4);
+                    MARK_ONE(354, 4);
                     return leave_frame(c, k);
                 }
             }
-            if (DX < 0x800000) {
-                if (DY > 0xC00000) PRESS(0x20, 4);
-                if (DX > 0x600000 && DY > 0x800000 && DY < 0xC00000) PRESS(0x20, 1);
+            if (PAD_DX_R12 < 0x800000) {
+                if (PAD_DY_R11 > 0xC00000) GPAD_PRESS_THEN(c, 0x20, 4, turn);
+                if (PAD_DX_R12 > 0x600000 && PAD_DY_R11 > 0x800000 && PAD_DY_R11 < 0xC00000)
+                    GPAD_PRESS_THEN(c, 0x20, 1, turn);
                 goto last;
             }
         }
-        if (DX > 0x1000000 && DY > 0xC00000) PRESS(0, 1);
-        if (DX >= 0xC00000) goto both_air;
+        if (PAD_DX_R12 > 0x1000000 && PAD_DY_R11 > 0xC00000) GPAD_PRESS_THEN(c, 0, 1, turn);
+        if (PAD_DX_R12 >= 0xC00000) goto both_air;
     last:
-        if (DY >= 0x600000) goto both_air;
-        PRESS(0, 4);
+        if (PAD_DY_R11 >= 0x600000) goto both_air;
+        GPAD_PRESS_THEN(c, 0, 4, turn);
     }
 both_air:
-    if (O_AIR && P_AIR && O_Y > P_Y && DX < 0x800000 && DY < 0x800000) {
-        MARK(BY_FACING(338), 1);
+    if (O_AIR && P_AIR && O_Y > P_Y && PAD_DX_R12 < 0x800000 && PAD_DY_R11 < 0x800000) {
+        MARK_ONE(BY_FACING_OFF(338), 1);
         goto turn;
     }
     return leave_frame(c, k);
@@ -321,29 +309,29 @@ void eng_8c20_steering(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
         wr16(c->r[14] + act::HELD, 0x20);
         return leave_frame(c, k);
     }
-    DISTANCES(img(m, 0x06098BEAu));
+    DISTANCES_TO(img(m, 0x06098BEAu));
     {
         uint32_t held = rd16(c->r[14] + act::HELD);
-        if (DX < 0x600000) held |= O_X > P_X ? 0x80u : 0x40u;
-        if (DX > 0xC00000) held |= O_X <= P_X ? 0x80u : 0x40u;
-        if (DY < 0x600000) held |= O_Y > P_Y ? 0x20u : 0x10u;
-        if (DY > 0x800000) held |= O_Y <= P_Y ? 0x20u : 0x10u;
-        if (DZ > 0x100000) held |= O_Z > P_Z ? 0x8000u : 0x0800u;
+        if (PAD_DX_R12 < 0x600000) held |= O_X > P_X ? 0x80u : 0x40u;
+        if (PAD_DX_R12 > 0xC00000) held |= O_X <= P_X ? 0x80u : 0x40u;
+        if (PAD_DY_R11 < 0x600000) held |= O_Y > P_Y ? 0x20u : 0x10u;
+        if (PAD_DY_R11 > 0x800000) held |= O_Y <= P_Y ? 0x20u : 0x10u;
+        if (PAD_DZ_R10 > 0x100000) held |= O_Z > P_Z ? 0x8000u : 0x0800u;
         wr16(c->r[14] + act::HELD, held);
     }
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_06070050), img(m, 0x06098C9Au));
     if ((c->r[0] & 0xFFu) == 0) return leave_frame(c, k);
     if (rd8(c->r[14] + act::ACTION) == 222) {
-        if (DX < 0x800000) wr16(c->r[14] + act::PRESSED, 4);
+        if (PAD_DX_R12 < 0x800000) wr16(c->r[14] + act::PRESSED, 4);
         return leave_frame(c, k);
     }
-    if (DZ >= 0x100000) return leave_frame(c, k);
-    if (DX < 0x600000 && DY < 0x800000) {
+    if (PAD_DZ_R10 >= 0x100000) return leave_frame(c, k);
+    if (PAD_DX_R12 < 0x600000 && PAD_DY_R11 < 0x800000) {
         wr16(c->r[14] + act::HELD, 0);
         wr16(c->r[14] + act::PRESSED, 1);
     } else {
-        if (DX >= 0x1000000) return leave_frame(c, k);
+        if (PAD_DX_R12 >= 0x1000000) return leave_frame(c, k);
         ROLL_K(15, img(m, 0x06098CEEu));
         if (c->r[0] != 0) return leave_frame(c, k);
         wr16(c->r[14] + act::HELD, 0);
@@ -355,3 +343,19 @@ void eng_8c20_steering(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
     pop_saves(c, k.saves);
     GJUMP(c, img(m, eng::F_0606FFF6));
 }
+
+#undef O_X
+#undef P_X
+#undef O_Y
+#undef P_Y
+#undef O_Z
+#undef P_Z
+#undef O_GROUND
+#undef P_GROUND
+#undef O_AIR
+#undef P_AIR
+#undef TOWARD
+#undef BY_FACING_OFF
+#undef MARK_ONE
+#undef ROLL_K
+#undef DISTANCES_TO

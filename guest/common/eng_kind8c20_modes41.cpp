@@ -264,3 +264,6 @@ void eng_06097414(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     default: return end41(c);
     }
 }
+
+#undef OFFSET_DRAW
+#undef POINT_MOVE

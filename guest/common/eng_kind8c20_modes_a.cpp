@@ -341,3 +341,5 @@ SH2_BODY(eng_060953B0, eng::F_060953B0, eng::F_06095494, eng::F_060954A4, eng::F
 void eng_060953B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_gauge_charge(c, m, entry, false);
 }
+
+#undef K8C20_FLASH

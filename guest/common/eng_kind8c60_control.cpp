@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -17,21 +18,11 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; the direction below
 }  // namespace
 
 // R14 = own, R12 = the opponent, R11 = |dx|, R8 = |dy|, R13 = 1, R9 = 128.0, R10 = the turn routine.
-#define DX              ((int32_t)c->r[11])
-#define DY              ((int32_t)c->r[8])
-#define R9S             ((int32_t)c->r[9])
-#define AIM             rd32(c->r[15])
-#define FLAG(slot)      (290u + 4u * (slot))
-#define BY_FACING(a, b) (rd8(c->r[14] + act::FACING) == 0 ? FLAG(a) : FLAG(b))
-// held h, newly pressed p, then the turn and the end.
-#define PRESS(h, p)                                                                                          \
-    do {                                                                                                     \
-        wr16(c->r[14] + act::HELD, (h));                                                                     \
-        wr16(c->r[14] + act::PRESSED, (p));                                                                  \
-        goto turn;                                                                                           \
-    } while (0)
+#define R9S                  ((int32_t)c->r[9])
+#define FLAG(slot)           (290u + 4u * (slot))
+#define BY_FACING_SLOT(a, b) (rd8(c->r[14] + act::FACING) == 0 ? FLAG(a) : FLAG(b))
 // the done flag at `flag` and the third pad word v, then `then`.
-#define MARK(flag, v, then)                                                                                  \
+#define MARK_THEN(flag, v, then)                                                                             \
     do {                                                                                                     \
         wr8(c->r[14] + (flag), c->r[13]);                                                                    \
         wr16(c->r[14] + act::CHANGED, (v));                                                                  \
@@ -266,12 +257,12 @@ dy_call:
     GCALL(c, c->r[13], img(m, 0x0609AEE2u));
     c->r[13] = 1;
     if ((int32_t)c->r[0] > 0x100000) {
-        if (DX >= 0x1000000) goto done;
+        if (PAD_DX_R11 >= 0x1000000) goto done;
         c->t = actf::gauge(c->r[14]) > 128;
     far_lane_gauge:
         if (c->t) {
             GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609AF06u), img(m, 0x0609AF0Cu));
-            if (c->r[0] == 0) MARK(FLAG(8), 0x1000, done);
+            if (c->r[0] == 0) MARK_THEN(FLAG(8), 0x1000, done);
         }
         goto done;
     }
@@ -288,7 +279,7 @@ dy_call:
     c->r[3] = rd32(c->r[12] + act::FLOOR);
 opp_floor_test:
     if (rd32(c->r[12] + c->r[0]) != c->r[3]) goto ground_step_own;
-    if (DX > R9S && DX < 0xA00000) {
+    if (PAD_DX_R11 > R9S && PAD_DX_R11 < 0xA00000) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609AF6Eu), img(m, 0x0609AF74u));
         if (c->r[0] == 0) {
             c->r[2] = rd32(c->r[14] + act::X);
@@ -304,8 +295,8 @@ opp_floor_test:
     GRANDOM(c, img(m, 0x0609AFC4u));
 parity:
     if ((c->r[0] & 1u) == 0) goto even;
-    if (DX < 0x380000) {
-        wr16(c->r[14] + act::HELD, AIM);
+    if (PAD_DX_R11 < 0x380000) {
+        wr16(c->r[14] + act::HELD, PAD_DIR_SP0);
         c->r[0] = act::HELD;
         c->r[2] = 4;
     pressed_turn:
@@ -313,12 +304,12 @@ parity:
         goto turn;
     }
 odd_64:
-    if (DX < 0x400000) {
+    if (PAD_DX_R11 < 0x400000) {
         c->r[1] = 0;
         c->r[2] = 1;
         goto press_r1_r2;
     }
-    if (DX < 0x500000) {
+    if (PAD_DX_R11 < 0x500000) {
         c->r[1] = 0;
         c->r[2] = 4;
     press_r1_r2:
@@ -329,13 +320,13 @@ odd_64:
     }
     c->r[3] = 0x600000;
 odd_96:
-    if (DX < (int32_t)c->r[3]) {
+    if (PAD_DX_R11 < (int32_t)c->r[3]) {
     odd_aim_1:
-        PRESS(AIM, 1);
+        GPAD_PRESS_THEN(c, PAD_DIR_SP0, 1, turn);
     }
     c->r[3] = 0xC00000;
 odd_192:
-    if (DX >= (int32_t)c->r[3]) goto far_band;
+    if (PAD_DX_R11 >= (int32_t)c->r[3]) goto far_band;
     GRANDOM(c, img(m, 0x0609B02Eu));
     c->r[4] = 15;
 odd_roll_and:
@@ -349,13 +340,13 @@ odd_roll_test:
         wr16(c->r[14] + act::CHANGED, 1);
         goto done;
     }
-    if (DX < R9S) PRESS(AIM, 4);
+    if (PAD_DX_R11 < R9S) GPAD_PRESS_THEN(c, PAD_DIR_SP0, 4, turn);
 far_band:
-    if (DX < 0x1000000) {
+    if (PAD_DX_R11 < 0x1000000) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609B0B0u), img(m, 0x0609B0B6u));
-        if (c->r[0] == 0) MARK(BY_FACING(14, 15), 4, done);
+        if (c->r[0] == 0) MARK_THEN(BY_FACING_SLOT(14, 15), 4, done);
     }
-    if (DX >= 0x2000000) goto ground_step_own;
+    if (PAD_DX_R11 >= 0x2000000) goto ground_step_own;
     c->r[3] = 64;
     c->r[1] = (uint32_t)actf::gauge(c->r[14]);
 far_gauge:
@@ -379,30 +370,30 @@ far_word:
     wr16(c->r[14] + act::CHANGED, 0x1000);
     goto done;
 even:
-    if (DX < 0x400000) {
+    if (PAD_DX_R11 < 0x400000) {
         GRANDOM_MASK_ABS(c, 7u, img(m, 0x0609B116u), img(m, 0x0609B11Cu));
         c->t = c->r[0] == 0;
     even_test:
         if (c->t) {
-            c->r[0] = BY_FACING(20, 21);
+            c->r[0] = BY_FACING_SLOT(20, 21);
         even_flag:
             wr8(c->r[14] + c->r[0], c->r[13]);
         even_word:
             wr16(c->r[14] + act::CHANGED, 4);
             goto done;
         }
-        if (DX < 0x380000) {
+        if (PAD_DX_R11 < 0x380000) {
             c->r[1] = 0x20;
         low_1:
             wr16(c->r[14] + act::HELD, c->r[1]);
             wr16(c->r[14] + act::PRESSED, c->r[13]);
             goto turn;
         }
-        PRESS(0x20, 4);
+        GPAD_PRESS_THEN(c, 0x20, 4, turn);
     }
     c->r[3] = 0x500000;
 even_80:
-    if (DX < (int32_t)c->r[3]) {
+    if (PAD_DX_R11 < (int32_t)c->r[3]) {
         wr16(c->r[14] + act::HELD, 0x20);
         c->r[2] = 4;
         wr16(c->r[14] + act::PRESSED, c->r[2]);
@@ -410,7 +401,7 @@ even_80:
     }
     // 0609B168, the far step: slots 10/11 by the side below 128.0, then 8 and 9 by distance and gauge.
 b168:
-    if (DX >= R9S) goto far_test;
+    if (PAD_DX_R11 >= R9S) goto far_test;
     GRANDOM(c, img(m, 0x0609B170u));
     GABS(c, c->r[0] & 15u, img(m, 0x0609B17Au));
 b17A:
@@ -421,12 +412,12 @@ b1C2:
     wr16(c->r[14] + act::CHANGED, c->r[3]);
     goto done;
 far_test:  // slot 8 below 384.0, else the 512.0 test
-    if (DX < 0x1800000 && actf::gauge(c->r[14]) > 64) {
+    if (PAD_DX_R11 < 0x1800000 && actf::gauge(c->r[14]) > 64) {
         GRANDOM(c, img(m, 0x0609B1DEu));
         c->r[4] = 15;
         goto b1E0;
     }
-    c->t = DX >= 0x2000000;
+    c->t = PAD_DX_R11 >= 0x2000000;
     goto b1FC;
 b1E0:
     c->r[4] &= c->r[0];
@@ -438,7 +429,7 @@ b1E8:
         wr16(c->r[14] + act::CHANGED, 0x1000);
         goto turn;
     }
-    c->t = DX >= 0x2000000;
+    c->t = PAD_DX_R11 >= 0x2000000;
 b1FC:
     if (c->t) goto ground_step_own;
     c->r[2] = 64;
@@ -468,7 +459,7 @@ b22C:  // the ground step: own on the floor R3, the opponent in the air
     c->r[0] = act::HEIGHT;
     if (rd32(c->r[14] + c->r[0]) != c->r[3] || actf::height(c->r[12]) >= actf::floor(c->r[12]))
         goto height_test;
-    if (DX >= 0x200000) goto close_test;
+    if (PAD_DX_R11 >= 0x200000) goto close_test;
     c->r[2] = 64;
     c->t = actf::gauge(c->r[14]) > 64;
 b24E:
@@ -489,13 +480,13 @@ b25E:
     wr16(c->r[14] + act::CHANGED, 0x1000);
     goto turn;
 close_test:  // slot 8 with 1 near, with 4 within 128.0
-    if (DX < 0x400000 && DY < 0x600000) {
+    if (PAD_DX_R11 < 0x400000 && PAD_DY_R8 < 0x600000) {
         wr8(c->r[14] + FLAG(8), c->r[13]);
         c->r[0] = FLAG(8);
         goto b280;
     }
-    if (DX >= R9S) goto height_test;
-    c->t = DY >= R9S;
+    if (PAD_DX_R11 >= R9S) goto height_test;
+    c->t = PAD_DY_R8 >= R9S;
     goto b2B6;
 b280:
     c->r[0] += 100;
@@ -517,13 +508,13 @@ height_test:  // own above the opponent: the upper step, else the air step
 b2D0:
     c->r[3] = 0x300000;
 b2D2:  // the upper step
-    if (DX < (int32_t)c->r[3] && DY < 0x500000) {
+    if (PAD_DX_R11 < (int32_t)c->r[3] && PAD_DY_R8 < 0x500000) {
         c->r[0] = act::HELD;
         goto b2DE;
     }
     c->r[3] = 0x600000;
-    if (DX >= 0x600000) goto wide_test;
-    c->t = DY >= 0x600000;
+    if (PAD_DX_R11 >= 0x600000) goto wide_test;
+    c->t = PAD_DY_R8 >= 0x600000;
     goto b2F2;
 b2DE:
     c->r[3] = 0x20;
@@ -542,9 +533,9 @@ b2F6:
     wr16(c->r[14] + c->r[0] + 2u, c->r[2]);
     goto turn;
 wide_test:  // slots 14/15 with 1 within 128.0, with 4 beyond it
-    if (DX < R9S && DY < R9S) goto b30C;
-    if (DX <= R9S) goto air_step;
-    c->t = DY > R9S;
+    if (PAD_DX_R11 < R9S && PAD_DY_R8 < R9S) goto b30C;
+    if (PAD_DX_R11 <= R9S) goto air_step;
+    c->t = PAD_DY_R8 > R9S;
     goto b33C;
 b30C:
     GRANDOM(c, img(m, 0x0609B310u));
@@ -554,8 +545,8 @@ b310:
         c->r[0] = act::FACING;
         goto b320;
     }
-    if (DX <= R9S) goto air_step;
-    c->t = DY > R9S;
+    if (PAD_DX_R11 <= R9S) goto air_step;
+    c->t = PAD_DY_R8 > R9S;
     goto b33C;
 b320:
     c->r[1] = (uint32_t)rds8(c->r[14] + c->r[0]);
@@ -597,18 +588,18 @@ b3A2:
 b3A6:
     c->r[3] = rd32(c->r[12] + c->r[0]);
     if ((int32_t)c->r[4] <= (int32_t)c->r[3]) goto done;
-    if (DX >= 0x300000) goto b3C6;
+    if (PAD_DX_R11 >= 0x300000) goto b3C6;
     c->r[2] = 0x500000;
 b3B4:
-    if (DY < (int32_t)c->r[2]) {
+    if (PAD_DY_R8 < (int32_t)c->r[2]) {
         wr16(c->r[14] + act::HELD, 0);
         wr16(c->r[14] + act::PRESSED, c->r[13]);
         goto turn;
     }
 b3C6:
     c->r[3] = 0x600000;
-    if (DX >= 0x600000) goto b3E6;
-    c->t = DY >= 0x600000;
+    if (PAD_DX_R11 >= 0x600000) goto b3E6;
+    c->t = PAD_DY_R8 >= 0x600000;
 b3CE:
     if (c->t) goto b3E6;
     c->r[2] = 4;
@@ -617,19 +608,19 @@ b3CE:
     wr16(c->r[14] + act::PRESSED, c->r[2]);
     goto turn;
 b3E6:
-    if (DX < R9S && DY < R9S) {
+    if (PAD_DX_R11 < R9S && PAD_DY_R8 < R9S) {
         GRANDOM(c, img(m, 0x0609B3F2u));
         c->r[2] = k0::F_0601BBBC;
         c->r[4] = 15;
         goto b3F8;
     }
-    if (DX > R9S) goto b41C;
+    if (PAD_DX_R11 > R9S) goto b41C;
     goto done;
 b3F8:
     c->r[4] &= c->r[0];
     GCALL(c, c->r[2], img(m, 0x0609B3FEu));
     if (c->r[0] != 0) {
-        if (DX > R9S) goto b41C;
+        if (PAD_DX_R11 > R9S) goto b41C;
         goto done;
     }
     c->r[0] = act::FACING;
@@ -647,7 +638,7 @@ b412:
     wr16(c->r[14] + c->r[0], c->r[13]);
     goto done;
 b41C:
-    if (DY <= R9S) goto done;
+    if (PAD_DY_R8 <= R9S) goto done;
     GRANDOM(c, img(m, 0x0609B424u));
 b424:
     GABS(c, c->r[0] & 15u, img(m, 0x0609B42Eu));
@@ -681,3 +672,8 @@ b456:
     c->r[14] = pop(c);
     RTS(c);
 }
+
+#undef R9S
+#undef FLAG
+#undef BY_FACING_SLOT
+#undef MARK_THEN

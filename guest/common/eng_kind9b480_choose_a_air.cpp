@@ -96,3 +96,5 @@ eC5E:
     K9A_CALL(c, img(m, eng::F_0606C1B4), img(m, eng::F_0609EC66));
     leave(c, 1);
 }
+
+#undef K9A_CALL

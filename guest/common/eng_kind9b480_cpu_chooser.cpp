@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -18,10 +19,6 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; then two stack long
 
 // R14 = own, R13 = the opponent, R12 = |dx|, R8 = |dy|, R9 = 4, R11 = 1, R10 = the turn routine; the
 // stack longs: the direction toward the opponent (0x80 or 0x40), then |dz|.
-#define DX          ((int32_t)c->r[12])
-#define DY          ((int32_t)c->r[8])
-#define AIM         rd32(c->r[15])
-#define DZ          ((int32_t)rd32(c->r[15] + 4u))
 #define OWN_Z       rd32(c->r[14] + act::DEPTH)
 #define W16(off, v) wr16(c->r[14] + (off), (v))
 #define W8(off, v)  wr8(c->r[14] + (off), (v))
@@ -287,7 +284,7 @@ actions:
     goto e4b4;
 e468:
     c->r[2] = 0xC00000;
-    if (DX > (int32_t)c->r[2]) {
+    if (PAD_DX_R12 > (int32_t)c->r[2]) {
         W16(act::HELD, c->r[9]);
         goto leave;
     }
@@ -326,7 +323,7 @@ chance_done:
     if (c->r[0] == 0) goto leave;
 e4c0:
     c->r[3] = 0xC00000;
-    if (DX > (int32_t)c->r[3] && actf::height(c->r[14]) == actf::floor(c->r[14])) goto e4d4;
+    if (PAD_DX_R12 > (int32_t)c->r[3] && actf::height(c->r[14]) == actf::floor(c->r[14])) goto e4d4;
     c->r[10] = img(m, eng::F_0606FFF6);
     goto e4e6;
 e4d4:
@@ -350,7 +347,7 @@ e4ea:
 e4f4:
     if (c->r[0] == 0) goto e4f8;
     c->r[3] = 0xA00000;
-    c->t = DX > (int32_t)c->r[3];
+    c->t = PAD_DX_R12 > (int32_t)c->r[3];
     goto e508;
 e4f8:
     c->r[0] = 322;
@@ -361,12 +358,12 @@ e4fc:
     goto turn;
 e502:
     c->r[3] = 0xA00000;
-    c->t = DX > (int32_t)c->r[3];
+    c->t = PAD_DX_R12 > (int32_t)c->r[3];
 e508:
     if (!c->t) goto e592;
     c->r[1] = 0xE00000;
 e50c:
-    if (DX >= (int32_t)c->r[1]) goto e592;
+    if (PAD_DX_R12 >= (int32_t)c->r[1]) goto e592;
     c->r[2] = act::HEIGHT;
 e512:
     c->r[0] = rd32(c->r[14] + act::FLOOR);
@@ -401,7 +398,7 @@ e574:
 e590:
 e592:
     c->r[3] = 0x1000000;
-    c->t = DX > (int32_t)c->r[3];
+    c->t = PAD_DX_R12 > (int32_t)c->r[3];
 e596:
     if (!c->t) goto e5b8;
 e598:
@@ -419,11 +416,11 @@ e5b8:
     GRANDOM_MASK_ABS(c, 31u, img(m, 0x0609F5BEu), img(m, 0x0609F5C4u));
     if (c->r[0] == 0) goto e5ca;
     c->r[3] = 0x100000;
-    c->r[2] = (uint32_t)DZ;
+    c->r[2] = (uint32_t)PAD_DZ_SP4;
     c->t = (int32_t)c->r[2] > (int32_t)c->r[3];
     goto e5de;
 e5ca:
-    W16(act::HELD, AIM);
+    W16(act::HELD, PAD_DIR_SP0);
     W16(act::PRESSED, c->r[11]);
     goto turn;
 e5de:
@@ -431,7 +428,7 @@ e5de:
     if (c->t) goto e5e2;
     if (actf::height(c->r[14]) == actf::floor(c->r[14]) && actf::height(c->r[13]) == actf::floor(c->r[13])) {
         c->r[3] = 0x800000;
-        c->t = DX > (int32_t)c->r[3];
+        c->t = PAD_DX_R12 > (int32_t)c->r[3];
         goto e65c;
     }
     c->r[3] = (uint32_t)actf::floor(c->r[14]);
@@ -451,7 +448,7 @@ e600:
     if (!c->t) goto leave;
 e604:
     c->r[3] = 0x1000000;
-    if (DX < (int32_t)c->r[3]) {
+    if (PAD_DX_R12 < (int32_t)c->r[3]) {
         W16(act::HELD, 0x20);
         W16(act::PRESSED, c->r[9]);
         goto turn;
@@ -461,7 +458,7 @@ e65c:
     if (!c->t) goto ladder_far;
 e65e:
     c->r[1] = 0x2000000;
-    if (DX >= (int32_t)c->r[1]) goto ladder_far;
+    if (PAD_DX_R12 >= (int32_t)c->r[1]) goto ladder_far;
     GRANDOM(c, img(m, 0x0609F668u));
 e668:
     c->t = (c->r[0] & 3u) == 0;
@@ -480,35 +477,35 @@ e67a:
     W16(act::HELD, c->r[3]);
     goto leave;
 ladder_far:
-    if (DX > 0x1000000) {
+    if (PAD_DX_R12 > 0x1000000) {
         GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609F690u), img(m, 0x0609F696u));
         if (c->r[0] == 0) {
             c->r[0] = act::FACING;
             goto e6a4;
         }
     }
-    if (DX < 0x400000) goto e6c2;
-    if ((uint32_t)DX < 0x800000u) {
+    if (PAD_DX_R12 < 0x400000) goto e6c2;
+    if ((uint32_t)PAD_DX_R12 < 0x800000u) {
         W16(act::HELD, 0x20);
         W16(act::PRESSED, c->r[9]);
         goto turn;
     }
 e6e4:
     c->r[3] = 0x1000000;
-    if (DX < (int32_t)c->r[3]) {
+    if (PAD_DX_R12 < (int32_t)c->r[3]) {
         c->r[1] = 0;
         goto e6ec;
     }
     c->r[3] = 0x2000000;
 e6fa:
-    c->t = DX >= (int32_t)c->r[3];
+    c->t = PAD_DX_R12 >= (int32_t)c->r[3];
 e6fc:
     if (c->t) {
         c->r[3] = (uint32_t)actf::floor(c->r[14]);
         c->r[2] = (uint32_t)actf::height(c->r[14]);
         goto e738;
     }
-    c->r[1] = AIM;
+    c->r[1] = PAD_DIR_SP0;
     c->r[0] = act::HELD;
 e702:
     wr16(c->r[14] + c->r[0], c->r[1]);
@@ -521,7 +518,7 @@ e6a4:
     W16(act::CHANGED, c->r[9]);
     goto turn;
 e6c2:
-    c->r[1] = AIM;
+    c->r[1] = PAD_DIR_SP0;
     W16(act::HELD, c->r[1]);
     c->r[0] = act::PRESSED;
 e6ca:
@@ -543,21 +540,21 @@ e746:
     if (c->t) goto above;
 e748:
     c->r[3] = 0x600000;
-    if (DX < (int32_t)c->r[3] && DY < (int32_t)c->r[3]) {
+    if (PAD_DX_R12 < (int32_t)c->r[3] && PAD_DY_R8 < (int32_t)c->r[3]) {
         W8(306u, c->r[11]);
         goto turn;
     }
     c->r[3] = 0x1000000;
-    c->t = DX >= (int32_t)c->r[3];
+    c->t = PAD_DX_R12 >= (int32_t)c->r[3];
 e75e:
     if (c->t) goto above;
 e760:
     c->r[1] = 0x800000;
-    c->t = DY >= (int32_t)c->r[1];
+    c->t = PAD_DY_R8 >= (int32_t)c->r[1];
 e764:
     if (c->t) goto above;
 e766:
-    W16(act::HELD, AIM);
+    W16(act::HELD, PAD_DIR_SP0);
     W16(act::PRESSED, c->r[9]);
 e770:
     goto turn;
@@ -573,7 +570,7 @@ above:
 e77e:
     c->r[3] = 0x600000;
     c->r[1] = 0x800000;
-    if (DX < (int32_t)c->r[3] && DY > (int32_t)c->r[1]) {
+    if (PAD_DX_R12 < (int32_t)c->r[3] && PAD_DY_R8 > (int32_t)c->r[1]) {
         c->r[4] = 15;
         GRANDOM(c, img(m, 0x0609F796u));
     e796:
@@ -582,7 +579,7 @@ e77e:
         if (c->r[0] == 0) goto e79c;
     }
     c->r[3] = 0xA00000;
-    c->t = DX >= (int32_t)c->r[3];
+    c->t = PAD_DX_R12 >= (int32_t)c->r[3];
     goto e7aa;
 e79c:
     c->r[0] = 354;
@@ -590,7 +587,7 @@ e79c:
     W16(act::CHANGED, c->r[11]);
     goto leave;
 e7aa:
-    if (!c->t && DY > 0x800000) goto e7b2;
+    if (!c->t && PAD_DY_R8 > 0x800000) goto e7b2;
     goto e7ce;
 e7b2:
     GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609F7B8u), img(m, 0x0609F7BEu));
@@ -604,12 +601,12 @@ e7cc:
     wr16(c->r[14] + c->r[0], c->r[9]);
 e7ce:
     c->r[3] = 0x800000;
-    if (DX < (int32_t)c->r[3]) {
+    if (PAD_DX_R12 < (int32_t)c->r[3]) {
         c->r[1] = 0xC00000;
-        c->t = DY > (int32_t)c->r[1];
+        c->t = PAD_DY_R8 > (int32_t)c->r[1];
         goto e7d8;
     }
-    if (DX > 0x1000000 && DY > 0xC00000) {
+    if (PAD_DX_R12 > 0x1000000 && PAD_DY_R8 > 0xC00000) {
         c->r[0] = act::HELD;
         c->r[3] = 0;
         W16(act::HELD, c->r[3]);
@@ -625,8 +622,8 @@ e7d8:
         c->r[0] = act::PRESSED;
         goto e7e2;
     }
-    if (DX > 0x1000000) {
-        if (DY > 0xC00000) {
+    if (PAD_DX_R12 > 0x1000000) {
+        if (PAD_DY_R8 > 0xC00000) {
             W16(act::HELD, 0);
             c->r[0] = act::PRESSED;
             goto e820;
@@ -635,7 +632,7 @@ e7d8:
         goto e82c;
     }
     c->r[3] = 0x600000;
-    if (DX > (int32_t)c->r[3]) goto e82c;
+    if (PAD_DX_R12 > (int32_t)c->r[3]) goto e82c;
     c->r[3] = 0xC00000;
     goto e84c;
 e7e2:
@@ -646,12 +643,12 @@ e820:
     goto turn;
 e82c:
     c->r[1] = 0x800000;
-    if (DX < (int32_t)c->r[1] && DY > (int32_t)c->r[1]) goto e836;
+    if (PAD_DX_R12 < (int32_t)c->r[1] && PAD_DY_R8 > (int32_t)c->r[1]) goto e836;
     c->r[3] = 0xC00000;
     goto e84c;
 e836:
     c->r[2] = 0xC00000;
-    if (DY < (int32_t)c->r[2]) goto e83c;
+    if (PAD_DY_R8 < (int32_t)c->r[2]) goto e83c;
     c->r[3] = 0xC00000;
     goto e84c;
 e83c:
@@ -660,7 +657,7 @@ e83c:
     W16(act::PRESSED, c->r[11]);
     goto turn;
 e84c:
-    if (DX < (int32_t)c->r[3] && DY < 0x600000) {
+    if (PAD_DX_R12 < (int32_t)c->r[3] && PAD_DY_R8 < 0x600000) {
         c->r[3] = 0;
         c->r[0] = act::HELD;
         W16(act::HELD, c->r[3]);
@@ -678,7 +675,7 @@ e87c:
     c->r[3] = (uint32_t)actf::height(c->r[13]);
     c->t = (int32_t)c->r[4] > (int32_t)c->r[3];
 e882:
-    if (c->t && DX < 0x800000 && DY < 0x800000) {
+    if (c->t && PAD_DX_R12 < 0x800000 && PAD_DY_R8 < 0x800000) {
         c->r[0] = (uint32_t)rds8(c->r[14] + act::FACING);
         c->t = c->r[0] == 0;
         goto e894;
@@ -703,3 +700,7 @@ leave:
     pop_saves(c, D);
     RTS(c);
 }
+
+#undef OWN_Z
+#undef W16
+#undef W8

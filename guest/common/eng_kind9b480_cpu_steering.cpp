@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -15,8 +16,6 @@ const sh2_saves &S = eng::SAVES_06091BC8;  // R14 .. R8, PR
 }  // namespace
 
 // R14 = own, R13 = the opponent, R12 = |dx|, R11 = |dy|, R8 = |dz|, R10 = 4, R9 = 96.0.
-#define SX              ((int32_t)c->r[12])
-#define SY              ((int32_t)c->r[11])
 #define SZ              ((int32_t)c->r[8])
 #define S_OR(off, bits) wr16(c->r[14] + (off), rd16(c->r[14] + (off)) | (bits))
 
@@ -142,7 +141,7 @@ e930:
     GCALL(c, c->r[9], img(m, 0x0609F936u));
     c->r[8] = c->r[0];
     c->r[9] = 0x600000;
-    if (SX < (int32_t)c->r[9]) goto e93c;
+    if (PAD_DX_R12 < (int32_t)c->r[9]) goto e93c;
     goto e95a;
 e93a:
     c->r[8] = c->r[0];
@@ -161,7 +160,7 @@ e94e:
     S_OR(act::HELD, 0x40);
 e95a:
     c->r[3] = 0xC00000;
-    if (SX > (int32_t)c->r[3]) {
+    if (PAD_DX_R12 > (int32_t)c->r[3]) {
         c->r[0] = act::HELD;
         if ((int32_t)rd32(c->r[14] + act::X) > (int32_t)rd32(c->r[13] + act::X)) goto e96c;
         goto e974;
@@ -175,7 +174,7 @@ e970:
 e974:
     S_OR(c->r[0], 0x80);
 e97e:
-    if (SY < (int32_t)c->r[9]) {
+    if (PAD_DY_R11 < (int32_t)c->r[9]) {
         c->r[0] = act::HEIGHT;
         c->r[2] = rd32(c->r[13] + c->r[0]);
         goto e986;
@@ -195,7 +194,7 @@ e998:
     wr16(c->r[14] + act::HELD, c->r[0] | 0x10u);
 e9a0:
     c->r[3] = 0x800000;
-    if (SY > (int32_t)c->r[3]) {
+    if (PAD_DY_R11 > (int32_t)c->r[3]) {
         c->r[0] = act::HEIGHT;
         c->r[1] = rd32(c->r[13] + c->r[0]);
         goto e9aa;
@@ -241,7 +240,7 @@ ea0c:
     c->t = c->r[3] == c->r[2];
 ea18:
     if (c->t) {
-        if (SX < 0x800000) {
+        if (PAD_DX_R12 < 0x800000) {
             c->r[0] = act::PRESSED;
             wr16(c->r[14] + c->r[0], c->r[10]);
         }
@@ -249,8 +248,8 @@ ea18:
     }
 stop:
     if (SZ >= 0x100000) goto ret;
-    if (SX < (int32_t)c->r[9]) goto ea30;
-    if (SX < 0x1000000) goto roll;
+    if (PAD_DX_R12 < (int32_t)c->r[9]) goto ea30;
+    if (PAD_DX_R12 < 0x1000000) goto roll;
     goto ret;
 ea24:
     wr16(c->r[14] + c->r[0], c->r[10]);
@@ -258,14 +257,14 @@ ea24:
 ea30:
     c->r[2] = 0x800000;
 ea32:
-    if (SY < (int32_t)c->r[2]) {
+    if (PAD_DY_R11 < (int32_t)c->r[2]) {
         c->r[0] = act::HELD;
         c->r[2] = 1;
         c->r[3] = 0;
         wr16(c->r[14] + c->r[0], c->r[3]);
         goto ea3e;
     }
-    if (SX < 0x1000000) goto roll;
+    if (PAD_DX_R12 < 0x1000000) goto roll;
     goto ret;
 roll:
     GRANDOM(c, img(m, 0x0609FA4Cu));
@@ -307,3 +306,6 @@ ea8e:
     c->r[14] = pop(c);
     RTS(c);
 }
+
+#undef SZ
+#undef S_OR

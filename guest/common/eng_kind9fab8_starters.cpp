@@ -426,3 +426,5 @@ eD40:
     k9f_l32(c, act::VHEIGHT, 0x00040000u);
     k9f_leave(c);
 }
+
+#undef K9F_CLEARING_CALLS

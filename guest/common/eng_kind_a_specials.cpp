@@ -401,3 +401,6 @@ void eng_full_gauge_point1(sh2_ctx *c, const sh2_reloc *m) {
     if (rd8(bss(m, eng::CAMERA) + cam::COUNT) < 32) wr32(c->r[1], c->r[5]);  // a full list takes none
     release_points(c, m, true);
 }
+
+#undef GAUGE_OFFSET
+#undef GAUGE_RAMP

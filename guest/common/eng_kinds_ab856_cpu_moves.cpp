@@ -12,6 +12,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -111,16 +112,6 @@ bool height_press(sh2_ctx *c, const int32_t (&lim)[8], uint32_t *held, uint32_t 
     return true;
 }
 
-// One in N: a draw whose low bits are 0 (R0 = 0), without the absolute value (GRANDOM_MASK_ABS with it).
-#define DRAW(mask, ret)                                                                                      \
-    do {                                                                                                     \
-        GRANDOM(c, img(m, (ret)));                                                                           \
-        c->r[0] &= (mask);                                                                                   \
-    } while (0)
-
-#define DX ((int32_t)c->r[12])
-#define DY ((int32_t)c->r[8])
-
 // ---- Types 8AA0 and AD404
 
 // The tree's labels (offsets from the head): the store of toward = 0x80 (R9 = 4 set there), the
@@ -148,7 +139,7 @@ both_grounded:
     if (!grounded(c->r[14])) goto t2;
 opponent_floor:
     if (!grounded(c->r[13])) goto t2;
-    if (DX > 0x800000 && DX < 0xA00000) {
+    if (PAD_DX_R12 > 0x800000 && PAD_DX_R12 < 0xA00000) {
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x98u), img(m, base + 0xA0u));
         if (c->r[0] == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
@@ -157,19 +148,19 @@ opponent_floor:
     }
     GRANDOM(c, img(m, base + 0xB0u));
     if (c->r[0] & 1u) {
-        if (DX < 0x380000) {
+        if (PAD_DX_R12 < 0x380000) {
             held = TOWARD, pressed = 4;
             goto press;
         }
-        if (DX < 0x500000) {
+        if (PAD_DX_R12 < 0x500000) {
             held = 0, pressed = 1;
             goto press;
         }
-        if (DX < 0x600000) {
+        if (PAD_DX_R12 < 0x600000) {
             held = TOWARD, pressed = 4;
             goto press;
         }
-        if (DX < 0xC00000) {
+        if (PAD_DX_R12 < 0xC00000) {
             GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x156u), img(m, base + 0x15Eu));
             if (c->r[0] == 0) {
                 slot = TURN | 10;
@@ -177,7 +168,7 @@ opponent_floor:
                 goto marked;
             }
         }
-        if (DX < 0x2000000 && gauge(c) > 64) {
+        if (PAD_DX_R12 < 0x2000000 && gauge(c) > 64) {
             GRANDOM_MASK_ABS(c, 0x07u, img(m, base + 0x196u), img(m, base + 0x19Eu));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 16, changed = 0x1000;
@@ -186,33 +177,33 @@ opponent_floor:
         }
         goto t2;
     }
-    if (DX < 0x380000) {
+    if (PAD_DX_R12 < 0x380000) {
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x1CEu), img(m, base + 0x1D6u));
         if (c->r[0] == 0) {
             slot = TURN | 11, changed = 0;
             goto marked;
         }
-        if (DX < 0x300000) {
+        if (PAD_DX_R12 < 0x300000) {
             held = 0, pressed = 4;
             goto press;
         }
     }
-    if (DX < 0x400000) {
+    if (PAD_DX_R12 < 0x400000) {
         held = 0x20, pressed = 1;
         goto press;
     }
-    if (DX < 0x500000) {
+    if (PAD_DX_R12 < 0x500000) {
         held = 0x20, pressed = 4;
         goto press;
     }
-    if (DX < 0x800000) {
+    if (PAD_DX_R12 < 0x800000) {
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x236u), img(m, base + 0x23Eu));
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 1;
             goto marked;
         }
     }
-    if (DX < 0x1000000) {
+    if (PAD_DX_R12 < 0x1000000) {
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x26Au), img(m, base + 0x272u));
         if (c->r[0] == 0) {
             c->r[0] = done_of(rds8(c->r[14] + act::FACING) == 0 ? 14 : 15);
@@ -221,25 +212,25 @@ opponent_floor:
             wr16(c->r[14] + act::CHANGED, c->r[9]);
             return leave(c, 1);
         }
-        if (DX < 0xC00000) {
+        if (PAD_DX_R12 < 0xC00000) {
             held = TOWARD, pressed = 1;
             goto press;
         }
     }
 t2:
     if (grounded(c->r[14]) && airborne(c->r[13])) {
-        if (DX < 0x200000) {
+        if (PAD_DX_R12 < 0x200000) {
             GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x2BEu), img(m, base + 0x2C6u));
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = 1;
                 goto marked;
             }
         }
-        if (DX < 0x400000 && DY < 0x600000) {
+        if (PAD_DX_R12 < 0x400000 && PAD_DY_R8 < 0x600000) {
             slot = BY_FACING | 8, changed = 1;
             goto marked;
         }
-        if (DX < 0x800000 && DY < 0x800000) {
+        if (PAD_DX_R12 < 0x800000 && PAD_DY_R8 < 0x800000) {
             slot = BY_FACING | 8, changed = 4;
             goto marked;
         }
@@ -299,18 +290,18 @@ void move_ae278(sh2_ctx *c, const sh2_reloc *m) {
     if ((int32_t)c->r[0] > 0x100000) return leave(c, 1);
     directions(c, 1);
     if (!grounded(c->r[14]) || !grounded(c->r[13])) goto t2;
-    if (DX > 0x800000 && DX < 0xA00000) {
-        DRAW(0x0Fu, base + 0x76u);
+    if (PAD_DX_R12 > 0x800000 && PAD_DX_R12 < 0xA00000) {
+        GRANDOM_AND(c, 0x0Fu, img(m, (base + 0x76u)));
         if (c->r[0] == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
             return leave(c, 1);
         }
     }
     if (rd8(c->r[14] + act::ACTION) == 221) {
-        if (DX < 0x800000) wr16(c->r[14] + act::PRESSED, 0x1000);
+        if (PAD_DX_R12 < 0x800000) wr16(c->r[14] + act::PRESSED, 0x1000);
         return leave(c, 1);
     }
-    DRAW(0x3Fu, base + 0xB2u);
+    GRANDOM_AND(c, 0x3Fu, img(m, (base + 0xB2u)));
     if (c->r[0] == 0) {
         slot = BY_FACING | 14, changed = 0x1000;
         goto marked;
@@ -326,17 +317,17 @@ void move_ae278(sh2_ctx *c, const sh2_reloc *m) {
             {0x600000, TOWARD, 1}, {0x800000, TOWARD, 4},
         };
         for (const band &b : ODD)
-            if (DX < b.below) {
+            if (PAD_DX_R12 < b.below) {
                 held = b.held, pressed = b.pressed;
                 goto press;
             }
-        if (DX < 0x1000000) {
-            DRAW(0x0Fu, base + 0x204u);
+        if (PAD_DX_R12 < 0x1000000) {
+            GRANDOM_AND(c, 0x0Fu, img(m, (base + 0x204u)));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 1;
                 goto marked;
             }
-        } else if (DX >= 0x2000000) {
+        } else if (PAD_DX_R12 >= 0x2000000) {
             goto t2;
         }
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x22Cu), img(m, base + 0x234u));
@@ -346,20 +337,20 @@ void move_ae278(sh2_ctx *c, const sh2_reloc *m) {
         }
         goto t2;
     }
-    if (DX < 0x300000) {
+    if (PAD_DX_R12 < 0x300000) {
         held = 0x20, pressed = 1;
         goto press;
     }
-    if (DX < 0x500000) {
+    if (PAD_DX_R12 < 0x500000) {
         held = 0x20, pressed = 4;
         goto press;
     }
-    if (DX < 0x800000) {
+    if (PAD_DX_R12 < 0x800000) {
         slot = 10, changed = 1;
         goto marked;
     }
-    if (DX < 0x1000000) {
-        DRAW(0x0Fu, base + 0x2D6u);
+    if (PAD_DX_R12 < 0x1000000) {
+        GRANDOM_AND(c, 0x0Fu, img(m, (base + 0x2D6u)));
         if (c->r[0] == 0) {
             slot = 10, changed = 4;
             goto marked;
@@ -367,11 +358,11 @@ void move_ae278(sh2_ctx *c, const sh2_reloc *m) {
     }
 t2:
     if (grounded(c->r[14]) && airborne(c->r[13])) {
-        if (DX < 0x600000 && DY < 0x600000) {
+        if (PAD_DX_R12 < 0x600000 && PAD_DY_R8 < 0x600000) {
             slot = 8, changed = 1;
             goto marked;
         }
-        if (DX < 0x800000 && DY < 0x800000) {
+        if (PAD_DX_R12 < 0x800000 && PAD_DY_R8 < 0x800000) {
             slot = 8, changed = 4;
             goto marked;
         }
@@ -444,14 +435,14 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
         return;
     if (t.action52 && rd8(c->r[14] + act::ACTION) == 52) wr16(c->r[14] + act::PRESSED, 2);
     if ((int32_t)c->r[0] > 0x100000) {
-        if (DX < 0x800000 && gauge(c) > 16) {
+        if (PAD_DX_R12 < 0x800000 && gauge(c) > 16) {
             GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_O1)), img(m, at(R_O1) + 8u));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 0x1000;
                 goto marked;
             }
         }
-        if (DX < 0x1000000 && gauge(c) > 128) {
+        if (PAD_DX_R12 < 0x1000000 && gauge(c) > 128) {
             GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_O2)), img(m, at(R_O2) + 8u));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 18, changed = 0x1000;
@@ -462,8 +453,8 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
     }
     directions(c, 2);
     if (!grounded(c->r[14]) || !grounded(c->r[13])) goto t2;
-    if (DX > 0x800000 && DX < 0xA00000) {
-        DRAW(0x0Fu, at(R_HOP));
+    if (PAD_DX_R12 > 0x800000 && PAD_DX_R12 < 0xA00000) {
+        GRANDOM_AND(c, 0x0Fu, img(m, (at(R_HOP))));
         if (c->r[0] == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
             return leave(c, 2);
@@ -480,18 +471,18 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
             {0x600000, TOWARD, 4}, {0x800000, 0, 4},
         };
         for (const band &b : ODD)
-            if (DX < b.below) {
+            if (PAD_DX_R12 < b.below) {
                 held = b.held, pressed = b.pressed;
                 goto press;
             }
-        if (DX < 0x1800000) {
+        if (PAD_DX_R12 < 0x1800000) {
             GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_A6)), img(m, at(R_A6) + 8u));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 4;
                 goto marked;
             }
         }
-        if (DX < 0x2000000 && gauge(c) > 64) {
+        if (PAD_DX_R12 < 0x2000000 && gauge(c) > 64) {
             GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_A7)), img(m, at(R_A7) + 8u));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 16, changed = 0x1000;
@@ -500,19 +491,19 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
         }
         goto t2;
     }
-    if (DX < 0x380000) {
+    if (PAD_DX_R12 < 0x380000) {
         slot = BY_FACING | 20, changed = 4;
         goto marked;
     }
-    if (DX < 0x400000) {
+    if (PAD_DX_R12 < 0x400000) {
         held = 0x20, pressed = 1;
         goto press;
     }
-    if (DX < 0x600000) {
+    if (PAD_DX_R12 < 0x600000) {
         held = 0x20, pressed = 4;
         goto press;
     }
-    if (DX < 0x800000) {
+    if (PAD_DX_R12 < 0x800000) {
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_B4)), img(m, at(R_B4) + 8u));
         if (c->r[0] == 0) {
             slot = TURN | 10, changed = 1;
@@ -521,21 +512,21 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
         held = TOWARD2, pressed = 4;
         goto press;
     }
-    if (DX < 0x1000000) {
+    if (PAD_DX_R12 < 0x1000000) {
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_B5)), img(m, at(R_B5) + 8u));
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 1;
             goto marked;
         }
     }
-    if (DX < 0x1800000 && gauge(c) > 64) {
+    if (PAD_DX_R12 < 0x1800000 && gauge(c) > 64) {
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_B6)), img(m, at(R_B6) + 8u));
         if (c->r[0] == 0) {
             slot = slot8, changed = 0x1000;
             goto marked;
         }
     }
-    if (DX < 0x2000000 && gauge(c) > 64) {
+    if (PAD_DX_R12 < 0x2000000 && gauge(c) > 64) {
         GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_B7)), img(m, at(R_B7) + 8u));
         if (c->r[0] == 0) {
             slot = TURN | 10, changed = 0x1000;
@@ -544,18 +535,18 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
     }
 t2:
     if (grounded(c->r[14]) && airborne(c->r[13])) {
-        if (DX < 0x200000 && gauge(c) > 64) {
+        if (PAD_DX_R12 < 0x200000 && gauge(c) > 64) {
             GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_T2)), img(m, at(R_T2) + 8u));
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = 0x1000;
                 goto marked;
             }
         }
-        if (DX < 0x400000 && DY < 0x600000) {
+        if (PAD_DX_R12 < 0x400000 && PAD_DY_R8 < 0x600000) {
             slot = slot8, changed = 1;
             goto marked;
         }
-        if (DX < 0x800000 && DY < 0x800000) {
+        if (PAD_DX_R12 < 0x800000 && PAD_DY_R8 < 0x800000) {
             slot = TURN | 10, changed = 4;
             goto marked;
         }
@@ -563,23 +554,23 @@ t2:
     {
         const int32_t ya = (int32_t)rd32(c->r[14] + act::HEIGHT), yo = (int32_t)rd32(c->r[13] + act::HEIGHT);
         if (ya < yo) {
-            if (DX < 0x300000 && DY < 0x500000) {
+            if (PAD_DX_R12 < 0x300000 && PAD_DY_R8 < 0x500000) {
                 GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_T3)), img(m, at(R_T3) + 8u));
                 if (c->r[0] == 0) goto slot12;
                 held = 0x20, pressed = 1;
                 goto press;
             }
-            if (DX < 0x600000 && DY < 0x600000) {
+            if (PAD_DX_R12 < 0x600000 && PAD_DY_R8 < 0x600000) {
                 held = 0x20, pressed = 4;
                 goto press;
             }
-            if (DX < 0x800000 && DY < 0x800000) {
+            if (PAD_DX_R12 < 0x800000 && PAD_DY_R8 < 0x800000) {
                 GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_T3A)), img(m, at(R_T3A) + 8u));
                 if (c->r[0] == 0) {
                     slot = 4, changed = 1;
                     goto marked;
                 }
-            } else if (DX > 0x800000 && DY > 0x800000) {
+            } else if (PAD_DX_R12 > 0x800000 && PAD_DY_R8 > 0x800000) {
                 GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_T3B)), img(m, at(R_T3B) + 8u));
                 if (c->r[0] == 0) {
                     slot = 4, changed = 4;
@@ -587,13 +578,13 @@ t2:
                 }
             }
         } else if (airborne(c->r[14]) && airborne(c->r[13]) && yo < ya) {
-            if (DX < 0x300000 && DY < 0x500000) {
+            if (PAD_DX_R12 < 0x300000 && PAD_DY_R8 < 0x500000) {
                 GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_T4)), img(m, at(R_T4) + 8u));
                 if (c->r[0] == 0) goto slot12;
                 held = 0, pressed = 1;
                 goto press;
             }
-            if (DX < 0x600000 && DY < 0x600000) {
+            if (PAD_DX_R12 < 0x600000 && PAD_DY_R8 < 0x600000) {
                 held = 0, pressed = 4;
                 goto press;
             }

@@ -234,3 +234,5 @@ SH2_BODY(eng_06060674, eng::F_06060674)
 void eng_06060674(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_resource_load(c, m, img(m, eng::RESOURCE_NAMES) + 4 * (c->r[5] + 2 * c->r[6]), c->r[6]);
 }
+
+#undef MAP_FILE

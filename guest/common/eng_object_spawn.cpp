@@ -291,3 +291,5 @@ void eng_060799FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, eng::SAVES_060799FC);
     RTS(c);
 }
+
+#undef SPAWN_ALLOC

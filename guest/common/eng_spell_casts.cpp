@@ -789,3 +789,6 @@ void eng_06090EC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     stats_last(c, m, S, 4);
 }
+
+#undef TIMER_MOD
+#undef TASK_INTO_R14

@@ -7,6 +7,7 @@
 #include "guest/common/actor_fields.h"
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -96,13 +97,6 @@ const sh2_saves &D = eng::SAVES_06091BC8;
 #define DRAW_HITS(mask, ret)                                                                                 \
     GCALL(c, k0::F_06012336, (ret));                                                                         \
     hit = (c->r[0] & (mask)) == 0
-// A press: held h, newly pressed p, then the turn.
-#define PRESS(h, p)                                                                                          \
-    do {                                                                                                     \
-        wr16(c->r[14] + act::HELD, (h));                                                                     \
-        wr16(c->r[14] + act::PRESSED, (p));                                                                  \
-        goto turn;                                                                                           \
-    } while (0)
 // A command entered: slot byte at +off set, the third word v; with or without the turn.
 #define COMMAND(off, v, then)                                                                                \
     do {                                                                                                     \
@@ -111,7 +105,7 @@ const sh2_saves &D = eng::SAVES_06091BC8;
         goto then;                                                                                           \
     } while (0)
 // The second slot of a pair when the actor faces 1.
-#define BY_FACING(off) ((off) + (rd8(c->r[14] + 187) != 0 ? 4u : 0u))
+#define BY_FACING_AT(off) ((off) + (rd8(c->r[14] + 187) != 0 ? 4u : 0u))
 
 // 06091BC8 (canonical): the attack decisions of control task R4 against the nearest opponent. R14 =
 // the actor, R13 = the opponent, R12 = |dx|, R11 = |dy|, R10 = |dz|, R9 = 1; the stack word holds the
@@ -144,101 +138,97 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[2] = rd8(c->r[14] + act::MOTION);
     if (c->r[2] >= 36 && c->r[2] <= 38) COMMAND(322, 0x1000, turn);
     {
-#define DX       c->r[12]
-#define DY       c->r[11]
-#define DIR      rd16(c->r[15])
 #define A_STANDS (rd32(c->r[14] + act::HEIGHT) == rd32(c->r[14] + act::FLOOR))
 #define N_STANDS (rd32(c->r[13] + act::HEIGHT) == rd32(c->r[13] + act::FLOOR))
 #define A_FLIES  ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR))
 #define N_FLIES  ((int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::FLOOR))
         if (c->r[10] > 0x100000u) goto other_lane;
         if (A_STANDS && N_STANDS) {
-            if (DX > 0x800000u && DX <= 0x9FFFFFu) {
+            if (PAD_UDX_R12 > 0x800000u && PAD_UDX_R12 <= 0x9FFFFFu) {
                 DRAW_HITS(15, img(m, 0x06091C5Au));
                 if (hit) {
-                    wr16(c->r[14] + act::HELD, DIR | 0x10u);
+                    wr16(c->r[14] + act::HELD, PAD_DIR16_SP0 | 0x10u);
                     goto done;
                 }
             }
             DRAW_HITS(1, img(m, 0x06091C74u));
             if (!hit) {  // the coin is set
-                if (DX < 0x600000u) {
+                if (PAD_UDX_R12 < 0x600000u) {
                     if (actf::gauge(c->r[14]) > 64) {
                         DRAW_HITS(15, img(m, 0x06091C92u));
-                        if (hit) COMMAND(BY_FACING(354), 0x1000, done);
+                        if (hit) COMMAND(BY_FACING_AT(354), 0x1000, done);
                     }
-                    if (DX < 0x300000u) PRESS(DIR, 4);
-                    if (DX < 0x400000u) PRESS(0, 1);
-                    if (DX < 0x500000u) PRESS(0, 4);
+                    if (PAD_UDX_R12 < 0x300000u) GPAD_PRESS_THEN(c, PAD_DIR16_SP0, 4, turn);
+                    if (PAD_UDX_R12 < 0x400000u) GPAD_PRESS_THEN(c, 0, 1, turn);
+                    if (PAD_UDX_R12 < 0x500000u) GPAD_PRESS_THEN(c, 0, 4, turn);
                     DRAW_HITS(15, img(m, 0x06091CE4u));
-                    if (hit) COMMAND(BY_FACING(346), 4, done);
+                    if (hit) COMMAND(BY_FACING_AT(346), 4, done);
                 }
-                if (DX <= 0x7FFFFFu) PRESS(DIR, 4);  // also after a missed draw below 96 pixels
-                if (DX < 0x1800000u && actf::gauge(c->r[14]) > 16) {
+                if (PAD_UDX_R12 <= 0x7FFFFFu)
+                    GPAD_PRESS_THEN(c, PAD_DIR16_SP0, 4, turn);  // also after a missed draw below 96 pixels
+                if (PAD_UDX_R12 < 0x1800000u && actf::gauge(c->r[14]) > 16) {
                     DRAW_HITS(15, img(m, 0x06091D20u));
-                    if (hit) COMMAND(BY_FACING(346), 0x1000, done);
+                    if (hit) COMMAND(BY_FACING_AT(346), 0x1000, done);
                 }
-            } else if (DX <= 0x5FFFFFu) {
+            } else if (PAD_UDX_R12 <= 0x5FFFFFu) {
                 DRAW_HITS(63, img(m, 0x06091D3Eu));
                 if (hit) COMMAND(334, 0, turn);
-                if (DX < 0x500000u) PRESS(0x20, 1);
-                PRESS(0x20, 4);
+                if (PAD_UDX_R12 < 0x500000u) GPAD_PRESS_THEN(c, 0x20, 1, turn);
+                GPAD_PRESS_THEN(c, 0x20, 4, turn);
             }
         }
         if (A_STANDS && N_FLIES) {
-            if (DX < 0x600000u && DY < 0x800000u && actf::gauge(c->r[14]) > 32) {
+            if (PAD_UDX_R12 < 0x600000u && PAD_UDY_R11 < 0x800000u && actf::gauge(c->r[14]) > 32) {
                 DRAW_HITS(15, img(m, 0x06091D80u));
                 if (hit) COMMAND(322, 0x1000, turn);
             }
-            if (DX < 0x400000u) {
-                if (DY > 0xC00000u) COMMAND(330, 4, turn);
-                if (DY > 0x800000u) COMMAND(330, 1, turn);
-                if (DY > 0x5FFFFFu && DY < 0x800000u) COMMAND(322, 4, turn);
-                if (DY <= 0x5FFFFFu) COMMAND(322, 1, turn);
-            } else if (DX < 0x800000u && DY < 0x800000u) {
+            if (PAD_UDX_R12 < 0x400000u) {
+                if (PAD_UDY_R11 > 0xC00000u) COMMAND(330, 4, turn);
+                if (PAD_UDY_R11 > 0x800000u) COMMAND(330, 1, turn);
+                if (PAD_UDY_R11 > 0x5FFFFFu && PAD_UDY_R11 < 0x800000u) COMMAND(322, 4, turn);
+                if (PAD_UDY_R11 <= 0x5FFFFFu) COMMAND(322, 1, turn);
+            } else if (PAD_UDX_R12 < 0x800000u && PAD_UDY_R11 < 0x800000u) {
                 COMMAND(322, 4, turn);
             }
         }
         if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-            if (DX < 0x300000u) {
-                if (DY < 0x500000u) PRESS(0x20, 1);
-                if (DY < 0x600000u) PRESS(0x20, 4);
-            } else if (DX <= 0x5FFFFFu && DY < 0x600000u) {
-                PRESS(0x20, 4);
+            if (PAD_UDX_R12 < 0x300000u) {
+                if (PAD_UDY_R11 < 0x500000u) GPAD_PRESS_THEN(c, 0x20, 1, turn);
+                if (PAD_UDY_R11 < 0x600000u) GPAD_PRESS_THEN(c, 0x20, 4, turn);
+            } else if (PAD_UDX_R12 <= 0x5FFFFFu && PAD_UDY_R11 < 0x600000u) {
+                GPAD_PRESS_THEN(c, 0x20, 4, turn);
             }
         }
         if (A_FLIES && N_FLIES &&
             (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
-            if (DX < 0x400000u) {
-                if (DY > 0xC00000u) COMMAND(330, 4, turn);
-                if (DY > 0x800000u) COMMAND(330, 1, turn);
-                if (DX < 0x300000u && DY < 0x500000u) PRESS(0, 1);
-                if (DY <= 0x5FFFFFu) PRESS(0, 4);
-            } else if (DX <= 0x5FFFFFu && DY <= 0x5FFFFFu) {
-                PRESS(0, 4);
+            if (PAD_UDX_R12 < 0x400000u) {
+                if (PAD_UDY_R11 > 0xC00000u) COMMAND(330, 4, turn);
+                if (PAD_UDY_R11 > 0x800000u) COMMAND(330, 1, turn);
+                if (PAD_UDX_R12 < 0x300000u && PAD_UDY_R11 < 0x500000u) GPAD_PRESS_THEN(c, 0, 1, turn);
+                if (PAD_UDY_R11 <= 0x5FFFFFu) GPAD_PRESS_THEN(c, 0, 4, turn);
+            } else if (PAD_UDX_R12 <= 0x5FFFFFu && PAD_UDY_R11 <= 0x5FFFFFu) {
+                GPAD_PRESS_THEN(c, 0, 4, turn);
             }
         }
         goto done;
     other_lane:
-        if (DX < 0x800000u && actf::gauge(c->r[14]) > 16) {
+        if (PAD_UDX_R12 < 0x800000u && actf::gauge(c->r[14]) > 16) {
             DRAW_HITS(15, img(m, 0x06091E3Au));
-            if (hit) COMMAND(BY_FACING(346), 0x1000, done);
+            if (hit) COMMAND(BY_FACING_AT(346), 0x1000, done);
         }
-        if (DX < 0x800000u && actf::gauge(c->r[14]) > 32) {
+        if (PAD_UDX_R12 < 0x800000u && actf::gauge(c->r[14]) > 32) {
             DRAW_HITS(15, img(m, 0x06091E5Au));
             if (hit) COMMAND(322, 0x1000, turn);
         }
-        if (DX < 0x1000000u && actf::gauge(c->r[14]) > 32) {
+        if (PAD_UDX_R12 < 0x1000000u && actf::gauge(c->r[14]) > 32) {
             DRAW_HITS(15, img(m, 0x06091E7Au));
-            if (hit) COMMAND(BY_FACING(354), 0x1000, done);
+            if (hit) COMMAND(BY_FACING_AT(354), 0x1000, done);
         }
-        if (DX > 0x1000000u && actf::gauge(c->r[14]) > (int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 32 &&
+        if (PAD_UDX_R12 > 0x1000000u &&
+            actf::gauge(c->r[14]) > (int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 32 &&
             (int32_t)rds16(c->r[14] + act::POINTS) < (int32_t)rds16(c->r[14] + act::POINTS_MAX))
             COMMAND(330, 0x1000, turn);
         goto done;
-#undef DX
-#undef DY
-#undef DIR
 #undef A_STANDS
 #undef N_STANDS
 #undef A_FLIES
@@ -253,3 +243,7 @@ done:
     pop_saves(c, D);
     RTS(c);
 }
+
+#undef DRAW_HITS
+#undef COMMAND
+#undef BY_FACING_AT

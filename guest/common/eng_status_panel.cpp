@@ -317,3 +317,6 @@ draw:
     pop_saves(c, eng::SAVES_06064B98);
     RTS(c);
 }
+
+#undef BAR_PRIMITIVE
+#undef BAR_OFFSETS

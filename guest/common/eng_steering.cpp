@@ -148,3 +148,6 @@ void eng_0606235C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, eng::SAVES_0606235C);
     RTS(c);
 }
+
+#undef START_RUN
+#undef DISTANCE

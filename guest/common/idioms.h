@@ -67,6 +67,13 @@
         GABS((c), (c)->r[0] & (mask), (ret_abs));                                                            \
     } while (0)
 
+// R0 = the random number's low bits: random & mask.
+#define GRANDOM_AND(c, mask, ret)                                                                            \
+    do {                                                                                                     \
+        GRANDOM((c), (ret));                                                                                 \
+        (c)->r[0] &= (mask);                                                                                 \
+    } while (0)
+
 // The computer player's difficulty gate: goes to `yes` at difficulty 2 and, at difficulty 1, when a
 // random draw (returning to `ret`) has its low four bits 0; goes on at difficulty 0 and otherwise.
 #define GDIFFICULTY_GATE(c, ret, yes)                                                                        \
@@ -221,3 +228,12 @@ static inline bool gtask_done(uint32_t var) {
 }
 // A script over the state word at R14 goes on with its next state.
 #define GSCRIPT_NEXT(c) wr16((c)->r[14], rd16((c)->r[14]) + 1)
+
+// ---- Leaving
+
+// The routine's frame popped (`saves`), then a jump to `to`.
+#define GPOP_JUMP(c, saves, to)                                                                              \
+    do {                                                                                                     \
+        pop_saves((c), (saves));                                                                             \
+        GJUMP((c), (to));                                                                                    \
+    } while (0)

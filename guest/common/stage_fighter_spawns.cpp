@@ -145,3 +145,7 @@ out:
     leave(c);
     RTS(c);
 }
+
+#undef CLEARS_REST
+#undef CLEARS
+#undef NEW_OBJECT

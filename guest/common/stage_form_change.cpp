@@ -166,3 +166,5 @@ child_scale : {
 }
     leave(c);
 }
+
+#undef EFFECT_PAIR

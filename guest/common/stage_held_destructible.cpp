@@ -370,3 +370,5 @@ void stg_060A496E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, stg::SAVES_060A496E);
     RTS(c);
 }
+
+#undef E2_BOLT

@@ -169,3 +169,5 @@ leave:
     pop_saves(c, DS);
     RTS(c);
 }
+
+#undef GATE

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -62,7 +63,7 @@ source_test:
         GNEW_TASK(c, 0x140u, 176u, 0x210u, stg31e::F_0607C074, img(m, 0x0609A0F8u), img(m, 0x0609A104u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, img(m, 0x0609A10Eu));
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, img(m, 0x0609A10Eu));
             wr16(c->r[13] + 182, 16);
             wr8(c->r[13] + act::KIND, c->r[12]);
             wr8(c->r[13] + act::MOTION, 28);
@@ -90,7 +91,7 @@ source_test:
         GNEW_TASK(c, 0x140u, 176u, 0x210u, stg::F_0607B5EA, img(m, 0x0609A1C6u), img(m, 0x0609A1D2u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, img(m, 0x0609A1DCu));
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, img(m, 0x0609A1DCu));
             wr8(c->r[13] + act::KIND, c->r[12]);
             wr8(c->r[13] + act::ACTION, 71);
             wr8(c->r[13] + act::MOTION, 6);

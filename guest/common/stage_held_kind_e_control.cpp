@@ -15,6 +15,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -29,17 +30,13 @@ void task_return(sh2_ctx *c) {
     RTS(c);
 }
 
-// The action reset and, where asked, the speeds cleared of the actor in R14.
-#define RESET_ACTION(c, ret) GCALL_ARGS((c), (c)->r[11], (ret), (c)->r[14])
-#define CLEAR_SPEEDS(c, ret) GCALL_ARGS((c), (c)->r[10], (ret), (c)->r[14])
-
 // State 18's steps a to c (R9 = 1, R10 and R11 the speed clearer and the action reset, R13 = the record,
 // R14 = the actor), then the return.
 void leave_steps(sh2_ctx *c, const sh2_reloc *m) {
     if (rd8(c->r[14] + act::ACTION) == 101) wr8(c->r[14] + act::MOTION, c->r[9]);
     if (rd8(c->r[14] + act::ACTION) == 16 || rd8(c->r[14] + act::ACTION) == 107) {
-        RESET_ACTION(c, img(m, 0x0609B2AAu));
-        CLEAR_SPEEDS(c, img(m, 0x0609B2B0u));
+        GACTOR_RESET_VIA(c, (c)->r[11], img(m, 0x0609B2AAu));
+        GACTOR_CLEAR_SPEEDS_VIA(c, (c)->r[10], img(m, 0x0609B2B0u));
         wr8(c->r[14] + act::ACTION, 101);
         wr8(c->r[14] + act::MOTION, c->r[9]);
     }
@@ -68,7 +65,7 @@ void states(sh2_ctx *c, const sh2_reloc *m) {
     case 0:
         if (rd16(c->r[14] + act::STATE) == 0) break;
         wr16(c->r[13] + TIMER, c->r[12]);
-        RESET_ACTION(c, img(m, 0x0609B176u));
+        GACTOR_RESET_VIA(c, (c)->r[11], img(m, 0x0609B176u));
         wr8(c->r[14] + act::ACTION, c->r[8]);
         wr8(c->r[14] + act::MOTION, 2);
         wr32(c->r[14] + act::VX, c->r[12]);
@@ -78,8 +75,8 @@ void states(sh2_ctx *c, const sh2_reloc *m) {
     case 1:
         if (rd16(c->r[14] + act::STATE) == 0) break;
         wr16(c->r[13] + TIMER, c->r[12]);
-        RESET_ACTION(c, img(m, 0x0609B198u));
-        CLEAR_SPEEDS(c, img(m, 0x0609B19Eu));
+        GACTOR_RESET_VIA(c, (c)->r[11], img(m, 0x0609B198u));
+        GACTOR_CLEAR_SPEEDS_VIA(c, (c)->r[10], img(m, 0x0609B19Eu));
         wr8(c->r[14] + act::ACTION, 52);
         wr8(c->r[14] + act::MOTION, 37);
         wr8(c->r[14] + act::CROUCH, c->r[12]);
@@ -90,8 +87,8 @@ void states(sh2_ctx *c, const sh2_reloc *m) {
     case 2:
         if (rd16(c->r[14] + act::STATE) == 0) break;
         wr16(c->r[13] + TIMER, c->r[12]);
-        RESET_ACTION(c, img(m, 0x0609B1CEu));
-        CLEAR_SPEEDS(c, img(m, 0x0609B1D4u));
+        GACTOR_RESET_VIA(c, (c)->r[11], img(m, 0x0609B1CEu));
+        GACTOR_CLEAR_SPEEDS_VIA(c, (c)->r[10], img(m, 0x0609B1D4u));
         wr8(c->r[14] + act::ACTION, 101);
         wr8(c->r[14] + act::MOTION, c->r[9]);
         wr16(c->r[13] + tsk::STATE, 18);

@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -49,7 +50,7 @@ void large(sh2_ctx *c, const sh2_reloc *m) {
         end_return(c);
         return;
     }
-    STAGE_KE_CLEAR_BLOCKS(c, 13, img(m, 0x06099A68u));
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, img(m, 0x06099A68u));
     wr8(c->r[13] + act::KIND, 1);
     wr8(c->r[13] + act::ACTION, 12);
     wr8(c->r[13] + act::MOTION, 44);

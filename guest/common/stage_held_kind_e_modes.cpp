@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "runtime/sh2_unit.h"
 
 void st122_0609FE90(sh2_ctx *c);  // R0 = 187: the object R14's scale from actor R13, the frame popped
@@ -50,13 +51,13 @@ void stg_06099B94(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GNEW_TASK(c, OBJECT_SIZE, FIRST, END, stg31e::F_0607C074, img(m, 0x06099BDEu), img(m, 0x06099BEAu));
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
-        STAGE_KE_CLEAR_BLOCKS(c, 14, img(m, 0x06099BF4u));
+        GOBJECT_CLEAR(c, (c)->r[14], 8u, img(m, 0x06099BF4u));
         stage_ke_side_object(c, 0u - 1u, 0x00040000u);
     }
     GNEW_TASK(c, OBJECT_SIZE, FIRST, END, stg31e::F_0607C074, img(m, 0x06099CA4u), img(m, 0x06099CB0u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return launch_return(c);
-    STAGE_KE_CLEAR_BLOCKS(c, 14, img(m, 0x06099CBAu));
+    GOBJECT_CLEAR(c, (c)->r[14], 8u, img(m, 0x06099CBAu));
     stage_ke_side_object(c, 1u, 0xFFFC0000u);
     c->r[0] = act::FACING;
     st122_0609FE90(c);
@@ -82,7 +83,7 @@ void stg_0609A356(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[13] = c->r[0];
         wr32(c->r[14] + 12, c->r[13]);
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, img(m, 0x0609A392u));
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, img(m, 0x0609A392u));
             c->r[2] = 0x1870;
         fields:
             wr16(c->r[13] + act::COLOUR, c->r[2]);

@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -81,7 +82,7 @@ step2:
     GNEW_TASK(c, 0x140u, 176u, 0x210u, stg31e::F_0607D306, img(m, 0x0609A5AEu), img(m, 0x0609A5BAu));
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
-        STAGE_KE_CLEAR_BLOCKS(c, 13, img(m, 0x0609A5C4u));
+        GOBJECT_CLEAR(c, (c)->r[13], 8u, img(m, 0x0609A5C4u));
         missile(c, false);
         GCALL_ARGS(c, stg31e::F_0606F434, img(m, 0x0609A63Au), c->r[14], c->r[13]);
     }
@@ -91,7 +92,7 @@ step2:
         release_return(c);
         return;
     }
-    STAGE_KE_CLEAR_BLOCKS(c, 13, img(m, 0x0609A65Au));
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, img(m, 0x0609A65Au));
     missile(c, true);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];

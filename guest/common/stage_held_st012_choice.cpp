@@ -379,3 +379,5 @@ far_mark:
     }
     goto epilogue;
 }
+
+#undef ROLL16

@@ -166,3 +166,6 @@ void stg_0609C224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     pop_saves(c, S);
     GJUMP(c, k0::F_060082B4);
 }
+
+#undef ABS_OF
+#undef SPARK_TEST

@@ -38,7 +38,7 @@ void leave_screen(sh2_ctx *c) {
 }
 
 // A reset to `action` in motion mode `mode` (the reset and the clear of the speeds first).
-#define RESET_ACTION(c, action, mode, ret)                                                                   \
+#define RESET_ACTION_HELD(c, action, mode, ret)                                                              \
     do {                                                                                                     \
         GCALL_ARGS((c), stg3vsctl::F_0606C5F0, (ret), (c)->r[14]);                                           \
         GCALL_ARGS((c), stg3vs364::F_0606C612, (ret) + 6u, (c)->r[14]);                                      \
@@ -131,7 +131,7 @@ turn:
 void flee_step(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t a = c->r[14];
     if (rd8(a + act::ACTION) == 16) {
-        RESET_ACTION(c, 65, 1, img(m, 0x0609FB8Cu));
+        RESET_ACTION_HELD(c, 65, 1, img(m, 0x0609FB8Cu));
         wr8(a + act::BOUNDS_OFF, c->r[11]);
         wr32(a + act::VX, 0x00030000);
     }
@@ -182,13 +182,13 @@ void stg_0609F836(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 0:
         if (rd16(a + act::STATE) == 0) return done(c);
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-        RESET_ACTION(c, 16, 1, img(m, 0x0609F8B6u));
+        RESET_ACTION_HELD(c, 16, 1, img(m, 0x0609F8B6u));
         wr16(c->r[13] + ctl::STATE, FIGHT);
         return done(c);
     case 1:
         if (rd16(a + act::STATE) == 0) return done(c);
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-        RESET_ACTION(c, 64, 1, img(m, 0x0609F8E8u));
+        RESET_ACTION_HELD(c, 64, 1, img(m, 0x0609F8E8u));
         wr8(a + HELD_BACK, c->r[11]);
         wr8(a + act::BOUNDS_OFF, c->r[11]);
         wr16(c->r[13] + ctl::STATE, WAIT);
@@ -234,3 +234,5 @@ void stg_0609FD54(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg21fa::F_0609FF02) return stage_fighter_decide(c, m, DECISION, FD_EVEN_64);
     stage_fighter_decide(c, m, DECISION, FD_TOP);
 }
+
+#undef RESET_ACTION_HELD

@@ -390,3 +390,7 @@ void stg_060A24DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg21d::F_060A2A36) return entry_060A2A36(c, m);
     entry_060A24DC(c, m);
 }
+
+#undef BURST_DX
+#undef BURST_DY
+#undef BURST_SPARE

@@ -162,3 +162,5 @@ void stg_060A2AC2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg21d::F_060A2BE2) return entry_060A2BE2(c, m);
     entry_060A2AC2(c, m);
 }
+
+#undef CHARGE_RADIUS

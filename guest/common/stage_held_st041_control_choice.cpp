@@ -66,7 +66,7 @@ uint32_t pair(uint32_t a, uint32_t k) {
 }  // namespace
 
 // A 1-in-16 draw: the low four bits of one draw through the absolute value; true when they are 0.
-#define DRAW16(c, ret_rand, ret_abs)                                                                         \
+#define DRAW16_MASKED(c, ret_rand, ret_abs)                                                                  \
     do {                                                                                                     \
         GCALL(c, stg41::F_06012336, ret_rand);                                                               \
         c->r[0] &= 15u;                                                                                      \
@@ -140,7 +140,7 @@ decide:
     // Far lane.
     if ((int32_t)c->r[12] < (int32_t)c->r[8] && gauge(c->r[14]) > 16) {
     p1_draw:
-        DRAW16(c, img(m, 0x0609B89Cu), img(m, 0x0609B8A4u));
+        DRAW16_MASKED(c, img(m, 0x0609B89Cu), img(m, 0x0609B8A4u));
         if (c->r[0] == 0) {
             if (rd8(c->r[14] + act::FACING) != 0) {
                 wr8(c->r[14] + done_byte(15), c->r[13]);
@@ -236,7 +236,7 @@ same_plane:
         goto turn;
     }
     if ((int32_t)c->r[12] < 0x1800000) {
-        DRAW16(c, img(m, 0x0609BA3Eu), img(m, 0x0609BA46u));
+        DRAW16_MASKED(c, img(m, 0x0609BA3Eu), img(m, 0x0609BA46u));
         if (c->r[0] == 0) {
             wr8(c->r[14] + pair(c->r[14], 14), c->r[13]);
             wr16(c->r[14] + act::CHANGED, 4);
@@ -250,7 +250,7 @@ same_plane:
 d4:
     if ((int32_t)rds16(c->r[14] + c->r[0]) <= (int32_t)c->r[3]) goto heights;
 d4_draw:
-    DRAW16(c, img(m, 0x0609BA92u), img(m, 0x0609BA9Au));
+    DRAW16_MASKED(c, img(m, 0x0609BA92u), img(m, 0x0609BA9Au));
     if (c->r[0] != 0) goto heights;
     wr8(c->r[14] + pair(c->r[14], 16), c->r[13]);
     wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -275,7 +275,7 @@ e_mid:
         goto turn;
     }
     if ((int32_t)c->r[12] < (int32_t)c->r[8]) {
-        DRAW16(c, img(m, 0x0609BB26u), img(m, 0x0609BB2Eu));
+        DRAW16_MASKED(c, img(m, 0x0609BB26u), img(m, 0x0609BB2Eu));
         if (c->r[0] == 0) {
             wr8(c->r[14] + done_byte(10), c->r[13]);
             wr16(c->r[14] + act::CHANGED, 1);
@@ -290,7 +290,7 @@ f1:
         goto turn;
     }
     if ((int32_t)c->r[12] < 0x1000000) {
-        DRAW16(c, img(m, 0x0609BB70u), img(m, 0x0609BB78u));
+        DRAW16_MASKED(c, img(m, 0x0609BB70u), img(m, 0x0609BB78u));
         if (c->r[0] == 0) {
             c->r[1] = rd8(c->r[14] + act::FACING);
         f2_store:
@@ -320,7 +320,7 @@ f1:
     c->r[3] = 64;
 f4_test:
     if ((int32_t)c->r[1] <= (int32_t)c->r[3]) goto heights;
-    DRAW16(c, img(m, 0x0609BBF6u), img(m, 0x0609BBFEu));
+    DRAW16_MASKED(c, img(m, 0x0609BBF6u), img(m, 0x0609BBFEu));
     if (c->r[0] != 0) goto heights;
     wr8(c->r[14] + done_byte(10), c->r[13]);
     wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -331,7 +331,7 @@ heights:
     if (grounded(c->r[14]) && airborne(c->r[11])) {
         if ((int32_t)c->r[12] < 0x200000 && gauge(c->r[14]) > 64) {
         c2:
-            DRAW16(c, img(m, 0x0609BC60u), img(m, 0x0609BC68u));
+            DRAW16_MASKED(c, img(m, 0x0609BC60u), img(m, 0x0609BC68u));
             if (c->r[0] == 0) {
                 wr8(c->r[14] + done_byte(10), c->r[13]);
                 wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -360,7 +360,7 @@ heights:
     // The fighter higher.
 h:
     if ((int32_t)c->r[12] < 0x300000 && (int32_t)c->r[9] < 0x500000) {
-        DRAW16(c, img(m, 0x0609BCD8u), img(m, 0x0609BCE0u));
+        DRAW16_MASKED(c, img(m, 0x0609BCD8u), img(m, 0x0609BCE0u));
         if (c->r[0] == 0) {
             wr8(c->r[14] + done_byte(12), c->r[13]);
             wr16(c->r[14] + act::HELD, 0);
@@ -378,7 +378,7 @@ h:
         goto turn;
     }
     if ((int32_t)c->r[12] < (int32_t)c->r[8] && (int32_t)c->r[9] < (int32_t)c->r[8]) {
-        DRAW16(c, img(m, 0x0609BD48u), img(m, 0x0609BD50u));
+        DRAW16_MASKED(c, img(m, 0x0609BD48u), img(m, 0x0609BD50u));
         if (c->r[0] == 0) {
             wr8(c->r[14] + done_byte(4), c->r[13]);
             wr16(c->r[14] + act::CHANGED, 1);
@@ -401,7 +401,7 @@ h4_slot:
 l:
     if (!c->t) goto leave;
     if ((int32_t)c->r[12] < 0x300000 && (int32_t)c->r[9] < 0x500000) {
-        DRAW16(c, img(m, 0x0609BDCCu), img(m, 0x0609BDD4u));
+        DRAW16_MASKED(c, img(m, 0x0609BDCCu), img(m, 0x0609BDD4u));
         if (c->r[0] == 0) {
             wr8(c->r[14] + done_byte(12), c->r[13]);
             wr16(c->r[14] + act::HELD, 0);
@@ -431,7 +431,7 @@ leave:
     RTS(c);
 }
 
-#undef DRAW16
+#undef DRAW16_MASKED
 
 }  // namespace
 

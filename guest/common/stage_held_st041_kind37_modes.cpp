@@ -228,3 +228,6 @@ void stg_0609AD20(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
            : entry == stg41::F_0609AD60 ? T_EXIT
                                         : T_START);
 }
+
+#undef CLEAR_BLOCK
+#undef ASK_RUN

@@ -1191,3 +1191,5 @@ SH2_BODY(stg_060A2344, stg::F_060A2344)
 void stg_060A2344(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_SOUND64);
 }
+
+#undef CHILD_BLOCKS

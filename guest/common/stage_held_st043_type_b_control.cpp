@@ -492,3 +492,6 @@ SH2_BODY(stg_060A4574, stg::F_060A4574)
 void stg_060A4574(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     close_turn(c, m);
 }
+
+#undef GDISTANCES
+#undef CHOOSE_TURN

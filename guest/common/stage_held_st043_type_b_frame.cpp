@@ -6,6 +6,7 @@
 // button and sequence checks, the check dispatcher, the motion step (motion modes 26 to 47 through the
 // image's case table, the checks again on request) and the action step (the recovery from actions 96
 // to 98, then the pending reaction).
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_type_b_frame.h"
@@ -25,51 +26,44 @@ constexpr uint32_t SEQUENCES[7][2] = {{8, 0x06092C50u},  {9, 0x06092CFEu},  {10,
 constexpr uint32_t SLOT_DONE = 2;      // the completed byte of a sequence slot
 constexpr uint32_t REACT_FLOOR = 184;  // the character's own reaction
 
-// The movement check's exit: R14 popped, on to `to` with R4 the actor.
-#define MOVE_TO(c, to)                                                                                       \
-    do {                                                                                                     \
-        pop_saves((c), stg::SAVES_060A368C);                                                                 \
-        GJUMP((c), (to));                                                                                    \
-    } while (0)
-
 void movement_stand(sh2_ctx *c);
 
 // The movement check with R14 pushed, R4 the actor, R5 the held pad word and R3 the lane bits.
 void movement(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t a = c->r[4], p = c->r[5] & 0xFFFFu;
-    if ((p & c->r[3]) != 0) MOVE_TO(c, img(m, stg::F_0609FF40));
+    if ((p & c->r[3]) != 0) GPOP_JUMP(c, stg::SAVES_060A368C, img(m, stg::F_0609FF40));
     if ((p & 0x0002u) != 0) {
-        if ((p & 0x0010u) != 0) MOVE_TO(c, stg::F_0606AE20);
-        if ((p & 0x0020u) != 0) MOVE_TO(c, stg::F_0606AE7C);
-        MOVE_TO(c, stg::F_0606ADC4);
+        if ((p & 0x0010u) != 0) GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606AE20);
+        if ((p & 0x0020u) != 0) GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606AE7C);
+        GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606ADC4);
     }
     const uint32_t act = rd8(a + act::ACTION), f = rd8(a + act::FACING), low = rd8(a + act::CROUCH);
-    if (act != 25 && (p & 0x0010u) != 0) MOVE_TO(c, stg::F_0606AB4E);
+    if (act != 25 && (p & 0x0010u) != 0) GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606AB4E);
     if (act != 17 && low == 0) {
         if (f == 0 && (p & 0x0040u) != 0) {
             wr8(a + act::FACING, 1);
-            MOVE_TO(c, stg::F_0606AAAC);
+            GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606AAAC);
         }
         if (f == 1 && (p & 0x0080u) != 0) {
             wr8(a + act::FACING, 0);
-            MOVE_TO(c, stg::F_0606AAAC);
+            GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606AAAC);
         }
     }
     if (act != 19 && low == 1) {
         if (f == 0 && (p & 0x0040u) != 0) {
             wr8(a + act::FACING, 1);
-            MOVE_TO(c, stg::F_0606AAF4);
+            GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606AAF4);
         }
         if (f == 1 && (p & 0x0080u) != 0) {
             wr8(a + act::FACING, 0);
-            MOVE_TO(c, stg::F_0606AAF4);
+            GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606AAF4);
         }
     }
-    if (act != 20 && low == 0 && (p & 0x0020u) != 0) MOVE_TO(c, stg::F_0606AA5C);
-    if (act != 21 && low == 1 && (p & 0x0020u) == 0) MOVE_TO(c, stg::F_0606AA84);
+    if (act != 20 && low == 0 && (p & 0x0020u) != 0) GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606AA5C);
+    if (act != 21 && low == 1 && (p & 0x0020u) == 0) GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606AA84);
     const uint32_t dir = p & 0x00F0u;
     if ((act == 16 || act == 1) && low == 0 && ((f == 0 && dir == 0x0080u) || (f == 1 && dir == 0x0040u)))
-        MOVE_TO(c, stg::F_0606AB1C);
+        GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606AB1C);
     c->r[2] = 0x00F0u;
     movement_stand(c);
 }
@@ -77,7 +71,8 @@ void movement(sh2_ctx *c, const sh2_reloc *m) {
 // The movement check's last test (R14 pushed, R4 the actor, R5 the held pad word, R2 = 0xF0): a walking
 // actor with no direction held stands.
 void movement_stand(sh2_ctx *c) {
-    if (rd8(c->r[4] + act::ACTION) == 22 && (c->r[5] & c->r[2]) == 0) MOVE_TO(c, stg::F_0606AA00);
+    if (rd8(c->r[4] + act::ACTION) == 22 && (c->r[5] & c->r[2]) == 0)
+        GPOP_JUMP(c, stg::SAVES_060A368C, stg::F_0606AA00);
     pop_saves(c, stg::SAVES_060A368C);
     RTS(c);
 }
@@ -487,3 +482,8 @@ void stg_060A3DBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, S2);
     GJUMP(c, to);
 }
+
+#undef CHECK_END
+#undef CHECK_START
+#undef CHECK_SLOT
+#undef SEQ_TAKE

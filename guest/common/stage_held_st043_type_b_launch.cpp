@@ -767,3 +767,6 @@ SH2_BODY(stg_060A16A8, stg::F_060A16A8)
 void stg_060A16A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_EXIT);
 }
+
+#undef TB_LEAVE
+#undef TB_RETURN

@@ -543,3 +543,5 @@ SH2_BODY(stg_060A0D16, stg::F_060A0D16)
 void stg_060A0D16(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     debris(c, m, D_MARK);
 }
+
+#undef TB_STAND

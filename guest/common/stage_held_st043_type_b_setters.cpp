@@ -346,3 +346,5 @@ void stg_060A037A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, stg::SAVES_0609FE02);
     RTS(c);
 }
+
+#undef PAY_OR_LEAVE

@@ -12,6 +12,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -42,18 +43,13 @@ uint32_t done_12_13(uint32_t a) {
     return rd8(a + act::FACING) == 0 ? DONE_12 : DONE_13;
 }
 
-#define DX    ((int32_t)c->r[12])
-#define DH    ((int32_t)c->r[8])
-#define DIR   (rd32(c->r[15] + 0))
-#define DIR_S (rd32(c->r[15] + 4))
 // The pad words held h and pressed n, then the turn toward O.
-#define PRESS(c, h, n, ret)                                                                                  \
+#define PRESS_AND_FACE(c, h, n, ret)                                                                         \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (h));                                                                   \
-        wr16((c)->r[14] + act::PRESSED, (n));                                                                \
-        FACE(c, ret);                                                                                        \
+        GPAD_PRESS((c), (h), (n));                                                                           \
+        FACE_EXIT(c, ret);                                                                                   \
     } while (0)
-#define FACE(c, ret)                                                                                         \
+#define FACE_EXIT(c, ret)                                                                                    \
     do {                                                                                                     \
         (c)->r[4] = (c)->r[14];                                                                              \
         (c)->r[5] = (c)->r[13];                                                                              \
@@ -61,13 +57,13 @@ uint32_t done_12_13(uint32_t a) {
         goto exit;                                                                                           \
     } while (0)
 // A slot's completion byte set (R11 = 1) and the button v in the changed word.
-#define FLAG(c, at, v)                                                                                       \
+#define FLAG_R11(c, at, v)                                                                                   \
     do {                                                                                                     \
         wr8((c)->r[14] + (at), (c)->r[11]);                                                                  \
         wr16((c)->r[14] + act::CHANGED, (v));                                                                \
     } while (0)
 // A draw with the low `mask` bits zero (the masked value through the absolute value); else `miss`.
-#define DRAW_OR(c, mask, ret, ret_abs, miss)                                                                 \
+#define DRAW_OR_MASK(c, mask, ret, ret_abs, miss)                                                            \
     do {                                                                                                     \
         GRANDOM_MASK_ABS((c), (mask), (ret), (ret_abs));                                                     \
         if ((c)->r[0] != 0) goto miss;                                                                       \
@@ -96,9 +92,9 @@ void stg_060A0100(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[9] = 4;
 
     // The far gauge move, tried before the depth test.
-    if (DX > F384 && gauge_above_64(c->r[14])) {
-        DRAW_OR(c, 0xFu, img(m, 0x060A0168u), img(m, 0x060A0170u), near);
-        FLAG(c, done_12_13(c->r[14]), 0x1000u);
+    if (PAD_DX_R12 > F384 && gauge_above_64(c->r[14])) {
+        DRAW_OR_MASK(c, 0xFu, img(m, 0x060A0168u), img(m, 0x060A0170u), near);
+        FLAG_R11(c, done_12_13(c->r[14]), 0x1000u);
         goto exit;
     }
 near:
@@ -110,7 +106,7 @@ near:
     if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto height;
 
     // The ground rules.
-    if (DX > F128 && DX < F160) {
+    if (PAD_DX_R12 > F128 && PAD_DX_R12 < F160) {
         GRANDOM(c, img(m, 0x060A01C6u));
         if ((c->r[0] & 0xFu) == 0) {
             wr16(c->r[14] + act::HELD,
@@ -120,82 +116,87 @@ near:
     }
     GRANDOM(c, img(m, 0x060A01E4u));
     if ((c->r[0] & 1u) == 0) goto even;
-    if (DX < F48) {
-        DRAW_OR(c, 0xFu, img(m, 0x060A01F6u), img(m, 0x060A01FEu), odd_flag);
+    if (PAD_DX_R12 < F48) {
+        DRAW_OR_MASK(c, 0xFu, img(m, 0x060A01F6u), img(m, 0x060A01FEu), odd_flag);
         wr16(c->r[14] + act::HELD, rd8(c->r[14] + act::FACING) == 0 ? 0x80u : 0x40u);
         wr8(c->r[14] + DONE_10, c->r[11]);
         goto exit;
     }
 odd_flag:
-    if (DX < F128) {
-        DRAW_OR(c, 0x1Fu, img(m, 0x060A0222u), img(m, 0x060A022Au), odd_press);
+    if (PAD_DX_R12 < F128) {
+        DRAW_OR_MASK(c, 0x1Fu, img(m, 0x060A0222u), img(m, 0x060A022Au), odd_press);
         wr8(c->r[14] + DONE_10, c->r[11]);
-        FACE(c, img(m, 0x060A023Cu));
+        FACE_EXIT(c, img(m, 0x060A023Cu));
     }
 odd_press:
-    if (DX < F32) PRESS(c, DIR, c->r[9], img(m, 0x060A0254u));
-    if (DX < F48) PRESS(c, 0u, c->r[11], img(m, 0x060A0266u));
-    if (DX < F64) PRESS(c, DIR, c->r[11], img(m, 0x060A0278u));
-    if (DX < F80) PRESS(c, DIR, c->r[9], img(m, 0x060A028Au));
-    if (DX < F128) {
-        DRAW_OR(c, 0x1Fu, img(m, 0x060A0298u), img(m, 0x060A02A0u), odd_far);
-        FLAG(c, DONE_9, c->r[11]);
+    if (PAD_DX_R12 < F32) PRESS_AND_FACE(c, PAD_DIR_SP0, c->r[9], img(m, 0x060A0254u));
+    if (PAD_DX_R12 < F48) PRESS_AND_FACE(c, 0u, c->r[11], img(m, 0x060A0266u));
+    if (PAD_DX_R12 < F64) PRESS_AND_FACE(c, PAD_DIR_SP0, c->r[11], img(m, 0x060A0278u));
+    if (PAD_DX_R12 < F80) PRESS_AND_FACE(c, PAD_DIR_SP0, c->r[9], img(m, 0x060A028Au));
+    if (PAD_DX_R12 < F128) {
+        DRAW_OR_MASK(c, 0x1Fu, img(m, 0x060A0298u), img(m, 0x060A02A0u), odd_far);
+        FLAG_R11(c, DONE_9, c->r[11]);
         goto exit;
     }
 odd_far:
-    if (DX < F256) {
-        DRAW_OR(c, 0x1Fu, img(m, 0x060A02BCu), img(m, 0x060A02C4u), odd_gauge);
-        FLAG(c, DONE_9, c->r[9]);
+    if (PAD_DX_R12 < F256) {
+        DRAW_OR_MASK(c, 0x1Fu, img(m, 0x060A02BCu), img(m, 0x060A02C4u), odd_gauge);
+        FLAG_R11(c, DONE_9, c->r[9]);
         goto exit;
     }
 odd_gauge:
-    if (DX < F512 && gauge_above_64(c->r[14])) {
-        DRAW_OR(c, 0xFu, img(m, 0x060A02E8u), img(m, 0x060A02F0u), height);
-        FLAG(c, DONE_8, 0x1000u);
-        FACE(c, img(m, 0x060A0304u));
+    if (PAD_DX_R12 < F512 && gauge_above_64(c->r[14])) {
+        DRAW_OR_MASK(c, 0xFu, img(m, 0x060A02E8u), img(m, 0x060A02F0u), height);
+        FLAG_R11(c, DONE_8, 0x1000u);
+        FACE_EXIT(c, img(m, 0x060A0304u));
     }
     goto height;
 even:
-    if (DX < F48) {
-        DRAW_OR(c, 0xFu, img(m, 0x060A031Au), img(m, 0x060A0322u), even_press);
-        FLAG(c, done_12_13(c->r[14]), c->r[9]);
+    if (PAD_DX_R12 < F48) {
+        DRAW_OR_MASK(c, 0xFu, img(m, 0x060A031Au), img(m, 0x060A0322u), even_press);
+        FLAG_R11(c, done_12_13(c->r[14]), c->r[9]);
         goto exit;
     even_press:
-        if (DX < F32) PRESS(c, 0u, c->r[9], img(m, 0x060A0350u));
-        PRESS(c, DIR_S, c->r[11], img(m, 0x060A035Eu));
+        if (PAD_DX_R12 < F32) PRESS_AND_FACE(c, 0u, c->r[9], img(m, 0x060A0350u));
+        PRESS_AND_FACE(c, PAD_DIR_SP4, c->r[11], img(m, 0x060A035Eu));
     }
-    if (DX < F80) PRESS(c, 0x20u, c->r[9], img(m, 0x060A0374u));
-    if (DX < F128) {
-        FLAG(c, done_12_13(c->r[14]), c->r[11]);
+    if (PAD_DX_R12 < F80) PRESS_AND_FACE(c, 0x20u, c->r[9], img(m, 0x060A0374u));
+    if (PAD_DX_R12 < F128) {
+        FLAG_R11(c, done_12_13(c->r[14]), c->r[11]);
         goto exit;
     }
-    if (DX < F160) PRESS(c, DIR_S, c->r[9], img(m, 0x060A03A0u));
+    if (PAD_DX_R12 < F160) PRESS_AND_FACE(c, PAD_DIR_SP4, c->r[9], img(m, 0x060A03A0u));
 
     // The height rules: O above its ground, A higher than O, both in the air with A lower.
 height:
     if (on_ground(c->r[14]) && above_ground(c->r[13])) {
-        if (DX < F32 && DH < F96) PRESS(c, 0u, c->r[9], img(m, 0x060A03D6u));
-        if (DX < F64 && DH < F96) {
-            FLAG(c, DONE_8, c->r[11]);
-            FACE(c, img(m, 0x060A03F4u));
+        if (PAD_DX_R12 < F32 && PAD_DH_R8 < F96) PRESS_AND_FACE(c, 0u, c->r[9], img(m, 0x060A03D6u));
+        if (PAD_DX_R12 < F64 && PAD_DH_R8 < F96) {
+            FLAG_R11(c, DONE_8, c->r[11]);
+            FACE_EXIT(c, img(m, 0x060A03F4u));
         }
-        if (DX < F96 && DH > F96) {
-            FLAG(c, DONE_8, c->r[9]);
-            FACE(c, img(m, 0x060A0414u));
+        if (PAD_DX_R12 < F96 && PAD_DH_R8 > F96) {
+            FLAG_R11(c, DONE_8, c->r[9]);
+            FACE_EXIT(c, img(m, 0x060A0414u));
         }
     }
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < F48 && DH < F80) PRESS(c, 0u, c->r[11], img(m, 0x060A0436u));
-        if (DX < F80 && DH < F96) PRESS(c, 0x20u, c->r[9], img(m, 0x060A044Cu));
+        if (PAD_DX_R12 < F48 && PAD_DH_R8 < F80) PRESS_AND_FACE(c, 0u, c->r[11], img(m, 0x060A0436u));
+        if (PAD_DX_R12 < F80 && PAD_DH_R8 < F96) PRESS_AND_FACE(c, 0x20u, c->r[9], img(m, 0x060A044Cu));
         goto exit;
     }
     if (above_ground(c->r[14]) && above_ground(c->r[13]) &&
         (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < F48 && DH < F80) PRESS(c, 0u, c->r[11], img(m, 0x060A047Eu));
-        if (DX < F80 && DH < F96) PRESS(c, 0u, c->r[9], img(m, 0x060A0494u));
+        if (PAD_DX_R12 < F48 && PAD_DH_R8 < F80) PRESS_AND_FACE(c, 0u, c->r[11], img(m, 0x060A047Eu));
+        if (PAD_DX_R12 < F80 && PAD_DH_R8 < F96) PRESS_AND_FACE(c, 0u, c->r[9], img(m, 0x060A0494u));
     }
 exit:
     c->r[15] += 8;
     pop_saves(c, SAVES);
     RTS(c);
 }
+
+#undef PRESS_AND_FACE
+#undef FACE_EXIT
+#undef FLAG_R11
+#undef DRAW_OR_MASK

@@ -5,6 +5,7 @@
 // The two gauge moves first spend 256 points.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/common/stage_setter.h"
 #include "runtime/sh2_unit.h"
 
@@ -57,16 +58,6 @@ void set(sh2_ctx *c, stage_setter k, uint32_t at, bool inner = false) {
     stage_set(c, k, inner);
 }
 
-// The reset of the action fields and of the speeds (R14 = the actor), returning at `at` and 8 past it
-// (a macro: a call that returns elsewhere ends the setter).
-#define RESET(c, at)                                                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL((c), stg::F_0606C5F0, (at));                                                                   \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL((c), stg::F_0606C612, (at) + 8u);                                                              \
-    } while (0)
-
 // The gauge moves: 256 points spent, or nothing changes; then the action, the mode and the charge.
 void gauge_move(sh2_ctx *c, uint32_t at, uint8_t action, uint8_t mode, uint32_t charge) {
     push_saves(c, STAGE_SETTER_SAVES);
@@ -74,7 +65,7 @@ void gauge_move(sh2_ctx *c, uint32_t at, uint8_t action, uint8_t mode, uint32_t 
     c->r[5] = 0x100;
     GCALL(c, stg::F_0606D428, at + 0x0Cu);
     if ((c->r[0] & 0xFFu) != 0) goto exit;
-    RESET(c, at + 0x16u);
+    GACTOR_RESET_STILL(c, at + 0x16u, (at + 0x16u) + 8u);
     wr8(c->r[14] + act::ACTION, action);
     wr8(c->r[14] + act::MOTION, mode);
     wr32(c->r[14] + act::MOTION_WORD, charge);
@@ -90,7 +81,7 @@ void low_leap(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
     GCALL(c, stg::F_0606C62E, img(m, 0x0609E2D8u));
-    RESET(c, img(m, 0x0609E2E0u));
+    GACTOR_RESET_STILL(c, img(m, 0x0609E2E0u), (img(m, 0x0609E2E0u)) + 8u);
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 161);
     wr8(a + act::MOTION, 21);
@@ -109,7 +100,7 @@ void low_leap(sh2_ctx *c, const sh2_reloc *m) {
 void grounded(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
-    RESET(c, img(m, 0x0609E358u));
+    GACTOR_RESET_STILL(c, img(m, 0x0609E358u), (img(m, 0x0609E358u)) + 8u);
     wr8(c->r[14] + act::ACTION, 184);
     wr8(c->r[14] + act::MOTION, 2);
     c->r[0] = act::FLOOR;
@@ -145,7 +136,7 @@ void grounded_tail(sh2_ctx *c) {
 void slowing_leap(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
-    RESET(c, img(m, 0x0609E494u));
+    GACTOR_RESET_STILL(c, img(m, 0x0609E494u), (img(m, 0x0609E494u)) + 8u);
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 218);
     wr8(a + act::MOTION, 28);

@@ -172,3 +172,5 @@ exit:
     pop_saves(c, stg::SAVES_0609AE44);
     RTS(c);
 }
+
+#undef TRAIL_PAIR

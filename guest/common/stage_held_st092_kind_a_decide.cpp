@@ -10,6 +10,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -31,14 +32,10 @@ bool in_air(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 
-#define DX     ((int32_t)c->r[12])
-#define DY     ((int32_t)c->r[8])
-#define TOWARD (rd32(c->r[15]))
 // The pad words held h and pressed n, then the turn toward the opponent, the exit.
-#define PRESS(c, h, n, ret)                                                                                  \
+#define PRESS_TURN_EXIT(c, h, n, ret)                                                                        \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (h));                                                                   \
-        wr16((c)->r[14] + act::PRESSED, (n));                                                                \
+        GPAD_PRESS((c), (h), (n));                                                                           \
         GCALL_ARGS((c), (c)->r[10], (ret), (c)->r[14], (c)->r[13]);                                          \
         goto exit;                                                                                           \
     } while (0)
@@ -88,19 +85,19 @@ void stg_0609BA60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
     // The floor rules: the jump toward the opponent, the charge's release, the charged request, then by
     // the distance and a parity draw.
-    if (DX > F128 && DX < F160) {
+    if (PAD_DX_R12 > F128 && PAD_DX_R12 < F160) {
         CHANCE_OR(c, img(m, 0x0609BADEu), img(m, 0x0609BAE6u), charging);
         // Toward greater X the jump is the tail at 0609BB1C (held word 0x0090, the frame dropped).
-        if (TOWARD == 0x80u) {
+        if (PAD_DIR_SP0 == 0x80u) {
             st092_0609BB1C(c);
             return;
         }
-        wr16(c->r[14] + act::HELD, TOWARD | 0x10u);
+        wr16(c->r[14] + act::HELD, PAD_DIR_SP0 | 0x10u);
         goto exit;
     }
 charging:
     if (rd8(c->r[14] + act::ACTION) == 221) {
-        if (DX < F128) wr16(c->r[14] + act::PRESSED, 0x1000);
+        if (PAD_DX_R12 < F128) wr16(c->r[14] + act::PRESSED, 0x1000);
         goto exit;
     }
     GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609BB1Eu), img(m, 0x0609BB26u));
@@ -110,28 +107,28 @@ charging:
     }
     GRANDOM(c, img(m, 0x0609BB46u));
     if (c->r[0] & 1u) {
-        if (DX < F48) PRESS(c, TOWARD, c->r[9], img(m, 0x0609BB5Cu));
-        if (DX < F64) PRESS(c, 0u, c->r[11], img(m, 0x0609BB6Cu));
-        if (DX < F80) PRESS(c, 0u, c->r[9], img(m, 0x0609BB7Cu));
-        if (DX < F96) PRESS(c, TOWARD, c->r[11], img(m, 0x0609BB8Cu));
-        if (DX < F128) PRESS(c, TOWARD, c->r[9], img(m, 0x0609BB9Cu));
-        if (DX < F256) {
+        if (PAD_DX_R12 < F48) PRESS_TURN_EXIT(c, PAD_DIR_SP0, c->r[9], img(m, 0x0609BB5Cu));
+        if (PAD_DX_R12 < F64) PRESS_TURN_EXIT(c, 0u, c->r[11], img(m, 0x0609BB6Cu));
+        if (PAD_DX_R12 < F80) PRESS_TURN_EXIT(c, 0u, c->r[9], img(m, 0x0609BB7Cu));
+        if (PAD_DX_R12 < F96) PRESS_TURN_EXIT(c, PAD_DIR_SP0, c->r[11], img(m, 0x0609BB8Cu));
+        if (PAD_DX_R12 < F128) PRESS_TURN_EXIT(c, PAD_DIR_SP0, c->r[9], img(m, 0x0609BB9Cu));
+        if (PAD_DX_R12 < F256) {
             CHANCE_OR(c, img(m, 0x0609BBC2u), img(m, 0x0609BBCAu), odd_far);
             REQUEST(c, rd8(c->r[14] + act::FACING) == 0 ? SLOT14 : SLOT15, c->r[11]);
         }
     odd_far:
-        if (DX < F512) {
+        if (PAD_DX_R12 < F512) {
             CHANCE_OR(c, img(m, 0x0609BC82u), img(m, 0x0609BC8Au), under);
             if (rd8(c->r[14] + act::FACING) != 0) goto shot_15;
             REQUEST(c, SLOT14, c->r[9]);
         }
         goto under;
     }
-    if (DX < F48) PRESS(c, 0x20u, c->r[11], img(m, 0x0609BC0Cu));
-    if (DX < F64) PRESS(c, 0x20u, c->r[9], img(m, 0x0609BC1Cu));
-    if (DX < F80) PRESS(c, 0x20u, c->r[9], img(m, 0x0609BC2Cu));
-    if (DX < F128) REQUEST(c, SLOT10, c->r[11]);
-    if (DX < F256) {
+    if (PAD_DX_R12 < F48) PRESS_TURN_EXIT(c, 0x20u, c->r[11], img(m, 0x0609BC0Cu));
+    if (PAD_DX_R12 < F64) PRESS_TURN_EXIT(c, 0x20u, c->r[9], img(m, 0x0609BC1Cu));
+    if (PAD_DX_R12 < F80) PRESS_TURN_EXIT(c, 0x20u, c->r[9], img(m, 0x0609BC2Cu));
+    if (PAD_DX_R12 < F128) REQUEST(c, SLOT10, c->r[11]);
+    if (PAD_DX_R12 < F256) {
         CHANCE_OR(c, img(m, 0x0609BC58u), img(m, 0x0609BC60u), under);
         REQUEST(c, SLOT10, c->r[9]);
     }
@@ -139,22 +136,23 @@ charging:
     // The actor on its floor under an opponent in the air: the leaps of slot 8.
 under:
     if (on_floor(c->r[14]) && in_air(c->r[13])) {
-        if (DX < F96 && DY < F96) REQUEST(c, SLOT8, c->r[11]);
-        if (DX < F96 && DY < F128) REQUEST(c, SLOT8, c->r[9]);
-        if (DX >= F96 && DX < F128 && DY < F128) REQUEST(c, SLOT8, c->r[9]);
+        if (PAD_DX_R12 < F96 && PAD_DY_R8 < F96) REQUEST(c, SLOT8, c->r[11]);
+        if (PAD_DX_R12 < F96 && PAD_DY_R8 < F128) REQUEST(c, SLOT8, c->r[9]);
+        if (PAD_DX_R12 >= F96 && PAD_DX_R12 < F128 && PAD_DY_R8 < F128) REQUEST(c, SLOT8, c->r[9]);
     }
     // The actor higher: the stance's buttons.
 higher:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < F64 && DY < F80) PRESS(c, 0x20u, c->r[11], img(m, 0x0609BDBAu));
-        if (DX < F64 && DY < F96) PRESS(c, 0x20u, c->r[9], img(m, 0x0609BDBAu));
-        if (DX >= F64 && DX < F128 && DY < F96) PRESS(c, 0x20u, c->r[9], img(m, 0x0609BDBAu));
+        if (PAD_DX_R12 < F64 && PAD_DY_R8 < F80) PRESS_TURN_EXIT(c, 0x20u, c->r[11], img(m, 0x0609BDBAu));
+        if (PAD_DX_R12 < F64 && PAD_DY_R8 < F96) PRESS_TURN_EXIT(c, 0x20u, c->r[9], img(m, 0x0609BDBAu));
+        if (PAD_DX_R12 >= F64 && PAD_DX_R12 < F128 && PAD_DY_R8 < F96)
+            PRESS_TURN_EXIT(c, 0x20u, c->r[9], img(m, 0x0609BDBAu));
     }
     // Both in the air, the opponent higher.
     if (in_air(c->r[14]) && in_air(c->r[13]) &&
         (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < F64 && DY < F80) PRESS(c, 0u, c->r[11], img(m, 0x0609BDBAu));
-        if (DX < F96 && DY < F96) PRESS(c, 0u, c->r[9], img(m, 0x0609BDBAu));
+        if (PAD_DX_R12 < F64 && PAD_DY_R8 < F80) PRESS_TURN_EXIT(c, 0u, c->r[11], img(m, 0x0609BDBAu));
+        if (PAD_DX_R12 < F96 && PAD_DY_R8 < F96) PRESS_TURN_EXIT(c, 0u, c->r[9], img(m, 0x0609BDBAu));
     }
     goto exit;
     // The two requests by the facing that other paths jump to.
@@ -167,3 +165,7 @@ exit:
     pop_saves(c, SAVES);
     RTS(c);
 }
+
+#undef PRESS_TURN_EXIT
+#undef REQUEST
+#undef CHANCE_OR

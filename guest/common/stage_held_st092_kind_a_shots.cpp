@@ -89,3 +89,6 @@ end:
     if (c->r[0] == 1) GJUMP(c, stg::F_0606AA00);
     RTS(c);
 }
+
+#undef SHOT_BLOCKS
+#undef SHOT_END

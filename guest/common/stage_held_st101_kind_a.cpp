@@ -6,6 +6,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_script_calls.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -16,15 +17,6 @@ constexpr uint32_t SLOT9_TABLE = 0x06092E42u;  // and of slot 9
 // Completed flags of the command recogniser slots (+288 + 4n + 2).
 constexpr uint32_t SLOT2_DONE = 298, SLOT3_DONE = 302, SLOT4_DONE = 306, SLOT8_DONE = 322, SLOT9_DONE = 326;
 constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's attack box template, read from +4 by the box service
-
-// The two resets every starter makes, from the record R14 (R4 set before each call).
-#define RESETS(c, ret1, ret2)                                                                                \
-    do {                                                                                                     \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL(c, stg101::F_0606C5F0, ret1);                                                                  \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL(c, stg101::F_0606C612, ret2);                                                                  \
-    } while (0)
 
 // The idle actions and reaction 184: the resets, then the action, the motion mode, (for reaction 184 the
 // height on the floor,) the posture 0, the X speed where one is given, and the carried speed 0.
@@ -41,7 +33,7 @@ constexpr idle_action IDLE_64{0x06099728u, 64, 2, false, 0};
 void idle(sh2_ctx *c, const sh2_reloc *m, const idle_action &k) {
     push_saves(c, stg101::SAVES_0609965A);
     c->r[14] = c->r[4];
-    RESETS(c, img(m, k.entry + 0x0Au), img(m, k.entry + 0x12u));
+    GACTOR_RESET_STILL(c, img(m, k.entry + 0x0Au), img(m, k.entry + 0x12u));
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, k.action);
     wr8(a + act::MOTION, k.motion);
@@ -72,7 +64,7 @@ void facing(sh2_ctx *c, const sh2_reloc *m, const facing_move &k, bool head) {
     }
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, k.entry + 0x0Au));
-    RESETS(c, img(m, k.entry + 0x12u), img(m, k.entry + 0x1Au));
+    GACTOR_RESET_STILL(c, img(m, k.entry + 0x12u), img(m, k.entry + 0x1Au));
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, k.action);
     wr8(a + act::MOTION, k.motion);
@@ -100,7 +92,7 @@ void stg_0609965A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg101::F_06099670) goto stores;
     push_saves(c, stg101::SAVES_0609965A);
     c->r[14] = c->r[4];
-    RESETS(c, img(m, 0x06099664u), img(m, 0x0609966Cu));
+    GACTOR_RESET_STILL(c, img(m, 0x06099664u), img(m, 0x0609966Cu));
     c->r[0] = act::ACTION;
     c->r[3] = 23;
     c->r[2] = 19;
@@ -120,7 +112,7 @@ SH2_BODY(stg_06099690, stg101::F_06099690)
 void stg_06099690(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, stg101::SAVES_0609965A);
     c->r[14] = c->r[4];
-    RESETS(c, img(m, 0x0609969Au), img(m, 0x060996A2u));
+    GACTOR_RESET_STILL(c, img(m, 0x0609969Au), img(m, 0x060996A2u));
     wr8(c->r[14] + act::ACTION, 24);
     wr8(c->r[14] + act::MOTION, 21);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -151,7 +143,7 @@ void stg_06099754(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg101::F_06099770) goto stores;
     push_saves(c, stg101::SAVES_0609965A);
     c->r[14] = c->r[4];
-    RESETS(c, img(m, 0x0609975Eu), img(m, 0x06099766u));
+    GACTOR_RESET_STILL(c, img(m, 0x0609975Eu), img(m, 0x06099766u));
     wr8(c->r[14] + act::ACTION, 184);
     c->r[0] = act::MOTION;
     c->r[2] = 2;
@@ -190,7 +182,7 @@ void stg_06099862(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = act::CARRY;
 store:
     wr32(c->r[14] + c->r[0], c->r[3]);
-    RESETS(c, img(m, 0x06099872u), img(m, 0x0609987Au));
+    GACTOR_RESET_STILL(c, img(m, 0x06099872u), img(m, 0x0609987Au));
     wr8(c->r[14] + act::ACTION, 216);
     wr8(c->r[14] + act::MOTION, 29);
     wr8(c->r[14] + act::CROUCH, 0);

@@ -54,13 +54,6 @@ constexpr draw_rets Z{0x0609E206u, 0x0609E20Eu}, O5{0x0609E32Au, 0x0609E332u}, O
     B3{0x0609E60Eu, 0x0609E616u}, B4{0x0609E640u, 0x0609E648u}, C3{0x0609E6F0u, 0x0609E6F8u},
     C4{0x0609E722u, 0x0609E72Au};
 
-// A 1-in-(mask + 1) draw: R0 = |random & mask|, 0 on a hit.
-#define DRAW(c, mask, rets)                                                                                  \
-    do {                                                                                                     \
-        GRANDOM((c), img(m, (rets).random));                                                                 \
-        GABS((c), (c)->r[0] & (mask), img(m, (rets).abs));                                                   \
-    } while (0)
-
 void leave_task(sh2_ctx *c) {
     pop_saves(c, s::SAVES_0609E05C);
     RTS(c);
@@ -250,7 +243,7 @@ dx_done:
     c->r[13] = 1;
     if (sx(c->r[0]) > 0x100000) {
         if (sx(c->r[11]) < 0x1000000 && points_above(c, 128)) {
-            DRAW(c, 15u, Z);
+            GRANDOM_MASK_ABS(c, 15u, img(m, (Z).random), img(m, (Z).abs));
             c->t = c->r[0] == 0;
         far_branch:
             if (c->t) {
@@ -296,7 +289,7 @@ dx_done:
         goto press;
     }
     if (sx(c->r[11]) < 0xC00000) {
-        DRAW(c, 15u, O5);
+        GRANDOM_MASK_ABS(c, 15u, img(m, (O5).random), img(m, (O5).abs));
         if (c->r[0] == 0) {
             if (rds8(c->r[14] + act::FACING) == 0) {
                 slot = 14, changed = 1;
@@ -325,7 +318,7 @@ dx_done:
     c->r[1] = rds16(c->r[14] + act::GAUGE), c->r[3] = 64;
 o9_points:
     if (sx(c->r[1]) > sx(c->r[3])) {
-        DRAW(c, 15u, O9);
+        GRANDOM_MASK_ABS(c, 15u, img(m, (O9).random), img(m, (O9).abs));
         if (c->r[0] == 0) {
             wr8(c->r[14] + act::COMMANDS + 4 * by_facing(c, 16) + 2, c->r[13]);
         o9_changed:
@@ -336,7 +329,7 @@ o9_points:
     goto tail;
 block_e:
     if (sx(c->r[11]) < 0x400000) {
-        DRAW(c, 7u, E1);
+        GRANDOM_MASK_ABS(c, 7u, img(m, (E1).random), img(m, (E1).abs));
         if (c->r[0] == 0) {
             slot = by_facing(c, 20), changed = 4;
             goto slot_out;
@@ -352,7 +345,7 @@ e_by_dx:
         goto press;
     }
     if (sx(c->r[11]) < 0x800000) {
-        DRAW(c, 15u, E3);
+        GRANDOM_MASK_ABS(c, 15u, img(m, (E3).random), img(m, (E3).abs));
         if (c->r[0] == 0) {
             slot = sx(rd32(c->r[14] + act::X)) < sx(rd32(c->r[12] + act::X)) ? 10 : 11, changed = 0;
             goto slot_out;
@@ -370,7 +363,7 @@ e_by_dx:
         }
     }
     if (sx(c->r[11]) < 0x2000000 && points_above(c, 64)) {
-        DRAW(c, 15u, E5);
+        GRANDOM_MASK_ABS(c, 15u, img(m, (E5).random), img(m, (E5).abs));
     e5_test:
         if (c->r[0] == 0) {
             c->r[0] = act::COMMANDS + 4 * 9 + 2;
@@ -386,7 +379,7 @@ tail:
         a1_points:
             c->r[1] = rds16(c->r[14] + c->r[0]);
             if (sx(c->r[1]) > sx(c->r[2])) {
-                DRAW(c, 15u, A1);
+                GRANDOM_MASK_ABS(c, 15u, img(m, (A1).random), img(m, (A1).abs));
                 if (c->r[0] == 0) {
                     slot = 9, changed = 0x1000, turn = true;
                     goto slot_out;
@@ -419,7 +412,7 @@ tail:
             }
         }
         if (sx(c->r[11]) < 0x800000 && sx(c->r[8]) < 0x800000) {
-            DRAW(c, 15u, B3);
+            GRANDOM_MASK_ABS(c, 15u, img(m, (B3).random), img(m, (B3).abs));
             c->t = c->r[0] == 0;
         b3_result:
             if (c->t) {
@@ -427,7 +420,7 @@ tail:
                 goto slot_out;
             }
         } else if (sx(c->r[11]) > 0x800000 && sx(c->r[8]) > 0x800000) {
-            DRAW(c, 15u, B4);
+            GRANDOM_MASK_ABS(c, 15u, img(m, (B4).random), img(m, (B4).abs));
             if (c->r[0] == 0) {
                 c->r[0] = act::FACING;
             b4_hit:
@@ -455,7 +448,7 @@ air:
             goto press;
         }
         if (sx(c->r[11]) < 0x800000 && sx(c->r[8]) < 0x800000) {
-            DRAW(c, 15u, C3);
+            GRANDOM_MASK_ABS(c, 15u, img(m, (C3).random), img(m, (C3).abs));
             if (c->r[0] == 0) {
                 if (rds8(c->r[14] + act::FACING) == 0) {
                     slot = 14, changed = 1;
@@ -467,7 +460,7 @@ air:
         } else if (sx(c->r[11]) > 0x800000) {
         air_far:
             if (sx(c->r[8]) > 0x800000) {
-                DRAW(c, 15u, C4);
+                GRANDOM_MASK_ABS(c, 15u, img(m, (C4).random), img(m, (C4).abs));
                 if (c->r[0] == 0) {
                     slot = by_facing(c, 14), changed = 4;
                     goto slot_out;

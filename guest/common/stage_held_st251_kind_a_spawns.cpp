@@ -51,7 +51,7 @@ bool first_tick(uint32_t a, uint32_t frame) {
 
 }  // namespace
 
-#define SPAWN(kx, ky, angle, ret)                                                                            \
+#define SPAWN_PLACED(kx, ky, angle, ret)                                                                     \
     do {                                                                                                     \
         place(c, (kx), (ky), (angle));                                                                       \
         GCALL_ARGS(c, img(m, stgspr::F_0609E278), (ret), REQ);                                               \
@@ -85,17 +85,17 @@ void stg_0609C530(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     r[11] = 0x180;
 
     if (!first_tick(r[14], 1)) goto frame_2;
-    SPAWN(0, 0x1400, r[11], img(m, 0x0609C5E2u));
-    SPAWN(0x2800, 0x1400, r[11], img(m, 0x0609C618u));
+    SPAWN_PLACED(0, 0x1400, r[11], img(m, 0x0609C5E2u));
+    SPAWN_PLACED(0x2800, 0x1400, r[11], img(m, 0x0609C618u));
     r[0] = act::FACING, r[2] = 2u * rd8(r[14] + r[0]), r[4] = r[13];
 frame_1_third:
-    SPAWN(0x1400, 0, r[12], img(m, 0x0609C64Eu));
+    SPAWN_PLACED(0x1400, 0, r[12], img(m, 0x0609C64Eu));
 frame_1_fourth:
-    SPAWN(0x4000, KEEP, KEEP, img(m, 0x0609C682u));
+    SPAWN_PLACED(0x4000, KEEP, KEEP, img(m, 0x0609C682u));
 
 frame_2:
     if (!first_tick(r[14], 2)) goto frame_3;
-    SPAWN(0, 0x1400, r[11], img(m, 0x0609C6B8u));
+    SPAWN_PLACED(0, 0x1400, r[11], img(m, 0x0609C6B8u));
     wr32(REQ + 4, ahead(c, r[14], 0x2800));
     r[1] = above(c, r[14], 0x1400);
     r[0] = 44;
@@ -103,31 +103,31 @@ frame_2_second_height:
     wr32(REQ + 8, r[1]);
     wr16(REQ + r[0], r[11]);
     GCALL_ARGS(c, img(m, stgspr::F_0609E278), img(m, 0x0609C6F2u), REQ);
-    SPAWN(0x2000, 0, r[12], img(m, 0x0609C726u));
-    SPAWN(0x5000, KEEP, KEEP, img(m, 0x0609C75Au));
+    SPAWN_PLACED(0x2000, 0, r[12], img(m, 0x0609C726u));
+    SPAWN_PLACED(0x5000, KEEP, KEEP, img(m, 0x0609C75Au));
 
 frame_3:
     r[11] = 0x140;
     if (first_tick(r[14], 3)) {
-        SPAWN(0x1000, 0x1800, r[11], img(m, 0x0609C790u));
-        SPAWN(0x3800, 0x1800, r[11], img(m, 0x0609C7C6u));
-        SPAWN(0x4800, 0, r[12], img(m, 0x0609C7FAu));
-        SPAWN(0x7000, KEEP, KEEP, img(m, 0x0609C82Eu));
+        SPAWN_PLACED(0x1000, 0x1800, r[11], img(m, 0x0609C790u));
+        SPAWN_PLACED(0x3800, 0x1800, r[11], img(m, 0x0609C7C6u));
+        SPAWN_PLACED(0x4800, 0, r[12], img(m, 0x0609C7FAu));
+        SPAWN_PLACED(0x7000, KEEP, KEEP, img(m, 0x0609C82Eu));
     }
     if (!first_tick(r[14], 4)) goto frames_5_6;
-    SPAWN(0x1000, 0x1800, r[11], img(m, 0x0609C8CAu));
-    SPAWN(0x3800, 0x1800, r[11], img(m, 0x0609C8FEu));
+    SPAWN_PLACED(0x1000, 0x1800, r[11], img(m, 0x0609C8CAu));
+    SPAWN_PLACED(0x3800, 0x1800, r[11], img(m, 0x0609C8FEu));
     r[0] = act::FACING;
 frame_4_third:
-    SPAWN(0x6000, 0, r[12], img(m, 0x0609C934u));
-    SPAWN(0x9000, KEEP, KEEP, img(m, 0x0609C968u));
+    SPAWN_PLACED(0x6000, 0, r[12], img(m, 0x0609C934u));
+    SPAWN_PLACED(0x9000, KEEP, KEEP, img(m, 0x0609C968u));
 
 frames_5_6:
     r[12] = 0x3C00;
     if ((rd8(r[14] + act::FRAME) == 5 || rd8(r[14] + act::FRAME) == 6) &&
         rd16(r[14] + act::FRAME_TIMER) == 0) {
-        SPAWN(0x1400, 0x2C00, 0x100, img(m, 0x0609C9C2u));
-        SPAWN(r[12], 0x2C00, 0x100, img(m, 0x0609C9F8u));
+        SPAWN_PLACED(0x1400, 0x2C00, 0x100, img(m, 0x0609C9C2u));
+        SPAWN_PLACED(r[12], 0x2C00, 0x100, img(m, 0x0609C9F8u));
     }
     r[4] = (uint32_t)(int32_t)rds8(r[14] + act::FRAME);
 frames_7_8:
@@ -191,3 +191,5 @@ landing:
     pop_saves(c, S27);
     RTS(c);
 }
+
+#undef SPAWN_PLACED

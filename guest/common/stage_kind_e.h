@@ -10,16 +10,6 @@
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
-// The five block clearers of the new object in R`reg`, the return points 8 apart from ret.
-#define STAGE_KE_CLEAR_BLOCKS(c, reg, ret)                                                                   \
-    do {                                                                                                     \
-        GCALL_ARGS((c), stg::F_0606CCFC, (ret), (c)->r[reg]);                                                \
-        GCALL_ARGS((c), stg::F_0606CD04, (ret) + 8u, (c)->r[reg] + 76u);                                     \
-        GCALL_ARGS((c), stg::F_0606CD3A, (ret) + 16u, (c)->r[reg] + 100u);                                   \
-        GCALL_ARGS((c), stg::F_0606CD5C, (ret) + 24u, (c)->r[reg] + 120u);                                   \
-        GCALL_ARGS((c), stg::F_0606CDB8, (ret) + 32u, (c)->r[reg] + 196u);                                   \
-    } while (0)
-
 // The facing sign of actor a: -1 for facing 0, +1 for facing 1.
 inline uint32_t stage_ke_facing_sign(uint32_t a) {
     return 2u * rds8(a + act::FACING) - 1u;

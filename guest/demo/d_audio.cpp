@@ -257,3 +257,6 @@ SH2_ENTRY void demo_06062BC4(sh2_ctx *c) {
 SH2_ENTRY void demo_06062CFE(sh2_ctx *c) {
     silence_tail(c);
 }
+
+#undef QUERY
+#undef COPY

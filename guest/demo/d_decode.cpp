@@ -205,3 +205,6 @@ SH2_ENTRY void demo_06061400(sh2_ctx *c) {
 SH2_ENTRY void demo_06061402(sh2_ctx *c) {
     seek(c, 7);
 }
+
+#undef RING_ADDR
+#undef DECODE

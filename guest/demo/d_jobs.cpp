@@ -249,3 +249,7 @@ SH2_ENTRY void demo_0606597C(sh2_ctx *c) {
     pop_saves(c, SAVES_0606597C);
     RTS(c);
 }
+
+#undef RUN_SLOT
+#undef RUNNER_OPEN
+#undef RUNNER_CLOSE

@@ -212,3 +212,5 @@ SH2_ENTRY void demo_06064568(sh2_ctx *c) {
     pop_saves(c, SAVES_0606452A);
     RTS(c);
 }
+
+#undef TRACE_WRAPPED

@@ -187,3 +187,6 @@ SH2_ENTRY void demo_06064448(sh2_ctx *c) {
     if (field(s, 192) >= field(s, 188)) wr32(s + 192, field(s, 192) - (field(s, 184) & ~1u));
     RTS(c);
 }
+
+#undef PITCH
+#undef POST

@@ -175,3 +175,5 @@ SH2_ENTRY void demo_0606110E(sh2_ctx *c) {
 SH2_ENTRY void demo_06061110(sh2_ctx *c) {
     header_preread(c, 4);
 }
+
+#undef TRACE4

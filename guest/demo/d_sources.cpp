@@ -361,3 +361,6 @@ SH2_ENTRY void demo_06060B3C(sh2_ctx *c) {
 SH2_ENTRY void demo_06060B7A(sh2_ctx *c) {
     destroy(c, demo::TAG_MEM, true);
 }
+
+#undef BUILD_AND_CREATE
+#undef WRITE_AREA

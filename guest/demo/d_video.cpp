@@ -190,3 +190,5 @@ SH2_ENTRY void demo_06062ECE(sh2_ctx *c) {
 SH2_ENTRY void demo_06062F68(sh2_ctx *c) {
     video_stage(c, true);
 }
+
+#undef LOCATE

@@ -317,3 +317,10 @@ out:
     pop_saves(c, ending::SAVES_060610B4);
     RTS(c);
 }
+
+#undef FADE_IN
+#undef FADE_OUT
+#undef MUSIC_OUT
+#undef PAGE
+#undef HOLD
+#undef TIMER

@@ -554,3 +554,9 @@ out:
 SH2_ENTRY void ending_06062C14(sh2_ctx *c) {
     variant4(c);
 }
+
+#undef START_TASK
+#undef COUNT_DOWN
+#undef WINDOW
+#undef MUSIC_AT_6080
+#undef WAIT_CAPTION

@@ -146,3 +146,5 @@ SH2_ENTRY void game_06062162(sh2_ctx *c) {
     pop_saves(c, game::SAVES_06062162);
     RTS(c);
 }
+
+#undef SPAWN_PART

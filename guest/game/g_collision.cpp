@@ -91,3 +91,5 @@ SH2_ENTRY void game_060661FC(sh2_ctx *c) {
     pop_saves(c, game::SAVES_060661FC);
     RTS(c);
 }
+
+#undef DRAW_LISTS

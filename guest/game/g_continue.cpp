@@ -294,3 +294,5 @@ done:
     pop_saves(c, game::SAVES_060656D4);
     RTS(c);
 }
+
+#undef DRAW

@@ -484,3 +484,6 @@ SH2_ENTRY void game_06060004(sh2_ctx *c) {
 SH2_ENTRY void game_060606F4(sh2_ctx *c) {
     story_main(c, AT_TAIL);
 }
+
+#undef LOAD_RESOURCE
+#undef DRAW_CARD

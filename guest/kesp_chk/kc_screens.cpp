@@ -447,3 +447,5 @@ SH2_ENTRY void kesp_chk_06060B1C(sh2_ctx *c) {
 SH2_ENTRY void kesp_chk_06060B7A(sh2_ctx *c) {
     choice_frame(c, true, CH_LAST_LINES);
 }
+
+#undef SCREEN_SETUP

@@ -313,3 +313,5 @@ SH2_ENTRY void m_0krnl_06004A94(sh2_ctx *c) {
 SH2_ENTRY void m_0krnl_0600440E(sh2_ctx *c) {
     RTS(c);
 }
+
+#undef MODE_ENTER

@@ -325,3 +325,5 @@ out:
     pop_saves(c, SAVES_06063F5A);
     RTS(c);
 }
+
+#undef STATE_OR_OUT

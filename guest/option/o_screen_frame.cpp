@@ -109,3 +109,5 @@ SH2_ENTRY void option_0606453A(sh2_ctx *c) {
 SH2_ENTRY void option_06064A7C(sh2_ctx *c) {
     screen_body(c, CATALOGUE_FRAME);
 }
+
+#undef LOAD_CATALOGUE

@@ -57,7 +57,7 @@ uint32_t line_of(sh2_ctx *c, const uint32_t (&lines)[5]) {
     } while (0)
 
 // The queue is empty (into R0's low half).
-#define QUEUE_EMPTY(c, ret) GCALL((c), game::F_06064C34, (ret))
+#define QUEUE_HEAD(c, ret) GCALL((c), game::F_06064C34, (ret))
 
 // Code 6: placed by role (X, depth, facing; 2 = unchanged).
 struct placement {
@@ -211,7 +211,7 @@ SH2_ENTRY void st011_0609A3CA(sh2_ctx *c) {
         static const uint32_t LINES[5] = {9, 10, 11, 12, 13};
         set_cue(c, 1);
         if (!in_play(c)) break;
-        QUEUE_EMPTY(c, 0x0609A78Cu);
+        QUEUE_HEAD(c, 0x0609A78Cu);
         if (c->r[0] & 0xFFFFu) break;
         SPEAK(c, line_of(c, LINES), 0x0609A7CAu);
         break;
@@ -220,7 +220,7 @@ SH2_ENTRY void st011_0609A3CA(sh2_ctx *c) {
         static const uint32_t LINES[5] = {21, 22, 23, 24, 25};
         set_cue(c, 1);
         if (!in_play(c)) break;
-        QUEUE_EMPTY(c, 0x0609A7F0u);
+        QUEUE_HEAD(c, 0x0609A7F0u);
         if (c->r[0] & 0xFFFFu) break;
         SPEAK(c, line_of(c, LINES), 0x0609A81Cu);
         break;
@@ -230,7 +230,7 @@ SH2_ENTRY void st011_0609A3CA(sh2_ctx *c) {
         static const uint32_t BUSY[5] = {0, 18, 19, 8, 0};
         set_cue(c, 1);
         if (in_play(c)) break;
-        QUEUE_EMPTY(c, 0x0609A83Au);
+        QUEUE_HEAD(c, 0x0609A83Au);
         if ((c->r[0] & 0xFFFFu) == 0) {
             SPEAK(c, line_of(c, FREE), 0x0609A858u);
         } else if (rd32(c->r[15]) == 5) {
@@ -456,3 +456,6 @@ SH2_ENTRY void st011_06099EC8(sh2_ctx *c) {
     }
     hook_epilogue(c);
 }
+
+#undef SPEAK
+#undef QUEUE_HEAD

@@ -553,3 +553,7 @@ SH2_ENTRY void st011_06099BCA(sh2_ctx *c) {
     wr32(c->r[12] + 32, 0x00C00000u);
     event_phase(c);
 }
+
+#undef CAST_STEP
+#undef CAST_ALL
+#undef PLAYER_CHECK

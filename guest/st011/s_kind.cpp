@@ -10,13 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609ACF4(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609AFEA(sh2_ctx *c);
-void st011_0609AFD8(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 SH2_SAME(0x0609ACF4, st011_0609ACF4)
 SH2_SAME(0x0609AF40, st011_0609AF40)
 SH2_SAME(0x0609AFEA, st011_0609AFEA)

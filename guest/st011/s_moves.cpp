@@ -8,5 +8,4 @@
 #include "guest/st011/st011.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609AD60(sh2_ctx *c);
 SH2_SAME(0x0609AD60, st011_0609AD60)

@@ -2,8 +2,5 @@
 // (guest/common/stage_st011.cpp).
 #include "runtime/sh2_unit.h"
 
-void st011_0609B0AC(sh2_ctx *c);
-void st011_0609B138(sh2_ctx *c);
-
 SH2_SAME(0x0609B0AC, st011_0609B0AC)
 SH2_SAME(0x0609B138, st011_0609B138)

@@ -8,12 +8,6 @@
 #include "guest/st012/st012.h"
 #include "runtime/sh2_unit.h"
 
-void st012_06099FD0(sh2_ctx *c);
-void st012_0609A81E(sh2_ctx *c);
-void st012_0609A206(sh2_ctx *c);
-void st012_0609AD60(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 SH2_SAME(0x06099FD0, st012_06099FD0)
 SH2_SAME(0x0609A81E, st012_0609A81E)
 SH2_SAME(0x0609A206, st012_0609A206)

@@ -8,17 +8,10 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-
 // 0609BB42: R0 = 0 (no routine of the kind reaches it).
 SH2_SAME(0x0609BB42, m_0krnl_06016810)
 
 // The ground input is shared with ST252.BIN (guest/common/stage_st013.cpp).
-void st013_0609B61E(sh2_ctx *c);
-void st013_0609B63A(sh2_ctx *c);
-void st013_0609B704(sh2_ctx *c);
-void st013_0609B744(sh2_ctx *c);
-void st013_0609B782(sh2_ctx *c);
 
 SH2_SAME(0x0609B61E, st013_0609B61E)
 SH2_SAME(0x0609B63A, st013_0609B63A)

@@ -10,9 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st013_0609AA4C(sh2_ctx *c);
-void st013_0609AE6C(sh2_ctx *c);
-
 SH2_SAME(0x0609AA4C, st013_0609AA4C)
 SH2_SAME(0x0609AE6C, st013_0609AE6C)
 SH2_SAME(0x0609BC5C, st013_0609BC5C)

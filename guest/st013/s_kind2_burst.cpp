@@ -170,3 +170,5 @@ fourth_block:
     pop_saves(c, S);
     GJUMP(c, k0::F_060082B4);
 }
+
+#undef BURST_CHANCE

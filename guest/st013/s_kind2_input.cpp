@@ -4,7 +4,5 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-
 // 0609D5B8: R0 = 0 (no routine of the kind reaches it).
 SH2_SAME(0x0609D5B8, m_0krnl_06016810)

@@ -3,8 +3,6 @@
 // (guest/common/stage_held_st013_kind2_setters.cpp, bodies.inc).
 #include "runtime/sh2_unit.h"
 
-void st013_0609C14C(sh2_ctx *c);
-
 SH2_SAME(0x0609C14C, st013_0609C14C)
 
 // 0609C15A: action 184 in motion mode 2, standing on the floor with no carried speed (the code other

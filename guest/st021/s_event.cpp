@@ -576,6 +576,9 @@ phase6:
     st021_phase6(c, P6_TEST);
 }
 
+#undef RECORD_TO
+#undef ON_RECORD
+
 // Event phase 7, the closing scene: the end of its character-data load (the poll of every no-wait read,
 // the closes, the registration, CD-DA track 6) and its step machine: the party is sent off and
 // completed, messages 22 to 29 by the next stage, the last commands and the end byte.
@@ -1831,3 +1834,5 @@ void st021_event_exit(sh2_ctx *c) {
     pop_saves(c, st021::SAVES_0609949C);
     RTS(c);
 }
+
+#undef EV_OPEN_READ

@@ -3,7 +3,5 @@
 // (guest/common/stage_held_kind_cd_frame.cpp) that stages holding the kind at a shift run too.
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-
 // 0609F64C: R0 = 0.
 SH2_SAME(0x0609F64C, m_0krnl_06016810)

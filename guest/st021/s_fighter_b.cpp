@@ -5,13 +5,6 @@
 // stage_held_kind_cd_frame.cpp).
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st021_060A008C(sh2_ctx *c);
-
 SH2_SAME(0x060A028C, st011_0609AF40)
 SH2_SAME(0x060A02CA, st021_0609F184)
 // 060A0334: motion mode 28, written once with the overlays that hold the same code.

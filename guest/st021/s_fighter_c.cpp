@@ -6,9 +6,6 @@
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st021_060A0DE4(sh2_ctx *c);
-
 // 060A1B64: R0 = 0.
 SH2_SAME(0x060A1B64, m_0krnl_06016810)
 
@@ -148,7 +145,6 @@ SH2_ENTRY void st021_060A0FC0(sh2_ctx *c) {
 }
 
 // 060A0FF0: the shared tail: pops PR and R14 and goes on in the facing routine.
-void st021_060A0FF0(sh2_ctx *c);
 SH2_SAME(0x060A0FF0, st021_060A0FF0)
 
 // 060A1030: action 222 in motion mode 30 when 64 points are spent; nothing changes otherwise.

@@ -18,7 +18,7 @@ constexpr uint32_t KEPT = obj::LINK;  // the actor's kept object
 
 // The blocks of the new object in register `o` cleared past its own clear; the return points from
 // `ret`, 8 apart.
-#define CLEAR_BLOCKS(c, o, ret)                                                                              \
+#define CLEAR_FOUR_BLOCKS(c, o, ret)                                                                         \
     do {                                                                                                     \
         GCALL_ARGS((c), game::F_0606CD04, (ret), (c)->r[o] + act::ANIM);                                     \
         GCALL_ARGS((c), game::F_0606CD3A, (ret) + 8u, (c)->r[o] + act::BOXES);                               \
@@ -58,7 +58,7 @@ void placed(sh2_ctx *c, const placed_mode &m) {
     if (c->r[14] != 0) {
         const uint32_t o = c->r[14];
         GCALL_ARGS(c, game::F_0606CCFC, m.ret + 0x14u, o);
-        CLEAR_BLOCKS(c, 14, m.ret + 0x1Cu);
+        CLEAR_FOUR_BLOCKS(c, 14, m.ret + 0x1Cu);
         wr16(o + obj::LIFE, 32);
         wr8(o + obj::KIND, 0);
         wr8(o + obj::STEP, 27);
@@ -135,7 +135,7 @@ step:
     if (c->r[13] == 0) goto update;
     GCALL_ARGS(c, game::F_0606CCFC, 0x060A1522u, c->r[13]);
 cleared:
-    CLEAR_BLOCKS(c, 13, 0x060A152Au);
+    CLEAR_FOUR_BLOCKS(c, 13, 0x060A152Au);
     {
         const uint32_t o = c->r[13];
         wr16(o + obj::COLOUR, 0x1870);
@@ -169,3 +169,5 @@ update:
 }
 
 SH2_SAME(0x060A14CA, vs_0609C27E)
+
+#undef CLEAR_FOUR_BLOCKS

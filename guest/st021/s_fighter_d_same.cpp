@@ -2,11 +2,6 @@
 // and motion step are held bodies (guest/common/stage_held_st021_fighter_d*.cpp) at their own addresses.
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-void st021_060A220C(sh2_ctx *c);
-void st021_060A265E(sh2_ctx *c);
-
 // 060A220C: the kind's set-up, written once with the stages that hold the same code.
 SH2_SAME(0x060A220C, st021_060A220C)
 // 060A265E: the common exit of mode 26's frame (the locals released, R14 to R8 and PR popped).

@@ -6,7 +6,6 @@
 #include "runtime/sh2_unit.h"
 
 // 0609D522: the movement check of actor R4, which another stage runs with the same code.
-void st021_0609D522(sh2_ctx *c);
 SH2_SAME(0x0609D522, st021_0609D522)
 
 // 0609D6D2: the ground attack check, with its slot-3 branch 0609D718, is held through the module's map

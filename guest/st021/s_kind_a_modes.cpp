@@ -10,7 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st013_0609AE6C(sh2_ctx *c);
 SH2_SAME(0x0609CD70, st013_0609AE6C)
 
 namespace {

@@ -3,7 +3,5 @@
 // the routine ahead of them.
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-
 // 0609DA46: R0 = 0 (no routine of the overlay reaches it).
 SH2_SAME(0x0609DA46, m_0krnl_06016810)

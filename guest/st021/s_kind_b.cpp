@@ -6,10 +6,6 @@
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st021_0609E050(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-
 // 0609E894: R0 = 0 (no routine of the overlay reaches it).
 SH2_SAME(0x0609E894, m_0krnl_06016810)
 

@@ -3,6 +3,4 @@
 // (guest/common/stage_held_st021_kind_b_checks.cpp).
 #include "runtime/sh2_unit.h"
 
-void st021_0609E5FE(sh2_ctx *c);
-
 SH2_SAME(0x0609E5FE, st021_0609E5FE)

@@ -6,9 +6,6 @@
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609ACF4(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-
 SH2_SAME(0x0609EEC4, st011_0609ACF4)
 SH2_SAME(0x0609F110, st011_0609AF40)
 

@@ -11,7 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st013_0609AA4C(sh2_ctx *c);
 SH2_SAME(0x0609C950, st013_0609AA4C)
 
 namespace slots {
@@ -800,3 +799,5 @@ made:
     if ((int32_t)n >= 60) return finish(c);
     leave(c);
 }
+
+#undef CHAIN_OBJECT

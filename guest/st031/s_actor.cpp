@@ -474,5 +474,4 @@ exit:
     RTS(c);
 }
 
-void tvs_0609C618(sh2_ctx *c);
 SH2_SAME(0x06099482, tvs_0609C618)

@@ -10,10 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void tvs_0609FE9A(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-void st031_0609CAE0(sh2_ctx *c);
-
 SH2_SAME(0x0609C9FE, tvs_0609FE9A)
 SH2_SAME(0x0609CAB8, m_0krnl_06016810)
 SH2_SAME(0x0609CABC, m_0krnl_06016810)

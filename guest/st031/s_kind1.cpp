@@ -7,10 +7,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st031_0609B9C4(sh2_ctx *c);
-void st031_0609BA6A(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-
 SH2_SAME(0x0609B9C4, st031_0609B9C4)
 SH2_SAME(0x0609BA6A, st031_0609BA6A)
 SH2_SAME(0x0609BA80, vs_0609A572)

@@ -7,9 +7,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A0AE0(sh2_ctx *c);
-void vs_060A0BFA(sh2_ctx *c);
-
 SH2_SAME(0x0609BDEA, vs_060A0AE0)
 SH2_SAME(0x0609BE2E, vs_060A0BFA)
 

@@ -9,8 +9,6 @@
 #include "guest/st031/st031.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609F8B0(sh2_ctx *c);
-
 SH2_SAME(0x0609C24C, vs_0609F8B0)
 
 namespace {

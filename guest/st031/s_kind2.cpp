@@ -7,13 +7,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st031_0609C260(sh2_ctx *c);
-void st031_0609C3CC(sh2_ctx *c);
-void st031_0609C52A(sh2_ctx *c);
-void st031_0609C624(sh2_ctx *c);
-void st031_0609C68C(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 SH2_SAME(0x0609C260, st031_0609C260)
 SH2_SAME(0x0609C3CC, st031_0609C3CC)
 SH2_SAME(0x0609C522, m_0krnl_06016810)

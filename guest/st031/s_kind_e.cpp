@@ -6,10 +6,6 @@
 #include "guest/st031/st031.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st031_0609959C(sh2_ctx *c);
-void vs_060C7E82(sh2_ctx *c);
-
 // 0609959C, kind E's set-up, is written once for the stages that hold it; 0609AF7A and 0609AF8C
 // return R0 = 0; 0609AF7E tests the changed bit 0x1000 and returns R0 = 0.
 SH2_SAME(0x0609959C, st031_0609959C)

@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st031/st031.h"
@@ -97,7 +98,7 @@ void shot(sh2_ctx *c) {
         c->r[13] = c->r[0];
         wr32(c->r[14] + 12, c->r[13]);
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609AAFEu);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609AAFEu);
             wr16(c->r[13] + act::COLOUR, 0x1840);
             wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + act::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 4);
@@ -223,3 +224,5 @@ SH2_ENTRY void st031_0609A860(sh2_ctx *c) {
 SH2_ENTRY void st031_0609AC66(sh2_ctx *c) {
     camera_point(c);
 }
+
+#undef SHOT_SIZE

@@ -3,7 +3,5 @@
 // 0609B6A8 (the distance keeping step) are written once in guest/common/stage_held_kind_e_control.cpp.
 #include "runtime/sh2_unit.h"
 
-void stage_0609B4C0(sh2_ctx *c);
-
 // 0609B4C0 pushes R14 and continues in the airborne control at 0609B4C2.
 SH2_SAME(0x0609B4C0, stage_0609B4C0)

@@ -2,6 +2,4 @@
 // guest/common/stage_held_sprite_object.cpp.
 #include "runtime/sh2_unit.h"
 
-void stage_060A0008(sh2_ctx *c);
-
 SH2_SAME(0x0609B8CA, stage_060A0008)

@@ -9,9 +9,6 @@
 #include "guest/st031/st031.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void tvs_06093B0C(sh2_ctx *c);
-
 SH2_SAME(0x0609D1AC, m_0krnl_06016810)
 SH2_SAME(0x0609D1B0, m_0krnl_06016810)
 SH2_SAME(0x0609D1B4, m_0krnl_06016810)
@@ -105,7 +102,6 @@ SH2_ENTRY void st031_0609D0E2(sh2_ctx *c) {
 
 // 0609D104: the turn check of actor R4 (outside action 17 and the low stance, a held direction against
 // the facing turns it), the same code as other stages' copies, held in guest/common.
-void st031_0609D104(sh2_ctx *c);
 SH2_SAME(0x0609D104, st031_0609D104)
 
 // 0609D152: the button check of actor R4: 0x0001 is action 162, 0x0004 action 160 (R0 = 1); else R0 = 0.

@@ -11,7 +11,6 @@
 #include "runtime/sh2_unit.h"
 
 // Mode 27 is ST013.BIN's dash, held in guest/common.
-void st013_0609AE6C(sh2_ctx *c);
 SH2_SAME(0x0609C430, st013_0609AE6C)
 
 namespace {

@@ -9,7 +9,6 @@
 #include "runtime/sh2_unit.h"
 
 // The set-up ends in VS.BIN's halfword store, held in guest/common.
-void vs_060A142C(sh2_ctx *c);
 SH2_SAME(0x0609D718, vs_060A142C)
 
 // 0609D1D8: the action step, R4 = the actor.

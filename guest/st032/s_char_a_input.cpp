@@ -8,7 +8,6 @@
 #include "runtime/sh2_unit.h"
 
 // The command step (held in guest/common) leaves through VS.BIN's shared epilogue on one path.
-void vs_0609EAF2(sh2_ctx *c);
 SH2_SAME(0x0609D088, vs_0609EAF2)
 
 // The basic step: R14 holds the action; every start is a tail call with R4 = the actor.

@@ -8,7 +8,6 @@
 #include "runtime/sh2_unit.h"
 
 // The leaf the kind at 060A0742 leaves through: R13 and R14 popped, the return.
-void vs_0609A4E8(sh2_ctx *c);
 SH2_SAME(0x060A172C, vs_0609A4E8)
 
 namespace {

@@ -3,6 +3,7 @@
 // then read like a player's. It starts nothing itself.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
@@ -25,22 +26,14 @@ bool lt(uint32_t v, uint32_t bound) {
 
 }  // namespace
 
-// A one-in-16 test: a draw, its low four bits through the absolute value; R0 = 0 passes.
-#define ONE_IN_16(c, ret_random, ret_abs)                                                                    \
-    do {                                                                                                     \
-        GRANDOM((c), (ret_random));                                                                          \
-        (c)->r[4] = (c)->r[0] & 15u;                                                                         \
-        GCALL((c), k0::F_0601BBBC, (ret_abs));                                                               \
-    } while (0)
 // The pad words, then the turn toward the opponent, then the exit.
-#define PRESS(c, held, pressed, ret)                                                                         \
+#define PRESS_STEER(c, held, pressed, ret)                                                                   \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (pressed));                                                          \
+        GPAD_PRESS((c), (held), (pressed));                                                                  \
         GCALL_ARGS((c), game::F_0606EEFE, (ret), (c)->r[14], (c)->r[13]);                                    \
         goto leave;                                                                                          \
     } while (0)
-#define COMPLETE(c, byte, changed)                                                                           \
+#define COMPLETE_ONE(c, byte, changed)                                                                       \
     do {                                                                                                     \
         wr8((byte), 1);                                                                                      \
         wr16((c)->r[14] + act::CHANGED, (changed));                                                          \
@@ -76,12 +69,12 @@ void decide(sh2_ctx *c) {
     if (!lt(c->r[10], 0x100001)) {
         // Another depth line.
         if (lt(c->r[12], 0x800000) && (int32_t)c->r[9] > 16) {
-            ONE_IN_16(c, 0x060A0190u, 0x060A0198u);
-            if (c->r[0] == 0) COMPLETE(c, by_facing(c->r[14], DONE_14, DONE_15), 0x1000);
+            GRANDOM_MASK_ABS(c, 15u, 0x060A0190u, 0x060A0198u);
+            if (c->r[0] == 0) COMPLETE_ONE(c, by_facing(c->r[14], DONE_14, DONE_15), 0x1000);
         }
         if (!lt(c->r[12], 0x1000000) || (int32_t)c->r[9] <= 128) goto leave;
-        ONE_IN_16(c, 0x060A01C0u, 0x060A01C8u);
-        if (c->r[0] == 0) COMPLETE(c, by_facing(c->r[14], DONE_18, DONE_19), 0x1000);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A01C0u, 0x060A01C8u);
+        if (c->r[0] == 0) COMPLETE_ONE(c, by_facing(c->r[14], DONE_18, DONE_19), 0x1000);
         goto leave;
     }
     wr32(c->r[15], lt(rd32(c->r[14] + act::X), rd32(c->r[13] + act::X)) ? 0x80u : 0x40u);
@@ -99,39 +92,39 @@ void decide(sh2_ctx *c) {
     }
     GRANDOM(c, 0x060A022Au);
     if (c->r[0] & 1u) {
-        if (lt(c->r[12], 0x380000)) PRESS(c, rd32(c->r[15]), 4, 0x060A0242u);
-        if (c->r[12] < 0x400000u) PRESS(c, 0, 1, 0x060A0252u);
-        if (c->r[12] < 0x500000u) PRESS(c, rd32(c->r[15]), 1, 0x060A0262u);
-        if (c->r[12] < 0x600000u) PRESS(c, rd32(c->r[15]), 4, 0x060A0272u);
-        if (lt(c->r[12], 0x800000)) PRESS(c, 0, 4, 0x060A0282u);
+        if (lt(c->r[12], 0x380000)) PRESS_STEER(c, rd32(c->r[15]), 4, 0x060A0242u);
+        if (c->r[12] < 0x400000u) PRESS_STEER(c, 0, 1, 0x060A0252u);
+        if (c->r[12] < 0x500000u) PRESS_STEER(c, rd32(c->r[15]), 1, 0x060A0262u);
+        if (c->r[12] < 0x600000u) PRESS_STEER(c, rd32(c->r[15]), 4, 0x060A0272u);
+        if (lt(c->r[12], 0x800000)) PRESS_STEER(c, 0, 4, 0x060A0282u);
         if (c->r[12] < 0x1800000u) {
-            ONE_IN_16(c, 0x060A0290u, 0x060A0298u);
-            if (c->r[0] == 0) COMPLETE(c, by_facing(c->r[14], DONE_14, DONE_15), 4);
+            GRANDOM_MASK_ABS(c, 15u, 0x060A0290u, 0x060A0298u);
+            if (c->r[0] == 0) COMPLETE_ONE(c, by_facing(c->r[14], DONE_14, DONE_15), 4);
         }
         if (lt(c->r[12], 0x2000000) && (int32_t)c->r[9] > 64) {
-            ONE_IN_16(c, 0x060A02B4u, 0x060A02BCu);
-            if (c->r[0] == 0) COMPLETE(c, by_facing(c->r[14], DONE_16, DONE_17), 0x1000);
+            GRANDOM_MASK_ABS(c, 15u, 0x060A02B4u, 0x060A02BCu);
+            if (c->r[0] == 0) COMPLETE_ONE(c, by_facing(c->r[14], DONE_16, DONE_17), 0x1000);
         }
         goto one_up;
     }
-    if (lt(c->r[12], 0x380000)) COMPLETE(c, by_facing(c->r[14], DONE_20, DONE_21), 4);
-    if (c->r[12] < 0x400000u) PRESS(c, 0x20, 1, 0x060A02F2u);
-    if (c->r[12] < 0x600000u) PRESS(c, 0x20, 4, 0x060A0302u);
+    if (lt(c->r[12], 0x380000)) COMPLETE_ONE(c, by_facing(c->r[14], DONE_20, DONE_21), 4);
+    if (c->r[12] < 0x400000u) PRESS_STEER(c, 0x20, 1, 0x060A02F2u);
+    if (c->r[12] < 0x600000u) PRESS_STEER(c, 0x20, 4, 0x060A0302u);
     if (lt(c->r[12], 0x800000)) {
-        ONE_IN_16(c, 0x060A0310u, 0x060A0318u);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A0310u, 0x060A0318u);
         if (c->r[0] == 0) COMPLETE_TURN(c, c->r[14] + DONE_10, 1, 0x060A032Au);
-        PRESS(c, rd32(c->r[15] + 4), 4, 0x060A033Au);
+        PRESS_STEER(c, rd32(c->r[15] + 4), 4, 0x060A033Au);
     }
     if (lt(c->r[12], 0x1000000)) {
-        ONE_IN_16(c, 0x060A0348u, 0x060A0350u);
-        if (c->r[0] == 0) COMPLETE(c, by_facing(c->r[14], DONE_14, DONE_15), 1);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A0348u, 0x060A0350u);
+        if (c->r[0] == 0) COMPLETE_ONE(c, by_facing(c->r[14], DONE_14, DONE_15), 1);
     }
     if (lt(c->r[12], 0x1800000) && (int32_t)c->r[9] > 64) {
-        ONE_IN_16(c, 0x060A0374u, 0x060A037Cu);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A0374u, 0x060A037Cu);
         if (c->r[0] == 0) COMPLETE_TURN(c, c->r[14] + DONE_8, 0x1000, 0x060A038Eu);
     }
     if (lt(c->r[12], 0x2000000) && (int32_t)c->r[9] > 64) {
-        ONE_IN_16(c, 0x060A03A4u, 0x060A03ACu);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A03A4u, 0x060A03ACu);
         if (c->r[0] == 0) COMPLETE_TURN(c, c->r[14] + DONE_10, 0x1000, 0x060A03BEu);
     }
 one_up:
@@ -139,7 +132,7 @@ one_up:
     if (rd32(c->r[14] + act::HEIGHT) == rd32(c->r[14] + act::FLOOR) &&
         lt(rd32(c->r[13] + act::HEIGHT), rd32(c->r[13] + act::FLOOR))) {
         if (lt(c->r[12], 0x200000) && (int32_t)c->r[9] > 64) {
-            ONE_IN_16(c, 0x060A03E4u, 0x060A03ECu);
+            GRANDOM_MASK_ABS(c, 15u, 0x060A03E4u, 0x060A03ECu);
             if (c->r[0] == 0) COMPLETE_TURN(c, c->r[14] + DONE_10, 0x1000, 0x060A03FEu);
         }
         if (lt(c->r[12], 0x400000) && lt(c->r[11], 0x600000))
@@ -151,25 +144,25 @@ one_up:
     // O higher than P.
     if (lt(c->r[12], 0x300000)) {
         if (lt(c->r[11], 0x500000)) {
-            ONE_IN_16(c, 0x060A0450u, 0x060A0458u);
+            GRANDOM_MASK_ABS(c, 15u, 0x060A0450u, 0x060A0458u);
             if (c->r[0] == 0) {
                 wr8(c->r[14] + DONE_12, 1);
                 wr16(c->r[14] + act::HELD, 0);
                 goto leave;
             }
         }
-        if (lt(c->r[11], 0x500000)) PRESS(c, 0x20, 1, 0x060A047Au);
-        if (lt(c->r[11], 0x600000)) PRESS(c, 0x20, 4, 0x060A048Au);
+        if (lt(c->r[11], 0x500000)) PRESS_STEER(c, 0x20, 1, 0x060A047Au);
+        if (lt(c->r[11], 0x600000)) PRESS_STEER(c, 0x20, 4, 0x060A048Au);
     } else if (c->r[12] < 0x600000u && lt(c->r[11], 0x600000)) {
-        PRESS(c, 0x20, 4, 0x060A04A2u);
+        PRESS_STEER(c, 0x20, 4, 0x060A04A2u);
     }
     if (lt(c->r[12], 0x800000) && lt(c->r[11], 0x800000)) {
-        ONE_IN_16(c, 0x060A04B4u, 0x060A04BCu);
-        if (c->r[0] == 0) COMPLETE(c, c->r[14] + DONE_4, 1);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A04B4u, 0x060A04BCu);
+        if (c->r[0] == 0) COMPLETE_ONE(c, c->r[14] + DONE_4, 1);
     }
     if ((int32_t)c->r[12] > 0x800000 && (int32_t)c->r[11] > 0x800000) {
-        ONE_IN_16(c, 0x060A04E0u, 0x060A04E8u);
-        if (c->r[0] == 0) COMPLETE(c, c->r[14] + DONE_4, 4);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A04E0u, 0x060A04E8u);
+        if (c->r[0] == 0) COMPLETE_ONE(c, c->r[14] + DONE_4, 4);
     }
 lower:
     // Both in the air, O the lower.
@@ -179,19 +172,19 @@ lower:
         goto leave;
     if (lt(c->r[12], 0x300000)) {
         if (lt(c->r[11], 0x500000)) {
-            ONE_IN_16(c, 0x060A0530u, 0x060A0538u);
+            GRANDOM_MASK_ABS(c, 15u, 0x060A0530u, 0x060A0538u);
             if (c->r[0] == 0) {
                 wr8(c->r[14] + DONE_12, 1);
                 wr16(c->r[14] + act::HELD, 0);
                 goto leave;
             }
         }
-        if (lt(c->r[11], 0x500000)) PRESS(c, 0, 1, 0x060A055Au);
-        if (lt(c->r[11], 0x600000)) PRESS(c, 0, 4, 0x060A056Au);
+        if (lt(c->r[11], 0x500000)) PRESS_STEER(c, 0, 1, 0x060A055Au);
+        if (lt(c->r[11], 0x600000)) PRESS_STEER(c, 0, 4, 0x060A056Au);
         goto leave;
     }
     if (c->r[12] >= 0x600000u) goto leave;
-    if (lt(c->r[11], 0x600000)) PRESS(c, 0, 4, 0x060A0582u);
+    if (lt(c->r[11], 0x600000)) PRESS_STEER(c, 0, 4, 0x060A0582u);
 leave:
     c->r[15] += 8;
     pop_saves(c, st032::SAVES_060A0124);
@@ -204,3 +197,7 @@ leave:
 SH2_ENTRY void st032_060A0124(sh2_ctx *c) {
     decide(c);
 }
+
+#undef PRESS_STEER
+#undef COMPLETE_ONE
+#undef COMPLETE_TURN

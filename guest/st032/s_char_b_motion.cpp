@@ -5,6 +5,7 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
@@ -12,23 +13,12 @@
 #include "runtime/sh2_unit.h"
 
 // The stance's exit tail is a TVS.BIN routine, held in guest/common.
-void tvs_060A0148(sh2_ctx *c);
 SH2_SAME(0x0609DF96, tvs_060A0148)
 // Mode 31, the hop of action 237, is GAME.BIN's routine, held through the module's map (reloc.inc).
 
 namespace {
 
 constexpr uint32_t DESC = game::SPAWN_REQUEST;  // the shared spawn_description
-
-// The five block clears of a new projectile run at p, with their return points.
-#define CLEAR_BLOCKS(c, p, ret0)                                                                             \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret0), (p));                                                      \
-        GCALL_ARGS((c), game::F_0606CD04, (ret0) + 8, (p) + 76);                                             \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret0) + 16, (p) + 100);                                           \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret0) + 24, (p) + 120);                                           \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret0) + 32, (p) + 196);                                           \
-    } while (0)
 
 }  // namespace
 
@@ -48,7 +38,7 @@ void st032_forward_shot(sh2_ctx *c, uint32_t entry) {
     GCALL_ARGS(c, k0::F_06009478, 0x0609DDA8u, 176u, 528u, c->r[0], game::F_0607B5EA);
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
-        CLEAR_BLOCKS(c, c->r[14], 0x0609DDB2u);
+        GOBJECT_CLEAR(c, c->r[14], 8u, 0x0609DDB2u);
         {
             const uint32_t p = c->r[14], a = c->r[13];
             const uint32_t d = 2 * rds8(a + act::FACING) - 1;
@@ -256,7 +246,7 @@ void st032_throw_step(sh2_ctx *c, uint32_t entry) {
     GCALL_ARGS(c, k0::F_06009478, 0x0609E290u, 176u, 528u, c->r[0], game::F_0607B5EA);
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto end;
-    CLEAR_BLOCKS(c, c->r[14], 0x0609E29Au);
+    GOBJECT_CLEAR(c, c->r[14], 8u, 0x0609E29Au);
     {
         const uint32_t p = c->r[14], a = c->r[13];
         const uint32_t s = rds16(a + act::SCALE);

@@ -5,6 +5,7 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
@@ -12,7 +13,6 @@
 #include "runtime/sh2_unit.h"
 
 // The spray's exit tail is a TVS.BIN routine, held in guest/common.
-void tvs_06064BAA(sh2_ctx *c);
 SH2_SAME(0x0609F392, tvs_06064BAA)
 
 namespace {
@@ -50,16 +50,8 @@ void missile_fields(sh2_ctx *c, uint32_t ahead, uint32_t up, uint16_t h180, uint
     wr32(p + 8, a);
 }
 
-#define CLEAR_BLOCKS(c, ret0)                                                                                \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret0), (c)->r[13]);                                               \
-        GCALL_ARGS((c), game::F_0606CD04, (ret0) + 8, (c)->r[13] + 76);                                      \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret0) + 16, (c)->r[13] + 100);                                    \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret0) + 24, (c)->r[13] + 120);                                    \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret0) + 32, (c)->r[13] + 196);                                    \
-    } while (0)
 // A run of three records from R8 to R12 with the handler: the count through R9, the run through R11.
-#define ALLOCATE(c, handler, ret0)                                                                           \
+#define ALLOCATE_SPRAY(c, handler, ret0)                                                                     \
     do {                                                                                                     \
         GCALL_ARGS((c), (c)->r[9], (ret0), (c)->r[10]);                                                      \
         GCALL_ARGS((c), (c)->r[11], (ret0) + 14, (c)->r[8], (c)->r[12], (c)->r[0], (handler));               \
@@ -95,16 +87,16 @@ void st032_launch(sh2_ctx *c, uint32_t p) {
     }
     c->r[8] = 0xB0, c->r[9] = k0::F_060094F4, c->r[10] = 0x140, c->r[11] = k0::F_06009478, c->r[12] = 0x210;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 3) {
-        ALLOCATE(c, game::F_0607D306, 0x0609F08Au);
+        ALLOCATE_SPRAY(c, game::F_0607D306, 0x0609F08Au);
         if (c->r[13] != 0) {
-            CLEAR_BLOCKS(c, 0x0609F0A8u);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609F0A8u);
             missile_fields(c, 0x800, 0x7000, 16, 0);
             GCALL_ARGS(c, game::F_0606F434, 0x0609F13Cu, c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, 0x0609F144u, 32u);
         }
-        ALLOCATE(c, game::F_0607CBDA, 0x0609F150u);
+        ALLOCATE_SPRAY(c, game::F_0607CBDA, 0x0609F150u);
         if (c->r[13] != 0) {
-            CLEAR_BLOCKS(c, 0x0609F16Eu);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609F16Eu);
             {
                 const uint32_t o = c->r[13], a = c->r[14];
                 wr32(o + 8, a);
@@ -129,14 +121,14 @@ frame5:
         leave(c);
         return;
     }
-    ALLOCATE(c, game::F_0607D306, 0x0609F232u);
+    ALLOCATE_SPRAY(c, game::F_0607D306, 0x0609F232u);
     c->t = c->r[13] == 0;
 second:
     if (c->r[13] == 0) {
         leave(c);
         return;
     }
-    CLEAR_BLOCKS(c, 0x0609F28Eu);
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609F28Eu);
     missile_fields(c, 0x2800, 0x4400, 32, 0x100);
     c->r[4] = c->r[14], c->r[5] = c->r[13];
 exit:
@@ -227,3 +219,5 @@ leave:
     pop_saves(c, st032::SAVES_0609F356);
     RTS(c);
 }
+
+#undef ALLOCATE_SPRAY

@@ -8,7 +8,6 @@
 #include "runtime/sh2_unit.h"
 
 // The actor routine's common exit is VS.BIN's, held in guest/common.
-void vs_0606A50A(sh2_ctx *c);
 SH2_SAME(0x0609952A, vs_0606A50A)
 
 namespace {

@@ -9,8 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A3678(sh2_ctx *c);
-
 SH2_SAME(0x060A61C0, vs_060A3678)
 
 namespace {

@@ -9,8 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609A572(sh2_ctx *c);
-
 SH2_SAME(0x060A5FD2, vs_0609A572)
 
 namespace {

@@ -7,8 +7,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609F8B0(sh2_ctx *c);
-
 SH2_SAME(0x060A5DE8, vs_0609F8B0)
 
 namespace {

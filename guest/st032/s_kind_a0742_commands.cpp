@@ -12,7 +12,6 @@
 #include "runtime/sh2_unit.h"
 
 // The return tail of the action-218 move at facing 0 is ST012.BIN's, held in guest/common.
-void st012_0609AD60(sh2_ctx *c);
 SH2_SAME(0x060A1424, st012_0609AD60)
 
 namespace {

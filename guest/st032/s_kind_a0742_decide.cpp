@@ -7,12 +7,12 @@
 // [R15 + 4] = that + 0x20. Every way out is the common exit (ST021.BIN's, held in guest/common).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
-void st021_060A265E(sh2_ctx *c);
 SH2_SAME(0x060A17FC, st021_060A265E)
 
 namespace {
@@ -78,10 +78,9 @@ enum node {
         GCALL_ARGS((c), (c)->r[10], TURN_BACK, (c)->r[14], (c)->r[11]);                                      \
         goto leave;                                                                                          \
     } while (0)
-#define PRESS(c, held, pressed)                                                                              \
+#define PRESS_TURN(c, held, pressed)                                                                         \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (pressed));                                                          \
+        GPAD_PRESS((c), (held), (pressed));                                                                  \
         TURN(c);                                                                                             \
     } while (0)
 #define COMPLETE(c, byte, changed)                                                                           \
@@ -204,7 +203,7 @@ t_held_r1:
 main_node:
     GRANDOM(c, 0x060A18D4u);
     if ((c->r[0] & c->r[13]) == 0) goto even;
-    if (lt(c->r[12], 0x380000)) PRESS(c, rd32(c->r[15]), 4);
+    if (lt(c->r[12], 0x380000)) PRESS_TURN(c, rd32(c->r[15]), 4);
     if (c->r[12] < 0x400000u) {
         c->r[0] = act::HELD;
         goto t_zero_one;
@@ -218,8 +217,8 @@ t_zero_one:
     wr16(c->r[14] + c->r[0], c->r[13]);
     TURN(c);
 odd_far:
-    if (lt(c->r[12], c->r[3])) PRESS(c, rd32(c->r[15]), c->r[13]);
-    if (lt(c->r[12], 0x600000)) PRESS(c, rd32(c->r[15]), 4);
+    if (lt(c->r[12], c->r[3])) PRESS_TURN(c, rd32(c->r[15]), c->r[13]);
+    if (lt(c->r[12], 0x600000)) PRESS_TURN(c, rd32(c->r[15]), 4);
     if (lt(c->r[12], c->r[8])) {
         wr16(c->r[14] + act::HELD, 0);
         c->r[0] = act::PRESSED;
@@ -252,7 +251,7 @@ even:
         c->r[0] = act::FACING;
         goto slot_20;
     }
-    if (c->r[12] < 0x400000u) PRESS(c, 0x20, 1);
+    if (c->r[12] < 0x400000u) PRESS_TURN(c, 0x20, 1);
     if (c->r[12] < 0x600000u) {
         c->r[0] = act::HELD, c->r[1] = 0x20, c->r[2] = 4;
         goto t_held_r1_r2;
@@ -300,7 +299,7 @@ even_near:
     }
     if (lt(c->r[12], c->r[8])) {
         c->r[3] = 4;
-        PRESS(c, rd32(c->r[15] + 4), 4);
+        PRESS_TURN(c, rd32(c->r[15] + 4), 4);
     }
     if (!lt(c->r[12], 0x1000000)) goto even_6;
     goto even_5;
@@ -366,7 +365,7 @@ airborne:
         c->r[0] = act::HELD, c->r[2] = 0x20;
         goto t_held_r2_one;
     }
-    if (c->r[12] < 0x600000u && lt(c->r[9], 0x600000)) PRESS(c, 0x20, 4);
+    if (c->r[12] < 0x600000u && lt(c->r[9], 0x600000)) PRESS_TURN(c, 0x20, 4);
     if (lt(c->r[12], c->r[8]) && lt(c->r[9], c->r[8])) goto higher_chance;
     goto far_range;
 t_held_80:
@@ -409,7 +408,7 @@ both_close:
         }
     }
     if (!lt(c->r[12], 0x300000) && c->r[12] >= 0x600000u) goto leave;
-    if (lt(c->r[12], 0x300000) && lt(c->r[9], 0x500000)) PRESS(c, 0, c->r[13]);
+    if (lt(c->r[12], 0x300000) && lt(c->r[9], 0x500000)) PRESS_TURN(c, 0, c->r[13]);
     if (!lt(c->r[9], 0x600000)) goto leave;
     wr16(c->r[14] + act::HELD, 0);
     c->r[0] = act::HELD, c->r[2] = 4;
@@ -424,7 +423,7 @@ leave:
 }  // namespace
 
 #undef TURN
-#undef PRESS
+#undef PRESS_TURN
 #undef COMPLETE
 
 // 060A1758: the decision routine, R4 = the control record.

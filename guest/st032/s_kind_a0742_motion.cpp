@@ -13,7 +13,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st012_0609A206(sh2_ctx *c);
 SH2_SAME(0x060A096A, st012_0609A206)
 
 namespace {

@@ -13,8 +13,6 @@
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
-void st032_060A2BE2(sh2_ctx *c);
-
 SH2_SAME(0x060A2BE2, st032_060A2BE2)
 
 namespace {

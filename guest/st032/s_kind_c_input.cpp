@@ -7,8 +7,6 @@
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
-void st032_060A217C(sh2_ctx *c);
-
 SH2_SAME(0x060A217C, st032_060A217C)
 
 namespace {

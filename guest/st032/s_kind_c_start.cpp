@@ -7,15 +7,6 @@
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st032_060A1DA4(sh2_ctx *c);
-void st032_060A1E3A(sh2_ctx *c);
-void vs_0606BCC8(sh2_ctx *c);
-void vs_0609B5F8(sh2_ctx *c);
-
 SH2_SAME(0x060A1DA4, st032_060A1DA4)
 SH2_SAME(0x060A1E3A, st032_060A1E3A)
 SH2_SAME(0x060A1E7A, vs_0606BCC8)

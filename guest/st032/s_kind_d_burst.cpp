@@ -117,3 +117,5 @@ leave:
     pop_saves(c, st032::SAVES_060A3AAC);
     RTS(c);
 }
+
+#undef BURST_PULSE

@@ -3,6 +3,7 @@
 // then read like a player's. It starts nothing itself.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
@@ -31,8 +32,7 @@ bool on_floor(uint32_t a) {
 // The pad words, the turn toward the opponent, the exit.
 #define D_PRESS(c, held, pressed)                                                                            \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (pressed));                                                          \
+        GPAD_PRESS((c), (held), (pressed));                                                                  \
         goto turn;                                                                                           \
     } while (0)
 #define D_COMPLETE(c, byte)                                                                                  \
@@ -104,3 +104,8 @@ leave:
 SH2_ENTRY void st032_060A4398(sh2_ctx *c) {
     decide(c);
 }
+
+#undef D_ONE_IN_16
+#undef D_PASSED
+#undef D_PRESS
+#undef D_COMPLETE

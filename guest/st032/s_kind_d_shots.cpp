@@ -3,6 +3,7 @@
 // speeds, and stands again once the action timer reaches 64.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
@@ -68,16 +69,6 @@ void shot_head(sh2_ctx *c, uint32_t ahead, uint32_t above) {
     wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
 }
 
-// The shot's blocks cleared (R13 = the shot), return points from `ret` on.
-#define CLEAR_SHOT(c, ret)                                                                                   \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret), (c)->r[13]);                                                \
-        GCALL_ARGS((c), game::F_0606CD04, (ret) + 8u, (c)->r[13] + 76u);                                     \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 0x10u, (c)->r[13] + 100u);                                 \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 0x18u, (c)->r[13] + 120u);                                 \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 0x20u, (c)->r[13] + 196u);                                 \
-    } while (0)
-
 }  // namespace
 
 // Mode 26: R14 = the actor; R9 = 0x80, R10 = 0x200, R11 = the sine, R12 = 0x3FF, R13 = 0x100 or the shot.
@@ -113,7 +104,7 @@ void st032_kind_d_shots_mode26(sh2_ctx *c, uint32_t at) {
     GNEW_TASK(c, SHOT_BYTES, 0xB0, 0x210, game::F_0607B5EA, 0x060A34B0u, 0x060A34BEu);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto moving;
-    CLEAR_SHOT(c, 0x060A34CCu);
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A34CCu);
     shot_head(c, 0x400, 0x4800);
     GRANDOM_MOD(c, 0x30000u, 0x060A3530u, 0x060A3538u);
     wr32(c->r[13] + obj::VX, c->r[0]);
@@ -163,7 +154,7 @@ void st032_kind_d_shots_mode27(sh2_ctx *c, uint32_t at) {
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto moving;
 shot_fill:
-    CLEAR_SHOT(c, 0x060A37B0u);
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A37B0u);
     shot_head(c, 0x1C00, 0x3200);
     wr32(c->r[13] + obj::VX, 0x00080000u);
     GRANDOM(c, 0x060A3818u);
@@ -185,3 +176,5 @@ end_test:
     if ((int32_t)rds16(c->r[4] + c->r[0]) >= 64) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
+
+#undef PULSE

@@ -5,8 +5,6 @@
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060CB55E(sh2_ctx *c);
-
 SH2_SAME(0x060A3386, vs_060CB55E)
 
 namespace {

@@ -2,7 +2,5 @@
 // held bodies (guest/common/stage_held_transform.cpp); an uncalled set-up stays here.
 #include "runtime/sh2_unit.h"
 
-void st032_060A4936(sh2_ctx *c);
-
 // An uncalled set-up of the same shape as a further type's (its code is held by other stages too).
 SH2_SAME(0x060A4936, st032_060A4936)

@@ -7,11 +7,8 @@
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
-void st032_060A53EE(sh2_ctx *c);
-void vs_0609AE5E(sh2_ctx *c);  // VS.BIN's entry of its controllers' freeing exit (the same code)
-
 SH2_SAME(0x060A53EE, st032_060A53EE)
-SH2_SAME(0x060A5466, vs_0609AE5E)
+SH2_SAME(0x060A5466, vs_0609AE5E)  // VS.BIN's entry of its controllers' freeing exit (the same code)
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
-void st031_0609C68C(sh2_ctx *c);
-
 SH2_SAME(0x060A52FC, st031_0609C68C)
 
 namespace {

@@ -5,8 +5,6 @@
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609B4B8(sh2_ctx *c);
-
 SH2_SAME(0x060A51E8, vs_0609B4B8)
 
 namespace {

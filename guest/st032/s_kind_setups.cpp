@@ -7,14 +7,6 @@
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
-void st012_06099FD0(sh2_ctx *c);
-void st032_060A460C(sh2_ctx *c);
-void st032_060A461A(sh2_ctx *c);
-void st032_060A4960(sh2_ctx *c);
-void st032_060A4C16(sh2_ctx *c);
-void m_0krnl_0600440E(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 SH2_SAME(0x060A0734, st012_06099FD0)
 SH2_SAME(0x060A150C, m_0krnl_06016810)
 SH2_SAME(0x060A2500, m_0krnl_06016810)

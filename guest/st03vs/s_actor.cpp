@@ -19,11 +19,6 @@
 #include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
-void st021_060A008C(sh2_ctx *c);
-void st021_060A0DE4(sh2_ctx *c);
-void tvs_0609C618(sh2_ctx *c);
-void vs_0608562A(sh2_ctx *c);
-
 // Two kinds' set-ups: their parameter blocks and scales.
 SH2_SAME(0x0609A01C, st021_060A008C)
 SH2_SAME(0x0609D2E4, st021_060A0DE4)

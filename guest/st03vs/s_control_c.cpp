@@ -4,9 +4,6 @@
 
 // The start step's ending is the same code as the second ST03 overlay's, and the endings of the
 // working and end states are other stages' too: all three held in guest/common.
-void st032_060A53EE(sh2_ctx *c);
-void st03vs_0609BB1C(sh2_ctx *c);
-void st03vs_0609BB5A(sh2_ctx *c);
 SH2_SAME(0x0609BADC, st032_060A53EE)
 SH2_SAME(0x0609BB1C, st03vs_0609BB1C)
 SH2_SAME(0x0609BB5A, st03vs_0609BB5A)

@@ -10,7 +10,6 @@
 #include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609A4E8(sh2_ctx *c);
 SH2_SAME(0x0609AD60, vs_0609A4E8)
 
 namespace {
@@ -344,3 +343,5 @@ SH2_ENTRY void st03vs_0609B48E(sh2_ctx *c) {
 SH2_ENTRY void st03vs_0609B4C0(sh2_ctx *c) {
     d_both_air(c);
 }
+
+#undef CTL_DISTANCES

@@ -4,5 +4,4 @@
 // and the shared tails stay here.
 #include "runtime/sh2_unit.h"
 
-void st03vs_0609BDA4(sh2_ctx *c);
 SH2_SAME(0x0609BDA4, st03vs_0609BDA4)

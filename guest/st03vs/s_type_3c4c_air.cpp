@@ -4,8 +4,6 @@
 
 // Motion modes 26 (the dives) and 28 (the flights) are the same code as other stages' copies, held in
 // guest/common.
-void st03vs_0609C19C(sh2_ctx *c);
-void st03vs_0609C2D0(sh2_ctx *c);
 SH2_SAME(0x0609C19C, st03vs_0609C19C)
 SH2_SAME(0x0609C2D0, st03vs_0609C2D0)
 

@@ -7,8 +7,6 @@
 
 // The jump leaves the movement check through VS.BIN's shared tail, and the ground-attack check's
 // exits with R0 = 1 through VS.BIN's shared epilogue, both plain bodies of guest/common.
-void vs_0609A572(sh2_ctx *c);
-void vs_0609EB54(sh2_ctx *c);
 SH2_SAME(0x0609C430, vs_0609A572)
 SH2_SAME(0x0609C624, vs_0609EB54)
 

@@ -15,10 +15,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606A50A(sh2_ctx *c);
-void st011_0609ACF4(sh2_ctx *c);
-void st012_06099FD0(sh2_ctx *c);
-
 // The common return; two of the motion dispatch's branches to its end stand again further on.
 SH2_SAME(0x06099412, vs_0606A50A)
 SH2_SAME(0x06099018, st041_06098FA8)

@@ -8,10 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-
 SH2_SAME(0x06099894, st011_0609AF40)
 SH2_SAME(0x06099908, st021_0609F184)
 SH2_SAME(0x060999A0, st011_0609B04C)

@@ -8,12 +8,6 @@
 #include "guest/st041/st041.h"
 #include "runtime/sh2_unit.h"
 
-void st012_0609A206(sh2_ctx *c);
-void st041_0609AD0C(sh2_ctx *c);
-void st041_0609B0E4(sh2_ctx *c);
-void st041_0609B552(sh2_ctx *c);
-void st041_0609B704(sh2_ctx *c);
-void st041_0609B8FE(sh2_ctx *c);
 SH2_SAME(0x0609AA46, st012_0609A206)
 SH2_SAME(0x0609AD0C, st041_0609AD0C)  // a throw's last field and the spawn
 SH2_SAME(0x0609B0E4, st041_0609B0E4)  // the movement check's tail into action 44

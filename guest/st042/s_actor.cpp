@@ -16,10 +16,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void demo_0606285C(sh2_ctx *c);
-void st011_0609ACF4(sh2_ctx *c);
-void st013_0609C14C(sh2_ctx *c);
-void st021_060A220C(sh2_ctx *c);
 // The next state and the epilogue (guest/common/stage_st042.cpp).
 void st042_06099418(sh2_ctx *c);
 void st042_06099482(sh2_ctx *c);

@@ -8,7 +8,6 @@
 #include "guest/st042/st042.h"
 #include "runtime/sh2_unit.h"
 
-void demo_0606285C(sh2_ctx *c);
 SH2_SAME(0x0609C9FE, demo_0606285C)
 
 namespace {

@@ -5,8 +5,6 @@
 #include "guest/st042/st042.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-
 // 0609C082, 0609C108: R0 = 0 and return, at the ends of the two routines.
 SH2_SAME(0x0609C082, m_0krnl_06016810)
 SH2_SAME(0x0609C108, m_0krnl_06016810)

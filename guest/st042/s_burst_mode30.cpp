@@ -13,8 +13,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st042_0609B526(sh2_ctx *c);
-
 // 0609B526: the second half of the exit to the standing action: R9 to R14 popped, the jump to R2.
 SH2_SAME(0x0609B526, st042_0609B526)
 // 0609B4F2: the common exit's last pops, R11 to R14, and the return (OPTION.BIN's shared epilogue).

@@ -5,9 +5,6 @@
 #include "guest/st042/st042.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609E954(sh2_ctx *c);
-void st031_0609C52A(sh2_ctx *c);
-
 // 0609C242: the reaction step: GAME.BIN's switch on the pending reaction (R0 = its byte), through
 // 0609C24C, the plain jump to it.
 SH2_SAME(0x0609C242, st021_0609E954)

@@ -8,11 +8,6 @@
 #include "guest/st042/st042.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st042_060997F2(sh2_ctx *c);
-
 SH2_SAME(0x060997D4, st021_0609F184)
 SH2_SAME(0x0609980A, st021_0609F1BA)
 SH2_SAME(0x0609986C, st011_0609B04C)

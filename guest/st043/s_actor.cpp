@@ -12,8 +12,6 @@
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606A50A(sh2_ctx *c);
-
 // 060994C6 is the epilogue of the routine's frame.
 SH2_SAME(0x060994C6, vs_0606A50A)
 

@@ -19,7 +19,7 @@ void burst_return(sh2_ctx *c) {
 }
 
 // One chance of a burst of effect sprites along the segment (1 in 16): kinds 81-86.
-#define BURST(c, r1, r2, r3, r4, r5, r6)                                                                     \
+#define BURST_SPARKS(c, r1, r2, r3, r4, r5, r6)                                                              \
     do {                                                                                                     \
         GRANDOM((c), (r1));                                                                                  \
         GABS((c), (c)->r[0] & 0x0Fu, (r2));                                                                  \
@@ -50,8 +50,8 @@ SH2_ENTRY void st043_060A4980(sh2_ctx *c) {
         wr32(e + 16, rd32(a + act::HEIGHT) + (uint32_t)rds16(a + act::SCALE_Y) * 0x2000u);
         wr32(e + 20, rd32(a + act::DEPTH));
         wr16(e + 26, 4);
-        BURST(c, 0x060A4A06u, 0x060A4A0Eu, 0x060A4A16u, 0x060A4A1Eu, 0x060A4A26u, 0x060A4A34u);
-        BURST(c, 0x060A4A3Cu, 0x060A4A44u, 0x060A4A4Cu, 0x060A4A54u, 0x060A4A5Cu, 0x060A4A6Au);
+        BURST_SPARKS(c, 0x060A4A06u, 0x060A4A0Eu, 0x060A4A16u, 0x060A4A1Eu, 0x060A4A26u, 0x060A4A34u);
+        BURST_SPARKS(c, 0x060A4A3Cu, 0x060A4A44u, 0x060A4A4Cu, 0x060A4A54u, 0x060A4A5Cu, 0x060A4A6Au);
         // One chance in 8 of a one-shot object with sound 30, at a random point along the actor.
         GRANDOM(c, 0x060A4A72u);
         GABS(c, c->r[0] & 0x07u, 0x060A4A7Au);
@@ -108,3 +108,5 @@ SH2_ENTRY void st043_060A4980(sh2_ctx *c) {
     pop_saves(c, st043::SAVES_060A4980);
     GJUMP(c, k0::F_060082B4);
 }
+
+#undef BURST_SPARKS

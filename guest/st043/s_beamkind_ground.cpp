@@ -43,7 +43,7 @@ void mode26_return(sh2_ctx *c) {
 }
 
 // One spawn of the pattern from the request (R4 = it); `ret` its return point.
-#define SPAWN(c, ret)                                                                                        \
+#define SPAWN_GROUND(c, ret)                                                                                 \
     do {                                                                                                     \
         (c)->r[4] = (c)->r[13];                                                                              \
         GCALL((c), st043::F_060A64C4, (ret));                                                                \
@@ -80,28 +80,28 @@ void st043_mode26(sh2_ctx *c, uint32_t from) {
         const bool two = rd8(c->r[14] + act::FRAME) == 2;
         const uint32_t a = c->r[14];
         place(rd32(a + act::X), tb_above(a, 0x1400), 384);
-        SPAWN(c, two ? 0x060A4E0Au : 0x060A4D44u);
+        SPAWN_GROUND(c, two ? 0x060A4E0Au : 0x060A4D44u);
         place(front(c->r[14], 0x2800), tb_above(c->r[14], 0x1400), 384);
-        SPAWN(c, two ? 0x060A4E3Cu : 0x060A4D76u);
+        SPAWN_GROUND(c, two ? 0x060A4E3Cu : 0x060A4D76u);
         place(front(c->r[14], two ? 0x2000 : 0x1400), rd32(c->r[14] + act::HEIGHT), 0);
-        SPAWN(c, two ? 0x060A4E62u : 0x060A4D9Cu);
+        SPAWN_GROUND(c, two ? 0x060A4E62u : 0x060A4D9Cu);
         wr32(c->r[13] + 4, front(c->r[14], two ? 0x5000 : 0x4000));
-        SPAWN(c, two ? 0x060A4E76u : 0x060A4DB0u);
+        SPAWN_GROUND(c, two ? 0x060A4E76u : 0x060A4DB0u);
         return mode26_return(c);
     }
     case 3:
         place(front(c->r[14], 0x1000), tb_above(c->r[14], 0x1800), 320);
-        SPAWN(c, 0x060A4ED2u);
+        SPAWN_GROUND(c, 0x060A4ED2u);
         place(front(c->r[14], 0x3800), tb_above(c->r[14], 0x1800), 320);
-        SPAWN(c, 0x060A4F04u);
+        SPAWN_GROUND(c, 0x060A4F04u);
         place(front(c->r[14], 0x4800), rd32(c->r[14] + act::HEIGHT), 0);
-        SPAWN(c, 0x060A4F2Au);
+        SPAWN_GROUND(c, 0x060A4F2Au);
         wr32(c->r[13] + 4, front(c->r[14], 0x7000));
-        SPAWN(c, 0x060A4F3Eu);
+        SPAWN_GROUND(c, 0x060A4F3Eu);
         return mode26_return(c);
     case 4:
         place(front(c->r[14], 0x1000), tb_above(c->r[14], 0x1800), 320);
-        SPAWN(c, 0x060A5030u);
+        SPAWN_GROUND(c, 0x060A5030u);
         c->r[12] = 0;
         c->r[11] = 320;
         c->r[1] = rd32(c->r[14] + act::X);
@@ -112,14 +112,14 @@ void st043_mode26(sh2_ctx *c, uint32_t from) {
     case 5:
     case 6:
         place(front(c->r[14], 0x1400), tb_above(c->r[14], 0x2C00), 256);
-        SPAWN(c, 0x060A5128u);
+        SPAWN_GROUND(c, 0x060A5128u);
         place(front(c->r[14], 0x3C00), tb_above(c->r[14], 0x2C00), 256);
-        SPAWN(c, 0x060A515Au);
+        SPAWN_GROUND(c, 0x060A515Au);
         return mode26_return(c);
     case 7:
     case 8:
         place(front(c->r[14], 0x1400), tb_above(c->r[14], 0x3C00), 192);
-        SPAWN(c, 0x060A51D2u);
+        SPAWN_GROUND(c, 0x060A51D2u);
         c->r[12] = 0x3C00;
         c->r[1] = rd32(c->r[14] + act::X);
         c->r[2] = 2u * rd8(c->r[14] + act::FACING) - 1u;
@@ -132,11 +132,11 @@ void st043_mode26(sh2_ctx *c, uint32_t from) {
 cel4_b:
     // Spawn b of cel 4 from R1 = X and R2 = F x s x 0x3800; then c and d.
     place(c->r[1] - c->r[2], tb_above(c->r[14], 0x1800), c->r[11]);
-    SPAWN(c, 0x060A5062u);
+    SPAWN_GROUND(c, 0x060A5062u);
     place(front(c->r[14], 0x6000), rd32(c->r[14] + act::HEIGHT), c->r[12]);
-    SPAWN(c, 0x060A5088u);
+    SPAWN_GROUND(c, 0x060A5088u);
     wr32(c->r[13] + 4, front(c->r[14], 0x9000));
-    SPAWN(c, 0x060A509Cu);
+    SPAWN_GROUND(c, 0x060A509Cu);
     return mode26_return(c);
 cel78_b:
     // Spawn b of cels 7 and 8 from R1 = X, R2 = F, R3 = s, R12 = 0x3C00: a tail call of the spawner.
@@ -246,3 +246,5 @@ colour : {
 }
     spawner_rest(c);
 }
+
+#undef SPAWN_GROUND

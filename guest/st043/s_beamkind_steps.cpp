@@ -11,12 +11,10 @@
 #include "runtime/sh2_unit.h"
 
 // 060A5DE8: the motion step's end (the re-run flag = R3, R14 and PR popped), the code other stages hold.
-void st043_060A5DE8(sh2_ctx *c);
 SH2_SAME(0x060A5DE8, st043_060A5DE8)
 
 // 060A595A: the basic movement check of check bit 0 (the code ST012.BIN holds at 0609A81E; it reaches no
 // address of the image).
-void st012_0609A81E(sh2_ctx *c);
 SH2_SAME(0x060A595A, st012_0609A81E)
 
 namespace {
@@ -322,3 +320,7 @@ SH2_ENTRY void st043_060A5DF2(sh2_ctx *c) {
     pop_saves(c, st043::SAVES_060A48B6);
     GJUMP(c, own ? st043::F_060A48B6 : game::F_06069540);
 }
+
+#undef BK_END
+#undef GROUND_END
+#undef GROUND_START

@@ -420,3 +420,5 @@ SH2_ENTRY void st043_060A6CF6(sh2_ctx *c) {
     pop_saves(c, st043::SAVES_060A6CF6);
     RTS(c);
 }
+
+#undef DK_RESETS

@@ -10,17 +10,11 @@
 #include "runtime/sh2_unit.h"
 
 // 060A65B8: the set-up's tail (R3 = the parameter block, R0 = its offset), the code other stages hold.
-void st043_060A65B8(sh2_ctx *c);
 SH2_SAME(0x060A65B8, st043_060A65B8)
 // 060A730A: the control routine's common tail (R8 to R14 popped, on to R2), the code other stages hold.
-void st043_060A730A(sh2_ctx *c);
 SH2_SAME(0x060A730A, st043_060A730A)
 
 // Motion modes 26 to 29: the code other stages hold.
-void st011_0609AF40(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
 SH2_SAME(0x060A6800, st011_0609AF40)  // mode 26: X moves on the animation frames 4 to 7
 SH2_SAME(0x060A6874, st021_0609F184)  // mode 27: X moves on animation frame 1 only
 SH2_SAME(0x060A68AA, st021_0609F1BA)  // mode 28: X slows down, crouching from frame 4 on

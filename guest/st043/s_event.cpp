@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
@@ -26,9 +27,7 @@ constexpr uint32_t CAM = game::CAMERA;
 constexpr uint32_t DESC = game::SPAWN_REQUEST;  // the effect objects' description
 constexpr uint32_t BOSS = k0::STORY_ACTORS + 4 * 7;
 
-#define EXEC(c, slot, sel, ret)         GCALL_ARGS(c, st043::F_0609A1DC, ret, slot, (c)->r[14], sel)
-#define SPAWN(c, kind, slot, x, z, ret) GCALL_ARGS(c, game::F_060620F6, ret, kind, slot, x, z)
-#define MESSAGE(c, n, ret)              GCALL_ARGS(c, game::F_06064B84, ret, n)
+#define EXEC(c, slot, sel, ret) GCALL_ARGS(c, st043::F_0609A1DC, ret, slot, (c)->r[14], sel)
 #define NEW_EVENT(c, n, ret1, ret2)                                                                          \
     do {                                                                                                     \
         wr8(k0::STORY_EVENT, n);                                                                             \
@@ -285,7 +284,7 @@ drops:
     GCALL_ARGS(c, game::F_06063504, 0x060998D4u, 64u);
     if (c->r[0] != 0) goto spawner;
     request(c, 10, 30);
-    SPAWN(c, 44u, rd32(c->r[15]), 0u, 0x00600000u, 0x060998F0u);
+    GSPAWN(c, 44u, rd32(c->r[15]), 0u, 0x00600000u, 0x060998F0u);
     wr32(c->r[15] + 4, c->r[0]);
     wr8(c->r[0] + act::BOX_MASK, 0xFF);
     GCALL_ARGS(c, game::F_06061B94, 0x06099900u, c->r[0]);
@@ -409,7 +408,7 @@ e2_step0:
     wr32(CAM + cam::LIMIT_R, 0x70000000u);
     wr8(c->r[12] + 1, 0);
     wr16(c->r[12] + 8, 0);
-    SPAWN(c, 8u, 8u, rd32(CAM + cam::X) + 0x01800000u, 0u, 0x06099C06u);
+    GSPAWN(c, 8u, 8u, rd32(CAM + cam::X) + 0x01800000u, 0u, 0x06099C06u);
     wr8(c->r[0] + act::FACING, 1);
     cmd(c, 7, 12);
     step(c, 1);
@@ -446,7 +445,7 @@ e2_step3:
     if (rds8(k0::STORY_NEXT) == 27) {
         if (actor_in(party(1)) == 0) {
             request(c, 30, 2);
-            SPAWN(c, 1u, party(1), rd32(CAM + cam::EDGE_L) + 0xFE800000u, 0x00600000u, 0x06099CE0u);
+            GSPAWN(c, 1u, party(1), rd32(CAM + cam::EDGE_L) + 0xFE800000u, 0x00600000u, 0x06099CE0u);
         }
         step(c, 4);
     } else {
@@ -469,9 +468,9 @@ e2_step5:
     GCALL(c, game::F_06064C34, 0x06099D3Cu);
     if ((c->r[0] & 0xFFFFu) != 0) goto event_1;
     request(c, 10, 30);
-    SPAWN(c, 44u, 9u, 0u, 0x00600000u, 0x06099D56u);
-    SPAWN(c, 44u, 10u, 0u, 0u, 0x06099D60u);
-    SPAWN(c, 44u, 11u, 0u, 0x00C00000u, 0x06099D6Au);
+    GSPAWN(c, 44u, 9u, 0u, 0x00600000u, 0x06099D56u);
+    GSPAWN(c, 44u, 10u, 0u, 0u, 0x06099D60u);
+    GSPAWN(c, 44u, 11u, 0u, 0x00C00000u, 0x06099D6Au);
     wr32(c->r[14] + TARGET, rd32(c->r[14] + TARGET) - 0x01000000u);
     arg(c, 9, rd32(c->r[14] + TARGET) + 0xFFE00000u);
     cmd(c, 9, 19);
@@ -552,9 +551,9 @@ event_1:
         set_count(c, count(c) - 1);
         if (count(c) != 0) break;
         request(c, 1, 0);
-        SPAWN(c, 15u, 9u, 0u, 0u, 0x06099F80u);
-        SPAWN(c, 15u, 10u, 0u, 0x00600000u, 0x06099F8Au);
-        SPAWN(c, 15u, 11u, 0u, 0x00C00000u, 0x06099F94u);
+        GSPAWN(c, 15u, 9u, 0u, 0u, 0x06099F80u);
+        GSPAWN(c, 15u, 10u, 0u, 0x00600000u, 0x06099F8Au);
+        GSPAWN(c, 15u, 11u, 0u, 0x00C00000u, 0x06099F94u);
         for (uint32_t s : {11u, 10u, 9u, 2u, 1u, 0u}) cmd(c, s, 7);
         step(c, 1);
         break;
@@ -566,7 +565,7 @@ event_1:
             cmd(c, s, 8);
         }
         for (uint32_t s : {11u, 10u, 9u}) cmd(c, s, 9);
-        MESSAGE(c, 1u, 0x06099FDAu);
+        GMESSAGE(c, 1u, 0x06099FDAu);
         step(c, 2);
         break;
     case 2:
@@ -575,11 +574,11 @@ event_1:
         GCALL(c, game::F_06064C34, 0x06099FEAu);
         if ((c->r[0] & 0xFFFFu) != 0) break;
         request(c, 1, 0);
-        SPAWN(c, 8u, 8u, rd32(CAM + cam::X) + 0x02800000u, 0x00300000u, 0x0609A004u);
+        GSPAWN(c, 8u, 8u, rd32(CAM + cam::X) + 0x02800000u, 0x00300000u, 0x0609A004u);
         wr8(c->r[0] + act::FACING, 1);
         wr8(c->r[12] + 6, 30);
         wr16(c->r[12] + 8, 34);
-        SPAWN(c, 9u, 7u, rd32(CAM + cam::X) + 0x02400000u, 0x00600000u, 0x0609A01Cu);
+        GSPAWN(c, 9u, 7u, rd32(CAM + cam::X) + 0x02400000u, 0x00600000u, 0x0609A01Cu);
         wr8(c->r[0] + act::FACING, 1);
         wr32(c->r[14] + TARGET, rd32(CAM + cam::X) + 0x02000000u);
         wr32(c->r[14] + TARGET_SPEED, 0x00020000u);
@@ -597,14 +596,14 @@ event_1:
     case 4:
         // The camera arrived: messages 7, (8, 9, 10 when character 1 is a player's), 11.
         if (!arrived(c)) break;
-        MESSAGE(c, 7u, 0x0609A06Au);
+        GMESSAGE(c, 7u, 0x0609A06Au);
         GCALL_ARGS(c, game::F_06062588, 0x0609A072u, 1u);
         if (c->r[0] != 0) {
-            MESSAGE(c, 8u, 0x0609A07Cu);
-            MESSAGE(c, 9u, 0x0609A084u);
-            MESSAGE(c, 10u, 0x0609A08Cu);
+            GMESSAGE(c, 8u, 0x0609A07Cu);
+            GMESSAGE(c, 9u, 0x0609A084u);
+            GMESSAGE(c, 10u, 0x0609A08Cu);
         }
-        MESSAGE(c, 11u, 0x0609A094u);
+        GMESSAGE(c, 11u, 0x0609A094u);
         step(c, 5);
         break;
     case 5:
@@ -642,3 +641,6 @@ end:
     pop_saves(c, st043::SAVES_060994F0);
     RTS(c);
 }
+
+#undef EXEC
+#undef NEW_EVENT

@@ -7,8 +7,6 @@
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609A4E8(sh2_ctx *c);
-
 // 0609BD24: R13 and R14 popped, return.
 SH2_SAME(0x0609BD24, vs_0609A4E8)
 

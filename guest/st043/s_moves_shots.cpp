@@ -11,8 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609C27E(sh2_ctx *c);
-
 // 0609B866: R13 and R14 popped, on to the routine at R2.
 SH2_SAME(0x0609B866, vs_0609C27E)
 

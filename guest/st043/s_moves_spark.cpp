@@ -11,8 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06082E24(sh2_ctx *c);
-
 // 0609B0E4: R11 to R14 popped, on to the routine at R2.
 SH2_SAME(0x0609B0E4, vs_06082E24)
 

@@ -7,8 +7,6 @@
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609B7AC(sh2_ctx *c);
-
 // 0609AD0C: PR and R14 popped, return.
 SH2_SAME(0x0609AD0C, vs_0609B7AC)
 

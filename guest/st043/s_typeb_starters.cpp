@@ -2,11 +2,7 @@
 // (guest/common/stage_held_st043_type_b_setters.cpp).
 #include "runtime/sh2_unit.h"
 
-void st043_0609FDF4(sh2_ctx *c);
-
 SH2_SAME(0x0609FDF4, st043_0609FDF4)
-
-void st043_060A03B6(sh2_ctx *c);
 
 // 060A03B6: the lane change's motion, the code other stages hold. The other motion routines are held
 // bodies (guest/common/stage_held_st043_type_b_modes.cpp).

@@ -16,3 +16,5 @@ constexpr stage_rest_control REST{{60, 16, 144}, false};
 SH2_ENTRY void st051_0609A576(sh2_ctx *c) {
     stage_st051_rest_control(c, &st051_reloc, REST);
 }
+
+#undef RESET_ACTION

@@ -8,9 +8,6 @@
 #include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06092A9C(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 SH2_SAME(0x0609B480, vs_06092A9C)       // R14 popped, return
 SH2_SAME(0x0609B484, m_0krnl_06016810)  // the compiler's run-time routine
 

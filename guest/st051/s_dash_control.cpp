@@ -14,11 +14,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609BFE2(sh2_ctx *c);
-void st051_0609B80E(sh2_ctx *c);
-void st051_0609B858(sh2_ctx *c);
-void st051_0609BB5A(sh2_ctx *c);
-
 SH2_SAME(0x0609B704, vs_0609BFE2)     // PR and R8 to R14 popped, return
 SH2_SAME(0x0609B7B2, vs_0609BFE2)     // the same
 SH2_SAME(0x0609B80E, st051_0609B80E)  // R8 to R14 popped, the guard reaction by a jump

@@ -14,8 +14,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st051_0609BB8A(sh2_ctx *c);
-
 SH2_SAME(0x0609BB8A, st051_0609BB8A)  // R14 reloaded from the stack, then the decision
 
 namespace {

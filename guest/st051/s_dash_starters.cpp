@@ -207,3 +207,5 @@ SH2_ENTRY void st051_0609AFF2(sh2_ctx *c) {
     c->r[5] = rds8(a + act::FACING) != 0 ? x - v : x + v;
     GJUMP(c, st051::F_0609B03E);
 }
+
+#undef DASH_RESET

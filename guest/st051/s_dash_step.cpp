@@ -10,12 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609ACF4(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st051_0609B03E(sh2_ctx *c);
-void vs_060A0CF8(sh2_ctx *c);
-
 SH2_SAME(0x0609ACFC, st011_0609ACF4)  // the set-up
 SH2_SAME(0x0609AF48, st011_0609AF40)  // mode 26: X moves on the animation frames 4 to 7
 SH2_SAME(0x0609B03E, st051_0609B03E)  // inside mode 28: the new X, then action 18 at the end

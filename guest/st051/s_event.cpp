@@ -74,8 +74,6 @@ bool on_mark(uint32_t a) {
     return rd32(a + act::DEPTH) == MARK_DEPTH;
 }
 
-// One command step: R4 = the actor-table index, R5 = the record, R6 = the scene's number for it.
-#define EV_STEP(c, index, n, ret) GCALL_ARGS((c), st051::F_06099938, (ret), (index), (c)->r[14], (n))
 // A call with R4 = the record.
 #define EV_RECORD(c, fn, ret) GCALL_ARGS((c), (fn), (ret), (c)->r[14])
 // The CD-DA level (R4 = R5 = level).
@@ -84,12 +82,12 @@ bool on_mark(uint32_t a) {
 // The party's six command steps of both scenes: index 0, then the five party slots.
 #define EV_PARTY(c, r0, r1, r2, r3, r4, r5)                                                                  \
     do {                                                                                                     \
-        EV_STEP((c), 0u, 0u, (r0));                                                                          \
-        EV_STEP((c), rd32(game::FIXED_SLOTS), 1u, (r1));                                                     \
-        EV_STEP((c), rd32(game::FIXED_SLOTS + 4), 2u, (r2));                                                 \
-        EV_STEP((c), rd32(game::FIXED_SLOTS + 8), 3u, (r3));                                                 \
-        EV_STEP((c), rd32(game::FIXED_SLOTS + 12), 4u, (r4));                                                \
-        EV_STEP((c), rd32(game::FIXED_SLOTS + 16), 5u, (r5));                                                \
+        GSLOT_STEP((c), st051::F_06099938, 0u, ((c))->r[14], 0u, (r0));                                      \
+        GSLOT_STEP((c), st051::F_06099938, rd32(game::FIXED_SLOTS), ((c))->r[14], 1u, (r1));                 \
+        GSLOT_STEP((c), st051::F_06099938, rd32(game::FIXED_SLOTS + 4), ((c))->r[14], 2u, (r2));             \
+        GSLOT_STEP((c), st051::F_06099938, rd32(game::FIXED_SLOTS + 8), ((c))->r[14], 3u, (r3));             \
+        GSLOT_STEP((c), st051::F_06099938, rd32(game::FIXED_SLOTS + 12), ((c))->r[14], 4u, (r4));            \
+        GSLOT_STEP((c), st051::F_06099938, rd32(game::FIXED_SLOTS + 16), ((c))->r[14], 5u, (r5));            \
     } while (0)
 
 // The opening's kind-15 spawns after the slot-7 one: slot, depth and the two return points.
@@ -232,7 +230,7 @@ closing:
     // ---- The closing scene ---------------------------------------------------------------------------
     if (rds8(c->r[11]) != (int8_t)CLOSING) goto done;
     EV_PARTY(c, 0x06099734u, 0x0609973Eu, 0x06099748u, 0x06099752u, 0x0609975Cu, 0x06099766u);
-    EV_STEP(c, 7u, 255u, 0x0609976Eu);
+    GSLOT_STEP(c, st051::F_06099938, 7u, (c)->r[14], 255u, 0x0609976Eu);
     c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + SCENE_STEP);
     if (c->r[0] == 0) {
         // The music fades out and pauses; once every actor stands, the party walks up to slot 7's actor
@@ -330,3 +328,7 @@ done:
     pop_saves(c, st051::SAVES_0609949C);
     RTS(c);
 }
+
+#undef EV_RECORD
+#undef EV_LEVEL
+#undef EV_PARTY

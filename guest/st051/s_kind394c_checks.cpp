@@ -3,6 +3,4 @@
 // held bodies (guest/common/stage_held_kind394c*.cpp).
 #include "runtime/sh2_unit.h"
 
-void st051_0609A036(sh2_ctx *c);
-
 SH2_SAME(0x0609A036, st051_0609A036)

@@ -7,14 +7,6 @@
 #include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st051_06099CCC(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-
 // The set-up and the pieces this kind holds with the same code as other modules.
 SH2_SAME(0x06099CCC, st051_06099CCC)    // set-up: parameter block 0609394C, scale 1.0
 SH2_SAME(0x06099EC8, vs_06092A9C)       // the starters' exit: pops R14 and returns

@@ -3,8 +3,6 @@
 // jump and the recogniser update are held bodies (guest/common/stage_held_kind_a_moves.cpp).
 #include "runtime/sh2_unit.h"
 
-void st03vs_0609C19C(sh2_ctx *c);
-
 SH2_SAME(0x0609D900, st03vs_0609C19C)  // mode 26: the dive, landing at the floor
 
 // 0609DA34: motion mode 28, the steered glide (the code other stages hold).

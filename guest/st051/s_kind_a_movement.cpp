@@ -3,6 +3,4 @@
 // stages (bodies.inc).
 #include "runtime/sh2_unit.h"
 
-void st051_0609DB6C(sh2_ctx *c);
-
 SH2_SAME(0x0609DB6C, st051_0609DB6C)  // kind A: the movement check

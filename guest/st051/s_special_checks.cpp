@@ -3,9 +3,6 @@
 // (guest/common/stage_held_special_*.cpp).
 #include "runtime/sh2_unit.h"
 
-void st012_0609A206(sh2_ctx *c);
-void st012_0609A81E(sh2_ctx *c);
-
 // The move-input check from the held word, the same code as other stages' (guest/common/stage_st012.cpp).
 SH2_SAME(0x0609C712, st012_0609A81E)
 // 0609C0FA: the special fighter's motion mode 26, the same code as ST012.BIN's.

@@ -15,14 +15,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st052_06098524(sh2_ctx *c);
-void st052_0609944C(sh2_ctx *c);
-void st052_0609948E(sh2_ctx *c);
-void st052_06099490(sh2_ctx *c);
-void st052_060994C0(sh2_ctx *c);
-void st052_060994C4(sh2_ctx *c);
-void st052_060994FA(sh2_ctx *c);
-
 // 06099190 holds a copy of 06098FA8's code. The routine's last pieces are plain bodies that another
 // stage's routine holds too (guest/common/stage_st052_actor.cpp).
 SH2_SAME(0x06099190, st052_06098FA8)

@@ -7,10 +7,6 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_0600440E(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-
 // Plain returns, and motion modes 27 and 28, which the second stage's overlay holds with the same code.
 SH2_SAME(0x0609BA12, m_0krnl_0600440E)
 SH2_SAME(0x0609BA16, st021_0609F184)

@@ -8,9 +8,6 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609E050(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-
 // 0609C808: the set-up; 0609D10C: the reaction step (GAME.BIN's switch on the pending reaction).
 SH2_SAME(0x0609C808, st021_0609E050)
 SH2_SAME(0x0609D10C, st021_0609E954)

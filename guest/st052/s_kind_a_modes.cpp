@@ -10,8 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st052_0609CCB0(sh2_ctx *c);
-
 namespace {
 
 constexpr uint32_t ZFX2_VALUE = 0x0063;  // what the ramps write to the kernel's zfx2 shadow word

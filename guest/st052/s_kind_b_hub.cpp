@@ -9,9 +9,6 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void st012_06099FD0(sh2_ctx *c);
-void st012_0609A206(sh2_ctx *c);
-
 // 0609D67C: the set-up; 0609D8B2: motion mode 26, the leap.
 SH2_SAME(0x0609D67C, st012_06099FD0)
 SH2_SAME(0x0609D8B2, st012_0609A206)

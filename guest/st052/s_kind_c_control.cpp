@@ -12,8 +12,6 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void st032_060A2BE2(sh2_ctx *c);
-
 // 0609FB2A: the task's end, PR already popped: ST032.BIN's third kind holds it with the same code.
 SH2_SAME(0x0609FB2A, st032_060A2BE2)
 
@@ -212,3 +210,5 @@ SH2_ENTRY void st052_0609FAF8(sh2_ctx *c) {
             (int32_t)rd32(c->r[14] + act::X) > (int32_t)rd32(c->r[13] + act::X) ? 0 : 1);
     leave(c);
 }
+
+#undef KC_DISTANCE

@@ -8,11 +8,6 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609ACF4(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-
 SH2_SAME(0x0609ECC0, st011_0609ACF4)
 SH2_SAME(0x0609EF0C, st011_0609AF40)
 SH2_SAME(0x0609EF80, st021_0609F184)

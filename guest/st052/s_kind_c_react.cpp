@@ -8,8 +8,6 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void st052_0609F078(sh2_ctx *c);
-
 SH2_SAME(0x0609F078, st052_0609F078)
 
 namespace {

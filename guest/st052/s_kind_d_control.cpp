@@ -11,6 +11,7 @@
 // R8 = the direction toward the opponent, R11 = the absolute-value routine, then 1.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/st052.h"
@@ -25,10 +26,6 @@ void task_return(sh2_ctx *c) {
     pop_saves(c, st052::SAVES_060A19EE);
     RTS(c);
 }
-
-// The action reset and the speeds cleared of the actor in R14.
-#define RESET_ACTION(c, ret) GCALL_ARGS((c), (c)->r[11], (ret), (c)->r[14])
-#define CLEAR_SPEEDS(c, ret) GCALL_ARGS((c), (c)->r[10], (ret), (c)->r[14])
 
 // State 2's stores past its two calls: action 101, mode R9, state 18.
 void leave_stores(sh2_ctx *c) {
@@ -86,8 +83,8 @@ void leave(sh2_ctx *c) {
         return;
     }
     if (a == 16 || a == 107) {
-        RESET_ACTION(c, 0x060A1BB4u);
-        CLEAR_SPEEDS(c, 0x060A1BBCu);
+        GACTOR_RESET_VIA(c, (c)->r[11], 0x060A1BB4u);
+        GACTOR_CLEAR_SPEEDS_VIA(c, (c)->r[10], 0x060A1BBCu);
         wr8(c->r[14] + act::ACTION, 101);
         wr8(c->r[14] + act::MOTION, c->r[9]);
     }
@@ -103,8 +100,8 @@ void fly_in(sh2_ctx *c) {
         return;
     }
     wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-    RESET_ACTION(c, 0x060A1AB6u);
-    CLEAR_SPEEDS(c, 0x060A1ABCu);
+    GACTOR_RESET_VIA(c, (c)->r[11], 0x060A1AB6u);
+    GACTOR_CLEAR_SPEEDS_VIA(c, (c)->r[10], 0x060A1ABCu);
     wr8(c->r[14] + act::ACTION, 52);
     wr8(c->r[14] + act::MOTION, 37);
     wr8(c->r[14] + act::CROUCH, c->r[12]);
@@ -127,7 +124,7 @@ void states(sh2_ctx *c) {
     case 0:
         if (rd16(c->r[14] + act::STATE) == 0) break;
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-        RESET_ACTION(c, 0x060A1A96u);
+        GACTOR_RESET_VIA(c, (c)->r[11], 0x060A1A96u);
         wr8(c->r[14] + act::ACTION, c->r[8]);
         wr8(c->r[14] + act::MOTION, 2);
         wr32(c->r[14] + act::VX, c->r[12]);
@@ -141,8 +138,8 @@ void states(sh2_ctx *c) {
     case 2:
         if (rd16(c->r[14] + act::STATE) == 0) break;
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-        RESET_ACTION(c, 0x060A1AFCu);
-        CLEAR_SPEEDS(c, 0x060A1B06u);
+        GACTOR_RESET_VIA(c, (c)->r[11], 0x060A1AFCu);
+        GACTOR_CLEAR_SPEEDS_VIA(c, (c)->r[10], 0x060A1B06u);
         leave_stores(c);
         return;
     case 16:
@@ -460,7 +457,6 @@ SH2_ENTRY void st052_060A1AA4(sh2_ctx *c) {
 }
 // 060A1B04: the delay slot of state 2's second call: R4 = R14, then the stores past the calls; another
 // stage runs it with the same code.
-void st052_060A1B04(sh2_ctx *c);
 SH2_SAME(0x060A1B04, st052_060A1B04)
 SH2_ENTRY void st052_060A1B34(sh2_ctx *c) {
     fight_floor(c);

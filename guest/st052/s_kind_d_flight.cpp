@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/st052.h"
@@ -134,7 +135,7 @@ void beam(sh2_ctx *c) {
         aim_step(c);
         return;
     }
-    STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A0B7Cu);
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A0B7Cu);
     wr8(c->r[13] + act::KIND, c->r[12]);
     wr8(c->r[13] + act::ACTION, 71);
     wr8(c->r[13] + act::MOTION, 6);
@@ -225,7 +226,7 @@ SH2_ENTRY void st052_060A0930(sh2_ctx *c) {
         GNEW_TASK(c, 0x140u, 176u, 0x210u, game::F_0607C074, 0x060A09A2u, 0x060A09AEu);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A09B8u);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A09B8u);
             wr16(c->r[13] + 182, 16);
             wr8(c->r[13] + act::KIND, c->r[12]);
             wr8(c->r[13] + act::MOTION, 28);

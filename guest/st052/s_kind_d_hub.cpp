@@ -7,9 +7,6 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-
 // R0 = 0 and return, at three places of the kind's code; the movement reaction's exit (pop R14,
 // continue in R3).
 SH2_SAME(0x060A1866, m_0krnl_06016810)

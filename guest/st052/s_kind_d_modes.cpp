@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/st052.h"
@@ -87,7 +88,7 @@ SH2_ENTRY void st052_060A0480(sh2_ctx *c) {
     c->r[11] = 32;
     c->r[12] = 0;
     if (c->r[14] != 0) {
-        STAGE_KE_CLEAR_BLOCKS(c, 14, 0x060A04CCu);
+        GOBJECT_CLEAR(c, (c)->r[14], 8u, 0x060A04CCu);
         stage_ke_side_object(c, 0u - 1u, 0x00040000u);
     }
     GNEW_TASK(c, OBJECT_SIZE, FIRST, END, game::F_0607C074, 0x060A0590u, 0x060A059Cu);
@@ -96,7 +97,7 @@ SH2_ENTRY void st052_060A0480(sh2_ctx *c) {
         launch_return(c);
         return;
     }
-    STAGE_KE_CLEAR_BLOCKS(c, 14, 0x060A05A6u);
+    GOBJECT_CLEAR(c, (c)->r[14], 8u, 0x060A05A6u);
     stage_ke_side_object(c, 1u, 0xFFFC0000u);
     launch_return(c);
 }

@@ -4,12 +4,11 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
-
-void vs_0608562A(sh2_ctx *c);
 
 namespace {
 
@@ -25,7 +24,7 @@ uint32_t above(uint32_t a) {
 }
 
 // The palette of frame 2: colour set (timer mod 15) into the 16 colours from (+160 & 0x3FF) + 0x410.
-#define PALETTE(c, ret_rem, ret_load)                                                                        \
+#define PALETTE_CYCLE(c, ret_rem, ret_load)                                                                  \
     do {                                                                                                     \
         GREMAINDER((c), rds16((c)->r[14] + act::FRAME_TIMER), 15u, (ret_rem));                               \
         (c)->r[4] = rd32(game::COLOUR_DATA + 12) + ((c)->r[0] << 5);                                         \
@@ -65,7 +64,7 @@ void ground_b(sh2_ctx *c) {
         flash_return(c);
         return;
     }
-    STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A101Cu);
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A101Cu);
     wr16(c->r[13] + act::COLOUR, c->r[11]);
     c->r[0] = act::X;
     c->r[3] = rd32(c->r[14] + act::X) + side(c->r[14]) * 0x5800u;
@@ -219,7 +218,7 @@ void release(sh2_ctx *c) {
     c->r[13] = c->r[0];
     wr32(c->r[14] + 12, c->r[13]);
     if (c->r[13] != 0) {
-        STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A13D2u);
+        GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A13D2u);
         wr16(c->r[13] + act::COLOUR, 0x1840);
         wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + act::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 4);
@@ -286,7 +285,7 @@ SH2_ENTRY void st052_060A0DB0(sh2_ctx *c) {
     c->r[11] = 0x1850;
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 2) {
-        PALETTE(c, 0x060A0DD4u, 0x060A0DEAu);
+        PALETTE_CYCLE(c, 0x060A0DD4u, 0x060A0DEAu);
         GREMAINDER(c, rds16(c->r[14] + act::FRAME_TIMER), 2u, 0x060A0DF4u);
         if (c->r[0] == 0) {
             c->r[13] = game::SPAWN_REQUEST;
@@ -315,7 +314,7 @@ SH2_ENTRY void st052_060A0DB0(sh2_ctx *c) {
         ground_b(c);
         return;
     }
-    STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A0EB0u);
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A0EB0u);
     wr16(c->r[13] + act::COLOUR, c->r[11]);
     c->r[0] = act::X;
     c->r[3] = rd32(c->r[14] + act::X) - side(c->r[14]) * 0x4000u;
@@ -347,7 +346,7 @@ SH2_ENTRY void st052_060A10B0(sh2_ctx *c) {
         return;
     }
     if (rd8(c->r[14] + act::FRAME) == 2) {
-        PALETTE(c, 0x060A110Au, 0x060A1120u);
+        PALETTE_CYCLE(c, 0x060A110Au, 0x060A1120u);
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, 0x060A112Eu, 46u);
         GCALL_ARGS(c, game::F_0606D428, 0x060A1138u, c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
@@ -391,3 +390,6 @@ SH2_ENTRY void st052_060A1522(sh2_ctx *c) {
 SH2_ENTRY void st052_060A1570(sh2_ctx *c) {
     focus_tail(c);
 }
+
+#undef PALETTE_CYCLE
+#undef SIZE

@@ -3,8 +3,6 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A142C(sh2_ctx *c);
-
 namespace {
 
 // The scale word 1.0 at R4 + R0 - 44, then the return (R0 = the parameter block's offset).

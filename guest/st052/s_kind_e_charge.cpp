@@ -23,7 +23,7 @@ void leave(sh2_ctx *c) {
 }
 
 // The satellites' radius: R0 = charge * scale / 256, stored as the description's scale.
-#define CHARGE_RADIUS(c, ret)                                                                                \
+#define CHARGE_RADIUS_E(c, ret)                                                                              \
     do {                                                                                                     \
         c->macl = (uint32_t)((int32_t)rd32(c->r[14] + CHARGE) * (int32_t)rds16(c->r[14] + act::SCALE));      \
         GDIVIDE(c, c->macl, c->r[12], ret);                                                                  \
@@ -100,7 +100,7 @@ void pad_test(sh2_ctx *c) {
     wr32(Q + 8, c->r[10]);
     wr32(Q + 12, rd32(a + act::DEPTH));
     c->r[12] = 0x100;
-    CHARGE_RADIUS(c, 0x060A2BC4u);
+    CHARGE_RADIUS_E(c, 0x060A2BC4u);
     wr8(Q + 52, 11);
     wr8(Q + 54, 0);
     wr16(Q + 50, 0x18A0);
@@ -114,7 +114,7 @@ void pad_test(sh2_ctx *c) {
     wr16(c->r[15], c->r[0]);
     GCALL_ARGS(c, k0::F_06009772, 0x060A2C16u, c->r[9]);
     const uint32_t cosine = (uint32_t)(int32_t)(int16_t)c->r[0];
-    CHARGE_RADIUS(c, 0x060A2C22u);
+    CHARGE_RADIUS_E(c, 0x060A2C22u);
     GDIVIDE(c, (uint32_t)(int32_t)rds16(c->r[15]), 512, 0x060A2C2Eu);
     wr32(Q + 4, (uint32_t)(int32_t)rds16(Q + 42) * c->r[0] * 256u + c->r[11]);
     GDIVIDE(c, cosine, 512, 0x060A2C40u);
@@ -146,3 +146,5 @@ SH2_ENTRY void st052_060A2CF0(sh2_ctx *c) {
 SH2_ENTRY void st052_060A2D66(sh2_ctx *c) {
     second_pair(c);
 }
+
+#undef CHARGE_RADIUS_E

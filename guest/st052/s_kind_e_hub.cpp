@@ -5,9 +5,6 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void st021_060A220C(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-
 SH2_SAME(0x060A22B0, st021_060A220C)
 SH2_SAME(0x060A3E16, st021_0609E954)
 

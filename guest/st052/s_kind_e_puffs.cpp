@@ -250,3 +250,5 @@ second:
     if (rd32(c->r[15]) != 0) goto second;
     leave_sound(c, 12);
 }
+
+#undef PUFF_DRAW

@@ -11,8 +11,6 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-void demo_0606285C(sh2_ctx *c);
-
 // 060A30C8: pops R12, R13 and R14 and returns.
 SH2_SAME(0x060A30C8, demo_0606285C)
 

@@ -9,8 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-
 // R0 = 0.
 SH2_SAME(0x0609BF14, m_0krnl_06016810)
 

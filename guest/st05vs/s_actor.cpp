@@ -16,8 +16,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606A50A(sh2_ctx *c);
-
 // 06099126 holds a copy of 06098F5E's code; 060994A2 is the epilogue of the routine's frame.
 SH2_SAME(0x06099126, st05vs_06098F5E)
 SH2_SAME(0x060994A2, vs_0606A50A)

@@ -5,8 +5,6 @@
 #include "guest/st05vs/st05vs.h"
 #include "runtime/sh2_unit.h"
 
-void st051_0609DB6C(sh2_ctx *c);
-
 SH2_SAME(0x0609D908, st051_0609DB6C)  // kind A: the movement check
 
 // 0609F67A: kind B's reaction step, actor R4 (R14): button 0x04 cuts a knock-back (actions 96 to 98,

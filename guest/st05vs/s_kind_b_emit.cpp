@@ -4,6 +4,7 @@
 // moves end with the animation: standing, or action 9 when the move's points left the balance negative.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st05vs/st05vs.h"
@@ -14,16 +15,6 @@ namespace {
 const sh2_saves &S29 = st05vs::SAVES_0609EB9A;
 const sh2_saves &S34 = st05vs::SAVES_0609EE94;
 constexpr uint32_t OBJECT_BYTES = 320, FIRST_SLOT = 176, END_SLOT = 528;
-
-// The five clearers of a new object's blocks (`o` = the object), at return points 6 apart from `ret`.
-#define CLEAR_OBJECT(c, o, ret)                                                                              \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret), (o));                                                       \
-        GCALL_ARGS((c), game::F_0606CD04, (ret) + 6u, (o) + 76u);                                            \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 12u, (o) + 100u);                                          \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 18u, (o) + 120u);                                          \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 24u, (o) + 196u);                                          \
-    } while (0)
 
 // The end of the animation (R13 = the actor): the frame and `locals` bytes popped, then action 9 when
 // the points are negative, else standing.
@@ -90,7 +81,7 @@ SH2_ENTRY void st05vs_0609EB9A(sh2_ctx *c) {
         burst_leave(c);
         return;
     }
-    CLEAR_OBJECT(c, c->r[14], 0x0609EBE2u);
+    GOBJECT_CLEAR(c, c->r[14], 6u, 0x0609EBE2u);
     {
         const uint32_t o = c->r[14];
         wr8(o + obj::KIND, 0);
@@ -177,7 +168,7 @@ SH2_ENTRY void st05vs_0609EE94(sh2_ctx *c) {
         GNEW_TASK(c, OBJECT_BYTES, FIRST_SLOT, END_SLOT, game::F_0607C074, 0x0609EECEu, 0x0609EEDEu);
         c->r[14] = c->r[0];
         if (c->r[14] != 0) {
-            CLEAR_OBJECT(c, c->r[14], 0x0609EF3Au);
+            GOBJECT_CLEAR(c, c->r[14], 6u, 0x0609EF3Au);
             throw_object(c);
             return;
         }

@@ -5,10 +5,6 @@
 #include "guest/st05vs/st05vs.h"
 #include "runtime/sh2_unit.h"
 
-void st05vs_0609EAD0(sh2_ctx *c);
-void st05vs_0609EB06(sh2_ctx *c);
-void st05vs_0609EB6C(sh2_ctx *c);
-
 SH2_SAME(0x0609EAD0, st05vs_0609EAD0)  // mode 26: standing at the animation's end, else X on step 2
 SH2_SAME(0x0609EB06, st05vs_0609EB06)  // mode 27: the X speed by the step
 SH2_SAME(0x0609EB6C, st05vs_0609EB6C)  // mode 28: the shake on step 2's first frame

@@ -4,5 +4,4 @@
 #include "guest/st05vs/st05vs.h"
 #include "runtime/sh2_unit.h"
 
-void st05vs_0609E7E4(sh2_ctx *c);
 SH2_SAME(0x0609E7E4, st05vs_0609E7E4)  // the kind's parameter block and scale 1.0

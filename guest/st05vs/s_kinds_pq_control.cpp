@@ -296,3 +296,5 @@ SH2_ENTRY void st05vs_0609CDD6(sh2_ctx *c) {
 SH2_ENTRY void st05vs_0609CE74(sh2_ctx *c) {
     q_fight(c, game::F_0606C70E, true);
 }
+
+#undef Q_RESET

@@ -9,8 +9,6 @@
 #include "guest/st05vs/st05vs.h"
 #include "runtime/sh2_unit.h"
 
-void st05vs_0609A034(sh2_ctx *c);
-
 SH2_SAME(0x0609A034, st05vs_0609A034)  // kind P's set-up: parameter block 0609390C, scale 1.0
 
 namespace {

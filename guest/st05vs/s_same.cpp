@@ -3,29 +3,6 @@
 // depends on its own address.
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_0600440E(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st011_0609BC5C(sh2_ctx *c);
-void st012_06099FD0(sh2_ctx *c);
-void st012_0609A206(sh2_ctx *c);
-void st012_0609A81E(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st03vs_0609BDA4(sh2_ctx *c);
-void st03vs_0609C2D0(sh2_ctx *c);
-void st041_0609B552(sh2_ctx *c);
-void st051_06099CCC(sh2_ctx *c);
-void st051_0609A036(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-void vs_0609B90E(sh2_ctx *c);
-void vs_0609DF8E(sh2_ctx *c);
-void vs_0609EAF2(sh2_ctx *c);
-void vs_0609EB54(sh2_ctx *c);
-void vs_060A148C(sh2_ctx *c);
-
 // Kinds P and Q: motion modes 26 to 29 (X moved on chosen animation frames, the braked low slide).
 SH2_SAME(0x0609A204, st011_0609AF40)
 SH2_SAME(0x0609A242, st021_0609F184)

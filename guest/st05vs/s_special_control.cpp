@@ -12,8 +12,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st05vs_0609BFF4(sh2_ctx *c);
-
 // 0609BFF4: the changed word = R3 and return (the attack choice's tail; other stages hold its code).
 SH2_SAME(0x0609BFF4, st05vs_0609BFF4)
 

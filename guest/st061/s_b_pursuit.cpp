@@ -459,5 +459,4 @@ SH2_ENTRY void st061_0609BBE6(sh2_ctx *c) {
     wr8(c->r[14] + act::FACING, c->r[11]);
     leave(c);
 }
-void st061_0609F392(sh2_ctx *c);
 SH2_SAME(0x0609B858, st061_0609F392)

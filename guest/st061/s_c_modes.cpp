@@ -3,6 +3,7 @@
 // spawn large objects that GAME.BIN's object handlers fly.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st061/st061.h"
@@ -18,16 +19,6 @@ const sh2_saves &S29 = st061::SAVES_060A0AC6;
 const sh2_saves &S30 = st061::SAVES_060A0CD8;
 const sh2_saves &S34 = st061::SAVES_060A0DC0;
 constexpr uint32_t OBJECT_BYTES = 320, FIRST_SLOT = 0xB0, END_SLOT = 0x210;
-
-// The five clearers of a new object's blocks (R14 or R13 = the object, by `o`).
-#define CLEAR_OBJECT(c, o, ret)                                                                              \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret), (o));                                                       \
-        GCALL_ARGS((c), game::F_0606CD04, (ret) + 6u, (o) + 76u);                                            \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 12u, (o) + 100u);                                          \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 18u, (o) + 120u);                                          \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 24u, (o) + 196u);                                          \
-    } while (0)
 
 // The end of the animation: action 9 when the gauge has gone negative, else standing (the frame popped).
 void at_end(sh2_ctx *c, uint32_t a, const sh2_saves &s, uint32_t locals) {
@@ -79,7 +70,7 @@ void burst(sh2_ctx *c) {
         burst_leave(c);
         return;
     }
-    CLEAR_OBJECT(c, c->r[14], 0x060A0B68u);
+    GOBJECT_CLEAR(c, c->r[14], 6u, 0x060A0B68u);
     {
         const uint32_t o = c->r[14];
         wr8(o + obj::KIND, 0);
@@ -229,7 +220,7 @@ SH2_ENTRY void st061_060A0DC0(sh2_ctx *c) {
         GNEW_TASK(c, OBJECT_BYTES, FIRST_SLOT, END_SLOT, game::F_0607C074, 0x060A0DF2u, 0x060A0DFEu);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            CLEAR_OBJECT(c, c->r[13], 0x060A0E08u);
+            GOBJECT_CLEAR(c, c->r[13], 6u, 0x060A0E08u);
             const uint32_t b = c->r[14], o = c->r[13];
             wr16(o + obj::LIFE, 16);
             wr8(o + obj::KIND, 0);

@@ -7,6 +7,7 @@
 // the saves: the parameter's address (+0), the anchor (+4), 4 x slot (+8), the party index (+12), and
 // the action (+16) and motion mode (+20) as they were at the start.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st061/s_party.h"
@@ -77,7 +78,6 @@ void beside(uint32_t s, uint32_t S, uint32_t *x, uint32_t *z) {
     }
 }
 
-#define WALK(c, x, z, ret)    GCALL_ARGS(c, game::F_06062970, ret, (c)->r[14], x, z)
 #define JUMP(c, x, z, f, ret) GCALL_ARGS(c, (c)->r[9], ret, (c)->r[14], x, z, f)
 
 }  // namespace
@@ -155,7 +155,7 @@ walk_in:  // 4: walk to the slot's point, then face the screen's right edge
     case 2: x = anchor(c) - 0x00300000u, z = c->r[10]; break;
     default: x = param(c), z = k0::STORY_ACTORS; break;
     }
-    WALK(c, x, z, 0x06099EC4u);
+    GACTOR_WALK(c, x, z, 0x06099EC4u);
     if (c->r[0] != 0) goto done;
     c->r[0] = EDGE_R;
     c->r[2] = p_addr(c);
@@ -186,7 +186,7 @@ formation_walk:  // 5: once standing, to the slot's place in the formation, then
     }
     c->r[6] = pop(c);
     c->r[5] = pop(c);
-    WALK(c, c->r[5], c->r[6], 0x06099F48u);
+    GACTOR_WALK(c, c->r[5], c->r[6], 0x06099F48u);
     if (c->r[0] != 0) goto done;
     set_param(c, anchor(c));
     set_cmd(c, 2);
@@ -256,7 +256,7 @@ press:  // 10: walk left on the pad up to the slot-0 actor, who attacks when it 
     goto done;
 
 walk_aside:  // 11
-    WALK(c, anchor(c) + 0x00C00000u, c->r[8], 0x0609A19Au);
+    GACTOR_WALK(c, anchor(c) + 0x00C00000u, c->r[8], 0x0609A19Au);
     if (c->r[0] == 0) set_cmd(c, c->r[11]);
     goto done;
 
@@ -276,7 +276,7 @@ fidget:  // 13: left held, now and then a press
 gather:  // 14: after the delay, walk beside the slot-16 actor, then face it
     if (count_down(c)) goto done;
     beside(c->r[12], x_of(16), &x, &z);
-    WALK(c, x, z, 0x0609A2B4u);
+    GACTOR_WALK(c, x, z, 0x0609A2B4u);
     if (c->r[0] != 0) goto done;
     set_param(c, x_of(16));
     set_cmd(c, 2);
@@ -331,3 +331,5 @@ leave:
     pop_saves(c, st061::SAVES_06099D82);
     RTS(c);
 }
+
+#undef JUMP

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st061/s_party.h"
@@ -52,11 +53,6 @@ enum entry_point : uint32_t {
     E_EV1_S0 = 0x06099B48u,
     E_EV1_S0B = 0x06099BCAu,
 };
-
-// The command routine for slot R4 = `slot` with party index `index`, returning to `ret`.
-#define COMMAND(c, slot, index, ret) GCALL_ARGS(c, st061::F_06099D82, ret, slot, (c)->r[14], index)
-// The spawn of kind `kind` in slot `slot` at X `x`, depth `z`, through R9.
-#define SPAWN_AT(c, kind, slot, x, z, ret) GCALL_ARGS(c, (c)->r[9], ret, kind, slot, x, z)
 
 }  // namespace
 
@@ -136,26 +132,26 @@ fixed:
 dispatch:
     c->r[13] = 0;
     if (c->r[0] == 2) {
-        COMMAND(c, 0u, 0u, 0x0609957Cu);
+        GSLOT_STEP(c, st061::F_06099D82, 0u, (c)->r[14], 0u, 0x0609957Cu);
         wr32(c->r[15] + 8, c->r[0]);
-        COMMAND(c, rd32(SLOTS), 1u, 0x06099588u);
-        COMMAND(c, rd32(SLOTS + 4), 2u, 0x06099594u);
+        GSLOT_STEP(c, st061::F_06099D82, rd32(SLOTS), (c)->r[14], 1u, 0x06099588u);
+        GSLOT_STEP(c, st061::F_06099D82, rd32(SLOTS + 4), (c)->r[14], 2u, 0x06099594u);
         goto ev2;
     }
     if (c->r[0] != 1) goto exit;
-    COMMAND(c, 0u, 0u, 0x06099A36u);
-    COMMAND(c, rd32(SLOTS), 1u, 0x06099A42u);
+    GSLOT_STEP(c, st061::F_06099D82, 0u, (c)->r[14], 0u, 0x06099A36u);
+    GSLOT_STEP(c, st061::F_06099D82, rd32(SLOTS), (c)->r[14], 1u, 0x06099A42u);
     c->r[3] = SLOTS + 4;
     c->r[6] = 2;
     goto ev1;
 
     // Event 2: the remaining command calls, then the script's state.
 ev2:
-    COMMAND(c, rd32(SLOTS + 8), 3u, 0x060995A0u);
-    COMMAND(c, rd32(SLOTS + 12), 4u, 0x060995ACu);
-    COMMAND(c, rd32(SLOTS + 16), 5u, 0x060995B8u);
+    GSLOT_STEP(c, st061::F_06099D82, rd32(SLOTS + 8), (c)->r[14], 3u, 0x060995A0u);
+    GSLOT_STEP(c, st061::F_06099D82, rd32(SLOTS + 12), (c)->r[14], 4u, 0x060995ACu);
+    GSLOT_STEP(c, st061::F_06099D82, rd32(SLOTS + 16), (c)->r[14], 5u, 0x060995B8u);
     for (uint32_t s = 7; s <= 16; ++s) {
-        COMMAND(c, s, c->r[12], 0x060995C0u + 8 * (s - 7));
+        GSLOT_STEP(c, st061::F_06099D82, s, (c)->r[14], c->r[12], 0x060995C0u + 8 * (s - 7));
         if (s == 7) wr32(c->r[15] + 12, c->r[0]);
         if (s == 8) wr32(c->r[15] + 4, c->r[0]);
         if (s == 13) wr32(c->r[15] + 0, c->r[0]);
@@ -209,7 +205,7 @@ ev2_s2:
     wr8(c->r[11] + 1, c->r[13]);
     wr8(c->r[11] + 6, c->r[10]);
     wr16(c->r[11] + 8, c->r[13]);
-    SPAWN_AT(c, 29u, 13u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0x00C00000u, 0x0609973Au);
+    GSPAWN_VIA(c, (c)->r[9], 29u, 13u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0x00C00000u, 0x0609973Au);
     wr32(c->r[14] + TIMER, 0x70);
     next_state(c, 3);
     goto ev2_after;
@@ -244,9 +240,9 @@ ev2_s4_cmds:
     wr8(c->r[11] + 1, c->r[13]);
     wr8(c->r[11] + 6, c->r[10]);
     wr16(c->r[11] + 8, c->r[13]);
-    SPAWN_AT(c, 15u, 14u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0u, 0x06099828u);
-    SPAWN_AT(c, 15u, 15u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0x00600000u, 0x06099836u);
-    SPAWN_AT(c, 15u, 16u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0x00C00000u, 0x06099844u);
+    GSPAWN_VIA(c, (c)->r[9], 15u, 14u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0u, 0x06099828u);
+    GSPAWN_VIA(c, (c)->r[9], 15u, 15u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0x00600000u, 0x06099836u);
+    GSPAWN_VIA(c, (c)->r[9], 15u, 16u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0x00C00000u, 0x06099844u);
     wr32(c->r[14] + ANCHOR, rd32(c->r[14] + ANCHOR) + 0x00400000u);
     wr32(c->r[14] + TIMER, c->r[13]);
     next_state(c, 5);
@@ -332,19 +328,19 @@ ev2_s10:
 
 ev2_after:
     if (rds8(k0::STORY_EVENT) != 1) goto exit;
-    COMMAND(c, 0u, 0u, 0x06099A2Au);
-    COMMAND(c, rd32(SLOTS), 1u, 0x06099A36u);
+    GSLOT_STEP(c, st061::F_06099D82, 0u, (c)->r[14], 0u, 0x06099A2Au);
+    GSLOT_STEP(c, st061::F_06099D82, rd32(SLOTS), (c)->r[14], 1u, 0x06099A36u);
     c->r[3] = SLOTS + 4;
     c->r[6] = 2;
 
     // Event 1: the remaining command calls, then the script's state.
 ev1:
-    COMMAND(c, rd32(c->r[3]), c->r[6], 0x06099A50u);
-    COMMAND(c, rd32(SLOTS + 8), 3u, 0x06099A5Cu);
-    COMMAND(c, rd32(SLOTS + 12), 4u, 0x06099A68u);
-    COMMAND(c, rd32(SLOTS + 16), 5u, 0x06099A74u);
+    GSLOT_STEP(c, st061::F_06099D82, rd32(c->r[3]), (c)->r[14], c->r[6], 0x06099A50u);
+    GSLOT_STEP(c, st061::F_06099D82, rd32(SLOTS + 8), (c)->r[14], 3u, 0x06099A5Cu);
+    GSLOT_STEP(c, st061::F_06099D82, rd32(SLOTS + 12), (c)->r[14], 4u, 0x06099A68u);
+    GSLOT_STEP(c, st061::F_06099D82, rd32(SLOTS + 16), (c)->r[14], 5u, 0x06099A74u);
     for (uint32_t s = 7; s <= 12; ++s) {
-        COMMAND(c, s, 0xFFu, 0x06099A7Cu + 8 * (s - 7));
+        GSLOT_STEP(c, st061::F_06099D82, s, (c)->r[14], 0xFFu, 0x06099A7Cu + 8 * (s - 7));
         if (s == 7) wr32(c->r[15] + 0, c->r[0]);
         if (s == 8) wr32(c->r[15] + 4, c->r[0]);
     }
@@ -367,23 +363,23 @@ ev1_s0:
     wr8(c->r[11] + 1, c->r[13]);
     wr8(c->r[11] + 6, 0x12);
     wr16(c->r[11] + 8, 0x0031);
-    SPAWN_AT(c, 29u, 9u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0u, 0x06099B3Eu);
+    GSPAWN_VIA(c, (c)->r[9], 29u, 9u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0u, 0x06099B3Eu);
     GCALL_ARGS(c, c->r[12], 0x06099B44u, c->r[0]);
     c->r[5] = 10;
     c->r[7] = 0x00C00000u;
 ev1_s0_second:
-    SPAWN_AT(c, 29u, c->r[5], rd32(c->r[14] + ANCHOR) + 0x02000000u, c->r[7], 0x06099B54u);
+    GSPAWN_VIA(c, (c)->r[9], 29u, c->r[5], rd32(c->r[14] + ANCHOR) + 0x02000000u, c->r[7], 0x06099B54u);
     GCALL_ARGS(c, c->r[12], 0x06099B5Au, c->r[0]);
-    SPAWN_AT(c, 29u, 11u, rd32(c->r[14] + ANCHOR) - 0x02000000u, 0x00600000u, 0x06099B6Au);
+    GSPAWN_VIA(c, (c)->r[9], 29u, 11u, rd32(c->r[14] + ANCHOR) - 0x02000000u, 0x00600000u, 0x06099B6Au);
     GCALL_ARGS(c, c->r[12], 0x06099B70u, c->r[0]);
-    SPAWN_AT(c, 29u, 12u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0x00C00000u, 0x06099B80u);
+    GSPAWN_VIA(c, (c)->r[9], 29u, 12u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0x00C00000u, 0x06099B80u);
     GCALL_ARGS(c, c->r[12], 0x06099B86u, c->r[0]);
     wr8(c->r[11] + 6, 0x14);
     wr16(c->r[11] + 8, 0x002E);
-    SPAWN_AT(c, 28u, 8u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0u, 0x06099B9Au);
+    GSPAWN_VIA(c, (c)->r[9], 28u, 8u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0u, 0x06099B9Au);
     wr8(c->r[11] + 6, 0x1E);
     wr16(c->r[11] + 8, c->r[13]);
-    SPAWN_AT(c, 27u, 7u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0x00600000u, 0x06099BAEu);
+    GSPAWN_VIA(c, (c)->r[9], 27u, 7u, rd32(c->r[14] + ANCHOR) + 0x02000000u, 0x00600000u, 0x06099BAEu);
     par(c, 9, 0x30);
     par(c, 10, 0x40);
     par(c, 8, 0x50);

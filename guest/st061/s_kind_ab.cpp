@@ -238,3 +238,5 @@ last:
     c->r[5] = game::ST061_B_SLOT9;
     GJUMP(c, game::F_0606925C);
 }
+
+#undef RECHECK_AFTER

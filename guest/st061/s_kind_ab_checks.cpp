@@ -272,3 +272,5 @@ leave:
     pop_saves(c, st061::SAVES_0609B4CE);
     RTS(c);
 }
+
+#undef SERVE_REQUESTS

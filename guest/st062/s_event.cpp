@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st062/st062.h"
@@ -65,11 +66,6 @@ enum entry_point : uint32_t {
     E_S3_NEAR = 0x06099B48u,
     E_S3_TRACK = 0x06099BCAu,
 };
-
-// The command routine for slot R4 = `slot` with member number `index`, returning to `ret`.
-#define COMMAND(c, slot, index, ret) GCALL_ARGS(c, st062::F_06099C3C, ret, slot, (c)->r[14], index)
-// The spawn of kind `kind` in slot `slot` at X `x`, depth `z`.
-#define SPAWN_AT(c, kind, slot, x, z, ret) GCALL_ARGS(c, game::F_060620F6, ret, kind, slot, x, z)
 
 }  // namespace
 
@@ -172,14 +168,15 @@ scenes:
     if (rds8(k0::STORY_EVENT) != 1) goto scene2;
 
     // Scene 1: the commands of slots 0 to 5 and 7 to 13, then the script.
-    COMMAND(c, 0u, 0u, 0x06099588u);
-    COMMAND(c, rd32(c->r[9]), 1u, 0x06099594u);
+    GSLOT_STEP(c, st062::F_06099C3C, 0u, (c)->r[14], 0u, 0x06099588u);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9]), (c)->r[14], 1u, 0x06099594u);
 scene1_rest:
-    COMMAND(c, rd32(c->r[9] + 4), 2u, 0x060995A0u);
-    COMMAND(c, rd32(c->r[9] + 8), 3u, 0x060995ACu);
-    COMMAND(c, rd32(c->r[9] + 12), 4u, 0x060995B8u);
-    COMMAND(c, rd32(c->r[9] + 16), 5u, 0x060995C4u);
-    for (uint32_t s = 7; s <= 13; ++s) COMMAND(c, s, c->r[11], 0x060995CCu + 8 * (s - 7));
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 4), (c)->r[14], 2u, 0x060995A0u);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 8), (c)->r[14], 3u, 0x060995ACu);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 12), (c)->r[14], 4u, 0x060995B8u);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 16), (c)->r[14], 5u, 0x060995C4u);
+    for (uint32_t s = 7; s <= 13; ++s)
+        GSLOT_STEP(c, st062::F_06099C3C, s, (c)->r[14], c->r[11], 0x060995CCu + 8 * (s - 7));
     switch (rds8(c->r[14] + STATE)) {
     case 0: goto s1_s0;
     case 1: goto s1_s1;
@@ -192,25 +189,25 @@ scene1_rest:
     // Step 0: the wave, kind 14 in slot 7 and kind 15 in slots 8 to 10 (11 to 13 with the flag).
 s1_s0:
     request(c, 30, 0);
-    SPAWN_AT(c, 14u, 7u, 0x05000000u, 0x00600000u, 0x06099648u);
+    GSPAWN(c, 14u, 7u, 0x05000000u, 0x00600000u, 0x06099648u);
     wr8(c->r[10] + 6, 20);
     wr16(c->r[10] + 8, 8);
-    SPAWN_AT(c, 15u, 8u, 0x04C00000u, 0u, 0x06099670u);
+    GSPAWN(c, 15u, 8u, 0x04C00000u, 0u, 0x06099670u);
 s1_wave:
     GCALL_ARGS(c, game::F_06061B94, 0x06099676u, c->r[0]);
-    SPAWN_AT(c, 15u, 9u, 0x04800000u, 0x00600000u, 0x06099684u);
+    GSPAWN(c, 15u, 9u, 0x04800000u, 0x00600000u, 0x06099684u);
     GCALL_ARGS(c, game::F_06061B94, 0x0609968Au, c->r[0]);
-    SPAWN_AT(c, 15u, 10u, 0x04C00000u, 0x00C00000u, 0x06099698u);
+    GSPAWN(c, 15u, 10u, 0x04C00000u, 0x00C00000u, 0x06099698u);
     GCALL_ARGS(c, game::F_06061B94, 0x0609969Eu, c->r[0]);
     GCALL_ARGS(c, game::F_06062428, 0x060996A8u, 0x00040004u);
     if (c->r[0] != 0) {
         wr8(c->r[10] + 6, 20);
         wr16(c->r[10] + 8, 8);
-        SPAWN_AT(c, 15u, 11u, 0x00800000u, 0u, 0x060996BCu);
+        GSPAWN(c, 15u, 11u, 0x00800000u, 0u, 0x060996BCu);
         GCALL_ARGS(c, game::F_06061B94, 0x060996C2u, c->r[0]);
-        SPAWN_AT(c, 15u, 12u, 0x00800000u, 0x00600000u, 0x060996D0u);
+        GSPAWN(c, 15u, 12u, 0x00800000u, 0x00600000u, 0x060996D0u);
         GCALL_ARGS(c, game::F_06061B94, 0x060996D6u, c->r[0]);
-        SPAWN_AT(c, 15u, 13u, 0x00800000u, 0x00C00000u, 0x060996E4u);
+        GSPAWN(c, 15u, 13u, 0x00800000u, 0x00C00000u, 0x060996E4u);
         GCALL_ARGS(c, game::F_06061B94, 0x060996EAu, c->r[0]);
     }
     for (uint32_t s : {10u, 9u, 8u, 7u}) cmd(c, s, 5);
@@ -293,13 +290,13 @@ s1_end:
     // Scene 2: the commands of slots 0 to 5 and 7, then the script.
 scene2:
     if (rds8(k0::STORY_EVENT) != 2) goto scene3;
-    COMMAND(c, 0u, 0u, 0x060998A2u);
-    COMMAND(c, rd32(c->r[9]), 1u, 0x060998AEu);
-    COMMAND(c, rd32(c->r[9] + 4), 2u, 0x060998BAu);
-    COMMAND(c, rd32(c->r[9] + 8), 3u, 0x060998C6u);
-    COMMAND(c, rd32(c->r[9] + 12), 4u, 0x060998D2u);
-    COMMAND(c, rd32(c->r[9] + 16), 5u, 0x060998DEu);
-    COMMAND(c, 7u, c->r[11], 0x060998E8u);
+    GSLOT_STEP(c, st062::F_06099C3C, 0u, (c)->r[14], 0u, 0x060998A2u);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9]), (c)->r[14], 1u, 0x060998AEu);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 4), (c)->r[14], 2u, 0x060998BAu);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 8), (c)->r[14], 3u, 0x060998C6u);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 12), (c)->r[14], 4u, 0x060998D2u);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 16), (c)->r[14], 5u, 0x060998DEu);
+    GSLOT_STEP(c, st062::F_06099C3C, 7u, (c)->r[14], c->r[11], 0x060998E8u);
     v = rds8(c->r[14] + STATE);
     if (v == 0) {
         // Step 0: slot 7's sub-task freed, commands 8 for slots 0 to 2, line 3, the camera on slot 7.
@@ -339,13 +336,13 @@ scene2:
     // Scene 3: the commands of slots 0 to 5 and 7, then the script (slot 7's result in R4).
 scene3:
     if (rds8(k0::STORY_EVENT) != 3) goto exit;
-    COMMAND(c, 0u, 0u, 0x06099A00u);
-    COMMAND(c, rd32(c->r[9]), 1u, 0x06099A0Cu);
-    COMMAND(c, rd32(c->r[9] + 4), 2u, 0x06099A18u);
-    COMMAND(c, rd32(c->r[9] + 8), 3u, 0x06099A24u);
-    COMMAND(c, rd32(c->r[9] + 12), 4u, 0x06099A30u);
-    COMMAND(c, rd32(c->r[9] + 16), 5u, 0x06099A3Cu);
-    COMMAND(c, 7u, c->r[11], 0x06099A48u);
+    GSLOT_STEP(c, st062::F_06099C3C, 0u, (c)->r[14], 0u, 0x06099A00u);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9]), (c)->r[14], 1u, 0x06099A0Cu);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 4), (c)->r[14], 2u, 0x06099A18u);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 8), (c)->r[14], 3u, 0x06099A24u);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 12), (c)->r[14], 4u, 0x06099A30u);
+    GSLOT_STEP(c, st062::F_06099C3C, rd32(c->r[9] + 16), (c)->r[14], 5u, 0x06099A3Cu);
+    GSLOT_STEP(c, st062::F_06099C3C, 7u, (c)->r[14], c->r[11], 0x06099A48u);
 scene3_step:
     c->r[4] = c->r[0];
     switch (rds8(c->r[14] + STATE)) {
@@ -386,7 +383,7 @@ s3_s1:
     if ((c->r[0] & 0xFFFFu) != 0) goto exit;
     if (actor_in(c, leader()) == 0) {
         request(c, 30, 2);
-        SPAWN_AT(c, 1u, leader(), rd32(EDGE_L) + 0xFE800000u, 0x00600000u, 0x06099B36u);
+        GSPAWN(c, 1u, leader(), rd32(EDGE_L) + 0xFE800000u, 0x00600000u, 0x06099B36u);
     }
     next_state(c, 2);
     goto exit;

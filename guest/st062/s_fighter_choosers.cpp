@@ -10,9 +10,6 @@
 
 void st062_0609B9A4(sh2_ctx *c);  // the used command's end (guest/common/stage_st062.cpp)
 
-void m_0krnl_06016652(sh2_ctx *c);
-void vs_0609A86A(sh2_ctx *c);
-
 SH2_SAME(0x0609B92A, m_0krnl_06016652)
 SH2_SAME(0x0609B94C, vs_0609A86A)
 
@@ -226,7 +223,6 @@ consume:
 }
 
 // The return-1 tail, written once for the stages that hold it.
-void st062_0609B884(sh2_ctx *c);
 SH2_SAME(0x0609B884, st062_0609B884)
 SH2_SAME(0x0609B898, st062_0609B884)
 SH2_SAME(0x0609B8E8, st062_0609B884)

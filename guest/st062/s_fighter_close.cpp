@@ -10,8 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st021_060A265E(sh2_ctx *c);
-
 SH2_SAME(0x0609C3CC, st021_060A265E)
 
 namespace {

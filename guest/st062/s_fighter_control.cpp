@@ -12,8 +12,6 @@
 
 void st062_0609BFF4(sh2_ctx *c);  // the award on a flight off the screen (guest/common/stage_st062.cpp)
 
-void st042_0609B526(sh2_ctx *c);
-
 SH2_SAME(0x0609BCF2, st042_0609B526)
 
 namespace {

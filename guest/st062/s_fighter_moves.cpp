@@ -7,13 +7,9 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609ACF4(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-
 SH2_SAME(0x0609B22C, st011_0609ACF4)  // the kind's set-up (parameter block 0x0609358C, scale 1.0)
 SH2_SAME(0x0609B584, st011_0609B04C)
 
-void st062_0609B552(sh2_ctx *c);
 SH2_SAME(0x0609B552, st062_0609B552)
 
 namespace {

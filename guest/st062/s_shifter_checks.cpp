@@ -6,8 +6,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609E5FE(sh2_ctx *c);
-
 SH2_SAME(0x0609A966, st021_0609E5FE)
 
 namespace {

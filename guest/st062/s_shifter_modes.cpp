@@ -10,8 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st052_0609CCB0(sh2_ctx *c);
-
 SH2_SAME(0x0609A860, st052_0609CCB0)
 
 namespace {

@@ -16,10 +16,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A3678(sh2_ctx *c);
-void vs_0608562A(sh2_ctx *c);
-void vs_0606A50A(sh2_ctx *c);
-
 // 0609948E pops R11 to R14 and jumps to R3; 060994FE pops R14 and jumps to R2; 06099502 is the
 // epilogue of the routine's frame. 06099126 and 06099236 end their motion cases as 06098F5E does.
 SH2_SAME(0x0609948E, vs_060A3678)

@@ -4,6 +4,7 @@
 // distances to the nearest opponent.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/st071.h"
@@ -112,8 +113,7 @@ namespace {
 // The pad of the choice: held word h and pressed word p, then the turn toward the opponent.
 #define CHOOSE(c, h, p)                                                                                      \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (h));                                                                   \
-        wr16((c)->r[14] + act::PRESSED, (p));                                                                \
+        GPAD_PRESS((c), (h), (p));                                                                           \
         goto turn;                                                                                           \
     } while (0)
 
@@ -197,3 +197,5 @@ leave:
     pop_saves(c, S);
     RTS(c);
 }
+
+#undef CHOOSE

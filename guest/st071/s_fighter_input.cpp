@@ -8,10 +8,6 @@
 #include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
-void st012_0609A81E(sh2_ctx *c);
-void st013_0609C14C(sh2_ctx *c);
-void stage_060A0008(sh2_ctx *c);
-
 // 0609DFC8: the fighter's set-up: its parameter block and a scale of 1.5.
 SH2_SAME(0x0609DFC8, st013_0609C14C)
 // 0609F07A: the ground movement input (turn, crouch, walk, jump, plane change).
@@ -217,3 +213,5 @@ done:
     pop_saves(c, S);
     RTS(c);
 }
+
+#undef BUTTON_ACTION

@@ -10,8 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06092A9C(sh2_ctx *c);
-
 // 0609E36E: R14 popped, return.
 SH2_SAME(0x0609E36E, vs_06092A9C)
 
@@ -307,3 +305,6 @@ SH2_ENTRY void st071_0609E94A(sh2_ctx *c) {
     pop_saves(c, S);
     RTS(c);
 }
+
+#undef BURST
+#undef VOLLEY

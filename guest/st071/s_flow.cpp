@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/s_flow.h"
@@ -27,9 +28,6 @@ enum entry_point : uint32_t {
     E_WARNING = 0x06099670u,
     E_SCENE3_P3 = 0x06099770u,
 };
-
-// The command of slot R4 = `slot` with index `index`, returning to `ret`.
-#define COMMAND(c, slot, index, ret) GCALL_ARGS(c, st071::F_06099F62, ret, slot, (c)->r[14], index)
 
 }  // namespace
 
@@ -158,27 +156,27 @@ scene_runs:
         scenes(c, SC_DISPATCH);
         return;
     }
-    COMMAND(c, 0u, 0u, 0x0609974Au);
-    COMMAND(c, rd32(game::FIXED_SLOTS), 1u, 0x06099758u);
+    GSLOT_STEP(c, st071::F_06099F62, 0u, (c)->r[14], 0u, 0x0609974Au);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS), (c)->r[14], 1u, 0x06099758u);
     c->r[3] = game::FIXED_SLOTS + 4;
-    COMMAND(c, rd32(c->r[3]), 2u, 0x06099766u);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(c->r[3]), (c)->r[14], 2u, 0x06099766u);
     c->r[3] = game::FIXED_SLOTS + 4;
 scene3_p3:
-    COMMAND(c, rd32(game::FIXED_SLOTS + 8), 3u, 0x0609977Au);
-    COMMAND(c, rd32(game::FIXED_SLOTS + 12), 4u, 0x06099786u);
-    COMMAND(c, rd32(game::FIXED_SLOTS + 16), 5u, 0x06099792u);
-    COMMAND(c, 7u, c->r[8], 0x0609979Cu);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS + 8), (c)->r[14], 3u, 0x0609977Au);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS + 12), (c)->r[14], 4u, 0x06099786u);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS + 16), (c)->r[14], 5u, 0x06099792u);
+    GSLOT_STEP(c, st071::F_06099F62, 7u, (c)->r[14], c->r[8], 0x0609979Cu);
     wr32(c->r[15], c->r[0]);
-    COMMAND(c, 9u, c->r[8], 0x060997A4u);
-    COMMAND(c, 10u, c->r[8], 0x060997AAu);
-    COMMAND(c, 11u, c->r[8], 0x060997B0u);
-    COMMAND(c, 12u, c->r[8], 0x060997B6u);
-    COMMAND(c, 14u, c->r[8], 0x060997BCu);
-    COMMAND(c, 15u, c->r[8], 0x060997C2u);
-    COMMAND(c, 16u, c->r[8], 0x060997C8u);
-    COMMAND(c, 17u, c->r[8], 0x060997CEu);
-    COMMAND(c, 18u, c->r[8], 0x060997D4u);
-    COMMAND(c, 19u, c->r[8], 0x060997DAu);
+    GSLOT_STEP(c, st071::F_06099F62, 9u, (c)->r[14], c->r[8], 0x060997A4u);
+    GSLOT_STEP(c, st071::F_06099F62, 10u, (c)->r[14], c->r[8], 0x060997AAu);
+    GSLOT_STEP(c, st071::F_06099F62, 11u, (c)->r[14], c->r[8], 0x060997B0u);
+    GSLOT_STEP(c, st071::F_06099F62, 12u, (c)->r[14], c->r[8], 0x060997B6u);
+    GSLOT_STEP(c, st071::F_06099F62, 14u, (c)->r[14], c->r[8], 0x060997BCu);
+    GSLOT_STEP(c, st071::F_06099F62, 15u, (c)->r[14], c->r[8], 0x060997C2u);
+    GSLOT_STEP(c, st071::F_06099F62, 16u, (c)->r[14], c->r[8], 0x060997C8u);
+    GSLOT_STEP(c, st071::F_06099F62, 17u, (c)->r[14], c->r[8], 0x060997CEu);
+    GSLOT_STEP(c, st071::F_06099F62, 18u, (c)->r[14], c->r[8], 0x060997D4u);
+    GSLOT_STEP(c, st071::F_06099F62, 19u, (c)->r[14], c->r[8], 0x060997DAu);
     c->r[0] = rd8(c->r[14] + STEP);
     if (c->r[0] != 0) {
         c->t = c->r[0] == 1;

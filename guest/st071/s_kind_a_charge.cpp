@@ -3,6 +3,5 @@
 // own.
 #include "runtime/sh2_unit.h"
 
-void vs_0609C27E(sh2_ctx *c);
 // 0609AC00: pops R13 and R14 and jumps to the address in R2.
 SH2_SAME(0x0609AC00, vs_0609C27E)

@@ -8,8 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st071_0609B0E4(sh2_ctx *c);
-
 SH2_SAME(0x0609B0E4, st071_0609B0E4)  // the standing turn: facing [R4 + R0] = R3, R14 popped, the turn
 
 // R14 = the action, R5 = the held word, R6 = the facing, R7 = held & 0x20 (R14 pushed); the setter by a

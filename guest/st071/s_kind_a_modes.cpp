@@ -8,7 +8,6 @@
 #include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
-void st013_0609AE6C(sh2_ctx *c);
 SH2_SAME(0x0609A8C0, st013_0609AE6C)
 
 namespace {

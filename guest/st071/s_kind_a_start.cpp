@@ -8,7 +8,6 @@
 #include "runtime/sh2_unit.h"
 
 // The kind's set-up (parameter block 0x0609370C, scale 1.0) is ST013.BIN's code.
-void st013_0609AA4C(sh2_ctx *c);
 SH2_SAME(0x0609A4A0, st013_0609AA4C)
 
 SH2_ENTRY void st071_0609A4AE(sh2_ctx *c) {

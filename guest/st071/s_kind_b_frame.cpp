@@ -8,9 +8,6 @@
 #include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-
 SH2_SAME(0x0609BE60, st021_0609F184)
 SH2_SAME(0x0609BE96, st021_0609F1BA)
 

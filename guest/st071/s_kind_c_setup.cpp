@@ -5,10 +5,6 @@
 #include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
-void st071_0609D61C(sh2_ctx *c);
-void st071_0609D6D2(sh2_ctx *c);
-void st071_0609D718(sh2_ctx *c);
-
 // 0609CD68: the set-up of kind C: its parameter block and the scale 1.0.
 SH2_SAME(0x0609CD68, st071_0609CD68)
 // 0609D5C0: the shared end of the frames that push R14, R13 and PR: pops them and returns.

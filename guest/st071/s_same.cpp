@@ -3,13 +3,6 @@
 // of the same code), the register-restoring return VS.BIN's.
 #include "runtime/sh2_unit.h"
 
-void st011_0609ACF4(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void vs_0606C4EC(sh2_ctx *c);
-void vs_0606BCC8(sh2_ctx *c);
-void vs_060A13EE(sh2_ctx *c);
-
 SH2_SAME(0x0609BB8A, vs_060A13EE)
 SH2_SAME(0x0609BBA0, st011_0609ACF4)
 SH2_SAME(0x0609BDEC, st011_0609AF40)

@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/s_flow.h"
@@ -23,12 +24,6 @@ namespace {
 constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
 constexpr uint32_t LIMIT_L = game::CAMERA + cam::LIMIT_L, LIMIT_R = game::CAMERA + cam::LIMIT_R;
 constexpr uint32_t PANEL_FLAGS = 128;  // u16 of a status panel task: bit 1 hides it
-
-#define COMMAND(c, slot, index, ret) GCALL_ARGS(c, st071::F_06099F62, ret, slot, (c)->r[14], index)
-// The spawn of kind `kind` in slot `slot` at X `x`, depth `z`, through R12.
-#define SPAWN_AT(c, kind, slot, x, z, ret) GCALL_ARGS(c, (c)->r[12], ret, kind, slot, x, z)
-// The CD-DA output level on both sides.
-#define LEVEL(c, v, ret) GCALL_ARGS(c, k0::F_060086D4, ret, v, v)
 
 void cmd(sh2_ctx *c, uint32_t slot, uint32_t v) {
     wr8(c->r[14] + CMD + slot, v);
@@ -73,12 +68,12 @@ s3_step1:
     GCALL(c, game::F_06064C34, 0x06099800u);
     if ((c->r[0] & 0xFFFFu) != 0 || (int32_t)local(c) != 1) goto after_3;
     request(c, 3, 49);
-    SPAWN_AT(c, 39u, 14u, rd32(EDGE_R) + 0xC00000u, 0u, 0x06099810u);
-    SPAWN_AT(c, 40u, 15u, rd32(EDGE_R) + 0x800000u, c->r[13], 0x0609981Au);
-    SPAWN_AT(c, 41u, 16u, rd32(EDGE_R) + 0xC00000u, 0xC00000u, 0x06099826u);
-    SPAWN_AT(c, 42u, 17u, rd32(EDGE_R) + 0x1000000u, 0xC00000u, 0x06099832u);
-    SPAWN_AT(c, 43u, 18u, rd32(EDGE_R) + 0x1000000u, c->r[13], 0x0609983Cu);
-    SPAWN_AT(c, 41u, 19u, rd32(EDGE_R) + 0x1000000u, 0u, 0x06099848u);
+    GSPAWN_VIA(c, (c)->r[12], 39u, 14u, rd32(EDGE_R) + 0xC00000u, 0u, 0x06099810u);
+    GSPAWN_VIA(c, (c)->r[12], 40u, 15u, rd32(EDGE_R) + 0x800000u, c->r[13], 0x0609981Au);
+    GSPAWN_VIA(c, (c)->r[12], 41u, 16u, rd32(EDGE_R) + 0xC00000u, 0xC00000u, 0x06099826u);
+    GSPAWN_VIA(c, (c)->r[12], 42u, 17u, rd32(EDGE_R) + 0x1000000u, 0xC00000u, 0x06099832u);
+    GSPAWN_VIA(c, (c)->r[12], 43u, 18u, rd32(EDGE_R) + 0x1000000u, c->r[13], 0x0609983Cu);
+    GSPAWN_VIA(c, (c)->r[12], 41u, 19u, rd32(EDGE_R) + 0x1000000u, 0u, 0x06099848u);
     wr32(c->r[14] + COUNT, 64);
     wr8(c->r[14] + STEP, 2);
     goto after_3;
@@ -121,7 +116,7 @@ s3_step3:
     t = rd32(c->r[14] + COUNT);
     if (t != 0) {
         wr32(c->r[15], shar(t, 4));
-        LEVEL(c, local(c), 0x0609998Cu);
+        GLEVEL(c, local(c), 0x0609998Cu);
         t = rd32(c->r[14] + COUNT);
         wr32(c->r[14] + COUNT, t - 1);
         if (t != 1) goto after_3;
@@ -173,7 +168,7 @@ s3_step5:
         goto after_3;
     }
     wr32(c->r[15], shar(t, 4));
-    LEVEL(c, local(c), 0x06099AD8u);
+    GLEVEL(c, local(c), 0x06099AD8u);
     wr32(c->r[14] + COUNT, rd32(c->r[14] + COUNT) + 1);
 after_3:
     c->t = rd8(k0::STORY_EVENT) == 2;
@@ -181,14 +176,14 @@ after_3:
     // Scene 2, then scene 1, by the scene mode.
 dispatch:
     if (!c->t) goto scene_1;
-    COMMAND(c, 0u, 0u, 0x06099AFCu);
+    GSLOT_STEP(c, st071::F_06099F62, 0u, (c)->r[14], 0u, 0x06099AFCu);
     wr32(c->r[15], c->r[0]);
-    COMMAND(c, rd32(game::FIXED_SLOTS), 1u, 0x06099B08u);
-    COMMAND(c, rd32(game::FIXED_SLOTS + 4), 2u, 0x06099B12u);
-    COMMAND(c, rd32(game::FIXED_SLOTS + 8), 3u, 0x06099B1Cu);
-    COMMAND(c, rd32(game::FIXED_SLOTS + 12), 4u, 0x06099B26u);
-    COMMAND(c, rd32(game::FIXED_SLOTS + 16), 5u, 0x06099B30u);
-    COMMAND(c, 7u, c->r[8], 0x06099B3Au);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS), (c)->r[14], 1u, 0x06099B08u);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS + 4), (c)->r[14], 2u, 0x06099B12u);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS + 8), (c)->r[14], 3u, 0x06099B1Cu);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS + 12), (c)->r[14], 4u, 0x06099B26u);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS + 16), (c)->r[14], 5u, 0x06099B30u);
+    GSLOT_STEP(c, st071::F_06099F62, 7u, (c)->r[14], c->r[8], 0x06099B3Au);
     c->r[0] = rd8(c->r[14] + STEP);
     if (c->r[0] == 0) goto s2_step0;
     c->t = c->r[0] == 1;
@@ -209,7 +204,7 @@ s2_step0:
     t = rd32(c->r[14] + COUNT);
     if ((int32_t)t > 0) {
         wr32(c->r[15], shar(t, 4));
-        LEVEL(c, local(c), 0x06099B9Cu);
+        GLEVEL(c, local(c), 0x06099B9Cu);
         wr32(c->r[14] + COUNT, rd32(c->r[14] + COUNT) - 1);
         if (rd32(c->r[14] + COUNT) != 0) goto end;
         GCALL(c, k0::F_060089BA, 0x06099BA8u);
@@ -242,7 +237,7 @@ s2_step2:
     t = rd32(c->r[14] + COUNT);
     if ((int32_t)t < 128) {
         if ((int32_t)t > 16) {
-            LEVEL(c, shar(t - 16, 4), 0x06099C30u);
+            GLEVEL(c, shar(t - 16, 4), 0x06099C30u);
         } else if (t == 16) {
             GCALL(c, k0::F_060089BA, 0x06099C3Au);
         }
@@ -268,12 +263,12 @@ s2_step4:
     GCALL(c, game::F_06064C34, 0x06099C70u);
     if ((c->r[0] & 0xFFFFu) != 0) goto end;
     request(c, 35, 14);
-    SPAWN_AT(c, 10u, 7u, rd32(EDGE_R) + 0x800000u, 0u, 0x06099C86u);
+    GSPAWN_VIA(c, (c)->r[12], 10u, 7u, rd32(EDGE_R) + 0x800000u, 0u, 0x06099C86u);
     wr8(c->r[0] + act::ACTION, 1);
     wr8(c->r[0] + act::FACING, 1);
     wr8(c->r[9] + 6, 15);
     wr16(c->r[9] + 8, 35);
-    SPAWN_AT(c, 46u, 8u, rd32(EDGE_R) + 0x600000u, c->r[13], 0x06099CA0u);
+    GSPAWN_VIA(c, (c)->r[12], 46u, 8u, rd32(EDGE_R) + 0x600000u, c->r[13], 0x06099CA0u);
     GCALL_ARGS(c, game::F_06061B94, 0x06099CA8u, c->r[0]);
     wr16(c->r[0] + PANEL_FLAGS, rd16(c->r[0] + PANEL_FLAGS) & 0xFFFDu);
     wr8(c->r[0] + act::FACING, 1);
@@ -299,13 +294,13 @@ s2_step5:
 s2_step6:
     if (rd32(c->r[14] + TARGET) != rd32(c->r[14] + CENTRE)) goto end;
     request(c, 15, 8);
-    SPAWN_AT(c, 15u, 9u, rd32(EDGE_R) + 0x1000000u, c->r[13], 0x06099D06u);
+    GSPAWN_VIA(c, (c)->r[12], 15u, 9u, rd32(EDGE_R) + 0x1000000u, c->r[13], 0x06099D06u);
     GCALL_ARGS(c, game::F_06061B94, 0x06099D0Eu, c->r[0]);
-    SPAWN_AT(c, 15u, 10u, rd32(EDGE_R) + 0x1000000u, c->r[13], 0x06099D18u);
+    GSPAWN_VIA(c, (c)->r[12], 15u, 10u, rd32(EDGE_R) + 0x1000000u, c->r[13], 0x06099D18u);
     GCALL_ARGS(c, game::F_06061B94, 0x06099D20u, c->r[0]);
-    SPAWN_AT(c, 15u, 11u, rd32(EDGE_R) + 0x1000000u, c->r[13], 0x06099D2Au);
+    GSPAWN_VIA(c, (c)->r[12], 15u, 11u, rd32(EDGE_R) + 0x1000000u, c->r[13], 0x06099D2Au);
     GCALL_ARGS(c, game::F_06061B94, 0x06099D32u, c->r[0]);
-    SPAWN_AT(c, 15u, 12u, rd32(EDGE_R) + 0x1000000u, c->r[13], 0x06099D3Cu);
+    GSPAWN_VIA(c, (c)->r[12], 15u, 12u, rd32(EDGE_R) + 0x1000000u, c->r[13], 0x06099D3Cu);
     GCALL_ARGS(c, game::F_06061B94, 0x06099D44u, c->r[0]);
     wr8(k0::STORY_EVENT, 0);
     wr8(k0::STORY_WAVES, 0xFF);
@@ -322,16 +317,16 @@ s2_step6:
     // Scene 1: its command runs, then its steps.
 scene_1:
     if (rd8(k0::STORY_EVENT) != 1) goto end;
-    COMMAND(c, 0u, 0u, 0x06099D80u);
-    COMMAND(c, rd32(game::FIXED_SLOTS), 1u, 0x06099D8Au);
-    COMMAND(c, rd32(game::FIXED_SLOTS + 4), 2u, 0x06099D94u);
-    COMMAND(c, rd32(game::FIXED_SLOTS + 8), 3u, 0x06099D9Eu);
-    COMMAND(c, rd32(game::FIXED_SLOTS + 12), 4u, 0x06099DA8u);
-    COMMAND(c, rd32(game::FIXED_SLOTS + 16), 5u, 0x06099DB2u);
-    COMMAND(c, 9u, c->r[8], 0x06099DBCu);
+    GSLOT_STEP(c, st071::F_06099F62, 0u, (c)->r[14], 0u, 0x06099D80u);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS), (c)->r[14], 1u, 0x06099D8Au);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS + 4), (c)->r[14], 2u, 0x06099D94u);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS + 8), (c)->r[14], 3u, 0x06099D9Eu);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS + 12), (c)->r[14], 4u, 0x06099DA8u);
+    GSLOT_STEP(c, st071::F_06099F62, rd32(game::FIXED_SLOTS + 16), (c)->r[14], 5u, 0x06099DB2u);
+    GSLOT_STEP(c, st071::F_06099F62, 9u, (c)->r[14], c->r[8], 0x06099DBCu);
     wr32(c->r[15], c->r[0]);
-    COMMAND(c, 10u, c->r[8], 0x06099DC2u);
-    COMMAND(c, 11u, c->r[8], 0x06099DC8u);
+    GSLOT_STEP(c, st071::F_06099F62, 10u, (c)->r[14], c->r[8], 0x06099DC2u);
+    GSLOT_STEP(c, st071::F_06099F62, 11u, (c)->r[14], c->r[8], 0x06099DC8u);
     c->r[0] = rd8(c->r[14] + STEP);
     if (c->r[0] == 0) goto s1_step0;
     if (c->r[0] == 1) goto s1_step1;
@@ -360,9 +355,9 @@ s1_step1:
 s1_spawns:
     wr8(c->r[9] + 6, c->r[0]);
     wr16(c->r[9] + 8, 30);
-    SPAWN_AT(c, 44u, 9u, c->r[6], c->r[7], 0x06099ED4u);
-    SPAWN_AT(c, 44u, 10u, 0u, c->r[13], 0x06099EDEu);
-    SPAWN_AT(c, 44u, 11u, 0u, 0xC00000u, 0x06099EE8u);
+    GSPAWN_VIA(c, (c)->r[12], 44u, 9u, c->r[6], c->r[7], 0x06099ED4u);
+    GSPAWN_VIA(c, (c)->r[12], 44u, 10u, 0u, c->r[13], 0x06099EDEu);
+    GSPAWN_VIA(c, (c)->r[12], 44u, 11u, 0u, 0xC00000u, 0x06099EE8u);
     for (uint32_t s : {2u, 1u, 0u}) cmd(c, s, 9);
     for (uint32_t s : {11u, 10u, 9u}) cmd(c, s, 3);
     wr32(c->r[14] + COUNT, 48);

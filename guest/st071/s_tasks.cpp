@@ -3,8 +3,6 @@
 // addresses). What is left here: the shared ends other stages alias.
 #include "runtime/sh2_unit.h"
 
-void vs_06099AD2(sh2_ctx *c);
-
 // 060A1AD4: R12, R13 and R14 popped, then a jump to R3.
 SH2_SAME(0x060A1AD4, vs_06099AD2)
 // 060A18A0: the same exit as 060A1796.

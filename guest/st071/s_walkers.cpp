@@ -4,9 +4,6 @@
 // other stages alias.
 #include "runtime/sh2_unit.h"
 
-void st031_0609BA6A(sh2_ctx *c);
-void tvs_06093B0C(sh2_ctx *c);
-
 // 0609FD14, 060A050A, 060A0C5C, 060A1416, 060A1B50: the walkers' command steps, the standard
 // recognisers only.
 SH2_SAME(0x0609FD14, st031_0609BA6A)

@@ -16,18 +16,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A13EE(sh2_ctx *c);
-void st052_06098524(sh2_ctx *c);
-void st052_0609944C(sh2_ctx *c);
-void st052_0609948E(sh2_ctx *c);
-void st052_06099490(sh2_ctx *c);
-void st052_060994C0(sh2_ctx *c);
-void st052_060994C4(sh2_ctx *c);
-void st052_060994FA(sh2_ctx *c);
-void st021_060A220C(sh2_ctx *c);
-void st031_0609959C(sh2_ctx *c);
-void st062_0609B884(sh2_ctx *c);
-
 // 060994FE pops R8 to R14 and returns; 06099190 closes its case block as 06098FA8 does. The end of the
 // set-up, the drawing, the next state, the removal and the plain return are the same code as another
 // stage's actor routine at the same addresses.

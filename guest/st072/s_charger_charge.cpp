@@ -249,3 +249,5 @@ SH2_ENTRY void st072_0609DF3E(sh2_ctx *c) {
 SH2_ENTRY void st072_0609DF96(sh2_ctx *c) {
     shot_test(c);
 }
+
+#undef LINE_PAIR

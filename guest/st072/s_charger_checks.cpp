@@ -7,9 +7,6 @@
 #include "guest/st072/st072.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st072_0609EBF0(sh2_ctx *c);
-
 SH2_SAME(0x0609EBF0, st072_0609EBF0)    // the walk for facing 1, then the stop (other stages hold it too)
 SH2_SAME(0x0609ED9A, m_0krnl_06016810)  // R0 = 0
 SH2_SAME(0x0609EE20, m_0krnl_06016810)  // R0 = 0
@@ -198,3 +195,5 @@ SH2_ENTRY void st072_0609EC12(sh2_ctx *c) {
 SH2_ENTRY void st072_0609ED9E(sh2_ctx *c) {
     special(c);
 }
+
+#undef CONSUME

@@ -7,9 +7,6 @@
 #include "guest/st072/st072.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609E954(sh2_ctx *c);
-void st043_060A5DE8(sh2_ctx *c);
-
 SH2_SAME(0x0609EF50, st043_060A5DE8)  // the re-run flag = R3, R14 and PR popped
 SH2_SAME(0x0609EF5A, st021_0609E954)  // the reaction step: GAME.BIN's reactions (R0 = the pending one)
 

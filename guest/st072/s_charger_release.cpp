@@ -216,3 +216,6 @@ SH2_ENTRY void st072_0609DFD6(sh2_ctx *c) {
 SH2_ENTRY void st072_0609E0E8(sh2_ctx *c) {
     burst(c, true, B_FX3_SPAWN);
 }
+
+#undef EFFECT_SPEEDS
+#undef EFFECT_SPAWN

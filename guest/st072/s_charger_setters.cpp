@@ -8,8 +8,6 @@
 #include "guest/st072/st072.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06092A9C(sh2_ctx *c);
-
 // 0609D5C0: R14 popped, return (the exit of 0609D59C).
 SH2_SAME(0x0609D5C0, vs_06092A9C)
 

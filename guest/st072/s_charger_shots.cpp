@@ -240,3 +240,6 @@ SH2_ENTRY void st072_0609E904(sh2_ctx *c) {
     pop_saves(c, st072::SAVES_0609E904);
     GJUMP(c, k0::F_060082B4);
 }
+
+#undef CLEAR_SHOT
+#undef NEW_SHOT

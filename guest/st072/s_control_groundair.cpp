@@ -9,13 +9,11 @@
 // R9 = 1, R10 = the motion clear, R11 = the action reset, R12 = 0.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
 #include "runtime/sh2_unit.h"
-
-void st052_060A1B04(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
 
 // 060A0FF0: the delay slot of state 2's second call (R4 = R14), then action 101, motion mode R9,
 // state 18 and the return; the same code as ST052.BIN's control task holds.
@@ -37,7 +35,6 @@ void done(sh2_ctx *c) {
     RTS(c);
 }
 
-#define RESET_ACTION(c, ret) GCALL_ARGS((c), (c)->r[11], (ret), (c)->r[14])
 #define CLEAR_MOTION(c, ret) GCALL_ARGS((c), (c)->r[10], (ret), (c)->r[14])
 
 bool in_air(uint32_t a) {
@@ -83,7 +80,7 @@ void walk_off(sh2_ctx *c) {
     const uint32_t action = rd8(c->r[14] + act::ACTION);
     if (action == WALK_OFF) wr8(c->r[14] + act::MOTION, c->r[9]);
     if (action == 16 || action == 107) {
-        RESET_ACTION(c, 0x060A10A0u);
+        GACTOR_RESET_VIA(c, (c)->r[11], 0x060A10A0u);
         CLEAR_MOTION(c, 0x060A10A8u);
         wr8(c->r[14] + act::ACTION, WALK_OFF);
         wr8(c->r[14] + act::MOTION, c->r[9]);
@@ -120,7 +117,7 @@ void task(sh2_ctx *c, int k) {
     case 0:
         if (rd16(c->r[14] + act::STATE) == 0) break;
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-        RESET_ACTION(c, 0x060A0F82u);
+        GACTOR_RESET_VIA(c, (c)->r[11], 0x060A0F82u);
         wr8(c->r[14] + act::ACTION, c->r[8]);
         wr8(c->r[14] + act::MOTION, 2);
         wr32(c->r[14] + act::VX, c->r[12]);
@@ -130,7 +127,7 @@ void task(sh2_ctx *c, int k) {
     case 1:
         if (rd16(c->r[14] + act::STATE) == 0) break;
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-        RESET_ACTION(c, 0x060A0FA2u);
+        GACTOR_RESET_VIA(c, (c)->r[11], 0x060A0FA2u);
         CLEAR_MOTION(c, 0x060A0FA8u);
         wr8(c->r[14] + act::ACTION, FLY);
         wr8(c->r[14] + act::MOTION, FLY_MODE);
@@ -142,7 +139,7 @@ void task(sh2_ctx *c, int k) {
     case 2:
         if (rd16(c->r[14] + act::STATE) == 0) break;
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-        RESET_ACTION(c, 0x060A0FE8u);
+        GACTOR_RESET_VIA(c, (c)->r[11], 0x060A0FE8u);
         CLEAR_MOTION(c, 0x060A0FF2u);
         wr8(c->r[14] + act::ACTION, WALK_OFF);
         wr8(c->r[14] + act::MOTION, c->r[9]);
@@ -201,3 +198,5 @@ SH2_ENTRY void st072_060A0EEC(sh2_ctx *c) {
 SH2_ENTRY void st072_060A1056(sh2_ctx *c) {
     air(c);
 }
+
+#undef CLEAR_MOTION

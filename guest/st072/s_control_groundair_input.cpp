@@ -14,8 +14,6 @@
 #include "guest/st072/st072.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609A572(sh2_ctx *c);
-
 // 060A1496: R14 popped, then the turn toward the opponent in R3.
 SH2_SAME(0x060A1496, vs_0609A572)
 

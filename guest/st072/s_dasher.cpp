@@ -7,13 +7,6 @@
 #include "guest/st072/st072.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A142C(sh2_ctx *c);
-void st011_0609AD60(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st042_060997F2(sh2_ctx *c);
-
 SH2_SAME(0x0609C3CC, vs_060A142C)     // the set-up's tail: the halfword R2 at R4 + R0 - 44
 SH2_SAME(0x0609C430, st011_0609AD60)  // action 24's last speeds, then the return
 SH2_SAME(0x0609C5C4, st011_0609AF40)  // motion mode 26: X moves on the animation frames 4 to 7

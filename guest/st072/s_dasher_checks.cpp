@@ -7,9 +7,6 @@
 #include "guest/st072/st072.h"
 #include "runtime/sh2_unit.h"
 
-void st051_0609A036(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 SH2_SAME(0x0609C72E, st051_0609A036)    // the ground control check
 SH2_SAME(0x0609CB00, m_0krnl_06016810)  // an empty check: R0 = 0
 

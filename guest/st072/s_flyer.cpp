@@ -8,9 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void vs_060C7E82(sh2_ctx *c);
-
 // 060A0D52 and 060A0D64 return R0 = 0; 060A0D56 tests the changed bit 0x1000 and returns R0 = 0.
 SH2_SAME(0x060A0D52, m_0krnl_06016810)
 SH2_SAME(0x060A0D56, vs_060C7E82)

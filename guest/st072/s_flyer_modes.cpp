@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
@@ -163,7 +164,7 @@ void blast(sh2_ctx *c) {
         c->r[13] = c->r[0];
         wr32(c->r[14] + BLAST, c->r[13]);
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A08D6u);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A08D6u);
             wr16(c->r[13] + obj::COLOUR, 0x1840);
             wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + obj::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 4);
@@ -231,7 +232,7 @@ SH2_ENTRY void st072_0609F96C(sh2_ctx *c) {
     GNEW_TASK(c, CHILD_BYTES, FIRST, END, game::F_0607C074, 0x0609F9B6u, 0x0609F9C2u);
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
-        STAGE_KE_CLEAR_BLOCKS(c, 14, 0x0609F9CCu);
+        GOBJECT_CLEAR(c, (c)->r[14], 8u, 0x0609F9CCu);
         c->r[0] = obj::LIFE;
         c->r[3] = 28;
         pair_head(c, 0u - 1u);
@@ -240,7 +241,7 @@ SH2_ENTRY void st072_0609F96C(sh2_ctx *c) {
     GNEW_TASK(c, CHILD_BYTES, FIRST, END, game::F_0607C074, 0x0609FA7Cu, 0x0609FA88u);
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return pair_return(c);
-    STAGE_KE_CLEAR_BLOCKS(c, 14, 0x0609FA92u);
+    GOBJECT_CLEAR(c, (c)->r[14], 8u, 0x0609FA92u);
     c->r[0] = obj::LIFE;
     c->r[3] = 28;
     pair_head(c, 1u);
@@ -275,7 +276,7 @@ SH2_ENTRY void st072_060A012E(sh2_ctx *c) {
         c->r[13] = c->r[0];
         wr32(c->r[14] + BLAST, c->r[13]);
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A016Au);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A016Au);
             wr16(c->r[13] + obj::COLOUR, 0x1870);
             wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + obj::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 4);
@@ -331,14 +332,14 @@ SH2_ENTRY void st072_060A029C(sh2_ctx *c) {
     GNEW_TASK(c, CHILD_BYTES, FIRST, END, game::F_0607D306, 0x060A0386u, 0x060A0392u);
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
-        STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A039Cu);
+        GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A039Cu);
         ground_burst(c, false);
         GCALL_ARGS(c, game::F_0606F434, 0x060A0412u, c->r[14], c->r[13]);
     }
     GNEW_TASK(c, CHILD_BYTES, FIRST, END, game::F_0607D306, 0x060A041Cu, 0x060A0428u);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return burst_return(c);
-    STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A0432u);
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x060A0432u);
     ground_burst(c, true);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
@@ -398,3 +399,6 @@ SH2_ENTRY void st072_060A059C(sh2_ctx *c) {
 SH2_ENTRY void st072_060A075C(sh2_ctx *c) {
     blast_lines(c);
 }
+
+#undef FLYER_COLOURS
+#undef BLAST_SIZE

@@ -7,9 +7,7 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A5098(sh2_ctx *c);
 void vs_060A509E(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
 
 SH2_SAME(0x0609B91A, vs_060A5098)       // the air attacks' exit with R0 = 1
 SH2_SAME(0x0609B92A, vs_060A5098)       // the same exit after action 176

@@ -8,8 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609A572(sh2_ctx *c);
-
 SH2_SAME(0x0609B604, vs_0609A572)  // R14 popped, then the setter in R3
 
 namespace {

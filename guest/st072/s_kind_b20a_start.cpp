@@ -5,8 +5,6 @@
 #include "guest/st072/st072.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609ACF4(sh2_ctx *c);
-
 SH2_SAME(0x0609B1FC, st011_0609ACF4)  // the set-up: parameters 0609358C, scale 1.0
 
 namespace {

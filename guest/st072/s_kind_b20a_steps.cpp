@@ -6,9 +6,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void m_0krnl_0600440E(sh2_ctx *c);
 void st072_0609B526(sh2_ctx *c);  // mode 28's move and end (guest/common/stage_st072.cpp)
 
 SH2_SAME(0x0609B448, st011_0609AF40)    // motion mode 26: X moves on the animation frames 4 to 7

@@ -8,8 +8,6 @@
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609A572(sh2_ctx *c);
-void vs_0608562A(sh2_ctx *c);
 void st072_060A175C(sh2_ctx *c);  // the spawner's last stores and return
 
 SH2_SAME(0x060A1646, vs_0609A572)  // R14 popped, then the routine in R3

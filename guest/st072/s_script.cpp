@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
@@ -38,15 +39,6 @@ enum entry_point : uint32_t {
     E_IN_FADE = 0x06099B48u,
     E_IN_WAIT = 0x06099BCAu,
 };
-
-// The step of slot `slot` with argument `arg`, returning to `ret`; R0 = its command byte or -1.
-#define STEP_SLOT(c, slot, arg, ret) GCALL_ARGS(c, st072::F_06099CC4, ret, slot, (c)->r[14], arg)
-
-// The step of character n's slot (R0 = its result).
-#define STEP_CHAR(c, n, ret) STEP_SLOT(c, rd32(game::FIXED_SLOTS + 4 * ((n)-1)), (uint32_t)(n), ret)
-
-// Spawn kind k in slot s at X x, depth z, returning to ret (R0 = the new actor).
-#define SPAWN(c, k, s, x, z, ret) GCALL_ARGS(c, game::F_060620F6, ret, k, s, x, z)
 
 void cmd(sh2_ctx *c, uint32_t slot, uint32_t v) {
     wr8(c->r[14] + CMD + slot, v);
@@ -157,17 +149,17 @@ blocks:
     if (rds8(c->r[9]) != 3) goto phase2;
 
     // The ending: the slots' steps, then its step.
-    STEP_SLOT(c, 0u, 0u, 0x06099618u);
-    STEP_CHAR(c, 1, 0x06099622u);
+    GSLOT_STEP(c, st072::F_06099CC4, 0u, (c)->r[14], 0u, 0x06099618u);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 1, 0x06099622u);
     wr32(c->r[15], c->r[0]);
-    STEP_CHAR(c, 2, 0x0609962Eu);
-    STEP_CHAR(c, 3, 0x06099638u);
-    STEP_CHAR(c, 4, 0x06099642u);
-    STEP_CHAR(c, 5, 0x0609964Cu);
-    STEP_SLOT(c, 8u, c->r[11], 0x06099654u);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 2, 0x0609962Eu);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 3, 0x06099638u);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 4, 0x06099642u);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 5, 0x0609964Cu);
+    GSLOT_STEP(c, st072::F_06099CC4, 8u, (c)->r[14], c->r[11], 0x06099654u);
     wr32(c->r[15] + 4, c->r[0]);
-    STEP_SLOT(c, 9u, c->r[11], 0x0609965Eu);
-    STEP_SLOT(c, 10u, c->r[11], 0x06099666u);
+    GSLOT_STEP(c, st072::F_06099CC4, 9u, (c)->r[14], c->r[11], 0x0609965Eu);
+    GSLOT_STEP(c, st072::F_06099CC4, 10u, (c)->r[14], c->r[11], 0x06099666u);
     c->r[0] = rd8(c->r[14] + STEP);
     if (c->r[0] == 0) goto end_step0;
     if (c->r[0] == 1) {
@@ -208,7 +200,7 @@ end_step0:
     wr8(c->r[10] + 1, c->r[12]);
     wr16(c->r[10] + 8, c->r[12]);
     wr8(c->r[10] + 6, c->r[13]);
-    SPAWN(c, 14u, 8u, field(c, TARGET) + 0x00100000u, 0u, 0x0609974Eu);
+    GSPAWN(c, 14u, 8u, field(c, TARGET) + 0x00100000u, 0u, 0x0609974Eu);
     wr8(c->r[0] + act::FACING, c->r[13]);
     wr8(c->r[14] + STEP, 1);
     goto phase2;
@@ -240,7 +232,8 @@ end_step3:
         wr8(c->r[10] + 1, c->r[12]);
         wr8(c->r[10] + 6, c->r[13]);
         wr16(c->r[10] + 8, c->r[12]);
-        SPAWN(c, 1u, rd32(game::FIXED_SLOTS), rd32(c->r[8] + EDGE_L) + 0xFE800000u, 0x00600000u, 0x060997D8u);
+        GSPAWN(c, 1u, rd32(game::FIXED_SLOTS), rd32(c->r[8] + EDGE_L) + 0xFE800000u, 0x00600000u,
+               0x060997D8u);
     }
     wr8(c->r[14] + STEP, 4);
     goto phase2;
@@ -304,26 +297,26 @@ end_step8:
     // The entrance: the slots' steps, then its step.
 phase2:
     if (rds8(c->r[9]) != 2) goto phase1;
-    STEP_SLOT(c, 0u, 0u, 0x06099900u);
-    STEP_CHAR(c, 1, 0x0609990Au);
-    STEP_CHAR(c, 2, 0x06099914u);
-    STEP_CHAR(c, 3, 0x0609991Eu);
-    STEP_CHAR(c, 4, 0x06099928u);
-    STEP_CHAR(c, 5, 0x06099932u);
-    STEP_SLOT(c, 7u, c->r[11], 0x0609993Au);
+    GSLOT_STEP(c, st072::F_06099CC4, 0u, (c)->r[14], 0u, 0x06099900u);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 1, 0x0609990Au);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 2, 0x06099914u);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 3, 0x0609991Eu);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 4, 0x06099928u);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 5, 0x06099932u);
+    GSLOT_STEP(c, st072::F_06099CC4, 7u, (c)->r[14], c->r[11], 0x0609993Au);
     wr32(c->r[15], c->r[0]);
-    STEP_SLOT(c, 8u, c->r[11], 0x06099944u);
-    STEP_SLOT(c, 9u, c->r[11], 0x0609994Cu);
-    STEP_SLOT(c, 10u, c->r[11], 0x06099954u);
-    STEP_SLOT(c, 12u, c->r[11], 0x0609995Cu);
-    STEP_SLOT(c, 13u, c->r[11], 0x06099964u);
-    STEP_SLOT(c, 14u, c->r[11], 0x0609996Cu);
+    GSLOT_STEP(c, st072::F_06099CC4, 8u, (c)->r[14], c->r[11], 0x06099944u);
+    GSLOT_STEP(c, st072::F_06099CC4, 9u, (c)->r[14], c->r[11], 0x0609994Cu);
+    GSLOT_STEP(c, st072::F_06099CC4, 10u, (c)->r[14], c->r[11], 0x06099954u);
+    GSLOT_STEP(c, st072::F_06099CC4, 12u, (c)->r[14], c->r[11], 0x0609995Cu);
+    GSLOT_STEP(c, st072::F_06099CC4, 13u, (c)->r[14], c->r[11], 0x06099964u);
+    GSLOT_STEP(c, st072::F_06099CC4, 14u, (c)->r[14], c->r[11], 0x0609996Cu);
 in_slot15:
-    STEP_SLOT(c, 15u, c->r[11], 0x06099974u);
-    STEP_SLOT(c, 16u, c->r[11], 0x0609997Cu);
-    STEP_SLOT(c, 17u, c->r[11], 0x06099984u);
-    STEP_SLOT(c, 18u, c->r[11], 0x0609998Cu);
-    STEP_SLOT(c, 19u, c->r[11], 0x06099994u);
+    GSLOT_STEP(c, st072::F_06099CC4, 15u, (c)->r[14], c->r[11], 0x06099974u);
+    GSLOT_STEP(c, st072::F_06099CC4, 16u, (c)->r[14], c->r[11], 0x0609997Cu);
+    GSLOT_STEP(c, st072::F_06099CC4, 17u, (c)->r[14], c->r[11], 0x06099984u);
+    GSLOT_STEP(c, st072::F_06099CC4, 18u, (c)->r[14], c->r[11], 0x0609998Cu);
+    GSLOT_STEP(c, st072::F_06099CC4, 19u, (c)->r[14], c->r[11], 0x06099994u);
     switch (rd8(c->r[14] + STEP)) {
     case 0: goto in_step0;
     case 1: goto in_step1;
@@ -344,7 +337,7 @@ in_step0:
     wr8(c->r[10] + 1, c->r[12]);
     wr16(c->r[10] + 8, c->r[12]);
     wr8(c->r[10] + 6, 35);
-    SPAWN(c, 26u, 7u, 0x0C000000u, 0x00600000u, 0x06099A3Cu);
+    GSPAWN(c, 26u, 7u, 0x0C000000u, 0x00600000u, 0x06099A3Cu);
     c->r[4] = c->r[0];
     c->r[0] = act::ACTION;
     c->r[5] = 8;
@@ -359,11 +352,11 @@ in_guards:
     c->r[4] = 14;
     GCALL(c, c->r[2], 0x06099A5Au);
     wr8(c->r[0] + act::FACING, c->r[13]);
-    SPAWN(c, 23u, 16u, field(c, TARGET) + 0x00600000u, 0x00600000u, 0x06099A70u);
-    SPAWN(c, 23u, 17u, field(c, TARGET) + 0x00600000u, 0x00C00000u, 0x06099A80u);
-    SPAWN(c, 23u, 18u, field(c, TARGET) + 0x01A00000u, 0x00600000u, 0x06099A90u);
+    GSPAWN(c, 23u, 16u, field(c, TARGET) + 0x00600000u, 0x00600000u, 0x06099A70u);
+    GSPAWN(c, 23u, 17u, field(c, TARGET) + 0x00600000u, 0x00C00000u, 0x06099A80u);
+    GSPAWN(c, 23u, 18u, field(c, TARGET) + 0x01A00000u, 0x00600000u, 0x06099A90u);
     wr8(c->r[0] + act::FACING, c->r[13]);
-    SPAWN(c, 23u, 19u, field(c, TARGET) + 0x01A00000u, 0x00C00000u, 0x06099AA6u);
+    GSPAWN(c, 23u, 19u, field(c, TARGET) + 0x01A00000u, 0x00C00000u, 0x06099AA6u);
     wr8(c->r[0] + act::FACING, c->r[13]);
     wr8(c->r[14] + STEP, 1);
     goto phase1;
@@ -440,13 +433,13 @@ in_step5:
     // The opening: the slots' steps; free play once slot 0 reports.
 phase1:
     if (rds8(c->r[9]) != 1) goto end;
-    STEP_SLOT(c, 0u, 0u, 0x06099C66u);
+    GSLOT_STEP(c, st072::F_06099CC4, 0u, (c)->r[14], 0u, 0x06099C66u);
     wr32(c->r[15], c->r[0]);
-    STEP_CHAR(c, 1, 0x06099C72u);
-    STEP_CHAR(c, 2, 0x06099C7Cu);
-    STEP_CHAR(c, 3, 0x06099C86u);
-    STEP_CHAR(c, 4, 0x06099C90u);
-    STEP_CHAR(c, 5, 0x06099C9Au);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 1, 0x06099C72u);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 2, 0x06099C7Cu);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 3, 0x06099C86u);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 4, 0x06099C90u);
+    GSLOT_STEP_CHAR(c, st072::F_06099CC4, 5, 0x06099C9Au);
     if (rd8(c->r[14] + STEP) == 0 && rd32(c->r[15]) == 1) {
         wr8(c->r[9], c->r[12]);
         wr8(c->r[14] + STEP, c->r[13]);

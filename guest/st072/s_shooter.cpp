@@ -2,15 +2,11 @@
 // firing action), its command recognisers, its input checks and check-flag routine, and its motion
 // step. The set-up, the movement check and the reaction step are the same code as another stage's kind.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
 #include "runtime/sh2_unit.h"
-
-void st021_0609E050(sh2_ctx *c);
-void st021_0609E5FE(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
 
 SH2_SAME(0x0609A388, st021_0609E050)    // the set-up: parameters 06093ECC, scale 1.0
 SH2_SAME(0x0609A936, st021_0609E5FE)    // the movement check
@@ -21,22 +17,13 @@ namespace {
 
 constexpr uint32_t REQUEST_46 = 294, REQUEST_18 = 306;  // s8 request bytes: 1 starts the action
 
-// The setters' common part: the action fields reset and the motion cleared, returning to ret and ret + 6.
-#define SETTER_RESETS(c, ret)                                                                                \
-    do {                                                                                                     \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL((c), game::F_0606C5F0, (ret));                                                                 \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL((c), game::F_0606C612, (ret) + 6);                                                             \
-    } while (0)
-
 }  // namespace
 
 // 0609A396: the transformation's action 0x47, mode 26.
 SH2_ENTRY void st072_0609A396(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609A396);
     c->r[14] = c->r[4];
-    SETTER_RESETS(c, 0x0609A3A0u);
+    GACTOR_RESET_STILL(c, 0x0609A3A0u, (0x0609A3A0u) + 6);
     wr8(c->r[14] + act::ACTION, 0x47);
     wr8(c->r[14] + act::MOTION, 26);
     c->r[4] = 0;
@@ -49,7 +36,7 @@ SH2_ENTRY void st072_0609A396(sh2_ctx *c) {
 SH2_ENTRY void st072_0609A3C2(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609A396);
     c->r[14] = c->r[4];
-    SETTER_RESETS(c, 0x0609A3CCu);
+    GACTOR_RESET_STILL(c, 0x0609A3CCu, (0x0609A3CCu) + 6);
     wr8(c->r[14] + act::ACTION, 0x18);
     wr8(c->r[14] + act::MOTION, 19);
     c->r[4] = 0;
@@ -64,7 +51,7 @@ SH2_ENTRY void st072_0609A3F4(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609A396);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606C62E, 0x0609A3FEu);
-    SETTER_RESETS(c, 0x0609A404u);
+    GACTOR_RESET_STILL(c, 0x0609A404u, (0x0609A404u) + 6);
     wr8(c->r[14] + act::ACTION, 0xA3);
     wr8(c->r[14] + act::MOTION, 27);
     wr8(c->r[14] + act::CROUCH, 0);

@@ -247,3 +247,5 @@ leave:
 SH2_ENTRY void st072_0609A860(sh2_ctx *c) {
     projectile_end(c);
 }
+
+#undef SPARK_ROUND

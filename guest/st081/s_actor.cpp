@@ -11,10 +11,6 @@
 #include "guest/st081/st081.h"
 #include "runtime/sh2_unit.h"
 
-void tvs_06064BAA(sh2_ctx *c);
-void vs_060A13EE(sh2_ctx *c);
-void st013_0609AA4C(sh2_ctx *c);
-
 // 06099482 pops R12 to R14 and jumps to R2; 0609948E pops R8 to R14 and returns: the same code as the
 // shared exit tails.
 SH2_SAME(0x06099482, tvs_06064BAA)

@@ -9,13 +9,12 @@
 // |dZ|, R9 = the direction toward the opponent (0x80 toward greater X, else 0x40), R8 = the record.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
-
-void st081_0609DD10(sh2_ctx *c);
 
 namespace {
 
@@ -77,12 +76,6 @@ struct close_rets {
     ((c)->r[9] = (int32_t)rd32((c)->r[14] + act::X) < (int32_t)rd32((c)->r[13] + act::X) ? 0x80u : 0x40u)
 
 // A move h/p: the two pad words, then the turn toward the opponent as the routine's tail.
-#define MOVE(c, h, p)                                                                                        \
-    do {                                                                                                     \
-        (c)->r[5] = (h);                                                                                     \
-        (c)->r[6] = (p);                                                                                     \
-        goto move;                                                                                           \
-    } while (0)
 #define PAD_WORDS(c)                                                                                         \
     wr16((c)->r[14] + act::HELD, (c)->r[5]);                                                                 \
     wr16((c)->r[14] + act::PRESSED, (c)->r[6])
@@ -99,9 +92,6 @@ struct close_rets {
         return leave(c);                                                                                     \
     } while (0)
 
-#define DX   ((int32_t)c->r[12])
-#define DY   ((int32_t)c->r[11])
-#define DIR  (c->r[9])
 #define DIRX (c->r[9] + 0x20u)
 
 // ---- rules A: control_task_a (kind 20) -------------------------------------------------------------
@@ -130,7 +120,7 @@ void st081_rules_a(sh2_ctx *c, uint32_t e) {
     // A0: with the gauge above half its maximum, far off and in state 19, one in four frames the
     // special request 5, on any depth line.
     if ((int32_t)rds16(c->r[14] + act::GAUGE) > (int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 2 &&
-        DX > 0x00800000 && rd16(c->r[8] + ctl::STATE) == 19) {
+        PAD_DX_R12 > 0x00800000 && rd16(c->r[8] + ctl::STATE) == 19) {
         GRANDOM(c, 0x0609C41Eu);
         if ((c->r[0] & 3u) == 0) {
             request(c, by_facing(c->r[14], REQ_346));
@@ -142,14 +132,14 @@ void st081_rules_a(sh2_ctx *c, uint32_t e) {
     CLOSE_DIR(c);
 rules:
     if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto air;
-    if (DX > 0x00A00000 && DX < 0x00C00000) {
+    if (PAD_DX_R12 > 0x00A00000 && PAD_DX_R12 < 0x00C00000) {
         GRANDOM(c, 0x0609C45Au);
         if ((c->r[0] & 0xFu) == 0) DASH(c);
     }
     GRANDOM(c, 0x0609C474u);
     if ((c->r[0] & 1u) == 0) goto air;
     if ((int32_t)rds16(c->r[14] + act::GAUGE) > 16) {
-        if (DX >= 0x02000000) goto air;
+        if (PAD_DX_R12 >= 0x02000000) goto air;
         if (rd16(c->r[8] + ctl::STATE) == 19) {
             GRANDOM(c, 0x0609C4A4u);
             if ((c->r[0] & 3u) == 0) {
@@ -159,7 +149,7 @@ rules:
                 return leave(c);
             }
         }
-        if (DX < 0x00500000) {
+        if (PAD_DX_R12 < 0x00500000) {
             GRANDOM(c, 0x0609C4EAu);
             if ((c->r[0] & 7u) == 0 && rd16(c->r[8] + ctl::STATE) == 19) {
                 request(c, REQ_322);
@@ -167,41 +157,41 @@ rules:
                 goto turn;
             }
         }
-        if (DX < 0x00400000) MOVE(c, 0u, 1u);
-        if (DX < 0x00800000) MOVE(c, DIR, 1u);
-        if (DX < 0x00A00000) MOVE(c, DIR, 4u);
+        if (PAD_DX_R12 < 0x00400000) GPAD_PRESS_R5R6(c, 0u, 1u, move);
+        if (PAD_DX_R12 < 0x00800000) GPAD_PRESS_R5R6(c, PAD_DIR_R9, 1u, move);
+        if (PAD_DX_R12 < 0x00A00000) GPAD_PRESS_R5R6(c, PAD_DIR_R9, 4u, move);
         goto air;
     }
-    if (DX < 0x00400000) MOVE(c, 0x20u, 1u);
-    if (DX < 0x00500000) MOVE(c, 0u, 4u);
-    if (DX < 0x00600000) MOVE(c, DIRX, 1u);
-    if (DX < 0x00800000) MOVE(c, 0x20u, 4u);
-    if (DX < 0x00A00000) MOVE(c, DIRX, 4u);
+    if (PAD_DX_R12 < 0x00400000) GPAD_PRESS_R5R6(c, 0x20u, 1u, move);
+    if (PAD_DX_R12 < 0x00500000) GPAD_PRESS_R5R6(c, 0u, 4u, move);
+    if (PAD_DX_R12 < 0x00600000) GPAD_PRESS_R5R6(c, DIRX, 1u, move);
+    if (PAD_DX_R12 < 0x00800000) GPAD_PRESS_R5R6(c, 0x20u, 4u, move);
+    if (PAD_DX_R12 < 0x00A00000) GPAD_PRESS_R5R6(c, DIRX, 4u, move);
 
 air:
     if (on_ground(c->r[14]) && airborne(c->r[13])) {
-        if (DX < 0x00400000) {
-            request(c, DY < 0x00800000 ? REQ_322 : by_facing(c->r[14], REQ_330));
-            if (DY < 0x00800000) changed(c, 4);
+        if (PAD_DX_R12 < 0x00400000) {
+            request(c, PAD_DY_R11 < 0x00800000 ? REQ_322 : by_facing(c->r[14], REQ_330));
+            if (PAD_DY_R11 < 0x00800000) changed(c, 4);
             goto turn;
         }
-        if (DX < 0x00800000) {
-            if (DY < 0x00800000) MOVE(c, 0x20u, 4u);
+        if (PAD_DX_R12 < 0x00800000) {
+            if (PAD_DY_R11 < 0x00800000) GPAD_PRESS_R5R6(c, 0x20u, 4u, move);
             request(c, by_facing(c->r[14], REQ_330));
             goto turn;
         }
         return leave(c);
     }
     if (higher(c->r[14], c->r[13])) {
-        if (DY < 0x00500000) {
-            if (DX < 0x00400000) MOVE(c, 0u, 1u);
-            if (DX < 0x00800000) MOVE(c, 0x20u, 4u);
+        if (PAD_DY_R11 < 0x00500000) {
+            if (PAD_DX_R12 < 0x00400000) GPAD_PRESS_R5R6(c, 0u, 1u, move);
+            if (PAD_DX_R12 < 0x00800000) GPAD_PRESS_R5R6(c, 0x20u, 4u, move);
         }
         return leave(c);
     }
     if (airborne(c->r[14]) && airborne(c->r[13]) && higher(c->r[13], c->r[14])) {
-        if (DX < 0x00400000 && DY < 0x00500000) MOVE(c, 0u, 1u);
-        if (DX < 0x00800000 && DY < 0x00600000) MOVE(c, 0u, 4u);
+        if (PAD_DX_R12 < 0x00400000 && PAD_DY_R11 < 0x00500000) GPAD_PRESS_R5R6(c, 0u, 1u, move);
+        if (PAD_DX_R12 < 0x00800000 && PAD_DY_R11 < 0x00600000) GPAD_PRESS_R5R6(c, 0u, 4u, move);
     }
     return leave(c);
 move:
@@ -242,12 +232,12 @@ rolled:
     if ((int32_t)c->r[10] > 0x00100000) return leave(c);
     CLOSE_DIR(c);
     if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto air;
-    if (DX > 0x00800000 && DX < 0x00A00000) {
+    if (PAD_DX_R12 > 0x00800000 && PAD_DX_R12 < 0x00A00000) {
         GRANDOM(c, 0x0609DB5Au);
         if ((c->r[0] & 0xFu) == 0) DASH(c);
     }
     if (rd8(c->r[14] + act::ACTION) == 221) {
-        if (DX < 0x00800000) wr16(c->r[14] + act::PRESSED, 0x1000);
+        if (PAD_DX_R12 < 0x00800000) wr16(c->r[14] + act::PRESSED, 0x1000);
         return leave(c);
     }
     GRANDOM(c, 0x0609DB86u);
@@ -255,31 +245,31 @@ rolled:
     if ((c->r[0] & 0x3Fu) == 0) goto pair346;
     GRANDOM(c, 0x0609DB98u);
     if (c->r[0] & 1u) {
-        if (DX < 0x00300000) MOVE(c, DIR, 4u);
-        if (DX < 0x00400000) MOVE(c, 0u, 1u);
-        if (DX < 0x00500000) MOVE(c, 0u, 4u);
-        if (DX < 0x00600000) MOVE(c, DIR, 1u);
-        if (DX < 0x00800000) MOVE(c, DIR, 4u);
-        if (DX < 0x01000000) {
+        if (PAD_DX_R12 < 0x00300000) GPAD_PRESS_R5R6(c, PAD_DIR_R9, 4u, move);
+        if (PAD_DX_R12 < 0x00400000) GPAD_PRESS_R5R6(c, 0u, 1u, move);
+        if (PAD_DX_R12 < 0x00500000) GPAD_PRESS_R5R6(c, 0u, 4u, move);
+        if (PAD_DX_R12 < 0x00600000) GPAD_PRESS_R5R6(c, PAD_DIR_R9, 1u, move);
+        if (PAD_DX_R12 < 0x00800000) GPAD_PRESS_R5R6(c, PAD_DIR_R9, 4u, move);
+        if (PAD_DX_R12 < 0x01000000) {
             GRANDOM(c, 0x0609DBF2u);
             c->r[5] = 1;
             if ((c->r[0] & 0xFu) == 0) goto pair346;
         }
-        if (DX < 0x02000000) {
+        if (PAD_DX_R12 < 0x02000000) {
             GRANDOM(c, 0x0609DC0Eu);
             c->r[5] = 4;
             if ((c->r[0] & 0xFu) == 0) goto pair346;
         }
         goto air;
     }
-    if (DX < 0x00300000) MOVE(c, 0x20u, 1u);
-    if (DX < 0x00500000) MOVE(c, 0x20u, 4u);
-    if (DX < 0x00800000) {
+    if (PAD_DX_R12 < 0x00300000) GPAD_PRESS_R5R6(c, 0x20u, 1u, move);
+    if (PAD_DX_R12 < 0x00500000) GPAD_PRESS_R5R6(c, 0x20u, 4u, move);
+    if (PAD_DX_R12 < 0x00800000) {
         request(c, REQ_330);
         changed(c, 1);
         return leave(c);
     }
-    if (DX <= 0x00FFFFFF) {
+    if (PAD_DX_R12 <= 0x00FFFFFF) {
         GRANDOM(c, 0x0609DC4Eu);
         if ((c->r[0] & 0xFu) == 0) {
             request(c, REQ_330);
@@ -290,25 +280,25 @@ rolled:
 
 air:
     if (on_ground(c->r[14]) && airborne(c->r[13])) {
-        if (DX < 0x00600000 && DY < 0x00600000) {
+        if (PAD_DX_R12 < 0x00600000 && PAD_DY_R11 < 0x00600000) {
             request(c, REQ_322);
             changed(c, 1);
             return leave(c);
         }
-        if (DX < 0x00800000 && DY < 0x00800000) {
+        if (PAD_DX_R12 < 0x00800000 && PAD_DY_R11 < 0x00800000) {
             request(c, REQ_322);
             changed(c, 4);
         }
         return leave(c);
     }
     if (higher(c->r[14], c->r[13])) {
-        if (DX < 0x00400000 && DY < 0x00500000) MOVE(c, 0x20u, 1u);
-        if (DX < 0x00800000 && DY < 0x00600000) MOVE(c, 0x20u, 4u);
+        if (PAD_DX_R12 < 0x00400000 && PAD_DY_R11 < 0x00500000) GPAD_PRESS_R5R6(c, 0x20u, 1u, move);
+        if (PAD_DX_R12 < 0x00800000 && PAD_DY_R11 < 0x00600000) GPAD_PRESS_R5R6(c, 0x20u, 4u, move);
         return leave(c);
     }
     if (airborne(c->r[14]) && airborne(c->r[13]) && higher(c->r[13], c->r[14])) {
-        if (DX < 0x00400000 && DY < 0x00500000) MOVE(c, 0u, 1u);
-        if (DX < 0x00600000 && DY < 0x00600000) MOVE(c, 0u, 4u);
+        if (PAD_DX_R12 < 0x00400000 && PAD_DY_R11 < 0x00500000) GPAD_PRESS_R5R6(c, 0u, 1u, move);
+        if (PAD_DX_R12 < 0x00600000 && PAD_DY_R11 < 0x00600000) GPAD_PRESS_R5R6(c, 0u, 4u, move);
     }
     return leave(c);
 
@@ -330,3 +320,11 @@ move:
 // 0609DD10: rules B's request tail: +346 = the low byte of R11, the changed word = R9, the direction word
 // dropped and the frame popped (guest/common/stage_st081.cpp).
 SH2_SAME(0x0609DD10, st081_0609DD10)
+
+#undef CLOSE_HEAD
+#undef CLOSE_DISTANCES
+#undef CLOSE_DIR
+#undef PAD_WORDS
+#undef TURN_TAIL
+#undef DASH
+#undef DIRX

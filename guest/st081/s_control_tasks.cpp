@@ -197,3 +197,6 @@ state20 : {
     return done(c);
 }
 }
+
+#undef END_STATES
+#undef ACTIVATE

@@ -9,6 +9,7 @@
 // R8 = the event-mode byte's address; R9 = GAME.BIN's camera framer and R10 = slot 7's actor during the
 // phase step, then R9 = the spawn request and R10 = the spawn service.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
@@ -38,15 +39,6 @@ enum entry_point : uint32_t {
     E_STEP9_END = 0x06099B48u,
     E_STEP11_END = 0x06099BCAu,
 };
-
-// The command step of slot `slot` with speaker `who`, returning to `ret`; R0 = its command byte or -1.
-#define STEP_SLOT(c, slot, who, ret) GCALL_ARGS(c, st081::F_06099E9C, ret, slot, (c)->r[14], who)
-
-// The step of character n's slot (the slot number read anew from GAME.BIN's variable).
-#define STEP_CHAR(c, n, ret) STEP_SLOT(c, rd32(game::FIXED_SLOTS + 4 * ((n)-1)), (uint32_t)(n), ret)
-
-// Spawn kind k in slot s at X x, depth z through R10, returning to ret (R0 = the new actor or 0).
-#define SPAWN(c, k, s, x, z, ret) GCALL_ARGS(c, (c)->r[10], ret, k, s, x, z)
 
 void cmd(sh2_ctx *c, uint32_t slot, uint32_t v) {
     wr8(c->r[14] + CMD + slot, v);
@@ -181,14 +173,14 @@ scripts:
     if (c->r[0] != 3) goto mode2_test;
 
     // Event 3, the closing: the steps of the party, character 2 (kept in local0) and slot 7 (in R4).
-    STEP_SLOT(c, 0u, 0u, 0x060995B0u);
-    STEP_CHAR(c, 1, 0x060995B8u);
-    STEP_CHAR(c, 2, 0x060995C0u);
+    GSLOT_STEP(c, st081::F_06099E9C, 0u, (c)->r[14], 0u, 0x060995B0u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 1, 0x060995B8u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 2, 0x060995C0u);
     wr32(c->r[15], c->r[0]);
-    STEP_CHAR(c, 3, 0x060995C8u);
-    STEP_CHAR(c, 4, 0x060995D0u);
-    STEP_CHAR(c, 5, 0x060995D8u);
-    STEP_SLOT(c, 7u, c->r[12], 0x060995E0u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 3, 0x060995C8u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 4, 0x060995D0u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 5, 0x060995D8u);
+    GSLOT_STEP(c, st081::F_06099E9C, 7u, (c)->r[14], c->r[12], 0x060995E0u);
     c->r[4] = c->r[0];
     switch (rd8(c->r[14] + STEP)) {
     case 0: goto m3_step0;
@@ -307,20 +299,20 @@ m3_step7:
     // and 14, then the step through the module's step table.
 mode2_test:
     if (rds8(c->r[8]) != 2) goto mode1_test;
-    STEP_SLOT(c, 0u, 0u, 0x06099830u);
-    STEP_CHAR(c, 1, 0x06099840u);
-    STEP_CHAR(c, 2, 0x06099850u);
-    STEP_CHAR(c, 3, 0x06099860u);
+    GSLOT_STEP(c, st081::F_06099E9C, 0u, (c)->r[14], 0u, 0x06099830u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 1, 0x06099840u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 2, 0x06099850u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 3, 0x06099860u);
     c->r[3] = game::FIXED_SLOTS + 12;
 mode2_rest:
-    STEP_SLOT(c, rd32(c->r[3]), 4u, 0x0609986Eu);
-    STEP_CHAR(c, 5, 0x0609987Au);
-    STEP_SLOT(c, 7u, c->r[12], 0x06099884u);
+    GSLOT_STEP(c, st081::F_06099E9C, rd32(c->r[3]), (c)->r[14], 4u, 0x0609986Eu);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 5, 0x0609987Au);
+    GSLOT_STEP(c, st081::F_06099E9C, 7u, (c)->r[14], c->r[12], 0x06099884u);
     wr32(c->r[15] + 4, c->r[0]);
-    STEP_SLOT(c, 18u, c->r[12], 0x06099890u);
+    GSLOT_STEP(c, st081::F_06099E9C, 18u, (c)->r[14], c->r[12], 0x06099890u);
     wr32(c->r[15], c->r[0]);
-    STEP_SLOT(c, 13u, c->r[12], 0x0609989Au);
-    STEP_SLOT(c, 14u, c->r[12], 0x060998A4u);
+    GSLOT_STEP(c, st081::F_06099E9C, 13u, (c)->r[14], c->r[12], 0x0609989Au);
+    GSLOT_STEP(c, st081::F_06099E9C, 14u, (c)->r[14], c->r[12], 0x060998A4u);
     c->r[0] = rd8(c->r[14] + STEP);
     if (c->r[0] >= 12) goto mode1_test;
     c->r[0] = rds16(st081::MODE2_STEPS + 2 * c->r[0]);
@@ -388,13 +380,13 @@ m2_step2:
     cmd(c, 1, 1);
     cmd(c, 2, 1);
     request(c, 1, 0);
-    SPAWN(c, 10u, 18u, field(c, TARGET) + 0x01800000u, c->r[11], 0x060999D0u);
+    GSPAWN_VIA(c, (c)->r[10], 10u, 18u, field(c, TARGET) + 0x01800000u, c->r[11], 0x060999D0u);
     if (c->r[0] != 0) {
         wr8(c->r[0] + 116, c->r[12]);
         wr8(c->r[0] + act::FACING, c->r[13]);
     }
-    SPAWN(c, 20u, 13u, field(c, TARGET) + 0x01000000u, c->r[11], 0x06099A00u);
-    SPAWN(c, 20u, 14u, field(c, TARGET) + 0x01000000u, 0x00300000u, 0x06099A18u);
+    GSPAWN_VIA(c, (c)->r[10], 20u, 13u, field(c, TARGET) + 0x01000000u, c->r[11], 0x06099A00u);
+    GSPAWN_VIA(c, (c)->r[10], 20u, 14u, field(c, TARGET) + 0x01000000u, 0x00300000u, 0x06099A18u);
     value(c, 13, 16);
     value(c, 14, 20);
     cmd(c, 14, 17);
@@ -438,7 +430,7 @@ m2_step6:
     set_field(c, TARGET, rd32(rd32(SLOT18) + act::X));
     set_field(c, CAM_SPEED, 0x10000u);
     request(c, 30, 0x0016);
-    SPAWN(c, 24u, 7u, field(c, TARGET) + 0x00200000u, c->r[11], st081::F_06099AF0);
+    GSPAWN_VIA(c, (c)->r[10], 24u, 7u, field(c, TARGET) + 0x00200000u, c->r[11], st081::F_06099AF0);
     GJUMP(c, st081::F_06099AF0);
 m2_step6_end:
     wr8(c->r[0] + act::BOX_MASK, c->r[12]);
@@ -515,20 +507,20 @@ m2_step11_end:
     // Event 1, the opening: the steps of the party and of slots 8 to 15, then the step.
 mode1_test:
     if (rds8(c->r[8]) != 1) goto epilogue;
-    STEP_SLOT(c, 0u, 0u, 0x06099C20u);
-    STEP_CHAR(c, 1, 0x06099C28u);
-    STEP_CHAR(c, 2, 0x06099C30u);
-    STEP_CHAR(c, 3, 0x06099C38u);
-    STEP_CHAR(c, 4, 0x06099C40u);
-    STEP_CHAR(c, 5, 0x06099C48u);
-    STEP_SLOT(c, 8u, c->r[12], 0x06099C50u);
-    STEP_SLOT(c, 9u, c->r[12], 0x06099C58u);
-    STEP_SLOT(c, 10u, c->r[12], 0x06099C60u);
-    STEP_SLOT(c, 11u, c->r[12], 0x06099C68u);
-    STEP_SLOT(c, 12u, c->r[12], 0x06099C70u);
-    STEP_SLOT(c, 13u, c->r[12], 0x06099C78u);
-    STEP_SLOT(c, 14u, c->r[12], 0x06099C80u);
-    STEP_SLOT(c, 15u, c->r[12], 0x06099C88u);
+    GSLOT_STEP(c, st081::F_06099E9C, 0u, (c)->r[14], 0u, 0x06099C20u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 1, 0x06099C28u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 2, 0x06099C30u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 3, 0x06099C38u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 4, 0x06099C40u);
+    GSLOT_STEP_CHAR(c, st081::F_06099E9C, 5, 0x06099C48u);
+    GSLOT_STEP(c, st081::F_06099E9C, 8u, (c)->r[14], c->r[12], 0x06099C50u);
+    GSLOT_STEP(c, st081::F_06099E9C, 9u, (c)->r[14], c->r[12], 0x06099C58u);
+    GSLOT_STEP(c, st081::F_06099E9C, 10u, (c)->r[14], c->r[12], 0x06099C60u);
+    GSLOT_STEP(c, st081::F_06099E9C, 11u, (c)->r[14], c->r[12], 0x06099C68u);
+    GSLOT_STEP(c, st081::F_06099E9C, 12u, (c)->r[14], c->r[12], 0x06099C70u);
+    GSLOT_STEP(c, st081::F_06099E9C, 13u, (c)->r[14], c->r[12], 0x06099C78u);
+    GSLOT_STEP(c, st081::F_06099E9C, 14u, (c)->r[14], c->r[12], 0x06099C80u);
+    GSLOT_STEP(c, st081::F_06099E9C, 15u, (c)->r[14], c->r[12], 0x06099C88u);
     switch (rd8(c->r[14] + STEP)) {
     case 0: goto m1_step0;
     case 1: goto m1_step1;
@@ -543,16 +535,16 @@ mode1_test:
     // Step 0: five kind-15 actors in slots 8 to 12, three of kind 20 in slots 13 to 15; all wait (5).
 m1_step0:
     request(c, 18, 0x0008);
-    SPAWN(c, 15u, 8u, c->r[11], c->r[11], 0x06099CA0u);
-    SPAWN(c, 15u, 9u, c->r[11], c->r[11], 0x06099CA6u);
-    SPAWN(c, 15u, 10u, c->r[11], c->r[11], 0x06099CACu);
-    SPAWN(c, 15u, 11u, c->r[11], c->r[11], 0x06099CB2u);
-    SPAWN(c, 15u, 12u, c->r[11], c->r[11], 0x06099CB8u);
+    GSPAWN_VIA(c, (c)->r[10], 15u, 8u, c->r[11], c->r[11], 0x06099CA0u);
+    GSPAWN_VIA(c, (c)->r[10], 15u, 9u, c->r[11], c->r[11], 0x06099CA6u);
+    GSPAWN_VIA(c, (c)->r[10], 15u, 10u, c->r[11], c->r[11], 0x06099CACu);
+    GSPAWN_VIA(c, (c)->r[10], 15u, 11u, c->r[11], c->r[11], 0x06099CB2u);
+    GSPAWN_VIA(c, (c)->r[10], 15u, 12u, c->r[11], c->r[11], 0x06099CB8u);
     wr8(c->r[9] + 6, 20);
     wr16(c->r[9] + 8, 0x0109);
-    SPAWN(c, 20u, 13u, c->r[11], c->r[11], 0x06099CC8u);
-    SPAWN(c, 20u, 14u, c->r[11], c->r[11], 0x06099CCEu);
-    SPAWN(c, 20u, 15u, c->r[11], c->r[11], 0x06099CD4u);
+    GSPAWN_VIA(c, (c)->r[10], 20u, 13u, c->r[11], c->r[11], 0x06099CC8u);
+    GSPAWN_VIA(c, (c)->r[10], 20u, 14u, c->r[11], c->r[11], 0x06099CCEu);
+    GSPAWN_VIA(c, (c)->r[10], 20u, 15u, c->r[11], c->r[11], 0x06099CD4u);
     for (uint32_t s = 8; s <= 15; ++s) cmd(c, s, 5);
     next_step(c, 1);
     goto epilogue;

@@ -419,3 +419,6 @@ SH2_ENTRY void st081_0609B9DC(sh2_ctx *c) {
 SH2_ENTRY void st081_0609BA80(sh2_ctx *c) {
     mode_29(c, P_EXIT);
 }
+
+#undef BURST_DRAW
+#undef BURST_RAMP

@@ -7,7 +7,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st071_0609B0E4(sh2_ctx *c);
 void st081_0609BC5C(sh2_ctx *c);
 
 SH2_SAME(0x0609BB8A, st071_0609B0E4)  // the standing turn: facing [R4 + R0] = R3, R14 popped, the turn

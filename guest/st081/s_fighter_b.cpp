@@ -15,8 +15,7 @@ constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u;
 
 // 0609D376: the ground-movement decision of actor R4 is ST021.BIN's kind A movement check, which is
 // position-free (tail calls of GAME.BIN's setters).
-void st021_0609D522(sh2_ctx *c);  // guest/common/stage_st021_checks.cpp
-SH2_SAME(0x0609D376, st021_0609D522)
+SH2_SAME(0x0609D376, st021_0609D522)  // guest/common/stage_st021_checks.cpp
 
 // 0609D4C8: the walk test of an actor in action 16 or 1 (T = its stance is 0, R14 pushed): walking when
 // the held directions are exactly the facing's; else nothing.

@@ -10,7 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st013_0609AE6C(sh2_ctx *c);
 SH2_SAME(0x0609CBC4, st013_0609AE6C)
 
 namespace {
@@ -20,7 +19,6 @@ constexpr uint32_t SPAWN = game::SPAWN_REQUEST, EFFECT = game::EFFECT_REQUEST;
 }  // namespace
 
 // 0609CAAC: motion mode 26, the leap, which other stages run with the same code.
-void st081_0609CAAC(sh2_ctx *c);
 SH2_SAME(0x0609CAAC, st081_0609CAAC)
 
 namespace {

@@ -12,12 +12,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-
 // Motion modes 26 to 29 and the plain R0 = 0 return, the same code as other stages' kinds.
 SH2_SAME(0x0609E0F0, st011_0609AF40)    // mode 26: X moves on the animation frames 4 to 7
 SH2_SAME(0x0609E164, st021_0609F184)    // mode 27: X moves on animation frame 1 only

@@ -9,14 +9,6 @@
 #include "guest/st081/st081.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st021_060A008C(sh2_ctx *c);
-void st081_0609F392(sh2_ctx *c);
-
 SH2_SAME(0x0609F06C, st021_060A008C)    // set-up: parameter block 0609374C, scale 1.0
 SH2_SAME(0x0609F26C, st011_0609AF40)    // mode 26: X moves on the animation frames 4 to 7
 SH2_SAME(0x0609F2AA, st021_0609F184)    // mode 27: X moves on animation frame 1 only

@@ -87,8 +87,6 @@ bool landed(sh2_ctx *c) {
     return (int32_t)local(c, L_HEIGHT) >= (int32_t)local(c, L_FLOOR);
 }
 
-#define RESET(c, ret)    GCALL_ARGS((c), (c)->r[8], (ret), (c)->r[14])
-#define QUEUE(c, n, ret) GCALL_ARGS((c), (c)->r[10], (ret), (uint32_t)(n))
 // The message test: on to the exit while a message shows (R0's low halfword non-zero).
 #define UNLESS_MESSAGE(c, ret)                                                                               \
     do {                                                                                                     \
@@ -193,14 +191,14 @@ slot_4:
     // 4: action 4 played to its end, then standing action 1 in motion mode 1.
 action_4:
     if (rd8(actor(c) + act::ACTION) != 4) {
-        RESET(c, at(C_ACTION_4, 12));
+        GACTOR_RESET_VIA(c, (c)->r[8], at(C_ACTION_4, 12));
         GACTOR_STOP(c, at(C_ACTION_4, 18));
         wr8(actor(c) + act::ACTION, 4);
         goto exit;
     }
     GCALL_ARGS(c, game::F_0606EFB8, at(C_ACTION_4, 36), actor(c));
     if ((c->r[0] & 0xFFu) == 0) goto exit;
-    RESET(c, at(C_ACTION_4, 48));
+    GACTOR_RESET_VIA(c, (c)->r[8], at(C_ACTION_4, 48));
     wr8(actor(c) + act::ACTION, 1);
     wr8(actor(c) + act::MOTION, 1);
     goto done;
@@ -208,7 +206,7 @@ action_4:
     // 5: the start placement of the slot (from the placement table), done; slots 7 and up get their
     // status panel.
 place:
-    RESET(c, at(C_PLACE, 8));
+    GACTOR_RESET_VIA(c, (c)->r[8], at(C_PLACE, 8));
     c->r[1] = rd32(c->r[13] + MARK);
     c->r[2] = c->r[1] - 0x01400000u;
     if (c->r[12] >= 16) goto placed;
@@ -314,7 +312,7 @@ knock:
     // 10: once standing again (action 16), the run away: action 65 at 2.5, turned round.
 flee:
     if (rd8(actor(c) + act::ACTION) != 16) goto exit;
-    RESET(c, at(C_FLEE, 14));
+    GACTOR_RESET_VIA(c, (c)->r[8], at(C_FLEE, 14));
     GACTOR_STOP(c, at(C_FLEE, 20));
     wr8(actor(c) + act::ACTION, 65);
     wr32(actor(c) + act::VX, 0x00028000u);
@@ -325,7 +323,7 @@ flee:
 rise:
     wr32(param_at(c), rd32(param_at(c)) - 1u);
     if (rd32(param_at(c)) != 0) goto exit;
-    RESET(c, at(C_RISE, 16));
+    GACTOR_RESET_VIA(c, (c)->r[8], at(C_RISE, 16));
     wr8(actor(c) + act::ACTION, 12);
     wr8(actor(c) + act::MOTION, 2);
     goto done;
@@ -336,30 +334,31 @@ speak_leave:
     set_cmd(c, 16);
     UNLESS_MESSAGE(c, at(C_SPEAK_LEAVE, 18));
     if (!companion(c)) goto exit;
-    QUEUE(c, local(c, L_SPEAKER), at(C_SPEAK_LEAVE, 62));
+    GMESSAGE_VIA(c, (c)->r[10], local(c, L_SPEAKER), at(C_SPEAK_LEAVE, 62));
     goto exit;
 
     // 13: done; with no message showing, lines 6, 6 + the companion's number and 12.
 lines_6:
     set_cmd(c, 1);
     UNLESS_MESSAGE(c, at(C_LINES_6, 8));
-    QUEUE(c, 6u, at(C_LINES_6, 20));
-    if (companion(c)) QUEUE(c, 6u + local(c, L_SPEAKER), at(C_LINES_6, 66));
-    QUEUE(c, 12u, at(C_LINES_6, 86));
+    GMESSAGE_VIA(c, (c)->r[10], 6u, at(C_LINES_6, 20));
+    if (companion(c)) GMESSAGE_VIA(c, (c)->r[10], 6u + local(c, L_SPEAKER), at(C_LINES_6, 66));
+    GMESSAGE_VIA(c, (c)->r[10], 12u, at(C_LINES_6, 86));
     goto exit;
 
     // 14: done; with no message showing, line 13 + the companion's number.
 line_13:
     set_cmd(c, 1);
     UNLESS_MESSAGE(c, at(C_LINE_13, 8));
-    if (companion(c)) QUEUE(c, 13u + local(c, L_SPEAKER), at(C_LINE_13, 62));
+    if (companion(c)) GMESSAGE_VIA(c, (c)->r[10], 13u + local(c, L_SPEAKER), at(C_LINE_13, 62));
     goto exit;
 
     // 15: done; with no message showing, line 21 + the companion's number (companion 2 has none).
 line_21:
     set_cmd(c, 1);
     UNLESS_MESSAGE(c, at(C_LINE_21, 8));
-    if (companion(c) && local(c, L_SPEAKER) != 2) QUEUE(c, 21u + local(c, L_SPEAKER), at(C_LINE_21, 52));
+    if (companion(c) && local(c, L_SPEAKER) != 2)
+        GMESSAGE_VIA(c, (c)->r[10], 21u + local(c, L_SPEAKER), at(C_LINE_21, 52));
     goto exit;
 
     // 16: the parameter's count, then every frame the walk toward greater X at 1.5.
@@ -399,7 +398,7 @@ drop_block:
         wr8(o + act::FACING, 0);
         wr16(o + act::DEPTH_BIAS, 0xFFFC);
     }
-    RESET(c, at(C_DROP, 120));
+    GACTOR_RESET_VIA(c, (c)->r[8], at(C_DROP, 120));
     GACTOR_STOP(c, at(C_DROP, 126));
     {
         const uint32_t o = pop(c), a = actor(c);
@@ -428,13 +427,13 @@ stand:
         goto exit;
     }
     if (rd8(actor(c) + act::ACTION) != 12) {
-        RESET(c, at(C_STAND, 40));
+        GACTOR_RESET_VIA(c, (c)->r[8], at(C_STAND, 40));
         wr8(actor(c) + act::ACTION, 12);
         goto exit;
     }
     GCALL_ARGS(c, game::F_0606EFB8, at(C_STAND, 70), actor(c));
     if ((c->r[0] & 0xFFu) == 0) goto exit;
-    RESET(c, at(C_STAND, 82));
+    GACTOR_RESET_VIA(c, (c)->r[8], at(C_STAND, 82));
     wr8(actor(c) + act::ACTION, 16);
     goto done;
 
@@ -446,7 +445,7 @@ lead:
         wr16(actor(c) + act::POINTS, 0xFFFF);
     }
     if (rd8(actor(c) + act::ACTION) == 114) {
-        RESET(c, at(C_LEAD, 36));
+        GACTOR_RESET_VIA(c, (c)->r[8], at(C_LEAD, 36));
         wr8(actor(c) + act::ACTION, 101);
         wr8(actor(c) + act::MOTION, 1);
         set_cmd(c, 1);
@@ -458,7 +457,7 @@ lead:
     // character 2; done.
 shatter:
     if (rd32(param_at(c)) == 0) {
-        RESET(c, at(C_SHATTER, 14));
+        GACTOR_RESET_VIA(c, (c)->r[8], at(C_SHATTER, 14));
         GACTOR_STOP(c, at(C_SHATTER, 20));
         wr8(actor(c) + act::ACTION, 114);
         wr8(actor(c) + act::MOTION, 17);
@@ -468,7 +467,7 @@ shatter:
     if (rd8(actor(c) + act::MOTION) == 17) goto exit;
     GCALL_ARGS(c, game::F_06062588, at(C_SHATTER, 58), 2u);
     if (c->r[0] != 0) {
-        RESET(c, at(C_SHATTER, 68));
+        GACTOR_RESET_VIA(c, (c)->r[8], at(C_SHATTER, 68));
         wr8(actor(c) + act::ACTION, 40);
     }
     goto done;
@@ -477,21 +476,21 @@ shatter:
 approach_7:
     if (rd8(actor(c) + act::ACTION) != 2) {
         GCALL_ARGS(c, game::F_06062810, at(C_APPROACH_7, 16), actor(c), rd32(rd32(SLOT7) + act::X));
-        RESET(c, at(C_APPROACH_7, 22));
+        GACTOR_RESET_VIA(c, (c)->r[8], at(C_APPROACH_7, 22));
         GACTOR_STOP(c, at(C_APPROACH_7, 28));
         wr8(actor(c) + act::ACTION, 2);
         wr32(actor(c) + act::VX, 0x0000E000u);
     }
     GABS(c, rd32(actor(c) + act::X) - rd32(rd32(SLOT7) + act::X), at(C_APPROACH_7, 58));
     if ((int32_t)c->r[0] > 0x00300000) goto exit;
-    RESET(c, at(C_APPROACH_7, 70));
+    GACTOR_RESET_VIA(c, (c)->r[8], at(C_APPROACH_7, 70));
     GACTOR_STOP(c, at(C_APPROACH_7, 76));
     wr8(actor(c) + act::ACTION, 1);
     goto done;
 
     // 26: action 64, done.
 action_64:
-    RESET(c, at(C_ACTION_64, 8));
+    GACTOR_RESET_VIA(c, (c)->r[8], at(C_ACTION_64, 8));
     wr8(actor(c) + act::ACTION, 64);
     goto done;
 
@@ -501,7 +500,7 @@ join_2 : {
     wr32(actor(c) + act::X, rd32(other + act::X));
     wr8(actor(c) + act::FACING, rd8(other + act::FACING));
 }
-    RESET(c, at(C_JOIN_2, 30));
+    GACTOR_RESET_VIA(c, (c)->r[8], at(C_JOIN_2, 30));
     wr8(actor(c) + act::ACTION, 64);
     goto done;
 
@@ -522,3 +521,6 @@ release:
     pop_saves(c, st081::SAVES_06099E9C);
     RTS(c);
 }
+
+#undef UNLESS_MESSAGE
+#undef CLEAR_OBJECT

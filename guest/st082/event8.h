@@ -174,14 +174,6 @@ void st082_ev8_end(sh2_ctx *c, uint32_t at);
         (c)->r[5] = (c)->r[4];                                                                               \
         GCALL((c), k0::F_060086D4, (ret));                                                                   \
     } while (0)
-// Queue message n.
-#define EV8_MESSAGE(c, n, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(n))
-// Stop the step for this frame while a message is queued (`out` is the label that ends the step).
-#define EV8_WAIT_QUEUE(c, ret, out)                                                                          \
-    do {                                                                                                     \
-        GCALL((c), game::F_06064C34, (ret));                                                                 \
-        if (((c)->r[0] & 0xFFFFu) != 0) goto out;                                                            \
-    } while (0)
 // Unpack the extra file's picture whose offset is the block's longword `word` into the picture VRAM.
 #define EV8_UNPACK(c, word, ret)                                                                             \
     do {                                                                                                     \

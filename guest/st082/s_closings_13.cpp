@@ -5,6 +5,7 @@
 // the two screen flashes, the colour fill and the stage-exit request; event 14 also loads the extra
 // palette file and spawns three actors of kind 19. Then the event-15 test: on 15 slot 0's command step
 // and event 15's block (0609B744), else the event-16 test (0609B91A). The frame: scene.h.
+#include "guest/common/stage_script_calls.h"
 #include "guest/st082/scene.h"
 #include "runtime/sh2_inner.h"
 
@@ -109,7 +110,7 @@ e13_step0:
         if (!count_down(c)) goto event14_test;
         GCALL(c, k0::F_060089BA, 0x0609AFF4u);
     }
-    IDLE(c, 0x0609AFFCu, event14_test);
+    GACTORS_IDLE_WAIT(c, 0x0609AFFCu, event14_test);
     GCALL_ARGS(c, k0::F_06008714, 0x0609B008u, 6u, 15u);
     frame_slot8(c);
     c->r[0] = W_RECORD;
@@ -125,14 +126,14 @@ cmds13:
 
     // Step 1: once the cast stands idle, message 26.
 e13_step1:
-    IDLE(c, 0x0609B05Au, event14_test);
+    GACTORS_IDLE_WAIT(c, 0x0609B05Au, event14_test);
     GCALL_ARGS(c, game::F_06064B84, 0x0609B064u, 26u);
     next_step(c, 2);
     goto event14_test;
 
     // Step 2: once the queue is empty, slot 8's command 43 and 128 frames.
 e13_step2:
-    QUEUE_EMPTY(c, 0x0609B076u, event14_test);
+    GQUEUE_WAIT(c, 0x0609B076u, event14_test);
     cmd(c, 8, 43);
     set_field(c, TIMER, 128);
     next_step(c, 3);
@@ -148,7 +149,7 @@ e13_step3:
 
     // Step 4: once the queue is empty, the first flash.
 e13_step4:
-    QUEUE_EMPTY(c, 0x0609B0CEu, event14_test);
+    GQUEUE_WAIT(c, 0x0609B0CEu, event14_test);
     FLASH1_HEAD(c, 0x0609B138u);
 flash13:
     FLASH1_TAIL(c, 0x0609B14Cu, 0x0609B15Au, 0x0609B164u);
@@ -219,7 +220,7 @@ e14_step0:
         if (!count_down(c)) goto event15_test;
         GCALL(c, k0::F_060089BA, 0x0609B3BCu);
     }
-    IDLE(c, 0x0609B3C4u, event15_test);
+    GACTORS_IDLE_WAIT(c, 0x0609B3C4u, event15_test);
     frame_slot8(c);
     cmd(c, 2, 5);
     cmd(c, 1, 5);
@@ -231,7 +232,7 @@ e14_step0:
     // Step 1: once the cast stands idle, slot 8's command 43, and the no-wait read of the extra palette
     // file to low work RAM starts (the handle kept in the record).
 e14_step1:
-    IDLE(c, 0x0609B460u, event15_test);
+    GACTORS_IDLE_WAIT(c, 0x0609B460u, event15_test);
     cmd(c, 8, 43);
     c->r[4] = EXTRA_NAME_PTR;
     c->r[8] = HANDLE;
@@ -314,7 +315,7 @@ e14_step4:
     // Step 5: once the queue is empty, the three actors' last commands (44) with their parameters;
     // 128 frames.
 e14_step5:
-    QUEUE_EMPTY(c, 0x0609B6B0u, event15_test);
+    GQUEUE_WAIT(c, 0x0609B6B0u, event15_test);
     value(c, 12, 1);
     value(c, 11, 32);
     value(c, 10, 16);

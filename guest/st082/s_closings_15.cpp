@@ -3,6 +3,7 @@
 // slot 8's actor command 17 with parameter 0 and then 1; event 17 then fades the music out, shows message
 // 39, flashes the screen twice and fills the colour table. Events 15 and 16 end in the exit request 0xFF,
 // event 17 in 0xFE. Then the event-2 test (0609BD24). The frame: scene.h.
+#include "guest/common/stage_script_calls.h"
 #include "guest/st082/scene.h"
 #include "runtime/sh2_inner.h"
 
@@ -142,7 +143,7 @@ switch15:
     // Step 0: once the cast stands idle, the camera on slot 8's actor; the party and the cast-1 slot
     // walk (5).
 e15_step0:
-    IDLE(c, 0x0609B808u, event15_done);
+    GACTORS_IDLE_WAIT(c, 0x0609B808u, event15_done);
 frame15:
     frame_slot8(c);
     c->r[1] = c->r[2] = c->r[3] = record(c);
@@ -163,7 +164,7 @@ step1_15:
 
     // Step 1: once the cast stands idle and the camera has reached its target, message 33.
 e15_step1:
-    IDLE(c, 0x0609B878u, event15_done);
+    GACTORS_IDLE_WAIT(c, 0x0609B878u, event15_done);
     c->r[1] = field(c, CENTRE);
     c->r[2] = field(c, TARGET);
 arrived15:
@@ -174,7 +175,7 @@ arrived15:
 
     // Step 2: once the queue is empty, slot 8's command 43; 64 frames.
 e15_step2:
-    QUEUE_EMPTY(c, 0x0609B8A0u, event15_done);
+    GQUEUE_WAIT(c, 0x0609B8A0u, event15_done);
     cmd(c, 8, 43);
     c->r[2] = record(c);
     c->r[3] = 64;
@@ -343,7 +344,7 @@ step2_end17:
 
     // Step 3: a count in the frames in which the queue is empty; at its end the first flash.
 e17_step3:
-    QUEUE_EMPTY(c, 0x0609BBF4u, hand_over);
+    GQUEUE_WAIT(c, 0x0609BBF4u, hand_over);
     if (!count_down(c)) goto hand_over;
     FLASH1_HEAD(c, 0x0609BC06u);
     FLASH1_TAIL(c, 0x0609BC12u, 0x0609BC1Eu, 0x0609BC28u);

@@ -14,6 +14,7 @@
 //
 // Slot 7's actor is read without a test by the guest in event 2's step 0 and event 1's steps 2 and 4:
 // an empty slot (a failed spawn) keeps step 0 waiting and leaves the other steps' writes to it undone.
+#include "guest/common/stage_script_calls.h"
 #include "guest/st082/dir_frame.h"
 #include "runtime/sh2_inner.h"
 
@@ -56,12 +57,6 @@ bool count_down(const sh2_ctx *c) {
     set_field(c, TIMER, field(c, TIMER) - 1);
     return field(c, TIMER) == 0;
 }
-// Waits (goes to `out`) while the message queue holds a message.
-#define WAIT_QUEUE(c, ret, out)                                                                              \
-    do {                                                                                                     \
-        GCALL((c), game::F_06064C34, (ret));                                                                 \
-        if (((c)->r[0] & 0xFFFFu) != 0) goto out;                                                            \
-    } while (0)
 
 }  // namespace
 
@@ -161,7 +156,7 @@ step2_1:
     // Step 2: once the queue is empty, cast member 1 (kind 1) spawned 384.0 behind the formation when
     // its slot is empty; 32 frames.
 step2_2:
-    WAIT_QUEUE(c, 0x0609BF16u, ev1_test);
+    GQUEUE_WAIT(c, 0x0609BF16u, ev1_test);
     if (actor_in(rd32(CAST1)) == 0) {
         wr8(REQ_FLAGS, 0);
         wr8(REQ_LEVEL, 0x23);
@@ -187,7 +182,7 @@ step2_3:
     // placed; the screen dimmed; the cast's command 9; 256 frames of fade with slot 8's parameter 256,
     // the music's fade over 112 and the camera widened.
 step2_4:
-    WAIT_QUEUE(c, 0x0609BFD6u, ev1_test);
+    GQUEUE_WAIT(c, 0x0609BFD6u, ev1_test);
     wr8(REQ_FLAGS, 2);
     wr8(REQ_LEVEL, 0x50);
     wr16(REQ_CONTROL, 0x18);
@@ -276,7 +271,7 @@ step1_1:
     // Step 2: once the queue is empty, the formation 96.0 short of slot 7's actor; slots 2, 1 and 0 walk
     // to it.
 step1_2:
-    WAIT_QUEUE(c, 0x0609C326u, done);
+    GQUEUE_WAIT(c, 0x0609C326u, done);
     c->r[3] = rd32(SLOT7);
     if (c->r[3] != 0) set_field(c, TARGET, rd32(c->r[3] + act::X) - 0x00600000u);
     set_cmd(c, 2, 5);
@@ -299,7 +294,7 @@ step1_3_end:
     // Step 4: once the queue is empty, play starts: the listed actors marked again, slot 7's actor
     // given its display task (display flags 0 and 1 cleared) and framed by the camera, bounds on.
 step1_4:
-    WAIT_QUEUE(c, 0x0609C3F0u, done);
+    GQUEUE_WAIT(c, 0x0609C3F0u, done);
     wr8(EVENT, 0);
     GCALL_ARGS(c, game::F_060625CC, 0x0609C3FCu, record(c));
     c->r[3] = rd32(SLOT7);

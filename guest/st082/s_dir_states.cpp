@@ -235,3 +235,5 @@ event_test:
     DIR_STEP(c, cast_slot(3), 3u, st082::F_06099B48);
     GJUMP(c, st082::F_06099B48);
 }
+
+#undef FRAME_CAST

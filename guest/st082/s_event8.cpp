@@ -4,6 +4,7 @@
 // pictured actors of kind 50 and the first picture, and the two picture changes with their fades and
 // messages. The steps 16 and up, the step store and the picture tail are in s_event8_end.cpp.
 #include "guest/common/idioms.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/st082/event8.h"
 #include "runtime/sh2_inner.h"
 
@@ -115,7 +116,7 @@ step0:
 
     // Step 1: once the queue is empty, the camera target (kept) moves halfway between slots 0 and 8.
 step1:
-    EV8_WAIT_QUEUE(c, 0x06099CE8u, tail);
+    GQUEUE_WAIT(c, 0x06099CE8u, tail);
     set_field(c, SAVED_TARGET, field(c, TARGET));
     GDIVIDE(c, x_of(0) + x_of(8), 2u, 0x06099D20u);
     set_field(c, TARGET, c->r[0]);
@@ -148,7 +149,7 @@ step3:
     // camera goes back to the kept target.
 step4:
     if (!result_is(c, R_SLOT0, 10)) goto tail;
-    EV8_MESSAGE(c, 9, 0x06099E32u);
+    GMESSAGE(c, 9, 0x06099E32u);
     set_param(c, c1(), x_of(8));
     set_param(c, 1, x_of(8));
     set_param(c, 2, x_of(8));
@@ -162,21 +163,21 @@ step4:
     // Step 5: once the queue is empty and (06099EC8, R0 = the record's frame offset) the camera is
     // there, slot 0's command 1 and messages 10 to 12.
 step5:
-    EV8_WAIT_QUEUE(c, 0x06099EBAu, tail);
+    GQUEUE_WAIT(c, 0x06099EBAu, tail);
     c->r[0] = F_RECORD;
 talk_wait:
     c->r[2] = rd32(c->r[15] + c->r[0]);
     if (rd32(c->r[2] + TARGET) != rd32(c->r[2] + CENTRE)) goto tail;
     wr8(c->r[2] + CMD, 1);
-    EV8_MESSAGE(c, 10, 0x06099EDAu);
-    EV8_MESSAGE(c, 11, 0x06099EE2u);
-    EV8_MESSAGE(c, 12, 0x06099EEAu);
+    GMESSAGE(c, 10, 0x06099EDAu);
+    GMESSAGE(c, 11, 0x06099EE2u);
+    GMESSAGE(c, 12, 0x06099EEAu);
     set_step(c, 6);
     goto tail;
 
     // Step 6: once the queue is empty, the leader's command 16, the slot-8 actor's 17, 128 frames.
 step6:
-    EV8_WAIT_QUEUE(c, 0x06099F02u, tail);
+    GQUEUE_WAIT(c, 0x06099F02u, tail);
     set_param(c, c1(), 0);
     set_cmd(c, c1(), 16);
     set_param(c, 8, 0);
@@ -244,7 +245,7 @@ step9:
     EV8_FADE_ALT(c, 0x0609A23Au);
     if (field(c, TIMER) != 0) goto tail;
     copy_colours(c, THIRD_EXTRA, REF_HIGH);
-    EV8_MESSAGE(c, 13, 0x0609A2A2u);
+    GMESSAGE(c, 13, 0x0609A2A2u);
     set_param(c, 12, 1);
     set_param(c, 11, 2);
     set_cmd(c, 12, 23);
@@ -255,8 +256,8 @@ step9:
     // Step 10: once the pair is done and the queue is empty, message 14 and its commands 25 and 22.
 step10:
     if (!pair_done(c)) goto tail;
-    EV8_WAIT_QUEUE(c, 0x0609A2F6u, tail);
-    EV8_MESSAGE(c, 14, 0x0609A30Au);
+    GQUEUE_WAIT(c, 0x0609A2F6u, tail);
+    GMESSAGE(c, 14, 0x0609A30Au);
     set_param(c, 11, 4);
     set_cmd(c, 12, 25);
     set_cmd(c, 11, 22);
@@ -267,7 +268,7 @@ step10:
     // then picture 1 and the pair's command 21.
 step11:
     if (!pair_done(c)) goto tail;
-    EV8_WAIT_QUEUE(c, 0x0609A34Eu, tail);
+    GQUEUE_WAIT(c, 0x0609A34Eu, tail);
     set_field(c, TIMER, field(c, TIMER) + 1);
     EV8_FADE_ALT(c, 0x0609A38Au);
     if (timer(c) < 256) goto tail;
@@ -284,8 +285,8 @@ step12:
     if (timer(c) > 256) goto tail;
     EV8_FADE_ALT(c, 0x0609A43Cu);
     if (field(c, TIMER) != 0) goto tail;
-    EV8_MESSAGE(c, 15, 0x0609A456u);
-    EV8_MESSAGE(c, 16, 0x0609A45Eu);
+    GMESSAGE(c, 15, 0x0609A456u);
+    GMESSAGE(c, 16, 0x0609A45Eu);
     set_param(c, 12, 0);
     set_param(c, 11, 128);
     set_cmd(c, 12, 27);
@@ -299,7 +300,7 @@ pair_cmds:
     // 112 frames.
 step13:
     if (!pair_done(c)) goto tail;
-    EV8_WAIT_QUEUE(c, 0x0609A4B2u, tail);
+    GQUEUE_WAIT(c, 0x0609A4B2u, tail);
     set_param(c, 12, 6);
     set_param(c, 11, 8);
     set_cmd(c, 12, 22);
@@ -333,7 +334,7 @@ step15:
     if (timer(c) > 256) goto tail;
     EV8_FADE_ALT(c, 0x0609A650u);
     if (field(c, TIMER) != 0) goto tail;
-    EV8_MESSAGE(c, 17, 0x0609A66Au);
+    GMESSAGE(c, 17, 0x0609A66Au);
     set_param(c, 12, 0);
     set_param(c, 11, 1);
     set_param(c, 10, 0);
@@ -345,3 +346,5 @@ step15:
 tail:
     st082_ev8_end(c, E8_TAIL);
 }
+
+#undef EV8_STEP_SLOT

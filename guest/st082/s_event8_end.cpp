@@ -3,6 +3,7 @@
 // camera's last framing and the hand-over to the next scene state or event), the step store and the
 // picture tail, which goes on to the next event's test.
 #include "guest/common/idioms.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/st082/event8.h"
 
 using namespace st082_ev8;
@@ -67,7 +68,7 @@ void st082_ev8_end(sh2_ctx *c, uint32_t at) {
     // 31, 64 frames.
 step16:
     if (!result_is(c, R_SLOT10, 1)) goto tail;
-    EV8_WAIT_QUEUE(c, 0x0609A6C4u, tail);
+    GQUEUE_WAIT(c, 0x0609A6C4u, tail);
     set_param(c, 11, 10);
     set_param(c, 12, 10);
     set_cmd(c, 11, 22);
@@ -81,7 +82,7 @@ step16:
 step17:
     if (!result_is(c, R_SLOT10, 1)) goto tail;
     if (!count_down(c)) goto tail;
-    EV8_MESSAGE(c, 18, 0x0609A738u);
+    GMESSAGE(c, 18, 0x0609A738u);
     set_param(c, 9, 128);
     set_cmd(c, 9, 32);
     set_param(c, 8, 0);
@@ -91,7 +92,7 @@ step17:
     // Step 18: once the slot-8 actor's command is done and the queue is empty, its command 36.
 step18:
     if (!result_is(c, R_SLOT8, 1)) goto tail;
-    EV8_WAIT_QUEUE(c, 0x0609A798u, tail);
+    GQUEUE_WAIT(c, 0x0609A798u, tail);
     set_cmd(c, 8, 36);
     EV8_NEXT(c, 19);
 
@@ -151,10 +152,10 @@ step20:
     // Step 21: after 64 frames, messages 19 to 22; the slot-8 actor's goal is slot 7's X.
 step21:
     if (!count_down(c)) goto tail;
-    EV8_MESSAGE(c, 19, 0x0609AA0Cu);
-    EV8_MESSAGE(c, 20, 0x0609AA14u);
-    EV8_MESSAGE(c, 21, 0x0609AA1Cu);
-    EV8_MESSAGE(c, 22, 0x0609AA24u);
+    GMESSAGE(c, 19, 0x0609AA0Cu);
+    GMESSAGE(c, 20, 0x0609AA14u);
+    GMESSAGE(c, 21, 0x0609AA1Cu);
+    GMESSAGE(c, 22, 0x0609AA24u);
     set_param(c, 8, x_of(7));
     EV8_NEXT(c, 22);
 
@@ -163,7 +164,7 @@ step21:
 step22:
     GCALL(c, game::F_06064C34, 0x0609AA76u);
     if ((c->r[0] & 0xFFFFu) == 21) set_cmd(c, 8, 2);
-    EV8_WAIT_QUEUE(c, 0x0609AA8Cu, tail);
+    GQUEUE_WAIT(c, 0x0609AA8Cu, tail);
     set_param(c, 8, 16);
     set_cmd(c, 8, 38);
     set_param(c, 7, 0);
@@ -177,14 +178,14 @@ step23:
     if ((int32_t)frame(c, R_SLOT7) >= 0) goto tail;
     if (!result_is(c, R_SLOT8, 1)) goto tail;
     if (!count_down(c)) goto tail;
-    EV8_MESSAGE(c, 23, 0x0609AAF8u);
+    GMESSAGE(c, 23, 0x0609AAF8u);
     set_field(c, TIMER, 112);
     EV8_NEXT(c, 24);
 
     // Step 24: once the queue is empty, the music fades out over the timer (the level before the count)
     // and pauses; slot 0's command 10 and the current message 7.
 step24:
-    EV8_WAIT_QUEUE(c, 0x0609AB18u, tail);
+    GQUEUE_WAIT(c, 0x0609AB18u, tail);
     EV8_LEVEL(c, shar(field(c, TIMER), 4), 0x0609AB2Cu);
     if (!count_down(c)) goto tail;
     GCALL(c, k0::F_060089BA, 0x0609AB44u);
@@ -199,16 +200,16 @@ step25:
     GCALL_ARGS(c, k0::F_06008714, 0x0609AB98u, 12u, 15u);
     r = route_of((int8_t)rds8(ROUTE));
     if (r != nullptr) {
-        EV8_MESSAGE(c, r->first[0], 0x0609ABB4u);
+        GMESSAGE(c, r->first[0], 0x0609ABB4u);
         r = route_of((int8_t)rds8(ROUTE));
-        if (r->first[1] != 0) EV8_MESSAGE(c, r->first[1], 0x0609ABBCu);
+        if (r->first[1] != 0) GMESSAGE(c, r->first[1], 0x0609ABBCu);
     }
     EV8_NEXT(c, 26);
 
     // Step 26: once the queue is empty, the camera target (kept) moves to (0609AC00, [R15 + 144] = the
     // slot-0 actor) that actor's X; 48 frames.
 step26:
-    EV8_WAIT_QUEUE(c, 0x0609ABEEu, tail);
+    GQUEUE_WAIT(c, 0x0609ABEEu, tail);
     wr32(c->r[15] + F_ACTOR, actor_in(0));
 to_actor:
     set_field(c, SAVED_TARGET, field(c, TARGET));
@@ -232,7 +233,7 @@ step28:
     set_cmd(c, 1, 41);
     set_cmd(c, 2, 41);
     r = route_of((int8_t)rds8(ROUTE));
-    if (r != nullptr) EV8_MESSAGE(c, r->second, 0x0609ACD2u);
+    if (r != nullptr) GMESSAGE(c, r->second, 0x0609ACD2u);
     GDIVIDE(c, field(c, SAVED_TARGET) - field(c, TARGET), 2u, 0x0609ACF8u);
     set_field(c, WIDTH_GOAL, c->r[0]);
     c->r[3] = record(c);
@@ -246,7 +247,7 @@ halfway:
     // frames and the route's follow-up: the next scene state and step 30, or the next event at once with
     // the cast framed anew; another route waits here for ever.
 step29:
-    EV8_WAIT_QUEUE(c, 0x0609AD3Cu, tail);
+    GQUEUE_WAIT(c, 0x0609AD3Cu, tail);
     if (!camera_there(c)) goto tail;
     c->r[2] = 32;
     c->r[3] = record(c);
@@ -331,3 +332,5 @@ SH2_ENTRY void st082_0609ADA6(sh2_ctx *c) {
 SH2_ENTRY void st082_0609AE5C(sh2_ctx *c) {
     st082_ev8_end(c, E8_TAIL);
 }
+
+#undef EV8_NEXT

@@ -10,12 +10,6 @@
 #include "guest/st082/st082.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st051_0609A036(sh2_ctx *c);
-
 // Motion modes 26 to 29 and the pad-movement step, the same code as other stages' kinds.
 SH2_SAME(0x060A4100, st011_0609AF40)  // mode 26: X moves on the animation frames 4 to 7
 SH2_SAME(0x060A413E, st021_0609F184)  // mode 27: X moves on animation frame 1 only

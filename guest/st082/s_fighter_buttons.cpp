@@ -8,8 +8,6 @@
 #include "guest/st082/st082.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-
 // A routine of its own after the completed-command handler: R0 = 0 and return.
 SH2_SAME(0x060A291E, m_0krnl_06016810)
 

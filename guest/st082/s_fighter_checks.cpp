@@ -8,7 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609D522(sh2_ctx *c);
 SH2_SAME(0x0609E05A, st021_0609D522)  // the movement check
 
 namespace {

@@ -5,6 +5,7 @@
 // The task frees itself once its actor is gone.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/st082.h"
@@ -168,17 +169,6 @@ void decide_done(sh2_ctx *c) {
     RTS(c);
 }
 
-// A request: the held and newly pressed words, then the turn toward O.
-#define REQUEST(c, h, n)                                                                                     \
-    do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (h));                                                                   \
-        wr16((c)->r[14] + act::PRESSED, (n));                                                                \
-        goto turn;                                                                                           \
-    } while (0)
-
-#define DX          ((int32_t)c->r[12])
-#define DY          ((int32_t)rd32(c->r[15]))
-#define TOWARD      (rd32(c->r[15] + 4))
 #define TOWARD_DOWN (rd32(c->r[15] + 8))
 
 }  // namespace
@@ -214,7 +204,7 @@ rolled:
     c->r[11] = game::F_0606EEFE;
 
     // Far off, standing, with points to gain: the attack button held only.
-    if (DX > 0x00C00000 && on_floor(c->r[14]) &&
+    if (PAD_DX_R12 > 0x00C00000 && on_floor(c->r[14]) &&
         (int32_t)rds16(c->r[14] + act::GAUGE) < (int32_t)rds16(c->r[14] + act::GAUGE_MAX)) {
         wr16(c->r[14] + act::HELD, c->r[10]);
         return decide_done(c);
@@ -224,14 +214,14 @@ rolled:
 
     // Same depth line, both on their floors: four chances of a jump or a command, then a pad move by
     // the distance.
-    if (DX > (int32_t)c->r[8] && DX < 0x01000000) {
+    if (PAD_DX_R12 > (int32_t)c->r[8] && PAD_DX_R12 < 0x01000000) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A2DE4u, 0x060A2DECu);
         if (c->r[0] == 0) {
-            wr16(c->r[14] + act::HELD, TOWARD | 0x10u);
+            wr16(c->r[14] + act::HELD, PAD_DIR_SP4 | 0x10u);
             return decide_done(c);
         }
     }
-    if (DX > (int32_t)c->r[8]) {
+    if (PAD_DX_R12 > (int32_t)c->r[8]) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A2E0Cu, 0x060A2E14u);
         if (c->r[0] == 0) {
             wr8(c->r[14] + done_of(8), c->r[9]);
@@ -239,7 +229,7 @@ rolled:
             goto turn;
         }
     }
-    if (DX < 0x00400000) {
+    if (PAD_DX_R12 < 0x00400000) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A2E3Au, 0x060A2E42u);
         if (c->r[0] == 0) {
             wr8(c->r[14] + done_of(14), c->r[9]);
@@ -247,7 +237,7 @@ rolled:
             goto turn;
         }
     }
-    if (DX < (int32_t)c->r[8]) {
+    if (PAD_DX_R12 < (int32_t)c->r[8]) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A2E66u, 0x060A2E6Eu);
         if (c->r[0] == 0) {
             wr8(c->r[14] + done_of(9), c->r[9]);
@@ -255,34 +245,37 @@ rolled:
         }
     }
     GRANDOM(c, 0x060A2E82u);
-    if (DX < 0x00200000) REQUEST(c, TOWARD, c->r[10]);
-    if (DX < 0x00400000) REQUEST(c, 0u, c->r[10]);
-    if (DX < (int32_t)c->r[8]) REQUEST(c, 0x20u, c->r[10]);
-    if (DX < 0x01000000) REQUEST(c, (c->r[0] & 1u) ? 0u : TOWARD, c->r[9]);
-    if (DX < 0x02000000) REQUEST(c, (c->r[0] & 1u) ? TOWARD : TOWARD_DOWN, c->r[10]);
+    if (PAD_DX_R12 < 0x00200000) GPAD_PRESS_THEN(c, PAD_DIR_SP4, c->r[10], turn);
+    if (PAD_DX_R12 < 0x00400000) GPAD_PRESS_THEN(c, 0u, c->r[10], turn);
+    if (PAD_DX_R12 < (int32_t)c->r[8]) GPAD_PRESS_THEN(c, 0x20u, c->r[10], turn);
+    if (PAD_DX_R12 < 0x01000000) GPAD_PRESS_THEN(c, (c->r[0] & 1u) ? 0u : PAD_DIR_SP4, c->r[9], turn);
+    if (PAD_DX_R12 < 0x02000000)
+        GPAD_PRESS_THEN(c, (c->r[0] & 1u) ? PAD_DIR_SP4 : TOWARD_DOWN, c->r[10], turn);
     return decide_done(c);
 
     // Same depth line, A or O off its floor: only the first case whose positions hold is tried.
 off_floor:
     if (on_floor(c->r[14]) && above_floor(c->r[13])) {
-        if (DX < 0x00400000 && DY < (int32_t)c->r[8]) REQUEST(c, 0u, c->r[10]);
-        if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) REQUEST(c, 0u, c->r[9]);
-        if (DX < 0x01000000 && DY > 0x00400000) REQUEST(c, TOWARD, c->r[10]);
+        if (PAD_DX_R12 < 0x00400000 && PAD_DY_SP0 < (int32_t)c->r[8]) GPAD_PRESS_THEN(c, 0u, c->r[10], turn);
+        if (PAD_DX_R12 < (int32_t)c->r[8] && PAD_DY_SP0 < (int32_t)c->r[8])
+            GPAD_PRESS_THEN(c, 0u, c->r[9], turn);
+        if (PAD_DX_R12 < 0x01000000 && PAD_DY_SP0 > 0x00400000)
+            GPAD_PRESS_THEN(c, PAD_DIR_SP4, c->r[10], turn);
         return decide_done(c);
     }
     if (!higher(c->r[14], c->r[13]) &&
         !(above_floor(c->r[14]) && above_floor(c->r[13]) && higher(c->r[13], c->r[14])))
         return decide_done(c);
 high_tests:
-    if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) REQUEST(c, 0u, c->r[9]);
-    if (DX < 0x01000000 && DY < (int32_t)c->r[8]) REQUEST(c, 0u, c->r[10]);
+    if (PAD_DX_R12 < (int32_t)c->r[8] && PAD_DY_SP0 < (int32_t)c->r[8]) GPAD_PRESS_THEN(c, 0u, c->r[9], turn);
+    if (PAD_DX_R12 < 0x01000000 && PAD_DY_SP0 < (int32_t)c->r[8]) GPAD_PRESS_THEN(c, 0u, c->r[10], turn);
     return decide_done(c);
 
     // Another depth line, standing: near, one chance in 16 of the depth-line command toward O's side
     // (slot 10 or 11); not far, one chance in 16 of the other pair (slot 12 or 13).
 other_line:
     if (!on_floor(c->r[14])) return decide_done(c);
-    if (DX < (int32_t)c->r[8]) {
+    if (PAD_DX_R12 < (int32_t)c->r[8]) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A30A6u, 0x060A30AEu);
         if (c->r[0] == 0) {
             const bool toward_greater = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X);
@@ -291,7 +284,7 @@ other_line:
             goto turn;
         }
     }
-    if (DX >= 0x01000000) return decide_done(c);
+    if (PAD_DX_R12 >= 0x01000000) return decide_done(c);
     GRANDOM_MASK_ABS(c, 0xFu, 0x060A30EEu, 0x060A30F6u);
     if (c->r[0] == 0) {
         const bool toward_greater = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X);
@@ -310,9 +303,6 @@ turn:
 
 namespace {
 
-#undef DX
-#undef DY
-#undef TOWARD
 #undef TOWARD_DOWN
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_unit.h"
 
-void st072_060A175C(sh2_ctx *c);
-
 // 060A35FC: the spawn's last stores (+174, the owner at +8) and its return R0 = the object.
 SH2_SAME(0x060A35FC, st072_060A175C)
 

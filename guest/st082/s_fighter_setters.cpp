@@ -7,8 +7,6 @@
 #include "guest/st082/st082.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A142C(sh2_ctx *c);
-
 // 060A3F08: the set-up's tail: the halfword R2 at R4 + R0 - 44.
 SH2_SAME(0x060A3F08, vs_060A142C)
 

@@ -9,7 +9,6 @@
 #include "runtime/sh2_unit.h"
 
 // The register-restoring return of the fast throw's starter is VS.BIN's code.
-void vs_0606BCC8(sh2_ctx *c);
 SH2_SAME(0x0609D718, vs_0606BCC8)  // R14 and PR popped, the return
 
 SH2_ENTRY void st082_0609D496(sh2_ctx *c) {

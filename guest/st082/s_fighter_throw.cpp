@@ -3,7 +3,5 @@
 // A's, held 0x2FE8 higher (guest/common/stage_held_st071_kind_a_throw.cpp).
 #include "runtime/sh2_unit.h"
 
-void st081_0609CAAC(sh2_ctx *c);
-void st013_0609AE6C(sh2_ctx *c);
 SH2_SAME(0x0609D790, st081_0609CAAC)
 SH2_SAME(0x0609D8A8, st013_0609AE6C)

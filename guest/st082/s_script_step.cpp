@@ -138,8 +138,6 @@ uint32_t burst_count(int32_t v, int32_t n) {
     return v >= 128 ? 3u : (uint32_t)(v / n);
 }
 
-#define BURST(c, k, n, ret) GCALL_ARGS((c), game::F_06062AE8, (ret), (c)->r[14], (uint32_t)(k), (uint32_t)(n))
-#define ANIM_DONE(c, ret)   GCALL_ARGS((c), game::F_0606EFB8, (ret), (c)->r[14])
 #define RESTART(c, a, ret)                                                                                   \
     do {                                                                                                     \
         GACTOR_RESET((c), (ret));                                                                            \
@@ -324,7 +322,7 @@ formation:
 
     // 6: sparks every frame (four while the counter is 128 or more), done when the counter runs out.
 burst:
-    BURST(c, 16, burst_count((int32_t)param(c), 32), at(C_BURST, 40));
+    GACTOR_BURST_OF(c, (c)->r[14], 16, burst_count((int32_t)param(c), 32), at(C_BURST, 40));
     if (count_down(c)) goto done;
     goto exit;
 
@@ -387,7 +385,7 @@ pose:
         wr8(actor(c) + act::FRAME, 2);
         wr16(actor(c) + act::FRAME_TIMER, 0);
     }
-    BURST(c, 16, 3, at(C_POSE, 56));
+    GACTOR_BURST_OF(c, (c)->r[14], 16, 3, at(C_POSE, 56));
     goto exit;
 
     // 11: done; with no message showing and a player behind the slot, the lines 1 to 3, the role's
@@ -462,7 +460,7 @@ charge_pose:
     if (action(c) == 16) RESTART(c, 97, at(C_CHARGE, 0x34));
     if ((action(c) == 97 || (int32_t)param(c) < 0) && rd8(actor(c) + act::FRAME) == 2)
         wr16(actor(c) + act::FRAME_TIMER, 0);
-    BURST(c, 16, (uint32_t)((int32_t)param(c) / 64), at(C_CHARGE, 0x6E));
+    GACTOR_BURST_OF(c, (c)->r[14], 16, (uint32_t)((int32_t)param(c) / 64), at(C_CHARGE, 0x6E));
     set_param(c, param(c) + 1u);
     if ((int32_t)param(c) < 192) goto exit;
     set_param(c, 192);
@@ -497,7 +495,7 @@ meet:
     // 17: sparks; with a non-zero parameter the flash effect at the actor's middle, then command 18 for
     // 16 frames. No free record: the command stays.
 flash:
-    BURST(c, 0, 2, at(C_FLASH, 12));
+    GACTOR_BURST_OF(c, (c)->r[14], 0, 2, at(C_FLASH, 12));
     if (param(c) == 0) goto exit;
     {
         const uint32_t a = actor(c);
@@ -520,7 +518,7 @@ flash:
 
     // 18: sparks; when the count runs out action 0; done.
 flash_end:
-    BURST(c, 0, 2, at(C_FLASH_END, 12));
+    GACTOR_BURST_OF(c, (c)->r[14], 0, 2, at(C_FLASH_END, 12));
     if (!count_down(c)) goto exit;
     RESTART(c, 0, at(C_FLASH_END, 30));
     goto done;
@@ -584,7 +582,7 @@ play:
 
     // 24: once the animation has ended action 0, then command 21.
 play_end:
-    ANIM_DONE(c, at(C_PLAY_END, 6));
+    GACTOR_ANIM_ENDED_OF(c, (c)->r[14], at(C_PLAY_END, 6));
     if ((c->r[0] & 0xFFu) == 0) goto exit;
     RESTART(c, 0, at(C_PLAY_END, 18));
     set_cmd(c, 21);
@@ -651,7 +649,7 @@ grow_11:
     // 31: action 12 to its end, then action 3 at 48.0 above the floor; done.
 action_12:
     if (action(c) != 12) RESTART(c, 12, at(C_ACTION_12, 14));
-    ANIM_DONE(c, at(C_ACTION_12, 22));
+    GACTOR_ANIM_ENDED_OF(c, (c)->r[14], at(C_ACTION_12, 22));
     if ((c->r[0] & 0xFFu) == 0) goto exit;
     RESTART(c, 3, at(C_ACTION_12, 34));
     wr32(actor(c) + act::HEIGHT, rd32(actor(c) + act::FLOOR) - 0x00300000u);
@@ -800,7 +798,7 @@ pulse:
         RESTART(c, 88, at(C_PULSE, 14));
         set_param(c, 128);
     }
-    BURST(c, 16, burst_count((int32_t)param(c), 32), at(C_PULSE, 0x34));
+    GACTOR_BURST_OF(c, (c)->r[14], 16, burst_count((int32_t)param(c), 32), at(C_PULSE, 0x34));
 pulse_count:
     if (!count_down(c)) goto exit;
     RESTART(c, 16, at(C_PULSE, 0x50));
@@ -872,5 +870,6 @@ release:
 }
 
 // 0609D45E: the frame's release alone: the locals dropped, PR and R8 to R14 restored, R0 kept.
-void tvs_060A9742(sh2_ctx *c);
 SH2_SAME(0x0609D45E, tvs_060A9742)
+
+#undef RESTART

@@ -54,7 +54,7 @@ void resets(sh2_ctx *c, const starter &k) {
 
 // The payment of `cost` (R14 the actor, frame pushed): when the answer's low byte is not 0 the frame is
 // popped and the routine returns.
-#define PAY_OR_LEAVE(c, k)                                                                                   \
+#define PAY_OR_LEAVE_OWN(c, k)                                                                               \
     do {                                                                                                     \
         (c)->r[3] = game::F_0606D428;                                                                        \
         (c)->r[5] = (k).cost;                                                                                \
@@ -71,7 +71,7 @@ void resets(sh2_ctx *c, const starter &k) {
 void start(sh2_ctx *c, const starter &k) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    if (k.cost) PAY_OR_LEAVE(c, k);
+    if (k.cost) PAY_OR_LEAVE_OWN(c, k);
     resets(c, k);
 }
 
@@ -230,7 +230,7 @@ SH2_ENTRY void st082_0609EEFA(sh2_ctx *c) {
 SH2_ENTRY void st082_0609EF50(sh2_ctx *c) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    PAY_OR_LEAVE(c, K_EF50);
+    PAY_OR_LEAVE_OWN(c, K_EF50);
     if (rd8(c->r[14] + act::ACTION) == 225) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
@@ -243,7 +243,7 @@ SH2_ENTRY void st082_0609EF50(sh2_ctx *c) {
 SH2_ENTRY void st082_0609EF94(sh2_ctx *c) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    PAY_OR_LEAVE(c, K_EF94);
+    PAY_OR_LEAVE_OWN(c, K_EF94);
     if (rd8(c->r[14] + act::ACTION) == 225) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
@@ -284,3 +284,5 @@ SH2_ENTRY void st082_0609F0D8(sh2_ctx *c) {
 SH2_ENTRY void st082_0609F10E(sh2_ctx *c) {
     start(c, K_F10E);
 }
+
+#undef PAY_OR_LEAVE_OWN

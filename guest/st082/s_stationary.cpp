@@ -230,3 +230,6 @@ SH2_ENTRY void st082_060A3C7C(sh2_ctx *c) {
 SH2_ENTRY void st082_060A3CDC(sh2_ctx *c) {
     damage_effects(c);
 }
+
+#undef SPARK_ROLLS
+#undef LIGHTNING

@@ -97,16 +97,6 @@ inline void fill_colours(sh2_ctx *c) {
 #define STEP_SLOT(c, slot, role, ret)                                                                        \
     GCALL_ARGS(c, st082::F_0609C486, ret, slot, st082_scene::record(c), role)
 #define STEP_ROLE(c, n, ret) STEP_SLOT(c, rd32(game::FIXED_SLOTS + 4 * ((n)-1)), (uint32_t)(n), ret)
-#define QUEUE_EMPTY(c, ret, miss)                                                                            \
-    do {                                                                                                     \
-        GCALL(c, game::F_06064C34, ret);                                                                     \
-        if (((c)->r[0] & 0xFFFFu) != 0) goto miss;                                                           \
-    } while (0)
-#define IDLE(c, ret, miss)                                                                                   \
-    do {                                                                                                     \
-        GCALL(c, game::F_060624B0, ret);                                                                     \
-        if ((c)->r[0] != 0) goto miss;                                                                       \
-    } while (0)
 // The first flash: the colour offset to base + (0x6E, 0x6E, 0x82) over 60 frames, the second ramp at
 // its base at once, story flag 3 bit 0. The second: to base + (0xF0, 0xF0, 0xFF) over 15 frames.
 #define FLASH1_HEAD(c, ret)                                                                                  \

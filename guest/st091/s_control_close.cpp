@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
@@ -14,7 +15,6 @@
 #include "runtime/sh2_unit.h"
 
 // 0609B9A4: the last part of the common exit, R13 and R14 popped, return.
-void vs_0609A4E8(sh2_ctx *c);
 SH2_SAME(0x0609B9A4, vs_0609A4E8)
 
 namespace {
@@ -70,9 +70,6 @@ enum close_entry : uint32_t {
     E_EXIT = 0x0609B998u,
 };
 
-#define DX      ((int32_t)c->r[12])
-#define DY      ((int32_t)c->r[8])
-#define TOWARD  (rd32(c->r[15]))
 #define A_FLOOR (stage_on_floor(c->r[14]))
 
 // The held word, then the newly pressed word 4 or 1 (through the two tails that turn toward O).
@@ -89,14 +86,14 @@ enum close_entry : uint32_t {
         goto turn;                                                                                           \
     } while (0)
 // A command slot completed with its changed word; no turn.
-#define COMMAND(c, slot, w)                                                                                  \
+#define COMMAND_DONE(c, slot, w)                                                                             \
     do {                                                                                                     \
         wr8((c)->r[14] + done_of(slot), (c)->r[11]);                                                         \
         wr16((c)->r[14] + act::CHANGED, (w));                                                                \
         goto leave;                                                                                          \
     } while (0)
 // The facing command: slot 14 when A faces greater X, else slot 15.
-#define FACING_COMMAND(c, w) COMMAND(c, rd8((c)->r[14] + act::FACING) == 0 ? 14u : 15u, (w))
+#define FACING_COMMAND(c, w) COMMAND_DONE(c, rd8((c)->r[14] + act::FACING) == 0 ? 14u : 15u, (w))
 
 }  // namespace
 
@@ -153,16 +150,16 @@ decide:
 
     // Both on their floors. A jump toward O between 128.0 and 160.0, one chance in 16; nothing else is
     // written and A does not turn.
-    if (DX > 0x00800000 && DX < 0x00A00000) {
+    if (PAD_DX_R12 > 0x00800000 && PAD_DX_R12 < 0x00A00000) {
         GRANDOM(c, 0x0609B666u);
         if ((c->r[0] & 0xFu) == 0) {
-            wr16(c->r[14] + act::HELD, TOWARD | 0x10u);
+            wr16(c->r[14] + act::HELD, PAD_DIR_SP0 | 0x10u);
             goto leave;
         }
     }
     // In action 221 only the further button, and only nearer than 128.0.
     if (rd8(c->r[14] + act::ACTION) == RUSHING) {
-        if (DX >= 0x00800000) goto leave;
+        if (PAD_DX_R12 >= 0x00800000) goto leave;
         wr16(c->r[14] + act::PRESSED, 0x1000);
         goto leave;
     }
@@ -172,16 +169,16 @@ g3_rolled:
     GRANDOM(c, 0x0609B712u);
     if ((c->r[0] & 1u) == 0) goto g5;
     // An odd draw: a move by the distance, the far ones a facing command by chance.
-    if (DX < 0x00300000) PRESS4(c, TOWARD);
-    if (DX < 0x00400000) PRESS1(c, 0);
-    if (DX < 0x00500000) PRESS4(c, 0);
-    if (DX < 0x00600000) PRESS1(c, TOWARD);
-    if (DX < 0x00800000) PRESS4(c, TOWARD);
-    if (DX < 0x01000000) {
+    if (PAD_DX_R12 < 0x00300000) PRESS4(c, PAD_DIR_SP0);
+    if (PAD_DX_R12 < 0x00400000) PRESS1(c, 0);
+    if (PAD_DX_R12 < 0x00500000) PRESS4(c, 0);
+    if (PAD_DX_R12 < 0x00600000) PRESS1(c, PAD_DIR_SP0);
+    if (PAD_DX_R12 < 0x00800000) PRESS4(c, PAD_DIR_SP0);
+    if (PAD_DX_R12 < 0x01000000) {
         GRANDOM(c, 0x0609B7D0u);
         if ((c->r[0] & 0xFu) == 0) goto facing1;
     }
-    if (DX >= 0x02000000) goto to_height;
+    if (PAD_DX_R12 >= 0x02000000) goto to_height;
     GRANDOM(c, 0x0609B800u);
     c->t = (c->r[0] & 0xFu) == 0;
 g4_last:
@@ -192,17 +189,17 @@ facing1:
 
     // An even draw: crouching moves near, the slot-10 command farther.
 g5:
-    if (DX < 0x00300000) PRESS1(c, 0x20u);
-    if (DX < 0x00500000) PRESS4(c, 0x20u);
+    if (PAD_DX_R12 < 0x00300000) PRESS1(c, 0x20u);
+    if (PAD_DX_R12 < 0x00500000) PRESS4(c, 0x20u);
 g5_far:
-    if (DX < 0x00800000) {
+    if (PAD_DX_R12 < 0x00800000) {
         c->r[0] = done_of(10);
         goto slot10_1;
     }
-    if (DX >= 0x01000000) goto to_height;
+    if (PAD_DX_R12 >= 0x01000000) goto to_height;
 slot10_roll:
     GRANDOM(c, 0x0609B86Cu);
-    if ((c->r[0] & 0xFu) == 0) COMMAND(c, 10, c->r[9]);
+    if ((c->r[0] & 0xFu) == 0) COMMAND_DONE(c, 10, c->r[9]);
     goto to_height;
 slot10_1:
     wr8(c->r[14] + c->r[0], c->r[11]);
@@ -215,20 +212,20 @@ to_height:
 height:
     if (!c->t || !stage_in_air(c->r[13])) goto h2;
 h1:
-    if (DX < 0x00600000 && DY < 0x00600000) COMMAND(c, 8, c->r[11]);
+    if (PAD_DX_R12 < 0x00600000 && PAD_DY_R8 < 0x00600000) COMMAND_DONE(c, 8, c->r[11]);
 h1_far:
-    if (DX < 0x00800000 && DY < 0x00800000) COMMAND(c, 8, c->r[9]);
+    if (PAD_DX_R12 < 0x00800000 && PAD_DY_R8 < 0x00800000) COMMAND_DONE(c, 8, c->r[9]);
 h2:
     if (!((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT))) goto h3;
-    if (DX < 0x00400000 && DY < 0x00500000) PRESS1(c, 0x20u);
+    if (PAD_DX_R12 < 0x00400000 && PAD_DY_R8 < 0x00500000) PRESS1(c, 0x20u);
 h2_far:
-    if (DX < 0x00800000 && DY < 0x00600000) PRESS4(c, 0x20u);
+    if (PAD_DX_R12 < 0x00800000 && PAD_DY_R8 < 0x00600000) PRESS4(c, 0x20u);
 h3:
     if (!stage_in_air(c->r[14]) || !stage_in_air(c->r[13]) ||
         !((int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)))
         goto leave;
-    if (DX < 0x00400000 && DY < 0x00500000) PRESS1(c, 0u);
-    if (DX < 0x00600000 && DY < 0x00600000) PRESS4(c, 0u);
+    if (PAD_DX_R12 < 0x00400000 && PAD_DY_R8 < 0x00500000) PRESS1(c, 0u);
+    if (PAD_DX_R12 < 0x00600000 && PAD_DY_R8 < 0x00600000) PRESS4(c, 0u);
     goto leave;
 
     // The newly pressed word 4 at A + R0, then the turn toward O.
@@ -250,12 +247,14 @@ leave:
 
 namespace {
 
-#undef DX
-#undef DY
-#undef TOWARD
 #undef A_FLOOR
 
 }  // namespace
 
 // 0609B92A: the same code.
 SH2_SAME(0x0609B92A, st091_0609B744)
+
+#undef PRESS4
+#undef PRESS1
+#undef COMMAND_DONE
+#undef FACING_COMMAND

@@ -106,8 +106,6 @@ void request(const sh2_ctx *c, uint32_t level, uint32_t subtask) {
     wr16(c->r[10] + 8, subtask);
 }
 
-// One scripted actor step: R4 = slot, R5 = the record, R6 = the role.
-#define EV_STEP(c, slot, role, ret) GCALL_ARGS((c), st091::F_06099D80, (ret), (slot), (c)->r[14], (role))
 // Spawn kind `k` in slot `s` at X, depth through R12; R0 = the new actor.
 #define EV_SPAWN(c, k, s, x, z, ret) GCALL_ARGS((c), (c)->r[12], (ret), (k), (s), (x), (z))
 
@@ -201,19 +199,19 @@ quarter_test:
 scenes:
     // The third scene: the cast, slots 7 to 13, then its script.
     if (rd8(SCENE) != 3) goto scene2;
-    EV_STEP(c, 0u, 0u, 0x060995CAu);
-    EV_STEP(c, fixed_slot(1), 1u, 0x060995D2u);
-    EV_STEP(c, fixed_slot(2), 2u, 0x060995DAu);
-    EV_STEP(c, fixed_slot(3), 3u, 0x060995E2u);
-    EV_STEP(c, fixed_slot(4), 4u, 0x060995EAu);
-    EV_STEP(c, fixed_slot(5), 5u, 0x060995F2u);
-    EV_STEP(c, 7u, c->r[11], 0x060995FAu);
-    EV_STEP(c, 8u, c->r[11], 0x06099602u);
-    EV_STEP(c, 9u, c->r[11], 0x0609960Au);
-    EV_STEP(c, 10u, c->r[11], 0x06099612u);
-    EV_STEP(c, 11u, c->r[11], 0x0609961Au);
-    EV_STEP(c, 12u, c->r[11], 0x06099622u);
-    EV_STEP(c, 13u, c->r[11], 0x0609962Au);
+    GSLOT_STEP(c, st091::F_06099D80, 0u, (c)->r[14], 0u, 0x060995CAu);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(1), (c)->r[14], 1u, 0x060995D2u);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(2), (c)->r[14], 2u, 0x060995DAu);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(3), (c)->r[14], 3u, 0x060995E2u);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(4), (c)->r[14], 4u, 0x060995EAu);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(5), (c)->r[14], 5u, 0x060995F2u);
+    GSLOT_STEP(c, st091::F_06099D80, 7u, (c)->r[14], c->r[11], 0x060995FAu);
+    GSLOT_STEP(c, st091::F_06099D80, 8u, (c)->r[14], c->r[11], 0x06099602u);
+    GSLOT_STEP(c, st091::F_06099D80, 9u, (c)->r[14], c->r[11], 0x0609960Au);
+    GSLOT_STEP(c, st091::F_06099D80, 10u, (c)->r[14], c->r[11], 0x06099612u);
+    GSLOT_STEP(c, st091::F_06099D80, 11u, (c)->r[14], c->r[11], 0x0609961Au);
+    GSLOT_STEP(c, st091::F_06099D80, 12u, (c)->r[14], c->r[11], 0x06099622u);
+    GSLOT_STEP(c, st091::F_06099D80, 13u, (c)->r[14], c->r[11], 0x0609962Au);
     switch (rd8(c->r[14] + STEP)) {
     case 0:
         if ((int32_t)field(c, TIMER) > 0) {
@@ -287,12 +285,12 @@ scenes:
 scene2:
     // The second scene: the cast and slot 7, then its script.
     if (rd8(SCENE) != 2) goto scene1;
-    EV_STEP(c, 0u, 0u, 0x0609980Au);
-    EV_STEP(c, fixed_slot(1), 1u, 0x06099812u);
-    EV_STEP(c, fixed_slot(2), 2u, 0x0609981Au);
-    EV_STEP(c, fixed_slot(3), 3u, 0x06099822u);
-    EV_STEP(c, fixed_slot(4), 4u, 0x0609982Au);
-    EV_STEP(c, fixed_slot(5), 5u, 0x06099832u);
+    GSLOT_STEP(c, st091::F_06099D80, 0u, (c)->r[14], 0u, 0x0609980Au);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(1), (c)->r[14], 1u, 0x06099812u);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(2), (c)->r[14], 2u, 0x0609981Au);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(3), (c)->r[14], 3u, 0x06099822u);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(4), (c)->r[14], 4u, 0x0609982Au);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(5), (c)->r[14], 5u, 0x06099832u);
     c->r[5] = c->r[14];
     c->r[6] = c->r[11];
 s2_slot7:
@@ -359,21 +357,21 @@ s2_slot7:
 scene1:
     // The opening: the cast and slots 9 to 13, then its script.
     if (rd8(SCENE) != 1) goto done;
-    EV_STEP(c, 0u, 0u, 0x060999DAu);
-    EV_STEP(c, fixed_slot(1), 1u, 0x060999E6u);
+    GSLOT_STEP(c, st091::F_06099D80, 0u, (c)->r[14], 0u, 0x060999DAu);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(1), (c)->r[14], 1u, 0x060999E6u);
     c->r[3] = game::FIXED_SLOTS + 4;
     c->r[5] = c->r[14];
     c->r[6] = 2;
 s1_cast2:
     GCALL_ARGS(c, st091::F_06099D80, 0x06099A56u, rd32(c->r[3]), c->r[5], c->r[6]);
-    EV_STEP(c, fixed_slot(3), 3u, 0x06099A62u);
-    EV_STEP(c, fixed_slot(4), 4u, 0x06099A6Eu);
-    EV_STEP(c, fixed_slot(5), 5u, 0x06099A7Au);
-    EV_STEP(c, 9u, c->r[11], 0x06099A86u);
-    EV_STEP(c, 10u, c->r[11], 0x06099A8Eu);
-    EV_STEP(c, 11u, c->r[11], 0x06099A96u);
-    EV_STEP(c, 12u, c->r[11], 0x06099A9Eu);
-    EV_STEP(c, 13u, c->r[11], 0x06099AA6u);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(3), (c)->r[14], 3u, 0x06099A62u);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(4), (c)->r[14], 4u, 0x06099A6Eu);
+    GSLOT_STEP(c, st091::F_06099D80, fixed_slot(5), (c)->r[14], 5u, 0x06099A7Au);
+    GSLOT_STEP(c, st091::F_06099D80, 9u, (c)->r[14], c->r[11], 0x06099A86u);
+    GSLOT_STEP(c, st091::F_06099D80, 10u, (c)->r[14], c->r[11], 0x06099A8Eu);
+    GSLOT_STEP(c, st091::F_06099D80, 11u, (c)->r[14], c->r[11], 0x06099A96u);
+    GSLOT_STEP(c, st091::F_06099D80, 12u, (c)->r[14], c->r[11], 0x06099A9Eu);
+    GSLOT_STEP(c, st091::F_06099D80, 13u, (c)->r[14], c->r[11], 0x06099AA6u);
     switch (rd8(c->r[14] + STEP)) {
     case 0:
         // Four kind-22 actors (level 5, sub-task 21) high above the floor, five of kind 15 (level 25,
@@ -475,3 +473,5 @@ done:
     pop_saves(c, st091::SAVES_060994D4);
     RTS(c);
 }
+
+#undef EV_SPAWN

@@ -9,8 +9,6 @@
 #include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-
 SH2_SAME(0x0609C138, m_0krnl_06016810)  // R0 = 0 and return; no routine reaches it
 
 namespace {

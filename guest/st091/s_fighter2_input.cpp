@@ -8,8 +8,6 @@
 #include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
-void st032_060A217C(sh2_ctx *c);
-
 SH2_SAME(0x0609BDB4, st032_060A217C)  // the guard case of the ground-move step
 
 namespace {

@@ -8,12 +8,6 @@
 #include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609F184(sh2_ctx *c);
-void st032_060A1DA4(sh2_ctx *c);
-void st042_060997F2(sh2_ctx *c);
-void st051_0609B03E(sh2_ctx *c);
-void st081_0609F392(sh2_ctx *c);
-
 SH2_SAME(0x0609B9DC, st032_060A1DA4)  // the action-23 starter's end
 SH2_SAME(0x0609BC70, st021_0609F184)  // mode 27: X moves on animation frame 1 only
 SH2_SAME(0x0609BC8E, st042_060997F2)  // inside mode 27: the new X, then action 18 at the end

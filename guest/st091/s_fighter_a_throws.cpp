@@ -17,7 +17,7 @@ constexpr uint32_t SPAWN = game::SPAWN_REQUEST, TRAIL = game::EFFECT_REQUEST;
 // One companion of the actor R14 into R13 (R12 = 0): a 320-byte object of GAME.BIN's large-object
 // handler `ahead` x scale in front of the actor, its blocks cleared, its fields, the stat copy and
 // sound 34. Nothing when no run is free. `ret` is the first return point; the others follow it.
-#define COMPANION(c, ahead, turn, ret)                                                                       \
+#define COMPANION_TASK(c, ahead, turn, ret)                                                                  \
     do {                                                                                                     \
         GNEW_TASK((c), 320, 176, 528, game::F_0607B5EA, (ret), (ret) + 10u);                                 \
         (c)->r[13] = (c)->r[0];                                                                              \
@@ -52,11 +52,11 @@ void st091_pair(sh2_ctx *c, uint32_t entry) {
     c->r[14] = c->r[4];
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        COMPANION(c, 0x3000u, 0x0080u, 0x0609A754u);
+        COMPANION_TASK(c, 0x3000u, 0x0080u, 0x0609A754u);
     } else if (rd8(c->r[14] + act::FRAME) == 6) {
         c->t = rd16(c->r[14] + act::FRAME_TIMER) == 0;
     six:
-        if (c->t) COMPANION(c, 0x4000u, 0x0380u, 0x0609A86Cu);
+        if (c->t) COMPANION_TASK(c, 0x4000u, 0x0380u, 0x0609A86Cu);
     }
     c->r[4] = c->r[14];
     c->r[0] = rd8(c->r[14] + act::ANIM_END);
@@ -221,3 +221,5 @@ void st091_charged_shot(sh2_ctx *c, uint32_t e) {
     stage_leaper_recoil(c->r[14]);
     shot_leave(c);
 }
+
+#undef COMPANION_TASK

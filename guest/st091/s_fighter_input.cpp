@@ -8,9 +8,6 @@
 #include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
-void st031_0609C3CC(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 // The movement's walk test and the stop of the walk, ST031.BIN's code at another address.
 SH2_SAME(0x0609AFD8, st031_0609C3CC)
 // A routine of its own after the completed commands: R0 = 0 and return.

@@ -1,5 +1,6 @@
 // Kind A's control layer: the reaction step, the command recognisers, the input step with its choices
 // (movement, attacks, the command moves, air attacks) and the motion step over the kind's modes 26 to 29.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr uint32_t DONE_HOP = 306, DONE_RIGHT = 322, DONE_LEFT = 326;          // command slots 4, 8 and 9
 constexpr uint32_t COMMANDS_RIGHT = 0x06092E1Eu, COMMANDS_LEFT = 0x06092E42u;  // GAME.BIN's tables
-
-// The movement choice's jump: R14 popped, the action starter entered with R4 = the actor.
-#define MOVE_TO(c, to)                                                                                       \
-    do {                                                                                                     \
-        pop_saves((c), st091::SAVES_0609D990);                                                               \
-        GJUMP((c), (to));                                                                                    \
-    } while (0)
 
 }  // namespace
 
@@ -100,44 +94,45 @@ SH2_ENTRY void st091_0609D990(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     const uint32_t h = rd16(a + act::HELD);
     const uint32_t action = rd8(a + act::ACTION);
-    if (h & 0xA800u) MOVE_TO(c, game::F_0606C25C);
-    if (action != 25 && (h & 0x10u)) MOVE_TO(c, game::F_0606AB4E);
+    if (h & 0xA800u) GPOP_JUMP(c, st091::SAVES_0609D990, game::F_0606C25C);
+    if (action != 25 && (h & 0x10u)) GPOP_JUMP(c, st091::SAVES_0609D990, game::F_0606AB4E);
     if (action != 17 && rds8(a + act::CROUCH) == 0) {
         if (rds8(a + act::FACING) == 1 && (h & 0x80u)) {
             wr8(a + act::FACING, 0);
-            MOVE_TO(c, game::F_0606AAAC);
+            GPOP_JUMP(c, st091::SAVES_0609D990, game::F_0606AAAC);
         }
         if (rds8(a + act::FACING) == 0 && (h & 0x40u)) {
             wr8(a + act::FACING, 1);
-            MOVE_TO(c, game::F_0606AAAC);
+            GPOP_JUMP(c, st091::SAVES_0609D990, game::F_0606AAAC);
         }
     }
     if (action != 19) {
         if (rds8(a + act::CROUCH) == 1) {
             if (rds8(a + act::FACING) == 1 && (h & 0x80u)) {
                 wr8(a + act::FACING, 0);
-                MOVE_TO(c, game::F_0606AAF4);
+                GPOP_JUMP(c, st091::SAVES_0609D990, game::F_0606AAF4);
             }
             if (rds8(a + act::FACING) == 0 && (h & 0x40u)) {
                 wr8(a + act::FACING, 1);
-                MOVE_TO(c, game::F_0606AAF4);
+                GPOP_JUMP(c, st091::SAVES_0609D990, game::F_0606AAF4);
             }
         }
         if (action == 20) goto out_of_stance;
     }
-    if (rds8(a + act::CROUCH) == 0 && (h & 0x20u)) MOVE_TO(c, game::F_0606AA5C);
+    if (rds8(a + act::CROUCH) == 0 && (h & 0x20u)) GPOP_JUMP(c, st091::SAVES_0609D990, game::F_0606AA5C);
     if (action == 21) goto stop;
 out_of_stance:
-    if (rds8(a + act::CROUCH) == 1 && !(h & 0x20u)) MOVE_TO(c, game::F_0606AA84);
+    if (rds8(a + act::CROUCH) == 1 && !(h & 0x20u)) GPOP_JUMP(c, st091::SAVES_0609D990, game::F_0606AA84);
     if ((action == 16 || action == 1) && rds8(a + act::CROUCH) == 0) {
         if (rds8(a + act::FACING) == 1 && (h & 0xF0u) == 0x40u) {
             c->r[2] = game::F_0606AB1C;
             GJUMP(c, st091::F_0609DAD0);
         }
-        if (rds8(a + act::FACING) == 0 && (h & 0xF0u) == 0x80u) MOVE_TO(c, game::F_0606AB1C);
+        if (rds8(a + act::FACING) == 0 && (h & 0xF0u) == 0x80u)
+            GPOP_JUMP(c, st091::SAVES_0609D990, game::F_0606AB1C);
     }
 stop:
-    if (action == 22 && (h & 0xF0u) == 0) MOVE_TO(c, game::F_0606AA00);
+    if (action == 22 && (h & 0xF0u) == 0) GPOP_JUMP(c, st091::SAVES_0609D990, game::F_0606AA00);
     pop_saves(c, st091::SAVES_0609D990);
     RTS(c);
 }

@@ -8,6 +8,7 @@
 // longwords below it: R15 + 0 the direction toward O with the stance bit, R15 + 4 the direction alone.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
@@ -39,22 +40,17 @@ bool above_ground(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 
-#define DX    ((int32_t)c->r[12])
-#define DH    ((int32_t)c->r[10])
-#define DIR_S (rd32(c->r[15] + 0))
-#define DIR   (rd32(c->r[15] + 4))
 // The pad words held h and pressed n, then the turn toward O (which may take them back); the exit.
-#define PRESS(c, h, n, ret)                                                                                  \
+#define PRESS_CALL_EXIT(c, h, n, ret)                                                                        \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (h));                                                                   \
-        wr16((c)->r[14] + act::PRESSED, (n));                                                                \
+        GPAD_PRESS((c), (h), (n));                                                                           \
         (c)->r[4] = (c)->r[14];                                                                              \
         (c)->r[5] = (c)->r[13];                                                                              \
         GCALL((c), (c)->r[11], (ret));                                                                       \
         goto exit;                                                                                           \
     } while (0)
 // A one-in-16 draw: true when the random number's low four bits are 0.
-#define DRAW_OR(c, ret, miss)                                                                                \
+#define DRAW_OR_LOW(c, ret, miss)                                                                            \
     do {                                                                                                     \
         GRANDOM((c), (ret));                                                                                 \
         if (((c)->r[0] & 0xFu) != 0) goto miss;                                                              \
@@ -157,8 +153,8 @@ void st091_kind_a_decide(sh2_ctx *c, uint32_t e) {
 ground:
     c->r[9] = 4;
     if (!c->t || !on_ground(c->r[13])) goto height;
-    if (DX > F128 && DX < F160) {
-        DRAW_OR(c, 0x0609DFBAu, no_jump);
+    if (PAD_DX_R12 > F128 && PAD_DX_R12 < F160) {
+        DRAW_OR_LOW(c, 0x0609DFBAu, no_jump);
         wr16(c->r[14] + act::HELD,
              (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x90u : 0x50u);
         goto exit;
@@ -166,63 +162,66 @@ ground:
 no_jump:
     GRANDOM(c, 0x0609DFD8u);
     if (c->r[0] & 1u) {
-        if (DX < F32) PRESS(c, 0u, c->r[8], 0x0609DFF2u);
-        if (DX < F48) PRESS(c, 0u, c->r[9], 0x0609E002u);
-        if (DX < F64) PRESS(c, DIR, c->r[8], 0x0609E012u);
-        if (DX < F80) PRESS(c, DIR, c->r[9], 0x0609E022u);
+        if (PAD_DX_R12 < F32) PRESS_CALL_EXIT(c, 0u, c->r[8], 0x0609DFF2u);
+        if (PAD_DX_R12 < F48) PRESS_CALL_EXIT(c, 0u, c->r[9], 0x0609E002u);
+        if (PAD_DX_R12 < F64) PRESS_CALL_EXIT(c, PAD_DIR_SP4, c->r[8], 0x0609E012u);
+        if (PAD_DX_R12 < F80) PRESS_CALL_EXIT(c, PAD_DIR_SP4, c->r[9], 0x0609E022u);
         goto height;
     }
-    if (DX < F32) PRESS(c, 0x20u, c->r[8], 0x0609E036u);
-    if (DX < F48) {
+    if (PAD_DX_R12 < F32) PRESS_CALL_EXIT(c, 0x20u, c->r[8], 0x0609E036u);
+    if (PAD_DX_R12 < F48) {
         const int32_t d = (int32_t)rds8(k0::DIFFICULTY);
-        if (d == 2) PRESS(c, DIR_S, c->r[8], 0x0609E056u);
+        if (d == 2) PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[8], 0x0609E056u);
         if (d != 1) goto height;
-        DRAW_OR(c, 0x0609E066u, d1_second);
-        PRESS(c, DIR_S, c->r[8], 0x0609E076u);
+        DRAW_OR_LOW(c, 0x0609E066u, d1_second);
+        PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[8], 0x0609E076u);
     d1_second:
-        DRAW_OR(c, 0x0609E084u, d1_third);
-        PRESS(c, 0x20u, c->r[9], 0x0609E094u);
+        DRAW_OR_LOW(c, 0x0609E084u, d1_third);
+        PRESS_CALL_EXIT(c, 0x20u, c->r[9], 0x0609E094u);
     d1_third:
-        DRAW_OR(c, 0x0609E0A2u, height);
-        PRESS(c, DIR_S, c->r[9], 0x0609E0B2u);
+        DRAW_OR_LOW(c, 0x0609E0A2u, height);
+        PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[9], 0x0609E0B2u);
     }
 middle:
-    if (DX < F64) {
+    if (PAD_DX_R12 < F64) {
         const int32_t d = (int32_t)rds8(k0::DIFFICULTY);
-        if (d == 2) PRESS(c, 0x20u, c->r[9], 0x0609E104u);
+        if (d == 2) PRESS_CALL_EXIT(c, 0x20u, c->r[9], 0x0609E104u);
         if (d != 1) goto height;
-        DRAW_OR(c, 0x0609E114u, middle_second);
-        PRESS(c, 0x20u, c->r[9], 0x0609E124u);
+        DRAW_OR_LOW(c, 0x0609E114u, middle_second);
+        PRESS_CALL_EXIT(c, 0x20u, c->r[9], 0x0609E124u);
     middle_second:
-        DRAW_OR(c, 0x0609E132u, height);
-        PRESS(c, DIR_S, c->r[9], 0x0609E142u);
+        DRAW_OR_LOW(c, 0x0609E132u, height);
+        PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[9], 0x0609E142u);
     }
-    if (DX < F80) {
+    if (PAD_DX_R12 < F80) {
         const int32_t d = (int32_t)rds8(k0::DIFFICULTY);
-        if (d == 2) PRESS(c, DIR_S, c->r[9], 0x0609E15Eu);
+        if (d == 2) PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[9], 0x0609E15Eu);
         if (d != 1) goto height;
-        DRAW_OR(c, 0x0609E16Eu, height);
-        PRESS(c, DIR_S, c->r[9], 0x0609E17Eu);
+        DRAW_OR_LOW(c, 0x0609E16Eu, height);
+        PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[9], 0x0609E17Eu);
     }
 
     // The height rules: O above its ground, A higher than O, both in the air with A lower.
 height:
     if (on_ground(c->r[14]) && above_ground(c->r[13])) {
-        if (DX < F32 && DH < F96) PRESS(c, DIR_S, c->r[8], 0x0609E1A6u);
-        if (DX < F64 && DH < F128) PRESS(c, 0u, c->r[9], 0x0609E1BCu);
-        if (DX < F96 && DH > F96) PRESS(c, 0x20u, c->r[9], 0x0609E1D2u);
+        if (PAD_DX_R12 < F32 && PAD_DH_R10 < F96) PRESS_CALL_EXIT(c, PAD_DIR_SP0, c->r[8], 0x0609E1A6u);
+        if (PAD_DX_R12 < F64 && PAD_DH_R10 < F128) PRESS_CALL_EXIT(c, 0u, c->r[9], 0x0609E1BCu);
+        if (PAD_DX_R12 < F96 && PAD_DH_R10 > F96) PRESS_CALL_EXIT(c, 0x20u, c->r[9], 0x0609E1D2u);
     }
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < F48 && DH < F80) PRESS(c, 0x20u, c->r[8], 0x0609E1F2u);
-        if (DX < F96 && DH < F96) PRESS(c, 0x20u, c->r[9], 0x0609E208u);
+        if (PAD_DX_R12 < F48 && PAD_DH_R10 < F80) PRESS_CALL_EXIT(c, 0x20u, c->r[8], 0x0609E1F2u);
+        if (PAD_DX_R12 < F96 && PAD_DH_R10 < F96) PRESS_CALL_EXIT(c, 0x20u, c->r[9], 0x0609E208u);
     }
     if (above_ground(c->r[14]) && above_ground(c->r[13]) &&
         (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (DX < F48 && DH < F80) PRESS(c, 0u, c->r[8], 0x0609E23Au);
-        if (DX < F96 && DH < F96) PRESS(c, 0u, c->r[9], 0x0609E250u);
+        if (PAD_DX_R12 < F48 && PAD_DH_R10 < F80) PRESS_CALL_EXIT(c, 0u, c->r[8], 0x0609E23Au);
+        if (PAD_DX_R12 < F96 && PAD_DH_R10 < F96) PRESS_CALL_EXIT(c, 0u, c->r[9], 0x0609E250u);
     }
 exit:
     c->r[15] += 8;
     pop_saves(c, st091::SAVES_0609DF14);
     RTS(c);
 }
+
+#undef PRESS_CALL_EXIT
+#undef DRAW_OR_LOW

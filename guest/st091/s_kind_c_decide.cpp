@@ -12,6 +12,7 @@
 // 128.0, R13 = 1 (the flags' value), R10 = the facing correction on the near plane.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
@@ -76,12 +77,8 @@ uint32_t by_facing(uint32_t a, uint32_t slot) {
     return done(rd8(a + act::FACING) == 0 ? slot : slot + 1);
 }
 
-#define DX    ((int32_t)c->r[11])
-#define DY    ((int32_t)c->r[9])
-#define DIR   (rd32(c->r[15] + 0))
-#define DIR_S (rd32(c->r[15] + 4))
 // The facing correction (R4 = the actor, R5 = the opponent), then the exit.
-#define FACE(c)                                                                                              \
+#define FACE_OPPONENT(c)                                                                                     \
     do {                                                                                                     \
         (c)->r[5] = (c)->r[12];                                                                              \
         (c)->r[4] = (c)->r[14];                                                                              \
@@ -89,14 +86,13 @@ uint32_t by_facing(uint32_t a, uint32_t slot) {
         goto exit;                                                                                           \
     } while (0)
 // The pad words held h and pressed n, then the facing correction.
-#define PRESS(c, h, n)                                                                                       \
+#define PRESS_FACE(c, h, n)                                                                                  \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (h));                                                                   \
-        wr16((c)->r[14] + act::PRESSED, (n));                                                                \
-        FACE(c);                                                                                             \
+        GPAD_PRESS((c), (h), (n));                                                                           \
+        FACE_OPPONENT(c);                                                                                    \
     } while (0)
 // A slot's completion byte set (R13 = 1) and the button v in the changed word.
-#define FLAG(c, at, v)                                                                                       \
+#define FLAG_R13(c, at, v)                                                                                   \
     do {                                                                                                     \
         wr8((c)->r[14] + (at), (c)->r[13]);                                                                  \
         wr16((c)->r[14] + act::CHANGED, (v));                                                                \
@@ -170,19 +166,19 @@ depth:
     if ((int32_t)c->r[0] <= F16) goto near_plane;
 
     // Another depth plane: the two gauge moves.
-    if (DX < F128 && gauge(c->r[14]) > 16) {
+    if (PAD_DX_R11 < F128 && gauge(c->r[14]) > 16) {
         DRAW_OR(c, 0x060A1636u, 0x060A163Eu, far_second);
         goto far_near_out;
     }
 far_second:
-    if (DX < F256 && gauge(c->r[14]) > 128) {
+    if (PAD_DX_R11 < F256 && gauge(c->r[14]) > 128) {
         DRAW_OR(c, 0x060A168Au, 0x060A1692u, exit);
         if (rd8(c->r[14] + act::FACING) == 0) GJUMP(c, st091::F_060A169C);
-        FLAG(c, done(19), 0x1000u);
+        FLAG_R13(c, done(19), 0x1000u);
     }
     goto exit;
 far_near_out:
-    FLAG(c, by_facing(c->r[14], 14), 0x1000u);
+    FLAG_R13(c, by_facing(c->r[14], 14), 0x1000u);
     goto exit;
 
     // The near plane: the directions, then section A (both on their floors).
@@ -196,7 +192,7 @@ near_plane:
 floor:
     // 060A16FC: R0 = the height's offset, R3 = the actor's floor.
     if (rd32(c->r[14] + c->r[0]) != c->r[3] || !on_floor(c->r[12])) goto under;
-    if (DX > F128 && DX < F160) {
+    if (PAD_DX_R11 > F128 && PAD_DX_R11 < F160) {
         GRANDOM(c, 0x060A1712u);
         if ((c->r[0] & 0xFu) == 0) {
             c->r[0] = act::X;
@@ -205,19 +201,19 @@ floor:
     }
     GRANDOM(c, 0x060A1742u);
     if ((c->r[0] & 1u) == 0) goto even;
-    if (DX < F56) {
+    if (PAD_DX_R11 < F56) {
         c->r[2] = 4;
         goto close_out;
     }
-    if (DX < F64) PRESS(c, 0u, 1u);
-    if (DX < F80) PRESS(c, DIR, 1u);
+    if (PAD_DX_R11 < F64) PRESS_FACE(c, 0u, 1u);
+    if (PAD_DX_R11 < F80) PRESS_FACE(c, PAD_DIR_SP0, 1u);
     c->r[3] = F96;
-    c->t = DX >= F96;
+    c->t = PAD_DX_R11 >= F96;
 odd_middle:
     // 060A1796: T = |dX| >= 96.0 (R3).
-    if (!c->t) PRESS(c, DIR, 4u);
-    if (DX < F128) PRESS(c, 0u, 4u);
-    if (DX < F384) {
+    if (!c->t) PRESS_FACE(c, PAD_DIR_SP0, 4u);
+    if (PAD_DX_R11 < F128) PRESS_FACE(c, 0u, 4u);
+    if (PAD_DX_R11 < F384) {
         GRANDOM(c, 0x060A17E4u);
         c->r[4] = 0xF;
         c->r[3] = k0::F_0601BBBC;
@@ -239,7 +235,7 @@ odd_middle:
             GJUMP(c, st091::F_060A180A);
         }
     }
-    if (DX < F512 && gauge(c->r[14]) > 64) {
+    if (PAD_DX_R11 < F512 && gauge(c->r[14]) > 64) {
         GRANDOM(c, 0x060A1828u);
         c->r[4] = 0xF;
         c->r[3] = k0::F_0601BBBC;
@@ -257,10 +253,10 @@ jump_out:
     goto exit;
 close_out:
     // 060A175C: R2 = the pressed button.
-    PRESS(c, DIR, c->r[2]);
+    PRESS_FACE(c, PAD_DIR_SP0, c->r[2]);
 
 even:
-    if (DX < F56) {
+    if (PAD_DX_R11 < F56) {
         wr8(c->r[14] + by_facing(c->r[14], 20), c->r[13]);
     even_close_out:
         wr16(c->r[14] + act::CHANGED, 4);
@@ -272,24 +268,24 @@ even_near:
     // the rules from 64.0 on.
     wr16(c->r[14] + c->r[0], c->r[3]);
 even_middle:
-    if (DX < F64) PRESS(c, 0x20u, 1u);
-    if (DX < F96) PRESS(c, 0x20u, 4u);
-    if (DX < F128) {
+    if (PAD_DX_R11 < F64) PRESS_FACE(c, 0x20u, 1u);
+    if (PAD_DX_R11 < F96) PRESS_FACE(c, 0x20u, 4u);
+    if (PAD_DX_R11 < F128) {
         DRAW_OR(c, 0x060A18E2u, 0x060A18EAu, even_miss_out);
-        FLAG(c, done(10), 1u);
-        FACE(c);
+        FLAG_R13(c, done(10), 1u);
+        FACE_OPPONENT(c);
     even_miss_out:
-        PRESS(c, DIR_S, 4u);
+        PRESS_FACE(c, PAD_DIR_SP4, 4u);
     }
 even_far:
-    if (DX < F256) {
+    if (PAD_DX_R11 < F256) {
         DRAW_OR(c, 0x060A1918u, 0x060A1920u, even_gauge_cmp);
-        FLAG(c, by_facing(c->r[14], 14), 1u);
+        FLAG_R13(c, by_facing(c->r[14], 14), 1u);
         goto exit;
     }
 even_gauge_cmp:
     c->r[3] = F384;
-    c->t = DX >= F384;
+    c->t = PAD_DX_R11 >= F384;
 even_gauge:
     // 060A193E: T = |dX| >= 384.0 (R3).
     if (c->t) goto even_last_gauge;
@@ -300,24 +296,24 @@ even_gauge_draw:
     // 060A1948: T = the gauge is above 64 (R0 = its offset, R2 = 64).
     if (c->t) {
         DRAW_OR(c, 0x060A1954u, 0x060A195Cu, even_last_gauge);
-        FLAG(c, done(8), 0x1000u);
-        FACE(c);
+        FLAG_R13(c, done(8), 0x1000u);
+        FACE_OPPONENT(c);
     }
 even_last_gauge:
     c->r[0] = act::GAUGE;
     c->r[2] = 64;
 even_last:
     // 060A1974: R0 = the gauge's offset, R2 = 64.
-    if ((int32_t)rds16(c->r[14] + c->r[0]) > (int32_t)c->r[2] && DX < F512) {
+    if ((int32_t)rds16(c->r[14] + c->r[0]) > (int32_t)c->r[2] && PAD_DX_R11 < F512) {
         DRAW_OR(c, 0x060A1990u, 0x060A1998u, under);
-        FLAG(c, done(10), 0x1000u);
-        FACE(c);
+        FLAG_R13(c, done(10), 0x1000u);
+        FACE_OPPONENT(c);
     }
 
     // Section B: the actor on its floor, the opponent in the air.
 under:
     if (!on_floor(c->r[14]) || !in_air(c->r[12])) goto higher;
-    if (DX < F32) {
+    if (PAD_DX_R11 < F32) {
         c->r[2] = 64;
         c->t = gauge(c->r[14]) > (int32_t)c->r[2];
     under_gate:
@@ -328,24 +324,24 @@ under:
             // 060A19EE: R0 = the draw.
             GABS(c, c->r[0] & 0xFu, 0x060A19F4u);
             if (c->r[0] == 0) {
-                FLAG(c, done(10), 0x1000u);
-                FACE(c);
+                FLAG_R13(c, done(10), 0x1000u);
+                FACE_OPPONENT(c);
             }
         }
     }
-    if (DX < F64 && DY < F96) {
-        FLAG(c, done(8), 1u);
-        FACE(c);
+    if (PAD_DX_R11 < F64 && PAD_DY_R9 < F96) {
+        FLAG_R13(c, done(8), 1u);
+        FACE_OPPONENT(c);
     }
 under_last:
-    if (DX < F128 && DY < F128) {
+    if (PAD_DX_R11 < F128 && PAD_DY_R9 < F128) {
         wr8(c->r[14] + done(10), c->r[13]);
         c->r[0] = act::CHANGED;
         c->r[3] = 4;
     under_out:
         // 060A1A30: the halfword at R14 + R0 = R3.
         wr16(c->r[14] + c->r[0], c->r[3]);
-        FACE(c);
+        FACE_OPPONENT(c);
     }
 
     // Section C: the actor higher than the opponent.
@@ -353,8 +349,8 @@ higher:
     if (!((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[12] + act::HEIGHT))) goto air_test;
     c->r[1] = F80;
     c->r[2] = F48;
-    if (DX >= (int32_t)c->r[2]) goto higher_second;
-    c->t = DY >= (int32_t)c->r[1];
+    if (PAD_DX_R11 >= (int32_t)c->r[2]) goto higher_second;
+    c->t = PAD_DY_R9 >= (int32_t)c->r[1];
 higher_miss:
     // 060A1A74: T = |dH| >= 80.0 (R1 = 80.0, R2 = 48.0).
     if (!c->t) {
@@ -363,27 +359,27 @@ higher_miss:
         c->r[3] = 0;
         goto higher_out;
     higher_press:
-        PRESS(c, 0x20u, 1u);
+        PRESS_FACE(c, 0x20u, 1u);
     }
 higher_second:
-    if (DX < F96 && DY < F96) PRESS(c, 0x20u, 4u);
+    if (PAD_DX_R11 < F96 && PAD_DY_R9 < F96) PRESS_FACE(c, 0x20u, 4u);
     c->r[3] = k0::F_06012336;
 higher_near:
     // 060A1AD4: R3 = the random routine.
-    if (DX < F128 && DY < F128) {
+    if (PAD_DX_R11 < F128 && PAD_DY_R9 < F128) {
         GCALL(c, c->r[3], 0x060A1AE2u);
         GABS(c, c->r[0] & 0xFu, 0x060A1AEAu);
         if (c->r[0] != 0) goto air_test;
-        FLAG(c, done(4), 1u);
+        FLAG_R13(c, done(4), 1u);
         goto exit;
     }
-    if (!(DX > F128 && DY > F128)) goto air_test;
+    if (!(PAD_DX_R11 > F128 && PAD_DY_R9 > F128)) goto air_test;
     GRANDOM(c, 0x060A1AFCu);
     GABS(c, c->r[0] & 0xFu, 0x060A1B02u);
 higher_far_test:
     // 060A1B04: R0 = the draw's low bits through the absolute value.
     if (c->r[0] == 0) {
-        FLAG(c, done(4), 4u);
+        FLAG_R13(c, done(4), 4u);
         goto exit;
     }
 air_test:
@@ -392,7 +388,7 @@ air_test:
         !((int32_t)rd32(c->r[12] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)))
         goto exit;
 air:
-    if (DX < F48 && DY < F80) {
+    if (PAD_DX_R11 < F48 && PAD_DY_R9 < F80) {
         DRAW_OR(c, 0x060A1B46u, 0x060A1B4Eu, air_miss);
         c->r[0] = done(12);
         c->r[3] = 0;
@@ -404,13 +400,13 @@ air:
         // 060A1B6E: R0 = the held word's offset, R2 = 0.
         wr16(c->r[14] + c->r[0], c->r[2]);
         wr16(c->r[14] + c->r[0] + 2, c->r[13]);
-        FACE(c);
+        FACE_OPPONENT(c);
     }
     c->r[3] = F96;
-    c->t = DX >= F96;
+    c->t = PAD_DX_R11 >= F96;
 air_last:
     // 060A1B98: T = |dX| >= 96.0 (R3).
-    if (!c->t && DY < F96) PRESS(c, 0u, 4u);
+    if (!c->t && PAD_DY_R9 < F96) PRESS_FACE(c, 0u, 4u);
     goto exit;
 
 higher_out:
@@ -422,3 +418,8 @@ exit:
     pop_saves(c, st091::SAVES_060A180A);
     RTS(c);
 }
+
+#undef FACE_OPPONENT
+#undef PRESS_FACE
+#undef FLAG_R13
+#undef DRAW_OR

@@ -3,6 +3,7 @@
 // frames 3 and 5. The sparks and the thrown objects are 320-byte objects of GAME.BIN's handlers.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
@@ -18,16 +19,6 @@ constexpr uint32_t DUST = game::SPAWN_REQUEST;
 uint32_t sign(uint32_t a) {
     return 2u * rds8(a + act::FACING) - 1u;
 }
-
-// A new object's blocks cleared (R14 = the object from `first` on), returning `ret` and on.
-#define OBJECT_BLOCKS(c, o, ret)                                                                             \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret), (o));                                                       \
-        GCALL_ARGS((c), game::F_0606CD04, (ret) + 8u, (o) + act::ANIM);                                      \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 16u, (o) + act::BOXES);                                    \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 24u, (o) + act::POS);                                      \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 32u, (o) + act::STATUS_OBJ);                               \
-    } while (0)
 
 }  // namespace
 
@@ -52,7 +43,7 @@ SH2_ENTRY void st091_060A0972(sh2_ctx *c) {
     GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x060A09AAu, 0x060A09BAu);
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto count;
-    OBJECT_BLOCKS(c, c->r[14], 0x060A09C4u);
+    GOBJECT_CLEAR(c, c->r[14], 8u, 0x060A09C4u);
     wr8(c->r[14] + act::KIND, 0);
     wr8(c->r[14] + act::ACTION, 75);
     wr8(c->r[14] + act::MOTION, 51);

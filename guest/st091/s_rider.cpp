@@ -9,9 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st031_0609CAE0(sh2_ctx *c);
-
 // Three routine slots of the stage data that answer R0 = 0 at once.
 SH2_SAME(0x0609D292, m_0krnl_06016810)
 SH2_SAME(0x0609D296, m_0krnl_06016810)

@@ -82,7 +82,7 @@ uint32_t action(sh2_ctx *c) {
 }
 
 // The jump through R12 to (x, z), the frames left to the callee (R7 = 0).
-#define JUMP(c, x, z, ret)                                                                                   \
+#define JUMP_VIA(c, x, z, ret)                                                                               \
     do {                                                                                                     \
         (c)->r[4] = (c)->r[14];                                                                              \
         (c)->r[5] = (x);                                                                                     \
@@ -182,16 +182,16 @@ jump_in:
     if (slot(c) >= 14) goto role_2;
     c->r[0] = (uint32_t)rds16(PLACES + 2 * slot(c));
     switch ((int32_t)c->r[0]) {
-    case P_FRONT_96: JUMP(c, c->r[10] + c->r[8], c->r[8], PLACE_BASE + P_FRONT_96 + 12); goto left_edge;
-    case P_AT_0: JUMP(c, c->r[10], 0, PLACE_BASE + P_AT_0 + 10); goto left_edge;
-    case P_FRONT_64: JUMP(c, c->r[10] + F64, 0, PLACE_BASE + P_FRONT_64 + 14); goto left_edge;
-    case P_AT_96: JUMP(c, c->r[10], c->r[8], PLACE_BASE + P_AT_96 + 10); goto left_edge;
-    case P_BACK_96: JUMP(c, c->r[10] - F128, c->r[8], PLACE_BASE + P_BACK_96 + 4); goto role_2;
-    case P_BACK_0: JUMP(c, c->r[10] - F128, 0, PLACE_BASE + P_BACK_0 + 4); goto role_2;
-    case P_BACK_192: JUMP(c, c->r[10] - F128, F192, PLACE_BASE + P_BACK_192 + 4); goto role_2;
-    case P_AHEAD_0: JUMP(c, c->r[10] + F128, 0, PLACE_BASE + P_AHEAD_0 + 10); goto role_2;
-    case P_AHEAD_96: JUMP(c, c->r[10] + F128, c->r[8], PLACE_BASE + P_AHEAD_96 + 10); goto role_2;
-    case P_AHEAD_192: JUMP(c, c->r[10] + F128, F192, PLACE_BASE + P_AHEAD_192 + 10); goto role_2;
+    case P_FRONT_96: JUMP_VIA(c, c->r[10] + c->r[8], c->r[8], PLACE_BASE + P_FRONT_96 + 12); goto left_edge;
+    case P_AT_0: JUMP_VIA(c, c->r[10], 0, PLACE_BASE + P_AT_0 + 10); goto left_edge;
+    case P_FRONT_64: JUMP_VIA(c, c->r[10] + F64, 0, PLACE_BASE + P_FRONT_64 + 14); goto left_edge;
+    case P_AT_96: JUMP_VIA(c, c->r[10], c->r[8], PLACE_BASE + P_AT_96 + 10); goto left_edge;
+    case P_BACK_96: JUMP_VIA(c, c->r[10] - F128, c->r[8], PLACE_BASE + P_BACK_96 + 4); goto role_2;
+    case P_BACK_0: JUMP_VIA(c, c->r[10] - F128, 0, PLACE_BASE + P_BACK_0 + 4); goto role_2;
+    case P_BACK_192: JUMP_VIA(c, c->r[10] - F128, F192, PLACE_BASE + P_BACK_192 + 4); goto role_2;
+    case P_AHEAD_0: JUMP_VIA(c, c->r[10] + F128, 0, PLACE_BASE + P_AHEAD_0 + 10); goto role_2;
+    case P_AHEAD_96: JUMP_VIA(c, c->r[10] + F128, c->r[8], PLACE_BASE + P_AHEAD_96 + 10); goto role_2;
+    case P_AHEAD_192: JUMP_VIA(c, c->r[10] + F128, F192, PLACE_BASE + P_AHEAD_192 + 10); goto role_2;
     case P_NONE: goto role_2;
     default: GJUMP(c, PLACE_BASE + c->r[0]);
     }
@@ -205,7 +205,7 @@ role_2:
     // its frames - 1); once it is non-zero and the actor stands, role 6.
 jump_on:
     if (word(c) == 0) {
-        JUMP(c, c->r[10] + F128, c->r[8], at(R_JUMP_ON, 20));
+        JUMP_VIA(c, c->r[10] + F128, c->r[8], at(R_JUMP_ON, 20));
         set_word(c, c->r[0]);
     }
     if (word(c) == 0 || action(c) != 16) goto exit;
@@ -318,3 +318,5 @@ exit:
     pop_saves(c, st091::SAVES_06099D80);
     RTS(c);
 }
+
+#undef JUMP_VIA

@@ -8,8 +8,6 @@
 #include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06092A9C(sh2_ctx *c);
-
 // 0609D6D2: the back hop's last step: pops R14 and returns.
 SH2_SAME(0x0609D6D2, vs_06092A9C)
 

@@ -8,6 +8,7 @@
 // R12 = 1; R11 and R13 hold GAME.BIN's event clear and its window framing until the mode tail, which
 // sets R10 = the spawn request, R11 = the message queue and R13 = 255.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st092/st092.h"
@@ -34,15 +35,6 @@ uint32_t floor_of(uint32_t a) {
     if ((int32_t)m < 0) m += 7;
     return shar(m, 3);
 }
-
-// One script step: slot R4, tag R6, the record in R5.
-#define SCRIPT(c, slot, tag, ret)                                                                            \
-    do {                                                                                                     \
-        (c)->r[4] = (slot);                                                                                  \
-        (c)->r[5] = (c)->r[14];                                                                              \
-        (c)->r[6] = (tag);                                                                                   \
-        GCALL((c), st092::F_06099D64, (ret));                                                                \
-    } while (0)
 
 }  // namespace
 
@@ -127,23 +119,23 @@ mode_tail:
     c->r[13] = 255;
     c->r[0] = rds8(k0::STORY_EVENT);
     if (c->r[0] != 2 && c->r[0] != 3) goto shared_exit;
-    SCRIPT(c, 0, 0, 0x060995C6u);
-    SCRIPT(c, rd32(FIXED + 0), 1, 0x060995D2u);
+    GSLOT_STEP(c, st092::F_06099D64, 0, (c)->r[14], 0, 0x060995C6u);
+    GSLOT_STEP(c, st092::F_06099D64, rd32(FIXED + 0), (c)->r[14], 1, 0x060995D2u);
     wr32(c->r[15] + 8, c->r[0]);
-    SCRIPT(c, rd32(FIXED + 4), 2, 0x060995E0u);
-    SCRIPT(c, rd32(FIXED + 8), 3, 0x060995ECu);
-    SCRIPT(c, rd32(FIXED + 12), 4, 0x060995F8u);
-    SCRIPT(c, rd32(FIXED + 16), 5, 0x06099604u);
-    SCRIPT(c, 7, c->r[13], 0x0609960Eu);
+    GSLOT_STEP(c, st092::F_06099D64, rd32(FIXED + 4), (c)->r[14], 2, 0x060995E0u);
+    GSLOT_STEP(c, st092::F_06099D64, rd32(FIXED + 8), (c)->r[14], 3, 0x060995ECu);
+    GSLOT_STEP(c, st092::F_06099D64, rd32(FIXED + 12), (c)->r[14], 4, 0x060995F8u);
+    GSLOT_STEP(c, st092::F_06099D64, rd32(FIXED + 16), (c)->r[14], 5, 0x06099604u);
+    GSLOT_STEP(c, st092::F_06099D64, 7, (c)->r[14], c->r[13], 0x0609960Eu);
     wr32(c->r[15] + 4, c->r[0]);
-    SCRIPT(c, 8, c->r[13], 0x0609961Au);
+    GSLOT_STEP(c, st092::F_06099D64, 8, (c)->r[14], c->r[13], 0x0609961Au);
     wr32(c->r[15] + 0, c->r[0]);
-    SCRIPT(c, 9, c->r[13], 0x06099624u);
-    SCRIPT(c, 10, c->r[13], 0x0609962Eu);
-    SCRIPT(c, 11, c->r[13], 0x06099638u);
-    SCRIPT(c, 12, c->r[13], 0x06099642u);
-    SCRIPT(c, 13, c->r[13], 0x0609964Cu);
-    SCRIPT(c, 14, c->r[13], 0x06099656u);
+    GSLOT_STEP(c, st092::F_06099D64, 9, (c)->r[14], c->r[13], 0x06099624u);
+    GSLOT_STEP(c, st092::F_06099D64, 10, (c)->r[14], c->r[13], 0x0609962Eu);
+    GSLOT_STEP(c, st092::F_06099D64, 11, (c)->r[14], c->r[13], 0x06099638u);
+    GSLOT_STEP(c, st092::F_06099D64, 12, (c)->r[14], c->r[13], 0x06099642u);
+    GSLOT_STEP(c, st092::F_06099D64, 13, (c)->r[14], c->r[13], 0x0609964Cu);
+    GSLOT_STEP(c, st092::F_06099D64, 14, (c)->r[14], c->r[13], 0x06099656u);
     c->r[6] = rd32(c->r[14] + SAVED_CENTRE);
     c->r[0] = 68;
     GJUMP(c, st092::F_06099670);
@@ -151,15 +143,15 @@ mode_tail:
     // The shared exit: in the opening the scripts of its slots, then its step; else the return.
 shared_exit:
     if (rds8(k0::STORY_EVENT) != 1) goto exit;
-    SCRIPT(c, 0, 0, 0x06099876u);
-    SCRIPT(c, rd32(FIXED + 0), 1, 0x06099882u);
-    SCRIPT(c, rd32(FIXED + 4), 2, 0x0609988Eu);
-    SCRIPT(c, rd32(FIXED + 8), 3, 0x0609989Au);
-    SCRIPT(c, rd32(FIXED + 12), 4, 0x060998A6u);
-    SCRIPT(c, rd32(FIXED + 16), 5, 0x060998B2u);
-    SCRIPT(c, 7, c->r[13], 0x060998BCu);
+    GSLOT_STEP(c, st092::F_06099D64, 0, (c)->r[14], 0, 0x06099876u);
+    GSLOT_STEP(c, st092::F_06099D64, rd32(FIXED + 0), (c)->r[14], 1, 0x06099882u);
+    GSLOT_STEP(c, st092::F_06099D64, rd32(FIXED + 4), (c)->r[14], 2, 0x0609988Eu);
+    GSLOT_STEP(c, st092::F_06099D64, rd32(FIXED + 8), (c)->r[14], 3, 0x0609989Au);
+    GSLOT_STEP(c, st092::F_06099D64, rd32(FIXED + 12), (c)->r[14], 4, 0x060998A6u);
+    GSLOT_STEP(c, st092::F_06099D64, rd32(FIXED + 16), (c)->r[14], 5, 0x060998B2u);
+    GSLOT_STEP(c, st092::F_06099D64, 7, (c)->r[14], c->r[13], 0x060998BCu);
     wr32(c->r[15] + 4, c->r[0]);
-    SCRIPT(c, 8, c->r[13], 0x060998C8u);
+    GSLOT_STEP(c, st092::F_06099D64, 8, (c)->r[14], c->r[13], 0x060998C8u);
     c->r[6] = c->r[13];
     GJUMP(c, st092::F_06099A48);
 

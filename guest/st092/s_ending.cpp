@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st092/st092.h"
@@ -71,7 +72,6 @@ void set_step(sh2_ctx *c, uint32_t k) {
     wr8(c->r[14] + STEP, k);
 }
 
-#define QUEUE(c, m, ret) GCALL_ARGS((c), (c)->r[11], (ret), (uint32_t)(m))
 // No message pending: the queue's head is 0 in its low 16 bits.
 #define PENDING_OR_EXIT(c, ret)                                                                              \
     do {                                                                                                     \
@@ -157,7 +157,7 @@ set_up_centre:
 first:
     GCALL(c, game::F_060624B0, at(H_FIRST, 6));
     if (c->r[0] != 0 || rd32(c->r[15] + 4) != 1 || rd32(c->r[15] + 0) != 1) goto exit;
-    QUEUE(c, rds8(k0::STORY_EVENT) == 2 ? 6u : 5u, at(H_FIRST, 30));
+    GMESSAGE_VIA(c, (c)->r[11], rds8(k0::STORY_EVENT) == 2 ? 6u : 5u, at(H_FIRST, 30));
     set_step(c, 2);
     goto exit;
 
@@ -178,7 +178,7 @@ f1:
         c->r[6] = rd32(c->r[1]) + c->r[2];
         GCALL(c, game::F_060620F6, 0x06099804u);
     }
-    QUEUE(c, 7, 0x0609980Au);
+    GMESSAGE_VIA(c, (c)->r[11], 7, 0x0609980Au);
     set_step(c, 3);
     goto exit;
 
@@ -188,9 +188,9 @@ limit:
     c->r[3] = rd32(LIMIT_L);
     for (uint32_t s : {14u, 13u, 12u, 11u, 10u, 9u, 7u, 8u}) param(c, s, c->r[3]);
     for (uint32_t s : {14u, 13u, 12u, 11u, 10u, 9u, 7u, 8u}) command(c, s, 2);
-    QUEUE(c, 8, at(H_LIMIT, 50));
-    QUEUE(c, 9, at(H_LIMIT, 56));
-    QUEUE(c, 10, at(H_LIMIT, 62));
+    GMESSAGE_VIA(c, (c)->r[11], 8, at(H_LIMIT, 50));
+    GMESSAGE_VIA(c, (c)->r[11], 9, at(H_LIMIT, 56));
+    GMESSAGE_VIA(c, (c)->r[11], 10, at(H_LIMIT, 62));
     wr32(c->r[14] + COUNTDOWN, 64);
     set_step(c, 4);
     goto exit;
@@ -198,12 +198,12 @@ limit:
 messages:
     PENDING_OR_EXIT(c, at(H_MESSAGES, 6));
     if (!countdown(c)) goto exit;
-    QUEUE(c, 11, at(H_MESSAGES, 22));
+    GMESSAGE_VIA(c, (c)->r[11], 11, at(H_MESSAGES, 22));
     if (rds8(k0::STORY_EVENT) == 2) {
-        QUEUE(c, 12, at(H_MESSAGES, 34));
+        GMESSAGE_VIA(c, (c)->r[11], 12, at(H_MESSAGES, 34));
         set_step(c, 5);
     } else {
-        QUEUE(c, 13, at(H_MESSAGES, 44));
+        GMESSAGE_VIA(c, (c)->r[11], 13, at(H_MESSAGES, 44));
         set_step(c, 8);
     }
     goto exit;
@@ -212,7 +212,7 @@ right:
     PENDING_OR_EXIT(c, at(H_RIGHT, 6));
     param(c, 8, rd32(LIMIT_R));
     command(c, 8, 2);
-    QUEUE(c, 14, at(H_RIGHT, 28));
+    GMESSAGE_VIA(c, (c)->r[11], 14, at(H_RIGHT, 28));
     set_step(c, 6);
     goto exit;
 
@@ -252,7 +252,7 @@ hand_over_end:
 
 at_centre:
     if (c->r[5] != c->r[4]) goto exit;
-    QUEUE(c, 15, at(H_AT_CENTRE, 8));
+    GMESSAGE_VIA(c, (c)->r[11], 15, at(H_AT_CENTRE, 8));
     set_step(c, 12);
     goto exit;
 
@@ -280,3 +280,5 @@ exit:
     pop_saves(c, st092::SAVES_060994B8);
     RTS(c);
 }
+
+#undef PENDING_OR_EXIT

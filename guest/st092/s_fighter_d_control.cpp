@@ -5,7 +5,6 @@
 #include "guest/common/stage_special_ctl.h"
 #include "guest/st092/st092.h"
 
-void st092_060A1874(sh2_ctx *c);
 SH2_SAME(0x060A1874, st092_060A1874)  // the decision's command 16/17, changed = 0x1000, its frame popped
 
 namespace {

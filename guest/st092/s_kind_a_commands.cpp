@@ -125,3 +125,5 @@ exit:
     pop_saves(c, st092::SAVES_0609B6DA);
     RTS(c);
 }
+
+#undef START

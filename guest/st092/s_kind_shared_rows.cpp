@@ -2,19 +2,6 @@
 // set-ups, motion modes and the walk's tail.
 #include "runtime/sh2_unit.h"
 
-void st091_0609E254(sh2_ctx *c);
-void st091_0609E6A4(sh2_ctx *c);
-void st03vs_0609B744(sh2_ctx *c);
-void st061_0609F93C(sh2_ctx *c);
-void st061_0609E864(sh2_ctx *c);
-void st012_0609A81E(sh2_ctx *c);
-void vs_0609EAF2(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-void vs_0609B90E(sh2_ctx *c);
-void st092_0609E818(sh2_ctx *c);
-void st092_0609BB1C(sh2_ctx *c);
-void st092_0609C3CC(sh2_ctx *c);
-
 SH2_SAME(0x0609A738, st013_0609AA4C)   // kind A's set-up: its parameter block, a scale of 1.0
 SH2_SAME(0x0609AA40, st081_0609CAAC)   // kind A mode 26: the leap, the landing dust, standing
 SH2_SAME(0x0609AB58, st013_0609AE6C)   // kind A mode 27: the dash, action 18 at the end

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st092/st092.h"
@@ -37,10 +38,6 @@ bool countdown(sh2_ctx *c) {
     wr32(c->r[14] + COUNTDOWN, t - 1);
     return t == 1;
 }
-
-#define QUEUE(c, m, ret) GCALL_ARGS((c), (c)->r[11], (ret), (uint32_t)(m))
-// The spawn of a kind at a slot, X and depth 0 (the request's fields written before).
-#define SPAWN(c, kind, slot, x, ret) GCALL_ARGS((c), game::F_060620F6, (ret), (kind), (slot), (x), 0u)
 
 }  // namespace
 
@@ -79,10 +76,10 @@ step0:
     wr8(c->r[10] + 1, c->r[9]);
     wr8(c->r[10] + 6, 40);
     wr16(c->r[10] + 8, 18);
-    SPAWN(c, 27u, 7u, 0x06000000u, 0x06099AC4u);
+    GSPAWN(c, 27u, 7u, 0x06000000u, 0u, 0x06099AC4u);
     wr8(c->r[10] + 6, 40);
     wr16(c->r[10] + 8, 14);
-    SPAWN(c, 10u, 8u, 0x06000000u, 0x06099AD8u);
+    GSPAWN(c, 10u, 8u, 0x06000000u, 0u, 0x06099AD8u);
     wr8(c->r[10] + 6, 30);
     c->r[3] = game::F_060620F6;
     c->r[5] = 9;
@@ -104,7 +101,7 @@ third_spawn:
     // The colour ramp run out: message 1.
 step1:
     if (rds16(rd32(game::DISPLAY_EFFECT_PTR) + 12) != 0) goto exit;
-    QUEUE(c, 1, 0x06099B26u);
+    GMESSAGE_VIA(c, (c)->r[11], 1, 0x06099B26u);
     wr8(c->r[14] + STEP, 2);
     goto exit;
 
@@ -129,8 +126,8 @@ step2_rest:
 step3:
     if (rd32(c->r[15] + 4) != 1 || !countdown(c)) goto exit;
     GCALL_ARGS(c, game::F_06062428, 0x06099B8Au, 0x00040003u);
-    QUEUE(c, c->r[0] != 0 ? 3u : 2u, 0x06099B9Cu);
-    QUEUE(c, 4, 0x06099BA4u);
+    GMESSAGE_VIA(c, (c)->r[11], c->r[0] != 0 ? 3u : 2u, 0x06099B9Cu);
+    GMESSAGE_VIA(c, (c)->r[11], 4, 0x06099BA4u);
     wr8(c->r[14] + STEP, 4);
 step4:
     GCALL(c, game::F_06064C34, 0x06099BB2u);
@@ -154,7 +151,7 @@ step6:
     wr16(c->r[10] + 8, 50);
     for (uint32_t n = 10; n <= 14; ++n) {
         const uint32_t ret = 0x06099C0Au + 16 * (n - 10);
-        SPAWN(c, 29u, n, rd32(c->r[14] + CENTRE) - 0x01000000u, ret);
+        GSPAWN(c, 29u, n, rd32(c->r[14] + CENTRE) - 0x01000000u, 0u, ret);
         wr8(c->r[0] + act::ACTION, 1);
         // A failed spawn gets no display task (see step 0); its action store lands as the guest's does.
         if (c->r[0] != 0) {

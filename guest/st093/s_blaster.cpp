@@ -6,10 +6,6 @@
 #include "guest/st093/st093.h"
 #include "runtime/sh2_unit.h"
 
-void st013_0609AA4C(sh2_ctx *c);
-void st021_0609D522(sh2_ctx *c);
-void st081_0609CAAC(sh2_ctx *c);
-
 SH2_SAME(0x0609D0A0, st013_0609AA4C)  // the set-up: the parameter block and a scale of 1.0
 SH2_SAME(0x0609D3A8, st081_0609CAAC)  // motion mode 26, the hop attacks
 SH2_SAME(0x0609DC72, st021_0609D522)  // the basic-move step

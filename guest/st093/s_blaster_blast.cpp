@@ -170,3 +170,5 @@ slide:
     }
     leave(c);
 }
+
+#undef STREAK

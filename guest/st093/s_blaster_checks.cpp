@@ -8,8 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A5098(sh2_ctx *c);
-
 SH2_SAME(0x0609DFD6, vs_060A5098)  // the second check's exit: the local dropped, PR popped, R0 = 1
 
 namespace {

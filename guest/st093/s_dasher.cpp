@@ -5,18 +5,12 @@
 // are other modules' plain code.
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st093/st093.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
-
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void vs_0609B5F8(sh2_ctx *c);
-void st051_0609A036(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
 
 SH2_SAME(0x060A3CDC, vs_0609B5F8)     // PR and R14 popped, on to the routine in R3
 SH2_SAME(0x060A3D18, st011_0609AF40)  // motion mode 26
@@ -26,14 +20,6 @@ SH2_SAME(0x060A3E22, st011_0609B04C)  // motion mode 29
 SH2_SAME(0x060A3E82, st051_0609A036)  // the movement check
 
 namespace {
-
-#define RESETS(c, ret1, ret2)                                                                                \
-    do {                                                                                                     \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL(c, game::F_0606C5F0, ret1);                                                                    \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL(c, game::F_0606C612, ret2);                                                                    \
-    } while (0)
 
 // The stores of the setters that return: action, motion mode, posture 0, then their own fields.
 void stores(uint32_t a, uint8_t action, uint8_t motion) {

@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st093/st093.h"
@@ -86,21 +87,6 @@ void copy16(uint32_t a, uint32_t to, uint32_t from) {
 void command(sh2_ctx *c, uint32_t slot, uint32_t v) {
     wr8(record(c) + COMMAND + slot, v);
 }
-
-// One script step: slot R4, character number R6, the record in R5; R0 = the slot's command after it.
-#define SCRIPT(c, slot, number, ret)                                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = (slot);                                                                                  \
-        (c)->r[5] = record(c);                                                                               \
-        (c)->r[6] = (number);                                                                                \
-        GCALL((c), st093::F_0609C0A6, (ret));                                                                \
-    } while (0)
-#define SCRIPT_TO(c, slot, number, at, ret)                                                                  \
-    do {                                                                                                     \
-        SCRIPT((c), (slot), (number), (ret));                                                                \
-        wr32((c)->r[15] + (at), (c)->r[0]);                                                                  \
-    } while (0)
-#define LEVEL(c, v, ret) GCALL_ARGS((c), k0::F_060086D4, (ret), (v), (v))
 
 }  // namespace director_names
 }  // namespace
@@ -274,14 +260,14 @@ step4_end:
 dispatch:
     c->r[0] = (uint32_t)(int32_t)rds8(k0::STORY_EVENT);
     if (c->r[0] == 8) {
-        SCRIPT_TO(c, 0, 0, R_SLOT0, 0x06099A62u);
-        SCRIPT_TO(c, rd32(FIXED + 0), 1, R_CHAR1, 0x06099A74u);
-        SCRIPT_TO(c, rd32(FIXED + 4), 2, R_CHAR2, 0x06099A86u);
-        SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x06099A98u);
-        SCRIPT_TO(c, rd32(FIXED + 12), 4, R_CHAR4, 0x06099AAAu);
-        SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x06099ABCu);
-        SCRIPT_TO(c, 7, 255, R_SLOT7, 0x06099ACCu);
-        SCRIPT(c, 8, 255, 0x06099B48u);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x06099A62u);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 0), record(c), 1, R_CHAR1, 0x06099A74u);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, R_CHAR2, 0x06099A86u);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x06099A98u);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, R_CHAR4, 0x06099AAAu);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x06099ABCu);
+        GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 7, record(c), 255, R_SLOT7, 0x06099ACCu);
+        GSLOT_STEP(c, st093::F_0609C0A6, 8, record(c), 255, 0x06099B48u);
         c->r[1] = c->r[15];
         return st093_scene8(c, st093::F_06099B48);  // scene 8's frame, in the same frame
     }
@@ -298,20 +284,20 @@ scene1_test:
     if (rds8(k0::STORY_EVENT) != 1) goto done;
 
     // The opening scene: the script pass of slot 0, characters 1 to 5, slots 8 and 7.
-    SCRIPT_TO(c, 0, 0, R_SLOT0, 0x0609BC7Au);
-    SCRIPT(c, rd32(FIXED), 1, 0x0609BC8Eu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x0609BC7Au);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, 0x0609BC8Eu);
     c->r[1] = c->r[15];
     c->r[3] = FIXED + 4;
 opening_char2:
     wr32(c->r[1] + R_CHAR1, c->r[0]);
-    SCRIPT_TO(c, rd32(FIXED + 4), 2, R_CHAR2, 0x0609BCA0u);
-    SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x0609BCB0u);
-    SCRIPT(c, rd32(FIXED + 12), 4, 0x0609BCC0u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, R_CHAR2, 0x0609BCA0u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x0609BCB0u);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, 0x0609BCC0u);
 opening_char5:
     wr32(c->r[15] + R_CHAR4, c->r[0]);
-    SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x0609BCD2u);
-    SCRIPT_TO(c, 8, 255, R_SLOT8, 0x0609BCE2u);
-    SCRIPT(c, 7, 255, 0x0609BCF2u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x0609BCD2u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 8, record(c), 255, R_SLOT8, 0x0609BCE2u);
+    GSLOT_STEP(c, st093::F_0609C0A6, 7, record(c), 255, 0x0609BCF2u);
 opening_phases:
     wr32(c->r[15] + R_SLOT7, c->r[0]);
     switch ((int32_t)rds8(record(c) + PHASE)) {
@@ -357,7 +343,7 @@ opening1:
 opening_fade:
     r = rd32(c->r[0] + COUNTDOWN) + 1;
     wr32(c->r[0] + COUNTDOWN, r);
-    LEVEL(c, (uint32_t)((int32_t)r >> 4), 0x0609BDFCu);
+    GLEVEL(c, (uint32_t)((int32_t)r >> 4), 0x0609BDFCu);
     goto done;
 
     // Phase 2: with the party idle, 48 frames, then messages 40 and 41.
@@ -442,9 +428,6 @@ done:
     pop_saves(c, st093::SAVES_060994E4);
     RTS(c);
 }
-#undef SCRIPT
-#undef SCRIPT_TO
-#undef LEVEL
 
 // The director's scene 8, the area's middle scene, in the director's frame: the rest of the script
 // pass (slots 8, 12, 11, 10 and 9), the phase picked through the image's offset table (31 phases: the
@@ -570,14 +553,6 @@ void copy_colours(sh2_ctx *c, uint32_t src, uint32_t dst) {
     }
 }
 
-#define SCRIPT_TO(c, slot, at_, ret)                                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = (slot);                                                                                  \
-        (c)->r[5] = record(c);                                                                               \
-        (c)->r[6] = 255;                                                                                     \
-        GCALL((c), st093::F_0609C0A6, (ret));                                                                \
-        wr32((c)->r[15] + (at_), (c)->r[0]);                                                                 \
-    } while (0)
 #define MSG(c, m, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(m))
 #define MSG_WAIT(c, ret)                                                                                     \
     do {                                                                                                     \
@@ -588,12 +563,6 @@ void copy_colours(sh2_ctx *c, uint32_t src, uint32_t dst) {
     do {                                                                                                     \
         shift_block((c), (deltas), (count), (src), (dst));                                                   \
         GCALL((c), k0::F_0600D692, (ret));                                                                   \
-    } while (0)
-#define LEVEL(c, v, ret)                                                                                     \
-    do {                                                                                                     \
-        const uint32_t level_ = (v);                                                                         \
-        wr32((c)->r[15] + F_LEVEL, level_);                                                                  \
-        GCALL_ARGS((c), k0::F_060086D4, (ret), level_, level_);                                              \
     } while (0)
 #define PICTURE(c, i, ret)                                                                                   \
     do {                                                                                                     \
@@ -630,10 +599,10 @@ void st093_scene8(sh2_ctx *c, uint32_t e) {
     case E_BACK_TO_PLAY: goto p30;
     }
     wr32(c->r[1] + R_SLOT8, c->r[0]);
-    SCRIPT_TO(c, 12, R_SLOT12, 0x06099B5Cu);
-    SCRIPT_TO(c, 11, R_SLOT11, 0x06099B6Cu);
-    SCRIPT_TO(c, 10, R_SLOT10, 0x06099B7Cu);
-    SCRIPT_TO(c, 9, R_SLOT9, 0x06099B8Cu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 12, record(c), 255, R_SLOT12, 0x06099B5Cu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 11, record(c), 255, R_SLOT11, 0x06099B6Cu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 10, record(c), 255, R_SLOT10, 0x06099B7Cu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 9, record(c), 255, R_SLOT9, 0x06099B8Cu);
     k = rds8(record(c) + PHASE);
     if ((uint32_t)k > 30) goto end;
     body = PHASE_BASE + (uint32_t)(int32_t)rds16(PHASES + 2 * (uint32_t)k);
@@ -741,7 +710,7 @@ p6:
     // The music faded out over 128 frames and paused.
 p7:
     if (!result_is(c, R_SLOT8, 1)) goto end;
-    LEVEL(c, (uint32_t)(n_of(c) >> 4), at(7, 20));
+    GLEVEL_KEPT(c, F_LEVEL, (uint32_t)(n_of(c) >> 4), at(7, 20));
     if (step_n(c, -1) != 0) goto end;
     GCALL(c, k0::F_060089BA, at(7, 40));
     for (uint32_t s : {7u, 2u, 1u, c1()}) cmd(c, s, 4);
@@ -838,7 +807,7 @@ p14:
     if (!pair_done(c)) goto end;
     if (field(c, SECOND) != 0) {
         set_field(c, SECOND, field(c, SECOND) - 1);
-        LEVEL(c, (uint32_t)((int32_t)field(c, SECOND) >> 4), at(14, 40));
+        GLEVEL_KEPT(c, F_LEVEL, (uint32_t)((int32_t)field(c, SECOND) >> 4), at(14, 40));
         if (field(c, SECOND) == 0) GCALL(c, k0::F_060089BA, at(14, 56));
     }
     step_n(c, 1);
@@ -908,14 +877,14 @@ p20:
 p20_fade:
     a = rd32(c->r[15] + c->r[0]);
     wr32(a + SECOND, rd32(a + SECOND) - 1);
-    LEVEL(c, (uint32_t)((int32_t)field(c, SECOND) >> 4), at(20, 30));
+    GLEVEL_KEPT(c, F_LEVEL, (uint32_t)((int32_t)field(c, SECOND) >> 4), at(20, 30));
 p20_actor:
     wr32(c->r[15] + F_ACTOR, actor(8));
     if (rd8(rd32(c->r[15] + F_ACTOR) + act::ACTION) != 16) goto end;
     if (n_of(c) == 255)
         GCALL_ARGS(c, k0::F_060087F4, at(20, 70), 4u, 15u, 1350u);
     else
-        LEVEL(c, (uint32_t)((256 - n_of(c)) >> 4), at(20, 90));
+        GLEVEL_KEPT(c, F_LEVEL, (uint32_t)((256 - n_of(c)) >> 4), at(20, 90));
     SHIFT(c, true, 1024, T1, T0, at(20, 120));
     SHIFT(c, false, 256, T1_HIGH, T0_HIGH, at(20, 140));
     if (step_n(c, -1) != 0) goto end;
@@ -956,7 +925,7 @@ p23:
     // The music faded out, then the choice put.
 p24:
     MSG_WAIT(c, at(24, 6));
-    LEVEL(c, (uint32_t)(n_of(c) >> 4), at(24, 30));
+    GLEVEL_KEPT(c, F_LEVEL, (uint32_t)(n_of(c) >> 4), at(24, 30));
     if (step_n(c, -1) != 0) goto end;
     GCALL(c, k0::F_060089BA, at(24, 56));
     cmd(c, 0, 9);
@@ -1087,11 +1056,14 @@ end:
     c->r[0] = (uint32_t)(int32_t)rds8(k0::STORY_EVENT);
     return st093_closings(c, st093::F_0609AE00);  // the scene tests from scene 13's, in the same frame
 }
-#undef SCRIPT_TO
+
 #undef MSG
 #undef MSG_WAIT
 #undef SHIFT
-#undef LEVEL
+#undef PICTURE
+#undef MSG
+#undef MSG_WAIT
+#undef SHIFT
 #undef PICTURE
 
 // The director's closing scenes 13, 15, 16 and 17, in the director's frame. Each frame runs the
@@ -1218,24 +1190,6 @@ void flood(sh2_ctx *c) {
         for (uint32_t k = 0; k < 4; ++k) wr16(k0::COLOURS + 2 * (rd32(c->r[15] + F_FILL) + k), FLOOD);
 }
 
-#define SCRIPT(c, slot, number, ret)                                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = (slot);                                                                                  \
-        (c)->r[5] = record(c);                                                                               \
-        (c)->r[6] = (number);                                                                                \
-        GCALL((c), st093::F_0609C0A6, (ret));                                                                \
-    } while (0)
-#define SCRIPT_TO(c, slot, number, at_, ret)                                                                 \
-    do {                                                                                                     \
-        SCRIPT((c), (slot), (number), (ret));                                                                \
-        wr32((c)->r[15] + (at_), (c)->r[0]);                                                                 \
-    } while (0)
-#define LEVEL(c, v, ret)                                                                                     \
-    do {                                                                                                     \
-        const uint32_t level_ = (v);                                                                         \
-        wr32((c)->r[15] + F_LEVEL, level_);                                                                  \
-        GCALL_ARGS((c), k0::F_060086D4, (ret), level_, level_);                                              \
-    } while (0)
 #define QUEUE_EMPTY_OR(c, ret, label)                                                                        \
     do {                                                                                                     \
         GCALL((c), game::F_06064C34, (ret));                                                                 \
@@ -1338,13 +1292,13 @@ s13_test:
 
     // ---- Scene 13: the music out, the gathering, message 26, slot 8 sent off, message 27, the ramps ----
 s13:
-    SCRIPT_TO(c, 0, 0, R_SLOT0, 0x0609AE14u);
-    SCRIPT_TO(c, rd32(FIXED), 1, R_CHAR1, 0x0609AE24u);
-    SCRIPT_TO(c, rd32(FIXED + 4), 2, R_CHAR2, 0x0609AE34u);
-    SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x0609AE44u);
-    SCRIPT_TO(c, rd32(FIXED + 12), 4, R_CHAR4, 0x0609AE54u);
-    SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x0609AE64u);
-    SCRIPT_TO(c, 8, 255, R_SLOT8, 0x0609AE72u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x0609AE14u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, R_CHAR1, 0x0609AE24u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, R_CHAR2, 0x0609AE34u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x0609AE44u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, R_CHAR4, 0x0609AE54u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x0609AE64u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 8, record(c), 255, R_SLOT8, 0x0609AE72u);
     switch ((int32_t)rds8(record(c) + PHASE)) {
     case 0: goto s13_p0;
     case 1:
@@ -1391,7 +1345,7 @@ s13:
 s13_p0:
     n = (int32_t)field(c, COUNTDOWN);
     if (n > 0) {
-        LEVEL(c, (uint32_t)(n >> 4), 0x0609AEA8u);
+        GLEVEL_KEPT(c, F_LEVEL, (uint32_t)(n >> 4), 0x0609AEA8u);
         if (step_n(c) != 0) goto chain13;
         GCALL(c, k0::F_060089BA, 0x0609AEC0u);
     }
@@ -1419,16 +1373,16 @@ s13_p5_next:
 
     // ---- Scene 14: kind 19's file streamed, its palettes, three arrivals, message 30, the area's end ----
 s14:
-    SCRIPT_TO(c, 0, 0, R_SLOT0, 0x0609B104u);
-    SCRIPT_TO(c, rd32(FIXED), 1, R_CHAR1, 0x0609B114u);
-    SCRIPT_TO(c, rd32(FIXED + 4), 2, R_CHAR2, 0x0609B124u);
-    SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x0609B134u);
-    SCRIPT_TO(c, rd32(FIXED + 12), 4, R_CHAR4, 0x0609B144u);
-    SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x0609B154u);
-    SCRIPT_TO(c, 8, 255, R_SLOT8, 0x0609B162u);
-    SCRIPT_TO(c, 12, 255, R_SLOT12, 0x0609B170u);
-    SCRIPT_TO(c, 11, 255, R_SLOT11, 0x0609B17Eu);
-    SCRIPT_TO(c, 10, 255, R_SLOT10, 0x0609B18Cu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x0609B104u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, R_CHAR1, 0x0609B114u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, R_CHAR2, 0x0609B124u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x0609B134u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, R_CHAR4, 0x0609B144u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x0609B154u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 8, record(c), 255, R_SLOT8, 0x0609B162u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 12, record(c), 255, R_SLOT12, 0x0609B170u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 11, record(c), 255, R_SLOT11, 0x0609B17Eu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 10, record(c), 255, R_SLOT10, 0x0609B18Cu);
     switch ((int32_t)rds8(record(c) + PHASE)) {
     case 0: goto s14_p0;
     case 1: goto s14_p1;
@@ -1446,7 +1400,7 @@ s14:
 s14_p0:
     n = (int32_t)field(c, COUNTDOWN);
     if (n > 0) {
-        LEVEL(c, (uint32_t)(n >> 4), 0x0609B1D0u);
+        GLEVEL_KEPT(c, F_LEVEL, (uint32_t)(n >> 4), 0x0609B1D0u);
         if (step_n(c) != 0) goto chain14;
         GCALL(c, k0::F_060089BA, 0x0609B1E8u);
     }
@@ -1553,15 +1507,15 @@ chain14:
 
     // ---- Scene 15: the gathering, message 33, slot 8 sent off, the area's end 64 frames later ----
 s15:
-    SCRIPT_TO(c, 0, 0, R_SLOT0, 0x0609B69Au);
-    SCRIPT_TO(c, rd32(FIXED), 1, R_CHAR1, 0x0609B6A4u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x0609B69Au);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, R_CHAR1, 0x0609B6A4u);
     c->r[3] = FIXED + 4, c->r[5] = record(c), c->r[6] = 2;
 s15_pass:
-    SCRIPT_TO(c, rd32(c->r[3]), c->r[6], R_CHAR2, 0x0609B6B6u);
-    SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x0609B6C6u);
-    SCRIPT_TO(c, rd32(FIXED + 12), 4, R_CHAR4, 0x0609B6D6u);
-    SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x0609B6E6u);
-    SCRIPT_TO(c, 8, 255, R_SLOT8, 0x0609B6F4u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(c->r[3]), record(c), c->r[6], R_CHAR2, 0x0609B6B6u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x0609B6C6u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, R_CHAR4, 0x0609B6D6u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x0609B6E6u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 8, record(c), 255, R_SLOT8, 0x0609B6F4u);
     c->r[0] = (uint32_t)(int32_t)rds8(record(c) + PHASE);
     if (c->r[0] == 0) goto s15_p0;
     c->t = c->r[0] == 1;
@@ -1610,25 +1564,25 @@ chain15:
 
     // ---- Scene 16: slot 8's bursts and afterimage, the area's end 64 frames after ----
 s16:
-    SCRIPT_TO(c, 0, 0, R_SLOT0, 0x0609B874u);
-    SCRIPT(c, rd32(FIXED), 1, 0x0609B884u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), 0, R_SLOT0, 0x0609B874u);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, 0x0609B884u);
     c->r[1] = c->r[15];
 s16_char2:
     wr32(c->r[1] + R_CHAR1, c->r[0]);
-    SCRIPT(c, rd32(FIXED + 4), 2, 0x0609B898u);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, 0x0609B898u);
     c->r[1] = c->r[15];
     c->r[3] = FIXED + 8;
 s16_char3:
     wr32(c->r[1] + R_CHAR2, c->r[0]);
-    SCRIPT_TO(c, rd32(c->r[3]), 3, R_CHAR3, 0x0609B8A8u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(c->r[3]), record(c), 3, R_CHAR3, 0x0609B8A8u);
     c->r[3] = FIXED + 12;
-    SCRIPT(c, rd32(c->r[3]), 4, 0x0609B8B8u);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(c->r[3]), record(c), 4, 0x0609B8B8u);
 s16_char5:
     wr32(c->r[15] + R_CHAR4, c->r[0]);
-    SCRIPT(c, rd32(FIXED + 16), 5, 0x0609B8CAu);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, 0x0609B8CAu);
 s16_slot8:
     wr32(c->r[15] + R_CHAR5, c->r[0]);
-    SCRIPT_TO(c, 8, 255, R_SLOT8, 0x0609B8DCu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 8, record(c), 255, R_SLOT8, 0x0609B8DCu);
     c->r[0] = (uint32_t)(int32_t)rds8(record(c) + PHASE);
     c->t = c->r[0] == 0;
 s16_switch:
@@ -1669,15 +1623,15 @@ chain16:
 
     // ---- Scene 17: slot 8's afterimage, the music out, message 39, two ramps, the flood ----
 s17:
-    SCRIPT_TO(c, 0, c->r[6], R_SLOT0, 0x0609B9B2u);
-    SCRIPT_TO(c, rd32(FIXED), 1, R_CHAR1, 0x0609B9C4u);
-    SCRIPT(c, rd32(FIXED + 4), 2, 0x0609B9DCu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, 0, record(c), c->r[6], R_SLOT0, 0x0609B9B2u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED), record(c), 1, R_CHAR1, 0x0609B9C4u);
+    GSLOT_STEP(c, st093::F_0609C0A6, rd32(FIXED + 4), record(c), 2, 0x0609B9DCu);
 s17_char3:
     wr32(c->r[15] + R_CHAR2, c->r[0]);
-    SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x0609B9ECu);
-    SCRIPT_TO(c, rd32(FIXED + 12), 4, R_CHAR4, 0x0609B9FCu);
-    SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x0609BA0Cu);
-    SCRIPT(c, 8, 255, 0x0609BA14u);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 8), record(c), 3, R_CHAR3, 0x0609B9ECu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 12), record(c), 4, R_CHAR4, 0x0609B9FCu);
+    GSLOT_STEP_KEPT(c, st093::F_0609C0A6, rd32(FIXED + 16), record(c), 5, R_CHAR5, 0x0609BA0Cu);
+    GSLOT_STEP(c, st093::F_0609C0A6, 8, record(c), 255, 0x0609BA14u);
 s17_slot8:
     wr32(c->r[15] + R_SLOT8, c->r[0]);
     switch ((int32_t)rds8(record(c) + PHASE)) {
@@ -1754,8 +1708,8 @@ chain13:
     c->r[0] = (uint32_t)(int32_t)rds8(k0::STORY_EVENT);
     return st093_director(c, st093::F_0609B998);
 }
-#undef SCRIPT
-#undef SCRIPT_TO
-#undef LEVEL
+
+#undef QUEUE_EMPTY_OR
+#undef RAMP
 #undef QUEUE_EMPTY_OR
 #undef RAMP

@@ -180,19 +180,6 @@ leave:
     RTS(c);
 }
 
-namespace {
-
-// A one-in-16 draw: the draw's low four bits through the absolute value, a hit when 0. The calls stay in
-// the routine (GCALL returns from it).
-#define DRAW16(c, ret)                                                                                       \
-    do {                                                                                                     \
-        GRANDOM(c, ret);                                                                                     \
-        (c)->r[4] = (c)->r[0] & 0xFu;                                                                        \
-        GCALL(c, k0::F_0601BBBC, (ret) + 8u);                                                                \
-    } while (0)
-
-}  // namespace
-
 // 060A295E: the attack choice, R4 = the record: the roll, the distances, the gauge charge, the depth
 // specials, the ground rules by a draw's parity, the air and height rules. R14 = the actor, R13 = the
 // opponent, R12 = dx, R8 = 128.0, R9 = 1, R10 = 4, R11 = the turn routine; the locals [R15] = D,
@@ -256,7 +243,7 @@ from_dx:
             }
         }
         if (s32(c->r[12]) < 0x1000000) {
-            DRAW16(c, 0x060A2A76u);
+            GRANDOM_MASK_ABS(c, 0xFu, 0x060A2A76u, (0x060A2A76u) + 8u);
             if (c->r[0] == 0) {
                 const bool left_of_o = s32(rd32(c->r[14] + act::X)) < s32(rd32(c->r[13] + act::X));
                 wr8(c->r[14] + done_of(left_of_o ? 12 : 13), 1);
@@ -277,7 +264,7 @@ from_dx:
                     goto leave;
                 }
             }
-            DRAW16(c, 0x060A2AE2u);
+            GRANDOM_MASK_ABS(c, 0xFu, 0x060A2AE2u, (0x060A2AE2u) + 8u);
             if (c->r[0] == 0) {
                 wr8(c->r[14] + done_of(8), 1);
                 wr16(c->r[14] + act::CHANGED, 0x0004);
@@ -285,7 +272,7 @@ from_dx:
             }
         }
         if (s32(c->r[12]) < 0x400000) {
-            DRAW16(c, 0x060A2B02u);
+            GRANDOM_MASK_ABS(c, 0xFu, 0x060A2B02u, (0x060A2B02u) + 8u);
             if (c->r[0] == 0) {
                 wr8(c->r[14] + done_of(14), 1);
                 wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -293,7 +280,7 @@ from_dx:
             }
         }
         if (s32(c->r[12]) < 0x800000) {
-            DRAW16(c, 0x060A2B22u);
+            GRANDOM_MASK_ABS(c, 0xFu, 0x060A2B22u, (0x060A2B22u) + 8u);
             if (c->r[0] == 0) {
                 wr8(c->r[14] + done_of(9), 1);
                 goto turn;

@@ -3,14 +3,6 @@
 // block 0609394C), four set-ups of ST032.BIN's second half's kinds, and a routine that returns at once.
 #include "runtime/sh2_unit.h"
 
-void st032_060A460C(sh2_ctx *c);
-void st032_060A461A(sh2_ctx *c);
-void st032_060A4960(sh2_ctx *c);
-void st032_060A4C16(sh2_ctx *c);
-void st043_0609FDF4(sh2_ctx *c);
-void st051_06099CCC(sh2_ctx *c);
-void m_0krnl_0600440E(sh2_ctx *c);
-
 SH2_SAME(0x0609E7A0, st043_0609FDF4)    // parameter block 06093A4C, scale 1.0
 SH2_SAME(0x060A3254, st032_060A460C)    // parameter block 0609420C, scale 1.0
 SH2_SAME(0x060A3262, st032_060A461A)    // parameter block 060941CC, scale 1.0

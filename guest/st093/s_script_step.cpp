@@ -142,11 +142,7 @@ bool at_apex(sh2_ctx *c) {
     return (int32_t)rd32(c->r[14] + act::FLOOR) - half(param(c, 28)) >= (int32_t)rd32(c->r[14] + act::HEIGHT);
 }
 
-#define RESET(c, ret) GCALL_ARGS((c), (c)->r[8], (ret), (c)->r[14])
-#define BURST(c, base, n, ret)                                                                               \
-    GCALL_ARGS((c), game::F_06062AE8, (ret), (c)->r[14], (uint32_t)(base), (uint32_t)(n))
-#define WALK(c, x, z, ret) GCALL_ARGS((c), game::F_06062970, (ret), (c)->r[14], (uint32_t)(x), (uint32_t)(z))
-#define FACE(c, x, ret)    GCALL_ARGS((c), game::F_06062810, (ret), (c)->r[14], (uint32_t)(x))
+#define FACE(c, x, ret) GCALL_ARGS((c), game::F_06062810, (ret), (c)->r[14], (uint32_t)(x))
 
 }  // namespace
 
@@ -257,7 +253,7 @@ place:
     case 2:
     case 3: wr32(c->r[14] + act::X, x + 0x01800000u), wr32(c->r[14] + act::DEPTH, c->r[7]); break;
     case 7:
-        RESET(c, 0x0609C1F6u);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C1F6u);
         set_action(c, 1);
         wr8(c->r[14] + act::FACING, 0);
         wr32(c->r[14] + act::X, camera_target(c) - 0x00600000u);
@@ -300,7 +296,7 @@ walk:
     case 12: x -= 0x00700000u, z = 0; break;
     default: x = (uint32_t)counter(c), z = counter_at(c); break;
     }
-    WALK(c, x, z, 0x0609C2F6u);
+    GACTOR_WALK(c, x, z, 0x0609C2F6u);
     if (c->r[0] != 0) goto exit;
     set_counter(c, camera_target(c));
     command(c, 2);
@@ -308,7 +304,7 @@ walk:
 
     // 5: effect bursts while counting down.
 effect_countdown:
-    BURST(c, 16, bursts(counter(c)), 0x0609C336u);
+    GACTOR_BURST_OF(c, (c)->r[14], 16, bursts(counter(c)), 0x0609C336u);
     if (count_down(c)) command(c, 1);
     goto exit;
 
@@ -359,14 +355,14 @@ companion_done:
     // 9: the charged pose held on its frame 2, with bursts; never ends by itself.
 hold:
     if (action(c) != 97) {
-        RESET(c, 0x0609C444u);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C444u);
         set_action(c, 97);
     }
     if (rd8(c->r[14] + act::FRAME) >= 2) {
         wr8(c->r[14] + act::FRAME, 2);
         wr16(c->r[14] + act::FRAME_TIMER, 0);
     }
-    BURST(c, 16, 3, 0x0609C47Au);
+    GACTOR_BURST_OF(c, (c)->r[14], 16, 3, 0x0609C47Au);
     goto exit;
 
     // 10: the dialogue of messages 1 to 3 and the character's own, unless a message is showing or the
@@ -392,7 +388,7 @@ dialogue:
     // 11: a pause of 128 frames, then a run off toward smaller X.
 run_off:
     if (counter(c) == 0) {
-        RESET(c, 0x0609C53Eu);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C53Eu);
         GACTOR_STOP(c, 0x0609C544u);
         set_action(c, 88);
         wr8(c->r[14] + act::MOTION, 2);
@@ -401,7 +397,7 @@ run_off:
     }
     set_counter(c, (uint32_t)counter(c) + 1);
     if (counter(c) < 128) goto exit;
-    RESET(c, 0x0609C57Au);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C57Au);
     set_action(c, 23);
     wr32(c->r[14] + act::VX, 0x00040000u);
     wr8(c->r[14] + act::FACING, 1);
@@ -412,7 +408,7 @@ run_off:
 wait_pose:
     if (!count_down(c)) goto exit;
     if (action(c) != 88) {
-        RESET(c, 0x0609C5C6u);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C5C6u);
         set_action(c, 88);
         set_counter(c, 128);
         goto exit;
@@ -431,13 +427,13 @@ charge:
         wr8(c->r[14] + act::STRENGTH, 26);
     }
     if (action(c) != 16) goto charge_frame;
-    RESET(c, 0x0609C624u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C624u);
 charge_pose:
     set_action(c, 97);
 charge_frame:
     if ((action(c) == 97 || counter(c) < 0) && rd8(c->r[14] + act::FRAME) == 2)
         wr16(c->r[14] + act::FRAME_TIMER, 0);
-    BURST(c, 16, (uint32_t)(counter(c) / 64), 0x0609C69Au);
+    GACTOR_BURST_OF(c, (c)->r[14], 16, (uint32_t)(counter(c) / 64), 0x0609C69Au);
     set_counter(c, (uint32_t)counter(c) + 1);
     if (counter(c) >= 192) {
         set_counter(c, 192);
@@ -454,13 +450,13 @@ watch:
 to_slot8:
     a = slot_actor(c, 8);
     if (counter(c) == 0) {
-        WALK(c, rd32(a + act::X) + 0x00500000u, rd32(a + act::DEPTH), 0x0609C6FAu);
+        GACTOR_WALK(c, rd32(a + act::X) + 0x00500000u, rd32(a + act::DEPTH), 0x0609C6FAu);
         if (c->r[0] == 0) set_counter(c, 1);
         goto exit;
     }
     if (action(c) != 16) goto exit;
     FACE(c, rd32(slot_actor(c, 8) + act::X), 0x0609C712u);
-    RESET(c, 0x0609C718u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C718u);
     set_action(c, 16);
     GCALL_ARGS(c, game::F_0606285C, 0x0609C724u, c->r[14], 10u);
     wr16(c->r[14] + PAD_CHANGED, 1);
@@ -470,7 +466,7 @@ to_slot8:
 
     // 16: bursts; with the go signal, an afterimage object (tried again until it exists).
 afterimage:
-    BURST(c, 0, 2, 0x0609C750u);
+    GACTOR_BURST_OF(c, (c)->r[14], 0, 2, 0x0609C750u);
     if (counter(c) == 0) goto exit;
     wr32(DESC + 4, rd32(c->r[14] + act::X));
     wr32(DESC + 8, rd32(c->r[14] + act::HEIGHT) - (uint32_t)half(param(c, 28)));
@@ -490,9 +486,9 @@ afterimage:
 
     // 17: bursts while counting down, then action 0.
 after_bursts:
-    BURST(c, 0, 2, 0x0609C83Eu);
+    GACTOR_BURST_OF(c, (c)->r[14], 0, 2, 0x0609C83Eu);
     if (!count_down(c)) goto exit;
-    RESET(c, 0x0609C84Cu);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C84Cu);
     set_action(c, 0);
     command(c, 1);
     goto exit;
@@ -512,7 +508,7 @@ order:
     // 19: float up at an eighth of the jump, then fall in motion mode 5.
 float_up:
     if (action(c) != 27) {
-        RESET(c, 0x0609C8A0u);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C8A0u);
         GACTOR_STOP(c, 0x0609C8A6u);
         set_action(c, 27);
         wr8(c->r[14] + act::FRAME, 1);
@@ -531,7 +527,7 @@ float_up:
 
     // 20: parked above the camera target.
 park:
-    RESET(c, 0x0609C95Eu);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C95Eu);
     GACTOR_STOP(c, 0x0609C964u);
     set_action(c, 0);
     wr8(c->r[14] + act::MOTION, 0);
@@ -544,12 +540,12 @@ park:
 
     // 21, 22: the counter's action; 22 then waits for its end.
 set_counter_action:
-    RESET(c, 0x0609C98Au);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C98Au);
     set_action(c, (uint32_t)counter(c) & 0xFFu);
     command(c, 1);
     goto exit;
 counter_action_wait:
-    RESET(c, 0x0609C99Eu);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C99Eu);
     set_action(c, (uint32_t)counter(c) & 0xFFu);
     command(c, 23);
     goto exit;
@@ -558,14 +554,14 @@ counter_action_wait:
 anim_end:
     GCALL_ARGS(c, game::F_0606EFB8, 0x0609C9BCu, c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto exit;
-    RESET(c, 0x0609C9C6u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C9C6u);
     set_action(c, 0);
     command(c, 20);
     goto exit;
 
     // 24: dropped in from 192.0 above the floor.
 drop:
-    RESET(c, 0x0609C9E2u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609C9E2u);
     set_action(c, 3);
     wr32(c->r[14] + act::X, camera_target(c) + 0x000C0000u);
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR) - 0x00C00000u);
@@ -592,7 +588,7 @@ grow_x11:
     n = 11;
 grow_x_action:
     if (action(c) != (uint32_t)n) {
-        RESET(c, n == 5 ? 0x0609CA4Eu : 0x0609CB08u);
+        GACTOR_RESET_VIA(c, (c)->r[8], n == 5 ? 0x0609CA4Eu : 0x0609CB08u);
         set_action(c, (uint32_t)n);
         wr16(c->r[14] + act::STRETCH_X, 0);
     }
@@ -602,14 +598,14 @@ grow_x_action:
     // 27: counting down, then action 7.
 pose7:
     if (!count_down(c)) goto exit;
-    RESET(c, 0x0609CA98u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609CA98u);
     set_action(c, 7);
     command(c, 1);
     goto exit;
 
     // 28: action 9 beside the camera target, 96.0 above the floor.
 beside:
-    RESET(c, 0x0609CAB8u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609CAB8u);
     set_action(c, 9);
     if (counter(c) != 0) {
         wr32(c->r[14] + act::X, camera_target(c) + 0x00300000u);
@@ -625,12 +621,12 @@ beside:
     // 30: action 12 played out, then action 3 at 48.0 above the floor.
 pose12:
     if (action(c) != 12) {
-        RESET(c, 0x0609CB34u);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609CB34u);
         set_action(c, 12);
     }
     GCALL_ARGS(c, game::F_0606EFB8, 0x0609CB3Eu, c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto exit;
-    RESET(c, 0x0609CB48u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609CB48u);
     set_action(c, 3);
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR) - 0x00300000u);
     command(c, 1);
@@ -639,7 +635,7 @@ pose12:
     // 31: grown into view in height in action 13, then a count-down that cues slots 10 to 12.
 grow_y:
     if (action(c) != 13) {
-        RESET(c, 0x0609CB6Eu);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609CB6Eu);
         set_action(c, 13);
         wr16(c->r[14] + act::STRETCH_Y, 0);
     }
@@ -664,7 +660,7 @@ go_signal:
 materialise:
     if (counter(c) == 0) goto exit;
     if (action(c) != 16) {
-        RESET(c, 0x0609CC06u);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609CC06u);
         GACTOR_STOP(c, 0x0609CC0Cu);
         set_action(c, 16);
         wr8(c->r[14] + act::MOTION, 0);
@@ -701,7 +697,7 @@ sparkle_last:
     // 34: pose 88 for 128 frames; at 96 slot 9 gets action 14 through command 22; then stand.
 cue9:
     if (action(c) != 88) {
-        RESET(c, 0x0609CD4Eu);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609CD4Eu);
         set_action(c, 88);
         set_counter(c, 128);
     }
@@ -715,7 +711,7 @@ cue9:
     // 35: a hop up at an eighth of the jump, then down to the ground in motion mode 5.
 hop:
     if (action(c) != 27) {
-        RESET(c, 0x0609CDA2u);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609CDA2u);
         GACTOR_STOP(c, 0x0609CDA8u);
         set_action(c, 27);
         wr8(c->r[14] + act::MOTION, 0);
@@ -771,11 +767,11 @@ leave:
     // 38: pose 88 with bursts for 128 frames, then stand.
 pose_bursts:
     if (action(c) != 88) {
-        RESET(c, 0x0609CEECu);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609CEECu);
         set_action(c, 88);
         set_counter(c, 128);
     }
-    BURST(c, 16, bursts(counter(c)), 0x0609CF20u);
+    GACTOR_BURST_OF(c, (c)->r[14], 16, bursts(counter(c)), 0x0609CF20u);
     if (count_down(c)) goto stand;
     goto exit;
 
@@ -788,7 +784,7 @@ fall_in:
     case 3: x -= 0x00700000u, z = 0x00600000u; break;
     default: x -= 0x00300000u, z = counter_at(c); break;
     }
-    WALK(c, x, z, 0x0609CF9Au);
+    GACTOR_WALK(c, x, z, 0x0609CF9Au);
     if (c->r[0] != 0) goto exit;
     set_counter(c, camera_target(c));
     command(c, 2);
@@ -809,7 +805,7 @@ leap:
 
     // 41: the final action 114.
 final_action:
-    RESET(c, 0x0609D01Eu);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609D01Eu);
     set_action(c, 114);
     wr8(c->r[14] + act::MOTION, 17);
     command(c, 44);
@@ -818,7 +814,7 @@ final_action:
     // 42: counting down, then action 88 in motion mode 2.
 rest:
     if (!count_down(c)) goto exit;
-    RESET(c, 0x0609D046u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609D046u);
     set_action(c, 88);
     wr8(c->r[14] + act::MOTION, 2);
     command(c, 1);
@@ -832,7 +828,7 @@ gone:
     goto exit;
 
 stand:
-    RESET(c, 0x0609D066u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x0609D066u);
     set_action(c, 16);
     command(c, 1);
 
@@ -843,3 +839,5 @@ release:
     pop_saves(c, st093::SAVES_0609C0A6);
     RTS(c);
 }
+
+#undef FACE

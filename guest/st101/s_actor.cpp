@@ -11,8 +11,6 @@
 #include "guest/st101/st101.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606A50A(sh2_ctx *c);
-
 // 0609950A pops the routine's frame and returns; 06099018 and 06099190 close their motion cases as
 // 06098FA8 does.
 SH2_SAME(0x06099018, st101_06098FA8)

@@ -4,21 +4,6 @@
 // walkers held through the map (bodies.inc).
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st031_0609BA6A(sh2_ctx *c);
-void st071_0609FCD4(sh2_ctx *c);
-void st071_060A03F4(sh2_ctx *c);
-void st071_060A04BC(sh2_ctx *c);
-void st071_060A04CE(sh2_ctx *c);
-void st071_060A0104(sh2_ctx *c);
-void st071_060A0C1C(sh2_ctx *c);
-void st071_060A103E(sh2_ctx *c);
-void st071_060A133C(sh2_ctx *c);
-void st071_060A13C0(sh2_ctx *c);
-void st071_060A13E4(sh2_ctx *c);
-void st071_060A1796(sh2_ctx *c);
-void st071_060A1B10(sh2_ctx *c);
-
 SH2_SAME(0x0609E7C0, st071_0609FCD4)    // set A's set-up: parameters 06093A8C, scale 1.0
 SH2_SAME(0x0609E800, st031_0609BA6A)    // set A's recogniser entry: on in GAME.BIN's recognisers
 SH2_SAME(0x0609E9C4, m_0krnl_06016810)  // set A's empty routine: R0 = 0

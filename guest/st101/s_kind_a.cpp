@@ -4,14 +4,6 @@
 // this stage's addresses.
 #include "runtime/sh2_unit.h"
 
-void st011_0609ACF4(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st031_0609BB5A(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 SH2_SAME(0x0609964C, st011_0609ACF4)    // the set-up: parameters 0609358C, scale 1.0
 SH2_SAME(0x06099898, st011_0609AF40)    // motion mode 26
 SH2_SAME(0x0609990C, st021_0609F184)    // motion mode 27

@@ -10,14 +10,7 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st012_06099FD0(sh2_ctx *c);
-void st012_0609A81E(sh2_ctx *c);
-void st012_0609A206(sh2_ctx *c);
-void st043_060A730A(sh2_ctx *c);
-void st041_0609B552(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
 void st101_0609B0E4(sh2_ctx *c);  // guest/common/stage_st101.cpp
-void st101_0609B138(sh2_ctx *c);
 
 SH2_SAME(0x0609A814, st012_06099FD0)    // the set-up: parameters 06093F4C, scale 1.0
 SH2_SAME(0x0609AA4A, st012_0609A206)    // motion mode 26, the leap
@@ -344,7 +337,7 @@ namespace {
 // One object of the missile action: a 320-byte run of task records in the slots 176 to 527 with routine
 // R7 (R8 = 060094F4, R9 = 176, R10 = 06009478, R11 = 320, R12 = 528), its five blocks reset; R13 = it, or
 // the caller goes on when R13 = 0. The calls stay in the routine: see missile().
-#define MISSILE_OBJECT(c, routine, ret)                                                                      \
+#define MISSILE_OBJECT_OWN(c, routine, ret)                                                                  \
     do {                                                                                                     \
         (c)->r[4] = (c)->r[11];                                                                              \
         GCALL((c), k0::F_060094F4, (ret));                                                                   \
@@ -404,7 +397,7 @@ void st101_missile(sh2_ctx *c, uint32_t entry) {
     c->r[11] = 320;
     c->r[12] = 528;
     if (rd16(c->r[14] + FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 2) {
-        MISSILE_OBJECT(c, game::F_0607D306, 0x0609AD70u);
+        MISSILE_OBJECT_OWN(c, game::F_0607D306, 0x0609AD70u);
         if (c->r[13] != 0) {
             missile_fields(c, false);
             c->r[4] = c->r[14];
@@ -413,7 +406,7 @@ void st101_missile(sh2_ctx *c, uint32_t entry) {
             c->r[4] = 32;
             GCALL(c, k0::F_060082B4, 0x0609AE14u);
         }
-        MISSILE_OBJECT(c, game::F_0607CBDA, 0x0609AE1Cu);
+        MISSILE_OBJECT_OWN(c, game::F_0607CBDA, 0x0609AE1Cu);
         if (c->r[13] != 0) {
             const uint32_t a = c->r[14], o = c->r[13];
             stage_missile_companion(a, o);
@@ -423,7 +416,7 @@ void st101_missile(sh2_ctx *c, uint32_t entry) {
         }
     }
     if (rd16(c->r[14] + FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 5) {
-        MISSILE_OBJECT(c, game::F_0607D306, 0x0609AEA4u);
+        MISSILE_OBJECT_OWN(c, game::F_0607D306, 0x0609AEA4u);
         if (c->r[13] != 0) {
             missile_fields(c, true);
             goto tail;
@@ -446,4 +439,4 @@ tail:
     GJUMP(c, game::F_0606F434);
 }
 
-#undef MISSILE_OBJECT
+#undef MISSILE_OBJECT_OWN

@@ -202,3 +202,5 @@ SH2_ENTRY void st101_0609D24C(sh2_ctx *c) {
     wr16(c->r[14] + c->r[0], c->r[12]);
     turn(c);
 }
+
+#undef DRAW_64

@@ -95,7 +95,7 @@ const sh2_saves &P = st101::SAVES_0609C1C0;
 
 // The blocks of the new object in register `o` cleared past its own clear, up to the status block;
 // the return points from `ret`, 8 apart.
-#define CLEAR_BLOCKS(c, o, ret)                                                                              \
+#define CLEAR_THREE_BLOCKS(c, o, ret)                                                                        \
     do {                                                                                                     \
         GCALL_ARGS((c), game::F_0606CD04, (ret), (c)->r[o] + act::ANIM);                                     \
         GCALL_ARGS((c), game::F_0606CD3A, (ret) + 8u, (c)->r[o] + act::BOXES);                               \
@@ -159,7 +159,7 @@ void placed(sh2_ctx *c, const placed_mode &m) {
     if (c->r[14] == 0) return placed_quake(c, m);
     const uint32_t o = c->r[14];
     GCALL_ARGS(c, game::F_0606CCFC, m.ret + 0x14u, o);
-    CLEAR_BLOCKS(c, 14, m.ret + 0x1Cu);
+    CLEAR_THREE_BLOCKS(c, 14, m.ret + 0x1Cu);
     c->r[4] = act::STATUS_OBJ;
     placed_setup(c, m);
 }
@@ -258,7 +258,7 @@ SH2_ENTRY void st101_0609C524(sh2_ctx *c) {
         if (c->r[13] != 0) {
             const uint32_t o = c->r[13];
             GCALL_ARGS(c, game::F_0606CCFC, 0x0609C596u, o);
-            CLEAR_BLOCKS(c, 13, 0x0609C59Eu);
+            CLEAR_THREE_BLOCKS(c, 13, 0x0609C59Eu);
             GCALL_ARGS(c, game::F_0606CDB8, 0x0609C5B6u, o + act::STATUS_OBJ);
             wr16(o + obj::COLOUR, 0x1870);
             wr8(o + obj::FACING, rd8(a + act::FACING));
@@ -279,3 +279,5 @@ SH2_ENTRY void st101_0609C524(sh2_ctx *c) {
 SH2_ENTRY void st101_0609C624(sh2_ctx *c) {
     hold(c, c->r[14], c->r[4]);
 }
+
+#undef CLEAR_THREE_BLOCKS

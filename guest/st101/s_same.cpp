@@ -2,15 +2,6 @@
 // addresses (position-free: they reach no address of this image).
 #include "runtime/sh2_unit.h"
 
-void st021_060A0DE4(sh2_ctx *c);
-void st03vs_0609BDA4(sh2_ctx *c);
-void st03vs_0609C2D0(sh2_ctx *c);
-void st042_0609A488(sh2_ctx *c);
-void st051_0609DB6C(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-void vs_0609390C(sh2_ctx *c);
-
 SH2_SAME(0x0609B80E, vs_06092A9C)       // kind B's control task: R14 popped, return
 SH2_SAME(0x0609B9A4, st042_0609A488)    // kind B's attack choice: held 0x50, its frame popped
 SH2_SAME(0x0609BE58, st021_060A0DE4)    // kind C's set-up: parameters 0609364C, scale 1.5

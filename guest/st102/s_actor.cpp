@@ -17,8 +17,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609A4E8(sh2_ctx *c);
-
 // 060993F0: the plain exit's last pops (R13, R14) and the return. 06099018 closes step case 704 as
 // 06098FA8 closes 592; 06099126 is step case 976's second argument move as 06098E5E is case 264's.
 SH2_SAME(0x060993F0, vs_0609A4E8)

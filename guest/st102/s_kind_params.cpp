@@ -3,8 +3,6 @@
 #include "guest/st102/st102.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A142C(sh2_ctx *c);
-
 // 06099AF0: the scale R2 stored at R4 + R0 - 44 (R0 left at 164), the return.
 SH2_SAME(0x06099AF0, vs_060A142C)
 

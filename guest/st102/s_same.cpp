@@ -2,13 +2,6 @@
 // addresses and reach no address of this image.
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st012_0609B998(sh2_ctx *c);
-void st013_0609AE6C(sh2_ctx *c);
-void st041_06099770(sh2_ctx *c);
-void st042_0609D8A0(sh2_ctx *c);
-void vs_060A13EE(sh2_ctx *c);
-
 SH2_SAME(0x06099866, vs_060A13EE)       // the scene script's epilogue: R8 to R14 popped, return
 SH2_SAME(0x06099BCA, st041_06099770)    // a setter's last stores (the floor into the height), PR, R14
 SH2_SAME(0x06099EC8, st012_0609B998)    // the special fighter: motion mode 26's end test

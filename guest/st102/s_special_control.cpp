@@ -12,6 +12,7 @@
 // otherwise) a pad request turned toward it, a command slot completed, or nothing.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st102/st102.h"
@@ -154,13 +155,9 @@ void command_side(sh2_ctx *c, uint32_t code) {
 // An attack: the held and newly pressed words, then the turn toward O.
 #define ATTACK(c, h, n)                                                                                      \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (h));                                                                   \
-        wr16((c)->r[14] + act::PRESSED, (n));                                                                \
+        GPAD_PRESS((c), (h), (n));                                                                           \
         goto turn;                                                                                           \
     } while (0)
-
-#define DX ((int32_t)c->r[12])
-#define DY ((int32_t)c->r[8])
 
 }  // namespace
 
@@ -189,7 +186,7 @@ void st102_decide(sh2_ctx *c, uint32_t e) {
     if (!on_floor(c->r[14]) || !on_floor(c->r[13])) goto air;
 
     // Ground rules, both on their floors.
-    if (DX > 0x00800000 && DX < 0x00A00000) {
+    if (PAD_DX_R12 > 0x00800000 && PAD_DX_R12 < 0x00A00000) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x0609AE7Cu, 0x0609AE84u);
         if (c->r[0] == 0) {
             const bool right = (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X);
@@ -198,7 +195,7 @@ void st102_decide(sh2_ctx *c, uint32_t e) {
         }
     }
     if (rd8(c->r[14] + act::ACTION) == 221) {
-        if (DX < 0x00800000) wr16(c->r[14] + act::PRESSED, 0x1000);
+        if (PAD_DX_R12 < 0x00800000) wr16(c->r[14] + act::PRESSED, 0x1000);
         return decide_done(c);
     }
     GRANDOM_MASK_ABS(c, 0x3Fu, 0x0609AEB4u, 0x0609AEBCu);
@@ -208,7 +205,7 @@ void st102_decide(sh2_ctx *c, uint32_t e) {
         const uint32_t t =
             (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X) ? 0x0040u : 0x0080u;
         if (c->r[0] == 1) {
-            if (DX < 0x00300000) ATTACK(c, t, c->r[9]);
+            if (PAD_DX_R12 < 0x00300000) ATTACK(c, t, c->r[9]);
             if (c->r[12] < 0x00400000u) ATTACK(c, 0u, c->r[11]);
             if (c->r[12] < 0x00500000u) ATTACK(c, 0u, c->r[9]);
             if (c->r[12] < 0x00600000u) ATTACK(c, t, c->r[11]);
@@ -219,16 +216,16 @@ void st102_decide(sh2_ctx *c, uint32_t e) {
             goto far;
         }
     }
-    if (DX < 0x00300000) ATTACK(c, 0x0020u, c->r[11]);
-    if (DX < 0x00500000) ATTACK(c, 0x0020u, c->r[9]);
-    if (DX < 0x00800000) return command(c, DONE10, c->r[11]);
-    if (DX >= 0x01000000) goto air;
+    if (PAD_DX_R12 < 0x00300000) ATTACK(c, 0x0020u, c->r[11]);
+    if (PAD_DX_R12 < 0x00500000) ATTACK(c, 0x0020u, c->r[9]);
+    if (PAD_DX_R12 < 0x00800000) return command(c, DONE10, c->r[11]);
+    if (PAD_DX_R12 >= 0x01000000) goto air;
     GRANDOM_MASK_ABS(c, 0xFu, 0x0609AFD0u, 0x0609AFD8u);
     if (c->r[0] == 0) return command(c, DONE10, c->r[9]);
     goto air;
 
 far:
-    if (DX >= 0x02000000) goto air;
+    if (PAD_DX_R12 >= 0x02000000) goto air;
     GRANDOM(c, 0x0609B03Au);
     c->r[3] = k0::F_0601BBBC;
 fast:
@@ -240,23 +237,23 @@ fast:
     // with F lower.
 air:
     if (on_floor(c->r[14]) && (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::FLOOR)) {
-        if (DX < 0x00600000 && DY < 0x00600000) return command(c, DONE8, c->r[11]);
-        if (DX < 0x00800000 && DY < 0x00800000) return command(c, DONE8, c->r[9]);
+        if (PAD_DX_R12 < 0x00600000 && PAD_DY_R8 < 0x00600000) return command(c, DONE8, c->r[11]);
+        if (PAD_DX_R12 < 0x00800000 && PAD_DY_R8 < 0x00800000) return command(c, DONE8, c->r[9]);
     }
     c->r[4] = rd32(c->r[13] + act::HEIGHT);
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[4]) {
-        c->t = DX >= 0x00400000 ? 1u : 0u;
+        c->t = PAD_DX_R12 >= 0x00400000 ? 1u : 0u;
         goto above;
     }
     if (on_floor(c->r[14]) || on_floor(c->r[13]) || (int32_t)rd32(c->r[14] + act::HEIGHT) <= (int32_t)c->r[4])
         return decide_done(c);
-    if (DX < 0x00400000 && DY < 0x00500000) ATTACK(c, 0u, c->r[11]);
-    if (DX < 0x00600000 && DY < 0x00600000) ATTACK(c, 0u, c->r[9]);
+    if (PAD_DX_R12 < 0x00400000 && PAD_DY_R8 < 0x00500000) ATTACK(c, 0u, c->r[11]);
+    if (PAD_DX_R12 < 0x00600000 && PAD_DY_R8 < 0x00600000) ATTACK(c, 0u, c->r[9]);
     return decide_done(c);
 
 above:
-    if (c->t == 0 && DY < 0x00500000) ATTACK(c, 0x0020u, c->r[11]);
-    if (DX < 0x00800000 && DY < 0x00600000) ATTACK(c, 0x0020u, c->r[9]);
+    if (c->t == 0 && PAD_DY_R8 < 0x00500000) ATTACK(c, 0x0020u, c->r[11]);
+    if (PAD_DX_R12 < 0x00800000 && PAD_DY_R8 < 0x00600000) ATTACK(c, 0x0020u, c->r[9]);
     return decide_done(c);
 
 turn:
@@ -267,5 +264,3 @@ turn:
 }
 
 #undef ATTACK
-#undef DX
-#undef DY

@@ -229,3 +229,5 @@ void st102_blast(sh2_ctx *c, uint32_t entry) {
     if (step == 2) return blast_release(c);
     charge_tick(c);
 }
+
+#undef SPECIAL_SHOT

@@ -64,3 +64,5 @@ SH2_ENTRY void st102_06099BAA(sh2_ctx *c) {
 SH2_ENTRY void st102_06099DB4(sh2_ctx *c) {
     stage_leaper_charged_start(c, 0x06099DB4u, st102::SAVES_06099B28);
 }
+
+#undef SPECIAL_RESET

@@ -18,7 +18,7 @@ int32_t dir_of(uint32_t a) {
 }
 
 // The object's run and its cleared blocks (R13 = the actor): R14 = the object, or false with none.
-#define SPAWN(c, handler, r1, r2, r3, r4, r5, r6, r7, leave)                                                 \
+#define SPAWN_SHOT(c, handler, r1, r2, r3, r4, r5, r6, r7, leave)                                            \
     do {                                                                                                     \
         GCALL_ARGS((c), k0::F_060094F4, (r1), 0x140u);                                                       \
         GCALL_ARGS((c), k0::F_06009478, (r2), 0xB0u, 0x210u, (c)->r[0], (handler));                          \
@@ -146,8 +146,8 @@ SH2_ENTRY void st103_060A6C88(sh2_ctx *c) {
         GJUMP(c, game::F_0606AA36);
     }
     if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) return leave_31(c);
-    SPAWN(c, game::F_0607BA42, 0x060A6D06u, 0x060A6D12u, 0x060A6D1Eu, 0x060A6D26u, 0x060A6D2Eu, 0x060A6D36u,
-          0x060A6D3Eu, leave_31);
+    SPAWN_SHOT(c, game::F_0607BA42, 0x060A6D06u, 0x060A6D12u, 0x060A6D1Eu, 0x060A6D26u, 0x060A6D2Eu,
+               0x060A6D36u, 0x060A6D3Eu, leave_31);
     wr8(c->r[14] + act::KIND, 0);
     wr8(c->r[14] + act::ACTION, 0x42);
     wr8(c->r[14] + act::MOTION, 6);
@@ -181,8 +181,8 @@ SH2_ENTRY void st103_060A6E0E(sh2_ctx *c) {
         return leave_32(c);
     GREMAINDER(c, rds16(c->r[13] + act::FRAME_TIMER), 4, 0x060A6E9Eu);
     if (c->r[0] != 0) return leave_32(c);
-    SPAWN(c, game::F_0607B5EA, 0x060A6EAEu, 0x060A6EBAu, 0x060A6ECAu, 0x060A6ED2u, 0x060A6EDAu, 0x060A6EE2u,
-          0x060A6EEAu, leave_32);
+    SPAWN_SHOT(c, game::F_0607B5EA, 0x060A6EAEu, 0x060A6EBAu, 0x060A6ECAu, 0x060A6ED2u, 0x060A6EDAu,
+               0x060A6EE2u, 0x060A6EEAu, leave_32);
     wr8(c->r[14] + act::KIND, 1);
     wr8(c->r[14] + act::ACTION, 7);
     wr8(c->r[14] + act::MOTION, 4);
@@ -215,8 +215,8 @@ SH2_ENTRY void st103_060A7058(sh2_ctx *c) {
         GJUMP(c, game::F_0606AA00);
     }
     if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) return leave_33(c);
-    SPAWN(c, game::F_0607C524, 0x060A709Eu, 0x060A70AAu, 0x060A70BAu, 0x060A70C2u, 0x060A70CAu, 0x060A70D2u,
-          0x060A70DAu, leave_33);
+    SPAWN_SHOT(c, game::F_0607C524, 0x060A709Eu, 0x060A70AAu, 0x060A70BAu, 0x060A70C2u, 0x060A70CAu,
+               0x060A70D2u, 0x060A70DAu, leave_33);
     const uint32_t a = c->r[13], o = c->r[14];
     wr8(o + act::KIND, 0);
     wr8(o + act::ACTION, 0x46);
@@ -241,3 +241,5 @@ SH2_ENTRY void st103_060A7058(sh2_ctx *c) {
 SH2_ENTRY void st103_060A713E(sh2_ctx *c) {
     far_33(c);
 }
+
+#undef SPAWN_SHOT

@@ -9,8 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609E954(sh2_ctx *c);
-
 // The kind's reaction step, the code of another stage's: R0 = the pending reaction, GAME.BIN's switch.
 SH2_SAME(0x060A76AE, st021_0609E954)
 

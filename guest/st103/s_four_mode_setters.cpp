@@ -153,3 +153,5 @@ SH2_ENTRY void st103_060A7C92(sh2_ctx *c) {
 SH2_ENTRY void st103_060A7CB4(sh2_ctx *c) {
     rush_tail(c);
 }
+
+#undef RESET_CLEAR

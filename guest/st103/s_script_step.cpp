@@ -13,15 +13,14 @@
 // of another image continues in the guest code at its case.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st103/st103.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st061_0609820C(sh2_ctx *c);
 void st103_0609EAF2(sh2_ctx *c);  // the common exit (guest/common/stage_st103.cpp)
-void tvs_06093B0C(sh2_ctx *c);
 
 SH2_SAME(0x0609D088, st061_0609820C)  // the jump to R1 (the commands' way to the common exit)
 SH2_SAME(0x0609D6D2, st061_0609820C)  // command 13's wait: the same jump to R1
@@ -168,9 +167,6 @@ void finish(sh2_ctx *c, uint32_t n) {
     wr8(c->r[2], c->r[0]);
     common_exit(c);
 }
-
-#define RESET(c, ret) GCALL_ARGS((c), game::F_0606C5F0, (ret), actor(c))
-#define STOP(c, ret)  GCALL_ARGS((c), game::F_060627F0, (ret), actor(c))
 
 }  // namespace
 
@@ -405,7 +401,7 @@ appear_none:
 appear_wait:
     if (rds8(command_at(c)) == 54) return common_exit(c);
     if (rd8(actor(c) + act::ACTION) != 50) {
-        RESET(c, at(C_APPEAR, 0x112));
+        GACTOR_RESET_OF(c, actor(c), at(C_APPEAR, 0x112));
         set_action(c, 50, 2);
     }
     {
@@ -451,7 +447,7 @@ appear_shower:
     // 8: at the end of the count, reset and action 160 in motion mode 1; finished.
 later_160:
     if (!count_down(c)) return common_exit(c);
-    RESET(c, at(C_LATER_160, 0x1A));
+    GACTOR_RESET_OF(c, actor(c), at(C_LATER_160, 0x1A));
     set_action(c, 160, 1);
     return finish(c, 1);
 
@@ -459,7 +455,7 @@ later_160:
 bursts:
     GCALL_ARGS(c, game::F_06062AE8, at(C_BURSTS, 0x10), actor(c), 16u, 3u);
     if (!count_down(c)) return common_exit(c);
-    RESET(c, at(C_BURSTS, 0x2A));
+    GACTOR_RESET_OF(c, actor(c), at(C_BURSTS, 0x2A));
     {
         const uint32_t a = actor(c);
         wr8(a + act::ACTION, 16);
@@ -474,8 +470,8 @@ bursts:
 knock_up:
     if (rd32(param_at(c)) != 0) {
         if (!count_down(c)) return common_exit(c);
-        RESET(c, at(C_KNOCK_UP, 0x20));
-        STOP(c, at(C_KNOCK_UP, 0x28));
+        GACTOR_RESET_OF(c, actor(c), at(C_KNOCK_UP, 0x20));
+        GACTOR_STOP_OF(c, actor(c), at(C_KNOCK_UP, 0x28));
         {
             const uint32_t a = actor(c);
             wr16(a + act::MODE_TIMER, 0);
@@ -487,7 +483,7 @@ knock_up:
         }
     }
     if (rd8(actor(c) + act::ACTION) != 107) return common_exit(c);
-    RESET(c, at(C_KNOCK_UP, 0x8A));
+    GACTOR_RESET_OF(c, actor(c), at(C_KNOCK_UP, 0x8A));
     set_action(c, 69, 1);
     return finish(c, 1);
 
@@ -517,7 +513,7 @@ past_edge:
         wr16(actor(c) + act::POINTS, 0xFFFFu);
         break;
     case 13:
-        RESET(c, at(C_PAST_EDGE, 0x74));
+        GACTOR_RESET_OF(c, actor(c), at(C_PAST_EDGE, 0x74));
         wr8(actor(c) + act::ACTION, 69);
         wr8(actor(c) + act::FACING, 1);
         wr32(c->r[15] + F_TARGET_X, rd32(EDGE_R) + 0x00E00000u);
@@ -532,8 +528,8 @@ past_edge:
     // removal asked of the task loop; finished.
 run_off:
     if (rd8(actor(c) + act::ACTION) != 23) {
-        RESET(c, at(C_RUN_OFF, 0x14));
-        STOP(c, at(C_RUN_OFF, 0x1C));
+        GACTOR_RESET_OF(c, actor(c), at(C_RUN_OFF, 0x14));
+        GACTOR_STOP_OF(c, actor(c), at(C_RUN_OFF, 0x1C));
         set_action(c, 23, 1);
         wr8(actor(c) + act::FACING, 0);
         wr32(actor(c) + act::VX, 0x00030000u);
@@ -610,7 +606,7 @@ link_colour:
     // 19: action 97 held at its step 2, with bursts; it never ends by itself.
 hold_pose:
     if (rd8(actor(c) + act::ACTION) != 97) {
-        RESET(c, at(C_HOLD_POSE, 0x16));
+        GACTOR_RESET_OF(c, actor(c), at(C_HOLD_POSE, 0x16));
         wr8(actor(c) + act::ACTION, 97);
     }
     if (rds8(actor(c) + act::FRAME) > 1) {
@@ -653,15 +649,15 @@ messages:
     // 21: action 88 held in motion mode 2 for 128 frames, then the dash to the right at 4.0; finished.
 dash:
     if (rd32(param_at(c)) == 0) {
-        RESET(c, at(C_DASH, 0x12));
-        STOP(c, at(C_DASH, 0x1A));
+        GACTOR_RESET_OF(c, actor(c), at(C_DASH, 0x12));
+        GACTOR_STOP_OF(c, actor(c), at(C_DASH, 0x1A));
         set_action(c, 88, 2);
         wr32(param_at(c), 1);
         return common_exit(c);
     }
     wr32(param_at(c), rd32(param_at(c)) + 1u);
     if ((int32_t)rd32(param_at(c)) < 128) return common_exit(c);
-    RESET(c, at(C_DASH, 0x60));
+    GACTOR_RESET_OF(c, actor(c), at(C_DASH, 0x60));
     wr8(actor(c) + act::ACTION, 23);
     wr32(actor(c) + act::VX, 0x00040000u);
     wr8(actor(c) + act::FACING, 0);
@@ -671,12 +667,12 @@ dash:
 later_88:
     if (rd8(actor(c) + act::ACTION) == 88) {
         if (!count_down(c)) return common_exit(c);
-        RESET(c, at(C_LATER_88, 0x22));
+        GACTOR_RESET_OF(c, actor(c), at(C_LATER_88, 0x22));
         wr8(actor(c) + act::ACTION, 16);
         return finish(c, 1);
     }
     if (!count_down(c)) return common_exit(c);
-    RESET(c, at(C_LATER_88, 0x5C));
+    GACTOR_RESET_OF(c, actor(c), at(C_LATER_88, 0x5C));
     wr8(actor(c) + act::ACTION, 88);
     wr32(param_at(c), 128);
     return common_exit(c);
@@ -697,7 +693,7 @@ charge : {
     }
 }
     if (rd8(actor(c) + act::ACTION) == 16) {
-        RESET(c, at(C_CHARGE, 0x3E));
+        GACTOR_RESET_OF(c, actor(c), at(C_CHARGE, 0x3E));
         wr8(actor(c) + act::ACTION, 97);
     }
     if (rd8(actor(c) + act::ACTION) == 97 || (int32_t)rd32(param_at(c)) < 0) {
@@ -733,7 +729,7 @@ report:
     }
     if (rd8(actor(c) + act::ACTION) != 16) return common_exit(c);
     GCALL_ARGS(c, game::F_06062810, at(C_REPORT, 0x52), actor(c), rd32(frame(c, F_PARTNER) + act::X));
-    RESET(c, at(C_REPORT, 0x5A));
+    GACTOR_RESET_OF(c, actor(c), at(C_REPORT, 0x5A));
     wr8(actor(c) + act::ACTION, 16);
     GCALL_ARGS(c, game::F_0606285C, at(C_REPORT, 0x68), actor(c), 10u);
     wr16(actor(c) + act::CHANGED, 1);
@@ -770,7 +766,7 @@ spark_look:
 sparks_end:
     GCALL_ARGS(c, game::F_06062AE8, at(C_SPARKS_END, 0x0E), actor(c), 0u, 2u);
     if (!count_down(c)) return common_exit(c);
-    RESET(c, at(C_SPARKS_END, 0x22));
+    GACTOR_RESET_OF(c, actor(c), at(C_SPARKS_END, 0x22));
     wr8(actor(c) + act::ACTION, 0);
     return finish(c, 1);
 
@@ -792,8 +788,8 @@ order_front:
     // finished.
 leap:
     if (rd8(actor(c) + act::ACTION) == 27) goto leap_test;
-    RESET(c, at(C_LEAP, 0x0E));
-    STOP(c, at(C_LEAP, 0x16));
+    GACTOR_RESET_OF(c, actor(c), at(C_LEAP, 0x0E));
+    GACTOR_STOP_OF(c, actor(c), at(C_LEAP, 0x16));
 leap_set : {
     const uint32_t a = actor(c), pb = rd32(a + act::PARAMS);
     wr8(a + act::ACTION, 27);
@@ -816,8 +812,8 @@ leap_test : {
 
     // 30: standing still 64.0 above the floor at the base X, in front; finished.
 above:
-    RESET(c, at(C_ABOVE, 0x0E));
-    STOP(c, at(C_ABOVE, 0x16));
+    GACTOR_RESET_OF(c, actor(c), at(C_ABOVE, 0x0E));
+    GACTOR_STOP_OF(c, actor(c), at(C_ABOVE, 0x16));
     {
         const uint32_t a = actor(c);
         set_action(c, 0, 0);
@@ -831,7 +827,7 @@ above:
     // 31 and 32: the action in the parameter's low byte; 31 finished, 32 then 33.
 action_param:
     which = c->r[0];
-    RESET(c, at(which, 0x0E));
+    GACTOR_RESET_OF(c, actor(c), at(which, 0x0E));
     wr8(actor(c) + act::ACTION, rd32(param_at(c)));
     return finish(c, which == C_ACTION ? 1u : 33u);
 
@@ -839,13 +835,13 @@ action_param:
 anim_30:
     GCALL_ARGS(c, game::F_0606EFB8, at(C_ANIM_30, 0x0C), actor(c));
     if ((c->r[0] & 0xFFu) == 0) return common_exit(c);
-    RESET(c, at(C_ANIM_30, 0x1C));
+    GACTOR_RESET_OF(c, actor(c), at(C_ANIM_30, 0x1C));
     wr8(actor(c) + act::ACTION, 0);
     return finish(c, 30);
 
     // 34: dropped in 192.0 above the floor, 12.0 past the base X, falling at 0.5; then 35.
 drop:
-    RESET(c, at(C_DROP, 0x0E));
+    GACTOR_RESET_OF(c, actor(c), at(C_DROP, 0x0E));
     {
         const uint32_t a = actor(c);
         wr8(a + act::ACTION, 3);
@@ -863,7 +859,7 @@ brake : {
     wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) - 0x100u);
     if ((int32_t)rd32(a + act::VHEIGHT) > 0) return common_exit(c);
 }
-    STOP(c, at(C_BRAKE, 0x5A));
+    GACTOR_STOP_OF(c, actor(c), at(C_BRAKE, 0x5A));
     return finish(c, 1);
 
     // 36 and 39: action 5 (36) or 11 (39) while the width stretch grows from 0 by 4 a frame; finished
@@ -871,7 +867,7 @@ brake : {
 grow:
     which = c->r[0];
     if (rd8(actor(c) + act::ACTION) != (which == C_GROW_5 ? 5u : 11u)) {
-        RESET(c, at(which, 0x10));
+        GACTOR_RESET_OF(c, actor(c), at(which, 0x10));
         wr8(actor(c) + act::ACTION, which == C_GROW_5 ? 5u : 11u);
         wr16(actor(c) + act::STRETCH_X, 0);
     }
@@ -882,13 +878,13 @@ grow:
     // 37: at the end of the count, action 7; finished.
 later_7:
     if (!count_down(c)) return common_exit(c);
-    RESET(c, at(C_LATER_7, 0x1A));
+    GACTOR_RESET_OF(c, actor(c), at(C_LATER_7, 0x1A));
     wr8(actor(c) + act::ACTION, 7);
     return finish(c, 1);
 
     // 38: action 9 96.0 above the floor, 48.0 past the base X facing back (a parameter) or before it.
 beside_base:
-    RESET(c, at(C_BESIDE_BASE, 0x0E));
+    GACTOR_RESET_OF(c, actor(c), at(C_BESIDE_BASE, 0x0E));
     {
         const uint32_t a = actor(c);
         wr8(a + act::ACTION, 9);
@@ -906,12 +902,12 @@ beside_base:
     // 40: action 12 played through, then action 3 48.0 above the floor; finished.
 play_12:
     if (rd8(actor(c) + act::ACTION) != 12) {
-        RESET(c, at(C_PLAY_12, 0x10));
+        GACTOR_RESET_OF(c, actor(c), at(C_PLAY_12, 0x10));
         wr8(actor(c) + act::ACTION, 12);
     }
     GCALL_ARGS(c, game::F_0606EFB8, at(C_PLAY_12, 0x22), actor(c));
     if ((c->r[0] & 0xFFu) == 0) return common_exit(c);
-    RESET(c, at(C_PLAY_12, 0x32));
+    GACTOR_RESET_OF(c, actor(c), at(C_PLAY_12, 0x32));
     c->r[3] = 3, c->r[1] = 0xFFD00000u;
 play_12_end:
     wr8(actor(c) + act::ACTION, c->r[3]);
@@ -922,7 +918,7 @@ play_12_end:
     // for the slots 10 to 12 and 42 with 192 for this one.
 grow_13:
     if (rd8(actor(c) + act::ACTION) != 13) {
-        RESET(c, at(C_GROW_13, 0x10));
+        GACTOR_RESET_OF(c, actor(c), at(C_GROW_13, 0x10));
         wr8(actor(c) + act::ACTION, 13);
         wr16(actor(c) + act::STRETCH_Y, 0);
     }
@@ -946,8 +942,8 @@ signal_7:
 grow_in:
     if (rd32(param_at(c)) == 0) return common_exit(c);
     if (rd8(actor(c) + act::ACTION) != 16) {
-        RESET(c, at(C_GROW_IN, 0x12));
-        STOP(c, at(C_GROW_IN, 0x1A));
+        GACTOR_RESET_OF(c, actor(c), at(C_GROW_IN, 0x12));
+        GACTOR_STOP_OF(c, actor(c), at(C_GROW_IN, 0x1A));
         const uint32_t a = actor(c);
         set_action(c, 16, 0);
         wr32(a + act::X, base_x(c));
@@ -986,7 +982,7 @@ grow_in:
     // standing; finished.
 start_9:
     if (rd8(actor(c) + act::ACTION) != 88) {
-        RESET(c, at(C_START_9, 0x10));
+        GACTOR_RESET_OF(c, actor(c), at(C_START_9, 0x10));
         wr8(actor(c) + act::ACTION, 88);
         wr32(param_at(c), 128);
     }
@@ -995,7 +991,7 @@ start_9:
         wr8(frame(c, F_RECORD) + COMMAND_9, 32);
     }
     if (!count_down(c)) return common_exit(c);
-    RESET(c, at(C_START_9, 0x5E));
+    GACTOR_RESET_OF(c, actor(c), at(C_START_9, 0x5E));
     wr8(actor(c) + act::ACTION, 16);
     return finish(c, 1);
 
@@ -1003,8 +999,8 @@ start_9:
     // above its floor, one bounce (the pull turned and halved) onto the floor 0; finished.
 bounce:
     if (rd8(actor(c) + act::ACTION) != 27) {
-        RESET(c, at(C_BOUNCE, 0x10));
-        STOP(c, at(C_BOUNCE, 0x18));
+        GACTOR_RESET_OF(c, actor(c), at(C_BOUNCE, 0x10));
+        GACTOR_STOP_OF(c, actor(c), at(C_BOUNCE, 0x18));
         const uint32_t a = actor(c), pb = rd32(a + act::PARAMS);
         set_action(c, 27, 0);
         wr16(a + act::DEPTH_BIAS, 0);
@@ -1062,7 +1058,7 @@ walk_off:
     // 48: action 88 for 128 frames with bursts (four, or a 32nd of the count and one); then standing.
 bursts_88:
     if (rd8(actor(c) + act::ACTION) != 88) {
-        RESET(c, at(C_BURSTS_88, 0x10));
+        GACTOR_RESET_OF(c, actor(c), at(C_BURSTS_88, 0x10));
         wr8(actor(c) + act::ACTION, 88);
         wr32(param_at(c), 128);
     }
@@ -1072,7 +1068,7 @@ bursts_88:
     }
     GCALL_ARGS(c, game::F_06062AE8, at(C_BURSTS_88, 0x4A), actor(c), 16u, frame(c, F_COUNT));
     if (!count_down(c)) return common_exit(c);
-    RESET(c, at(C_BURSTS_88, 0x6A));
+    GACTOR_RESET_OF(c, actor(c), at(C_BURSTS_88, 0x6A));
     wr8(actor(c) + act::ACTION, 16);
     return finish(c, 1);
 
@@ -1120,14 +1116,14 @@ absent:
 
     // 51: action 114 in motion mode 17; 55.
 leave_114:
-    RESET(c, at(C_LEAVE_114, 0x0E));
+    GACTOR_RESET_OF(c, actor(c), at(C_LEAVE_114, 0x0E));
     set_action(c, 114, 17);
     return finish(c, 55);
 
     // 52: at the end of the count, action 88 in motion mode 2; finished.
 later_88_2:
     if (!count_down(c)) return common_exit(c);
-    RESET(c, at(C_LATER_88_2, 0x1A));
+    GACTOR_RESET_OF(c, actor(c), at(C_LATER_88_2, 0x1A));
     set_action(c, 88, 2);
     return finish(c, 1);
 

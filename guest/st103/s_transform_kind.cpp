@@ -9,8 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_0600440E(sh2_ctx *c);
-
 namespace {
 
 constexpr uint32_t LINES = game::EFFECT_REQUEST;
@@ -166,3 +164,5 @@ SH2_ENTRY void st103_060A8E30(sh2_ctx *c) {
     c->r[3] = game::F_0606943C;
     GJUMP(c, c->r[3]);
 }
+
+#undef LINE_TRY

@@ -9,14 +9,6 @@
 #include "guest/st103/st103.h"
 #include "runtime/sh2_unit.h"
 
-void demo_0606285C(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-void st013_0609AE6C(sh2_ctx *c);
-void st021_0609D522(sh2_ctx *c);
-void st081_0609CAAC(sh2_ctx *c);
-void vs_0608562A(sh2_ctx *c);
-void vs_060A509E(sh2_ctx *c);
-
 SH2_SAME(0x0609EE28, st081_0609CAAC)    // motion mode 26: the jump arc with its landing effect
 SH2_SAME(0x0609EF40, st013_0609AE6C)    // motion mode 27: the rush
 SH2_SAME(0x0609F224, demo_0606285C)     // mode 28's last pops: R12, R13, R14, the return

@@ -9,12 +9,6 @@
 #include "guest/st103/st103.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st021_0609E050(sh2_ctx *c);
-void st043_060A03B6(sh2_ctx *c);
-void st103_060A3F08(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-
 SH2_SAME(0x060A07E2, st043_060A03B6)    // motion mode 26: the plane change's move into the new depth
 SH2_SAME(0x060A3FB6, m_0krnl_06016810)  // R0 = 0 and return; no routine reaches it
 SH2_SAME(0x060A4CD4, st021_0609E050)    // a set-up: the parameter block 06093ECC and scale 1.0 of actor R4

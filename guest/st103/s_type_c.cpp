@@ -237,3 +237,5 @@ SH2_ENTRY void st103_060A505E(sh2_ctx *c) {
     pop_saves(c, st103::SAVES_060A505E_TAIL);
     GJUMP(c, st103::F_060A51E8);
 }
+
+#undef FLASH

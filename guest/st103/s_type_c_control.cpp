@@ -90,7 +90,7 @@ void facing_slot(sh2_ctx *c, uint32_t slot0, uint32_t w) {
 }
 
 // R0 = |draw & mask| with the draw's and the absolute value's return points; true when it is 0.
-#define GATE(c, mask, r1, r2, fail)                                                                          \
+#define GATE_DRAW(c, mask, r1, r2, fail)                                                                     \
     do {                                                                                                     \
         GCALL((c), k0::F_06012336, (r1));                                                                    \
         (c)->r[4] = (c)->r[0] & (mask);                                                                      \
@@ -178,7 +178,7 @@ SH2_ENTRY void st103_060A570C(sh2_ctx *c) {
                     return face(c);
                 }
                 if (dx < 0xC00000) {
-                    GATE(c, 0x0Fu, 0x060A5850u, 0x060A5858u, rule_6);
+                    GATE_DRAW(c, 0x0Fu, 0x060A5850u, 0x060A5858u, rule_6);
                     wr8(c->r[14] + done_of(10), 1);
                     wr16(c->r[14] + act::CHANGED,
                          (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 2 : 4);
@@ -186,13 +186,13 @@ SH2_ENTRY void st103_060A570C(sh2_ctx *c) {
                 }
             rule_6:
                 if (dx < 0x2000000 && (int32_t)rds16(c->r[14] + 246) > 64) {
-                    GATE(c, 7u, 0x060A5894u, 0x060A589Cu, rule_13);
+                    GATE_DRAW(c, 7u, 0x060A5894u, 0x060A589Cu, rule_13);
                     facing_slot(c, 16, 0x1000);
                     return leave(c);
                 }
             } else {
                 if (dx < 0x380000) {
-                    GATE(c, 0x0Fu, 0x060A58CAu, 0x060A58D2u, rule_8);
+                    GATE_DRAW(c, 0x0Fu, 0x060A58CAu, 0x060A58D2u, rule_8);
                     wr8(c->r[14] + done_of(11), 1);
                     wr16(c->r[14] + act::CHANGED, 0);
                     return face(c);
@@ -202,13 +202,13 @@ SH2_ENTRY void st103_060A570C(sh2_ctx *c) {
                 if (dx < 0x400000) return pad(c, 0x20, 0x01);
                 if (dx < 0x500000) return pad(c, 0x20, 0x04);
                 if (dx < 0x800000) {
-                    GATE(c, 0x0Fu, 0x060A5960u, 0x060A5968u, rule_12);
+                    GATE_DRAW(c, 0x0Fu, 0x060A5960u, 0x060A5968u, rule_12);
                     facing_slot(c, 14, 1);
                     return leave(c);
                 }
             rule_12:
                 if (dx < 0x1000000) {
-                    GATE(c, 0x0Fu, 0x060A5990u, 0x060A5998u, rule_12_near);
+                    GATE_DRAW(c, 0x0Fu, 0x060A5990u, 0x060A5998u, rule_12_near);
                     facing_slot(c, 14, 4);
                     return leave(c);
                 rule_12_near:
@@ -219,7 +219,7 @@ SH2_ENTRY void st103_060A570C(sh2_ctx *c) {
     rule_13:
         if (a_floor && o_air) {
             if (dx < 0x200000) {
-                GATE(c, 0x0Fu, 0x060A59ECu, 0x060A59F4u, rule_14);
+                GATE_DRAW(c, 0x0Fu, 0x060A59ECu, 0x060A59F4u, rule_14);
                 wr8(c->r[14] + done_of(10), 1);
                 wr16(c->r[14] + act::CHANGED, 1);
                 return face(c);
@@ -259,3 +259,5 @@ SH2_ENTRY void st103_060A57C6(sh2_ctx *c) {
     pop_saves(c, st103::SAVES_060A570C);
     RTS(c);
 }
+
+#undef GATE_DRAW

@@ -8,10 +8,6 @@
 #include "guest/st103/st103.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06092A9C(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-void st021_0609E5FE(sh2_ctx *c);
-
 // The movement chooser, the code of another stage's: from the held word a GAME.BIN action starter by a
 // tail call, or nothing.
 SH2_SAME(0x060A5282, st021_0609E5FE)

@@ -18,8 +18,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609ACF4(sh2_ctx *c);
-
 // A kind's set-up: its parameter block and a scale of 1.0, the code of another stage's.
 SH2_SAME(0x0609C2AC, st011_0609ACF4)
 // A sub-step case's delay slot before the branch to the dispatch's end, and two branches to the end,

@@ -14,8 +14,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st061_0609BCF2(sh2_ctx *c);
-
 // 0609BDEA: the jump toward X = R3 (R0 = 124): the held word only, the frame popped.
 SH2_SAME(0x0609BDEA, st061_0609BCF2)
 

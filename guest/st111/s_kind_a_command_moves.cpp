@@ -8,9 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06093E4C(sh2_ctx *c);
-void st111_0609B92A(sh2_ctx *c);
-
 // 0609B8CA: R0 = 1, the locals dropped, PR, R12, R13 and R14 popped, return.
 SH2_SAME(0x0609B8CA, vs_06093E4C)
 // 0609B92A: the return-0 exit: R0 = 0, the frame popped.

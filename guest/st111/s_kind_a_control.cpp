@@ -11,9 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void stage_060A0008(sh2_ctx *c);
-void vs_0609C27E(sh2_ctx *c);
-
 // 0609BBBA: PR, R12, R13 and R14 popped, return.
 SH2_SAME(0x0609BBBA, stage_060A0008)
 // 0609BC2C: R13 and R14 popped, then the routine at R2 (R4 = the control record).

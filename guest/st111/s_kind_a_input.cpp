@@ -7,8 +7,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st081_0609BC5C(sh2_ctx *c);
-
 // 0609B552: the walk when T = 1, else the stand from action 22 with no direction held (R14 = the action
 // byte, R5 = the held word); R14 popped first.
 SH2_SAME(0x0609B552, st081_0609BC5C)

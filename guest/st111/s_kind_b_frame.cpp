@@ -6,11 +6,6 @@
 #include "guest/st111/st111.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-
 // 0609C4F8: motion mode 26: X moves on frames 4 to 7; standing once the animation ends.
 SH2_SAME(0x0609C4F8, st011_0609AF40)
 // 0609C56C: motion mode 27: X moves on frame 1; action 18 once the animation ends.

@@ -11,9 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st052_0609F078(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 // 0609C664: the ground movement of actor R4 (GAME.BIN's basic actions from the held pad word).
 SH2_SAME(0x0609C664, st052_0609F078)
 // 0609CA34: R0 = 0, return.

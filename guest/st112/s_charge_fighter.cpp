@@ -7,10 +7,8 @@
 #include "guest/st112/st112.h"
 #include "runtime/sh2_unit.h"
 
-void st081_0609CAAC(sh2_ctx *c);  // motion mode 26: the leap (guest/common/stage_st081_modes.cpp)
-void st013_0609AE6C(sh2_ctx *c);  // motion mode 27: the dash (guest/common/stage_st013.cpp)
-SH2_SAME(0x0609EB04, st081_0609CAAC)
-SH2_SAME(0x0609EC1C, st013_0609AE6C)
+SH2_SAME(0x0609EB04, st081_0609CAAC)  // motion mode 26: the leap (guest/common/stage_st081_modes.cpp)
+SH2_SAME(0x0609EC1C, st013_0609AE6C)  // motion mode 27: the dash (guest/common/stage_st013.cpp)
 
 // 0609E818: the action 23 setter at the delay slot of its second reset call (R14 = the actor, its R14 and
 // PR pushed): R4 = R14, neither reset made, the action's stores and the return.

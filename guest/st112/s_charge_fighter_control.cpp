@@ -14,7 +14,6 @@
 
 // Past the call of the input step (R14 = the record, the frame pushed): the frame popped, then GAME.BIN's
 // guard reaction by a tail jump; other stages run it at their own addresses.
-void st112_0609FAF8(sh2_ctx *c);
 SH2_SAME(0x0609FAF8, st112_0609FAF8)
 
 namespace {

@@ -3,5 +3,4 @@
 // through the module's map (guest/common/stage_held_kind_a_frame.cpp).
 #include "runtime/sh2_unit.h"
 
-void st021_0609D522(sh2_ctx *c);  // the movement check (guest/common/stage_st021_checks.cpp)
-SH2_SAME(0x0609F3CE, st021_0609D522)
+SH2_SAME(0x0609F3CE, st021_0609D522)  // the movement check (guest/common/stage_st021_checks.cpp)

@@ -86,7 +86,7 @@ void charge_leave(sh2_ctx *c) {
 }
 
 // The object size of the charge: (charge x scale) / 256 by the kernel's division (R9 = 256).
-#define CHARGE_SIZE(c, ret)                                                                                  \
+#define CHARGE_SIZE_DIV(c, ret)                                                                              \
     GDIVIDE((c), rds16((c)->r[14] + act::SCALE) * rd32((c)->r[14] + act::MOTION_WORD), (c)->r[9], (ret))
 
 }  // namespace
@@ -126,7 +126,7 @@ void st112_charge(sh2_ctx *c, uint32_t entry) {
         c->r[10] = rd32(c->r[14] + act::HEIGHT) - c->macl;
         wr32(SPAWN + 8, c->r[10]);
         wr32(SPAWN + 12, rd32(c->r[14] + act::DEPTH));
-        CHARGE_SIZE(c, 0x0609EFD8u);
+        CHARGE_SIZE_DIV(c, 0x0609EFD8u);
         wr16(SPAWN + 42, c->r[0]);
         wr8(SPAWN + 52, 11);
         wr8(SPAWN + 54, c->r[8]);
@@ -142,7 +142,7 @@ void st112_charge(sh2_ctx *c, uint32_t entry) {
         wr16(c->r[15], c->r[0]);
         GCALL_ARGS(c, k0::F_06009772, 0x0609F012u, c->r[12]);
         c->r[12] = c->r[0];
-        CHARGE_SIZE(c, 0x0609F022u);
+        CHARGE_SIZE_DIV(c, 0x0609F022u);
         wr16(SPAWN + 42, c->r[0]);
         GDIVIDE(c, rds16(c->r[15]), 512u, 0x0609F036u);
         wr32(SPAWN + 4, c->r[11] + c->r[0] * rds16(SPAWN + 42) * c->r[9]);
@@ -196,7 +196,7 @@ void st112_charge(sh2_ctx *c, uint32_t entry) {
             wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) + 1);
         shot_size:
-            CHARGE_SIZE(c, 0x0609F2C0u);
+            CHARGE_SIZE_DIV(c, 0x0609F2C0u);
             wr16(c->r[13] + obj::SCALE, c->r[0]);
             stage_leaper_shot_tail(c->r[14], c->r[13]);
             GCALL_ARGS(c, game::F_0606F434, 0x0609F2F0u, c->r[14], c->r[13]);
@@ -206,3 +206,5 @@ void st112_charge(sh2_ctx *c, uint32_t entry) {
     stage_leaper_recoil(c->r[14]);
     charge_leave(c);
 }
+
+#undef CHARGE_SIZE_DIV

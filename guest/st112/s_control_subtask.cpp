@@ -11,6 +11,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st112/st112.h"
@@ -234,10 +235,9 @@ uint32_t forward(sh2_ctx *c) {
 
 // A press: +418 = the held value, +420 = the button, then the facing check and the end (its call
 // returns past the routine's last entry).
-#define PRESS(c, held, button)                                                                               \
+#define PRESS_CHOOSER(c, held, button)                                                                       \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (button));                                                           \
+        GPAD_PRESS((c), (held), (button));                                                                   \
         GCALL_ARGS((c), (c)->r[11], 0x060A7894u, (c)->r[14], (c)->r[13]);                                    \
         chooser_leave(c);                                                                                    \
         return;                                                                                              \
@@ -289,32 +289,32 @@ void st112_control_attack(sh2_ctx *c, uint32_t entry) {
                 wr16(c->r[14] + act::PRESSED, c->r[8]);
                 goto face;
             }
-            if ((int32_t)c->r[12] < 0x300000) PRESS(c, forward(c) | 0x20u, c->r[8]);
-            if ((int32_t)c->r[12] < 0x400000) PRESS(c, 0x20u, c->r[9]);
+            if ((int32_t)c->r[12] < 0x300000) PRESS_CHOOSER(c, forward(c) | 0x20u, c->r[8]);
+            if ((int32_t)c->r[12] < 0x400000) PRESS_CHOOSER(c, 0x20u, c->r[9]);
         even_far:
-            if ((int32_t)c->r[12] < 0x500000) PRESS(c, forward(c) | 0x20u, c->r[9]);
+            if ((int32_t)c->r[12] < 0x500000) PRESS_CHOOSER(c, forward(c) | 0x20u, c->r[9]);
         } else {
-            if ((int32_t)c->r[12] < 0x200000) PRESS(c, 0u, c->r[8]);
-            if ((int32_t)c->r[12] < 0x300000) PRESS(c, 0u, c->r[9]);
-            if ((int32_t)c->r[12] < 0x400000) PRESS(c, forward(c), c->r[8]);
-            if ((int32_t)c->r[12] < 0x500000) PRESS(c, forward(c), c->r[9]);
+            if ((int32_t)c->r[12] < 0x200000) PRESS_CHOOSER(c, 0u, c->r[8]);
+            if ((int32_t)c->r[12] < 0x300000) PRESS_CHOOSER(c, 0u, c->r[9]);
+            if ((int32_t)c->r[12] < 0x400000) PRESS_CHOOSER(c, forward(c), c->r[8]);
+            if ((int32_t)c->r[12] < 0x500000) PRESS_CHOOSER(c, forward(c), c->r[9]);
         }
     }
 general : {
     const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
     if (stage_on_floor(c->r[14]) && stage_in_air(c->r[13])) {
-        if (dx < 0x200000 && dy < 0x600000) PRESS(c, forward(c) | 0x20u, c->r[8]);
-        if (dx < 0x400000 && dy < 0x800000) PRESS(c, 0u, c->r[9]);
-        if (dx < 0x600000 && dy > 0x600000) PRESS(c, 0x20u, c->r[9]);
+        if (dx < 0x200000 && dy < 0x600000) PRESS_CHOOSER(c, forward(c) | 0x20u, c->r[8]);
+        if (dx < 0x400000 && dy < 0x800000) PRESS_CHOOSER(c, 0u, c->r[9]);
+        if (dx < 0x600000 && dy > 0x600000) PRESS_CHOOSER(c, 0x20u, c->r[9]);
     }
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (dx < 0x300000 && dy < 0x500000) PRESS(c, 0x20u, c->r[8]);
-        if (dx < 0x600000 && dy < 0x600000) PRESS(c, 0x20u, c->r[9]);
+        if (dx < 0x300000 && dy < 0x500000) PRESS_CHOOSER(c, 0x20u, c->r[8]);
+        if (dx < 0x600000 && dy < 0x600000) PRESS_CHOOSER(c, 0x20u, c->r[9]);
     }
     if (stage_in_air(c->r[14]) && stage_in_air(c->r[13]) &&
         (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
-        if (dx < 0x300000 && dy < 0x500000) PRESS(c, 0u, c->r[8]);
-        if (dx < 0x600000 && dy < 0x600000) PRESS(c, 0u, c->r[9]);
+        if (dx < 0x300000 && dy < 0x500000) PRESS_CHOOSER(c, 0u, c->r[8]);
+        if (dx < 0x600000 && dy < 0x600000) PRESS_CHOOSER(c, 0u, c->r[9]);
     }
     return chooser_leave(c);
 }
@@ -322,3 +322,5 @@ face:
     GCALL_ARGS(c, c->r[11], 0x060A7734u, c->r[14], c->r[13]);
     chooser_leave(c);
 }
+
+#undef PRESS_CHOOSER

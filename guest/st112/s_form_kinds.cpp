@@ -9,8 +9,7 @@
 #include "guest/st112/st112.h"
 #include "runtime/sh2_unit.h"
 
-void st032_060A460C(sh2_ctx *c);  // the set-up: parameter block 0609420C, scale 1.0
-SH2_SAME(0x0609FEFC, st032_060A460C)
+SH2_SAME(0x0609FEFC, st032_060A460C)  // the set-up: parameter block 0609420C, scale 1.0
 
 namespace {
 

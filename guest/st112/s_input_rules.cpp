@@ -49,7 +49,7 @@ void leave(sh2_ctx *c) {
 }  // namespace
 
 // The face step: GAME.BIN's facing check of the actor toward the opponent (R10), then the exit.
-#define FACE(c, ret)                                                                                         \
+#define FACE_LEAVE(c, ret)                                                                                   \
     do {                                                                                                     \
         GCALL_ARGS((c), (c)->r[10], (ret), (c)->r[14], (c)->r[12]);                                          \
         leave(c);                                                                                            \
@@ -189,9 +189,9 @@ ground:
     goto a6;
 toward_press:
     pads(c, rd32(c->r[15]), c->r[2]);
-    FACE(c, 0x060A6420u);
+    FACE_LEAVE(c, 0x060A6420u);
 face:
-    FACE(c, 0x060A644Cu);
+    FACE_LEAVE(c, 0x060A644Cu);
 a6:
     if (!stage_below(c->r[11], 0x1800000)) goto a7;
     GRANDOM_MASK_ABS(c, 0xFu, 0x060A649Eu, 0x060A64A6u);
@@ -228,21 +228,21 @@ list_b:
     wr16(c->r[14] + c->r[0], 0x20);
 b_press:
     wr16(c->r[14] + act::PRESSED, c->r[2]);
-    FACE(c, 0x060A655Cu);
+    FACE_LEAVE(c, 0x060A655Cu);
 b4:
     if (!stage_below(c->r[11], c->r[8])) goto b5;
     GRANDOM_MASK_ABS(c, 0xFu, 0x060A6598u, 0x060A65A0u);
     if (c->r[0] == 0) {
         flag(c, 10);
         wr16(c->r[14] + act::CHANGED, 1);
-        FACE(c, 0x060A65B0u);
+        FACE_LEAVE(c, 0x060A65B0u);
     }
     c->r[2] = rd32(c->r[15] + 4);
     c->r[3] = 4;
     c->r[0] = act::HELD;
 b4_pads:
     pads(c, c->r[2], c->r[3]);
-    FACE(c, 0x060A65C4u);
+    FACE_LEAVE(c, 0x060A65C4u);
 b5:
     if (stage_below(c->r[11], 0x1000000)) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A65D8u, 0x060A65E0u);
@@ -259,7 +259,7 @@ b6:
         if (c->r[0] == 0) {
             flag(c, 8);
             wr16(c->r[14] + act::CHANGED, 0x1000);
-            FACE(c, 0x060A661Eu);
+            FACE_LEAVE(c, 0x060A661Eu);
         }
     }
     if (!stage_below(c->r[11], 0x2000000)) goto air;
@@ -270,7 +270,7 @@ b7_draw:
         if (c->r[0] == 0) {
             flag(c, 10);
             wr16(c->r[14] + act::CHANGED, 0x1000);
-            FACE(c, 0x060A664Eu);
+            FACE_LEAVE(c, 0x060A664Eu);
         }
     }
 
@@ -282,7 +282,7 @@ air:
         if (c->r[0] == 0) {
             flag(c, 10);
             wr16(c->r[14] + act::CHANGED, 0x1000);
-            FACE(c, 0x060A66BCu);
+            FACE_LEAVE(c, 0x060A66BCu);
         }
     }
 s2:
@@ -292,13 +292,13 @@ s2:
         if (stage_below(c->r[9], c->r[1])) {
             flag(c, 8);
             wr16(c->r[14] + act::CHANGED, 1);
-            FACE(c, 0x060A66D8u);
+            FACE_LEAVE(c, 0x060A66D8u);
         }
     }
     if (stage_below(c->r[11], c->r[8]) && stage_below(c->r[9], c->r[8])) {
         flag(c, 10);
         wr16(c->r[14] + act::CHANGED, 4);
-        FACE(c, 0x060A66ECu);
+        FACE_LEAVE(c, 0x060A66ECu);
     }
 split:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[12] + act::HEIGHT)) goto under;
@@ -316,12 +316,12 @@ above:
     u2_dy:
         if (stage_below(c->r[9], c->r[1])) {
             pads(c, 0x20, 1);
-            FACE(c, 0x060A673Au);
+            FACE_LEAVE(c, 0x060A673Au);
         }
     }
     if (stage_below(c->r[11], 0x600000) && stage_below(c->r[9], 0x600000)) {
         pads(c, 0x20, 4);
-        FACE(c, 0x060A6760u);
+        FACE_LEAVE(c, 0x060A6760u);
     }
     if (stage_below(c->r[11], c->r[8]) && stage_below(c->r[9], c->r[8])) {
         GRANDOM_MASK_ABS(c, 0xFu, 0x060A678Eu, 0x060A6796u);
@@ -354,11 +354,13 @@ under:
             return leave(c);
         }
         pads(c, 0, 1);
-        FACE(c, 0x060A681Au);
+        FACE_LEAVE(c, 0x060A681Au);
     }
     if (stage_below(c->r[11], 0x600000) && stage_below(c->r[9], 0x600000)) {
         pads(c, 0, 4);
-        FACE(c, 0x060A6834u);
+        FACE_LEAVE(c, 0x060A6834u);
     }
     return leave(c);
 }
+
+#undef FACE_LEAVE

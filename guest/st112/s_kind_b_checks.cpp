@@ -11,8 +11,7 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609D522(sh2_ctx *c);  // the movement check (guest/common/stage_st021_checks.cpp)
-SH2_SAME(0x060A5AAA, st021_0609D522)
+SH2_SAME(0x060A5AAA, st021_0609D522)  // the movement check (guest/common/stage_st021_checks.cpp)
 
 namespace {
 

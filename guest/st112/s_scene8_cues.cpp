@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st112/st112.h"
@@ -135,11 +136,6 @@ void copy_high(const sh2_ctx *c, uint32_t from) {
         GCALL(c, game::F_06064C34, RET);                                                                     \
         if ((c->r[0] & 0xFFFFu) != 0) goto end;                                                              \
     } while (0)
-#define QUEUE(c, m, RET)                                                                                     \
-    do {                                                                                                     \
-        c->r[4] = (m);                                                                                       \
-        GCALL(c, game::F_06064B84, RET);                                                                     \
-    } while (0)
 
 // Step s of scene 8 (its handler's work), in the scene routine's frame. Goes on in the set step or the
 // step end; a tail of the step dispatch.
@@ -174,7 +170,7 @@ void st112_scene8_step(sh2_ctx *c, unsigned s) {
         goto next;
     case 4:
         if (result(c, R0) != 21) goto end;
-        QUEUE(c, 9, ret(4, 0));
+        GMESSAGE(c, 9, ret(4, 0));
         for (uint32_t slot : {2u, 1u, rd32(C1)}) param(c, slot, actor_x(8));
         party(c, 2);
         wr32(rec(c) + TARGET_X, rd32(rec(c) + SAVED_X));
@@ -183,9 +179,9 @@ void st112_scene8_step(sh2_ctx *c, unsigned s) {
         QUEUE_EMPTY_OR_END(c, ret(5, 0));
         if (!arrived(c)) goto end;
         cmd(c, 0, 1);
-        QUEUE(c, 10, ret(5, 1));
-        QUEUE(c, 11, ret(5, 2));
-        QUEUE(c, 12, ret(5, 3));
+        GMESSAGE(c, 10, ret(5, 1));
+        GMESSAGE(c, 11, ret(5, 2));
+        GMESSAGE(c, 12, ret(5, 3));
         c->r[0] = W_RECORD;
         GJUMP(c, STEP5_END);
     case 6:
@@ -236,7 +232,7 @@ void st112_scene8_step(sh2_ctx *c, unsigned s) {
         PICTURE_FADE(c, timer(c), ret(9, 0));
         if (timer(c) != 0) goto end;
         copy_high(c, PICTURE_COLOURS);
-        QUEUE(c, 13, ret(9, 1));
+        GMESSAGE(c, 13, ret(9, 1));
         param(c, 12, 1);
         param(c, 11, 2);
         cmd(c, 11, 34);
@@ -245,7 +241,7 @@ void st112_scene8_step(sh2_ctx *c, unsigned s) {
     case 10:
         if (result(c, R12) != 1 || result(c, R11) != 1) goto end;
         QUEUE_EMPTY_OR_END(c, ret(10, 0));
-        QUEUE(c, 14, ret(10, 1));
+        GMESSAGE(c, 14, ret(10, 1));
         param(c, 11, 4);
         cmd(c, 12, 36);
         cmd(c, 11, 33);
@@ -266,14 +262,14 @@ void st112_scene8_step(sh2_ctx *c, unsigned s) {
         if ((int32_t)timer(c) <= 256) PICTURE_FADE(c, timer(c), ret(s, 0));
         if (timer(c) != 0) goto end;
         if (s == 12) {
-            QUEUE(c, 15, ret(12, 1));
-            QUEUE(c, 16, ret(12, 2));
+            GMESSAGE(c, 15, ret(12, 1));
+            GMESSAGE(c, 16, ret(12, 2));
             param(c, 12, 0);
             param(c, 11, 128);
             cmd(c, 12, 38);
             cmd(c, 11, 39);
         } else {
-            QUEUE(c, 17, ret(15, 1));
+            GMESSAGE(c, 17, ret(15, 1));
             param(c, 12, 0);
             param(c, 11, 1);
             param(c, 10, 0);
@@ -312,7 +308,7 @@ void st112_scene8_step(sh2_ctx *c, unsigned s) {
         goto next;
     case 17:
         if (result(c, R10) != 1 || !countdown(c)) goto end;
-        QUEUE(c, 18, ret(17, 0));
+        GMESSAGE(c, 18, ret(17, 0));
         param(c, 9, 128);
         cmd(c, 9, 43);
         param(c, 8, 0);
@@ -353,10 +349,10 @@ void st112_scene8_step(sh2_ctx *c, unsigned s) {
         goto next;
     case 21:
         if (!countdown(c)) goto end;
-        QUEUE(c, 19, ret(21, 0));
-        QUEUE(c, 20, ret(21, 1));
-        QUEUE(c, 21, ret(21, 2));
-        QUEUE(c, 22, ret(21, 3));
+        GMESSAGE(c, 19, ret(21, 0));
+        GMESSAGE(c, 20, ret(21, 1));
+        GMESSAGE(c, 21, ret(21, 2));
+        GMESSAGE(c, 22, ret(21, 3));
         param(c, 8, actor_x(7));
         goto next;
     case 22:
@@ -371,7 +367,7 @@ void st112_scene8_step(sh2_ctx *c, unsigned s) {
         goto next;
     case 23:
         if (result(c, R7) >= 0 || result(c, R8) != 1 || !countdown(c)) goto end;
-        QUEUE(c, 23, ret(23, 0));
+        GMESSAGE(c, 23, ret(23, 0));
         set_timer(c, 112);
         goto next;
     case 24:
@@ -387,13 +383,13 @@ void st112_scene8_step(sh2_ctx *c, unsigned s) {
         if ((c->r[0] & 0xFFFFu) != 0) goto end;
         GCALL_ARGS(c, k0::F_06008714, ret(25, 1), 12u, 15u);
         sel = (uint32_t)rds8(SELECTOR);
-        if (sel == 30) QUEUE(c, 24, ret(25, 2));
-        if (sel == 31) QUEUE(c, 28, ret(25, 3));
-        if (sel == 32) QUEUE(c, 31, ret(25, 4));
-        if (sel == 35) QUEUE(c, 34, ret(25, 5));
+        if (sel == 30) GMESSAGE(c, 24, ret(25, 2));
+        if (sel == 31) GMESSAGE(c, 28, ret(25, 3));
+        if (sel == 32) GMESSAGE(c, 31, ret(25, 4));
+        if (sel == 35) GMESSAGE(c, 34, ret(25, 5));
         if (sel == 37) {
-            QUEUE(c, 36, ret(25, 6));
-            QUEUE(c, 37, ret(25, 7));
+            GMESSAGE(c, 36, ret(25, 6));
+            GMESSAGE(c, 37, ret(25, 7));
         }
         goto next;
     case 26:
@@ -409,11 +405,11 @@ void st112_scene8_step(sh2_ctx *c, unsigned s) {
         if (result(c, R0) != 1) goto end;
         party(c, 52);
         sel = (uint32_t)rds8(SELECTOR);
-        if (sel == 30) QUEUE(c, 25, ret(28, 0));
-        if (sel == 31) QUEUE(c, 29, ret(28, 1));
-        if (sel == 32) QUEUE(c, 32, ret(28, 2));
-        if (sel == 35) QUEUE(c, 35, ret(28, 3));
-        if (sel == 37) QUEUE(c, 38, ret(28, 4));
+        if (sel == 30) GMESSAGE(c, 25, ret(28, 0));
+        if (sel == 31) GMESSAGE(c, 29, ret(28, 1));
+        if (sel == 32) GMESSAGE(c, 32, ret(28, 2));
+        if (sel == 35) GMESSAGE(c, 35, ret(28, 3));
+        if (sel == 37) GMESSAGE(c, 38, ret(28, 4));
         wr32(rec(c) + HALF_TARGET,
              (uint32_t)(((int32_t)rd32(rec(c) + SAVED_X) - (int32_t)rd32(rec(c) + TARGET_X)) / 2));
         c->r[3] = rec(c);
@@ -461,3 +457,9 @@ int st112_scene8_handler(uint32_t h) {
         if (HANDLERS[s] == h) return (int)s;
     return -1;
 }
+
+#undef MUSIC_LEVEL
+#undef STAGE_FADE
+#undef PICTURE_FADE
+#undef LOAD_PICTURE
+#undef QUEUE_EMPTY_OR_END

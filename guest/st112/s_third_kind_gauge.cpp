@@ -238,3 +238,5 @@ void st112_shots(sh2_ctx *c, uint32_t entry) {
     pop_saves(c, st112::SAVES_060A2A32);
     GJUMP(c, k0::F_060082B4);
 }
+
+#undef CLEAR_LATER_BLOCKS

@@ -6,7 +6,5 @@
 #include "guest/st112/module.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A148C(sh2_ctx *c);  // the carried speed, PR and R14 popped (guest/common/leaf.cpp)
-void vs_060A1724(sh2_ctx *c);  // the stance byte, PR and R14 popped (guest/common/leaf.cpp)
-SH2_SAME(0x060A0828, vs_060A148C)
-SH2_SAME(0x060A0AC0, vs_060A1724)
+SH2_SAME(0x060A0828, vs_060A148C)  // the carried speed, PR and R14 popped (guest/common/leaf.cpp)
+SH2_SAME(0x060A0AC0, vs_060A1724)  // the stance byte, PR and R14 popped (guest/common/leaf.cpp)

@@ -20,7 +20,6 @@
 SH2_SAME(0x06099126, st121_06098F5E)
 SH2_SAME(0x060994B2, vs_0606A50A)
 // 06099900: a kind's set-up hook, the first stage's: parameter block 06093BCC, a scale of 1.5.
-void st013_0609C14C(sh2_ctx *c);
 SH2_SAME(0x06099900, st013_0609C14C)
 
 namespace {

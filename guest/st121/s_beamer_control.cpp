@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
@@ -125,10 +126,9 @@ void decision_leave(sh2_ctx *c) {
 }  // namespace
 
 // An output: +418 = the held value, +420 = the button, then the facing check (R11) and the end.
-#define OUTPUT(c, held, button, ret)                                                                         \
+#define OUTPUT_LEAVE(c, held, button, ret)                                                                   \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (button));                                                           \
+        GPAD_PRESS((c), (held), (button));                                                                   \
         GCALL_ARGS((c), (c)->r[11], (ret), (c)->r[14], (c)->r[13]);                                          \
         decision_leave(c);                                                                                   \
         return;                                                                                              \
@@ -178,8 +178,8 @@ depth:
         }
         GRANDOM(c, 0x0609B12Cu);
         if ((c->r[0] & 1u) != 0) {
-            if ((int32_t)c->r[12] < 0x280000) OUTPUT(c, rd32(c->r[15] + 4), 4u, 0x0609B1F4u);
-            if ((int32_t)c->r[12] < 0x600000) OUTPUT(c, 0u, 1u, 0x0609B1F4u);
+            if ((int32_t)c->r[12] < 0x280000) OUTPUT_LEAVE(c, rd32(c->r[15] + 4), 4u, 0x0609B1F4u);
+            if ((int32_t)c->r[12] < 0x600000) OUTPUT_LEAVE(c, 0u, 1u, 0x0609B1F4u);
             if ((int32_t)c->r[12] < 0x2000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
                 GRANDOM(c, 0x0609B1B0u);
                 if ((c->r[0] & 0xFu) == 0) {
@@ -189,25 +189,27 @@ depth:
                 }
             }
         } else {
-            if ((int32_t)c->r[12] < 0x280000) OUTPUT(c, 0u, 4u, 0x0609B1F4u);
-            if ((int32_t)c->r[12] < 0x400000) OUTPUT(c, rd32(c->r[15] + 8), 1u, 0x0609B1F4u);
-            if ((int32_t)c->r[12] < 0xC00000) OUTPUT(c, rd32(c->r[15] + 4), 4u, 0x0609B1F4u);
+            if ((int32_t)c->r[12] < 0x280000) OUTPUT_LEAVE(c, 0u, 4u, 0x0609B1F4u);
+            if ((int32_t)c->r[12] < 0x400000) OUTPUT_LEAVE(c, rd32(c->r[15] + 8), 1u, 0x0609B1F4u);
+            if ((int32_t)c->r[12] < 0xC00000) OUTPUT_LEAVE(c, rd32(c->r[15] + 4), 4u, 0x0609B1F4u);
         }
     }
 stage2 : {
     const int32_t dx = (int32_t)c->r[12], dy = (int32_t)rd32(c->r[15]);
     if (stage_on_floor(c->r[14]) && stage_in_air(c->r[13])) {
-        if (dx < (int32_t)c->r[9] && dy < (int32_t)c->r[9]) OUTPUT(c, c->r[8], c->r[10], 0x0609B25Cu);
-        if (dx < 0xC00000 && dy < 0x800000) OUTPUT(c, c->r[8], 4u, 0x0609B25Cu);
+        if (dx < (int32_t)c->r[9] && dy < (int32_t)c->r[9]) OUTPUT_LEAVE(c, c->r[8], c->r[10], 0x0609B25Cu);
+        if (dx < 0xC00000 && dy < 0x800000) OUTPUT_LEAVE(c, c->r[8], 4u, 0x0609B25Cu);
     }
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (dx < (int32_t)c->r[9] && dy < (int32_t)c->r[9]) OUTPUT(c, c->r[8], c->r[10], 0x0609B25Cu);
+        if (dx < (int32_t)c->r[9] && dy < (int32_t)c->r[9]) OUTPUT_LEAVE(c, c->r[8], c->r[10], 0x0609B25Cu);
     }
     if (stage_in_air(c->r[14]) && stage_in_air(c->r[13]) &&
         (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
-        if (dx < (int32_t)c->r[9] && dy < (int32_t)c->r[9]) OUTPUT(c, c->r[8], c->r[10], 0x0609B25Cu);
-        if (dx < 0xC00000 && dy < 0x800000) OUTPUT(c, c->r[8], 4u, 0x0609B25Cu);
+        if (dx < (int32_t)c->r[9] && dy < (int32_t)c->r[9]) OUTPUT_LEAVE(c, c->r[8], c->r[10], 0x0609B25Cu);
+        if (dx < 0xC00000 && dy < 0x800000) OUTPUT_LEAVE(c, c->r[8], 4u, 0x0609B25Cu);
     }
     return decision_leave(c);
 }
 }
+
+#undef OUTPUT_LEAVE

@@ -8,8 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st021_060A220C(sh2_ctx *c);
-
 namespace {
 
 constexpr uint32_t NONE = 0xEEEEEEEEu;  // a field the setter does not write

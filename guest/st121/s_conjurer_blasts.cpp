@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
@@ -71,7 +72,7 @@ void run_blast(sh2_ctx *c, const blast &b) {
         GNEW_TASK(c, 320u, 0xB0u, 0x210u, b.handler, b.at + 0xA0, b.at + 0xAE);
         c->r[12] = c->r[0];
         if (c->r[12] == 0) return leave(c);
-        STAGE_KE_CLEAR_BLOCKS(c, 12, b.at + 0xB8);
+        GOBJECT_CLEAR(c, (c)->r[12], 8u, b.at + 0xB8);
         const uint32_t o = c->r[12], a = c->r[14];
         wr16(o + act::COLOUR, b.look);
         wr32(o + act::X, rd32(a + act::X) - (((uint32_t)(2 * rds8(a + act::FACING) - 1) * rd32(a + DISTANCE) *

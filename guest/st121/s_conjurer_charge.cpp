@@ -106,3 +106,5 @@ SH2_ENTRY void st121_0609E6CE(sh2_ctx *c) {
     wr32(c->r[14] + CHARGE, rd32(c->r[14] + CHARGE) + 2);
     leave(c);
 }
+
+#undef FX_PAIR

@@ -8,9 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st021_0609E954(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 namespace {
 
 constexpr uint32_t DONE_2 = 298, DONE_3 = 302, DONE_4 = 306, DONE_8 = 322, DONE_9 = 326;

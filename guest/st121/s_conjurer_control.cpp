@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
@@ -101,8 +102,7 @@ uint32_t toward(sh2_ctx *c) {
     } while (0)
 #define OUTPUT(c, held, button, ret)                                                                         \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (button));                                                           \
+        GPAD_PRESS((c), (held), (button));                                                                   \
         FACE_END((c), (ret));                                                                                \
     } while (0)
 
@@ -213,3 +213,6 @@ airborne : {
     return decision_leave(c);
 }
 }
+
+#undef FACE_END
+#undef OUTPUT

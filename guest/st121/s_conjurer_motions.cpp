@@ -136,6 +136,5 @@ SH2_ENTRY void st121_0609E440(sh2_ctx *c) {
     leave(c);
 }
 
-void demo_0606285C(sh2_ctx *c);
 // 0609EF50: the travelling blast's end: R12, R13 and R14 popped, then the return.
 SH2_SAME(0x0609EF50, demo_0606285C)

@@ -4,6 +4,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
@@ -56,7 +57,7 @@ void st121_ground_wave(sh2_ctx *c, uint32_t e) {
     GNEW_TASK(c, 320u, 0xB0u, 0x210u, game::F_0607BA42, 0x0609EFD4u, 0x0609EFE2u);
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return leave(c);
-    STAGE_KE_CLEAR_BLOCKS(c, 14, 0x0609EFECu);
+    GOBJECT_CLEAR(c, (c)->r[14], 8u, 0x0609EFECu);
     const uint32_t o = c->r[14], a = c->r[13];
     const int32_t s = rds16(a + act::SCALE);
     wr8(o + 186, 0);
@@ -85,7 +86,7 @@ SH2_ENTRY void st121_0609F328(sh2_ctx *c) {
     GNEW_TASK(c, 320u, 0xB0u, 0x210u, game::F_0607C524, 0x0609F344u, 0x0609F352u);
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return leave(c);
-    STAGE_KE_CLEAR_BLOCKS(c, 14, 0x0609F35Cu);
+    GOBJECT_CLEAR(c, (c)->r[14], 8u, 0x0609F35Cu);
     {
         const uint32_t o = c->r[14], a = c->r[13];
         const uint32_t f = (uint32_t)rds8(a + act::FACING);

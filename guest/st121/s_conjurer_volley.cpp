@@ -4,6 +4,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
@@ -36,7 +37,7 @@ SH2_ENTRY void st121_0609F0DE(sh2_ctx *c) {
     GNEW_TASK(c, 320u, 0xB0u, 0x210u, game::F_0607B5EA, 0x0609F11Cu, 0x0609F12Au);
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return leave(c);
-    STAGE_KE_CLEAR_BLOCKS(c, 14, 0x0609F134u);
+    GOBJECT_CLEAR(c, (c)->r[14], 8u, 0x0609F134u);
     wr8(c->r[14] + 186, 1);
     wr8(c->r[14] + act::ACTION, 7);
     wr8(c->r[14] + act::MOTION, 4);

@@ -9,7 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609ACF4(sh2_ctx *c);
 void st012_0609B998(sh2_ctx *c);
 void m_0krnl_0600440E(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
@@ -307,3 +306,5 @@ void st121_dasher_mode29(sh2_ctx *c, uint32_t e) {
 stand:
     GJUMP(c, game::F_0606AA00);
 }
+
+#undef RESETS

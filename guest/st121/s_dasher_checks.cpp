@@ -353,7 +353,6 @@ void st121_dasher_special_check(sh2_ctx *c, uint32_t e) {
 }
 
 // 0609BD94: R0 = 0, the return.
-void m_0krnl_06016810(sh2_ctx *c);
 SH2_SAME(0x0609BD94, m_0krnl_06016810)
 
 // 0609BDB4: the check routine: nothing while a reaction is pending; walking or running outside the

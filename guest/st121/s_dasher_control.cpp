@@ -8,6 +8,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
@@ -244,10 +245,9 @@ uint32_t toward(sh2_ctx *c) {
 }  // namespace
 
 // An output: +418 = the held value, +420 = the button, then the facing check and the end.
-#define OUTPUT(c, held, button, ret)                                                                         \
+#define OUTPUT_DECIDED(c, held, button, ret)                                                                 \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (held));                                                                \
-        wr16((c)->r[14] + act::PRESSED, (button));                                                           \
+        GPAD_PRESS((c), (held), (button));                                                                   \
         GCALL_ARGS((c), (c)->r[11], (ret), (c)->r[14], (c)->r[13]);                                          \
         decision_leave(c);                                                                                   \
         return;                                                                                              \
@@ -287,47 +287,47 @@ void st121_dasher_decision(sh2_ctx *c, uint32_t entry) {
     GRANDOM(c, 0x0609C528u);
     if ((c->r[0] & c->r[8]) != 0) {
         const int32_t dx = (int32_t)c->r[12];
-        if (dx < 0x200000) OUTPUT(c, 0u, c->r[8], 0x0609C54Au);
-        if (dx < 0x300000) OUTPUT(c, 0u, c->r[9], 0x0609C54Au);
-        if (dx < 0x400000) OUTPUT(c, toward(c), c->r[8], 0x0609C54Au);
-        if (dx < 0x500000) OUTPUT(c, toward(c), c->r[9], 0x0609C54Au);
+        if (dx < 0x200000) OUTPUT_DECIDED(c, 0u, c->r[8], 0x0609C54Au);
+        if (dx < 0x300000) OUTPUT_DECIDED(c, 0u, c->r[9], 0x0609C54Au);
+        if (dx < 0x400000) OUTPUT_DECIDED(c, toward(c), c->r[8], 0x0609C54Au);
+        if (dx < 0x500000) OUTPUT_DECIDED(c, toward(c), c->r[9], 0x0609C54Au);
         goto stage2;
     }
-    if ((int32_t)c->r[12] < 0x200000) OUTPUT(c, 0x20u, c->r[8], 0x0609C5D4u);
+    if ((int32_t)c->r[12] < 0x200000) OUTPUT_DECIDED(c, 0x20u, c->r[8], 0x0609C5D4u);
     if ((int32_t)c->r[12] >= 0x300000) goto even_64;
     c->r[2] = k0::DIFFICULTY;
 even_48:
     switch (rds8(c->r[2])) {
-    case 2: OUTPUT(c, toward(c) | 0x20u, c->r[8], 0x0609C680u);
+    case 2: OUTPUT_DECIDED(c, toward(c) | 0x20u, c->r[8], 0x0609C680u);
     case 1:
         GRANDOM(c, 0x0609C636u);
-        if ((c->r[0] & 0xFu) == 0) OUTPUT(c, toward(c) | 0x20u, c->r[8], 0x0609C680u);
+        if ((c->r[0] & 0xFu) == 0) OUTPUT_DECIDED(c, toward(c) | 0x20u, c->r[8], 0x0609C680u);
         GRANDOM(c, 0x0609C646u);
-        if ((c->r[0] & 0xFu) == 0) OUTPUT(c, 0x20u, c->r[9], 0x0609C680u);
+        if ((c->r[0] & 0xFu) == 0) OUTPUT_DECIDED(c, 0x20u, c->r[9], 0x0609C680u);
         GRANDOM(c, 0x0609C656u);
-        if ((c->r[0] & 0xFu) == 0) OUTPUT(c, toward(c) | 0x20u, c->r[9], 0x0609C680u);
+        if ((c->r[0] & 0xFu) == 0) OUTPUT_DECIDED(c, toward(c) | 0x20u, c->r[9], 0x0609C680u);
         goto stage2;
     default: goto stage2;
     }
 even_64:
     if ((int32_t)c->r[12] < 0x400000) {
         switch (rds8(k0::DIFFICULTY)) {
-        case 2: OUTPUT(c, 0x20u, c->r[9], 0x0609C5D4u);
+        case 2: OUTPUT_DECIDED(c, 0x20u, c->r[9], 0x0609C5D4u);
         case 1:
             GRANDOM(c, 0x0609C5A6u);
-            if ((c->r[0] & 0xFu) == 0) OUTPUT(c, 0x20u, c->r[9], 0x0609C5D4u);
+            if ((c->r[0] & 0xFu) == 0) OUTPUT_DECIDED(c, 0x20u, c->r[9], 0x0609C5D4u);
             GRANDOM(c, 0x0609C5B6u);
-            if ((c->r[0] & 0xFu) == 0) OUTPUT(c, toward(c) | 0x20u, c->r[9], 0x0609C5D4u);
+            if ((c->r[0] & 0xFu) == 0) OUTPUT_DECIDED(c, toward(c) | 0x20u, c->r[9], 0x0609C5D4u);
             goto stage2;
         default: goto stage2;
         }
     }
     if ((int32_t)c->r[12] < 0x500000) {
         switch (rds8(k0::DIFFICULTY)) {
-        case 2: OUTPUT(c, toward(c) | 0x20u, c->r[9], 0x0609C5D4u);
+        case 2: OUTPUT_DECIDED(c, toward(c) | 0x20u, c->r[9], 0x0609C5D4u);
         case 1:
             GRANDOM(c, 0x0609C5E6u);
-            if ((c->r[0] & 0xFu) == 0) OUTPUT(c, toward(c) | 0x20u, c->r[9], 0x0609C5D4u);
+            if ((c->r[0] & 0xFu) == 0) OUTPUT_DECIDED(c, toward(c) | 0x20u, c->r[9], 0x0609C5D4u);
             goto stage2;
         default: goto stage2;
         }
@@ -337,22 +337,24 @@ stage2 : {
     const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
     if (stage_on_floor(c->r[14]) && stage_in_air(c->r[13])) {
         if (dx < 0x200000) {
-            if (dy < 0x600000) OUTPUT(c, toward(c) | 0x20u, c->r[8], 0x0609C6D0u);
-            if (dy < 0x800000) OUTPUT(c, 0u, c->r[9], 0x0609C6D0u);
+            if (dy < 0x600000) OUTPUT_DECIDED(c, toward(c) | 0x20u, c->r[8], 0x0609C6D0u);
+            if (dy < 0x800000) OUTPUT_DECIDED(c, 0u, c->r[9], 0x0609C6D0u);
         } else if (dx < 0x400000 && dy < 0x800000) {
-            OUTPUT(c, 0u, c->r[9], 0x0609C6D0u);
+            OUTPUT_DECIDED(c, 0u, c->r[9], 0x0609C6D0u);
         }
-        if (dx < 0x600000 && dy > 0x600000) OUTPUT(c, 0x20u, c->r[9], 0x0609C6D0u);
+        if (dx < 0x600000 && dy > 0x600000) OUTPUT_DECIDED(c, 0x20u, c->r[9], 0x0609C6D0u);
     }
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (dx < 0x300000 && dy < 0x500000) OUTPUT(c, 0x20u, c->r[8], 0x0609C6D0u);
-        if (dx < 0x600000 && dy < 0x600000) OUTPUT(c, 0x20u, c->r[9], 0x0609C6D0u);
+        if (dx < 0x300000 && dy < 0x500000) OUTPUT_DECIDED(c, 0x20u, c->r[8], 0x0609C6D0u);
+        if (dx < 0x600000 && dy < 0x600000) OUTPUT_DECIDED(c, 0x20u, c->r[9], 0x0609C6D0u);
     }
     if (stage_in_air(c->r[14]) && stage_in_air(c->r[13]) &&
         (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
-        if (dx < 0x300000 && dy < 0x500000) OUTPUT(c, 0u, c->r[8], 0x0609C6D0u);
-        if (dx < 0x600000 && dy < 0x600000) OUTPUT(c, 0u, c->r[9], 0x0609C6D0u);
+        if (dx < 0x300000 && dy < 0x500000) OUTPUT_DECIDED(c, 0u, c->r[8], 0x0609C6D0u);
+        if (dx < 0x600000 && dy < 0x600000) OUTPUT_DECIDED(c, 0u, c->r[9], 0x0609C6D0u);
     }
     return decision_leave(c);
 }
 }
+
+#undef OUTPUT_DECIDED

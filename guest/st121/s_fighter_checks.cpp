@@ -8,10 +8,8 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st012_0609A81E(sh2_ctx *c);
 void vs_06092A9C(sh2_ctx *c);
 void vs_060A509E(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
 void st121_0609AD60(sh2_ctx *c);
 
 namespace {

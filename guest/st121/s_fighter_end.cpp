@@ -136,3 +136,5 @@ out:
     pop_saves(c, st121::SAVES_060999D8);
     RTS(c);
 }
+
+#undef END_LINE

@@ -8,9 +8,7 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st012_0609A81E(sh2_ctx *c);
 void st061_0609FE90(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
 
 namespace {
 

@@ -330,3 +330,6 @@ above_far : {
     GLIDER_END(c);
 }
 }
+
+#undef GLIDER_FACE
+#undef GLIDER_END

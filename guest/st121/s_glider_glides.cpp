@@ -8,8 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st012_0609A206(sh2_ctx *c);
-
 namespace {
 
 constexpr uint32_t DESC = game::SPAWN_REQUEST;

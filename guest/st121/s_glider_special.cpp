@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
@@ -68,7 +69,7 @@ void st121_glider_mode29(sh2_ctx *c, uint32_t e) {
                       0x0609CD1Eu);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609CD28u);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609CD28u);
         first_fields:
             place(c, false);
             GCALL_ARGS(c, game::F_0606F434, 0x0609CE0Au, c->r[14], c->r[13]);
@@ -78,7 +79,7 @@ void st121_glider_mode29(sh2_ctx *c, uint32_t e) {
                       0x0609CE32u);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609CE3Cu);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609CE3Cu);
         second_fields:
             const uint32_t o = c->r[13], a = c->r[14];
             wr32(o + 8, a);
@@ -96,7 +97,7 @@ void st121_glider_mode29(sh2_ctx *c, uint32_t e) {
                       0x0609CEA6u);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609CEB0u);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609CEB0u);
             place(c, true);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];

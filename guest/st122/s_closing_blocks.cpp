@@ -142,7 +142,7 @@ void fill_colours(const sh2_ctx *c) {
 
 }  // namespace
 
-#define STEP_SLOT(c, s, ret)                                                                                 \
+#define STEP_SLOT_AT(c, s, ret)                                                                              \
     do {                                                                                                     \
         (c)->r[4] = (s).slot_word ? rd32((s).slot_word) : (s).slot;                                          \
         (c)->r[5] = record(c);                                                                               \
@@ -150,21 +150,9 @@ void fill_colours(const sh2_ctx *c) {
         GCALL((c), st122::F_0609C3FC, (ret));                                                                \
         wr32((c)->r[15] + (s).word, (c)->r[0]);                                                              \
     } while (0)
-// The message queue empty (the low 16 bits of its head 0), else on to `out`.
-#define QUEUE_EMPTY(c, ret, out)                                                                             \
-    do {                                                                                                     \
-        GCALL((c), game::F_06064C34, (ret));                                                                 \
-        if (((c)->r[0] & 0xFFFFu) != 0) goto out;                                                            \
-    } while (0)
-// The fixed actors idle (GAME.BIN's test returns 0), else on to `out`.
-#define IDLE(c, ret, out)                                                                                    \
-    do {                                                                                                     \
-        GCALL((c), game::F_060624B0, (ret));                                                                 \
-        if ((c)->r[0] != 0) goto out;                                                                        \
-    } while (0)
 // The music faded while the timer is positive (level = timer >> 4, kept in the frame), paused on the
 // frame the timer reaches 0; a frame that leaves it above 0 goes on to `out`.
-#define FADE_OUT(c, ret0, ret1, out)                                                                         \
+#define FADE_OUT_LEVEL(c, ret0, ret1, out)                                                                   \
     do {                                                                                                     \
         if ((int32_t)field((c), TIMER) > 0) {                                                                \
             wr32((c)->r[15] + W_LEVEL, shar(field((c), TIMER), 4));                                          \
@@ -252,7 +240,7 @@ void st122_closing(sh2_ctx *c, uint32_t e) {
 
     // Block 13.
     if (rds8(k0::STORY_EVENT) != 13) goto b14;
-    for (uint32_t k = 0; k < 7; ++k) STEP_SLOT(c, ROLES[k], at(E_13, k));
+    for (uint32_t k = 0; k < 7; ++k) STEP_SLOT_AT(c, ROLES[k], at(E_13, k));
     switch (rds8(record(c) + STEP)) {
     case 0: goto b13_0;
     case 1: goto b13_1;
@@ -264,8 +252,8 @@ void st122_closing(sh2_ctx *c, uint32_t e) {
     default: goto b14;
     }
 b13_0:  // the music faded out and paused, then with the fixed actors idle: track 6, slot 8 framed, marks
-    FADE_OUT(c, at(E_13, 7), at(E_13, 8), b14);
-    IDLE(c, at(E_13, 9), b14);
+    FADE_OUT_LEVEL(c, at(E_13, 7), at(E_13, 8), b14);
+    GACTORS_IDLE_WAIT(c, at(E_13, 9), b14);
     GCALL_ARGS(c, k0::F_06008714, at(E_13, 10), 6u, 15u);
     frame_slot8(c);
     c->r[1] = HALF_TARGET;
@@ -275,12 +263,12 @@ b13_places:
     to_marks(c, 1);
     goto b14;
 b13_1:  // message 26 with the fixed actors idle
-    IDLE(c, at(E_13_PLACES, 0), b14);
+    GACTORS_IDLE_WAIT(c, at(E_13_PLACES, 0), b14);
     GMESSAGE(c, 26, at(E_13_PLACES, 1));
     set_step(c, 2);
     goto b14;
 b13_2:  // the queue empty: slot 8 leaves (command 47)
-    QUEUE_EMPTY(c, at(E_13_PLACES, 2), b14);
+    GQUEUE_WAIT(c, at(E_13_PLACES, 2), b14);
     set_cmd(c, 8, 47);
     set_field(c, TIMER, 128);
     set_step(c, 3);
@@ -292,7 +280,7 @@ b13_3:  // the 128th frame with slot 8 empty: message 27
     set_step(c, 4);
     goto b14;
 b13_4:  // the queue empty: the colour offset ramped to base + (110, 110, 130) over 60 frames
-    QUEUE_EMPTY(c, at(E_13_PLACES, 4), b14);
+    GQUEUE_WAIT(c, at(E_13_PLACES, 4), b14);
     wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
     GCALL_ARGS(c, game::F_06063760, at(E_13_PLACES, 5), 110u, 110u, 130u);
     GCALL_ARGS(c, game::F_06063796, at(E_13_PLACES, 6), 0u, 60u, k0::COLOUR_OFFSET_A,
@@ -326,8 +314,8 @@ b13_fill:
     // Block 14.
 b14:
     if (rds8(k0::STORY_EVENT) != 14) goto b15;
-    for (uint32_t k = 0; k < 7; ++k) STEP_SLOT(c, ROLES[k], at(B14, k));
-    for (uint32_t k = 0; k < 3; ++k) STEP_SLOT(c, MORE_SLOTS[k], at(B14, 7 + k));
+    for (uint32_t k = 0; k < 7; ++k) STEP_SLOT_AT(c, ROLES[k], at(B14, k));
+    for (uint32_t k = 0; k < 3; ++k) STEP_SLOT_AT(c, MORE_SLOTS[k], at(B14, 7 + k));
     switch (rds8(record(c) + STEP)) {
     case 0: goto b14_0;
     case 1: goto b14_1;
@@ -339,14 +327,14 @@ b14:
     default: goto b15;
     }
 b14_0:  // the music faded out and paused, then with the fixed actors idle: slot 8 framed, the marks
-    FADE_OUT(c, at(B14, 10), at(B14, 11), b15);
-    IDLE(c, at(B14, 12), b15);
+    FADE_OUT_LEVEL(c, at(B14, 10), at(B14, 11), b15);
+    GACTORS_IDLE_WAIT(c, at(B14, 12), b15);
     frame_slot8(c);
     set_field(c, HALF_TARGET, 0);
     to_marks(c, 1);
     goto b15;
 b14_1:  // the fixed actors idle: slot 8 leaves (command 47) while the file streams in
-    IDLE(c, at(B14, 13), b15);
+    GACTORS_IDLE_WAIT(c, at(B14, 13), b15);
     set_cmd(c, 8, 47);
     set_field(c, LOAD_AT, FILE_AT);
     GCALL_ARGS(c, k0::F_0600920C, at(B14, 14), rd32(FILE_NAME));
@@ -453,14 +441,14 @@ b14_result:
     // Block 15.
 b15:
     if (rds8(k0::STORY_EVENT) != 15) goto b15_end;
-    for (uint32_t k = 0; k < 2; ++k) STEP_SLOT(c, ROLES[k], at(E_14_RESULT, 2 + k));
+    for (uint32_t k = 0; k < 2; ++k) STEP_SLOT_AT(c, ROLES[k], at(E_14_RESULT, 2 + k));
     c->r[4] = rd32(ROLE1 + 4);
     c->r[5] = record(c);
     c->r[6] = 2;
     GCALL(c, st122::F_0609C3FC, E_15_ROLE2);
 b15_role2:
     wr32(c->r[15] + 112, c->r[0]);
-    for (uint32_t k = 3; k < 6; ++k) STEP_SLOT(c, ROLES[k], at(E_15_ROLE2, k - 3));
+    for (uint32_t k = 3; k < 6; ++k) STEP_SLOT_AT(c, ROLES[k], at(E_15_ROLE2, k - 3));
     c->r[6] = 255;
     c->r[0] = W_RECORD;
 b15_slot8:
@@ -476,7 +464,7 @@ b15_slot8:
     default: goto b15_end;
     }
 b15_0:  // the fixed actors idle: slot 8 framed, the marks
-    IDLE(c, at(E_15_SLOT8, 1), b15_end);
+    GACTORS_IDLE_WAIT(c, at(E_15_SLOT8, 1), b15_end);
     c->r[0] = W_ACTOR;
     c->r[1] = 0;
     c->r[3] = rd32(SLOT8);
@@ -504,7 +492,7 @@ b15_idle:
     set_step(c, 2);
     goto b15_end;
 b15_2:  // the queue empty: slot 8 leaves (command 47)
-    QUEUE_EMPTY(c, at(E_15_IDLE, 1), b15_end);
+    GQUEUE_WAIT(c, at(E_15_IDLE, 1), b15_end);
     set_cmd(c, 8, 47);
     set_field(c, TIMER, 64);
 b15_record:
@@ -553,7 +541,7 @@ b16_role2:
     GCALL(c, st122::F_0609C3FC, E_16_ROLE3);
 b16_role3:
     wr32(c->r[15] + 108, c->r[0]);
-    STEP_SLOT(c, ROLES[4], at(E_16_ROLE3, 0));
+    STEP_SLOT_AT(c, ROLES[4], at(E_16_ROLE3, 0));
     c->r[3] = ROLE1 + 16;
     c->r[6] = 5;
 b16_role5:
@@ -603,7 +591,7 @@ b16_result:
     // Block 17.
 b17:
     if (rds8(k0::STORY_EVENT) != 17) goto opening;
-    STEP_SLOT(c, ROLES[0], B17_ROLE0_RET);
+    STEP_SLOT_AT(c, ROLES[0], B17_ROLE0_RET);
     c->r[3] = ROLE1;
     c->r[4] = rd32(c->r[3]);
     c->r[5] = record(c);
@@ -614,7 +602,7 @@ b17_role1_slot:
     c->r[4] = rd32(c->r[3]);
 b17_role1:
     wr32(c->r[15] + 116, c->r[0]);
-    for (uint32_t k = 2; k < 7; ++k) STEP_SLOT(c, ROLES[k], at(B17_ROLE1_RET, k - 2));
+    for (uint32_t k = 2; k < 7; ++k) STEP_SLOT_AT(c, ROLES[k], at(B17_ROLE1_RET, k - 2));
     c->r[0] = rds8(record(c) + STEP);
     if (c->r[0] == 0) goto b17_0;
     if (c->r[0] == 1) goto b17_1;
@@ -655,7 +643,7 @@ b17_wait:
     wr8(c->r[2] + STEP, 3);
     goto opening;
 b17_3:  // the 64th frame with the queue empty: the colour offset ramped over 60 frames
-    QUEUE_EMPTY(c, at(E_17_WAIT, 0), opening);
+    GQUEUE_WAIT(c, at(E_17_WAIT, 0), opening);
     if (!count_down(c)) goto opening;
     c->r[1] = 99;
     c->r[2] = k0::ZFX2_OFFSET_ENABLE;
@@ -718,3 +706,6 @@ opening:
     c->t = c->r[0] == 1;
     GJUMP(c, st122::F_0609BCC0);
 }
+
+#undef STEP_SLOT_AT
+#undef FADE_OUT_LEVEL

@@ -194,13 +194,9 @@ void companion_fields(const sh2_ctx *c, uint32_t o) {
 
 }  // namespace
 
-#define RESET(c, ret)       GCALL_ARGS((c), game::F_0606C5F0, (ret), actor(c))
-#define STOP(c, ret)        GCALL_ARGS((c), game::F_060627F0, (ret), actor(c))
-#define BURST(c, k, n, ret) GCALL_ARGS((c), game::F_06062AE8, (ret), actor(c), (uint32_t)(k), (uint32_t)(n))
-#define ANIM_DONE(c, ret)   GCALL_ARGS((c), game::F_0606EFB8, (ret), actor(c))
-#define RESTART(c, a, ret)                                                                                   \
+#define RESTART_ACTOR(c, a, ret)                                                                             \
     do {                                                                                                     \
-        RESET((c), (ret));                                                                                   \
+        GACTOR_RESET_OF((c), actor((c)), (ret));                                                             \
         set_action((c), (a));                                                                                \
     } while (0)
 #define FINISH(c, n)                                                                                         \
@@ -327,7 +323,7 @@ face:
 landed:
     if (field(c, act::X) < field(c, act::FLOOR)) goto exit;
     GCALL_ARGS(c, game::F_06062810, at(H_LANDED, 0), actor(c), param(c));
-    RESTART(c, 1, at(H_LANDED, 1));
+    RESTART_ACTOR(c, 1, at(H_LANDED, 1));
     FINISH(c, 1);
 
     // 4: done; the slot's start place about the reference X (the depth absolute).
@@ -342,7 +338,7 @@ place:
         switch (slot(c)) {
         case 7:
             put(0x00200000u, 0);
-            RESTART(c, 1, at(H_PLACE, 0));
+            RESTART_ACTOR(c, 1, at(H_PLACE, 0));
             wr8(actor(c) + act::FACING, 1);
             break;
         case 8:
@@ -388,7 +384,7 @@ to_mark:
 
     // 6: action 160 in motion mode 2; done.
 pose_160:
-    RESTART(c, 160, at(H_POSE_160, 0));
+    RESTART_ACTOR(c, 160, at(H_POSE_160, 0));
     set_motion(c, 2);
     FINISH(c, 1);
 
@@ -402,13 +398,13 @@ carried:
         goto exit;
     }
     if (action(c) != 67)
-        RESTART(c, 67, at(H_CARRIED, 0));
+        RESTART_ACTOR(c, 67, at(H_CARRIED, 0));
     else if (rd8(actor(c) + act::FRAME) == 1)
         wr16(actor(c) + act::FRAME_TIMER, 0);
     wr32(actor(c) + act::X, rd32(rd32(SLOT7) + act::X) + 0x00100000u);
     wr32(actor(c) + act::HEIGHT, rd32(rd32(SLOT7) + act::HEIGHT));
     if (rd8(record(c) + CMD_SLOT7) != 1) goto exit;
-    RESTART(c, 16, at(H_CARRIED, 1));
+    RESTART_ACTOR(c, 16, at(H_CARRIED, 1));
     set_motion(c, 1);
     FINISH(c, 5);
 
@@ -417,8 +413,8 @@ carried:
     // command 2. No free record: the command stays.
 ride:
     if (action(c) != 23) {
-        RESET(c, at(H_RIDE, 0));
-        STOP(c, at(H_RIDE, 1));
+        GACTOR_RESET_OF(c, actor(c), at(H_RIDE, 0));
+        GACTOR_STOP_OF(c, actor(c), at(H_RIDE, 1));
         set_motion(c, 0);
         set_action(c, 23);
         wr32(actor(c) + act::VX, 0x00040000u);
@@ -441,8 +437,8 @@ ride_end:
 exit_right:
     if (param(c) != 0) {
         if (action(c) != 69) {
-            RESET(c, at(H_EXIT_RIGHT, 0));
-            STOP(c, at(H_EXIT_RIGHT, 1));
+            GACTOR_RESET_OF(c, actor(c), at(H_EXIT_RIGHT, 0));
+            GACTOR_STOP_OF(c, actor(c), at(H_EXIT_RIGHT, 1));
             set_action(c, 69);
             wr32(actor(c) + act::VX, 0xFFFF8000u);
         }
@@ -450,8 +446,8 @@ exit_right:
         goto exit;
     }
     if (action(c) != 23) {
-        RESET(c, at(H_EXIT_RIGHT, 2));
-        STOP(c, at(H_EXIT_RIGHT, 3));
+        GACTOR_RESET_OF(c, actor(c), at(H_EXIT_RIGHT, 2));
+        GACTOR_STOP_OF(c, actor(c), at(H_EXIT_RIGHT, 3));
         set_action(c, 23);
         wr32(actor(c) + act::VX, 0x00020000u);
         wr8(actor(c) + act::FACING, 0);
@@ -512,7 +508,7 @@ hold_charge_pose:
         wr8(actor(c) + act::FRAME, 2);
         wr16(actor(c) + act::FRAME_TIMER, 0);
     }
-    BURST(c, 16, 3, at(S_HOLD_CHARGE_SET, 1));
+    GACTOR_BURST_OF(c, actor(c), 16, 3, at(S_HOLD_CHARGE_SET, 1));
     goto exit;
 
     // 15: done; with no message showing and a player behind the slot, the lines 1 to 3, the role's line
@@ -545,15 +541,15 @@ dialogue:
     // 16: action 88 for 128 frames (the parameter counting from 1), then the run at 4.0 toward +X; done.
 run:
     if (param(c) == 0) {
-        RESET(c, at(H_RUN, 0));
-        STOP(c, at(H_RUN, 1));
+        GACTOR_RESET_OF(c, actor(c), at(H_RUN, 0));
+        GACTOR_STOP_OF(c, actor(c), at(H_RUN, 1));
         set_action(c, 88);
         c->r[1] = 1;
         goto run_set;
     }
     set_param(c, param(c) + 1u);
     if ((int32_t)param(c) < 128) goto exit;
-    RESTART(c, 23, at(S_RUN_SET, 0));
+    RESTART_ACTOR(c, 23, at(S_RUN_SET, 0));
     wr32(actor(c) + act::VX, 0x00040000u);
     wr8(actor(c) + act::FACING, 0);
     FINISH(c, 1);
@@ -567,11 +563,11 @@ wait_88:
     set_param(c, param(c) - 1u);
     if (action(c) == 88) {
         if (param(c) != 0) goto exit;
-        RESTART(c, 16, at(H_WAIT_88, 0));
+        RESTART_ACTOR(c, 16, at(H_WAIT_88, 0));
         FINISH(c, 1);
     }
     if (param(c) != 0) goto exit;
-    RESTART(c, 88, at(H_WAIT_88, 1));
+    RESTART_ACTOR(c, 88, at(H_WAIT_88, 1));
     set_param(c, 128);
     goto exit;
 
@@ -587,10 +583,10 @@ charge:
         wr8(actor(c) + act::REACTION, 14);
         wr8(actor(c) + act::STRENGTH, 26);
     }
-    if (action(c) == 16) RESTART(c, 97, at(H_CHARGE, 0));
+    if (action(c) == 16) RESTART_ACTOR(c, 97, at(H_CHARGE, 0));
     if ((action(c) == 97 || (int32_t)param(c) < 0) && rd8(actor(c) + act::FRAME) == 2)
         wr16(actor(c) + act::FRAME_TIMER, 0);
-    BURST(c, 16, (uint32_t)((int32_t)param(c) / 64), at(H_CHARGE, 1));
+    GACTOR_BURST_OF(c, actor(c), 16, (uint32_t)((int32_t)param(c) / 64), at(H_CHARGE, 1));
     set_param(c, param(c) + 1u);
     if ((int32_t)param(c) < 192) goto exit;
     set_param(c, 192);
@@ -613,7 +609,7 @@ meet:
     }
     if (action(c) != 16) goto exit;
     GCALL_ARGS(c, game::F_06062810, at(S_MEET_WALK, 1), actor(c), rd32(local(c, L_OTHER) + act::X));
-    RESTART(c, 16, at(S_MEET_WALK, 2));
+    RESTART_ACTOR(c, 16, at(S_MEET_WALK, 2));
     GCALL_ARGS(c, game::F_0606285C, at(S_MEET_WALK, 3), actor(c), 10u);
     wr16(actor(c) + act::CHANGED, 1);
     wr32(record(c) + PARAM_SLOT8, 1);
@@ -631,7 +627,7 @@ meet_walk:
     // 21: bursts of three; with a non-zero parameter the flash object at the actor's middle, then
     // command 22 for 16 frames. No object: the command stays.
 flash:
-    BURST(c, 0, 2, at(H_FLASH, 0));
+    GACTOR_BURST_OF(c, actor(c), 0, 2, at(H_FLASH, 0));
     if (param(c) == 0) goto exit;
     {
         const uint32_t a = actor(c);
@@ -659,7 +655,7 @@ flash_end_burst:
     c->r[5] = 0;
     GCALL(c, game::F_06062AE8, at(S_FLASH_END, 0));
     if (!count_down(c)) goto exit;
-    RESTART(c, 0, at(S_FLASH_END, 1));
+    RESTART_ACTOR(c, 0, at(S_FLASH_END, 1));
     FINISH(c, 1);
 
     // 23: the depth bias of the actor's depth line, then command 24.
@@ -677,8 +673,8 @@ line_bias:
     // 5; done.
 float_up:
     if (action(c) == 27) goto float_test;
-    RESET(c, at(H_FLOAT, 0));
-    STOP(c, at(H_FLOAT, 1));
+    GACTOR_RESET_OF(c, actor(c), at(H_FLOAT, 0));
+    GACTOR_STOP_OF(c, actor(c), at(H_FLOAT, 1));
     set_action(c, 27);
     wr8(actor(c) + act::FRAME, 1);
     set_motion(c, 0);
@@ -700,8 +696,8 @@ float_test:
 
     // 25: back at the reference X, 64.0 up, in action 0 with the depth bias 506; done.
 back:
-    RESET(c, at(H_BACK, 0));
-    STOP(c, at(H_BACK, 1));
+    GACTOR_RESET_OF(c, actor(c), at(H_BACK, 0));
+    GACTOR_STOP_OF(c, actor(c), at(H_BACK, 1));
     set_action(c, 0);
     set_motion(c, 0);
     wr32(actor(c) + act::X, ref_x(c));
@@ -712,24 +708,24 @@ back:
 
     // 26: the action in the parameter's low byte; done.
 action_param:
-    RESTART(c, param(c) & 0xFFu, at(H_ACTION, 0));
+    RESTART_ACTOR(c, param(c) & 0xFFu, at(H_ACTION, 0));
     FINISH(c, 1);
 
     // 27: the action in the parameter's low byte, then command 28.
 play:
-    RESTART(c, param(c) & 0xFFu, at(H_PLAY, 0));
+    RESTART_ACTOR(c, param(c) & 0xFFu, at(H_PLAY, 0));
     FINISH(c, 28);
 
     // 28: once the animation has ended action 0, then command 25.
 play_end:
-    ANIM_DONE(c, at(H_PLAY_END, 0));
+    GACTOR_ANIM_ENDED_OF(c, actor(c), at(H_PLAY_END, 0));
     if ((c->r[0] & 0xFFu) == 0) goto exit;
-    RESTART(c, 0, at(H_PLAY_END, 1));
+    RESTART_ACTOR(c, 0, at(H_PLAY_END, 1));
     FINISH(c, 25);
 
     // 29: action 3, 12.0 past the reference X, 192.0 above the floor, sinking at 0.5; command 30.
 drop:
-    RESTART(c, 3, at(H_DROP, 0));
+    RESTART_ACTOR(c, 3, at(H_DROP, 0));
     wr32(actor(c) + act::X, ref_x(c) + 0x000C0000u);
     wr32(actor(c) + act::HEIGHT, rd32(actor(c) + act::FLOOR) + 0xFF400000u);
     wr32(actor(c) + act::VHEIGHT, 0x00008000u);
@@ -743,13 +739,13 @@ brake_test:
     if (field(c, act::HEIGHT) < (int32_t)(rd32(c->r[3] + c->r[0]) + 0xFF900000u)) goto exit;
     wr32(actor(c) + act::VHEIGHT, rd32(actor(c) + act::VHEIGHT) - 0x100u);
     if (field(c, act::VHEIGHT) > 0) goto exit;
-    STOP(c, at(S_BRAKE_TEST, 0));
+    GACTOR_STOP_OF(c, actor(c), at(S_BRAKE_TEST, 0));
     FINISH(c, 1);
 
     // 31: action 5 with the width stretch growing from 0 by 4 a frame; done past 255.
 grow_5:
     if (action(c) != 5) {
-        RESTART(c, 5, at(H_GROW_5, 0));
+        RESTART_ACTOR(c, 5, at(H_GROW_5, 0));
         wr16(actor(c) + act::STRETCH_X, 0);
     }
     if (!stretch_done(c)) goto exit;
@@ -758,13 +754,13 @@ grow_5:
     // 32: after the count action 7; done.
 later_7:
     if (!count_down(c)) goto exit;
-    RESTART(c, 7, at(H_LATER_7, 0));
+    RESTART_ACTOR(c, 7, at(H_LATER_7, 0));
     FINISH(c, 1);
 
     // 33: action 9, 48.0 past (parameter non-zero, facing -X) or before the reference X, 96.0 above the
     // floor; done.
 enter_9:
-    RESTART(c, 9, at(H_ENTER_9, 0));
+    RESTART_ACTOR(c, 9, at(H_ENTER_9, 0));
     c->r[2] = record(c) + PARAM;
     c->r[3] = slot(c);
 enter_9_place:
@@ -781,7 +777,7 @@ enter_9_place:
     // 34: as 31 with action 11.
 grow_11:
     if (action(c) != 11) {
-        RESTART(c, 11, at(H_GROW_11, 0));
+        RESTART_ACTOR(c, 11, at(H_GROW_11, 0));
         wr16(actor(c) + act::STRETCH_X, 0);
     }
     if (!stretch_done(c)) goto exit;
@@ -789,10 +785,10 @@ grow_11:
 
     // 35: action 12 to its end, then action 3 at 48.0 above the floor; done.
 action_12:
-    if (action(c) != 12) RESTART(c, 12, at(H_ACTION_12, 0));
-    ANIM_DONE(c, at(H_ACTION_12, 1));
+    if (action(c) != 12) RESTART_ACTOR(c, 12, at(H_ACTION_12, 0));
+    GACTOR_ANIM_ENDED_OF(c, actor(c), at(H_ACTION_12, 1));
     if ((c->r[0] & 0xFFu) == 0) goto exit;
-    RESTART(c, 3, at(H_ACTION_12, 2));
+    RESTART_ACTOR(c, 3, at(H_ACTION_12, 2));
     wr32(actor(c) + act::HEIGHT, rd32(actor(c) + act::FLOOR) + 0xFFD00000u);
     FINISH(c, 1);
 action_12_done:
@@ -802,7 +798,7 @@ action_12_done:
     // slots 10 to 12 and command 37 for 192 frames.
 summon:
     if (action(c) != 13) {
-        RESTART(c, 13, at(H_SUMMON, 0));
+        RESTART_ACTOR(c, 13, at(H_SUMMON, 0));
         wr16(actor(c) + act::STRETCH_Y, 0);
     }
     if ((int32_t)rds16(actor(c) + act::STRETCH_Y) < 256) {
@@ -832,8 +828,8 @@ release_8:
 sparkle:
     if (param(c) == 0) goto exit;
     if (action(c) != 16) {
-        RESET(c, at(H_SPARKLE, 0));
-        STOP(c, at(H_SPARKLE, 1));
+        GACTOR_RESET_OF(c, actor(c), at(H_SPARKLE, 0));
+        GACTOR_STOP_OF(c, actor(c), at(H_SPARKLE, 1));
         set_action(c, 16);
         set_motion(c, 0);
         wr32(actor(c) + act::X, ref_x(c));
@@ -881,7 +877,7 @@ sparkle_spawn : {
     // 39: action 88 for 128 frames; at 96 left slot 9 gets command 27 with action 14; then standing; done.
 call_9:
     if (action(c) != 88) {
-        RESTART(c, 88, at(H_CALL_9, 0));
+        RESTART_ACTOR(c, 88, at(H_CALL_9, 0));
         set_param(c, 128);
     }
     if (param(c) == 96) {
@@ -889,7 +885,7 @@ call_9:
         wr8(record(c) + CMD_SLOT9, 27);
     }
     if (!count_down(c)) goto exit;
-    RESTART(c, 16, at(H_CALL_9, 1));
+    RESTART_ACTOR(c, 16, at(H_CALL_9, 1));
     FINISH(c, 1);
 
     // 40: the rise (action 27 at an eighth of the jump's speed and gravity, the depth bias 0); once the
@@ -897,8 +893,8 @@ call_9:
     // done.
 rise:
     if (action(c) != 27) {
-        RESET(c, at(H_RISE, 0));
-        STOP(c, at(H_RISE, 1));
+        GACTOR_RESET_OF(c, actor(c), at(H_RISE, 0));
+        GACTOR_STOP_OF(c, actor(c), at(H_RISE, 1));
         set_action(c, 27);
         set_motion(c, 0);
         wr16(actor(c) + act::DEPTH_BIAS, 0);
@@ -951,12 +947,13 @@ leave:
     // standing; done.
 pulse:
     if (action(c) != 88) {
-        RESTART(c, 88, at(H_PULSE, 0));
+        RESTART_ACTOR(c, 88, at(H_PULSE, 0));
         set_param(c, 128);
     }
-    BURST(c, 16, (int32_t)param(c) < 128 ? (uint32_t)((int32_t)param(c) / 32) : 3u, at(H_PULSE, 1));
+    GACTOR_BURST_OF(c, actor(c), 16, (int32_t)param(c) < 128 ? (uint32_t)((int32_t)param(c) / 32) : 3u,
+                    at(H_PULSE, 1));
     if (!count_down(c)) goto exit;
-    RESTART(c, 16, at(H_PULSE, 2));
+    RESTART_ACTOR(c, 16, at(H_PULSE, 2));
     FINISH(c, 1);
 
     // 44: the walk to the slot's place beside the slot-0 actor; on arrival the reference X as the
@@ -993,14 +990,14 @@ flee_jump:
 
     // 46: the break-up (action 114, motion mode 17); command 50.
 break_up:
-    RESTART(c, 114, at(H_BREAK, 0));
+    RESTART_ACTOR(c, 114, at(H_BREAK, 0));
     set_motion(c, 17);
     FINISH(c, 50);
 
     // 47: after the count action 88 in motion mode 2; done.
 later_88:
     if (!count_down(c)) goto exit;
-    RESTART(c, 88, at(H_LATER_88, 0));
+    RESTART_ACTOR(c, 88, at(H_LATER_88, 0));
     set_motion(c, 2);
     FINISH(c, 1);
 
@@ -1018,3 +1015,6 @@ exit:
 
 // 0609DDF6: the common exit (command 49's handler).
 SH2_SAME(0x0609DDF6, st103_0609EAF2)
+
+#undef RESTART_ACTOR
+#undef FINISH

@@ -116,19 +116,13 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 
 }  // namespace
 
-#define STEP_SLOT(c, s)                                                                                      \
+#define STEP_SLOT_RECORD(c, s)                                                                               \
     do {                                                                                                     \
         (c)->r[4] = (s).slot_word ? rd32((s).slot_word) : (s).slot;                                          \
         (c)->r[5] = record(c);                                                                               \
         (c)->r[6] = (s).role;                                                                                \
         GCALL((c), st122::F_0609C3FC, (s).ret);                                                              \
         wr32((c)->r[15] + (s).word, (c)->r[0]);                                                              \
-    } while (0)
-// The message queue empty: the low 16 bits of its head are 0.
-#define QUEUE_EMPTY(c, ret)                                                                                  \
-    do {                                                                                                     \
-        GCALL((c), game::F_06064C34, (ret));                                                                 \
-        if (((c)->r[0] & 0xFFFFu) != 0) goto epilogue;                                                       \
     } while (0)
 
 // 0609BCC0: T = (event mode 1); T clear: the director's epilogue; else the block's step calls and its step.
@@ -152,7 +146,7 @@ void st122_block1(sh2_ctx *c, uint32_t e) {
     default: break;
     }
     if (!c->t) goto epilogue;
-    for (const slot_step &s : HEAD_STEPS) STEP_SLOT(c, s);
+    for (const slot_step &s : HEAD_STEPS) STEP_SLOT_RECORD(c, s);
     c->r[3] = ROLE1 + 4;
     c->r[4] = rd32(c->r[3]);
     c->r[5] = record(c);
@@ -163,7 +157,7 @@ role2_slot:
     c->r[4] = rd32(c->r[3]);
 role2_result:
     wr32(c->r[15] + 112, c->r[0]);
-    for (const slot_step &s : MID_STEPS) STEP_SLOT(c, s);
+    for (const slot_step &s : MID_STEPS) STEP_SLOT_RECORD(c, s);
     c->r[0] = W_RECORD;
     c->r[3] = ROLE1 + 16;
     c->r[6] = 5;
@@ -172,7 +166,7 @@ role5:
     c->r[5] = rd32(c->r[15] + c->r[0]);
     GCALL(c, st122::F_0609C3FC, ROLE5_RET);
     wr32(c->r[15] + 100, c->r[0]);
-    for (const slot_step &s : SLOT_STEPS) STEP_SLOT(c, s);
+    for (const slot_step &s : SLOT_STEPS) STEP_SLOT_RECORD(c, s);
     c->r[0] = rd8(record(c) + STEP);
     if (c->r[0] >= N_STEPS) goto epilogue;
     c->r[0] = STEP_BASE + (uint32_t)rds16(STEPS + 2 * c->r[0]);
@@ -232,7 +226,7 @@ step_marks
     goto epilogue;
 
 step_approach:  // 2: the queue empty and the fixed actors idle: slots 7 and 8 face slot 13, message 41
-    QUEUE_EMPTY(c, at(H_APPROACH, 0));
+    GQUEUE_WAIT(c, at(H_APPROACH, 0), epilogue);
     GCALL(c, game::F_060624B0, at(H_APPROACH, 1));
     if (c->r[0] != 0) goto epilogue;
     wr32(c->r[15] + W_ACTOR, rd32(SLOT13));
@@ -258,7 +252,7 @@ step_fade:  // 3: the music faded out and paused, then, with the queue empty and
 pause:
     GCALL(c, k0::F_060089BA, at(E_PAUSE, 0));
 messages:
-    QUEUE_EMPTY(c, at(E_PAUSE, 1));
+    GQUEUE_WAIT(c, at(E_PAUSE, 1), epilogue);
     if (result(c, W_SLOT13) != 1) goto epilogue;
     GMESSAGE(c, 42, at(E_PAUSE, 2));
     GCALL_ARGS(c, game::F_06062588, at(E_PAUSE, 3), 2u);
@@ -271,7 +265,7 @@ messages:
 
 step_leap
     :  // 4: the queue empty: slot 7's run and leap at slot 13, the roles' companions, the window on slot 8
-    QUEUE_EMPTY(c, at(H_LEAP, 0));
+    GQUEUE_WAIT(c, at(H_LEAP, 0), epilogue);
     set_cmd(c, 8, 6);
     set_param(c, 2, 32);
     set_param(c, 1, 32);
@@ -299,7 +293,7 @@ step_landed:  // 5: slot 13's command done: message 47
     goto epilogue;
 
 step_pan:  // 6: the queue empty: the window 128.0 on, slot 7 faces the right limit, messages 48 to 50
-    QUEUE_EMPTY(c, at(H_PAN, 0));
+    GQUEUE_WAIT(c, at(H_PAN, 0), epilogue);
     wr32(record(c) + PAN_BACK, field(c, SCENE_X));
     wr32(record(c) + SCENE_X, field(c, SCENE_X) + 0x00800000u);
     set_param(c, 7, rd32(LIMIT_R));
@@ -312,7 +306,7 @@ step_pan:  // 6: the queue empty: the window 128.0 on, slot 7 faces the right li
 
 step_back_off:  // 7: the window there and the queue empty: slot 7 faces back, slot 13 backs off and leaves
     if (field(c, CENTRE) != field(c, SCENE_X)) goto epilogue;
-    QUEUE_EMPTY(c, at(H_BACK_OFF, 0));
+    GQUEUE_WAIT(c, at(H_BACK_OFF, 0), epilogue);
     set_param(c, 7, field(c, PAN_BACK));
     set_cmd(c, 7, 2);
     set_param(c, 13, 80);
@@ -369,3 +363,5 @@ epilogue:
     pop_saves(c, st122::SAVES_060994F0);
     RTS(c);
 }
+
+#undef STEP_SLOT_RECORD

@@ -12,6 +12,7 @@
 // +144 and +148 actors, +152 the scene record.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st122/scene_frame.h"
@@ -157,12 +158,6 @@ void shift_request(sh2_ctx *c, uint32_t n, uint32_t src, uint32_t dst) {
         wr32((c)->r[15] + W_LEVEL, (v));                                                                     \
         GCALL_ARGS((c), k0::F_060086D4, (ret), frame((c), W_LEVEL), frame((c), W_LEVEL));                    \
     } while (0)
-#define QUEUE(c, n, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(n))
-#define WAIT_QUEUE(c, ret)                                                                                   \
-    do {                                                                                                     \
-        GCALL((c), game::F_06064C34, (ret));                                                                 \
-        if (((c)->r[0] & 0xFFFFu) != 0) goto block_end;                                                      \
-    } while (0)
 #define PLAY(c, t, ret) GCALL_ARGS((c), k0::F_06008714, (ret), (uint32_t)(t), 15u)
 #define UNPACK(c, word, ret)                                                                                 \
     do {                                                                                                     \
@@ -254,7 +249,7 @@ step0:  // the companions' command 15, the slot-8 actor toward the role-1 actor'
     NEXT(c, 1);
 
 step1:  // the queue empty: the target kept, the camera halfway between slots 0 and 8
-    WAIT_QUEUE(c, at(H[1], 0));
+    GQUEUE_WAIT(c, at(H[1], 0), block_end);
     set_field(c, SAVED_TARGET, field(c, TARGET));
     wr32(c->r[15] + W_ACTOR, actor_in(0));
     wr32(c->r[15] + W_OTHER, actor_in(8));
@@ -282,7 +277,7 @@ step3:  // slots 0 and 8 at most 128.0 apart: their commands 17 and 18
 
 step4:  // slot 0 at command 14: message 9, the cast toward the slot-8 actor, the kept target back
     if (!result_is(c, R_SLOT0, 14)) goto block_end;
-    QUEUE(c, 9, at(H[4], 0));
+    GMESSAGE(c, 9, at(H[4], 0));
     wr32(c->r[15] + W_ACTOR, actor_in(8));
     set_param(c, 2, x_of(frame(c, W_ACTOR)));
     set_param(c, 1, x_of(frame(c, W_ACTOR)));
@@ -292,16 +287,16 @@ step4:  // slot 0 at command 14: message 9, the cast toward the slot-8 actor, th
     NEXT(c, 5);
 
 step5:  // the queue empty, then the camera there: slot 0 done, messages 10 to 12
-    WAIT_QUEUE(c, at(H[5], 0));
+    GQUEUE_WAIT(c, at(H[5], 0), block_end);
     if (!camera_there(c)) goto block_end;
     set_cmd(c, 0, 1);
-    QUEUE(c, 10, at(H[5], 1));
-    QUEUE(c, 11, at(H[5], 2));
-    QUEUE(c, 12, at(H[5], 3));
+    GMESSAGE(c, 10, at(H[5], 1));
+    GMESSAGE(c, 11, at(H[5], 2));
+    GMESSAGE(c, 12, at(H[5], 3));
     NEXT(c, 6);
 
 step6:  // the queue empty: role 1's command 20, slot 8's 21, 128 frames
-    WAIT_QUEUE(c, at(H[6], 0));
+    GQUEUE_WAIT(c, at(H[6], 0), block_end);
     set_param(c, role1(), 0);
     set_cmd(c, role1(), 20);
     set_param(c, 8, 0);
@@ -353,7 +348,7 @@ step9:  // slots 1 and 2 standing (or empty): the first picture brightens in; it
     FADE_FILE(c, at(H[9], 0));
     if (field(c, TIMER) != 0) goto block_end;
     copy_colours(c, THIRD_FILE, SECOND_HIGH);
-    QUEUE(c, 13, at(H[9], 1));
+    GMESSAGE(c, 13, at(H[9], 1));
     set_param(c, 12, 1);
     set_param(c, 11, 2);
     set_cmd(c, 11, 27);
@@ -362,8 +357,8 @@ step9:  // slots 1 and 2 standing (or empty): the first picture brightens in; it
 
 step10:  // the pair done and the queue empty: message 14, the pair's commands 29 and 26
     if (!pair_done(c)) goto block_end;
-    WAIT_QUEUE(c, at(H[10], 0));
-    QUEUE(c, 14, at(H[10], 1));
+    GQUEUE_WAIT(c, at(H[10], 0), block_end);
+    GMESSAGE(c, 14, at(H[10], 1));
     set_param(c, 11, 4);
     set_cmd(c, 12, 29);
     set_cmd(c, 11, 26);
@@ -371,7 +366,7 @@ step10:  // the pair done and the queue empty: message 14, the pair's commands 2
 
 step11:  // the pair done and the queue empty: darkened over 256 frames; then the second picture
     if (!pair_done(c)) goto block_end;
-    WAIT_QUEUE(c, at(H[11], 0));
+    GQUEUE_WAIT(c, at(H[11], 0), block_end);
     set_field(c, TIMER, field(c, TIMER) + 1u);
     FADE_FILE(c, at(H[11], 1));
     if (timer(c) < 256) goto block_end;
@@ -385,8 +380,8 @@ step12:  // brightened from 255 down to 0; then messages 15 and 16, the pair's c
     if (timer(c) > 256) goto block_end;
     FADE_FILE(c, at(H[12], 0));
     if (field(c, TIMER) != 0) goto block_end;
-    QUEUE(c, 15, at(H[12], 1));
-    QUEUE(c, 16, at(H[12], 2));
+    GMESSAGE(c, 15, at(H[12], 1));
+    GMESSAGE(c, 16, at(H[12], 2));
     set_param(c, 12, 0);
     set_param(c, 11, 128);
     set_cmd(c, 12, 31);
@@ -395,7 +390,7 @@ step12:  // brightened from 255 down to 0; then messages 15 and 16, the pair's c
 
 step13:  // the pair done and the queue empty: its commands 26 and 27, the music fade's 112 frames
     if (!pair_done(c)) goto block_end;
-    WAIT_QUEUE(c, at(H[13], 0));
+    GQUEUE_WAIT(c, at(H[13], 0), block_end);
     set_param(c, 12, 6);
     set_param(c, 11, 8);
     set_cmd(c, 12, 26);
@@ -423,7 +418,7 @@ step15:  // brightened from 255 down to 0; then message 17, the pair's command 3
     if (timer(c) > 256) goto block_end;
     FADE_FILE(c, at(H[15], 0));
     if (field(c, TIMER) != 0) goto block_end;
-    QUEUE(c, 17, at(H[15], 1));
+    GMESSAGE(c, 17, at(H[15], 1));
     set_param(c, 12, 0);
     set_param(c, 11, 1);
     set_param(c, 10, 0);
@@ -434,7 +429,7 @@ step15:  // brightened from 255 down to 0; then message 17, the pair's command 3
 
 step16:  // slot 10 done, then the queue empty: the pair's command 26, slot 10's 35, 64 frames
     if (!result_is(c, R_SLOT10, 1)) goto block_end;
-    WAIT_QUEUE(c, at(H[16], 0));
+    GQUEUE_WAIT(c, at(H[16], 0), block_end);
     set_param(c, 11, 10);
     set_param(c, 12, 10);
     set_cmd(c, 11, 26);
@@ -446,7 +441,7 @@ step16:  // slot 10 done, then the queue empty: the pair's command 26, slot 10's
 step17:  // slot 10 done: after 64 frames message 18, slot 9's command 36, slot 8's 39
     if (!result_is(c, R_SLOT10, 1)) goto block_end;
     if (!count_down(c)) goto block_end;
-    QUEUE(c, 18, at(H[17], 0));
+    GMESSAGE(c, 18, at(H[17], 0));
     set_param(c, 9, 128);
     set_cmd(c, 9, 36);
     set_param(c, 8, 0);
@@ -455,7 +450,7 @@ step17:  // slot 10 done: after 64 frames message 18, slot 9's command 36, slot 
 
 step18:  // slot 8 done, then the queue empty: its command 40
     if (!result_is(c, R_SLOT8, 1)) goto block_end;
-    WAIT_QUEUE(c, at(H[18], 0));
+    GQUEUE_WAIT(c, at(H[18], 0), block_end);
     set_cmd(c, 8, 40);
     NEXT(c, 19);
 
@@ -493,10 +488,10 @@ step20:  // track 24 out; with the slot-8 actor standing, track 4 in and the col
 
 step21:  // after 64 frames messages 19 to 22, slot 8 toward slot 7's X
     if (!count_down(c)) goto block_end;
-    QUEUE(c, 19, at(H[21], 0));
-    QUEUE(c, 20, at(H[21], 1));
-    QUEUE(c, 21, at(H[21], 2));
-    QUEUE(c, 22, at(H[21], 3));
+    GMESSAGE(c, 19, at(H[21], 0));
+    GMESSAGE(c, 20, at(H[21], 1));
+    GMESSAGE(c, 21, at(H[21], 2));
+    GMESSAGE(c, 22, at(H[21], 3));
     wr32(c->r[15] + W_ACTOR, actor_in(7));
     set_param(c, 8, x_of(frame(c, W_ACTOR)));
     NEXT(c, 22);
@@ -504,7 +499,7 @@ step21:  // after 64 frames messages 19 to 22, slot 8 toward slot 7's X
 step22:  // slot 8's command 2 while message 21 heads the queue; the queue empty: commands 42 and 43
     GCALL(c, game::F_06064C34, at(H[22], 0));
     if ((c->r[0] & 0xFFFFu) == 21) set_cmd(c, 8, 2);
-    WAIT_QUEUE(c, at(H[22], 1));
+    GQUEUE_WAIT(c, at(H[22], 1), block_end);
     set_param(c, 8, 16);
     set_cmd(c, 8, 42);
     set_param(c, 7, 0);
@@ -516,12 +511,12 @@ step23:  // slot 7 empty and slot 8 done: after 64 frames message 23, 112 frames
     if ((int32_t)frame(c, R_SLOT7) >= 0) goto block_end;
     if (!result_is(c, R_SLOT8, 1)) goto block_end;
     if (!count_down(c)) goto block_end;
-    QUEUE(c, 23, at(H[23], 0));
+    GMESSAGE(c, 23, at(H[23], 0));
     set_field(c, TIMER, 112);
     NEXT(c, 24);
 
 step24:  // the queue empty: track 4 out (the level before the count) and paused; slot 0's command 14
-    WAIT_QUEUE(c, at(H[24], 0));
+    GQUEUE_WAIT(c, at(H[24], 0), block_end);
     LEVEL(c, shar(field(c, TIMER), 4), at(H[24], 1));
     if (!count_down(c)) goto block_end;
     GCALL(c, k0::F_060089BA, at(H[24], 2));
@@ -535,14 +530,14 @@ step25:  // the current message cleared: track 12, the first closing messages by
     PLAY(c, 12, at(H[25], 1));
     k = closing_of(rds8(CODE));
     if (k != nullptr) {
-        QUEUE(c, k->first[0], at(H[25], 2));
+        GMESSAGE(c, k->first[0], at(H[25], 2));
         k = closing_of(rds8(CODE));
-        if (k->first[1] != 0) QUEUE(c, k->first[1], at(H[25], 3));
+        if (k->first[1] != 0) GMESSAGE(c, k->first[1], at(H[25], 3));
     }
     NEXT(c, 26);
 
 step26:  // the queue empty: the target kept, the camera on the slot-0 actor, 48 frames
-    WAIT_QUEUE(c, at(H[26], 0));
+    GQUEUE_WAIT(c, at(H[26], 0), block_end);
     wr32(c->r[15] + W_ACTOR, actor_in(0));
     set_field(c, SAVED_TARGET, field(c, TARGET));
     set_field(c, TARGET, x_of(frame(c, W_ACTOR)));
@@ -560,10 +555,10 @@ step28:  // slot 0 done: the cast's command 45, the second closing message, the 
     set_cast(c, 45);
     k = closing_of(rds8(CODE));
     if (k != nullptr && k->code == 30) goto code30_second;
-    if (k != nullptr) QUEUE(c, k->second, at(H[28], 0));
+    if (k != nullptr) GMESSAGE(c, k->second, at(H[28], 0));
     goto window;
 code30_second:
-    QUEUE(c, 25, at(E_CODE30_SECOND, 0));
+    GMESSAGE(c, 25, at(E_CODE30_SECOND, 0));
 window:
     set_field(c, WIDTH_GOAL, (uint32_t)(((int32_t)field(c, SAVED_TARGET) - (int32_t)field(c, TARGET)) / 2));
     set_field(c, TARGET, (uint32_t)(((int32_t)field(c, TARGET) + (int32_t)field(c, SAVED_TARGET)) / 2));
@@ -571,7 +566,7 @@ window:
     NEXT(c, 29);
 
 step29:  // the queue empty and the camera there: 32 frames; the fight's state, or event mode 16 or 17
-    WAIT_QUEUE(c, at(H[29], 0));
+    GQUEUE_WAIT(c, at(H[29], 0), block_end);
     if (!camera_there(c)) goto block_end;
     set_field(c, TIMER, 32);
     switch (rds8(CODE)) {
@@ -634,3 +629,11 @@ block_end:
     c->r[2] = st122::F_0609AE40;
     GJUMP(c, c->r[2]);
 }
+
+#undef FADE
+#undef FADE_BOTH
+#undef FADE_FILE
+#undef LEVEL
+#undef PLAY
+#undef UNPACK
+#undef NEXT

@@ -10,8 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A5098(sh2_ctx *c);
-
 // 060A6136: a 4-byte local dropped, PR popped, R0 = 1, return.
 SH2_SAME(0x060A6136, vs_060A5098)
 

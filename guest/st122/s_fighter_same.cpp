@@ -2,13 +2,6 @@
 // set-up, its motion modes 26 to 29, and an entry no routine of the stage calls (R0 = 0, return).
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st051_06099CCC(sh2_ctx *c);
-
 // 060A5A64: the set-up: parameter block 0609394C, scale 1.0.
 SH2_SAME(0x060A5A64, st051_06099CCC)
 // 060A5C64: motion mode 26 (X moves on frames 4 to 7, standing at the end).

@@ -23,7 +23,6 @@ constexpr stage_setter CHARGE_216{0x060A5C2Eu, false, true, 216, 29, 0, 0x000800
 
 // Action 171's tail (the stance R2 at R14 + R0, the X speed R3, then the facing by the held word) is
 // the same code as other stages' copies, held in guest/common.
-void st122_060A5BE2(sh2_ctx *c);
 SH2_SAME(0x060A5BE2, st122_060A5BE2)
 
 // 060A5A72 and 060A5AA8: the dash (4.0) and the back jump (-4.0, rising 3.0, gravity 0.25).

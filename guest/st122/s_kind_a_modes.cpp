@@ -11,9 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st013_0609AE6C(sh2_ctx *c);
-void st081_0609CAAC(sh2_ctx *c);
-
 // 0609E12C: mode 26, the leap and its landing.
 SH2_SAME(0x0609E12C, st081_0609CAAC)
 // 0609E244: mode 27, the lunge that slows down.
@@ -140,3 +137,5 @@ release_frame:
     stage_leaper_recoil(c->r[14]);
     burst_leave(c);
 }
+
+#undef PROJECTILE_BLOCKS

@@ -7,7 +7,6 @@
 #include "guest/st122/module.h"
 #include "runtime/sh2_unit.h"
 
-void st013_0609AA4C(sh2_ctx *c);
 void stg_0609C95E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // kind A's action setters
 
 // 0609DE24: the parameter block 0609370C and a scale of 1.0.

@@ -6,8 +6,6 @@
 #include "guest/st122/module.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st021_0609D522(sh2_ctx *c);
 void stg_0609DAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // kind A's motion step
 
 // 0609E9F6: the walk check, the first basic action that applies.

@@ -338,3 +338,5 @@ SH2_ENTRY void st122_060A3B30(sh2_ctx *c) {
     pop_saves(c, stg::SAVES_060A43D8);
     RTS(c);
 }
+
+#undef DECIDE_TURN

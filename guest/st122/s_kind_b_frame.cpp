@@ -8,13 +8,6 @@
 #include "guest/st122/module.h"
 #include "runtime/sh2_unit.h"
 
-void st122_060A2F40(sh2_ctx *c);
-
-void demo_0606285C(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-void st043_0609FDF4(sh2_ctx *c);
-void vs_060A0A28(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
 void stg_0609FEC6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // kind B's action 52 setter
 
 // 0609F524: the parameter block 06093A4C and a scale of 1.0.
@@ -109,8 +102,6 @@ SH2_ENTRY void st122_060A3F08(sh2_ctx *c) {
     RTS(c);
 }
 
-void st043_060A03B6(sh2_ctx *c);
-
 // 0609FAE6: the lane shift (motion mode 26): standing at the end; the depth to the lane target on frame
 // 3's first tick.
 SH2_SAME(0x0609FAE6, st043_060A03B6)
@@ -129,10 +120,8 @@ SH2_ENTRY void st122_0609FAF8(sh2_ctx *c) {
 
 // 0609FE90: the two-effect burst's last step, which another stage runs with the same code
 // (guest/common/stage_st122.cpp).
-void st122_0609FE90(sh2_ctx *c);
 SH2_SAME(0x0609FE90, st122_0609FE90)
 
-void vs_0606BCC8(sh2_ctx *c);
 void stg_060A07EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // the refill's spawn request
 
 // 0609FF02: the refill's epilogue, PR then R14 popped, return.

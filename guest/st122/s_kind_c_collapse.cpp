@@ -138,3 +138,5 @@ SH2_ENTRY void st122_060A4310(sh2_ctx *c) {
     if (rd8(c->r[4] + act::MOTION) == COLLAPSE) GJUMP(c, st122::F_060A4020);
     GJUMP(c, game::F_0606943C);
 }
+
+#undef BREAK_DRAW

@@ -202,3 +202,5 @@ SH2_ENTRY void st122_060A483C(sh2_ctx *c) {
     if (rd8(a + REACTION) != 0 && (int32_t)rds16(a + POINTS) < 0) GJUMP(c, st122::F_060A433A);
     RTS(c);
 }
+
+#undef PIECE_DRAWS

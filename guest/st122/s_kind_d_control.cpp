@@ -12,7 +12,6 @@
 #include "guest/st122/st122.h"
 #include "runtime/sh2_unit.h"
 
-void st062_0609BFF4(sh2_ctx *c);
 void st122_060A55C0(sh2_ctx *c);
 void st122_control_approach(sh2_ctx *c);
 void st122_control_flee(sh2_ctx *c);

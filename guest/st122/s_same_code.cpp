@@ -2,22 +2,6 @@
 // the set-ups of the stage's further types, and the motion routines and walk check of kind C2.
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_0600440E(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-void st011_0609ACF4(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-void st032_060A460C(sh2_ctx *c);
-void st032_060A461A(sh2_ctx *c);
-void st032_060A4936(sh2_ctx *c);
-void st032_060A4960(sh2_ctx *c);
-void st032_060A4C16(sh2_ctx *c);
-void st052_0609F078(sh2_ctx *c);
-void vs_0609A4E8(sh2_ctx *c);
-void vs_0609C27E(sh2_ctx *c);
-
 // 060A19EE and 060A1C78: R13 and R14 popped, then a jump to R2 (PR kept).
 SH2_SAME(0x060A19EE, vs_0609C27E)
 SH2_SAME(0x060A1C78, vs_0609C27E)

@@ -12,8 +12,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060927E8(sh2_ctx *c);
-
 // 060A6796: R10 to R14 popped (PR, R8 and R9 popped already), then the routine at R3.
 SH2_SAME(0x060A6796, vs_060927E8)
 

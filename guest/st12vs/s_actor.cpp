@@ -16,16 +16,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st011_0609ACF4(sh2_ctx *c);
-void st012_06099190(sh2_ctx *c);
-void st012_06099FD0(sh2_ctx *c);
-void st013_0609C14C(sh2_ctx *c);
-void st021_060A220C(sh2_ctx *c);
-void st043_060A730A(sh2_ctx *c);
-void st071_0609CD68(sh2_ctx *c);
-void vs_0606A50A(sh2_ctx *c);
-
 // 06099190: a sub-step case's second call, to R3 (returning to 06099194); 0609948E: R8 to R14 popped,
 // then on to R2; 0609949E: the common exit (MACL, PR and R8 to R14 popped).
 SH2_SAME(0x06099190, st012_06099190)

@@ -6,8 +6,6 @@
 #include "guest/st12vs/st12vs.h"
 #include "runtime/sh2_unit.h"
 
-void st031_0609BB5A(sh2_ctx *c);
-
 // 0609DF96: R14 popped, then the crouched turn (action 19) for actor R4.
 SH2_SAME(0x0609DF96, st031_0609BB5A)
 

@@ -85,5 +85,4 @@ SH2_ENTRY void st12vs_0609E3AA(sh2_ctx *c) {
 }
 // 0609E3AE: the byte in R0 zero-extended, then GAME.BIN's reaction dispatcher; the same code as other
 // stages' copies, held in guest/common.
-void st12vs_0609E3AE(sh2_ctx *c);
 SH2_SAME(0x0609E3AE, st12vs_0609E3AE)

@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st12vs/control_task.h"
@@ -105,8 +106,6 @@ SH2_ENTRY void st12vs_0609F6DC(sh2_ctx *c) {
     c->r[12] = (uint32_t)st12vs_absdiff(rd32(a + act::X), rd32(o + act::X));
     c->r[8] = (uint32_t)st12vs_absdiff(rd32(a + act::HEIGHT), rd32(o + act::HEIGHT));
     wr32(c->r[15], (uint32_t)st12vs_absdiff(rd32(a + act::DEPTH), rd32(o + act::DEPTH)));
-#define DX ((int32_t)c->r[12])
-#define DY ((int32_t)c->r[8])
     if (rd8(a + act::ACTION) == 220) {
         GRANDOM_MASK_ABS(c, 3u, 0x0609F716u, 0x0609F720u);
         if (c->r[0] == 0) {
@@ -122,7 +121,7 @@ SH2_ENTRY void st12vs_0609F6DC(sh2_ctx *c) {
     }
     wr32(c->r[15], (int32_t)rd32(a + act::X) >= (int32_t)rd32(o + act::X) ? 0x40u : 0x80u);
     if (!(stage_on_floor(a) && stage_on_floor(o))) goto anti_air;
-    if (DX > 0x00800000 && DX < 0x00A00000) {
+    if (PAD_DX_R12 > 0x00800000 && PAD_DX_R12 < 0x00A00000) {
         GRANDOM_MASK_ABS(c, 15u, 0x0609F798u, 0x0609F7A2u);
         if (c->r[0] == 0) {
             wr16(a + act::HELD, rd32(c->r[15]) | 0x10u);
@@ -131,29 +130,29 @@ SH2_ENTRY void st12vs_0609F6DC(sh2_ctx *c) {
     }
     GRANDOM(c, 0x0609F7B4u);
     if (c->r[0] & c->r[11]) {
-        if (DX < 0x00400000) {
+        if (PAD_DX_R12 < 0x00400000) {
             held = 0, pressed = 4;
             goto press_turn;
         }
-        if (DX < 0x00800000) {
+        if (PAD_DX_R12 < 0x00800000) {
             wr16(a + act::HELD, rd32(c->r[15]));
             wr16(a + act::PRESSED, 4);
             goto end;
         }
-        if (DX >= 0x00C00000) goto anti_air;
+        if (PAD_DX_R12 >= 0x00C00000) goto anti_air;
         GRANDOM_MASK_ABS(c, 15u, 0x0609F7F2u, 0x0609F7FCu);
         if (c->r[0] != 0) goto anti_air;
         changed = 4;
         goto complete_slide;
     }
-    if (DX > 0x00400000) {
+    if (PAD_DX_R12 > 0x00400000) {
         GRANDOM_MASK_ABS(c, 15u, 0x0609F828u, 0x0609F832u);
         if (c->r[0] == 0) {
             done = DONE9, changed = 0x1000;
             goto complete_turn;
         }
     }
-    if (DX < 0x00600000) {
+    if (PAD_DX_R12 < 0x00600000) {
         GRANDOM_MASK_ABS(c, 15u, 0x0609F852u, 0x0609F85Cu);
         if (c->r[0] == 0) {
             done = DONE8, changed = 0x1000;
@@ -162,7 +161,7 @@ SH2_ENTRY void st12vs_0609F6DC(sh2_ctx *c) {
         held = 0x20, pressed = 4;
         goto press_turn;
     }
-    if (DX >= 0x00800000) goto anti_air;
+    if (PAD_DX_R12 >= 0x00800000) goto anti_air;
     GRANDOM_MASK_ABS(c, 15u, 0x0609F88Au, 0x0609F894u);
     if (c->r[0] == 0) {
         changed = 1;
@@ -170,14 +169,12 @@ SH2_ENTRY void st12vs_0609F6DC(sh2_ctx *c) {
     }
 
 anti_air:
-    if (stage_on_floor(a) && stage_in_air(o) && DX < 0x00600000 && DY < 0x00800000) {
+    if (stage_on_floor(a) && stage_in_air(o) && PAD_DX_R12 < 0x00600000 && PAD_DY_R8 < 0x00800000) {
         done = DONE8, changed = 0x1000;
         goto complete_turn;
     }
     if (stage_close_heights(a, o, c->r[12], c->r[8], &held, &pressed)) goto press_turn;
     goto end;
-#undef DX
-#undef DY
 
 complete_slide:
     wr8(a + (rd8(a + act::FACING) == 0 ? DONE10 : DONE11), c->r[11]);

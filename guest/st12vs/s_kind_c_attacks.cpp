@@ -9,8 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609EAF2(sh2_ctx *c);
-
 // 0609BD24: R0 = 1, the local word dropped, PR and R11 to R14 popped, return.
 SH2_SAME(0x0609BD24, vs_0609EAF2)
 

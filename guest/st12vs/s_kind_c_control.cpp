@@ -6,6 +6,7 @@
 // The close-range step's registers: R14 = the fighter, R11 = the opponent, R12 = the X distance, R9 =
 // the height distance, R8 = 128.0, R13 = 1, R10 = the facing service; the locals hold the direction
 // toward the opponent (+0) and it with 0x0020 (+4).
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -39,9 +40,6 @@ void leave_task(sh2_ctx *c) {
 }
 
 }  // namespace
-
-// A random draw (the tests of the rules pass on its low four bits all 0, 1 in 16).
-#define DRAW(c, at) GCALL((c), k0::F_06012336, (at))
 
 // 0609C224: the close-range step, R4 = the control task record: the success roll, the distances, the
 // depth rules, the ground rules by an odd or even draw, the vertical rules.
@@ -84,7 +82,7 @@ distances:
     if ((int32_t)c->r[0] > 0x00100000) {
         // The depth rules.
         if (dx < D128 && p > 16) {
-            DRAW(c, 0x0609C29Au);
+            GRANDOM(c, 0x0609C29Au);
             if ((c->r[0] & 0xFu) == 0) {
                 s = rd8(c->r[14] + act::FACING) == 0 ? 14 : 15;
                 goto request_1000;
@@ -92,7 +90,7 @@ distances:
         }
         dx = (int32_t)c->r[12], p = (int32_t)rds16(c->r[14] + act::GAUGE);
         if (dx < D256 && p > 128) {
-            DRAW(c, 0x0609C2C6u);
+            GRANDOM(c, 0x0609C2C6u);
             if ((c->r[0] & 0xFu) == 0) {
                 s = rd8(c->r[14] + act::FACING) == 0 ? 18 : 19;
                 goto request_1000;
@@ -104,13 +102,13 @@ distances:
         rd32(c->r[11] + act::HEIGHT) != rd32(c->r[11] + act::FLOOR))
         goto vertical;
     if (dx > D128 && dx < D160) {
-        DRAW(c, 0x0609C31Cu);
+        GRANDOM(c, 0x0609C31Cu);
         if ((c->r[0] & 0xFu) == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
             goto leave;
         }
     }
-    DRAW(c, 0x0609C32Cu);
+    GRANDOM(c, 0x0609C32Cu);
     dx = (int32_t)c->r[12];
     if (c->r[0] & 1) {
         if (dx < D56) {
@@ -157,7 +155,7 @@ distances:
         goto finish;
     }
     if (dx < D128) {
-        DRAW(c, 0x0609C4B2u);
+        GRANDOM(c, 0x0609C4B2u);
         if ((c->r[0] & 0xFu) == 0) {
             wr8(c->r[14] + slot(10), 1);
             wr16(c->r[14] + act::CHANGED, 1);
@@ -168,7 +166,7 @@ distances:
         goto finish;
     }
     if (dx < D256) {
-        DRAW(c, 0x0609C4EEu);
+        GRANDOM(c, 0x0609C4EEu);
         if ((c->r[0] & 0xFu) == 0) {
             s = rd8(c->r[14] + act::FACING) == 0 ? 14 : 15;
             wr8(c->r[14] + slot(s), 1);
@@ -178,7 +176,7 @@ distances:
     }
     dx = (int32_t)c->r[12], p = (int32_t)rds16(c->r[14] + act::GAUGE);
     if (dx < D384 && p > 64) {
-        DRAW(c, 0x0609C526u);
+        GRANDOM(c, 0x0609C526u);
         if ((c->r[0] & 0xFu) == 0) {
             s = rd8(c->r[14] + act::FACING) == 0 ? 8 : 9;
             goto request_1000;
@@ -186,7 +184,7 @@ distances:
     }
     dx = (int32_t)c->r[12], p = (int32_t)rds16(c->r[14] + act::GAUGE);
     if (dx < D512 && p > 64) {
-        DRAW(c, 0x0609C55Eu);
+        GRANDOM(c, 0x0609C55Eu);
         if ((c->r[0] & 0xFu) == 0) {
             wr8(c->r[14] + slot(10), 1);
             wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -199,7 +197,7 @@ distances:
 far_odd:
     dx = (int32_t)c->r[12];
     if (dx < D384) {
-        DRAW(c, 0x0609C43Cu);
+        GRANDOM(c, 0x0609C43Cu);
         if ((c->r[0] & 0xFu) == 0) {
             s = rd8(c->r[14] + act::FACING) == 0 ? 14 : 15;
             wr8(c->r[14] + slot(s), 1);
@@ -209,7 +207,7 @@ far_odd:
     }
     dx = (int32_t)c->r[12], p = (int32_t)rds16(c->r[14] + act::GAUGE);
     if (dx < D512 && p > 64) {
-        DRAW(c, 0x0609C470u);
+        GRANDOM(c, 0x0609C470u);
         if ((c->r[0] & 0xFu) == 0) {
             s = rd8(c->r[14] + act::FACING) == 0 ? 16 : 17;
             goto request_1000;
@@ -222,7 +220,7 @@ vertical:
     if (rd32(c->r[14] + act::HEIGHT) == rd32(c->r[14] + act::FLOOR) &&
         (int32_t)rd32(c->r[11] + act::HEIGHT) < (int32_t)rd32(c->r[11] + act::FLOOR)) {
         if (dx < D32 && p > 64) {
-            DRAW(c, 0x0609C64Au);
+            GRANDOM(c, 0x0609C64Au);
             if ((c->r[0] & 0xFu) == 0) {
                 wr8(c->r[14] + slot(10), 1);
                 wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -245,7 +243,7 @@ vertical:
     dx = (int32_t)c->r[12], dy = (int32_t)c->r[9];
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[11] + act::HEIGHT)) {
         if (dx < D48 && dy < D80) {
-            DRAW(c, 0x0609C6CAu);
+            GRANDOM(c, 0x0609C6CAu);
             if ((c->r[0] & 0xFu) == 0) {
                 wr8(c->r[14] + slot(12), 1);
                 wr16(c->r[14] + act::HELD, 0);
@@ -261,7 +259,7 @@ vertical:
             goto finish;
         }
         if (dx < D128 && dy < D128) {
-            DRAW(c, 0x0609C71Au);
+            GRANDOM(c, 0x0609C71Au);
             if ((c->r[0] & 0xFu) == 0) {
                 wr8(c->r[14] + slot(4), 1);
                 wr16(c->r[14] + act::CHANGED, 1);
@@ -270,7 +268,7 @@ vertical:
         }
         dx = (int32_t)c->r[12], dy = (int32_t)c->r[9];
         if (dx > D128 && dy > D128) {
-            DRAW(c, 0x0609C742u);
+            GRANDOM(c, 0x0609C742u);
             if ((c->r[0] & 0xFu) == 0) {
                 wr8(c->r[14] + slot(4), 1);
                 wr16(c->r[14] + act::CHANGED, 4);
@@ -283,7 +281,7 @@ vertical:
         (int32_t)rd32(c->r[11] + act::HEIGHT) < (int32_t)rd32(c->r[11] + act::FLOOR) &&
         (int32_t)rd32(c->r[11] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
         if (dx < D48 && dy < D80) {
-            DRAW(c, 0x0609C79Au);
+            GRANDOM(c, 0x0609C79Au);
             if ((c->r[0] & 0xFu) == 0) {
                 wr8(c->r[14] + slot(12), 1);
                 wr16(c->r[14] + act::HELD, 0);

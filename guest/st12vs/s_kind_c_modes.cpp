@@ -9,8 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060927E8(sh2_ctx *c);
-
 // 0609B9DC: mode 29's shared end: R10 to R14 popped (MACL, PR, R8 and R9 popped already), then the routine
 // at R3 (the stat copy).
 SH2_SAME(0x0609B9DC, vs_060927E8)
@@ -324,3 +322,5 @@ gauge_below:
 done:
     special_leave(c);
 }
+
+#undef ST12VS_SPECIAL_OBJECT

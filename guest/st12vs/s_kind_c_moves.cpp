@@ -9,8 +9,6 @@
 #include "guest/st12vs/st12vs.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0608562A(sh2_ctx *c);
-
 // 0609BADC: R14 popped, then the routine in R2 (the guard setters).
 SH2_SAME(0x0609BADC, vs_0608562A)
 

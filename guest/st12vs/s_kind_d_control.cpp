@@ -240,3 +240,5 @@ SH2_ENTRY void st12vs_0609AD60(sh2_ctx *c) {
     wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x04FFu);
     fight_rest(c, game::F_0606C70E);
 }
+
+#undef RESET_FIGHTER

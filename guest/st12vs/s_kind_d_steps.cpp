@@ -8,11 +8,6 @@
 #include "guest/st12vs/st12vs.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-
 // Motion modes 26 to 29 of the kind: the same code as other stages' fighter kinds.
 SH2_SAME(0x0609A284, st011_0609AF40)
 SH2_SAME(0x0609A2F8, st021_0609F184)

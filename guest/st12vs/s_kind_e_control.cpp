@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st12vs/control_task.h"
@@ -149,24 +150,21 @@ void st12vs_kind_e_input(sh2_ctx *c, uint32_t e) {
     c->r[9] = 0x00600000;
     c->r[11] = game::F_0606EEFE;
     c->r[10] = 1;
-#define DX  ((int32_t)c->r[12])
-#define DY  ((int32_t)rd32(c->r[15] + L_DY))
-#define DIR rd32(c->r[15] + L_DIR)
     if (!(stage_on_floor(a) && stage_on_floor(o))) goto anti_air;
-    if (DX > 0x00800000 && c->r[12] < 0x00A00000u) {
+    if (PAD_DX_R12 > 0x00800000 && c->r[12] < 0x00A00000u) {
         GRANDOM(c, 0x060A1250u);
         if ((c->r[0] & 15u) == 0) {
-            wr16(a + act::HELD, DIR | 0x10u);
+            wr16(a + act::HELD, PAD_DIR_SP4 | 0x10u);
             goto end;
         }
     }
     GRANDOM(c, 0x060A1262u);
     if (c->r[0] & c->r[10]) {
-        if (DX < 0x00280000) {
-            held = DIR, pressed = 4;
+        if (PAD_DX_R12 < 0x00280000) {
+            held = PAD_DIR_SP4, pressed = 4;
             goto press_turn;
         }
-        if (DX < (int32_t)c->r[9]) {
+        if (PAD_DX_R12 < (int32_t)c->r[9]) {
             held = c->r[8], pressed = c->r[10];
             goto press_turn;
         }
@@ -181,7 +179,7 @@ void st12vs_kind_e_input(sh2_ctx *c, uint32_t e) {
         }
         goto anti_air;
     }
-    if (DX < 0x00280000) {
+    if (PAD_DX_R12 < 0x00280000) {
         held = c->r[8], pressed = 4;
         goto press_turn;
     }
@@ -190,39 +188,36 @@ void st12vs_kind_e_input(sh2_ctx *c, uint32_t e) {
         goto press_turn;
     }
     if (c->r[12] < 0x00C00000u) {
-        held = DIR, pressed = 4;
+        held = PAD_DIR_SP4, pressed = 4;
         goto press_turn;
     }
 anti_air:
     if (stage_on_floor(a) && stage_in_air(o)) {
-        if (DX < (int32_t)c->r[9] && DY < (int32_t)c->r[9]) {
+        if (PAD_DX_R12 < (int32_t)c->r[9] && PAD_DY_SP0 < (int32_t)c->r[9]) {
             held = c->r[8], pressed = c->r[10];
             goto press_turn;
         }
-        if (DX < 0x00C00000 && DY < 0x00800000) {
+        if (PAD_DX_R12 < 0x00C00000 && PAD_DY_SP0 < 0x00800000) {
             held = c->r[8], pressed = 4;
             goto press_turn;
         }
     }
-    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(o + act::HEIGHT) && DX < (int32_t)c->r[9] &&
-        DY < (int32_t)c->r[9]) {
+    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(o + act::HEIGHT) && PAD_DX_R12 < (int32_t)c->r[9] &&
+        PAD_DY_SP0 < (int32_t)c->r[9]) {
         held = c->r[8], pressed = c->r[10];
         goto press_turn;
     }
     if (!(stage_in_air(a) && stage_in_air(o) &&
           (int32_t)rd32(a + act::HEIGHT) > (int32_t)rd32(o + act::HEIGHT)))
         goto end;
-    if (DX < (int32_t)c->r[9] && DY < (int32_t)c->r[9]) {
+    if (PAD_DX_R12 < (int32_t)c->r[9] && PAD_DY_SP0 < (int32_t)c->r[9]) {
         held = c->r[8], pressed = c->r[10];
         goto press_turn;
     }
-    c->t = DX >= 0x00C00000;
+    c->t = PAD_DX_R12 >= 0x00C00000;
 air_far:
-    if (c->t || DY >= 0x00800000) goto end;
+    if (c->t || PAD_DY_SP0 >= 0x00800000) goto end;
     held = c->r[8], pressed = 4;
-#undef DX
-#undef DY
-#undef DIR
 press_turn:
     wr16(a + act::HELD, held);
     wr16(a + act::PRESSED, pressed);

@@ -12,9 +12,6 @@
 #include "guest/st131/st131.h"
 #include "runtime/sh2_unit.h"
 
-void st012_06099FD0(sh2_ctx *c);
-void st013_0609AA4C(sh2_ctx *c);
-void st031_0609959C(sh2_ctx *c);
 // 060993F0: R8 to R14 popped (MACL and PR popped already), then a jump to R3; 0609946A: the common exit
 // (MACL, PR and R8 to R14 popped).
 SH2_SAME(0x060993F0, st043_0609944C)

@@ -6,9 +6,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st041_0609B0E4(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 // 0609AC66: R14 popped, then action 44 by a tail jump.
 SH2_SAME(0x0609AC66, st041_0609B0E4)
 // 0609B15A: R0 = 0 and the return (the kernel's leaf at the stage's address; nothing calls it).

@@ -10,8 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st081_0609CAAC(sh2_ctx *c);
-
 // 0609A36C: motion mode 26, the leap of actions 216 and 217 (landing dust, standing at the end).
 SH2_SAME(0x0609A36C, st081_0609CAAC)
 

@@ -9,6 +9,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st131/st131.h"
@@ -42,8 +43,6 @@ uint32_t by_facing(uint32_t a, uint32_t one, uint32_t zero) {
 // 0609CCB0: the close rolls' first test, R4 = 15 and R0 = the draw.
 SH2_INNER(st131_kind_b_cpu_step, 0x0609C788u, 0x0609CCB0u)
 void st131_kind_b_cpu_step(sh2_ctx *c, uint32_t e) {
-#define DX  ((int32_t)c->r[12])
-#define DY  ((int32_t)c->r[9])
 #define GAU ((int32_t)rds16(a + act::GAUGE))
     uint32_t a = c->r[14], o = c->r[11];
     if (e == 0x0609CCB0u) goto close_test;
@@ -61,7 +60,7 @@ void st131_kind_b_cpu_step(sh2_ctx *c, uint32_t e) {
     c->r[10] = game::F_0606EEFE;
     if (absdiff(rd32(a + act::DEPTH), rd32(o + act::DEPTH)) > U16) {
         // Another depth line: the long-range commands, when the gauge allows.
-        if (DX < U128 && GAU > 16) {
+        if (PAD_DX_R12 < U128 && GAU > 16) {
             GRANDOM_MASK_ABS(c, 15u, 0x0609C7E2u, 0x0609C7EAu);
             if (c->r[0] == 0) {
                 wr8(by_facing(a, SLOT15, SLOT14), 1);
@@ -69,7 +68,7 @@ void st131_kind_b_cpu_step(sh2_ctx *c, uint32_t e) {
                 goto done;
             }
         }
-        if (DX < U256 && GAU > 128) {
+        if (PAD_DX_R12 < U256 && GAU > 128) {
             GRANDOM_MASK_ABS(c, 15u, 0x0609C80Cu, 0x0609C814u);
             if (c->r[0] == 0) {
                 wr8(by_facing(a, SLOT19, SLOT18), 1);
@@ -83,7 +82,7 @@ void st131_kind_b_cpu_step(sh2_ctx *c, uint32_t e) {
     if (!(stage_on_floor(a) && stage_on_floor(o))) goto anti_air;
 
     // Ground play.
-    if (DX > U128 && DX < U160) {
+    if (PAD_DX_R12 > U128 && PAD_DX_R12 < U160) {
         GRANDOM(c, 0x0609C852u);
         if ((c->r[0] & 0xFu) == 0) {
             wr16(a + act::HELD, rd32(c->r[15]) | 0x10u);
@@ -92,27 +91,27 @@ void st131_kind_b_cpu_step(sh2_ctx *c, uint32_t e) {
     }
     GRANDOM(c, 0x0609C866u);
     if (c->r[0] & 1) {
-        if (DX < U56) {
+        if (PAD_DX_R12 < U56) {
             wr16(a + act::HELD, rd32(c->r[15])), wr16(a + act::PRESSED, 4);
             goto turn;
         }
-        if (DX < U64) {
+        if (PAD_DX_R12 < U64) {
             wr16(a + act::HELD, 0), wr16(a + act::PRESSED, 1);
             goto turn;
         }
-        if (DX < U80) {
+        if (PAD_DX_R12 < U80) {
             wr16(a + act::HELD, rd32(c->r[15])), wr16(a + act::PRESSED, 1);
             goto turn;
         }
-        if (DX < U96) {
+        if (PAD_DX_R12 < U96) {
             wr16(a + act::HELD, rd32(c->r[15])), wr16(a + act::PRESSED, 4);
             goto turn;
         }
-        if (DX < U128) {
+        if (PAD_DX_R12 < U128) {
             wr16(a + act::HELD, 0), wr16(a + act::PRESSED, 4);
             goto turn;
         }
-        if (DX < U384) {
+        if (PAD_DX_R12 < U384) {
             GRANDOM_MASK_ABS(c, 15u, 0x0609C8E4u, 0x0609C8ECu);
             if (c->r[0] == 0) {
                 wr8(by_facing(a, SLOT15, SLOT14), 1);
@@ -120,7 +119,7 @@ void st131_kind_b_cpu_step(sh2_ctx *c, uint32_t e) {
                 goto done;
             }
         }
-        if (DX < U512 && GAU > 64) {
+        if (PAD_DX_R12 < U512 && GAU > 64) {
             GRANDOM_MASK_ABS(c, 15u, 0x0609C90Eu, 0x0609C916u);
             if (c->r[0] == 0) {
                 if (rd8(a + act::FACING) != 0) {
@@ -135,20 +134,20 @@ void st131_kind_b_cpu_step(sh2_ctx *c, uint32_t e) {
         }
         goto anti_air;
     }
-    if (DX < U56) {
+    if (PAD_DX_R12 < U56) {
         wr8(by_facing(a, SLOT21, SLOT20), 1);
         wr16(a + act::CHANGED, 4);
         goto done;
     }
-    if (DX < U64) {
+    if (PAD_DX_R12 < U64) {
         wr16(a + act::HELD, 0x20), wr16(a + act::PRESSED, 1);
         goto turn;
     }
-    if (DX < U96) {
+    if (PAD_DX_R12 < U96) {
         wr16(a + act::HELD, 0x20), wr16(a + act::PRESSED, 4);
         goto turn;
     }
-    if (DX < U128) {
+    if (PAD_DX_R12 < U128) {
         GRANDOM_MASK_ABS(c, 15u, 0x0609CA36u, 0x0609CA3Eu);
         if (c->r[0] == 0) {
             wr8(a + SLOT10, 1), wr16(a + act::CHANGED, 1);
@@ -157,7 +156,7 @@ void st131_kind_b_cpu_step(sh2_ctx *c, uint32_t e) {
         }
         goto turn;
     }
-    if (DX < U256) {
+    if (PAD_DX_R12 < U256) {
         GRANDOM_MASK_ABS(c, 15u, 0x0609CA62u, 0x0609CA6Au);
         if (c->r[0] == 0) {
             wr8(by_facing(a, SLOT15, SLOT14), 1);
@@ -165,7 +164,7 @@ void st131_kind_b_cpu_step(sh2_ctx *c, uint32_t e) {
             goto done;
         }
     }
-    if (DX < U384 && GAU > 64) {
+    if (PAD_DX_R12 < U384 && GAU > 64) {
         GRANDOM_MASK_ABS(c, 15u, 0x0609CA8Eu, 0x0609CA96u);
         if (c->r[0] == 0) {
             wr8(by_facing(a, SLOT9, SLOT8), 1);
@@ -173,7 +172,7 @@ void st131_kind_b_cpu_step(sh2_ctx *c, uint32_t e) {
             goto done;
         }
     }
-    if (DX < U512 && GAU > 64) {
+    if (PAD_DX_R12 < U512 && GAU > 64) {
         GRANDOM_MASK_ABS(c, 15u, 0x0609CABAu, 0x0609CAC2u);
         if (c->r[0] == 0) {
             wr8(a + SLOT10, 1), wr16(a + act::CHANGED, 0x1000);
@@ -183,19 +182,19 @@ void st131_kind_b_cpu_step(sh2_ctx *c, uint32_t e) {
 
 anti_air:
     if (stage_on_floor(a) && stage_in_air(o)) {
-        if (DX < U32 && GAU > 64) {
+        if (PAD_DX_R12 < U32 && GAU > 64) {
             GRANDOM_MASK_ABS(c, 15u, 0x0609CB06u, 0x0609CB0Eu);
             if (c->r[0] == 0) {
                 wr8(a + SLOT10, 1), wr16(a + act::CHANGED, 0x1000);
                 goto turn;
             }
         }
-        if (DX < U64 && DY < U96) {
+        if (PAD_DX_R12 < U64 && PAD_DY_R9 < U96) {
             wr8(by_facing(a, SLOT9, SLOT8), 1);
             wr16(a + act::CHANGED, 1);
             goto done;
         }
-        if (DX < U128 && DY < U128) {
+        if (PAD_DX_R12 < U128 && PAD_DY_R9 < U128) {
             wr8(a + SLOT10, 1), wr16(a + act::CHANGED, 4);
             goto turn;
         }
@@ -203,7 +202,7 @@ anti_air:
 
     // Height play, then the close rolls.
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(o + act::HEIGHT)) goto air;
-    if (DX < U48 && DY < U80) {
+    if (PAD_DX_R12 < U48 && PAD_DY_R9 < U80) {
         GRANDOM_MASK_ABS(c, 15u, 0x0609CBA4u, 0x0609CBACu);
         if (c->r[0] == 0) {
             wr8(a + SLOT12, 1), wr16(a + act::HELD, 0);
@@ -212,11 +211,11 @@ anti_air:
         wr16(a + act::HELD, 0x20), wr16(a + act::PRESSED, 1);
         goto turn;
     }
-    if ((DX < U48 && DY < U96) || (DX < U96 && DY < U96)) {
+    if ((PAD_DX_R12 < U48 && PAD_DY_R9 < U96) || (PAD_DX_R12 < U96 && PAD_DY_R9 < U96)) {
         wr16(a + act::HELD, 0x20), wr16(a + act::PRESSED, 4);
         goto turn;
     }
-    if (DX < U128 && DY < U128) {
+    if (PAD_DX_R12 < U128 && PAD_DY_R9 < U128) {
         GRANDOM(c, 0x0609CCA8u);
         c->r[4] = 15;
     close_test:
@@ -226,7 +225,7 @@ anti_air:
             goto done;
         }
     }
-    if (DX > (int32_t)c->r[8] && DY > (int32_t)c->r[8]) {
+    if (PAD_DX_R12 > (int32_t)c->r[8] && PAD_DY_R9 > (int32_t)c->r[8]) {
         GRANDOM_MASK_ABS(c, 15u, 0x0609CCDAu, 0x0609CCE2u);
         if (c->r[0] == 0) {
             wr8(a + SLOT4, 1), wr16(a + act::CHANGED, 4);
@@ -239,7 +238,7 @@ air:
     if (!(stage_in_air(a) && stage_in_air(o) &&
           (int32_t)rd32(o + act::HEIGHT) < (int32_t)rd32(a + act::HEIGHT)))
         goto done;
-    if (DX < U48 && DY < U80) {
+    if (PAD_DX_R12 < U48 && PAD_DY_R9 < U80) {
         GRANDOM_MASK_ABS(c, 15u, 0x0609CD0Eu, 0x0609CD16u);
         if (c->r[0] == 0) {
             wr8(a + SLOT12, 1), wr16(a + act::HELD, 0);
@@ -249,7 +248,7 @@ air:
         GCALL_ARGS(c, c->r[10], 0x0609CD9Au, a, o);
         goto done;
     }
-    if ((DX < U48 && DY < U96) || (c->r[12] < (uint32_t)U96 && DY < U96)) {
+    if ((PAD_DX_R12 < U48 && PAD_DY_R9 < U96) || (c->r[12] < (uint32_t)U96 && PAD_DY_R9 < U96)) {
         wr16(a + act::HELD, 0), wr16(a + act::PRESSED, 4);
         GCALL_ARGS(c, c->r[10], 0x0609CD9Au, a, o);
     }
@@ -261,8 +260,6 @@ done:
     c->r[15] += 8;
     pop_saves(c, st131::SAVES_0609B38C);
     RTS(c);
-#undef DX
-#undef DY
 #undef GAU
 }
 

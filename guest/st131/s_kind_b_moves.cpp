@@ -5,12 +5,7 @@
 #include "guest/st131/st131.h"
 #include "runtime/sh2_unit.h"
 
-void st012_0609A206(sh2_ctx *c);
-void st012_0609A81E(sh2_ctx *c);
-void st092_0609E818(sh2_ctx *c);
-void st101_0609AD0C(sh2_ctx *c);
 void st131_0609BB8C(sh2_ctx *c);  // motion mode 28, the held body's entry
-void m_0krnl_06016810(sh2_ctx *c);
 
 // 0609B99A: motion mode 26, the leap; 0609BA80: its landing dust from the description R5 (R4 = the
 // actor); 0609BC5C: the end of mode 28's trail object (R4 = the description, R2 = its facing, R14 and PR

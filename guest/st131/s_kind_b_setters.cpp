@@ -8,9 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st012_0609B704(sh2_ctx *c);
-void vs_0609B4B8(sh2_ctx *c);
-
 // 0609B8FE: R4 stored at R14 + R0, then PR and R14 popped; 0609B94C: an idle action's end (the action
 // R3 at R14 + R0, motion mode 2, upright, no carried speed).
 SH2_SAME(0x0609B8FE, vs_0609B4B8)

@@ -12,16 +12,6 @@
 #include "guest/st141/st141.h"
 #include "runtime/sh2_unit.h"
 
-void st101_06098276(sh2_ctx *c);
-void st101_06098582(sh2_ctx *c);
-void st101_0609944C(sh2_ctx *c);
-void st101_06099482(sh2_ctx *c);
-void st101_0609948E(sh2_ctx *c);
-void st101_060994A0(sh2_ctx *c);
-void st101_060994D0(sh2_ctx *c);
-void st101_060994FE(sh2_ctx *c);
-void vs_0606A50A(sh2_ctx *c);
-
 // The tails of the routine that read no kind table; 0609950A pops the routine's frame and returns.
 SH2_SAME(0x06098276, st101_06098276)
 SH2_SAME(0x06098582, st101_06098582)

@@ -9,8 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st043_060A5DE8(sh2_ctx *c);
-
 // 0609B998: the motion step's tail: the re-run flag of R14 from R3, PR and R14 popped, the return.
 SH2_SAME(0x0609B998, st043_060A5DE8)
 

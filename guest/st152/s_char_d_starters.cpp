@@ -5,9 +5,6 @@
 #include "guest/common/stage_setter.h"
 #include "runtime/sh2_unit.h"
 
-void st012_0609A206(sh2_ctx *c);
-void st012_0609A20C(sh2_ctx *c);
-
 // 0609DAEA: motion mode 26, the leap; 0609DAF0 past its landing-count test (R2 = the count, T = R2 is 0).
 SH2_SAME(0x0609DAEA, st012_0609A206)
 SH2_SAME(0x0609DAF0, st012_0609A20C)

@@ -25,7 +25,6 @@
 SH2_SAME(0x06099190, st092_06099190)
 void st011_0609944C(sh2_ctx *c);
 void vs_0606A50A(sh2_ctx *c);
-void st092_06099190(sh2_ctx *c);
 
 namespace {
 

@@ -125,3 +125,5 @@ out:
     pop_saves(c, st153::SAVES_0609BDE4);
     RTS(c);
 }
+
+#undef STREAK_PAIR

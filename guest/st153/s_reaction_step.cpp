@@ -13,7 +13,6 @@ constexpr uint32_t OWN_REACTION = 0x0609A75Eu;  // action starter of reaction 18
 }  // namespace
 
 // The head 0609B864 pushes R14 and runs on here (a plain body in guest/common).
-void st153_0609B864(sh2_ctx *c);
 SH2_SAME(0x0609B864, st153_0609B864)
 
 // 0609B866: R4 = the actor, R14 pushed. 0609B884 is the pad test (R14 = the actor, R14 and PR pushed);

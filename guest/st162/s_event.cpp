@@ -10,6 +10,7 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st162/st162.h"
@@ -55,22 +56,6 @@ constexpr uint32_t RET_MOD[10] = {0x0609947Eu, 0x06099494u, 0x060994A8u, 0x06099
                                   0x060994EAu, 0x06099504u, 0x06099518u, 0x0609952Cu, 0x06099540u};
 constexpr uint32_t RET_COPY[10] = {0x0609948Au, 0x0609949Eu, 0x060994B2u, 0x060994CCu, 0x060994E0u,
                                    0x060994F4u, 0x0609950Eu, 0x06099522u, 0x06099536u, 0x0609954Au};
-
-// The slot command step of slot s for role r (R0 = its command after the step, -1 for an empty slot).
-#define SLOT_STEP(c, s, role, ret) GCALL_ARGS((c), st162::F_060998C0, (ret), (s), (c)->r[14], (role))
-// The countdown: on unless the timer read 1 before its decrement.
-#define COUNTDOWN(c)                                                                                         \
-    do {                                                                                                     \
-        const uint32_t t_ = rd32((c)->r[14] + TIMER);                                                        \
-        wr32((c)->r[14] + TIMER, t_ - 1u);                                                                   \
-        if (t_ != 1) goto exit;                                                                              \
-    } while (0)
-// The message queue empty (R0's low 16 bits 0), else the frame ends.
-#define QUEUE_EMPTY(c, ret)                                                                                  \
-    do {                                                                                                     \
-        GCALL((c), game::F_06064C34, (ret));                                                                 \
-        if (((c)->r[0] & 0xFFFFu) != 0) goto exit;                                                           \
-    } while (0)
 
 void set_commands(uint32_t rec, std::initializer_list<uint32_t> slots, uint32_t cmd) {
     for (uint32_t s : slots) wr8(rec + COMMANDS + s, cmd);
@@ -156,14 +141,14 @@ event_on:
     if (rds8(k0::STORY_EVENT) != 1) goto exit;
 
     // The slot command steps; slot 7's result kept in R11.
-    SLOT_STEP(c, 0u, 0u, 0x060995B2u);
-    SLOT_STEP(c, rd32(game::FIXED_SLOTS + 0), 1u, 0x060995BEu);
-    SLOT_STEP(c, rd32(game::FIXED_SLOTS + 4), 2u, 0x060995CAu);
-    SLOT_STEP(c, rd32(game::FIXED_SLOTS + 8), 3u, 0x060995D6u);
-    SLOT_STEP(c, rd32(game::FIXED_SLOTS + 12), 4u, 0x060995E2u);
-    SLOT_STEP(c, rd32(game::FIXED_SLOTS + 16), 5u, 0x060995EEu);
-    SLOT_STEP(c, 8u, 0xFFu, 0x060995FAu);
-    SLOT_STEP(c, 7u, 0xFFu, 0x06099606u);
+    GSLOT_STEP(c, st162::F_060998C0, 0u, (c)->r[14], 0u, 0x060995B2u);
+    GSLOT_STEP(c, st162::F_060998C0, rd32(game::FIXED_SLOTS + 0), (c)->r[14], 1u, 0x060995BEu);
+    GSLOT_STEP(c, st162::F_060998C0, rd32(game::FIXED_SLOTS + 4), (c)->r[14], 2u, 0x060995CAu);
+    GSLOT_STEP(c, st162::F_060998C0, rd32(game::FIXED_SLOTS + 8), (c)->r[14], 3u, 0x060995D6u);
+    GSLOT_STEP(c, st162::F_060998C0, rd32(game::FIXED_SLOTS + 12), (c)->r[14], 4u, 0x060995E2u);
+    GSLOT_STEP(c, st162::F_060998C0, rd32(game::FIXED_SLOTS + 16), (c)->r[14], 5u, 0x060995EEu);
+    GSLOT_STEP(c, st162::F_060998C0, 8u, (c)->r[14], 0xFFu, 0x060995FAu);
+    GSLOT_STEP(c, st162::F_060998C0, 7u, (c)->r[14], 0xFFu, 0x06099606u);
     c->r[11] = c->r[0];
 
     // The state through the image's table: the states' code follows the table; an offset outside it
@@ -207,7 +192,7 @@ state0:
     // camera target 128.0 to the left.
 state1:
     if (rd16(rd32(game::DISPLAY_EFFECT_PTR) + 12) != 0) goto exit;
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, TIMER, exit);
     set_commands(c->r[14], {2, 1, 0}, 7);
     wr32(c->r[14] + TARGET_X, rd32(c->r[14] + TARGET_X) - 0x800000u);
     wr32(c->r[14] + TIMER, 32);
@@ -218,7 +203,7 @@ state1:
 state2:
     GCALL(c, game::F_060624B0, 0x06099712u);
     if (c->r[0] != 0) goto exit;
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, TIMER, exit);
     wr32(c->r[14] + PARAMS + 4 * 7, rd32(EDGE_L));
     wr8(c->r[14] + COMMANDS + 7, 2);
     GCALL_ARGS(c, game::F_06064B84, 0x06099736u, 1u);
@@ -228,7 +213,7 @@ state2:
 
     // 3: once the messages are read, slot 7 meets slot 8, which faces it; the others trigger input 4.
 state3:
-    QUEUE_EMPTY(c, 0x0609974Au);
+    GQUEUE_WAIT(c, 0x0609974Au, exit);
     wr8(c->r[14] + COMMANDS + 7, 9);
     wr8(c->r[14] + COMMANDS + 8, 8);
     wr32(c->r[14] + PARAMS + 4 * 0, 48);
@@ -244,14 +229,14 @@ state3_tail:
     // 4: the timer runs while slot 7's command reads 1; message 3.
 state4:
     if (c->r[11] != 1) goto exit;
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, TIMER, exit);
     GCALL_ARGS(c, game::F_06064B84, 0x060997A2u, 3u);
     wr8(c->r[14] + STATE, 5);
     goto exit;
 
     // 5: once it is read, slot 7 leaves.
 state5:
-    QUEUE_EMPTY(c, 0x060997B2u);
+    GQUEUE_WAIT(c, 0x060997B2u, exit);
     wr8(c->r[14] + COMMANDS + 7, 10);
     wr8(c->r[14] + STATE, 6);
     goto exit;
@@ -277,21 +262,21 @@ state7:
 
     // 8: message 4 after the timer.
 state8:
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, TIMER, exit);
     GCALL_ARGS(c, game::F_06064B84, 0x0609981Eu, 4u);
     wr8(c->r[14] + STATE, 9);
     goto exit;
 
     // 9: once it is read, the actors of slots 2 and 1 speak.
 state9:
-    QUEUE_EMPTY(c, 0x0609982Eu);
+    GQUEUE_WAIT(c, 0x0609982Eu, exit);
     set_commands(c->r[14], {2, 1}, 11);
     wr8(c->r[14] + STATE, 10);
     goto exit;
 
     // 10: once they are read, message 11 as the current message.
 state10:
-    QUEUE_EMPTY(c, 0x06099846u);
+    GQUEUE_WAIT(c, 0x06099846u, exit);
     GCALL_ARGS(c, game::F_06064BD6, 0x06099850u, 11u, 24u);
     wr8(c->r[14] + STATE, 11);
     goto exit;
@@ -314,8 +299,8 @@ state11_tail:
 
     // 12: once it is read and the timer ran out, the end of the stage.
 state12:
-    QUEUE_EMPTY(c, 0x0609989Au);
-    COUNTDOWN(c);
+    GQUEUE_WAIT(c, 0x0609989Au, exit);
+    GCOUNT_DOWN(c, TIMER, exit);
     c->r[0] = 13;
     c->r[1] = 0xFFFFFFFFu;
     wr8(k0::STORY_END, c->r[1]);

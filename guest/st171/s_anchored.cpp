@@ -235,3 +235,6 @@ void st171_anchored_defeat(sh2_ctx *c, uint32_t entry) {
     c->r[4] = 24;
     GJUMP(c, k0::F_060082B4);
 }
+
+#undef ARC_ROLL
+#undef ARC_LINE

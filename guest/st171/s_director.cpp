@@ -11,6 +11,7 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st171/st171.h"
@@ -56,15 +57,8 @@ constexpr uint32_t RET_SETUP[4] = {0x060995A0u, 0x060995AAu, 0x060995B0u, 0x0609
 constexpr uint32_t RET_SLOT[8] = {0x06099640u, 0x06099650u, 0x06099660u, 0x0609967Cu,
                                   0x0609968Cu, 0x0609969Cu, 0x060996ACu, 0x060996B8u};
 
-// The countdown: on unless it read 1 before its decrement.
-#define COUNTDOWN(c)                                                                                         \
-    do {                                                                                                     \
-        const uint32_t t_ = rd32((c)->r[14] + COUNT);                                                        \
-        wr32((c)->r[14] + COUNT, t_ - 1u);                                                                   \
-        if (t_ != 1) goto exit;                                                                              \
-    } while (0)
 // The message queue empty (R0 = 0), else the frame ends.
-#define QUEUE_EMPTY(c, ret)                                                                                  \
+#define QUEUE_EMPTY_ANY(c, ret)                                                                              \
     do {                                                                                                     \
         GCALL((c), game::F_06064C34, (ret));                                                                 \
         if ((c)->r[0] != 0) goto exit;                                                                       \
@@ -198,7 +192,7 @@ state2:
         if ((int32_t)c->r[3] < 0) c->r[3] += 3;
         set_ratio(shar(c->r[3], 2));
     }
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, COUNT, exit);
     set_steps(c->r[14], {2, 1, 0}, 6);
     GCALL_ARGS(c, game::F_06064B84, 0x06099790u, 1u);
     GCALL_ARGS(c, game::F_06064B84, 0x06099798u, 2u);
@@ -206,7 +200,7 @@ state2:
     goto next;
     // 3: kind 11 into slot 7; slot 8 turns toward the camera's edge.
 state3:
-    QUEUE_EMPTY(c, 0x060997A4u);
+    QUEUE_EMPTY_ANY(c, 0x060997A4u);
     set_ratio(31);
     GCALL_ARGS(c, game::F_060620F6, 0x060997C0u, 11u, 7u, START_X, 0u);
     set_steps(c->r[14], {7}, 3);
@@ -220,7 +214,7 @@ state4:
     c->r[3] = rd32(c->r[14] + COUNT);
     if ((int32_t)c->r[3] < 0) c->r[3] += 1;
     set_ratio(shar(c->r[3], 1));
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, COUNT, exit);
     set_steps(c->r[14], {7}, 6);
     GCALL_ARGS(c, game::F_06064B84, 0x06099810u, 3u);
     GCALL_ARGS(c, game::F_06064B84, 0x06099818u, 4u);
@@ -228,7 +222,7 @@ state4:
     goto next;
     // 5: slot 7 plays its action, slot 8 waits to be taken.
 state5:
-    QUEUE_EMPTY(c, 0x06099824u);
+    QUEUE_EMPTY_ANY(c, 0x06099824u);
     wr16(SHADOW_EC, rd16(SHADOW_EC) | 0x0100u);
     set_steps(c->r[14], {7}, 8);
     set_param(c->r[14], 8, 0);
@@ -243,7 +237,7 @@ state6:
     goto next;
     // 7: slot 7's second action.
 state7:
-    QUEUE_EMPTY(c, 0x06099858u);
+    QUEUE_EMPTY_ANY(c, 0x06099858u);
     set_param(c->r[14], 7, 0);
     set_steps(c->r[14], {7}, 10);
     wr32(c->r[14] + COUNT, 32);
@@ -252,15 +246,15 @@ state7:
     // 8: slot 7 done, no message, no ramp: 32 frames, then the two characters' messages.
 state8:
     if (rd32(c->r[15]) != 1) goto exit;
-    QUEUE_EMPTY(c, 0x06099880u);
+    QUEUE_EMPTY_ANY(c, 0x06099880u);
     if (c->r[12] != 0) goto exit;
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, COUNT, exit);
     set_steps(c->r[14], {2, 1}, 11);
     s = 9;
     goto next;
     // 9: the question.
 state9:
-    QUEUE_EMPTY(c, 0x060998A4u);
+    QUEUE_EMPTY_ANY(c, 0x060998A4u);
     GCALL_ARGS(c, game::F_06064BD6, 0x060998B0u, 12u, 24u);
     s = 10;
     goto next;
@@ -284,7 +278,7 @@ state10:
     goto next;
     // 11: slot 7 dissolves.
 state11:
-    QUEUE_EMPTY(c, 0x06099904u);
+    QUEUE_EMPTY_ANY(c, 0x06099904u);
     set_param(c->r[14], 7, 0);
     set_steps(c->r[14], {7}, 12);
     wr32(c->r[14] + COUNT, 48);
@@ -293,13 +287,13 @@ state11:
     // 12: 48 frames after slot 7 is gone, the stage ends.
 state12:
     if ((int32_t)rd32(c->r[15]) >= 0) goto exit;
-    COUNTDOWN(c);
+    GCOUNT_DOWN(c, COUNT, exit);
     wr8(RESULT, 0xFF);
     s = 17;
     goto next;
     // 13: the colour offset rises toward base + (130, 130, 150) over 90 frames.
 state13:
-    QUEUE_EMPTY(c, 0x06099940u);
+    QUEUE_EMPTY_ANY(c, 0x06099940u);
     wr16(SHADOW_110, 0x0063);
     GCALL_ARGS(c, game::F_06063760, 0x06099958u, 130u, 130u, 150u);
     GCALL_ARGS(c, game::F_06063796, 0x06099966u, 0u, 90u, RAMP_NOW, RAMP_TO);
@@ -324,7 +318,7 @@ state15:
     goto next;
     // 16: once the message queue is empty, the stage ends.
 state16:
-    QUEUE_EMPTY(c, 0x06099A70u);
+    QUEUE_EMPTY_ANY(c, 0x06099A70u);
     wr8(RESULT, 0xFF);
     s = 17;
 
@@ -335,3 +329,5 @@ exit:
     pop_saves(c, st171::SAVES_06099470);
     RTS(c);
 }
+
+#undef QUEUE_EMPTY_ANY

@@ -10,8 +10,6 @@
 #include "guest/common/stage_st183.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06092A9C(sh2_ctx *c);
-
 // 0609F410: the kind's set-up: parameter block 0609408C, scale 1.0.
 SH2_SAME(0x0609F410, st171_0609F410)
 // 0609F5FC: the setters' shared end: R14 popped, return.

@@ -4,9 +4,6 @@
 #include "guest/st171/st171.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609BFE2(sh2_ctx *c);
-void vs_0609C27E(sh2_ctx *c);
-
 // 0609A098: parameter block 06093A4C, scale 1.0.
 SH2_SAME(0x0609A098, st043_0609FDF4)
 // 0609A65A: kind A's motion routine of call stub 0: standing at the animation's end, else its effect.

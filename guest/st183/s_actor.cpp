@@ -15,9 +15,6 @@
 #include "guest/st183/st183.h"
 #include "runtime/sh2_unit.h"
 
-void option_0606285C(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-
 // The pieces that read no kind table (guest/common/stage_st013.cpp and other modules' plain bodies).
 SH2_SAME(0x06098524, st013_06098524)   // set-up case 588: GAME.BIN's kind set-up, then the set-up's end
 SH2_SAME(0x06098582, st013_06098582)   // a set-up case past its call: the set-up's end

@@ -144,3 +144,5 @@ leave:
     pop_saves(c, S);
     RTS(c);
 }
+
+#undef BY_DIFFICULTY

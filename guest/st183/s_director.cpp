@@ -59,7 +59,7 @@ bool arrived(uint32_t rec) {
         if (t_ != 1) goto exit;                                                                              \
     } while (0)
 // The message queue empty (R0's low 16 bits 0), else the frame ends.
-#define QUEUE_EMPTY(c, ret)                                                                                  \
+#define QUEUE_EMPTY_VIA(c, ret)                                                                              \
     do {                                                                                                     \
         GCALL((c), (c)->r[12], (ret));                                                                       \
         if (((c)->r[0] & 0xFFFFu) != 0) goto exit;                                                           \
@@ -210,7 +210,7 @@ state2:
 
     // 3: slot 7 turns and hops back; message 2.
 state3:
-    QUEUE_EMPTY(c, 0x060996C2u);
+    QUEUE_EMPTY_VIA(c, 0x060996C2u);
     TIMER_EXPIRES(c);
     set_param(c->r[14], 7, 0);
     set_cmds(c->r[14], {7}, 15);
@@ -220,7 +220,7 @@ state3:
 
     // 4: slot 8's special action.
 state4:
-    QUEUE_EMPTY(c, 0x060996F0u);
+    QUEUE_EMPTY_VIA(c, 0x060996F0u);
     set_param(c->r[14], 8, 0);
     set_cmds(c->r[14], {8}, 14);
     s = 5;
@@ -237,7 +237,7 @@ state5:
 
     // 6: the linked object on slot 7, and slot 7 waits for action 114.
 state6:
-    QUEUE_EMPTY(c, 0x06099732u);
+    QUEUE_EMPTY_VIA(c, 0x06099732u);
     set_cmds(c->r[14], {8}, 9);
     set_cmds(c->r[14], {7}, 10);
     s = 7;
@@ -252,7 +252,7 @@ state7:
 
     // 8: slot 8's ending with effects.
 state8:
-    QUEUE_EMPTY(c, 0x0609977Cu);
+    QUEUE_EMPTY_VIA(c, 0x0609977Cu);
     set_param(c->r[14], 8, 0);
     set_cmds(c->r[14], {8}, 16);
     wr32(c->r[14] + TIMER, 32);
@@ -284,7 +284,7 @@ state10:
 
     // 11: the party walks off to the right, staggered by 32, 0 and 8 frames.
 state11:
-    QUEUE_EMPTY(c, 0x060997F6u);
+    QUEUE_EMPTY_VIA(c, 0x060997F6u);
     TIMER_EXPIRES(c);
     set_param(c->r[14], 0, 32);
     set_param(c->r[14], 1, c->r[13]);
@@ -304,7 +304,7 @@ state12:
     // 13: kinds 14, 15 and 15 into slots 9, 10 and 11 at the target + 256.0; they jump to their places,
     // message 8, and the camera pans to slot 7's actor at 2.0 a frame.
 state13:
-    QUEUE_EMPTY(c, 0x0609984Cu);
+    QUEUE_EMPTY_VIA(c, 0x0609984Cu);
     wr8(c->r[10] + 1, 0);
     wr16(c->r[10] + 8, 0);
     c->r[12] = 0x01000000u;
@@ -323,7 +323,7 @@ spawned:
     // slot 7's actor.
 state14:
     if (!arrived(c->r[14])) goto exit;
-    QUEUE_EMPTY(c, 0x060998AAu);
+    QUEUE_EMPTY_VIA(c, 0x060998AAu);
     if (rd32(c->r[15] + AT_SLOT9) != 1 || rd32(c->r[15] + AT_SLOT10) != 1 || c->r[8] != 1) goto exit;
     set_param(c->r[14], 10, 0x00200000u);
     set_param(c->r[14], 11, 0xFFE00000u);
@@ -362,3 +362,6 @@ exit:
     pop_saves(c, st183::SAVES_060994E4);
     RTS(c);
 }
+
+#undef TIMER_EXPIRES
+#undef QUEUE_EMPTY_VIA

@@ -38,13 +38,6 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// A 1-in-(mask + 1) draw at `ret` (the random number) and `ret` + 8 (its masked absolute value).
-#define DRAW(c, mask, ret)                                                                                   \
-    do {                                                                                                     \
-        GRANDOM((c), (ret));                                                                                 \
-        GABS((c), (c)->r[0] & (mask), (ret) + 8u);                                                           \
-    } while (0)
-
 enum where { HEAD, DECISION, BLOCK_P, BLOCK_L, Q1_PRESS };
 
 }  // namespace
@@ -94,7 +87,7 @@ decision:
     if ((c->r[0] & 1u) != 0) goto block_p;
     // Block Q.
     if (sx(c->r[12]) < 0x380000) {
-        DRAW(c, 15u, 0x0609F264u);
+        GRANDOM_MASK_ABS(c, 15u, 0x0609F264u, (0x0609F264u) + 8u);
         if (c->r[0] == 0) {
             slot = 11, changed = 0, turn = true;
             goto slot_out;
@@ -110,7 +103,7 @@ decision:
         goto press;
     }
     if (sx(c->r[12]) < 0x800000) {
-        DRAW(c, 15u, 0x0609F2C0u);
+        GRANDOM_MASK_ABS(c, 15u, 0x0609F2C0u, (0x0609F2C0u) + 8u);
         if (c->r[0] == 0) {
             slot = by_facing(c, 14), changed = 1;
             goto slot_out;
@@ -118,7 +111,7 @@ decision:
     } else if (sx(c->r[12]) >= 0x1000000) {
         goto tail;
     }
-    DRAW(c, 15u, 0x0609F3A6u);
+    GRANDOM_MASK_ABS(c, 15u, 0x0609F3A6u, (0x0609F3A6u) + 8u);
     if (c->r[0] == 0) {
         slot = by_facing(c, 14), changed = 4;
         goto slot_out;
@@ -142,7 +135,7 @@ block_p:
         goto press;
     }
     if (sx(c->r[12]) < 0xC00000) {
-        DRAW(c, 15u, 0x0609F2F4u);
+        GRANDOM_MASK_ABS(c, 15u, 0x0609F2F4u, (0x0609F2F4u) + 8u);
         if (c->r[0] == 0) {
             slot = 10, changed = toward_larger_x(c) ? 2 : 4, turn = true;
             goto slot_out;
@@ -151,7 +144,7 @@ block_p:
     if (sx(c->r[12]) >= 0x2000000) goto tail;
 block_l:
     if ((int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
-        DRAW(c, 7u, 0x0609F33Au);
+        GRANDOM_MASK_ABS(c, 7u, 0x0609F33Au, (0x0609F33Au) + 8u);
         if (c->r[0] == 0) {
             slot = by_facing(c, 16), changed = 0x1000;
             goto slot_out;
@@ -160,7 +153,7 @@ block_l:
 tail:
     if (on_floor(c->r[14]) && above_floor(c->r[13])) {
         if (sx(c->r[12]) < 0x200000) {
-            DRAW(c, 15u, 0x0609F35Au);
+            GRANDOM_MASK_ABS(c, 15u, 0x0609F35Au, (0x0609F35Au) + 8u);
             if (c->r[0] == 0) {
                 slot = 10, changed = 1, turn = true;
                 goto slot_out;

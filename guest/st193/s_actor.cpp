@@ -31,9 +31,6 @@
 SH2_SAME(0x060993F0, st011_0609944C)
 SH2_SAME(0x0609946E, vs_0606A50A)
 SH2_SAME(0x06099190, st092_06099190)
-void st011_0609944C(sh2_ctx *c);
-void vs_0606A50A(sh2_ctx *c);
-void st092_06099190(sh2_ctx *c);
 
 // Parameter-block setters of the set-up table.
 SH2_SAME(0x0609A158, st013_0609AA4C)

@@ -11,9 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st012_0609A81E(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-
 // 0609D852: the caster fighter's ground movement check, GAME.BIN's setters from the held pad word.
 SH2_SAME(0x0609D852, st012_0609A81E)
 
@@ -47,7 +44,7 @@ void reaction_step(sh2_ctx *c, uint32_t own_184, uint32_t ret) {
             if ((stops) && ((c)->r[0] & (mask)) != 0) goto done;                                             \
         }                                                                                                    \
     } while (0)
-#define CHECK(c, bit, check, ret, stops) CHECK_BY(c, bit, check, ret, stops, 0xFFu)
+#define CHECK_HOOK(c, bit, check, ret, stops) CHECK_BY(c, bit, check, ret, stops, 0xFFu)
 
 // The caster fighter's own recognisers: {command table, slot}.
 const uint32_t CASTER_COMMANDS[10][2] = {
@@ -100,10 +97,10 @@ SH2_ENTRY void st193_0609B25C(sh2_ctx *c) {
     push_saves(c, SAVES);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) goto done;
-    CHECK(c, 0x01u, st193::F_0609AD2A, 0x0609B272u, false);
-    CHECK(c, 0x04u, st193::F_0609B0FA, 0x0609B27Eu, true);
-    CHECK(c, 0x02u, st193::F_0609AEDA, 0x0609B296u, true);
-    CHECK(c, 0x08u, st193::F_0609B050, 0x0609B2A8u, false);
+    CHECK_HOOK(c, 0x01u, st193::F_0609AD2A, 0x0609B272u, false);
+    CHECK_HOOK(c, 0x04u, st193::F_0609B0FA, 0x0609B27Eu, true);
+    CHECK_HOOK(c, 0x02u, st193::F_0609AEDA, 0x0609B296u, true);
+    CHECK_HOOK(c, 0x08u, st193::F_0609B050, 0x0609B2A8u, false);
 done:
     pop_saves(c, SAVES);
     RTS(c);
@@ -160,8 +157,8 @@ void st193_caster_checks(sh2_ctx *c, uint32_t e) {
     push_saves(c, SAVES);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) goto done;
-    CHECK(c, 0x01u, st193::F_0609D852, 0x0609DF7Au, false);
-    CHECK(c, 0x04u, st193::F_0609DC3C, 0x0609DF8Au, true);
+    CHECK_HOOK(c, 0x01u, st193::F_0609D852, 0x0609DF7Au, false);
+    CHECK_HOOK(c, 0x04u, st193::F_0609DC3C, 0x0609DF8Au, true);
     c->t = (rd8(c->r[14] + act::CHECKS) & 0x10u) == 0;
 second:
     if (!c->t) {
@@ -169,8 +166,8 @@ second:
         GCALL(c, st193::F_0609DE4E, 0x0609DF9Cu);
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
-    CHECK(c, 0x02u, st193::F_0609DA0E, 0x0609DFAEu, true);
-    CHECK(c, 0x08u, st193::F_0609DBB6, 0x0609DFC0u, false);
+    CHECK_HOOK(c, 0x02u, st193::F_0609DA0E, 0x0609DFAEu, true);
+    CHECK_HOOK(c, 0x08u, st193::F_0609DBB6, 0x0609DFC0u, false);
 done:
     pop_saves(c, SAVES);
     RTS(c);
@@ -265,3 +262,6 @@ SH2_ENTRY void st193_0609F9AA(sh2_ctx *c) {
     pop_saves(c, SAVES);
     RTS(c);
 }
+
+#undef CHECK_BY
+#undef CHECK_HOOK

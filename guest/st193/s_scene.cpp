@@ -491,3 +491,5 @@ exit:
     pop_saves(c, st193::SAVES_06099498);
     RTS(c);
 }
+
+#undef ENEMY_SETUP

@@ -15,8 +15,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609B90E(sh2_ctx *c);
-
 // 0609E818: +136 = 0x80000 (R3) and +212 = 0 (R4) at R0 = 136 and R0 + 76, then PR and R14 popped: the
 // run's tail, entered only from the run with those registers.
 SH2_SAME(0x0609E818, vs_0609B90E)

@@ -378,3 +378,5 @@ done:
     pop_saves(c, st193::SAVES_0609FC10);
     RTS(c);
 }
+
+#undef DISTANCES

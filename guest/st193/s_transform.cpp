@@ -7,9 +7,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609B4B8(sh2_ctx *c);
-void vs_060A142C(sh2_ctx *c);
-
 // 0609B898: the longword R4 at R14 + R0, then PR and R14 popped, return. 0609BB8A: the halfword R2 at
 // R4 + R0 - 44, return.
 SH2_SAME(0x0609B898, vs_0609B4B8)

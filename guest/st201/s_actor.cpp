@@ -23,7 +23,6 @@
 
 // 060993D6: MACL, PR and R8 to R14 popped, return (the routine's common epilogue).
 SH2_SAME(0x060993D6, vs_0606A50A)
-void vs_0606A50A(sh2_ctx *c);
 
 // 06099ED8: the set-up of the kind of parameter block 0x0609370C.
 SH2_SAME(0x06099ED8, st013_0609AA4C)

@@ -9,9 +9,6 @@
 #include "guest/st211/st211.h"
 #include "runtime/sh2_unit.h"
 
-void tvs_06064BAA(sh2_ctx *c);
-void vs_060A13EE(sh2_ctx *c);
-
 // The routine's pieces (guest/common/stage_st081_actor.cpp).
 SH2_SAME(0x060981B8, st081_060981B8)
 SH2_SAME(0x0609895A, st081_0609895A)

@@ -81,7 +81,6 @@ bool turn(sh2_ctx *c, uint32_t from, uint32_t bit, uint32_t setter) {
 }  // namespace
 
 // 0609B4C0: R14 popped, then the guard of R7 (the plain body of guest/common).
-void st211_0609B4C0(sh2_ctx *c);
 SH2_SAME(0x0609B4C0, st211_0609B4C0)
 
 // 0609B496: the ground movement choice (R5 = the held bits, R6 = the facing, R7 = R5 & 0x20, R14 = the

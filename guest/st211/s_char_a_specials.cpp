@@ -9,8 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st103_060A3F08(sh2_ctx *c);
-
 namespace {
 
 constexpr uint32_t done_byte(unsigned slot) {

@@ -2,7 +2,5 @@
 // facing-1 half is other stages' code and has its own row.
 #include "runtime/sh2_unit.h"
 
-void st072_0609EBF0(sh2_ctx *c);
-
 // 0609DAF0: the walk for facing 1, then the stop (R0 = 0xF0, the caller's R14 pushed).
 SH2_SAME(0x0609DAF0, st072_0609EBF0)

@@ -13,10 +13,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st021_0609F1BA(sh2_ctx *c);
-
 // 0609E7D0: motion mode 26, X moving on frames 4 to 7; standing at the animation's end.
 SH2_SAME(0x0609E7D0, st011_0609AF40)
 // 0609E878: motion mode 28, the crouched slide braked by the X acceleration; standing up at the end.

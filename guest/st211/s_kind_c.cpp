@@ -11,12 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st031_0609BA6A(sh2_ctx *c);
-void st211_0609C058(sh2_ctx *c);
-void st122_060A2F40(sh2_ctx *c);
-void vs_060A5098(sh2_ctx *c);
-void vs_060A0BFA(sh2_ctx *c);
-
 // 0609C058: the landing's floor line (its head 0609C036 is held from guest/common): the height on the
 // floor, the stance and the carried speed 0, then the frame popped.
 SH2_SAME(0x0609C058, st211_0609C058)

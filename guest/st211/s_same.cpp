@@ -2,16 +2,6 @@
 // the kinds' set-ups, motion modes and movement choice that are other stages' code.
 #include "runtime/sh2_unit.h"
 
-void st03vs_0609BDA4(sh2_ctx *c);
-void st03vs_0609C19C(sh2_ctx *c);
-void st03vs_0609C2D0(sh2_ctx *c);
-void st051_0609DB6C(sh2_ctx *c);
-void st021_060A0DE4(sh2_ctx *c);
-void st021_060A008C(sh2_ctx *c);
-void st031_0609B9C4(sh2_ctx *c);
-void st013_0609C14C(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 // 060996C0: the second stage character's set-up (GAME.BIN's block 06093C4C, scale 1.0).
 SH2_SAME(0x060996C0, st03vs_0609BDA4)
 // 06099AB8 and 06099BEC: its motion modes 26 (the straight dive) and 28 (the flight).

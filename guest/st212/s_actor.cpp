@@ -10,9 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606A50A(sh2_ctx *c);
-void vs_060927E8(sh2_ctx *c);
-
 // 060993B8: R10 to R14 popped, then the routine at R3; 0609942E: MACL, PR and R8 to R14 popped, return.
 SH2_SAME(0x060993B8, vs_060927E8)
 SH2_SAME(0x0609942E, vs_0606A50A)

@@ -16,9 +16,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st092_06099190(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-
 // 06099190: a sub-step case's second call, to R2, returning to 06099194 (this stage's common end).
 SH2_SAME(0x06099190, st092_06099190)
 // 0609EF12: the third kind's reaction step: R0 = the pending reaction, then GAME.BIN's common reactions.
@@ -281,3 +278,5 @@ void st212_actor::display(sh2_ctx *c) {
 SH2_ENTRY void st212_06099380(sh2_ctx *c) {
     st212_actor::display(c);
 }
+
+#undef CASE_CALL

@@ -11,8 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st013_0609AA4C(sh2_ctx *c);
-
 // 0609C5C4: a kind's set-up case: parameter block 0609370C and scale 1.0 (R3 the block, R2 = 0x100).
 SH2_SAME(0x0609C5C4, st013_0609AA4C)
 

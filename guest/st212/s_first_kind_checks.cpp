@@ -13,10 +13,6 @@
 #include "guest/common/stage_st183.h"
 #include "runtime/sh2_unit.h"
 
-void st101_0609B138(sh2_ctx *c);
-void vs_060A509E(sh2_ctx *c);
-void st161_0609BBBA(sh2_ctx *c);
-
 // 0609B632: the movement check of actor R4. 0609B704: at its facing-1 turn test (R3 = 0x80, R5 = the
 // held word, R6 = the facing, R7 = its 0x0020, R14 = the action, R14 pushed), ST101.BIN's code there.
 SH2_SAME(0x0609B632, st183_0609D7EA)

@@ -5,9 +5,6 @@
 #include "guest/common/stage_st183.h"
 #include "runtime/sh2_unit.h"
 
-void st171_0609FBEC(sh2_ctx *c);
-void st212_0609C24C(sh2_ctx *c);
-
 // 0609A5D2: motion mode 27, the leap's arc from animation frame 5 on.
 SH2_SAME(0x0609A5D2, st183_0609C78A)
 // 0609A6D8: motion mode 28, the steered flight.

@@ -8,6 +8,7 @@
 // queue's routine, R10 = the spawn request. Locals (20 bytes): the display effect's first ramp's frames
 // left (halfword at +0), the scene results of slots 7, 8 and 10 (+4, +8, +12), the display effect (+16).
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
@@ -82,13 +83,6 @@ bool count_down(const sh2_ctx *c) {
     wr32(c->r[14] + T_COUNT, n);
     return n == 0;
 }
-
-#define SPAWN(c, kind, slot, x, ret) GCALL_ARGS(c, game::F_060620F6, ret, kind, slot, x, 0u)
-#define MESSAGE(c, n, ret)                                                                                   \
-    do {                                                                                                     \
-        (c)->r[4] = (n);                                                                                     \
-        GCALL((c), (c)->r[9], (ret));                                                                        \
-    } while (0)
 
 }  // namespace
 
@@ -185,10 +179,10 @@ steps:
         switch (v) {
         case 88:
             request(c, 30);
-            SPAWN(c, 25u, 9u, 0x05800000u, 0x06099760u);
-            SPAWN(c, 25u, 10u, 0x05800000u, E_SPAWN3);
+            GSPAWN(c, 25u, 9u, 0x05800000u, 0u, 0x06099760u);
+            GSPAWN(c, 25u, 10u, 0x05800000u, 0u, E_SPAWN3);
         spawn3:
-            SPAWN(c, 25u, 11u, 0x05800000u, 0x0609977Eu);
+            GSPAWN(c, 25u, 11u, 0x05800000u, 0u, 0x0609977Eu);
             t = c->r[14];
             for (uint32_t s : OPENING_SLOTS) set_scene(t, s, 6);
             wr8(t + T_SCRIPT, 1);
@@ -207,7 +201,7 @@ steps:
             if ((int32_t)rd32(c->r[15] + 12) >= 0) goto exit;
             request(c, 50);
         spawn7:
-            SPAWN(c, 52u, 7u, 0x03000000u, 0x06099800u);
+            GSPAWN(c, 52u, 7u, 0x03000000u, 0u, 0x06099800u);
             t = c->r[14];
             set_scene(t, 7, 6);
             wr32(t + T_CENTRE, rd32(t + T_CENTRE) + 0x00800000u);
@@ -218,7 +212,7 @@ steps:
             if (!player_reached(c)) goto exit;
             for (uint32_t s = 0; s <= 2; s++) set_scene(t, s, 1);
             GCALL_ARGS(c, game::F_06062428, 0x0609982Cu, 0x00040006u);
-            MESSAGE(c, c->r[0] != 0 ? 1u : 2u, 0x06099840u);
+            GMESSAGE_VIA(c, (c)->r[9], c->r[0] != 0 ? 1u : 2u, 0x06099840u);
             wr8(c->r[14] + T_SCRIPT, 4);
             goto exit;
         case 354:
@@ -233,21 +227,21 @@ steps:
             if (c->r[0] != 0) goto exit;
             switch (rds8(ANSWER)) {
             case 0x37:
-                MESSAGE(c, 3u, 0x060998AAu);
+                GMESSAGE_VIA(c, (c)->r[9], 3u, 0x060998AAu);
                 wr8(c->r[10] + 1, c->r[12]);
                 wr16(c->r[10] + 8, c->r[12]);
                 wr8(c->r[10] + 6, 1);
-                SPAWN(c, 10u, 8u, rd32(c->r[14] + T_CENTRE) + 0x02500000u, 0x060998C4u);
+                GSPAWN(c, 10u, 8u, rd32(c->r[14] + T_CENTRE) + 0x02500000u, 0u, 0x060998C4u);
                 // No actor: the facing would go to address 0xBB; nothing is stored.
                 if (c->r[0] != 0) wr8(c->r[0] + act::FACING, 1);
                 wr8(c->r[14] + T_SCRIPT, 6);
                 goto exit;
             case 0x39:
-                MESSAGE(c, 6u, 0x060998DCu);
+                GMESSAGE_VIA(c, (c)->r[9], 6u, 0x060998DCu);
                 wr8(c->r[14] + T_SCRIPT, 11);
                 goto exit;
             case 0x3B:
-                MESSAGE(c, 7u, 0x060998E8u);
+                GMESSAGE_VIA(c, (c)->r[9], 7u, 0x060998E8u);
                 wr8(c->r[14] + T_SCRIPT, 12);
                 goto exit;
             default: goto exit;
@@ -283,8 +277,8 @@ steps:
         case 754:
             if (!slot8_waits() || !count_down(c)) goto exit;
             set_scene(t, 8, 4);
-            MESSAGE(c, 4u, 0x060999F0u);
-            MESSAGE(c, 5u, 0x060999F8u);
+            GMESSAGE_VIA(c, (c)->r[9], 4u, 0x060999F0u);
+            GMESSAGE_VIA(c, (c)->r[9], 5u, 0x060999F8u);
             wr8(c->r[14] + T_SCRIPT, 12);
             goto exit;
         case 794:

@@ -9,11 +9,6 @@
 #include "guest/st212/st212.h"
 #include "runtime/sh2_unit.h"
 
-void st013_0609AE6C(sh2_ctx *c);
-void st021_0609D522(sh2_ctx *c);
-void st081_0609CAAC(sh2_ctx *c);
-void st212_0609D718(sh2_ctx *c);
-
 // 0609C8CC: motion mode 26, the jump arc and its landing.
 SH2_SAME(0x0609C8CC, st081_0609CAAC)
 // 0609C9E4: motion mode 27, the slide that slows down once past frame 10.

@@ -3,10 +3,6 @@
 // control ends in.
 #include "runtime/sh2_unit.h"
 
-void st153_0609C97C(sh2_ctx *c);
-void st212_0609DEA8(sh2_ctx *c);
-void vs_0609F8B0(sh2_ctx *c);
-
 // 0609DFE0: motion mode 27, the fall: the height by the vertical speed, the landing by a jump once on or
 // below the floor.
 SH2_SAME(0x0609DFE0, st153_0609C97C)

@@ -47,7 +47,7 @@ void request_rest(const sh2_ctx *c) {
 
 // Two small effects from the request R13 of a random kind 81 to 86 (the calls return 8, 16, 28 and 36
 // bytes past the first's return point `ret`).
-#define EFFECT_PAIR(c, ret)                                                                                  \
+#define EFFECT_PAIR_REGS(c, ret)                                                                             \
     do {                                                                                                     \
         GCALL((c), (c)->r[10], (ret));                                                                       \
         (c)->r[1] = (c)->r[0], (c)->r[0] = 6;                                                                \
@@ -126,7 +126,7 @@ void st212_change(sh2_ctx *c, uint32_t at) {
         c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_Y);
         wr32(c->r[13], rd32(c->r[14] + act::X));
         request_rest(c);
-        EFFECT_PAIR(c, 0x0609A3F6u);
+        EFFECT_PAIR_REGS(c, 0x0609A3F6u);
     }
     GCALL(c, c->r[10], 0x0609A466u);
     c->r[4] = c->r[0] & 15;
@@ -138,7 +138,7 @@ void st212_change(sh2_ctx *c, uint32_t at) {
     c->r[2] = c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_Y);
 second_fill:
     request_rest(c);
-    EFFECT_PAIR(c, 0x0609A4A6u);
+    EFFECT_PAIR_REGS(c, 0x0609A4A6u);
 
 frame3:
     // The first tick of frame 3: sound 38, the offset toward white, the glow at the actor's feet.
@@ -169,3 +169,5 @@ frame3:
 done:
     leave(c);
 }
+
+#undef EFFECT_PAIR_REGS

@@ -5,6 +5,7 @@
 // exhausted action. Frame: R14 to R8, PR, MACL and a local halfword (16 x the actor's third stat byte);
 // R14 = the actor, R13 = the object being set up.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
@@ -29,15 +30,6 @@ void leave(sh2_ctx *c) {
     pop_saves(c, st212::SAVES_0609A936);
 }
 
-// The block set-up of the object in R13: the task words, the animation, box, position and state blocks.
-#define OBJECT_BLOCKS(c, ret)                                                                                \
-    do {                                                                                                     \
-        GCALL_ARGS(c, game::F_0606CCFC, (ret), (c)->r[13]);                                                  \
-        GCALL_ARGS(c, game::F_0606CD04, (ret) + 8, (c)->r[13] + act::ANIM);                                  \
-        GCALL_ARGS(c, game::F_0606CD3A, (ret) + 16, (c)->r[13] + act::BOXES);                                \
-        GCALL_ARGS(c, game::F_0606CD5C, (ret) + 24, (c)->r[13] + act::POS);                                  \
-        GCALL_ARGS(c, game::F_0606CDB8, (ret) + 32, (c)->r[13] + obj::STATE_BLOCK);                          \
-    } while (0)
 // A 320-byte object run by `handler` in R13 (0: none free).
 #define OBJECT(c, handler, ret)                                                                              \
     do {                                                                                                     \
@@ -84,7 +76,7 @@ void st212_gauge_move(sh2_ctx *c, uint32_t at) {
         // The first effect object, 8.0 behind the actor at unit scale.
         OBJECT(c, game::F_0607D306, 0x0609A97Cu);
         if (c->r[13] != 0) {
-            OBJECT_BLOCKS(c, 0x0609A996u);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609A996u);
             d = 2 * rds8(c->r[14] + act::FACING) - 1;
             effect_fields(c, d, 0x800, 0x6A00, 16, 0);
             wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
@@ -95,7 +87,7 @@ void st212_gauge_move(sh2_ctx *c, uint32_t at) {
         // The follower, linked to the actor while it lives.
         OBJECT(c, game::F_0607CBDA, 0x0609AA3Eu);
         if (c->r[13] != 0) {
-            OBJECT_BLOCKS(c, 0x0609AA5Au);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609AA5Au);
             const uint32_t a = c->r[14], o = c->r[13];
             wr32(o + obj::PARENT, a);
             wr16(o + obj::FRAME_TIMER, 54);
@@ -113,7 +105,7 @@ void st212_gauge_move(sh2_ctx *c, uint32_t at) {
     // The second effect object, 32.0 ahead at unit scale, a quarter turn, 32 frames.
     OBJECT(c, game::F_0607D306, 0x0609AAD0u);
     if (c->r[13] == 0) goto done;
-    OBJECT_BLOCKS(c, 0x0609AAEAu);
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609AAEAu);
     d = 2 * rds8(c->r[14] + act::FACING) - 1;
     effect_fields(c, -d, 0x2000, 0x4C00, 32, 256);
     c->r[0] = act::SAVED_SIDE;
@@ -128,3 +120,5 @@ done:
     leave(c);
     RTS(c);
 }
+
+#undef OBJECT

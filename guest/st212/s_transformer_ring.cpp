@@ -17,8 +17,6 @@
 #include "guest/common/stage_fighter_charge.h"
 #include "runtime/sh2_unit.h"
 
-void tvs_0609C618(sh2_ctx *c);
-
 // 0609B5C0: the routine's last pops, R10 to R14, and the return.
 SH2_SAME(0x0609B5C0, tvs_0609C618)
 

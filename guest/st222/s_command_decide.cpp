@@ -190,3 +190,5 @@ SH2_ENTRY void st222_060A5466(sh2_ctx *c) {
     wr16(c->r[14] + c->r[0], c->r[3]);
     decided(c);
 }
+
+#undef ROLLED

@@ -7,8 +7,6 @@
 #include "guest/st222/st222.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606C25C(sh2_ctx *c);
-
 namespace {
 
 struct slot {

@@ -11,7 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_0600440E(sh2_ctx *c);
 void st032_060A4C16(sh2_ctx *c);
 
 namespace {

@@ -192,3 +192,7 @@ SH2_ENTRY void st222_0609B8F4(sh2_ctx *c) {
     c->r[15] += 4;
     GJUMP(c, st222::F_0609B998);
 }
+
+#undef KA_START
+#undef KA_TURN_START
+#undef KA_MOVE

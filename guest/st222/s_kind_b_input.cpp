@@ -6,7 +6,6 @@
 #include "guest/st222/st222.h"
 #include "runtime/sh2_unit.h"
 
-void st212_0609D718(sh2_ctx *c);
 SH2_SAME(0x0609D5C0, st212_0609D718)  // R0 sign-extended, T = (R0 == 0), PR and R14 popped
 
 namespace {

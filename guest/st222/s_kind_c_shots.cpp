@@ -165,3 +165,5 @@ void st222_kind_c_straight_shot(sh2_ctx *c, uint32_t e) {
     pop_saves(c, S);
     RTS(c);
 }
+
+#undef ALLOC_SHOT

@@ -10,8 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st193_0609AD60(sh2_ctx *c);
-void st222_0609D2FA(sh2_ctx *c);
 SH2_SAME(0x0609B604, st193_0609AD60)  // R14 popped, the guard through R2
 // 0609D2FA: kind B's walk and stop tests, R0 = the action (guest/common/stage_st222.cpp, which other
 // stages hold too).

@@ -565,3 +565,8 @@ done:
     pop_saves(c, st222::SAVES_060994F4);
     RTS(c);
 }
+
+#undef SC_STEP
+#undef SC_SPAWN
+#undef SC_MESSAGE
+#undef SC_QUEUE_EMPTY

@@ -451,3 +451,9 @@ pop:
     pop_saves(c, st222::SAVES_0609A088);
     RTS(c);
 }
+
+#undef SS_RESET
+#undef SS_CALL
+#undef SS_JUMP
+#undef SS_WALK
+#undef SS_MESSAGE

@@ -5,14 +5,6 @@
 #include "guest/st222/st222.h"
 #include "runtime/sh2_unit.h"
 
-void st013_0609AE6C(sh2_ctx *c);
-void st043_060A730A(sh2_ctx *c);
-void st061_0609D6D2(sh2_ctx *c);
-void vs_060A0AE0(sh2_ctx *c);
-void demo_0606285C(sh2_ctx *c);
-void tvs_060A64D4(sh2_ctx *c);
-void vs_060A0D84(sh2_ctx *c);
-
 SH2_SAME(0x0609AE1C, st013_0609AE6C)  // kind A's motion mode 27
 SH2_SAME(0x0609B138, st043_060A730A)  // pops R8 to R14, continues in the routine at R2
 SH2_SAME(0x0609B744, st061_0609D6D2)  // pops R14, the walk through R2

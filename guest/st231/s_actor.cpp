@@ -12,17 +12,6 @@
 #include "guest/st231/st231.h"
 #include "runtime/sh2_unit.h"
 
-void st021_060A0DE4(sh2_ctx *c);
-void st031_0609B9C4(sh2_ctx *c);
-void st03vs_06098524(sh2_ctx *c);
-void st03vs_06098582(sh2_ctx *c);
-void st03vs_0609941C(sh2_ctx *c);
-void st03vs_06099486(sh2_ctx *c);
-void st03vs_0609BDA4(sh2_ctx *c);
-void st153_0609C660(sh2_ctx *c);
-void tvs_0609C618(sh2_ctx *c);
-void vs_0608562A(sh2_ctx *c);
-
 // 06098524: a set-up case's call of the routine in R3, then the end of the set-up; 06098582: the end of
 // the set-up; 0609941C: the next task state, then the common exit; 06099486: the common exit's first
 // part; 06099482: pops R14 and jumps to R2; 0609948E: pops R10 to R14 and returns.

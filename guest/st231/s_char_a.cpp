@@ -10,11 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st031_0609BA6A(sh2_ctx *c);
-void st03vs_0609B9DC(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-void vs_060A0BFA(sh2_ctx *c);
-
 // 060996C2: GAME.BIN's standard command recognisers, by a tail jump.
 SH2_SAME(0x060996C2, st031_0609BA6A)
 // 06099866: R14 popped, return (the movement input's end).

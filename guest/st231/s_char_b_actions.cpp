@@ -9,8 +9,6 @@
 #include "guest/st231/st231.h"
 #include "runtime/sh2_unit.h"
 
-void st03vs_0609C19C(sh2_ctx *c);
-
 // 0609A2B0: motion mode 26 of actor R4, the dives (ST03VS.BIN's code).
 SH2_SAME(0x0609A2B0, st03vs_0609C19C)
 

@@ -8,8 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st051_0609DB6C(sh2_ctx *c);
-
 // 0609A51C: the movement input of actor R4 (ST051.BIN's kind A code).
 SH2_SAME(0x0609A51C, st051_0609DB6C)
 

@@ -3,13 +3,6 @@
 // reaction step.
 #include "runtime/sh2_unit.h"
 
-void st021_0609E954(sh2_ctx *c);
-void st153_0609C97C(sh2_ctx *c);
-void st231_0609B92A(sh2_ctx *c);
-void vs_0606C8B4(sh2_ctx *c);
-void vs_0609A4E8(sh2_ctx *c);
-void vs_0609B4B8(sh2_ctx *c);
-
 // 0609B4C0: R4 stored at R14 + R0, PR and R14 popped, return (the action 52 starter's tail).
 SH2_SAME(0x0609B4C0, vs_0609B4B8)
 // 0609B526: R3 stored at R14 + R0, PR and R14 popped, return (the action 49 starter's tail).

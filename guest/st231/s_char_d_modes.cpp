@@ -3,6 +3,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st231/st231.h"
@@ -103,7 +104,7 @@ timer:
     GNEW_TASK(c, 320u, 176u, 528u, game::F_0607C074, w.ret, w.ret + 0x0Eu);
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
-        STAGE_KE_CLEAR_BLOCKS(c, 14, w.ret + 0x18u);
+        GOBJECT_CLEAR(c, (c)->r[14], 8u, w.ret + 0x18u);
         const uint32_t o = c->r[14], a = c->r[13];
         wr16(o + 182, 32);
         wr8(o + act::KIND, 0);
@@ -189,7 +190,7 @@ void st231_char_d_attached(sh2_ctx *c, uint32_t e) {
         c->r[13] = c->r[0];
         wr32(c->r[14] + OBJECT, c->r[13]);
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609D46Eu);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609D46Eu);
             c->r[2] = OBJ_COLOUR;
             c->r[5] = c->r[13];
         set_up:

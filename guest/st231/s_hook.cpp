@@ -9,7 +9,6 @@
 #include "runtime/sh2_unit.h"
 
 // 060994FE: the end test, which other stages hold at the same address (guest/common/stage_st231.cpp).
-void st231_060994FE(sh2_ctx *c);
 SH2_SAME(0x060994FE, st231_060994FE)
 
 namespace {

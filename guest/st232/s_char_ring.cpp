@@ -228,3 +228,6 @@ leave:
     pop_saves(c, SAVES);
     RTS(c);
 }
+
+#undef DIVIDE
+#undef SPREAD

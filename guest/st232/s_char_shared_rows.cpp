@@ -2,20 +2,6 @@
 // set-up, movement check and motion modes 27 and 28, and two endings of its computer control.
 #include "runtime/sh2_unit.h"
 
-void st012_0609A81E(sh2_ctx *c);
-void st032_060A53EE(sh2_ctx *c);
-void st03vs_0609BB1C(sh2_ctx *c);
-void st111_0609B92A(sh2_ctx *c);
-void st161_0609BBBA(sh2_ctx *c);
-void st171_0609F410(sh2_ctx *c);
-void st171_0609FBEC(sh2_ctx *c);
-void st183_0609C78A(sh2_ctx *c);
-void st232_0609B866(sh2_ctx *c);
-void vs_0606A50A(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-void vs_06093E4C(sh2_ctx *c);
-void vs_0606C25C(sh2_ctx *c);
-
 // 060993DA: the actor routine's epilogue: MACL, PR and R8 to R14 popped, return.
 SH2_SAME(0x060993DA, vs_0606A50A)
 // 06099A90: the character's set-up: its parameter block, scale 1.0.

@@ -4,6 +4,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st232/st232.h"
@@ -53,7 +54,7 @@ SH2_ENTRY void st232_0609A4CA(sh2_ctx *c) {
         GNEW_TASK(c, 320u, 176u, 528u, game::F_0607D306, 0x0609A51Au, 0x0609A528u);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609A532u);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609A532u);
             place(c, false, 0x800u, 0x6A00u, 16, 0);
             GCALL_ARGS(c, game::F_0606F434, 0x0609A5D6u, c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, 0x0609A5E0u, 0x20u);
@@ -61,7 +62,7 @@ SH2_ENTRY void st232_0609A4CA(sh2_ctx *c) {
         GNEW_TASK(c, 320u, 176u, 528u, game::F_0607CBDA, 0x0609A5F0u, 0x0609A5FEu);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609A608u);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609A608u);
             const uint32_t o = c->r[13], a = c->r[14];
             wr32(o + 8, a);
             wr16(o + act::FRAME_TIMER, 54);
@@ -77,7 +78,7 @@ SH2_ENTRY void st232_0609A4CA(sh2_ctx *c) {
         GNEW_TASK(c, 320u, 176u, 528u, game::F_0607D306, 0x0609A680u, 0x0609A68Eu);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609A698u);
+            GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609A698u);
             place(c, true, 0x2000u, 0x4C00u, 32, 0x0100);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];

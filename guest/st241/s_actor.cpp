@@ -34,8 +34,6 @@ SH2_SAME(0x06099438, st021_06099438)
 SH2_SAME(0x0609944C, st021_0609944C)
 SH2_SAME(0x06099472, st021_06099472)
 
-void vs_06092A9C(sh2_ctx *c);
-
 namespace {
 
 constexpr uint32_t EMPTY = st241::EMPTY;

@@ -10,8 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st051_0609DB6C(sh2_ctx *c);
-
 // 0609A8E4: the ground-movement decision.
 SH2_SAME(0x0609A8E4, st051_0609DB6C)
 

@@ -11,8 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st231_0609B92A(sh2_ctx *c);
-
 // 0609BCF2: the angled child's end: the facing R1 at R4 + R0, the depth bias, the frame popped, the
 // effect object by a jump.
 SH2_SAME(0x0609BCF2, st231_0609B92A)
@@ -293,3 +291,6 @@ position : {
     GCALL_ARGS(c, game::F_0606F434, 0x0609C08Au, c->r[13], c->r[14]);
     leave_to(c, SWEEP, 0, 34, k0::F_060082B4);
 }
+
+#undef C_SPAWN
+#undef C_CLEARS_REST

@@ -11,8 +11,6 @@
 #include "guest/st241/st241.h"
 #include "runtime/sh2_unit.h"
 
-void st153_0609C97C(sh2_ctx *c);
-
 // 0609BADC: mode 27, the descent to the floor.
 SH2_SAME(0x0609BADC, st153_0609C97C)
 

@@ -9,10 +9,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st153_0609B864(sh2_ctx *c);
-void st161_0609B138(sh2_ctx *c);
-void st212_0609DEA8(sh2_ctx *c);
-
 // 0609B864: R14 pushed, on into 0609B866. 0609B858: the longs R3 at R14 + R0 and R4 at R14 + R0 + 72,
 // the frame popped. 0609B9A4: the byte R3 at R14 + R0, mode 31, stance 0, 2.5, the frame popped.
 SH2_SAME(0x0609B864, st153_0609B864)

@@ -9,9 +9,6 @@
 #include "guest/st241/st241.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016652(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-
 // 0609DD10: R0 = 1, return. 0609DEA8: R14 popped, return.
 SH2_SAME(0x0609DD10, m_0krnl_06016652)
 SH2_SAME(0x0609DEA8, vs_06092A9C)

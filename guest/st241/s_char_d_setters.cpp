@@ -73,7 +73,6 @@ void set(sh2_ctx *c, const setter &k) {
 }  // namespace
 
 // A setter's last stores shared with other stages (R2 at R14 + R0, the X speed R3, the facing).
-void st122_060A5BE2(sh2_ctx *c);
 SH2_SAME(0x0609D2FA, st122_060A5BE2)
 
 // Each: R4 = the actor.
@@ -163,3 +162,5 @@ SH2_ENTRY void st241_0609D378(sh2_ctx *c) {
     pop_saves(c, st241::SAVES_0609D13A);
     RTS(c);
 }
+
+#undef D_CALLS

@@ -10,8 +10,6 @@
 #include "guest/st241/st241.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609D480(sh2_ctx *c);
-
 // 0609D6D2: R13 and R14 popped, then the routine at R3.
 SH2_SAME(0x0609D6D2, vs_0609D480)
 
@@ -167,3 +165,5 @@ SH2_ENTRY void st241_0609D7F8(sh2_ctx *c) {
 SH2_ENTRY void st241_0609D8A0(sh2_ctx *c) {
     ray_rest(c);
 }
+
+#undef D_SPAWN

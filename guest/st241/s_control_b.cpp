@@ -16,8 +16,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void option_0606285C(sh2_ctx *c);
-
 namespace {
 
 int32_t sx(uint32_t v) {

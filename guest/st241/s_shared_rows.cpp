@@ -3,18 +3,6 @@
 // reaction's entry, two more kinds' set-ups and a reaction step.
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void st031_0609B9C4(sh2_ctx *c);
-void st031_0609D104(sh2_ctx *c);
-void st031_0609BA6A(sh2_ctx *c);
-void st03vs_0609BDA4(sh2_ctx *c);
-void st03vs_0609C19C(sh2_ctx *c);
-void vs_060A0BFA(sh2_ctx *c);
-void st12vs_0609E3AE(sh2_ctx *c);
-void st153_0609C660(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-void st021_060A0DE4(sh2_ctx *c);
-
 // 0609973C, 06099740, 06099744, 0609DEAC: R0 = 0, return.
 SH2_SAME(0x0609973C, m_0krnl_06016810)
 SH2_SAME(0x06099740, m_0krnl_06016810)

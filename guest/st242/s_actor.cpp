@@ -8,10 +8,6 @@
 #include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606A50A(sh2_ctx *c);
-void vs_06082E24(sh2_ctx *c);
-void st171_0609F410(sh2_ctx *c);
-
 // The pieces (guest/common/stage_st242_actor.cpp); 060990AA and 060991CA hold copies of 06098E92's code,
 // 060990EC one of 06098F14's.
 SH2_SAME(0x06098184, st242_06098184)

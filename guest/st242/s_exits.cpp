@@ -4,8 +4,6 @@
 #include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609A4E8(sh2_ctx *c);
-
 // 060A1908: R13 and R14 popped, return.
 SH2_SAME(0x060A1908, vs_0609A4E8)
 

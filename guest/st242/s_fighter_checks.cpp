@@ -8,10 +8,6 @@
 #include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
-void st242_060A2798(sh2_ctx *c);
-
-void st232_0609B866(sh2_ctx *c);
-
 // 060A28DE: R0 = 1, the check's local word dropped, its frame popped.
 SH2_SAME(0x060A28DE, st232_0609B866)
 

@@ -19,8 +19,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st212_0609C24C(sh2_ctx *c);
-
 // 060A2CF0: the decisions' end: the halfword R3 at A + R0, the word dropped, the frame popped.
 SH2_SAME(0x060A2CF0, st212_0609C24C)
 
@@ -129,12 +127,6 @@ constexpr draw_rets FAR_SLOT{0x060A2CDAu, 0x060A2CE2u}, FAR_MARK{0x060A2D36u, 0x
     LOW_12{0x060A300Eu, 0x060A3016u}, HIGH_12{0x060A3060u, 0x060A3068u}, HIGH_4{0x060A30A0u, 0x060A30A8u},
     HIGH_4F{0x060A30C2u, 0x060A30CAu};
 
-#define DRAW16(c, rets)                                                                                      \
-    do {                                                                                                     \
-        GRANDOM((c), (rets).random);                                                                         \
-        GABS((c), (c)->r[0] & 0x0Fu, (rets).abs);                                                            \
-    } while (0)
-
 }  // namespace
 
 // 060A2C64: the decisions of control record R4. Entries inside: 060A2D66 slot 19's mark on the other depth
@@ -168,7 +160,7 @@ void st242_fighter_decide(sh2_ctx *c, uint32_t entry) {
     if (sx(r[0]) > 0x100000) {
         // Another depth line.
         if (sx(r[11]) < 0x800000 && (int32_t)rds16(r[14] + act::GAUGE) > 16) {
-            DRAW16(c, FAR_SLOT);
+            GRANDOM_MASK_ABS(c, 0x0Fu, (FAR_SLOT).random, (FAR_SLOT).abs);
             if (r[0] == 0) {
                 wr8(r[14] + done_flag(rds8(r[14] + act::FACING) == 0 ? 14 : 15), r[12]);
                 r[0] = act::CHANGED, r[3] = 0x1000;
@@ -177,7 +169,7 @@ void st242_fighter_decide(sh2_ctx *c, uint32_t entry) {
         }
         if (sx(r[11]) >= 0x1000000) return leave(c);
         if ((int32_t)rds16(r[14] + act::GAUGE) > 128) {
-            DRAW16(c, FAR_MARK);
+            GRANDOM_MASK_ABS(c, 0x0Fu, (FAR_MARK).random, (FAR_MARK).abs);
             if (r[0] == 0) {
                 slot = rds8(r[14] + act::FACING) == 0 ? 18 : 19, changed = 0x1000;
                 goto mark;
@@ -216,20 +208,20 @@ void st242_fighter_decide(sh2_ctx *c, uint32_t entry) {
         }
         if (sx(r[11]) >= 0x2000000) goto air;
         if (sx(r[11]) < 0xC00000) {
-            DRAW16(c, ODD_A);
+            GRANDOM_MASK_ABS(c, 0x0Fu, (ODD_A).random, (ODD_A).abs);
             if (r[0] == 0) {
                 slot = rds8(r[14] + act::FACING) == 0 ? 14 : 15, changed = 1;
                 goto mark;
             }
         }
         if (sx(r[11]) < 0x1000000) {
-            DRAW16(c, ODD_B);
+            GRANDOM_MASK_ABS(c, 0x0Fu, (ODD_B).random, (ODD_B).abs);
             if (r[0] == 0) {
                 slot = rds8(r[14] + act::FACING) == 0 ? 14 : 15, changed = 4;
                 goto mark;
             }
         }
-        DRAW16(c, ODD_C);
+        GRANDOM_MASK_ABS(c, 0x0Fu, (ODD_C).random, (ODD_C).abs);
         if (r[0] == 0) {
             held = rd32(r[15]), pressed = 4;
             goto pad;
@@ -238,7 +230,7 @@ void st242_fighter_decide(sh2_ctx *c, uint32_t entry) {
     }
     // Even.
     if (sx(r[11]) < 0x300000) {
-        DRAW16(c, EVEN_12);
+        GRANDOM_MASK_ABS(c, 0x0Fu, (EVEN_12).random, (EVEN_12).abs);
         if (r[0] == 0) {
             wr8(r[14] + done_flag(12), r[12]);
             r[0] = done_flag(12);
@@ -246,7 +238,7 @@ void st242_fighter_decide(sh2_ctx *c, uint32_t entry) {
         }
     }
     if (sx(r[11]) < 0x800000) {
-        DRAW16(c, EVEN_11);
+        GRANDOM_MASK_ABS(c, 0x0Fu, (EVEN_11).random, (EVEN_11).abs);
         if (r[0] == 0) {
             slot = 11, changed = 0, turn = true;
             goto mark;
@@ -261,7 +253,7 @@ void st242_fighter_decide(sh2_ctx *c, uint32_t entry) {
         goto pad;
     }
     if (sx(r[11]) < 0xC00000) {
-        DRAW16(c, EVEN_10);
+        GRANDOM_MASK_ABS(c, 0x0Fu, (EVEN_10).random, (EVEN_10).abs);
         if (r[0] == 0) {
             slot = 10, changed = 4, turn = true;
             goto mark;
@@ -282,7 +274,7 @@ air:
         // A higher than O.
         if (sx(r[11]) < 0x300000) {
             if (sx(r[9]) < 0x500000) {
-                DRAW16(c, HIGH_12);
+                GRANDOM_MASK_ABS(c, 0x0Fu, (HIGH_12).random, (HIGH_12).abs);
                 if (r[0] == 0) goto slot_12_low;
                 held = 0x20, pressed = 1;
                 goto pad;
@@ -296,7 +288,7 @@ air:
             goto pad;
         }
         if (sx(r[11]) < (int32_t)r[8] && sx(r[9]) < (int32_t)r[8]) {
-            DRAW16(c, HIGH_4);
+            GRANDOM_MASK_ABS(c, 0x0Fu, (HIGH_4).random, (HIGH_4).abs);
             if (r[0] == 0) {
                 slot = 4, changed = 1;
                 goto mark;
@@ -317,7 +309,7 @@ air:
         return leave(c);
     if (sx(r[11]) < 0x300000) {
         if (sx(r[9]) < 0x500000) {
-            DRAW16(c, LOW_12);
+            GRANDOM_MASK_ABS(c, 0x0Fu, (LOW_12).random, (LOW_12).abs);
             if (r[0] == 0) goto slot_12_low;
             held = 0, pressed = 1;
             goto pad;

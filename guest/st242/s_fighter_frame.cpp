@@ -7,9 +7,6 @@
 #include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
-void st212_0609D718(sh2_ctx *c);
-void st242_060A2112(sh2_ctx *c);
-
 // 060A2A36: a check routine's common end (R0's low byte sign-extended, PR and R14 popped).
 SH2_SAME(0x060A2A36, st212_0609D718)
 // 060A2112: motion mode 32 (the code other stages hold too).

@@ -7,11 +7,6 @@
 #include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
-void st242_060A1248(sh2_ctx *c);
-void vs_0606BCC8(sh2_ctx *c);
-void vs_0606C8B4(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-
 // 060A1248: the kind's parameter block and scale 1.0 (the code other stages hold too).
 SH2_SAME(0x060A1248, st242_060A1248)
 // 060A1424: the longword R3 at R14 + R0, then PR and R14 popped; 060A1496: PR and R14 popped;
@@ -231,3 +226,5 @@ SH2_ENTRY void st242_060A15B0(sh2_ctx *c) {
     wr32(c->r[14] + act::VHEIGHT, 0x00080000u);
     clear_carry_and_leave(c);
 }
+
+#undef FIGHTER_SETTER_HEAD

@@ -12,8 +12,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st043_060A730A(sh2_ctx *c);
-
 // 0609AFD8: the common tail: R8 to R14 popped, on to the routine in R2.
 SH2_SAME(0x0609AFD8, st043_060A730A)
 
@@ -23,7 +21,7 @@ const sh2_saves &S = st242::SAVES_0609AF82;
 
 // The object's blocks cleared (R13 = the object), the first call returning to `ret`; the rest past the
 // first.
-#define CLEAR_BLOCKS(c, ret)                                                                                 \
+#define CLEAR_BLOCKS_REST(c, ret)                                                                            \
     do {                                                                                                     \
         GCALL_ARGS((c), game::F_0606CCFC, (ret), (c)->r[13]);                                                \
         CLEAR_REST(c, (ret) + 8u);                                                                           \
@@ -115,7 +113,7 @@ aura_alloc:
     GCALL(c, r[11], 0x0609B0EAu);
     r[13] = r[0];
     if (r[13] == 0) goto frame_4;
-    CLEAR_BLOCKS(c, 0x0609B0F6u);
+    CLEAR_BLOCKS_REST(c, 0x0609B0F6u);
     wr32(r[13] + 8, r[14]);
     wr16(r[13] + obj::FRAME_TIMER, 54);
     wr8(r[13] + act::BIT, rd8(r[14] + act::BIT));
@@ -136,10 +134,13 @@ frame_4:
     GCALL(c, r[11], 0x0609B16Au);
     r[13] = r[0];
     if (r[13] == 0) return leave(c);
-    CLEAR_BLOCKS(c, 0x0609B176u);
+    CLEAR_BLOCKS_REST(c, 0x0609B176u);
     blast_fields(c, true);
     r[4] = r[14], r[5] = r[13];
     r[15] += 4;
     pop_saves(c, S);
     GJUMP(c, game::F_0606F434);
 }
+
+#undef CLEAR_BLOCKS_REST
+#undef CLEAR_REST

@@ -10,11 +10,6 @@
 #include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
-void st061_060A1056(sh2_ctx *c);
-void st222_0609D2FA(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-void vs_0609A86A(sh2_ctx *c);
-
 // 0609BC8E: R14 popped, on to the routine in R3 (the depth-plane change).
 SH2_SAME(0x0609BC8E, vs_0609A572)
 // 0609BD7C: the low-stance turn: byte R4 + R0 = R2, R14 popped, the turn by a tail jump.

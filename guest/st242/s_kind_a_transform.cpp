@@ -113,3 +113,5 @@ out:
     pop_saves(c, st242::SAVES_0609A924);
     RTS(c);
 }
+
+#undef RAMP_TO

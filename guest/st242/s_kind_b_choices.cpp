@@ -45,12 +45,6 @@ void turn_leave(sh2_ctx *c, uint32_t ret) {
 }
 constexpr uint32_t TURNED = 0x060A103Au;  // the shared turn's return point
 
-#define DRAW(c, mask, r1, r2)                                                                                \
-    do {                                                                                                     \
-        GRANDOM((c), (r1));                                                                                  \
-        GABS((c), (c)->r[0] & (mask), (r2));                                                                 \
-    } while (0)
-
 }  // namespace
 
 // 060A0D16 and 060A0FF0: the turn and the end (their own return points).
@@ -87,20 +81,20 @@ void st242_kind_b_ground_rest(sh2_ctx *c, uint32_t entry) {
         return st242_060A0D16(c);
     }
     if (sx(r[12]) > 0xA00000 && sx(r[12]) > 0x1000000) {
-        DRAW(c, 0x1Fu, 0x060A0D3Au, 0x060A0D42u);
+        GRANDOM_MASK_ABS(c, 0x1Fu, 0x060A0D3Au, 0x060A0D42u);
         if (r[0] == 0) {
             wr16(a + act::HELD, 0), wr16(a + act::PRESSED, r[9]);
             return turn_leave(c, TURNED);
         }
     }
-    DRAW(c, 0x1Fu, 0x060A0D5Au, 0x060A0D62u);
+    GRANDOM_MASK_ABS(c, 0x1Fu, 0x060A0D5Au, 0x060A0D62u);
     if (r[0] == 0) {
         wr16(a + act::HELD, rd32(r[15])), wr16(a + act::PRESSED, r[11]);
         return turn_leave(c, TURNED);
     }
     if (sx(rd32(r[15] + 4)) > 0x100000) {
         if (!on_floor(a)) return leave(c);
-        DRAW(c, 0x0Fu, 0x060A0D86u, 0x060A0D8Eu);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A0D86u, 0x060A0D8Eu);
         if (r[0] != 0 || sx(r[12]) >= 0x1000000) return leave(c);
         wr16(a + act::HELD, 0x20), wr16(a + act::PRESSED, 4);
         return turn_leave(c, TURNED);
@@ -115,7 +109,7 @@ void st242_kind_b_ground_rest(sh2_ctx *c, uint32_t entry) {
         }
         if (sx(r[12]) <= 0x1000000) goto by_distance;
     }
-    DRAW(c, 0x0Fu, 0x060A0DFAu, 0x060A0E02u);
+    GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A0DFAu, 0x060A0E02u);
     if (r[0] == 0) {
         wr8(a + done_flag(by_facing(a, 12)), 1);
         wr16(a + act::CHANGED, 4);
@@ -157,7 +151,7 @@ height:
     if (sx(rd32(a + act::HEIGHT)) >= sx(rd32(o + act::HEIGHT))) goto lower;
     // A higher than O.
     if (sx(r[12]) < 0x600000 && sx(r[8]) > 0x800000) {
-        DRAW(c, 0x0Fu, 0x060A0EAEu, 0x060A0EB6u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A0EAEu, 0x060A0EB6u);
         if (r[0] == 0) {
             wr8(a + done_flag(16), 1);
             wr16(a + act::CHANGED, 1);
@@ -165,7 +159,7 @@ height:
         }
     }
     if (sx(r[12]) < 0xA00000 && sx(r[8]) > 0x800000) {
-        DRAW(c, 0x0Fu, 0x060A0EDEu, 0x060A0EE6u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A0EDEu, 0x060A0EE6u);
         if (r[0] == 0) {
             wr8(a + done_flag(16), 1);
             wr16(a + act::CHANGED, 4);
@@ -268,7 +262,7 @@ far:
         wr16(r[14] + act::HELD, 0), wr16(r[14] + act::PRESSED, 1);
     } else {
         if (sx(r[12]) >= 0x1000000) return air_leave(c);
-        DRAW(c, 0x0Fu, 0x060A11C6u, 0x060A11CEu);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A11C6u, 0x060A11CEu);
         if (r[0] != 0) return air_leave(c);
         wr16(r[14] + act::HELD, 0), wr16(r[14] + act::PRESSED, r[10]);
     }

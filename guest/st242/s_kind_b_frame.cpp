@@ -11,8 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st043_060A03B6(sh2_ctx *c);
-
 // 0609D784: the depth-plane jump's motion: standing at the animation's end, the target depth on the
 // first tick of frame 3.
 SH2_SAME(0x0609D784, st043_060A03B6)

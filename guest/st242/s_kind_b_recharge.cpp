@@ -96,3 +96,5 @@ out:
     pop_saves(c, S);
     RTS(c);
 }
+
+#undef OFFSET

@@ -5,22 +5,13 @@
 // are chosen inside the routine.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
-
-// The object's blocks cleared (R14 = the object), the first call returning to `ret`.
-#define CLEAR_OBJECT(c, ret)                                                                                 \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret), (c)->r[14]);                                                \
-        GCALL_ARGS((c), game::F_0606CD04, (ret) + 10u, (c)->r[14] + 76);                                     \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 20u, (c)->r[14] + 100);                                    \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 30u, (c)->r[14] + 120);                                    \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 40u, (c)->r[14] + 196);                                    \
-    } while (0)
 
 // The spawn point of object o: 192.0 ahead of actor a at its height, on the lane of its variant (any other
 // variant writes no depth).
@@ -54,7 +45,7 @@ SH2_ENTRY void st242_0609F766(sh2_ctx *c) {
     GNEW_TASK(c, 320u, 0xB0u, 0x210u, game::F_0607B5EA, 0x0609F79Cu, 0x0609F7A8u);
     r[14] = r[0];
     if (r[14] != 0) {
-        CLEAR_OBJECT(c, 0x0609F7B4u);
+        GOBJECT_CLEAR(c, (c)->r[14], 10u, 0x0609F7B4u);
         const uint32_t o = r[14], a = r[13];
         wr8(o + obj::KIND, 3);
         wr8(o + act::ACTION, 217);
@@ -77,7 +68,7 @@ SH2_ENTRY void st242_0609F766(sh2_ctx *c) {
         RTS(c);
         return;
     }
-    CLEAR_OBJECT(c, 0x0609F880u);
+    GOBJECT_CLEAR(c, (c)->r[14], 10u, 0x0609F880u);
     const uint32_t o = r[14], a = r[13];
     wr16(o + 182, 192);
     wr16(o + obj::COUNTER, 60);

@@ -13,6 +13,7 @@
 // middle scene, also scratch for a fade level, the load mask and the load counter; word 1 slot 0's
 // command result in the closing scene; word 2 set while a load still runs).
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st242/st242.h"
@@ -74,10 +75,8 @@ enum entry_point : uint32_t {
         SCENE_SLOT(c, rd32(game::FIXED_SLOTS + 12), 4, (ret) + 30);                                          \
         SCENE_SLOT(c, rd32(game::FIXED_SLOTS + 16), 5, (ret) + 40);                                          \
     } while (0)
-// Queue message n.
-#define MESSAGE(c, n, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (n))
 // The scene's countdown: the value less 1 is stored; on to `out` unless the value was 1.
-#define COUNTDOWN(c, out)                                                                                    \
+#define COUNTDOWN_R3(c, out)                                                                                 \
     do {                                                                                                     \
         (c)->r[3] = rd32((c)->r[14] + TIMER) - 1;                                                            \
         wr32((c)->r[14] + TIMER, (c)->r[3]);                                                                 \
@@ -301,15 +300,15 @@ closing_step:
     case 72:
         GCALL(c, game::F_060624B0, 0x060997E0u);
         if (r[0] != 0) goto middle;
-        COUNTDOWN(c, middle);
-        MESSAGE(c, 2u, 0x060997F8u);
+        COUNTDOWN_R3(c, middle);
+        GMESSAGE(c, 2u, 0x060997F8u);
         wr32(r[14] + TIMER, 32);
         wr8(r[14] + STEP, 2);
         goto middle;
     case 114:
         GCALL(c, game::F_06064C34, 0x0609980Au);
         if (r[0] != 0) goto middle;
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         wr8(SPAWN_FLAGS, r[12]);
         wr8(SPAWN_LEVEL, r[13]);
         wr16(SPAWN_TASK, r[12]);
@@ -322,7 +321,7 @@ closing_step:
         r[3] = rd16(r[11] + r[0]) & 0xFF00u;
         goto fade_top;
     case 226:
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         wr8(r[14] + CMD + 8, 10);
         wr32(r[14] + TIMER, 256);
         wr32(r[14] + PARAM + 4 * 8, 256);
@@ -330,7 +329,7 @@ closing_step:
         goto middle;
     case 258:
         FADE_REG_100(c);
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         wr8(r[14] + CMD + 8, 11);
         for (uint32_t s = 5; s >= 1; --s) wr8(r[14] + CMD + s, 7);
         wr8(r[14] + STEP, 5);
@@ -345,7 +344,7 @@ closing_step:
     case 418:
         GCALL(c, game::F_060624B0, 0x0609993Au);
         if (r[0] != 0) goto middle;
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         SCORE_SUM(c);
         goto verdict;
     case 492:
@@ -360,7 +359,7 @@ closing_step:
         goto middle;
     case 550:
         if ((int32_t)rd32(r[15] + 4) >= 0) goto middle;
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         r[2] = rd32(r[10] + 4 * 8);
         if (r[2] != 0) {
             r[2] = rd32(r[2] + act::X);
@@ -368,14 +367,14 @@ closing_step:
         }
         for (uint32_t s = 5; s >= 1; --s) wr8(r[14] + CMD + s, 2);
         SCORE_SUM(c);
-        MESSAGE(c, c->t ? 4u : 6u, 0x06099A38u);
+        GMESSAGE(c, c->t ? 4u : 6u, 0x06099A38u);
         wr32(r[14] + TIMER, 64);
         wr8(r[14] + STEP, 9);
         goto middle;
     case 698:
         GCALL(c, game::F_06064C34, 0x06099A52u);
         if (r[0] != 0) goto middle;
-        COUNTDOWN(c, middle);
+        COUNTDOWN_R3(c, middle);
         wr16(r[11] + REG_110, 0x0063);
         GCALL_ARGS(c, game::F_06063760, 0x06099A6Au, 110u, 110u, 130u);
         GCALL_ARGS(c, game::F_06063796, 0x06099A76u, 0u, 60u, k0::COLOUR_OFFSET_A, k0::COLOUR_OFFSET_TARGET);
@@ -398,7 +397,7 @@ fade_top:
     wr8(r[14] + STEP, 3);
     goto middle;
 verdict:
-    MESSAGE(c, c->t ? 3u : 5u, 0x06099976u);
+    GMESSAGE(c, c->t ? 3u : 5u, 0x06099976u);
     wr8(r[14] + STEP, 7);
     goto middle;
 paint:
@@ -434,7 +433,7 @@ middle:
             r[4] = shar(r[2], 4);
             r[5] = r[4];
             GCALL(c, k0::F_060086D4, 0x06099BC8u);
-            COUNTDOWN(c, opening);
+            COUNTDOWN_R3(c, opening);
             GCALL(c, k0::F_060089BA, 0x06099BD6u);
         }
         GCALL(c, game::F_060624B0, 0x06099BDCu);
@@ -453,9 +452,9 @@ middle:
     if (r[0] == 1) {
         GCALL(c, game::F_060624B0, 0x06099C0Eu);
         if (r[0] != 0 || rd32(r[15]) != 1) goto opening;
-        COUNTDOWN(c, opening);
+        COUNTDOWN_R3(c, opening);
         wr8(r[14] + CMD + 7, 4);
-        MESSAGE(c, 7u, 0x06099C2Cu);
+        GMESSAGE(c, 7u, 0x06099C2Cu);
         wr8(r[14] + STEP, 2);
         goto opening;
     }
@@ -480,7 +479,7 @@ middle:
     if (r[0] == 4) {
         r[2] = rd32(r[10] + 4 * 7);
         if (r[2] == 0 || rd8(r[2] + act::ACTION) != 16) goto opening;
-        COUNTDOWN(c, opening);
+        COUNTDOWN_R3(c, opening);
         r[4] = r[14];
         GCALL(c, game::F_060625CC, 0x06099CA6u);
         wr8(r[8], r[12]);
@@ -498,7 +497,7 @@ opening:
     switch (r[0]) {
     case 0:
         if (!RAMP_DONE()) goto done;
-        COUNTDOWN(c, done);
+        COUNTDOWN_R3(c, done);
         wr8(SPAWN_FLAGS, r[12]);
         wr8(SPAWN_LEVEL, 80);
         wr16(SPAWN_TASK, 43);
@@ -528,7 +527,7 @@ opening:
         goto done;
     case 2:
         wr8(r[14] + CMD + 7, 10);
-        COUNTDOWN(c, done);
+        COUNTDOWN_R3(c, done);
         wr8(r[14] + CMD + 2, 3);
         wr8(r[14] + CMD + 1, 3);
         wr32(r[14] + TIMER, 256);
@@ -537,9 +536,9 @@ opening:
         goto done;
     case 3: FADE_REG_100(c); goto open_count;
     case 4:
-        COUNTDOWN(c, done);
+        COUNTDOWN_R3(c, done);
         wr16(r[11] + REG_0EC, rd16(r[11] + REG_0EC) | 0x0100u);
-        MESSAGE(c, 1u, 0x06099E12u);
+        GMESSAGE(c, 1u, 0x06099E12u);
         wr32(r[14] + TIMER, 112);
         wr8(r[14] + STEP, 5);
         goto done;
@@ -549,7 +548,7 @@ opening:
         r[4] = shar(rd32(r[14] + TIMER), 4);
         r[5] = r[4];
         GCALL(c, k0::F_060086D4, 0x06099E2Eu);
-        COUNTDOWN(c, done);
+        COUNTDOWN_R3(c, done);
         GCALL(c, k0::F_060089BA, 0x06099E3Cu);
         wr8(r[14] + CMD + 7, 3);
         wr32(r[14] + TIMER, 16);
@@ -558,7 +557,7 @@ opening:
     case 6:
         r[2] = rd32(r[10] + 4 * 7);
         if (r[2] == 0 || rd8(r[2] + act::ACTION) != 16) goto done;
-        COUNTDOWN(c, done);
+        COUNTDOWN_R3(c, done);
         wr8(r[8], r[12]);
         r[4] = r[14];
         GCALL(c, game::F_060625CC, 0x06099E66u);
@@ -575,7 +574,7 @@ opening:
     default: goto done;
     }
 open_count:
-    COUNTDOWN(c, done);
+    COUNTDOWN_R3(c, done);
     wr8(r[14] + CMD + 7, 11);
     wr32(r[14] + TIMER, 128);
     wr8(r[14] + STEP, 4);
@@ -585,3 +584,10 @@ done:
     pop_saves(c, st242::SAVES_06099480);
     RTS(c);
 }
+
+#undef SCENE_SLOT
+#undef SCENE_PARTY
+#undef COUNTDOWN_R3
+#undef FADE_REG_100
+#undef SCORE_SUM
+#undef RAMP_DONE

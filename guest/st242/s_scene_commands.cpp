@@ -9,6 +9,7 @@
 // Registers: R14 = the actor, R13 = the record, R12 = the command byte, R11 = the parameter, R10 = the
 // effect spawn record, R9 = the slot; the role is the local word under PR and R8-R14.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st242/st242.h"
@@ -22,9 +23,6 @@ constexpr uint32_t PARAM = 80;   // s32 per slot: its command's parameter
 constexpr uint32_t SLOT_6 = k0::STORY_ACTORS + 4 * 6;
 constexpr uint32_t REG_0EC = k0::ZFX2_SHADOW + 0x0EC, REG_100 = k0::ZFX2_SHADOW + 0x100;
 }  // namespace
-
-#define RESET(c, ret) GCALL_ARGS((c), game::F_0606C5F0, (ret), (c)->r[14])
-#define STOP(c, ret)  GCALL_ARGS((c), game::F_060627F0, (ret), (c)->r[14])
 
 // 06099FD4: one frame of the command of slot R4 (see above). 0609A488: the walk off's particle past its
 // record's first fields, from the facing on (R0 = 187), with the registers above (the body's: no other
@@ -58,7 +56,7 @@ void st242_scene_command(sh2_ctx *c, uint32_t e) {
     case 56:  // done; a walking actor (action 1) starts action 3 in motion mode 2
         wr8(r[12], 1);
         if (rd8(r[14] + act::ACTION) != 1) goto result;
-        RESET(c, 0x0609A096u);
+        GACTOR_RESET(c, 0x0609A096u);
         wr8(r[14] + act::ACTION, 3);
         wr8(r[14] + act::CPU_PHASE, 0);
         wr8(r[14] + act::MOTION, 2);
@@ -67,19 +65,19 @@ void st242_scene_command(sh2_ctx *c, uint32_t e) {
         if (rd8(r[14] + act::ACTION) == 4) {
             GCALL_ARGS(c, game::F_0606EFB8, 0x0609A0BAu, r[14]);
             if ((r[0] & 0xFF) == 0) goto result;
-            RESET(c, 0x0609A0C4u);
+            GACTOR_RESET(c, 0x0609A0C4u);
             wr8(r[14] + act::ACTION, 1);
             wr8(r[12], 1);
             goto stand;
         }
-        RESET(c, 0x0609A0D2u);
-        STOP(c, 0x0609A0DAu);
+        GACTOR_RESET(c, 0x0609A0D2u);
+        GACTOR_STOP(c, 0x0609A0DAu);
         wr8(r[14] + act::ACTION, 4);
         goto stand;
     case 150: goto stand;
     case 180:  // placed by the slot
         wr8(r[12], 1);
-        RESET(c, 0x0609A10Cu);
+        GACTOR_RESET(c, 0x0609A10Cu);
         r[3] = rd32(r[13] + CENTRE);
         switch (r[9]) {
         case 0:
@@ -129,8 +127,8 @@ void st242_scene_command(sh2_ctx *c, uint32_t e) {
     }
     case 536:  // walk in to the right at 1.25 per frame
         if (rd8(r[14] + act::ACTION) == 2) goto result;
-        RESET(c, 0x0609A26Eu);
-        STOP(c, 0x0609A276u);
+        GACTOR_RESET(c, 0x0609A26Eu);
+        GACTOR_STOP(c, 0x0609A276u);
         wr8(r[14] + act::ACTION, 2);
         wr32(r[14] + act::VX, 0x00014000u);
         goto result;
@@ -179,8 +177,8 @@ void st242_scene_command(sh2_ctx *c, uint32_t e) {
     }
 
 stand:  // stand: action 16 for slot 0's role, else action 1
-    RESET(c, 0x0609A0F0u);
-    STOP(c, 0x0609A0F8u);
+    GACTOR_RESET(c, 0x0609A0F0u);
+    GACTOR_STOP(c, 0x0609A0F8u);
     wr8(r[14] + act::ACTION, rd32(r[15]) == 0 ? 16 : 1);
     wr8(r[12], 1);
     goto result;
@@ -191,16 +189,16 @@ stand:  // stand: action 16 for slot 0's role, else action 1
 walk_off:
     if ((int32_t)rd32(r[14] + act::X) < (int32_t)(rd32(r[13] + CENTRE) + 0x00100000u)) {
         if (rd8(r[14] + act::ACTION) == 2) goto result;
-        RESET(c, 0x0609A338u);
-        STOP(c, 0x0609A340u);
+        GACTOR_RESET(c, 0x0609A338u);
+        GACTOR_STOP(c, 0x0609A340u);
         wr8(r[14] + act::ACTION, 2);
         wr8(r[14] + act::MOTION, 0);
         wr32(r[14] + act::VX, 0x000C0000u);
         goto result;
     }
     if (rd8(r[14] + act::ACTION) != 88) {
-        RESET(c, 0x0609A366u);
-        STOP(c, 0x0609A36Eu);
+        GACTOR_RESET(c, 0x0609A366u);
+        GACTOR_STOP(c, 0x0609A36Eu);
         wr8(r[14] + act::ACTION, 88);
         wr16(r[14] + act::COLOUR, rd16(r[14] + act::COLOUR) | 0x1000u);
         wr16(REG_0EC, rd16(REG_0EC) & 0xFEFFu);

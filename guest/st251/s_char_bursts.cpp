@@ -168,3 +168,5 @@ late:
     end(c, 12);
     GJUMP(c, k0::F_060082B4);
 }
+
+#undef RULE_A_DRAWS

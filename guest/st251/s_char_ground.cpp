@@ -7,8 +7,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st153_0609B864(sh2_ctx *c);
-
 // 0609B864: R14 pushed, then the recognisers (the code ST153.BIN has too).
 SH2_SAME(0x0609B864, st153_0609B864)
 

@@ -10,9 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void demo_0606285C(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-
 // 06099C20, 0609BB62, 0609BBE8: R0 = 0 and the return; 0609BB5A: R12 to R14 popped and the return.
 SH2_SAME(0x06099C20, m_0krnl_06016810)
 SH2_SAME(0x0609BB5A, demo_0606285C)

@@ -15,12 +15,3 @@ inline int32_t kind_b_sign(uint32_t a) {
 inline int32_t kind_b_s16(uint32_t a, uint32_t o) {
     return (int32_t)rds16(a + o);
 }
-
-#define CLEAR_BLOCKS(c, o, ret)                                                                              \
-    do {                                                                                                     \
-        GCALL_ARGS(c, game::F_0606CCFC, (ret), (o));                                                         \
-        GCALL_ARGS(c, game::F_0606CD04, (ret) + 8, (o) + 76);                                                \
-        GCALL_ARGS(c, game::F_0606CD3A, (ret) + 16, (o) + 100);                                              \
-        GCALL_ARGS(c, game::F_0606CD5C, (ret) + 24, (o) + 120);                                              \
-        GCALL_ARGS(c, game::F_0606CDB8, (ret) + 32, (o) + 196);                                              \
-    } while (0)

@@ -17,8 +17,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06092A9C(sh2_ctx *c);
-
 // 0609AFD8: R14 popped, return (mode 29's ordinary end).
 SH2_SAME(0x0609AFD8, vs_06092A9C)
 

@@ -3,6 +3,7 @@
 // end every second step and sound 33 every sixth; at the end action 52 in the air, else standing. The
 // return points of its calls are chosen inside the routine.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st251/s_children.h"
@@ -64,7 +65,7 @@ void st251_kind_b_beam(sh2_ctx *c, uint32_t entry) {
         GCALL_ARGS(c, k0::F_06009478, 0x0609E988u, 0xB0u, 0x210u, r[0], game::F_0607C074);
         if (r[0] != 0) {
             r[13] = r[0];
-            CLEAR_BLOCKS(c, r[13], 0x0609E992u);
+            GOBJECT_CLEAR(c, r[13], 8u, 0x0609E992u);
             a = r[14];
             wr16(r[13] + obj::LIFE, 16);
             wr8(r[13] + obj::KIND, r[12]);
@@ -100,7 +101,7 @@ void st251_kind_b_beam(sh2_ctx *c, uint32_t entry) {
         GCALL_ARGS(c, k0::F_06009478, 0x0609EAB8u, 0xB0u, 0x210u, r[0], game::F_0607B5EA);
         if (r[0] != 0) {
             r[13] = r[0];
-            CLEAR_BLOCKS(c, r[13], 0x0609EAC2u);
+            GOBJECT_CLEAR(c, r[13], 8u, 0x0609EAC2u);
             a = r[14];
             wr8(r[13] + obj::KIND, r[12]);
             wr8(r[13] + obj::ANIMATION, 71);

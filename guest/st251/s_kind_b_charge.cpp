@@ -8,6 +8,7 @@
 // Registers: R14 = the actor, R11 = 256 from the spawn on, R12 = 8 in frame 3, R13 the record or object
 // being filled; the charge step in the frame's local long.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st251/s_children.h"
@@ -155,7 +156,7 @@ drain:
     wr32(r[14] + CHILD, r[0]);
     if (r[0] == 0) goto tracking;
     r[13] = r[0];
-    CLEAR_BLOCKS(c, r[13], 0x0609F362u);
+    GOBJECT_CLEAR(c, r[13], 8u, 0x0609F362u);
     wr16(r[13] + obj::COLOUR, 0x1840);
     wr8(r[13] + obj::FACING, rd8(r[14] + act::FACING));
     r[0] = obj::DEPTH_BIAS;
@@ -220,3 +221,5 @@ out:
     pop_saves(c, st251::SAVES_0609F070);
     RTS(c);
 }
+
+#undef CHARGE_SCALE

@@ -3,6 +3,7 @@
 // of spawned objects in frame 2, sound 0x20 and two children at frame 3's first step, action 52 at the
 // end). The return points of their calls are chosen inside each routine.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st251/s_children.h"
@@ -49,7 +50,7 @@ SH2_ENTRY void st251_0609EC02(sh2_ctx *c) {
         wr32(r[14] + CHILD, r[0]);
         if (r[0] != 0) {
             r[13] = r[0];
-            CLEAR_BLOCKS(c, r[13], 0x0609EC48u);
+            GOBJECT_CLEAR(c, r[13], 8u, 0x0609EC48u);
             a = r[14];
             child_fields(r[13], a, 0x1870, 4, (uint32_t)(kind_b_s16(a, act::SCALE) / 4), 16, 0x1A0);
             wr32(r[13] + obj::PARENT, a);
@@ -122,7 +123,7 @@ void st251_kind_b_pair(sh2_ctx *c, uint32_t entry) {
     GCALL_ARGS(c, k0::F_06009478, 0x0609EE80u, 0xB0u, 0x210u, r[0], game::F_0607D306);
     if (r[0] != 0) {
         r[13] = r[0];
-        CLEAR_BLOCKS(c, r[13], 0x0609EE8Au);
+        GOBJECT_CLEAR(c, r[13], 8u, 0x0609EE8Au);
         a = r[14];
         child_fields(r[13], a, r[11], 1, rd16(a + act::SCALE), 32, r[12]);
         wr32(r[13] + obj::X,
@@ -139,7 +140,7 @@ second:
     GCALL_ARGS(c, k0::F_06009478, 0x0609EFCEu, 0xB0u, 0x210u, r[0], game::F_0607D306);
     if (r[0] == 0) goto out;
     r[13] = r[0];
-    CLEAR_BLOCKS(c, r[13], 0x0609EFD8u);
+    GOBJECT_CLEAR(c, r[13], 8u, 0x0609EFD8u);
     a = r[14];
     child_fields(r[13], a, r[11], 1, rd16(a + act::SCALE), 32, r[12]);
     wr32(r[13] + obj::X,

@@ -4,6 +4,7 @@
 // their calls are chosen inside each routine.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st251/s_children.h"
@@ -87,7 +88,7 @@ void st251_kind_b_ending(sh2_ctx *c, uint32_t entry) {
     GCALL_ARGS(c, k0::F_06009478, 0x0609E2DEu, 0xB0u, 0x210u, r[0], game::F_0607B5EA);
     if (r[0] == 0) goto out;
     r[13] = r[0];
-    CLEAR_BLOCKS(c, r[13], 0x0609E2E8u);
+    GOBJECT_CLEAR(c, r[13], 8u, 0x0609E2E8u);
     a = r[14];
     wr8(r[13] + obj::KIND, 1);
     wr8(r[13] + obj::ANIMATION, 12);
@@ -153,9 +154,9 @@ SH2_ENTRY void st251_0609E440(sh2_ctx *c) {
         if (r[0] == 0) continue;
         r[14] = r[0];
         if (k == 0)
-            CLEAR_BLOCKS(c, r[14], 0x0609E48Cu);
+            GOBJECT_CLEAR(c, r[14], 8u, 0x0609E48Cu);
         else
-            CLEAR_BLOCKS(c, r[14], 0x0609E574u);
+            GOBJECT_CLEAR(c, r[14], 8u, 0x0609E574u);
         a = r[13];
         const int32_t d = kind_b_sign(a) * kind_b_s16(a, act::SCALE_X) * 0x3000;
         wr16(r[14] + obj::LIFE, r[11]);
@@ -179,3 +180,5 @@ out:
     pop_saves(c, st251::SAVES_0609E440);
     RTS(c);
 }
+
+#undef LINE

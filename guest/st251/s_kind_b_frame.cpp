@@ -193,3 +193,5 @@ SH2_ENTRY void st251_0609F8B0(sh2_ctx *c) {
     pop_saves(c, SAVES);
     RTS(c);
 }
+
+#undef CHECK1_JUMP

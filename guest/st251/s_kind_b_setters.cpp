@@ -138,3 +138,5 @@ SH2_ENTRY void st251_0609E100(sh2_ctx *c) {
     wr8(c->r[14] + act::CROUCH, 0);
     leave(c);
 }
+
+#undef SETTER_HEAD

@@ -7,8 +7,6 @@
 #include "guest/st251/st251.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06092A9C(sh2_ctx *c);
-
 // 0609A488: R14 popped and the return (PR already popped).
 SH2_SAME(0x0609A488, vs_06092A9C)
 

@@ -12,10 +12,8 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st042_0609BB5A(sh2_ctx *c);  // the spark request's last fields, the frame popped, the spawn
-
 // 0609B63A: the spark request's tail (R4 = the request, R14 = the spark, R2 = the object's action).
-SH2_SAME(0x0609B63A, st042_0609BB5A)
+SH2_SAME(0x0609B63A, st042_0609BB5A)  // the spark request's last fields, the frame popped, the spawn
 
 namespace {
 

@@ -7,9 +7,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void demo_0606285C(sh2_ctx *c);
-void vs_060A0AE0(sh2_ctx *c);
-
 // 060994FE: the per-frame routine's epilogue pops PR and returns; 06099594: the per-slot step's pops
 // R12 to R14 and returns.
 SH2_SAME(0x060994FE, vs_060A0AE0)

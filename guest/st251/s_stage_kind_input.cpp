@@ -9,13 +9,6 @@
 #include "guest/st251/st251.h"
 #include "runtime/sh2_unit.h"
 
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609AFD8(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st042_0609D8A0(sh2_ctx *c);
-void st062_0609B552(sh2_ctx *c);
-void vs_0609A86A(sh2_ctx *c);
-
 // 06099790: motion mode 26; 060997F2: action 18 once the animation has ended; 06099866: the speed's
 // store and the move of mode 28; 06099898: motion mode 29; 06099A48: R14 popped, then standing;
 // 06099BCA: PR popped, R0 = 1.

@@ -18,8 +18,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void option_0606285C(sh2_ctx *c);
-
 // 0609944C: pops R11 to R14 and returns.
 SH2_SAME(0x0609944C, option_0606285C)
 

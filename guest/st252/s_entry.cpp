@@ -57,3 +57,5 @@ SH2_ENTRY void st252_06098000(sh2_ctx *c) {
     c->r[3] = game::F_06061778;
     GJUMP(c, c->r[3]);
 }
+
+#undef COLOURS_OF

@@ -9,6 +9,7 @@
 // R10 = GAME.BIN's colour copy, R11 = the running ring index; in the event flow R8 = the message at the
 // queue head, R10 = the camera record, R11 = queue a message. The frame: four locals under PR and R8-R14.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st252/st252.h"
@@ -58,23 +59,15 @@ enum entry_point : uint32_t {
 
 }  // namespace
 
-// The script step of slot `slot` with the record and the tag.
-#define STEP_SLOT(c, slot, tag, ret)                                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = (slot);                                                                                  \
-        (c)->r[5] = (c)->r[14];                                                                              \
-        (c)->r[6] = (tag);                                                                                   \
-        GCALL((c), st252::F_06099F9C, (ret));                                                                \
-    } while (0)
 // Slot 0 and the five characters' slots with the tags 0 to 5, returning at ret, ret + 10, ...
 #define STEP_CAST(c, ret)                                                                                    \
     do {                                                                                                     \
-        STEP_SLOT(c, 0, 0, (ret));                                                                           \
-        STEP_SLOT(c, rd32(game::FIXED_SLOTS + 0), 1, (ret) + 10);                                            \
-        STEP_SLOT(c, rd32(game::FIXED_SLOTS + 4), 2, (ret) + 20);                                            \
-        STEP_SLOT(c, rd32(game::FIXED_SLOTS + 8), 3, (ret) + 30);                                            \
-        STEP_SLOT(c, rd32(game::FIXED_SLOTS + 12), 4, (ret) + 40);                                           \
-        STEP_SLOT(c, rd32(game::FIXED_SLOTS + 16), 5, (ret) + 50);                                           \
+        GSLOT_STEP(c, st252::F_06099F9C, 0, (c)->r[14], 0, (ret));                                           \
+        GSLOT_STEP(c, st252::F_06099F9C, rd32(game::FIXED_SLOTS + 0), (c)->r[14], 1, (ret) + 10);            \
+        GSLOT_STEP(c, st252::F_06099F9C, rd32(game::FIXED_SLOTS + 4), (c)->r[14], 2, (ret) + 20);            \
+        GSLOT_STEP(c, st252::F_06099F9C, rd32(game::FIXED_SLOTS + 8), (c)->r[14], 3, (ret) + 30);            \
+        GSLOT_STEP(c, st252::F_06099F9C, rd32(game::FIXED_SLOTS + 12), (c)->r[14], 4, (ret) + 40);           \
+        GSLOT_STEP(c, st252::F_06099F9C, rd32(game::FIXED_SLOTS + 16), (c)->r[14], 5, (ret) + 50);           \
     } while (0)
 // One ring colour: R11 += step, R5 = the colour entry, then its ring word k = R11 % 23 copied.
 #define RING_COLOUR(c, step, entry, ret_mod, ret_copy)                                                       \
@@ -89,12 +82,6 @@ enum entry_point : uint32_t {
         (c)->r[6] = 0;                                                                                       \
         GCALL((c), (c)->r[10], (ret_copy));                                                                  \
     } while (0)
-// Queue message n.
-#define QUEUE(c, n, ret)                                                                                     \
-    do {                                                                                                     \
-        (c)->r[4] = (n);                                                                                     \
-        GCALL((c), (c)->r[11], (ret));                                                                       \
-    } while (0)
 // The commands of slots 2, 1 and 0, in that order.
 #define COMMANDS_210(c, v)                                                                                   \
     do {                                                                                                     \
@@ -103,7 +90,7 @@ enum entry_point : uint32_t {
         wr8((c)->r[14] + CMD + 0, (v));                                                                      \
     } while (0)
 // The record's countdown: one frame off; on to `out` unless it expired now.
-#define COUNTDOWN(c, out)                                                                                    \
+#define COUNTDOWN_T(c, out)                                                                                  \
     do {                                                                                                     \
         (c)->r[3] = rd32((c)->r[14] + COUNT) - 1;                                                            \
         (c)->t = (c)->r[3] == 0;                                                                             \
@@ -263,13 +250,13 @@ scenes:
     if (rds8(SCENE) != 3) goto middle;
 
     // The closing scene: the six slots' script steps, the load, then its step.
-    STEP_SLOT(c, 0, 0, 0x060996BCu);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 0), 1, 0x060996C6u);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 4), 2, 0x060996D0u);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 8), 3, 0x060996DAu);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 12), 4, 0x060996E4u);
+    GSLOT_STEP(c, st252::F_06099F9C, 0, (c)->r[14], 0, 0x060996BCu);
+    GSLOT_STEP(c, st252::F_06099F9C, rd32(game::FIXED_SLOTS + 0), (c)->r[14], 1, 0x060996C6u);
+    GSLOT_STEP(c, st252::F_06099F9C, rd32(game::FIXED_SLOTS + 4), (c)->r[14], 2, 0x060996D0u);
+    GSLOT_STEP(c, st252::F_06099F9C, rd32(game::FIXED_SLOTS + 8), (c)->r[14], 3, 0x060996DAu);
+    GSLOT_STEP(c, st252::F_06099F9C, rd32(game::FIXED_SLOTS + 12), (c)->r[14], 4, 0x060996E4u);
     wr32(r[15] + 8, r[0]);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 16), 5, 0x060996F0u);
+    GSLOT_STEP(c, st252::F_06099F9C, rd32(game::FIXED_SLOTS + 16), (c)->r[14], 5, 0x060996F0u);
     wr32(r[15] + 12, r[0]);
     r[0] = rds8(r[14] + LOAD);
     if (r[0] == 1) goto poll;
@@ -340,13 +327,13 @@ close_step:
         goto middle;
     case 2:
         if (rd32(r[15] + 12) != 1) goto middle;
-        QUEUE(c, 7, 0x0609989Eu);
+        GMESSAGE_VIA(c, (c)->r[11], 7, 0x0609989Eu);
         wr8(r[14] + STEP, 3);
         goto middle;
     case 3:
         GCALL(c, r[8], 0x060998AAu);
         if (r[0] != 0 || rd32(r[15] + 8) != 1) goto middle;
-        QUEUE(c, 8, 0x060998BAu);
+        GMESSAGE_VIA(c, (c)->r[11], 8, 0x060998BAu);
         wr8(r[14] + STEP, 4);
         goto middle;
     case 4: {
@@ -358,15 +345,15 @@ close_step:
         r[2] = rd32(k0::STORY_ACTORS + 8);
         if (r[2] != 0) r[3] += rds16(r[2] + act::SCORE);
         if ((int32_t)r[3] >= 0) {
-            QUEUE(c, 9, 0x060998F4u);
-            QUEUE(c, 10, 0x060998FCu);
-            QUEUE(c, 11, 0x06099904u);
-            QUEUE(c, 12, 0x0609990Cu);
+            GMESSAGE_VIA(c, (c)->r[11], 9, 0x060998F4u);
+            GMESSAGE_VIA(c, (c)->r[11], 10, 0x060998FCu);
+            GMESSAGE_VIA(c, (c)->r[11], 11, 0x06099904u);
+            GMESSAGE_VIA(c, (c)->r[11], 12, 0x0609990Cu);
         } else {
-            QUEUE(c, 13, 0x06099918u);
-            QUEUE(c, 14, 0x06099920u);
-            QUEUE(c, 15, 0x06099928u);
-            QUEUE(c, 16, 0x06099930u);
+            GMESSAGE_VIA(c, (c)->r[11], 13, 0x06099918u);
+            GMESSAGE_VIA(c, (c)->r[11], 14, 0x06099920u);
+            GMESSAGE_VIA(c, (c)->r[11], 15, 0x06099928u);
+            GMESSAGE_VIA(c, (c)->r[11], 16, 0x06099930u);
         }
         wr8(r[14] + STEP, 5);
         goto middle;
@@ -399,8 +386,8 @@ end_byte:
 middle:
     if (rds8(SCENE) != 2) goto opening;
     STEP_CAST(c, 0x060999A4u);
-    STEP_SLOT(c, 8, 255, 0x060999E0u);
-    STEP_SLOT(c, 7, 255, 0x060999EAu);
+    GSLOT_STEP(c, st252::F_06099F9C, 8, (c)->r[14], 255, 0x060999E0u);
+    GSLOT_STEP(c, st252::F_06099F9C, 7, (c)->r[14], 255, 0x060999EAu);
     wr32(r[15], r[0]);
     r[6] = 12;
     r[5] = rd32(r[14] + CAM_TO);
@@ -412,7 +399,7 @@ middle:
     case 74: goto middle_step_0;
     case 152:
         if (r[5] != r[4]) goto opening;
-        QUEUE(c, 2, 0x06099A9Au);
+        GMESSAGE_VIA(c, (c)->r[11], 2, 0x06099A9Au);
         wr8(r[14] + STEP, 2);
         goto opening;
     case 168:
@@ -454,7 +441,7 @@ middle:
         r[0] = act::FACING;
         goto spawned;
     case 490:
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr32(r[14] + CAM_TO, rd32(r[14] + CAM_TO) + 0x00E00000u);
         wr8(r[14] + STEP, 7);
         goto opening;
@@ -466,8 +453,8 @@ middle:
     case 532:
         if (rd32(r[15]) != 1) goto opening;
         COMMANDS_210(c, 7);
-        QUEUE(c, 4, 0x06099C24u);
-        QUEUE(c, 5, 0x06099C2Cu);
+        GMESSAGE_VIA(c, (c)->r[11], 4, 0x06099C24u);
+        GMESSAGE_VIA(c, (c)->r[11], 5, 0x06099C2Cu);
         wr32(r[14] + COUNT, 112);
         wr8(r[14] + STEP, 9);
         goto opening;
@@ -479,7 +466,7 @@ middle:
             wr32(r[15], r[4]);
             r[5] = r[4];
             GCALL(c, k0::F_060086D4, 0x06099C52u);
-            COUNTDOWN(c, opening);
+            COUNTDOWN_T(c, opening);
             GCALL(c, k0::F_060089BA, 0x06099C60u);
         }
         GCALL(c, r[8], 0x06099C66u);
@@ -492,7 +479,7 @@ middle:
         goto opening;
     case 664:
         if (rd32(r[15]) != 1) goto opening;
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr32(r[14] + PARAM + 4 * 7, 0);
         wr8(r[14] + CMD + 7, 18);
         GCALL_ARGS(c, k0::F_06008714, 0x06099CD8u, 21u, 15u);
@@ -500,32 +487,32 @@ middle:
         wr8(r[14] + STEP, 11);
         goto opening;
     case 754:
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr32(r[14] + PARAM + 4 * 8, rd32(rd32(OPPONENT) + act::X));
         wr8(r[14] + CMD + 8, 2);
         wr32(r[14] + COUNT, 32);
         wr8(r[14] + STEP, 12);
         goto opening;
     case 794:
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr8(r[14] + CMD + 7, 19);
         wr32(r[14] + CAM_TO, rd32(r[14] + CAM_TO) + 0x00600000u);
         wr32(r[14] + COUNT, 256);
         wr8(r[14] + STEP, 13);
         goto opening;
     case 830:
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr32(r[14] + PARAM + 4 * 7, 1);
         wr8(r[14] + CMD + 7, 22);
         wr32(r[14] + PARAM + 4 * 8, 1);
-        QUEUE(c, 6, 0x06099D52u);
+        GMESSAGE_VIA(c, (c)->r[11], 6, 0x06099D52u);
         wr32(r[14] + COUNT, 32);
         wr8(r[14] + STEP, 14);
         goto opening;
     case 866:
         GCALL(c, r[8], 0x06099D62u);
         if (r[0] != 0) goto opening;
-        COUNTDOWN(c, opening);
+        COUNTDOWN_T(c, opening);
         wr32(r[14] + PARAM + 4 * 7, 0);
         wr8(r[14] + CMD + 7, 23);
         wr32(r[14] + COUNT, 112);
@@ -538,7 +525,7 @@ middle:
             wr32(r[15] + 4, r[4]);
             r[5] = r[4];
             GCALL(c, k0::F_060086D4, 0x06099D92u);
-            COUNTDOWN(c, opening);
+            COUNTDOWN_T(c, opening);
             GCALL(c, k0::F_060089BA, 0x06099DA0u);
         }
         if (rd32(r[15]) != 1) goto opening;
@@ -581,7 +568,7 @@ answer:
     wr8(r[6] + 2, r[0]);
     wr8(r[6] + 1, r[4]);
 answered:
-    COUNTDOWN(c, opening);
+    COUNTDOWN_T(c, opening);
     COMMANDS_210(c, 8);
     wr8(r[14] + CMD + 7, 11);
     wr32(r[14] + COUNT, 192);
@@ -597,7 +584,7 @@ middle_4:
     if (!c->t) goto opening;
     COMMANDS_210(c, 4);
     wr8(r[14] + CMD + 7, 4);
-    QUEUE(c, 3, 0x06099B62u);
+    GMESSAGE_VIA(c, (c)->r[11], 3, 0x06099B62u);
     wr8(r[14] + STEP, 5);
     goto opening;
 spawned:
@@ -612,7 +599,7 @@ spawned:
 opening:
     if (rds8(SCENE) != 1) goto done;
     STEP_CAST(c, 0x06099E3Cu);
-    STEP_SLOT(c, 7, 255, 0x06099E78u);
+    GSLOT_STEP(c, st252::F_06099F9C, 7, (c)->r[14], 255, 0x06099E78u);
     wr32(r[15], r[0]);
     r[0] = rds8(r[14] + STEP);
     if (r[0] == 0) {
@@ -634,7 +621,7 @@ opening:
     if (r[0] != 3) goto done;
     GCALL(c, r[8], 0x06099EF4u);
     if (r[0] != 0) goto done;
-    COUNTDOWN(c, done);
+    COUNTDOWN_T(c, done);
     wr8(SCENE, r[12]);
     r[4] = r[14];
     GCALL(c, game::F_060625CC, 0x06099F0Cu);
@@ -652,7 +639,7 @@ open_1:
     wr32(r[14] + COUNT, r[2]);
     if (!c->t) goto done;
     COMMANDS_210(c, 4);
-    QUEUE(c, 1, 0x06099EDCu);
+    GMESSAGE_VIA(c, (c)->r[11], 1, 0x06099EDCu);
     wr32(r[14] + COUNT, 32);
     wr8(r[14] + STEP, 3);
 
@@ -661,3 +648,8 @@ done:
     pop_saves(c, st252::SAVES_0609946C);
     RTS(c);
 }
+
+#undef STEP_CAST
+#undef RING_COLOUR
+#undef COMMANDS_210
+#undef COUNTDOWN_T

@@ -5,17 +5,6 @@
 // R14 popped with GAME.BIN's reaction dispatch entered by a jump.
 #include "runtime/sh2_unit.h"
 
-void st013_0609B61E(sh2_ctx *c);
-void st013_0609B7B8(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-void vs_0606BCC8(sh2_ctx *c);
-void st041_0609B704(sh2_ctx *c);
-void m_0krnl_06016652(sh2_ctx *c);
-void demo_0606285C(sh2_ctx *c);
-void st021_0609E050(sh2_ctx *c);
-void st021_0609E5FE(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-
 SH2_SAME(0x0609B2E6, st013_0609B61E)
 SH2_SAME(0x0609B480, st013_0609B7B8)
 SH2_SAME(0x0609B48E, vs_0609A572)

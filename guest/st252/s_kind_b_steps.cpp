@@ -4,9 +4,6 @@
 #include "guest/st252/st252.h"
 #include "runtime/sh2_unit.h"
 
-void st03vs_0609C19C(sh2_ctx *c);
-void st183_0609C78A(sh2_ctx *c);
-
 // 0609C7EC: motion mode 27 (the straight dive), 0609C846: motion mode 29 (the arc from frame 5): the
 // plain bodies other stages have.
 SH2_SAME(0x0609C7EC, st03vs_0609C19C)

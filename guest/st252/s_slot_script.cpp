@@ -467,3 +467,7 @@ restore:
     pop_saves(c, st252::SAVES_06099F9C);
     RTS(c);
 }
+
+#undef SC_RESET
+#undef SC_CALL
+#undef SC_BURST

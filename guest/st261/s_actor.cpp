@@ -19,17 +19,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st021_060A0DE4(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-void st031_0609B9C4(sh2_ctx *c);
-void st031_0609BA6A(sh2_ctx *c);
-void st03vs_06098524(sh2_ctx *c);
-void st03vs_06098582(sh2_ctx *c);
-void st03vs_0609941C(sh2_ctx *c);
-void st03vs_06099486(sh2_ctx *c);
-void st03vs_0609BDA4(sh2_ctx *c);
-void st153_0609C660(sh2_ctx *c);
-
 // 06098524: set-up case 638's call of the routine in R3, then the set-up's end; 06098582: set-up case
 // 728's branch to the set-up's end; 0609941C: the next task state, then the exit; 06099486: the exit.
 SH2_SAME(0x06098524, st03vs_06098524)

@@ -60,3 +60,5 @@ SH2_ENTRY void st261_06098000(sh2_ctx *c) {
     r[6] = st261::MESSAGES;
     GJUMP(c, game::F_06061778);
 }
+
+#undef PALETTE

@@ -2,5 +2,4 @@
 // map: bodies.inc).
 #include "runtime/sh2_unit.h"
 
-void st231_060994FE(sh2_ctx *c);
 SH2_SAME(0x060994FE, st231_060994FE)

@@ -3,23 +3,6 @@
 // family 3 and the guard's tail of its movement check.
 #include "runtime/sh2_unit.h"
 
-void st03vs_0609BB5A(sh2_ctx *c);
-void st03vs_0609C19C(sh2_ctx *c);
-void st03vs_0609C2D0(sh2_ctx *c);
-void st151_06099EC8(sh2_ctx *c);
-void st153_0609C97C(sh2_ctx *c);
-void st211_0609B4C0(sh2_ctx *c);
-void st232_0609B866(sh2_ctx *c);
-void tvs_06064BAA(sh2_ctx *c);
-void tvs_0609C618(sh2_ctx *c);
-void vs_0606C8B4(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-void vs_0609B4B8(sh2_ctx *c);
-void vs_0609F8B0(sh2_ctx *c);
-void vs_060A0BFA(sh2_ctx *c);
-void vs_060A5098(sh2_ctx *c);
-
 // 0609948E: the actor routine's last pops, R10 to R14, and the return.
 SH2_SAME(0x0609948E, tvs_0609C618)
 // 060999E2: R0 = 0, PR and R14 popped, the return.

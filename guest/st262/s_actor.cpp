@@ -20,8 +20,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606A50A(sh2_ctx *c);
-
 // The common return: pops MACL, PR and R8 to R14, returns.
 SH2_SAME(0x06099416, vs_0606A50A)
 

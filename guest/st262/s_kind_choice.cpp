@@ -10,11 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606BCC8(sh2_ctx *c);
-void m_0krnl_06016652(sh2_ctx *c);
-void vs_060A509E(sh2_ctx *c);
-void st092_0609B94C(sh2_ctx *c);
-
 // The check sequence's end: pops PR and R14, returns.
 SH2_SAME(0x0609BC2C, vs_0606BCC8)
 // The mid-air check's ends: R0 = 1 and return (its frame popped before); R0 = 0, PR and the local

@@ -8,9 +8,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st232_0609B866(sh2_ctx *c);
-void tvs_0609430C(sh2_ctx *c);
-
 // The short check's slot-14 end: R0 = 1, its local dropped, PR and R12 to R14 popped. And the entry
 // before the return point of its second slot-14 call: R4 = R14, byte +346 = R13, R0 = R12, the same pops.
 SH2_SAME(0x0609BB5A, st232_0609B866)

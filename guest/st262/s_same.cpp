@@ -1,7 +1,5 @@
 // Routines of this stage that are other modules' code, reaching no address of this image.
 #include "runtime/sh2_unit.h"
 
-void st171_0609F410(sh2_ctx *c);
-
 // 06099D84: the set-up of a kind: parameter block 0609408C, scale 1.0.
 SH2_SAME(0x06099D84, st171_0609F410)

@@ -16,8 +16,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606A50A(sh2_ctx *c);
-
 // 060994E2: the frame popped, return.
 SH2_SAME(0x060994E2, vs_0606A50A)
 

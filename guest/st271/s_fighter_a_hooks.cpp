@@ -137,5 +137,4 @@ dispatch:
     GJUMP(c, game::F_06069540);
 }
 
-void st251_0609BC5C(sh2_ctx *c);
 SH2_SAME(0x060A1616, st251_0609BC5C)  // the check routines' tail: R4 = R14 on flag 0x08, popped

@@ -2,41 +2,6 @@
 // addresses (position-free: they reach no address of this image).
 #include "runtime/sh2_unit.h"
 
-void demo_0606285C(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-void st011_0609ACF4(sh2_ctx *c);
-void st011_0609AF40(sh2_ctx *c);
-void st011_0609AFEA(sh2_ctx *c);
-void st011_0609B000(sh2_ctx *c);
-void st011_0609B04C(sh2_ctx *c);
-void st011_0609B0AC(sh2_ctx *c);
-void st012_06099FD0(sh2_ctx *c);
-void st012_0609A206(sh2_ctx *c);
-void st012_0609A2CC(sh2_ctx *c);
-void st012_0609A81E(sh2_ctx *c);
-void st012_0609B552(sh2_ctx *c);
-void st013_0609C14C(sh2_ctx *c);
-void st021_0609E954(sh2_ctx *c);
-void st021_0609F184(sh2_ctx *c);
-void st021_060A220C(sh2_ctx *c);
-void st031_0609959C(sh2_ctx *c);
-void st031_0609BB5A(sh2_ctx *c);
-void st043_0609A960(sh2_ctx *c);
-void st121_0609AD60(sh2_ctx *c);
-void st152_0609DD10(sh2_ctx *c);
-void st161_0609BBBA(sh2_ctx *c);
-void st211_0609C058(sh2_ctx *c);
-void st232_0609B866(sh2_ctx *c);
-void st241_06099EC8(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-void vs_0609A4E8(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-void vs_060A1724(sh2_ctx *c);
-void vs_060A3678(sh2_ctx *c);
-void vs_060A5098(sh2_ctx *c);
-void vs_060A509E(sh2_ctx *c);
-void vs_060C7E82(sh2_ctx *c);
-
 // The kinds' set-ups: the parameter block and the scale.
 SH2_SAME(0x0609973C, st011_0609ACF4)  // kind 358C
 SH2_SAME(0x0609A904, st012_06099FD0)  // kind 3F4C

@@ -6,8 +6,6 @@
 #include "guest/st271/st271.h"
 #include "runtime/sh2_unit.h"
 
-void tvs_060A64D4(sh2_ctx *c);
-
 // 060A1CE0: the halfword R11 at R14 + R0; R4 = R14, R5 = R13; PR and R8 to R14 popped; on to GAME.BIN's
 // turn toward the target.
 SH2_ENTRY void st271_060A1CE0(sh2_ctx *c) {

@@ -158,3 +158,5 @@ animation_end:
 SH2_ENTRY void st272_060A2C64(sh2_ctx *c) {
     GJUMP(c, rd8(c->r[4] + act::MOTION) == 26 ? st272::F_060A2974 : game::F_0606943C);
 }
+
+#undef SPARK_TRY

@@ -16,10 +16,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606A50A(sh2_ctx *c);
-void vs_06082E24(sh2_ctx *c);
-void st021_060993F0(sh2_ctx *c);
-
 // 0609944C: the frame popped and a jump to the kernel's drawer with R4 + 16 (the draw returns to the
 // routine's caller); 060994C4: R11 to R14 popped and a jump to R2; 060994CE: the frame popped, return.
 SH2_SAME(0x0609944C, st021_060993F0)

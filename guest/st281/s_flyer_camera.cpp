@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st281/st281.h"
@@ -121,7 +122,7 @@ void blast_start(sh2_ctx *c) {
     c->r[13] = c->r[0];
     wr32(a + 12, c->r[13]);
     if (c->r[13] == 0) return;
-    STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609F962u);
+    GOBJECT_CLEAR(c, (c)->r[13], 8u, 0x0609F962u);
     wr16(c->r[13] + act::COLOUR, 0x1840);
     wr8(c->r[13] + act::FACING, rd8(a + act::FACING));
     wr16(c->r[13] + act::DEPTH_BIAS, rds16(a + act::DEPTH_BIAS) + 4);

@@ -2,32 +2,6 @@
 // parameter block and a scale), and the shared tails and epilogues the kinds' routines end in.
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void vs_0609A86A(sh2_ctx *c);
-void st043_060A1BC4(sh2_ctx *c);
-void st041_0609B704(sh2_ctx *c);
-void st011_0609BC5C(sh2_ctx *c);
-void st012_06099FD0(sh2_ctx *c);
-void st012_0609A206(sh2_ctx *c);
-void st012_0609A228(sh2_ctx *c);
-void st031_0609959C(sh2_ctx *c);
-void st041_0609AD0C(sh2_ctx *c);
-void st041_0609B0E4(sh2_ctx *c);
-void st071_0609CD68(sh2_ctx *c);
-void st071_060A1796(sh2_ctx *c);
-void st092_0609BB1C(sh2_ctx *c);
-void st103_060A3F08(sh2_ctx *c);
-void st122_0609FE90(sh2_ctx *c);
-void st212_0609C24C(sh2_ctx *c);
-void st242_060A1248(sh2_ctx *c);
-void vs_0606BCC8(sh2_ctx *c);
-void vs_0609EAF2(sh2_ctx *c);
-void tvs_060A185A(sh2_ctx *c);
-void vs_0609AE5E(sh2_ctx *c);
-void vs_0609B90E(sh2_ctx *c);
-void vs_0609EB54(sh2_ctx *c);
-void vs_060C7E82(sh2_ctx *c);
-
 // 06099BFC: the shapeshifter's set-up (parameter block 0609400C, scale 1.0).
 SH2_SAME(0x06099BFC, st242_060A1248)
 // 0609AFD8: R4 = R14, R0 = 1, a local word dropped, PR and R11 to R14 popped, return.

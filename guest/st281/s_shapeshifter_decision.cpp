@@ -45,7 +45,7 @@ void word(sh2_ctx *c, uint32_t off, uint32_t v) {
 }  // namespace
 
 // A one-in-16 chance: R0 = a fresh random number, R4 = 15; passes when R0 & R4 is 0.
-#define CHANCE(c, ret)                                                                                       \
+#define CHANCE_DRAW(c, ret)                                                                                  \
     do {                                                                                                     \
         GRANDOM((c), (ret));                                                                                 \
         (c)->r[4] = 15;                                                                                      \
@@ -110,7 +110,7 @@ void st281_shapeshifter_decision(sh2_ctx *c, uint32_t entry) {
     }
     // Another depth band.
     if (c->r[11] < 0x800000u && rds16(c->r[14] + act::GAUGE) > 16) {
-        CHANCE(c, 0x0609B6B0u);
+        CHANCE_DRAW(c, 0x0609B6B0u);
         if (PASSED(c)) {
             side_slot(c, 14, 15);
             word(c, act::CHANGED, 0x1000);
@@ -118,7 +118,7 @@ void st281_shapeshifter_decision(sh2_ctx *c, uint32_t entry) {
         }
     }
     if (c->r[11] >= 0x1000000u || rds16(c->r[14] + act::GAUGE) <= 128) goto end;
-    CHANCE(c, 0x0609B702u);
+    CHANCE_DRAW(c, 0x0609B702u);
 band_roll:
     if (PASSED(c)) {
         side_slot(c, 18, 19);
@@ -131,7 +131,7 @@ tree:
     if (!on_floor(c->r[14]) || !on_floor(c->r[13])) goto air;
     // Both on their floors.
     if (c->r[11] > c->r[8] && c->r[11] < 0xA00000u) {
-        CHANCE(c, 0x0609B76Cu);
+        CHANCE_DRAW(c, 0x0609B76Cu);
         if (PASSED(c)) {
             if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X)) {
                 st092_0609BB1C(c);
@@ -162,7 +162,7 @@ tree:
             goto press4;
         }
         if (c->r[11] < 0xC00000u) {
-            CHANCE(c, 0x0609B830u);
+            CHANCE_DRAW(c, 0x0609B830u);
             if (PASSED(c)) {
                 side_slot(c, 14, 15);
                 c->r[0] = act::CHANGED, c->r[3] = 1;
@@ -174,7 +174,7 @@ tree:
     }
     // The even draw.
     if (c->r[11] < 0x300000u) {
-        CHANCE(c, 0x0609B8E6u);
+        CHANCE_DRAW(c, 0x0609B8E6u);
     near_chance:
         if (PASSED(c)) {
             slot(c, 12);
@@ -185,7 +185,7 @@ tree:
     c->t = c->r[11] >= c->r[8];
 mid:
     if (!c->t) {
-        CHANCE(c, 0x0609B90Cu);
+        CHANCE_DRAW(c, 0x0609B90Cu);
         if (PASSED(c)) {
             slot(c, 11);
             c->r[0] = act::CHANGED, c->r[3] = 0;
@@ -203,7 +203,7 @@ mid:
     c->r[3] = 0xC00000u;
 last_chance:
     if (c->r[11] < c->r[3]) {
-        CHANCE(c, 0x0609B95Au);
+        CHANCE_DRAW(c, 0x0609B95Au);
         if (PASSED(c)) {
             slot(c, 10);
             c->r[0] = act::CHANGED, c->r[2] = 4;
@@ -217,7 +217,7 @@ store_r12:
 far:
     c->r[3] = 0x1000000u;
     if (c->r[11] < c->r[3]) {
-        CHANCE(c, 0x0609B864u);
+        CHANCE_DRAW(c, 0x0609B864u);
     far_first:
         if (PASSED(c)) {
             side_slot(c, 14, 15);
@@ -227,7 +227,7 @@ far:
         }
     }
     if (c->r[11] < 0x2000000u) {
-        CHANCE(c, 0x0609B896u);
+        CHANCE_DRAW(c, 0x0609B896u);
     far_second:
         if (PASSED(c)) {
             c->r[3] = rd32(c->r[15]);
@@ -253,7 +253,7 @@ air:
 heights:
     if (height(c->r[14]) >= height(c->r[13])) goto both_air;
     if (c->r[11] < 0x300000u && c->r[9] < 0x500000u) {
-        CHANCE(c, 0x0609B9F8u);
+        CHANCE_DRAW(c, 0x0609B9F8u);
         if (PASSED(c)) goto clear12;
         c->r[0] = act::HELD, c->r[1] = 0x20;
         goto store_r1;
@@ -270,7 +270,7 @@ above_t:
         goto press4;
     }
     if (c->r[11] < c->r[8] && c->r[9] < c->r[8]) {
-        CHANCE(c, 0x0609BA50u);
+        CHANCE_DRAW(c, 0x0609BA50u);
         if (PASSED(c)) {
             slot(c, 4);
             c->r[0] = act::CHANGED, c->r[3] = 1;
@@ -279,7 +279,7 @@ above_t:
         }
     }
     if (c->r[11] > c->r[8] && c->r[9] > c->r[8]) {
-        CHANCE(c, 0x0609BA76u);
+        CHANCE_DRAW(c, 0x0609BA76u);
         if (PASSED(c)) goto slot4_4;
     }
 both_air:
@@ -339,3 +339,6 @@ face:
 end:
     st071_060A1796(c);
 }
+
+#undef CHANCE_DRAW
+#undef PASSED

@@ -3,9 +3,6 @@
 // shapeshifter map).
 #include "runtime/sh2_unit.h"
 
-void st242_060A2112(sh2_ctx *c);
-void st281_0609A930(sh2_ctx *c);
-
 // 0609AAC6: mode 32: the fall or the landing once the animation ends, else X along the facing and the
 // height by the speeds.
 SH2_SAME(0x0609AAC6, st242_060A2112)

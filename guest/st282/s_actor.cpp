@@ -26,8 +26,6 @@ SH2_SAME(0x060991CA, st282_06098E92)
 SH2_SAME(0x060993F0, vs_060927E8)
 SH2_SAME(0x06099466, vs_0606A50A)
 
-void vs_060927E8(sh2_ctx *c);
-
 namespace {
 
 constexpr uint32_t EMPTY = st282::EMPTY;

@@ -2,21 +2,6 @@
 // parameter block and a scale), a slide's motion mode, and the shared tails and empty routines.
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_0600440E(sh2_ctx *c);
-void m_0krnl_06016810(sh2_ctx *c);
-void st013_0609AA4C(sh2_ctx *c);
-void st013_0609AE6C(sh2_ctx *c);
-void st032_060A460C(sh2_ctx *c);
-void st032_060A461A(sh2_ctx *c);
-void st032_060A4936(sh2_ctx *c);
-void st032_060A4960(sh2_ctx *c);
-void st032_060A4C16(sh2_ctx *c);
-void st071_060A1796(sh2_ctx *c);
-void st081_0609CAAC(sh2_ctx *c);
-void st101_0609B0E4(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-void vs_0609C27E(sh2_ctx *c);
-
 // 0609A440: a kind's set-up (parameter block 0609370C, scale 1.0).
 SH2_SAME(0x0609A440, st013_0609AA4C)
 // 0609A748: the hop (motion mode 26): forward while rising, down with gravity, a landing burst.

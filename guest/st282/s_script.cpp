@@ -88,8 +88,6 @@ uint32_t centre(sh2_ctx *c) {
     return rd32(c->r[13] + CENTRE);
 }
 
-#define RESET(c, ret)    GCALL_ARGS((c), (c)->r[8], (ret), (c)->r[14])
-#define BURST(c, n, ret) GCALL_ARGS((c), game::F_06062AE8, (ret), (c)->r[14], 16u, (uint32_t)(n))
 // A run of task records for `bytes` bytes with `handler`, from records 176 to 527: R0 = the run or 0.
 #define ALLOCATE(c, bytes, handler, ret1, ret2)                                                              \
     do {                                                                                                     \
@@ -166,20 +164,20 @@ turn:
     // 3: action 4 played to its end, then action 1.
 crouch:
     if (c->r[4] != 4) {
-        RESET(c, 0x06099C56u);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x06099C56u);
         set_action(c, 4);
         goto exit;
     }
     GCALL_ARGS(c, game::F_0606EFB8, 0x06099C64u, c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto exit;
-    RESET(c, 0x06099C6Cu);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x06099C6Cu);
     set_action(c, 1);
     command(c, 1);
     goto exit;
 
     // 4: stopped and standing (slot 0's character in action 16, the others in action 1).
 stand:
-    RESET(c, 0x06099C80u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x06099C80u);
     GACTOR_STOP(c, 0x06099C86u);
     set_action(c, index(c) == 0 ? 16 : 1);
     command(c, 1);
@@ -189,7 +187,7 @@ stand:
 get_up:
     command(c, 1);
     if (action(c) != 1) goto exit;
-    RESET(c, 0x06099CA8u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x06099CA8u);
     set_action(c, 3);
     wr8(c->r[14] + ACT_285, c->r[11]);
     wr8(c->r[14] + act::MOTION, 2);
@@ -213,7 +211,7 @@ place:
     case 7:
         wr32(c->r[14] + act::X, centre(c) + 0x00600000u);
         wr32(c->r[14] + act::DEPTH, 0);
-        RESET(c, 0x06099D36u);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x06099D36u);
         set_action(c, 0);
         break;
     default: break;
@@ -249,7 +247,7 @@ formation:
     // 8: walking (action 2 at 1.25).
 walk:
     if (c->r[4] == 2) goto exit;
-    RESET(c, 0x06099DF4u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x06099DF4u);
     GACTOR_STOP(c, 0x06099DFAu);
     set_action(c, 2);
     wr32(c->r[14] + act::VX, 0x00014000u);
@@ -258,7 +256,7 @@ walk:
     // 9: from action 1 risen into motion mode 2, then guarding once back in mode 1.
 guard:
     if (c->r[4] == 1) {
-        RESET(c, 0x06099E4Cu);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x06099E4Cu);
         set_action(c, 3);
         wr8(c->r[14] + act::MOTION, 2);
         set_word(c, c->r[10]);
@@ -305,12 +303,12 @@ shower_object:
 
     // 11: four effects a frame while the word counts down; at 0 the fade's start.
 bursts:
-    BURST(c, 3, 0x06099F76u);
+    GACTOR_BURST_OF(c, (c)->r[14], 16u, 3, 0x06099F76u);
     set_word(c, word(c) - 1);
     if (word(c) != 0) goto exit;
     wr16(ZFX2_EC, rd16(ZFX2_EC) & 0xFEFFu);
     wr16(ZFX2_100, (rd16(ZFX2_100) & 0xFF00u) | 0x001Fu);
-    RESET(c, 0x06099FA4u);
+    GACTOR_RESET_VIA(c, (c)->r[8], 0x06099FA4u);
     set_action(c, 1);
     wr16(c->r[14] + act::COLOUR, rd16(c->r[14] + act::COLOUR) | 0x1000u);
     wr8(c->r[14] + act::FACING, c->r[10]);
@@ -321,7 +319,7 @@ bursts:
     // 12: the fade: a 64th of the word in effects, the fade level from a quarter of it below 128.
 fade:
     n = word(c) / 64;
-    BURST(c, (uint32_t)(n - 1), 0x06099FE6u);
+    GACTOR_BURST_OF(c, (c)->r[14], 16u, (uint32_t)(n - 1), 0x06099FE6u);
     if (word(c) < 128) wr16(ZFX2_100, (rd16(ZFX2_100) & 0xFF00u) | (uint32_t)(word(c) / 4));
     set_word(c, word(c) - 1);
     if (word(c) != 0) goto exit;
@@ -404,7 +402,7 @@ approach:
         goto exit;
     }
     if (c->r[4] != 23) {
-        RESET(c, 0x0609A260u);
+        GACTOR_RESET_VIA(c, (c)->r[8], 0x0609A260u);
         GACTOR_STOP(c, 0x0609A266u);
         set_action(c, 23);
         wr32(c->r[14] + act::VX, 0x00040000u);
@@ -474,3 +472,5 @@ release:
     pop_saves(c, st282::SAVES_06099B9C);
     RTS(c);
 }
+
+#undef ALLOCATE

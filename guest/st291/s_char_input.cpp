@@ -10,10 +10,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st043_060A03B6(sh2_ctx *c);
-void vs_0609390C(sh2_ctx *c);
-void st061_0609F93C(sh2_ctx *c);
-
 // 0609CBB4: standing once the animation ends. 0609F392: PR, R13 and R14 popped, return. 0609F39A: the
 // basic movement choice from the held pad word.
 SH2_SAME(0x0609CBB4, st043_060A03B6)

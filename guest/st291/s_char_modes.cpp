@@ -2,6 +2,7 @@
 // growth and the held attack object), 30 (the fan shot) and 31 (the steerable beam).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st291/st291.h"
@@ -25,15 +26,6 @@ int32_t s16_at(uint32_t a, uint32_t o) {
     do {                                                                                                     \
         GCALL_ARGS(c, k0::F_060094F4, ret_count, 320u);                                                      \
         GCALL_ARGS(c, k0::F_06009478, ret_alloc, 0xB0u, 0x210u, (c)->r[0], handler);                         \
-    } while (0)
-// The five block clears of the object in register `rn`, returning at ret, ret + 10, ...
-#define CLEAR_BLOCKS(c, rn, ret)                                                                             \
-    do {                                                                                                     \
-        GCALL_ARGS(c, game::F_0606CCFC, (ret), (c)->r[rn]);                                                  \
-        GCALL_ARGS(c, game::F_0606CD04, (ret) + 10, (c)->r[rn] + 76);                                        \
-        GCALL_ARGS(c, game::F_0606CD3A, (ret) + 20, (c)->r[rn] + 100);                                       \
-        GCALL_ARGS(c, game::F_0606CD5C, (ret) + 30, (c)->r[rn] + 120);                                       \
-        GCALL_ARGS(c, game::F_0606CDB8, (ret) + 40, (c)->r[rn] + 196);                                       \
     } while (0)
 
 }  // namespace
@@ -120,7 +112,7 @@ join:
         wr32(c->r[14] + HELD_OBJ, c->r[0]);
         if (c->r[0] != 0) {
             c->r[13] = c->r[0];
-            CLEAR_BLOCKS(c, 13, 0x0609D28Au);
+            GOBJECT_CLEAR(c, (c)->r[13], 10u, 0x0609D28Au);
             a = c->r[14], o = c->r[13];
             wr16(o + act::COLOUR, 0x1890);
             wr8(o + act::FACING, rd8(a + act::FACING));
@@ -181,7 +173,7 @@ void st291_fan_shot(sh2_ctx *c, uint32_t entry) {
     ALLOC_320(c, game::F_0607B5EA, 0x0609D400u, 0x0609D410u);
     if (c->r[0] == 0) goto counter;
     c->r[14] = c->r[0];
-    CLEAR_BLOCKS(c, 14, 0x0609D41Cu);
+    GOBJECT_CLEAR(c, (c)->r[14], 10u, 0x0609D41Cu);
     p = c->r[14];
     wr8(p + act::KIND, 1);
     wr8(p + act::ACTION, 11);
@@ -274,7 +266,7 @@ SH2_ENTRY void st291_0609D6E8(sh2_ctx *c) {
         ALLOC_320(c, game::F_0607C074, 0x0609D748u, 0x0609D758u);
         if (c->r[0] != 0) {
             c->r[13] = c->r[0];
-            CLEAR_BLOCKS(c, 13, 0x0609D764u);
+            GOBJECT_CLEAR(c, (c)->r[13], 10u, 0x0609D764u);
             a = c->r[14], o = c->r[13];
             wr16(o + 182, c->r[12]);
             wr8(o + act::KIND, c->r[11]);
@@ -307,7 +299,7 @@ SH2_ENTRY void st291_0609D6E8(sh2_ctx *c) {
         ALLOC_320(c, game::F_0607B5EA, 0x0609D822u, 0x0609D832u);
         if (c->r[0] != 0) {
             c->r[13] = c->r[0];
-            CLEAR_BLOCKS(c, 13, 0x0609D83Eu);
+            GOBJECT_CLEAR(c, (c)->r[13], 10u, 0x0609D83Eu);
             a = c->r[14], o = c->r[13];
             wr8(o + act::KIND, c->r[11]);
             wr8(o + act::ACTION, 71);
@@ -338,3 +330,5 @@ done:
     pop_saves(c, st291::SAVES_0609D3B0);
     RTS(c);
 }
+
+#undef ALLOC_320

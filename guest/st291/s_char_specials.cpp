@@ -3,6 +3,7 @@
 // beam: the charge with sparks and glow, the beam with the camera's points, the fade).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st291/camera.h"
@@ -28,15 +29,6 @@ uint32_t ball_size(uint32_t a) {
     const int32_t p = shar(rd32(a + act::MOTION_WORD), 16) * s16_at(a, act::SCALE);
     return (uint32_t)shar((uint32_t)(p < 0 ? p + 255 : p), 8);
 }
-
-#define CLEAR_BLOCKS(c, rn, ret)                                                                             \
-    do {                                                                                                     \
-        GCALL_ARGS(c, game::F_0606CCFC, (ret), (c)->r[rn]);                                                  \
-        GCALL_ARGS(c, game::F_0606CD04, (ret) + 10, (c)->r[rn] + 76);                                        \
-        GCALL_ARGS(c, game::F_0606CD3A, (ret) + 20, (c)->r[rn] + 100);                                       \
-        GCALL_ARGS(c, game::F_0606CD5C, (ret) + 30, (c)->r[rn] + 120);                                       \
-        GCALL_ARGS(c, game::F_0606CDB8, (ret) + 40, (c)->r[rn] + 196);                                       \
-    } while (0)
 
 }  // namespace
 
@@ -124,7 +116,7 @@ ball:
     GCALL_ARGS(c, k0::F_06009478, 0x0609E156u, 176u, 528u, c->r[0], game::F_0607B5EA);
     if (c->r[0] == 0) goto done;
     c->r[13] = c->r[0];
-    CLEAR_BLOCKS(c, 13, 0x0609E162u);
+    GOBJECT_CLEAR(c, (c)->r[13], 10u, 0x0609E162u);
     a = c->r[14], o = c->r[13];
     wr8(o + act::KIND, 1);
     wr8(o + act::ACTION, 11);
@@ -190,7 +182,7 @@ shot:
     if (c->r[0] == 0) goto phase;
     c->r[14] = c->r[0];
     GCALL_ARGS(c, k0::F_060082B4, 0x0609E3D4u, 0x36u);
-    CLEAR_BLOCKS(c, 14, 0x0609E3DEu);
+    GOBJECT_CLEAR(c, (c)->r[14], 10u, 0x0609E3DEu);
     a = c->r[13], o = c->r[14];
     wr8(o + act::KIND, 1);
     wr8(o + act::ACTION, 1);
@@ -332,7 +324,7 @@ beam:
     GCALL_ARGS(c, k0::F_06009478, 0x0609EE7Au, 176u, 528u, c->r[0], game::F_0607B5EA);
     if (c->r[0] == 0) goto points;
     c->r[13] = c->r[0];
-    CLEAR_BLOCKS(c, 13, 0x0609EE86u);
+    GOBJECT_CLEAR(c, (c)->r[13], 10u, 0x0609EE86u);
     a = c->r[14], o = c->r[13];
     wr8(o + act::KIND, 1);
     wr8(o + act::ACTION, 12);

@@ -14,8 +14,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06092A9C(sh2_ctx *c);
-
 // 0609BFF4: R14 popped, return.
 SH2_SAME(0x0609BFF4, vs_06092A9C)
 

@@ -12,8 +12,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A0D84(sh2_ctx *c);
-
 // 0609B4C0: PR and R11 to R14 popped, return (the end the first decision leaves through).
 SH2_SAME(0x0609B4C0, vs_060A0D84)
 

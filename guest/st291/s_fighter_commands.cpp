@@ -11,8 +11,6 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-void st242_060A2798(sh2_ctx *c);
-
 // 0609B604: a used flag cleared (R0 = its offset), R0 = 1, the three words dropped, the frame popped.
 SH2_SAME(0x0609B604, st242_060A2798)
 

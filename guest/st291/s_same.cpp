@@ -2,10 +2,6 @@
 // motion modes 30 and 32.
 #include "runtime/sh2_unit.h"
 
-void st242_060A1248(sh2_ctx *c);
-void st242_060A2112(sh2_ctx *c);
-void st281_0609A930(sh2_ctx *c);
-
 // 0609A0B4: the set-up of actor R4: the kind's parameter block, scale 1.0.
 SH2_SAME(0x0609A0B4, st242_060A1248)
 // 0609ADE8: mode 30, the steerable climb on the moving frames, then the fall or the landing.

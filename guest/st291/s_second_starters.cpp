@@ -10,8 +10,6 @@
 #include "guest/st291/st291.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609B90E(sh2_ctx *c);
-
 // 0609C058: R3 at R14 + R0, R4 at R14 + R0 + 76, PR and R14 popped, return.
 SH2_SAME(0x0609C058, vs_0609B90E)
 

@@ -9,6 +9,7 @@
 // R5 = 9; at the step R4 = the timer and R7 = the display-effect ramp's frame count. Nine words of locals
 // below the saves: the commands the slots returned this frame and the display-effect record.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st292/st292.h"
@@ -80,16 +81,6 @@ enum entry_point : uint32_t {
     E_STATE22 = 0x06099BCAu,
 };
 
-// The command of slot `slot` for role `role`, returning to `ret`; its result kept in the locals at `at`.
-#define COMMAND(c, slot, role, ret, at)                                                                      \
-    do {                                                                                                     \
-        GCALL_ARGS(c, st292::F_06099E60, ret, slot, (c)->r[14], role);                                       \
-        wr32((c)->r[15] + (at), (c)->r[0]);                                                                  \
-    } while (0)
-
-// A message queued through R12, returning to `ret`.
-#define MESSAGE(c, n, ret) GCALL_ARGS(c, (c)->r[12], ret, n)
-
 // The head of the message queue through R9, returning to `ret`; goes on when the queue is empty.
 #define QUEUE_EMPTY_OR_RETURN(c, ret)                                                                        \
     do {                                                                                                     \
@@ -142,14 +133,14 @@ void st292_event(sh2_ctx *c, uint32_t e) {
     if (rd8(k0::STORY_EVENT) != 1) goto done;
 
     // The slots' commands: slot 0, the five roles, slots 7 and 8.
-    COMMAND(c, 0u, 0u, 0x06099600u, L_SLOT0);
-    COMMAND(c, role_slot(1), 1u, 0x06099608u, L_ROLE1);
-    COMMAND(c, role_slot(2), 2u, 0x06099610u, L_ROLE2);
-    COMMAND(c, role_slot(3), 3u, 0x06099618u, L_ROLE3);
-    COMMAND(c, role_slot(4), 4u, 0x06099620u, L_ROLE4);
-    COMMAND(c, role_slot(5), 5u, 0x06099628u, L_ROLE5);
-    COMMAND(c, 7u, 255u, 0x06099630u, L_SLOT7);
-    COMMAND(c, 8u, 255u, 0x06099638u, L_SLOT8);
+    GSLOT_STEP_KEPT(c, st292::F_06099E60, 0u, (c)->r[14], 0u, L_SLOT0, 0x06099600u);
+    GSLOT_STEP_KEPT(c, st292::F_06099E60, role_slot(1), (c)->r[14], 1u, L_ROLE1, 0x06099608u);
+    GSLOT_STEP_KEPT(c, st292::F_06099E60, role_slot(2), (c)->r[14], 2u, L_ROLE2, 0x06099610u);
+    GSLOT_STEP_KEPT(c, st292::F_06099E60, role_slot(3), (c)->r[14], 3u, L_ROLE3, 0x06099618u);
+    GSLOT_STEP_KEPT(c, st292::F_06099E60, role_slot(4), (c)->r[14], 4u, L_ROLE4, 0x06099620u);
+    GSLOT_STEP_KEPT(c, st292::F_06099E60, role_slot(5), (c)->r[14], 5u, L_ROLE5, 0x06099628u);
+    GSLOT_STEP_KEPT(c, st292::F_06099E60, 7u, (c)->r[14], 255u, L_SLOT7, 0x06099630u);
+    GSLOT_STEP_KEPT(c, st292::F_06099E60, 8u, (c)->r[14], 255u, L_SLOT8, 0x06099638u);
     c->r[3] = game::DISPLAY_EFFECT_PTR;
     c->r[13] = k0::ZFX2_SHADOW;
     c->r[12] = game::F_06064B84;
@@ -302,8 +293,8 @@ state4:
 state11:
     if (!runs_out(c)) goto done;
     wr16(c->r[13] + 0xEC, rd16(c->r[13] + 0xEC) | 0x0100u);
-    MESSAGE(c, 1u, 0x060999A6u);
-    MESSAGE(c, 2u, 0x060999AEu);
+    GMESSAGE_VIA(c, (c)->r[12], 1u, 0x060999A6u);
+    GMESSAGE_VIA(c, (c)->r[12], 2u, 0x060999AEu);
     next_state(c, 12);
     goto done;
 
@@ -322,7 +313,7 @@ state12:
     // 13: once slot 8 has grown (its command 11), 64 frames, then message 3 and role 1 turns to slot 0.
 state13:
     if (result(c, L_SLOT8) != 11 || !runs_out(c)) goto done;
-    MESSAGE(c, 3u, 0x06099A26u);
+    GMESSAGE_VIA(c, (c)->r[12], 3u, 0x06099A26u);
     role_cmd(c, 1, 13);
     next_state(c, 14);
     goto done;
@@ -342,7 +333,7 @@ state15:
     if (result(c, L_SLOT0) != 16 || !runs_out(c)) goto done;
     par(c, 8, 6);
     timer(c, 384);
-    MESSAGE(c, 4u, 0x06099A76u);
+    GMESSAGE_VIA(c, (c)->r[12], 4u, 0x06099A76u);
     next_state(c, 16);
     goto done;
 
@@ -357,7 +348,7 @@ state16:
     }
     cmd(c, 0, 5);
     role_cmd(c, 2, 14);
-    MESSAGE(c, 5u, 0x06099AAEu);
+    GMESSAGE_VIA(c, (c)->r[12], 5u, 0x06099AAEu);
     next_state(c, 17);
     goto done;
 
@@ -374,7 +365,7 @@ state18:
     if (result(c, L_ROLE2) != 1) goto done;
     role_cmd(c, 2, 5);
     role_cmd(c, 5, 14);
-    MESSAGE(c, 6u, 0x06099B30u);
+    GMESSAGE_VIA(c, (c)->r[12], 6u, 0x06099B30u);
     next_state(c, 19);
     goto done;
 state19:
@@ -390,8 +381,8 @@ state20:
     if (result(c, L_ROLE5) != 1) goto done;
     role_cmd(c, 5, 5);
     role_cmd(c, 4, 14);
-    MESSAGE(c, 7u, 0x06099B8Au);
-    MESSAGE(c, 8u, 0x06099B92u);
+    GMESSAGE_VIA(c, (c)->r[12], 7u, 0x06099B8Au);
+    GMESSAGE_VIA(c, (c)->r[12], 8u, 0x06099B92u);
     next_state(c, 21);
     goto done;
 state21:
@@ -405,7 +396,7 @@ state22:
     if (result(c, L_ROLE4) != 1) goto done;
     role_cmd(c, 4, 5);
     role_cmd(c, 3, 14);
-    MESSAGE(c, 9u, 0x06099BEEu);
+    GMESSAGE_VIA(c, (c)->r[12], 9u, 0x06099BEEu);
     next_state(c, 23);
     goto done;
 state23:
@@ -419,7 +410,7 @@ state24:
     if (result(c, L_ROLE3) != 1) goto done;
     role_cmd(c, 3, 5);
     role_cmd(c, 1, 14);
-    MESSAGE(c, 10u, 0x06099C4Cu);
+    GMESSAGE_VIA(c, (c)->r[12], 10u, 0x06099C4Cu);
     next_state(c, 25);
     goto done;
 
@@ -432,8 +423,8 @@ state25:
     cmd(c, 7, 6);
     role_cmd(c, 1, 17);
     par(c, 8, 0);
-    MESSAGE(c, 11u, 0x06099CA4u);
-    MESSAGE(c, 12u, 0x06099CACu);
+    GMESSAGE_VIA(c, (c)->r[12], 11u, 0x06099CA4u);
+    GMESSAGE_VIA(c, (c)->r[12], 12u, 0x06099CACu);
     next_state(c, 26);
     goto done;
 
@@ -488,3 +479,5 @@ done:
     pop_saves(c, st292::SAVES_0609959C);
     RTS(c);
 }
+
+#undef QUEUE_EMPTY_OR_RETURN

@@ -132,8 +132,6 @@ SH2_ENTRY void st292_0609B7E2(sh2_ctx *c) {
 
 // 0609B854: R13 and R14 popped, then the routine at R2.
 // 0609B866: R12, R13 and R14 popped, then the routine at R3.
-void vs_0609C27E(sh2_ctx *c);
-void vs_06099AD2(sh2_ctx *c);
 SH2_SAME(0x0609B854, vs_0609C27E)
 SH2_SAME(0x0609B866, vs_06099AD2)
 

@@ -33,9 +33,6 @@ void attack_head(uint32_t o, uint32_t action, uint32_t mode, uint32_t word) {
 
 }  // namespace
 
-void st292_0609A858(sh2_ctx *c);
-void st292_0609A860(sh2_ctx *c);
-
 // 0609A858: motion mode 26, the leap (guest/common/stage_st292.cpp, which other stages hold too).
 // 0609A860: the movement part, the landing count 0.
 SH2_SAME(0x0609A858, st292_0609A858)

@@ -3,14 +3,6 @@
 // stage fighter's motion mode 27 and the empty routine of the per-frame case 1010.
 #include "runtime/sh2_unit.h"
 
-void st013_0609AA4C(sh2_ctx *c);
-void st013_0609AE6C(sh2_ctx *c);
-void st032_060A460C(sh2_ctx *c);
-void st032_060A461A(sh2_ctx *c);
-void st032_060A4960(sh2_ctx *c);
-void st032_060A4C16(sh2_ctx *c);
-void m_0krnl_0600440E(sh2_ctx *c);
-
 SH2_SAME(0x0609A550, st013_0609AA4C)
 SH2_SAME(0x0609A970, st013_0609AE6C)
 SH2_SAME(0x0609BC50, st032_060A460C)

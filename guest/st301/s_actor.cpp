@@ -14,16 +14,6 @@
 #include "guest/st301/st301.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606A50A(sh2_ctx *c);
-void vs_06082E24(sh2_ctx *c);
-void st032_060A460C(sh2_ctx *c);
-void st032_060A461A(sh2_ctx *c);
-void st032_060A4960(sh2_ctx *c);
-void st032_060A4C16(sh2_ctx *c);
-void st043_0609A960(sh2_ctx *c);
-void st032_060A4936(sh2_ctx *c);
-void m_0krnl_0600440E(sh2_ctx *c);
-
 // The pieces held at the same addresses (guest/common/stage_st242_actor.cpp); 060990AA and 060991CA hold
 // copies of 06098E92's code, 060990EC one of 06098F14's.
 SH2_SAME(0x06098184, st242_06098184)

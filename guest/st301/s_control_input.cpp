@@ -8,6 +8,7 @@
 // direction with the low bit 0x20.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st301/st301.h"
@@ -50,10 +51,9 @@ void mark(sh2_ctx *c, uint32_t n, bool by_facing, uint32_t changed) {
 enum input_from : uint8_t { I_HEAD, I_ROLL1, I_ROLL2, I_DIAGONAL, I_ABOVE_NEAR };
 
 // The outcomes that end the call: the pad words and GAME.BIN's turn; a slot and its changed word.
-#define PRESS(c, h, p, ret)                                                                                  \
+#define PRESS_FINISH(c, h, p, ret)                                                                           \
     do {                                                                                                     \
-        wr16((c)->r[14] + act::HELD, (h));                                                                   \
-        wr16((c)->r[14] + act::PRESSED, (p));                                                                \
+        GPAD_PRESS((c), (h), (p));                                                                           \
         GCALL_ARGS(c, (c)->r[10], (ret), (c)->r[14], (c)->r[11]);                                            \
         return finish(c);                                                                                    \
     } while (0)
@@ -136,9 +136,9 @@ both:
     GRANDOM(c, 0x0609D318u);
     r = c->r[0];
     if (r & 1u) {
-        if (sgn(c->r[13]) < 0x400000) PRESS(c, rd32(c->r[15] + 4), 4, 0x0609D33Au);
-        if (c->r[13] < 0x500000u) PRESS(c, 0, 1, 0x0609D34Cu);
-        if (sgn(c->r[13]) < sgn(c->r[8])) PRESS(c, rd32(c->r[15] + 4), 1, 0x0609D360u);
+        if (sgn(c->r[13]) < 0x400000) PRESS_FINISH(c, rd32(c->r[15] + 4), 4, 0x0609D33Au);
+        if (c->r[13] < 0x500000u) PRESS_FINISH(c, 0, 1, 0x0609D34Cu);
+        if (sgn(c->r[13]) < sgn(c->r[8])) PRESS_FINISH(c, rd32(c->r[15] + 4), 1, 0x0609D360u);
         if (c->r[13] < 0xC00000u) {
             mark(c, 10, true, 1);
             return finish(c);
@@ -148,13 +148,13 @@ both:
             return finish(c);
         }
     } else {
-        if (sgn(c->r[13]) < 0x500000) PRESS(c, 0x20, 1, 0x0609D3A4u);
-        if (c->r[13] < 0xC00000u) PRESS(c, rd32(c->r[15] + 8), 4, 0x0609D3B8u);
+        if (sgn(c->r[13]) < 0x500000) PRESS_FINISH(c, 0x20, 1, 0x0609D3A4u);
+        if (c->r[13] < 0xC00000u) PRESS_FINISH(c, rd32(c->r[15] + 8), 4, 0x0609D3B8u);
         if (c->r[13] < 0x1000000u) {
             mark(c, 8, true, 4);
             return finish(c);
         }
-        if (c->r[13] < 0x2000000u) PRESS(c, 0x20, 4, 0x0609D3E0u);
+        if (c->r[13] < 0x2000000u) PRESS_FINISH(c, 0x20, 4, 0x0609D3E0u);
     }
 
 air:
@@ -172,20 +172,20 @@ air:
         if (!(airborne(c->r[14]) && airborne(c->r[11]) &&
               sgn(rd32(c->r[14] + act::HEIGHT)) > sgn(rd32(c->r[11] + act::HEIGHT))))
             return finish(c);
-        if (sgn(c->r[13]) < 0x500000 && sgn(dy) < 0x500000) PRESS(c, 0, 1, 0x0609D47Au);
-        if (sgn(c->r[13]) < sgn(c->r[8]) && sgn(dy) < sgn(c->r[8])) PRESS(c, 0, 4, 0x0609D492u);
+        if (sgn(c->r[13]) < 0x500000 && sgn(dy) < 0x500000) PRESS_FINISH(c, 0, 1, 0x0609D47Au);
+        if (sgn(c->r[13]) < sgn(c->r[8]) && sgn(dy) < sgn(c->r[8])) PRESS_FINISH(c, 0, 4, 0x0609D492u);
         return finish(c);
     }
     if (sgn(c->r[13]) < 0x500000) {
         c->t = sgn(dy) >= 0x500000;
         c->r[4] = rd32(c->r[11] + act::HEIGHT);
     above_near:
-        if (!c->t) PRESS(c, 0x20, 1, 0x0609D4DAu);
-        if (sgn(rd32(c->r[15] + 0)) < sgn(c->r[8])) PRESS(c, 0x20, 4, 0x0609D4EEu);
+        if (!c->t) PRESS_FINISH(c, 0x20, 1, 0x0609D4DAu);
+        if (sgn(rd32(c->r[15] + 0)) < sgn(c->r[8])) PRESS_FINISH(c, 0x20, 4, 0x0609D4EEu);
         if (sgn(rd32(c->r[14] + act::VHEIGHT)) > 0) mark(c, 12, true, 1);
         return finish(c);
     }
-    if (sgn(c->r[13]) < sgn(c->r[8]) && sgn(dy) < sgn(c->r[8])) PRESS(c, 0x20, 4, 0x0609D52Au);
+    if (sgn(c->r[13]) < sgn(c->r[8]) && sgn(dy) < sgn(c->r[8])) PRESS_FINISH(c, 0x20, 4, 0x0609D52Au);
     if (sgn(c->r[13]) < 0xC00000) {
         if (sgn(rd32(c->r[14] + act::VHEIGHT)) > 0) mark(c, 12, true, 1);
         return finish(c);
@@ -196,7 +196,6 @@ air:
 
 }  // namespace
 
-void demo_0606285C(sh2_ctx *c);
 SH2_SAME(0x0609D5C0, demo_0606285C)  // R12, R13 and R14 popped, return
 
 // 0609D154: R4 = the control record. 0609D1E8 and 0609D24C: the ground's first and second rolls after
@@ -213,3 +212,6 @@ void st301_control_input(sh2_ctx *c, uint32_t entry) {
     default: return input(c, I_HEAD);
     }
 }
+
+#undef PRESS_FINISH
+#undef MARK14

@@ -46,7 +46,6 @@ uint32_t front_point(uint32_t a) {
 
 }  // namespace
 
-void vs_0609A572(sh2_ctx *c);
 SH2_SAME(0x0609AD60, vs_0609A572)  // R14 popped, on into the routine at R3
 
 // 0609AC2E: the first paired strike, R4 = the actor: frames 4, 6, 8 and 10, both points in front; the

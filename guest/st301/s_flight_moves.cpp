@@ -16,7 +16,6 @@ constexpr uint32_t SPAWN = game::SPAWN_REQUEST;
 
 }  // namespace
 
-void vs_0609D480(sh2_ctx *c);
 SH2_SAME(0x0609B782, vs_0609D480)  // R13 and R14 popped, on into the routine at R3
 
 // 0609B92A: the steered flight's landing tail: PR, R13 and R14 popped, on into the routine at R3.

@@ -33,7 +33,6 @@ void ground_return(sh2_ctx *c) {
 
 }  // namespace
 
-void vs_06092A9C(sh2_ctx *c);
 SH2_SAME(0x0609C058, vs_06092A9C)  // the ground actions' common end: R14 popped, return
 
 // 0609BE78: the recognisers, R4 = the actor: GAME.BIN's standard ones, then slots 8 to 14.

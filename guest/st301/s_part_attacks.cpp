@@ -293,3 +293,5 @@ void st301_attack_2(sh2_ctx *c, uint32_t entry) {
 SH2_ENTRY void st301_0609E4A4(sh2_ctx *c) {
     attack(c, MODE3, A_HEAD);
 }
+
+#undef BLOCKS

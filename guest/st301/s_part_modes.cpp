@@ -316,3 +316,5 @@ SH2_ENTRY void st301_0609EB58(sh2_ctx *c) {
     pop_saves(c, st301::SAVES_0609EB58);
     RTS(c);
 }
+
+#undef PART_DISTANCE

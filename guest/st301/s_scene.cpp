@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st301/st301.h"
@@ -60,9 +61,6 @@ enum entry_point : uint32_t {
     E_MESSAGES = 0x06099770u,
     E_OPENING = 0x060997F2u,
 };
-
-// The scene command of slot `slot` with member number `index`, returning to `ret`.
-#define COMMAND(c, slot, index, ret) GCALL_ARGS(c, st301::F_0609995C, ret, slot, (c)->r[14], index)
 
 }  // namespace
 
@@ -168,9 +166,10 @@ scenes:
     if (rds8(c->r[9]) != 2) goto opening;
 
     // The closing scene: the commands of slot 0, the party and slot 8, then its step.
-    COMMAND(c, 0u, 0u, 0x060995A2u);
-    for (uint32_t m = 0; m < 5; ++m) COMMAND(c, rd32(SLOTS + 4 * m), m + 1, 0x060995AEu + 10 * m);
-    COMMAND(c, 8u, 0xFFu, 0x060995E2u);
+    GSLOT_STEP(c, st301::F_0609995C, 0u, (c)->r[14], 0u, 0x060995A2u);
+    for (uint32_t m = 0; m < 5; ++m)
+        GSLOT_STEP(c, st301::F_0609995C, rd32(SLOTS + 4 * m), (c)->r[14], m + 1, 0x060995AEu + 10 * m);
+    GSLOT_STEP(c, st301::F_0609995C, 8u, (c)->r[14], 0xFFu, 0x060995E2u);
     wr32(c->r[15], c->r[0]);
     switch (rds8(c->r[14] + SCENE_STEP)) {
     case 0: goto close_0;
@@ -255,10 +254,11 @@ close_5:
     // The opening scene: the commands of slot 0, the party and slot 7, then its step.
 opening:
     if (rds8(c->r[9]) != 1) goto done;
-    COMMAND(c, 0u, 0u, 0x060997F2u);
+    GSLOT_STEP(c, st301::F_0609995C, 0u, (c)->r[14], 0u, 0x060997F2u);
 opening_rest:
-    for (uint32_t m = 0; m < 5; ++m) COMMAND(c, rd32(SLOTS + 4 * m), m + 1, 0x060997FEu + 10 * m);
-    COMMAND(c, 7u, 0xFFu, 0x06099832u);
+    for (uint32_t m = 0; m < 5; ++m)
+        GSLOT_STEP(c, st301::F_0609995C, rd32(SLOTS + 4 * m), (c)->r[14], m + 1, 0x060997FEu + 10 * m);
+    GSLOT_STEP(c, st301::F_0609995C, 7u, (c)->r[14], 0xFFu, 0x06099832u);
     switch (rds8(c->r[14] + SCENE_STEP)) {
     case 0: goto open_0;
     case 1: goto open_1;

@@ -185,3 +185,5 @@ SH2_ENTRY void st301_0609A1C0(sh2_ctx *c) {
     c->r[4] = c->r[14];
     setter_end(c, false);
 }
+
+#undef SETTER_RESETS

@@ -177,3 +177,5 @@ SH2_ENTRY void st301_0609F4E0(sh2_ctx *c) {
     if (rd8(c->r[4] + act::MOTION) == 26) GJUMP(c, st301::F_0609F1F0);
     GJUMP(c, game::F_0606943C);
 }
+
+#undef PAIR_REST

@@ -6,17 +6,6 @@
 #include "guest/tvs/tvs.h"
 #include "runtime/sh2_unit.h"
 
-void vs_06082E24(sh2_ctx *c);
-void vs_0608562A(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-void vs_0609390C(sh2_ctx *c);
-void vs_06099AD2(sh2_ctx *c);
-void vs_0609A4E8(sh2_ctx *c);
-void vs_0609A572(sh2_ctx *c);
-void vs_0609C27E(sh2_ctx *c);
-void vs_0609D480(sh2_ctx *c);
-void vs_060A1F7E(sh2_ctx *c);
-
 // 060A6F1C: R14 popped, back to PR (PR already restored).
 SH2_SAME(0x060A6F1C, vs_06092A9C)
 // 060A71B2: R11, R12, R13 and R14 popped, on through R2.
@@ -49,5 +38,4 @@ SH2_SAME(0x060A7F1E, vs_0609390C)
 
 // 060A9742: the decision routine's common exit: the three local words dropped, PR and R8 to R14 popped,
 // back to PR (the leaf that the stage overlays hold as well).
-void tvs_060A9742(sh2_ctx *c);
 SH2_SAME(0x060A9742, tvs_060A9742)

@@ -607,3 +607,6 @@ SH2_ENTRY void tvs_06062D58(sh2_ctx *c) {
 SH2_ENTRY void tvs_06062F68(sh2_ctx *c) {
     match_flow(c, E_2F68);
 }
+
+#undef SLOT_STEP
+#undef SLOT_STEPS

@@ -7,9 +7,6 @@
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"
 
-void tvs_0609FE9A(sh2_ctx *c);
-void tvs_060A0148(sh2_ctx *c);
-
 namespace {
 
 // A return's delay slot entered on its own: R14 popped, on into the starter that follows (its return

@@ -30,7 +30,6 @@ SH2_ENTRY void tvs_060A5242(sh2_ctx *c) {
 // Fighter A's button chooser (060A5410) and sequence chooser (060A5482): VS.BIN's kind 1424 choosers 0x3D8
 // lower, held in bodies.inc. 060A545C, the button chooser's return of 1, is the same code as VS.BIN's.
 // TVS.BIN's listed entries between the bodies' points have no row: they run interpreted.
-void vs_060A5098(sh2_ctx *c);
 
 namespace {
 

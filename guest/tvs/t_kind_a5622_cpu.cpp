@@ -22,8 +22,6 @@ SH2_SAME(0x060A5DDC, vs_06092A9C)
 // 060A5FA4 is the press's tail (R13 and R14 popped, on to the turn in R3) and 060A5FAE the common end (R10 to
 // R14 popped, back to PR). TVS.BIN's listed entries between the bodies' points have no row: they run
 // interpreted.
-void vs_0609D480(sh2_ctx *c);
-void tvs_0609C618(sh2_ctx *c);
 
 SH2_SAME(0x060A5FA4, vs_0609D480)
 SH2_SAME(0x060A5FAE, tvs_0609C618)

@@ -3,6 +3,4 @@
 // of the held body.
 #include "runtime/sh2_unit.h"
 
-void vs_060A142C(sh2_ctx *c);
-
 SH2_SAME(0x060A1804, vs_060A142C)

@@ -14,8 +14,6 @@
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609F8B0(sh2_ctx *c);
-
 namespace {
 
 const sh2_reloc *const M = &tvs_reloc;

@@ -10,7 +10,6 @@
 #include "runtime/sh2_unit.h"
 
 void tvs_060A64D4(sh2_ctx *c);
-void vs_0606BCC8(sh2_ctx *c);
 
 namespace {
 

@@ -338,3 +338,5 @@ SH2_ENTRY void tvs_060AE09A(sh2_ctx *c) {
 SH2_ENTRY void tvs_060AE0E0(sh2_ctx *c) {
     eng_060A0D06(c, M, eng::F_060A0D06);
 }
+
+#undef THIRD_START

@@ -13,6 +13,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/cpu_pair.h"
 #include "guest/tvs/module.h"
@@ -54,17 +55,6 @@ void move_leave(sh2_ctx *c) {
     pop_saves(c, MOVE_S);
     RTS(c);
 }
-
-// One in N: a draw whose low bits are 0 (R0 = 0), without the absolute value (GRANDOM_MASK_ABS with it).
-#define DRAW(mask, ret)                                                                                      \
-    do {                                                                                                     \
-        GRANDOM(c, (ret));                                                                                   \
-        c->r[0] &= (mask);                                                                                   \
-    } while (0)
-
-#define SX ((int32_t)c->r[12])
-#define UX (c->r[12])
-#define DY ((int32_t)c->r[8])
 
 }  // namespace
 
@@ -155,8 +145,8 @@ void tvs_cpu_pair_move(sh2_ctx *c, uint32_t base) {
     c->r[10] = tvs::F_060703CE;
     c->r[11] = 1;
     if (!grounded(c->r[14]) || !grounded(c->r[13])) goto air;
-    if (SX > 0x800000 && UX < 0xA00000u) {
-        DRAW(0x0Fu, base + 0xA4u);
+    if (PAD_DX_R12 > 0x800000 && PAD_UDX_R12 < 0xA00000u) {
+        GRANDOM_AND(c, 0x0Fu, base + 0xA4u);
         if (c->r[0] == 0) {
             wr16(c->r[14] + act::HELD, left ? 0x90u : 0x50u);
             return move_leave(c);
@@ -164,26 +154,26 @@ void tvs_cpu_pair_move(sh2_ctx *c, uint32_t base) {
     }
     GRANDOM(c, base + 0xCAu);
     if (c->r[0] & 1u) {
-        if (SX < 0x380000) {
+        if (PAD_DX_R12 < 0x380000) {
             held = TOWARD, pressed = 4;
             goto press;
         }
-        if (UX < 0x500000u) {
+        if (PAD_UDX_R12 < 0x500000u) {
             held = 0, pressed = 1;
             goto press;
         }
-        if (UX < 0x600000u) {
+        if (PAD_UDX_R12 < 0x600000u) {
             held = TOWARD, pressed = 4;
             goto press;
         }
-        if (UX < 0xC00000u) {
+        if (PAD_UDX_R12 < 0xC00000u) {
             GRANDOM_MASK_ABS(c, 0x0Fu, base + 0x144u, base + 0x14Cu);
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = left ? 2 : 4;
                 goto marked;
             }
         }
-        if (SX < 0x2000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
+        if (PAD_DX_R12 < 0x2000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
             GRANDOM_MASK_ABS(c, 0x07u, base + 0x188u, base + 0x190u);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 16, changed = 0x1000;
@@ -192,57 +182,57 @@ void tvs_cpu_pair_move(sh2_ctx *c, uint32_t base) {
         }
         goto air;
     }
-    if (SX < 0x380000) {
+    if (PAD_DX_R12 < 0x380000) {
         GRANDOM_MASK_ABS(c, 0x0Fu, base + 0x1BEu, base + 0x1C6u);
         if (c->r[0] == 0) {
             slot = TURN | 11, changed = 0;
             goto marked;
         }
-        if (SX < 0x300000) {
+        if (PAD_DX_R12 < 0x300000) {
             held = 0, pressed = 4;
             goto press;
         }
     }
-    if (UX < 0x400000u) {
+    if (PAD_UDX_R12 < 0x400000u) {
         held = 0x20, pressed = 1;
         goto press;
     }
-    if (UX < 0x500000u) {
+    if (PAD_UDX_R12 < 0x500000u) {
         held = 0x20, pressed = 4;
         goto press;
     }
-    if (UX < 0x800000u) {
+    if (PAD_UDX_R12 < 0x800000u) {
         GRANDOM_MASK_ABS(c, 0x0Fu, base + 0x254u, base + 0x25Cu);
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 1;
             goto marked;
         }
     }
-    if (SX < 0x1000000) {
+    if (PAD_DX_R12 < 0x1000000) {
         GRANDOM_MASK_ABS(c, 0x0Fu, base + 0x284u, base + 0x28Cu);
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 4;
             goto marked;
         }
-        if (UX < 0xC00000u) {
+        if (PAD_UDX_R12 < 0xC00000u) {
             held = TOWARD, pressed = 1;
             goto press;
         }
     }
 air:
     if (grounded(c->r[14]) && airborne(c->r[13])) {
-        if (SX < 0x200000) {
+        if (PAD_DX_R12 < 0x200000) {
             GRANDOM_MASK_ABS(c, 0x0Fu, base + 0x2E0u, base + 0x2E8u);
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = 1;
                 goto marked;
             }
         }
-        if (UX < 0x400000u && DY < 0x600000) {
+        if (PAD_UDX_R12 < 0x400000u && PAD_DY_R8 < 0x600000) {
             slot = BY_FACING | 8, changed = 1;
             goto marked;
         }
-        if (UX < 0x800000u && DY < 0x800000) {
+        if (PAD_UDX_R12 < 0x800000u && PAD_DY_R8 < 0x800000) {
             slot = BY_FACING | 8, changed = 4;
             goto marked;
         }
@@ -251,9 +241,9 @@ air:
         const int32_t ya = (int32_t)rd32(c->r[14] + act::HEIGHT), yo = (int32_t)rd32(c->r[13] + act::HEIGHT);
         if (ya < yo) {
             held = 0x20;
-            if (SX < 0x300000 && DY < 0x500000)
+            if (PAD_DX_R12 < 0x300000 && PAD_DY_R8 < 0x500000)
                 pressed = 1;
-            else if (UX < 0x500000u && DY < 0x600000)
+            else if (PAD_UDX_R12 < 0x500000u && PAD_DY_R8 < 0x600000)
                 pressed = 4;
             else
                 return move_leave(c);
@@ -261,9 +251,9 @@ air:
         }
         if (airborne(c->r[14]) && airborne(c->r[13]) && yo < ya) {
             held = 0;
-            if (UX < 0x400000u && DY < 0x600000)
+            if (PAD_UDX_R12 < 0x400000u && PAD_DY_R8 < 0x600000)
                 pressed = 1;
-            else if (UX < 0x700000u && DY < 0x600000)
+            else if (PAD_UDX_R12 < 0x700000u && PAD_DY_R8 < 0x600000)
                 pressed = 4;
             else
                 return move_leave(c);

@@ -223,3 +223,5 @@ SH2_ENTRY void tvs_060ADB66(sh2_ctx *c) {
     pop_saves(c, S);
     RTS(c);
 }
+
+#undef MOVE_POINT

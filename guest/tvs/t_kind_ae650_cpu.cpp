@@ -9,6 +9,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/cpu_pair.h"
@@ -37,9 +38,6 @@ void ae650_move_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-#define SX ((int32_t)c->r[12])
-#define UX (c->r[12])
-#define SY ((int32_t)c->r[8])
 #define UY (c->r[8])
 
 }  // namespace
@@ -79,7 +77,7 @@ SH2_ENTRY void tvs_060AF978(sh2_ctx *c) {
     c->r[10] = tvs::F_060703CE;
     c->r[11] = 1;
     if (!ae650_grounded(c->r[14]) || !ae650_grounded(c->r[13])) goto air;
-    if (SX > 0x800000 && UX < 0xA00000u) {
+    if (PAD_DX_R12 > 0x800000 && PAD_UDX_R12 < 0xA00000u) {
         GRANDOM(c, 0x060AFA26u);
         if ((c->r[0] & 0x0Fu) == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
@@ -87,7 +85,7 @@ SH2_ENTRY void tvs_060AF978(sh2_ctx *c) {
         }
     }
     if (rd8(c->r[14] + act::ACTION) == 221) {
-        if (SX < 0x800000) wr16(c->r[14] + act::PRESSED, 0x1000);
+        if (PAD_DX_R12 < 0x800000) wr16(c->r[14] + act::PRESSED, 0x1000);
         return ae650_move_leave(c);
     }
     GRANDOM_MASK_ABS(c, 0x3Fu, 0x060AFAA6u, 0x060AFAAEu);
@@ -102,23 +100,23 @@ SH2_ENTRY void tvs_060AF978(sh2_ctx *c) {
         };
         static const band ODD[] = {
             {0x400000, 0, 1}, {0x500000, 0, 4}, {0x600000, TOWARD, 1}, {0x800000, TOWARD, 4}};
-        if (SX < 0x300000) {
+        if (PAD_DX_R12 < 0x300000) {
             held = TOWARD, pressed = 4;
             goto press;
         }
         for (const band &b : ODD)
-            if (UX < b.below) {
+            if (PAD_UDX_R12 < b.below) {
                 held = b.held, pressed = b.pressed;
                 goto press;
             }
-        if (UX < 0x1000000u) {
+        if (PAD_UDX_R12 < 0x1000000u) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060AFB74u, 0x060AFB7Cu);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 1;
                 goto marked;
             }
         }
-        if (UX >= 0x2000000u) goto air;
+        if (PAD_UDX_R12 >= 0x2000000u) goto air;
         GRANDOM_MASK_ABS(c, 0x0Fu, 0x060AFBA4u, 0x060AFBACu);
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 4;
@@ -126,19 +124,19 @@ SH2_ENTRY void tvs_060AF978(sh2_ctx *c) {
         }
         goto air;
     }
-    if (SX < 0x300000) {
+    if (PAD_DX_R12 < 0x300000) {
         held = 0x20, pressed = 1;
         goto press;
     }
-    if (UX < 0x500000u) {
+    if (PAD_UDX_R12 < 0x500000u) {
         held = 0x20, pressed = 4;
         goto press;
     }
-    if (UX < 0x800000u) {
+    if (PAD_UDX_R12 < 0x800000u) {
         slot = 10, changed = 1;
         goto marked;
     }
-    if (UX < 0x1000000u) {
+    if (PAD_UDX_R12 < 0x1000000u) {
         GRANDOM_MASK_ABS(c, 0x0Fu, 0x060AFC0Cu, 0x060AFC14u);
         if (c->r[0] == 0) {
             slot = 10, changed = 4;
@@ -148,8 +146,8 @@ SH2_ENTRY void tvs_060AF978(sh2_ctx *c) {
 air:
     // The anti-air marks of slot 8: 1 within 96.0 x 96.0, 4 within 128.0 x 128.0.
     if (ae650_grounded(c->r[14]) && ae650_airborne(c->r[13])) {
-        if (SX < 0x600000) {
-            if (SY < 0x600000) {
+        if (PAD_DX_R12 < 0x600000) {
+            if (PAD_DY_R8 < 0x600000) {
                 slot = 8, changed = 1;
                 goto marked;
             }
@@ -157,7 +155,7 @@ air:
                 slot = 8, changed = 4;
                 goto marked;
             }
-        } else if (UX < 0x800000u && UY < 0x800000u) {
+        } else if (PAD_UDX_R12 < 0x800000u && UY < 0x800000u) {
             slot = 8, changed = 4;
             goto marked;
         }
@@ -167,8 +165,8 @@ air:
         if (ya < yo) {
             // Higher up: held 0x20, 1 within 64.0 x 80.0, 4 within 128.0 x 96.0.
             held = 0x20;
-            if (SX < 0x400000) {
-                if (SY < 0x500000) {
+            if (PAD_DX_R12 < 0x400000) {
+                if (PAD_DY_R8 < 0x500000) {
                     pressed = 1;
                     goto press;
                 }
@@ -176,7 +174,7 @@ air:
                     pressed = 4;
                     goto press;
                 }
-            } else if (UX < 0x800000u && UY < 0x600000u) {
+            } else if (PAD_UDX_R12 < 0x800000u && UY < 0x600000u) {
                 pressed = 4;
                 goto press;
             }
@@ -185,8 +183,8 @@ air:
         if (!ae650_airborne(c->r[14]) || !ae650_airborne(c->r[13]) || ya <= yo) return ae650_move_leave(c);
         // Both in the air, lower down: nothing held, 1 within 64.0 x 80.0, 4 within 96.0 x 96.0.
         held = 0;
-        if (SX < 0x400000) {
-            if (SY < 0x500000) {
+        if (PAD_DX_R12 < 0x400000) {
+            if (PAD_DY_R8 < 0x500000) {
                 pressed = 1;
                 goto press;
             }
@@ -194,7 +192,7 @@ air:
                 pressed = 4;
                 goto press;
             }
-        } else if (UX < 0x600000u && UY < 0x600000u) {
+        } else if (PAD_UDX_R12 < 0x600000u && UY < 0x600000u) {
             pressed = 4;
             goto press;
         }
@@ -213,3 +211,5 @@ press:
     GCALL_ARGS(c, c->r[10], 0x060AFD36u, c->r[14], c->r[13]);
     ae650_move_leave(c);
 }
+
+#undef UY

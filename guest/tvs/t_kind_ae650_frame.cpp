@@ -183,5 +183,4 @@ SH2_ENTRY void tvs_060AF818(sh2_ctx *c) {
 }
 
 // 060AF746: the leaf that returns R0 = 0, which no code of the kind calls.
-void m_0krnl_06016810(sh2_ctx *c);
 SH2_SAME(0x060AF746, m_0krnl_06016810)

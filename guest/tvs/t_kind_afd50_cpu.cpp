@@ -11,6 +11,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/cpu_pair.h"
@@ -48,9 +49,6 @@ void move_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-#define SX  ((int32_t)c->r[11])
-#define UX  (c->r[11])
-#define SY  ((int32_t)c->r[9])
 #define R8S ((int32_t)c->r[8])
 
 }  // namespace
@@ -93,14 +91,14 @@ SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
     if (rd8(c->r[14] + act::ACTION) == 52) wr16(c->r[14] + act::PRESSED, 0x0002);
     if ((int32_t)c->r[0] >= 0x00100001) {
         // The depth line: the two gauge sequences.
-        if (SX < R8S && gauge(c) > 16) {
+        if (PAD_DX_R11 < R8S && gauge(c) > 16) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B27DEu, 0x060B27E6u);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 0x1000;
                 goto flag;
             }
         }
-        if (SX < 0x01000000 && gauge(c) > 128) {
+        if (PAD_DX_R11 < 0x01000000 && gauge(c) > 128) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2822u, 0x060B282Au);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 18, changed = 0x1000;
@@ -117,7 +115,7 @@ SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
     }
     c->r[10] = tvs::F_060703CE;
     if (!grounded(c->r[14]) || !grounded(c->r[13])) goto air;
-    if (SX > R8S && SX < 0x00A00000) {
+    if (PAD_DX_R11 > R8S && PAD_DX_R11 < 0x00A00000) {
         GRANDOM(c, 0x060B28CEu);
         if ((c->r[0] & 0x0Fu) == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
@@ -127,34 +125,34 @@ SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
     GRANDOM(c, 0x060B28F4u);
     if (c->r[0] & 1u) {
         // The odd table.
-        if (SX < 0x00380000) {
+        if (PAD_DX_R11 < 0x00380000) {
             held = TOWARD, pressed = 4;
             goto press;
         }
-        if (UX < 0x00400000u) {
+        if (PAD_UDX_R11 < 0x00400000u) {
             held = 0, pressed = 1;
             goto press;
         }
-        if (UX < 0x00500000u) {
+        if (PAD_UDX_R11 < 0x00500000u) {
             held = TOWARD, pressed = 1;
             goto press;
         }
-        if (UX < 0x00600000u) {
+        if (PAD_UDX_R11 < 0x00600000u) {
             held = TOWARD, pressed = 4;
             goto press;
         }
-        if (SX < R8S) {
+        if (PAD_DX_R11 < R8S) {
             held = 0, pressed = 4;
             goto press;
         }
-        if (UX < 0x01800000u) {
+        if (PAD_UDX_R11 < 0x01800000u) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2990u, 0x060B2998u);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 4;
                 goto flag;
             }
         }
-        if (SX < 0x02000000 && gauge(c) > 64) {
+        if (PAD_DX_R11 < 0x02000000 && gauge(c) > 64) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B29D4u, 0x060B29DCu);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 16, changed = 0x1000;
@@ -164,19 +162,19 @@ SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
         goto air;
     }
     // The even table.
-    if (SX < 0x00380000) {
+    if (PAD_DX_R11 < 0x00380000) {
         slot = BY_FACING | 20, changed = 4;
         goto flag;
     }
-    if (UX < 0x00400000u) {
+    if (PAD_UDX_R11 < 0x00400000u) {
         held = 0x20, pressed = 1;
         goto press;
     }
-    if (UX < 0x00600000u) {
+    if (PAD_UDX_R11 < 0x00600000u) {
         held = 0x20, pressed = 4;
         goto press;
     }
-    if (SX < R8S) {
+    if (PAD_DX_R11 < R8S) {
         GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2A86u, 0x060B2A8Eu);
         if (c->r[0] == 0) {
             slot = TURN | 10, changed = 1;
@@ -185,21 +183,21 @@ SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
         held = TOWARD2, pressed = 4;
         goto press;
     }
-    if (SX < 0x01000000) {
+    if (PAD_DX_R11 < 0x01000000) {
         GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2ABEu, 0x060B2AC6u);
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 1;
             goto flag;
         }
     }
-    if (SX < 0x01800000 && gauge(c) > 64) {
+    if (PAD_DX_R11 < 0x01800000 && gauge(c) > 64) {
         GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2AF8u, 0x060B2B00u);
         if (c->r[0] == 0) {
             slot = TURN | 8, changed = 0x1000;
             goto flag;
         }
     }
-    if (SX < 0x02000000 && gauge(c) > 64) {
+    if (PAD_DX_R11 < 0x02000000 && gauge(c) > 64) {
         GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2B28u, 0x060B2B30u);
         if (c->r[0] == 0) {
             slot = TURN | 10, changed = 0x1000;
@@ -208,46 +206,46 @@ SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
     }
 air:
     if (grounded(c->r[14]) && airborne(c->r[13])) {
-        if (SX < 0x00200000 && gauge(c) > 64) {
+        if (PAD_DX_R11 < 0x00200000 && gauge(c) > 64) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2B96u, 0x060B2B9Eu);
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = 0x1000;
                 goto flag;
             }
         }
-        if (SX < 0x00400000 && SY < 0x00600000) {
+        if (PAD_DX_R11 < 0x00400000 && PAD_DY_R9 < 0x00600000) {
             slot = TURN | 8, changed = 1;
             goto flag;
         }
-        if (SX < R8S && SY < R8S) {
+        if (PAD_DX_R11 < R8S && PAD_DY_R9 < R8S) {
             slot = TURN | 10, changed = 4;
             goto flag;
         }
     }
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
         // Higher up than the opponent: the low attacks, then the step sequence.
-        if (SX < 0x00300000) {
-            if (SY < 0x00500000) {
+        if (PAD_DX_R11 < 0x00300000) {
+            if (PAD_DY_R9 < 0x00500000) {
                 GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2BFAu, 0x060B2C02u);
                 if (c->r[0] == 0) goto slot12;
                 held = 0x20, pressed = 1;
                 goto press;
             }
-            if (SY < 0x00600000) {
+            if (PAD_DY_R9 < 0x00600000) {
                 held = 0x20, pressed = 4;
                 goto press;
             }
-        } else if (UX < 0x00600000u && SY < 0x00600000) {
+        } else if (PAD_UDX_R11 < 0x00600000u && PAD_DY_R9 < 0x00600000) {
             held = 0x20, pressed = 4;
             goto press;
         }
-        if (SX < R8S && SY < R8S) {
+        if (PAD_DX_R11 < R8S && PAD_DY_R9 < R8S) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2C80u, 0x060B2C88u);
             if (c->r[0] == 0) {
                 slot = 4, changed = 1;
                 goto flag;
             }
-        } else if (SX > R8S && SY > R8S) {
+        } else if (PAD_DX_R11 > R8S && PAD_DY_R9 > R8S) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2CA4u, 0x060B2CACu);
             if (c->r[0] == 0) {
                 slot = 4, changed = 4;
@@ -258,18 +256,18 @@ air:
     // Both in the air with the opponent higher up: the plain presses.
     if (airborne(c->r[14]) && airborne(c->r[13]) &&
         (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
-        if (SX < 0x00300000) {
-            if (SY < 0x00500000) {
+        if (PAD_DX_R11 < 0x00300000) {
+            if (PAD_DY_R9 < 0x00500000) {
                 GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2CEEu, 0x060B2CF6u);
                 if (c->r[0] == 0) goto slot12;
                 held = 0, pressed = 1;
                 goto press;
             }
-            if (SY < 0x00600000) {
+            if (PAD_DY_R9 < 0x00600000) {
                 held = 0, pressed = 4;
                 goto press;
             }
-        } else if (UX < 0x00600000u && SY < 0x00600000) {
+        } else if (PAD_UDX_R11 < 0x00600000u && PAD_DY_R9 < 0x00600000) {
             held = 0, pressed = 4;
             goto press;
         }
@@ -293,3 +291,5 @@ flag : {
 }
     move_leave(c);
 }
+
+#undef R8S

@@ -372,5 +372,4 @@ SH2_ENTRY void tvs_060B41EE(sh2_ctx *c) {
 }
 
 // 060B3B06: the movement check, the engine's 0608629E.
-void tvs_0608629E(sh2_ctx *c);
 SH2_SAME(0x060B3B06, tvs_0608629E)

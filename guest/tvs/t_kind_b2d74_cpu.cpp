@@ -9,6 +9,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
@@ -74,9 +75,6 @@ void mark(sh2_ctx *c, uint32_t slot, uint32_t third) {
     if (slot & FACE) return face(c);
     move_leave(c);
 }
-
-#define DX ((int32_t)c->r[12])
-#define DY ((int32_t)c->r[9])
 
 }  // namespace
 
@@ -166,11 +164,11 @@ SH2_ENTRY void tvs_060B43A0(sh2_ctx *c) {
     c->r[8] = 0x00800000;
     c->r[13] = 1;
     if ((int32_t)c->r[4] > 0x00100000) {
-        if (DX < 0x00800000 && gauge(c) > 16) {
+        if (PAD_DX_R12 < 0x00800000 && gauge(c) > 16) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B441Au, 0x060B4422u);
             if (c->r[0] == 0) return mark(c, BY_FACING | 14, 0x1000);
         }
-        if (DX < 0x01000000 && gauge(c) > 128) {
+        if (PAD_DX_R12 < 0x01000000 && gauge(c) > 128) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B445Eu, 0x060B4466u);
             if (c->r[0] == 0) return mark(c, BY_FACING | 18, 0x1000);
         }
@@ -183,7 +181,7 @@ SH2_ENTRY void tvs_060B43A0(sh2_ctx *c) {
     }
     c->r[10] = tvs::F_060703CE;
     if (!grounded(c->r[14]) || !grounded(c->r[11])) goto air;
-    if (DX > 0x00800000 && DX < 0x00A00000) {
+    if (PAD_DX_R12 > 0x00800000 && PAD_DX_R12 < 0x00A00000) {
         GRANDOM(c, 0x060B450Au);
         if ((c->r[0] & 0x0Fu) == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x0010u);
@@ -201,69 +199,69 @@ SH2_ENTRY void tvs_060B43A0(sh2_ctx *c) {
             {0x00600000, T0, 4}, {0x00800000, 0, 4},
         };
         for (const band &b : ODD)
-            if (DX < b.below) return press(c, b.held, b.pressed);
-        if (DX < 0x01800000) {
+            if (PAD_DX_R12 < b.below) return press(c, b.held, b.pressed);
+        if (PAD_DX_R12 < 0x01800000) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B45CCu, 0x060B45D4u);
             if (c->r[0] == 0) return mark(c, BY_FACING | 14, 4);
         }
-        if (DX < 0x02000000 && gauge(c) > 64) {
+        if (PAD_DX_R12 < 0x02000000 && gauge(c) > 64) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B4610u, 0x060B4618u);
             if (c->r[0] == 0) return mark(c, BY_FACING | 16, 0x1000);
         }
         goto air;
     }
-    if (DX < 0x00380000) return mark(c, BY_FACING | 20, 4);
-    if (DX < 0x00400000) return press(c, 0x0020, 1);
-    if (DX < 0x00600000) return press(c, 0x0020, 4);
-    if (DX < 0x00800000) {
+    if (PAD_DX_R12 < 0x00380000) return mark(c, BY_FACING | 20, 4);
+    if (PAD_DX_R12 < 0x00400000) return press(c, 0x0020, 1);
+    if (PAD_DX_R12 < 0x00600000) return press(c, 0x0020, 4);
+    if (PAD_DX_R12 < 0x00800000) {
         GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B46C2u, 0x060B46CAu);
         if (c->r[0] == 0) return mark(c, FACE | 10, 1);
         return press(c, T1, 4);
     }
-    if (DX < 0x01000000) {
+    if (PAD_DX_R12 < 0x01000000) {
         GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B46FAu, 0x060B4702u);
         if (c->r[0] == 0) return mark(c, BY_FACING | 14, 1);
     }
-    if (DX < 0x01800000 && gauge(c) > 64) {
+    if (PAD_DX_R12 < 0x01800000 && gauge(c) > 64) {
         GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B4734u, 0x060B473Cu);
         if (c->r[0] == 0) return mark(c, BY_FACING | 8, 0x1000);
     }
-    if (DX < 0x02000000 && gauge(c) > 64) {
+    if (PAD_DX_R12 < 0x02000000 && gauge(c) > 64) {
         GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B4770u, 0x060B4778u);
         if (c->r[0] == 0) return mark(c, FACE | 10, 0x1000);
     }
 air:
     if (grounded(c->r[14]) && airborne(c->r[11])) {
-        if (DX < 0x00200000 && gauge(c) > 64) {
+        if (PAD_DX_R12 < 0x00200000 && gauge(c) > 64) {
             GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B47E2u, 0x060B47EAu);
             if (c->r[0] == 0) return mark(c, FACE | 10, 0x1000);
         }
-        if (DX < 0x00400000 && DY < 0x00600000) return mark(c, BY_FACING | 8, 1);
-        if (DX < 0x00800000 && DY < 0x00800000) return mark(c, FACE | 10, 4);
+        if (PAD_DX_R12 < 0x00400000 && PAD_DY_R9 < 0x00600000) return mark(c, BY_FACING | 8, 1);
+        if (PAD_DX_R12 < 0x00800000 && PAD_DY_R9 < 0x00800000) return mark(c, FACE | 10, 4);
     }
     {
         const int32_t ya = (int32_t)rd32(c->r[14] + act::HEIGHT), yo = (int32_t)rd32(c->r[11] + act::HEIGHT);
         if (ya < yo) {
-            if (DX < 0x00300000 && DY < 0x00500000) {
+            if (PAD_DX_R12 < 0x00300000 && PAD_DY_R9 < 0x00500000) {
                 GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B4852u, 0x060B485Au);
                 if (c->r[0] == 0) goto slot12;
                 return press(c, 0x0020, 1);
             }
-            if (DX < 0x00600000 && DY < 0x00600000) return press(c, 0x0020, 4);
-            if (DX < 0x00800000 && DY < 0x00800000) {
+            if (PAD_DX_R12 < 0x00600000 && PAD_DY_R9 < 0x00600000) return press(c, 0x0020, 4);
+            if (PAD_DX_R12 < 0x00800000 && PAD_DY_R9 < 0x00800000) {
                 GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B48DAu, 0x060B48E2u);
                 if (c->r[0] == 0) return mark(c, 4, 1);
-            } else if (DX > 0x00800000 && DY > 0x00800000) {
+            } else if (PAD_DX_R12 > 0x00800000 && PAD_DY_R9 > 0x00800000) {
                 GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B48FEu, 0x060B4906u);
                 if (c->r[0] == 0) return mark(c, 4, 4);
             }
         } else if (airborne(c->r[14]) && airborne(c->r[11]) && yo < ya) {
-            if (DX < 0x00300000 && DY < 0x00500000) {
+            if (PAD_DX_R12 < 0x00300000 && PAD_DY_R9 < 0x00500000) {
                 GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B4948u, 0x060B4950u);
                 if (c->r[0] == 0) goto slot12;
                 return press(c, 0, 1);
             }
-            if (DX < 0x00600000 && DY < 0x00600000) return press(c, 0, 4);
+            if (PAD_DX_R12 < 0x00600000 && PAD_DY_R9 < 0x00600000) return press(c, 0, 4);
         }
     }
     return move_leave(c);

@@ -275,3 +275,5 @@ SH2_ENTRY void tvs_060B37C4(sh2_ctx *c) {
     pop_saves(c, S);
     RTS(c);
 }
+
+#undef REQ_CALL

@@ -8,7 +8,6 @@
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"
 
-void tvs_06083108(sh2_ctx *c);
 SH2_SAME(0x06099B48, tvs_06083108)
 
 namespace {

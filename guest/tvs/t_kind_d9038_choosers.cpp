@@ -43,11 +43,6 @@ SH2_ENTRY void tvs_0609EF94(sh2_ctx *c) {
 // 1 and return (0609F008, 0609F02C), R10, R12, R13 and R14 popped (0609F21E), R14 popped (0609F304). 0609F148
 // (and 0609F178, the same code) is the result 1 with the stack locals dropped, on to the common exit.
 // TVS.BIN's listed entries between the bodies' points have no row: they run interpreted.
-void vs_060A5098(sh2_ctx *c);
-void vs_060A509E(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-void m_0krnl_06016652(sh2_ctx *c);
-void tvs_0609F21E(sh2_ctx *c);
 
 SH2_SAME(0x0609EFB4, vs_060A5098)
 SH2_SAME(0x0609F008, m_0krnl_06016652)

@@ -18,9 +18,6 @@
 #include "guest/tvs/tvs.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609A4E8(sh2_ctx *c);
-void vs_06099AD2(sh2_ctx *c);
-
 namespace {
 
 const sh2_saves &S = tvs::SAVES_0609F65A;  // R14, R13, R12, R11, PR

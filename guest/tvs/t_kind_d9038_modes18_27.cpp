@@ -6,6 +6,4 @@
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"
 
-void tvs_0609C618(sh2_ctx *c);
-
 SH2_SAME(0x0609C618, tvs_0609C618)  // the exit's last pops: R10 .. R14, return

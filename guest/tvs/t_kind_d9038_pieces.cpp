@@ -4,10 +4,6 @@
 
 // Fighter kind D9038's action starters end in short pieces that are entries of their own; those with
 // the shape of VS.BIN's pieces are alias rows of them, the one VS.BIN lacks is a leaf here.
-void vs_0609B7AC(sh2_ctx *c);
-void vs_0609B592(sh2_ctx *c);
-void vs_0609B58C(sh2_ctx *c);
-void vs_0609B5F8(sh2_ctx *c);
 
 // PR and R14 popped, return.
 SH2_SAME(0x0609B892, vs_0609B7AC)

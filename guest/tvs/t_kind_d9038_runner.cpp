@@ -6,8 +6,6 @@
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609A4E8(sh2_ctx *c);
-
 SH2_ENTRY void tvs_0609F5AC(sh2_ctx *c) {
     c->r[10] = pop(c);
     c->r[11] = pop(c);

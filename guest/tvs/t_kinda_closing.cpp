@@ -4,15 +4,6 @@
 #include "guest/common/eng.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606BCC8(sh2_ctx *c);
-void vs_0606C8B4(sh2_ctx *c);
-void vs_0606D044(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-void vs_06093E4C(sh2_ctx *c);
-void vs_0609B4B8(sh2_ctx *c);
-void vs_0609D480(sh2_ctx *c);
-void vs_060A6002(sh2_ctx *c);
-
 // 06092C50: byte [R14 + R0 + 9] = R4, long [R14 + R0 - 51] = R4 (R0 left there), PR and R14 popped.
 SH2_SAME(0x06092C50, vs_0606D044)
 // 06092C8C, 06092F1A: R14 popped, back to PR (PR already restored).

@@ -17,7 +17,6 @@ SH2_ENTRY void tvs_06092FF0(sh2_ctx *c) {
 }
 
 // 06093B0C: mode 32's closing piece, the jump to the routine in R3 (the common leaf).
-void tvs_06093B0C(sh2_ctx *c);
 SH2_SAME(0x06093B0C, tvs_06093B0C)
 
 // Kind C's motion mode 29: the jump straight up that throws out a ring of rising children, one every

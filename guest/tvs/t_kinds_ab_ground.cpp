@@ -3,7 +3,5 @@
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"
 
-void tvs_0608629E(sh2_ctx *c);
-
 SH2_SAME(0x0608DB3E, tvs_0608629E)
 SH2_SAME(0x06091496, tvs_0608629E)

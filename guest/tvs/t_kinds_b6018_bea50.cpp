@@ -64,7 +64,6 @@ SH2_ENTRY void tvs_060BA418(sh2_ctx *c) {
 // reaction step, the same code as TVS.BIN's reaction step at 060A10DE (VS.BIN's 060A0D06, run here
 // under TVS.BIN's map): the reaction byte +275 (unsigned) into R0, then on at once in the common
 // reaction dispatch with R4 kept.
-void vs_06092A9C(sh2_ctx *c);
 
 // 060BB000: R14 popped, back to PR (PR already restored).
 SH2_SAME(0x060BB000, vs_06092A9C)

@@ -408,3 +408,5 @@ SH2_ENTRY void tvs_060D1EEC(sh2_ctx *c) {
     if (c->r[0] != 0 && (int32_t)c->r[2] < 0) GJUMP(c, tvs::F_060D19EA);
     RTS(c);
 }
+
+#undef RATIO

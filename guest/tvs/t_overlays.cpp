@@ -157,3 +157,6 @@ SH2_ENTRY void tvs_0606393A(sh2_ctx *c) {
     pop_saves(c, tvs::SAVES_0606393A);
     RTS(c);
 }
+
+#undef TVS_OVERLAY_RECORD
+#undef TVS_PULSE

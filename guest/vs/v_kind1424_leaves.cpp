@@ -3,11 +3,6 @@
 // special-button chooser's two exits and the end of reaction 184 of types 55 and 57.
 #include "runtime/sh2_unit.h"
 
-void vs_060A142C(sh2_ctx *c);
-void vs_060A5098(sh2_ctx *c);
-void vs_060A509E(sh2_ctx *c);
-void vs_060A5FAE(sh2_ctx *c);
-
 SH2_SAME(0x060A142C, vs_060A142C)  // the scale word from R2 at +R0 - 44, return
 SH2_SAME(0x060A5098, vs_060A5098)  // the local dropped, PR popped, R0 = 1
 SH2_SAME(0x060A509E, vs_060A509E)  // R0 = 0, the local dropped, PR popped

@@ -8,12 +8,6 @@
 #include "guest/vs/module.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0606BCC8(sh2_ctx *c);
-void vs_06092A9C(sh2_ctx *c);
-void vs_0609D480(sh2_ctx *c);
-void vs_0609F8B0(sh2_ctx *c);
-void vs_060A3678(sh2_ctx *c);
-
 SH2_SAME(0x060A637E, vs_0606BCC8)
 SH2_SAME(0x060A694A, vs_060A3678)
 SH2_SAME(0x060A6958, vs_0609F8B0)

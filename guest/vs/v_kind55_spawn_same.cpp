@@ -4,9 +4,6 @@
 #include "guest/vs/module.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609C27E(sh2_ctx *c);
-void vs_0609A4E8(sh2_ctx *c);
-
 SH2_SAME(0x060A712E, vs_0609C27E)
 SH2_SAME(0x060A7134, vs_060A1F7E)
 SH2_SAME(0x060A729C, vs_0609A4E8)

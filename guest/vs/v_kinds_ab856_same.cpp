@@ -3,14 +3,6 @@
 #include "guest/vs/module.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A3678(sh2_ctx *c);
-void vs_06082928(sh2_ctx *c);
-void vs_06082D30(sh2_ctx *c);
-void vs_06083F9A(sh2_ctx *c);
-void vs_060B5E8C(sh2_ctx *c);
-void vs_060B5F00(sh2_ctx *c);
-void vs_060B5F98(sh2_ctx *c);
-
 // The entries that hold nothing but a return: one plain return, and six that return R0 = 0.
 SH2_SAME(0x060ABD98, m_0krnl_0600440E)
 SH2_SAME(0x060ACC60, demo_060627D6)

@@ -3,11 +3,6 @@
 #include "guest/vs/module.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060BEAC8(sh2_ctx *c);
-void vs_060BEB34(sh2_ctx *c);
-void vs_060BEDDA(sh2_ctx *c);
-void vs_060BEE12(sh2_ctx *c);
-
 // The motion modes 26-29 of types 82E0 and 84A0 (type B5C40's and B6E08's), the basic movement of types
 // 82E0, 89E0, 8760 and 8BE0, type 8360's reaction step, and the entries that only return R0 = 0.
 SH2_SAME(0x060B8038, vs_060B5E8C)

@@ -3,15 +3,6 @@
 #include "guest/vs/module.h"
 #include "runtime/sh2_unit.h"
 
-void m_0krnl_06016810(sh2_ctx *c);
-void vs_060C7E82(sh2_ctx *c);
-void vs_06085EC6(sh2_ctx *c);
-void vs_060A0D10(sh2_ctx *c);
-void vs_060CB55E(sh2_ctx *c);
-void vs_060AC690(sh2_ctx *c);
-void vs_060A0BFA(sh2_ctx *c);
-void vs_060CC88A(sh2_ctx *c);
-
 // Kind 060C4444's copies of shared code: its movement check is the common one at another address, and
 // a leaf of it returns R0 = 0.
 SH2_SAME(0x060C57E6, vs_0608132E)       // the movement check from the held pad word

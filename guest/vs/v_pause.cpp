@@ -136,3 +136,6 @@ SH2_ENTRY void vs_060635DC(sh2_ctx *c) {
 SH2_ENTRY void vs_060635E0(sh2_ctx *c) {
     unattended_sign(c);
 }
+
+#undef VS_SIGN_RECORD
+#undef VS_PULSE

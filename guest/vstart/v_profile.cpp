@@ -411,3 +411,7 @@ SH2_ENTRY void vstart_06067748(sh2_ctx *c) {
     pop_saves(c, vst::SAVES_06067748);
     RTS(c);
 }
+
+#undef SOUND
+#undef GRID_STEP
+#undef CHOICE_STEP

@@ -166,3 +166,5 @@ SH2_ENTRY void vstart_060664AC(sh2_ctx *c) {
 SH2_ENTRY void vstart_060665D0(sh2_ctx *c) {
     records_page(c, profile_records);
 }
+
+#undef PAGE_SCROLL

@@ -180,3 +180,6 @@ SH2_ENTRY void vstart_06066988(sh2_ctx *c) {
 SH2_ENTRY void vstart_06066B28(sh2_ctx *c) {
     ranking(c, profile_list);
 }
+
+#undef COPY_LINE
+#undef NUMBER

@@ -198,3 +198,5 @@ done:
     pop_saves(c, vst::SAVES_06069090);
     RTS(c);
 }
+
+#undef REF_SCREEN_OPEN

@@ -426,3 +426,6 @@ SH2_ENTRY void vstart_06062FC0(sh2_ctx *c) {
 SH2_ENTRY void vstart_060630B2(sh2_ctx *c) {
     letter_normal(c);
 }
+
+#undef LEVEL_CODES
+#undef EDIT_BOX

@@ -22,6 +22,8 @@ BASE = {
     "tests/guest/vs/kind1424_charge_test.cpp": "TEST(VsKind1424Charge, Ring) {}\n"
                                                "TEST(St032KindE1Charge, A) {}\n"
                                                'const char *s = "p31c_ the ' + W + '";\n',
+    "guest/common/stage_setter.h": "struct stage_setter {\n    int a;\n};\nnamespace stg {\nstruct row {\n};\n}\n"
+                                   "#define SHARED_IDIOM(c)  \\\n    (c)\n",
     "tests/guest/st051/kind394c_test.cpp": "TEST_F(VsKinds8A20CpuControl, A) {}\n// " + W + "s after the first.\n",
 }
 
@@ -47,6 +49,22 @@ CASES = [
     ("a block comment", "tests/guest/vs/x.h", "/* one\n   cpu23f_frame */\n", "cpu23f_"),
     ("a comment naming a section", "tests/guest/vs/x.cpp", f"int a; // the registers the {W} gives\n", W),
     ("a numbered section", "tests/guest/vs/x.cpp", f"// {W} 31 holds it\n", f"{W} 3"),
+    # One name, one thing in guest/
+    ("a macro another file defines", "guest/st011/s_pad.cpp", "#define SHARED_IDIOM(c) (c)\n",
+     "macro SHARED_IDIOM"),
+    ("a global type another header defines", "guest/st011/s_setter.h", "struct stage_setter {\n    int b;\n};\n",
+     "type stage_setter"),
+    ("a namespace's type another header defines", "guest/st011/s_rows.h",
+     "namespace stg {\nnamespace {\n}\nstruct row {\n};\n}  // namespace stg\n", "type stg::row"),
+    ("the name in another namespace", "guest/st011/s_rows.h", "namespace leap {\nstruct stage_setter {\n};\n}\n",
+     None),
+    ("the name in an unnamed namespace", "guest/st011/s_pad.cpp",
+     "namespace {\nstruct stage_setter {\n};\n#define FILE_LOCAL 1\n}\n", None),
+    ("the name inside a function", "guest/st011/s_pad.cpp", "void f() {\n    struct stage_setter {\n    };\n}\n",
+     None),
+    ("a continuation line that reads like a define", "guest/st011/s_pad.cpp",
+     "#define PAD_LOCAL(c) \\\n#define SHARED_IDIOM\n", None),
+    ("a macro outside guest/", "tests/guest/vs/y.cpp", "#define SHARED_IDIOM 1\n", None),
 ]
 
 
