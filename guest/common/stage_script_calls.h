@@ -1,8 +1,11 @@
 // The GAME.BIN calls that the stages' event scripts and scene commands make on their actor and for their
 // messages, written once. Each is the guest's own call: R4 set, the call, the routine's return point.
+// Besides them, the record work the scene commands share without a guest call.
 #pragma once
 #include <stdint.h>
 
+#include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 namespace stgcall {
@@ -16,3 +19,22 @@ constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fiel
 // The actor in R14 stopped, or its action fields reset (R4 = R14).
 #define GACTOR_STOP(c, ret)  GCALL_ARGS((c), stgcall::F_060627F0, (ret), (c)->r[14])
 #define GACTOR_RESET(c, ret) GCALL_ARGS((c), stgcall::F_0606C5F0, (ret), (c)->r[14])
+
+// The spawn request of the effect object that the scene commands' sparks put at the middle of actor `a`
+// (GAME.BIN's 06077FFC spawns it from R4 = game::SPAWN_REQUEST): the actor's X, its height less `half`
+// (half the height of its parameter block, as each routine reads it), its depth, +16 to +36 cleared,
+// +42 = 0x200, the actor's depth bias at +46, +50 = 0x1440, +52 = 16, +54 = 1 and the actor's facing
+// at +55. Only these bytes change; no register does.
+inline void stage_middle_effect(uint32_t a, int32_t half) {
+    constexpr uint32_t r = game::SPAWN_REQUEST;
+    wr32(r + 4, rd32(a + act::X));
+    wr32(r + 8, rd32(a + act::HEIGHT) - (uint32_t)half);
+    wr32(r + 12, rd32(a + act::DEPTH));
+    for (uint32_t o = 16; o <= 36; o += 4) wr32(r + o, 0);
+    wr16(r + 42, 0x200);
+    wr16(r + 46, rd16(a + act::DEPTH_BIAS));
+    wr16(r + 50, 0x1440);
+    wr8(r + 52, 16);
+    wr8(r + 54, 1);
+    wr8(r + 55, rd8(a + act::FACING));
+}

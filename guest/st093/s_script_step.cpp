@@ -472,16 +472,7 @@ to_slot8:
 afterimage:
     BURST(c, 0, 2, 0x0609C750u);
     if (counter(c) == 0) goto exit;
-    wr32(DESC + 4, rd32(c->r[14] + act::X));
-    wr32(DESC + 8, rd32(c->r[14] + act::HEIGHT) - (uint32_t)half(param(c, 28)));
-    wr32(DESC + 12, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t off = 16; off <= 36; off += 4) wr32(DESC + off, 0);
-    wr16(DESC + 42, 512);
-    wr16(DESC + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    wr16(DESC + 50, 0x1440);
-    wr8(DESC + 52, 16);
-    wr8(DESC + 54, 1);
-    wr8(DESC + 55, rd8(c->r[14] + act::FACING));
+    stage_middle_effect(c->r[14], half(param(c, 28)));
     GCALL_ARGS(c, game::F_06077FFC, 0x0609C80Eu, DESC);
     if (c->r[0] == 0) goto exit;
     set_counter(c, 16);

@@ -633,19 +633,7 @@ meet_walk:
 flash:
     BURST(c, 0, 2, at(H_FLASH, 0));
     if (param(c) == 0) goto exit;
-    {
-        const uint32_t a = actor(c);
-        wr32(DESC + 4, rd32(a + act::X));
-        wr32(DESC + 8, rd32(a + act::HEIGHT) - (uint32_t)half_height(c));
-        wr32(DESC + 12, rd32(a + act::DEPTH));
-        for (uint32_t k = 16; k <= 36; k += 4) wr32(DESC + k, 0);
-        wr16(DESC + 42, 0x200);
-        wr16(DESC + 46, rd16(a + act::DEPTH_BIAS));
-        wr16(DESC + 50, 0x1440);
-        wr8(DESC + 52, 16);
-        wr8(DESC + 54, 1);
-        wr8(DESC + 55, rd8(a + act::FACING));
-    }
+    stage_middle_effect(actor(c), half_height(c));
     GCALL_ARGS(c, game::F_06077FFC, at(H_FLASH, 1), DESC);
     if (c->r[0] == 0) goto exit;
     set_param(c, 16);
