@@ -20,6 +20,7 @@
 #include "runtime/sh2_unit.h"
 
 void st061_0609820C(sh2_ctx *c);
+void st103_0609EAF0(sh2_ctx *c);  // the exit with a successor (guest/common/stage_st103.cpp)
 void st103_0609EAF2(sh2_ctx *c);  // the common exit (guest/common/stage_st103.cpp)
 void tvs_06093B0C(sh2_ctx *c);
 
@@ -165,8 +166,7 @@ void common_exit(sh2_ctx *c) {
 void finish(sh2_ctx *c, uint32_t n) {
     c->r[2] = command_at(c);
     c->r[0] = n;
-    wr8(c->r[2], c->r[0]);
-    common_exit(c);
+    st103_0609EAF0(c);
 }
 
 #define RESET(c, ret) GCALL_ARGS((c), game::F_0606C5F0, (ret), actor(c))
@@ -1139,10 +1139,7 @@ remove:
 }
 
 // 0609EAF0: a command's exit with its successor: the low byte of R0 at R2 (the slot's command byte),
-// then the common exit.
-SH2_ENTRY void st103_0609EAF0(sh2_ctx *c) {
-    wr8(c->r[2], c->r[0]);
-    common_exit(c);
-}
+// then the common exit (guest/common/stage_st103.cpp; ST122.BIN holds it too).
+SH2_SAME(0x0609EAF0, st103_0609EAF0)
 // 0609EAF2: the common exit (command 54's case too): the command byte read again, the frame released.
 SH2_SAME(0x0609EAF2, st103_0609EAF2)

@@ -105,7 +105,6 @@ enum step_entry : uint32_t {
     S_CHASE_PAD = 0x0609DAD0u,
     S_CHASE_TEST = 0x0609DAF0u,
     S_FLEE_JUMP = 0x0609DD10u,
-    S_STORE = 0x0609DDF4u,
 };
 
 // A return point of the k-th call after a handler's start or an entry inside it.
@@ -226,10 +225,9 @@ void companion_fields(const sh2_ctx *c, uint32_t o) {
 // 0609DAD0: command 41 once its count has run out: the box mask and the pad words, then its action test.
 // 0609DAF0: command 41's action test (R0 = the action, sign-extended).
 // 0609DD10: command 45's jump out past the left screen edge, then command 49.
-// 0609DDF4: the command byte at R2 = R0, then the common exit.
 SH2_INNER(st122_command_step, 0x0609C3FCu, 0x0609C9FEu, 0x0609CCB0u, 0x0609CE74u, 0x0609D088u, 0x0609D1E8u,
           0x0609D2FAu, 0x0609D4C8u, 0x0609D5C0u, 0x0609D6D2u, 0x0609D718u, 0x0609D8A0u, 0x0609DAD0u,
-          0x0609DAF0u, 0x0609DD10u, 0x0609DDF4u)
+          0x0609DAF0u, 0x0609DD10u)
 void st122_command_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case S_HEAD: break;
@@ -247,7 +245,6 @@ void st122_command_step(sh2_ctx *c, uint32_t e) {
     case S_CHASE_PAD: goto chase_pad;
     case S_CHASE_TEST: goto chase_test;
     case S_FLEE_JUMP: goto flee_jump;
-    case S_STORE: goto store;
     default: break;
     }
     push_saves(c, st122::SAVES_0609C3FC);
@@ -1004,5 +1001,7 @@ exit:
     st103_0609EAF2(c);
 }
 
-// 0609DDF6: the common exit (command 49's handler).
+// 0609DDF4: the command byte at R2 = R0, then the common exit; 0609DDF6: the common exit (command 49's
+// handler). ST103.BIN's two exits (guest/common/stage_st103.cpp).
+SH2_SAME(0x0609DDF4, st103_0609EAF0)
 SH2_SAME(0x0609DDF6, st103_0609EAF2)
