@@ -38,3 +38,26 @@ inline void stage_middle_effect(uint32_t a, int32_t half) {
     wr8(r + 54, 1);
     wr8(r + 55, rd8(a + act::FACING));
 }
+
+// The spawn request of the sparkle that the scene commands' growing actors put at a random point of
+// actor `a` (the X at +4 is the caller's): its height less `half` plus the random `dy` at +8, its depth
+// at +12, +16 to +28 and +36 cleared, +32 = 0xFFFFE000. No register changes.
+inline void stage_sparkle_place(uint32_t a, int32_t half, uint32_t dy) {
+    constexpr uint32_t r = game::SPAWN_REQUEST;
+    wr32(r + 8, rd32(a + act::HEIGHT) - (uint32_t)half + dy);
+    wr32(r + 12, rd32(a + act::DEPTH));
+    for (uint32_t o = 16; o <= 28; o += 4) wr32(r + o, 0);
+    wr32(r + 32, 0xFFFFE000u);
+    wr32(r + 36, 0);
+}
+// The sparkle's look: `scale` at +42, the actor's depth bias + 1 at +46, +50 = 80, `size` at +52,
+// +54 = 1 and the actor's facing at +55. No register changes.
+inline void stage_sparkle_look(uint32_t a, uint32_t scale, uint32_t size) {
+    constexpr uint32_t r = game::SPAWN_REQUEST;
+    wr16(r + 42, scale);
+    wr16(r + 46, rd16(a + act::DEPTH_BIAS) + 1u);
+    wr16(r + 50, 80);
+    wr8(r + 52, size);
+    wr8(r + 54, 1);
+    wr8(r + 55, rd8(a + act::FACING));
+}

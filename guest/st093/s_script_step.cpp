@@ -670,11 +670,7 @@ materialise:
     GCALL_ARGS(c, game::F_06063504, 0x0609CC5Au, (uint32_t)half(param(c, 24)));
     wr32(DESC + 4, rd32(c->r[14] + act::X) + c->r[0]);
     GCALL_ARGS(c, game::F_06063504, 0x0609CC76u, (uint32_t)half(param(c, 28)));
-    wr32(DESC + 8, rd32(c->r[14] + act::HEIGHT) - (uint32_t)half(param(c, 28)) + c->r[0]);
-    wr32(DESC + 12, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t off = 16; off <= 28; off += 4) wr32(DESC + off, 0);
-    wr32(DESC + 32, 0xFFFFE000u);
-    wr32(DESC + 36, 0);
+    stage_sparkle_place(c->r[14], half(param(c, 28)), c->r[0]);
     c->r[1] = 22;
     c->r[2] = (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE);
     c->r[3] = DESC + 42;

@@ -13,6 +13,7 @@
 // of another image continues in the guest code at its case.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st103/st103.h"
@@ -965,18 +966,8 @@ grow_in:
                (uint32_t)((int32_t)rd32(rd32(actor(c) + act::PARAMS) + P_HEIGHT) / 2));
     {
         const uint32_t a = actor(c);
-        wr32(DESC + 8, rd32(a + act::HEIGHT) -
-                           (uint32_t)((int32_t)rd32(rd32(a + act::PARAMS) + P_HEIGHT) / 2) + c->r[0]);
-        wr32(DESC + 12, rd32(a + act::DEPTH));
-        for (uint32_t o = 16; o <= 28; o += 4) wr32(DESC + o, 0);
-        wr32(DESC + 36, 0);
-        wr32(DESC + 32, 0xFFFFE000u);
-        wr16(DESC + 42, rd16(a + act::SCALE));
-        wr8(DESC + 52, 22);
-        wr8(DESC + 54, 1);
-        wr16(DESC + 50, 80);
-        wr8(DESC + 55, rd8(a + act::FACING));
-        wr16(DESC + 46, rd16(a + act::DEPTH_BIAS) + 1u);
+        stage_sparkle_place(a, (int32_t)rd32(rd32(a + act::PARAMS) + P_HEIGHT) / 2, c->r[0]);
+        stage_sparkle_look(a, rd16(a + act::SCALE), 22);
     }
     GCALL_ARGS(c, game::F_06077FFC, at(C_GROW_IN, 0x13A), DESC);
     if (rds16(actor(c) + act::STRETCH_X) <= 255) return common_exit(c);

@@ -836,27 +836,13 @@ sparkle:
     GCALL(c, game::F_06063504, at(H_SPARKLE, 3));
     {
         const uint32_t a = actor(c);
-        wr32(DESC + 8, rd32(a + act::HEIGHT) - (uint32_t)half_height(c) + c->r[0]);
-        wr32(DESC + 12, rd32(a + act::DEPTH));
-        wr32(DESC + 16, 0);
-        wr32(DESC + 20, 0);
-        wr32(DESC + 24, 0);
-        wr32(DESC + 28, 0);
-        wr32(DESC + 36, 0);
-        wr32(DESC + 32, 0xFFFFE000u);
+        stage_sparkle_place(a, half_height(c), c->r[0]);
         c->r[1] = a;
         c->r[2] = rd16(a + act::SCALE);
         c->r[3] = 22;
     }
-sparkle_spawn : {
-    const uint32_t a = actor(c);
-    wr16(DESC + 42, c->r[2]);
-    wr8(DESC + 52, c->r[3]);
-    wr8(DESC + 54, 1);
-    wr16(DESC + 50, 0x50);
-    wr8(DESC + 55, rd8(a + act::FACING));
-    wr16(DESC + 46, rd16(a + act::DEPTH_BIAS) + 1u);
-}
+sparkle_spawn:
+    stage_sparkle_look(actor(c), c->r[2], c->r[3]);
     c->r[3] = game::F_06077FFC;
     c->r[4] = DESC;
     GCALL(c, c->r[3], at(S_SPARKLE_SPAWN, 0));
