@@ -14,3 +14,10 @@ void st103_0609EAF2(sh2_ctx *c) {
     c->r[15] = sp + 44;
     RTS(c);
 }
+
+// 0609EAF0: a command's exit with its successor: the low byte of R0 at R2 (the slot's command byte),
+// then the common exit (0609EAF2, the next instruction).
+void st103_0609EAF0(sh2_ctx *c) {
+    wr8(c->r[2], c->r[0]);
+    st103_0609EAF2(c);
+}

@@ -48,11 +48,14 @@ enum script_entry : uint32_t {
     S_WAVE_LOOP = 0x0609996Cu,
     S_WAVE_5 = 0x06099A48u,
     S_INTRO = 0x06099AF0u,
-    S_INTRO_1 = 0x06099B48u,
     S_INTRO_LOOP = 0x06099BCAu
 };
 
 }  // namespace
+
+// 06099B48: the intro's step 1, which ST12VS.BIN holds at the same address
+// (guest/common/stage_st05vs_script.cpp).
+SH2_SAME(0x06099B48, st05vs_06099B48)
 
 // 0609950C: the stage script, R4 = the script record (GAME.BIN's event task, once per frame).
 // 06099594: the running state past the update-suppression test, R0 = its result.
@@ -65,10 +68,9 @@ enum script_entry : uint32_t {
 // R1 = the table of the words.
 // 06099A48: the wave end's step 5, R3 = the message-sprite sequence (5).
 // 06099AF0: the intro past slot 8's command, R0 = its status.
-// 06099B48: the intro's step 1: message 1 once the display effect and the countdown are done.
 // 06099BCA: the intro's spawn loop, R13 = the slot, the counters in the frame.
 SH2_INNER(st05vs_script, 0x0609950Cu, 0x06099594u, 0x06099670u, 0x06099770u, 0x060997F2u, 0x06099866u,
-          0x0609996Cu, 0x06099A48u, 0x06099AF0u, 0x06099B48u, 0x06099BCAu)
+          0x0609996Cu, 0x06099A48u, 0x06099AF0u, 0x06099BCAu)
 void st05vs_script(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case S_START: break;
@@ -80,7 +82,6 @@ void st05vs_script(sh2_ctx *c, uint32_t e) {
     case S_WAVE_LOOP: goto wave_word;
     case S_WAVE_5: goto wave_5;
     case S_INTRO: goto intro;
-    case S_INTRO_1: goto intro_1;
     case S_INTRO_LOOP: goto intro_kind;
     }
     push_saves(c, st05vs::SAVES_0609950C);
@@ -392,15 +393,10 @@ intro:
         wr8(c->r[14] + STEP, 1);
         goto epilogue;
     case 1:
-    intro_1:
-        // Message 1 once the display effect has finished and the countdown has run out.
-        if (rd16(rd32(game::DISPLAY_EFFECT_PTR) + 12) != 0) goto epilogue;
-        c->r[3] = rd32(c->r[14] + COUNTDOWN) - 1;
-        wr32(c->r[14] + COUNTDOWN, c->r[3]);
-        if (c->r[3] != 0) goto epilogue;
-        GCALL_ARGS(c, game::F_06064BD6, 0x06099B6Au, 1u, 28u);
-        wr8(c->r[14] + STEP, 2);
-        goto epilogue;
+        // Message 1 once the display effect has finished and the countdown has run out (ST12VS.BIN holds
+        // the step at the same address), the frame released there.
+        st05vs_06099B48(c);
+        return;
     case 2:
         GCALL(c, game::F_06064C3E, 0x06099B7Eu);
         if ((c->r[0] & 0xFFFFu) != 0) goto epilogue;

@@ -497,19 +497,7 @@ meet:
 flash:
     GACTOR_BURST_OF(c, (c)->r[14], 0, 2, at(C_FLASH, 12));
     if (param(c) == 0) goto exit;
-    {
-        const uint32_t a = actor(c);
-        wr32(DESC + 4, rd32(a + act::X));
-        wr32(DESC + 8, rd32(a + act::HEIGHT) - (uint32_t)half_height(c));
-        wr32(DESC + 12, rd32(a + act::DEPTH));
-        for (uint32_t k = 16; k <= 36; k += 4) wr32(DESC + k, 0);
-        wr16(DESC + 42, 0x200);
-        wr8(DESC + 55, rd8(a + act::FACING));
-        wr16(DESC + 46, rd16(a + act::DEPTH_BIAS));
-        wr8(DESC + 54, 1);
-        wr8(DESC + 52, 16);
-        wr16(DESC + 50, 0x1440);
-    }
+    stage_middle_effect(actor(c), half_height(c));
     GCALL_ARGS(c, game::F_06077FFC, at(C_FLASH, 138), DESC);
     if (c->r[0] == 0) goto exit;
     set_param(c, 16);
@@ -702,23 +690,8 @@ sparkle:
     wr32(DESC + 4, rd32(actor(c) + act::X) + c->r[0]);
     c->r[4] = (uint32_t)half_height(c);
     GCALL(c, game::F_06063504, at(C_SPARKLE, 0x82));
-    {
-        const uint32_t a = actor(c);
-        wr32(DESC + 8, rd32(a + act::HEIGHT) - (uint32_t)half_height(c) + c->r[0]);
-        wr32(DESC + 12, rd32(a + act::DEPTH));
-        wr32(DESC + 16, 0);
-        wr32(DESC + 20, 0);
-        wr32(DESC + 24, 0);
-        wr32(DESC + 28, 0);
-        wr32(DESC + 36, 0);
-        wr32(DESC + 32, 0xFFFFE000u);
-        wr16(DESC + 42, rd16(a + act::SCALE));
-        wr8(DESC + 52, 0x16);
-        wr8(DESC + 54, 1);
-        wr16(DESC + 50, 0x50);
-        wr8(DESC + 55, rd8(a + act::FACING));
-        wr16(DESC + 46, rd16(a + act::DEPTH_BIAS) + 1u);
-    }
+    stage_sparkle_place(actor(c), half_height(c), c->r[0]);
+    stage_sparkle_look(actor(c), rd16(actor(c) + act::SCALE), 0x16);
     GCALL_ARGS(c, game::F_06077FFC, at(C_SPARKLE, 0xAC), DESC);
 sparkle_end:
     if (rds16(actor(c) + act::STRETCH_X) < 0x100) goto exit;

@@ -468,16 +468,7 @@ to_slot8:
 afterimage:
     GACTOR_BURST_OF(c, (c)->r[14], 0, 2, 0x0609C750u);
     if (counter(c) == 0) goto exit;
-    wr32(DESC + 4, rd32(c->r[14] + act::X));
-    wr32(DESC + 8, rd32(c->r[14] + act::HEIGHT) - (uint32_t)half(param(c, 28)));
-    wr32(DESC + 12, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t off = 16; off <= 36; off += 4) wr32(DESC + off, 0);
-    wr16(DESC + 42, 512);
-    wr16(DESC + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    wr16(DESC + 50, 0x1440);
-    wr8(DESC + 52, 16);
-    wr8(DESC + 54, 1);
-    wr8(DESC + 55, rd8(c->r[14] + act::FACING));
+    stage_middle_effect(c->r[14], half(param(c, 28)));
     GCALL_ARGS(c, game::F_06077FFC, 0x0609C80Eu, DESC);
     if (c->r[0] == 0) goto exit;
     set_counter(c, 16);
@@ -675,11 +666,7 @@ materialise:
     GCALL_ARGS(c, game::F_06063504, 0x0609CC5Au, (uint32_t)half(param(c, 24)));
     wr32(DESC + 4, rd32(c->r[14] + act::X) + c->r[0]);
     GCALL_ARGS(c, game::F_06063504, 0x0609CC76u, (uint32_t)half(param(c, 28)));
-    wr32(DESC + 8, rd32(c->r[14] + act::HEIGHT) - (uint32_t)half(param(c, 28)) + c->r[0]);
-    wr32(DESC + 12, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t off = 16; off <= 28; off += 4) wr32(DESC + off, 0);
-    wr32(DESC + 32, 0xFFFFE000u);
-    wr32(DESC + 36, 0);
+    stage_sparkle_place(c->r[14], half(param(c, 28)), c->r[0]);
     c->r[1] = 22;
     c->r[2] = (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE);
     c->r[3] = DESC + 42;

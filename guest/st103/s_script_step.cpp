@@ -20,6 +20,7 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+void st103_0609EAF0(sh2_ctx *c);  // the exit with a successor (guest/common/stage_st103.cpp)
 void st103_0609EAF2(sh2_ctx *c);  // the common exit (guest/common/stage_st103.cpp)
 
 SH2_SAME(0x0609D088, st061_0609820C)  // the jump to R1 (the commands' way to the common exit)
@@ -164,8 +165,7 @@ void common_exit(sh2_ctx *c) {
 void finish(sh2_ctx *c, uint32_t n) {
     c->r[2] = command_at(c);
     c->r[0] = n;
-    wr8(c->r[2], c->r[0]);
-    common_exit(c);
+    st103_0609EAF0(c);
 }
 
 }  // namespace
@@ -961,18 +961,8 @@ grow_in:
                (uint32_t)((int32_t)rd32(rd32(actor(c) + act::PARAMS) + P_HEIGHT) / 2));
     {
         const uint32_t a = actor(c);
-        wr32(DESC + 8, rd32(a + act::HEIGHT) -
-                           (uint32_t)((int32_t)rd32(rd32(a + act::PARAMS) + P_HEIGHT) / 2) + c->r[0]);
-        wr32(DESC + 12, rd32(a + act::DEPTH));
-        for (uint32_t o = 16; o <= 28; o += 4) wr32(DESC + o, 0);
-        wr32(DESC + 36, 0);
-        wr32(DESC + 32, 0xFFFFE000u);
-        wr16(DESC + 42, rd16(a + act::SCALE));
-        wr8(DESC + 52, 22);
-        wr8(DESC + 54, 1);
-        wr16(DESC + 50, 80);
-        wr8(DESC + 55, rd8(a + act::FACING));
-        wr16(DESC + 46, rd16(a + act::DEPTH_BIAS) + 1u);
+        stage_sparkle_place(a, (int32_t)rd32(rd32(a + act::PARAMS) + P_HEIGHT) / 2, c->r[0]);
+        stage_sparkle_look(a, rd16(a + act::SCALE), 22);
     }
     GCALL_ARGS(c, game::F_06077FFC, at(C_GROW_IN, 0x13A), DESC);
     if (rds16(actor(c) + act::STRETCH_X) <= 255) return common_exit(c);
@@ -1135,10 +1125,7 @@ remove:
 }
 
 // 0609EAF0: a command's exit with its successor: the low byte of R0 at R2 (the slot's command byte),
-// then the common exit.
-SH2_ENTRY void st103_0609EAF0(sh2_ctx *c) {
-    wr8(c->r[2], c->r[0]);
-    common_exit(c);
-}
+// then the common exit (guest/common/stage_st103.cpp; ST122.BIN holds it too).
+SH2_SAME(0x0609EAF0, st103_0609EAF0)
 // 0609EAF2: the common exit (command 54's case too): the command byte read again, the frame released.
 SH2_SAME(0x0609EAF2, st103_0609EAF2)

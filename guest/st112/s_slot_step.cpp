@@ -10,6 +10,7 @@
 // The commands reached through the table are cases of this routine (no rows of their own); a table
 // value that is none of the cases written here continues at its guest address.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st112/st112.h"
@@ -688,19 +689,7 @@ report_done:
 effect:  // 28: a burst, and once counted in an effect object; then 29 with 16
     GCALL_ARGS(c, game::F_06062AE8, at(V_EFFECT, 0x10), actor(c), 0u, 2u);
     if (rd32(counter_at(c)) == 0) goto exit;
-    {
-        const uint32_t a = actor(c), d = game::SPAWN_REQUEST;
-        wr32(d + 4, rd32(a + act::X));
-        wr32(d + 8, rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rd32(rd32(a + act::PARAMS) + 28) / 2));
-        wr32(d + 12, rd32(a + act::DEPTH));
-        for (uint32_t off = 16; off <= 36; off += 4) wr32(d + off, 0);
-        wr16(d + 42, 0x200);
-        wr16(d + 46, rd16(a + act::DEPTH_BIAS));
-        wr16(d + 50, 0x1440);
-        wr8(d + 52, 16);
-        wr8(d + 54, 1);
-        wr8(d + 55, rd8(a + act::FACING));
-    }
+    stage_middle_effect(actor(c), (int32_t)rd32(rd32(actor(c) + act::PARAMS) + 28) / 2);
     GCALL_ARGS(c, game::F_06077FFC, at(V_EFFECT, 0xA8), game::SPAWN_REQUEST);
     if (c->r[0] == 0) goto exit;
     wr32(counter_at(c), 16);

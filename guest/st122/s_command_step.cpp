@@ -105,7 +105,6 @@ enum step_entry : uint32_t {
     S_CHASE_PAD = 0x0609DAD0u,
     S_CHASE_TEST = 0x0609DAF0u,
     S_FLEE_JUMP = 0x0609DD10u,
-    S_STORE = 0x0609DDF4u,
 };
 
 // A return point of the k-th call after a handler's start or an entry inside it.
@@ -222,10 +221,9 @@ void companion_fields(const sh2_ctx *c, uint32_t o) {
 // 0609DAD0: command 41 once its count has run out: the box mask and the pad words, then its action test.
 // 0609DAF0: command 41's action test (R0 = the action, sign-extended).
 // 0609DD10: command 45's jump out past the left screen edge, then command 49.
-// 0609DDF4: the command byte at R2 = R0, then the common exit.
 SH2_INNER(st122_command_step, 0x0609C3FCu, 0x0609C9FEu, 0x0609CCB0u, 0x0609CE74u, 0x0609D088u, 0x0609D1E8u,
           0x0609D2FAu, 0x0609D4C8u, 0x0609D5C0u, 0x0609D6D2u, 0x0609D718u, 0x0609D8A0u, 0x0609DAD0u,
-          0x0609DAF0u, 0x0609DD10u, 0x0609DDF4u)
+          0x0609DAF0u, 0x0609DD10u)
 void st122_command_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case S_HEAD: break;
@@ -243,7 +241,6 @@ void st122_command_step(sh2_ctx *c, uint32_t e) {
     case S_CHASE_PAD: goto chase_pad;
     case S_CHASE_TEST: goto chase_test;
     case S_FLEE_JUMP: goto flee_jump;
-    case S_STORE: goto store;
     default: break;
     }
     push_saves(c, st122::SAVES_0609C3FC);
@@ -629,19 +626,7 @@ meet_walk:
 flash:
     GACTOR_BURST_OF(c, actor(c), 0, 2, at(H_FLASH, 0));
     if (param(c) == 0) goto exit;
-    {
-        const uint32_t a = actor(c);
-        wr32(DESC + 4, rd32(a + act::X));
-        wr32(DESC + 8, rd32(a + act::HEIGHT) - (uint32_t)half_height(c));
-        wr32(DESC + 12, rd32(a + act::DEPTH));
-        for (uint32_t k = 16; k <= 36; k += 4) wr32(DESC + k, 0);
-        wr16(DESC + 42, 0x200);
-        wr16(DESC + 46, rd16(a + act::DEPTH_BIAS));
-        wr16(DESC + 50, 0x1440);
-        wr8(DESC + 52, 16);
-        wr8(DESC + 54, 1);
-        wr8(DESC + 55, rd8(a + act::FACING));
-    }
+    stage_middle_effect(actor(c), half_height(c));
     GCALL_ARGS(c, game::F_06077FFC, at(H_FLASH, 1), DESC);
     if (c->r[0] == 0) goto exit;
     set_param(c, 16);
@@ -847,27 +832,13 @@ sparkle:
     GCALL(c, game::F_06063504, at(H_SPARKLE, 3));
     {
         const uint32_t a = actor(c);
-        wr32(DESC + 8, rd32(a + act::HEIGHT) - (uint32_t)half_height(c) + c->r[0]);
-        wr32(DESC + 12, rd32(a + act::DEPTH));
-        wr32(DESC + 16, 0);
-        wr32(DESC + 20, 0);
-        wr32(DESC + 24, 0);
-        wr32(DESC + 28, 0);
-        wr32(DESC + 36, 0);
-        wr32(DESC + 32, 0xFFFFE000u);
+        stage_sparkle_place(a, half_height(c), c->r[0]);
         c->r[1] = a;
         c->r[2] = rd16(a + act::SCALE);
         c->r[3] = 22;
     }
-sparkle_spawn : {
-    const uint32_t a = actor(c);
-    wr16(DESC + 42, c->r[2]);
-    wr8(DESC + 52, c->r[3]);
-    wr8(DESC + 54, 1);
-    wr16(DESC + 50, 0x50);
-    wr8(DESC + 55, rd8(a + act::FACING));
-    wr16(DESC + 46, rd16(a + act::DEPTH_BIAS) + 1u);
-}
+sparkle_spawn:
+    stage_sparkle_look(actor(c), c->r[2], c->r[3]);
     c->r[3] = game::F_06077FFC;
     c->r[4] = DESC;
     GCALL(c, c->r[3], at(S_SPARKLE_SPAWN, 0));
@@ -1013,7 +984,9 @@ exit:
     st103_0609EAF2(c);
 }
 
-// 0609DDF6: the common exit (command 49's handler).
+// 0609DDF4: the command byte at R2 = R0, then the common exit; 0609DDF6: the common exit (command 49's
+// handler). ST103.BIN's two exits (guest/common/stage_st103.cpp).
+SH2_SAME(0x0609DDF4, st103_0609EAF0)
 SH2_SAME(0x0609DDF6, st103_0609EAF2)
 
 #undef RESTART_ACTOR

@@ -46,11 +46,14 @@ enum frame_entry : uint32_t {
     F_WAVE_LOOP = 0x0609996Cu,
     F_WAVE_5 = 0x06099A48u,
     F_OPENING = 0x06099AF0u,
-    F_OPENING_1 = 0x06099B48u,
     F_SPAWNER = 0x06099BCAu,
 };
 
 }  // namespace
+
+// 06099B48: the opening's step 1, ST05VS.BIN's code at the same address
+// (guest/common/stage_st05vs_script.cpp).
+SH2_SAME(0x06099B48, st05vs_06099B48)
 
 // 06099508: the per-frame routine, R4 = the task record (GAME.BIN's system task, once per frame).
 // 06099594: the wave-end test past the update-suppression test, T set when it gave 0.
@@ -60,10 +63,9 @@ enum frame_entry : uint32_t {
 // 0609996C: its spawn loop at the spawn request's selector, R7 = depth 96.0, the first pick at +0.
 // 06099A48: its step 5, R3 = the banner sub-state (5).
 // 06099AF0: the opening script past slot 8's command, R0 = its result, R5 = the record.
-// 06099B48: the opening's step 1: message 1 once the display effect and the timer are done.
 // 06099BCA: the opening's spawner, R3 = the random routine.
 SH2_INNER(st12vs_stage_frame, 0x06099508u, 0x06099594u, 0x06099770u, 0x060997F2u, 0x06099866u, 0x0609996Cu,
-          0x06099A48u, 0x06099AF0u, 0x06099B48u, 0x06099BCAu)
+          0x06099A48u, 0x06099AF0u, 0x06099BCAu)
 void st12vs_stage_frame(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case F_START: break;
@@ -74,7 +76,6 @@ void st12vs_stage_frame(sh2_ctx *c, uint32_t e) {
     case F_WAVE_LOOP: goto wave_loop;
     case F_WAVE_5: goto wave_5;
     case F_OPENING: goto opening;
-    case F_OPENING_1: goto opening_1;
     case F_SPAWNER: goto spawner;
     }
     push_saves(c, st12vs::SAVES_06099508);
@@ -396,15 +397,10 @@ opening:
         wr8(c->r[14] + STEP, 1);
         goto epilogue;
     case 1:
-    opening_1:
-        // Message 1 once the display effect's first ramp has ended and the timer has run out.
-        if (rd16(rd32(game::DISPLAY_EFFECT_PTR) + 12) != 0) goto epilogue;
-        c->r[3] = rd32(c->r[14] + TIMER) - 1;
-        wr32(c->r[14] + TIMER, c->r[3]);
-        if (c->r[3] != 0) goto epilogue;
-        GCALL_ARGS(c, game::F_06064BD6, 0x06099B6Au, 1u, 28u);
-        wr8(c->r[14] + STEP, 2);
-        goto epilogue;
+        // Message 1 once the display effect's first ramp has ended and the timer has run out: ST05VS.BIN's
+        // step at the same address, the frame released there.
+        st05vs_06099B48(c);
+        return;
     case 2:
         GCALL(c, game::F_06064C3E, 0x06099B7Eu);
         if ((c->r[0] & 0xFFFFu) != 0) goto epilogue;

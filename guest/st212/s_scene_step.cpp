@@ -6,6 +6,7 @@
 // Registers: R14 = the actor, R13 = R8 = the task record, R12 = the slot s, R10 = 4 x s, R11 = 1,
 // R9 = 0; at the switch R4 = the state byte's address, R5 = the actor's action, R6 = the companion index.
 #include "guest/common/records.h"
+#include "guest/common/stage_script_calls.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st212/st212.h"
@@ -159,18 +160,8 @@ state_switch:
     case 660: {  // sparks; once idle with a count, an object where the actor's middle is
         GCALL_ARGS(c, game::F_06062AE8, 0x06099E04u, c->r[14], 0u, 2u);
         if (rd8(c->r[14] + act::ACTION) != 16 || rd32(counter_at(c)) == 0) goto done;
-        const uint32_t a = c->r[14], r = game::SPAWN_REQUEST;
-        wr32(r + 4, rd32(a + act::X));
-        wr32(r + 8, rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rd32(rd32(a + act::PARAMS) + 28) / 2));
-        wr32(r + 12, rd32(a + act::DEPTH));
-        for (uint32_t o = 36; o >= 16; o -= 4) wr32(r + o, 0);
-        wr16(r + 42, 0x0200);
-        wr8(r + 55, rd8(a + act::FACING));
-        wr16(r + 46, rd16(a + act::DEPTH_BIAS));
-        wr8(r + 54, 1);
-        wr8(r + 52, 16);
-        wr16(r + 50, 0x1440);
-        GCALL_ARGS(c, game::F_06077FFC, 0x06099E70u, r);
+        stage_middle_effect(c->r[14], (int32_t)rd32(rd32(c->r[14] + act::PARAMS) + 28) / 2);
+        GCALL_ARGS(c, game::F_06077FFC, 0x06099E70u, game::SPAWN_REQUEST);
         if (c->r[0] == 0) goto done;
         wr32(counter_at(c), 16);
         set_state(c, 13);

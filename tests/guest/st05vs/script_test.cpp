@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "script_rig.h"
+#include "stage/intro_step_cases.h"
 
 namespace {
 
@@ -778,6 +779,10 @@ TEST(St05vsScript, InnerEntries) {
         EXPECT_EQ(s[0].r[5], 9u);
         EXPECT_EQ(r.f.get8(ER + 11), 3u);
     }
+}
+
+TEST(St05vsScript, IntroStepOne) {
+    stage_intro_step_cases::step_1(&st05vs_module);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "guest/st103/module.h"
 #include "guest/st103/st103.h"
 #include "harness/guest_fixture.h"
+#include "stage/command_exit_cases.h"
 
 namespace {
 
@@ -97,40 +98,9 @@ TEST(St103ScriptStep, DispatchThroughTheTable) {
 }
 
 // The exits: a successor byte written at R2 then read back, or the byte as it stands; the frame
-// released either way.
+// released either way (ST122.BIN holds both).
 TEST(St103ScriptStep, Exits) {
-    struct row {
-        const char *name;
-        uint32_t entry, r0;
-        int8_t before;
-        uint32_t after;
-    };
-    const row rows[] = {
-        {"finished with 1", st103::F_0609EAF0, 1, 7, 1},
-        {"on to 35", st103::F_0609EAF0, 35, 34, 35},
-        {"55, sign-extended from the low byte", st103::F_0609EAF0, 0x1FF, 7, 0xFFFFFFFFu},
-        {"wait: the byte stays", st103::F_0609EAF2, 99, 8, 8},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st103_module);
-        f.fill(RECORD, RECORD + 256, 0x5A);
-        f.put8(RECORD + 12 + 4, (uint8_t)w.before);
-        constexpr uint32_t OWN_R8 = 0x0600E000u, OWN_PR = 0x06004440u;
-        f.push_arg(OWN_R8);
-        f.push_arg(OWN_PR);
-        const uint32_t sp = f.c.r[15] + 8;
-        for (int i = 0; i < 9; ++i) f.push_arg(0);
-        f.put32(f.c.r[15] + 32, 4);
-        f.put32(f.c.r[15] + 28, RECORD);
-        f.c.r[0] = w.r0, f.c.r[2] = RECORD + 12 + 4;
-        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(OWN_PR));
-        EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(w.after));
-        EXPECT_EQ(gt_hex(f.c.r[8]), gt_hex(OWN_R8));
-        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
-        EXPECT_EQ(gt_hex(f.get8(RECORD + 12 + 4)),
-                  gt_hex(w.entry == st103::F_0609EAF0 ? w.r0 & 0xFF : (uint8_t)w.before));
-    }
+    stage_command_exit_cases::exits({&st103_module, st103::F_0609EAF0, st103::F_0609EAF2});
 }
 
 }  // namespace

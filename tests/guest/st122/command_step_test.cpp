@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/st122/st122.h"
 #include "st122_rig.h"
+#include "stage/command_exit_cases.h"
 
 namespace {
 
@@ -988,6 +989,11 @@ TEST(St122CommandStep, InnerEntries) {
         EXPECT_EQ(gt_hex(r.f.c.r[0]), gt_hex(w.result));
         if (w.check) w.check(r);
     }
+}
+
+// The two exits, ST103.BIN's code: the byte at R2 = R0 then read back, or read as it stands.
+TEST(St122CommandStep, Exits) {
+    stage_command_exit_cases::exits({&st122_module, 0x0609DDF4u, 0x0609DDF6u});
 }
 
 }  // namespace

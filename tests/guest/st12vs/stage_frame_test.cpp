@@ -7,6 +7,7 @@
 
 #include "guest/st12vs/st12vs.h"
 #include "runtime_stubs.h"
+#include "stage/intro_step_cases.h"
 
 namespace {
 
@@ -800,6 +801,10 @@ TEST(St12vsStageFrame, InnerEntries) {
         EXPECT_EQ(r.f.get8(ER + 11), 3u);
         for (uint32_t slot : {8u, 9u, 10u}) EXPECT_EQ(r.cmd(slot), 6u) << slot;
     }
+}
+
+TEST(St12vsStageFrame, IntroStepOne) {
+    stage_intro_step_cases::step_1(&st12vs_module);
 }
 
 }  // namespace
