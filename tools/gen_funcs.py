@@ -67,8 +67,9 @@ stage_ names) from another entry than the one its own address maps to: the rows 
 the generated ones, each at the address one of the body's entries maps to, so none runs a step twice.
 
 The map check reads hex literals, F_XXXXXXXX constants and named data constants: the hex constexpr
-values of the namespaces of the headers among the sources and of --consts headers (`eng::CAMERA`), and
-the unit's own; a header's inline bodies are checked too. A named constant may head the wrapped address
+values of the namespaces of the headers among the sources, of --consts headers and of the headers a
+source includes, directly or through another header (`#include "guest/vs/vs.h"`: `vs::CAMERA`), and the
+unit's own; a header's inline bodies are checked too. A named constant may head the wrapped address
 (`bss(m, eng::CAMERA + cam::X)`), and any address handed whole to a call that passes the map as well is
 the callee's to map.
 
@@ -307,6 +308,43 @@ def header_constants(paths, errors):
     return out
 
 
+INCLUDE_RE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def included_headers(path, cache):
+    """The headers of the tree that a source includes, directly or through the headers it includes: an
+    include "a/b.h" is looked up from each folder above the source (the tree's top holds guest/)."""
+    out, todo = [], [os.path.abspath(path)]
+    seen = set(todo)
+    while todo:
+        cur = todo.pop()
+        if cur not in cache:
+            try:
+                with open(cur, encoding="utf-8") as f:
+                    names = INCLUDE_RE.findall(f.read())
+            except OSError:
+                names = []
+            found = []
+            for name in names:
+                d = os.path.dirname(cur)
+                while True:
+                    cand = os.path.join(d, name)
+                    if os.path.isfile(cand):
+                        found.append(os.path.abspath(cand))
+                        break
+                    up = os.path.dirname(d)
+                    if up == d:
+                        break
+                    d = up
+            cache[cur] = found
+        for h in cache[cur]:
+            if h not in seen:
+                seen.add(h)
+                out.append(h)
+                todo.append(h)
+    return out
+
+
 def read(path, errors):
     try:
         with open(path, encoding="utf-8") as f:
@@ -345,6 +383,10 @@ def scan_bodies(path, text, bodies, errors):
             bodies[name] = (entries, where)
 
 
+INCLUDE_CACHE = {}
+HEADER_CONSTS = {}
+
+
 def scan(path, module, errors, bodies, image=(), variables=(), named=None):
     """Returns rows (addr, fn, where) of one source file; collects its SH2_BODY markers. `named`: the
     headers' named data constants by namespace, which the map check resolves with the file's own."""
@@ -354,7 +396,17 @@ def scan(path, module, errors, bodies, image=(), variables=(), named=None):
     text = strip_comments(raw)
     check_constants(path, text, errors)
     if named is not None:
-        named = {**named, "": named_constants(text).get("", {})}
+        more = {}
+        for h in included_headers(path, INCLUDE_CACHE):
+            if h not in HEADER_CONSTS:
+                raw_h = read(h, errors)
+                HEADER_CONSTS[h] = named_constants(strip_comments_fast(raw_h)) if raw_h is not None else {}
+            for ns, consts in HEADER_CONSTS[h].items():
+                if ns:
+                    more.setdefault(ns, {}).update(consts)
+        for ns, consts in named.items():
+            more.setdefault(ns, {}).update(consts)
+        named = {**more, "": named_constants(text).get("", {})}
     check_mapped(path, text, image, variables, errors, named)  # a header's inline bodies too
     if path.endswith((".h", ".hpp")):
         return []

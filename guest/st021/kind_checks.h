@@ -7,8 +7,6 @@
 #include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
-constexpr uint32_t KIND_BOX_REQUEST = 0x0609793Cu;  // GAME.BIN's box request record, read by the box service
-
 // R14 = the actor; `boxed` is the setter followed by the box of `words`. ret: the return points of the
 // setter, of the boxed setter and of the box service. False when a callee ended elsewhere.
 inline bool kind_attack_call(sh2_ctx *c, uint32_t setter, uint32_t boxed, const uint16_t (&words)[9],
@@ -19,9 +17,9 @@ inline bool kind_attack_call(sh2_ctx *c, uint32_t setter, uint32_t boxed, const 
         return true;
     }
     GCALL_BOOL(c, boxed, ret[1]);
-    stage_box_template(KIND_BOX_REQUEST, words);
+    stage_box_template(game::BOX_REQUEST, words);
     c->r[4] = c->r[14];
-    c->r[5] = KIND_BOX_REQUEST;
+    c->r[5] = game::BOX_REQUEST;
     GCALL_BOOL(c, game::F_0606E0E0, ret[2]);
     return true;
 }

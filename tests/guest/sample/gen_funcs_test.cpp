@@ -28,6 +28,8 @@ protected:
     void TearDown() override { (void)!system(("rm -rf '" + dir + "'").c_str()); }
     std::string file(const std::string &name, const std::string &text) {
         std::string p = dir + "/" + name;
+        for (size_t k = name.find('/'); k != std::string::npos; k = name.find('/', k + 1))
+            mkdir((dir + "/" + name.substr(0, k)).c_str(), 0700);
         std::ofstream(p) << text;
         return p;
     }
@@ -611,6 +613,13 @@ TEST_F(GenFuncs, Refusals) {
           {"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
                     "    param_block(c, st031::TABLE);\n}\n"}},
          "a.cpp:2: st031::TABLE in eng_0609A000 lies in the module's image and is not wrapped in img(m, "
+         "...)"},
+        {"named address of a header the source includes",
+         {{"guest/st031/st031.h", kNamed},
+          {"guest/common/a.cpp", "#include \"guest/st031/st031.h\"\n"
+                                 "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
+                                 "    c->r[0] = rd32(st031::CAMERA + 8);\n}\n"}},
+         "a.cpp:3: st031::CAMERA in eng_0609A000 lies in the module's variables and is not wrapped in bss(m, "
          "...)"},
         {"an inline body of a header",
          {{"a.h", "inline void helper(sh2_ctx *c, const sh2_reloc *m) {\n    wr32(0x060A1D58u, 0);\n}\n"}},
